@@ -1,0 +1,197 @@
+#pragma once
+// Per-type methods: for every value type the typed containers hold, one class
+// of class operations (empty value, release, missing test, comparison, the
+// type's meta-information), all from one template, _METHODES_Classe. The
+// comparison contract of objects (IComparable, TCustomComparable) lives here
+// too.
+//
+// Comparisons answer -1, 0 or 1; mode 1 means descending (reversed), except
+// for durations.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "foundation/object/MetaInfo.h"
+#include "foundation/object/ObjetInterfacable.h"
+#include "foundation/text/Collation.h"
+
+namespace vt {
+
+struct IComparable : IInterface {
+  VT_INTERFACE(IComparable, "{1ED26CE5-2DC2-4CB2-BB76-45997728BDC6}")
+  // This object before (-1), equal to (0) or after (1) the other.
+  virtual int8_t Comparer(TObject* autre, int32_t mode) = 0;
+};
+
+class TCustomComparable : public TObjetInterfacable, public IComparable {
+  VT_CLASSE(TCustomComparable, TObjetInterfacable)
+  VT_INTERFACES(IComparable)
+ public:
+  using TObjetInterfacable::TObjetInterfacable;
+  int8_t Comparer(TObject* autre, int32_t mode) override = 0;
+  // A's answer for B when A is comparable; else the opposite of B's answer for
+  // A; else the unsigned order of the two addresses, in that mode.
+  static int8_t Comparer(TObject* a, TObject* b, int32_t mode);
+};
+
+inline int8_t AppliquerMode(int8_t resultat, int32_t mode) noexcept { return mode == 1 ? int8_t(-resultat) : resultat; }
+
+template <class T>
+inline int8_t ComparerValeurs(const T& a, const T& b) noexcept {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Equal when the difference is at most max(min(|a|,|b|) * tolerance, tolerance).
+inline int8_t ComparerReels(double a, double b, double tolerance) noexcept {
+  double ecart = std::fabs(a - b);
+  double seuil = std::fmax(std::fmin(std::fabs(a), std::fabs(b)) * tolerance, tolerance);
+  if (ecart <= seuil) return 0;
+  return a < b ? -1 : 1;
+}
+
+// The class operations of the per-type method classes. No instance is made.
+class TCustomMethodes : public TObject {
+  VT_CLASSE(TCustomMethodes, TObject)
+ public:
+  struct Metaclasse : TClasseObjet {
+    using TClasseObjet::TClasseObjet;
+    virtual IPtr<IMetaInfo> MetaInfo() const = 0;
+  };
+  template <class T>
+  struct ImplMetaclasse : Metaclasse {
+    using Metaclasse::Metaclasse;
+    IPtr<IMetaInfo> MetaInfo() const override { return T::MetaInfo(); }
+  };
+  static IPtr<IMetaInfo> MetaInfo() { return nullptr; }
+};
+
+// Traits describe one type: Type, NomClasse, the type name with its synonyms
+// and GUID, and the empty value, missing test and ascending comparison.
+template <class Traits>
+class _METHODES_Classe : public TCustomMethodes {
+  VT_CLASSE_NOMMEE(_METHODES_Classe, TCustomMethodes, Traits::NomClasse)
+ public:
+  using Type = typename Traits::Type;
+
+  static void Vider(Type& valeur, bool liberer = false) { Traits::Vider(valeur, liberer); }
+  static bool EstVide(const Type& valeur) { return Traits::EstVide(valeur); }
+  static int8_t Comparer(const Type& a, const Type& b, int32_t mode = 0, TObject* param = nullptr) {
+    int8_t r = Traits::Comparer(a, b);
+    return Traits::ModeApplique ? AppliquerMode(r, mode) : r;
+  }
+  // The type's meta-information, declared under its GUID, name and synonyms on
+  // first request.
+  static IPtr<IMetaInfo> MetaInfo() { return Traits::MetaInfo(); }
+};
+
+namespace methodes {
+
+template <class T>
+struct TraitsSimples {
+  using Type = T;
+  static constexpr bool ModeApplique = true;
+  static void Vider(T& v, bool) { v = T{}; }
+  static bool EstVide(const T&) { return false; }
+  static int8_t Comparer(const T& a, const T& b) { return ComparerValeurs(a, b); }
+};
+
+#define VT_DECLARER_TYPE(Guid, Nom, ...)                                                  \
+  static IPtr<IMetaInfo> MetaInfo() {                                                    \
+    return TSingletonMetaInfo::DeclarerMetaInfo(GuidDe(Guid), Nom, {__VA_ARGS__});       \
+  }
+
+struct Booleen : TraitsSimples<bool> {
+  static constexpr const char* NomClasse = "TMethodesBooleen";
+  VT_DECLARER_TYPE("{27F2FCFE-0B30-47EB-827D-698382536B85}", "BOOLEAN")
+};
+struct Integer : TraitsSimples<int32_t> {
+  static constexpr const char* NomClasse = "TMethodesInteger";
+  VT_DECLARER_TYPE("{EB65AEEE-9A86-4B8E-B964-59803E3B584D}", "INTEGER", "LONGINT")
+};
+struct Cardinal : TraitsSimples<uint32_t> {
+  static constexpr const char* NomClasse = "TMethodesCardinal";
+  VT_DECLARER_TYPE("{22920899-73D4-4DD6-8DBC-AFE228B27493}", "CARDINAL", "LONGWORD", "LONGCARD", "UINT32")
+};
+struct Int64 : TraitsSimples<int64_t> {
+  static constexpr const char* NomClasse = "TMethodesInt64";
+  VT_DECLARER_TYPE("{DFF8DC16-72B8-4908-B226-56FAC1C44D9D}", "INT64")
+};
+struct Real : TraitsSimples<double> {
+  static constexpr const char* NomClasse = "TMethodesReal";
+  static bool EstVide(const double& v) { return std::isnan(v); }
+  static int8_t Comparer(const double& a, const double& b) { return ComparerReels(a, b, 1e-12); }
+  VT_DECLARER_TYPE("{1E09D4FB-8DDF-4EF3-86F8-E9CA5103C8F2}", "REAL", "DOUBLE")
+};
+struct Single : TraitsSimples<float> {
+  static constexpr const char* NomClasse = "TMethodesSingle";
+  static bool EstVide(const float& v) { return std::isnan(v); }
+  static int8_t Comparer(const float& a, const float& b) { return ComparerReels(a, b, 1e-4); }
+  VT_DECLARER_TYPE("{FBC6E49E-2F4E-4E37-BF2F-B5E6FA7C67C4}", "SINGLE")
+};
+struct DateTime : Real {
+  static constexpr const char* NomClasse = "TMethodesDateTime";
+  VT_DECLARER_TYPE("{D28BEF9D-62AC-4C90-B985-45C3B2CA964D}", "TDateTime")
+};
+struct String : TraitsSimples<std::string> {
+  static constexpr const char* NomClasse = "TMethodesString";
+  static void Vider(std::string& v, bool) { v.clear(); }
+  static bool EstVide(const std::string& v) { return v.empty(); }
+  static int8_t Comparer(const std::string& a, const std::string& b) { return ComparerTexteSansCasse(a, b); }
+  VT_DECLARER_TYPE("{286D72A0-2E1C-442D-8F01-B372722E5CA6}", "STRING")
+};
+struct WideString : TraitsSimples<std::u16string> {
+  static constexpr const char* NomClasse = "TMethodesWideString";
+  static void Vider(std::u16string& v, bool) { v.clear(); }
+  static bool EstVide(const std::u16string& v) { return v.empty(); }
+  static int8_t Comparer(const std::u16string& a, const std::u16string& b);
+  VT_DECLARER_TYPE("{9AC51454-8178-4DE0-AEF8-94E7631BCF65}", "WIDESTRING")
+};
+struct Object : TraitsSimples<TObject*> {
+  static constexpr const char* NomClasse = "TMethodesObject";
+  static void Vider(TObject*& v, bool liberer) {
+    if (liberer) Detruire(v);
+    v = nullptr;
+  }
+  static bool EstVide(TObject* const& v) { return v == nullptr; }
+  static int8_t Comparer(TObject* const& a, TObject* const& b) { return TCustomComparable::Comparer(a, b, 0); }
+  // The root object class's meta-information.
+  static IPtr<IMetaInfo> MetaInfo() { return TSingletonMetaInfo::MetaInfoClasse(&TObject::ReferenceClasse()); }
+};
+struct Interface : TraitsSimples<IPtr<IInterface>> {
+  static constexpr const char* NomClasse = "TMethodesInterface";
+  static void Vider(IPtr<IInterface>& v, bool) { v.reset(); }
+  static bool EstVide(const IPtr<IInterface>& v) { return !v; }
+  static int8_t Comparer(const IPtr<IInterface>& a, const IPtr<IInterface>& b) {
+    return ComparerValeurs(uintptr_t(a.get()), uintptr_t(b.get()));
+  }
+  static IPtr<IMetaInfo> MetaInfo() { return TSingletonMetaInfo::DeclarerMetaInfo(IInterface::IID, "IINTERFACE", {}); }
+};
+struct Class : TraitsSimples<TClass> {
+  static constexpr const char* NomClasse = "TMethodesClass";
+  static void Vider(TClass& v, bool) { v = nullptr; }
+  static bool EstVide(const TClass& v) { return v == nullptr; }
+  // By class name; a missing class has the empty name, so it comes first.
+  static int8_t Comparer(const TClass& a, const TClass& b) {
+    return ComparerTexteSansCasse(a ? a->NomClasse() : std::string(), b ? b->NomClasse() : std::string());
+  }
+  VT_DECLARER_TYPE("{B8990291-832B-4257-AB1D-D49323339118}", "TCLASS")
+};
+
+#undef VT_DECLARER_TYPE
+}  // namespace methodes
+
+using TMethodesBooleen = _METHODES_Classe<methodes::Booleen>;
+using TMethodesInteger = _METHODES_Classe<methodes::Integer>;
+using TMethodesCardinal = _METHODES_Classe<methodes::Cardinal>;
+using TMethodesInt64 = _METHODES_Classe<methodes::Int64>;
+using TMethodesReal = _METHODES_Classe<methodes::Real>;
+using TMethodesSingle = _METHODES_Classe<methodes::Single>;
+using TMethodesDateTime = _METHODES_Classe<methodes::DateTime>;
+using TMethodesString = _METHODES_Classe<methodes::String>;
+using TMethodesWideString = _METHODES_Classe<methodes::WideString>;
+using TMethodesObject = _METHODES_Classe<methodes::Object>;
+using TMethodesInterface = _METHODES_Classe<methodes::Interface>;
+using TMethodesClass = _METHODES_Classe<methodes::Class>;
+
+}  // namespace vt

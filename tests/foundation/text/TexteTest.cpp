@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "foundation/object/Exceptions.h"
+#include "foundation/text/Collation.h"
+#include "foundation/text/Cp1252.h"
+#include "foundation/text/Format.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+namespace {
+
+TEST(Cp1252, EveryByteReadsBackUnchanged) {
+  std::string tous;
+  for (int c = 1; c < 256; ++c) tous += char(c);
+  EXPECT_EQ(Utf8VersCp1252(Cp1252VersUtf8(tous)), tous);
+  EXPECT_EQ(Cp1252VersUtf8("\x80\xE9"), "€é");
+  EXPECT_EQ(Utf8VersCp1252("Œuvre — 漢"), "\x8Cuvre \x97 ?");
+  EXPECT_EQ(Utf8VersCp1252("\xC3"), "?");  // truncated sequence
+}
+
+TEST(Collation, BaseLettersThenAccentsNeverCase) {
+  struct Cas {
+    const char* a;
+    const char* b;
+    int attendu;
+  } cas[] = {
+      {"abc", "ABC", 0},     {"e", "é", -1},          {"é", "f", -1},      {"cote", "côté", -1},
+      {"Œuf", "oeuf", 0},    {"straße", "STRASSE", 0}, {"a", "ab", -1},     {"", "", 0},
+      {"Zèbre", "zebre", 1}, {"10", "9", -1},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(ComparerTexteSansCasse(c.a, c.b), c.attendu) << c.a << " / " << c.b;
+    EXPECT_EQ(ComparerTexteSansCasse(c.b, c.a), -c.attendu) << c.b << " / " << c.a;
+  }
+}
+
+TEST(Format, DirectivesAndRefusals) {
+  EXPECT_EQ(Format("%s - Position = %d", {"Cours", 12}), "Cours - Position = 12");
+  EXPECT_EQ(Format("[%5d|%-4s|%.3d]", {42, "ab", 7}), "[   42|ab  |007]");
+  EXPECT_EQ(Format("%x %u %%", {255, 4294967295u}), "FF 4294967295 %");
+  EXPECT_EQ(Format("%1:s %0:s", {"a", "b"}), "b a");
+  EXPECT_EQ(Format("%.2f", {3.14159}), "3,14");
+  EXPECT_EQ(Format("%n", {1234567.5}), "1 234 567,50");
+  EXPECT_THROW(Format("%d", {"texte"}), EConvertError);
+  EXPECT_THROW(Format("%s %s", {"un"}), EConvertError);
+  EXPECT_THROW(Format("%", {}), EConvertError);
+  EXPECT_THROW(Format("%q", {1}), EConvertError);
+}
+
+VT_TEXTE(TexteTest_RS_Essai, "Texte d'essai")
+
+TEST(Textes, KeysGiveTheirDefaultUntilADictionaryAnswers) {
+  EXPECT_EQ(TexteTest_RS_Essai.Texte(), "Texte d'essai");
+  EXPECT_EQ(TraduireCle("TexteTest_RS_Essai"), "Texte d'essai");
+  EXPECT_EQ(TraduireCle("CleInconnue"), "");
+  InstallerRechercheTraduction([](std::string_view cle, std::string& t) {
+    if (cle != "TexteTest_RS_Essai") return false;
+    t = "Test text";
+    return true;
+  });
+  EXPECT_EQ(TexteTest_RS_Essai.Texte(), "Test text");
+  InstallerRechercheTraduction(nullptr);
+}
+
+}  // namespace
+}  // namespace vt
