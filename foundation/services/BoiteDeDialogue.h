@@ -1,0 +1,47 @@
+#pragma once
+// The message box as the lower layers see it: a hook that the screen layer
+// fills with its own box at start. Until then the message goes to standard
+// error and the box answers as if its default button had been pressed.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/object/Classe.h"
+
+namespace vt {
+
+// Button flags of a box; BD_OK alone asks for the single OK button.
+inline constexpr uint32_t BD_OK = 8;
+// Answers of a box.
+inline constexpr int32_t BD_ReponseOK = 1;
+inline constexpr int32_t BD_ReponseOui = 6;
+
+// Kinds of box.
+enum TypeGenreBoite : uint8_t {
+  GB_Information = 0,
+  GB_Confirmation = 1,
+  GB_Conseil = 2,
+  GB_InformationSimple = 3,
+  GB_Aide = 4,
+  GB_Alerte = 5,
+};
+
+// What the installed box receives (the arguments of AfficherBoiteDeDialogue
+// but the first); it answers the button pressed.
+using TBoiteDeDialogue = std::function<int32_t(const std::string& texte, const std::string& titre, bool option,
+                                               int32_t valeur1, int32_t valeur2, int32_t valeur3,
+                                               TObject* controle, uint32_t boutons, uint8_t genre)>;
+
+// Shows a box through the installed hook. When afficher is false nothing is
+// shown and the answer is BD_ReponseOK when BD_OK is among the buttons,
+// BD_ReponseOui otherwise.
+int32_t AfficherBoiteDeDialogue(bool afficher, const std::string& texte, const std::string& titre, bool option,
+                                int32_t valeur1, int32_t valeur2, int32_t valeur3, TObject* controle,
+                                uint32_t boutons, uint8_t genre);
+
+// Installs the box; an empty function puts the default back. Answers the
+// previous one.
+TBoiteDeDialogue InstallerBoiteDeDialogue(TBoiteDeDialogue boite);
+
+}  // namespace vt

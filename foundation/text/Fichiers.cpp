@@ -1,0 +1,284 @@
+#include "foundation/text/Fichiers.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/services/Progression.h"
+#include "foundation/text/Format.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(QLDirectory_RS_SuppressionDossierImpossible, "Impossible de supprimer le dossier \"%s\" : %s.")
+VT_TEXTE(QLDirectory_RS_SuppressionFichierImpossible,
+         "Impossible de supprimer le fichier \"%0:s/%1:s\" (ATTR=%2:x) : %3:s.")
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Chemin(std::string_view texte) { return fs::path(std::string(texte)); }
+
+bool EstMotif(std::string_view nom) { return nom.find_first_of("*?[") != std::string_view::npos; }
+
+bool Correspond(const std::string& nom, std::string_view motif) {
+  return fnmatch(std::string(motif).c_str(), nom.c_str(), 0) == 0;
+}
+
+// The entries of a folder in name order, so that every walk is repeatable.
+std::vector<fs::directory_entry> Entrees(const fs::path& dossier) {
+  std::vector<fs::directory_entry> entrees;
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) entrees.push_back(*it);
+  std::sort(entrees.begin(), entrees.end(),
+            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+  return entrees;
+}
+
+bool EstDossier(const fs::directory_entry& e) {
+  std::error_code ec;
+  return e.is_directory(ec) && !e.is_symlink(ec);
+}
+
+bool CommenceParPoint(const fs::path& p) {
+  std::string nom = p.filename().string();
+  return !nom.empty() && nom[0] == '.';
+}
+
+// Days since 30/12/1899 at local midnight plus the fraction of the day.
+double DateHeureLocale(std::chrono::system_clock::time_point instant) {
+  using namespace std::chrono;
+  auto secondes = floor<seconds>(instant);
+  std::time_t t = system_clock::to_time_t(secondes);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return 0;
+  auto jour = sys_days(year{local.tm_year + 1900} / month(unsigned(local.tm_mon + 1)) / day(unsigned(local.tm_mday)));
+  double jours = double((jour - sys_days(year{1899} / December / 30)).count());
+  double fraction = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                    duration<double>(instant - secondes).count();
+  return jours + fraction / 86400.0;
+}
+
+}  // namespace
+
+// ---- TPath -----------------------------------------------------------------
+
+std::string TPath::Combiner(std::string_view dossier, std::string_view nom) {
+  std::string texte(dossier);
+  if (!texte.empty() && texte.back() != Separateur) texte += Separateur;
+  texte += nom;
+  return Developper(texte);
+}
+
+std::string TPath::Developper(std::string_view chemin) {
+  if (chemin.empty()) return {};
+  std::error_code ec;
+  fs::path complet = fs::absolute(Chemin(chemin), ec);
+  if (ec) return {};
+  return complet.lexically_normal().string();
+}
+
+bool TPath::Existe(std::string_view chemin) {
+  std::error_code ec;
+  return !chemin.empty() && fs::exists(Chemin(chemin), ec);
+}
+
+std::string TPath::DevelopperVariables(std::string_view texte) {
+  std::string resultat;
+  size_t i = 0;
+  while (i < texte.size()) {
+    size_t debut = texte.find('%', i);
+    size_t fin = debut == std::string_view::npos ? debut : texte.find('%', debut + 1);
+    if (fin == std::string_view::npos) {
+      resultat += texte.substr(i);
+      break;
+    }
+    resultat += texte.substr(i, debut - i);
+    std::string nom(texte.substr(debut + 1, fin - debut - 1));
+    const char* valeur = nom.empty() ? nullptr : std::getenv(nom.c_str());
+    if (valeur) {
+      resultat += valeur;
+      i = fin + 1;
+    } else {
+      // Not a variable: keep the first "%" and look again from the second,
+      // which may open a variable of its own.
+      resultat += texte.substr(debut, fin - debut);
+      i = fin;
+    }
+  }
+  return resultat;
+}
+
+// ---- TFile -----------------------------------------------------------------
+
+bool TFile::Supprimer(std::string_view fichier) {
+  std::error_code ec;
+  fs::path p = Chemin(fichier);
+  if (fichier.empty() || fs::is_directory(fs::symlink_status(p, ec))) return false;
+  return fs::remove(p, ec) && !ec;
+}
+
+bool TFile::Existe(std::string_view fichier) {
+  std::error_code ec;
+  return !fichier.empty() && fs::is_regular_file(Chemin(fichier), ec);
+}
+
+double TFile::DateModification(std::string_view fichier) {
+  if (!Existe(fichier)) return 0;
+  std::error_code ec;
+  auto date = fs::last_write_time(Chemin(fichier), ec);
+  if (ec) return 0;
+  return DateHeureLocale(std::chrono::file_clock::to_sys(date));
+}
+
+int64_t TFile::Taille(std::string_view cheminOuMotif) {
+  if (cheminOuMotif.empty()) return 0;
+  fs::path p = Chemin(cheminOuMotif);
+  std::error_code ec;
+  if (!EstMotif(p.filename().string())) {
+    if (!fs::is_regular_file(p, ec)) return 0;
+    auto taille = fs::file_size(p, ec);
+    return ec ? 0 : int64_t(taille);
+  }
+  fs::path dossier = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  std::string motif = p.filename().string();
+  for (const auto& e : Entrees(dossier)) {
+    if (!Correspond(e.path().filename().string(), motif)) continue;
+    if (!e.is_regular_file(ec)) return 0;
+    auto taille = e.file_size(ec);
+    return ec ? 0 : int64_t(taille);
+  }
+  return 0;
+}
+
+std::string TFile::CheminComplet(std::string_view fichier) {
+  if (fichier.find(TPath::Separateur) != std::string_view::npos) return std::string(fichier);
+  return TPath::Developper(fichier);
+}
+
+bool TFile::EcrireEnRemplacant(std::string_view fichier, std::string_view contenu) {
+  if (fichier.empty()) return false;
+  std::string temporaire = std::string(fichier) + ".tmp" + std::to_string(::getpid());
+  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t ecrit = 0; ok && ecrit < contenu.size();) {
+    ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
+    if (n > 0)
+      ecrit += size_t(n);
+    else if (!(n < 0 && errno == EINTR))
+      ok = false;
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temporaire.c_str(), std::string(fichier).c_str()) == 0;
+  if (!ok) ::unlink(temporaire.c_str());
+  return ok;
+}
+
+// ---- TDirectory ------------------------------------------------------------
+
+bool TDirectory::Creer(std::string_view dossier) {
+  if (dossier.empty()) return false;
+  std::error_code ec;
+  fs::create_directories(Chemin(dossier), ec);
+  return !ec && Existe(dossier);
+}
+
+bool TDirectory::Existe(std::string_view dossier) {
+  std::error_code ec;
+  return !dossier.empty() && fs::is_directory(Chemin(dossier), ec);
+}
+
+void TDirectory::Copier(std::string_view source, std::string_view destination, IProgression* progression,
+                        bool creerDossiers) {
+  fs::path cible = Chemin(destination);
+  for (const auto& e : Entrees(Chemin(source))) {
+    std::error_code ec;
+    if (EstDossier(e)) {
+      if (CommenceParPoint(e.path())) continue;
+      fs::path sousDossier = cible / e.path().filename();
+      if (creerDossiers) Creer(sousDossier.string());
+      Copier(e.path().string(), sousDossier.string(), progression, creerDossiers);
+    } else if (e.is_regular_file(ec)) {
+      if (!Existe(destination)) Creer(destination);
+      fs::copy_file(e.path(), cible / e.path().filename(), fs::copy_options::skip_existing, ec);
+      if (progression) progression->Avancer(1);
+    }
+  }
+}
+
+std::vector<std::string> TDirectory::ListeFichiers(std::string_view dossier) {
+  std::vector<std::string> noms;
+  for (const auto& e : Entrees(Chemin(dossier)))
+    if (!EstDossier(e)) noms.push_back(e.path().filename().string());
+  return noms;
+}
+
+int32_t TDirectory::NombreFichiers(std::string_view dossier) { return int32_t(ListeFichiers(dossier).size()); }
+
+int32_t TDirectory::NombreFichiersRecursif(std::string_view dossier) {
+  int32_t nombre = 0;
+  for (const auto& e : Entrees(Chemin(dossier))) {
+    if (!EstDossier(e))
+      ++nombre;
+    else if (!CommenceParPoint(e.path()))
+      nombre += NombreFichiersRecursif(e.path().string());
+  }
+  return nombre;
+}
+
+// ---- TQLPartition ----------------------------------------------------------
+
+namespace {
+// Whether the block device that holds the path says it is removable. A path
+// on no block device (memory or network file systems) counts as fixed.
+bool SurPeripheriqueAmovible(const std::string& chemin, bool& accessible) {
+  struct stat etat {};
+  accessible = ::stat(chemin.c_str(), &etat) == 0;
+  if (!accessible) return false;
+  std::error_code ec;
+  fs::path peripherique = fs::canonical(
+      "/sys/dev/block/" + std::to_string(major(etat.st_dev)) + ":" + std::to_string(minor(etat.st_dev)), ec);
+  if (ec) return false;
+  // A partition has its "removable" flag on the whole disk, its parent.
+  for (fs::path p : {peripherique, peripherique.parent_path()}) {
+    std::ifstream f(p / "removable");
+    char c = 0;
+    if (f >> c) return c == '1';
+  }
+  return false;
+}
+}  // namespace
+
+uint32_t TQLPartition::NumeroSerieVolume(std::string_view chemin) {
+  if (chemin.empty()) return 0;
+  std::string texte(chemin);
+  bool accessible = false;
+  if (SurPeripheriqueAmovible(texte, accessible) || !accessible) return 0;
+  struct statvfs infos {};
+  if (::statvfs(texte.c_str(), &infos) != 0) return 0;
+  return uint32_t(infos.f_fsid);
+}
+
+bool TQLPartition::EstAmovible(std::string_view chemin) {
+  if (chemin.empty()) return false;
+  std::string texte(chemin);
+  while (texte.size() > 1 && texte.back() == TPath::Separateur) texte.pop_back();
+  bool accessible = false;
+  bool amovible = SurPeripheriqueAmovible(texte, accessible);
+  return amovible || !accessible;
+}
+
+}  // namespace vt
