@@ -1,0 +1,398 @@
+#include "foundation/text/Dictionnaire.h"
+
+#include <algorithm>
+
+#include "foundation/object/Exceptions.h"
+#include "foundation/text/Collation.h"
+#include "foundation/text/Utilitaires.h"
+
+namespace vt {
+
+namespace {
+
+// The dictionary's own lock: creation, user count and every table access.
+TSectionCritiqueGlobale SectionDictionnaire = VT_SECTION_CRITIQUE_GLOBALE_INIT;
+TDictionnaire* Instance = nullptr;
+int32_t Utilisateurs = 0;
+bool FinDemandee = false;
+// Set while the dictionary is being built: a text asked meanwhile (an error
+// message, say) answers its default instead of building another one.
+bool EnConstruction = false;
+TypeNatureExecutable Nature = NE_NonPrepare;
+
+struct TVerrou {
+  TVerrou() { EntrerSectionCritiqueGlobale(SectionDictionnaire); }
+  ~TVerrou() { SortirSectionCritiqueGlobale(SectionDictionnaire); }
+  TVerrou(const TVerrou&) = delete;
+  TVerrou& operator=(const TVerrou&) = delete;
+};
+
+// Takes the shared dictionary for the time of one lookup.
+class TUtilisation {
+ public:
+  TUtilisation() : d_(TDictionnaire::Acquerir()) {}
+  ~TUtilisation() { TDictionnaire::Relacher(); }
+  TUtilisation(const TUtilisation&) = delete;
+  TUtilisation& operator=(const TUtilisation&) = delete;
+  TDictionnaire* operator->() const noexcept { return d_; }
+  explicit operator bool() const noexcept { return d_ != nullptr; }
+
+ private:
+  TDictionnaire* d_;
+};
+
+int CompareCles(const TypeTraduction& a, std::string_view cle) { return ComparerTexteSansCasse(a.cle, cle); }
+
+int CompareRessources(const TypeTraduction& a, int32_t numero, TypeHandleModule module) {
+  if (a.numero != numero) return a.numero < numero ? -1 : 1;
+  if (a.module != module) return a.module < module ? -1 : 1;
+  return 0;
+}
+
+std::string NormaliserSauts(std::string_view t) { return ConvertirSautsDeLigne(t, SDL_CRLF); }
+
+void LibererEntree(TypeTraduction& e) {
+  FreeAndNil(e.texte);
+  FreeAndNil(e.html);
+  e.cle.clear();
+}
+
+}  // namespace
+
+// ---- TTableTraductions -------------------------------------------------------
+
+TTableTraductions::~TTableTraductions() {
+  for (auto& e : entrees_) LibererEntree(e);
+}
+
+uint32_t TTableTraductions::Ajouter(const TypeTraduction& entree) {
+  entrees_.push_back(entree);
+  uint32_t numero = uint32_t(entrees_.size());
+  // Ties stay in entry order: a new entry goes after every equal key.
+  auto parCle = std::upper_bound(parCle_.begin(), parCle_.end(), numero, [&](uint32_t, uint32_t n) {
+    return CompareCles(entree, entrees_[n - 1].cle) < 0;
+  });
+  parCle_.insert(parCle, numero);
+  auto parRes = std::upper_bound(parRessource_.begin(), parRessource_.end(), numero, [&](uint32_t, uint32_t n) {
+    return CompareRessources(entrees_[n - 1], entree.numero, entree.module) > 0;
+  });
+  parRessource_.insert(parRes, numero);
+  return numero;
+}
+
+bool TTableTraductions::Modifier(uint32_t numero, const TypeTraduction& entree) {
+  if (numero < 1 || numero > entrees_.size()) return false;
+  TypeTraduction& e = entrees_[numero - 1];
+  bool cleChange = CompareCles(e, entree.cle) != 0;
+  bool ressourceChange = CompareRessources(e, entree.numero, entree.module) != 0;
+  e = entree;
+  // An entry that moves goes to its sorted place, among equals by number.
+  auto replacer = [&](std::vector<uint32_t>& index, auto avant) {
+    index.erase(std::find(index.begin(), index.end(), numero));
+    index.insert(std::lower_bound(index.begin(), index.end(), numero,
+                                  [&](uint32_t n, uint32_t) { return avant(entrees_[n - 1]); }),
+                 numero);
+  };
+  if (cleChange)
+    replacer(parCle_, [&](const TypeTraduction& x) {
+      int c = CompareCles(x, e.cle);
+      return c < 0 || (c == 0 && &x < &e);
+    });
+  if (ressourceChange)
+    replacer(parRessource_, [&](const TypeTraduction& x) {
+      int c = CompareRessources(x, e.numero, e.module);
+      return c < 0 || (c == 0 && &x < &e);
+    });
+  return true;
+}
+
+const TypeTraduction* TTableTraductions::ChercherCle(std::string_view cle, uint32_t* numero) const {
+  auto it = std::lower_bound(parCle_.begin(), parCle_.end(), 0u,
+                             [&](uint32_t n, uint32_t) { return CompareCles(entrees_[n - 1], cle) < 0; });
+  if (it == parCle_.end() || CompareCles(entrees_[*it - 1], cle) != 0) return nullptr;
+  if (numero) *numero = *it;
+  return &entrees_[*it - 1];
+}
+
+const TypeTraduction* TTableTraductions::ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
+                                                           uint32_t* numero) const {
+  auto it = std::lower_bound(parRessource_.begin(), parRessource_.end(), 0u, [&](uint32_t n, uint32_t) {
+    return CompareRessources(entrees_[n - 1], numeroRessource, module) < 0;
+  });
+  if (it == parRessource_.end() || CompareRessources(entrees_[*it - 1], numeroRessource, module) != 0) return nullptr;
+  if (numero) *numero = *it;
+  return &entrees_[*it - 1];
+}
+
+// ---- Reading the sources ---------------------------------------------------
+
+int32_t TDictionnaire::ParcourirChaines(std::string_view chaines, const TRecepteurChaine& f) {
+  constexpr std::string_view Debut = "cle=\"", FinCle = "\">", FinTexte = "</chaine>";
+  int32_t nombre = 0;
+  size_t position = 0;
+  for (;;) {
+    size_t d = chaines.find(Debut, position);
+    if (d == std::string_view::npos) break;
+    size_t k = chaines.find(FinCle, d + Debut.size());
+    if (k == std::string_view::npos) break;
+    size_t t = chaines.find(FinTexte, k + FinCle.size());
+    if (t == std::string_view::npos) break;  // a damaged last entry ends the reading
+    std::string_view cle = chaines.substr(d + Debut.size(), k - d - Debut.size());
+    std::string_view texte = chaines.substr(k + FinCle.size(), t - k - FinCle.size());
+    f(Desechapper(cle), Desechapper(NormaliserSauts(texte)));
+    ++nombre;
+    position = t + FinTexte.size();
+  }
+  return nombre;
+}
+
+int32_t TDictionnaire::ChargerChaines(TypeHandleModule module, TTableTraductions& table) {
+  std::optional<std::string> chaines = LireRessource(module, "CHAINES");
+  if (!chaines) return 0;
+  return ParcourirChaines(*chaines, [&](std::string&& cle, std::string&& texte) {
+    TypeTraduction e;
+    e.cle = std::move(cle);
+    e.texte = Nouveau<TChaineUnicode>();
+    e.texte->SetUtf8(texte);
+    table.Ajouter(e);
+  });
+}
+
+void TDictionnaire::ChargerDRCModules(TTableTraductions& table) {
+  // The program is the only module of the run-time module list.
+  TypeHandleModule programme = ModuleProgramme();
+  if (std::optional<std::string> liste = LireRessource(programme, "DRC")) ChargerDRC(table, *liste, programme);
+}
+
+void TDictionnaire::ChargerDRC(TTableTraductions& table, std::string_view liste, TypeHandleModule module) {
+  constexpr std::string_view Define = "#define ";
+  size_t position = 0, curseur = 0;
+  for (size_t d; (d = liste.find(Define, position)) != std::string_view::npos;) {
+    size_t debutNom = d + Define.size();
+    size_t espace = liste.find(' ', debutNom);
+    if (espace == std::string_view::npos) break;
+    std::string nom(liste.substr(debutNom, espace - debutNom));
+    std::string_view chiffres = liste.substr(espace + 1, 5);
+    if (chiffres.size() != 5 || !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      throw EConvertError("'" + std::string(chiffres) + "' n'est pas une valeur entière valide");
+    int32_t numero = std::stoi(std::string(chiffres));
+    position = espace + 7;
+    uint32_t n;
+    if (const TypeTraduction* e = table.ChercherCle(nom, &n)) {
+      // The later source binding a name owns its number.
+      TypeTraduction modifiee = *e;
+      modifiee.numero = numero;
+      modifiee.module = module;
+      table.Modifier(n, modifiee);
+      continue;
+    }
+    std::string texte;
+    if (LireTexteDRC(nom, liste, curseur, texte) && !texte.empty()) {
+      TypeTraduction e;
+      e.cle = std::move(nom);
+      e.numero = numero;
+      e.module = module;
+      e.texte = Nouveau<TChaineUnicode>();
+      e.texte->SetUtf8(texte);
+      table.Ajouter(e);
+    }
+  }
+}
+
+bool TDictionnaire::LireTexteDRC(std::string_view nom, std::string_view liste, size_t& curseur, std::string& texte) {
+  std::string motif = "\t" + std::string(nom) + ",\t\"";
+  size_t p = liste.find(motif, curseur);
+  if (p == std::string_view::npos) return false;
+  std::string r;
+  for (size_t i = p + motif.size();;) {
+    size_t barre = liste.find('\\', i);
+    size_t guillemet = liste.find('"', i);
+    if (guillemet == std::string_view::npos) return false;  // unterminated text
+    if (barre < guillemet && barre + 1 < liste.size()) {
+      r.append(liste.substr(i, barre - i));
+      char c = liste[barre + 1];
+      r += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+      i = barre + 2;
+      continue;
+    }
+    r.append(liste.substr(i, guillemet - i));
+    curseur = guillemet + 1;
+    break;
+  }
+  texte = NormaliserSauts(r);
+  return true;
+}
+
+// ---- The shared dictionary --------------------------------------------------
+
+TDictionnaire::TDictionnaire() : table_(new TTableTraductions()) {
+  InstallerHooksTraduction();
+  module_ = ModuleRessources(ModuleProgramme());
+  nombreChaines_ = ChargerChaines(module_, *table_);
+  ChargerDRCModules(*table_);
+  TChangementDeLangue::AjouterNotifiable(this);
+}
+
+TDictionnaire::~TDictionnaire() {
+  TChangementDeLangue::RetirerNotifiable(this);
+  delete table_;
+  delete tableEnAttente_;
+}
+
+TDictionnaire* TDictionnaire::Acquerir() {
+  TVerrou v;
+  if (!Instance) {
+    if (EnConstruction) return nullptr;
+    EnConstruction = true;
+    try {
+      Instance = Nouveau<TDictionnaire>();
+    } catch (...) {
+      EnConstruction = false;
+      throw;
+    }
+    EnConstruction = false;
+    TClasseNonInstanciable::EnregistrerFinalisation(TDictionnaireFinalisation::ReferenceClasse());
+  }
+  ++Utilisateurs;
+  return Instance;
+}
+
+void TDictionnaire::Relacher() {
+  TVerrou v;
+  if (Utilisateurs > 0) --Utilisateurs;
+  if (Utilisateurs == 0 && FinDemandee && Instance) FreeAndNil(Instance);
+}
+
+void TDictionnaire::Terminer() {
+  {
+    TVerrou v;
+    FinDemandee = true;
+    if (Utilisateurs == 0 && Instance) FreeAndNil(Instance);
+  }
+  FinaliserSectionCritiqueGlobale(SectionDictionnaire);
+}
+
+TChaineUnicode* TDictionnaire::Chercher(std::string_view cle) {
+  TVerrou v;
+  const TypeTraduction* e = table_->ChercherCle(cle);
+  return e ? e->texte : nullptr;
+}
+
+TChaineUnicode* TDictionnaire::ChercherRessource(int32_t numero, TypeHandleModule module) {
+  TVerrou v;
+  const TypeTraduction* e = table_->ChercherRessource(numero, module);
+  return e ? e->texte : nullptr;
+}
+
+TNoeudTexteSgml* TDictionnaire::ChercherHtml(std::string_view cle) {
+  TVerrou v;
+  uint32_t n;
+  const TypeTraduction* e = table_->ChercherCle(cle, &n);
+  if (!e) return nullptr;
+  if (!e->html) {
+    // Double quotes stay as they are in HTML text.
+    TypeTraduction modifiee = *e;
+    modifiee.html = Nouveau<TNoeudTexteSgml>(entites_, false);
+    modifiee.html->SetUtf8(e->texte->GetUtf8());
+    table_->Modifier(n, modifiee);
+    return modifiee.html;
+  }
+  return e->html;
+}
+
+bool TDictionnaire::ChainesChargees() {
+  TVerrou v;
+  return nombreChaines_ > 0;
+}
+
+bool TDictionnaire::AvantChangementDeLangue(TypeHandleModule nouveauModule) {
+  TVerrou v;
+  auto* nouvelle = new TTableTraductions();
+  int32_t nombre = ChargerChaines(nouveauModule, *nouvelle);
+  if (nombre == 0) {
+    delete nouvelle;
+    return false;
+  }
+  try {
+    ChargerDRCModules(*nouvelle);
+  } catch (...) {
+    delete nouvelle;
+    throw;
+  }
+  delete tableEnAttente_;
+  tableEnAttente_ = nouvelle;
+  moduleEnAttente_ = nouveauModule;
+  nombreChainesEnAttente_ = nombre;
+  return true;
+}
+
+void TDictionnaire::ApresChangementDeLangue(TypeHandleModule) {
+  TVerrou v;
+  if (!tableEnAttente_) return;
+  delete table_;
+  table_ = std::exchange(tableEnAttente_, nullptr);
+  module_ = std::exchange(moduleEnAttente_, 0);
+  nombreChaines_ = std::exchange(nombreChainesEnAttente_, 0);
+}
+
+bool TDictionnaire::Traduire(std::string_view cle, int32_t pageDeCode, std::string& texte) {
+  TVerrou v;
+  if (EnConstruction) return false;
+  TUtilisation d;
+  TChaineUnicode* t = d->Chercher(cle);
+  if (!t) return false;
+  // Converted under the lock: the text object caches its conversion.
+  texte = t->GetTexte(pageDeCode);
+  return true;
+}
+
+// ---- Lookups ----------------------------------------------------------------
+
+std::string TraduireCleDefaut(std::string_view cle) { return TraduireCle(cle, 0); }
+
+std::string TraduireCleFormat(std::string_view cle, std::initializer_list<TArgFormat> arguments) {
+  return Format(TraduireCleDefaut(cle), arguments);
+}
+
+std::string TraduireCleHtml(std::string_view cle, int32_t pageDeCode) {
+  TVerrou v;
+  if (EnConstruction) return {};
+  TUtilisation d;
+  TNoeudTexteSgml* html = d->ChercherHtml(cle);
+  return html ? html->GetTexte(pageDeCode) : std::string();
+}
+
+std::string TraduireRessourcePageDeCode(int32_t numero, TypeHandleModule module, int32_t pageDeCode) {
+  TVerrou v;
+  if (EnConstruction) return {};
+  TUtilisation d;
+  TChaineUnicode* t = d->ChercherRessource(numero, module);
+  return t ? t->GetTexte(pageDeCode) : std::string();
+}
+
+std::string TraduireRessource(int32_t numero, TypeHandleModule module) {
+  TVerrou v;
+  if (EnConstruction) return {};
+  TUtilisation d;
+  TChaineUnicode* t = d->ChercherRessource(numero, module);
+  return t ? t->GetUtf8() : std::string();
+}
+
+bool TraductionsDisponibles() {
+  TVerrou v;
+  if (EnConstruction) return false;
+  TUtilisation d;
+  return d->ChercherRessource(65535, ModuleProgramme()) && d->ChainesChargees();
+}
+
+// ---- Loading the module of the user's locale --------------------------------
+
+void InstallerHooksTraduction() {
+  TVerrou v;
+  if (Nature != NE_NonPrepare) return;
+  Nature = TChangementDeLangue::Charger() ? NE_Installe : NE_EchecModule;
+}
+
+TypeNatureExecutable NatureExecutable() noexcept { return Nature; }
+
+}  // namespace vt

@@ -1,0 +1,144 @@
+#pragma once
+// The translation dictionary: every user text by key, shared by the whole
+// program. It is filled from the "CHAINES" resource of the language module
+// (entries <chaine cle="Key">Text</chaine>) and from the resource-string
+// lists of the modules ("#define NAME NUMBER" lines and a STRINGTABLE): the
+// program's list is made of the keys declared in the code (VT_TEXTE) with
+// their default texts, so a key that the module lacks answers its default.
+//
+// Lookups convert the stored UTF-8 text to the code page asked for (0: the
+// program's UTF-8). An unknown key gives an empty text.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/object/ObjetInterfacable.h"
+#include "foundation/object/SectionCritiqueGlobale.h"
+#include "foundation/serialisation/EntitesSgml.h"
+#include "foundation/text/ChaineUnicode.h"
+#include "foundation/text/ChangementDeLangue.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+// One entry. It owns its two text objects, freed when the table releases it.
+struct TypeTraduction {
+  std::string cle;                  // the key, or the resource-string name
+  int32_t numero = 0;               // resource-string number; 0 when none
+  TypeHandleModule module = 0;      // module of the resource string; 0 when none
+  TChaineUnicode* texte = nullptr;  // held in its UTF-8 form
+  TNoeudTexteSgml* html = nullptr;  // HTML form, made on first request
+};
+
+// The entries with two indexes, both ascending and non-unique, ties in entry
+// order (so a lookup finds the entry loaded first): by key, compared without
+// case; by resource, the number then the module.
+class TTableTraductions {
+ public:
+  TTableTraductions() = default;
+  TTableTraductions(const TTableTraductions&) = delete;
+  TTableTraductions& operator=(const TTableTraductions&) = delete;
+  // Releases every entry's text objects.
+  ~TTableTraductions();
+
+  // Takes the entry's text objects; answers its number (from 1).
+  uint32_t Ajouter(const TypeTraduction& entree);
+  // Rewrites a live entry in place; the index positions follow.
+  bool Modifier(uint32_t numero, const TypeTraduction& entree);
+  // The first entry of a key or of a resource, with its number, or nullptr.
+  const TypeTraduction* ChercherCle(std::string_view cle, uint32_t* numero = nullptr) const;
+  const TypeTraduction* ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
+                                          uint32_t* numero = nullptr) const;
+  int32_t Nombre() const noexcept { return int32_t(entrees_.size()); }
+  const TypeTraduction& Entree(uint32_t numero) const { return entrees_.at(numero - 1); }
+
+ private:
+  std::vector<TypeTraduction> entrees_;
+  std::vector<uint32_t> parCle_;        // entry numbers in key order
+  std::vector<uint32_t> parRessource_;  // entry numbers in resource order
+};
+
+class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeLangue {
+  VT_CLASSE(TDictionnaire, TObjetInterfacable)
+  VT_INTERFACES(INotifiableChangementDeLangue)
+ public:
+  // The shared dictionary, created when there is none; one more user.
+  static TDictionnaire* Acquerir();
+  // One user less; frees the dictionary when it was the last after Terminer.
+  static void Relacher();
+  // Asks for the end: frees the dictionary now when unused.
+  static void Terminer();
+
+  // The text object of an entry (owned by the entry), or nullptr.
+  TChaineUnicode* Chercher(std::string_view cle);
+  TChaineUnicode* ChercherRessource(int32_t numero, TypeHandleModule module);
+  TNoeudTexteSgml* ChercherHtml(std::string_view cle);
+  // Whether the current texts hold entries read from a language module.
+  bool ChainesChargees();
+
+  bool AvantChangementDeLangue(TypeHandleModule nouveauModule) override;
+  void ApresChangementDeLangue(TypeHandleModule nouveauModule) override;
+
+  // The text of a key in a code page, found under the dictionary's lock.
+  static bool Traduire(std::string_view cle, int32_t pageDeCode, std::string& texte);
+
+  // Reading the sources. ParcourirChaines calls f(key, text) for each entry
+  // of a "CHAINES" text (keys and texts decoded, line breaks as CR LF) and
+  // answers their number.
+  using TRecepteurChaine = std::function<void(std::string&& cle, std::string&& texte)>;
+  static int32_t ParcourirChaines(std::string_view chaines, const TRecepteurChaine& f);
+  static int32_t ChargerChaines(TypeHandleModule module, TTableTraductions& table);
+  static void ChargerDRCModules(TTableTraductions& table);
+  // Raises EConvertError when a number is not five decimal digits.
+  static void ChargerDRC(TTableTraductions& table, std::string_view liste, TypeHandleModule module);
+  // The text of a name in the STRINGTABLE, searched from the cursor, which
+  // moves past it; false when the line is not there.
+  static bool LireTexteDRC(std::string_view nom, std::string_view liste, size_t& curseur, std::string& texte);
+
+  TDictionnaire();
+  ~TDictionnaire() override;
+
+ private:
+  TTableTraductions* table_;
+  TTableTraductions* tableEnAttente_ = nullptr;
+  TypeHandleModule module_ = 0;
+  TypeHandleModule moduleEnAttente_ = 0;
+  int32_t nombreChaines_ = 0;  // entries read from the module's "CHAINES"
+  int32_t nombreChainesEnAttente_ = 0;
+  TEntitesHtml entites_;
+};
+
+// Frees the dictionary at the end of the program.
+class TDictionnaireFinalisation : public TClasseFinalisable {
+  VT_CLASSE(TDictionnaireFinalisation, TClasseFinalisable)
+ public:
+  static void Finaliser() { TDictionnaire::Terminer(); }
+};
+
+std::string TraduireCleDefaut(std::string_view cle);
+// The text of the key used as a format pattern (the safe formatter).
+std::string TraduireCleFormat(std::string_view cle, std::initializer_list<TArgFormat> arguments);
+// The HTML form: "&", "<", ">" as entities, and what the code page lacks too.
+std::string TraduireCleHtml(std::string_view cle, int32_t pageDeCode = 0);
+std::string TraduireRessource(int32_t numero, TypeHandleModule module);
+std::string TraduireRessourcePageDeCode(int32_t numero, TypeHandleModule module, int32_t pageDeCode);
+// The start-up test: the program's resource strings are known and the
+// language module gave texts.
+bool TraductionsDisponibles();
+
+// Loads the language module of the user's locale, once per process, before
+// the dictionary reads its texts. Resource strings are keys declared in the
+// code and answered by TraduireCle, so no loader needs redirecting.
+enum TypeNatureExecutable : uint8_t {
+  NE_NonPrepare = 0,      // the module is loaded at the first need
+  NE_Installe = 2,        // it was loaded
+  NE_EchecModule = 5,     // it could not be loaded
+};
+void InstallerHooksTraduction();
+TypeNatureExecutable NatureExecutable() noexcept;
+
+}  // namespace vt

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/object/Exceptions.h"
+#include "foundation/text/Dictionnaire.h"
+
+namespace vt {
+
+VT_TEXTE(DictionnaireTest_RS_Html, "a < b & \"c\"")
+VT_TEXTE(DictionnaireTest_RS_Motif, "%s : %d")
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Entrees(std::string_view chaines) {
+  std::vector<std::pair<std::string, std::string>> r;
+  TDictionnaire::ParcourirChaines(chaines, [&](std::string&& c, std::string&& t) { r.emplace_back(c, t); });
+  return r;
+}
+
+std::string TexteCle(const TTableTraductions& t, std::string_view cle) {
+  const TypeTraduction* e = t.ChercherCle(cle);
+  return e ? e->texte->GetUtf8() : "(absente)";
+}
+
+// A language module written to a file of its own.
+std::string EcrireModule(const std::string& nom, const std::string& contenu) {
+  auto chemin = std::filesystem::temp_directory_path() / ("vt_dictionnaire_" + std::to_string(::getpid()) + nom);
+  std::ofstream(chemin, std::ios::binary) << contenu;
+  return chemin.string();
+}
+
+TEST(Dictionnaire, ReadsChainesEntries) {
+  auto e = Entrees(
+      "<?xml version=\"1.0\"?>\n<chaines><!-- texts -->\n"
+      "<chaine cle=\"Un\">premier\nligne</chaine>\n"
+      "<chaine cle=\"Deux \">a &lt;b&gt; &amp;amp; &quot;c&quot; &apos;</chaine>\n"
+      "<chaine cle=\"a&amp;b\"></chaine>\n"
+      "<chaine cle=\"Abimee\">sans fin");
+  ASSERT_EQ(e.size(), 3u);  // the damaged last entry ends the reading
+  EXPECT_EQ(e[0], (std::pair<std::string, std::string>{"Un", "premier\r\nligne"}));
+  EXPECT_EQ(e[1], (std::pair<std::string, std::string>{"Deux ", "a <b> &amp; \"c\" &apos;"}));
+  EXPECT_EQ(e[2], (std::pair<std::string, std::string>{"a&b", ""}));
+}
+
+TEST(Dictionnaire, KeysIgnoreCaseFirstLoadedWinsSpacesCount) {
+  TTableTraductions t;
+  auto module = ChargerModuleDonnees(EcrireModule("casse.lng",
+      "<chaine cle=\"Cle\">premier</chaine><chaine cle=\"CLE\">second</chaine>"
+      "<chaine cle=\"Espace \">x</chaine>"));
+  EXPECT_EQ(TDictionnaire::ChargerChaines(module, t), 3);
+  EXPECT_EQ(TexteCle(t, "cle"), "premier");
+  EXPECT_EQ(TexteCle(t, "Espace"), "(absente)");
+  EXPECT_EQ(TexteCle(t, "espace "), "x");
+  LibererModule(module);
+}
+
+TEST(Dictionnaire, ResourceStringLists) {
+  TTableTraductions t;
+  TypeTraduction e;
+  e.cle = "Unite_RS_Traduite";
+  e.texte = Nouveau<TChaineUnicode>();
+  e.texte->SetUtf8("traduit");
+  t.Ajouter(e);
+  const std::string liste =
+      "/* comment */\r\n"
+      "#define Unite_RS_Traduite 65535\r\n"
+      "#define Unite_RS_Propre 65534\r\n"
+      "#define Unite_RS_Echappee 65533\r\n"
+      "#define Unite_RS_Vide 65532\r\n"
+      "STRINGTABLE\r\nBEGIN\r\n"
+      "\tUnite_RS_Traduite,\t\"original\"\r\n"
+      "\tUnite_RS_Propre,\t\"propre\nligne\"\r\n"
+      "\tUnite_RS_Echappee,\t\"a\\\\b \\\"c\\\" \\t \\r\\n\"\r\n"
+      "\tUnite_RS_Vide,\t\"\"\r\n"
+      "END\r\n";
+  TDictionnaire::ChargerDRC(t, liste, 7);
+  EXPECT_EQ(TexteCle(t, "Unite_RS_Traduite"), "traduit");  // keeps its text, gains the number
+  ASSERT_NE(t.ChercherRessource(65535, 7), nullptr);
+  EXPECT_EQ(t.ChercherRessource(65535, 7)->cle, "Unite_RS_Traduite");
+  EXPECT_EQ(TexteCle(t, "Unite_RS_Propre"), "propre\r\nligne");
+  EXPECT_EQ(TexteCle(t, "Unite_RS_Echappee"), "a\\b \"c\" t \r\n");
+  EXPECT_EQ(TexteCle(t, "Unite_RS_Vide"), "(absente)");
+  // A later module binding the same names owns their numbers.
+  TDictionnaire::ChargerDRC(t, liste, 9);
+  EXPECT_EQ(t.ChercherRessource(65534, 7), nullptr);
+  EXPECT_EQ(t.ChercherRessource(65534, 9)->cle, "Unite_RS_Propre");
+  EXPECT_THROW(TDictionnaire::ChargerDRC(t, "#define X 12\r\n", 9), EConvertError);
+}
+
+TEST(Dictionnaire, ProgramListHoldsEveryDeclaredKey) {
+  TTableTraductions t;
+  TDictionnaire::ChargerDRCModules(t);
+  auto cles = ClesDeclarees();
+  EXPECT_EQ(t.Nombre(), int32_t(cles.size()));
+  EXPECT_EQ(TexteCle(t, "DictionnaireTest_RS_Html"), "a < b & \"c\"");
+  EXPECT_EQ(t.ChercherRessource(65535, ModuleProgramme())->cle, cles.front());
+}
+
+TEST(Dictionnaire, LookupsWithoutLanguageModule) {
+  // No "Config.lng" beside the test program: the declared defaults answer.
+  EXPECT_EQ(TraduireCle("DictionnaireTest_RS_Motif"), "%s : %d");
+  EXPECT_EQ(TraduireCleFormat("DictionnaireTest_RS_Motif", {"n", 3}), "n : 3");
+  EXPECT_EQ(TraduireCleFormat("CleInconnue", {"n", 3}), "");
+  EXPECT_EQ(TraduireCleHtml("DictionnaireTest_RS_Html"), "a &lt; b &amp; \"c\"");
+  EXPECT_EQ(TraduireCleHtml("CleInconnue"), "");
+  EXPECT_EQ(TraduireRessource(65535, ModuleProgramme()), TexteParDefaut(ClesDeclarees().front()));
+  EXPECT_EQ(TraduireRessource(65535, 12345), "");
+  EXPECT_EQ(NatureExecutable(), NE_EchecModule);
+  // Unless another test of this process installed a module.
+  if (ModuleRessources(ModuleProgramme()) == ModuleProgramme()) {
+    EXPECT_FALSE(TraductionsDisponibles());
+  }
+}
+
+TEST(Dictionnaire, LanguageChangeSwapsTheTexts) {
+  EXPECT_EQ(TraduireCle("DictionnaireTest_RS_Motif"), "%s : %d");  // the dictionary listens from now on
+  std::string vide = EcrireModule("vide.lng", "<chaines></chaines>");
+  EXPECT_FALSE(TImplChangementDeLangue::ChargerModule(vide, ""));
+  EXPECT_EQ(TraduireCle("DictionnaireTest_RS_Motif"), "%s : %d");
+
+  std::string module = EcrireModule("en.lng",
+      "<chaine cle=\"DictionnaireTest_RS_Motif\">%s: %d é</chaine>"
+      "<chaine cle=\"SansResource\">texte seul</chaine>");
+  ASSERT_TRUE(TImplChangementDeLangue::ChargerModule(module, ""));
+  EXPECT_EQ(TraduireCle("DictionnaireTest_RS_Motif"), "%s: %d é");
+  EXPECT_EQ(TraduireCle("DictionnaireTest_RS_Motif", 1252), "%s: %d \xE9");
+  EXPECT_EQ(TraduireCleHtml("DictionnaireTest_RS_Motif", 1251), "%s: %d &eacute;");
+  EXPECT_EQ(TraduireCle("SansResource"), "texte seul");
+  EXPECT_EQ(TraduireCle("DictionnaireTest_RS_Html"), "a < b & \"c\"");  // not translated: its default
+  EXPECT_TRUE(TraductionsDisponibles());
+  EXPECT_EQ(ModuleRessources(ModuleProgramme()), ChargerModuleDonnees(module));
+}
+
+}  // namespace
+}  // namespace vt
