@@ -4,8 +4,6 @@
 #include <charconv>
 
 #include "foundation/calendar/Calendrier.h"
-#include "foundation/serialisation/Formateur.h"
-#include "foundation/services/Trace.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -64,24 +62,6 @@ std::string DomaineEnTexte(const TypeDomaineHebdomadaire& domaine) {
 
 IPtr<IMetaInfo> methodes::Domaine::MetaInfo() {
   return TSingletonMetaInfo::DeclarerMetaInfo(GuidDe("{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}"), "TypeDomaine", {});
-}
-
-std::string TMethodesDomaine::EnTexte(const TypeDomaineHebdomadaire& domaine, TCustomTraceur& traceur) {
-  std::string r = traceur.OuvrirBloc("Donnee", "TypeDomaine");
-  r += traceur.Propriete("Valeur", DomaineEnTexte(domaine));
-  r += traceur.FermerBloc("Donnee");
-  return r;
-}
-
-int32_t TMethodesDomaine::Ecrire(IFormatter& formateur, const TypeDomaineHebdomadaire& domaine) {
-  return formateur.EcrireInt64(int64_t(domaine.Semaines()));
-}
-
-int32_t TMethodesDomaine::Lire(IFormatter& formateur, TypeDomaineHebdomadaire& domaine) {
-  int64_t v = 0;
-  int32_t n = formateur.LireInt64(v);
-  if (n >= 0) domaine = TypeDomaineHebdomadaire::DepuisEntier64(uint64_t(v));
-  return n;
 }
 
 int32_t TMethodesDomaine::NiemeSemaine(const TypeDomaineHebdomadaire& d, int32_t n) noexcept {

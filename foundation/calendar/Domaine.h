@@ -2,7 +2,8 @@
 // The operations of week domains: the bracketed text form, read and written,
 // the operations on single domains, and the per-type methods of the domain
 // type (empty value, comparison, trace text, formatter write and read, its
-// meta-information).
+// meta-information; the trace and formatter operations reach the per-type
+// class through its traits).
 //
 // Text form: runs of consecutive weeks joined by "," in increasing order, a
 // run of two weeks or more written first..last, the whole in brackets:
@@ -22,9 +23,6 @@
 
 namespace vt {
 
-struct IFormatter;
-class TCustomTraceur;
-
 VT_TEXTE(MethodesDomaine_RS_Semaine, "semaine")
 VT_TEXTE(MethodesDomaine_RS_TexteIllisible_S, "Texte de semaines illisible : %s")
 VT_TEXTE(MethodesDomaine_RS_PlageHorsSemaines_DD, "La plage de semaines %d..%d sort des semaines 1 à 53")
@@ -35,11 +33,25 @@ namespace methodes {
 struct Domaine {
   using Type = TypeDomaineHebdomadaire;
   static constexpr const char* NomClasse = "TMethodesDomaine";
+  static constexpr const char* Libelle = "TypeDomaine";
   static constexpr bool ModeApplique = true;
   static void Vider(Type& v, bool) { v = DomaineVide; }
   static bool EstVide(const Type& v) { return v.EstVide(); }
   // As 64-bit numbers, bit n = week n.
   static int8_t Comparer(const Type& a, const Type& b) { return ComparerValeurs(int64_t(a.Semaines()), int64_t(b.Semaines())); }
+  // The trace shows the text form.
+  static std::string Texte(const Type& v) { return DomaineEnTexte(v); }
+  // Through a formatter: one 64-bit integer, bit n = week n, other bits 0.
+  template <class Formateur, class Format>
+  static int32_t Ecrire(const Type& v, Formateur* formateur, Format) {
+    return formateur->EcrireInt64(int64_t(v.Semaines()));
+  }
+  // One 64-bit integer whose low 7 bytes become the domain; empty when the read fails.
+  template <class Formateur, class Format>
+  static Type Lire(Formateur* formateur, Format) {
+    int64_t v = 0;
+    return formateur->LireInt64(v) < 0 ? Type{} : Type::DepuisEntier64(uint64_t(v));
+  }
   static IPtr<IMetaInfo> MetaInfo();
 };
 }  // namespace methodes
@@ -50,14 +62,6 @@ struct Domaine {
 class TMethodesDomaine : public _METHODES_Classe<methodes::Domaine> {
  public:
   using TMethodes = _METHODES_Classe<methodes::Domaine>;
-
-  // On the tracer: a block "Donnee" of type "TypeDomaine" holding the property
-  // "Valeur", the domain's text form.
-  static std::string EnTexte(const TypeDomaineHebdomadaire& domaine, TCustomTraceur& traceur);
-  // One 64-bit integer (bit n = week n, other bits 0); the formatter's answer.
-  static int32_t Ecrire(IFormatter& formateur, const TypeDomaineHebdomadaire& domaine);
-  // One 64-bit integer, whose low 7 bytes become the domain.
-  static int32_t Lire(IFormatter& formateur, TypeDomaineHebdomadaire& domaine);
 
   static int32_t PremiereSemaine(const TypeDomaineHebdomadaire& d) noexcept { return PremiereSemaineDomaine(d); }
   static int32_t DerniereSemaine(const TypeDomaineHebdomadaire& d) noexcept { return DerniereSemaineDomaine(d); }

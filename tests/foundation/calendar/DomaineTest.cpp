@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/calendar/Calendrier.h"
-#include "foundation/services/Trace.h"
 
 namespace vt {
 namespace {
@@ -131,10 +130,22 @@ TEST(Domaine, PerTypeMethods) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->Nom(), "TypeDomaine");
 
-  TTraceurTexte traceur;
-  std::string texte = TMethodesDomaine::EnTexte(S({1, 2}), traceur);
-  EXPECT_NE(texte.find("TypeDomaine"), std::string::npos);
-  EXPECT_NE(texte.find("[1..2]"), std::string::npos);
+  EXPECT_EQ(methodes::Domaine::Texte(S({1, 2})), "[1..2]");
+
+  // Through a formatter: one 64-bit integer, bits outside weeks 1 to 52 cleared.
+  struct Formateur {
+    int64_t stocke = 0;
+    bool echec = false;
+    int32_t EcrireInt64(int64_t v) { stocke = v; return 8; }
+    int32_t LireInt64(int64_t& v) { v = stocke; return echec ? -1 : 8; }
+  } f;
+  TypeDomaineHebdomadaire avecParasite = S({1, 52});
+  avecParasite.octets[0] |= 1;
+  methodes::Domaine::Ecrire(avecParasite, &f, nullptr);
+  EXPECT_EQ(f.stocke, int64_t((1ull << 1) | (1ull << 52)));
+  EXPECT_EQ(methodes::Domaine::Lire(&f, nullptr), S({1, 52}));
+  f.echec = true;
+  EXPECT_EQ(methodes::Domaine::Lire(&f, nullptr), DomaineVide);
 }
 
 }  // namespace
