@@ -1,0 +1,528 @@
+#include "database/xi/Xi.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "foundation/object/Exceptions.h"
+#include "foundation/text/Format.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(Xi_RS_IndexNonDeclarable, "Numéro d'index hors des index de la table, ou déjà déclaré : %d")
+VT_TEXTE(Xi_RS_ChampHorsArticle, "Champ d'index hors de l'article")
+
+thread_local constinit int32_t XiStatut = 0;
+
+// ---------------------------------------------------------------------------
+// Field index
+
+void TIndexComparaisonChamps::DefinirChamp(uint32_t numeroChamp, TFonctionComparaisonCle comparer,
+                                           uint32_t decalage, uint32_t longueur) {
+  TypeChamp& champ = champs_.at(numeroChamp - 1);
+  champ.comparer = comparer;
+  champ.decalage = decalage;
+  champ.longueur = longueur;
+}
+
+TIndexXi* TIndexComparaisonChamps::Cloner(TXi* xi) const {
+  auto* copie = Nouveau<TIndexComparaisonChamps>(xi, numero_, NombreChamps(), unique_);
+  copie->champs_ = champs_;
+  CopierDans(*copie);
+  return copie;
+}
+
+// ---------------------------------------------------------------------------
+// Position stack
+
+uint32_t PileEmpiler(TypePile& pile, uint32_t numero) {
+  if (pile.elements.empty()) pile.elements.resize(10);
+  else if (pile.sommet >= pile.elements.size()) pile.elements.resize(size_t(pile.sommet) + pile.sommet / 2 + 1);
+  pile.elements[pile.sommet] = numero;
+  return pile.sommet++;
+}
+
+uint32_t PileDepiler(TypePile& pile) { return pile.elements[--pile.sommet]; }
+
+void PileCopier(const TypePile& source, TypePile& destination) {
+  destination.elements = source.elements;
+  destination.sommet = source.sommet;
+}
+
+// ---------------------------------------------------------------------------
+// Handles
+
+namespace {
+
+// The buffer block: the cursor object's address, then the record.
+constexpr size_t EnTete = sizeof(TOldXi*);
+
+uint8_t* AllouerTampon(TOldXi* objet) {
+  auto* bloc = static_cast<uint8_t*>(std::calloc(1, EnTete + size_t(objet->TailleTampon())));
+  if (bloc == nullptr) throw std::bad_alloc();
+  std::memcpy(bloc, &objet, sizeof objet);
+  return bloc + EnTete;
+}
+
+void LibererTampon(uint8_t* tampon) noexcept { std::free(tampon - EnTete); }
+
+// Loads record n into the buffer and sets the status word.
+bool Charger(TOldXi& o, uint32_t numero) {
+  o.ArticleCourant = numero;
+  if (o.Valide(numero)) {
+    const uint8_t* article = o.AdresseLecture(numero);
+    TIndexXi* index = o.IndexCache >= 0 ? o.Index(o.IndexCache) : nullptr;
+    XiStatut = index == nullptr || index->Comparer(o.Tampon, article) == 0 ? 1 : 2;
+    o.CopierArticle(article, o.Tampon);
+    return true;
+  }
+  o.ArticleCourant = 0;
+  XiStatut = 0;
+  o.EffacerArticle(o.Tampon);
+  return false;
+}
+
+// The number of the first record whose key equals the key, 0 when none.
+uint32_t TrouverEgal(const TOldXi& o, int32_t index, const void* cle) {
+  TIndexXi* objet = o.Index(index);
+  if (objet == nullptr) return 0;
+  uint32_t rang = objet->RangCle(cle, 0);
+  if (rang == 0 || rang > o.Nombre()) return 0;
+  uint32_t numero = objet->ArticleDeRang(rang);
+  return numero != 0 && objet->Comparer(o.AdresseLecture(numero), cle) == 0 ? numero : 0;
+}
+
+}  // namespace
+
+TXi* TOldXi::CreerVide() const {
+  return Nouveau<TOldXi>(Maximum(), TailleArticle(), NombreIndexDeclares(), RoutineCopie(), RoutineLiberation());
+}
+
+TOldXi& ObjetXi(const void* xi) noexcept {
+  TOldXi* objet;
+  std::memcpy(&objet, static_cast<const uint8_t*>(xi) - EnTete, sizeof objet);
+  return *objet;
+}
+
+void XiCreer(void*& xi, int32_t maximum, uint32_t tailleArticle, uint32_t nombreIndex, TXi::TypeRoutineCopie copie,
+             TXi::TypeRoutineLiberation liberation) {
+  if (tailleArticle == std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
+  auto* objet = Nouveau<TOldXi>(maximum, tailleArticle, nombreIndex, copie, liberation);
+  try {
+    objet->Tampon = AllouerTampon(objet);
+  } catch (...) {
+    Detruire(objet);
+    throw;
+  }
+  xi = objet->Tampon;
+  XiStatut = 0;
+}
+
+void XiDeclarerIndex(void* xi, int32_t index, uint32_t nombreChamps, bool unique) {
+  TOldXi& o = ObjetXi(xi);
+  if (index < 1 || size_t(index) > o.IndexChamps.size() || o.IndexChamps[size_t(index) - 1] != nullptr)
+    throw ERangeError(Format(Xi_RS_IndexNonDeclarable.Texte(), {index}));
+  auto* objet = Nouveau<TIndexComparaisonChamps>(&o, index, nombreChamps, unique);
+  o.AjouterIndex(objet);
+  o.IndexChamps[size_t(index) - 1] = objet;
+}
+
+void XiDeclarerChampIndex(void* xi, int32_t index, uint32_t champ, const void* adresse, uint32_t longueur,
+                          TFonctionComparaisonCle comparer) {
+  TOldXi& o = ObjetXi(xi);
+  TIndexXi* objet = index >= 1 ? o.Index(index) : nullptr;
+  const auto debut = reinterpret_cast<uintptr_t>(o.Tampon);
+  const auto champAdresse = reinterpret_cast<uintptr_t>(adresse);
+  if (objet == nullptr || champ == 0 || champ > o.IndexChamps[size_t(index) - 1]->NombreChamps() ||
+      champAdresse < debut || champAdresse - debut + uint64_t(longueur) > o.TailleArticle())
+    throw ERangeError(Xi_RS_ChampHorsArticle.Texte());
+  o.IndexChamps[size_t(index) - 1]->DefinirChamp(champ, comparer, uint32_t(champAdresse - debut), longueur);
+}
+
+void XiDetruire(void*& xi) {
+  if (xi == nullptr) return;
+  TOldXi* objet = &ObjetXi(xi);
+  uint8_t* tampon = objet->Tampon;
+  objet->EffacerArticle(tampon);
+  Detruire(objet);
+  LibererTampon(tampon);
+  xi = nullptr;
+}
+
+void XiDupliquer(const void* xi, void*& copie) {
+  copie = nullptr;
+  if (xi == nullptr) return;
+  const TOldXi& o = ObjetXi(xi);
+  auto* c = static_cast<TOldXi*>(o.Cloner());
+  for (TIndexXi* index : c->Indexes()) {
+    int32_t k = index->Numero();
+    if (k >= 1 && size_t(k) <= c->IndexChamps.size())
+      c->IndexChamps[size_t(k) - 1] = static_cast<TIndexComparaisonChamps*>(index);
+  }
+  PileCopier(o.Pile, c->Pile);
+  try {
+    c->Tampon = AllouerTampon(c);
+  } catch (...) {
+    Detruire(c);
+    throw;
+  }
+  copie = c->Tampon;
+  XiStatut = 0;
+}
+
+uint32_t XiTailleArticle(const void* xi) { return xi == nullptr ? 0 : ObjetXi(xi).TailleTampon(); }
+uint32_t XiNombre(const void* xi) { return xi == nullptr ? 0 : ObjetXi(xi).Nombre(); }
+
+// ---------------------------------------------------------------------------
+// Reading into the current buffer
+
+bool XiLire(void* xi, uint32_t numero) {
+  TOldXi& o = ObjetXi(xi);
+  o.IndexCache = -1;
+  return Charger(o, numero);
+}
+
+bool XiAllerRang(void* xi, int32_t index, uint32_t rang) {
+  TOldXi& o = ObjetXi(xi);
+  TIndexXi* objet = o.Index(index);
+  o.IndexCache = index;
+  if (objet != nullptr && rang >= 1 && rang <= o.Nombre()) {
+    o.RangCache = rang;
+    o.ArticleCourant = objet->ArticleDeRang(rang);
+    objet->DefinirRangCache(rang);
+  } else {
+    o.RangCache = 0;
+    o.ArticleCourant = 0;
+    if (objet != nullptr) objet->DefinirRangCache(0);
+  }
+  return Charger(o, o.ArticleCourant);
+}
+
+bool XiPremier(void* xi, int32_t index) { return XiAllerRang(xi, index, 1); }
+bool XiDernier(void* xi, int32_t index) { return XiAllerRang(xi, index, ObjetXi(xi).Nombre()); }
+bool XiSuivant(void* xi, int32_t index) { return XiAllerRang(xi, index, XiRang(xi, index) + 1); }
+
+bool XiPrecedent(void* xi, int32_t index) {
+  uint32_t rang = XiRang(xi, index);
+  return rang == 0 ? XiDernier(xi, index) : XiAllerRang(xi, index, rang - 1);
+}
+
+uint32_t XiChercher(void* xi, int32_t index) {
+  TOldXi& o = ObjetXi(xi);
+  TIndexXi* objet = o.Index(index);
+  uint32_t rang = objet == nullptr ? 0 : objet->RangCle(o.Tampon, 0);
+  XiAllerRang(xi, index, rang);
+  return rang;
+}
+
+bool XiDepiler(void* xi) {
+  if (xi == nullptr) return false;
+  TOldXi& o = ObjetXi(xi);
+  if (o.Pile.sommet == 0) return false;
+  uint32_t numero = PileDepiler(o.Pile);
+  o.IndexCache = -1;
+  return Charger(o, numero);
+}
+
+bool XiRelire(void* xi) {
+  TOldXi& o = ObjetXi(xi);
+  o.IndexCache = -1;
+  return Charger(o, o.ArticleCourant);
+}
+
+void XiEmpiler(void* xi) {
+  if (xi == nullptr) return;
+  TOldXi& o = ObjetXi(xi);
+  PileEmpiler(o.Pile, o.ArticleCourant);
+}
+
+// ---------------------------------------------------------------------------
+// Reading into a caller's buffer
+
+bool XiLireDans(const void* xi, uint32_t numero, void* tampon) {
+  const TOldXi& o = ObjetXi(xi);
+  if (o.Valide(numero)) {
+    o.CopierArticle(o.AdresseLecture(numero), tampon);
+    return true;
+  }
+  o.EffacerArticle(tampon);
+  return false;
+}
+
+bool XiLireOctets(const void* xi, uint32_t numero, void* tampon, uint32_t nombre) {
+  const TOldXi& o = ObjetXi(xi);
+  auto* destination = static_cast<uint8_t*>(tampon);
+  const uint32_t lus = o.Valide(numero) ? std::min(nombre, o.TailleArticle()) : 0;
+  if (lus != 0) std::memcpy(destination, o.AdresseLecture(numero), lus);
+  std::memset(destination + lus, 0, nombre - lus);
+  return o.Valide(numero);
+}
+
+uint32_t XiLireRang(const void* xi, int32_t index, uint32_t rang, void* tampon) {
+  const TOldXi& o = ObjetXi(xi);
+  TIndexXi* objet = o.Index(index);
+  uint32_t numero = objet != nullptr && rang >= 1 && rang <= o.Nombre() ? objet->ArticleDeRang(rang) : 0;
+  return XiLireDans(xi, numero, tampon) ? numero : 0;
+}
+
+uint32_t XiChercherEgal(const void* xi, int32_t index, void* tampon) {
+  const TOldXi& o = ObjetXi(xi);
+  uint32_t numero = TrouverEgal(o, index, tampon);
+  if (numero != 0) o.CopierArticle(o.AdresseLecture(numero), tampon);
+  return numero;
+}
+
+uint32_t XiTrouverEgal(const void* xi, int32_t index, const void* cle) { return TrouverEgal(ObjetXi(xi), index, cle); }
+
+void XiListerEgaux(const void* xi, int32_t index, const void* cle, TListeCardinal& liste) {
+  liste.Clear();
+  const TOldXi& o = ObjetXi(xi);
+  TIndexXi* objet = o.Index(index);
+  if (objet == nullptr) return;
+  for (uint32_t rang = objet->RangCle(cle, 0); rang >= 1 && rang <= o.Nombre(); ++rang) {
+    uint32_t numero = objet->ArticleDeRang(rang);
+    if (objet->Comparer(o.AdresseLecture(numero), cle) != 0) break;
+    liste.Add(numero);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Positions and numbers
+
+uint32_t XiArticleCourant(const void* xi) { return ObjetXi(xi).ArticleCourant; }
+bool XiExiste(const void* xi, uint32_t numero) { return ObjetXi(xi).Valide(numero); }
+
+uint32_t XiRang(void* xi, int32_t index) {
+  TOldXi& o = ObjetXi(xi);
+  if (index == o.IndexCache) return o.RangCache;
+  TIndexXi* objet = o.Index(index);
+  uint32_t rang = objet != nullptr && o.ArticleCourant != 0 ? objet->RangArticle(o.ArticleCourant) : 0;
+  o.IndexCache = index;
+  o.RangCache = rang;
+  return rang;
+}
+
+uint32_t XiRangArticle(const void* xi, uint32_t numero, int32_t index) {
+  const TOldXi& o = ObjetXi(xi);
+  TIndexXi* objet = o.Index(index);
+  return objet != nullptr && o.Valide(numero) ? objet->RangArticle(numero) : 0;
+}
+
+uint32_t XiArticleDeRang(const void* xi, uint32_t rang, int32_t index) {
+  const TOldXi& o = ObjetXi(xi);
+  TIndexXi* objet = o.Index(index);
+  return objet != nullptr && rang >= 1 && rang <= o.Nombre() ? objet->ArticleDeRang(rang) : 0;
+}
+
+void XiRangsArticles(const void* xi, int32_t index, const TCardinalDynArray& numeros, TEnsembleCardinal& rangs) {
+  rangs.Clear();
+  const TOldXi& o = ObjetXi(xi);
+  TIndexXi* objet = o.Index(index);
+  if (objet == nullptr) return;
+  for (uint32_t numero : numeros)
+    if (uint32_t rang = o.Valide(numero) ? objet->RangArticle(numero) : 0; rang != 0) rangs.Add(rang);
+}
+
+// ---------------------------------------------------------------------------
+// Changes
+
+uint32_t XiAjouterDepuis(void* xi, const void* tampon) {
+  TOldXi& o = ObjetXi(xi);
+  uint32_t numero = o.Ajouter(tampon);
+  XiStatut = o.DernierCode();
+  o.IndexCache = -1;
+  return numero;
+}
+
+bool XiAjouter(void* xi) {
+  TOldXi& o = ObjetXi(xi);
+  uint32_t numero = XiAjouterDepuis(xi, o.Tampon);
+  if (numero != 0) o.ArticleCourant = numero;
+  return numero != 0;
+}
+
+bool XiModifierArticle(void* xi, uint32_t numero, const void* tampon) {
+  TOldXi& o = ObjetXi(xi);
+  bool fait = o.Modifier(numero, tampon);
+  XiStatut = o.DernierCode();
+  o.IndexCache = -1;
+  if (fait && numero == o.ArticleCourant && tampon != o.Tampon) o.CopierArticle(o.AdresseLecture(numero), o.Tampon);
+  return fait;
+}
+
+bool XiModifier(void* xi) {
+  TOldXi& o = ObjetXi(xi);
+  return XiModifierArticle(xi, o.ArticleCourant, o.Tampon);
+}
+
+bool XiSupprimerArticle(void* xi, uint32_t numero) {
+  TOldXi& o = ObjetXi(xi);
+  bool fait = o.Supprimer(numero);
+  XiStatut = o.DernierCode();
+  if (fait && numero == o.ArticleCourant) {
+    o.EffacerArticle(o.Tampon);
+    o.ArticleCourant = 0;
+  }
+  return fait;
+}
+
+bool XiSupprimer(void* xi) { return XiSupprimerArticle(xi, ObjetXi(xi).ArticleCourant); }
+
+// ---------------------------------------------------------------------------
+// Transactions
+
+TypeTransactionXi XiDebutTransaction(void* xi) {
+  TOldXi& o = ObjetXi(xi);
+  o.DebuterTransaction();
+  return &o;
+}
+
+void XiValiderTransaction(TypeTransactionXi& transaction) {
+  if (transaction == nullptr) return;
+  transaction->ValiderTransaction();
+  transaction = nullptr;
+}
+
+void XiAnnulerTransaction(TypeTransactionXi& transaction) {
+  if (transaction == nullptr) return;
+  TOldXi& o = *transaction;
+  transaction = nullptr;
+  o.AnnulerTransaction();
+  o.IndexCache = -1;
+  Charger(o, o.ArticleCourant);
+}
+
+// ---------------------------------------------------------------------------
+// Cursors
+
+void XiCurseurPremier(TypeCurseurXi& curseur, void* xi, int32_t index) {
+  TOldXi& o = ObjetXi(xi);
+  curseur.xi = xi;
+  curseur.index = index;
+  curseur.objetIndex = o.Index(index);
+  curseur.rang = 1;
+  curseur.article = curseur.objetIndex != nullptr && o.Nombre() != 0 ? curseur.objetIndex->ArticleDeRang(1) : 0;
+  curseur.etat = 0;
+}
+
+void XiCurseurChercher(TypeCurseurXi& curseur, void* xi, int32_t index, const void* cle) {
+  TOldXi& o = ObjetXi(xi);
+  curseur.xi = xi;
+  curseur.index = index;
+  curseur.objetIndex = o.Index(index);
+  curseur.rang = curseur.objetIndex != nullptr ? curseur.objetIndex->RangCle(cle, 0) : 0;
+  curseur.article = curseur.rang >= 1 && curseur.rang <= o.Nombre() ? curseur.objetIndex->ArticleDeRang(curseur.rang) : 0;
+  curseur.etat = 0;
+}
+
+bool XiCurseurSuivant(TypeCurseurXi& curseur) {
+  TOldXi& o = ObjetXi(curseur.xi);
+  TIndexXi* index = curseur.objetIndex;
+  switch (curseur.etat) {
+    case 0:
+      // The first call of a walk stays on its first record.
+      if (o.Valide(curseur.article)) curseur.etat = 1;
+      else curseur.article = 0;
+      break;
+    case 1: {
+      if (o.Nombre() == 0 || index == nullptr) {
+        curseur.article = 0;
+        break;
+      }
+      const uint32_t nombre = o.Nombre();
+      uint32_t rang = curseur.rang >= 1 && curseur.rang <= nombre && index->ArticleDeRang(curseur.rang) == curseur.article
+                          ? curseur.rang
+                          : index->RangArticle(curseur.article);
+      if (rang < curseur.rang) {
+        curseur.article = 0;  // deleted, or moved behind the walk
+      } else if (curseur.rang < nombre) {
+        curseur.rang = rang + 1;
+        curseur.article = index->ArticleDeRang(curseur.rang);
+      } else {
+        curseur.article = 0;
+      }
+      break;
+    }
+    default:
+      curseur.article = 0;
+  }
+  if (curseur.article == 0) {
+    curseur.etat = 2;
+    return false;
+  }
+  return true;
+}
+
+bool XiCurseurSuivantLire(TypeCurseurXi& curseur, void* tampon) {
+  XiCurseurSuivant(curseur);
+  return XiLireDans(curseur.xi, curseur.article, tampon);
+}
+
+bool XiCurseurSuivantArticle(TypeCurseurXi& curseur, const void*& adresse) {
+  bool trouve = XiCurseurSuivant(curseur);
+  adresse = trouve ? ObjetXi(curseur.xi).AdresseLecture(curseur.article) : nullptr;
+  return trouve;
+}
+
+uint32_t XiCurseurRang(const TypeCurseurXi& curseur, int32_t index) {
+  const TOldXi& o = ObjetXi(curseur.xi);
+  TIndexXi* objet = o.Index(index);
+  return objet != nullptr && o.Valide(curseur.article) ? objet->RangArticle(curseur.article) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Walks
+
+namespace {
+
+template <class Action, class Filtre>
+bool Parcourir(void* xi, int32_t index, const Action& action, const Filtre& filtre, bool avecFiltre, bool sauver) {
+  if (xi == nullptr) return false;
+  TOldXi& o = ObjetXi(xi);
+  if (sauver) XiEmpiler(xi);
+  // The position comes back even when an action raises.
+  struct Restauration {
+    void* xi;
+    bool actif;
+    ~Restauration() {
+      if (actif) XiDepiler(xi);
+    }
+  } restauration{xi, sauver};
+
+  TCardinalDynArray numeros;
+  if (avecFiltre) {
+    XiPremier(xi, index);
+    while (XiStatut > 0) {
+      if (filtre()) numeros.push_back(o.ArticleCourant);
+      XiSuivant(xi, index);
+    }
+  } else if (TIndexXi* objet = o.Index(index)) {
+    TListeCardinal liste;
+    objet->Lister(liste);
+    numeros = liste.ToArray();
+  }
+  for (uint32_t numero : numeros)
+    if (XiLire(xi, numero) && (!avecFiltre || filtre()) && action()) return true;
+  return false;
+}
+
+}  // namespace
+
+bool XiParcourir(void* xi, int32_t index, TypeActionXi action, void* argumentAction, TypeActionXi filtre,
+                 void* argumentFiltre, bool sauverPosition) {
+  return Parcourir(
+      xi, index, [&] { return action(argumentAction); }, [&] { return filtre(argumentFiltre); }, filtre != nullptr,
+      sauverPosition);
+}
+
+bool XiParcourirMethode(void* xi, int32_t index, const TypeMethodeXi& action, void* argumentAction,
+                        const TypeMethodeXi& filtre, void* argumentFiltre, bool sauverPosition) {
+  return Parcourir(
+      xi, index, [&] { return action(argumentAction); }, [&] { return filtre(argumentFiltre); },
+      static_cast<bool>(filtre), sauverPosition);
+}
+
+}  // namespace vt
