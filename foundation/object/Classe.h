@@ -92,11 +92,17 @@ class TClasseObjet {
 };
 
 // Creates an object and runs its after-construction step; every object of the
-// model is made this way (or by its class reference).
+// model is made this way (or by its class reference). An object whose
+// after-construction step raises is freed before the exception goes on.
 template <class T, class... A>
 T* Nouveau(A&&... args) {
   T* p = new T(std::forward<A>(args)...);
-  p->ApresConstruction();
+  try {
+    p->ApresConstruction();
+  } catch (...) {
+    delete p;
+    throw;
+  }
   return p;
 }
 

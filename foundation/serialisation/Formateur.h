@@ -1,0 +1,190 @@
+#pragma once
+// The formatter contract: typed write and read pairs over a stream, and the
+// writing and reading of whole objects, which travel as the name of their
+// class's meta-information followed by their content. Which part of an
+// object's content goes into the stream is decided by a serialisation format
+// (a class derived from TCustomFormatSerialisation, see Formats.h), passed as
+// a class reference to every object operation. The content interfaces below
+// are how an object takes part in each format.
+//
+// Writing operations answer the bytes written, reading ones the bytes read,
+// or -1 on failure; with LeverExceptions set a failure raises EReadError.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "foundation/object/Exceptions.h"
+#include "foundation/object/MetaInfo.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(MetaInfo_RS_MetaInfoIncomplete_S, "Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.")
+VT_TEXTE(Flux_RS_ErreurLecture, "Erreur de lecture du flux")
+VT_TEXTE(Flux_RS_ErreurEcriture, "Erreur d'écriture dans le flux")
+
+class TClasseFormatSerialisation;
+// A serialisation format, given as its class reference (&TFSComplet::ReferenceClasse()).
+using TClasseFormat = const TClasseFormatSerialisation*;
+
+struct IFormatter : IInterface {
+  VT_INTERFACE(IFormatter, "{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}")
+  // Objects: the name of the class's meta-information ("NIL" for nil), then
+  // the content as the format decides. A nil format means TFSComplet. An
+  // object that nothing references yet and that frees itself at zero
+  // references must be held by the caller while it is written.
+  virtual void EcrireObjet(IInterface* objet, TClasseFormat format) = 0;
+  virtual IPtr<IInterface> LireInterface(TClasseFormat format) = 0;
+  // An object given as a plain reference: written through its IInterface;
+  // nil as "NIL"; an object without IInterface writes nothing.
+  virtual void EcrireInstance(TObject* objet, TClasseFormat format) = 0;
+  // The object named by the stream, created by its class's factory and owned
+  // by the caller; nil for "NIL" or a name without factory.
+  virtual TObject* LireObjet(TClasseFormat format) = 0;
+
+  virtual int32_t EcrireBoolean(bool valeur) = 0;
+  virtual int32_t LireBoolean(bool& valeur) = 0;
+  // One byte of the single-byte code page.
+  virtual int32_t EcrireChar(char valeur) = 0;
+  virtual int32_t LireChar(char& valeur) = 0;
+  virtual int32_t EcrireShortInt(int8_t valeur) = 0;
+  virtual int32_t LireShortInt(int8_t& valeur) = 0;
+  virtual int32_t EcrireSmallInt(int16_t valeur) = 0;
+  virtual int32_t LireSmallInt(int16_t& valeur) = 0;
+  virtual int32_t EcrireInteger(int32_t valeur) = 0;
+  virtual int32_t LireInteger(int32_t& valeur) = 0;
+  virtual int32_t EcrireInt64(int64_t valeur) = 0;
+  virtual int32_t LireInt64(int64_t& valeur) = 0;
+  virtual int32_t EcrireByte(uint8_t valeur) = 0;
+  virtual int32_t LireByte(uint8_t& valeur) = 0;
+  virtual int32_t EcrireWord(uint16_t valeur) = 0;
+  virtual int32_t LireWord(uint16_t& valeur) = 0;
+  virtual int32_t EcrireCardinal(uint32_t valeur) = 0;
+  virtual int32_t LireCardinal(uint32_t& valeur) = 0;
+  virtual int32_t EcrireDouble(double valeur) = 0;
+  virtual int32_t LireDouble(double& valeur) = 0;
+  virtual int32_t EcrireExtended(long double valeur) = 0;
+  virtual int32_t LireExtended(long double& valeur) = 0;
+  // Texts are UTF-8 in the program and Windows-1252 in the stream.
+  virtual int32_t EcrireString(std::string_view valeur) = 0;
+  virtual int32_t LireString(std::string& valeur) = 0;
+  virtual int32_t EcrireWideString(std::u16string_view valeur) = 0;
+  virtual int32_t LireWideString(std::u16string& valeur) = 0;
+  virtual int32_t EcrireClasse(TClass classe) = 0;
+  virtual int32_t LireClasse(TClass& classe) = 0;
+  virtual int32_t EcrireGuid(const TGUID& valeur) = 0;
+  virtual int32_t LireGuid(TGUID& valeur) = 0;
+  virtual int32_t OuvrirBloc(std::string_view nom) = 0;
+  virtual int32_t LireOuvertureBloc(std::string& nom) = 0;
+  virtual int32_t FermerBloc() = 0;
+  virtual int32_t LireFermetureBloc() = 0;
+
+  virtual TStream* Flux() = 0;
+};
+
+// The content interfaces: each format looks for one of them.
+#define VT_INTERFACE_CONTENU(Nom, Guid, Ecrire, Lire)                    \
+  struct Nom : IInterface {                                               \
+    VT_INTERFACE(Nom, Guid)                                               \
+    virtual void Ecrire(IFormatter* formateur, TClasseFormat format) = 0; \
+    virtual void Lire(IFormatter* formateur, TClasseFormat format) = 0;   \
+  };
+
+// The whole content (TFSComplet).
+VT_INTERFACE_CONTENU(IContenuSerialisable, "{F6766612-2D48-4121-A057-46E58AF0585A}", EcrireContenu, LireContenu)
+// The value alone (TFSElements).
+VT_INTERFACE_CONTENU(IValeurSerialisable, "{AAFF827C-3801-422D-9B48-C8EE525F3E50}", EcrireValeur, LireValeur)
+// Network orders: the request and the response.
+VT_INTERFACE_CONTENU(ISerialisationRequete, "{3F828176-B7DA-4D94-90E9-EB1D10C367B5}", EcrireRequete, LireRequete)
+VT_INTERFACE_CONTENU(ISerialisationReponse, "{6B787D55-DE66-44C9-B1AD-CD53F57D8B4D}", EcrireReponse, LireReponse)
+// Service proxies and their descriptions, written to the invocation trace.
+VT_INTERFACE_CONTENU(ISerialisationTraceInfoInvocation, "{D4A6F564-CD4E-408B-98B6-96CCB6025934}",
+                     EcrireTraceInfoInvocation, LireTraceInfoInvocation)
+// Network objects: their identity, their content, their declaration.
+VT_INTERFACE_CONTENU(ISerialisationObjetParReference, "{EDEF1829-D118-44B3-9D10-F5B43F1970D9}", EcrireReference,
+                     LireReference)
+VT_INTERFACE_CONTENU(ISerialisationContenuObjet, "{2595DF3D-448F-478D-BF87-9A6E9583632C}", EcrireContenuObjet,
+                     LireContenuObjet)
+VT_INTERFACE_CONTENU(ISerialisationDeclarationObjet, "{70BE343D-8445-4E96-8D70-F5A4BD382C9D}", EcrireDeclaration,
+                     LireDeclaration)
+
+#undef VT_INTERFACE_CONTENU
+
+// The metaclass of serialisation formats: a format is used as a class, never
+// instantiated; its operations are these virtual class methods.
+class TClasseFormatSerialisation : public TClasseObjet {
+ public:
+  using TClasseObjet::TClasseObjet;
+  virtual void Ecrire(IInterface* objet, IFormatter* formateur) const = 0;
+  virtual void Lire(IInterface* objet, IFormatter* formateur) const = 0;
+  // Reads into the object the variable holds; may replace it.
+  virtual void LireObjet(TObject*& objet, IFormatter* formateur) const = 0;
+  // The object given as a plain reference.
+  void EcrireInstance(TObject* objet, IFormatter* formateur) const;
+  void LireInstance(TObject* objet, IFormatter* formateur) const;
+};
+
+// An object's IInterface, without taking a reference; nil for nil or for an
+// object that has none.
+IInterface* InterfaceObjet(TObject* objet) noexcept;
+// The object behind an interface, or nil.
+TObject* ObjetInterface(IInterface* interface) noexcept;
+
+class TCustomFormatter : public TObjetInterfacable, public IFormatter {
+  VT_CLASSE(TCustomFormatter, TObjetInterfacable)
+  VT_INTERFACES(IFormatter)
+ public:
+  // With no stream the formatter makes a memory stream and owns it. A
+  // formatter is freed by whoever created it.
+  explicit TCustomFormatter(TStream* flux = nullptr, IInterface* controleur = nullptr, bool possedeFlux = false);
+  ~TCustomFormatter() override;
+
+  // A formatter of class F over a file it owns; the file is created empty first
+  // when it does not exist.
+  template <class F>
+  static F* CreateFichier(const std::string& nomFichier, uint16_t mode, IInterface* controleur = nullptr) {
+    return Nouveau<F>(OuvrirFichier(nomFichier, mode), controleur, true);
+  }
+  static TStream* OuvrirFichier(const std::string& nomFichier, uint16_t mode);
+
+  TStream* Flux() override { return flux_; }
+  bool PossedeFlux() const noexcept { return possedeFlux_; }
+  bool LeverExceptions = false;
+
+  // The meta-information's name, "NIL" for none.
+  virtual int32_t EcrireMetaInfo(IMetaInfo* meta);
+  // "NIL" gives nil; a name that no meta-information holds raises Exception
+  // (MetaInfo_RS_MetaInfoIncomplete_S).
+  virtual int32_t LireMetaInfo(IPtr<IMetaInfo>& meta);
+  virtual int32_t Version() { return 0; }
+
+  void EcrireObjet(IInterface* objet, TClasseFormat format) override;
+  IPtr<IInterface> LireInterface(TClasseFormat format) override;
+  void EcrireInstance(TObject* objet, TClasseFormat format) override;
+  TObject* LireObjet(TClasseFormat format) override;
+  int32_t EcrireClasse(TClass classe) override;
+  int32_t LireClasse(TClass& classe) override;
+
+  IFormatter* Formateur() noexcept { return this; }
+
+  // Objects nested deeper than this in a stream are refused: a damaged stream
+  // must not exhaust the call stack.
+  static constexpr int32_t ProfondeurObjetsMax = 256;
+
+ protected:
+  // -1, or EReadError when LeverExceptions is set.
+  int32_t Echec(const TChaineRessource& message);
+
+ private:
+  TStream* flux_;
+  bool possedeFlux_;
+  int32_t profondeurObjets_ = 0;
+};
+
+// The bytes left to read in the formatter's stream, to bound the counts read
+// from it; unbounded when it has no stream.
+int64_t OctetsRestants(IFormatter* formateur);
+
+}  // namespace vt

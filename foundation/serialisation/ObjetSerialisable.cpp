@@ -1,0 +1,86 @@
+#include "foundation/serialisation/ObjetSerialisable.h"
+
+namespace vt {
+
+// ---- TClasseObjetSerialisable ------------------------------------------------------
+
+void TClasseObjetSerialisable::EnregistrerInstanciateurs(IMetaInfo* meta) const {
+  meta->AjouterExtension(IInstanciateur::IID, Nouveau<TInstanciateurObjetSerialisable>(this));
+  meta->AjouterExtension(IInstanciateurObjetSerialisable::IID, Nouveau<TInstanciateurObjetSerialisable>(this));
+}
+
+IPtr<IMetaInfoClasse> TClasseObjetSerialisable::CompleterMetaInfo() const {
+  VerrouMetaInfo verrou;
+  IPtr<IMetaInfoClasse> meta = TSingletonMetaInfo::MetaInfoClasse(this);
+  if (!Supports<IInstanciateur>(meta.get())) EnregistrerInstanciateurs(meta.get());
+  return meta;
+}
+
+// ---- TObjetSerialisable ---------------------------------------------------------------
+
+void TObjetSerialisable::Ecrire(IFormatter* formateur, TClasseFormat) { formateur->EcrireBoolean(Collecte()); }
+
+void TObjetSerialisable::Lire(IFormatter* formateur, TClasseFormat) {
+  bool collecte = Collecte();
+  formateur->LireBoolean(collecte);
+  SetCollecte(collecte);
+}
+
+IPtr<IMetaInfo> TObjetSerialisable::MetaInfo() { return ClasseSerialisable().CompleterMetaInfo(); }
+
+TObjetSerialisable* TInstanciateurObjetSerialisable::CreerInstanceAvec(bool collecte, IInterface* controleur,
+                                                                      bool libererAZero) {
+  auto* classe = dynamic_cast<const TClasseObjetSerialisable*>(Classe());
+  return classe ? classe->Creer(collecte, libererAZero, controleur) : nullptr;
+}
+
+// ---- EExceptionSerialisable ----------------------------------------------------------------
+
+void TClasseExceptionSerialisable::EnregistrerInstanciateurs(IMetaInfo* meta) const {
+  meta->AjouterExtension(IInstanciateur::IID, Nouveau<TInstanciateurExceptionSerialisable>(this));
+}
+
+IPtr<IMetaInfoClasse> TClasseExceptionSerialisable::CompleterMetaInfo() const {
+  VerrouMetaInfo verrou;
+  IPtr<IMetaInfoClasse> meta = TSingletonMetaInfo::MetaInfoClasse(this);
+  if (!Supports<IInstanciateur>(meta.get())) EnregistrerInstanciateurs(meta.get());
+  return meta;
+}
+
+HRESULT EExceptionSerialisable::QueryInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  if (iid == IInterface::IID) {
+    *obj = Identite();
+    return S_OK;
+  }
+  return ChercherParmi<EExceptionSerialisable, IContenuSerialisable, ISerialisable>(this, iid, obj) ? S_OK
+                                                                                                   : E_NOINTERFACE;
+}
+
+void EExceptionSerialisable::Ecrire(IFormatter* formateur, TClasseFormat) { formateur->EcrireString(Message()); }
+
+void EExceptionSerialisable::Lire(IFormatter* formateur, TClasseFormat) {
+  std::string message;
+  formateur->LireString(message);
+  DefinirMessage(std::move(message));
+}
+
+IPtr<IMetaInfo> EExceptionSerialisable::MetaInfo() { return ClasseException().CompleterMetaInfo(); }
+
+TObject* TInstanciateurExceptionSerialisable::CreerInstance() {
+  auto* classe = dynamic_cast<const TClasseExceptionSerialisable*>(Classe());
+  return classe ? classe->Creer(std::string()) : nullptr;
+}
+
+IPtr<IInterface> TInstanciateurExceptionSerialisable::CreerInterface() {
+  auto* exception = dynamic_cast<EExceptionSerialisable*>(CreerInstance());
+  return exception ? IPtr<IInterface>(exception->Identite()) : nullptr;
+}
+
+namespace {
+// Streams may name the class before any such exception was raised here.
+[[maybe_unused]] const bool exceptionEnregistree =
+    (EExceptionSerialisable::ReferenceClasse().CompleterMetaInfo(), true);
+}  // namespace
+
+}  // namespace vt
