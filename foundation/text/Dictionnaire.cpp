@@ -41,8 +41,6 @@ class TUtilisation {
   TDictionnaire* d_;
 };
 
-int CompareCles(const TypeTraduction& a, std::string_view cle) { return ComparerTexteSansCasse(a.cle, cle); }
-
 int CompareRessources(const TypeTraduction& a, int32_t numero, TypeHandleModule module) {
   if (a.numero != numero) return a.numero < numero ? -1 : 1;
   if (a.module != module) return a.module < module ? -1 : 1;
@@ -51,77 +49,42 @@ int CompareRessources(const TypeTraduction& a, int32_t numero, TypeHandleModule 
 
 std::string NormaliserSauts(std::string_view t) { return ConvertirSautsDeLigne(t, SDL_CRLF); }
 
-void LibererEntree(TypeTraduction& e) {
-  FreeAndNil(e.texte);
-  FreeAndNil(e.html);
-  e.cle.clear();
-}
-
 }  // namespace
 
 // ---- TTableTraductions -------------------------------------------------------
 
-TTableTraductions::~TTableTraductions() {
-  for (auto& e : entrees_) LibererEntree(e);
-}
+TTableTraductions::TTableTraductions()
+    : parCle_(CreerIndex(false, [](const TypeTraduction& a, const TypeTraduction& b) {
+        return int32_t(ComparerTexteSansCasse(a.cle, b.cle));
+      })),
+      parRessource_(CreerIndex(false, [](const TypeTraduction& a, const TypeTraduction& b) {
+        return int32_t(CompareRessources(a, b.numero, b.module));
+      })) {}
 
-uint32_t TTableTraductions::Ajouter(const TypeTraduction& entree) {
-  entrees_.push_back(entree);
-  uint32_t numero = uint32_t(entrees_.size());
-  // Ties stay in entry order: a new entry goes after every equal key.
-  auto parCle = std::upper_bound(parCle_.begin(), parCle_.end(), numero, [&](uint32_t, uint32_t n) {
-    return CompareCles(entree, entrees_[n - 1].cle) < 0;
-  });
-  parCle_.insert(parCle, numero);
-  auto parRes = std::upper_bound(parRessource_.begin(), parRessource_.end(), numero, [&](uint32_t, uint32_t n) {
-    return CompareRessources(entrees_[n - 1], entree.numero, entree.module) > 0;
-  });
-  parRessource_.insert(parRes, numero);
-  return numero;
-}
-
-bool TTableTraductions::Modifier(uint32_t numero, const TypeTraduction& entree) {
-  if (numero < 1 || numero > entrees_.size()) return false;
-  TypeTraduction& e = entrees_[numero - 1];
-  bool cleChange = CompareCles(e, entree.cle) != 0;
-  bool ressourceChange = CompareRessources(e, entree.numero, entree.module) != 0;
-  e = entree;
-  // An entry that moves goes to its sorted place, among equals by number.
-  auto replacer = [&](std::vector<uint32_t>& index, auto avant) {
-    index.erase(std::find(index.begin(), index.end(), numero));
-    index.insert(std::lower_bound(index.begin(), index.end(), numero,
-                                  [&](uint32_t n, uint32_t) { return avant(entrees_[n - 1]); }),
-                 numero);
-  };
-  if (cleChange)
-    replacer(parCle_, [&](const TypeTraduction& x) {
-      int c = CompareCles(x, e.cle);
-      return c < 0 || (c == 0 && &x < &e);
-    });
-  if (ressourceChange)
-    replacer(parRessource_, [&](const TypeTraduction& x) {
-      int c = CompareRessources(x, e.numero, e.module);
-      return c < 0 || (c == 0 && &x < &e);
-    });
-  return true;
+void TTableTraductions::LibererEnregistrement(TypeTraduction& e) {
+  FreeAndNil(e.texte);
+  FreeAndNil(e.html);
+  e = TypeTraduction();
 }
 
 const TypeTraduction* TTableTraductions::ChercherCle(std::string_view cle, uint32_t* numero) const {
-  auto it = std::lower_bound(parCle_.begin(), parCle_.end(), 0u,
-                             [&](uint32_t n, uint32_t) { return CompareCles(entrees_[n - 1], cle) < 0; });
-  if (it == parCle_.end() || CompareCles(entrees_[*it - 1], cle) != 0) return nullptr;
-  if (numero) *numero = *it;
-  return &entrees_[*it - 1];
+  TypeTraduction modele;
+  modele.cle = cle;
+  uint32_t n;
+  if (!parCle_->Chercher(modele, n)) return nullptr;
+  if (numero) *numero = n;
+  return &Enregistrement(n);
 }
 
 const TypeTraduction* TTableTraductions::ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
                                                            uint32_t* numero) const {
-  auto it = std::lower_bound(parRessource_.begin(), parRessource_.end(), 0u, [&](uint32_t n, uint32_t) {
-    return CompareRessources(entrees_[n - 1], numeroRessource, module) < 0;
-  });
-  if (it == parRessource_.end() || CompareRessources(entrees_[*it - 1], numeroRessource, module) != 0) return nullptr;
-  if (numero) *numero = *it;
-  return &entrees_[*it - 1];
+  TypeTraduction modele;
+  modele.numero = numeroRessource;
+  modele.module = module;
+  uint32_t n;
+  if (!parRessource_->Chercher(modele, n)) return nullptr;
+  if (numero) *numero = n;
+  return &Enregistrement(n);
 }
 
 // ---- Reading the sources ---------------------------------------------------

@@ -14,7 +14,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/object/SectionCritiqueGlobale.h"
@@ -22,6 +21,7 @@
 #include "foundation/text/ChaineUnicode.h"
 #include "foundation/text/ChangementDeLangue.h"
 #include "foundation/text/Format.h"
+#include "foundation/values/TableIndexee.h"
 
 namespace vt {
 
@@ -36,30 +36,24 @@ struct TypeTraduction {
 
 // The entries with two indexes, both ascending and non-unique, ties in entry
 // order (so a lookup finds the entry loaded first): by key, compared without
-// case; by resource, the number then the module.
-class TTableTraductions {
+// case; by resource, the number then the module. The table owns the entries'
+// text objects.
+class TTableTraductions : public _TEMPLATE_TABLE<TypeTraduction> {
  public:
-  TTableTraductions() = default;
+  TTableTraductions();
+  ~TTableTraductions() override { LibererEnregistrements(); }
   TTableTraductions(const TTableTraductions&) = delete;
   TTableTraductions& operator=(const TTableTraductions&) = delete;
-  // Releases every entry's text objects.
-  ~TTableTraductions();
 
-  // Takes the entry's text objects; answers its number (from 1).
-  uint32_t Ajouter(const TypeTraduction& entree);
-  // Rewrites a live entry in place; the index positions follow.
-  bool Modifier(uint32_t numero, const TypeTraduction& entree);
+  void LibererEnregistrement(TypeTraduction& entree) override;
   // The first entry of a key or of a resource, with its number, or nullptr.
   const TypeTraduction* ChercherCle(std::string_view cle, uint32_t* numero = nullptr) const;
   const TypeTraduction* ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
                                           uint32_t* numero = nullptr) const;
-  int32_t Nombre() const noexcept { return int32_t(entrees_.size()); }
-  const TypeTraduction& Entree(uint32_t numero) const { return entrees_.at(numero - 1); }
 
  private:
-  std::vector<TypeTraduction> entrees_;
-  std::vector<uint32_t> parCle_;        // entry numbers in key order
-  std::vector<uint32_t> parRessource_;  // entry numbers in resource order
+  Index* parCle_;
+  Index* parRessource_;
 };
 
 class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeLangue {

@@ -93,7 +93,7 @@ TEST(Dictionnaire, ProgramListHoldsEveryDeclaredKey) {
   TTableTraductions t;
   TDictionnaire::ChargerDRCModules(t);
   auto cles = ClesDeclarees();
-  EXPECT_EQ(t.Nombre(), int32_t(cles.size()));
+  EXPECT_EQ(t.Nombre(), cles.size());
   EXPECT_EQ(TexteCle(t, "DictionnaireTest_RS_Html"), "a < b & \"c\"");
   EXPECT_EQ(t.ChercherRessource(65535, ModuleProgramme())->cle, cles.front());
 }
