@@ -31,27 +31,6 @@ std::string_view Rogner(std::string_view t) {
   return t;
 }
 
-// A decimal integer with an optional sign, or hexadecimal after "$" or "0x".
-int64_t LireEntier(std::string_view texte) {
-  std::string_view t = Rogner(texte);
-  bool negatif = !t.empty() && t.front() == '-';
-  if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
-  int base = 10;
-  if (t.starts_with("$")) {
-    base = 16;
-    t.remove_prefix(1);
-  } else if (t.starts_with("0x") || t.starts_with("0X")) {
-    base = 16;
-    t.remove_prefix(2);
-  }
-  uint64_t v = 0;
-  auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v, base);
-  bool valide = !t.empty() && erreur == std::errc() && fin == t.data() + t.size() &&
-                v <= (negatif ? uint64_t(INT64_MAX) + 1 : (base == 16 ? UINT64_MAX : uint64_t(INT64_MAX)));
-  if (!valide) throw EConvertError(Format(Proprietes_RS_EntierInvalide_S.Texte(), {texte}));
-  return negatif ? int64_t(0 - v) : int64_t(v);
-}
-
 int32_t LireEntier32(std::string_view texte) {
   int64_t v = LireEntier(texte);
   if (v < INT32_MIN || v > INT32_MAX) throw EConvertError(Format(Proprietes_RS_EntierInvalide_S.Texte(), {texte}));
@@ -250,6 +229,26 @@ std::string TexteReelGeneral(long double v) {
     t = mantisse + "E" + (negatif ? "-" : "") + exposant;
   }
   return t;
+}
+
+int64_t LireEntier(std::string_view texte) {
+  std::string_view t = Rogner(texte);
+  bool negatif = !t.empty() && t.front() == '-';
+  if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+  int base = 10;
+  if (t.starts_with("$")) {
+    base = 16;
+    t.remove_prefix(1);
+  } else if (t.starts_with("0x") || t.starts_with("0X")) {
+    base = 16;
+    t.remove_prefix(2);
+  }
+  uint64_t v = 0;
+  auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v, base);
+  bool valide = !t.empty() && erreur == std::errc() && fin == t.data() + t.size() &&
+                v <= (negatif ? uint64_t(INT64_MAX) + 1 : (base == 16 ? UINT64_MAX : uint64_t(INT64_MAX)));
+  if (!valide) throw EConvertError(Format(Proprietes_RS_EntierInvalide_S.Texte(), {texte}));
+  return negatif ? int64_t(0 - v) : int64_t(v);
 }
 
 long double LireReel(std::string_view texte) {

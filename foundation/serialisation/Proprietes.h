@@ -99,6 +99,9 @@ std::pair<std::string, std::string> SeparerChemin(std::string_view chemin);
 std::string TexteReelGeneral(long double v);
 // A number written with "."; EConvertError when it is not one.
 long double LireReel(std::string_view texte);
+// A decimal integer with an optional sign, or hexadecimal after "$" or "0x";
+// EConvertError when it is not one.
+int64_t LireEntier(std::string_view texte);
 
 class TProprietes : public TObject {
   VT_CLASSE(TProprietes, TObject)
