@@ -10,7 +10,9 @@
 #include <system_error>
 
 #include "foundation/object/Exceptions.h"
+#include "foundation/text/ChaineUnicode.h"
 #include "foundation/text/Cp1252.h"
+#include "foundation/text/MethodesChaine.h"
 #include "foundation/values/Methodes.h"
 
 namespace vt {
@@ -72,13 +74,6 @@ std::string_view Debut(std::string_view texte, size_t n) {
   size_t i = 0;
   for (size_t k = 0; k < n && i < texte.size(); ++k) LireCodePoint(texte, i);
   return texte.substr(0, i);
-}
-
-std::string Rogner(std::string_view s) {
-  size_t d = 0, f = s.size();
-  while (d < f && uint8_t(s[d]) <= ' ') ++d;
-  while (f > d && uint8_t(s[f - 1]) <= ' ') --f;
-  return std::string(s.substr(d, f - d));
 }
 
 }  // namespace
@@ -169,23 +164,14 @@ uint32_t TMethodesMathematique::Crc32(const void* octets, size_t longueur) noexc
 }
 
 uint32_t TMethodesMathematique::Crc32Texte(std::string_view texte) {
-  std::string utf16;
-  utf16.reserve(texte.size() * 2);
-  auto ajouter = [&](char32_t u) {
-    utf16 += char(u & 0xFF);
-    utf16 += char(u >> 8);
-  };
-  for (size_t i = 0; i < texte.size();) {
-    char32_t cp = LireCodePoint(texte, i);
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      ajouter(0xD800 + (cp >> 10));
-      ajouter(0xDC00 + (cp & 0x3FF));
-    } else {
-      ajouter(cp);
-    }
+  const std::u16string utf16 = Utf8VersUtf16(texte);
+  std::string octets;
+  octets.reserve(utf16.size() * 2);
+  for (char16_t u : utf16) {
+    octets += char(u & 0xFF);
+    octets += char(u >> 8);
   }
-  return Crc32(utf16.data(), utf16.size());
+  return Crc32(octets.data(), octets.size());
 }
 
 uint8_t TMethodesMathematique::NombreBits(uint8_t octet) noexcept { return uint8_t(std::popcount(octet)); }
@@ -235,7 +221,9 @@ std::string TNomCopie::Suivant() {
     size_t garde = size_t(longueurMax) > longueurFin ? size_t(longueurMax) - longueurFin : 0;
     partieBase = Debut(base, std::min(garde, longueurBase));
   }
-  return Rogner(std::string(partieBase) + fin);
+  std::string proposition = std::string(partieBase) + fin;
+  TMethodesChaine::SupprimerEspaces(proposition);
+  return proposition;
 }
 
 }  // namespace vt
