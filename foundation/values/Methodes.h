@@ -1,9 +1,9 @@
 #pragma once
 // Per-type methods: for every value type the typed containers hold, one class
-// of class operations (empty value, release, missing test, comparison, the
-// type's meta-information), all from one template, _METHODES_Classe. The
-// comparison contract of objects (IComparable, TCustomComparable) lives here
-// too.
+// of class operations (empty value, release, missing test, comparison, trace
+// text, writing and reading through a formatter, the type's meta-information),
+// all from one template, _METHODES_Classe. The comparison contract of objects
+// (IComparable, TCustomComparable) lives here too.
 //
 // Comparisons answer -1, 0 or 1; mode 1 means descending (reversed), except
 // for durations.
@@ -14,6 +14,9 @@
 
 #include "foundation/object/MetaInfo.h"
 #include "foundation/object/ObjetInterfacable.h"
+#include "foundation/serialisation/Formateur.h"
+#include "foundation/services/Trace.h"
+#include "foundation/text/ChaineUnicode.h"
 #include "foundation/text/Collation.h"
 
 namespace vt {
@@ -67,7 +70,9 @@ class TCustomMethodes : public TObject {
 };
 
 // Traits describe one type: Type, NomClasse, the type name with its synonyms
-// and GUID, and the empty value, missing test and ascending comparison.
+// and GUID, the empty value, missing test and ascending comparison, the
+// formatter operations of the type, and its trace label and value text (or a
+// whole trace of their own, for objects and interfaces).
 template <class Traits>
 class _METHODES_Classe : public TCustomMethodes {
   VT_CLASSE_NOMMEE(_METHODES_Classe, TCustomMethodes, Traits::NomClasse)
@@ -80,6 +85,24 @@ class _METHODES_Classe : public TCustomMethodes {
     int8_t r = Traits::Comparer(a, b);
     return Traits::ModeApplique ? AppliquerMode(r, mode) : r;
   }
+  // The trace text of a value: the "Donnee" block labelled with the type,
+  // holding its "Valeur" line.
+  static std::string EnTexte(const Type& valeur, uint8_t detail = 0, TCustomTraceur* traceur = nullptr) {
+    TCustomTraceur& t = traceur ? *traceur : TraceurParDefaut();
+    if constexpr (requires { Traits::EnTexte(valeur, detail, t); }) {
+      return Traits::EnTexte(valeur, detail, t);
+    } else {
+      std::string texte = t.OuvrirBloc("Donnee", Traits::Libelle);
+      texte += t.Propriete("Valeur", Traits::Texte(valeur));
+      return texte + t.FermerBloc("Donnee");
+    }
+  }
+  // Formatter errors pass through: a failed read gives the empty value, or
+  // raises when the formatter does.
+  static int32_t Ecrire(const Type& valeur, IFormatter* formateur, TClasseFormat format = nullptr) {
+    return Traits::Ecrire(valeur, formateur, format);
+  }
+  static Type Lire(IFormatter* formateur, TClasseFormat format = nullptr) { return Traits::Lire(formateur, format); }
   // The type's meta-information, declared under its GUID, name and synonyms on
   // first request.
   static IPtr<IMetaInfo> MetaInfo() { return Traits::MetaInfo(); }
@@ -94,47 +117,88 @@ struct TraitsSimples {
   static void Vider(T& v, bool) { v = T{}; }
   static bool EstVide(const T&) { return false; }
   static int8_t Comparer(const T& a, const T& b) { return ComparerValeurs(a, b); }
+  static std::string Texte(const T& v) { return std::to_string(v); }
 };
+
+// The formatter pair of a type, by pointers to the two IFormatter operations.
+template <class T, class Stocke, int32_t (IFormatter::*EcrireF)(Stocke), class Lu, int32_t (IFormatter::*LireF)(Lu&)>
+struct PaireFormateur {
+  static int32_t Ecrire(const T& v, IFormatter* f, TClasseFormat) { return (f->*EcrireF)(Stocke(v)); }
+  static T Lire(IFormatter* f, TClasseFormat) {
+    Lu v{};
+    (f->*LireF)(v);
+    return T(v);
+  }
+};
+
+// Texts of reals and dates as the traces show them.
+std::string ReelEnTexte(double v);
+std::string DateHeureEnTexte(double v);
+// "$" and the address in at least 8 capital hexadecimal digits.
+std::string AdresseEnTexte(const void* adresse);
 
 #define VT_DECLARER_TYPE(Guid, Nom, ...)                                                  \
   static IPtr<IMetaInfo> MetaInfo() {                                                    \
     return TSingletonMetaInfo::DeclarerMetaInfo(GuidDe(Guid), Nom, {__VA_ARGS__});       \
   }
 
-struct Booleen : TraitsSimples<bool> {
+struct Booleen : TraitsSimples<bool>, PaireFormateur<bool, bool, &IFormatter::EcrireBoolean, bool, &IFormatter::LireBoolean> {
   static constexpr const char* NomClasse = "TMethodesBooleen";
+  static constexpr const char* Libelle = "BOOLEAN";
+  static std::string Texte(bool v) { return v ? "TRUE" : "FALSE"; }
   VT_DECLARER_TYPE("{27F2FCFE-0B30-47EB-827D-698382536B85}", "BOOLEAN")
 };
-struct Integer : TraitsSimples<int32_t> {
+struct Integer : TraitsSimples<int32_t>,
+                 PaireFormateur<int32_t, int32_t, &IFormatter::EcrireInteger, int32_t, &IFormatter::LireInteger> {
   static constexpr const char* NomClasse = "TMethodesInteger";
+  static constexpr const char* Libelle = "INTEGER";
   VT_DECLARER_TYPE("{EB65AEEE-9A86-4B8E-B964-59803E3B584D}", "INTEGER", "LONGINT")
 };
-struct Cardinal : TraitsSimples<uint32_t> {
+struct Cardinal : TraitsSimples<uint32_t>,
+                  PaireFormateur<uint32_t, uint32_t, &IFormatter::EcrireCardinal, uint32_t, &IFormatter::LireCardinal> {
   static constexpr const char* NomClasse = "TMethodesCardinal";
+  static constexpr const char* Libelle = "CARDINAL";
   VT_DECLARER_TYPE("{22920899-73D4-4DD6-8DBC-AFE228B27493}", "CARDINAL", "LONGWORD", "LONGCARD", "UINT32")
 };
-struct Int64 : TraitsSimples<int64_t> {
+struct Int64 : TraitsSimples<int64_t>,
+               PaireFormateur<int64_t, int64_t, &IFormatter::EcrireInt64, int64_t, &IFormatter::LireInt64> {
   static constexpr const char* NomClasse = "TMethodesInt64";
+  static constexpr const char* Libelle = "INT64";
   VT_DECLARER_TYPE("{DFF8DC16-72B8-4908-B226-56FAC1C44D9D}", "INT64")
 };
-struct Real : TraitsSimples<double> {
+struct Real : TraitsSimples<double>, PaireFormateur<double, double, &IFormatter::EcrireDouble, double, &IFormatter::LireDouble> {
   static constexpr const char* NomClasse = "TMethodesReal";
+  static constexpr const char* Libelle = "REAL";
+  static std::string Texte(double v) { return ReelEnTexte(v); }
   static bool EstVide(const double& v) { return std::isnan(v); }
   static int8_t Comparer(const double& a, const double& b) { return ComparerReels(a, b, 1e-12); }
   VT_DECLARER_TYPE("{1E09D4FB-8DDF-4EF3-86F8-E9CA5103C8F2}", "REAL", "DOUBLE")
 };
-struct Single : TraitsSimples<float> {
+// Singles travel as doubles: widened on writing, narrowed on reading.
+struct Single : TraitsSimples<float>, PaireFormateur<float, double, &IFormatter::EcrireDouble, double, &IFormatter::LireDouble> {
   static constexpr const char* NomClasse = "TMethodesSingle";
+  static constexpr const char* Libelle = "SINGLE";
+  static std::string Texte(float v) { return ReelEnTexte(v); }
   static bool EstVide(const float& v) { return std::isnan(v); }
   static int8_t Comparer(const float& a, const float& b) { return ComparerReels(a, b, 1e-4); }
   VT_DECLARER_TYPE("{FBC6E49E-2F4E-4E37-BF2F-B5E6FA7C67C4}", "SINGLE")
 };
 struct DateTime : Real {
   static constexpr const char* NomClasse = "TMethodesDateTime";
+  static constexpr const char* Libelle = "TDateTime";
+  static std::string Texte(double v) { return DateHeureEnTexte(v); }
   VT_DECLARER_TYPE("{D28BEF9D-62AC-4C90-B985-45C3B2CA964D}", "TDateTime")
 };
 struct String : TraitsSimples<std::string> {
   static constexpr const char* NomClasse = "TMethodesString";
+  static constexpr const char* Libelle = "STRING";
+  static std::string Texte(const std::string& v) { return v; }
+  static int32_t Ecrire(const std::string& v, IFormatter* f, TClasseFormat) { return f->EcrireString(v); }
+  static std::string Lire(IFormatter* f, TClasseFormat) {
+    std::string v;
+    f->LireString(v);
+    return v;
+  }
   static void Vider(std::string& v, bool) { v.clear(); }
   static bool EstVide(const std::string& v) { return v.empty(); }
   static int8_t Comparer(const std::string& a, const std::string& b) { return ComparerTexteSansCasse(a, b); }
@@ -142,6 +206,14 @@ struct String : TraitsSimples<std::string> {
 };
 struct WideString : TraitsSimples<std::u16string> {
   static constexpr const char* NomClasse = "TMethodesWideString";
+  static constexpr const char* Libelle = "WideString";
+  static std::string Texte(const std::u16string& v) { return Utf16VersUtf8(v); }
+  static int32_t Ecrire(const std::u16string& v, IFormatter* f, TClasseFormat) { return f->EcrireWideString(v); }
+  static std::u16string Lire(IFormatter* f, TClasseFormat) {
+    std::u16string v;
+    f->LireWideString(v);
+    return v;
+  }
   static void Vider(std::u16string& v, bool) { v.clear(); }
   static bool EstVide(const std::u16string& v) { return v.empty(); }
   static int8_t Comparer(const std::u16string& a, const std::u16string& b);
@@ -155,6 +227,13 @@ struct Object : TraitsSimples<TObject*> {
   }
   static bool EstVide(TObject* const& v) { return v == nullptr; }
   static int8_t Comparer(TObject* const& a, TObject* const& b) { return TCustomComparable::Comparer(a, b, 0); }
+  static std::string EnTexte(TObject* v, uint8_t detail, TCustomTraceur& t);
+  // The object with its class name, then its content.
+  static int32_t Ecrire(TObject* v, IFormatter* f, TClasseFormat format) {
+    f->EcrireInstance(v, format);
+    return 0;
+  }
+  static TObject* Lire(IFormatter* f, TClasseFormat format) { return f->LireObjet(format); }
   // The root object class's meta-information.
   static IPtr<IMetaInfo> MetaInfo() { return TSingletonMetaInfo::MetaInfoClasse(&TObject::ReferenceClasse()); }
 };
@@ -165,10 +244,24 @@ struct Interface : TraitsSimples<IPtr<IInterface>> {
   static int8_t Comparer(const IPtr<IInterface>& a, const IPtr<IInterface>& b) {
     return ComparerValeurs(uintptr_t(a.get()), uintptr_t(b.get()));
   }
+  static std::string EnTexte(const IPtr<IInterface>& v, uint8_t detail, TCustomTraceur& t);
+  static int32_t Ecrire(const IPtr<IInterface>& v, IFormatter* f, TClasseFormat format) {
+    f->EcrireObjet(v.get(), format);
+    return 0;
+  }
+  static IPtr<IInterface> Lire(IFormatter* f, TClasseFormat format) { return f->LireInterface(format); }
   static IPtr<IMetaInfo> MetaInfo() { return TSingletonMetaInfo::DeclarerMetaInfo(IInterface::IID, "IINTERFACE", {}); }
 };
 struct Class : TraitsSimples<TClass> {
   static constexpr const char* NomClasse = "TMethodesClass";
+  static constexpr const char* Libelle = "TClass";
+  static std::string Texte(TClass v) { return v ? v->NomClasse() : "NIL"; }
+  static int32_t Ecrire(TClass v, IFormatter* f, TClasseFormat) { return f->EcrireClasse(v); }
+  static TClass Lire(IFormatter* f, TClasseFormat) {
+    TClass v = nullptr;
+    f->LireClasse(v);
+    return v;
+  }
   static void Vider(TClass& v, bool) { v = nullptr; }
   static bool EstVide(const TClass& v) { return v == nullptr; }
   // By class name; a missing class has the empty name, so it comes first.
