@@ -17,4 +17,14 @@ void DefinirOctetChaineCourte(uint8_t* octets, unsigned taille, unsigned positio
   octets[position] = octet;
 }
 
+void TypeNumerosEtDomaines::Vider() noexcept {
+  elements = {};
+  nombre = 0;
+}
+
+void TypeNumerosEtDomaines::Ajouter(uint32_t numero, const TypeDomaineHebdomadaire& domaine, int32_t valeur) {
+  if (size_t(nombre) >= elements.size()) elements.resize(elements.size() + (nombre <= 29 ? 10 : 100));
+  elements[size_t(nombre++)] = {numero, domaine, valeur};
+}
+
 }  // namespace vt

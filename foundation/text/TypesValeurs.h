@@ -1,13 +1,16 @@
 #pragma once
 // Small value types shared by the records, the service signatures and the
-// screens: one-byte enumerations, and the operations of the fixed-length short
-// strings (TypeChaineCourte<N>: a length byte and N Windows-1252 bytes).
+// screens: one-byte enumerations, the operations of the fixed-length short
+// strings (TypeChaineCourte<N>: a length byte and N Windows-1252 bytes), and
+// the growable array of numbers with week domains.
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "foundation/calendar/TypeDomaine.h"
 #include "foundation/object/ChaineCourte.h"
 
 namespace vt {
@@ -92,5 +95,22 @@ template <unsigned N>
 void DefinirCaractere(TypeChaineCourte<N>& valeur, unsigned position, char caractere) {
   DefinirOctetChaineCourte(reinterpret_cast<uint8_t*>(&valeur), N + 1, position, uint8_t(caractere));
 }
+
+// Numbers (of articles) each with a week domain and a value of the caller's.
+struct TypeNumeroEtDomaine {
+  uint32_t numero = 0;
+  TypeDomaineHebdomadaire domaine;
+  int32_t valeur = 0;
+};
+
+struct TypeNumerosEtDomaines {
+  // The array's length is its capacity; the first `nombre` entries are used.
+  std::vector<TypeNumeroEtDomaine> elements;
+  int32_t nombre = 0;
+
+  void Vider() noexcept;
+  // When full, the array grows by 10 entries up to 29, by 100 beyond.
+  void Ajouter(uint32_t numero, const TypeDomaineHebdomadaire& domaine, int32_t valeur);
+};
 
 }  // namespace vt

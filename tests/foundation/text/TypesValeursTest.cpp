@@ -37,5 +37,23 @@ TEST(ChaineCourte, BytesByPosition) {
   EXPECT_THROW(DefinirCaractere(c, 7, 'y'), ERangeError);
 }
 
+TEST(NumerosEtDomaines, GrowsByTensThenByHundreds) {
+  TypeNumerosEtDomaines t;
+  t.Ajouter(7, TypeDomaineHebdomadaire::Plage(1, 3), -2);
+  EXPECT_EQ(t.nombre, 1);
+  EXPECT_EQ(t.elements.size(), 10u);
+  EXPECT_EQ(t.elements[0].numero, 7u);
+  EXPECT_EQ(t.elements[0].domaine, TypeDomaineHebdomadaire::Plage(1, 3));
+  EXPECT_EQ(t.elements[0].valeur, -2);
+  for (uint32_t i = 2; i <= 30; ++i) t.Ajouter(i, DomainePlein, 0);
+  EXPECT_EQ(t.elements.size(), 30u);
+  t.Ajouter(31, DomainePlein, 0);
+  EXPECT_EQ(t.elements.size(), 130u);
+  EXPECT_EQ(t.elements[30].numero, 31u);
+  t.Vider();
+  EXPECT_EQ(t.nombre, 0);
+  EXPECT_TRUE(t.elements.empty());
+}
+
 }  // namespace
 }  // namespace vt
