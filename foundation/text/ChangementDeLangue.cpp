@@ -21,8 +21,9 @@ constexpr const char* AgentTelechargement = "Module de traduction Quarlo";
 constexpr size_t TailleMaximaleTelechargement = 64u << 20;
 
 std::vector<IPtr<INotifiableChangementDeLangue>>& Notifiables() {
-  static std::vector<IPtr<INotifiableChangementDeLangue>> liste;
-  return liste;
+  // Never destroyed: a listener may unregister itself at the very end.
+  static auto* liste = new std::vector<IPtr<INotifiableChangementDeLangue>>();
+  return *liste;
 }
 
 // The lines of "Config.lng": each ends at a line feed, a carriage return
