@@ -45,7 +45,7 @@ uint32_t PileEmpiler(TypePile& pile, uint32_t numero) {
   return pile.sommet++;
 }
 
-uint32_t PileDepiler(TypePile& pile) { return pile.elements[--pile.sommet]; }
+uint32_t PileDepiler(TypePile& pile) { return pile.sommet == 0 ? 0 : pile.elements[--pile.sommet]; }
 
 void PileCopier(const TypePile& source, TypePile& destination) {
   destination.elements = source.elements;

@@ -75,7 +75,7 @@ struct TypePile {
 };
 // Pushes a number; answers the entry used.
 uint32_t PileEmpiler(TypePile& pile, uint32_t numero);
-// Pops the top entry (the stack must not be empty).
+// Pops the top entry; 0 for an empty stack.
 uint32_t PileDepiler(TypePile& pile);
 void PileCopier(const TypePile& source, TypePile& destination);
 inline void PileVider(TypePile& pile) noexcept { pile.sommet = 0; }

@@ -350,9 +350,16 @@ void TXi::EcrireArticle(uint32_t numero, const void* article) {
 }
 
 void TXi::Materialiser() {
+  // Everything that may fail comes before the store changes.
   TXi* etat = Nouveau<TXi>(maximum_, taille_, copie_, liberation_);
-  etat->libres_ = libres_;
-  for (TIndexXi* index : indexes_) etat->indexes_.push_back(index->CopierEtat());
+  try {
+    etat->libres_ = libres_;
+    etat->indexes_.reserve(indexes_.size());
+    for (TIndexXi* index : indexes_) etat->indexes_.push_back(index->CopierEtat());
+  } catch (...) {
+    Detruire(etat);
+    throw;
+  }
   --debutsEnAttente_;
   etat->nombre_ = nombre_;
   etat->slots_ = std::exchange(slots_, TBloc{});
