@@ -1,43 +1,25 @@
 #include "foundation/services/ObjetTemporaire.h"
 
+#include "foundation/services/RamasseMiettes.h"
+
 namespace vt {
-
-namespace {
-TCrochetsCollecte crochets;
-
-bool Ajouter(TObjetTemporaire* objet) {
-  if (crochets.Ajouter) return crochets.Ajouter(objet);
-  objet->MarquerCollecte(true);
-  return true;
-}
-
-bool Retirer(TObjetTemporaire* objet) {
-  if (crochets.Retirer) return crochets.Retirer(objet);
-  objet->MarquerCollecte(false);
-  return true;
-}
-}  // namespace
-
-TCrochetsCollecte InstallerCrochetsCollecte(TCrochetsCollecte nouveaux) {
-  TCrochetsCollecte anciens = crochets;
-  crochets = nouveaux;
-  return anciens;
-}
 
 TObjetTemporaire::TObjetTemporaire(bool collecte, bool libererAZero, IInterface* controleur)
     : TObjetInterfacable(controleur, libererAZero) {
-  if (collecte) Ajouter(this);
+  if (collecte) TSingletonRamasseMiettes::AjouterObjet(this);
 }
 
 TObjetTemporaire::~TObjetTemporaire() {
   // An object deleted without Detruire still leaves its collector.
-  if (collecte_) Retirer(this);
+  if (collecte_) TSingletonRamasseMiettes::RetirerObjet(this);
 }
 
 void TObjetTemporaire::SetCollecte(bool valeur) {
   if (valeur == collecte_) return;
-  if (valeur) Ajouter(this);
-  else Retirer(this);
+  if (valeur)
+    TSingletonRamasseMiettes::AjouterObjet(this);
+  else
+    TSingletonRamasseMiettes::RetirerObjet(this);
 }
 
 void TObjetTemporaire::AvantDestruction() {

@@ -3,9 +3,7 @@
 // at creation with the collector of their thread, which frees them at the next
 // idle pass. An object that must outlive the pass is taken back with
 // SetCollecte(false) and then belongs to its owner (or to its reference count).
-//
-// The collector itself lands later: until it installs its hooks, registering
-// only marks the object, and nothing frees it behind its owner's back.
+// The collector sets the object's mark as it takes or releases it.
 
 #include <cstdint>
 
@@ -46,16 +44,5 @@ class TObjetTemporaire : public TObjetInterfacable, public IMarquageCollecte, pu
  private:
   bool collecte_ = false;
 };
-
-// Where the collector plugs in: it registers an object (Ajouter) and takes one
-// back without freeing it (Retirer), each answering whether the list changed
-// and marking the object through IMarquageCollecte. With no hooks installed,
-// the object is only marked.
-struct TCrochetsCollecte {
-  bool (*Ajouter)(TObjetTemporaire* objet) = nullptr;
-  bool (*Retirer)(TObjetTemporaire* objet) = nullptr;
-};
-// Installs the collector's hooks; answers the previous ones.
-TCrochetsCollecte InstallerCrochetsCollecte(TCrochetsCollecte crochets);
 
 }  // namespace vt

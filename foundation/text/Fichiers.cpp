@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "foundation/services/Progression.h"
+#include "foundation/services/Resultat.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Textes.h"
 
@@ -50,6 +51,8 @@ bool EstDossier(const fs::directory_entry& e) {
   std::error_code ec;
   return e.is_directory(ec) && !e.is_symlink(ec);
 }
+
+std::string MessageSysteme(const std::error_code& ec) { return ec.message(); }
 
 bool CommenceParPoint(const fs::path& p) {
   std::string nom = p.filename().string();
@@ -217,6 +220,45 @@ void TDirectory::Copier(std::string_view source, std::string_view destination, I
       if (progression) progression->Avancer(1);
     }
   }
+}
+
+TErreur* TDirectory::Supprimer(std::string_view dossier, bool avecContenu) {
+  TErreur* erreur = nullptr;
+  if (avecContenu) erreur = ViderDossier(dossier);
+  std::error_code ec;
+  fs::path p = Chemin(dossier);
+  auto etat = dossier.empty() ? fs::file_status() : fs::symlink_status(p, ec);
+  if (!fs::exists(etat))
+    ec = std::make_error_code(std::errc::no_such_file_or_directory);
+  else if (!fs::is_directory(etat))
+    ec = std::make_error_code(std::errc::not_a_directory);
+  else if (!fs::remove(p, ec) && !ec)
+    ec = std::make_error_code(std::errc::no_such_file_or_directory);
+  if (!ec) return erreur;
+  auto* echec = Nouveau<TErreur>(
+      Format(QLDirectory_RS_SuppressionDossierImpossible.Texte(), {std::string(dossier), MessageSysteme(ec)}));
+  if (!erreur) return echec;
+  erreur->AjouterResultat(echec);
+  return erreur;
+}
+
+TErreur* TDirectory::ViderDossier(std::string_view dossier, std::string_view motif) {
+  for (const auto& e : Entrees(Chemin(dossier))) {
+    std::string nom = e.path().filename().string();
+    if (nom == "." || nom == ".." || !Correspond(nom, motif)) continue;
+    if (EstDossier(e)) {
+      if (TErreur* erreur = Supprimer(e.path().string(), true)) return erreur;
+      continue;
+    }
+    std::error_code ec;
+    if (fs::remove(e.path(), ec) && !ec) continue;
+    if (!ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    struct stat etat {};
+    uint32_t attributs = ::lstat(e.path().c_str(), &etat) == 0 ? uint32_t(etat.st_mode) : 0;
+    return Nouveau<TErreur>(Format(QLDirectory_RS_SuppressionFichierImpossible.Texte(),
+                                   {std::string(dossier), nom, attributs, MessageSysteme(ec)}));
+  }
+  return nullptr;
 }
 
 std::vector<std::string> TDirectory::ListeFichiers(std::string_view dossier) {

@@ -1,5 +1,6 @@
 #include "foundation/text/Fichiers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -10,6 +11,8 @@
 
 #include "DossierEssai.h"
 #include "foundation/services/Progression.h"
+#include "foundation/services/RamasseMiettes.h"
+#include "foundation/services/Resultat.h"
 
 namespace vt {
 namespace {
@@ -145,6 +148,33 @@ TEST(TDirectory, CopierKeepsExistingFilesAndSkipsDotFolders) {
   TDirectory::Copier(d / "src", d / "autre", nullptr, false);
   EXPECT_FALSE(TDirectory::Existe(d / "autre/vide"));
   EXPECT_EQ(DossierEssai::Lire(d / "autre/sous/c.txt"), "source c");
+}
+
+TEST(TDirectory, DeletionsAnswerWhyTheyFailed) {
+  DossierEssai d;
+  DossierEssai::Ecrire(d / "plein/a.txt", "a");
+  DossierEssai::Ecrire(d / "plein/sous/b.txt", "b");
+
+  TErreur* erreur = TDirectory::Supprimer(d / "plein", false);
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_THAT(erreur->Message(), ::testing::StartsWith("Impossible de supprimer le dossier \"" + (d / "plein") + "\" : "));
+  EXPECT_TRUE(TDirectory::Existe(d / "plein"));
+
+  EXPECT_EQ(TDirectory::Supprimer(d / "plein", true), nullptr);
+  EXPECT_FALSE(TPath::Existe(d / "plein"));
+  EXPECT_NE(TDirectory::Supprimer(d / "plein", true), nullptr);  // no longer there
+
+  DossierEssai::Ecrire(d / "fichier.txt", "x");
+  EXPECT_NE(TDirectory::Supprimer(d / "fichier.txt", false), nullptr);  // not a folder
+  EXPECT_TRUE(TFile::Existe(d / "fichier.txt"));
+
+  DossierEssai::Ecrire(d / "vider/garde.txt", "");
+  DossierEssai::Ecrire(d / "vider/a.tmp", "");
+  DossierEssai::Ecrire(d / "vider/cache.tmp/b.txt", "");
+  EXPECT_EQ(TDirectory::ViderDossier(d / "vider", "*.tmp"), nullptr);
+  EXPECT_EQ(TDirectory::ListeFichiers(d / "vider"), (std::vector<std::string>{"garde.txt"}));
+  EXPECT_FALSE(TPath::Existe(d / "vider/cache.tmp"));
+  TSingletonRamasseMiettes::Executer();
 }
 
 TEST(TQLPartition, EmptyOrUnreachablePaths) {

@@ -1,0 +1,173 @@
+#include "foundation/services/Collectable.h"
+
+#include "foundation/services/OptionsEnTexte.h"
+
+namespace vt {
+
+// ---- TChaineCollectable ------------------------------------------------------------
+
+std::string TChaineCollectable::NomOption(TypeOptionCollecte option) {
+  switch (option) {
+    case OC_Globale: return "OC_Globale";
+    case OC_AvecDestruction: return "OC_AvecDestruction";
+    case OC_AvecTrace: return "OC_AvecTrace";
+    case OC_AvecMessage: return "OC_AvecMessage";
+  }
+  return "Inconnu";
+}
+
+std::string TChaineCollectable::OptionsEnTexte(TypeOptionsCollecte options) {
+  return vt::OptionsEnTexte(options, NomOption);
+}
+
+// ---- TCustomCollectable ------------------------------------------------------------
+
+TCustomCollectable::~TCustomCollectable() { Detruire(tracable_); }
+
+HRESULT TCustomCollectable::QueryInterface(const TGUID& iid, void** obj) {
+  if (controleur_) return controleur_->QueryInterface(iid, obj);
+  *obj = nullptr;
+  if (ChercherParmi<TCustomCollectable, ITracable, ICollectable>(this, iid, obj)) return S_OK;
+  return TListeObjetsInterfacable::QueryInterface(iid, obj);
+}
+
+TCustomTracable& TCustomCollectable::Tracable() {
+  if (!tracable_) tracable_ = Nouveau<TCustomTracable>();
+  return *tracable_;
+}
+
+void TCustomCollectable::SetCollecteActive(bool valeur) {
+  if (valeur == collecteActive_) return;
+  collecteActive_ = valeur;
+  if (OnChangement) OnChangement(this);
+}
+
+void TCustomCollectable::AjouterOptions(TypeOptionsCollecte options) {
+  options_ = options_ + options;
+  for (int32_t i = 0; i < Count(); ++i)
+    if (auto* enfant = Enfant(i)) enfant->AjouterOptions(options);
+}
+
+void TCustomCollectable::RetirerOptions(TypeOptionsCollecte options) {
+  options_ = options_ - options;
+  for (int32_t i = 0; i < Count(); ++i)
+    if (auto* enfant = Enfant(i)) enfant->RetirerOptions(options);
+}
+
+void TCustomCollectable::Collecter(TypeOptionsCollecte options, TResultat*& resultat) {
+  TypeOptionsCollecte communes = options * options_;
+  if (!collecteActive_ || communes.EstVide()) return;
+  for (int32_t i = 0; i < Count(); ++i) {
+    auto* enfant = Enfant(i);
+    if (!enfant) continue;
+    TResultat* local = nullptr;
+    enfant->Collecter(communes, local);
+    ChainerErreur(local, resultat, "TCustomCollectable.Collecter");
+  }
+  if (resultat && OnCollecte) OnCollecte(this, resultat);
+}
+
+std::string TCustomCollectable::TracerProprietes(TCustomTraceur* traceur) {
+  if (!GetTraceActive()) return {};
+  TCustomTraceur& t = traceur ? *traceur : TraceurParDefaut();
+  return t.Propriete("Options", TChaineCollectable::OptionsEnTexte(options_)) +
+         t.Propriete("CollecteActive", collecteActive_ ? "True" : "False");
+}
+
+std::string TCustomCollectable::TracerParametres(uint8_t detail, TCustomTraceur* traceur) {
+  if (!GetTraceActive()) return {};
+  std::string texte;
+  for (int32_t i = 0; i < Count(); ++i)
+    if (auto* enfant = Enfant(i)) texte += enfant->Tracer(detail, traceur);
+  return texte;
+}
+
+std::string TCustomCollectable::Tracer(uint8_t detail, TCustomTraceur* traceur) {
+  return TracerClasse(*this, ClassName(), detail, traceur);
+}
+
+std::string TCustomCollectable::EnTexte() { return GetTraceActive() ? Tracer(0, nullptr) : std::string(); }
+
+// ---- TServiceCollectables ------------------------------------------------------------
+
+TServiceCollectables::TServiceCollectables(std::string nom, TStockageDonnees* stockage)
+    : TServiceInterfaces(std::move(nom), stockage) {
+  SetOptions({OC_Globale});
+}
+
+void TServiceCollectables::AvantDestruction() {
+  FreeAndNil(partie_);
+  TServiceInterfaces::AvantDestruction();
+}
+
+TCustomCollectable& TServiceCollectables::Partie() {
+  if (!partie_) partie_ = Nouveau<TCustomCollectable>(false, static_cast<ICollectable*>(this));
+  return *partie_;
+}
+
+bool TServiceCollectables::Ajouter(IInterface* interface) {
+  IPtr<ICollectable> collectable;
+  return Supports(interface, collectable) && TServiceInterfaces::Ajouter(collectable.get());
+}
+
+bool TServiceCollectables::Retirer(IInterface* interface) {
+  IPtr<ICollectable> collectable;
+  return Supports(interface, collectable) && TServiceInterfaces::Retirer(collectable.get());
+}
+
+template <class Action>
+void TServiceCollectables::PourChaque(Action action) {
+  TListeInterfaces* liste = Interfaces();
+  for (int32_t i = 0; i < liste->Count(); ++i) action(static_cast<ICollectable*>(liste->Items(i)));
+}
+
+void TServiceCollectables::AjouterOptions(TypeOptionsCollecte options) {
+  PourChaque([&](ICollectable* c) { c->AjouterOptions(options); });
+}
+
+void TServiceCollectables::RetirerOptions(TypeOptionsCollecte options) {
+  PourChaque([&](ICollectable* c) { c->RetirerOptions(options); });
+}
+
+void TServiceCollectables::Collecter(TypeOptionsCollecte options, TResultat*& resultat) {
+  TypeOptionsCollecte propres = GetOptions();
+  if ((propres * options).EstVide()) return;
+  PourChaque([&](ICollectable* c) {
+    TResultat* local = nullptr;
+    c->Collecter(propres, local);
+    ChainerErreur(local, resultat, "TServiceCollectables.Collecter");
+  });
+}
+
+TObject* TServiceCollectables::Traiter() {
+  TResultat* resultat = nullptr;
+  Collecter(GetOptions(), resultat);
+  return resultat;
+}
+
+// ---- TSingletonCollectables ------------------------------------------------------------
+
+namespace {
+TServiceCollectables* serviceCollectables = nullptr;
+}
+
+IPtr<IServiceInterfaces> TSingletonCollectables::Service(bool creer) {
+  if (!serviceCollectables && creer) Initialiser();
+  return serviceCollectables ? IPtr<IServiceInterfaces>(serviceCollectables) : nullptr;
+}
+
+void TSingletonCollectables::Initialiser() {
+  auto* stockage = Nouveau<TStockageInterfacesParThread>();
+  serviceCollectables = Nouveau<TServiceCollectables>("TSingletonCollectables", stockage);
+  stockage->Proprietaire = serviceCollectables;
+  TServicesApplication::Enregistrer(serviceCollectables->InterfaceService(), 0, 2, true);
+  EnregistrerFinalisation(ReferenceClasse());
+}
+
+void TSingletonCollectables::Finaliser() {
+  if (!serviceCollectables) return;
+  TServicesApplication::Retirer(serviceCollectables->InterfaceService());
+  FreeAndNil(serviceCollectables);
+}
+
+}  // namespace vt
