@@ -365,13 +365,11 @@ void TJournalEvenements::Pivoter(const std::string& chemin, const Instant& insta
   Fermer();
   std::string sauvegarde =
       TPath::Combiner(repertoire_, prefixeSauvegarde_ + "_" + Instant::Maintenant().pourSauvegarde + extension_);
+  // Moved aside in one step: the backup is the whole journal or nothing. A
+  // journal that cannot be moved keeps growing rather than being lost.
   std::error_code ec;
   fs::rename(chemin, sauvegarde, ec);
-  if (ec) {
-    // Across file systems a rename cannot work: copy, then delete.
-    fs::copy_file(chemin, sauvegarde, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::remove(chemin, ec);
-  }
+  if (ec) return;
   TFile::EcrireEnRemplacant(chemin, Utf8VersCp1252(EnTete()));
   const TCategorie* interne = Categorie("Interne");
   EcrireEvenement(chemin, interne ? interne->Libelle : "Interne", I_JournalEvenements_RS_PrioriteInfo.Texte(),

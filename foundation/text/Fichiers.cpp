@@ -73,6 +73,62 @@ double DateHeureLocale(std::chrono::system_clock::time_point instant) {
   return jours + fraction / 86400.0;
 }
 
+bool EcrireTout(int fd, const char* octets, size_t taille) {
+  for (size_t ecrit = 0; ecrit < taille;) {
+    ssize_t n = ::write(fd, octets + ecrit, taille - ecrit);
+    if (n > 0)
+      ecrit += size_t(n);
+    else if (!(n < 0 && errno == EINTR))
+      return false;
+  }
+  return true;
+}
+
+// Writes a whole file through a file beside it, flushed to disk and then
+// renamed onto the target (or, when it must not replace one, put there only
+// if none has appeared): a failure never leaves a half-written target.
+template <class Remplir>
+bool EcrireParFichierVoisin(const std::string& fichier, bool remplacer, mode_t droits, Remplir remplir) {
+  if (fichier.empty()) return false;
+  std::string temporaire = fichier + ".tmp" + std::to_string(::getpid());
+  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, droits);
+  if (fd < 0) return false;
+  bool ok = remplir(fd);
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok && remplacer) {
+    ok = ::rename(temporaire.c_str(), fichier.c_str()) == 0;
+  } else if (ok) {
+    ok = ::renameat2(AT_FDCWD, temporaire.c_str(), AT_FDCWD, fichier.c_str(), RENAME_NOREPLACE) == 0;
+    // File systems that cannot refuse to replace: look first.
+    if (!ok && errno == EINVAL && !TFile::Existe(fichier) && !TDirectory::Existe(fichier))
+      ok = ::rename(temporaire.c_str(), fichier.c_str()) == 0;
+  }
+  if (!ok) ::unlink(temporaire.c_str());
+  return ok;
+}
+
+// Copies a file whole, never replacing a file already at the target.
+bool CopierSansRemplacer(const fs::path& source, const fs::path& cible) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(cible, ec))) return false;
+  int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (entree < 0) return false;
+  struct stat etat {};
+  mode_t droits = ::fstat(entree, &etat) == 0 ? (etat.st_mode & 07777) : 0644;
+  bool ok = EcrireParFichierVoisin(cible.string(), false, droits, [&](int sortie) {
+    char tampon[65536];
+    for (;;) {
+      ssize_t n = ::read(entree, tampon, sizeof tampon);
+      if (n == 0) return true;
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || !EcrireTout(sortie, tampon, size_t(n))) return false;
+    }
+  });
+  ::close(entree);
+  return ok;
+}
+
 }  // namespace
 
 // ---- TPath -----------------------------------------------------------------
@@ -171,23 +227,8 @@ std::string TFile::CheminComplet(std::string_view fichier) {
 }
 
 bool TFile::EcrireEnRemplacant(std::string_view fichier, std::string_view contenu) {
-  if (fichier.empty()) return false;
-  std::string temporaire = std::string(fichier) + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = true;
-  for (size_t ecrit = 0; ok && ecrit < contenu.size();) {
-    ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
-    if (n > 0)
-      ecrit += size_t(n);
-    else if (!(n < 0 && errno == EINTR))
-      ok = false;
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temporaire.c_str(), std::string(fichier).c_str()) == 0;
-  if (!ok) ::unlink(temporaire.c_str());
-  return ok;
+  return EcrireParFichierVoisin(std::string(fichier), true, 0644,
+                                [&](int fd) { return EcrireTout(fd, contenu.data(), contenu.size()); });
 }
 
 // ---- TDirectory ------------------------------------------------------------
@@ -216,7 +257,7 @@ void TDirectory::Copier(std::string_view source, std::string_view destination, I
       Copier(e.path().string(), sousDossier.string(), progression, creerDossiers);
     } else if (e.is_regular_file(ec)) {
       if (!Existe(destination)) Creer(destination);
-      fs::copy_file(e.path(), cible / e.path().filename(), fs::copy_options::skip_existing, ec);
+      CopierSansRemplacer(e.path(), cible / e.path().filename());
       if (progression) progression->Avancer(1);
     }
   }

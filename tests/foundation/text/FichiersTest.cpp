@@ -143,6 +143,7 @@ TEST(TDirectory, CopierKeepsExistingFilesAndSkipsDotFolders) {
   EXPECT_TRUE(TDirectory::Existe(d / "dst/vide"));
   EXPECT_FALSE(TPath::Existe(d / "dst/.git"));
   EXPECT_EQ(progression.pas, 3);
+  EXPECT_EQ(TDirectory::NombreFichiersRecursif(d / "dst"), 3);  // no file left half way
 
   // Without the flag, empty folders are not made; files still bring theirs.
   TDirectory::Copier(d / "src", d / "autre", nullptr, false);
