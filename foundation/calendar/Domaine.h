@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "foundation/calendar/Dates.h"
+#include "foundation/calendar/DomaineDates.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
 #include "foundation/values/Liste.h"
@@ -57,9 +58,9 @@ struct Domaine {
 }  // namespace methodes
 
 // The per-type methods of the domain type, with the operations on single
-// domains. The class of the model is the per-type class: this adds class
+// domains and, from TMethodesDomaineDates, those against dates and months. The class of the model is the per-type class: this adds class
 // operations only.
-class TMethodesDomaine : public _METHODES_Classe<methodes::Domaine> {
+class TMethodesDomaine : public _METHODES_Classe<methodes::Domaine>, public TMethodesDomaineDates {
  public:
   using TMethodes = _METHODES_Classe<methodes::Domaine>;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "foundation/calendar/DomaineDates.h"
+#include "foundation/calendar/Domaine.h"
 
 namespace vt {
 namespace {
 
-using M = TMethodesDomaineDates;
+using M = TMethodesDomaine;
 using D = TypeDomaineHebdomadaire;
 
 D Semaines(std::initializer_list<int> semaines) {
