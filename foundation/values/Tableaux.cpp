@@ -176,16 +176,27 @@ void TCustomArray::Lire(IFormatter* f, TClasseFormat format) {
   f->LireBoolean(trie_);
   f->LireInteger(modeComparaison_);
   paramComparaison_ = f->LireObjet(format);
-  f->LireBoolean(toujoursTrie_);
-  f->LireBoolean(doublonsAutorises_);
-  f->LireBoolean(tracable_);
-  int32_t n = 0;
-  f->LireInteger(n);
-  // Every element takes at least one byte of the stream.
-  if (n < 0 || n > OctetsRestants(f)) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  SetTaille(std::max(n, std::min(std::max(taille, 0), n + MargeCapaciteLue)));
-  SetNombreElements(n);
-  for (int32_t i = 0; i < n; ++i) LireElement(i, f, format);
+  try {
+    f->LireBoolean(toujoursTrie_);
+    f->LireBoolean(doublonsAutorises_);
+    f->LireBoolean(tracable_);
+    int32_t n = 0;
+    f->LireInteger(n);
+    // Every element takes at least one byte of the stream.
+    if (n < 0 || n > OctetsRestants(f)) throw EReadError(Flux_RS_ErreurLecture.Texte());
+    SetTaille(std::max(n, std::min(std::max(taille, 0), n + MargeCapaciteLue)));
+    SetNombreElements(n);
+    for (int32_t i = 0; i < n; ++i) LireElement(i, f, format);
+  } catch (...) {
+    // What this failed read made is nobody's yet: the comparison parameter
+    // and the elements, even where the array would not own them.
+    Detruire(std::exchange(paramComparaison_, nullptr));
+    const bool liberer = LibererElements;
+    LibererElements = true;
+    Vider();
+    LibererElements = liberer;
+    throw;
+  }
 }
 
 std::string TCustomArray::TracerProprietes(TCustomTraceur* traceur) {

@@ -150,7 +150,7 @@ class TCustomArray : public TObjetSerialisable, public ITracable {
   // Room kept beyond the count when an array is read: the capacity read is
   // honoured up to this margin, so a damaged stream cannot ask for a huge
   // storage.
-  static constexpr int32_t MargeCapaciteLue = 65536;
+  static constexpr int32_t MargeCapaciteLue = 1024;
 
  protected:
   void InitialiserAvecTaille(int32_t taille, int32_t incrementTaille);

@@ -202,6 +202,28 @@ TEST(Tableaux, ReadingADamagedArrayIsBounded) {
   Detruire(relu);
 }
 
+TEST(Tableaux, AFailedReadFreesWhatItMade) {
+  // The comparison parameter and unowned elements read before the failure
+  // belong to nobody: the sanitizer build tells if they stay behind.
+  TArrayOfObject* a = TArrayOfObject::CreateAvecTaille(0, 10);
+  auto* param = TParametreInteger::CreateNomme("", false);
+  a->SetParamComparaison(param);
+  a->Ajouter(TParametreString::CreateNomme("un", false));
+  a->Ajouter(TParametreString::CreateNomme("deux", false));
+  auto* f = Nouveau<TBinaryFormatter>();
+  f->EcrireObjet(a->Identite(), nullptr);
+  for (TObject* o : *a) Detruire(o);
+  Detruire(a);
+  Detruire(param);
+  std::string octets = static_cast<TMemoryStream*>(f->Flux())->Octets();
+  Detruire(f);
+  octets.resize(octets.size() - 2);
+  auto* l = Nouveau<TBinaryFormatter>(new TMemoryStream(octets), nullptr, true);
+  l->LeverExceptions = true;
+  EXPECT_THROW(l->LireObjet(nullptr), EReadError);
+  Detruire(l);
+}
+
 TEST(Tableaux, Cardinals) {
   TArrayOfCardinal* a = TArrayOfCardinal::CreateAvecTaille(0, 10);
   TArrayOfCardinal* b = TArrayOfCardinal::CreateAvecTaille(0, 10);
