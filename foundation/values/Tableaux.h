@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/calendar/TypeDomaine.h"
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/services/Trace.h"
 #include "foundation/values/LiensMetaInfo.h"
@@ -370,6 +371,37 @@ class _ARRAY_Classe : public TCustomArray {
     return nombre_ == autre.nombre_ && std::equal(begin(), end(), autre.begin());
   }
 
+  // ---- Arrays of week domains ----
+  // Appends each run of consecutive weeks of the domain as one domain, in
+  // increasing week order.
+  void AjouterPlages(const TypeDomaineHebdomadaire& domaine)
+    requires std::same_as<Type, TypeDomaineHebdomadaire>
+  {
+    for (const auto& plage : Plages(domaine)) Ajouter(plage);
+  }
+  // The weeks of the domain that no element holds, as runs, merged into the
+  // elements: a run goes before the first element whose last week comes after
+  // its own, the others at the end.
+  void CompleterPlages(const TypeDomaineHebdomadaire& domaine)
+    requires std::same_as<Type, TypeDomaineHebdomadaire>
+  {
+    uint64_t reste = domaine.Semaines();
+    for (int32_t i = 0; i < nombre_; ++i) reste &= ~stockage_[size_t(i)].Semaines();
+    if (reste == 0) return;
+    const std::vector<Type> plages = Plages(TypeDomaineHebdomadaire::DepuisEntier64(reste));
+    std::vector<Type> fusion;
+    size_t j = 0;
+    for (int32_t i = 0; i < nombre_; ++i) {
+      const int derniere = DerniereSemaine(stockage_[size_t(i)]);
+      while (j < plages.size() && DerniereSemaine(plages[j]) < derniere) fusion.push_back(plages[j++]);
+      fusion.push_back(stockage_[size_t(i)]);
+    }
+    fusion.insert(fusion.end(), plages.begin() + std::ptrdiff_t(j), plages.end());
+    Vider();
+    for (const auto& d : fusion) InsererA(d, nombre_);
+    trie_ = false;
+  }
+
  private:
   bool Valide(int32_t i) const noexcept { return i >= 0 && i < nombre_; }
 
@@ -385,6 +417,22 @@ class _ARRAY_Classe : public TCustomArray {
     std::move(stockage_.begin() + i + 1, stockage_.begin() + nombre_, stockage_.begin() + i);
     stockage_[size_t(nombre_ - 1)] = Type{};
     --nombre_;
+  }
+  static std::vector<TypeDomaineHebdomadaire> Plages(const TypeDomaineHebdomadaire& domaine) {
+    std::vector<TypeDomaineHebdomadaire> plages;
+    for (int s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s) {
+      if (!domaine.Contient(s)) continue;
+      int fin = s;
+      while (fin < DerniereSemaineAnnee && domaine.Contient(fin + 1)) ++fin;
+      plages.push_back(TypeDomaineHebdomadaire::Plage(s, fin));
+      s = fin;
+    }
+    return plages;
+  }
+  static int DerniereSemaine(const TypeDomaineHebdomadaire& domaine) {
+    for (int s = DerniereSemaineAnnee; s >= PremiereSemaineAnnee; --s)
+      if (domaine.Contient(s)) return s;
+    return 0;
   }
   static _ARRAY_Classe* Meme(TCustomArray* source) {
     auto* s = dynamic_cast<_ARRAY_Classe*>(source);

@@ -1,0 +1,15 @@
+#pragma once
+// Week domains as typed values: the parameter class of the domain type and
+// the array of domains, with the runs of weeks that screens and services
+// split domains into.
+
+#include "foundation/calendar/Domaine.h"
+#include "foundation/values/Parametres.h"
+#include "foundation/values/Tableaux.h"
+
+namespace vt {
+
+using TParametreDomaine = _PARAM_Classe<TMethodesDomaine, "TParametreDomaine">;
+using TArrayOfDomaine = _ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">;
+
+}  // namespace vt
