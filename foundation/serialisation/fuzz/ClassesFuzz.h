@@ -4,6 +4,7 @@
 
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/serialisation/Serializable.h"
+#include "foundation/values/TableauDomaines.h"
 #include "foundation/values/TableauIndices.h"
 #include "foundation/values/Tableaux.h"
 
@@ -25,6 +26,7 @@ inline bool EnregistrerClasses() {
            &TArrayOfString::ReferenceClasse(), &TArrayOfClass::ReferenceClasse(),
            &TArrayOfInteger::ReferenceClasse(), &TArrayOfDateTime::ReferenceClasse(),
            &TArrayOfCardinal::ReferenceClasse(), &TArrayOfNumero::ReferenceClasse(),
+           &TArrayOfDomaine::ReferenceClasse(), &TParametreDomaine::ReferenceClasse(),
            &TParametreObject::ReferenceClasse(), &TParametreBooleen::ReferenceClasse(),
            &TParametreCardinal::ReferenceClasse(), &TParametreInt64::ReferenceClasse(),
            &TParametreInteger::ReferenceClasse(), &TParametreReal::ReferenceClasse(),
