@@ -156,8 +156,10 @@ class TCustomArray : public TObjetSerialisable, public ITracable {
  protected:
   void InitialiserAvecTaille(int32_t taille, int32_t incrementTaille);
   // The growth step, at least one slot (a step read as 0 or less must still
-  // make room) and at most MargeCapaciteLue.
-  int32_t Pas() const noexcept { return std::clamp(IncrementTaille, 1, MargeCapaciteLue); }
+  // make room) and at most PasMaximal (a step read from a damaged stream must
+  // not make the next insertion huge).
+  static constexpr int32_t PasMaximal = 65536;
+  int32_t Pas() const noexcept { return std::clamp(IncrementTaille, 1, PasMaximal); }
   void TrierPlage(int32_t lo, int32_t hi);
 
   int32_t modeComparaison_ = 0;
