@@ -1,7 +1,7 @@
 #pragma once
 // Descriptors of the published properties of a class: one TProprietePubliee
 // per property, held in a TListeProprietesPubliees at the position of the
-// property's index specifier. Serialisable objects make one parameter per
+// property's declared index. Serialisable objects make one parameter per
 // descriptor; article tables make one column per descriptor.
 
 #include <cstdint>
@@ -76,7 +76,7 @@ class TListeProprietesPubliees : public TArrayOfObject {
   VT_CLASSE(TListeProprietesPubliees, TArrayOfObject)
  public:
   // The descriptors of objet's published properties, inherited ones first; a
-  // property of index specifier N lands at position N when the indexes rise,
+  // property of declared index N lands at position N when the indexes rise,
   // gaps being filled with blank descriptors. Empty for a nil class. A nil
   // descriptor class means TProprietePubliee. The list frees its descriptors.
   TListeProprietesPubliees(TClass objet, const TClasseProprietePubliee* classeDescripteur = nullptr);
