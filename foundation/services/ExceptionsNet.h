@@ -50,9 +50,15 @@ class EExceptionAbandonLecture : public EExceptionNet {
 };
 
 // An EExceptionNet-family exception carrying a new TErreur with that message.
+// The error is taken back from its collector: the exception's reference keeps
+// it alive and its last reference frees it.
 template <class E>
 [[noreturn]] void LeverErreurNet(const std::string& message) {
-  throw E(IPtr<IResultat>(Nouveau<TErreur>(message)));
+  TErreur* erreur = Nouveau<TErreur>(message);
+  IPtr<IResultat> resultat(static_cast<IResultat*>(erreur));
+  erreur->SetCollecte(false);
+  erreur->Liberer();
+  throw E(std::move(resultat));
 }
 
 }  // namespace vt
