@@ -1,5 +1,7 @@
 #include "foundation/serialisation/Serializable.h"
 
+#include "foundation/values/MethodesDuree.h"
+
 #include <memory>
 
 #include "foundation/serialisation/Formats.h"
@@ -66,6 +68,7 @@ void TClasseSerializable::DeclarerTypes() const {
            static_cast<const TClasseParametre*>(&TParametreBooleen::ReferenceClasse()),
            static_cast<const TClasseParametre*>(&TParametreSingle::ReferenceClasse()),
            static_cast<const TClasseParametre*>(&TParametreReal::ReferenceClasse()),
+           static_cast<const TClasseParametre*>(&TParametreDuree::ReferenceClasse()),
            static_cast<const TClasseParametre*>(&TParametreString::ReferenceClasse()),
            static_cast<const TClasseParametre*>(&TParametreWideString::ReferenceClasse()),
            static_cast<const TClasseParametre*>(&TParametreDateTime::ReferenceClasse()),
