@@ -1,11 +1,22 @@
 #include "app/Demarrage.h"
 
-#include "foundation/values/Methodes.h"
+#include "foundation/values/MethodesDuree.h"
+#include "foundation/values/Parametres.h"
+#include "foundation/values/TableauDomaines.h"
+#include "foundation/values/Tableaux.h"
 
 namespace vt {
 
+namespace {
+template <class... Classes>
+void CompleterMetaInfos() {
+  (Classes::ReferenceClasse().CompleterMetaInfo(), ...);
+}
+}  // namespace
+
 void EnregistrerUnites() {
   VerrouMetaInfo verrou;
+  // Value types, so that streams and published properties can name them.
   TMethodesBooleen::MetaInfo();
   TMethodesInteger::MetaInfo();
   TMethodesCardinal::MetaInfo();
@@ -13,11 +24,19 @@ void EnregistrerUnites() {
   TMethodesReal::MetaInfo();
   TMethodesSingle::MetaInfo();
   TMethodesDateTime::MetaInfo();
+  TMethodesDuree::MetaInfo();
   TMethodesString::MetaInfo();
   TMethodesWideString::MetaInfo();
   TMethodesObject::MetaInfo();
   TMethodesInterface::MetaInfo();
   TMethodesClass::MetaInfo();
+  // Parameter and array classes, so that a stream can name them before any
+  // instance exists.
+  CompleterMetaInfos<TParametreCardinal, TParametreInteger, TParametreInt64, TParametreBooleen, TParametreSingle,
+                     TParametreReal, TParametreDuree, TParametreString, TParametreWideString, TParametreDateTime,
+                     TParametreObject, TParametreInterface, TParametreClass, TParametreDomaine>();
+  CompleterMetaInfos<TArrayOfObject, TArrayOfInterface, TArrayOfString, TArrayOfClass, TArrayOfInteger,
+                     TArrayOfDateTime, TArrayOfCardinal, TArrayOfNumero, TArrayOfDomaine>();
 }
 
 }  // namespace vt

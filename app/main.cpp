@@ -1,16 +1,26 @@
 // The program's entry point: runs the start-up registration of every unit,
-// then finalises the static classes and ends. It grows as the application
-// shell lands.
+// checks that the language module is there, then finalises the static classes
+// and ends. It grows as the application shell lands.
 
 #include <cstdio>
 #include <exception>
 
 #include "app/Demarrage.h"
 #include "foundation/object/ObjetInterfacable.h"
+#include "foundation/text/Dictionnaire.h"
+#include "foundation/text/Textes.h"
+
+VT_TEXTE(Application_RS_InstallationIncorrecte,
+         "Installation incorrecte : impossible de charger le module de ressources.")
 
 int main(int argc, char** argv) {
   try {
     vt::EnregistrerUnites();
+    if (!vt::TraductionsDisponibles()) {
+      std::fprintf(stderr, "%s\n", Application_RS_InstallationIncorrecte.Defaut());
+      vt::FinaliserClasses();
+      return 1;
+    }
     vt::FinaliserClasses();
     return 0;
   } catch (const std::exception& e) {
