@@ -1,0 +1,73 @@
+#include "database/transactions/CommandeModification.h"
+
+#include "database/transactions/ExceptionsNet.h"
+#include "database/transactions/NetBase.h"
+#include "database/transactions/NetBaseApplication.h"
+#include "database/transactions/NetDonnee.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+namespace {
+
+// Extensions of the two meta-informations, pointing at each other. They hold
+// no reference: both meta-informations live in the registry.
+class TDelegueAvecAliasCommande : public TObjetInterfacable, public IAvecAliasCommande {
+  VT_CLASSE(TDelegueAvecAliasCommande, TObjetInterfacable)
+  VT_INTERFACES(IAvecAliasCommande)
+ public:
+  explicit TDelegueAvecAliasCommande(IMetaInfo* alias) : TObjetInterfacable(nullptr, true), alias_(alias) {}
+  IPtr<IMetaInfo> MetaInfoAlias() override { return IPtr<IMetaInfo>(alias_); }
+
+ private:
+  IMetaInfo* alias_;
+};
+
+class TDelegueAliasCommande : public TObjetInterfacable, public IAliasCommande {
+  VT_CLASSE(TDelegueAliasCommande, TObjetInterfacable)
+  VT_INTERFACES(IAliasCommande)
+ public:
+  explicit TDelegueAliasCommande(IMetaInfo* commande) : TObjetInterfacable(nullptr, true), commande_(commande) {}
+  IPtr<IMetaInfo> MetaInfoCommande() override { return IPtr<IMetaInfo>(commande_); }
+
+ private:
+  IMetaInfo* commande_;
+};
+
+}  // namespace
+
+IPtr<IMetaInfoClasse> TClasseCommandeModification::CompleterMetaInfo() const {
+  VerrouMetaInfo verrou;
+  IPtr<IMetaInfoClasse> meta = TClasseSerializable::CompleterMetaInfo();
+  if (meta && !Supports<IAvecAliasCommande>(meta.get())) {
+    if (IPtr<IMetaInfo> alias = MetaInfoAlias()) {
+      meta->AjouterExtension(IAvecAliasCommande::IID, Nouveau<TDelegueAvecAliasCommande>(alias.get()));
+      alias->AjouterExtension(IAliasCommande::IID, Nouveau<TDelegueAliasCommande>(meta.get()));
+    }
+  }
+  return meta;
+}
+
+TCommandeModification::TCommandeModification(TCustomNetDonnee* donnee)
+    : TSerializable(false, false, nullptr), NomDonnee(donnee ? donnee->Nom() : std::string()) {}
+
+IPtr<IResultat> TCommandeModification::Traiter() {
+  TNetBase* base = BaseCourante();
+  TCustomNetDonnee* donnee = base ? base->DonneeParNom(NomDonnee) : nullptr;
+  if (!donnee) return NouvelleErreur(Format(CommandeModification_RS_DonneeNonTrouvee_S.Texte(), {ClassName()}));
+  return donnee->TraiterCommande(this);
+}
+
+void TCommandeModification::EcrireRequete(IFormatter* formateur, TClasseFormat) {
+  // The synchronous byte of network orders: a command waits for no answer.
+  formateur->EcrireBoolean(false);
+  formateur->EcrireString(NomDonnee);
+}
+
+void TCommandeModification::LireRequete(IFormatter* formateur, TClasseFormat) {
+  bool synchrone = false;
+  formateur->LireBoolean(synchrone);
+  formateur->LireString(NomDonnee);
+}
+
+}  // namespace vt

@@ -1,0 +1,70 @@
+#pragma once
+// TCommandeModification: a journalled change of one data object of a base,
+// appended to the base file after each committed transaction and replayed
+// when the file is read. It names the data object it applies to; the object
+// applies it. Each concrete command is written under a short alias ("MA",
+// "MP") rather than its class name, which the base-file formatters swap on
+// writing and reading. The network layer completes it as a network command.
+//
+// Request form: the synchronous byte (0: a command), the data object's name,
+// then the concrete command's fields.
+
+#include <string>
+
+#include "foundation/serialisation/Serializable.h"
+#include "foundation/services/Resultat.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(CommandeModification_RS_DonneeNonTrouvee_S, "%s.Traiter : FNetDonnee non trouvée")
+
+class TCustomNetDonnee;
+
+// Answered by the meta-information of a command class: the alias it is written under.
+struct IAvecAliasCommande : IInterface {
+  VT_INTERFACE(IAvecAliasCommande, "{F820CAB7-61CB-4359-88EE-9530DA93E395}")
+  virtual IPtr<IMetaInfo> MetaInfoAlias() = 0;
+};
+// Answered by an alias meta-information: the command class it stands for.
+struct IAliasCommande : IInterface {
+  VT_INTERFACE(IAliasCommande, "{DD33E7A4-1156-4ADD-8829-CD02BA0ED3C7}")
+  virtual IPtr<IMetaInfo> MetaInfoCommande() = 0;
+};
+
+class TClasseCommandeModification : public TClasseSerializable {
+ public:
+  using TClasseSerializable::TClasseSerializable;
+  // The alias meta-information of the class; nil for an abstract command.
+  virtual IPtr<IMetaInfo> MetaInfoAlias() const = 0;
+  // Also links the class and its alias both ways.
+  IPtr<IMetaInfoClasse> CompleterMetaInfo() const override;
+};
+
+class TCommandeModification : public TSerializable, public ISerialisationRequete {
+  VT_CLASSE(TCommandeModification, TSerializable)
+  VT_INTERFACES(ISerialisationRequete)
+ public:
+  using Metaclasse = TClasseCommandeModification;
+  template <class T>
+  struct ImplMetaclasse : ImplClasseSerialisable<T, Metaclasse> {
+    using ImplClasseSerialisable<T, Metaclasse>::ImplClasseSerialisable;
+    IPtr<IMetaInfo> MetaInfoAlias() const override { return T::MetaInfoAlias(); }
+  };
+  static IPtr<IMetaInfo> MetaInfoAlias() { return nullptr; }
+
+  using TSerializable::TSerializable;
+  // A command on that data object.
+  explicit TCommandeModification(TCustomNetDonnee* donnee);
+
+  // Finds the data object by name in the current base and hands it the
+  // command; an error when the base has none of that name.
+  virtual IPtr<IResultat> Traiter();
+
+  void EcrireRequete(IFormatter* formateur, TClasseFormat format) override;
+  void LireRequete(IFormatter* formateur, TClasseFormat format) override;
+
+  std::string NomDonnee;
+};
+
+}  // namespace vt

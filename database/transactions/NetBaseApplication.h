@@ -1,0 +1,36 @@
+#pragma once
+// What the kernel needs of the application: its bases by index, the base of
+// the current context, and whether it refuses the journal. The application
+// shell installs its own answers at start; until then the bases are those
+// registered here, or made by the installed factory.
+
+#include <cstdint>
+#include <functional>
+
+namespace vt {
+
+class TNetBase;
+
+// The application's base number index (0 for its own): the one registered,
+// else one made by the factory on first use (and freed with the registry);
+// nil when there is neither.
+TNetBase* NetBaseApplication(int32_t index);
+// Registers a base under an index without owning it; nil forgets the index.
+void DefinirNetBaseApplication(int32_t index, TNetBase* base);
+using TFabriqueNetBase = std::function<TNetBase*(int32_t index)>;
+void InstallerFabriqueNetBase(TFabriqueNetBase fabrique);
+// Frees the bases the factory made and forgets every index.
+void LibererNetBasesApplication();
+
+// The base of the current context: the application's own by default.
+TNetBase* BaseCourante();
+using TFournisseurBase = std::function<TNetBase*()>;
+// An empty function puts the default back.
+void InstallerBaseCourante(TFournisseurBase fournisseur);
+
+// True when the application asks that nothing be journalled (never in the
+// single-user edition, whose shell installs nothing).
+bool ApplicationRefuseJournal();
+void InstallerRefusJournal(std::function<bool()> refus);
+
+}  // namespace vt

@@ -1,0 +1,27 @@
+#include "database/transactions/ResultatsBase.h"
+
+namespace vt {
+
+void TResultatBaseInfosIndex::Ecrire(IFormatter* formateur, TClasseFormat format) {
+  TResultatBaseOperationTable::Ecrire(formateur, format);
+  formateur->EcrireInteger(NumeroIndex);
+}
+
+void TResultatBaseInfosIndex::Lire(IFormatter* formateur, TClasseFormat format) {
+  TResultatBaseOperationTable::Lire(formateur, format);
+  formateur->LireInteger(NumeroIndex);
+}
+
+namespace {
+// Refusals cross the network: streams may name them before any was made here.
+[[maybe_unused]] const bool classesEnregistrees = [] {
+  TResultatBaseArticleInexistant::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseArticleParDefaut::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseSuppressionImpossible::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseCreationImpossible::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseModificationImpossible::ReferenceClasse().CompleterMetaInfo();
+  return true;
+}();
+}  // namespace
+
+}  // namespace vt

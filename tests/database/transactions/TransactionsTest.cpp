@@ -1,0 +1,309 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "BaseEssai.h"
+#include "database/transactions/ExceptionsNet.h"
+#include "database/transactions/NetXiTrans.h"
+#include "database/transactions/Publisher.h"
+#include "database/transactions/ResultatsBase.h"
+#include "foundation/services/DossiersApplication.h"
+#include "foundation/services/JournalEvenements.h"
+
+namespace vt {
+namespace {
+
+using essai::BaseEssai;
+using essai::Chaine;
+using essai::Mot;
+using essai::Stocke;
+using essai::TypeEssaiXi;
+using ::testing::HasSubstr;
+
+// The CMD block of an article command, as appended to the base file.
+std::string BlocCommandeArticle(uint32_t genre, const std::string& stocke) {
+  std::string commande = Chaine("MA") + std::string(1, '\0') + Chaine("ESSAI") + Mot(genre) +
+                         stocke.substr(0, 4) + Mot(uint32_t(stocke.size())) + stocke;
+  return Chaine("CMD") + Mot(uint32_t(commande.size())) + commande;
+}
+
+TEST(Transactions, LeCommitExterneAjouteLaCommandeAuFichier) {
+  BaseEssai b;
+  TNetTransaction* t = b.base->DebuterTransaction();
+  uint32_t n = b.table->Creer(7, "salle");
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(b.Octets(), "");  // nothing written before the commit
+  t->Valider();
+  EXPECT_EQ(b.base->TransactionCourante(), nullptr);
+  EXPECT_EQ(b.Octets(), BlocCommandeArticle(0, Stocke(1, 7, "salle")));
+}
+
+TEST(Transactions, UnChangementHorsTransactionEstEcritAussitot) {
+  BaseEssai b;
+  b.table->Creer(7, "salle");
+  EXPECT_EQ(b.Octets(), BlocCommandeArticle(0, Stocke(1, 7, "salle")));
+}
+
+TEST(Transactions, AnnulerLExterneApresLeCommitInterneRestaureTout) {
+  BaseEssai b;
+  uint32_t premier = b.table->Creer(1, "a");
+  const std::string avant = b.Octets();
+
+  TNetTransaction* externe = b.base->DebuterTransaction();
+  b.parametres->DefinirDuree(90);
+  TNetTransaction* interne = b.base->DebuterTransaction();
+  b.table->Creer(2, "b");
+  b.parametres->DefinirDuree(120);
+  b.parametres->DefinirTitre("Autre");
+  TypeEssaiXi modifie = b.table->Lire(premier);
+  modifie.s.code = 10;
+  EXPECT_FALSE(b.table->ModifierArticle(premier, &modifie));
+  interne->Valider();
+  EXPECT_EQ(externe->NombreCommandes(), 5);  // moved up from the inner level
+  EXPECT_EQ(b.table->CompteurIdent, 2u);
+  externe->Annuler();
+
+  EXPECT_EQ(b.Octets(), avant);  // no command written
+  EXPECT_EQ(XiNombre(b.table->Xi()), 1u);
+  EXPECT_EQ(b.table->Lire(premier).s.code, 1u);
+  EXPECT_EQ(b.table->CompteurIdent, 1u);  // a rolled-back creation uses up no IDENT
+  EXPECT_EQ(b.parametres->Duree, 60);
+  EXPECT_EQ(b.parametres->Titre, "Emploi du temps");
+  EXPECT_EQ(b.table->Creer(3, "c"), 2u);
+  EXPECT_EQ(b.table->IdentDeNumero(2), 2u);
+}
+
+TEST(Transactions, AnnulerLInterneGardeLExterne) {
+  BaseEssai b;
+  TNetTransaction* externe = b.base->DebuterTransaction();
+  b.table->Creer(1, "a");
+  b.parametres->DefinirDuree(90);
+  TNetTransaction* interne = b.base->DebuterTransaction();
+  b.table->Creer(2, "b");
+  b.parametres->DefinirDuree(120);
+  interne->Annuler();
+  EXPECT_EQ(b.table->CompteurIdent, 1u);
+  EXPECT_EQ(b.parametres->Duree, 90);  // the state before the inner level's first change
+  externe->Valider();
+  EXPECT_EQ(XiNombre(b.table->Xi()), 1u);
+  // The outer level's commands only: the creation and the parameter change.
+  EXPECT_THAT(b.Octets(), HasSubstr(Chaine("MA")));
+  EXPECT_THAT(b.Octets(), HasSubstr(Chaine("MP")));
+  EXPECT_EQ(b.Octets().find(Stocke(2, 2, "b")), std::string::npos);
+}
+
+TEST(Transactions, SansJournalRienNEstJournaliseNiPublie) {
+  BaseEssai b;
+  b.base->Publisher()->AjouterTable(b.table);
+  int publications = 0;
+  b.base->Publisher()->Abonner({"NETXI"}, [&](TPublisher&, const TMotsSujet&, const void*) { ++publications; });
+  TNetTransaction* externe = b.base->DebuterTransactionSansJournal();
+  TNetTransaction* interne = b.base->DebuterTransaction();
+  EXPECT_TRUE(interne->SansJournal());
+  EXPECT_FALSE(b.base->JournalisationActive());
+  b.table->Creer(1, "a");
+  b.parametres->DefinirDuree(5);
+  EXPECT_EQ(interne->NombreCommandes(), 0);
+  interne->Valider();
+  externe->Annuler();
+  EXPECT_EQ(b.Octets(), "");
+  EXPECT_EQ(publications, 0);
+  EXPECT_EQ(XiNombre(b.table->Xi()), 0u);
+  EXPECT_EQ(b.parametres->Duree, 60);
+}
+
+TEST(Transactions, UneSuppressionPorteLeContenuSupprime) {
+  BaseEssai b;
+  uint32_t n = b.table->Creer(4, "perdu");
+  const size_t avant = b.Octets().size();
+  EXPECT_FALSE(b.table->SupprimerArticle(n));
+  EXPECT_EQ(b.Octets().substr(avant), BlocCommandeArticle(2, Stocke(1, 4, "perdu")));
+}
+
+TEST(Transactions, UnRefusDeLaTableEstUnResultatLieALaTable) {
+  BaseEssai b;
+  b.table->Creer(4, "a");
+  TypeEssaiXi xi{};
+  xi.s.code = 4;
+  uint32_t n = 99;
+  IPtr<IResultat> refus = b.table->CreerArticle(&xi, n);
+  ASSERT_TRUE(refus);
+  EXPECT_EQ(n, 0u);
+  auto* creation = dynamic_cast<TResultatBaseCreationImpossible*>(refus.get());
+  ASSERT_NE(creation, nullptr);
+  EXPECT_EQ(creation->Table, b.table);
+  EXPECT_EQ(creation->NumeroIndex, 3);  // the code's unique index
+  EXPECT_TRUE(refus->EstAnnulation());
+  EXPECT_EQ(b.table->CompteurIdent, 1u);
+}
+
+class TNotifiantEssai : public TNetNotifiantReseau {
+  VT_CLASSE(TNotifiantEssai, TNetNotifiantReseau)
+ public:
+  explicit TNotifiantEssai(int& recues) : recues_(recues) {}
+  void AjouterCommande(TCommandeModification*) override { ++recues_; }
+
+ private:
+  int& recues_;
+};
+
+TEST(Transactions, InterrupteurDeJournalCoupe) {
+  BaseEssai b;
+  int recues = 0;
+  b.base->DefinirNotifiantReseau(Nouveau<TNotifiantEssai>(recues));
+  b.table->Creer(1, "a");
+  EXPECT_EQ(recues, 1);  // written and handed to the notifier
+
+  b.base->DefinirModeClientServeur(false);
+  const std::string avant = b.Octets();
+  TNetTransaction* t = b.base->DebuterTransaction();
+  b.table->Creer(2, "b");
+  EXPECT_EQ(t->NombreCommandes(), 0);  // no command built
+  t->Valider();
+  EXPECT_EQ(b.Octets(), avant);
+
+  // A forced write reaches the file, not the notifier.
+  TListeCommandes forcees;
+  forcees.emplace_back(Nouveau<TCommandeModificationArticle>(b.table, 1, 1));
+  b.base->EnregistrerCommandes(forcees, true, true);
+  EXPECT_GT(b.Octets().size(), avant.size());
+  EXPECT_EQ(recues, 1);
+}
+
+// A file whose appends fail a given number of times.
+class TFichierDefaillant : public TNetFichierParametres {
+  VT_CLASSE(TFichierDefaillant, TNetFichierParametres)
+ public:
+  using TNetFichierParametres::TNetFichierParametres;
+  void EcrireCommandes(const std::vector<TCommandeModification*>& commandes) override {
+    if (Echecs > 0) {
+      --Echecs;
+      LeverErreur<EExceptionEcritureFichier>("disque plein");
+    }
+    TNetFichierParametres::EcrireCommandes(commandes);
+  }
+  void Reouvrir() override { ++Reouvertures; }
+  int Echecs = 0;
+  int Reouvertures = 0;
+};
+
+class EcritureDuJournal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modele = (std::filesystem::temp_directory_path() / "vt-journal-XXXXXX").string();
+    dossier_ = ::mkdtemp(modele.data());
+    InstallerRepertoireDonneesUtilisateur([this] { return dossier_ + "/"; });
+    TSingletonJournalEvenements::AjouterCategorie("Base", "Base de données", 1, 1, true, "Base");
+    fichier_ = Nouveau<TFichierDefaillant>(b_.base, "essai.vlt");
+    fichier_->DefinirFlux(new TMemoryStream());
+    b_.base->DefinirFichierBase(fichier_);
+  }
+  void TearDown() override {
+    TSingletonJournalEvenements::Finaliser();
+    InstallerRepertoireDonneesUtilisateur(nullptr);
+    std::filesystem::remove_all(dossier_);
+  }
+  std::string Journal() {
+    std::ifstream f(dossier_ + "/JournalEvenements/Journal.log", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  std::string Fichier() { return static_cast<TMemoryStream*>(fichier_->Flux())->Octets(); }
+
+  BaseEssai b_;
+  TFichierDefaillant* fichier_ = nullptr;
+  std::string dossier_;
+};
+
+TEST_F(EcritureDuJournal, UnEchecRepareParLaReouvertureEstJournaliseEtEcrit) {
+  fichier_->Echecs = 1;
+  TNetTransaction* t = b_.base->DebuterTransaction();
+  b_.table->Creer(1, "a");
+  t->Valider();
+  EXPECT_EQ(fichier_->Reouvertures, 1);
+  EXPECT_EQ(Fichier(), BlocCommandeArticle(0, Stocke(1, 1, "a")));
+  EXPECT_THAT(Journal(), HasSubstr("disque plein"));
+}
+
+TEST_F(EcritureDuJournal, UnEchecPersistantNEstPasSilencieux) {
+  fichier_->Echecs = 2;
+  TNetTransaction* t = b_.base->DebuterTransaction();
+  b_.table->Creer(1, "a");
+  try {
+    t->Valider();
+    FAIL() << "l'échec d'écriture doit être levé";
+  } catch (const EExceptionArretServeurNecessaire& e) {
+    EXPECT_EQ(e.Message(), "disque plein");
+  }
+  // The transaction is over and the change stays in memory; the file lacks it,
+  // and the event journal says so twice (the write and its retry).
+  EXPECT_EQ(b_.base->TransactionCourante(), nullptr);
+  EXPECT_EQ(XiNombre(b_.table->Xi()), 1u);
+  EXPECT_EQ(Fichier(), "");
+  std::string journal = Journal();
+  EXPECT_THAT(journal, HasSubstr("Anomalie"));
+  EXPECT_NE(journal.find("disque plein"), journal.rfind("disque plein"));
+}
+
+TEST(Transactions, LaReprisedUneCommandeRejoueLeChangement) {
+  BaseEssai source;
+  uint32_t n = source.table->Creer(5, "x");
+  TypeEssaiXi xi = source.table->Lire(n);
+  xi.s.code = 6;
+  source.table->ModifierArticle(n, &xi);
+
+  BaseEssai cible;
+  TCommandeModificationArticle creation(source.table, n, 0);
+  EXPECT_FALSE(creation.Traiter());
+  EXPECT_EQ(cible.table->Lire(1).s.code, 6u);
+  EXPECT_EQ(cible.table->CompteurIdent, 1u);
+  // A modification of an IDENT the table no longer holds changes nothing.
+  creation.Ident = 42;
+  creation.Genre = 1;
+  EXPECT_FALSE(creation.Traiter());
+  EXPECT_EQ(XiNombre(cible.table->Xi()), 1u);
+  // A command for a data object the base does not know is an error.
+  creation.NomDonnee = "INCONNUE";
+  IPtr<IResultat> erreur = creation.Traiter();
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->Message(), "TCommandeModificationArticle.Traiter : FNetDonnee non trouvée");
+}
+
+TEST(Publisher, SujetsDesTables) {
+  BaseEssai b;
+  TPublisherStd& p = *b.base->Publisher();
+  std::vector<std::string> recus;
+  auto abonne = [&](const std::string& qui) {
+    return [&recus, qui](TPublisher&, const TMotsSujet& restants, const void*) {
+      recus.push_back(qui + ":" + TPublisher::Joindre(restants));
+    };
+  };
+  p.Abonner({"NETXI"}, abonne("tout"));
+  p.Abonner({"NETXI", "ESSAI", "ApresCreation", "1"}, abonne("exact"));
+
+  b.table->Creer(1, "a");
+  EXPECT_TRUE(recus.empty());  // the table does not publish until registered
+
+  p.AjouterTable(b.table);
+  b.table->Creer(2, "b");
+  EXPECT_THAT(recus, ::testing::ElementsAre("tout:ESSAI.AvantCreation.", "tout:ESSAI.ApresCreation.2."));
+
+  recus.clear();
+  std::vector<std::string> traces;
+  InstallerSortieDebogueur([&](const std::string& ligne) { traces.push_back(ligne); });
+  p.Trace = true;
+  p.Desactiver({"NETXI", "ESSAI"});
+  p.Publier({"NETXI", "ESSAI", "AvantCreation"}, nullptr);
+  EXPECT_TRUE(recus.empty());
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_EQ(traces[0], "TPublisherStd -> NETXI.ESSAI.AvantCreation. *désactivé*");
+
+  p.Reactiver({"NETXI", "ESSAI"});
+  p.Publier({"NETXI", "ESSAI", "ApresCreation", "1"}, nullptr);
+  EXPECT_THAT(recus, ::testing::ElementsAre("exact:", "tout:ESSAI.ApresCreation.1."));
+  InstallerSortieDebogueur(nullptr);
+}
+
+}  // namespace
+}  // namespace vt
