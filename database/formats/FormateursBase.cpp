@@ -38,6 +38,35 @@ bool ToutFF(const uint8_t* octets, size_t n) {
 
 }  // namespace
 
+// ---- TFluxFenetre -------------------------------------------------------------------
+
+void TFluxFenetre::Ouvrir(TStream& parent, uint32_t taille) {
+  parent_ = &parent;
+  debut_ = parent.Position();
+  fin_ = debut_ + taille;
+  position_ = debut_;
+}
+
+bool TFluxFenetre::Fermer(TStream& parent) {
+  parent.SetPosition(fin_);
+  return position_ == fin_;
+}
+
+int64_t TFluxFenetre::Read(void* tampon, int64_t nombre) {
+  if (!parent_ || nombre <= 0 || position_ >= fin_) return 0;
+  nombre = std::min(nombre, fin_ - position_);
+  parent_->SetPosition(position_);
+  int64_t lus = parent_->Read(tampon, nombre);
+  position_ += lus;
+  return lus;
+}
+
+int64_t TFluxFenetre::Seek(int64_t decalage, TOrigineFlux origine) {
+  int64_t cible = origine == TOrigineFlux::Debut ? decalage : origine == TOrigineFlux::Courant ? position_ + decalage : fin_ + decalage;
+  if (cible >= debut_) position_ = cible;
+  return position_;
+}
+
 // ---- TNetDatabaseFormatter -------------------------------------------------------
 
 std::string TNetDatabaseFormatter::NomFichier() { return NomFichierDe(Fichier()); }
@@ -56,10 +85,10 @@ bool TNetDatabaseFormatter::Marque(std::string_view marque) {
 
 bool TNetDatabaseFormatter::LireTaille(uint32_t& taille) { return LireCardinal(taille) == 4; }
 
-bool TNetDatabaseFormatter::LireBloc(uint32_t taille, TMemoryStream& bloc) {
+bool TNetDatabaseFormatter::LireBloc(uint32_t taille, TFluxFenetre& bloc) {
   if (int64_t(taille) > Flux()->Restant()) return false;
-  bloc.Clear();
-  return bloc.CopyFrom(*Flux(), taille) == int64_t(taille) && (bloc.SetPosition(0), true);
+  bloc.Ouvrir(*Flux(), taille);
+  return true;
 }
 
 IPtr<IResultat> TNetDatabaseFormatter::LireEntete() {
@@ -73,12 +102,12 @@ IPtr<IResultat> TNetDatabaseFormatter::LireEntete() {
   IPtr<INetFichierParametres> parametres = ParametresDe(Fichier());
   if (!parametres) return nullptr;
   uint32_t taille = 0;
-  TMemoryStream bloc;
+  TFluxFenetre bloc;
   if (!Marque(MarqueParametres) || !LireTaille(taille) || !LireBloc(taille, bloc)) ErreurEntete();
   // The sets are read within their block: none can read past it.
   TPossede<TNetFormatter> lecteur(ClasseFormatteur().Creer(&bloc, Fichier()));
   IPtr<IResultat> erreur = parametres->LireParametres(lecteur.get());
-  if (bloc.Position() != int64_t(taille)) ErreurEntete();
+  if (!bloc.Fermer(*Flux())) ErreurEntete();
   return erreur;
 }
 
@@ -91,7 +120,7 @@ bool TNetDatabaseFormatter::DonneeSuivante() {
 IPtr<IResultat> TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& donnee) {
   donnee = nullptr;
   uint32_t taille = 0;
-  TMemoryStream bloc;
+  TFluxFenetre bloc;
   const bool lu = LireString(nomLu_) >= 0 && LireString(classeLue_) >= 0 && LireTaille(taille) && LireBloc(taille, bloc);
   ++nombreLu_;
   const std::string difference = Format(FormateursBase_RS_DifferenceTaille_S.Texte(), {nomLu_});
@@ -106,7 +135,7 @@ IPtr<IResultat> TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& donnee) {
   } catch (const EExceptionDeserializationNetDonnee& e) {
     erreur = ErreurDeException(e);
   }
-  if (bloc.Position() != int64_t(taille)) LeverErreur<EExceptionLectureStream>(difference);
+  if (!bloc.Fermer(*Flux())) LeverErreur<EExceptionLectureStream>(difference);
   return erreur;
 }
 
@@ -115,7 +144,7 @@ bool TNetDatabaseFormatter::CommandeSuivante() { return Marque(MarqueCommande); 
 TCommandeModification* TNetDatabaseFormatter::LireCommande() {
   const std::string echec = Format(FormateursBase_RS_ErreurChargementCommande_S.Texte(), {NomFichier()});
   uint32_t taille = 0;
-  TMemoryStream bloc;
+  TFluxFenetre bloc;
   if (!LireTaille(taille) || !LireBloc(taille, bloc)) LeverErreur<EExceptionLectureStream>(echec);
   TPossede<TObject> objet;
   try {
@@ -125,7 +154,7 @@ TCommandeModification* TNetDatabaseFormatter::LireCommande() {
     LeverErreur<EExceptionLectureStream>(echec);
   }
   auto* commande = dynamic_cast<TCommandeModification*>(objet.get());
-  if (!commande || bloc.Position() != int64_t(taille)) LeverErreur<EExceptionLectureStream>(echec);
+  if (!bloc.Fermer(*Flux()) || !commande) LeverErreur<EExceptionLectureStream>(echec);
   objet.release();
   return commande;
 }
@@ -341,6 +370,28 @@ IPtr<IResultat> TNetXiMultiFichierAvecEnteteFormatter::RelireEntete(TNetXi*) {
 
 bool TNetXiMultiFichierAvecEnteteEtCompteurFormatter::PeutEcrire(INetFichier* fichier) {
   return fichier && !Supports<INetControleBase>(fichier) && fichier->NombreDonnees() == 1;
+}
+
+namespace {
+TNetXi* TableDe(INetFichier* fichier) { return fichier ? dynamic_cast<TNetXi*>(fichier->Donnee(0)) : nullptr; }
+}  // namespace
+
+IPtr<IResultat> TNetXiMultiFichierAvecEnteteEtCompteurFormatter::LireEntete() {
+  IPtr<IResultat> erreur = TNetXiMultiFichierAvecEnteteFormatter::LireEntete();
+  uint32_t compteur = 0;
+  if (LireCardinal(compteur) != 4)
+    LeverErreur<EExceptionLectureStream>(
+        Format(FormateursBase_RS_ErreurChargementEntete_S.Texte(), {NomFichierDe(Fichier())}));
+  if (TNetXi* table = TableDe(Fichier())) table->CompteurIdent = compteur;
+  return erreur;
+}
+
+void TNetXiMultiFichierAvecEnteteEtCompteurFormatter::EcrireEntete() {
+  TNetXiMultiFichierAvecEnteteFormatter::EcrireEntete();
+  TNetXi* table = TableDe(Fichier());
+  if (EcrireCardinal(table ? table->CompteurIdent : 0) != 4)
+    LeverErreur<EExceptionEcritureFichier>(
+        Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichierDe(Fichier())}));
 }
 
 IPtr<IResultat> TNetXiMultiFichierAvecEnteteEtCompteurFormatter::RelireEntete(TNetXi* table) {

@@ -74,6 +74,29 @@ struct TypeEnteteFichierTable {
 static_assert(sizeof(TypeEnteteFichierBase) == 276);
 static_assert(sizeof(TypeEnteteFichierTable) == 316);
 
+// A block of a file read in place: positions are the file's, and nothing can
+// be read past the block's end.
+class TFluxFenetre : public TStream {
+  VT_CLASSE(TFluxFenetre, TStream)
+ public:
+  // The block of that size from the parent's position.
+  void Ouvrir(TStream& parent, uint32_t taille);
+  // Puts the parent after the block; true when the block was read exactly.
+  bool Fermer(TStream& parent);
+
+  int64_t Read(void* tampon, int64_t nombre) override;
+  int64_t Write(const void*, int64_t) override { return 0; }
+  // Not before the block's start.
+  int64_t Seek(int64_t decalage, TOrigineFlux origine) override;
+  // The block's end, so that what remains is what the block holds.
+  int64_t Size() override { return fin_; }
+  void SetSize(int64_t) override {}
+
+ private:
+  TStream* parent_ = nullptr;
+  int64_t debut_ = 0, fin_ = 0, position_ = 0;
+};
+
 class TNetDatabaseFormatter : public TNetFormatter, public IFormatterEnteteTable {
   VT_CLASSE(TNetDatabaseFormatter, TNetFormatter)
   VT_INTERFACES(IFormatterEnteteTable)
@@ -115,8 +138,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public IFormatterEnteteTable
   [[noreturn]] void ErreurEntete();
   // The next string, the position restored when it is not the one expected.
   bool Marque(std::string_view marque);
-  // The bytes of a block of that size, read whole; false when the file holds fewer.
-  bool LireBloc(uint32_t taille, TMemoryStream& bloc);
+  // A block of that size from here; false when the file holds fewer bytes.
+  bool LireBloc(uint32_t taille, TFluxFenetre& bloc);
   bool LireTaille(uint32_t& taille);
 
   TypeEnteteFichierBase entete_{};
@@ -180,6 +203,9 @@ class TNetXiMultiFichierAvecEnteteEtCompteurFormatter : public TNetXiMultiFichie
   using TNetXiMultiFichierAvecEnteteFormatter::TNetXiMultiFichierAvecEnteteFormatter;
   // A file of one data object that is not a base's control file.
   static bool PeutEcrire(INetFichier* fichier);
+  // The counter is the table's, the file's data object.
+  IPtr<IResultat> LireEntete() override;
+  void EcrireEntete() override;
 
  protected:
   IPtr<IResultat> RelireEntete(TNetXi* table) override;
