@@ -81,8 +81,11 @@ class _METHODES_Classe : public TCustomMethodes {
 
   static void Vider(Type& valeur, bool liberer = false) { Traits::Vider(valeur, liberer); }
   static bool EstVide(const Type& valeur) { return Traits::EstVide(valeur); }
+  // A type whose order depends on the comparison parameter receives it.
   static int8_t Comparer(const Type& a, const Type& b, int32_t mode = 0, TObject* param = nullptr) {
-    int8_t r = Traits::Comparer(a, b);
+    int8_t r;
+    if constexpr (requires { Traits::Comparer(a, b, param); }) r = Traits::Comparer(a, b, param);
+    else r = Traits::Comparer(a, b);
     return Traits::ModeApplique ? AppliquerMode(r, mode) : r;
   }
   // The trace text of a value: the "Donnee" block labelled with the type,

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -168,6 +170,48 @@ class TCustomArray : public TObjetSerialisable, public ITracable {
   bool toujoursTrie_ = false;
   bool doublonsAutorises_ = false;
   bool tracable_ = false;
+};
+
+// The storage of an array's elements. std::vector<bool> packs its elements
+// into bits and hands out proxies, where the array needs each element as an
+// addressable value: arrays of booleans keep one bool per element.
+class VecteurBooleens {
+ public:
+  size_t size() const noexcept { return taille_; }
+  void resize(size_t taille) {
+    std::unique_ptr<bool[]> nouvelles(new bool[taille]());
+    std::copy(donnees_.get(), donnees_.get() + std::min(taille, taille_), nouvelles.get());
+    donnees_ = std::move(nouvelles);
+    taille_ = taille;
+  }
+  bool& operator[](size_t i) noexcept { return donnees_[i]; }
+  const bool& operator[](size_t i) const noexcept { return donnees_[i]; }
+  const bool& at(size_t i) const {
+    if (i >= taille_) throw std::out_of_range("VecteurBooleens");
+    return donnees_[i];
+  }
+  bool* data() noexcept { return donnees_.get(); }
+  const bool* data() const noexcept { return donnees_.get(); }
+  bool* begin() noexcept { return donnees_.get(); }
+  const bool* begin() const noexcept { return donnees_.get(); }
+  template <class It>
+  void assign(It premier, It dernier) {
+    resize(size_t(dernier - premier));
+    std::copy(premier, dernier, donnees_.get());
+  }
+
+ private:
+  std::unique_ptr<bool[]> donnees_;
+  size_t taille_ = 0;
+};
+
+template <class T>
+struct StockageElements {
+  using Type = std::vector<T>;
+};
+template <>
+struct StockageElements<bool> {
+  using Type = VecteurBooleens;
 };
 
 template <class Methodes, class Parametre, NomGabarit NomClasse>
@@ -447,7 +491,7 @@ class _ARRAY_Classe : public TCustomArray {
     return typed;
   }
 
-  std::vector<Type> stockage_;
+  typename StockageElements<Type>::Type stockage_;
   int32_t nombre_ = 0;
 };
 
