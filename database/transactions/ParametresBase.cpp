@@ -205,3 +205,13 @@ IPtr<IResultat> TNetParametresBase::TraiterCommande(TCommandeModification* comma
 }
 
 }  // namespace vt
+
+namespace vt {
+namespace {
+// Commands may be read before any was made here.
+[[maybe_unused]] const bool commandeEnregistree = [] {
+  TCommandeModificationParametreBase::ReferenceClasse().CompleterMetaInfo();
+  return true;
+}();
+}  // namespace
+}  // namespace vt
