@@ -78,7 +78,7 @@ class TNetFichier : public TObjetInterfacable, public INetFichier {
   virtual void Reouvrir();
 
   // Appends one CMD block per command at the end of the file, written first
-  // into memory then copied in one piece. A closed file, a short copy or any
+  // into memory then copied at once. A closed file, a short copy or any
   // failure raises EExceptionEcritureFichier; a command that cannot be made
   // into a block raises EExceptionEcritureCommande.
   virtual void EcrireCommandes(const std::vector<TCommandeModification*>& commandes);

@@ -163,7 +163,7 @@ struct BaseEssai {
   TParametresEssai* parametres;
 };
 
-// Little-endian pieces of expected file contents.
+// Little-endian fragments of expected file contents.
 inline std::string Mot(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 inline std::string Chaine(const std::string& s) { return Mot(uint32_t(s.size())) + s; }
 inline std::string Stocke(uint32_t ident, uint32_t code, const char* nom) {
