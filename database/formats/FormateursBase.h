@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+#include "database/formats/GestionnaireListeClasses.h"
 #include "database/formats/NetFormatter.h"
 #include "foundation/object/ChaineCourte.h"
 #include "foundation/text/Textes.h"

@@ -1,10 +1,8 @@
 #pragma once
 // TNetFormatter: the binary formatter of base files, the base of every
-// base-file format, and TGestionnaireListeClasses, the registry that picks the
-// format that reads a file (by the 16-bit number at its start) or writes it.
-// The operations of a format answer false, 0 or nothing here; each format
-// gives its own. The network layer completes both (network files, versions
-// read before opening).
+// base-file format. The operations of a format answer false, 0 or nothing
+// here; each format gives its own. The network layer completes it (network
+// files).
 //
 // Commands are written under their alias ("MA", "MP") rather than their
 // class name, and an alias read stands for its class.
@@ -96,22 +94,6 @@ class TNetFormatter : public TBinaryFormatter {
 
  private:
   IPtr<INetFichier> fichier_;
-};
-
-class TGestionnaireListeClasses : public TClasseFinalisable {
-  VT_CLASSE(TGestionnaireListeClasses, TClasseFinalisable)
- public:
-  // Registration order is the order of preference.
-  static void Enregistrer(TClasseFormatteur classe);
-  static int32_t Nombre();
-  // Nil past the end.
-  static TClasseFormatteur Classe(int32_t position);
-  // The first class that reads the stream, from the 16-bit number at its start
-  // (0 for a stream of 1 byte or less); the position is kept. Nil when none.
-  static TClasseFormatteur ClasseLecture(TStream* flux, const std::string& nomFichier);
-  // The first class that writes the file; nil when none.
-  static TClasseFormatteur ClasseEcriture(INetFichier* fichier);
-  static void Finaliser();
 };
 
 }  // namespace vt

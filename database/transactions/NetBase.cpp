@@ -1,6 +1,7 @@
 #include "database/transactions/NetBase.h"
 
 #include "database/transactions/NetFichier.h"
+#include "database/transactions/NetNotifiantReseau.h"
 #include "database/transactions/NetXi.h"
 #include "database/transactions/ParametresBase.h"
 

@@ -4,6 +4,7 @@
 #include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBaseApplication.h"
 #include "database/transactions/NetFichier.h"
+#include "database/transactions/NetNotifiantReseau.h"
 #include "database/transactions/NetXi.h"
 #include "database/transactions/ParametresBase.h"
 #include "database/transactions/Publisher.h"

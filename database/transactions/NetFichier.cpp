@@ -1,5 +1,6 @@
 #include "database/transactions/NetFichier.h"
 
+#include "database/formats/GestionnaireListeClasses.h"
 #include "database/formats/NetFormatter.h"
 #include "database/transactions/CommandeModification.h"
 #include "database/transactions/ExceptionsNet.h"

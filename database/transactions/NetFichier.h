@@ -118,14 +118,4 @@ class TNetFichierParametres : public TNetFichier, public INetFichierParametres, 
   void DefinirModeClientServeur(bool valeur) override;
 };
 
-// Receives, one by one, the commands written to the journal, for the other
-// parties of a shared base. The network layer completes it.
-class TNetNotifiantReseau : public TObject {
-  VT_CLASSE(TNetNotifiantReseau, TObject)
- public:
-  virtual void AjouterCommande(TCommandeModification* commande) {}
-  // The end of a batch of notifications.
-  virtual void FinNotification() {}
-};
-
 }  // namespace vt

@@ -14,12 +14,6 @@ namespace vt {
 
 // ---- Proxies and services -----------------------------------------------------------
 
-TProxyAutoServiceInvocable* TListeProxiesServicesInvocables::ProxyParService(const TGUID& service) const {
-  for (const auto& proxy : proxies_)
-    if (proxy->Service == service) return proxy.get();
-  return nullptr;
-}
-
 void TServiceInvocable::RecenserService(const TGUID& service, TProxyAutoServiceInvocable* proxy) {
   proxy->Service = service;
   IPtr<IInterface> contrat;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "database/transactions/Possede.h"
+#include "database/transactions/ProxiesServices.h"
 #include "database/transactions/TypesNoyau.h"
 #include "foundation/services/Resultat.h"
 #include "foundation/values/Tableaux.h"
@@ -35,29 +36,6 @@ class TNetBase;
 class TNetBaseTrans;
 class TNetTransaction;
 class TNetXi;
-
-// A service contract registered under its GUID, with the object that answers it here.
-class TProxyAutoServiceInvocable : public TObject {
-  VT_CLASSE(TProxyAutoServiceInvocable, TObject)
- public:
-  TGUID Service{};
-  IPtr<IInterface> ServiceLocal;
-};
-
-// The service contracts of a base, by GUID; it owns its proxies. The service
-// layer completes it.
-class TListeProxiesServicesInvocables : public TObject {
-  VT_CLASSE(TListeProxiesServicesInvocables, TObject)
- public:
-  void AjouterProxy(TProxyAutoServiceInvocable* proxy) { proxies_.emplace_back(proxy); }
-  // Nil when the contract is not registered.
-  TProxyAutoServiceInvocable* ProxyParService(const TGUID& service) const;
-  int32_t Nombre() const noexcept { return int32_t(proxies_.size()); }
-  void Vider() { proxies_.clear(); }
-
- private:
-  std::vector<TPossede<TProxyAutoServiceInvocable>> proxies_;
-};
 
 class TServiceInvocable : public TObjetInterfacable {
   VT_CLASSE(TServiceInvocable, TObjetInterfacable)

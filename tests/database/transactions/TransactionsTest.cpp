@@ -6,6 +6,7 @@
 
 #include "BaseEssai.h"
 #include "database/transactions/ExceptionsNet.h"
+#include "database/transactions/NetNotifiantReseau.h"
 #include "database/transactions/NetXiTrans.h"
 #include "database/transactions/Publisher.h"
 #include "database/transactions/ResultatsBase.h"
