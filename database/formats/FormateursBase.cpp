@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "database/transactions/CommandeModification.h"
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBase.h"
 #include "database/transactions/NetXi.h"
+#include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/Formats.h"
 #include "foundation/text/Format.h"
@@ -72,7 +72,7 @@ int64_t TFluxFenetre::Seek(int64_t decalage, TOrigineFlux origine) {
 std::string TNetDatabaseFormatter::NomFichier() { return NomFichierDe(Fichier()); }
 
 void TNetDatabaseFormatter::ErreurEntete() {
-  LeverErreur<EExceptionLectureStream>(Format(FormateursBase_RS_ErreurChargementEntete_S.Texte(), {NomFichier()}));
+  LeverErreurNet<EExceptionLectureStream>(Format(FormateursBase_RS_ErreurChargementEntete_S.Texte(), {NomFichier()}));
 }
 
 bool TNetDatabaseFormatter::Marque(std::string_view marque) {
@@ -113,7 +113,7 @@ IPtr<IResultat> TNetDatabaseFormatter::LireEntete() {
 
 bool TNetDatabaseFormatter::DonneeSuivante() {
   if (Marque(MarqueDonnee)) return true;
-  if (nombreLu_ != nombreAttendu_) LeverErreur<EExceptionLectureStream>(FormateursBase_RS_TablesManquantes.Texte());
+  if (nombreLu_ != nombreAttendu_) LeverErreurNet<EExceptionLectureStream>(FormateursBase_RS_TablesManquantes.Texte());
   return false;
 }
 
@@ -124,7 +124,7 @@ IPtr<IResultat> TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& donnee) {
   const bool lu = LireString(nomLu_) >= 0 && LireString(classeLue_) >= 0 && LireTaille(taille) && LireBloc(taille, bloc);
   ++nombreLu_;
   const std::string difference = Format(FormateursBase_RS_DifferenceTaille_S.Texte(), {nomLu_});
-  if (!lu) LeverErreur<EExceptionLectureStream>(difference);
+  if (!lu) LeverErreurNet<EExceptionLectureStream>(difference);
   TNetBase* base = BaseDe(Fichier());
   donnee = base ? base->DonneeParNom(nomLu_) : nullptr;
   if (!donnee) return NouvelleErreur(Format(FormateursBase_RS_DonneeInconnue_S.Texte(), {nomLu_}));
@@ -135,7 +135,7 @@ IPtr<IResultat> TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& donnee) {
   } catch (const EExceptionDeserializationNetDonnee& e) {
     erreur = ErreurDeException(e);
   }
-  if (!bloc.Fermer(*Flux())) LeverErreur<EExceptionLectureStream>(difference);
+  if (!bloc.Fermer(*Flux())) LeverErreurNet<EExceptionLectureStream>(difference);
   return erreur;
 }
 
@@ -145,30 +145,30 @@ TCommandeModification* TNetDatabaseFormatter::LireCommande() {
   const std::string echec = Format(FormateursBase_RS_ErreurChargementCommande_S.Texte(), {NomFichier()});
   uint32_t taille = 0;
   TFluxFenetre bloc;
-  if (!LireTaille(taille) || !LireBloc(taille, bloc)) LeverErreur<EExceptionLectureStream>(echec);
+  if (!LireTaille(taille) || !LireBloc(taille, bloc)) LeverErreurNet<EExceptionLectureStream>(echec);
   TPossede<TObject> objet;
   try {
     TPossede<TNetFormatter> lecteur(ClasseFormatteur().Creer(&bloc, Fichier()));
     objet.reset(lecteur->LireObjet(ClasseFormat<TFSModeRequete>()));
   } catch (const std::exception&) {
-    LeverErreur<EExceptionLectureStream>(echec);
+    LeverErreurNet<EExceptionLectureStream>(echec);
   }
   auto* commande = dynamic_cast<TCommandeModification*>(objet.get());
-  if (!bloc.Fermer(*Flux()) || !commande) LeverErreur<EExceptionLectureStream>(echec);
+  if (!bloc.Fermer(*Flux()) || !commande) LeverErreurNet<EExceptionLectureStream>(echec);
   objet.release();
   return commande;
 }
 
 int64_t TNetDatabaseFormatter::ReserverTaille() {
   int64_t position = Flux()->Position();
-  if (EcrireCardinal(0) != 4) LeverErreur<EExceptionEcritureFichier>(Flux_RS_ErreurEcriture.Texte());
+  if (EcrireCardinal(0) != 4) LeverErreurNet<EExceptionEcritureFichier>(Flux_RS_ErreurEcriture.Texte());
   return position;
 }
 
 int64_t TNetDatabaseFormatter::EcrireTaille(int64_t position) {
   const int64_t fin = Flux()->Position();
   if (Flux()->Seek(position, TOrigineFlux::Debut) != position || EcrireCardinal(uint32_t(fin - position - 4)) != 4)
-    LeverErreur<EExceptionEcritureFichier>(Flux_RS_ErreurEcriture.Texte());
+    LeverErreurNet<EExceptionEcritureFichier>(Flux_RS_ErreurEcriture.Texte());
   Flux()->SetPosition(fin);
   return fin;
 }
@@ -182,12 +182,12 @@ void TNetDatabaseFormatter::EcrireEntete() {
   if (base) entete_.Version = base->VersionFichier();
   const std::string echec = Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichier()});
   if (EcrireOctets(&entete_, int32_t(sizeof entete_)) != int32_t(sizeof entete_))
-    LeverErreur<EExceptionEcritureFichier>(echec);
+    LeverErreurNet<EExceptionEcritureFichier>(echec);
   if (AvecNombreTables() && EcrireInteger(Fichier() ? Fichier()->NombreDonnees() : 0) != 4)
-    LeverErreur<EExceptionEcritureFichier>(echec);
+    LeverErreurNet<EExceptionEcritureFichier>(echec);
   IPtr<INetFichierParametres> parametres = ParametresDe(Fichier());
   if (!parametres) return;
-  if (EcrireString(MarqueParametres) < 0) LeverErreur<EExceptionEcritureFichier>(echec);
+  if (EcrireString(MarqueParametres) < 0) LeverErreurNet<EExceptionEcritureFichier>(echec);
   int64_t position = ReserverTaille();
   try {
     parametres->EcrireParametres(this);
@@ -201,7 +201,7 @@ void TNetDatabaseFormatter::EcrireEntete() {
 IPtr<IResultat> TNetDatabaseFormatter::EcrireDonnee(TCustomNetDonnee* donnee) {
   const std::string echec = Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichier()});
   if (EcrireString(MarqueDonnee) < 0 || EcrireString(donnee->Nom()) < 0 || EcrireString(donnee->ClassName()) < 0)
-    LeverErreur<EExceptionEcritureFichier>(echec);
+    LeverErreurNet<EExceptionEcritureFichier>(echec);
   int64_t position = ReserverTaille();
   IPtr<IResultat> erreur;
   try {
@@ -220,7 +220,7 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* commande) {
   try {
     Flux()->Seek(0, TOrigineFlux::Fin);
     if (EcrireString(MarqueCommande) < 0)
-      LeverErreur<EExceptionEcritureFichier>(Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichier()}));
+      LeverErreurNet<EExceptionEcritureFichier>(Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichier()}));
     int64_t position = ReserverTaille();
     EcrireObjet(commande->Identite(), ClasseFormat<TFSModeRequete>());
     EcrireTaille(position);
@@ -337,7 +337,7 @@ IPtr<IResultat> TNetXiMultiFichierFormatter::VerifierDonnee(TNetXi* table) {
 IPtr<IResultat> TNetXiMultiFichierAvecEnteteFormatter::LireEntete() {
   TNetXiMultiFichierFormatter::LireEntete();
   if (LireOctets(&entete_, int32_t(sizeof entete_)) != int32_t(sizeof entete_))
-    LeverErreur<EExceptionLectureStream>(
+    LeverErreurNet<EExceptionLectureStream>(
         Format(FormateursBase_RS_ErreurChargementEntete_S.Texte(), {NomFichierDe(Fichier())}));
   TNetBase* base = BaseDe(Fichier());
   if (base && entete_.IdentifiantBase.Texte() != base->IdentifiantBase)
@@ -357,13 +357,13 @@ void TNetXiMultiFichierAvecEnteteFormatter::EcrireEntete() {
   ConstruireEntete(entete_);
   Flux()->SetPosition(0);
   if (EcrireOctets(&entete_, int32_t(sizeof entete_)) != int32_t(sizeof entete_))
-    LeverErreur<EExceptionEcritureFichier>(
+    LeverErreurNet<EExceptionEcritureFichier>(
         Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichierDe(Fichier())}));
 }
 
 IPtr<IResultat> TNetXiMultiFichierAvecEnteteFormatter::RelireEntete(TNetXi*) {
   if (LireOctets(&entete_, int32_t(sizeof entete_)) != int32_t(sizeof entete_))
-    LeverErreur<EExceptionLectureStream>(
+    LeverErreurNet<EExceptionLectureStream>(
         Format(FormateursBase_RS_ErreurChargementEntete_S.Texte(), {NomFichierDe(Fichier())}));
   return nullptr;
 }
@@ -380,7 +380,7 @@ IPtr<IResultat> TNetXiMultiFichierAvecEnteteEtCompteurFormatter::LireEntete() {
   IPtr<IResultat> erreur = TNetXiMultiFichierAvecEnteteFormatter::LireEntete();
   uint32_t compteur = 0;
   if (LireCardinal(compteur) != 4)
-    LeverErreur<EExceptionLectureStream>(
+    LeverErreurNet<EExceptionLectureStream>(
         Format(FormateursBase_RS_ErreurChargementEntete_S.Texte(), {NomFichierDe(Fichier())}));
   if (TNetXi* table = TableDe(Fichier())) table->CompteurIdent = compteur;
   return erreur;
@@ -390,7 +390,7 @@ void TNetXiMultiFichierAvecEnteteEtCompteurFormatter::EcrireEntete() {
   TNetXiMultiFichierAvecEnteteFormatter::EcrireEntete();
   TNetXi* table = TableDe(Fichier());
   if (EcrireCardinal(table ? table->CompteurIdent : 0) != 4)
-    LeverErreur<EExceptionEcritureFichier>(
+    LeverErreurNet<EExceptionEcritureFichier>(
         Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichierDe(Fichier())}));
 }
 
@@ -398,7 +398,7 @@ IPtr<IResultat> TNetXiMultiFichierAvecEnteteEtCompteurFormatter::RelireEntete(TN
   TNetXiMultiFichierAvecEnteteFormatter::RelireEntete(table);
   uint32_t compteur = 0;
   if (LireCardinal(compteur) != 4)
-    LeverErreur<EExceptionLectureStream>(Format(FormateursBase_RS_ErreurLectureCompteur_S.Texte(), {ClassName()}));
+    LeverErreurNet<EExceptionLectureStream>(Format(FormateursBase_RS_ErreurLectureCompteur_S.Texte(), {ClassName()}));
   if (compteur != table->CompteurIdent)
     return NouvelleErreur(
         Format(FormateursBase_RS_CompteursDifferents_SDD.Texte(), {ClassName(), compteur, table->CompteurIdent}));

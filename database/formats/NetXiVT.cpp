@@ -1,8 +1,8 @@
 #include "database/formats/NetXiVT.h"
 
 #include "database/formats/FormateursBase.h"
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBase.h"
+#include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/Format.h"
 

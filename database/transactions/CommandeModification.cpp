@@ -1,9 +1,9 @@
 #include "database/transactions/CommandeModification.h"
 
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBase.h"
 #include "database/transactions/NetBaseApplication.h"
 #include "database/transactions/NetDonnee.h"
+#include "database/transactions/ResultatsBase.h"
 #include "foundation/text/Format.h"
 
 namespace vt {

@@ -1,9 +1,9 @@
 #include "database/transactions/FluxSerialisable.h"
 
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBase.h"
 #include "database/transactions/NetBaseApplication.h"
 #include "database/transactions/NetXi.h"
+#include "database/transactions/ResultatsBase.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/text/Format.h"
 
@@ -66,7 +66,7 @@ namespace {
 TNetXi* TableCourante(const std::string& nom) {
   TNetBase* base = BaseCourante();
   TNetXi* table = base ? base->TableParNom(nom) : nullptr;
-  if (!table) LeverErreur<EExceptionNet>(Format(ObjetNetArticle_RS_TableInconnue_S.Texte(), {nom}));
+  if (!table) LeverErreurNet<EExceptionNet>(Format(ObjetNetArticle_RS_TableInconnue_S.Texte(), {nom}));
   return table;
 }
 

@@ -1,13 +1,13 @@
 #include "database/transactions/NetBaseTrans.h"
 
 #include "database/transactions/CommandeModification.h"
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBaseApplication.h"
 #include "database/transactions/NetFichier.h"
 #include "database/transactions/NetNotifiantReseau.h"
 #include "database/transactions/NetXi.h"
 #include "database/transactions/ParametresBase.h"
 #include "database/transactions/Publisher.h"
+#include "database/transactions/ResultatsBase.h"
 #include "foundation/services/JournalEvenements.h"
 
 namespace vt {

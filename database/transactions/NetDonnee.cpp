@@ -1,6 +1,6 @@
 #include "database/transactions/NetDonnee.h"
 
-#include "database/transactions/ExceptionsNet.h"
+#include "database/transactions/ResultatsBase.h"
 #include "foundation/text/Format.h"
 
 namespace vt {

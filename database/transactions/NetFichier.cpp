@@ -3,9 +3,9 @@
 #include "database/formats/GestionnaireListeClasses.h"
 #include "database/formats/NetFormatter.h"
 #include "database/transactions/CommandeModification.h"
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBase.h"
 #include "database/transactions/ParametresBase.h"
+#include "database/transactions/ResultatsBase.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -43,21 +43,21 @@ TNetFormatter* TNetFichier::CreerFormateurEcriture(TStream* flux) {
 
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& commandes) {
   const std::string echec = Format(NetFichier_RS_ErreurEcritureCommandes_S.Texte(), {nom_});
-  if (!flux_) LeverErreur<EExceptionEcritureFichier>(echec);
+  if (!flux_) LeverErreurNet<EExceptionEcritureFichier>(echec);
   TMemoryStream memoire;
   TPossede<TNetFormatter> formateur(CreerFormateurEcriture(&memoire));
-  if (!formateur) LeverErreur<EExceptionEcritureFichier>(NetFichier_RS_AucuneClasseEcriture.Texte());
+  if (!formateur) LeverErreurNet<EExceptionEcritureFichier>(NetFichier_RS_AucuneClasseEcriture.Texte());
   for (TCommandeModification* commande : commandes) formateur->EcrireCommande(commande);
   try {
     flux_->Seek(0, TOrigineFlux::Fin);
     memoire.SetPosition(0);
     if (flux_->CopyFrom(memoire, memoire.Size()) != memoire.Size())
-      LeverErreur<EExceptionEcritureFichier>(echec);
+      LeverErreurNet<EExceptionEcritureFichier>(echec);
     ViderTampons();
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const std::exception& e) {
-    LeverErreur<EExceptionEcritureFichier>(e.what());
+    LeverErreurNet<EExceptionEcritureFichier>(e.what());
   }
 }
 
@@ -74,7 +74,7 @@ IPtr<IResultat> TNetFichier::Reecrire() {
   flux_->SetPosition(0);
   memoire.SetPosition(0);
   if (flux_->CopyFrom(memoire, memoire.Size()) != memoire.Size())
-    LeverErreur<EExceptionEcritureFichier>(Format(NetFichier_RS_ErreurEcriture_S.Texte(), {nom_}));
+    LeverErreurNet<EExceptionEcritureFichier>(Format(NetFichier_RS_ErreurEcriture_S.Texte(), {nom_}));
   ViderTampons();
   return erreurs;
 }

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBase.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/transactions/Publisher.h"
+#include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/text/Format.h"
@@ -124,7 +124,7 @@ IPtr<IResultat> TNetXiMonoFichier::LireEntete(IFormatter* formateur) {
   TypeEnteteTable entete{};
   auto binaire = IPtr<IFormatter>(formateur).Query<IFormatterBinaire>();
   if (!binaire || binaire->LireDonnee(&entete, sizeof entete) != int32_t(sizeof entete))
-    LeverErreur<EExceptionLectureStream>(Format(NetXiTrans_RS_ErreurLectureEntete_S.Texte(), {Nom()}));
+    LeverErreurNet<EExceptionLectureStream>(Format(NetXiTrans_RS_ErreurLectureEntete_S.Texte(), {Nom()}));
   CompteurIdent = entete.compteurIdent;
   NombreArticlesEnregistres = entete.nombreArticles;
   return nullptr;
@@ -135,7 +135,7 @@ IPtr<IResultat> TNetXiMonoFichier::EcrireEntete(IFormatter* formateur) {
   TypeEnteteTable entete{CompteurIdent, NombreArticlesEnregistres};
   auto binaire = IPtr<IFormatter>(formateur).Query<IFormatterBinaire>();
   if (!binaire || binaire->EcrireDonnee(&entete, sizeof entete) != int32_t(sizeof entete))
-    LeverErreur<EExceptionEcritureFichier>(Format(NetXiTrans_RS_ErreurEcritureEntete_S.Texte(), {Nom()}));
+    LeverErreurNet<EExceptionEcritureFichier>(Format(NetXiTrans_RS_ErreurEcritureEntete_S.Texte(), {Nom()}));
   return nullptr;
 }
 

@@ -1,28 +1,24 @@
 #include "database/transactions/ParametresBase.h"
 
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetFichier.h"
+#include "database/transactions/ResultatsBase.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/serialisation/Formats.h"
 #include "foundation/text/Collation.h"
 
 namespace vt {
 
-// ---- TParametresModifies ---------------------------------------------------------
-
-int32_t TParametresModifies::AjouterParametre(TCustomParametre* parametre) {
-  Definir(parametre->Nom, parametre);
-  return NombreElements();
-}
-
-void TParametresModifies::Copier(const TParametresModifies& source) {
+namespace {
+// A copy of every parameter of a dictionary, owned by the other.
+void Copier(const TDictionnaireParametres& source, TDictionnaireParametres& destination) {
   for (int32_t i = 0; i < source.NombreElements(); ++i) {
-    TCustomParametre* p = source.ParametreA(i);
+    TCustomParametre* p = source.Parametre(source.CleA(i));
     TCustomParametre* copie = p->ClasseParametre().CreateNomme(p->Nom, false);
     copie->Assign(p);
-    AjouterParametre(copie);
+    TParametresBase::AjouterParametre(destination, copie);
   }
 }
+}  // namespace
 
 // ---- TParametresBase -------------------------------------------------------------
 
@@ -46,7 +42,7 @@ void TParametresBase::RecenserClassesParametres() {
 void TParametresBase::LireNom(IFormatter* formateur) {
   std::string nom;
   if (formateur->LireString(nom) < 0 || !TextesEgauxSansCasse(nom, Nom))
-    LeverErreur<EExceptionLectureFichier>(ParametresBase_RS_NomIncorrect.Texte());
+    LeverErreurNet<EExceptionLectureFichier>(ParametresBase_RS_NomIncorrect.Texte());
 }
 
 void TParametresBase::EcrireNom(IFormatter* formateur) { formateur->EcrireString(Nom); }
@@ -59,7 +55,7 @@ void TParametresBase::SauvegarderPourAnnulation() {
       infos->Sauvegarder(this);
 }
 
-void TParametresBase::Journaliser(int32_t code, const TParametresModifies& parametres, bool force) {
+void TParametresBase::Journaliser(int32_t code, const TDictionnaireParametres& parametres, bool force) {
   if (!Base) return;
   if (auto* donnee = dynamic_cast<TNetParametresBase*>(Base->DonneeParNom(NomDonneeParametresBase)))
     donnee->JournaliserParametres(Nom, code, force, parametres);
@@ -99,21 +95,26 @@ TCustomParametre* TParametresBase::ParametreDomaine(const TypeDomaineHebdomadair
   return Parametre<TParametreDomaine>(valeur, cle);
 }
 
+int32_t TParametresBase::AjouterParametre(TDictionnaireParametres& parametres, TCustomParametre* parametre) {
+  parametres.Definir(parametre->Nom, parametre);
+  return parametres.NombreElements();
+}
+
 void TParametresBase::EcrireCanary(IFormatter* formateur) { formateur->EcrireCardinal(ValeurCanary); }
 
 void TParametresBase::VerifierCanary(IFormatter* formateur) {
   uint32_t valeur = 0;
   if (formateur->LireCardinal(valeur) < 0 || valeur != ValeurCanary)
-    LeverErreur<EExceptionLectureFichier>(ParametresBase_RS_CanaryNonVerifie.Texte());
+    LeverErreurNet<EExceptionLectureFichier>(ParametresBase_RS_CanaryNonVerifie.Texte());
 }
 
 // ---- TCommandeModificationParametreBase -----------------------------------------------
 
 TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNetDonnee* donnee,
                                                                        std::string nomParametres, int32_t code,
-                                                                       const TParametresModifies& parametres)
+                                                                       const TDictionnaireParametres& parametres)
     : TCommandeModification(donnee), NomParametres(std::move(nomParametres)), Code(code) {
-  parametres_->Copier(parametres);
+  Copier(parametres, *parametres_);
 }
 
 IPtr<IMetaInfo> TCommandeModificationParametreBase::MetaInfoAlias() {
@@ -126,7 +127,7 @@ void TCommandeModificationParametreBase::EcrireRequete(IFormatter* formateur, TC
   formateur->EcrireInteger(Code);
   formateur->EcrireInteger(parametres_->NombreElements());
   for (int32_t i = 0; i < parametres_->NombreElements(); ++i) {
-    TCustomParametre* p = parametres_->ParametreA(i);
+    TCustomParametre* p = parametres_->Parametre(parametres_->CleA(i));
     formateur->EcrireString(p->Nom);
     formateur->EcrireInstance(p, ClasseFormat<TFSElements>());
   }
@@ -140,7 +141,7 @@ void TCommandeModificationParametreBase::LireRequete(IFormatter* formateur, TCla
   formateur->LireInteger(nombre);
   // A name and a class name take 8 bytes at least: a larger count is a damaged block.
   if (nombre < 0 || nombre > OctetsRestants(formateur) / 8) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  parametres_.reset(Nouveau<TParametresModifies>());
+  parametres_.reset(Nouveau<TDictionnaireParametres>(true));
   for (int32_t i = 0; i < nombre; ++i) {
     std::string nom;
     if (formateur->LireString(nom) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
@@ -149,7 +150,7 @@ void TCommandeModificationParametreBase::LireRequete(IFormatter* formateur, TCla
     if (!parametre) throw EReadError(Flux_RS_ErreurLecture.Texte());
     objet.release();
     parametre->Nom = nom;
-    parametres_->AjouterParametre(parametre);
+    TParametresBase::AjouterParametre(*parametres_, parametre);
   }
 }
 
@@ -189,7 +190,7 @@ TNetParametresBase::TNetParametresBase(TNetBase* base)
     : TCustomNetDonnee(base, NomFichierParametres(base), NomDonneeParametresBase) {}
 
 void TNetParametresBase::JournaliserParametres(const std::string& nomParametres, int32_t code, bool force,
-                                               const TParametresModifies& parametres) {
+                                               const TDictionnaireParametres& parametres) {
   auto* base = dynamic_cast<TNetBaseTrans*>(Base());
   if (!base || !base->JournalisationActive()) return;
   if (!base->ModeClientServeur() && !force) return;

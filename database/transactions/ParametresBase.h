@@ -27,9 +27,10 @@
 #include "database/transactions/CommandeModification.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/transactions/NetDonnee.h"
-#include "foundation/calendar/Domaine.h"
+#include "foundation/text/DictionnaireParametres.h"
 #include "foundation/values/Association.h"
 #include "foundation/values/Parametres.h"
+#include "foundation/values/TableauDomaines.h"
 
 namespace vt {
 
@@ -39,33 +40,6 @@ VT_TEXTE(ParametresBase_RS_CanaryNonVerifie, "Canary non vérifié (décalage ?)
 inline constexpr const char* NomDonneeParametresBase = "PARAMBASE";
 inline constexpr const char* NomInfosRollbackParametresBase = "INFOSTRANSPARAMBASE";
 inline constexpr uint32_t ValeurCanary = 0xFFEFCDAB;
-
-// A week set carried by a journalled change.
-using TParametreDomaine = _PARAM_Classe<TMethodesDomaine::TMethodes, "TParametreDomaine">;
-
-// Changed values by key; it owns them.
-class TParametresModifies : public _AssocStringObject {
-  VT_CLASSE(TParametresModifies, _AssocStringObject)
- public:
-  TParametresModifies() : _AssocStringObject(nullptr, true, true, false) {}
-  // Takes the parameter under its name; answers the count.
-  int32_t AjouterParametre(TCustomParametre* parametre);
-  // Nil when absent.
-  TCustomParametre* Parametre(const std::string& nom) const { return static_cast<TCustomParametre*>(Valeur(nom)); }
-  // In name order, 0 .. NombreElements() - 1.
-  TCustomParametre* ParametreA(int32_t position) const {
-    return static_cast<TCustomParametre*>(EntreeCle(position).valeur);
-  }
-  // The value of the typed parameter of that name, when there is one of that type.
-  template <class P>
-  bool Chercher(const std::string& nom, typename P::Type& valeur) const {
-    auto* p = dynamic_cast<P*>(Parametre(nom));
-    if (p) valeur = p->GetValeur();
-    return p != nullptr;
-  }
-  // A copy of every parameter of another set.
-  void Copier(const TParametresModifies& source);
-};
 
 class TParametresBase : public TObjetInterfacable {
   VT_CLASSE(TParametresBase, TObjetInterfacable)
@@ -81,11 +55,11 @@ class TParametresBase : public TObjetInterfacable {
   // Writes the name; descendants write their values after it.
   virtual void EcrireNom(IFormatter* formateur);
   // Applies a journalled change of the group of that code.
-  virtual void AppliquerModification(int32_t code, const TParametresModifies& parametres) = 0;
+  virtual void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) = 0;
 
   // Every open transaction keeps the set's state before its first change.
   void SauvegarderPourAnnulation();
-  void Journaliser(int32_t code, const TParametresModifies& parametres, bool force);
+  void Journaliser(int32_t code, const TDictionnaireParametres& parametres, bool force);
   // True when the base does not journal; the work session is then marked
   // modified (not while the base reads its files).
   bool SignalerModification();
@@ -97,6 +71,8 @@ class TParametresBase : public TObjetInterfacable {
   static TCustomParametre* ParametreChaine(const std::string& valeur, const std::string& cle);
   static TCustomParametre* ParametreDateTime(double valeur, const std::string& cle);
   static TCustomParametre* ParametreDomaine(const TypeDomaineHebdomadaire& valeur, const std::string& cle);
+  // Stores the parameter under its name; answers the count.
+  static int32_t AjouterParametre(TDictionnaireParametres& parametres, TCustomParametre* parametre);
 
   static void EcrireCanary(IFormatter* formateur);
   // EExceptionLectureFichier when the value read is not the canary.
@@ -132,7 +108,7 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   using TCommandeModification::TCommandeModification;
   // Copies the parameters.
   TCommandeModificationParametreBase(TCustomNetDonnee* donnee, std::string nomParametres, int32_t code,
-                                     const TParametresModifies& parametres);
+                                     const TDictionnaireParametres& parametres);
   static IPtr<IMetaInfo> MetaInfoAlias();
 
   // After the name: the set's name, the code, the count, then each
@@ -142,10 +118,10 @@ class TCommandeModificationParametreBase : public TCommandeModification {
 
   std::string NomParametres;
   int32_t Code = 0;
-  TParametresModifies& Parametres() { return *parametres_; }
+  TDictionnaireParametres& Parametres() { return *parametres_; }
 
  private:
-  TPossede<TParametresModifies> parametres_{Nouveau<TParametresModifies>()};
+  TPossede<TDictionnaireParametres> parametres_{Nouveau<TDictionnaireParametres>(true)};
 };
 
 // The state of each set before its first change under a transaction.
@@ -174,7 +150,7 @@ class TNetParametresBase : public TCustomNetDonnee {
 
   // Journals the change while the base journals (or when forced).
   void JournaliserParametres(const std::string& nomParametres, int32_t code, bool force,
-                             const TParametresModifies& parametres);
+                             const TDictionnaireParametres& parametres);
   // The set of that name applies the change; a set the base does not have is
   // ignored. Never an error.
   IPtr<IResultat> TraiterCommande(TCommandeModification* commande) override;

@@ -3,7 +3,6 @@
 #include <exception>
 #include <vector>
 
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/transactions/NetXi.h"

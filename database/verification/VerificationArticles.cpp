@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "database/transactions/ExceptionsNet.h"
+#include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Utilitaires.h"

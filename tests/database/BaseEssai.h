@@ -9,11 +9,11 @@
 #include <string>
 
 #include "database/formats/NetXiVT.h"
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/transactions/NetFichier.h"
 #include "database/transactions/ParametresBase.h"
+#include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -105,24 +105,24 @@ class TParametresEssai : public TParametresBaseVT {
     VerifierCanary(f);
   }
   void DefinirDuree(int32_t duree) {
-    TParametresModifies modifies;
-    if (duree != Duree) modifies.AjouterParametre(ParametreEntier(duree, "D"));
+    TDictionnaireParametres modifies;
+    if (duree != Duree) AjouterParametre(modifies, ParametreEntier(duree, "D"));
     if (modifies.NombreElements() == 0) return;
     SauvegarderPourAnnulation();
     Duree = duree;
     Journaliser(1, modifies, false);
   }
   void DefinirTitre(const std::string& titre) {
-    TParametresModifies modifies;
-    if (titre != Titre) modifies.AjouterParametre(ParametreChaine(titre, "T"));
+    TDictionnaireParametres modifies;
+    if (titre != Titre) AjouterParametre(modifies, ParametreChaine(titre, "T"));
     if (modifies.NombreElements() == 0) return;
     SauvegarderPourAnnulation();
     Titre = titre;
     Journaliser(2, modifies, false);
   }
-  void AppliquerModification(int32_t code, const TParametresModifies& p) override {
-    if (code == 1) p.Chercher<TParametreInteger>("D", Duree);
-    if (code == 2) p.Chercher<TParametreString>("T", Titre);
+  void AppliquerModification(int32_t code, const TDictionnaireParametres& p) override {
+    if (code == 1) p.ChercherEntier("D", Duree);
+    if (code == 2) p.ChercherChaine("T", Titre);
   }
 
   int32_t Duree = 0;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "BaseEssai.h"
-#include "database/transactions/ExceptionsNet.h"
+#include "database/transactions/ResultatsBase.h"
 
 namespace vt {
 namespace {

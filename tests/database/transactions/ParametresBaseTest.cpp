@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseEssai.h"
-#include "database/transactions/ExceptionsNet.h"
+#include "database/transactions/ResultatsBase.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 
 namespace vt {
@@ -94,8 +94,8 @@ TEST(ParametresBase, LectureDuNomEtDesCanaris) {
 
 TEST(ParametresBase, LaCommandeSAppliqueAuJeuDeSonNom) {
   BaseEssai b;
-  TParametresModifies modifies;
-  modifies.AjouterParametre(TParametresBase::ParametreEntier(15, "D"));
+  TDictionnaireParametres modifies;
+  TParametresBase::AjouterParametre(modifies, TParametresBase::ParametreEntier(15, "D"));
   auto* donnee = b.base->DonneeParNom("PARAMBASE");
   TCommandeModificationParametreBase commande(donnee, "ESSAI", 1, modifies);
   EXPECT_FALSE(commande.Traiter());

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "BaseEssai.h"
-#include "database/transactions/ExceptionsNet.h"
 #include "database/transactions/NetNotifiantReseau.h"
 #include "database/transactions/NetXiTrans.h"
 #include "database/transactions/Publisher.h"
@@ -181,7 +180,7 @@ class TFichierDefaillant : public TNetFichierParametres {
   void EcrireCommandes(const std::vector<TCommandeModification*>& commandes) override {
     if (Echecs > 0) {
       --Echecs;
-      LeverErreur<EExceptionEcritureFichier>("disque plein");
+      LeverErreurNet<EExceptionEcritureFichier>("disque plein");
     }
     TNetFichierParametres::EcrireCommandes(commandes);
   }
