@@ -22,16 +22,6 @@ VT_TEXTE(NetResultat_RS_TraitementSurArticleParDefaut, "Le traitement n'est pas 
 
 class TNetXi;
 
-// Takes a new result back from its collector and hands it to reference
-// counting: the answer keeps it alive, and the last reference frees it.
-IPtr<IResultat> AdopterResultat(TResultat* resultat);
-// A new error with that message, adopted.
-IPtr<IResultat> NouvelleErreur(const std::string& message);
-// The result an exception carries, or a new error with its message.
-IPtr<IResultat> ErreurDeException(const std::exception& exception);
-// The error under a parent made with the message when the parent is still
-// nil; nothing for a nil error.
-void ChainerSous(IResultat* erreur, IPtr<IResultat>& parent, const std::string& message);
 
 class TResultatBase : public TResultat {
   VT_CLASSE(TResultatBase, TResultat)

@@ -304,37 +304,46 @@ std::string TFragmentSgml::TexteDecode(int32_t pageDeCode) {
   return ConvertirDepuisUnicode(Utf8VersUtf16(Utf8Decode()), pageDeCode);
 }
 
-std::unique_ptr<pugi::xml_document> TUtilitaireXML::CreerDocument() {
+namespace {
+IPtr<IResultat> EchecXml(const std::string& message) {
+  return AdopterResultat(Nouveau<TErreurStatut>(message, TUtilitaireXML::StatutEchec));
+}
+}  // namespace
+
+IPtr<IResultat> TUtilitaireXML::CreerDocument(std::unique_ptr<pugi::xml_document>& document) {
   try {
-    return std::make_unique<pugi::xml_document>();
+    document = std::make_unique<pugi::xml_document>();
+    return nullptr;
   } catch (const std::bad_alloc&) {
-    throw EUtilitaireXML(UtilitaireXML_RS_CreationDocument.Texte());
+    document.reset();
+    return EchecXml(UtilitaireXML_RS_CreationDocument.Texte());
   }
 }
 
-pugi::xml_node TUtilitaireXML::InitialiserDocument(pugi::xml_document& document, std::string_view racine,
-                                                   std::string_view encodage, std::string_view version) {
+IPtr<IResultat> TUtilitaireXML::InitialiserDocument(pugi::xml_document& document, std::string_view racine,
+                                                    pugi::xml_node& elementRacine, std::string_view encodage,
+                                                    std::string_view version) {
   document.reset();
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = std::string(version).c_str();
   declaration.append_attribute("encoding") = std::string(encodage).c_str();
-  if (!NomValide(racine)) throw EUtilitaireXML(Format(UtilitaireXML_RS_AjoutNoeud_S.Texte(), {racine}));
-  return document.append_child(std::string(racine).c_str());
+  elementRacine = NomValide(racine) ? document.append_child(std::string(racine).c_str()) : pugi::xml_node();
+  if (!elementRacine) return EchecXml(Format(UtilitaireXML_RS_AjoutNoeud_S.Texte(), {racine}));
+  return nullptr;
 }
 
-pugi::xml_node TUtilitaireXML::AjouterNoeud(pugi::xml_node parent, std::string_view nom) {
-  pugi::xml_node n;
-  if (NomValide(nom)) n = parent.append_child(std::string(nom).c_str());
-  if (!n) throw EUtilitaireXML(Format(UtilitaireXML_RS_AjoutNoeud_S.Texte(), {nom}));
-  return n;
+IPtr<IResultat> TUtilitaireXML::AjouterNoeud(pugi::xml_node parent, std::string_view nom, pugi::xml_node& noeud) {
+  noeud = NomValide(nom) ? parent.append_child(std::string(nom).c_str()) : pugi::xml_node();
+  if (!noeud) return EchecXml(Format(UtilitaireXML_RS_AjoutNoeud_S.Texte(), {nom}));
+  return nullptr;
 }
 
-pugi::xml_node TUtilitaireXML::AjouterElement(pugi::xml_node parent, std::string_view nom, std::string_view texte) {
+IPtr<IResultat> TUtilitaireXML::AjouterElement(pugi::xml_node parent, std::string_view nom, std::string_view texte) {
   pugi::xml_node n;
   if (NomValide(nom)) n = parent.append_child(std::string(nom).c_str());
   if (!n || (!texte.empty() && !n.text().set(std::string(texte).c_str())))
-    throw EUtilitaireXML(Format(UtilitaireXML_RS_AjoutElement_S.Texte(), {nom}));
-  return n;
+    return EchecXml(Format(UtilitaireXML_RS_AjoutElement_S.Texte(), {nom}));
+  return nullptr;
 }
 
 bool TUtilitaireXML::NomValide(std::string_view nom) {

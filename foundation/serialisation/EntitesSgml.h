@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "foundation/services/Resultat.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/text/ChaineUnicode.h"
@@ -127,22 +128,21 @@ class TNoeudTexteSgml : public TFragmentSgml {
   bool avecGuillemets_;
 };
 
-// A failure of the XML helpers.
-VT_EXCEPTION(EUtilitaireXML, Exception)
-
-// Building XML documents (over pugixml). Failures raise EUtilitaireXML.
+// Building XML documents (over pugixml). Each operation that can fail answers
+// nil on success and, on failure, a TErreurStatut with the status 68.
 class TUtilitaireXML : public TClasseNonInstanciable {
   VT_CLASSE(TUtilitaireXML, TClasseNonInstanciable)
  public:
-  static std::unique_ptr<pugi::xml_document> CreerDocument();
-  // Declaration with the version and the encoding, then a root element,
-  // which is answered.
-  static pugi::xml_node InitialiserDocument(pugi::xml_document& document, std::string_view racine,
-                                            std::string_view encodage = "UTF-8",
-                                            std::string_view version = "1.0");
-  static pugi::xml_node AjouterNoeud(pugi::xml_node parent, std::string_view nom);
+  static constexpr uint32_t StatutEchec = 68;
+
+  static IPtr<IResultat> CreerDocument(std::unique_ptr<pugi::xml_document>& document);
+  // Declaration with the version and the encoding, then the root element.
+  static IPtr<IResultat> InitialiserDocument(pugi::xml_document& document, std::string_view racine,
+                                             pugi::xml_node& elementRacine, std::string_view encodage = "UTF-8",
+                                             std::string_view version = "1.0");
+  static IPtr<IResultat> AjouterNoeud(pugi::xml_node parent, std::string_view nom, pugi::xml_node& noeud);
   // A child element whose text content is the text.
-  static pugi::xml_node AjouterElement(pugi::xml_node parent, std::string_view nom, std::string_view texte);
+  static IPtr<IResultat> AjouterElement(pugi::xml_node parent, std::string_view nom, std::string_view texte);
   // Whether a text is a valid element or attribute name.
   static bool NomValide(std::string_view nom);
 };

@@ -49,16 +49,10 @@ class EExceptionAbandonLecture : public EExceptionNet {
   int32_t raison_ = 0;
 };
 
-// An EExceptionNet-family exception carrying a new TErreur with that message.
-// The error is taken back from its collector: the exception's reference keeps
-// it alive and its last reference frees it.
+// An EExceptionNet-family exception carrying a new error with that message.
 template <class E>
 [[noreturn]] void LeverErreurNet(const std::string& message) {
-  TErreur* erreur = Nouveau<TErreur>(message);
-  IPtr<IResultat> resultat(static_cast<IResultat*>(erreur));
-  erreur->SetCollecte(false);
-  erreur->Liberer();
-  throw E(std::move(resultat));
+  throw E(NouvelleErreur(message));
 }
 
 }  // namespace vt

@@ -262,7 +262,7 @@ void TOptionsWrapper::Charger() {
   try {
     pugi::xml_document document;
     pugi::xml_parse_result lu = document.load_file(fichier.c_str());
-    if (!lu || !document.document_element()) throw EUtilitaireXML(lu.description());
+    if (!lu || !document.document_element()) throw EReadError(lu.description());
     TSauvegardeurXML::Charger(Valeurs, document.document_element());
     Appliquer();
   } catch (const std::exception&) {
@@ -275,7 +275,8 @@ void TOptionsWrapper::Charger() {
 void TOptionsWrapper::Enregistrer() {
   try {
     pugi::xml_document document;
-    pugi::xml_node racine = TUtilitaireXML::InitialiserDocument(document, "Options");
+    pugi::xml_node racine;
+    if (TUtilitaireXML::InitialiserDocument(document, "Options", racine)) return;
     TSauvegardeurXML::Sauvegarder(Valeurs, racine);
     std::ostringstream texte;
     document.save(texte, "  ", pugi::format_indent);

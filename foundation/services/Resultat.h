@@ -11,6 +11,7 @@
 // back and hands it to reference counting: a chain lives as long as its root.
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -177,5 +178,17 @@ class TInstanciateurEResultat : public TCustomInstanciateur {
   TObject* CreerInstance() override;
   IPtr<IInterface> CreerInterface() override;
 };
+
+// Helpers of operations that answer results.
+// Takes a new result back from its collector and hands it to reference
+// counting: the answer keeps it alive, and the last reference frees it.
+IPtr<IResultat> AdopterResultat(TResultat* resultat);
+// A new error with that message, adopted.
+IPtr<IResultat> NouvelleErreur(const std::string& message);
+// The result an exception carries, or a new error with its message.
+IPtr<IResultat> ErreurDeException(const std::exception& exception);
+// The error under a parent made with the message when the parent is still
+// nil; nothing for a nil error.
+void ChainerSous(IResultat* erreur, IPtr<IResultat>& parent, const std::string& message);
 
 }  // namespace vt

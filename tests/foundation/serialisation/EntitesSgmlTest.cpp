@@ -75,21 +75,27 @@ TEST(EntitesSgml, FragmentWritesWhatTheCodePageLacksAsEntities) {
   EXPECT_EQ(x.GetTexte(1252), "\x80 &#1046;");
 }
 
-TEST(UtilitaireXML, BuildsDocumentsAndRefusesBadNames) {
-  auto doc = TUtilitaireXML::CreerDocument();
-  pugi::xml_node racine = TUtilitaireXML::InitialiserDocument(*doc, "Options");
-  pugi::xml_node n = TUtilitaireXML::AjouterNoeud(racine, "Groupe");
-  TUtilitaireXML::AjouterElement(n, "Nom", "a<b");
+TEST(UtilitaireXML, BuildsDocumentsAndAnswersFailuresAsResults) {
+  std::unique_ptr<pugi::xml_document> doc;
+  EXPECT_FALSE(TUtilitaireXML::CreerDocument(doc));
+  pugi::xml_node racine, n;
+  EXPECT_FALSE(TUtilitaireXML::InitialiserDocument(*doc, "Options", racine));
+  EXPECT_FALSE(TUtilitaireXML::AjouterNoeud(racine, "Groupe", n));
+  EXPECT_FALSE(TUtilitaireXML::AjouterElement(n, "Nom", "a<b"));
   std::ostringstream s;
   doc->save(s, "", pugi::format_raw);
   EXPECT_EQ(s.str(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Options><Groupe><Nom>a&lt;b</Nom></Groupe></Options>");
-  try {
-    TUtilitaireXML::AjouterNoeud(racine, "1mauvais");
-    FAIL();
-  } catch (const EUtilitaireXML& e) {
-    EXPECT_STREQ(e.what(), "L'ajout du noeud 1mauvais à échoué");
-  }
-  EXPECT_THROW(TUtilitaireXML::AjouterElement(racine, "a b", "x"), EUtilitaireXML);
+
+  pugi::xml_node mauvais;
+  IPtr<IResultat> echec = TUtilitaireXML::AjouterNoeud(racine, "1mauvais", mauvais);
+  ASSERT_TRUE(echec);
+  EXPECT_TRUE(echec->EstErreur());
+  EXPECT_EQ(echec->Message(), "L'ajout du noeud 1mauvais à échoué");
+  auto* statut = dynamic_cast<TErreurStatut*>(echec.get());
+  ASSERT_NE(statut, nullptr);
+  EXPECT_EQ(statut->Statut, 68u);
+  EXPECT_FALSE(mauvais);
+  EXPECT_TRUE(TUtilitaireXML::AjouterElement(racine, "a b", "x"));
 }
 
 }  // namespace
