@@ -209,31 +209,17 @@ TResultat* TArticle::TesterSuppression() {
   Possede<TFiltreSuppressionReferencant> filtre(Nouveau<TFiltreSuppressionReferencant>(false));
   Possede<TListeArticles> referencants(
       TReferentiel::Referencants(reference, filtre.get(), true, reference.Table->Base()));
-  TResultat* refus = nullptr;
-  if (!filtre->SuppressionInterdite) {
-    referencants->ParcourirLignes([&](TCustomTable* table, int32_t ligne) {
-      if (TSuppressionEnCascade::EstMarquee(TypeReferenceArticle{nullptr, ligne, table})) return false;
-      TArticle* article = table->ArticleDeLigne(ligne);
-      TResultat* resultat = article ? article->TesterSuppression() : nullptr;
-      if (resultat && resultat->EstErreur()) refus = resultat;
-      return refus != nullptr;
-    });
-  }
-  if (!filtre->SuppressionInterdite && !refus) return nullptr;
+  Possede<TTesterSuppressionImpossible> testeur(Nouveau<TTesterSuppressionImpossible>(false));
+  if (!filtre->SuppressionInterdite && !referencants->Parcourir(testeur.get())) return nullptr;
   auto* erreur = Nouveau<TErreur>(Format(Article_RS_SuppressionInterdite_S.Texte(), {ClassName()}));
-  erreur->AjouterResultat(refus);
+  erreur->AjouterResultat(testeur->Erreur);
   return erreur;
 }
 
 TListeArticles* TArticle::ListerSupprimables(TListeArticles* liste) {
-  TListeArticles* supprimables = TListeArticles::Create(true);
-  if (!liste) return supprimables;
-  liste->ParcourirLignes([&](TCustomTable* table, int32_t ligne) {
-    TArticle* article = table->ArticleDeLigne(ligne);
-    if (article && !article->TesterSuppression()) supprimables->AjouterReference(ligne, table);
-    return false;
-  });
-  return supprimables;
+  Possede<TListerArticleSupprimable> lister(Nouveau<TListerArticleSupprimable>(false));
+  if (liste) liste->Parcourir(lister.get());
+  return lister->Supprimables();
 }
 
 TResultat* TArticle::Supprimer() {

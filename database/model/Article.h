@@ -126,8 +126,7 @@ class TArticle : public TObjetInterfacable, public IXMLExportable, public TParti
   // Links every column class with its value type in the registry.
   static void DeclarerTypesChamps();
   // A transient copy of the article of that number in the table, or a new
-  // blank copy with no table and MaxInt; nil when the class has no table of
-  // transients.
+  // blank copy with no table and MaxInt, in the class's table of transients.
   static TArticle* CreerTransitoire(TClass classe, TCustomTable* table, int32_t numero);
 
   // The article of row numero - 1 of the table (MaxInt: no row).

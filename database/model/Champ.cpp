@@ -61,10 +61,7 @@ void TCustomChamp::SupprimerPosition(int32_t position) {
   NotifierChangement();
 }
 
-void TCustomChamp::NotifierChangement() {
-  TInfosAccesPourChamp::NoterChangement();
-  Notifier(evenement_, this);
-}
+void TCustomChamp::NotifierChangement() { Notifier(evenement_, this); }
 
 bool TCustomChamp::EstDeriveInvalide() const { return infosAcces_ && infosAcces_->Invalide(); }
 

@@ -117,6 +117,14 @@ bool TChampReference::ApresModification(int32_t ligne) {
   return !index_ || index_->InsererLigne(ligne);
 }
 
+void TChampReference::Assign(TCustomChamp* autre) {
+  _CHAMP_ReferenceArticle::Assign(autre);
+  if (!index_) return;
+  index_->ViderIndex();
+  int32_t ligne;
+  for (int32_t position = 0; LigneDePosition(position, ligne); ++position) ApresModification(ligne);
+}
+
 void TChampReference::Vider() {
   _CHAMP_ReferenceArticle::Vider();
   if (index_) index_->ViderIndex();

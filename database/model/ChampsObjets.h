@@ -45,8 +45,7 @@ class TCustomFiltreArticle : public TArticleEtReference {
   VT_CLASSE(TCustomFiltreArticle, TArticleEtReference)
  public:
   explicit TCustomFiltreArticle(bool collecte = true) : TArticleEtReference(collecte) {}
-  // Skip the reference columns of the table of transients of the class
-  // whose referencing articles are listed.
+  // Skip the reference columns of the tables of transients.
   bool IgnorerTransitoires = false;
   virtual bool Accepte(TCustomChamp*) { return true; }
 };
@@ -123,6 +122,8 @@ class TChampReference : public _CHAMP_ReferenceArticle {
   bool SetValeur(int32_t ligne, TypeReferenceArticle reference) override;
   void AvantModification(int32_t ligne, bool definitif) override;
   bool ApresModification(int32_t ligne) override;
+  // The other column's values; the index is made again over them.
+  void Assign(TCustomChamp* autre) override;
   void Vider() override;
 
   // The reference (row, table), made null as a whole when either part is.

@@ -131,8 +131,7 @@ class TArticleEtReference : public TObjetTemporaire {
 
   void DefinirReference(const TypeReferenceArticle& reference);
   const TypeReferenceArticle& Reference() const noexcept { return reference_; }
-  // The transient copy of the referenced article; nil without table, or when
-  // the article class has no table of transients.
+  // The transient copy of the referenced article; nil without table.
   TArticle* Article();
   // The article number; MaxInt for the null reference.
   int32_t Numero() const noexcept { return EstReferenceNulle(reference_) ? MaxInt : reference_.Ligne + 1; }

@@ -4,6 +4,7 @@
 
 #include "database/model/Article.h"
 #include "database/model/ChampsObjets.h"
+#include "database/model/Index.h"
 #include "database/model/ListeArticles.h"
 #include "database/model/Referentiel.h"
 #include "database/model/SuppressionEnCascade.h"
@@ -63,6 +64,11 @@ void TCustomTable::RetirerDesServices() {
   enregistree_ = false;
   TSingletonCollectables::RetirerInterface(static_cast<ICollectable*>(this));
   TReferentiel::RetirerTable(this);
+}
+
+void TCustomTable::AvantDestruction() {
+  RetirerDesServices();
+  TObjetAbonnant::AvantDestruction();
 }
 
 TCustomTable::~TCustomTable() {
@@ -225,6 +231,17 @@ int32_t TCustomTable::Creer(TArticle* article) {
   return ligne + 1;
 }
 
+IIndexReferences* TCustomTable::CreerIndexReferences(TChampReference* colonne) {
+  return Nouveau<TIndexReferences>(colonne);
+}
+
+void TCustomTable::ViderLignes() {
+  numerotation_.Reinitialiser();
+  for (TCustomChamp* colonne : colonnes_) colonne->Vider();
+  colonneArticles_->Vider();
+  nombreArticles_ = 0;
+}
+
 int32_t TCustomTable::NumeroDansIndex(int32_t, int32_t) { return MaxInt; }
 
 int32_t TCustomTable::PositionDansIndex(TArticle*, int32_t, int32_t& statut) {
@@ -254,12 +271,8 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
   Possede<TFiltreDestructionReferencant> filtre(Nouveau<TFiltreDestructionReferencant>(false));
   Possede<TListeArticles> referencants(
       TReferentiel::Referencants(TypeReferenceArticle{nullptr, ligne, this}, filtre.get(), true, base_));
-  bool echec = referencants->ParcourirLignes([](TCustomTable* table, int32_t referencant) {
-    // A row whose deletion is already under way is left to it.
-    if (TSuppressionEnCascade::EstMarquee(TypeReferenceArticle{nullptr, referencant, table})) return false;
-    return !table->SupprimerParNumero(referencant + 1);
-  });
-  if (!echec) return true;
+  Possede<TTraiterDestruction> destruction(Nouveau<TTraiterDestruction>(false));
+  if (!referencants->Parcourir(destruction.get())) return true;
   journal.Annuler();
   codeErreur_ = ErreurSuppressionImpossible;
   return false;

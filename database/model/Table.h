@@ -62,6 +62,9 @@ class TCustomTable : public TObjetAbonnant,
   TCustomTable(TClass classeArticle, TBase* base);
   ~TCustomTable() override;
   void ApresConstruction() override;
+  // Leaves the referential and the collectables while the table's own
+  // operations still answer.
+  void AvantDestruction() override;
 
   TBase* Base() const noexcept { return base_; }
   TClass ClasseArticle() const noexcept { return classeArticle_; }
@@ -69,7 +72,7 @@ class TCustomTable : public TObjetAbonnant,
   TCustomChamp* Colonne(int32_t numero) const;
   int32_t NombreColonnes() const noexcept { return int32_t(colonnes_.size()); }
   // The column made first, or nil.
-  TCustomChamp* PremiereColonne() const noexcept { return colonnes_.empty() ? nullptr : colonnes_.front(); }
+  virtual TCustomChamp* PremiereColonne() const { return colonnes_.empty() ? nullptr : colonnes_.front(); }
   TChampArticle* ColonneArticles() const noexcept { return colonneArticles_; }
   int32_t NombreArticles() const noexcept { return nombreArticles_; }
   TGestionnaireIndicesExternes& Numerotation() noexcept { return numerotation_; }
@@ -113,9 +116,9 @@ class TCustomTable : public TObjetAbonnant,
   // values taken by LireLigne. Indexed tables put the row back in their
   // indexes.
   virtual void RetablirLigne(int32_t ligne, const std::vector<TCustomParametre*>& valeurs);
-  // The index a reference column keeps on its own values; nil here, so
-  // the column searches its values.
-  virtual IIndexReferences* CreerIndexReferences(TChampReference*) { return nullptr; }
+  // The index a reference column keeps on its own values, owned by the
+  // column.
+  virtual IIndexReferences* CreerIndexReferences(TChampReference* colonne);
   // Positions in the indexes of indexed tables; here no index exists: the
   // number is MaxInt, the status 2.
   virtual int32_t NumeroDansIndex(int32_t position, int32_t numeroIndex);
@@ -164,6 +167,9 @@ class TCustomTable : public TObjetAbonnant,
  protected:
   // A non-empty error text put inside "Table de <class> : <text>".
   std::string TexteDansTable(const std::string& texte) const;
+  // Every row goes: the numbering starts again, every column (and the
+  // articles column) is emptied, the count is 0.
+  void ViderLignes();
 
  private:
   TCustomChamp* CreerColonne(TChampPublie* champ);
