@@ -20,6 +20,15 @@ namespace {
   TResultatBaseSuppressionImpossible::ReferenceClasse().CompleterMetaInfo();
   TResultatBaseCreationImpossible::ReferenceClasse().CompleterMetaInfo();
   TResultatBaseModificationImpossible::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseAnnulationTraitementAvecErreur::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseAnnulationTraitementSansErreur::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseDroitsInsuffisants::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseSuppressionElementImpossible::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseModificationElementImpossible::ReferenceClasse().CompleterMetaInfo();
+  TResultatBaseModificationElementParDefautImpossible::ReferenceClasse().CompleterMetaInfo();
+  // Of the file and network failures, only the one that stops a server
+  // crosses a connection.
+  EExceptionArretServeurNecessaire::ReferenceClasse().CompleterMetaInfo();
   return true;
 }();
 }  // namespace

@@ -2,7 +2,11 @@
 // Refusals of table operations: results bound to the table whose article is
 // concerned. A refusal by a unique index names the index, and is then a
 // cancellation (the user asked for something that exists already) rather
-// than an error of the program. The service layer adds its own results.
+// than an error of the program. Then the refusals of service operations,
+// which carry no table.
+//
+// Every final class is registered when the program starts, so that a refusal
+// made on one side of a connection is read back on the other.
 
 #include <cstdint>
 #include <exception>
@@ -19,9 +23,14 @@ VT_TEXTE(NetResultat_RS_CreationImpossible, "Cet article existe déjà")
 VT_TEXTE(NetResultat_RS_ModificationImpossible, "Modification impossible")
 VT_TEXTE(NetResultat_RS_SuppressionImpossible, "Suppression impossible")
 VT_TEXTE(NetResultat_RS_TraitementSurArticleParDefaut, "Le traitement n'est pas autorisé sur un article par défaut")
+VT_TEXTE(ResultatBase_RS_ErreurAnnulationTraitementAvecErreur, "Erreur sur traitement comptabilisée dans les Echecs")
+VT_TEXTE(ResultatBase_RS_ErreurAnnulationTraitementSansErreur, "Erreur sur traitement comptabilisée dans les Succes")
+VT_TEXTE(ResultatBase_RS_ErreurDroitsInsuffisants, "Droits insuffisants")
+VT_TEXTE(ResultatBase_RS_ErreurSuppressionElementImpossible, "Erreur(s) lors de la suppression d'un article")
+VT_TEXTE(ResultatBase_RS_ErreurModificationElementImpossible, "Modification impossible")
+VT_TEXTE(ResultatBase_RS_ErreurModificationElementParDefautImpossible, "C'est un article par défaut !!")
 
 class TNetXi;
-
 
 class TResultatBase : public TResultat {
   VT_CLASSE(TResultatBase, TResultat)
@@ -88,5 +97,39 @@ class TResultatBaseModificationImpossible : public TResultatBaseInfosIndex {
   using TResultatBaseInfosIndex::TResultatBaseInfosIndex;
   std::string Message() override { return NetResultat_RS_ModificationImpossible.Texte(); }
 };
+
+// ---- Refusals of service operations ------------------------------------------------
+
+// A result of one fixed message: the class, its parent, its resource string,
+// then any further overrides.
+#define VT_RESULTAT_BASE(Nom, Parent, Chaine, ...)                         \
+  class Nom : public Parent {                                            \
+    VT_CLASSE(Nom, Parent)                                               \
+   public:                                                               \
+    using Parent::Parent;                                                \
+    /* A new refusal: a temporary object, as every new result. */        \
+    Nom() : Parent(true, false, nullptr) {}                              \
+    std::string Message() override { return Chaine.Texte(); }            \
+    __VA_ARGS__                                                          \
+  };
+
+// A processing stopped on purpose: counted among the failures of an array
+// operation (with error), or among its successes (without).
+VT_RESULTAT_BASE(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase,
+                 ResultatBase_RS_ErreurAnnulationTraitementAvecErreur,
+                 bool EstAnnulation() override { return true; })
+VT_RESULTAT_BASE(TResultatBaseAnnulationTraitementSansErreur, TResultatBase,
+                 ResultatBase_RS_ErreurAnnulationTraitementSansErreur,
+                 bool EstAnnulation() override { return true; } bool EstErreur() override { return false; })
+VT_RESULTAT_BASE(TResultatBaseDroitsInsuffisants, TResultatBaseAnnulationTraitementAvecErreur,
+                 ResultatBase_RS_ErreurDroitsInsuffisants)
+VT_RESULTAT_BASE(TResultatBaseSuppressionElementImpossible, TResultatBase,
+                 ResultatBase_RS_ErreurSuppressionElementImpossible)
+VT_RESULTAT_BASE(TResultatBaseModificationElementImpossible, TResultatBase,
+                 ResultatBase_RS_ErreurModificationElementImpossible)
+VT_RESULTAT_BASE(TResultatBaseModificationElementParDefautImpossible, TResultatBase,
+                 ResultatBase_RS_ErreurModificationElementParDefautImpossible)
+
+#undef VT_RESULTAT_BASE
 
 }  // namespace vt
