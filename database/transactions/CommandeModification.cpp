@@ -38,7 +38,7 @@ class TDelegueAliasCommande : public TObjetInterfacable, public IAliasCommande {
 
 IPtr<IMetaInfoClasse> TClasseCommandeModification::CompleterMetaInfo() const {
   VerrouMetaInfo verrou;
-  IPtr<IMetaInfoClasse> meta = TClasseSerializable::CompleterMetaInfo();
+  IPtr<IMetaInfoClasse> meta = TClasseOrdreReseau::CompleterMetaInfo();
   if (meta && !Supports<IAvecAliasCommande>(meta.get())) {
     if (IPtr<IMetaInfo> alias = MetaInfoAlias()) {
       meta->AjouterExtension(IAvecAliasCommande::IID, Nouveau<TDelegueAvecAliasCommande>(alias.get()));
@@ -49,7 +49,11 @@ IPtr<IMetaInfoClasse> TClasseCommandeModification::CompleterMetaInfo() const {
 }
 
 TCommandeModification::TCommandeModification(TCustomNetDonnee* donnee)
-    : TSerializable(false, false, nullptr), NomDonnee(donnee ? donnee->Nom() : std::string()) {}
+    : TNotificationReseau(TGestionnaireInterlocuteurs::InterlocuteurLocal()),
+      NomDonnee(donnee ? donnee->Nom() : std::string()) {
+  // The journal keeps it until it is written: no idle pass may free it.
+  SetCollecte(false);
+}
 
 IPtr<IResultat> TCommandeModification::Traiter() {
   TNetBase* base = BaseCourante();
@@ -58,16 +62,14 @@ IPtr<IResultat> TCommandeModification::Traiter() {
   return donnee->TraiterCommande(this);
 }
 
-void TCommandeModification::EcrireRequete(IFormatter* formateur, TClasseFormat) {
-  // The synchronous byte of network orders: a command waits for no answer.
-  formateur->EcrireBoolean(false);
+void TCommandeModification::EcrireRequete(IFormatter* formateur, TClasseFormat format) {
+  TNotificationReseau::EcrireRequete(formateur, format);
   formateur->EcrireString(NomDonnee);
 }
 
-void TCommandeModification::LireRequete(IFormatter* formateur, TClasseFormat) {
-  bool synchrone = false;
-  formateur->LireBoolean(synchrone);
-  formateur->LireString(NomDonnee);
+void TCommandeModification::LireRequete(IFormatter* formateur, TClasseFormat format) {
+  TNotificationReseau::LireRequete(formateur, format);
+  if (formateur->LireString(NomDonnee) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
 }
 
 }  // namespace vt

@@ -1,16 +1,18 @@
 #pragma once
 // TCommandeModification: a journalled change of one data object of a base,
 // appended to the base file after each committed transaction and replayed
-// when the file is read. It names the data object it applies to; the object
-// applies it. Each concrete command is written under a short alias ("MA",
-// "MP") rather than its class name, which the base-file formatters swap on
-// writing and reading. The network layer completes it as a network command.
+// when the file is read. It is a network notification that names the data
+// object it applies to; the object applies it. Each concrete command is
+// written under a short alias ("MA", "MP") rather than its class name, which
+// the base-file formatters swap on writing and reading; reading a command
+// block makes only the classes that answer an alias.
 //
 // Request form: the synchronous byte (0: a command), the data object's name,
 // then the concrete command's fields.
 
 #include <string>
 
+#include "database/transactions/OrdreReseau.h"
 #include "foundation/serialisation/Serializable.h"
 #include "foundation/services/Resultat.h"
 #include "foundation/text/Textes.h"
@@ -32,18 +34,17 @@ struct IAliasCommande : IInterface {
   virtual IPtr<IMetaInfo> MetaInfoCommande() = 0;
 };
 
-class TClasseCommandeModification : public TClasseSerializable {
+class TClasseCommandeModification : public TClasseOrdreReseau {
  public:
-  using TClasseSerializable::TClasseSerializable;
+  using TClasseOrdreReseau::TClasseOrdreReseau;
   // The alias meta-information of the class; nil for an abstract command.
   virtual IPtr<IMetaInfo> MetaInfoAlias() const = 0;
   // Also links the class and its alias both ways.
   IPtr<IMetaInfoClasse> CompleterMetaInfo() const override;
 };
 
-class TCommandeModification : public TSerializable, public ISerialisationRequete {
-  VT_CLASSE(TCommandeModification, TSerializable)
-  VT_INTERFACES(ISerialisationRequete)
+class TCommandeModification : public TNotificationReseau {
+  VT_CLASSE(TCommandeModification, TNotificationReseau)
  public:
   using Metaclasse = TClasseCommandeModification;
   template <class T>
@@ -53,13 +54,15 @@ class TCommandeModification : public TSerializable, public ISerialisationRequete
   };
   static IPtr<IMetaInfo> MetaInfoAlias() { return nullptr; }
 
-  using TSerializable::TSerializable;
-  // A command on that data object.
+  // The virtual constructor of readers.
+  using TNotificationReseau::TNotificationReseau;
+  // A command on that data object, for the local interlocutor, owned by
+  // whoever journals it.
   explicit TCommandeModification(TCustomNetDonnee* donnee);
 
   // Finds the data object by name in the current base and hands it the
   // command; an error when the base has none of that name.
-  virtual IPtr<IResultat> Traiter();
+  IPtr<IResultat> Traiter() override;
 
   void EcrireRequete(IFormatter* formateur, TClasseFormat format) override;
   void LireRequete(IFormatter* formateur, TClasseFormat format) override;
