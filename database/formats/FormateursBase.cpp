@@ -127,7 +127,11 @@ IPtr<IResultat> TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& donnee) {
   if (!lu) LeverErreurNet<EExceptionLectureStream>(difference);
   TNetBase* base = BaseDe(Fichier());
   donnee = base ? base->DonneeParNom(nomLu_) : nullptr;
-  if (!donnee) return NouvelleErreur(Format(FormateursBase_RS_DonneeInconnue_S.Texte(), {nomLu_}));
+  if (!donnee) {
+    // Skipped whole: the blocks after it are read.
+    bloc.Fermer(*Flux());
+    return NouvelleErreur(Format(FormateursBase_RS_DonneeInconnue_S.Texte(), {nomLu_}));
+  }
   IPtr<IResultat> erreur;
   TPossede<TNetFormatter> lecteur(ClasseFormatteur().Creer(&bloc, Fichier()));
   try {
@@ -149,7 +153,7 @@ TCommandeModification* TNetDatabaseFormatter::LireCommande() {
   TPossede<TObject> objet;
   try {
     TPossede<TNetFormatter> lecteur(ClasseFormatteur().Creer(&bloc, Fichier()));
-    objet.reset(lecteur->LireObjet(ClasseFormat<TFSModeRequete>()));
+    objet.reset(lecteur->LireObjetCommande(ClasseFormat<TFSModeRequete>()));
   } catch (const std::exception&) {
     LeverErreurNet<EExceptionLectureStream>(echec);
   }

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "database/formats/FichierReseau.h"
 #include "database/formats/FormateursBase.h"
+#include "foundation/text/Fichiers.h"
 
 namespace vt {
 
@@ -51,6 +53,38 @@ TClasseFormatteur TGestionnaireListeClasses::ClasseEcriture(INetFichier* fichier
   for (TClasseFormatteur classe : Classes())
     if (classe->PeutEcrire(fichier)) return classe;
   return nullptr;
+}
+
+int32_t TGestionnaireListeClasses::LireVersionFlux(IFormatter* formateur, const std::string& nomFichier,
+                                                   TypeVersion& version, TClasseFormatteur& classe) {
+  version = TypeVersion{};
+  TStream* flux = formateur ? formateur->Flux() : nullptr;
+  classe = ClasseLecture(flux, nomFichier);
+  if (!classe) return 1;
+  const int64_t position = flux->Position();
+  struct PositionRendue {
+    TStream* flux;
+    int64_t position;
+    ~PositionRendue() { flux->SetPosition(position); }
+  } rendue{flux, position};
+  TPossede<TNetFormatter> lecteur(classe->Creer(flux, nullptr));
+  return lecteur ? lecteur->LireVersion(version) : -1;
+}
+
+int32_t TGestionnaireListeClasses::LireVersionFichier(const std::string& nomFichier, TClasseFormatteur& classe,
+                                                      TypeVersion& version) {
+  version = TypeVersion{};
+  classe = nullptr;
+  if (!TFile::Existe(nomFichier)) return -3;
+  try {
+    TPossede<TFichierReseau> fichier(TFichierReseau::CreerSurFichier(
+        nomFichier, GOF_LectureSeule, &TBinaryFormatter::ReferenceClasse(), false, false, false));
+    return LireVersionFlux(fichier->Formatter(), nomFichier, version, classe);
+  } catch (const std::exception&) {
+    version = TypeVersion{};
+    classe = nullptr;
+    return -2;
+  }
 }
 
 void TGestionnaireListeClasses::Finaliser() { Liste().clear(); }

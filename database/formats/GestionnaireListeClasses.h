@@ -1,7 +1,7 @@
 #pragma once
 // TGestionnaireListeClasses: the registry that picks the format that reads a
-// file (by the 16-bit number at its start) or writes it. The network layer
-// completes it (versions read before opening a file).
+// file (by the 16-bit number at its start) or writes it, and reads the
+// version record of a file before it is opened.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +23,16 @@ class TGestionnaireListeClasses : public TClasseFinalisable {
   static TClasseFormatteur ClasseLecture(TStream* flux, const std::string& nomFichier);
   // The first class that writes the file; nil when none.
   static TClasseFormatteur ClasseEcriture(INetFichier* fichier);
+
+  // The version record of a file and the class that reads it. The answer:
+  // -3 the file is missing, -2 it cannot be opened (in use, no rights),
+  // -1 its header cannot be read; 1 with a class: the record was read; 1
+  // without a class: no format recognises the file. Never raises.
+  static int32_t LireVersionFichier(const std::string& nomFichier, TClasseFormatteur& classe, TypeVersion& version);
+  // The same over the stream of a formatter, whose position is kept; a
+  // failure of the reader raises.
+  static int32_t LireVersionFlux(IFormatter* formateur, const std::string& nomFichier, TypeVersion& version,
+                                 TClasseFormatteur& classe);
   static void Finaliser();
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // TNetFormatter: the binary formatter of base files, the base of every
 // base-file format. The operations of a format answer false, 0 or nothing
-// here; each format gives its own. The network layer completes it (network
-// files).
+// here; each format gives its own.
 //
 // Commands are written under their alias ("MA", "MP") rather than their
-// class name, and an alias read stands for its class.
+// class name, and an alias read stands for its class. A command block makes
+// nothing but a command: any other name is refused before an object is made.
 
 #include <cstdint>
 #include <string>
@@ -16,8 +16,11 @@
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/services/Resultat.h"
 #include "foundation/services/Version.h"
+#include "foundation/text/Textes.h"
 
 namespace vt {
+
+VT_TEXTE(NetFormatter_RS_CommandeInconnue_S, "Commande inconnue dans le fichier : %s")
 
 class TNetFormatter;
 class TCustomNetDonnee;
@@ -57,6 +60,8 @@ class TNetFormatter : public TBinaryFormatter {
   };
 
   TNetFormatter(TStream* flux, INetFichier* fichier) : TBinaryFormatter(flux), fichier_(fichier) {}
+  // On the stream of another formatter.
+  explicit TNetFormatter(IFormatter* formateur) : TBinaryFormatter(formateur ? formateur->Flux() : nullptr) {}
 
   // Class operations, given the class they are asked of.
   static bool PeutLire(const TClasseNetFormatter&, uint16_t, const std::string&, TStream*) { return false; }
@@ -91,9 +96,14 @@ class TNetFormatter : public TBinaryFormatter {
   // The alias of a command class instead of its name, and back.
   int32_t EcrireMetaInfo(IMetaInfo* meta) override;
   int32_t LireMetaInfo(IPtr<IMetaInfo>& meta) override;
+  // The command at the position, named by its alias; EReadError for any
+  // other name, before anything is made. Owned by the caller.
+  TCommandeModification* LireObjetCommande(TClasseFormat format);
 
  private:
   IPtr<INetFichier> fichier_;
+  // The next name read must be a command's alias.
+  bool aliasExige_ = false;
 };
 
 }  // namespace vt
