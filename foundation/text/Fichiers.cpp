@@ -226,8 +226,8 @@ std::string TFile::CheminComplet(std::string_view fichier) {
   return TPath::Developper(fichier);
 }
 
-bool TFile::EcrireEnRemplacant(std::string_view fichier, std::string_view contenu) {
-  return EcrireParFichierVoisin(std::string(fichier), true, 0644,
+bool TFile::EcrireEnRemplacant(std::string_view fichier, std::string_view contenu, uint32_t droits) {
+  return EcrireParFichierVoisin(std::string(fichier), true, mode_t(droits),
                                 [&](int fd) { return EcrireTout(fd, contenu.data(), contenu.size()); });
 }
 

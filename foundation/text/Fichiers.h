@@ -51,7 +51,8 @@ class TFile : public TClasseNonInstanciable {
   // Saves a whole file safely: the content goes to a file beside it, is
   // flushed to disk, then renamed over the target, so that a failure never
   // leaves a half-written file. False on failure (the target is untouched).
-  static bool EcrireEnRemplacant(std::string_view fichier, std::string_view contenu);
+  // The file gets the given permissions (before the umask).
+  static bool EcrireEnRemplacant(std::string_view fichier, std::string_view contenu, uint32_t droits = 0644);
 };
 
 class TDirectory : public TClasseNonInstanciable {

@@ -1,0 +1,1236 @@
+#include "base/users/Utilisateurs.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "database/xi/Xi.h"
+#include "foundation/services/DossiersApplication.h"
+#include "foundation/services/ExceptionsNet.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Cp1252.h"
+#include "foundation/text/Fichiers.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+TypeUtilisateur* XiUtilisateurs = nullptr;
+TypeGroupeUtilisateurs* XiGroupesUtilisateurs = nullptr;
+TypeProfilServeur* XiProfilsServeurs = nullptr;
+TypeAffectationUtilisateur* XiAffectations = nullptr;
+
+static_assert(offsetof(TypeUtilisateur, Login) == 37 && offsetof(TypeUtilisateur, MotDePasse) == 73 &&
+              offsetof(TypeUtilisateur, AdministrateurPotentiel) == 90);
+static_assert(offsetof(TypeGroupeUtilisateurs, Droits) == 38 && offsetof(TypeGroupeUtilisateurs, DelaiDeconnexion) == 71);
+
+namespace {
+
+// The stored record of a user: the memory one without its kind.
+constexpr size_t TailleUtilisateurStocke = offsetof(TypeUtilisateur, Genre);
+
+// Section versions written, and end markers.
+constexpr uint32_t VersionProfils = 4, VersionUtilisateurs = 10, VersionGroupes = 9, VersionAffectations = 1;
+constexpr uint32_t FinProfils = 555, FinUtilisateurs = 666, FinGroupes = 666, FinAffectations = 555;
+
+template <class F>
+struct TAbonnes {
+  std::vector<std::pair<uint32_t, F>> liste;
+};
+
+struct TEtat {
+  bool demarre = false;
+  uint32_t dernierUtilisateur = 0, dernierGroupe = 0, dernierProfil = 0, derniereAffectation = 0;
+  TypeLoginCrypte loginCourant{};
+  uint32_t numeroCourant = 0;
+  uint32_t profilCourant = 0;
+  std::string loginPropose{LoginSuperviseur};
+  bool motDePasseModifiable = false;
+  std::string nomAdministration, nomModification, nomConsultation;
+  uint32_t groupeAdministration = 0;  // a cache: checked before use
+  bool chargement = false;
+  std::string nomFichier;
+  std::string motDePasseSuperviseur, motDePasseInvite;
+  TypeRoutinesApresDefauts routines;
+  uint32_t dernierJeton = 0;
+  TAbonnes<TypeNotifierChangementUtilisateurs> abonnesUtilisateurs;
+  TAbonnes<TypeNotifierChangementGroupesUtilisateurs> abonnesGroupes;
+  TAbonnes<TypeNotifierChangementProfilsServeurs> abonnesProfils;
+  TAbonnes<TypeNotifierChangementAffectationsUtilisateurs> abonnesAffectations;
+};
+
+void DetruireTables() {
+  XiDetruire(XiUtilisateurs);
+  XiDetruire(XiGroupesUtilisateurs);
+  XiDetruire(XiProfilsServeurs);
+  XiDetruire(XiAffectations);
+}
+
+TEtat& Etat() {
+  // The tables go at the end of the program, after the state.
+  static struct TFin {
+    ~TFin() { DetruireTables(); }
+  } fin;
+  static TEtat etat;
+  return etat;
+}
+
+TEtat& E() {
+  if (!Etat().demarre) DemarrerUtilisateurs();
+  return Etat();
+}
+
+// ---- Table helpers ------------------------------------------------------------------
+
+// Puts a cursor back where it was when the scope ends.
+class TPositionSauvee {
+ public:
+  explicit TPositionSauvee(void* xi) : xi_(xi) { XiEmpiler(xi_); }
+  ~TPositionSauvee() { XiDepiler(xi_); }
+  TPositionSauvee(const TPositionSauvee&) = delete;
+  TPositionSauvee& operator=(const TPositionSauvee&) = delete;
+
+ private:
+  void* xi_;
+};
+
+template <class R>
+uint32_t ArticleParNumero(R* xi, int32_t index, uint32_t numero) {
+  if (numero == 0) return 0;
+  R cle{};
+  cle.Numero = numero;
+  return XiTrouverEgal(xi, index, &cle);
+}
+
+uint32_t ArticleDuLogin(const TypeLoginCrypte& login) {
+  TypeUtilisateur cle{};
+  cle.Login = login;
+  return XiTrouverEgal(XiUtilisateurs, IndexUtilisateurLogin, &cle);
+}
+
+uint32_t ArticleAffectation(uint32_t profil, uint32_t utilisateur) {
+  TypeAffectationUtilisateur cle{};
+  cle.Profil = profil;
+  cle.Utilisateur = utilisateur;
+  return XiTrouverEgal(XiAffectations, IndexAffectationProfilUtilisateur, &cle);
+}
+
+template <class R>
+bool LireArticle(const R* xi, uint32_t article, R& r) {
+  return article != 0 && XiLireDans(xi, article, &r);
+}
+
+template <class R>
+bool ChercherArticle(R* xi, uint32_t article) {
+  return article != 0 && XiLire(xi, article);
+}
+
+// The record numbers of a table in the order of an index.
+std::vector<uint32_t> Articles(const void* xi, int32_t index) {
+  std::vector<uint32_t> articles;
+  const uint32_t n = XiNombre(xi);
+  articles.reserve(n);
+  for (uint32_t rang = 1; rang <= n; ++rang) articles.push_back(XiArticleDeRang(xi, rang, index));
+  return articles;
+}
+
+template <class F>
+uint32_t Abonner(TAbonnes<F>& abonnes, F notifier) {
+  uint32_t jeton = ++Etat().dernierJeton;
+  abonnes.liste.emplace_back(jeton, std::move(notifier));
+  return jeton;
+}
+
+template <class F>
+bool RetirerAbonne(TAbonnes<F>& abonnes, uint32_t jeton) {
+  return std::erase_if(abonnes.liste, [&](const auto& a) { return a.first == jeton; }) > 0;
+}
+
+// A listener may subscribe or leave while it is told: the list told is the one of the start.
+template <class F, class R>
+void Notifier(const TAbonnes<F>& abonnes, TypeGenreModif genre, uint32_t numero, const R* courant) {
+  const auto liste = abonnes.liste;
+  for (const auto& [jeton, notifier] : liste) notifier(genre, numero, courant);
+}
+
+void Enregistrer(bool demande) {
+  if (demande && !E().chargement) EnregistrerFichierUtilisateurs();
+}
+
+std::string ClairDe(const TypeLoginCrypte& login) { return LoginCrypteVersChaine(login); }
+
+// The record added from the buffer, or false with the buffer cleared.
+template <class R>
+bool Inserer(R* xi) {
+  if (XiAjouter(xi)) return true;
+  std::memset(static_cast<void*>(xi), 0, sizeof(R));
+  return false;
+}
+
+void Creer(TypeUtilisateur*& xi) {
+  XiDetruire(xi);
+  XiCreer(xi, 0, sizeof(TypeUtilisateur), 3);
+  XiDeclarerIndex(xi, IndexUtilisateurNumero, 1, true);
+  XiDeclarerChampIndex(xi, IndexUtilisateurNumero, 1, &xi->Numero, 4, ComparerCardinal);
+  XiDeclarerIndex(xi, IndexUtilisateurLogin, 1, true);
+  XiDeclarerChampIndex(xi, IndexUtilisateurLogin, 1, &xi->Login, sizeof xi->Login, ComparerLoginsCryptes);
+  XiDeclarerIndex(xi, IndexUtilisateurNom, 1, false);
+  XiDeclarerChampIndex(xi, IndexUtilisateurNom, 1, &xi->Nom, sizeof xi->Nom, ComparerChainesCourtesSansCasse);
+}
+
+void Creer(TypeGroupeUtilisateurs*& xi) {
+  XiDetruire(xi);
+  XiCreer(xi, 0, sizeof(TypeGroupeUtilisateurs), 3);
+  XiDeclarerIndex(xi, IndexGroupeNumero, 1, true);
+  XiDeclarerChampIndex(xi, IndexGroupeNumero, 1, &xi->Numero, 4, ComparerCardinal);
+  XiDeclarerIndex(xi, IndexGroupeNom, 1, true);
+  XiDeclarerChampIndex(xi, IndexGroupeNom, 1, &xi->Nom, sizeof xi->Nom, ComparerChainesCourtesSansCasse);
+  XiDeclarerIndex(xi, IndexGroupeGenre, 1, false);
+  XiDeclarerChampIndex(xi, IndexGroupeGenre, 1, &xi->Genre, 1, ComparerByte);
+}
+
+void Creer(TypeProfilServeur*& xi) {
+  XiDetruire(xi);
+  XiCreer(xi, 0, sizeof(TypeProfilServeur), 3);
+  XiDeclarerIndex(xi, IndexProfilNom, 1, true);
+  XiDeclarerChampIndex(xi, IndexProfilNom, 1, &xi->Nom, sizeof xi->Nom, ComparerChainesCourtesSansCasse);
+  XiDeclarerIndex(xi, IndexProfilNumero, 1, true);
+  XiDeclarerChampIndex(xi, IndexProfilNumero, 1, &xi->Numero, 4, ComparerCardinal);
+  XiDeclarerIndex(xi, IndexProfilParametres, 1, true);
+  XiDeclarerChampIndex(xi, IndexProfilParametres, 1, xi->ParametresServeur, 31, ComparerChainesCourtesSansCasse);
+}
+
+void Creer(TypeAffectationUtilisateur*& xi) {
+  XiDetruire(xi);
+  XiCreer(xi, 0, sizeof(TypeAffectationUtilisateur), 4);
+  XiDeclarerIndex(xi, IndexAffectationNumero, 1, true);
+  XiDeclarerChampIndex(xi, IndexAffectationNumero, 1, &xi->Numero, 4, ComparerCardinal);
+  XiDeclarerIndex(xi, IndexAffectationProfilUtilisateur, 2, true);
+  XiDeclarerChampIndex(xi, IndexAffectationProfilUtilisateur, 1, &xi->Profil, 4, ComparerCardinal);
+  XiDeclarerChampIndex(xi, IndexAffectationProfilUtilisateur, 2, &xi->Utilisateur, 4, ComparerCardinal);
+  XiDeclarerIndex(xi, IndexAffectationGroupe, 1, false);
+  XiDeclarerChampIndex(xi, IndexAffectationGroupe, 1, &xi->Groupe, 4, ComparerCardinal);
+  XiDeclarerIndex(xi, IndexAffectationUtilisateur, 1, false);
+  XiDeclarerChampIndex(xi, IndexAffectationUtilisateur, 1, &xi->Utilisateur, 4, ComparerCardinal);
+}
+
+// ---- Groups of users, without moving any cursor -------------------------------------
+
+// The number of the first administration group, 0 when there is none.
+uint32_t NumeroPremierGroupeAdministration() {
+  TEtat& e = E();
+  TypeGroupeUtilisateurs g;
+  if (LireArticle(XiGroupesUtilisateurs, ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero,
+                                                          e.groupeAdministration), g) &&
+      g.Genre == TypeGenreGroupeUtilisateurs::GG_Administration)
+    return e.groupeAdministration;
+  TypeGroupeUtilisateurs cle{};
+  cle.Genre = TypeGenreGroupeUtilisateurs::GG_Administration;
+  e.groupeAdministration = LireArticle(XiGroupesUtilisateurs, XiTrouverEgal(XiGroupesUtilisateurs, IndexGroupeGenre, &cle), g)
+                               ? g.Numero
+                               : 0;
+  return e.groupeAdministration;
+}
+
+// The number of the user's group for the profile (the supervisor's is the
+// first administration group); 0 when none.
+uint32_t NumeroGroupeDe(const TypeUtilisateur& u, uint32_t profil) {
+  if (u.Genre == TypeGenreUtilisateur::GU_Superviseur) return NumeroPremierGroupeAdministration();
+  TypeAffectationUtilisateur a;
+  if (!LireArticle(XiAffectations, ArticleAffectation(profil, u.Numero), a)) return 0;
+  return ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, a.Groupe) ? a.Groupe : 0;
+}
+
+bool GroupeDe(const TypeUtilisateur& u, uint32_t profil, TypeGroupeUtilisateurs& g) {
+  return LireArticle(XiGroupesUtilisateurs,
+                     ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, NumeroGroupeDe(u, profil)), g);
+}
+
+bool UtilisateurDuNumero(uint32_t numero, TypeUtilisateur& u) {
+  return LireArticle(XiUtilisateurs, ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, numero), u);
+}
+
+// ---- Hooks of the value types -------------------------------------------------------
+
+uint32_t NumeroDeLogin(const TypeLoginCrypte& login) {
+  E();
+  TypeUtilisateur u;
+  if (LoginCrypteEstVide(login) || !LireArticle(XiUtilisateurs, ArticleDuLogin(login), u)) return 0;
+  return u.Numero;
+}
+
+TypeLoginCrypte LoginDeNumero(uint32_t numero) {
+  E();
+  TypeUtilisateur u;
+  return UtilisateurDuNumero(numero, u) ? u.Login : LoginCrypteDeChaine("");
+}
+
+bool Existe(uint32_t numero) {
+  E();
+  return ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, numero) != 0;
+}
+
+}  // namespace
+
+// ---- Module -------------------------------------------------------------------------
+
+void DemarrerUtilisateurs() {
+  TEtat& e = Etat();
+  // The initial passwords are settings, not state: they stay.
+  std::string motDePasseSuperviseur = std::move(e.motDePasseSuperviseur);
+  std::string motDePasseInvite = std::move(e.motDePasseInvite);
+  e = TEtat{};
+  e.demarre = true;
+  e.motDePasseSuperviseur = std::move(motDePasseSuperviseur);
+  e.motDePasseInvite = std::move(motDePasseInvite);
+  e.loginCourant = LoginCrypteDeChaine("");
+  e.nomAdministration = GroupeUtilisateursAdministration.Texte();
+  e.nomModification = GroupeUtilisateursModification.Texte();
+  e.nomConsultation = GroupeUtilisateursConsultation.Texte();
+  Creer(XiUtilisateurs);
+  Creer(XiGroupesUtilisateurs);
+  Creer(XiProfilsServeurs);
+  Creer(XiAffectations);
+  InstallerAccesUtilisateurs({NumeroDeLogin, LoginDeNumero, Existe});
+}
+
+void TerminerUtilisateurs() {
+  InstallerAccesUtilisateurs({});
+  DetruireTables();
+  std::string motDePasseSuperviseur = std::move(Etat().motDePasseSuperviseur);
+  std::string motDePasseInvite = std::move(Etat().motDePasseInvite);
+  Etat() = TEtat{};
+  Etat().motDePasseSuperviseur = std::move(motDePasseSuperviseur);
+  Etat().motDePasseInvite = std::move(motDePasseInvite);
+}
+
+uint32_t AbonnerUtilisateurs(TypeNotifierChangementUtilisateurs notifier) {
+  return Abonner(E().abonnesUtilisateurs, std::move(notifier));
+}
+uint32_t AbonnerGroupesUtilisateurs(TypeNotifierChangementGroupesUtilisateurs notifier) {
+  return Abonner(E().abonnesGroupes, std::move(notifier));
+}
+uint32_t AbonnerProfilsServeurs(TypeNotifierChangementProfilsServeurs notifier) {
+  return Abonner(E().abonnesProfils, std::move(notifier));
+}
+uint32_t AbonnerAffectations(TypeNotifierChangementAffectationsUtilisateurs notifier) {
+  return Abonner(E().abonnesAffectations, std::move(notifier));
+}
+void Desabonner(uint32_t jeton) {
+  TEtat& e = E();
+  RetirerAbonne(e.abonnesUtilisateurs, jeton) || RetirerAbonne(e.abonnesGroupes, jeton) ||
+      RetirerAbonne(e.abonnesProfils, jeton) || RetirerAbonne(e.abonnesAffectations, jeton);
+}
+
+void InstallerRoutinesApresDefauts(TypeRoutinesApresDefauts routines) { E().routines = std::move(routines); }
+
+void DefinirMotsDePasseInitiaux(std::string superviseur, std::string invite) {
+  TEtat& e = E();
+  e.motDePasseSuperviseur = std::move(superviseur);
+  e.motDePasseInvite = std::move(invite);
+}
+
+std::string NomGroupeAdministration() { return E().nomAdministration; }
+std::string NomGroupeModification() { return E().nomModification; }
+std::string NomGroupeConsultation() { return E().nomConsultation; }
+
+void CreerProfilServeurParDefaut(bool) {
+  TypeProfilServeur p;
+  InitialiserProfilServeur(p);
+  p.Nom.Definir(NomProfilServeurParDefaut);
+  AjouterProfilServeur(p);
+}
+
+void CreerGroupesParDefautApplication(bool tableVide) {
+  if (!tableVide) return;
+  const std::pair<std::string, TypeGenreGroupeUtilisateurs> groupes[] = {
+      {NomGroupeModification(), TypeGenreGroupeUtilisateurs::GG_Modification},
+      {NomGroupeConsultation(), TypeGenreGroupeUtilisateurs::GG_Consultation},
+  };
+  for (const auto& [nom, genre] : groupes) {
+    if (!AjouterGroupeUtilisateurs(nom)) continue;
+    TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
+    g.Genre = genre;
+    g.Droits = DroitsParDefautDuGenre(uint8_t(genre));
+    ModifierGroupeUtilisateurs(g);
+  }
+}
+
+// ---- Users ---------------------------------------------------------------------------
+
+void CreerTableUtilisateurs() {
+  E();
+  EffacerUtilisateurCourant();
+  Creer(XiUtilisateurs);
+}
+
+void InitialiserUtilisateur(TypeUtilisateur& utilisateur) {
+  utilisateur = {};
+  utilisateur.Login = LoginCrypteDeChaine("");
+  utilisateur.MotDePasse = MotDePasseCrypteDeChaine("");
+  utilisateur.AdministrateurPotentiel = 1;
+  utilisateur.Genre = TypeGenreUtilisateur::GU_Ordinaire;
+}
+
+bool AjouterUtilisateur(std::string_view login) {
+  TEtat& e = E();
+  TypeUtilisateur u;
+  InitialiserUtilisateur(u);
+  u.Numero = ++e.dernierUtilisateur;
+  u.Login = LoginCrypteDeChaine(login);
+  const std::string clair = ClairDe(u.Login);
+  if (clair == LoginSuperviseur) u.MotDePasseModifiable = 1;
+  *XiUtilisateurs = u;
+  // A user without a login could never log in, and would be dropped on reading.
+  if (clair.empty()) std::memset(static_cast<void*>(XiUtilisateurs), 0, sizeof(TypeUtilisateur));
+  if (clair.empty() || !Inserer(XiUtilisateurs)) return false;
+  Notifier(e.abonnesUtilisateurs, TypeGenreModif::GM_Creation, u.Numero, XiUtilisateurs);
+  Enregistrer(true);
+  return true;
+}
+
+bool ModifierUtilisateur(const TypeUtilisateur& utilisateur) {
+  TEtat& e = E();
+  if (!ChercherArticle(XiUtilisateurs, ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, utilisateur.Numero)))
+    return false;
+  TypeUtilisateur& u = *XiUtilisateurs;
+  u.Nom = utilisateur.Nom;
+  u.Login = utilisateur.Login;
+  u.MotDePasse = utilisateur.MotDePasse;
+  u.MotDePasseModifiable = utilisateur.MotDePasseModifiable;
+  u.Genre = utilisateur.Genre;
+  // Someone who administers a server profile cannot stop being able to.
+  u.AdministrateurPotentiel =
+      utilisateur.AdministrateurPotentiel || ClairDe(u.Login) == LoginSuperviseur || EstAdministrateurDUnProfil();
+  if (!XiModifier(XiUtilisateurs)) {
+    XiRelire(XiUtilisateurs);
+    return false;
+  }
+  Notifier(e.abonnesUtilisateurs, TypeGenreModif::GM_Modification, u.Numero, XiUtilisateurs);
+  Enregistrer(true);
+  return true;
+}
+
+namespace {
+// Deletes the assignments whose field of the index holds the number.
+void SupprimerAffectationsDe(int32_t index, uint32_t numero) {
+  TypeAffectationUtilisateur cle{};
+  cle.Groupe = cle.Utilisateur = numero;
+  TListeCardinal articles;
+  XiListerEgaux(XiAffectations, index, &cle, articles);
+  for (uint32_t article : articles.ToArray())
+    if (XiLire(XiAffectations, article)) SupprimerAffectationCourante(false);
+}
+}  // namespace
+
+bool SupprimerUtilisateurCourant(bool enregistrer) {
+  TEtat& e = E();
+  if (XiArticleCourant(XiUtilisateurs) == 0) return false;
+  const uint32_t numero = XiUtilisateurs->Numero;
+  if (!XiSupprimer(XiUtilisateurs)) return false;
+  Notifier<TypeNotifierChangementUtilisateurs, TypeUtilisateur>(e.abonnesUtilisateurs, TypeGenreModif::GM_Suppression,
+                                                               numero, nullptr);
+  SupprimerAffectationsDe(IndexAffectationUtilisateur, numero);
+  Enregistrer(enregistrer);
+  return true;
+}
+
+bool SupprimerTousLesUtilisateurs(bool garderSuperviseur) {
+  E();
+  for (uint32_t article : Articles(XiUtilisateurs, 0)) {
+    if (!XiLire(XiUtilisateurs, article)) continue;
+    if (garderSuperviseur && ClairDe(XiUtilisateurs->Login) == LoginSuperviseur) continue;
+    SupprimerUtilisateurCourant(false);
+  }
+  Enregistrer(true);
+  return true;
+}
+
+bool ChercherUtilisateur(uint32_t numero) {
+  E();
+  return ChercherArticle(XiUtilisateurs, ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, numero));
+}
+
+bool ChercherUtilisateurParLogin(const TypeLoginCrypte& login) {
+  E();
+  return ChercherArticle(XiUtilisateurs, ArticleDuLogin(login));
+}
+
+bool ChercherSuperviseur() { return ChercherUtilisateurParLogin(LoginCrypteDeChaine(LoginSuperviseur)); }
+
+bool VerifierLoginMotDePasse(std::string_view login, std::string_view motDePasse, int32_t& code) {
+  E();
+  TypeUtilisateur u;
+  if (!LireArticle(XiUtilisateurs, ArticleDuLogin(LoginCrypteDeChaine(login)), u)) {
+    code = VLMP_LoginInconnu;
+    return false;
+  }
+  const bool accepte = MotDePasseCrypteVerifier(u.MotDePasse, motDePasse);
+  code = accepte ? VLMP_Accepte : VLMP_MotDePasseIncorrect;
+  return accepte;
+}
+
+bool ParcourirUtilisateurs(const std::function<bool()>& routine) {
+  E();
+  return XiParcourirMethode(XiUtilisateurs, 0, [&](void*) { return routine(); }, nullptr, {}, nullptr, false);
+}
+
+TypeLoginCrypte LoginDeLArticle(uint32_t article) {
+  E();
+  TypeUtilisateur u;
+  return LireArticle(XiUtilisateurs, article, u) ? u.Login : LoginCrypteDeChaine("");
+}
+
+uint32_t ArticleDeLoginExact(std::string_view login) {
+  E();
+  const uint32_t article = ArticleDuLogin(LoginCrypteDeChaine(login));
+  TypeUtilisateur u;
+  return LireArticle(XiUtilisateurs, article, u) && ClairDe(u.Login) == login ? article : 0;
+}
+
+bool EstSuperviseur() {
+  E();
+  return XiUtilisateurs->Genre == TypeGenreUtilisateur::GU_Superviseur;
+}
+bool EstInvite() {
+  E();
+  return XiUtilisateurs->Genre == TypeGenreUtilisateur::GU_Invite;
+}
+
+// ---- The current user -----------------------------------------------------------------
+
+void DefinirUtilisateurCourant(const TypeLoginCrypte& login) {
+  TEtat& e = E();
+  e.loginCourant = login;
+  e.numeroCourant = XiNombre(XiUtilisateurs) > 0 ? NumeroUtilisateurDeLogin(login) : 0;
+}
+
+void DefinirLoginCourant(std::string_view login) { DefinirUtilisateurCourant(LoginCrypteDeChaine(login)); }
+
+void EffacerUtilisateurCourant() {
+  TEtat& e = E();
+  e.loginCourant = LoginCrypteDeChaine("");
+  e.numeroCourant = 0;
+}
+
+TypeLoginCrypte LireLoginCourant() { return E().loginCourant; }
+std::string LoginCourant() { return ClairDe(E().loginCourant); }
+uint32_t NumeroUtilisateurCourant() { return E().numeroCourant; }
+
+bool UtilisateurCourantEstSuperviseur() {
+  TypeUtilisateur u;
+  return UtilisateurDuNumero(E().numeroCourant, u) && u.Genre == TypeGenreUtilisateur::GU_Superviseur;
+}
+
+bool UtilisateurCourantEstAdministrateur() {
+  TEtat& e = E();
+  TPositionSauvee position(XiUtilisateurs);
+  return ChercherUtilisateur(e.numeroCourant) && EstAdministrateurDuProfil(e.profilCourant);
+}
+
+bool LoginEstAdministrateur(const TypeLoginCrypte& login) {
+  TEtat& e = E();
+  TPositionSauvee position(XiUtilisateurs);
+  return ChercherUtilisateurParLogin(login) && EstAdministrateurDuProfil(e.profilCourant);
+}
+
+bool PeutModifierDansProfilCourant() {
+  TEtat& e = E();
+  return ArticleParNumero(XiProfilsServeurs, IndexProfilNumero, e.profilCourant) != 0 &&
+         PeutModifierDansProfil(e.profilCourant);
+}
+
+uint32_t NumeroProfilCourant() { return E().profilCourant; }
+void DefinirNumeroProfilCourant(uint32_t numero) { E().profilCourant = numero; }
+std::string LoginPropose() { return E().loginPropose; }
+void DefinirLoginPropose(std::string login) { E().loginPropose = std::move(login); }
+bool MotDePasseModifiableCourant() { return E().motDePasseModifiable; }
+void DefinirMotDePasseModifiableCourant(bool modifiable) { E().motDePasseModifiable = modifiable; }
+
+// ---- Groups ----------------------------------------------------------------------------
+
+void CreerTableGroupesUtilisateurs() {
+  E().groupeAdministration = 0;
+  Creer(XiGroupesUtilisateurs);
+}
+
+void InitialiserGroupeUtilisateurs() {
+  E();
+  TypeGroupeUtilisateurs& g = *XiGroupesUtilisateurs;
+  g = {};
+  g.Genre = TypeGenreGroupeUtilisateurs::GG_Modification;
+  g.Droits = DroitsTous;
+  g.DelaiDeconnexion = 900;
+}
+
+bool AjouterGroupeUtilisateurs(std::string_view nom) {
+  TEtat& e = E();
+  InitialiserGroupeUtilisateurs();
+  XiGroupesUtilisateurs->Numero = e.dernierGroupe + 1;  // taken once the group is added
+  XiGroupesUtilisateurs->Nom.Definir(nom);
+  return AjouterGroupeUtilisateursDepuis(TypeGroupeUtilisateurs(*XiGroupesUtilisateurs));
+}
+
+bool AjouterGroupeUtilisateursDepuis(const TypeGroupeUtilisateurs& groupe) {
+  TEtat& e = E();
+  *XiGroupesUtilisateurs = groupe;
+  // A group without a number or a name would be dropped on reading.
+  if (groupe.Numero == 0 || groupe.Nom.longueur == 0 || !Inserer(XiGroupesUtilisateurs)) {
+    std::memset(static_cast<void*>(XiGroupesUtilisateurs), 0, sizeof(TypeGroupeUtilisateurs));
+    return false;
+  }
+  e.dernierGroupe = std::max(e.dernierGroupe, uint32_t{groupe.Numero});
+  Notifier(e.abonnesGroupes, TypeGenreModif::GM_Creation, groupe.Numero, XiGroupesUtilisateurs);
+  Enregistrer(true);
+  return true;
+}
+
+bool ModifierGroupeUtilisateurs(const TypeGroupeUtilisateurs& groupe) {
+  TEtat& e = E();
+  if (!ChercherArticle(XiGroupesUtilisateurs,
+                       ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, groupe.Numero)))
+    return false;
+  *XiGroupesUtilisateurs = groupe;
+  if (groupe.Nom.longueur == 0 || !XiModifier(XiGroupesUtilisateurs)) {
+    XiRelire(XiGroupesUtilisateurs);
+    return false;
+  }
+  Notifier(e.abonnesGroupes, TypeGenreModif::GM_Modification, groupe.Numero, XiGroupesUtilisateurs);
+  Enregistrer(true);
+  return true;
+}
+
+bool SupprimerGroupeUtilisateursCourant(bool enregistrer) {
+  TEtat& e = E();
+  if (XiArticleCourant(XiGroupesUtilisateurs) == 0) return false;
+  const uint32_t numero = XiGroupesUtilisateurs->Numero;
+  if (!XiSupprimer(XiGroupesUtilisateurs)) return false;
+  Notifier<TypeNotifierChangementGroupesUtilisateurs, TypeGroupeUtilisateurs>(
+      e.abonnesGroupes, TypeGenreModif::GM_Suppression, numero, nullptr);
+  SupprimerAffectationsDe(IndexAffectationGroupe, numero);
+  Enregistrer(enregistrer);
+  return true;
+}
+
+void SupprimerTousLesGroupesUtilisateurs() {
+  E();
+  for (uint32_t article : Articles(XiGroupesUtilisateurs, 0))
+    if (XiLire(XiGroupesUtilisateurs, article)) SupprimerGroupeUtilisateursCourant(false);
+  Enregistrer(true);
+}
+
+bool EstGroupeAdministration() {
+  E();
+  return XiArticleCourant(XiGroupesUtilisateurs) != 0 &&
+         XiGroupesUtilisateurs->Genre == TypeGenreGroupeUtilisateurs::GG_Administration;
+}
+
+bool GroupeUtilisateursInutilise() {
+  E();
+  TypeAffectationUtilisateur cle{};
+  cle.Groupe = XiGroupesUtilisateurs->Numero;
+  return XiTrouverEgal(XiAffectations, IndexAffectationGroupe, &cle) == 0;
+}
+
+bool ChercherGroupeUtilisateursParNumero(uint32_t numero) {
+  E();
+  return ChercherArticle(XiGroupesUtilisateurs, ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, numero));
+}
+
+bool ChercherGroupeUtilisateursParNom(std::string_view nom) {
+  E();
+  TypeGroupeUtilisateurs cle{};
+  cle.Nom.Definir(nom);
+  return ChercherArticle(XiGroupesUtilisateurs, XiTrouverEgal(XiGroupesUtilisateurs, IndexGroupeNom, &cle));
+}
+
+bool ChercherPremierGroupeAdministration() { return ChercherGroupeUtilisateursParNumero(NumeroPremierGroupeAdministration()); }
+
+// ---- Server profiles ----------------------------------------------------------------------
+
+void CreerTableProfilsServeurs() {
+  E();
+  Creer(XiProfilsServeurs);
+}
+
+void InitialiserProfilServeur(TypeProfilServeur& profil) { profil = {}; }
+
+namespace {
+bool AjouterProfilServeurDepuis(const TypeProfilServeur& profil) {
+  TEtat& e = E();
+  *XiProfilsServeurs = profil;
+  if (profil.Numero == 0 || profil.Nom.longueur == 0 || !Inserer(XiProfilsServeurs)) {
+    std::memset(static_cast<void*>(XiProfilsServeurs), 0, sizeof(TypeProfilServeur));
+    return false;
+  }
+  e.dernierProfil = std::max(e.dernierProfil, uint32_t{profil.Numero});
+  Notifier(e.abonnesProfils, TypeGenreModif::GM_Creation, profil.Numero, XiProfilsServeurs);
+  return true;
+}
+}  // namespace
+
+bool AjouterProfilServeur(const TypeProfilServeur& profil) {
+  TypeProfilServeur p = profil;
+  // Taken once the profile is added: adding "Bidon" again at every load is no change.
+  p.Numero = E().dernierProfil + 1;
+  return AjouterProfilServeurDepuis(p);
+}
+
+void SupprimerTousLesProfilsServeurs() {
+  TEtat& e = E();
+  for (uint32_t article : Articles(XiProfilsServeurs, 0)) {
+    if (!XiLire(XiProfilsServeurs, article)) continue;
+    const uint32_t numero = XiProfilsServeurs->Numero;
+    if (XiSupprimer(XiProfilsServeurs))
+      Notifier<TypeNotifierChangementProfilsServeurs, TypeProfilServeur>(
+          e.abonnesProfils, TypeGenreModif::GM_Suppression, numero, nullptr);
+  }
+}
+
+bool ChercherProfilServeurParNom(std::string_view nom) {
+  E();
+  TypeProfilServeur cle{};
+  cle.Nom.Definir(nom);
+  return ChercherArticle(XiProfilsServeurs, XiTrouverEgal(XiProfilsServeurs, IndexProfilNom, &cle));
+}
+
+bool ChercherProfilServeurParNumero(uint32_t numero) {
+  E();
+  return ChercherArticle(XiProfilsServeurs, ArticleParNumero(XiProfilsServeurs, IndexProfilNumero, numero));
+}
+
+// ---- Assignments ---------------------------------------------------------------------------
+
+void CreerTableAffectations() {
+  E();
+  Creer(XiAffectations);
+}
+
+namespace {
+// The group and the user exist; only a potential administrator goes into an
+// administration group.
+bool AffectationPermise(const TypeAffectationUtilisateur& a) {
+  TypeGroupeUtilisateurs g;
+  TypeUtilisateur u;
+  if (!LireArticle(XiGroupesUtilisateurs, ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, a.Groupe), g) ||
+      !UtilisateurDuNumero(a.Utilisateur, u))
+    return false;
+  return g.Genre != TypeGenreGroupeUtilisateurs::GG_Administration || u.AdministrateurPotentiel == 1;
+}
+
+bool AjouterAffectationDepuis(const TypeAffectationUtilisateur& affectation) {
+  TEtat& e = E();
+  *XiAffectations = affectation;
+  if (affectation.Numero == 0 || !Inserer(XiAffectations)) return false;
+  e.derniereAffectation = std::max(e.derniereAffectation, uint32_t{affectation.Numero});
+  Notifier(e.abonnesAffectations, TypeGenreModif::GM_Creation, affectation.Numero, XiAffectations);
+  Enregistrer(true);
+  return true;
+}
+}  // namespace
+
+bool AjouterAffectationUtilisateur(const TypeAffectationUtilisateur& affectation) {
+  TEtat& e = E();
+  if (!AffectationPermise(affectation)) return false;
+  TypeAffectationUtilisateur a = affectation;
+  a.Numero = e.derniereAffectation + 1;
+  return AjouterAffectationDepuis(a);
+}
+
+bool ModifierAffectationUtilisateur(const TypeAffectationUtilisateur& affectation) {
+  TEtat& e = E();
+  const uint32_t article = ArticleParNumero(XiAffectations, IndexAffectationNumero, affectation.Numero);
+  if (article == 0 || !AffectationPermise(affectation) || !XiLire(XiAffectations, article)) return false;
+  *XiAffectations = affectation;
+  if (!XiModifier(XiAffectations)) {
+    XiRelire(XiAffectations);
+    return false;
+  }
+  Notifier(e.abonnesAffectations, TypeGenreModif::GM_Modification, affectation.Numero, XiAffectations);
+  Enregistrer(true);
+  return true;
+}
+
+bool SupprimerAffectationCourante(bool enregistrer) {
+  TEtat& e = E();
+  if (XiArticleCourant(XiAffectations) == 0) return false;
+  const uint32_t numero = XiAffectations->Numero;
+  if (!XiSupprimer(XiAffectations)) return false;
+  Notifier<TypeNotifierChangementAffectationsUtilisateurs, TypeAffectationUtilisateur>(
+      e.abonnesAffectations, TypeGenreModif::GM_Suppression, numero, nullptr);
+  Enregistrer(enregistrer);
+  return true;
+}
+
+void SupprimerToutesLesAffectations() {
+  E();
+  for (uint32_t article : Articles(XiAffectations, 0))
+    if (XiLire(XiAffectations, article)) SupprimerAffectationCourante(false);
+  Enregistrer(true);
+}
+
+bool ChercherAffectationParNumero(uint32_t numero) {
+  E();
+  return ChercherArticle(XiAffectations, ArticleParNumero(XiAffectations, IndexAffectationNumero, numero));
+}
+
+bool ParcourirAffectations(const std::function<bool()>& routine) {
+  E();
+  return XiParcourirMethode(XiAffectations, 0, [&](void*) { return routine(); }, nullptr, {}, nullptr, false);
+}
+
+bool AffecterUtilisateur(uint32_t utilisateur, uint32_t groupe, uint32_t profil) {
+  E();
+  TPositionSauvee position(XiAffectations);
+  TypeAffectationUtilisateur a;
+  if (LireArticle(XiAffectations, ArticleAffectation(profil, utilisateur), a)) {
+    if (a.Groupe == groupe) return true;
+    a.Groupe = groupe;
+    return ModifierAffectationUtilisateur(a);
+  }
+  return AjouterAffectationUtilisateur({0, profil, groupe, utilisateur});
+}
+
+bool ChercherGroupeUtilisateurCourant(uint32_t profil) {
+  E();
+  return XiArticleCourant(XiUtilisateurs) != 0 &&
+         ChercherGroupeUtilisateursParNumero(NumeroGroupeDe(*XiUtilisateurs, profil));
+}
+
+bool ChercherGroupeUtilisateur(uint32_t utilisateur, uint32_t profil) {
+  E();
+  TypeUtilisateur u;
+  return UtilisateurDuNumero(utilisateur, u) && ChercherGroupeUtilisateursParNumero(NumeroGroupeDe(u, profil));
+}
+
+bool ChercherGroupeDeLogin(const TypeLoginCrypte& login, uint32_t profil) {
+  E();
+  TypeUtilisateur u;
+  return LireArticle(XiUtilisateurs, ArticleDuLogin(login), u) &&
+         ChercherGroupeUtilisateursParNumero(NumeroGroupeDe(u, profil));
+}
+
+std::string NomGroupeUtilisateurDeLogin(const TypeLoginCrypte& login, uint32_t profil) {
+  E();
+  TPositionSauvee position(XiGroupesUtilisateurs);
+  return ChercherGroupeDeLogin(login, profil) ? XiGroupesUtilisateurs->Nom.Texte() : std::string();
+}
+
+bool EstAdministrateurDuProfil(uint32_t profil) {
+  E();
+  const TypeUtilisateur& u = *XiUtilisateurs;
+  if (u.Genre == TypeGenreUtilisateur::GU_Superviseur) return true;
+  if (u.Genre == TypeGenreUtilisateur::GU_Invite) return false;
+  TypeGroupeUtilisateurs g;
+  return GroupeDe(u, profil, g) && g.Genre == TypeGenreGroupeUtilisateurs::GG_Administration;
+}
+
+bool PeutModifierDansProfil(uint32_t profil) {
+  E();
+  const TypeUtilisateur& u = *XiUtilisateurs;
+  if (u.Genre == TypeGenreUtilisateur::GU_Superviseur) return true;
+  TypeGroupeUtilisateurs g;
+  return GroupeDe(u, profil, g) && g.Genre != TypeGenreGroupeUtilisateurs::GG_Consultation;
+}
+
+bool AccedeAuProfil(uint32_t profil) {
+  E();
+  const TypeUtilisateur& u = *XiUtilisateurs;
+  if (u.Genre == TypeGenreUtilisateur::GU_Superviseur || u.Genre == TypeGenreUtilisateur::GU_Invite) return true;
+  return NumeroGroupeDe(u, profil) != 0;
+}
+
+bool EstAdministrateurDUnProfil() {
+  E();
+  const TypeUtilisateur u = *XiUtilisateurs;
+  if (u.Genre == TypeGenreUtilisateur::GU_Superviseur) return true;
+  for (uint32_t article : Articles(XiProfilsServeurs, IndexProfilNom)) {
+    TypeProfilServeur p;
+    TypeGroupeUtilisateurs g;
+    if (LireArticle(XiProfilsServeurs, article, p) && GroupeDe(u, p.Numero, g) &&
+        g.Genre == TypeGenreGroupeUtilisateurs::GG_Administration)
+      return true;
+  }
+  return false;
+}
+
+bool AUneAffectation() {
+  E();
+  if (XiUtilisateurs->Genre == TypeGenreUtilisateur::GU_Superviseur) return true;
+  TypeAffectationUtilisateur cle{};
+  cle.Utilisateur = XiUtilisateurs->Numero;
+  return cle.Utilisateur != 0 && XiTrouverEgal(XiAffectations, IndexAffectationUtilisateur, &cle) != 0;
+}
+
+// ---- Defaults ---------------------------------------------------------------------------------
+
+void CreerUtilisateursParDefaut(bool tableVide) {
+  TEtat& e = E();
+  struct Compte {
+    std::string_view login;
+    std::string nom;
+    const std::string& motDePasse;
+    TypeGenreUtilisateur genre;
+  } const comptes[] = {
+      {LoginSuperviseur, UtilisateurSupConstSuperviseur.Texte(), e.motDePasseSuperviseur,
+       TypeGenreUtilisateur::GU_Superviseur},
+      {LoginInvite, UtilisateurIn.Texte(), e.motDePasseInvite, TypeGenreUtilisateur::GU_Invite},
+  };
+  for (const Compte& c : comptes) {
+    if (!AjouterUtilisateur(c.login)) continue;
+    TypeUtilisateur u = *XiUtilisateurs;
+    u.Nom.Definir(c.nom);
+    u.MotDePasse = MotDePasseCrypteDeChaine(c.motDePasse);
+    u.AdministrateurPotentiel = 1;
+    u.Genre = c.genre;
+    ModifierUtilisateur(u);
+  }
+  if (e.routines.Utilisateurs) e.routines.Utilisateurs(tableVide);
+}
+
+void CreerGroupesParDefaut(bool tableVide) {
+  TEtat& e = E();
+  if (ChercherPremierGroupeAdministration() || AjouterGroupeUtilisateurs(e.nomAdministration)) {
+    TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
+    g.Genre = TypeGenreGroupeUtilisateurs::GG_Administration;
+    ModifierGroupeUtilisateurs(g);
+  }
+  if (e.routines.Groupes) e.routines.Groupes(tableVide);
+}
+
+// ---- The users file ------------------------------------------------------------------------------
+
+std::string NomFichierUtilisateursParDefaut() {
+  std::string dossier;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+    dossier = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+    dossier = std::string(home) + "/.config";
+  } else {
+    return {};
+  }
+  return dossier + "/" + NomEditeur + "/" + NomProgramme + "/Veltaro2009.Profils";
+}
+
+void DefinirNomFichierUtilisateurs(std::string nom) { E().nomFichier = std::move(nom); }
+std::string NomFichierUtilisateurs() { return E().nomFichier; }
+
+namespace {
+
+// A section read whole before anything is changed.
+template <class R>
+struct TSection {
+  bool presente = false;
+  uint32_t version = 0;
+  uint32_t dernier = 0;
+  std::vector<R> articles;
+};
+
+class TLecteur {
+ public:
+  TLecteur(std::string_view octets, const std::string& nom) : octets_(octets), nom_(nom) {}
+
+  size_t Reste() const noexcept { return octets_.size() - position_; }
+  [[noreturn]] void Endommage() const {
+    LeverErreurNet<EExceptionLectureFichier>(Format(Utilisateurs_RS_FichierEndommage_S.Texte(), {nom_}));
+  }
+  uint32_t Entier() {
+    uint32_t v;
+    Octets(&v, 4);
+    return v;
+  }
+  void Octets(void* cible, size_t n) {
+    if (Reste() < n) Endommage();
+    std::memcpy(cible, octets_.data() + position_, n);
+    position_ += n;
+  }
+  const uint8_t* Enregistrement(size_t n) {
+    if (Reste() < n) Endommage();
+    const auto* p = reinterpret_cast<const uint8_t*>(octets_.data() + position_);
+    position_ += n;
+    return p;
+  }
+
+  // The section's header; false when the file ends before it. decoder(version)
+  // gives the record size of a version, 0 for a version that is not read.
+  template <class R, class Decoder>
+  bool LireSection(TSection<R>& section, uint32_t fin, Decoder decoder, bool versionInconnueTolere) {
+    if (Reste() == 0) return false;
+    section.version = Entier();
+    const uint32_t nombre = Entier();
+    section.dernier = Entier();
+    const size_t taille = decoder(section.version, nullptr, nullptr);
+    if (taille == 0) {
+      if (versionInconnueTolere) return false;
+      Endommage();
+    }
+    if (nombre > (Reste() - std::min<size_t>(Reste(), 4)) / taille) Endommage();
+    section.presente = true;
+    section.articles.resize(nombre);
+    for (R& r : section.articles) decoder(section.version, Enregistrement(taille), &r);
+    if (Entier() != fin) Endommage();
+    return true;
+  }
+
+ private:
+  std::string_view octets_;
+  const std::string& nom_;
+  size_t position_ = 0;
+};
+
+// A field of a stored record, at any alignment.
+template <class C>
+C Lire(const uint8_t* source, size_t decalage) {
+  C champ;
+  std::memcpy(static_cast<void*>(&champ), source + decalage, sizeof champ);
+  return champ;
+}
+
+// A short string of a record whose capacity may differ from the field's.
+template <unsigned N>
+TypeChaineCourte<N> ChaineCourte(const uint8_t* source, size_t decalage, size_t capacite) {
+  const size_t longueur = std::min<size_t>(source[decalage], capacite);
+  return TypeChaineCourte<N>::De(Cp1252VersUtf8({reinterpret_cast<const char*>(source) + decalage + 1, longueur}));
+}
+
+size_t DecoderProfil(uint32_t version, const uint8_t* o, TypeProfilServeur* p) {
+  static constexpr size_t tailles[] = {0, 372, 420, 448, 456};
+  const size_t taille = version < std::size(tailles) ? tailles[version] : 0;
+  if (o && taille) {
+    *p = {};
+    p->Numero = Lire<uint32_t>(o, 0);
+    p->Nom = Lire<TypeChaineCourte32>(o, 4);
+    // Older server settings are kept as they were, from the start of the field.
+    std::memcpy(p->ParametresServeur, o + 37, taille - 37);
+  }
+  return taille;
+}
+
+size_t DecoderUtilisateur(uint32_t version, const uint8_t* o, TypeUtilisateur* u) {
+  struct Disposition {
+    size_t taille, motDePasse, modifiable, administrateur, capaciteLogin;
+  };
+  std::optional<Disposition> d;
+  switch (version) {
+    case 1: d = Disposition{80, 41, 57, 79, 3}; break;
+    case 2:
+    case 7: d = Disposition{112, 72, 88, 110, 34}; break;
+    case 9:
+    case 10: d = Disposition{TailleUtilisateurStocke, 73, 89, 90, 0}; break;
+    default: return 0;
+  }
+  if (!o) return d->taille;
+  *u = {};
+  u->Numero = Lire<uint32_t>(o, 0);
+  u->Nom = ChaineCourte<32>(o, 4, 32);
+  if (version >= 9) {
+    u->Login = Lire<TypeLoginCrypte>(o, 37);
+  } else {
+    u->Login = LoginCrypteDeChaine(ChaineCourte<255>(o, 37, d->capaciteLogin).Texte());
+  }
+  if (version == 10) {
+    u->MotDePasse = Lire<TypeMotDePasseCrypte>(o, 73);
+  } else if (version == 9) {
+    u->MotDePasse = MotDePasseCrypteDeCrypte(o + 73, 16);
+  } else {
+    u->MotDePasse = MotDePasseCrypteDeAncienFormat(o + d->motDePasse, 16);
+  }
+  u->MotDePasseModifiable = o[d->modifiable];
+  u->AdministrateurPotentiel = o[d->administrateur];
+  return d->taille;
+}
+
+size_t DecoderGroupe(uint32_t version, const uint8_t* o, TypeGroupeUtilisateurs* g) {
+  const size_t taille = version >= 1 && version <= 6 ? 72 : version == 7 ? 76 : version == 8 || version == 9 ? 75 : 0;
+  if (!o || !taille) return taille;
+  *g = {};
+  g->Numero = Lire<uint32_t>(o, 0);
+  g->Nom = Lire<TypeChaineCourte32>(o, 4);
+  uint8_t genre = o[37];
+  if (version <= 2) genre = genre <= 1 ? 0 : genre == 2 ? 1 : 3;
+  g->Genre = TypeGenreGroupeUtilisateurs(genre);
+  g->Droits = Lire<TypeDroitsFonctionnels>(o, 38);
+  g->DelaiDeconnexion = 900;
+  if (version >= 7) {
+    g->DeconnexionAutomatique = o[70];
+    g->DelaiDeconnexion = Lire<int32_t>(o, version == 7 ? 72 : 71);
+  }
+  return taille;
+}
+
+size_t DecoderAffectation(uint32_t version, const uint8_t* o, TypeAffectationUtilisateur* a) {
+  if (version != 1) return 0;
+  if (o) *a = Lire<TypeAffectationUtilisateur>(o, 0);
+  return sizeof(TypeAffectationUtilisateur);
+}
+
+// The loading flag for a scope, as it was before afterwards.
+class TChargement {
+ public:
+  TChargement() : avant_(E().chargement) { E().chargement = true; }
+  ~TChargement() { E().chargement = avant_; }
+  TChargement(const TChargement&) = delete;
+  TChargement& operator=(const TChargement&) = delete;
+
+ private:
+  bool avant_;
+};
+
+template <class R>
+void EcrireSection(std::string& octets, const R* xi, uint32_t version, uint32_t dernier, size_t taille, uint32_t fin) {
+  auto entier = [&](uint32_t v) { octets.append(reinterpret_cast<const char*>(&v), 4); };
+  const uint32_t nombre = XiNombre(xi);
+  entier(version);
+  entier(nombre);
+  entier(dernier);
+  R r;
+  for (uint32_t rang = 1; rang <= nombre; ++rang)
+    if (XiLireRang(xi, 0, rang, &r)) octets.append(reinterpret_cast<const char*>(&r), taille);
+  entier(fin);
+}
+
+std::string LireFichier(const std::string& nom, bool& present) {
+  present = TPath::Existe(nom);
+  if (!present) return {};
+  std::ifstream flux(nom, std::ios::binary);
+  std::ostringstream contenu;
+  if (flux) contenu << flux.rdbuf();
+  if (!flux || flux.bad() || !TFile::Existe(nom))
+    LeverErreurNet<EExceptionLectureFichier>(Format(Utilisateurs_RS_FichierIllisible_S.Texte(), {nom}));
+  return std::move(contenu).str();
+}
+
+}  // namespace
+
+namespace {
+
+// The four sections of a users file, decoded.
+struct TContenuFichier {
+  TSection<TypeProfilServeur> profils;
+  TSection<TypeUtilisateur> utilisateurs;
+  TSection<TypeGroupeUtilisateurs> groupes;
+  TSection<TypeAffectationUtilisateur> affectations;
+};
+
+// Reads the whole file before anything changes, so that a damaged file
+// changes nothing; raises EExceptionLectureFichier for one.
+TContenuFichier Decoder(std::string_view octets, TypeMiseAJourDroits miseAJour, const std::string& nom) {
+  TContenuFichier c;
+  auto groupe = [miseAJour](uint32_t version, const uint8_t* o, TypeGroupeUtilisateurs* g) {
+    const size_t taille = DecoderGroupe(version, o, g);
+    if (o && version < 9 && miseAJour) miseAJour(int32_t(version), g->Droits, g->Genre);
+    return taille;
+  };
+  TLecteur lecteur(octets, nom);
+  if (!lecteur.LireSection(c.profils, FinProfils, DecoderProfil, false)) return c;
+  if (!lecteur.LireSection(c.utilisateurs, FinUtilisateurs, DecoderUtilisateur, false)) return c;
+  if (!lecteur.LireSection(c.groupes, FinGroupes, groupe, false)) return c;
+  lecteur.LireSection(c.affectations, FinAffectations, DecoderAffectation, true);
+  return c;
+}
+
+// Adds what was read to the tables (what they already hold wins), then the defaults.
+void Appliquer(const TContenuFichier& c) {
+  TEtat& e = E();
+  TChargement chargement;
+  e.dernierProfil = std::max(e.dernierProfil, c.profils.dernier);
+  for (const TypeProfilServeur& p : c.profils.articles) AjouterProfilServeurDepuis(p);
+
+  e.dernierUtilisateur = std::max(e.dernierUtilisateur, c.utilisateurs.dernier);
+  for (TypeUtilisateur u : c.utilisateurs.articles) {
+    const std::string login = ClairDe(u.Login);
+    if (u.Numero == 0 || login.empty()) continue;
+    u.Genre = TypeGenreUtilisateur::GU_Ordinaire;
+    if (login == LoginSuperviseur) {
+      u.Nom.Definir(UtilisateurSupConstSuperviseur.Texte());
+      u.AdministrateurPotentiel = 1;
+      u.Genre = TypeGenreUtilisateur::GU_Superviseur;
+    } else if (login == LoginInvite) {
+      u.Genre = TypeGenreUtilisateur::GU_Invite;
+    }
+    *XiUtilisateurs = u;
+    if (Inserer(XiUtilisateurs)) {
+      // A number above the counter must not be issued again.
+      e.dernierUtilisateur = std::max(e.dernierUtilisateur, uint32_t{u.Numero});
+      Notifier(e.abonnesUtilisateurs, TypeGenreModif::GM_Creation, u.Numero, XiUtilisateurs);
+    }
+  }
+
+  e.dernierGroupe = std::max(e.dernierGroupe, c.groupes.dernier);
+  for (const TypeGroupeUtilisateurs& g : c.groupes.articles) AjouterGroupeUtilisateursDepuis(g);
+
+  e.derniereAffectation = std::max(e.derniereAffectation, c.affectations.dernier);
+  if (XiNombre(XiUtilisateurs) > 0 && XiNombre(XiGroupesUtilisateurs) > 0) {
+    for (const TypeAffectationUtilisateur& a : c.affectations.articles)
+      if (ArticleParNumero(XiProfilsServeurs, IndexProfilNumero, a.Profil) &&
+          ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, a.Groupe) &&
+          ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, a.Utilisateur))
+        AjouterAffectationDepuis(a);
+  }
+
+  if (e.routines.ProfilsServeurs) e.routines.ProfilsServeurs(XiNombre(XiProfilsServeurs) == 0);
+  CreerUtilisateursParDefaut(XiNombre(XiUtilisateurs) == 0);
+  CreerGroupesParDefaut(XiNombre(XiGroupesUtilisateurs) == 0);
+  if (e.routines.Affectations) e.routines.Affectations(XiNombre(XiAffectations) == 0);
+}
+
+}  // namespace
+
+void LireBaseUtilisateurs(std::string_view octets, TypeMiseAJourDroits miseAJour, const std::string& nom) {
+  Appliquer(Decoder(octets, miseAJour, nom));
+}
+
+std::string EcrireBaseUtilisateurs() {
+  TEtat& e = E();
+  std::string octets;
+  EcrireSection(octets, XiProfilsServeurs, VersionProfils, e.dernierProfil, sizeof(TypeProfilServeur), FinProfils);
+  EcrireSection(octets, XiUtilisateurs, VersionUtilisateurs, e.dernierUtilisateur, TailleUtilisateurStocke,
+                FinUtilisateurs);
+  EcrireSection(octets, XiGroupesUtilisateurs, VersionGroupes, e.dernierGroupe, sizeof(TypeGroupeUtilisateurs),
+                FinGroupes);
+  EcrireSection(octets, XiAffectations, VersionAffectations, e.derniereAffectation,
+                sizeof(TypeAffectationUtilisateur), FinAffectations);
+  return octets;
+}
+
+void EnregistrerFichierUtilisateurs() {
+  TEtat& e = E();
+  if (e.chargement || e.nomFichier.empty()) return;
+  const std::string dossier = e.nomFichier.substr(0, e.nomFichier.find_last_of('/') + 1);
+  if (!dossier.empty()) TDirectory::Creer(dossier);
+  // The file holds the password digests: only its owner may read it.
+  if (!TFile::EcrireEnRemplacant(e.nomFichier, EcrireBaseUtilisateurs(), 0600))
+    LeverErreurNet<EExceptionEcritureFichier>(Format(Utilisateurs_RS_EcritureImpossible_S.Texte(), {e.nomFichier}));
+}
+
+void ChargerFichierUtilisateurs(TypeMiseAJourDroits miseAJour) {
+  TEtat& e = E();
+  bool present = false;
+  const std::string octets = e.nomFichier.empty() ? std::string() : LireFichier(e.nomFichier, present);
+  LireBaseUtilisateurs(octets, miseAJour, e.nomFichier);
+  EnregistrerFichierUtilisateurs();
+}
+
+void RestaurerFichierUtilisateurs(const std::string& source, TypeMiseAJourDroits miseAJour) {
+  bool present = false;
+  const std::string octets = LireFichier(source, present);
+  if (!present)
+    LeverErreurNet<EExceptionLectureFichier>(Format(Utilisateurs_RS_FichierIllisible_S.Texte(), {source}));
+  const TContenuFichier contenu = Decoder(octets, miseAJour, source);
+  {
+    TChargement chargement;
+    SupprimerTousLesUtilisateurs(true);
+    SupprimerToutesLesAffectations();
+    SupprimerTousLesGroupesUtilisateurs();
+    SupprimerTousLesProfilsServeurs();
+  }
+  Appliquer(contenu);
+  EnregistrerFichierUtilisateurs();
+}
+
+}  // namespace vt
