@@ -85,7 +85,8 @@ void TNetTransaction::Restaurer() noexcept {
 
 // ---- TNetBaseTrans -------------------------------------------------------------------
 
-TNetBaseTrans::TNetBaseTrans(int32_t numeroBase) : TNetBase(numeroBase), publisher_(Nouveau<TPublisherStd>(this)) {}
+TNetBaseTrans::TNetBaseTrans(int32_t numeroBase, TClasseSession classeSession, const TClasseNetFichier* classeControle)
+    : TNetBase(numeroBase, classeSession, classeControle), publisher_(Nouveau<TPublisherStd>(this)) {}
 
 TNetBaseTrans::~TNetBaseTrans() {
   while (transaction_) transaction_->Annuler();
@@ -153,7 +154,9 @@ void TNetBaseTrans::EnregistrerCommandes(TListeCommandes& commandes, bool reessa
     }
   }
   if (forceSansJournal || !NotifiantReseau()) return;
-  for (const auto& c : commandes) NotifiantReseau()->AjouterCommande(c.get());
+  // The queue takes the commands.
+  for (auto& c : commandes) NotifiantReseau()->Enfiler(c.release());
+  commandes.clear();
 }
 
 // ---- TNetBaseMonoFichier ----------------------------------------------------------------

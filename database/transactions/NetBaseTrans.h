@@ -90,7 +90,8 @@ class TNetTransaction : public TObject {
 class TNetBaseTrans : public TNetBase {
   VT_CLASSE(TNetBaseTrans, TNetBase)
  public:
-  explicit TNetBaseTrans(int32_t numeroBase = 0);
+  explicit TNetBaseTrans(int32_t numeroBase = 0, TClasseSession classeSession = nullptr,
+                         const TClasseNetFichier* classeControle = nullptr);
   ~TNetBaseTrans() override;
 
   // Opens a transaction, nested in the running one; it keeps the base
@@ -131,7 +132,12 @@ class TNetBaseTrans : public TNetBase {
 class TNetBaseMonoFichier : public TNetBaseTrans {
   VT_CLASSE(TNetBaseMonoFichier, TNetBaseTrans)
  public:
-  using TNetBaseTrans::TNetBaseTrans;
+  // The journal goes to the control file.
+  explicit TNetBaseMonoFichier(int32_t numeroBase = 0, TClasseSession classeSession = nullptr,
+                               const TClasseNetFichier* classeControle = nullptr)
+      : TNetBaseTrans(numeroBase, classeSession, classeControle) {
+    FichierJournal = Fichier();
+  }
   // The journal goes to the base's own file.
   void DefinirFichierBase(TNetFichier* fichier);
   void EnregistrerTable(TNetXi* table, const std::string& nomFichier) override;

@@ -131,11 +131,19 @@ class TParametresEssai : public TParametresBaseVT {
 
 inline IPtr<IResultat> TNetEssai::NouvelleErreurEssai() { return NouvelleErreur("lecture"); }
 
+// A session that changes mark modified, as the product's does.
+class TSessionEssai : public TNetSessionDeTravail {
+  VT_CLASSE(TSessionEssai, TNetSessionDeTravail)
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutEtreModifiee() override { return true; }
+};
+
 // The base, its file in memory, its table and its parameter set; the
 // application's base while it lives.
 struct BaseEssai {
   BaseEssai() {
-    base = Nouveau<TNetBaseMonoFichier>();
+    base = Nouveau<TNetBaseMonoFichier>(0, &TSessionEssai::ReferenceClasse());
     fichier = Nouveau<TNetFichierParametres>(base, "essai.vlt");
     fichier->DefinirFlux(new TMemoryStream());
     base->DefinirFichierBase(fichier);

@@ -59,7 +59,7 @@ class ServicesEssai : public ::testing::Test {
   void SetUp() override {
     for (uint32_t code = 1; code <= 3; ++code) b_.table->Creer(code, "x");
     objet_ = Nouveau<TServiceEssai>(&proxies_, b_.base, b_.table);
-    TProxyAutoServiceInvocable* proxy = proxies_.ProxyParService(IServiceEssai::IID);
+    TProxyServiceInvocable* proxy = proxies_.ProxyParService(IServiceEssai::IID);
     ASSERT_NE(proxy, nullptr);
     service_ = proxy->ServiceLocal.Query<IServiceEssai>();
   }

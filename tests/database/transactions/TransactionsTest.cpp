@@ -142,8 +142,8 @@ TEST(Transactions, UnRefusDeLaTableEstUnResultatLieALaTable) {
 class TNotifiantEssai : public TNetNotifiantReseau {
   VT_CLASSE(TNotifiantEssai, TNetNotifiantReseau)
  public:
-  explicit TNotifiantEssai(int& recues) : recues_(recues) {}
-  void AjouterCommande(TCommandeModification*) override { ++recues_; }
+  explicit TNotifiantEssai(int& recues) : TNetNotifiantReseau(1, 1), recues_(recues) {}
+  void Expedier(TOrdreReseau*) override { ++recues_; }
 
  private:
   int& recues_;
@@ -184,7 +184,7 @@ class TFichierDefaillant : public TNetFichierParametres {
     }
     TNetFichierParametres::EcrireCommandes(commandes);
   }
-  void Reouvrir() override { ++Reouvertures; }
+  void Reouvrir(bool) override { ++Reouvertures; }
   int Echecs = 0;
   int Reouvertures = 0;
 };

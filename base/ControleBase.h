@@ -1,0 +1,75 @@
+#pragma once
+// The control file of the product's base: the single ".vlt" file that holds
+// the whole base. The base is never shared in this edition, so its changes
+// reach the file through whole saves, each of which keeps the file it
+// replaces as "<name>_ancien.vlt".
+//
+// The parameter content of the file ("PARAM" block) is written and read by
+// the product's parameter serialiser, which the application installs; the
+// one given here frames the base's parameter sets, in the order of its
+// dictionary, between the version record of the program that wrote them and
+// an end mark:
+//   24 bytes: the version (16-bit major, minor, third number, 16 bytes 0,
+//             16-bit fourth number);
+//   each parameter set, written and read by itself;
+//   the end mark, 4 bytes 03 46 49 4E.
+// Content written by a later program is refused as an abandon of reading
+// (kind 3), content that stops short as a damaged file.
+
+#include <cstdint>
+#include <string>
+
+#include "database/transactions/NetFichier.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(ControleBase_RS_ParametresEndommages, "Les paramètres de la base sont incomplets ou endommagés")
+VT_TEXTE(ControleBase_RS_ParametresUlterieurs_S, "Les paramètres de la base viennent d'une version ultérieure (%s)")
+
+inline constexpr const char* ExtensionBase = ".vlt";
+inline constexpr uint32_t MarqueFinParametres = 0x4E494603;
+
+// The backup of a base file: "/b/Base.vlt" gives "/b/Base_ancien.vlt" (a
+// name without folder is made full); a blank name is answered as it is.
+std::string NomFichierAncien(const std::string& nom);
+
+class TSupNetControleBase : public TNetControleBase {
+  VT_CLASSE(TSupNetControleBase, TNetControleBase)
+ public:
+  // The extension is the product's whatever is given; the parameters are
+  // saved in place and the base is not shared.
+  TSupNetControleBase(TNetBase* base, const std::string& extension);
+  std::string NomFichierAncien() override;
+};
+
+// Writes and reads the parameter content of the product's base file.
+struct ISerialiseurParametresBase : IInterface {
+  VT_INTERFACE(ISerialiseurParametresBase, "{7C51B0E2-94AF-4D3C-9B16-2E8F05A7C4D9}")
+  virtual IPtr<IResultat> EcrireParametres(TNetBase* base, IFormatter* formateur) = 0;
+  virtual IPtr<IResultat> LireParametres(TNetBase* base, IFormatter* formateur) = 0;
+};
+
+// The serialiser the application installs (nil puts the default back).
+void InstallerSerialiseurParametresBase(IPtr<ISerialiseurParametresBase> serialiseur);
+IPtr<ISerialiseurParametresBase> SerialiseurParametresBase();
+
+// The default serialiser: the framing above around the base's parameter sets.
+class TSerialiseurParametresBase : public TObjetInterfacable, public ISerialiseurParametresBase {
+  VT_CLASSE(TSerialiseurParametresBase, TObjetInterfacable)
+  VT_INTERFACES(ISerialiseurParametresBase)
+ public:
+  TSerialiseurParametresBase() : TObjetInterfacable(nullptr, true) {}
+  IPtr<IResultat> EcrireParametres(TNetBase* base, IFormatter* formateur) override;
+  IPtr<IResultat> LireParametres(TNetBase* base, IFormatter* formateur) override;
+};
+
+class TSupNetControleBaseAvecParametres : public TSupNetControleBase {
+  VT_CLASSE(TSupNetControleBaseAvecParametres, TSupNetControleBase)
+ public:
+  using TSupNetControleBase::TSupNetControleBase;
+  IPtr<IResultat> LireParametres(IFormatter* formateur) override;
+  IPtr<IResultat> EcrireParametres(IFormatter* formateur) override;
+};
+
+}  // namespace vt

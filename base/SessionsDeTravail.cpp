@@ -1,0 +1,9 @@
+#include "base/SessionsDeTravail.h"
+
+#include "database/transactions/NetBase.h"
+
+namespace vt {
+
+bool TSupSessionDeTravailMonoposte::PeutEtreModifiee() { return Base() && !Base()->ModeClientServeur(); }
+
+}  // namespace vt

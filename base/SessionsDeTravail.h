@@ -1,0 +1,24 @@
+#pragma once
+// The product's work sessions: a change always marks the product's session
+// modified; the single-user product's session only while its base is not
+// shared (a shared base journals its changes instead of waiting for a save).
+
+#include "database/transactions/SessionDeTravail.h"
+
+namespace vt {
+
+class TSupSessionDeTravail : public TNetSessionDeTravail {
+  VT_CLASSE(TSupSessionDeTravail, TNetSessionDeTravail)
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutEtreModifiee() override { return true; }
+};
+
+class TSupSessionDeTravailMonoposte : public TSupSessionDeTravail {
+  VT_CLASSE(TSupSessionDeTravailMonoposte, TSupSessionDeTravail)
+ public:
+  using TSupSessionDeTravail::TSupSessionDeTravail;
+  bool PeutEtreModifiee() override;
+};
+
+}  // namespace vt

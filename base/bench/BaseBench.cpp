@@ -1,0 +1,114 @@
+// Speed of a base file: a base of 200,000 articles (two tables of 16-byte
+// records and a parameter set) written whole to its single file and read
+// back, against the bare reading of the same file's bytes.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "base/ControleBase.h"
+#include "base/SessionsDeTravail.h"
+#include "database/formats/FormateursBase.h"
+#include "tests/database/BaseEssai.h"
+
+namespace {
+
+using namespace vt;
+using namespace vt::essai;
+
+constexpr uint32_t NombreArticles = 200000;
+
+class TBaseBanc : public TNetBaseMonoFichier {
+  VT_CLASSE(TBaseBanc, TNetBaseMonoFichier)
+ public:
+  TBaseBanc()
+      : TNetBaseMonoFichier(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
+                            &TSupNetControleBaseAvecParametres::ReferenceClasse()) {}
+  void InitialiserDonnees() override {
+    TNetBaseMonoFichier::InitialiserDonnees();
+    DictionnaireParametres()->Ajouter(Nouveau<TParametresEssai>(this));
+  }
+
+ protected:
+  void CreerDonnees() override {
+    EnregistrerDonnee(Nouveau<TNetParametresBaseVT>(this));
+    EnregistrerTable(Nouveau<TNetEssai>(this, "COURS"), "");
+    EnregistrerTable(Nouveau<TNetEssai>(this, "SALLE"), "");
+  }
+  int32_t VerifierVersionLecture(int32_t reponse, const TClasseNetFormatter* classe, std::string& erreur,
+                                 const TypeVersion& version) override {
+    if (int32_t refus = TNetBaseMonoFichier::VerifierVersionLecture(reponse, classe, erreur, version)) return refus;
+    return reponse == 1 && classe == &TSupFormatterSMPMonoFichier::ReferenceClasse() ? 2 : 0;
+  }
+};
+
+// The folder and the base written once for every benchmark.
+struct Fixture {
+  Fixture() {
+    std::string modele = (std::filesystem::temp_directory_path() / "vt-banc-XXXXXX").string();
+    dossier = ::mkdtemp(modele.data());
+    fichier = dossier + "/Banc.vlt";
+    base.reset(Nouveau<TBaseBanc>());
+    DefinirNetBaseApplication(0, base.get());
+    base->CreerVide(fichier, {}, nullptr, nullptr);
+    auto* cours = static_cast<TNetEssai*>(base->TableParNom("COURS"));
+    auto* salles = static_cast<TNetEssai*>(base->TableParNom("SALLE"));
+    for (uint32_t i = 1; i <= NombreArticles; ++i) (i % 4 ? cours : salles)->Creer(i, "article");
+    base->Enregistrer(nullptr);
+    taille = std::filesystem::file_size(fichier);
+  }
+  ~Fixture() {
+    DefinirNetBaseApplication(0, nullptr);
+    base.reset();
+    std::filesystem::remove_all(dossier);
+  }
+  std::string dossier, fichier;
+  TPossede<TBaseBanc> base;
+  uintmax_t taille = 0;
+};
+
+Fixture& LaFixture() {
+  static Fixture fixture;
+  return fixture;
+}
+
+void BM_EcrireBase(benchmark::State& etat) {
+  Fixture& f = LaFixture();
+  for (auto _ : etat) {
+    f.base->MarquerModifie();
+    f.base->Enregistrer(nullptr);
+  }
+  etat.SetBytesProcessed(int64_t(etat.iterations()) * int64_t(f.taille));
+}
+BENCHMARK(BM_EcrireBase)->Unit(benchmark::kMillisecond);
+
+void BM_LireBase(benchmark::State& etat) {
+  Fixture& f = LaFixture();
+  for (auto _ : etat) {
+    TPossede<TBaseBanc> base(Nouveau<TBaseBanc>());
+    base->Lire(f.fichier, {GOF_LectureSeule}, nullptr);
+    benchmark::DoNotOptimize(base->TableParNom("COURS")->Xi());
+  }
+  etat.SetBytesProcessed(int64_t(etat.iterations()) * int64_t(f.taille));
+}
+BENCHMARK(BM_LireBase)->Unit(benchmark::kMillisecond);
+
+// The floor: the file's bytes read into memory.
+void BM_LireOctetsDuFichier(benchmark::State& etat) {
+  Fixture& f = LaFixture();
+  for (auto _ : etat) {
+    TMemoryStream memoire;
+    TPossede<TStream> flux(Nouveau<TFileStream>(f.fichier, fmOpenRead));
+    memoire.SetSize(flux->Size());
+    memoire.CopyFrom(*flux, flux->Size());
+    benchmark::DoNotOptimize(memoire.Memory());
+  }
+  etat.SetBytesProcessed(int64_t(etat.iterations()) * int64_t(f.taille));
+}
+BENCHMARK(BM_LireOctetsDuFichier)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,310 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "BaseDisque.h"
+
+namespace vt::essai {
+namespace {
+
+using ::testing::HasSubstr;
+
+const TypeVersion VersionLogiciel = TypeVersion::De("VELTARO", 7, 0, 7, 5);
+
+std::string Octets(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+
+// The file of BaseRemplie, byte for byte.
+std::string FichierAttendu() {
+  const uint16_t version[] = {7, 0, 7};
+  const std::string parametres = Octets(version, 6) + std::string(16, '\0') + std::string("\x05\x00", 2) +
+                                 Chaine("ESSAI") + Mot(60) + Mot(ValeurCanary) + Chaine("Planning") +
+                                 Mot(ValeurCanary) + Mot(0x4E494603);
+  const std::string cours = Mot(2) + Mot(2) + Stocke(1, 10, "lundi") + Stocke(2, 20, "mardi");
+  const std::string salles = Mot(1) + Mot(1) + Stocke(1, 7, "B12");
+  return std::string("\x0E\x0D\x01\x00", 4) + Octets(&VersionLogiciel, sizeof VersionLogiciel) + Mot(3) +
+         Chaine("PARAM") + Mot(uint32_t(parametres.size())) + parametres +  //
+         Chaine("DATA") + Chaine("PARAMBASE") + Chaine("TNetParametresBaseVT") + Mot(0) +
+         Chaine("DATA") + Chaine("COURS") + Chaine("TNetEssai") + Mot(uint32_t(cours.size())) + cours +
+         Chaine("DATA") + Chaine("SALLE") + Chaine("TNetEssai") + Mot(uint32_t(salles.size())) + salles;
+}
+
+std::vector<std::string> Articles(TNetEssai* table) {
+  std::vector<std::string> articles;
+  TypeEssaiXi xi{};
+  for (uint32_t rang = 1; XiLireRang(table->Xi(), 1, rang, &xi) != 0; ++rang)
+    articles.push_back(std::to_string(xi.s.ident) + ":" + std::to_string(xi.s.code) + ":" +
+                       std::string(xi.s.nom, strnlen(xi.s.nom, sizeof xi.s.nom)));
+  return articles;
+}
+
+TEST_F(BaseSurDisque, LeFichierOctetPourOctet) {
+  auto base = BaseRemplie("Essai.vlt");
+  EXPECT_TRUE(base->EstModifie());
+  base->Enregistrer(nullptr);
+  EXPECT_FALSE(base->EstModifie());
+  EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), FichierAttendu());
+  EXPECT_FALSE(base->IdentifiantEnregistrement().empty());
+}
+
+TEST_F(BaseSurDisque, UneBaseEcriteEstRelueALIdentique) {
+  BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
+
+  auto base = NouvelleBase();
+  TProgressionEssai progression;
+  EXPECT_FALSE(base->Lire(Chemin("Essai.vlt"), {}, &progression));
+  EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:mardi"));
+  EXPECT_THAT(Articles(base->Salles()), ::testing::ElementsAre("1:7:B12"));
+  EXPECT_EQ(base->Cours()->CompteurIdent, 2u);
+  EXPECT_EQ(base->Parametres()->Titre, "Planning");
+  EXPECT_EQ(EnTexte(base->VersionFichier(), true, 4, "Version"), "VELTARO Version 7.0.7.5");
+  EXPECT_TRUE(base->EstDansEtat(EB_FichiersLus));
+  EXPECT_TRUE(base->FichierOuvert());
+  EXPECT_FALSE(base->EstModifie());
+  EXPECT_TRUE(base->FichiersObsoletes().empty());  // the program's own version: nothing to convert
+  ASSERT_FALSE(progression.Messages.empty());
+  EXPECT_EQ(progression.Messages.front(), "Lecture de la base " + Chemin("Essai.vlt"));
+  EXPECT_EQ(progression.Maximum, 3u);  // one file and two tables
+  EXPECT_TRUE(progression.Masquee);
+
+  // Saved again unchanged, the file is the same.
+  base->Enregistrer(nullptr);
+  EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), FichierAttendu());
+}
+
+TEST_F(BaseSurDisque, LesCommandesAjouteesSontRejoueesALaLecture) {
+  {
+    auto base = BaseRemplie("Essai.vlt");
+    base->Enregistrer(nullptr);
+    base->DefinirModeClientServeur(true);  // a base that journals its changes
+    TNetTransaction* t = base->DebuterTransaction();
+    TypeEssaiXi mardi = base->Cours()->Lire(2);
+    std::strcpy(mardi.s.nom, "jeudi");
+    base->Cours()->ModifierArticle(2, &mardi);
+    base->Salles()->SupprimerArticle(1);
+    base->Parametres()->DefinirTitre("Emploi");
+    t->Valider();
+  }
+  const std::string octets = LireOctets(Chemin("Essai.vlt"));
+  ASSERT_EQ(octets.compare(0, FichierAttendu().size(), FichierAttendu()), 0);
+  EXPECT_EQ(octets.substr(FichierAttendu().size(), 7), Chaine("CMD"));
+
+  auto base = NouvelleBase();
+  EXPECT_FALSE(base->Lire(Chemin("Essai.vlt"), {}, nullptr));
+  EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:jeudi"));
+  EXPECT_TRUE(Articles(base->Salles()).empty());
+  EXPECT_EQ(base->Parametres()->Titre, "Emploi");
+  EXPECT_FALSE(base->EstModifie());
+  EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), octets);  // replaying journals nothing
+
+  // A save writes the whole base again, without its commands.
+  base->MarquerModifie();
+  base->Enregistrer(nullptr);
+  EXPECT_EQ(LireOctets(Chemin("Essai.vlt")).find(Chaine("CMD")), std::string::npos);
+}
+
+TEST_F(BaseSurDisque, UnBlocDUneDonneeInconnueEstSaute) {
+  BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
+  std::string octets = LireOctets(Chemin("Essai.vlt"));
+  octets.replace(octets.find(Chaine("COURS")), 9, Chaine("COURX"));
+  EcrireOctets(Chemin("Essai.vlt"), octets);
+
+  auto base = NouvelleBase();
+  IPtr<IResultat> erreurs = base->Lire(Chemin("Essai.vlt"), {}, nullptr);
+  EXPECT_THAT(Messages(erreurs.get()),
+              HasSubstr("La netdonnee COURX est écrite dans le fichier mais n'est plus connue (peut-être normal)"));
+  EXPECT_TRUE(Articles(base->Cours()).empty());
+  EXPECT_THAT(Articles(base->Salles()), ::testing::ElementsAre("1:7:B12"));  // the block after it is read
+}
+
+// Damaged files: the read fails with a clear error, the base is left empty
+// with its files closed, and the file on disk is not touched.
+TEST_F(BaseSurDisque, UnFichierEndommageNEstNiLuNiTouche) {
+  BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
+  const std::string bon = LireOctets(Chemin("Essai.vlt"));
+  const size_t cours = bon.find(Chaine("COURS")) + Chaine("COURS").size() + Chaine("TNetEssai").size();
+  auto remplacer = [&](size_t position, const std::string& par) {
+    std::string f = bon;
+    f.replace(position, par.size(), par);
+    return f;
+  };
+  struct Cas {
+    const char* quoi;
+    std::string octets;
+    std::string message;
+  };
+  const Cas cas[] = {
+      {"plus de tables annoncees", remplacer(276, Mot(4)), "Nombre de tables lues inférieur au nombre de tables écrites"},
+      {"bloc plus long que son contenu", remplacer(cours, Mot(41)),
+       "Différence de taille écrite et lue de la netdonnee COURS"},
+      {"fichier coupe dans une table", bon.substr(0, bon.size() - 5),
+       "Différence de taille écrite et lue de la netdonnee SALLE"},
+      {"fichier coupe dans les parametres", bon.substr(0, 300), "Essai.vlt : Erreur chargement"},
+      {"entete coupe", bon.substr(0, 100), "Fichier invalide"},
+      {"format inconnu", remplacer(0, std::string("\x0F\x0D", 2)), "Fichier invalide"},
+      {"parametres d'une autre disposition", remplacer(293 + 24 + 9, Mot(61) + Mot(0)),
+       "Canary non vérifié (décalage ?)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EcrireOctets(Chemin("Essai.vlt"), c.octets);
+    auto base = NouvelleBase();
+    try {
+      base->Lire(Chemin("Essai.vlt"), {}, nullptr);
+      ADD_FAILURE() << "lu";
+    } catch (EExceptionNet& e) {
+      EXPECT_THAT(Messages(e.GetResultat().get()), HasSubstr(c.message));
+    }
+    EXPECT_FALSE(base->FichierOuvert());
+    EXPECT_FALSE(base->EstDansEtat(EB_FichiersLus));
+    for (int32_t i = 0; i < base->NombreTables(); ++i) EXPECT_EQ(base->Table(i)->Xi(), nullptr);
+    EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), c.octets);
+  }
+}
+
+TEST_F(BaseSurDisque, UneBaseDUneVersionUlterieureEstRefusee) {
+  BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
+  std::string octets = LireOctets(Chemin("Essai.vlt"));
+  octets.replace(4 + 256 + 8, 4, Mot(8));  // 7.0.8
+  EcrireOctets(Chemin("Essai.vlt"), octets);
+  auto base = NouvelleBase();
+  try {
+    base->Lire(Chemin("Essai.vlt"), {}, nullptr);
+    FAIL();
+  } catch (const EExceptionNet& e) {
+    EXPECT_EQ(e.Message(), "Lecture de base ultérieure impossible");
+  }
+  EXPECT_THROW(base->Lire(Chemin("Absente.vlt"), {}, nullptr), EExceptionNet);
+}
+
+TEST_F(BaseSurDisque, LEnregistrementGardeLAncienFichier) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  const std::string avant = LireOctets(Chemin("Essai.vlt"));
+  base->Cours()->Creer(30, "mercredi");
+  TProgressionEssai progression;
+  base->Enregistrer(&progression);
+  EXPECT_EQ(LireOctets(Chemin("Essai_ancien.vlt")), avant);
+  EXPECT_NE(LireOctets(Chemin("Essai.vlt")), avant);
+  EXPECT_EQ(progression.Messages, std::vector<std::string>{"Enregistrement base en cours"});
+  EXPECT_EQ(progression.Valeur, 4u);  // one step per file and per data object
+
+  // A backup that cannot be made stops the save before anything changed.
+  const std::string sauve = LireOctets(Chemin("Essai.vlt"));
+  std::filesystem::remove(Chemin("Essai_ancien.vlt"));
+  std::filesystem::create_directory(Chemin("Essai_ancien.vlt"));
+  std::filesystem::create_directory(Chemin("Essai_ancien.vlt/occupe"));
+  base->Cours()->Creer(40, "jeudi");
+  try {
+    base->Enregistrer(nullptr);
+    FAIL();
+  } catch (EExceptionEcritureFichier& e) {
+    EXPECT_THAT(Messages(e.GetResultat().get()), HasSubstr("Impossible de garder la copie de sauvegarde"));
+  }
+  EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), sauve);
+  EXPECT_TRUE(base->EstModifie());
+}
+
+TEST_F(BaseSurDisque, EnregistrerSousLeMemeNomEcritSurPlace) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  EcrireOctets(Chemin("Essai.txt"), "annexe");
+  IPtr<TInteractionEssai> interaction(Nouveau<TInteractionEssai>());
+  interaction->Reponses = {Chemin("ESSAI.VLT")};
+  base->Interaction = interaction;
+  base->Cours()->Creer(30, "mercredi");
+  EXPECT_FALSE(base->EnregistrerSous({}, nullptr, dossier_, true, TNetBase::ExtensionsNonCopiees()));
+  EXPECT_EQ(interaction->Dossiers, std::vector<std::string>{dossier_});
+  EXPECT_EQ(base->NomFichier(), Chemin("Essai.vlt"));
+  EXPECT_FALSE(base->EstModifie());
+  EXPECT_FALSE(std::filesystem::exists(Chemin("ESSAI.VLT")));
+  EXPECT_FALSE(std::filesystem::exists(Chemin("ESSAI.txt")));  // nothing copied
+
+  // The user cancels: the base is not saved.
+  base->Cours()->Creer(40, "jeudi");
+  EXPECT_THROW(base->EnregistrerSous({}, nullptr, dossier_, true, {}), EExceptionAbandonUtilisateur);
+  EXPECT_TRUE(base->EstModifie());
+}
+
+TEST_F(BaseSurDisque, EnregistrerSousUnAutreNom) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  const std::string avant = LireOctets(Chemin("Essai.vlt"));
+  EcrireOctets(Chemin("Essai.txt"), "annexe");
+  EcrireOctets(Chemin("Essai.tmp"), "temporaire");
+  EcrireOctets(Chemin("Autre.vlt"), "un autre fichier");
+  IPtr<TInteractionEssai> interaction(Nouveau<TInteractionEssai>());
+  // An existing file is not replaced without leave: the question comes again.
+  interaction->Reponses = {Chemin("Autre.vlt"), Chemin("Nouvelle.vlt")};
+  base->Interaction = interaction;
+  base->Cours()->Creer(30, "mercredi");
+  EXPECT_FALSE(base->EnregistrerSous({}, nullptr, dossier_, true, TNetBase::ExtensionsNonCopiees()));
+  EXPECT_EQ(interaction->Dossiers.size(), 2u);
+  EXPECT_EQ(base->NomFichier(), Chemin("Nouvelle.vlt"));
+  EXPECT_FALSE(base->EstModifie());
+  EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), avant);
+  EXPECT_EQ(LireOctets(Chemin("Autre.vlt")), "un autre fichier");
+  EXPECT_EQ(LireOctets(Chemin("Nouvelle.txt")), "annexe");
+  EXPECT_FALSE(std::filesystem::exists(Chemin("Nouvelle.tmp")));
+
+  // Held by the base, the file cannot be opened for writing by another.
+  auto relue = NouvelleBase();
+  try {
+    relue->Lire(Chemin("Nouvelle.vlt"), {}, nullptr);
+    FAIL();
+  } catch (EExceptionNet& e) {
+    EXPECT_THAT(Messages(e.GetResultat().get()), HasSubstr("est utilisé par un autre programme"));
+  }
+  base.reset();
+  relue->Lire(Chemin("Nouvelle.vlt"), {}, nullptr);
+  EXPECT_EQ(Articles(relue->Cours()).size(), 3u);
+}
+
+TEST_F(BaseSurDisque, UneCopieEstUneBaseComplete) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  EcrireOctets(Chemin("Essai.txt"), "annexe");
+  base->Cours()->Creer(30, "mercredi");
+
+  IPtr<IResultat> erreur = base->EnregistrerUneCopieSous(Chemin("Essai.vlt"), {}, true, true);
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->Message(), "Appel EnregistrerUneCopieSous avec même fichier que la base source");
+
+  EXPECT_FALSE(base->EnregistrerUneCopieSous(Chemin("Copie.vlt"), TNetBase::ExtensionsNonCopiees(), false, true));
+  EXPECT_EQ(base->NomFichier(), Chemin("Essai.vlt"));
+  EXPECT_TRUE(base->EstModifie());  // the base itself is not saved
+  EXPECT_EQ(LireOctets(Chemin("Copie.txt")), "annexe");
+  auto copie = NouvelleBase();
+  copie->Lire(Chemin("Copie.vlt"), {}, nullptr);
+  EXPECT_EQ(Articles(copie->Cours()).size(), 3u);
+
+  // A copy that cannot be written is not reported as made.
+  std::filesystem::create_directory(Chemin("Dossier.vlt"));
+  std::filesystem::create_directory(Chemin("Dossier.vlt/occupe"));
+  EXPECT_TRUE(base->EnregistrerUneCopieSous(Chemin("Dossier.vlt"), {}, false, true));
+}
+
+TEST_F(BaseSurDisque, LaSuppressionNeTouchePasAuxAutresFichiers) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  EcrireOctets(Chemin("Essai.SPR"), "annexe connue");
+  EcrireOctets(Chemin("Essai.ab"), "autre");
+  EcrireOctets(Chemin("Essai.txt"), "autre");
+  base->FermerFichiers();
+  EXPECT_TRUE(base->SupprimerFichiers());
+  EXPECT_FALSE(std::filesystem::exists(Chemin("Essai.vlt")));
+  EXPECT_FALSE(std::filesystem::exists(Chemin("Essai.SPR")));
+  EXPECT_TRUE(std::filesystem::exists(Chemin("Essai.ab")));
+  EXPECT_TRUE(std::filesystem::exists(Chemin("Essai.txt")));
+}
+
+TEST_F(BaseSurDisque, UneBaseVideeNeGardeRien) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  base->Fermer(false, nullptr);
+  EXPECT_FALSE(base->EstDansEtat(EB_FichiersLus));
+  EXPECT_EQ(base->Cours()->Xi(), nullptr);
+  EXPECT_EQ(base->DictionnaireParametres()->NombreElements(), 0);
+}
+
+}  // namespace
+}  // namespace vt::essai
