@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/ControleBase.h"
@@ -69,9 +70,13 @@ struct Fixture {
   uintmax_t taille = 0;
 };
 
+// Freed before the end of main, as the application frees its bases: a base
+// leaves the registries of the running program while they still stand.
+std::unique_ptr<Fixture> fixture;
+
 Fixture& LaFixture() {
-  static Fixture fixture;
-  return fixture;
+  if (!fixture) fixture = std::make_unique<Fixture>();
+  return *fixture;
 }
 
 void BM_EcrireBase(benchmark::State& etat) {
@@ -111,4 +116,11 @@ BENCHMARK(BM_LireOctetsDuFichier)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fixture.reset();
+  return 0;
+}

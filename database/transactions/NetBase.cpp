@@ -1,5 +1,7 @@
 #include "database/transactions/NetBase.h"
 
+#include <map>
+
 #include "database/transactions/CheminsBase.h"
 #include "database/transactions/NetFichier.h"
 #include "database/transactions/NetNotifiantReseau.h"
@@ -174,28 +176,31 @@ void TNetBase::DefinirVersionFichier(const TypeVersion& version, bool reference)
 TypeVersion TNetBase::VersionLogiciel() { return TypeVersion::De("VELTARO", 7, 0, 7, 5); }
 
 namespace {
-// Frees a data object; a table whose store lives in a handle variable of its
-// unit (outside the table object) leaves the store there for its successor.
-void LibererEnGardantStockage(TPossede<TCustomNetDonnee> donnee) {
-  auto* table = dynamic_cast<TNetXi*>(donnee.get());
-  if (!table) return;
-  void** adresse = table->AdresseXi();
-  const auto* debut = reinterpret_cast<const char*>(table);
-  const auto* a = reinterpret_cast<const char*>(adresse);
-  if (a >= debut && a < debut + sizeof(TNetXi)) return;
-  void* xi = *adresse;
-  *adresse = nullptr;
-  donnee.reset();
-  *adresse = xi;
+// A table freed without its store: the store is handed to the table of the
+// same name that replaces it.
+void* DetacherStockage(TCustomNetDonnee* donnee) {
+  auto* table = dynamic_cast<TNetXi*>(donnee);
+  if (!table) return nullptr;
+  void* xi = *table->AdresseXi();
+  *table->AdresseXi() = nullptr;
+  return xi;
 }
 }  // namespace
 
 // The data objects of CreerDonnees are dropped with their files (the control
-// file stays) and made again for the version; each table's counter is kept
-// by name. Their stores live in handle variables and survive.
+// file stays) and made again for the version; each table's counter and store
+// go to the new table of its name.
 void TNetBase::ReconstruireDonnees(bool vider) {
   TAssociationStringObject compteurs(true);
   for (TNetXi* table : tables_) table->SauverInfosDans(compteurs);
+  std::map<std::string, void*> stockages;
+  // Stores that no new table takes are freed.
+  struct Restes {
+    std::map<std::string, void*>& stockages;
+    ~Restes() {
+      for (auto& [nom, xi] : stockages) XiDetruire(xi);
+    }
+  } restes{stockages};
   std::vector<EntreeDonnee> restants;
   tables_.clear();
   for (EntreeDonnee& d : donnees_) {
@@ -204,7 +209,8 @@ void TNetBase::ReconstruireDonnees(bool vider) {
       continue;
     }
     for (auto& f : fichiers_) f->RetirerDonnee(d.donnee.get());
-    LibererEnGardantStockage(std::move(d.donnee));
+    if (void* xi = DetacherStockage(d.donnee.get())) stockages[d.donnee->Nom()] = xi;
+    d.donnee.reset();
   }
   donnees_.clear();
   for (EntreeDonnee& d : restants) Inscrire(d.donnee.release());
@@ -223,7 +229,14 @@ void TNetBase::ReconstruireDonnees(bool vider) {
     throw;
   }
   enCreation_ = false;
-  for (TNetXi* table : tables_) table->RestaurerInfosDepuis(compteurs);
+  for (TNetXi* table : tables_) {
+    auto i = stockages.find(table->Nom());
+    if (i != stockages.end() && !*table->AdresseXi()) {
+      *table->AdresseXi() = i->second;
+      stockages.erase(i);
+    }
+    table->RestaurerInfosDepuis(compteurs);
+  }
 }
 
 // ---- States, session, control ---------------------------------------------------------------

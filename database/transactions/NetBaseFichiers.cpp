@@ -297,10 +297,6 @@ void TNetBase::Ecrire(TStream* flux, IProgression* progression) {
   try {
     std::optional<TEtatTemporaire> enregistrement;
     if (!flux) {
-      RetirerEtat(EB_Convertie);
-      SupprimerAnciensFichiers(fichiersObsoletes_);
-      fichiersObsoletes_.clear();
-      avecObsoletes_ = false;
       enregistrement.emplace(this, EB_Enregistrement);
       NouvelIdentifiantEnregistrement();
     }
@@ -324,9 +320,15 @@ void TNetBase::Ecrire(TStream* flux, IProgression* progression) {
     ChainerSous(ErreurDeException(e).get(), erreurs, message);
     throw EExceptionEcritureFichier(erreurs);
   }
-  // A save that met errors is not a save: the session stays modified.
+  // A save that met errors is not a save: the session stays modified and
+  // the files of an older version stay, the only whole copy of the base.
   if (erreurs) throw EExceptionEcritureFichier(erreurs);
-  if (!flux) MarquerEnregistre();
+  if (flux) return;
+  RetirerEtat(EB_Convertie);
+  SupprimerAnciensFichiers(fichiersObsoletes_);
+  fichiersObsoletes_.clear();
+  avecObsoletes_ = false;
+  MarquerEnregistre();
 }
 
 IPtr<IResultat> TNetBase::EnregistrerSous(const TypeModesOuverture& modes, IProgression* progression,
@@ -365,9 +367,20 @@ IPtr<IResultat> TNetBase::EnregistrerSous(const TypeModesOuverture& modes, IProg
     TEtatTemporaire enregistrement(this, EB_Enregistrement);
     OuvrirFichiers(modes.empty() ? ModesOuverture() : modes, 0);
   }
-  if (avecObsoletes_ && ExtensionNom(nouveau) != ExtensionNom(ancienNom)
-      && TextesEgauxSansCasse(ChangerExtension(nouveau, ""), ChangerExtension(ancienNom, "")))
-    fichiersObsoletes_.push_back(ancienNom);
+  std::vector<std::string> aCopier = annexes;
+  if (avecObsoletes_) {
+    // An older base saved under its own name with this version's extension:
+    // its former file goes with the other files of its version, once saved.
+    const bool extensionSeule = ExtensionNom(nouveau) != ExtensionNom(ancienNom) &&
+                                TextesEgauxSansCasse(ChangerExtension(nouveau, ""), ChangerExtension(ancienNom, ""));
+    if (extensionSeule) fichiersObsoletes_.push_back(ancienNom);
+    for (const std::string& obsolete : fichiersObsoletes_)
+      aCopier.erase(std::remove(aCopier.begin(), aCopier.end(), obsolete), aCopier.end());
+    if (!extensionSeule) {
+      fichiersObsoletes_.clear();
+      avecObsoletes_ = false;
+    }
+  }
   try {
     Enregistrer(progression);
   } catch (...) {
@@ -379,7 +392,6 @@ IPtr<IResultat> TNetBase::EnregistrerSous(const TypeModesOuverture& modes, IProg
   }
   IPtr<IResultat> erreur;
   if (!obsoletesAuDebut) {
-    std::vector<std::string> aCopier = annexes;
     aCopier.push_back(anciensParametres);
     for (const std::string& annexe : aCopier) {
       if (annexe.empty() || !TFile::Existe(annexe)) continue;

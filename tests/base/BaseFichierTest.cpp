@@ -176,6 +176,25 @@ TEST_F(BaseSurDisque, UneBaseDUneVersionUlterieureEstRefusee) {
   EXPECT_THROW(base->Lire(Chemin("Absente.vlt"), {}, nullptr), EExceptionNet);
 }
 
+TEST_F(BaseSurDisque, UneBaseAnterieureEstConvertieSansRienPerdre) {
+  BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
+  std::string octets = LireOctets(Chemin("Essai.vlt"));
+  octets.replace(4 + 256 + 8, 4, Mot(6));  // 7.0.6
+  EcrireOctets(Chemin("Essai.vlt"), octets);
+  auto base = NouvelleBase();
+  TProgressionEssai progression;
+  base->Lire(Chemin("Essai.vlt"), {}, &progression);
+  EXPECT_EQ(progression.Messages.front(), "Conversion de la base de 7.0.6.5 en 7.0.7.5");
+  // The tables are made again for this version and keep their articles.
+  EXPECT_EQ(EnTexte(base->VersionReference(), false, 4, ""), "7.0.7.5");
+  EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:mardi"));
+  EXPECT_EQ(base->Cours()->CompteurIdent, 2u);
+  EXPECT_TRUE(base->FichiersObsoletes().empty());  // its one file is still this version's
+  base->MarquerModifie();
+  base->Enregistrer(nullptr);
+  EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), FichierAttendu());
+}
+
 TEST_F(BaseSurDisque, LEnregistrementGardeLAncienFichier) {
   auto base = BaseRemplie("Essai.vlt");
   base->Enregistrer(nullptr);
