@@ -19,11 +19,24 @@ TOrdreReseau::TOrdreReseau(bool collecte, bool libererAZero, IInterface* control
     : TSerializable(collecte, libererAZero, controleur),
       interlocuteur_(TGestionnaireInterlocuteurs::InterlocuteurParDefaut()) {}
 
-void TOrdreReseau::DefinirResultatTraiter(IPtr<IResultat> resultat) {
-  resultatTraiter_ = std::move(resultat);
-  auto& parametre = Parametre<TParametreObject>(0);
+bool TOrdreReseau::EstProprieteResultat(int32_t index) const {
+  const auto& proprietes = ClassType().Proprietes();
+  if (index < 0 || size_t(index) >= proprietes.size()) return false;
+  TClass classe = proprietes[size_t(index)]->Classe();
+  return classe && classe->HeriteDe(&TResultat::ReferenceClasse());
+}
+
+IPtr<IResultat> TOrdreReseau::ResultatPropriete(int32_t index) const {
+  return index >= 0 && size_t(index) < resultats_.size() ? resultats_[size_t(index)] : nullptr;
+}
+
+void TOrdreReseau::DefinirResultatPropriete(int32_t index, IPtr<IResultat> resultat) {
+  if (!EstProprieteResultat(index)) return;
+  if (resultats_.size() <= size_t(index)) resultats_.resize(size_t(index) + 1);
+  resultats_[size_t(index)] = std::move(resultat);
+  auto& parametre = Parametre<TParametreObject>(index);
   parametre.LibererValeur = false;
-  parametre.SetValeur(ObjetInterface(resultatTraiter_.get()));
+  parametre.SetValeur(ObjetInterface(resultats_[size_t(index)].get()));
 }
 
 template <class Predicat>
@@ -38,23 +51,23 @@ void TOrdreReseau::LireProprietes(IFormatter* formateur, TClasseFormat format, P
   const auto& parametres = Parametres();
   for (int32_t i = 0; i < int32_t(parametres.size()); ++i) {
     if (!accepte(i)) continue;
-    if (i != 0) {
+    if (!EstProprieteResultat(i)) {
       format->LireInstance(parametres[size_t(i)], formateur);
       continue;
     }
     // The result read is handed to reference counting; the parameter never
     // owns it, whatever the stream says.
-    auto& parametre = Parametre<TParametreObject>(0);
+    auto& parametre = Parametre<TParametreObject>(i);
     parametre.SetValeur(nullptr);
     format->LireInstance(&parametre, formateur);
     parametre.LibererValeur = false;
     TObject* lu = parametre.GetValeur();
     parametre.SetValeur(nullptr);
     if (auto* resultat = dynamic_cast<TResultat*>(lu)) {
-      DefinirResultatTraiter(AdopterResultat(resultat));
+      DefinirResultatPropriete(i, AdopterResultat(resultat));
     } else {
       Detruire(lu);
-      DefinirResultatTraiter(nullptr);
+      DefinirResultatPropriete(i, nullptr);
     }
   }
 }

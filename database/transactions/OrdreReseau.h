@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "database/transactions/Possede.h"
 #include "foundation/serialisation/Serializable.h"
@@ -112,9 +113,13 @@ class TOrdreReseau : public TSerializable,
   TComportement Comportement(TComportement comportement) const;
 
   TInterlocuteur* Interlocuteur() const noexcept { return interlocuteur_; }
-  // The published ResultatTraiter mirrors this reference and never owns the result.
-  IPtr<IResultat> ResultatTraiter() const { return resultatTraiter_; }
-  void DefinirResultatTraiter(IPtr<IResultat> resultat);
+  IPtr<IResultat> ResultatTraiter() const { return ResultatPropriete(0); }
+  void DefinirResultatTraiter(IPtr<IResultat> resultat) { DefinirResultatPropriete(0, std::move(resultat)); }
+  // A published property whose class is a result holds it through a counted
+  // reference: its parameter mirrors the reference and never owns the result.
+  bool EstProprieteResultat(int32_t index) const;
+  IPtr<IResultat> ResultatPropriete(int32_t index) const;
+  void DefinirResultatPropriete(int32_t index, IPtr<IResultat> resultat);
 
   // 1 when the sender waits for an answer; 0 for a command.
   uint8_t Synchrone = 1;
@@ -131,7 +136,7 @@ class TOrdreReseau : public TSerializable,
 
  private:
   TInterlocuteur* interlocuteur_;
-  IPtr<IResultat> resultatTraiter_;
+  std::vector<IPtr<IResultat>> resultats_;
 };
 
 // Makes an order with no interlocutor (the default one applies), owned by
