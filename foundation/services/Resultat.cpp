@@ -82,6 +82,10 @@ void EResultat::Ecrire(IFormatter* formateur, TClasseFormat format) {
 void EResultat::Lire(IFormatter* formateur, TClasseFormat format) {
   EExceptionSerialisable::Lire(formateur, format);
   IPtr<IInterface> objet = formateur->LireInterface(format);
+  // A result read is the reader's: reference counting frees it with its last
+  // holder, never the collector.
+  if (auto temporaire = objet.Query<IObjetTemporaire>()) temporaire->SetCollecte(false);
+  if (auto liberable = objet.Query<ILiberable>()) liberable->Liberer();
   resultat_ = objet.Query<IResultat>();
   if (resultat_) DefinirMessage(resultat_->Message());
 }
