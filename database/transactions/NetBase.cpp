@@ -102,6 +102,17 @@ void TNetBase::EnregistrerTable(TNetXi* table, const std::string& nomFichier) {
   EnregistrerDonnee(table);
 }
 
+TNetXi* TNetBase::EnregistrerTable(const TClasseNetXi* classe, void** adresseXi, const std::string& extension,
+                                   const std::string& nom) {
+  if (!classe) {
+    EnregistrerStockage(adresseXi);
+    return nullptr;
+  }
+  TNetXi* table = classe->CreerTable(this, extension, nom, adresseXi);
+  if (table) EnregistrerTable(table, extension);
+  return table;
+}
+
 void TNetBase::EnregistrerStockage(void** adresseXi) {
   if (adresseXi) stockagesADetruire_.push_back(adresseXi);
 }
@@ -350,7 +361,7 @@ void TNetBase::CopierProprietes(TNetBase* autre) {
   autre->IdentifiantBase = IdentifiantBase;
   autre->DefinirModeClientServeur(ModeClientServeur());
   autre->DefinirVersionFichier(versionFichier_, true);
-  // The clone works on this base's parameter sets and stores.
+  // The other base works on this base's parameter sets.
   autre->dictionnaire_ = dictionnaire_;
   if (auto* parametres = dynamic_cast<TNetParametresBase*>(autre->DonneeParNom(NomDonneeParametresBase)))
     parametres->Dictionnaire = dictionnaire_;

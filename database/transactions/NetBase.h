@@ -66,6 +66,7 @@ class TParametresBase;
 class TListeProxiesServicesInvocables;
 class TClasseNetFichier;
 class TClasseNetFormatter;
+class TClasseNetXi;
 struct IProgression;
 
 using TypeModesOuverture = std::vector<TypeModeOuvertureFichier>;
@@ -119,8 +120,6 @@ enum TypeEtatBase : uint8_t {
   EB_Convertie = 3,              // converted from an older version, not saved yet
   EB_ConstructionNouvelle = 5,   // built by the file manager from creation parameters
   EB_SelectionArticles = 7,      // selected-articles write mode of every file
-  EB_Clone = 8,                  // a clone made by Cloner
-  EB_CloneEnregistrerSous = 9,   // the clone of a save-as: missing files are created
   EB_LectureFlux = 10,           // read from a stream: the structures are rebuilt after the header
   EB_Enregistrement = 12,        // being saved: missing files are created
   EB_FichiersLus = 13,           // its files have been read
@@ -166,7 +165,11 @@ class TNetBase : public TObjetEvent,
   void EnregistrerDonnee(TCustomNetDonnee* donnee);
   // Registers a table stored in the named file (a name or an extension).
   virtual void EnregistrerTable(TNetXi* table, const std::string& nomFichier);
-  // Keeps a store made without a table object, destroyed by Vider.
+  // A table of the class (the reader of the file's version the caller
+  // chose), over the store of the handle variable, registered; without a
+  // class, the store alone is kept, destroyed by Vider.
+  TNetXi* EnregistrerTable(const TClasseNetXi* classe, void** adresseXi, const std::string& extension,
+                           const std::string& nom);
   void EnregistrerStockage(void** adresseXi);
   int32_t NombreDonnees() const noexcept { return int32_t(donnees_.size()); }
   TCustomNetDonnee* Donnee(int32_t index) const { return donnees_.at(size_t(index)).donnee.get(); }
@@ -210,7 +213,7 @@ class TNetBase : public TObjetEvent,
 
   // ---- Parameter sets, states, session, control ----
 
-  // The base's parameter sets (those of the base it copies, for a clone).
+  // The base's parameter sets (those of the base it took them from, with CopierProprietes).
   TDictionnaireParametresBase* DictionnaireParametres() const noexcept { return dictionnaire_; }
 
   bool EstDansEtat(TypeEtatBase etat) const noexcept { return etats_.Contient(etat); }

@@ -89,7 +89,7 @@ void TNetBase::OuvrirFichiers(const TypeModesOuverture& modes, uint32_t drapeaux
         if (fichier->Ouvrir(mode)) echecs.push_back(fichier);
         continue;
       }
-      if (EstDansEtat(EB_Creation) || EstDansEtat(EB_CloneEnregistrerSous)) creer = true;
+      if (EstDansEtat(EB_Creation)) creer = true;
       else if (!fichier->ALire()) continue;
       else if (EstDansEtat(EB_Enregistrement)) creer = true;
       if (!creer) {

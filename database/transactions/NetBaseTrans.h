@@ -140,6 +140,7 @@ class TNetBaseMonoFichier : public TNetBaseTrans {
   }
   // The journal goes to the base's own file.
   void DefinirFichierBase(TNetFichier* fichier);
+  using TNetBaseTrans::EnregistrerTable;
   void EnregistrerTable(TNetXi* table, const std::string& nomFichier) override;
   // The other base's file also takes this one's name.
   void CopierProprietes(TNetBase* autre) override;
