@@ -67,6 +67,7 @@ class TListeProxiesServicesInvocables;
 class TClasseNetFichier;
 class TClasseNetFormatter;
 class TClasseNetXi;
+class TCompresseurZip;
 struct IProgression;
 
 using TypeModesOuverture = std::vector<TypeModeOuvertureFichier>;
@@ -306,6 +307,9 @@ class TNetBase : public TObjetEvent,
   static std::vector<std::string> ExtensionsNonCopiees();
   // Copies every file of the base and its companion files to the target name.
   IPtr<IResultat> CopierFichiersBase(const std::string& cible, const std::vector<std::string>& extensions, bool inclure);
+  // Adds every open file of the base and its companion files to the archive;
+  // true when all were added. A failure raises EExceptionNet.
+  bool AjouterBaseAuZip(TCompresseurZip& archive, const std::vector<std::string>& extensions, bool inclure);
   // Deletes the base's files and its known companions (its user-parameter
   // file and the obsolete files of an older version); true when all went.
   bool SupprimerFichiers();

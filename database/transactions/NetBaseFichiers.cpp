@@ -7,6 +7,7 @@
 #include "database/formats/GestionnaireListeClasses.h"
 #include "database/formats/NetFormatter.h"
 #include "database/transactions/CheminsBase.h"
+#include "database/transactions/CompresseurZip.h"
 #include "database/transactions/DisqueVolume.h"
 #include "database/transactions/NetBase.h"
 #include "database/transactions/NetFichier.h"
@@ -487,6 +488,21 @@ IPtr<IResultat> TNetBase::EnregistrerUneCopieSous(const std::string& cible, cons
     }
   }
   return nullptr;
+}
+
+bool TNetBase::AjouterBaseAuZip(TCompresseurZip& archive, const std::vector<std::string>& extensions, bool inclure) {
+  try {
+    bool tous = true;
+    for (const auto& fichier : fichiers_)
+      if (fichier->EstOuvert()) tous = fichier->AjouterAuZip(archive) && tous;
+    for (const std::string& annexe : ListerFichiersAnnexes(nomFichier_, extensions, inclure))
+      tous = archive.AjouterFichier(annexe) && tous;
+    return tous;
+  } catch (const EExceptionNet&) {
+    throw;
+  } catch (const std::exception& e) {
+    LeverErreurNet<EExceptionNet>(e.what());
+  }
 }
 
 // ---- Deleting -------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "database/formats/NetFormatter.h"
 #include "database/transactions/CheminsBase.h"
 #include "database/transactions/CommandeModification.h"
+#include "database/transactions/CompresseurZip.h"
 #include "database/transactions/NetBase.h"
 #include "database/transactions/NetDonnee.h"
 #include "database/transactions/NetXi.h"
@@ -448,6 +449,13 @@ void TNetFichier::CopierDansFlux(IFormatter* cible) {
     throw;
   }
   if (!ouvert) Fermer();
+}
+
+bool TNetFichier::AjouterAuZip(TCompresseurZip& archive) {
+  if (!physique_ || !Existe()) return false;
+  Flux()->SetPosition(0);
+  archive.AjouterFlux(nom_, *Flux());
+  return true;
 }
 
 // ---- TNetFichierParametres -------------------------------------------------------------

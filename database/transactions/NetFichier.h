@@ -55,6 +55,7 @@ class TNetBase;
 class TCustomNetDonnee;
 class TCommandeModification;
 class TNetFormatter;
+class TCompresseurZip;
 struct IProgression;
 
 // Copies a file on disk whole: written beside the target, flushed, renamed
@@ -186,6 +187,10 @@ class TNetFichier : public TObjetEvent, public INetFichier {
   // The whole content as a 32-bit size then the bytes, the file being
   // opened for reading when closed (and closed again).
   void CopierDansFlux(IFormatter* cible);
+
+  // An open file adds its stream to the archive under its full name; answers
+  // whether the file exists (a closed file adds nothing and answers false).
+  bool AjouterAuZip(TCompresseurZip& archive);
 
   // The name the file it replaces is kept under at each whole write; empty
   // for no backup.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "BaseDisque.h"
+#include "database/transactions/CompresseurZip.h"
 
 namespace vt::essai {
 namespace {
@@ -300,6 +301,37 @@ TEST_F(BaseSurDisque, UneCopieEstUneBaseComplete) {
   std::filesystem::create_directory(Chemin("Dossier.vlt"));
   std::filesystem::create_directory(Chemin("Dossier.vlt/occupe"));
   EXPECT_TRUE(base->EnregistrerUneCopieSous(Chemin("Dossier.vlt"), {}, false, true));
+}
+
+// Records what is added to the archive.
+class TZipEssai : public TCompresseurZip {
+  VT_CLASSE(TZipEssai, TCompresseurZip)
+ public:
+  using TCompresseurZip::TCompresseurZip;
+  void DefinirArchive(const std::string&) override {}
+  bool AjouterFichier(const std::string& fichier) override {
+    Ajouts.push_back(fichier);
+    return true;
+  }
+  bool AjouterFlux(const std::string& fichier, TStream& flux) override {
+    Ajouts.push_back(fichier + ":" + std::to_string(flux.Restant()));
+    return true;
+  }
+  std::vector<std::string> Ajouts;
+};
+
+TEST_F(BaseSurDisque, UneBaseDansUneArchive) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  EcrireOctets(Chemin("Essai.txt"), "annexe");
+  EcrireOctets(Chemin("Essai.sav"), "exclue");
+  TPossede<TZipEssai> zip(Nouveau<TZipEssai>(Chemin("Essai.zip")));
+  zip->SetCollecte(false);
+  EXPECT_TRUE(base->AjouterBaseAuZip(*zip, TNetBase::ExtensionsNonCopiees(), true));
+  EXPECT_EQ(zip->Ajouts, (std::vector<std::string>{Chemin("Essai.vlt") + ":" + std::to_string(FichierAttendu().size()),
+                                                    Chemin("Essai.txt")}));
+  base->FermerFichiers();
+  EXPECT_FALSE(base->Fichier()->AjouterAuZip(*zip));
 }
 
 TEST_F(BaseSurDisque, LaSuppressionNeTouchePasAuxAutresFichiers) {
