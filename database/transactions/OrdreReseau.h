@@ -1,5 +1,5 @@
 #pragma once
-// Network orders: serialisable objects that carry one piece of work to
+// Network orders: serialisable objects that carry one task of work to
 // another party (a journalled modification, a batch of notifications, an
 // exception to raise, a service invocation). An order writes itself as a
 // request and as an answer, and does its work in Traiter on the side that
