@@ -148,10 +148,6 @@ std::vector<const TClasseFinalisable::Metaclasse*>*& ClassesAFinaliser() {
   return liste;
 }
 
-// Finalises at the end of the program, when this unit's statics go.
-struct FinalisationEnFin {
-  ~FinalisationEnFin() { FinaliserClasses(); }
-} finalisationEnFin;
 }  // namespace
 
 void TClasseNonInstanciable::EnregistrerFinalisation(const TClasseObjet& classe) {

@@ -174,7 +174,9 @@ class TClasseFinalisable : public TClasseNonInstanciable {
 };
 
 // Finalises the registered classes, first registered first; a Finaliser may
-// register more, up to the initial count plus 101 calls. Runs at program end.
+// register more, up to the initial count plus 101 calls. The program calls it
+// at the end of main, before any static object is destroyed: a singleton may
+// be held by a static object, which must still be alive when it is freed.
 void FinaliserClasses();
 
 }  // namespace vt
