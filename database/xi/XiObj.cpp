@@ -50,6 +50,12 @@ void TIndexCreation::Lister(TListeCardinal& liste) {
 const uint8_t* TIndexComparaison::Article(uint32_t numero) const { return xi_->AdresseLecture(numero); }
 
 uint32_t TIndexComparaison::BorneInferieure(const void* cle, uint32_t numero) {
+  // Records often come in key order (a base being read): a key above the last
+  // one goes at the end without a search.
+  if (const uint32_t nombre = liste_.Nombre(); nombre > 0 && Comparer(Article(liste_[nombre - 1]), cle) < 0) {
+    cleExacte_ = false;
+    return nombre + 1;
+  }
   bool exacte = false;
   uint32_t rang = liste_.Partition([&](uint32_t p) {
     int32_t c = Comparer(Article(p), cle);
