@@ -15,6 +15,7 @@
 #include "database/transactions/ParametresBase.h"
 #include "database/transactions/NetXi.h"
 #include "database/transactions/ProxiesServices.h"
+#include "database/transactions/ServicesBaseTransactionnel.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/AffichageResultat.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -22,6 +23,7 @@
 #include "foundation/services/Progression.h"
 #include "foundation/text/Fichiers.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/TypesValeurs.h"
 
 namespace vt {
 
@@ -55,6 +57,30 @@ std::string TexteVersion(const TypeVersion& version, bool avecNom) {
 }
 
 // A file that exists without any write permission.
+TNetXi* TableDe(TNetBase* base, std::string_view nom) {
+  return base && !nom.empty() ? base->TableParNom(std::string(nom)) : nullptr;
+}
+
+// What the value types that name articles need of the bases.
+void InstallerAccesArticlesProduit() {
+  InstallerAccesArticles({
+      [](std::string_view nom, uint32_t numero) -> uint32_t {
+        TNetXi* table = TableDe(NetBaseApplication(0), nom);
+        return table ? table->IdentDeNumero(numero) : 0;
+      },
+      [](std::string_view nom, uint32_t ident) -> uint32_t {
+        TNetXi* table = TableDe(NetBaseApplication(0), nom);
+        return table ? table->NumeroDIdent(ident) : 0;
+      },
+      [](std::string_view nom, uint32_t numero, uint32_t options) {
+        TNetXi* table = TableDe(BaseCourante(), nom);
+        // An article of a table the base does not hold cannot be accepted.
+        if (!table) throw EResultat(AdopterResultat(Nouveau<TResultatBaseContexteIncorrect>(true)));
+        TServicesBaseTransactionnel::VerifierArticle(table, numero, options);
+      },
+  });
+}
+
 bool EnLectureSeule(const std::string& nom) {
   struct stat etat {};
   return ::stat(nom.c_str(), &etat) == 0 && (etat.st_mode & 0222) == 0;
@@ -150,6 +176,7 @@ class TDonneeConservee : public TCustomNetDonnee {
 
 TSupNetBase::TSupNetBase(int32_t numeroBase, TClasseSession classeSession, const TClasseNetFichier* classeControle)
     : TNetBaseMonoFichier(numeroBase, classeSession, classeControle) {
+  InstallerAccesArticlesProduit();
   CreerServices(ListeProxiesInterne(), false);
 }
 

@@ -13,7 +13,9 @@
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/serialisation/Formats.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/TypesValeurs.h"
 
 namespace vt::essai {
 namespace {
@@ -80,6 +82,12 @@ struct Boites {
   ~Boites() { InstallerBoiteDeDialogue(precedente); }
 };
 constexpr int32_t ReponseNon = 7;
+
+uint32_t Entier32Essai(const std::string& o, size_t position) {
+  uint32_t v;
+  std::memcpy(&v, o.data() + position, 4);
+  return v;
+}
 
 class BaseProduit : public BaseSurDisque {
  protected:
@@ -362,6 +370,37 @@ TEST_F(BaseProduit, RepairedBaseAfterReading) {
   ASSERT_EQ(boites.textes.size(), 1u);
   EXPECT_THAT(boites.textes[0], HasSubstr(EcrMenusExtraireCoursRepares.Texte()));
   EXPECT_THAT(extraits, ElementsAre(4u, 9u));
+}
+
+TEST_F(BaseProduit, ContributionElementsTravelByIdent) {
+  Inscrire({"MODULE"});
+  auto base = NouvelleBaseProduit();
+  base->CreerVide(Chemin("Base.vlt"), {}, nullptr, nullptr);
+  auto* modules = static_cast<TNetEssai*>(base->TableParNom("MODULE"));
+  // A freed record number is reused, an IDENT never.
+  modules->Creer(1, "a");
+  modules->Creer(2, "b");
+  ASSERT_FALSE(modules->SupprimerArticle(1));
+  const uint32_t numero = modules->Creer(3, "c");
+  const uint32_t ident = modules->IdentDeNumero(numero);
+  ASSERT_EQ(numero, 1u);
+  ASSERT_EQ(ident, 3u);
+
+  TPossede<TNumeroEtGenreApport> apport(Nouveau<TNumeroEtGenreApport>(numero, TNumeroEtGenreApport::GA_Module));
+  TPossede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>());
+  apport->Ecrire(f.get(), ClasseFormat<TFSComplet>());
+  const std::string octets = static_cast<TMemoryStream*>(f->TCustomFormatter::Flux())->Octets();
+  EXPECT_EQ(Entier32Essai(octets, octets.size() - 8), ident);
+
+  f->TCustomFormatter::Flux()->SetPosition(0);
+  TPossede<TNumeroEtGenreApport> relu(Nouveau<TNumeroEtGenreApport>());
+  relu->Lire(f.get(), ClasseFormat<TFSComplet>());
+  EXPECT_EQ(relu->Numero, numero);
+  relu->Verifier(0);
+  relu->Numero = 99;
+  EXPECT_THROW(relu->Verifier(0), EResultat);
+  relu->Genre = TNumeroEtGenreApport::GA_Cursus;  // a table this base does not hold
+  EXPECT_THROW(relu->Verifier(0), EResultat);
 }
 
 TEST_F(BaseProduit, ListSortingStoresFollowTheTransactions) {
