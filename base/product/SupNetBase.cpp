@@ -226,6 +226,9 @@ void TSupNetBase::InitialiserDonnees() {
 
 void TSupNetBase::Vider() {
   TNetBaseMonoFichier::Vider();
+  // Emptying the base frees its proxies; the base goes on serving its
+  // contracts, so its services are made again.
+  CreerServices(ListeProxiesInterne(), false);
   ExecuterEtapeBase(TypeEtapeBase::Vider, *this);
 }
 
@@ -344,6 +347,26 @@ void TSupNetBase::SignalerFichiersVerrouilles(const std::vector<TNetFichier*>& e
   LeverErreurNet<EExceptionVerrouillageFichier>(message);
 }
 
+IPtr<IResultat> TSupNetBase::LireFichiers(TStream* flux, IProgression* progression) {
+  try {
+    IPtr<IResultat> resultat = TNetBaseMonoFichier::LireFichiers(flux, progression);
+    AfficherCompteRendu(resultat.get());
+    return resultat;
+  } catch (EExceptionAbandonLecture& e) {
+    AfficherCompteRendu(e.GetResultat().get());
+    throw;
+  }
+}
+
+void TSupNetBase::Ecrire(TStream* flux, IProgression* progression) {
+  try {
+    TNetBaseMonoFichier::Ecrire(flux, progression);
+  } catch (EExceptionEcritureFichier& e) {
+    AfficherCompteRendu(e.GetResultat().get());
+    throw;
+  }
+}
+
 void TSupNetBase::AfficherCompteRendu(IResultat* resultat) {
   if (!OptionsLibrairies.NetbaseAffichageTrace || !resultat) return;
   const std::string texte = TexteResultat(resultat);
@@ -436,6 +459,7 @@ bool TSupNetBaseMonoposte::ApresOuverture() {
 void TSupNetBaseMonoposte::Vider() {
   if (EstDansEtat(EB_FichiersLus)) ExecuterEtapeBase(TypeEtapeBase::AvantViderMonoposte, *this);
   TSupNetBaseClientGraphique::Vider();
+  CreerServices(ListeProxiesUtilisateur(), false);
 }
 
 TypeModesOuverture TSupNetBaseMonoposte::ModesOuverture() {

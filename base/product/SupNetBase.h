@@ -126,6 +126,10 @@ class TSupNetBase : public TNetBaseMonoFichier {
   // Raises EExceptionVerrouillageFichier with what keeps the files from
   // opening (shown first when asked); without a failed file, without a result.
   void SignalerFichiersVerrouilles(const std::vector<TNetFichier*>& echecs, bool afficher);
+  // The errors of a read or a write are reported (when the library option
+  // asks for it) before they go on to the caller.
+  IPtr<IResultat> LireFichiers(TStream* flux, IProgression* progression) override;
+  void Ecrire(TStream* flux, IProgression* progression) override;
   // Shows a read or write report while the option "netbase.affichageTrace" is on.
   static void AfficherCompteRendu(IResultat* resultat);
   // Offers to extract the courses the processing after reading repaired.

@@ -270,7 +270,7 @@ class TNetBase : public TObjetEvent,
   // reading. A failure leaves the base empty and raises.
   IPtr<IResultat> Lire(const std::string& nom, const TypeModesOuverture& modes, IProgression* progression);
   // Reads every file (from the stream when given); answers their errors.
-  IPtr<IResultat> LireFichiers(TStream* flux, IProgression* progression);
+  virtual IPtr<IResultat> LireFichiers(TStream* flux, IProgression* progression);
   IPtr<IResultat> LireDepuisFlux(TStream* flux, IProgression* progression);
   // Opens every file in the first mode that opens them all.
   void OuvrirFichiers(const TypeModesOuverture& modes, uint32_t drapeaux);
@@ -291,7 +291,7 @@ class TNetBase : public TObjetEvent,
   void Enregistrer(IProgression* progression);
   // Writes every file (into the stream when given); failures raise
   // EExceptionEcritureFichier.
-  void Ecrire(TStream* flux, IProgression* progression);
+  virtual void Ecrire(TStream* flux, IProgression* progression);
   // Saves the base under the name the user gives; the same name writes it in
   // place. Answers the error of copying its companion files.
   IPtr<IResultat> EnregistrerSous(const TypeModesOuverture& modes, IProgression* progression,

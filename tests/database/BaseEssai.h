@@ -5,6 +5,7 @@
 // memory. The table writes and reads its records as the entity tables do:
 // its 8-byte header, then its stored records in IDENT order.
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -65,7 +66,7 @@ class TNetEssai : public TNetXiVT {
   uint32_t Creer(uint32_t code, const char* nom) {
     TypeEssaiXi xi{};
     xi.s.code = code;
-    std::strncpy(xi.s.nom, nom, sizeof xi.s.nom);
+    std::memcpy(xi.s.nom, nom, std::min(std::strlen(nom), sizeof xi.s.nom));  // a fixed field, not a C string
     uint32_t numero = 0;
     return CreerArticle(&xi, numero) ? 0 : numero;
   }

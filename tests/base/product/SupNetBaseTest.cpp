@@ -1,4 +1,6 @@
 #include "base/product/SupNetBase.h"
+#include "database/transactions/ProxiesServices.h"
+#include "foundation/services/OptionsWrapper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -426,6 +428,68 @@ TEST_F(BaseProduit, ListSortingStoresFollowTheTransactions) {
   t->Valider();
   EXPECT_EQ(XiNombre(magasins[1]), 1u);
   for (void*& m : magasins) XiDetruire(m);
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+struct IContratProduitEssai : IInterface {
+  VT_INTERFACE(IContratProduitEssai, "{5C1F0E8A-7B2D-4E61-9A3C-2F8D6B4E1A07}")
+};
+class TServiceProduitEssai : public TObjetInterfacable, public IContratProduitEssai {
+  VT_CLASSE(TServiceProduitEssai, TObjetInterfacable)
+  VT_INTERFACES(IContratProduitEssai)
+ public:
+  TServiceProduitEssai() : TObjetInterfacable(nullptr, true) {}
+};
+
+TEST_F(BaseProduit, ContractsAreServedAgainAfterTheBaseIsEmptied) {
+  EnregistrerFabriqueService("TServiceCours", [](TListeProxiesServicesInvocables* proxies, TNetBase*) {
+    auto* proxy = Nouveau<TProxyAutoServiceInvocable>();
+    proxy->Service = IContratProduitEssai::IID;
+    proxy->ServiceLocal = IPtr<IContratProduitEssai>(Nouveau<TServiceProduitEssai>()).Query<IInterface>();
+    proxies->AjouterProxy(proxy);
+  });
+  auto base = NouvelleBaseProduit();
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_TRUE(base->ListeProxiesUtilisateur()->ObtenirService(IContratProduitEssai::IID));
+    EXPECT_TRUE(base->ListeProxiesInterne()->ObtenirService(IContratProduitEssai::IID));
+    base->Fermer(false, nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// A stream that refuses to be written.
+class TFluxPlein : public TMemoryStream {
+  VT_CLASSE(TFluxPlein, TMemoryStream)
+ public:
+  int64_t Write(const void*, int64_t) override { return 0; }
+};
+
+TEST_F(BaseProduit, AFailedWriteIsReportedWhenTheOptionAsksAndStillRaises) {
+  std::vector<std::string> messages;
+  TypeFournisseursBase fournisseurs;
+  fournisseurs.AfficherMessage = [&](const std::string& titre, const std::string&) { messages.push_back(titre); };
+  InstallerFournisseursBase(fournisseurs);
+  auto base = NouvelleBaseProduit();
+  base->Initialiser(nullptr);
+  TFluxPlein plein;
+  const bool avant = OptionsLibrairies.NetbaseAffichageTrace;
+  OptionsLibrairies.NetbaseAffichageTrace = false;
+  EXPECT_THROW(base->Ecrire(&plein, nullptr), EExceptionEcritureFichier);
+  EXPECT_TRUE(messages.empty());
+  OptionsLibrairies.NetbaseAffichageTrace = true;
+  EXPECT_THROW(base->Ecrire(&plein, nullptr), EExceptionEcritureFichier);
+  OptionsLibrairies.NetbaseAffichageTrace = avant;
+  EXPECT_EQ(messages, std::vector<std::string>{"Erreur Base de données"});
 }
 
 }  // namespace

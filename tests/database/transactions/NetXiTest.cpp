@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -92,7 +93,7 @@ class TNetTest : public TNetXi {
 std::string Mot(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 std::string Stocke(uint32_t ident, uint32_t code, const char* nom = "") {
   TypeStocke s{ident, code, {}};
-  std::strncpy(s.nom, nom, sizeof s.nom);
+  std::memcpy(s.nom, nom, std::min(std::strlen(nom), sizeof s.nom));  // a fixed field, not a C string
   return std::string(reinterpret_cast<const char*>(&s), sizeof s);
 }
 
