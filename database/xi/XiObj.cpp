@@ -52,7 +52,7 @@ const uint8_t* TIndexComparaison::Article(uint32_t numero) const { return xi_->A
 uint32_t TIndexComparaison::BorneInferieure(const void* cle, uint32_t numero) {
   // Records often come in key order (a base being read): a key above the last
   // one goes at the end without a search.
-  if (const uint32_t nombre = liste_.Nombre(); nombre > 0 && Comparer(Article(liste_[nombre - 1]), cle) < 0) {
+  if (const uint32_t nombre = liste_.Nombre(); nombre > 0 && Comparer(Article(liste_.Dernier()), cle) < 0) {
     cleExacte_ = false;
     return nombre + 1;
   }
