@@ -77,86 +77,48 @@ std::string NomTemporaire(const std::string& chemin) {
 
 }  // namespace
 
-TFluxFichierPartage::TFluxFichierPartage(const std::string& chemin, uint16_t mode, bool creer, bool exclusif)
-    : chemin_(chemin), mode_(mode) {
+namespace {
+// Opens the file and takes the locks of its mode; answers the descriptor.
+int OuvrirPartage(const std::string& chemin, uint16_t mode, bool creer, bool exclusif) {
   const int acces = (mode & 3) == fmOpenReadWrite ? O_RDWR : (mode & 3) == fmOpenWrite ? O_WRONLY : O_RDONLY;
   const int options = acces | O_CLOEXEC | (creer ? O_CREAT : 0) | (exclusif ? O_EXCL : 0);
+  int fd;
   do {
-    fd_ = ::open(chemin.c_str(), options, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) {
+    fd = ::open(chemin.c_str(), options, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
     const std::string message = Format(FichierReseau_RS_OuvertureImpossible_SS.Texte(), {chemin, std::strerror(errno)});
     if (creer) throw EFCreateError(message);
     throw EFOpenError(message);
   }
   const uint16_t partage = mode & 0xF0;
   int erreur = 0;
-  if (partage == fmShareExclusive && EstEcriture(mode)) erreur = Verrouiller(fd_, OctetPresence, F_WRLCK);
-  else if (EstLecture(mode)) erreur = Verrouiller(fd_, OctetPresence, F_RDLCK);
-  if (erreur == 0 && EstEcriture(mode)) erreur = Verrouiller(fd_, OctetEcriture, F_WRLCK);
+  if (partage == fmShareExclusive && EstEcriture(mode)) erreur = Verrouiller(fd, OctetPresence, F_WRLCK);
+  else if (EstLecture(mode)) erreur = Verrouiller(fd, OctetPresence, F_RDLCK);
+  if (erreur == 0 && EstEcriture(mode)) erreur = Verrouiller(fd, OctetEcriture, F_WRLCK);
   else if (erreur == 0 && partage != fmShareDenyNone && EstLecture(mode))
-    erreur = Verrouiller(fd_, OctetEcriture, F_RDLCK);
+    erreur = Verrouiller(fd, OctetEcriture, F_RDLCK);
   if (erreur != 0) {
-    ::close(fd_);
-    fd_ = -1;
+    ::close(fd);
+    fd = -1;
     if (erreur == EAGAIN || erreur == EACCES)
       throw EFichierPartage(Format(FichierReseau_RS_FichierPartage_S.Texte(), {chemin}));
     throw EFOpenError(Format(FichierReseau_RS_OuvertureImpossible_SS.Texte(), {chemin, std::strerror(erreur)}));
   }
+  return fd;
 }
+}  // namespace
 
-TFluxFichierPartage::~TFluxFichierPartage() {
-  // Closing the descriptor releases its locks.
-  if (fd_ >= 0) ::close(fd_);
-}
-
-int64_t TFluxFichierPartage::Read(void* tampon, int64_t nombre) {
-  int64_t total = 0;
-  while (total < nombre) {
-    ssize_t n = ::read(fd_, static_cast<char*>(tampon) + total, size_t(nombre - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
-}
-
-int64_t TFluxFichierPartage::Write(const void* tampon, int64_t nombre) {
-  int64_t total = 0;
-  while (total < nombre) {
-    ssize_t n = ::write(fd_, static_cast<const char*>(tampon) + total, size_t(nombre - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
-}
-
-int64_t TFluxFichierPartage::Seek(int64_t decalage, TOrigineFlux origine) {
-  const int quoi = origine == TOrigineFlux::Debut ? SEEK_SET : origine == TOrigineFlux::Courant ? SEEK_CUR : SEEK_END;
-  off_t p = ::lseek(fd_, off_t(decalage), quoi);
-  if (p < 0) p = ::lseek(fd_, 0, SEEK_CUR);
-  return int64_t(p);
-}
-
-int64_t TFluxFichierPartage::Size() {
-  struct stat s;
-  return ::fstat(fd_, &s) == 0 ? int64_t(s.st_size) : 0;
-}
-
-void TFluxFichierPartage::SetSize(int64_t taille) {
-  if (::ftruncate(fd_, off_t(std::max<int64_t>(taille, 0))) != 0)
-    throw EStreamError(Format(FichierReseau_RS_ViderImpossible_S.Texte(), {chemin_}));
-  if (Position() > taille) Seek(0, TOrigineFlux::Fin);
-}
+TFluxFichierPartage::TFluxFichierPartage(const std::string& chemin, uint16_t mode, bool creer, bool exclusif)
+    : TFileStream(chemin, DescripteurOuvert{OuvrirPartage(chemin, mode, creer, exclusif)}), mode_(mode) {}
 
 void TFluxFichierPartage::Vider() {
-  if (::fsync(fd_) != 0) throw EStreamError(Format(FichierReseau_RS_ViderImpossible_S.Texte(), {chemin_}));
+  if (::fsync(Descripteur()) != 0) throw EStreamError(Format(FichierReseau_RS_ViderImpossible_S.Texte(), {Chemin()}));
 }
 
 bool TFluxFichierPartage::DatesLisibles() const {
   struct stat s;
-  return fd_ >= 0 && ::fstat(fd_, &s) == 0;
+  return Descripteur() >= 0 && ::fstat(Descripteur(), &s) == 0;
 }
 
 // ---- TFichierReseau ---------------------------------------------------------------------

@@ -49,34 +49,24 @@ uint16_t ModeFichier(TypeModeOuvertureFichier mode);
 
 // A file on disk opened with an access and a share mode, the share mode held
 // against other openers by locks.
-class TFluxFichierPartage : public TStream {
-  VT_CLASSE(TFluxFichierPartage, TStream)
+class TFluxFichierPartage : public TFileStream {
+  VT_CLASSE(TFluxFichierPartage, TFileStream)
  public:
   // Opens the file (created first when asked); EFOpenError (EFCreateError
   // when it could not be created), or EFichierPartage when another opener's
-  // mode excludes this one.
+  // mode excludes this one. Closing the descriptor releases its locks.
   TFluxFichierPartage(const std::string& chemin, uint16_t mode, bool creer = false, bool exclusif = false);
-  ~TFluxFichierPartage() override;
 
-  int64_t Read(void* tampon, int64_t nombre) override;
-  int64_t Write(const void* tampon, int64_t nombre) override;
-  int64_t Seek(int64_t decalage, TOrigineFlux origine) override;
-  int64_t Size() override;
-  void SetSize(int64_t taille) override;
-
-  const std::string& Chemin() const noexcept { return chemin_; }
   uint16_t Mode() const noexcept { return mode_; }
   // Writes what the system holds to the disk; EStreamError on failure.
   void Vider();
   // True while the system answers the file's times.
   bool DatesLisibles() const;
   // The file was renamed: it keeps its descriptor and its locks.
-  void DefinirChemin(std::string chemin) { chemin_ = std::move(chemin); }
+  void DefinirChemin(std::string chemin) { DefinirCheminFichier(std::move(chemin)); }
 
  private:
-  std::string chemin_;
   uint16_t mode_;
-  int fd_ = -1;
 };
 
 class TFichierReseau : public TObjetInterfacable {

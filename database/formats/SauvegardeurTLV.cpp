@@ -212,7 +212,7 @@ void TSauvegardeurTLV::TexteValeurType(const void* adresse, const TInfoType* inf
     texte = nomValeur(*info, *static_cast<const uint8_t*>(adresse));
   } else if (info->genre == tkSet && info->typeElement && info->typeElement->genre == tkEnumeration) {
     const auto* octets = static_cast<const uint8_t*>(adresse);
-    texte = "[";
+    texte.assign(1, '[');  // assigning a literal trips a false -Wrestrict in this compiler
     bool premier = true;
     for (unsigned n = 0; n < info->typeElement->noms.size(); ++n)
       if ((octets[n / 8] >> (n % 8)) & 1) {

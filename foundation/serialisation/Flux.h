@@ -89,6 +89,15 @@ class TFileStream : public TStream {
 
   const std::string& Chemin() const noexcept { return chemin_; }
 
+ protected:
+  // Adopts a descriptor that a subclass opened its own way; the stream closes it.
+  struct DescripteurOuvert {
+    int fd;
+  };
+  TFileStream(std::string chemin, DescripteurOuvert ouvert) : chemin_(std::move(chemin)), fd_(ouvert.fd) {}
+  int Descripteur() const noexcept { return fd_; }
+  void DefinirCheminFichier(std::string chemin) { chemin_ = std::move(chemin); }
+
  private:
   std::string chemin_;
   int fd_ = -1;
