@@ -9,10 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "base/ControleBase.h"
-#include "base/SessionsDeTravail.h"
-#include "database/formats/FormateursBase.h"
-#include "tests/database/BaseEssai.h"
+#include "tests/base/BaseDisqueModele.h"
 
 namespace {
 
@@ -21,29 +18,7 @@ using namespace vt::essai;
 
 constexpr uint32_t NombreArticles = 200000;
 
-class TBaseBanc : public TNetBaseMonoFichier {
-  VT_CLASSE(TBaseBanc, TNetBaseMonoFichier)
- public:
-  TBaseBanc()
-      : TNetBaseMonoFichier(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
-                            &TSupNetControleBaseAvecParametres::ReferenceClasse()) {}
-  void InitialiserDonnees() override {
-    TNetBaseMonoFichier::InitialiserDonnees();
-    DictionnaireParametres()->Ajouter(Nouveau<TParametresEssai>(this));
-  }
-
- protected:
-  void CreerDonnees() override {
-    EnregistrerDonnee(Nouveau<TNetParametresBaseVT>(this));
-    EnregistrerTable(Nouveau<TNetEssai>(this, "COURS"), "");
-    EnregistrerTable(Nouveau<TNetEssai>(this, "SALLE"), "");
-  }
-  int32_t VerifierVersionLecture(int32_t reponse, const TClasseNetFormatter* classe, std::string& erreur,
-                                 const TypeVersion& version) override {
-    if (int32_t refus = TNetBaseMonoFichier::VerifierVersionLecture(reponse, classe, erreur, version)) return refus;
-    return reponse == 1 && classe == &TSupFormatterSMPMonoFichier::ReferenceClasse() ? 2 : 0;
-  }
-};
+using TBaseBanc = TBaseDisque;
 
 // The folder and the base written once for every benchmark.
 struct Fixture {
