@@ -1,9 +1,13 @@
-# vt_library(NAME [DEPENDS lib...] [PACKAGES target...])
-# One static library per source folder: every .cpp below the folder belongs to it.
+# vt_library(NAME [DEPENDS lib...] [PACKAGES target...] [EXCLUDE sub-folder...])
+# One static library per source folder: every .cpp below the folder belongs to
+# it, except those of the sub-folders named under EXCLUDE (libraries of their own).
 function(vt_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PACKAGES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PACKAGES;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/(bench|fuzz)/")
+  foreach(sous ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sous}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
@@ -16,13 +20,16 @@ function(vt_library name)
   endif()
 endfunction()
 
-# vt_tests(LIBRARY): every sub-folder of the current tests folder that holds .cpp
-# files becomes one GoogleTest program, test_<library>_<subfolder>.
+# vt_tests(LIBRARY [EXCLUDE sub-folder...]): every sub-folder of the current
+# tests folder that holds .cpp files becomes one GoogleTest program,
+# test_<library>_<subfolder>; the sub-folders under EXCLUDE test a library of
+# their own and have their own CMakeLists.txt.
 function(vt_tests library)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   set(groups "")
   foreach(child ${children})
-    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}")
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND NOT child IN_LIST ARG_EXCLUDE)
       list(APPEND groups ${child})
     endif()
   endforeach()
