@@ -1,5 +1,6 @@
 #include "app/Demarrage.h"
 
+#include "foundation/services/JournalEvenements.h"
 #include "foundation/values/MethodesDuree.h"
 #include "foundation/values/Parametres.h"
 #include "foundation/values/TableauDomaines.h"
@@ -37,6 +38,18 @@ void EnregistrerUnites() {
                      TParametreObject, TParametreInterface, TParametreClass, TParametreDomaine>();
   CompleterMetaInfos<TArrayOfObject, TArrayOfInterface, TArrayOfString, TArrayOfClass, TArrayOfInteger,
                      TArrayOfDateTime, TArrayOfCardinal, TArrayOfNumero, TArrayOfDomaine>();
+}
+
+void DeclarerCategoriesJournal() {
+  struct Categorie {
+    const char* nom;
+    const TChaineRessource& libelle;
+  };
+  const Categorie categories[] = {{"Base", ApplicationVT_RS_Base},
+                                  {"Archivage", ApplicationVT_RS_Archivage},
+                                  {"Sauvegarde", ApplicationVT_RS_Sauvegarde}};
+  for (const Categorie& c : categories)
+    TSingletonJournalEvenements::AjouterCategorie(c.nom, c.libelle.Texte(), 1, 1, true, c.nom);
 }
 
 }  // namespace vt

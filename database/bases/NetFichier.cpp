@@ -316,9 +316,11 @@ IPtr<IResultat> TNetFichier::LireCommandes(TNetFormatter* formateur) {
   try {
     while (formateur->CommandeSuivante()) {
       TPossede<TCommandeModification> commande(formateur->LireCommande());
-      // Replayed on the base that reads the file; its result is not examined.
-      TCustomNetDonnee* donnee = base_ ? base_->DonneeParNom(commande->NomDonnee) : nullptr;
-      if (donnee) donnee->TraiterCommande(commande.get());
+      // Replayed as a live command is run, so that its own steps before and
+      // after the work run too, on the base that reads the file; its result
+      // is not examined.
+      commande->BaseRejeu = base_;
+      commande->Envoyer(ComportementDe<TComportementLocal>());
     }
   } catch (const std::exception& e) {
     ChainerSous(ErreurDeException(e).get(), erreurs, message);

@@ -56,7 +56,7 @@ TCommandeModification::TCommandeModification(TCustomNetDonnee* donnee)
 }
 
 IPtr<IResultat> TCommandeModification::Traiter() {
-  TNetBase* base = BaseCourante();
+  TNetBase* base = BaseRejeu ? BaseRejeu : BaseCourante();
   TCustomNetDonnee* donnee = base ? base->DonneeParNom(NomDonnee) : nullptr;
   if (!donnee) return NouvelleErreur(Format(CommandeModification_RS_DonneeNonTrouvee_S.Texte(), {ClassName()}));
   return donnee->TraiterCommande(this);

@@ -22,6 +22,7 @@ namespace vt {
 VT_TEXTE(CommandeModification_RS_DonneeNonTrouvee_S, "%s.Traiter : FNetDonnee non trouvée")
 
 class TCustomNetDonnee;
+class TNetBase;
 
 // Answered by the meta-information of a command class: the alias it is written under.
 struct IAvecAliasCommande : IInterface {
@@ -60,14 +61,18 @@ class TCommandeModification : public TNotificationReseau {
   // whoever journals it.
   explicit TCommandeModification(TCustomNetDonnee* donnee);
 
-  // Finds the data object by name in the current base and hands it the
-  // command; an error when the base has none of that name.
+  // Finds the data object by name in its base (BaseRejeu, else the current
+  // base) and hands it the command; an error when the base has none of that
+  // name.
   IPtr<IResultat> Traiter() override;
 
   void EcrireRequete(IFormatter* formateur, TClasseFormat format) override;
   void LireRequete(IFormatter* formateur, TClasseFormat format) override;
 
   std::string NomDonnee;
+  // The base whose file holds the command, set when the file is read: its
+  // commands change that base even when another one is current. Not serialised.
+  TNetBase* BaseRejeu = nullptr;
 };
 
 }  // namespace vt

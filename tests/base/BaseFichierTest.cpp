@@ -103,6 +103,48 @@ TEST_F(BaseSurDisque, LesCommandesAjouteesSontRejoueesALaLecture) {
   EXPECT_EQ(LireOctets(Chemin("Essai.vlt")).find(Chaine("CMD")), std::string::npos);
 }
 
+// A change of an article that records the steps a live command runs.
+class TCommandeMarquee : public TCommandeModificationArticle {
+  VT_CLASSE(TCommandeMarquee, TCommandeModificationArticle)
+ public:
+  using TCommandeModificationArticle::TCommandeModificationArticle;
+  static IPtr<IMetaInfo> MetaInfoAlias() {
+    return TSingletonMetaInfo::DeclarerMetaInfo(GuidDe("{6B0D8E51-3C47-4F0E-9A55-2E1D7C4B9A10}"), "MQ");
+  }
+  void AvantTraiter() override { Etapes() += "avant,"; }
+  IPtr<IResultat> Traiter() override {
+    Etapes() += "traiter,";
+    return TCommandeModificationArticle::Traiter();
+  }
+  void ApresTraiter() override { Etapes() += "apres"; }
+  static std::string& Etapes() {
+    static std::string etapes;
+    return etapes;
+  }
+};
+
+TEST_F(BaseSurDisque, UneCommandeRejoueeSuitLeCheminDUneCommandeVivante) {
+  TCommandeMarquee::ReferenceClasse().CompleterMetaInfo();
+  {
+    auto base = BaseRemplie("Essai.vlt");
+    base->Enregistrer(nullptr);
+    TypeEssaiXi mardi = base->Cours()->Lire(2);
+    std::strcpy(mardi.s.nom, "jeudi");
+    base->Cours()->ModifierArticle(2, &mardi);  // not journalled: a single-user base
+    TPossede<TCommandeMarquee> commande(Nouveau<TCommandeMarquee>(base->Cours(), 2, MA_Modification));
+    base->FichierJournal->EcrireCommandes({commande.get()});
+  }
+  // Read by a base that is not the current one: the command changes the base
+  // whose file holds it.
+  auto courante = BaseRemplie("Autre.vlt");
+  TPossede<TBaseDisque> base(Nouveau<TBaseDisque>());
+  TCommandeMarquee::Etapes().clear();
+  EXPECT_FALSE(base->Lire(Chemin("Essai.vlt"), {}, nullptr));
+  EXPECT_EQ(TCommandeMarquee::Etapes(), "avant,traiter,apres");
+  EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:jeudi"));
+  EXPECT_THAT(Articles(courante->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:mardi"));
+}
+
 TEST_F(BaseSurDisque, UnBlocDUneDonneeInconnueEstSaute) {
   BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
   std::string octets = LireOctets(Chemin("Essai.vlt"));
