@@ -12,6 +12,7 @@
 // its working days and install them in the time context (TTempsVT).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/calendar/Dates.h"
@@ -116,6 +117,11 @@ class TJoursOuvres {
   TypeEnsembleJours jours_ = JoursLundiASamedi;
   int32_t nombre_ = 6;
 };
+
+// The current date and time (days from 30 December 1899, the time as the
+// fraction); an installed clock answers instead (nil puts the system's back).
+TDateTime Maintenant();
+void InstallerHorloge(std::function<TDateTime()> horloge);
 
 // The time frame of the open base, installed by its time parameters each
 // time it changes. Until then there are no working days and the dates are 0.
