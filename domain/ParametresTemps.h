@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "base/temps/Jours.h"
-#include "database/transactions/ParametresBase.h"
+#include "database/bases/ParametresBase.h"
 #include "foundation/calendar/TypeDomaine.h"
 
 namespace vt {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "database/formats/StructuresSQL.h"
-#include "database/transactions/ParametresBase.h"
+#include "database/bases/ParametresBase.h"
 #include "foundation/services/ExceptionsNet.h"
 #include "foundation/serialisation/Formateur.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "base/temps/Jours.h"
-#include "database/transactions/TypesNoyau.h"
+#include "database/services/TypesNoyau.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"

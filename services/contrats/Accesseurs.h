@@ -27,10 +27,10 @@
 #include <utility>
 #include <vector>
 
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetBaseApplication.h"
-#include "database/transactions/ProxiesServices.h"
-#include "database/transactions/ServicesBaseTransactionnel.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/network/ProxiesServices.h"
+#include "database/services/ServicesBaseTransactionnel.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Format.h"
 #include "services/contrats/Contrat.h"

@@ -38,7 +38,7 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/object/Interface.h"
 #include "foundation/services/Resultat.h"
-#include "database/transactions/TypesNoyau.h"
+#include "database/services/TypesNoyau.h"
 #include "foundation/values/Tableaux.h"
 #include "foundation/values/TableauxDynamiques.h"
 
