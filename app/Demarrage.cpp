@@ -4,6 +4,7 @@
 #include "foundation/values/Parametres.h"
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/Tableaux.h"
+#include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
 
@@ -41,6 +42,7 @@ void EnregistrerUnites() {
                      TArrayOfDateTime, TArrayOfCardinal, TArrayOfNumero, TArrayOfDomaine>();
   // The product's refusals; the base-parameter sets and their services.
   EnregistrerResultatsBaseVT();
+  EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
 }
 
