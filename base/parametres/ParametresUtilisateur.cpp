@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "database/formats/SauvegardeurTLV.h"
 #include "foundation/text/Cp1252.h"
 
 namespace vt {
@@ -148,6 +149,71 @@ void TParametresUtilisateur::DefinirSemainesSelectionnees(const TypeDomaineHebdo
       traitement.SemainesTraitement.Semaines() & selection.Semaines());
   for (TypePeriode& p : DatesPeriodes_) AjusterPeriode(p);
   for (TypePeriode& p : PeriodesArchives_) AjusterPeriode(p);
+}
+
+namespace {
+
+constexpr const char* NomsCategories[] = {"CR_Matieres", "CR_Enseignants",   "CR_Diplomes", "CR_Etudiants",
+                                          "CR_Regroupements", "CR_Salles", "CR_Cursus",  "CR_Modules"};
+constexpr const char* NomsGenres[] = {"GA_Liste", "GA_FicheCours", "GA_Grille"};
+constexpr const char* NomsParametres[] = {
+    "PAI_Couleur",     "PAI_Civilite",         "PAI_Code",         "PAI_LibelleLong",       "PAI_Nom",
+    "PAI_Prenom",      "PAI_Site",             "PAI_Partition",    "PAI_Diplome",           "PAI_CodeTDOpt",
+    "PAI_NomTDOpt",    "PAI_LibelleLongTDOpt", "PAI_CodeDiplome",  "PAI_NomDiplome",        "PAI_LibelleLongDiplome",
+    "PAI_InitialeDuPrenom", "PAI_PrenomComplet", "PAI_EnMajuscule", "PAI_GroupeSalle"};
+static_assert(std::size(NomsCategories) == NombreCategoriesRessource);
+static_assert(std::size(NomsParametres) == PAI_GroupeSalle + 1);
+
+std::string NomEtat(size_t c, size_t g, size_t p) {
+  return std::string(NomsCategories[c]) + "." + NomsGenres[g] + "." + NomsParametres[p];
+}
+
+bool LireArbre(TProprietes& arbre, TStream& flux) {
+  try {
+    TSauvegardeurTLV::LireTLV(arbre, flux);
+    return true;
+  } catch (const std::exception&) {
+    arbre.Vider();
+    return false;
+  }
+}
+
+}  // namespace
+
+void TParametresUtilisateur::EcrireProprietesAffichages(TStream& flux) const {
+  TSauvegardeurTLV::EcrireTLV(proprietesAffichages_.get(), flux);
+}
+bool TParametresUtilisateur::LireProprietesAffichages(TStream& flux) { return LireArbre(*proprietesAffichages_, flux); }
+void TParametresUtilisateur::EcrireProprietesSupplementaires(TStream& flux) const {
+  TSauvegardeurTLV::EcrireTLV(proprietesSupplementaires_.get(), flux);
+}
+bool TParametresUtilisateur::LireProprietesSupplementaires(TStream& flux) {
+  return LireArbre(*proprietesSupplementaires_, flux);
+}
+
+void TParametresUtilisateur::EcrireEtatListes(TStream& flux) const {
+  TPossede<TProprietes> arbre(Nouveau<TProprietes>());
+  for (size_t c = 0; c < NombreCategoriesRessource; ++c)
+    for (size_t g = 0; g < NombreGenresAffichage; ++g)
+      for (size_t p = 0; p < std::size(NomsParametres); ++p)
+        arbre->DefinirValeur(NomEtat(c, g, p), ValeurPropDepuisBoolean((etatListes_.affiches[c][g] >> p) & 1));
+  TSauvegardeurTLV::EcrireTLV(arbre.get(), flux);
+}
+
+bool TParametresUtilisateur::LireEtatListes(TStream& flux) {
+  TPossede<TProprietes> arbre(Nouveau<TProprietes>());
+  ReinitialiserEtatListes();
+  if (!LireArbre(*arbre, flux)) return false;
+  try {
+    for (size_t c = 0; c < NombreCategoriesRessource; ++c)
+      for (size_t g = 0; g < NombreGenresAffichage; ++g)
+        for (size_t p = 0; p < std::size(NomsParametres); ++p)
+          if (arbre->LireBoolean(NomEtat(c, g, p), false)) etatListes_.affiches[c][g] |= 1u << p;
+  } catch (const std::exception&) {
+    ReinitialiserEtatListes();
+    return false;
+  }
+  return true;
 }
 
 TypeDomaineHebdomadaire TParametresTraitement::DomaineTraitement(bool selectionPropre) const {

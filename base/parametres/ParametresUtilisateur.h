@@ -19,6 +19,7 @@
 #include "database/model/Possede.h"
 #include "database/services/TypesNoyau.h"
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/Proprietes.h"
 
 namespace vt {
@@ -145,6 +146,18 @@ class TParametresUtilisateur : public TObject {
   TProprietes& ProprietesSupplementaires() noexcept { return *proprietesSupplementaires_; }
   TypeEtatListes& EtatListes() noexcept { return etatListes_; }
   void ReinitialiserEtatListes() noexcept { etatListes_ = {}; }
+
+  // Each property tree as a TLV property file; a tree that cannot be read
+  // stays empty (false).
+  void EcrireProprietesAffichages(TStream& flux) const;
+  bool LireProprietesAffichages(TStream& flux);
+  void EcrireProprietesSupplementaires(TStream& flux) const;
+  bool LireProprietesSupplementaires(TStream& flux);
+  // The list states as a TLV property file of one flag per category, display
+  // kind and display parameter ("CR_Salles.GA_Grille.PAI_Code"); a missing
+  // name is a parameter not shown, a block that cannot be read is reset (false).
+  void EcrireEtatListes(TStream& flux) const;
+  bool LireEtatListes(TStream& flux);
 
   VT_PREFERENCE(bool, AutoriserCalculateur, false)
   VT_PREFERENCE(bool, AffichageSemaines, false)

@@ -146,3 +146,35 @@ TEST(ParametresUtilisateur, SitesEtCouleurs) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(ParametresUtilisateur, ArbresEtEtatDesListesDansUnFlux) {
+  Contexte c;
+  TParametresUtilisateur& p = ParametresUtilisateur();
+  p.ProprietesAffichages().DefinirValeur("Onglet.Affichage", ValeurPropDepuisInteger(3));
+  p.EtatListes().affiches[CR_Salles][GA_Grille] = (1u << PAI_Code) | (1u << PAI_GroupeSalle);
+  p.EtatListes().affiches[CR_Matieres][GA_Liste] = 1u << PAI_Couleur;
+  TMemoryStream flux;
+  p.EcrireProprietesAffichages(flux);
+  p.EcrireEtatListes(flux);
+
+  ReinitialiserParametresUtilisateur();
+  TParametresUtilisateur& relu = ParametresUtilisateur();
+  flux.SetPosition(0);
+  ASSERT_TRUE(relu.LireProprietesAffichages(flux));
+  EXPECT_EQ(relu.ProprietesAffichages().LireInteger("Onglet.Affichage", 0), 3);
+  ASSERT_TRUE(relu.LireEtatListes(flux));
+  EXPECT_EQ(relu.EtatListes().affiches[CR_Salles][GA_Grille], (1u << PAI_Code) | (1u << PAI_GroupeSalle));
+  EXPECT_EQ(relu.EtatListes().affiches[CR_Matieres][GA_Liste], 1u);
+  EXPECT_EQ(relu.EtatListes().affiches[CR_Salles][GA_Liste], 0u);
+
+  // A damaged block resets the states.
+  TMemoryStream abime(std::string("TLVtlv\xff\xff\xff\x7f", 10));
+  EXPECT_FALSE(relu.LireEtatListes(abime));
+  EXPECT_EQ(relu.EtatListes().affiches[CR_Salles][GA_Grille], 0u);
+}
+
+}  // namespace
+}  // namespace vt
