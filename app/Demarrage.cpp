@@ -5,6 +5,9 @@
 #include "foundation/values/Parametres.h"
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/Tableaux.h"
+#include "base/parametres/EnregistrementParametres.h"
+#include "database/transactions/ResultatsBaseVT.h"
+#include "services/impl/ServiceParametresTemps.h"
 
 namespace vt {
 
@@ -38,6 +41,10 @@ void EnregistrerUnites() {
                      TParametreObject, TParametreInterface, TParametreClass, TParametreDomaine>();
   CompleterMetaInfos<TArrayOfObject, TArrayOfInterface, TArrayOfString, TArrayOfClass, TArrayOfInteger,
                      TArrayOfDateTime, TArrayOfCardinal, TArrayOfNumero, TArrayOfDomaine>();
+  // The product's refusals; the base-parameter sets and their services.
+  EnregistrerResultatsBaseVT();
+  EnregistrerParametresBaseProduit();
+  EnregistrerParametresTemps();
 }
 
 void DeclarerCategoriesJournal() {
