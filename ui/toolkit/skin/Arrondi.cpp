@@ -9,25 +9,28 @@ namespace vt {
 
 std::vector<TRect> RectanglesRectangleArrondi(const TRect& cadre, int32_t largeurEllipse, int32_t hauteurEllipse) {
   std::vector<TRect> rectangles;
-  const int32_t largeur = cadre.Largeur(), hauteur = cadre.Hauteur();
+  // As the platform's rounded regions, the shape stops one pixel inside the
+  // right and bottom coordinates given: callers add that pixel back.
+  const TRect couvert{cadre.left, cadre.top, cadre.right - 1, cadre.bottom - 1};
+  const int32_t largeur = couvert.Largeur(), hauteur = couvert.Hauteur();
   if (largeur <= 0 || hauteur <= 0) return rectangles;
   const double rx = std::clamp(largeurEllipse, 0, largeur) / 2.0;
   const double ry = std::clamp(hauteurEllipse, 0, hauteur) / 2.0;
-  for (int32_t y = cadre.top; y < cadre.bottom; ++y) {
+  for (int32_t y = couvert.top; y < couvert.bottom; ++y) {
     // Distance of the row's middle from the corner ellipse's centre row.
     double retrait = 0;
     if (rx > 0 && ry > 0) {
       const double milieu = y + 0.5;
       double dy = 0;
-      if (milieu < cadre.top + ry)
-        dy = cadre.top + ry - milieu;
-      else if (milieu > cadre.bottom - ry)
-        dy = milieu - (cadre.bottom - ry);
+      if (milieu < couvert.top + ry)
+        dy = couvert.top + ry - milieu;
+      else if (milieu > couvert.bottom - ry)
+        dy = milieu - (couvert.bottom - ry);
       const double u = std::min(1.0, dy / ry);
       retrait = rx - rx * std::sqrt(1.0 - u * u);
     }
     const int32_t r = static_cast<int32_t>(std::lround(retrait));
-    const TRect ligne{cadre.left + r, y, cadre.right - r, y + 1};
+    const TRect ligne{couvert.left + r, y, couvert.right - r, y + 1};
     if (ligne.Largeur() <= 0) continue;
     if (!rectangles.empty() && rectangles.back().bottom == y && rectangles.back().left == ligne.left &&
         rectangles.back().right == ligne.right)
@@ -194,15 +197,7 @@ void TQLCustomArrondi::Encadrer(QPainter* painter, const QRegion& region) {
 void TQLCustomArrondi::Dessiner(bool arrondir, QPainter* painter, const TRect& rect, QRegion& region) {
   if (dessinEnCours_ || !controle_) return;
   if (arrondir) {
-    if (aRecalculer_) {
-      // Setting the mask repaints the control; that paint must not come back
-      // here while the mask is being set.
-      dessinEnCours_ = true;
-      controle_->setMask(Construire(rect));
-      dessinEnCours_ = false;
-      aRecalculer_ = false;
-      controle_->update();
-    }
+    AppliquerRegion(rect);
     Encadrer(painter, controle_->mask().isEmpty() ? Construire(rect) : controle_->mask());
     return;
   }
@@ -213,6 +208,17 @@ void TQLCustomArrondi::Dessiner(bool arrondir, QPainter* painter, const TRect& r
     }
     Encadrer(painter, region);
   }
+}
+
+void TQLCustomArrondi::AppliquerRegion(const TRect& rect) {
+  if (!aRecalculer_ || !controle_ || dessinEnCours_) return;
+  // Setting the mask repaints the control; that paint must not come back
+  // here while the mask is being set.
+  dessinEnCours_ = true;
+  controle_->setMask(Construire(rect));
+  dessinEnCours_ = false;
+  aRecalculer_ = false;
+  controle_->update();
 }
 
 void TQLCustomArrondi::RecalculerCadre() {

@@ -21,13 +21,13 @@ enum TCoinsArrondisKind : uint8_t { akHautGauche = 1, akBasGauche = 2, akHautDro
 using TCoinsArrondis = uint8_t;
 inline constexpr TCoinsArrondis CoinsArrondisDefaut = akBasGauche | akHautDroit | akBasDroit;
 
-// The rows of a rounded rectangle covering cadre (right and bottom exclusive)
-// whose corners are quarters of an ellipse of the given diameters (clamped to
-// the rectangle's size), as rectangles; consecutive rows of equal extent are
-// one rectangle.
+// The rows of the platform's rounded rectangle given by cadre, as rectangles
+// (consecutive rows of equal extent are one rectangle). As the platform's, it
+// covers cadre less its last column and row; its corners are quarters of an
+// ellipse of the given diameters, clamped to the covered size.
 std::vector<TRect> RectanglesRectangleArrondi(const TRect& cadre, int32_t largeurEllipse, int32_t hauteurEllipse);
 // The outline of a control's rectangle: the rounded rectangle from (left, top)
-// to (right + 1, bottom + 1) with corners of diameter 2R + 1 (R shrunk to the
+// to (right + 1, bottom + 1), that is the rectangle itself, with corners of diameter 2R + 1 (R shrunk to the
 // smaller side when the rectangle is narrower than 2R), each corner outside
 // the set squared again.
 std::vector<TRect> RectanglesRegionArrondie(const TRect& rect, int32_t rayon, TCoinsArrondis coins);
@@ -85,6 +85,9 @@ class TQLCustomArrondi {
   // The region the outline has for rect.
   QRegion Construire(const TRect& rect) const { return RegionArrondie(rect, rayon_, coins_); }
   void RecalculerCadre();
+  // Gives the control its outline now when it is marked for rebuilding, so
+  // that a new size never paints once with the old shape.
+  void AppliquerRegion(const TRect& rect);
   QWidget* Controle() const noexcept { return controle_; }
 
  private:

@@ -114,8 +114,18 @@ bool ModeDaltonien() { return modeDaltonien; }
 void ConvertirEnBitmap(const TGraphic& image, TBitmap& bitmap, TCouleur couleurFond) {
   bitmap.Dimensionner(image.Largeur(), image.Hauteur(), couleurFond);
   if (!image.Vide()) {
-    QPainter p(&bitmap.Image());
-    image.Dessiner(p, 0, 0);
+    // Fully transparent pixels take the background colour; the others keep
+    // their own colour and opacity, so that smooth edges are never blended
+    // with a background that is meant to vanish.
+    const QImage source = image.ImageVisible().convertToFormat(QImage::Format_ARGB32);
+    QImage& cible = bitmap.Image();
+    cible = cible.convertToFormat(QImage::Format_ARGB32);
+    const QRgb fond = VersQColor(couleurFond).rgb();
+    for (int y = 0; y < source.height(); ++y) {
+      const auto* s = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+      auto* c = reinterpret_cast<QRgb*>(cible.scanLine(y));
+      for (int x = 0; x < source.width(); ++x) c[x] = qAlpha(s[x]) == 0 ? fond : s[x];
+    }
   }
   bitmap.transparent = true;
   bitmap.couleurTransparente = couleurFond;

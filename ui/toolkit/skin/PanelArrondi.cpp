@@ -46,6 +46,7 @@ void TQLCustomPanelArrondi::paintEvent(QPaintEvent*) {
 
 void TQLCustomPanelArrondi::resizeEvent(QResizeEvent* e) {
   arrondi_.SetRegionARecalculer(true);
+  arrondi_.AppliquerRegion({0, 0, width(), height()});
   QWidget::resizeEvent(e);
 }
 

@@ -27,14 +27,13 @@ TEST(Arrondi, RectanglesDePetitesRegions) {
     std::vector<TRect> attendu;
   };
   const Cas cas[] = {
-      // The region reaches one pixel past the right and bottom edges.
-      {4, 4, 2, Tous, {{1, 0, 4, 1}, {0, 1, 5, 4}, {1, 4, 4, 5}}},
+      {4, 4, 2, Tous, {{1, 0, 3, 1}, {0, 1, 4, 3}, {1, 3, 3, 4}}},
       // The default corners: top-left squared again.
-      {4, 4, 2, CoinsArrondisDefaut, {{0, 0, 4, 1}, {0, 1, 5, 4}, {1, 4, 4, 5}}},
-      // Squared corners stop at the rectangle's own edges.
-      {4, 4, 2, 0, {{0, 0, 4, 1}, {0, 1, 5, 4}, {1, 4, 4, 5}}},
-      {4, 4, 0, Tous, {{0, 0, 5, 5}}},
-      {0, 4, 2, Tous, {{0, 0, 1, 5}}},
+      {4, 4, 2, CoinsArrondisDefaut, {{0, 0, 3, 1}, {0, 1, 4, 3}, {1, 3, 3, 4}}},
+      {4, 4, 2, 0, {{0, 0, 4, 4}}},
+      {4, 4, 0, Tous, {{0, 0, 4, 4}}},
+      {6, 3, 1, akHautDroit | akBasGauche, {{0, 0, 6, 3}}},  // radius 1 rounds nothing away
+      {0, 4, 2, Tous, {}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.largeur << "x" << c.hauteur << " r" << c.rayon << " c" << int(c.coins));
@@ -141,6 +140,7 @@ TEST(Arrondi, LePanelPrendSonContourEtSaBordure) {
   EXPECT_TRUE(panel.mask().contains(QPoint(30, 15)));
   EXPECT_FALSE(panel.Arrondi().RegionARecalculer());
   EXPECT_EQ(image.pixel(30, 0) & 0xFFFFFF, 0xFF0000u);  // the border along the top
+  EXPECT_EQ(image.pixel(30, 29) & 0xFFFFFF, 0xFF0000u);  // and the bottom
   EXPECT_EQ(image.pixel(30, 15) & 0xFFFFFF, 0xF0F0F0u);
   // A new size gives a new outline at the next paint.
   panel.resize(80, 30);
