@@ -34,8 +34,23 @@ void TQLCustomPanelArrondi::SetParentColor(bool valeur) {
   update();
 }
 
+void TQLCustomPanelArrondi::SetCaption(const QString& texte) {
+  caption_ = texte;
+  update();
+}
+
+void TQLCustomPanelArrondi::SetAlignment(Qt::Alignment alignement) {
+  alignement_ = alignement;
+  update();
+}
+
 void TQLCustomPanelArrondi::PeindrePanel(QPainter& p) {
   if (!parentColor_) p.fillRect(rect(), VersQColor(couleur_));
+  if (!caption_.isEmpty()) {
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(rect(), static_cast<int>(alignement_) | Qt::TextSingleLine, caption_);
+  }
 }
 
 void TQLCustomPanelArrondi::paintEvent(QPaintEvent*) {

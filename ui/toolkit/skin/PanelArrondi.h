@@ -20,6 +20,11 @@ class TQLCustomPanelArrondi : public QWidget, public IArrondissable {
   void SetColor(TCouleur couleur);
   bool ParentColor() const noexcept { return parentColor_; }
   void SetParentColor(bool valeur);
+  // The panel's own text, placed by its alignments (centred by default).
+  const QString& Caption() const noexcept { return caption_; }
+  void SetCaption(const QString& texte);
+  Qt::Alignment Alignment() const noexcept { return alignement_; }
+  void SetAlignment(Qt::Alignment alignement);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -32,6 +37,8 @@ class TQLCustomPanelArrondi : public QWidget, public IArrondissable {
   QRegion region_;  // framed when the window itself is not rounded
   TCouleur couleur_ = clBtnFace;
   bool parentColor_ = true;
+  QString caption_;
+  Qt::Alignment alignement_ = Qt::AlignHCenter | Qt::AlignVCenter;
 };
 
 // The rounded panel as forms use it: its own colour (the face colour).

@@ -277,5 +277,27 @@ TEST_F(PanelTitreEssai, SuiviDeLaSouris) {
   EXPECT_FALSE(panel.SuivreSouris(100, 8));
 }
 
+TEST_F(PanelTitreEssai, BulleDesBoutons) {
+  panel.SetBoutonFermer(true);
+  panel.SetBoutonAide(true);
+  panel.BoutonFermerControle()->setToolTip("Fermer");
+  panel.show();
+  panel.MinuterieAffichage().setInterval(0);
+  auto attendre = [](auto condition) {
+    for (int i = 0; i < 100 && !condition(); ++i) QCoreApplication::processEvents();
+    return condition();
+  };
+  panel.SuivreSouris(280, 8);
+  ASSERT_TRUE(attendre([&] { return panel.Bulle() != nullptr; }));
+  EXPECT_STREQ(panel.Bulle()->metaObject()->className(), "vt::TQLHintBulle");
+  EXPECT_EQ(panel.Bulle()->Texte(), "Fermer");
+  EXPECT_TRUE(panel.MinuterieMasquage().isActive());
+  EXPECT_LE(panel.MinuterieMasquage().interval(), 2500);
+  // Another control: the balloon goes; the help button has no hint, so none comes.
+  panel.SuivreSouris(254, 8);
+  EXPECT_EQ(panel.Bulle(), nullptr);
+  EXPECT_FALSE(attendre([&] { return panel.Bulle() != nullptr; }));
+}
+
 }  // namespace
 }  // namespace vt
