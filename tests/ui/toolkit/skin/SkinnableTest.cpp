@@ -78,7 +78,7 @@ TEST(Skinnable, TransmissionDansLArbre) {
   EXPECT_EQ(edit->GetQLSkinData(), &skin);
 }
 
-TEST(Skinnable, ReprisePaResseuseEtModeConception) {
+TEST(Skinnable, RepriseParesseuseEtModeConception) {
   TQLbsSkinData skin;
   Controle forme;
   forme.resize(200, 100);
