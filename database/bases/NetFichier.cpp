@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "database/bases/CheminsBase.h"
 #include "database/bases/CompresseurZip.h"
@@ -140,12 +141,14 @@ TStream* TNetFichier::Flux() const noexcept { return physique_ ? physique_->Flux
 
 void TNetFichier::DefinirFlux(TStream* flux) {
   physique_.reset(flux ? TFichierReseau::CreerSurFlux(flux, &TBinaryFormatter::ReferenceClasse(), true) : nullptr);
+  finCommandes_ = -1;
 }
 
 int64_t TNetFichier::Taille() { return physique_ ? Flux()->Size() : TFile::Taille(nom_); }
 
 IPtr<IResultat> TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessayer) {
   if (physique_) return nullptr;
+  finCommandes_ = -1;
   if (!Existe()) return NouvelleErreur(Format(NetFichier_RS_FichierInexistant_S.Texte(), {nom_}));
   try {
     physique_.reset(
@@ -262,7 +265,17 @@ IPtr<IResultat> TNetFichier::Lire(TStream* source, std::vector<std::string>* nom
     if (memoire.CopyFrom(*Flux(), taille) != taille) LeverErreurNet<EExceptionLectureFichier>(message);
   }
   memoire.SetPosition(0);
-  return LireMemoire(memoire, nomsLus, progression);
+  finCommandes_ = -1;
+  IPtr<IResultat> erreurs;
+  try {
+    erreurs = LireMemoire(memoire, nomsLus, progression);
+  } catch (...) {
+    finCommandes_ = -1;
+    throw;
+  }
+  // Only a read of the file itself tells where its next transaction goes.
+  if (source) finCommandes_ = -1;
+  return erreurs;
 }
 
 IPtr<IResultat> TNetFichier::LireMemoire(TMemoryStream& memoire, std::vector<std::string>* nomsLus,
@@ -310,17 +323,108 @@ IPtr<IResultat> TNetFichier::LireDonnees(TNetFormatter* formateur, std::vector<s
   return erreurs;
 }
 
+namespace {
+
+// The start of every command block: the string "CMD".
+constexpr std::string_view DebutBlocCommande{"\x03\x00\x00\x00" "CMD", 7};
+
+// Whether the bytes from the position to the end are the beginning of a
+// command block that the end of the file cut: its start, or a block whose
+// size runs past the end.
+bool BlocCoupe(std::string_view octets, size_t position) {
+  const std::string_view reste = octets.substr(position);
+  if (reste.size() < DebutBlocCommande.size() + 4)
+    return DebutBlocCommande.substr(0, std::min(reste.size(), DebutBlocCommande.size())) ==
+           reste.substr(0, std::min(reste.size(), DebutBlocCommande.size()));
+  if (reste.substr(0, DebutBlocCommande.size()) != DebutBlocCommande) return false;
+  uint32_t taille;
+  std::memcpy(&taille, reste.data() + DebutBlocCommande.size(), 4);
+  return uint64_t(taille) > reste.size() - DebutBlocCommande.size() - 4;
+}
+
+// Replayed as a live command is run, so that its own steps before and after
+// the work run too, on the base that reads the file; its result is not
+// examined.
+void Rejouer(TCommandeModification* commande, TNetBase* base) {
+  commande->BaseRejeu = base;
+  commande->Envoyer(ComportementDe<TComportementLocal>());
+}
+
+}  // namespace
+
+// Each commit appended a transaction head and its blocks. A transaction is
+// replayed only once all its blocks are read; the last one, cut by a crash
+// or a full disk, is dropped and reported. Anything else that cannot be read
+// is a damaged file. Blocks without a head (written by earlier programs) are
+// replayed one by one.
 IPtr<IResultat> TNetFichier::LireCommandes(TNetFormatter* formateur) {
   const std::string message = Format(NetFichier_RS_ErreurLectureCommandes_S.Texte(), {nom_});
+  const std::string echec = Format(NetFichier_RS_CommandeEndommagee_S.Texte(), {nom_});
   IPtr<IResultat> erreurs;
+  TStream* flux = formateur->Flux();
+  auto* memoire = dynamic_cast<TMemoryStream*>(flux);
+  const std::string_view octets =
+      memoire ? std::string_view(reinterpret_cast<const char*>(memoire->Memory()), size_t(memoire->Size()))
+              : std::string_view();
+  const int64_t fin = flux->Size();
+  if (!memoire) {
+    try {
+      while (formateur->CommandeSuivante()) {
+        TPossede<TCommandeModification> commande(formateur->LireCommande());
+        Rejouer(commande.get(), base_);
+      }
+    } catch (const std::exception& e) {
+      ChainerSous(ErreurDeException(e).get(), erreurs, message);
+      throw EExceptionLectureStream(erreurs);
+    }
+    return erreurs;
+  }
   try {
-    while (formateur->CommandeSuivante()) {
+    for (;;) {
+      const int64_t debut = flux->Position();
+      finCommandes_ = debut;
+      if (debut >= fin) break;
+      if (!formateur->CommandeSuivante()) {
+        if (BlocCoupe(octets, size_t(debut))) {
+          ChainerSous(NouvelleErreur(Format(NetFichier_RS_TransactionCoupee_S.Texte(), {nom_})).get(), erreurs,
+                      message);
+          break;
+        }
+        // What follows the blocks is not a block: as the format says, it is
+        // not read, but it is not left unsaid either.
+        LeverErreurNet<EExceptionLectureStream>(echec);
+      }
+      if (BlocCoupe(octets, size_t(debut))) {
+        ChainerSous(NouvelleErreur(Format(NetFichier_RS_TransactionCoupee_S.Texte(), {nom_})).get(), erreurs,
+                    message);
+        break;
+      }
       TPossede<TCommandeModification> commande(formateur->LireCommande());
-      // Replayed as a live command is run, so that its own steps before and
-      // after the work run too, on the base that reads the file; its result
-      // is not examined.
-      commande->BaseRejeu = base_;
-      commande->Envoyer(ComportementDe<TComportementLocal>());
+      auto* tete = dynamic_cast<TCommandeTransaction*>(commande.get());
+      if (!tete) {
+        Rejouer(commande.get(), base_);
+        continue;
+      }
+      const int64_t debutBlocs = flux->Position();
+      const int64_t finBlocs = debutBlocs + int64_t(tete->Longueur);
+      const bool derniere = finBlocs >= fin;
+      if (finBlocs > fin ||
+          (derniere && TCommandeTransaction::Controle(octets.substr(size_t(debutBlocs), tete->Longueur)) != tete->Somme)) {
+        ChainerSous(NouvelleErreur(Format(NetFichier_RS_TransactionCoupee_S.Texte(), {nom_})).get(), erreurs,
+                    message);
+        break;
+      }
+      if (TCommandeTransaction::Controle(octets.substr(size_t(debutBlocs), tete->Longueur)) != tete->Somme)
+        LeverErreurNet<EExceptionLectureStream>(echec);
+      std::vector<TPossede<TCommandeModification>> commandes;
+      while (flux->Position() < finBlocs) {
+        if (!formateur->CommandeSuivante()) LeverErreurNet<EExceptionLectureStream>(echec);
+        commandes.emplace_back(formateur->LireCommande());
+        if (dynamic_cast<TCommandeTransaction*>(commandes.back().get())) LeverErreurNet<EExceptionLectureStream>(echec);
+      }
+      if (flux->Position() != finBlocs || commandes.size() != tete->Nombre)
+        LeverErreurNet<EExceptionLectureStream>(echec);
+      for (auto& c : commandes) Rejouer(c.get(), base_);
     }
   } catch (const std::exception& e) {
     ChainerSous(ErreurDeException(e).get(), erreurs, message);
@@ -383,6 +487,7 @@ void TNetFichier::EcrirePhysique(TMemoryStream& memoire) {
   const std::string ancien = NomFichierAncien();
   if (physique_->FluxFichier() && !ancien.empty() && TFile::Taille(nom_) > 0 && !GarderSauvegarde(nom_, ancien))
     LeverErreurNet<EExceptionEcritureFichier>(Format(NetFichier_RS_SauvegardeImpossible_SS.Texte(), {ancien, nom_}));
+  finCommandes_ = -1;
   try {
     physique_->RemplacerContenu(memoire);
   } catch (const std::exception& e) {
@@ -390,23 +495,48 @@ void TNetFichier::EcrirePhysique(TMemoryStream& memoire) {
   }
 }
 
+// One transaction, one append: its head and its blocks reach the file in a
+// single write, flushed to disk. A failure cuts the file back to where the
+// transaction began before it is reported, so that a later append never
+// follows a fragment; a fragment that could not be cut (the disk refusing
+// even that) is cut before the next append, and a reader drops it meanwhile.
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& commandes) {
   const std::string echec = Format(NetFichier_RS_ErreurEcritureCommandes_S.Texte(), {nom_});
   if (!physique_) LeverErreurNet<EExceptionEcritureFichier>(echec);
-  TMemoryStream memoire;
-  TPossede<TNetFormatter> formateur(CreerFormateurEcriture(&memoire));
+  if (commandes.empty()) return;
+  TMemoryStream blocs;
+  TPossede<TNetFormatter> formateur(CreerFormateurEcriture(&blocs));
   if (!formateur) LeverErreurNet<EExceptionEcritureFichier>(NetFichier_RS_AucuneClasseEcriture.Texte());
   for (TCommandeModification* commande : commandes) formateur->EcrireCommande(commande);
+  TMemoryStream transaction;
+  TPossede<TNetFormatter> ecrivain(CreerFormateurEcriture(&transaction));
+  TPossede<TCommandeTransaction> tete(Nouveau<TCommandeTransaction>(uint32_t(commandes.size()), Contenu(blocs)));
+  ecrivain->EcrireCommande(tete.get());
+  transaction.Seek(0, TOrigineFlux::Fin);
+  blocs.SetPosition(0);
+  transaction.CopyFrom(blocs, blocs.Size());
+
+  TStream* flux = Flux();
+  const int64_t avant = finCommandes_ >= 0 ? finCommandes_ : flux->Size();
   try {
-    Flux()->Seek(0, TOrigineFlux::Fin);
-    memoire.SetPosition(0);
-    if (Flux()->CopyFrom(memoire, memoire.Size()) != memoire.Size()) LeverErreurNet<EExceptionEcritureFichier>(echec);
+    if (flux->Size() != avant) flux->SetSize(avant);
+    flux->SetPosition(avant);
+    const std::string_view octets = Contenu(transaction);
+    if (flux->Write(octets.data(), int64_t(octets.size())) != int64_t(octets.size()))
+      LeverErreurNet<EExceptionEcritureFichier>(echec);
     ViderTampons();
-  } catch (const EExceptionEcritureFichier&) {
-    throw;
   } catch (const std::exception& e) {
+    finCommandes_ = avant;
+    try {
+      flux->SetSize(avant);
+      ViderTampons();
+    } catch (const std::exception&) {
+      // The fragment stays until the next append cuts it; readers drop it.
+    }
+    if (dynamic_cast<const EExceptionEcritureFichier*>(&e)) throw;
     LeverErreurNet<EExceptionEcritureFichier>(e.what());
   }
+  finCommandes_ = avant + transaction.Size();
 }
 
 // ---- Copies ---------------------------------------------------------------------------------

@@ -145,6 +145,99 @@ TEST_F(BaseSurDisque, UneCommandeRejoueeSuitLeCheminDUneCommandeVivante) {
   EXPECT_THAT(Articles(courante->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:mardi"));
 }
 
+struct Cas2 {
+  const char* quoi;
+  std::string octets;
+};
+
+// A journalled file holding two committed transactions, and its size after
+// the first.
+struct DeuxTransactions {
+  std::string octets;
+  size_t apresPremiere;
+};
+
+DeuxTransactions JournaliserDeuxTransactions(TBaseDisque* base, const std::string& chemin) {
+  base->Enregistrer(nullptr);
+  base->DefinirModeClientServeur(true);
+  TNetTransaction* t = base->DebuterTransaction();
+  TypeEssaiXi mardi = base->Cours()->Lire(2);
+  std::strcpy(mardi.s.nom, "jeudi");
+  base->Cours()->ModifierArticle(2, &mardi);
+  base->Salles()->SupprimerArticle(1);
+  t->Valider();
+  const size_t apresPremiere = LireOctets(chemin).size();
+  t = base->DebuterTransaction();
+  TypeEssaiXi lundi = base->Cours()->Lire(1);
+  std::strcpy(lundi.s.nom, "samedi");
+  base->Cours()->ModifierArticle(1, &lundi);
+  base->Salles()->Creer(9, "C3");
+  base->Parametres()->DefinirTitre("Emploi");
+  t->Valider();
+  return {LireOctets(chemin), apresPremiere};
+}
+
+// Cut at every length of its last transaction, a journalled file opens with
+// every whole transaction, says the last one was dropped, and takes the next
+// commit after the whole ones.
+TEST_F(BaseSurDisque, UneTransactionCoupeeEstIgnoreeEtSignalee) {
+  const DeuxTransactions fichier = JournaliserDeuxTransactions(BaseRemplie("Essai.vlt").get(), Chemin("Essai.vlt"));
+  ASSERT_LT(fichier.apresPremiere, fichier.octets.size());
+  for (size_t longueur = fichier.apresPremiere; longueur <= fichier.octets.size(); ++longueur) {
+    SCOPED_TRACE(longueur);
+    EcrireOctets(Chemin("Coupe.vlt"), fichier.octets.substr(0, longueur));
+    auto base = NouvelleBase();
+    IPtr<IResultat> rapport = base->Lire(Chemin("Coupe.vlt"), {}, nullptr);
+    if (longueur == fichier.octets.size()) {
+      EXPECT_FALSE(rapport);
+      EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:samedi", "2:20:jeudi"));
+      EXPECT_THAT(Articles(base->Salles()), ::testing::ElementsAre("2:9:C3"));
+      EXPECT_EQ(base->Parametres()->Titre, "Emploi");
+      continue;
+    }
+    if (longueur == fichier.apresPremiere) EXPECT_FALSE(rapport);
+    else EXPECT_THAT(Messages(rapport.get()), HasSubstr("est incomplète"));
+    EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:jeudi"));
+    EXPECT_TRUE(Articles(base->Salles()).empty());
+    EXPECT_EQ(base->Parametres()->Titre, "Planning");
+  }
+
+  // The next commit replaces the fragment: the file reads whole again.
+  {
+    EcrireOctets(Chemin("Coupe.vlt"), fichier.octets.substr(0, fichier.octets.size() - 3));
+    auto base = NouvelleBase();
+    base->Lire(Chemin("Coupe.vlt"), {}, nullptr);
+    base->DefinirModeClientServeur(true);
+    base->Salles()->Creer(5, "A1");
+  }
+  auto base = NouvelleBase();
+  EXPECT_FALSE(base->Lire(Chemin("Coupe.vlt"), {}, nullptr));
+  EXPECT_THAT(Articles(base->Salles()), ::testing::ElementsAre("2:5:A1"));
+}
+
+// Damage before the last transaction is no crash's doing: the file is refused.
+TEST_F(BaseSurDisque, UneTransactionEndommageeAvantLaDerniereEstUneErreur) {
+  const DeuxTransactions fichier = JournaliserDeuxTransactions(BaseRemplie("Essai.vlt").get(), Chemin("Essai.vlt"));
+  const size_t jeudi = fichier.octets.rfind("jeudi", fichier.apresPremiere);
+  ASSERT_NE(jeudi, std::string::npos);
+  ASSERT_GT(jeudi, FichierAttendu().size());
+  std::string endommage = fichier.octets;
+  endommage[jeudi] = 'J';
+  // Also a last transaction followed by bytes that start no block.
+  const Cas2 cas[] = {{"somme", endommage}, {"suite illisible", fichier.octets + std::string(12, 'x')}};
+  for (const Cas2& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EcrireOctets(Chemin("Essai.vlt"), c.octets);
+    auto base = NouvelleBase();
+    try {
+      base->Lire(Chemin("Essai.vlt"), {}, nullptr);
+      ADD_FAILURE() << "lu";
+    } catch (EExceptionNet& e) {
+      EXPECT_THAT(Messages(e.GetResultat().get()), HasSubstr("LireCommande " + Chemin("Essai.vlt") + " : Erreur chargement"));
+    }
+  }
+}
+
 TEST_F(BaseSurDisque, UnBlocDUneDonneeInconnueEstSaute) {
   BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
   std::string octets = LireOctets(Chemin("Essai.vlt"));
