@@ -104,6 +104,10 @@ void TNetBase::OuvrirFichiers(const TypeModesOuverture& modes, uint32_t drapeaux
     if (!manquants.empty()) SignalerFichiersManquants(manquants);
     if (echecs.empty()) {
       modeOuverture_ = mode;
+      // A program that may write the base clears what its interrupted saves left.
+      if (mode != GOF_LectureSeule)
+        for (auto& fichier : fichiers_)
+          if (fichier->EstOuvert()) SupprimerRestesEnregistrement(fichier->NomFichier(), fichier->NomFichierAncien());
       return;
     }
     FermerFichiers();

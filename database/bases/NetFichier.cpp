@@ -4,8 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <cstring>
 
 #include "database/bases/CheminsBase.h"
@@ -49,19 +54,75 @@ bool LireFichierEntier(const std::string& nom, TMemoryStream& memoire) {
   }
 }
 
-// Keeps the file as it stands under the backup name: a second name for the
-// same bytes when the file system allows it, else a whole copy. The previous
+// Keeps the file as it stands under the backup name, as a file of its own:
+// a second name for the same bytes would let an interrupted save leave the
+// base and its backup one file, which the next commits would change both.
+// The copy is written beside, flushed and renamed, so that the previous
 // backup is replaced only once the new one is complete.
 bool GarderSauvegarde(const std::string& nom, const std::string& sauvegarde) {
-  const std::string temporaire = sauvegarde + ".tmp" + std::to_string(::getpid());
-  ::unlink(temporaire.c_str());
-  if (::link(nom.c_str(), temporaire.c_str()) != 0 && !CopierFichierDisque(nom, temporaire)) return false;
-  if (::rename(temporaire.c_str(), sauvegarde.c_str()) != 0) {
-    ::unlink(temporaire.c_str());
-    return false;
+  return CopierFichierDisque(nom, sauvegarde);
+}
+
+// A name made of a GUID with its braces, then the extension: the temporary
+// files of whole writes (TFichierReseau).
+bool EstNomTemporaire(const std::string& nom, const std::string& extension) {
+  if (nom.size() != 38 + extension.size() || nom.compare(38, std::string::npos, extension) != 0) return false;
+  if (nom[0] != '{' || nom[37] != '}') return false;
+  for (size_t i = 1; i < 37; ++i) {
+    const bool tiret = i == 9 || i == 14 || i == 19 || i == 24;
+    if (tiret ? nom[i] != '-' : !std::isxdigit(static_cast<unsigned char>(nom[i]))) return false;
   }
   return true;
 }
+
+// "<name>.tmp<pid>": the temporary file of a copy (the backup's among them)
+// made by the process pid; left over when that process is gone.
+bool EstCopieAbandonnee(const std::string& nom, const std::string& base) {
+  if (nom.size() <= base.size() + 4 || nom.compare(0, base.size() + 4, base + ".tmp") != 0) return false;
+  const std::string texte = nom.substr(base.size() + 4);
+  if (texte.find_first_not_of("0123456789") != std::string::npos || texte.size() > 9) return false;
+  const pid_t pid = pid_t(std::stol(texte));
+  return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+// What interrupted saves left beside the file: temporary files of whole
+// writes that no program holds open any more (and that are not being made
+// right now), and copies whose process is gone. Each may be as large as the
+// base; nothing else removes them.
+void SupprimerRestesEnregistrement(const std::string& nom, const std::string& ancien) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path chemin(nom);
+  const std::string extension = chemin.extension().string();
+  const std::string nomFichier = chemin.filename().string();
+  const std::string nomAncien = ancien.empty() ? std::string() : fs::path(ancien).filename().string();
+  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+  const auto maintenant = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code ecFichier;
+    if (!it->is_regular_file(ecFichier)) continue;
+    const std::string entree = it->path().filename().string();
+    if (EstCopieAbandonnee(entree, nomFichier) || (!nomAncien.empty() && EstCopieAbandonnee(entree, nomAncien))) {
+      fs::remove(it->path(), ecFichier);
+      continue;
+    }
+    if (extension.empty() || !EstNomTemporaire(entree, extension)) continue;
+    // One being written now is held open by its program, and was made just now.
+    const auto date = fs::last_write_time(it->path(), ecFichier);
+    if (ecFichier || maintenant - date < std::chrono::seconds(5)) continue;
+    try {
+      TPossede<TFluxFichierPartage> libre(
+          Nouveau<TFluxFichierPartage>(it->path().string(), uint16_t(fmOpenReadWrite | fmShareExclusive)));
+    } catch (const std::exception&) {
+      continue;
+    }
+    fs::remove(it->path(), ecFichier);
+  }
+}
+
+namespace {
 
 // Every failure of a read but those that pass as they are becomes
 // EExceptionLectureFichier carrying the chained errors.

@@ -57,6 +57,11 @@ VT_TEXTE(NetFichier_RS_CommandeEndommagee_S, "LireCommande %s : Erreur chargemen
 
 class TNetBase;
 class TCustomNetDonnee;
+
+// Removes what interrupted saves left beside the file: temporary files of
+// whole writes ("{GUID}" and the file's extension) that no program holds,
+// and copies ("<name>.tmp<pid>", the backup's too) whose process is gone.
+void SupprimerRestesEnregistrement(const std::string& nom, const std::string& ancien);
 class TCommandeModification;
 class TNetFormatter;
 class TCompresseurZip;

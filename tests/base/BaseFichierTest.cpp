@@ -340,6 +340,10 @@ TEST_F(BaseSurDisque, LEnregistrementGardeLAncienFichier) {
   base->Enregistrer(&progression);
   EXPECT_EQ(LireOctets(Chemin("Essai_ancien.vlt")), avant);
   EXPECT_NE(LireOctets(Chemin("Essai.vlt")), avant);
+  // A file of its own: what later changes the base never reaches the backup.
+  struct stat etat {};
+  ASSERT_EQ(::stat(Chemin("Essai_ancien.vlt").c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_nlink, 1u);
   EXPECT_EQ(progression.Messages, std::vector<std::string>{"Enregistrement base en cours"});
   EXPECT_EQ(progression.Valeur, 4u);  // one step per file and per data object
 
@@ -357,6 +361,29 @@ TEST_F(BaseSurDisque, LEnregistrementGardeLAncienFichier) {
   }
   EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), sauve);
   EXPECT_TRUE(base->EstModifie());
+}
+
+// Temporary files of saves that were cut short are removed when the base is
+// opened again for writing; those another program is writing stay.
+TEST_F(BaseSurDisque, LesRestesDEnregistrementsInterrompusSontSupprimes) {
+  BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
+  const std::string abandonne = Chemin("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt");
+  const std::string enCours = Chemin("{1A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt");
+  const std::string autre = Chemin("{2A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.txt");
+  // The largest number a process cannot have.
+  const std::string copie = Chemin("Essai_ancien.vlt.tmp999999999");
+  for (const std::string& f : {abandonne, enCours, autre, copie}) {
+    EcrireOctets(f, "reste");
+    std::filesystem::last_write_time(f, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  TPossede<TFluxFichierPartage> tenu(Nouveau<TFluxFichierPartage>(enCours, ModeFichier(GOF_LectureEcriture)));
+
+  auto base = NouvelleBase();
+  EXPECT_FALSE(base->Lire(Chemin("Essai.vlt"), {}, nullptr));
+  EXPECT_FALSE(std::filesystem::exists(abandonne));
+  EXPECT_FALSE(std::filesystem::exists(copie));
+  EXPECT_TRUE(std::filesystem::exists(enCours));
+  EXPECT_TRUE(std::filesystem::exists(autre));
 }
 
 TEST_F(BaseSurDisque, EnregistrerSousLeMemeNomEcritSurPlace) {
