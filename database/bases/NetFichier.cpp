@@ -605,8 +605,13 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& com
 IPtr<IResultat> TNetFichier::VerifierCopiable(const std::string& cible, bool memeExtension) {
   const std::string nom = memeExtension ? ChangerExtension(cible, extension_) : cible;
   if (!TFile::Existe(nom)) return nullptr;
-  if (::access(nom.c_str(), W_OK) == 0) return nullptr;
-  return NouvelleErreur(Format(NetFichier_RS_CopieImpossible_SS.Texte(), {nom_, nom}));
+  // Openable exclusively: no other program holds it (its locks say so).
+  try {
+    TPossede<TFluxFichierPartage> essai(Nouveau<TFluxFichierPartage>(nom, ModeFichier(GOF_LectureEcritureExclusive)));
+  } catch (const std::exception&) {
+    return NouvelleErreur(Format(NetFichier_RS_CopieImpossible_SS.Texte(), {nom_, nom}));
+  }
+  return nullptr;
 }
 
 IPtr<IResultat> TNetFichier::CopierVers(const std::string& cible, bool memeExtension) {

@@ -441,6 +441,26 @@ TEST_F(BaseSurDisque, EnregistrerSousUnAutreNom) {
   EXPECT_EQ(Articles(relue->Cours()).size(), 3u);
 }
 
+// A save as whose new file cannot be made leaves the base under its former
+// name with its files open, ready for the next save.
+TEST_F(BaseSurDisque, UnEnregistrerSousEchoueGardeLaBaseSousSonNom) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  IPtr<TInteractionEssai> interaction(Nouveau<TInteractionEssai>());
+  interaction->Reponses = {Chemin("absent/Nouvelle.vlt")};
+  base->Interaction = interaction;
+  base->Cours()->Creer(30, "mercredi");
+  EXPECT_THROW(base->EnregistrerSous({}, nullptr, dossier_, true, {}), EExceptionNet);
+  EXPECT_EQ(base->NomFichier(), Chemin("Essai.vlt"));
+  EXPECT_TRUE(base->FichierOuvert());
+  EXPECT_TRUE(base->EstModifie());
+  base->Enregistrer(nullptr);
+  auto relue = NouvelleBase();
+  base.reset();
+  relue->Lire(Chemin("Essai.vlt"), {}, nullptr);
+  EXPECT_EQ(Articles(relue->Cours()).size(), 3u);
+}
+
 TEST_F(BaseSurDisque, UneCopieEstUneBaseComplete) {
   auto base = BaseRemplie("Essai.vlt");
   base->Enregistrer(nullptr);
@@ -458,6 +478,22 @@ TEST_F(BaseSurDisque, UneCopieEstUneBaseComplete) {
   auto copie = NouvelleBase();
   copie->Lire(Chemin("Copie.vlt"), {}, nullptr);
   EXPECT_EQ(Articles(copie->Cours()).size(), 3u);
+
+  // A base that another program holds open is not replaced by a copy,
+  // whether or not existing files are to be deleted first.
+  const std::string tenue = LireOctets(Chemin("Copie.vlt"));
+  base->Cours()->Creer(40, "jeudi");
+  for (bool supprimer : {false, true}) {
+    IPtr<IResultat> refus = base->EnregistrerUneCopieSous(Chemin("Copie.vlt"), {}, supprimer, true);
+    ASSERT_TRUE(refus) << supprimer;
+    EXPECT_THAT(Messages(refus.get()), HasSubstr("est utilisé par un autre programme"));
+    EXPECT_EQ(LireOctets(Chemin("Copie.vlt")), tenue);
+  }
+  copie.reset();
+  EXPECT_FALSE(base->EnregistrerUneCopieSous(Chemin("Copie.vlt"), {}, true, true));
+  copie = NouvelleBase();
+  copie->Lire(Chemin("Copie.vlt"), {}, nullptr);
+  EXPECT_EQ(Articles(copie->Cours()).size(), 4u);
 
   // A copy that cannot be written is not reported as made.
   std::filesystem::create_directory(Chemin("Dossier.vlt"));
