@@ -249,6 +249,8 @@ bool TNetFichier::FichierValide() { return physique_ && (!physique_->FluxFichier
 void TNetFichier::Reouvrir(bool avecReouverture) {
   if (FichierValide()) return;
   if (!avecReouverture) LeverErreurNet<EExceptionEcritureFichier>(NetFichier_RS_FichierOuvertInvalide.Texte());
+  // The same file again: its next transaction still goes after the last whole one.
+  const int64_t finCommandes = finCommandes_;
   Fermer();
   TypeModeOuvertureFichier mode = base_ && base_->ModeOuverture() != GOF_Aucun ? base_->ModeOuverture()
                                                                                 : GOF_LectureEcriture;
@@ -257,6 +259,7 @@ void TNetFichier::Reouvrir(bool avecReouverture) {
     echec->AjouterResultat(erreur.get());
     throw EExceptionEcritureFichier(echec);
   }
+  finCommandes_ = finCommandes;
 }
 
 uint16_t TNetFichier::FormatEcriture() {
