@@ -406,6 +406,29 @@ bool BlocCoupe(std::string_view octets, size_t position) {
   return uint64_t(taille) > reste.size() - DebutBlocCommande.size() - 4;
 }
 
+// Whether a whole transaction lies somewhere after the position: a head block
+// whose command blocks all follow with their checksum. Then what comes
+// before it was not cut by the end of the file but damaged.
+bool TransactionEntiereApres(std::string_view octets, size_t position) {
+  static constexpr std::string_view alias{"\x02\x00\x00\x00" "MT", 6};
+  // The head block: "CMD", its size, then the alias, the synchronous byte,
+  // the empty name, the number, the size and the checksum of the blocks.
+  constexpr size_t avantAlias = DebutBlocCommande.size() + 4;
+  constexpr size_t tailleTete = avantAlias + alias.size() + 1 + 4 + 12;
+  for (size_t trouve = octets.find(alias, position + avantAlias); trouve != std::string_view::npos;
+       trouve = octets.find(alias, trouve + 1)) {
+    const size_t debut = trouve - avantAlias;
+    if (octets.size() - debut < tailleTete || octets.substr(debut, DebutBlocCommande.size()) != DebutBlocCommande)
+      continue;
+    uint32_t champs[4];  // the name's length, the number, the size, the checksum
+    std::memcpy(champs, octets.data() + trouve + alias.size() + 1, sizeof champs);
+    const size_t debutBlocs = debut + tailleTete;
+    if (champs[0] != 0 || champs[2] > octets.size() - debutBlocs) continue;
+    if (TCommandeTransaction::Controle(octets.substr(debutBlocs, champs[2])) == champs[3]) return true;
+  }
+  return false;
+}
+
 // Replayed as a live command is run, so that its own steps before and after
 // the work run too, on the base that reads the file; its result is not
 // examined.
@@ -448,10 +471,16 @@ IPtr<IResultat> TNetFichier::LireCommandes(TNetFormatter* formateur) {
       const int64_t debut = flux->Position();
       finCommandes_ = debut;
       if (debut >= fin) break;
+      // The last transaction, cut by the end of the file, is dropped and
+      // reported; one followed by a whole transaction was damaged.
+      auto coupee = [&] {
+        if (TransactionEntiereApres(octets, size_t(debut))) LeverErreurNet<EExceptionLectureStream>(echec);
+        ChainerSous(NouvelleErreur(Format(NetFichier_RS_TransactionCoupee_S.Texte(), {nom_})).get(), erreurs,
+                    message);
+      };
       if (!formateur->CommandeSuivante()) {
         if (BlocCoupe(octets, size_t(debut))) {
-          ChainerSous(NouvelleErreur(Format(NetFichier_RS_TransactionCoupee_S.Texte(), {nom_})).get(), erreurs,
-                      message);
+          coupee();
           break;
         }
         // What follows the blocks is not a block: as the format says, it is
@@ -459,8 +488,7 @@ IPtr<IResultat> TNetFichier::LireCommandes(TNetFormatter* formateur) {
         LeverErreurNet<EExceptionLectureStream>(echec);
       }
       if (BlocCoupe(octets, size_t(debut))) {
-        ChainerSous(NouvelleErreur(Format(NetFichier_RS_TransactionCoupee_S.Texte(), {nom_})).get(), erreurs,
-                    message);
+        coupee();
         break;
       }
       TPossede<TCommandeModification> commande(formateur->LireCommande());
@@ -471,15 +499,12 @@ IPtr<IResultat> TNetFichier::LireCommandes(TNetFormatter* formateur) {
       }
       const int64_t debutBlocs = flux->Position();
       const int64_t finBlocs = debutBlocs + int64_t(tete->Longueur);
-      const bool derniere = finBlocs >= fin;
-      if (finBlocs > fin ||
-          (derniere && TCommandeTransaction::Controle(octets.substr(size_t(debutBlocs), tete->Longueur)) != tete->Somme)) {
-        ChainerSous(NouvelleErreur(Format(NetFichier_RS_TransactionCoupee_S.Texte(), {nom_})).get(), erreurs,
-                    message);
+      const bool entiere = finBlocs <= fin && TCommandeTransaction::Controle(octets.substr(
+                                                  size_t(debutBlocs), tete->Longueur)) == tete->Somme;
+      if (!entiere) {
+        coupee();
         break;
       }
-      if (TCommandeTransaction::Controle(octets.substr(size_t(debutBlocs), tete->Longueur)) != tete->Somme)
-        LeverErreurNet<EExceptionLectureStream>(echec);
       std::vector<TPossede<TCommandeModification>> commandes;
       while (flux->Position() < finBlocs) {
         if (!formateur->CommandeSuivante()) LeverErreurNet<EExceptionLectureStream>(echec);

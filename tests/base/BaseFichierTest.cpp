@@ -223,8 +223,13 @@ TEST_F(BaseSurDisque, UneTransactionEndommageeAvantLaDerniereEstUneErreur) {
   ASSERT_GT(jeudi, FichierAttendu().size());
   std::string endommage = fichier.octets;
   endommage[jeudi] = 'J';
+  // A size of the first transaction that runs past the end of the file.
+  std::string longueur = fichier.octets;
+  longueur.replace(FichierAttendu().size() + 26, 4, Mot(0x7FFFFFFF));
   // Also a last transaction followed by bytes that start no block.
-  const Cas2 cas[] = {{"somme", endommage}, {"suite illisible", fichier.octets + std::string(12, 'x')}};
+  const Cas2 cas[] = {{"somme", endommage},
+                      {"taille", longueur},
+                      {"suite illisible", fichier.octets + std::string(12, 'x')}};
   for (const Cas2& c : cas) {
     SCOPED_TRACE(c.quoi);
     EcrireOctets(Chemin("Essai.vlt"), c.octets);
