@@ -185,7 +185,7 @@ bool DomainePeriodeCalendrier(const std::string& libellePeriode, const std::stri
 }
 
 bool CalendrierCourantUtilise() {
-  return XiCalendrier && ArticleReferenceAilleurs("CALENDRIER", XiArticleCourant(XiCalendrier));
+  return XiCalendrier && ArticleReferenceAilleurs("CALENDRIER", XiArticleCourant(XiCalendrier), "RESSOURCE");
 }
 
 bool CalendrierUtilise(uint32_t numero) {

@@ -20,9 +20,11 @@ struct TypePortsTables {
   std::function<uint32_t()> PlacesParJour;                 // 20
   std::function<uint32_t()> PlacesParSemaine;              // PlacesParJour x 5 working days
 
-  // Whether another table refers to article n of the data object named
-  // (a course, a resource, a student, a contribution, a booking request).
-  std::function<bool(std::string_view nomDonnee, uint32_t numero)> ArticleReference;  // false
+  // Whether an article of the data object `referencant` (courses, resources,
+  // students, subject contributions, booking requests) refers to article n
+  // of the data object `reference`.
+  std::function<bool(std::string_view reference, uint32_t numero, std::string_view referencant)>
+      ArticleReference;  // false
 
   // The calendar the current user chose (per-user parameter) and the
   // selector of the main window.
@@ -55,6 +57,6 @@ uint32_t PlacesParHeureGrille();
 uint32_t PlacesParHeureAncienneGrille();
 uint32_t PlacesParJourGrille();
 uint32_t PlacesParSemaineGrille();
-bool ArticleReferenceAilleurs(std::string_view nomDonnee, uint32_t numero);
+bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant);
 
 }  // namespace vt

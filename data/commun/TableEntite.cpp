@@ -181,8 +181,8 @@ uint32_t PlacesParJourGrille() { return Ports().PlacesParJour ? Ports().PlacesPa
 uint32_t PlacesParSemaineGrille() {
   return Ports().PlacesParSemaine ? Ports().PlacesParSemaine() : PlacesParJourGrille() * 5;
 }
-bool ArticleReferenceAilleurs(std::string_view nomDonnee, uint32_t numero) {
-  return Ports().ArticleReference && Ports().ArticleReference(nomDonnee, numero);
+bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant) {
+  return Ports().ArticleReference && Ports().ArticleReference(reference, numero, referencant);
 }
 
 }  // namespace vt
