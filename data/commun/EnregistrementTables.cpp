@@ -2,6 +2,8 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/calendrier/SupCalendrier.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/matieres/SupRelationMatieres.h"
 #include "data/typologies/SupTypologieCours.h"
 
 namespace vt {
@@ -9,6 +11,8 @@ namespace vt {
 void EnregistrerTablesReference() {
   EnregistrerClasseTable("CALENDRIER", TNetCalendrier::ReferenceClasse(), &XiCalendrier);
   EnregistrerClasseTable("TYPOLOGIECOURS", TNetTypologieCours::ReferenceClasse(), &XiTypologieCours);
+  EnregistrerClasseTable("MATIERE", TNetMatiere::ReferenceClasse(), &XiMatiere);
+  EnregistrerClasseTable("RELATIONMATIERE", TNetRelationMatieres::ReferenceClasse(), &XiRelationMatieres);
 }
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace vt {
@@ -36,8 +37,11 @@ struct TypePortsTables {
   // removed before a subject goes.
   std::function<void(uint32_t numero)> InitialiserVisibiliteMatiere;
   std::function<void(uint32_t numero)> SupprimerVisibiliteMatiere;
-  // The logged-in user's login, the owner of a new subject ("" nobody).
-  std::function<std::string()> LoginCourant;
+  // A subject of that label and an empty code made through the subject
+  // service (0 when refused), and the walk of the courses of a subject.
+  std::function<uint32_t(const std::string& libelle)> CreerMatiere;
+  std::function<bool(uint32_t matiere, const std::function<bool(void*)>& routine, void* argument)>
+      ParcourirCoursDeMatiere;
 
   // Teacher-status parameters and the apprenticeship-centre activation.
   std::function<bool()> ApportEnAnnuel;                 // false

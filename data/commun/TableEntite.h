@@ -6,6 +6,7 @@
 // its table class and readers, its handle variable and its routines; what it
 // shares with every other table lives here, once.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -113,6 +114,24 @@ inline bool SemainesVides(uint64_t semaines) noexcept {
 template <unsigned N, unsigned M>
 void CopierChaine(TypeChaineCourte<N>& cible, const TypeChaineCourte<M>& source) {
   cible = DepuisChaineCourte<N>(source);
+}
+// A short string from the stored bytes of another layout: the short string
+// of `largeur` bytes at that offset (its length bounded by its width), cut to
+// N characters.
+template <unsigned N>
+void ChaineDepuisOctets(TypeChaineCourte<N>& cible, const void* octets, uint32_t decalage, uint32_t largeur) {
+  const auto* p = static_cast<const uint8_t*>(octets) + decalage;
+  uint32_t longueur = std::min<uint32_t>(p[0], largeur - 1);
+  longueur = std::min<uint32_t>(longueur, N);
+  cible = TypeChaineCourte<N>{};
+  std::memcpy(cible.caracteres, p + 1, longueur);
+  cible.longueur = uint8_t(longueur);
+}
+// A little-endian 32-bit value at that offset of stored bytes.
+inline uint32_t MotDepuisOctets(const void* octets, uint32_t decalage) {
+  uint32_t v;
+  std::memcpy(&v, static_cast<const uint8_t*>(octets) + decalage, 4);
+  return v;
 }
 // Empty short strings (length byte 0), whatever the bytes after it.
 template <unsigned N>
