@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/calendrier/SupCalendrier.h"
+#include "data/lieux/SupPays.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/civilites/SupPonderation.h"
 #include "data/matieres/SupMatiere.h"
@@ -13,6 +14,9 @@ namespace vt {
 void EnregistrerTablesReference() {
   EnregistrerClasseTable("CIVILITE", TNetCivilite::ReferenceClasse(), &XiCivilite);
   EnregistrerClasseTable("PONDERATION", TNetPonderation::ReferenceClasse(), &XiPonderation);
+  EnregistrerClasseTable("MODALITEADMISSION", TNetModaliteAdmission::ReferenceClasse(), &XiModaliteAdmission);
+  EnregistrerClasseTable("PAYS", TNetPays::ReferenceClasse(), &XiPays);
+  EnregistrerClasseTable("LIEU", TNetLieu::ReferenceClasse(), &XiLieu);
   EnregistrerClasseTable("CALENDRIER", TNetCalendrier::ReferenceClasse(), &XiCalendrier);
   EnregistrerClasseTable("TYPOLOGIECOURS", TNetTypologieCours::ReferenceClasse(), &XiTypologieCours);
   EnregistrerClasseTable("MATIERE", TNetMatiere::ReferenceClasse(), &XiMatiere);
