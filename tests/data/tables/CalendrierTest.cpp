@@ -64,7 +64,7 @@ TEST_F(Calendriers, OlderLayoutsGetNewIdentsCutLabelsAndWeekSets) {
       const auto& cal = *reinterpret_cast<const TypeCalendrierXi*>(xi.data());
       EXPECT_EQ(cal.Ident, attendu);
       EXPECT_EQ(cal.Libelle.Texte(), c.libelle);
-      EXPECT_EQ(cal.Periodes[0], 0b11100u);
+      EXPECT_EQ(uint64_t{cal.Periodes[0]}, 0b11100u);
       EXPECT_EQ(cal.LibellesPeriodes[0].Texte(), "Periode0");
     }
   }

@@ -130,10 +130,10 @@ TEST_F(Matieres, OlderLayouts) {
     EXPECT_EQ(m.Identifiant.Texte(), c.identifiant);
     EXPECT_EQ(m.Libelle.Texte(), "Maths");
     EXPECT_EQ(m.NomComplet.Texte(), "Complet");
-    EXPECT_EQ(m.Couleur, 7u);
-    EXPECT_EQ(m.Coefficient, c.coefficient);
-    EXPECT_EQ(m.MaxHeuresJour, 3u);
-    EXPECT_EQ(m.MaxHeuresHebdo, 9u);
+    EXPECT_EQ(uint32_t{m.Couleur}, 7u);
+    EXPECT_EQ(uint32_t{m.Coefficient}, c.coefficient);
+    EXPECT_EQ(uint32_t{m.MaxHeuresJour}, 3u);
+    EXPECT_EQ(uint32_t{m.MaxHeuresHebdo}, 9u);
     EXPECT_EQ(m.EstPublie, c.estPublie);
     EXPECT_EQ(m.NonImprimable, 1);
     EXPECT_EQ(m.Proprietaire.EnChaine(), "AB");
