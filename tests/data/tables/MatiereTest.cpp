@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTables.h"
+#include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
 
 namespace vt::essai {
@@ -139,6 +140,27 @@ TEST_F(Matieres, OlderLayouts) {
     EXPECT_EQ(m.Proprietaire.EnChaine(), "AB");
     EXPECT_EQ(m.Visible, 1);
   }
+}
+
+TEST_F(Matieres, MaximaFollowTheGridOfABaseBeingBuilt) {
+  TypeMatiereStocke s{};
+  s.Ident = 9;
+  s.Libelle.Definir("X");
+  s.MaxHeuresJour = 3;
+  s.MaxHeuresHebdo = 150;
+  const std::string octets(reinterpret_cast<const char*>(&s), sizeof s);
+  auto maxima = [&] {
+    std::vector<uint8_t> xi = Converti(Table("MATIERE"), octets);
+    const auto& m = *reinterpret_cast<const TypeMatiereXi*>(xi.data());
+    return std::pair{uint32_t{m.MaxHeuresJour}, uint32_t{m.MaxHeuresHebdo}};
+  };
+  DefinirGrille(40, 10);  // 4 places an hour, from 2
+  EXPECT_EQ(maxima(), (std::pair{3u, 150u}));  // only while the base is being built
+  base_->AjouterEtat(EB_ConstructionNouvelle);
+  EXPECT_EQ(maxima(), (std::pair{6u, NombrePlaces()}));  // the week's maximum capped at its places
+  EXPECT_LT(NombrePlaces(), 300u);
+  base_->RetirerEtat(EB_ConstructionNouvelle);
+  InitialiserGrille();
 }
 
 TEST_F(Matieres, DefaultSubjectAndUniqueLabelAndCode) {
