@@ -1,8 +1,8 @@
 #include "data/calendrier/SupCalendrier.h"
 
 #include "data/commun/PortsTables.h"
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetBaseApplication.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {

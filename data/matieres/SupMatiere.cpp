@@ -2,8 +2,8 @@
 
 #include "base/users/Utilisateurs.h"
 #include "data/commun/PortsTables.h"
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetBaseApplication.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
 

@@ -1,7 +1,7 @@
 #include "data/matieres/SupRelationMatieres.h"
 
 #include "data/matieres/SupMatiere.h"
-#include "database/transactions/NetBase.h"
+#include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/commun/TableEntite.h"
-#include "database/transactions/TypesNoyau.h"
+#include "database/services/TypesNoyau.h"
 
 namespace vt {
 
