@@ -6,6 +6,7 @@
 #include "foundation/values/Tableaux.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
+#include "data/ressources/EnregistrementRessources.h"
 
 namespace vt {
 
@@ -42,6 +43,8 @@ void EnregistrerUnites() {
   // The product's refusals; the base-parameter sets and their services.
   EnregistrerResultatsBaseVT();
   EnregistrerParametresTemps();
+  // The resource table, its composition links, partitions and links between parts.
+  EnregistrerTablesRessources();
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "data/commun/PortsTables.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -648,7 +649,7 @@ double HeuresSupplementairesCourantes() {
   if (!XiRessource) return 0;
   const double w =
       Port().SemainesPreferences ? double(std::popcount(Port().SemainesPreferences().Semaines())) : 0.0;
-  const bool a = Port().ApportEnAnnuel && Port().ApportEnAnnuel();
+  const bool a = PortsTables().ApportEnAnnuel && PortsTables().ApportEnAnnuel();
   if (w == 0 && !a) return 0;
   const double d = XiRessource->prof.serviceFait;
   const double q = double(XiRessource->prof.quotiteService) * 60.0 / 100.0;
@@ -745,8 +746,7 @@ void InverserLiensObligatoires(uint32_t n) {
 }
 
 void EquilibrerQuotitesCFA() {
-  const auto& p = PortRessources();
-  if (!XiRessource || !(p.ActivationCFA && p.ActivationCFA())) return;
+  if (!XiRessource || !(PortsTables().ActivationCFA && PortsTables().ActivationCFA())) return;
   bool modifie = false;
   ParcourirRessourcesDuGenre(G::Professeur, [&] {
     auto& z = XiRessource->prof;

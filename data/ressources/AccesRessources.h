@@ -41,8 +41,6 @@ struct TypePortAccesRessources {
   std::function<TCardinalDynArray(uint32_t eleve)> RessourcesDeLEleve;
   // The weeks of the user's preferences.
   std::function<TypeDomaineHebdomadaire()> SemainesPreferences;
-  // Teacher-status parameters: contributions counted over the year.
-  std::function<bool()> ApportEnAnnuel;
   // The status table: the ratio of a status, and its flat T2.
   std::function<double(uint32_t statut)> RatioStatut;
   std::function<int32_t(uint32_t statut)> T2ForfaitStatut;

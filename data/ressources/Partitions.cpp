@@ -7,7 +7,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/TableRessources.h"
-#include "database/transactions/NetBaseApplication.h"
+#include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -41,20 +41,16 @@ uint32_t RessourceDePosition(TNetXi* table, uint32_t position, IPtr<IResultat>& 
   return n;
 }
 
-TStructureChampReference* Reference(TStructureTable& t, const char* nom) {
-  auto* c = static_cast<TStructureChampReference*>(t.AjouterChamp(Nouveau<TStructureChampReference>(nom)));
-  c->NonNul = true;
-  return c;
-}
 
 }  // namespace
 
 // ---- Partitions ------------------------------------------------------------------------
 
 const TClasseNetXi& TNetPartition::Table(const TypeVersion& v) {
-  if (EstAnterieureAValeurs(v, 4, 0, 8, 0, 3)) return TNetPartitionAvant4_0_8::ReferenceClasse();
-  if (EstAnterieureAValeurs(v, 6, 0, 99, 0, 3)) return TNetPartitionAvant7_0_0::ReferenceClasse();
-  return ReferenceClasse();
+  return LecteurSelonVersion(v,
+                             {{{4, 0, 8}, &ClasseLecteur<TNetPartitionAvant4_0_8>},
+                              {{6, 0, 99}, &ClasseLecteur<TNetPartitionAvant7_0_0>}},
+                             ReferenceClasse());
 }
 
 void TNetPartition::Vider() {
@@ -118,30 +114,25 @@ IPtr<IResultat> TNetPartitionAvant7_0_0::EnregistrementVersXi(const void* stocke
 
 bool TNetPartition::StructureSQL(TStructureTable& t) {
   t.Nom = "VLT_PARTITION";
-  TStructureChamp* ident = t.AjouterChamp(Nouveau<TStructureChampCardinal>("IDENT"));
-  ident->NonNul = true;
-  TStructureChamp* nom = t.AjouterChamp(Nouveau<TStructureChampChaine>("NOM", 30));
-  auto* classe = Reference(t, "IDENTCLASSE");
-  t.AjouterChamp(Nouveau<TStructureChampCouleur>("COULEURPARTIES"));
-  t.DefinirContraintePK(Nouveau<TStructureContraintePK>("PK_VLT_PARTITION", std::vector<TStructureChamp*>{ident}));
-  TStructureTable* ressource = StructureSQLReferencee("RESSOURCE");
-  t.AjouterContrainteFK(
-      Nouveau<TStructureContrainteFK>("FK_PARTITIONRESSOURCE", classe, ressource, ressource->ChampParNom("IDENT")));
-  t.AjouterIndex(Nouveau<TStructureIndex>("IX_VLT_PARTITION", true, std::vector<TStructureChamp*>{nom, classe}));
+  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  TStructureChamp* nom = AjouterColonne<TStructureChampChaine>(t, false, "NOM", 30);
+  auto* classe = AjouterColonne<TStructureChampReference>(t, true, "IDENTCLASSE");
+  AjouterColonne<TStructureChampCouleur>(t, false, "COULEURPARTIES");
+  DefinirClePrimaire(t, "PK_VLT_PARTITION", {ident});
+  AjouterCleEtrangere(t, "FK_PARTITIONRESSOURCE", classe, "RESSOURCE");
+  AjouterIndexUnique(t, "IX_VLT_PARTITION", {nom, classe});
   return true;
 }
 
 void TNetPartition::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  if (!Xi() || numeroLigne < 1) return;
-  const uint32_t numero = XiArticleDeRang(Xi(), uint32_t(numeroLigne), IndexEcriture());
-  if (numero == 0) return;
-  TypePartitionStockee s{};
-  uint32_t ident = 0;
-  EnregistrementDepuisNumero(numero, ident, &s);
-  if (auto* c = ligne.ChampParNom("IDENT")) c->DefinirCardinal(s.ident);
-  if (auto* c = ligne.ChampParNom("NOM")) c->DefinirChaine(s.nom.Texte());
-  if (auto* c = ligne.ChampParNom("IDENTCLASSE")) c->DefinirCardinal(s.identClasse);
-  if (auto* c = ligne.ChampParNom("COULEURPARTIES")) c->DefinirEntier(int32_t(s.couleurParties));
+  std::vector<uint8_t> stocke;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
+  TypePartitionStockee s;
+  std::memcpy(&s, stocke.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.ident);
+  ValeurTexte(ligne, "NOM", s.nom);
+  ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
+  ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
 }
 
 IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerificationArticle*) {
@@ -152,8 +143,7 @@ IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerifica
 // ---- Links between parts ----------------------------------------------------------------
 
 const TClasseNetXi& TNetLiensPartie::Table(const TypeVersion& v) {
-  if (EstAnterieureAValeurs(v, 6, 0, 99, 0, 3)) return TNetLiensPartieAvant7_0_0::ReferenceClasse();
-  return ReferenceClasse();
+  return LecteurSelonVersion(v, {{{6, 0, 99}, &ClasseLecteur<TNetLiensPartieAvant7_0_0>}}, ReferenceClasse());
 }
 
 void TNetLiensPartie::Vider() {
@@ -210,32 +200,26 @@ IPtr<IResultat> TNetLiensPartieAvant7_0_0::EnregistrementVersXi(const void* stoc
 
 bool TNetLiensPartie::StructureSQL(TStructureTable& t) {
   t.Nom = "VLT_LIENSPARTIE";
-  TStructureChamp* ident = t.AjouterChamp(Nouveau<TStructureChampCardinal>("IDENT"));
-  ident->NonNul = true;
-  auto* r1 = Reference(t, "IDENTRESSOURCE1");
-  auto* r2 = Reference(t, "IDENTRESSOURCE2");
-  t.AjouterChamp(Nouveau<TStructureChampBoolean>("OBLIGATOIRE"));
-  t.DefinirContraintePK(Nouveau<TStructureContraintePK>("PK_VLT_LIENSPARTIE", std::vector<TStructureChamp*>{ident}));
-  TStructureTable* ressource = StructureSQLReferencee("RESSOURCE");
-  t.AjouterContrainteFK(
-      Nouveau<TStructureContrainteFK>("FK_LIENSPARTIERESSOURCE1", r1, ressource, ressource->ChampParNom("IDENT")));
-  t.AjouterContrainteFK(
-      Nouveau<TStructureContrainteFK>("FK_LIENSPARTIERESSOURCE2", r2, ressource, ressource->ChampParNom("IDENT")));
-  t.AjouterIndex(Nouveau<TStructureIndex>("IX_VLT_LIENSPARTIE", true, std::vector<TStructureChamp*>{r1, r2}));
+  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* r1 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE1");
+  auto* r2 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE2");
+  AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
+  DefinirClePrimaire(t, "PK_VLT_LIENSPARTIE", {ident});
+  AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE1", r1, "RESSOURCE");
+  AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE2", r2, "RESSOURCE");
+  AjouterIndexUnique(t, "IX_VLT_LIENSPARTIE", {r1, r2});
   return true;
 }
 
 void TNetLiensPartie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  if (!Xi() || numeroLigne < 1) return;
-  const uint32_t numero = XiArticleDeRang(Xi(), uint32_t(numeroLigne), IndexEcriture());
-  if (numero == 0) return;
-  TypeLiensPartieStockee s{};
-  uint32_t ident = 0;
-  EnregistrementDepuisNumero(numero, ident, &s);
-  if (auto* c = ligne.ChampParNom("IDENT")) c->DefinirCardinal(s.ident);
-  if (auto* c = ligne.ChampParNom("IDENTRESSOURCE1")) c->DefinirCardinal(s.identRessource1);
-  if (auto* c = ligne.ChampParNom("IDENTRESSOURCE2")) c->DefinirCardinal(s.identRessource2);
-  if (auto* c = ligne.ChampParNom("OBLIGATOIRE")) c->DefinirBooleen(s.obligatoire != 0);
+  std::vector<uint8_t> stocke;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
+  TypeLiensPartieStockee s;
+  std::memcpy(&s, stocke.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.ident);
+  ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
+  ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
+  ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
 }
 
 IPtr<IResultat> TVerificateurRessource1DeLiensPartie::VerifierArticle(TOptionsVerificationArticle*) {
@@ -456,7 +440,7 @@ bool AttribuerCouleurPartition(uint32_t partition, uint32_t& couleur) {
       p.couleurParties = couleur;
     }
   }
-  auto* table = dynamic_cast<TNetXi*>(TableDeLaBase(NetBaseApplication(0), "PARTITION"));
+  auto* table = dynamic_cast<TNetXi*>(TableDeLaBase(BaseCourante(), "PARTITION"));
   return table && !table->ModifierArticle(partition, &p);
 }
 

@@ -76,8 +76,7 @@ const TypePortRelations& PortRelations() { return Port(); }
 // ---- The table ------------------------------------------------------------------------
 
 const TClasseNetXi& TNetRelationRessources::Table(const TypeVersion& v) {
-  if (EstAnterieureAValeurs(v, 6, 0, 99, 0, 3)) return TNetRelationRessourcesAvant7_0_0::ReferenceClasse();
-  return ReferenceClasse();
+  return LecteurSelonVersion(v, {{{6, 0, 99}, &ClasseLecteur<TNetRelationRessourcesAvant7_0_0>}}, ReferenceClasse());
 }
 
 void TNetRelationRessources::Vider() {
@@ -250,34 +249,26 @@ void TNetRelationRessources::ApresModificationExterne(uint8_t genre, uint32_t nu
 
 bool TNetRelationRessources::StructureSQL(TStructureTable& t) {
   t.Nom = "VLT_RELATIONRESSOURCES";
-  TStructureChamp* ident = t.AjouterChamp(Nouveau<TStructureChampCardinal>("IDENT"));
-  ident->NonNul = true;
-  auto* r1 = static_cast<TStructureChampReference*>(t.AjouterChamp(Nouveau<TStructureChampReference>("IDENTRESSOURCE1")));
-  r1->NonNul = true;
-  auto* r2 = static_cast<TStructureChampReference*>(t.AjouterChamp(Nouveau<TStructureChampReference>("IDENTRESSOURCE2")));
-  r2->NonNul = true;
-  t.AjouterChamp(Nouveau<TStructureChampBoolean>("OBLIGATOIRE"));
-  t.DefinirContraintePK(Nouveau<TStructureContraintePK>("PK_VLT_RELATIONRESSOURCES", std::vector<TStructureChamp*>{ident}));
-  TStructureTable* ressource = StructureSQLReferencee("RESSOURCE");
-  t.AjouterContrainteFK(
-      Nouveau<TStructureContrainteFK>("FK_RELATIONRESSOURCESRESS1", r1, ressource, ressource->ChampParNom("IDENT")));
-  t.AjouterContrainteFK(
-      Nouveau<TStructureContrainteFK>("FK_RELATIONRESSOURCESRESS2", r2, ressource, ressource->ChampParNom("IDENT")));
-  t.AjouterIndex(Nouveau<TStructureIndex>("IX_VLT_RELATIONRESSOURCES", true, std::vector<TStructureChamp*>{r1, r2}));
+  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* r1 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE1");
+  auto* r2 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE2");
+  AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
+  DefinirClePrimaire(t, "PK_VLT_RELATIONRESSOURCES", {ident});
+  AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS1", r1, "RESSOURCE");
+  AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS2", r2, "RESSOURCE");
+  AjouterIndexUnique(t, "IX_VLT_RELATIONRESSOURCES", {r1, r2});
   return true;
 }
 
 void TNetRelationRessources::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  if (!Xi() || numeroLigne < 1) return;
-  const uint32_t numero = XiArticleDeRang(Xi(), uint32_t(numeroLigne), IndexEcriture());
-  TypeRelationRessourcesStockee s{};
-  uint32_t ident = 0;
-  if (numero == 0) return;
-  EnregistrementDepuisNumero(numero, ident, &s);
-  if (auto* c = ligne.ChampParNom("IDENT")) c->DefinirCardinal(s.ident);
-  if (auto* c = ligne.ChampParNom("IDENTRESSOURCE1")) c->DefinirCardinal(s.identRessource1);
-  if (auto* c = ligne.ChampParNom("IDENTRESSOURCE2")) c->DefinirCardinal(s.identRessource2);
-  if (auto* c = ligne.ChampParNom("OBLIGATOIRE")) c->DefinirBooleen(s.obligatoire != 0);
+  std::vector<uint8_t> stocke;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
+  TypeRelationRessourcesStockee s;
+  std::memcpy(&s, stocke.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.ident);
+  ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
+  ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
+  ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
 }
 
 IPtr<IResultat> TVerificateurRessource1DeRelationRessources::VerifierArticle(TOptionsVerificationArticle*) {

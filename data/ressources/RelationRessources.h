@@ -16,7 +16,7 @@
 #include <string>
 
 #include "database/formats/NetXiVT.h"
-#include "database/transactions/TypesNoyau.h"
+#include "database/services/TypesNoyau.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/object/ChaineCourte.h"
 #include "foundation/text/TypesValeurs.h"

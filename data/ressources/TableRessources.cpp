@@ -7,10 +7,11 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/commun/PortsTables.h"
 #include "data/ressources/Curseurs.h"
 #include "database/formats/StructuresSQL.h"
-#include "database/transactions/NetBaseApplication.h"
-#include "database/transactions/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/ComparaisonsCles.h"
 
@@ -30,10 +31,6 @@ auto Appeler(const F& f, decltype(f(std::declval<A>()...)) defaut, A... a) {
   return f ? f(a...) : defaut;
 }
 
-bool EstGroupeOuPartie(TypeGenreRessource g) {
-  return g == TypeGenreRessource::Groupe || g == TypeGenreRessource::Classe || g == TypeGenreRessource::TD ||
-         g == TypeGenreRessource::Option;
-}
 
 template <class T>
 T Lu(const uint8_t* octets, int32_t decalage) {
@@ -52,8 +49,7 @@ void CopierChaine(TypeChaineCourte<N>& cible, const uint8_t* octets, int32_t dec
   std::memset(cible.caracteres + cible.longueur, 0, N - cible.longueur);
 }
 
-TNetXi* TableDeNom(TNetBase* base, std::string_view nom) { return TableDeLaBase(base, nom); }
-TStructureTable* StructureReferencee(const std::string& nom) { return StructureSQLReferencee(nom); }
+TNetXi* TableDeNom(TNetBase* base, std::string_view nom) { return base ? base->TableParNom(std::string(nom)) : nullptr; }
 
 }  // namespace
 
@@ -85,23 +81,16 @@ std::string TexteProtectionAcces(uint8_t protection) {
 
 // ---- The table ---------------------------------------------------------------------
 
-const TClasseNetXi& TNetRessource::Table(const TypeVersion& v) {
-  struct Seuil {
-    uint32_t a, b, c;
-    const TClasseNetXi& (*classe)();
-  };
-  static const Seuil seuils[] = {
-      {4, 0, 3, [] () -> const TClasseNetXi& { return TNetRessourceAvant4_0_2::ReferenceClasse(); }},
-      {4, 0, 6, [] () -> const TClasseNetXi& { return TNetRessourceAvant4_0_5::ReferenceClasse(); }},
-      {4, 0, 9, [] () -> const TClasseNetXi& { return TNetRessourceAvant4_0_9::ReferenceClasse(); }},
-      {4, 0, 99, [] () -> const TClasseNetXi& { return TNetRessourceAvant4_0_99::ReferenceClasse(); }},
-      {5, 0, 99, [] () -> const TClasseNetXi& { return TNetRessourceAvant5_0_99::ReferenceClasse(); }},
-      {6, 0, 99, [] () -> const TClasseNetXi& { return TNetRessourceAvant7_0_0::ReferenceClasse(); }},
-      {7, 0, 2, [] () -> const TClasseNetXi& { return TNetRessourceAvant7_0_2::ReferenceClasse(); }},
-  };
-  for (const Seuil& s : seuils)
-    if (EstAnterieureAValeurs(v, s.a, s.b, s.c, 0, 3)) return s.classe();
-  return ReferenceClasse();
+const TClasseNetXi& TNetRessource::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version,
+                             {{{4, 0, 3}, &ClasseLecteur<TNetRessourceAvant4_0_2>},
+                              {{4, 0, 6}, &ClasseLecteur<TNetRessourceAvant4_0_5>},
+                              {{4, 0, 9}, &ClasseLecteur<TNetRessourceAvant4_0_9>},
+                              {{4, 0, 99}, &ClasseLecteur<TNetRessourceAvant4_0_99>},
+                              {{5, 0, 99}, &ClasseLecteur<TNetRessourceAvant5_0_99>},
+                              {{6, 0, 99}, &ClasseLecteur<TNetRessourceAvant7_0_0>},
+                              {{7, 0, 2}, &ClasseLecteur<TNetRessourceAvant7_0_2>}},
+                             ReferenceClasse());
 }
 
 void TNetRessource::Vider() {
@@ -220,8 +209,15 @@ void AjusterLimitesSelonGrille(TypeRessourceXi& r, const TypeGrilleConversion& g
 }
 
 void TNetRessource::AjusterSiConversionGrille(TypeRessourceXi& r) {
+  // Only a base read under a change of the places per hour is rescaled.
+  if (PlacesParHeureAncienneGrille() == PlacesParHeureGrille()) return;
   TypeGrilleConversion grille;
-  if (Port().ConversionGrille && Port().ConversionGrille(grille)) AjusterLimitesSelonGrille(r, grille);
+  grille.placesParHeure = PlacesParHeureGrille();
+  grille.placesParHeureFichier = PlacesParHeureAncienneGrille();
+  grille.placesParJour = PlacesParJourGrille();
+  grille.placesParSemaine = PlacesParSemaineGrille();
+  grille.joursOuvres = grille.placesParJour ? grille.placesParSemaine / grille.placesParJour : 0;
+  AjusterLimitesSelonGrille(r, grille);
 }
 
 IPtr<IResultat> TNetRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -387,18 +383,14 @@ bool TNetRessource::NumeroEstArticleParDefaut(uint32_t numero) {
 
 bool TNetRessource::StructureSQL(TStructureTable& t) {
   t.Nom = "VLT_RESSOURCE";
-  auto ajouter = [&t](TStructureChamp* c, bool nonNul = false) {
-    c->NonNul = nonNul;
-    return t.AjouterChamp(c);
+  auto chaine = [&t](const char* nom, int32_t l) { return AjouterColonne<TStructureChampChaine>(t, false, nom, l); };
+  auto cardinal = [&t](const char* nom) { return AjouterColonne<TStructureChampCardinal>(t, false, nom); };
+  auto entier = [&t](const char* nom) { return AjouterColonne<TStructureChampInteger>(t, false, nom); };
+  auto booleen = [&t](const char* nom) { return AjouterColonne<TStructureChampBoolean>(t, false, nom); };
+  auto reference = [&t](const char* nom, bool nonNul = false) {
+    return AjouterColonne<TStructureChampReference>(t, nonNul, nom);
   };
-  auto chaine = [&](const char* nom, int32_t l) { return ajouter(Nouveau<TStructureChampChaine>(nom, l)); };
-  auto cardinal = [&](const char* nom) { return ajouter(Nouveau<TStructureChampCardinal>(nom)); };
-  auto entier = [&](const char* nom) { return ajouter(Nouveau<TStructureChampInteger>(nom)); };
-  auto booleen = [&](const char* nom) { return ajouter(Nouveau<TStructureChampBoolean>(nom)); };
-  auto reference = [&](const char* nom, bool nonNul = false) {
-    return static_cast<TStructureChampReference*>(ajouter(Nouveau<TStructureChampReference>(nom), nonNul));
-  };
-  TStructureChamp* ident = ajouter(Nouveau<TStructureChampCardinal>("IDENT"), true);
+  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
   chaine("IDENTIFIANT", 80);
   TStructureChamp* nom = chaine("NOM", 30);
   TStructureChamp* code = chaine("CODE", 16);
@@ -411,7 +403,7 @@ bool TNetRessource::StructureSQL(TStructureTable& t) {
   booleen("HORSENSEIGNEMENT");
   cardinal("MAXHEURESJOUR");
   cardinal("MAXHEURESHEBDO");
-  ajouter(Nouveau<TStructureChampDomaine>("DOMAINEMODIFIE"));
+  AjouterColonne<TStructureChampDomaine>(t, false, "DOMAINEMODIFIE");
   TStructureChamp* genre = chaine("GENRE", 50);
   for (const char* n : {"QUOTITESERVICE", "QUOTITET1", "QUOTITET1MAXHEBDO", "QUOTITET1MAXCYCLE", "QUOTITET2",
                         "QUOTITET3", "NOMBREMOISDETRAVAIL", "QUOTITEMENSUELLE"})
@@ -429,7 +421,7 @@ bool TNetRessource::StructureSQL(TStructureTable& t) {
   chaine("TELEPHONEFIXE", 20);
   chaine("TELEPHONEPORTABLEINDICATIF", 20);
   chaine("TELEPHONEPORTABLENUMERO", 20);
-  ajouter(Nouveau<TStructureChampDate>("INFONAISSANCEDATE"));
+  AjouterColonne<TStructureChampDate>(t, false, "INFONAISSANCEDATE");
   auto* calendrier = reference("IDENTCALENDRIER");
   auto* cursus = reference("IDENTCURSUS");
   booleen("LIENSSELONELEVES");
@@ -441,19 +433,14 @@ bool TNetRessource::StructureSQL(TStructureTable& t) {
   entier("JOURSPARSEMAINEMAXIMUM");
   entier("DEMIJOURSPARSEMAINEMAXIMUM");
   booleen("AVECRECEPTIONSMS");
-  t.DefinirContraintePK(Nouveau<TStructureContraintePK>("PK_VLT_RESSOURCE", std::vector<TStructureChamp*>{ident}));
-  auto fk = [&t](const char* nomFK, TStructureChampReference* champ, const char* table) {
-    TStructureTable* ref = StructureReferencee(table);
-    t.AjouterContrainteFK(Nouveau<TStructureContrainteFK>(nomFK, champ, ref, ref->ChampParNom("IDENT")));
-  };
-  fk("FK_RESSOURCECIVILITE", civilite, "CIVILITE");
-  fk("FK_RESSOURCESTATUT", statut, "STATUTPROFESSEUR");
-  fk("FK_RESSOURCELIEU", lieu, "LIEU");
-  fk("FK_RESSOURCECALENDRIER", calendrier, "CALENDRIER");
-  fk("FK_RESSOURCECURSUS", cursus, "CURSUS");
-  fk("FK_RESSOURCESITE", site, "SITE");
-  t.AjouterIndex(Nouveau<TStructureIndex>("IX_VLT_RESSOURCE", true,
-                                          std::vector<TStructureChamp*>{genre, partition, nom, prenom, code}));
+  DefinirClePrimaire(t, "PK_VLT_RESSOURCE", {ident});
+  AjouterCleEtrangere(t, "FK_RESSOURCECIVILITE", civilite, "CIVILITE");
+  AjouterCleEtrangere(t, "FK_RESSOURCESTATUT", statut, "STATUTPROFESSEUR");
+  AjouterCleEtrangere(t, "FK_RESSOURCELIEU", lieu, "LIEU");
+  AjouterCleEtrangere(t, "FK_RESSOURCECALENDRIER", calendrier, "CALENDRIER");
+  AjouterCleEtrangere(t, "FK_RESSOURCECURSUS", cursus, "CURSUS");
+  AjouterCleEtrangere(t, "FK_RESSOURCESITE", site, "SITE");
+  AjouterIndexUnique(t, "IX_VLT_RESSOURCE", {genre, partition, nom, prenom, code});
   return true;
 }
 
@@ -516,12 +503,10 @@ void TNetRessource::RemplirLigneDepuisStocke(TDictionnaireStructureChamp& l, con
 }
 
 void TNetRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  if (!Xi() || numeroLigne < 1) return;
-  const uint32_t numero = XiArticleDeRang(Xi(), uint32_t(numeroLigne), IndexEcriture());
-  if (numero == 0) return;
-  TypeRessourceStockee s{};
-  uint32_t ident = 0;
-  EnregistrementDepuisNumero(numero, ident, &s);
+  std::vector<uint8_t> stocke;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
+  TypeRessourceStockee s;
+  std::memcpy(&s, stocke.data(), sizeof s);
   RemplirLigneDepuisStocke(ligne, s);
 }
 
@@ -688,10 +673,7 @@ void EnregistrerTableRessources() {
   EnregistrerClasseTable("RESSOURCE", TNetRessource::ReferenceClasse(), reinterpret_cast<void**>(&XiRessource));
 }
 
-TNetRessource* TableRessources() {
-  TNetBase* base = NetBaseApplication(0);
-  return dynamic_cast<TNetRessource*>(TableDeNom(base, "RESSOURCE"));
-}
+TNetRessource* TableRessources() { return dynamic_cast<TNetRessource*>(TableDeNom(BaseCourante(), "RESSOURCE")); }
 
 void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t effectif) {
   r = TypeRessourceXi{};
@@ -705,7 +687,7 @@ void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t
       r.prof.statut = Appeler(Port().StatutParDefaut, 0u);
       TypeQuotitesStatut q;
       if (Port().QuotitesStatut) Port().QuotitesStatut(r.prof.statut, q);
-      r.prof.quotiteService = Appeler(Port().ActivationCFA, false) ? q.quotite : Appeler(Port().ApportParDefaut, 0);
+      r.prof.quotiteService = (PortsTables().ActivationCFA && PortsTables().ActivationCFA()) ? q.quotite : (PortsTables().ApportParDefaut ? PortsTables().ApportParDefaut() : 0);
       r.prof.quotiteT1 = q.t1;
       r.prof.quotiteT1MaxHebdo = q.t1MaxHebdo;
       r.prof.quotiteT1MaxCycle = q.t1MaxCycle;
@@ -779,8 +761,7 @@ void CreerRessourcesParDefaut(TNetRessource* table) {
     if (genre == TypeGenreRessource::Salle) effectif = Appeler(Port().CapaciteSalleParDefaut, 0u);
     TypeRessourceXi r;
     InitialiserRessource(r, genre, effectif);
-    uint32_t numero = 0;
-    table->CreerArticle(&r, numero);
+    CreerArticleInterne(table, &r);
   }
   std::memset(static_cast<void*>(XiRessource), 0, sizeof(TypeRessourceXi));
 }

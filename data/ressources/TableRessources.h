@@ -18,8 +18,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/commun/TableEntite.h"
 #include "database/formats/NetXiVT.h"
-#include "database/transactions/TypesNoyau.h"
+#include "database/services/TypesNoyau.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/text/TypesValeurs.h"
 #include "base/users/Utilisateurs.h"
@@ -235,10 +236,7 @@ struct TypePortRessources {
   // Configuration switches of the base.
   std::function<bool()> GestionParEleves;
   std::function<bool()> GestionEffectifSaisi;
-  std::function<bool()> ActivationCFA;
   std::function<std::string()> IndicatifSMSDefaut;
-  // True, with the grid, while the base is read under a grid conversion.
-  std::function<bool(TypeGrilleConversion&)> ConversionGrille;
   // True while a base verification runs.
   std::function<bool()> VerificationEnCours;
   // Defaults of other tables (record numbers, 0 when none).
@@ -249,8 +247,7 @@ struct TypePortRessources {
   std::function<bool(uint32_t statut, TypeQuotitesStatut&)> QuotitesStatut;
   // The T2 that the status table derives from a status and a T1.
   std::function<int32_t(uint32_t statut, int32_t t1)> T2DuStatut;
-  // Teacher-status parameters: the default contribution and months.
-  std::function<int32_t()> ApportParDefaut;
+  // Teacher-status parameters: the default number of months.
   std::function<int32_t()> NbMoisParDefaut;
   // The user's preferences: headcount of a new class, capacity of a new room.
   std::function<uint32_t()> EffectifClasseParDefaut;
