@@ -2,6 +2,8 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/calendrier/SupCalendrier.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/civilites/SupPonderation.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/matieres/SupRelationMatieres.h"
 #include "data/typologies/SupTypologieCours.h"
@@ -9,6 +11,8 @@
 namespace vt {
 
 void EnregistrerTablesReference() {
+  EnregistrerClasseTable("CIVILITE", TNetCivilite::ReferenceClasse(), &XiCivilite);
+  EnregistrerClasseTable("PONDERATION", TNetPonderation::ReferenceClasse(), &XiPonderation);
   EnregistrerClasseTable("CALENDRIER", TNetCalendrier::ReferenceClasse(), &XiCalendrier);
   EnregistrerClasseTable("TYPOLOGIECOURS", TNetTypologieCours::ReferenceClasse(), &XiTypologieCours);
   EnregistrerClasseTable("MATIERE", TNetMatiere::ReferenceClasse(), &XiMatiere);
