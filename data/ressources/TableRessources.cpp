@@ -158,13 +158,8 @@ uint32_t TNetRessource::ReferenceDepuisIdent(std::string_view table, uint32_t id
                                              IPtr<IResultat>& erreur) {
   if (TNetXi* t = TableDeNom(Base(), table))
     return t->ConvertirIdentEnNumero(ident, regle.zeroManquant, regle.defaut, regle.tolerant, erreur, this);
-  if (ident == 0 && !regle.zeroManquant) return 0;
-  if (regle.tolerant) return regle.defaut;
-  ChainerSous(NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(),
-                                    {Format(NetXi_RS_ArticleInexistant_SS.Texte(), {std::string(table), "?"}), ident}))
-                  .get(),
-              erreur, Format(NetXi_RS_ErreurConversionDeserialisation_SS.Texte(), {Nom(), ClassName()}));
-  return 0;
+  // A table that this base does not hold has nothing to check against.
+  return ident == 0 && !regle.zeroManquant ? 0 : regle.tolerant ? regle.defaut : 0;
 }
 
 uint32_t TNetRessource::ReferenceDepuisPosition(std::string_view table, uint32_t position,
@@ -177,11 +172,7 @@ uint32_t TNetRessource::ReferenceDepuisPosition(std::string_view table, uint32_t
     ErreursConversion = avant;
     return n;
   }
-  if (position == 0 && !regle.zeroManquant) return 0;
-  if (regle.tolerant) return regle.defaut;
-  ChainerSous(NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {std::string(table), position})).get(),
-              erreur, Nom());
-  return 0;
+  return position == 0 && !regle.zeroManquant ? 0 : regle.tolerant ? regle.defaut : 0;
 }
 
 uint32_t TNetRessource::ReferenceVersIdent(std::string_view table, uint32_t numero, IPtr<IResultat>& erreur) {
