@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/commun/PortsTables.h"
+#include "data/statuts/SupStatut.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -628,8 +629,8 @@ bool RessourceAvecLienObligatoire(uint32_t n) {
 bool RessourceCouranteAvecLienObligatoire() { return RessourceAvecLienObligatoire(Courant()); }
 
 double RatioStatutProfesseurCourant() {
-  if (!XiRessource || !Port().RatioStatut) return 0;
-  return Port().RatioStatut(XiRessource->prof.statut);
+  if (!XiRessource) return 0;
+  return Port().RatioStatut ? Port().RatioStatut(XiRessource->prof.statut) : RapportStatut(XiRessource->prof.statut);
 }
 
 uint32_t RangDansLaPartitionCourant() {
@@ -750,7 +751,14 @@ void EquilibrerQuotitesCFA() {
   bool modifie = false;
   ParcourirRessourcesDuGenre(G::Professeur, [&] {
     auto& z = XiRessource->prof;
-    const int64_t forfait = Port().T2ForfaitStatut ? Port().T2ForfaitStatut(z.statut) : 0;
+    int64_t forfait = 0;
+    if (Port().T2ForfaitStatut) {
+      forfait = Port().T2ForfaitStatut(z.statut);
+    } else {
+      // The status read with the status table's position kept.
+      TypeStatutProfesseurXi s{};
+      if (XiStatutProfesseur && XiLireDans(XiStatutProfesseur, z.statut, &s)) forfait = s.T2Forfait;
+    }
     const int64_t s = int64_t(z.quotiteT1) + z.quotiteT2 + z.quotiteT3 + forfait;
     bool change = false;
     if (z.quotiteService > s) {

@@ -7,7 +7,9 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/civilites/SupCivilite.h"
 #include "data/commun/PortsTables.h"
+#include "data/statuts/SupStatut.h"
 #include "data/ressources/Curseurs.h"
 #include "database/formats/StructuresSQL.h"
 #include "database/bases/NetBaseApplication.h"
@@ -53,6 +55,24 @@ TNetXi* TableDeNom(TNetBase* base, std::string_view nom) { return base ? base->T
 
 }  // namespace
 
+// The defaults that the reference tables give when no layer says otherwise.
+uint32_t CiviliteDefaut() { return Port().CiviliteParDefaut ? Port().CiviliteParDefaut() : NumeroCiviliteVide(); }
+uint32_t StatutLePlusProche() {
+  return Port().StatutLePlusProche ? Port().StatutLePlusProche() : ChercherStatutDeRapport(4887.0);
+}
+uint32_t StatutDefaut() { return Port().StatutParDefaut ? Port().StatutParDefaut() : NumeroStatutParDefaut(); }
+bool QuotitesDuStatut(uint32_t statut, TypeQuotitesStatut& q) {
+  if (Port().QuotitesStatut) return Port().QuotitesStatut(statut, q);
+  TypeStatutProfesseurXi s{};
+  if (!XiStatutProfesseur || statut == 0 || !XiLireDans(XiStatutProfesseur, statut, &s)) return false;
+  q.quotite = s.Quotite;
+  q.t1 = s.T1;
+  q.t1MaxHebdo = s.MaxT1ParSemaine;
+  q.t1MaxCycle = s.MaxT1ParCycle;
+  q.t2Forfait = s.T2Forfait;
+  return true;
+}
+
 void InstallerPortRessources(TypePortRessources port) { Port() = std::move(port); }
 const TypePortRessources& PortRessources() { return Port(); }
 
@@ -64,6 +84,32 @@ TypeDomaineHebdomadaire TypeRessourceXi::Domaine() const {
 void TypeRessourceXi::DefinirDomaine(const TypeDomaineHebdomadaire& domaine) {
   std::memset(domaineModifie, 0, sizeof domaineModifie);
   std::memcpy(domaineModifie, domaine.octets, 7);
+}
+
+bool LireProfesseurPourStatuts(uint32_t professeur, uint32_t& statut, int32_t& apport) {
+  TypeRessourceXi r{};
+  if (!XiRessource || !XiLireDans(XiRessource, professeur, &r) || r.genre != TypeGenreRessource::Professeur)
+    return false;
+  statut = r.prof.statut;
+  apport = r.prof.quotiteService;
+  return true;
+}
+
+bool RessourceReferenceArticle(std::string_view reference, uint32_t numero) {
+  if (!XiRessource || numero == 0) return false;
+  bool trouve = false;
+  ParcourirIndex<TypeRessourceXi>(XiRessource, IR_Creation, nullptr, [&](const TypeRessourceXi& r, uint32_t) {
+    const bool prof = r.genre == TypeGenreRessource::Professeur, salle = r.genre == TypeGenreRessource::Salle;
+    const bool groupe = !prof && !salle;
+    trouve = (reference == "CIVILITE" && prof && r.prof.civilite == numero) ||
+             (reference == "STATUTPROFESSEUR" && prof && r.prof.statut == numero) ||
+             (reference == "LIEU" && prof && r.lieu == numero) ||
+             (reference == "SITE" && salle && r.salle.site == numero) ||
+             (reference == "CALENDRIER" && groupe && r.groupe.calendrier == numero) ||
+             (reference == "CURSUS" && groupe && r.groupe.cursus == numero);
+    return !trouve;
+  });
+  return trouve;
 }
 
 // ---- Texts ------------------------------------------------------------------------
@@ -254,11 +300,11 @@ IPtr<IResultat> TNetRessource::EnregistrementVersXi(const void* stocke, void* xi
     r.joursParSemaineMaximum = s.joursParSemaineMaximum;
     r.demiJoursParSemaineMaximum = s.demiJoursParSemaineMaximum;
     r.avecReceptionSMS = s.avecReceptionSMS;
-    const uint32_t civ = Appeler(Port().CiviliteParDefaut, 0u);
+    const uint32_t civ = CiviliteDefaut();
     r.lieu = ReferenceDepuisIdent("LIEU", s.identLieu, {false, 0, true}, erreur);
     r.prof.civilite = ReferenceDepuisIdent("CIVILITE", s.identCivilite, {true, civ, true}, erreur);
     r.prof.statut =
-        ReferenceDepuisIdent("STATUTPROFESSEUR", s.identStatut, {false, Appeler(Port().StatutLePlusProche, 0u), true},
+        ReferenceDepuisIdent("STATUTPROFESSEUR", s.identStatut, {false, StatutLePlusProche(), true},
                              erreur);
   } else if (s.genre == TypeGenreRessource::Salle) {
     r.salle.nombreSalles = s.nombreSalles;
@@ -565,12 +611,12 @@ IPtr<IResultat> TNetRessourceAncienne::EnregistrementVersXi(const void* stocke, 
     r.joursParAnMaximum = Lu<int32_t>(o, d.joursAn);
     r.joursParSemaineMaximum = Lu<int32_t>(o, d.joursSemaine);
     r.demiJoursParSemaineMaximum = Lu<int32_t>(o, d.demiJours);
-    const uint32_t civ = Appeler(Port().CiviliteParDefaut, 0u);
+    const uint32_t civ = CiviliteDefaut();
     if (l.civiliteNomVide && r.nom.longueur == 0)
       r.prof.civilite = civ;
     else
       r.prof.civilite = reference("CIVILITE", d.civilite, {true, civ, true});
-    r.prof.statut = reference("STATUTPROFESSEUR", d.statut, {false, Appeler(Port().StatutLePlusProche, 0u), true});
+    r.prof.statut = reference("STATUTPROFESSEUR", d.statut, {false, StatutLePlusProche(), true});
     if (d.lieu >= 0) r.lieu = reference("LIEU", d.lieu, {false, 0, !l.lieuErreur});
   } else if (r.genre == TypeGenreRessource::Salle) {
     r.salle.nombreSalles = Lu<uint32_t>(o, d.nombreSalles);
@@ -674,15 +720,15 @@ void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t
   r.estPublie = 1;
   switch (genre) {
     case TypeGenreRessource::Professeur: {
-      r.prof.civilite = Appeler(Port().CiviliteParDefaut, 0u);
-      r.prof.statut = Appeler(Port().StatutParDefaut, 0u);
+      r.prof.civilite = CiviliteDefaut();
+      r.prof.statut = StatutDefaut();
       TypeQuotitesStatut q;
-      if (Port().QuotitesStatut) Port().QuotitesStatut(r.prof.statut, q);
+      QuotitesDuStatut(r.prof.statut, q);
       r.prof.quotiteService = (PortsTables().ActivationCFA && PortsTables().ActivationCFA()) ? q.quotite : (PortsTables().ApportParDefaut ? PortsTables().ApportParDefaut() : 0);
       r.prof.quotiteT1 = q.t1;
       r.prof.quotiteT1MaxHebdo = q.t1MaxHebdo;
       r.prof.quotiteT1MaxCycle = q.t1MaxCycle;
-      r.prof.quotiteT2 = Port().T2DuStatut ? Port().T2DuStatut(r.prof.statut, q.t1) : 0;
+      r.prof.quotiteT2 = Port().T2DuStatut ? Port().T2DuStatut(r.prof.statut, q.t1) : q.t2Forfait;
       r.prof.quotiteT3 = r.prof.quotiteService - r.prof.quotiteT1 - r.prof.quotiteT2;
       r.prof.nombreMoisDeTravail = Appeler(Port().NbMoisParDefaut, 0);
       r.telephonePortableIndicatif =

@@ -239,7 +239,8 @@ struct TypePortRessources {
   std::function<std::string()> IndicatifSMSDefaut;
   // True while a base verification runs.
   std::function<bool()> VerificationEnCours;
-  // Defaults of other tables (record numbers, 0 when none).
+  // Defaults of other tables (record numbers, 0 when none); empty entries
+  // ask the civility and status tables.
   std::function<uint32_t()> CiviliteParDefaut;       // the civility whose short form is empty
   std::function<uint32_t()> StatutLePlusProche;      // the status nearest to 4887
   std::function<uint32_t()> StatutParDefaut;        // the status marked as default
@@ -399,6 +400,11 @@ void NumeroPremiereRessourceDuGenre(TypeGenreRessource genre, uint32_t& numero);
 // Every kind without a default article gets one, as internal processing.
 void CreerRessourcesParDefaut();
 void CreerRessourcesParDefaut(TNetRessource* table);
+// Answers of this table to the reference tables' port: a teacher's status
+// and own contribution; whether a resource refers to article n of that data
+// object (CIVILITE, STATUTPROFESSEUR, LIEU, SITE, CALENDRIER, CURSUS).
+bool LireProfesseurPourStatuts(uint32_t professeur, uint32_t& statut, int32_t& apport);
+bool RessourceReferenceArticle(std::string_view reference, uint32_t numero);
 // Rescales the hour limits from the file's places per hour to the grid's.
 void AjusterLimitesSelonGrille(TypeRessourceXi& r, const TypeGrilleConversion& grille);
 
