@@ -103,7 +103,12 @@ uint32_t ListeCreation(Filtre&& filtre, TCardinalDynArray& liste) {
   return uint32_t(liste.size());
 }
 
-bool EgalSansCasse(const std::string& a, const std::string& b) { return ComparerChainesSansCasse(a, b) == 0; }
+// A stored short string equal, without case, to a text in its stored form.
+template <unsigned N>
+bool MemeTexte(const TypeChaineCourte<N>& stocke, const std::string& texte) {
+  const auto cle = TypeChaineCourte<N>::De(texte);
+  return ComparerChainesCourtesSansCasse(&stocke, &cle, N + 1) == 0;
+}
 
 }  // namespace
 
@@ -409,8 +414,7 @@ uint32_t OptionDeLaClasseParNomEtCode(uint32_t classe, const std::string& nom, c
   RessourcesLiees(classe, false, liees);
   for (uint32_t n : liees) {
     TypeRessourceXi r{};
-    if (TRessource::Lire(n, r) && r.genre == G::Option && EgalSansCasse(r.nom.Texte(), nom) &&
-        EgalSansCasse(r.code.Texte(), code))
+    if (TRessource::Lire(n, r) && r.genre == G::Option && MemeTexte(r.nom, nom) && MemeTexte(r.code, code))
       return n;
   }
   return 0;
@@ -501,8 +505,7 @@ bool ParcourirRessourcesParNomEtCode(G genre, const std::string& code, const std
                                      const TAppelParcours& appel) {
   return ParcourirGenreFiltre(genre,
                               [&](const TypeRessourceXi& r) {
-                                return r.code.longueur != 0 && EgalSansCasse(r.nom.Texte(), nom) &&
-                                       EgalSansCasse(r.code.Texte(), code);
+                                return r.code.longueur != 0 && MemeTexte(r.nom, nom) && MemeTexte(r.code, code);
                               },
                               appel);
 }
