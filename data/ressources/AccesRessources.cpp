@@ -669,6 +669,60 @@ std::string NomProprietaireRessourceCourante() {
   return Port().NomUtilisateur ? Port().NomUtilisateur(XiRessource->proprietaire) : XiRessource->proprietaire.EnChaine();
 }
 
+// ---- Callbacks ----------------------------------------------------------------------------------------
+
+TAppelParcours AjouterNumeroCourant(TypeIndices& indices) {
+  return [&indices] {
+    AjouterIndice(indices, Courant());
+    return false;
+  };
+}
+TAppelParcours ChercherNumeroCourant(const TypeIndices& indices) {
+  return [&indices] { return ContientIndice(indices, Courant()); };
+}
+TAppelParcours AjouterAEnsemble(TEnsembleCardinal& ensemble) {
+  return [&ensemble] {
+    ensemble.Add(Courant());
+    return false;
+  };
+}
+TAppelParcours AjouterATableauIndices(TCardinalDynArray& tableau) {
+  return [&tableau] {
+    tableau.push_back(Courant());
+    return false;
+  };
+}
+TAppelParcours AjouterRangCourant(TypeIndices& indices) {
+  return [&indices] {
+    AjouterIndice(indices, XiRangArticle(XiRessource, Courant(), IR_GenrePartitionNomPrenomCode));
+    return false;
+  };
+}
+TAppelParcours EnleverRangCourant(TypeIndices& indices) {
+  return [&indices] {
+    SupprimerIndice(indices, XiRangArticle(XiRessource, Courant(), IR_GenrePartitionNomPrenomCode));
+    return false;
+  };
+}
+TAppelParcours AjouterRangNomCourant(TypeIndices& indices) {
+  return [&indices] {
+    AjouterIndice(indices, XiRangArticle(XiRessource, Courant(), IR_Nom));
+    return false;
+  };
+}
+TAppelParcours AjouterSiClasse(TypeIndices& indices) {
+  return [&indices] {
+    if (EstClasseOuPartie(XiRessource->genre)) AjouterIndice(indices, Courant());
+    return false;
+  };
+}
+TAppelParcours AjouterSiGroupe(TypeIndices& indices) {
+  return [&indices] {
+    if (XiRessource->genre == G::Groupe) AjouterIndice(indices, Courant());
+    return false;
+  };
+}
+
 // ---- Further routines ---------------------------------------------------------------------------------
 
 int32_t ControleNombreSalles(uint32_t n, uint32_t k) {

@@ -17,6 +17,8 @@
 
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "foundation/values/Indices.h"
+#include "foundation/values/Liste.h"
 
 namespace vt {
 
@@ -188,6 +190,23 @@ uint32_t RangDansLaPartitionCourant();
 double HeuresSupplementairesCourantes();
 bool EstProprietaireRessourceCourante(const TypeReferenceUtilisateur& utilisateur);
 std::string NomProprietaireRessourceCourante();
+
+// ---- Callbacks for the walkers (each answers false, so that the walk goes on) ----
+
+// The current record number added to (or looked for in) an index set.
+TAppelParcours AjouterNumeroCourant(TypeIndices& indices);
+// Answers whether the current number is in the set: a walk stops on the first one.
+TAppelParcours ChercherNumeroCourant(const TypeIndices& indices);
+TAppelParcours AjouterAEnsemble(TEnsembleCardinal& ensemble);
+TAppelParcours AjouterATableauIndices(TCardinalDynArray& tableau);
+// The current record's place in index 3 (display order) added or removed;
+// its place in index 8 (name order) added.
+TAppelParcours AjouterRangCourant(TypeIndices& indices);
+TAppelParcours EnleverRangCourant(TypeIndices& indices);
+TAppelParcours AjouterRangNomCourant(TypeIndices& indices);
+// The number added when the kind is a class, TD group or option; a group.
+TAppelParcours AjouterSiClasse(TypeIndices& indices);
+TAppelParcours AjouterSiGroupe(TypeIndices& indices);
 
 // ---- Further routines -------------------------------------------------------------------------------
 

@@ -742,6 +742,25 @@ bool PositionnerRelationRessourcesAuRangMemeGenre(G genre, int32_t mode, uint32_
   return PositionnerAuRang(genre, mode, rang, true);
 }
 
+uint32_t RangDansRelationsDuGenre(G genre) {
+  if (!XiRelationRessources || XiArticleCourant(XiRelationRessources) == 0) return 0;
+  const uint32_t lien = XiArticleCourant(XiRelationRessources);
+  uint32_t premier = 0;
+  {
+    TPositionSauvee position(XiRelationRessources);
+    const int32_t mode = XiRelationRessources->deplie ? 2 : 1;
+    if (PositionnerRelationRessourcesAuRang(genre, mode, 1))
+      premier = XiRangArticle(XiRelationRessources, XiArticleCourant(XiRelationRessources), IRR_VisibleDeplieTri);
+  }
+  const uint32_t rang = XiRangArticle(XiRelationRessources, lien, IRR_VisibleDeplieTri);
+  return premier == 0 || rang < premier ? 0 : rang - premier + 1;
+}
+
+uint32_t RangDeLaRelation(uint32_t lien, G genre) {
+  if (!XiRelationRessources || !XiLire(XiRelationRessources, lien)) return 0;
+  return RangDansRelationsDuGenre(genre);
+}
+
 // ---- Reference resources --------------------------------------------------------------------
 
 uint32_t ClasseDeLaRessource(uint32_t ressource) {

@@ -197,6 +197,10 @@ uint32_t NombreLiensDeGroupesDuGenre(TypeGenreRessource genre, int32_t mode);
 bool ParcourirLiensDeGroupes(int32_t mode, const TAppelParcours& appel);
 bool PositionnerRelationRessourcesAuRang(TypeGenreRessource genre, int32_t mode, uint32_t rang);
 bool PositionnerRelationRessourcesAuRangMemeGenre(TypeGenreRessource genre, int32_t mode, uint32_t rang);
+// The place of the current link among the displayed links of its first
+// kind (from 1; 0 when it lies before them); the same for a given link.
+uint32_t RangDansRelationsDuGenre(TypeGenreRessource genre);
+uint32_t RangDeLaRelation(uint32_t lien, TypeGenreRessource genre);
 
 // The class of a class, TD group or option; 0 otherwise.
 uint32_t ClasseDeLaRessource(uint32_t ressource);

@@ -191,5 +191,65 @@ TEST_F(AccesRessources, UtilisationEtHeuresSupplementaires) {
   EXPECT_DOUBLE_EQ(HeuresSupplementairesCourantes(), 500.0);
 }
 
+TEST_F(AccesRessources, MarquesDAffichageDesLiens) {
+  const uint32_t groupe = Salle("G", 2), s1 = Salle("S1"), s2 = Salle("S2");
+  const uint32_t l1 = Lier(groupe, s1), l2 = Lier(groupe, s2), propre = Lier(s1, s1);
+  auto marques = [&] {
+    std::string m;
+    for (uint32_t l : {l1, l2, propre}) {
+      TypeRelationRessourcesXi r{};
+      TRelationRessources::Lire(l, r);
+      m += char('0' + r.deplie);
+    }
+    return m;
+  };
+  EXPECT_TRUE(RessourceAvecLienObligatoire(groupe));  // a link made here carries the mark
+  const uint32_t nombre = XiNombre(XiRelationRessources);
+  InverserLiensObligatoires(groupe);
+  EXPECT_EQ(marques(), "000");  // the room's own entry follows
+  EXPECT_FALSE(RessourceAvecLienObligatoire(groupe));
+  InverserLiensObligatoires(groupe);
+  EXPECT_EQ(marques(), "111");
+  EXPECT_EQ(XiNombre(XiRelationRessources), nombre);
+}
+
+TEST_F(AccesRessources, EquilibrageDesQuotitesCFA) {
+  struct Cas {
+    int32_t service, t1, t2, t3;
+    int32_t serviceAttendu, t3Attendu;
+  };
+  const Cas cas[] = {{1000, 400, 200, 100, 1000, 400}, {500, 400, 200, 0, 600, 0}, {700, 400, 200, 100, 700, 100}};
+  std::vector<uint32_t> profs;
+  for (const Cas& c : cas) {
+    const uint32_t n = Creer(G::Professeur, "P" + std::to_string(profs.size()));
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    r.prof.statut = 0;
+    r.prof.quotiteService = c.service;
+    r.prof.quotiteT1 = c.t1;
+    r.prof.quotiteT2 = c.t2;
+    r.prof.quotiteT3 = c.t3;
+    ASSERT_FALSE(Ressources()->ModifierArticle(n, &r));
+    profs.push_back(n);
+  }
+  int signalements = 0;
+  TypePortAccesRessources port;
+  port.SignalerModificationBase = [&signalements] { ++signalements; };
+  InstallerPortAccesRessources(port);
+  EquilibrerQuotitesCFA();
+  EXPECT_EQ(signalements, 0);  // the apprenticeship-centre mode is off
+  TypePortsTables ports;
+  ports.ActivationCFA = [] { return true; };
+  InstallerPortsTables(ports);
+  EquilibrerQuotitesCFA();
+  EXPECT_EQ(signalements, 1);
+  for (size_t i = 0; i < profs.size(); ++i) {
+    TypeRessourceXi r{};
+    TRessource::Lire(profs[i], r);
+    EXPECT_EQ(r.prof.quotiteService, cas[i].serviceAttendu) << i;
+    EXPECT_EQ(r.prof.quotiteT3, cas[i].t3Attendu) << i;
+  }
+}
+
 }  // namespace
 }  // namespace vt::essai
