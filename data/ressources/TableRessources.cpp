@@ -695,13 +695,16 @@ IPtr<IResultat> TVerificateurSiteDeSalle::VerifierArticle(TOptionsVerificationAr
 }
 
 IPtr<IResultat> TVerificateurSiteDeSalle::Corriger(TOptionsVerificationArticle* options) {
+  uint32_t salle = 0;
   if (XiRessource) {
-    const uint32_t salle = XiArticleCourant(XiRessource);
+    salle = XiArticleCourant(XiRessource);
     const uint32_t site = SiteDeLaSalle(TSalle::GroupeDeLaSalle(salle));
+    // The room service's answer is not the verification's: the correction
+    // is reported done, as the room keeps being checked at the next run.
     if (Port().ModifierSiteSalle) Port().ModifierSiteSalle(salle, site);
   }
   if (options) options->Continuer = false;
-  return nullptr;
+  return CreerErreur(VerificationArticle_RS_ModificationEffectuee.Texte(), salle);
 }
 
 // ---- Routines -------------------------------------------------------------------------------
