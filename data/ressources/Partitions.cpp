@@ -455,6 +455,15 @@ bool AttribuerCouleursPartitionsDeLaClasse(uint32_t classe) {
   return ok;
 }
 
+bool AttribuerCouleurPartitionCourante(uint32_t& couleur) {
+  if (XiPartition && XiArticleCourant(XiPartition)) AttribuerCouleurPartition(XiArticleCourant(XiPartition), couleur);
+  return false;
+}
+
+void AttribuerCouleursPartitionsDeLaClasseCourante() {
+  if (XiRessource) AttribuerCouleursPartitionsDeLaClasse(XiArticleCourant(XiRessource));
+}
+
 // ---- Links between parts: routines -------------------------------------------------------------
 
 void InitialiserLiensPartie(TypeLiensPartieXi& r) { r = TypeLiensPartieXi{}; }

@@ -175,6 +175,10 @@ bool PartitionCouranteUtilisee();
 bool PartitionUtilisee(uint32_t partition);
 bool AttribuerCouleurPartition(uint32_t partition, uint32_t& couleur);
 bool AttribuerCouleursPartitionsDeLaClasse(uint32_t classe);
+// The same on the current partition (a walk callback: answers false) and
+// on the current class.
+bool AttribuerCouleurPartitionCourante(uint32_t& couleur);
+void AttribuerCouleursPartitionsDeLaClasseCourante();
 
 void InitialiserLiensPartie(TypeLiensPartieXi& r);
 void EmpilerPositionLiensPartie();

@@ -828,6 +828,29 @@ bool GroupeOuCoursCommun(uint32_t b) {
   return Port().CoursCommun && Port().CoursCommun(a, b);
 }
 
+TAppelParcours AjouterRelationCourante(std::set<uint32_t>& ensemble) {
+  return [&ensemble] {
+    ensemble.insert(XiArticleCourant(XiRelationRessources));
+    return false;
+  };
+}
+
+TAppelParcours AjouterGroupesDeLaRessourceCourante(std::set<uint32_t>& ensemble) {
+  return [&ensemble] {
+    ParcourirContenantsDuGenreCourant([&ensemble] {
+      ensemble.insert(XiArticleCourant(XiRessource));
+      return false;
+    });
+    return false;
+  };
+}
+
+void AjouterRessourcesDesRelations(const std::set<uint32_t>& liens, std::set<uint32_t>& ensemble) {
+  TPositionSauvee position(XiRessource);
+  for (uint32_t lien : liens)
+    if (uint32_t r = TRelationRessources::Ressource2(lien)) ensemble.insert(r);
+}
+
 bool AutresElevesCommuns(uint32_t a, uint32_t b, uint32_t eleve) {
   if (!Port().ElevesDeLaRessource) return false;
   TCardinalDynArray ea = Port().ElevesDeLaRessource(a), eb = Port().ElevesDeLaRessource(b);

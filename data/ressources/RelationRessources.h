@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "database/formats/NetXiVT.h"
@@ -215,6 +216,11 @@ bool AllerALaRessourcePrincipale();
 bool AllerALaRessourcePrincipaleDe(uint32_t ressource);
 // On the current resource a.
 bool GroupeOuCoursCommun(uint32_t b);
+// Walk callbacks into a sorted set: the current link; the groups that hold
+// the current resource; the second resource of each link of a set.
+TAppelParcours AjouterRelationCourante(std::set<uint32_t>& ensemble);
+TAppelParcours AjouterGroupesDeLaRessourceCourante(std::set<uint32_t>& ensemble);
+void AjouterRessourcesDesRelations(const std::set<uint32_t>& liens, std::set<uint32_t>& ensemble);
 bool AutresElevesCommuns(uint32_t a, uint32_t b, uint32_t eleve);
 
 }  // namespace vt
