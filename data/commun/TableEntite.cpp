@@ -187,14 +187,6 @@ TypePortsTables& Ports() {
 void InstallerPortsTables(TypePortsTables ports) { Ports() = std::move(ports); }
 const TypePortsTables& PortsTables() { return Ports(); }
 
-uint32_t PlacesParHeureGrille() { return Ports().PlacesParHeure ? Ports().PlacesParHeure() : 2; }
-uint32_t PlacesParHeureAncienneGrille() {
-  return Ports().PlacesParHeureAncienneGrille ? Ports().PlacesParHeureAncienneGrille() : PlacesParHeureGrille();
-}
-uint32_t PlacesParJourGrille() { return Ports().PlacesParJour ? Ports().PlacesParJour() : 20; }
-uint32_t PlacesParSemaineGrille() {
-  return Ports().PlacesParSemaine ? Ports().PlacesParSemaine() : PlacesParJourGrille() * 5;
-}
 bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant) {
   return Ports().ArticleReference && Ports().ArticleReference(reference, numero, referencant);
 }
