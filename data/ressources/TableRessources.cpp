@@ -7,6 +7,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/ressources/AccesRessources.h"
+#include "base/temps/Grille.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/commun/PortsTables.h"
 #include "data/statuts/SupStatut.h"
@@ -246,14 +247,15 @@ void AjusterLimitesSelonGrille(TypeRessourceXi& r, const TypeGrilleConversion& g
 }
 
 void TNetRessource::AjusterSiConversionGrille(TypeRessourceXi& r) {
-  // Only a base read under a change of the places per hour is rescaled.
-  if (PlacesParHeureAncienneGrille() == PlacesParHeureGrille()) return;
+  // Only a base read under a change of the places per hour is rescaled;
+  // the grid is the base's checked one.
+  if (PlacesParHeureAncienneGrille() == PlacesParHeure()) return;
   TypeGrilleConversion grille;
-  grille.placesParHeure = PlacesParHeureGrille();
+  grille.placesParHeure = PlacesParHeure();
   grille.placesParHeureFichier = PlacesParHeureAncienneGrille();
-  grille.placesParJour = PlacesParJourGrille();
-  grille.placesParSemaine = PlacesParSemaineGrille();
-  grille.joursOuvres = grille.placesParJour ? grille.placesParSemaine / grille.placesParJour : 0;
+  grille.placesParJour = PlacesParJour();
+  grille.placesParSemaine = NombrePlaces();
+  grille.joursOuvres = uint32_t(std::max(TTempsVT::JoursOuvres().Nombre(), 0));
   AjusterLimitesSelonGrille(r, grille);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/temps/Grille.h"
+
 #include "tests/data/ressources/BaseRessources.h"
 
 namespace vt::essai {
@@ -248,11 +250,7 @@ TEST(AjusterLimitesSelonGrille, Reechelonnement) {
 }
 
 TEST_F(TableRessources, LectureSousConversionDeGrille) {
-  TypePortsTables ports;
-  ports.PlacesParHeure = [] { return 4u; };
-  ports.PlacesParHeureAncienneGrille = [] { return 2u; };
-  ports.PlacesParJour = [] { return 40u; };
-  InstallerPortsTables(ports);
+  DefinirGrille(40, 10);  // 4 places an hour; the base's file had 2
   TPossede<TNetXi> lecteur = Lecteur(base_.get(), TNetRessource::ReferenceClasse(), 7, 0, 2);
   std::string o = Poser(Poser(std::string(678, '\0'), 155, OctetsDe(uint32_t(6))), 207, Octet(5));
   const auto xi = Converti(lecteur.get(), o);
@@ -261,6 +259,7 @@ TEST_F(TableRessources, LectureSousConversionDeGrille) {
   TPossede<TNetXi> ancien = Lecteur(base_.get(), TNetRessource::ReferenceClasse(), 6, 0, 50);
   std::string a = Poser(Poser(std::string(560, '\0'), 156, OctetsDe(uint32_t(6))), 180, Octet(5));
   EXPECT_EQ(reinterpret_cast<const TypeRessourceXi*>(Converti(ancien.get(), a).data())->maxHeuresJour, 6u);
+  InitialiserGrille();
 }
 
 TEST_F(TableRessources, RessourcesParDefautApresLecture) {
