@@ -14,8 +14,10 @@
 namespace vt {
 
 VT_TEXTE(SupPartition_RS_Classe, "NumeroClasse incorrect")
-VT_TEXTE(SupConstLien_impossible_ressources_appartiennent,
-         "Lien impossible : les ressources appartiennent à un même groupe ou à la même classe.")
+// The key holds characters that a name cannot.
+inline const TChaineRessource SupConstLien_impossible_ressources_appartiennent{
+    "SupConstLien_impossible_:_les_ressources_apparti7",
+    "Lien impossible : les ressources appartiennent à un même groupe ou à la même classe."};
 VT_TEXTE(EcrAffLiensLienImpossible, "Lien impossible")
 VT_TEXTE(EcrAffLiensCoursCommun, "Lien impossible : les ressources ont des cours en commun.")
 
