@@ -205,8 +205,9 @@ uint32_t TNetRessource::ReferenceDepuisIdent(std::string_view table, uint32_t id
                                              IPtr<IResultat>& erreur) {
   if (TNetXi* t = TableDeNom(Base(), table))
     return t->ConvertirIdentEnNumero(ident, regle.zeroManquant, regle.defaut, regle.tolerant, erreur, this);
-  // A table that this base does not hold has nothing to check against.
-  return ident == 0 && !regle.zeroManquant ? 0 : regle.tolerant ? regle.defaut : 0;
+  // A table that this base does not hold yet: the IDENT is kept as it is,
+  // and written back unchanged, so that saving loses nothing of it.
+  return ident == 0 && regle.zeroManquant ? regle.defaut : ident;
 }
 
 uint32_t TNetRessource::ReferenceDepuisPosition(std::string_view table, uint32_t position,
@@ -219,13 +220,15 @@ uint32_t TNetRessource::ReferenceDepuisPosition(std::string_view table, uint32_t
     ErreursConversion = avant;
     return n;
   }
-  return position == 0 && !regle.zeroManquant ? 0 : regle.tolerant ? regle.defaut : 0;
+  // A position has no meaning without its table: the default.
+  return position == 0 && !regle.zeroManquant ? 0 : regle.defaut;
 }
 
 uint32_t TNetRessource::ReferenceVersIdent(std::string_view table, uint32_t numero, IPtr<IResultat>& erreur) {
   if (numero == 0) return 0;
   if (TNetXi* t = TableDeNom(Base(), table)) return t->ConvertirNumeroEnIdent(numero, false, 0, false, erreur, this);
-  return 0;
+  // The IDENT kept while the table was missing.
+  return numero;
 }
 
 void AjusterLimitesSelonGrille(TypeRessourceXi& r, const TypeGrilleConversion& g) {

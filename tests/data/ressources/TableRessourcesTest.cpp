@@ -118,6 +118,15 @@ TEST_F(TableRessources, RelectureDuPrenomEtDuHorsEnseignement) {
   (void)groupe;
 }
 
+// A base without the site table yet keeps the sites of its rooms through a save.
+TEST_F(TableRessources, ReferenceDUneTableAbsenteGardee) {
+  Salle("S1", 1, 0, 7);
+  Relire();
+  ASSERT_TRUE(ChercherRessource(G::Salle, "", "S1", ""));
+  EXPECT_EQ(XiRessource->salle.site, 7u);
+  EXPECT_EQ(Stocke(Ressources(), XiArticleCourant(XiRessource)).substr(610, 4), OctetsDe(uint32_t(7)));
+}
+
 TEST_F(TableRessources, IndexUniqueParGenrePartitionNomPrenomCode) {
   EXPECT_NE(Creer(G::Professeur, "Durand", "DU", "Anne"), 0u);
   EXPECT_EQ(Creer(G::Professeur, "DURAND", "du", "anne"), 0u);  // case does not count
