@@ -250,9 +250,9 @@ void AjusterLimitesSelonGrille(TypeRessourceXi& r, const TypeGrilleConversion& g
 }
 
 void TNetRessource::AjusterSiConversionGrille(TypeRessourceXi& r) {
-  // Only a base read under a change of the places per hour is rescaled;
-  // the grid is the base's checked one.
-  if (PlacesParHeureAncienneGrille() == PlacesParHeure()) return;
+  // Only a base being converted into another grid is rescaled; the grid is
+  // the base's checked one.
+  if (!Base() || !Base()->EstDansEtat(EB_ConstructionNouvelle)) return;
   TypeGrilleConversion grille;
   grille.placesParHeure = PlacesParHeure();
   grille.placesParHeureFichier = PlacesParHeureAncienneGrille();

@@ -262,12 +262,15 @@ TEST_F(TableRessources, LectureSousConversionDeGrille) {
   DefinirGrille(40, 10);  // 4 places an hour; the base's file had 2
   TPossede<TNetXi> lecteur = Lecteur(base_.get(), TNetRessource::ReferenceClasse(), 7, 0, 2);
   std::string o = Poser(Poser(std::string(678, '\0'), 155, OctetsDe(uint32_t(6))), 207, Octet(5));
+  EXPECT_EQ(reinterpret_cast<const TypeRessourceXi*>(Converti(lecteur.get(), o).data())->maxHeuresJour, 6u);
+  base_->AjouterEtat(EB_ConstructionNouvelle);  // only while the base is converted
   const auto xi = Converti(lecteur.get(), o);
   EXPECT_EQ(reinterpret_cast<const TypeRessourceXi*>(xi.data())->maxHeuresJour, 12u);
   // Files older than 7.0.1 are not rescaled.
   TPossede<TNetXi> ancien = Lecteur(base_.get(), TNetRessource::ReferenceClasse(), 6, 0, 50);
   std::string a = Poser(Poser(std::string(560, '\0'), 156, OctetsDe(uint32_t(6))), 180, Octet(5));
   EXPECT_EQ(reinterpret_cast<const TypeRessourceXi*>(Converti(ancien.get(), a).data())->maxHeuresJour, 6u);
+  base_->RetirerEtat(EB_ConstructionNouvelle);
   InitialiserGrille();
 }
 
