@@ -8,7 +8,9 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
+#include "data/commun/EnregistrementTables.h"
 #include "data/ressources/EnregistrementRessources.h"
+#include "services/traitements/TraitementsVT_Famille.h"
 
 namespace vt {
 
@@ -46,8 +48,14 @@ void EnregistrerUnites() {
   EnregistrerResultatsBaseVT();
   EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
-  // The resource table, its composition links, partitions and links between parts.
+  // The reference tables, then the resource table, its composition links,
+  // partitions and links between parts; the reference tables again, since
+  // those that name resources (the service quotas) wait for theirs.
+  EnregistrerTablesReference();
   EnregistrerTablesRessources();
+  EnregistrerTablesReference();
+  // The current family of each kind, set again whenever the base is emptied.
+  InstallerFamillesCourantes();
 }
 
 void DeclarerCategoriesJournal() {
