@@ -138,9 +138,9 @@ def dessiner(nom, glyphe):
 
 
 def bloc_jauge():
-    """The block of the endless gauge: 9 x 13, a green bar lit from the top on
+    """The block of the endless gauge: 13 x 13, a green bar lit from the top on
     magenta, the gauge's transparent colour, so that its corners stay round."""
-    largeur, hauteur = 9, 13
+    largeur, hauteur = 13, 13
     pixels = [0] * (largeur * hauteur * 4)
     for y in range(hauteur):
         for x in range(largeur):
