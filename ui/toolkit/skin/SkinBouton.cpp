@@ -19,12 +19,14 @@ int32_t LargeurBoutonCharte(const QFont& police, const QString& libelle) {
 
 void AlignerGroupeBoutons(std::vector<TBoutonAligne>& boutons, size_t moi, TLeftRight alignement) {
   if (moi >= boutons.size() || boutons.size() < 2) return;
-  const int32_t reference = boutons[moi].left;
   if (alignement == TLeftRight::taRightJustify) {
+    const int32_t reference = boutons[moi].left + boutons[moi].largeur;
     for (size_t i = boutons.size() - 1; i-- > 0;) {
-      if (i == moi || boutons[i].left <= reference) boutons[i].left = boutons[i + 1].left - boutons[i].largeur;
+      if (i == moi || boutons[i].left + boutons[i].largeur <= reference)
+        boutons[i].left = boutons[i + 1].left - boutons[i].largeur;
     }
   } else {
+    const int32_t reference = boutons[moi].left;
     for (size_t i = 1; i < boutons.size(); ++i) {
       if (i == moi || boutons[i].left >= reference) boutons[i].left = boutons[i - 1].left + boutons[i - 1].largeur;
     }
@@ -141,7 +143,12 @@ std::vector<TQLbsSkinButton*> TQLbsSkinButton::Groupe() const {
   for (TQLbsSkinButton* b :
        parentWidget()->findChildren<TQLbsSkinButton*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (b->groupeAlignementIndex_ != groupeAlignementIndex_) continue;
-    auto pos = std::find_if(groupe.begin(), groupe.end(), [b](TQLbsSkinButton* g) { return g->x() > b->x(); });
+    // Aligned right, the right edges keep the order: a button that grew past
+    // its neighbour's left edge must not jump over it.
+    const bool droite = groupeAlignement_ == TLeftRight::taRightJustify;
+    auto pos = std::find_if(groupe.begin(), groupe.end(), [b, droite](TQLbsSkinButton* g) {
+      return droite ? g->x() + g->width() > b->x() + b->width() : g->x() > b->x();
+    });
     groupe.insert(pos, b);
   }
   return groupe;

@@ -29,10 +29,11 @@ struct TBoutonAligne {
   int32_t left = 0;
   int32_t largeur = 0;
 };
-// Lays the group out around button `moi` (the list sorted by left edge):
-// aligned right, the buttons at or left of it are moved, from the next-to-last
-// down, so that each touches the one after it; aligned left, the buttons at or
-// right of it, from the second on, so that each touches the one before it.
+// Lays the group out around button `moi`: aligned right (the list sorted by
+// right edge), the buttons ending at or left of its right edge are moved, from
+// the next-to-last down, so that each touches the one after it; aligned left
+// (sorted by left edge), the buttons at or right of its left edge, from the
+// second on, so that each touches the one before it.
 void AlignerGroupeBoutons(std::vector<TBoutonAligne>& boutons, size_t moi, TLeftRight alignement);
 
 using TNotifyEvent = std::function<void(QObject* sender)>;
