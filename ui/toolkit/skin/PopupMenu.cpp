@@ -167,10 +167,13 @@ void TQLPopupMenu::DessinerEntree(QPainter& p, const QAction* action, const QRec
                                       : QRect(rect.right() - barre + 1, rect.top(), barre, rect.height());
     TMenuUtilitaires::RemplirRectangle(p, bande, BarColor);
   }
-  const TRect r{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
   if (Degrade) {
+    // The gradient is laid out from the origin: the entry's corner becomes it.
     const TCouleur couleurs[2] = {CouleurRGB(Color), CouleurRGB(EndGradientColor)};
-    TQLDessinerObjet::DessinerDegrade(p, r, 1, couleurs, true);
+    p.save();
+    p.translate(rect.topLeft());
+    TQLDessinerObjet::DessinerDegrade(p, {0, 0, rect.width(), rect.height()}, 1, couleurs, true);
+    p.restore();
   } else {
     const QRect reste = gaucheADroite ? rect.adjusted(barre, 0, 0, 0) : rect.adjusted(0, 0, -barre, 0);
     TMenuUtilitaires::RemplirRectangle(p, reste, Color);

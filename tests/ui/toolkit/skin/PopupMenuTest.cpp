@@ -89,6 +89,23 @@ TEST(PopupMenu, DessinDesEntrees) {
   for (int x = 20; x < 100 && !gris; ++x)
     for (int y = 0; y < 25 && !gris; ++y) gris = DeQColor(image.pixelColor(x, y)) == clGris;
   EXPECT_TRUE(gris);
+  // The gradient runs across each entry where it lies, not only the first.
+  menu.Degrade = true;
+  menu.EndGradientColor = clNoir;
+  QImage deux(120, 50, QImage::Format_RGB32);
+  deux.fill(Qt::white);
+  {
+    QPainter p(&deux);
+    menu.DessinerEntree(p, actif, QRect(0, 25, 120, 25), false);
+  }
+  // A gradient's end pixels are within a step of its colours.
+  const auto proche = [](QColor a, TCouleur b) {
+    const QColor c = VersQColor(b);
+    return std::abs(a.red() - c.red()) <= 3 && std::abs(a.green() - c.green()) <= 3 && std::abs(a.blue() - c.blue()) <= 3;
+  };
+  EXPECT_TRUE(proche(deux.pixelColor(0, 37), menu.Color));
+  EXPECT_TRUE(proche(deux.pixelColor(119, 37), clNoir));
+  EXPECT_EQ(DeQColor(deux.pixelColor(60, 10)), clBlanc);  // nothing above the entry
   // Only "no animation" is accepted.
   menu.SetMenuAnimation(TQLPopupMenu::maLeftToRight);
   EXPECT_EQ(menu.MenuAnimation(), TQLPopupMenu::maNone);
