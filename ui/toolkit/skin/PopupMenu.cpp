@@ -126,6 +126,40 @@ QAction* TQLPopupMenu::Entree(const QString& libelle, std::function<void()> surC
   return action;
 }
 
+TQLPopupMenu* TQLPopupMenu::SousMenu(const QString& libelle) {
+  auto* sous = new TQLPopupMenu(this);
+  sous->setTitle(libelle);
+  addMenu(sous);
+  return sous;
+}
+
+void TQLPopupMenu::TransmettreApparence() {
+  for (QAction* action : actions()) {
+    auto* sous = qobject_cast<TQLPopupMenu*>(action->menu());
+    if (!sous) continue;
+    sous->MenuItemHeight = MenuItemHeight;
+    sous->SeparatorHeight = SeparatorHeight;
+    sous->BarWidth = BarWidth;
+    sous->BarColor = BarColor;
+    sous->Color = Color;
+    sous->EndGradientColor = EndGradientColor;
+    sous->SeparatorColor = SeparatorColor;
+    sous->CheckedColor = CheckedColor;
+    sous->SelectedBorderColor = SelectedBorderColor;
+    sous->SelectedColor = SelectedColor;
+    sous->SelectedFontColor = SelectedFontColor;
+    sous->FontColor = FontColor;
+    sous->FlatMenu = FlatMenu;
+    sous->FontName = FontName;
+    sous->FontSize = FontSize;
+    sous->UseSystemFont = UseSystemFont;
+    sous->RayonCourbure = RayonCourbure;
+    sous->Degrade = Degrade;
+    sous->FontMenuTitre = FontMenuTitre;
+    sous->TransmettreApparence();
+  }
+}
+
 void TQLPopupMenu::MarquerGere(QAction* action) {
   if (action) action->setProperty(ProprieteGere, true);
 }
@@ -302,6 +336,7 @@ void TQLPopupMenu::AjusterFenetre() {
 
 void TQLPopupMenu::Popup(const QPoint& point) {
   if (OnInitBeforePopup) OnInitBeforePopup(this);
+  TransmettreApparence();
   placementEnAttente_ = true;
   pointPopup_ = point;
   struct Fermeture {

@@ -43,6 +43,8 @@ class TQLPopupMenu : public QMenu {
   // An entry with its handler.
   QAction* Entree(const QString& libelle, std::function<void()> surClic = {});
   QAction* Separateur() { return addSeparator(); }
+  // A sub-menu drawn as this menu is, with its colours and fonts at each popup.
+  TQLPopupMenu* SousMenu(const QString& libelle);
   static void MarquerGere(QAction* action);
   static bool EstTitre(const QAction* action);
 
@@ -99,6 +101,8 @@ class TQLPopupMenu : public QMenu {
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void AjusterFenetre();
+  // Gives the sub-menus this menu's look.
+  void TransmettreApparence();
 
  private:
   bool placementEnAttente_ = false;

@@ -111,7 +111,9 @@ void TQLbsSkinNumericEdit::focusOutEvent(QFocusEvent* e) {
   bool lu = false;
   double nombre = ValueType == TValueType::vtFloat ? QLocale().toDouble(text(), &lu) : text().toLongLong(&lu);
   if (!lu) nombre = value_;
-  if (OnAutoCorrectionMinMax && (nombre < MinValue || nombre > MaxValue)) OnAutoCorrectionMinMax(this);
+  // Both bounds at 0 bound nothing, as for the value itself.
+  const bool borne = MinValue != 0 || MaxValue != 0;
+  if (OnAutoCorrectionMinMax && borne && (nombre < MinValue || nombre > MaxValue)) OnAutoCorrectionMinMax(this);
   // The text is written again from the value.
   SetValue(nombre);
   QLineEdit::focusOutEvent(e);
@@ -248,9 +250,15 @@ bool TQLbsSkinDateEdit::EstTexteValide(const QString& texte) const {
 void TQLbsSkinDateEdit::keyPressEvent(QKeyEvent* e) {
   const QString touche = e->text();
   if (touche.size() == 1 && touche[0].isPrint() && touche[0] != u'/') {
-    // The text the key would give: the character under the caret replaced.
+    // The text the key would give: the character under the caret replaced;
+    // a selection is typed over, its other characters left blank.
     QString candidat = text();
-    const int position = lineEdit()->cursorPosition();
+    int position = lineEdit()->cursorPosition();
+    if (lineEdit()->hasSelectedText()) {
+      position = lineEdit()->selectionStart();
+      for (int i = position; i < position + lineEdit()->selectionLength() && i < candidat.size(); ++i)
+        if (candidat[i].isDigit()) candidat[i] = u' ';
+    }
     if (position < candidat.size()) candidat[position] = touche[0];
     else candidat += touche;
     if (!EstTexteValide(candidat)) return;

@@ -63,7 +63,8 @@ class TQLbsSkinNumericEdit : public TQLbsSkinEdit {
   double MaxValue = 0;  // both 0: no bounds
   double Value() const noexcept { return value_; }
   void SetValue(double valeur);
-  // Called when focus leaves with a number outside the bounds.
+  // Called when focus leaves with a number outside the bounds (when there
+  // are bounds).
   std::function<void(QObject*)> OnAutoCorrectionMinMax;
 
  protected:

@@ -1,6 +1,8 @@
 #include "ui/toolkit/skin/SkinCalendrier.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -94,6 +96,22 @@ TEST(SkinDateEdit, BornesEtDateSansEvenement) {
   EXPECT_EQ(changements, 0);
   edit.setDate(QDate(2024, 6, 18));
   EXPECT_EQ(changements, 1);
+}
+
+// Keys go through the keystroke check: over a selected day, 4 cannot start
+// a day, 2 can.
+TEST(SkinDateEdit, FrappesRefusees) {
+  TQLbsSkinDateEdit edit;
+  edit.setDate(QDate(2024, 6, 17));
+  const auto taper = [&edit](const QString& touche) {
+    edit.findChild<QLineEdit*>()->setSelection(0, 2);
+    QKeyEvent e(QEvent::KeyPress, touche[0].unicode(), Qt::NoModifier, touche);
+    QApplication::sendEvent(&edit, &e);
+  };
+  taper(QStringLiteral("4"));
+  EXPECT_EQ(edit.text(), QStringLiteral("17/06/2024"));
+  taper(QStringLiteral("2"));
+  EXPECT_NE(edit.text(), QStringLiteral("17/06/2024"));
 }
 
 }  // namespace
