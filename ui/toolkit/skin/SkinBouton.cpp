@@ -423,12 +423,12 @@ void TQLbsSkinButton::PeindreEtat(QPainter& p) {
   else cellule = 2;
   DessinerLibelleEtGlyphe(p, client, margin_, spacing_, layout_, text(), &glyph_, numGlyphs_, cellule, enfonce);
   if (focusClavier && avecSkin) {
+    // The part's text rectangle (its right edge one pixel in), grown by 5, 3
+    // or 1 pixels as the button is pressed, hovered or at rest.
     const int32_t marge = enfonce ? 5 : survole ? 3 : 1;
-    const TRect focus{client.left + 2 + marge, client.top + 2 + marge, client.right - 3 - marge,
-                      client.bottom - 2 - marge};
+    const TRect focus{client.left + 6 - marge, client.top + 6 - marge, client.right - 7 + marge,
+                      client.bottom - 6 + marge};
     DessinerCadrePointille(p, focus, clBlanc, true);
-  } else if (focusClavier) {
-    DessinerCadrePointille(p, {4, 4, width() - 4, height() - 4}, clNoir, true);
   }
 }
 
