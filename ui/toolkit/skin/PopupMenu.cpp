@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionMenuItem>
@@ -105,8 +106,13 @@ int32_t TMenuUtilitaires::PremierVisible(const QMenu* menu) {
 // ---- The menu ---------------------------------------------------------------------------
 
 TQLPopupMenu::TQLPopupMenu(QWidget* parent) : QMenu(parent) {
-  auto* style = new TStyleMenu;
-  style->setParent(this);
+  // One style for every menu, freed with the application: a widget must never
+  // outlive the style it was given.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new TStyleMenu;
+    style->setParent(QCoreApplication::instance());
+  }
   setStyle(style);
   FontMenuTitre = PoliceQt("Arial", 8, fsGras);
   // The first entry is 4 pixels taller and the menu keeps a bottom margin,

@@ -292,6 +292,13 @@ void TQLbsSkinMonthCalendar::Peindre(QPainter& p) {
 // ---- The pop-up calendar ----------------------------------------------------------------
 
 TQLbsSkinPopupMonthCalendar::TQLbsSkinPopupMonthCalendar(QWidget* parent) : TQLbsSkinMonthCalendar(parent) {
+  // On its own it is a pop-up: a click does not take the activation from the
+  // form, and it goes when the user clicks elsewhere. The date edit puts it in
+  // its own pop-up, which makes it a child again.
+  if (!parent) {
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+  }
   arrondi_.SetParentRayonCourbure(false);
   arrondi_.SetParentCoinsArrondis(false);
   arrondi_.SetRayonCourbure(8);

@@ -98,6 +98,34 @@ TEST(SkinDateEdit, BornesEtDateSansEvenement) {
   EXPECT_EQ(changements, 1);
 }
 
+// The calendar drops down from the edit; a day picked there sets the date and
+// fires the change, a forbidden one does neither.
+TEST(SkinDateEdit, CalendrierDeroulant) {
+  TQLbsSkinDateEdit edit;
+  edit.SetJoursInterdits(jsDim);
+  edit.AffecterDateSansEvenement(QDate(2024, 6, 12));
+  edit.show();
+  int changements = 0;
+  QObject::connect(&edit, &QDateEdit::dateChanged, [&changements] { ++changements; });
+  edit.resize(120, 17);
+  // A press on the arrow drops the calendar down.
+  const QPoint fleche(edit.width() - 6, edit.height() / 2);
+  QMouseEvent appui(QEvent::MouseButtonPress, fleche, edit.mapToGlobal(fleche), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&edit, &appui);
+  TQLbsSkinPopupMonthCalendar* calendrier = edit.Calendrier();
+  ASSERT_TRUE(calendrier->isVisible());
+  EXPECT_EQ(calendrier->Date(), QDate(2024, 6, 12));
+  calendrier->resize(220, 170);
+  ClicSur(calendrier, CentreDuJour(*calendrier, 16));  // a Sunday
+  EXPECT_EQ(edit.date(), QDate(2024, 6, 12));
+  EXPECT_EQ(changements, 0);
+  ClicSur(calendrier, CentreDuJour(*calendrier, 18));
+  EXPECT_EQ(edit.date(), QDate(2024, 6, 18));
+  EXPECT_EQ(changements, 1);
+  EXPECT_FALSE(calendrier->isVisible());
+}
+
 // Keys go through the keystroke check: over a selected day, 4 cannot start
 // a day, 2 can.
 TEST(SkinDateEdit, FrappesRefusees) {
