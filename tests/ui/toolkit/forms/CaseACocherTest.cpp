@@ -82,6 +82,52 @@ TEST(CaseACocher, ClavierEtTaille) {
   EXPECT_EQ(boite->width(), QFontMetrics(boite->font()).horizontalAdvance(QStringLiteral("Avec un libellé")) + 11 + 14);
 }
 
+// Disabled, the caption takes the inactive colour, or the frame's colour when
+// read from right to left.
+TEST(CaseACocher, LibelleInactif) {
+  for (bool droiteAGauche : {false, true}) {
+    TQLCheckBox boite;
+    boite.SetCaption(QStringLiteral("MMMMMMMM"));
+    boite.SetCouleurInactive(clRouge);
+    boite.SetCouleurCadre(0xFF0000);  // blue
+    if (droiteAGauche) boite.setLayoutDirection(Qt::RightToLeft);
+    boite.setEnabled(false);
+    const QImage image = boite.grab().toImage();
+    // Count the caption's pixels of each colour, away from the box.
+    int rouges = 0, bleus = 0;
+    const int debut = droiteAGauche ? 0 : boite.LargeurCase() + 6;
+    const int fin = droiteAGauche ? boite.width() - boite.LargeurCase() - 6 : boite.width();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = debut; x < fin; ++x) {
+        const TCouleur c = DeQColor(image.pixelColor(x, y));
+        rouges += c == clRouge;
+        bleus += c == 0xFF0000u;
+      }
+    EXPECT_EQ(rouges > 0, !droiteAGauche) << droiteAGauche;
+    EXPECT_EQ(bleus > 0, droiteAGauche) << droiteAGauche;
+  }
+}
+
+TEST(SkinPanel, CouleurDuSkinEtActivation) {
+  TQLbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleurs(6));
+  TQLSkinPanel panneau;
+  auto* enfant = new TQLCheckBox(&panneau);
+  TQLbsSkinData* apres = nullptr;
+  panneau.OnPostInitSkinData = [&apres](QObject*, TQLbsSkinData* s) { apres = s; };
+  panneau.SetQLSkinData(&skin);
+  EXPECT_EQ(panneau.Color(), skin.SkinJeuxCouleurs().Teinte(1));
+  EXPECT_EQ(apres, &skin);
+  int activations = 0;
+  panneau.SetSurActivation([&activations](QWidget*) { ++activations; });
+  panneau.SetEnabled(false);  // the relay is off by default
+  EXPECT_EQ(activations, 0);
+  panneau.GestionActivation = true;
+  panneau.SetEnabled(true);
+  EXPECT_EQ(activations, 1);
+  EXPECT_TRUE(enfant->isEnabled());
+}
+
 TEST(BoutonRadio, UnSeulCocheParParent) {
   QWidget groupe, autreGroupe;
   TQLRadioButton* r[3];
