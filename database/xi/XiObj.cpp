@@ -78,28 +78,81 @@ uint32_t TIndexComparaison::Localiser(const void* cle, uint32_t numero) const {
   return rang < liste_.Nombre() && liste_[rang] == numero ? rang + 1 : 0;
 }
 
+void TIndexComparaison::MettreEnAttente(uint32_t numero, uint8_t etat) {
+  if (numero >= attente_.size()) attente_.resize(std::max<size_t>(size_t(numero) + 1, attente_.size() * 3 / 2));
+  if (attente_[numero] == 0) {
+    ++nombreEnAttente_;
+    enAttente_.push_back(numero);
+  }
+  attente_[numero] = etat;
+}
+
+void TIndexComparaison::Trier(std::vector<uint32_t>& numeros) const {
+  const uint32_t largeur = LargeurCle();
+  if (largeur == 0 || numeros.size() < 64) {
+    std::sort(numeros.begin(), numeros.end(), [this](uint32_t a, uint32_t b) {
+      int32_t c = Comparer(Article(a), Article(b));
+      return c < 0 || (c == 0 && a < b);
+    });
+    return;
+  }
+  // Many records: their keys are read once, in number order so that the
+  // records are met in memory order, and the sort compares the copied keys.
+  std::sort(numeros.begin(), numeros.end());
+  std::vector<uint8_t> cles(numeros.size() * size_t(largeur));
+  for (size_t i = 0; i < numeros.size(); ++i) ExtraireCle(Article(numeros[i]), cles.data() + i * largeur);
+  std::vector<uint32_t> ordre(numeros.size());
+  for (uint32_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  // Equal keys keep number order: the numbers were sorted first.
+  std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
+    return ComparerCles(cles.data() + size_t(a) * largeur, cles.data() + size_t(b) * largeur) < 0;
+  });
+  std::vector<uint32_t> tries(numeros.size());
+  for (size_t i = 0; i < ordre.size(); ++i) tries[i] = numeros[ordre[i]];
+  numeros.swap(tries);
+}
+
 void TIndexComparaison::Fusionner() {
-  if (enAttente_.empty()) return;
+  if (nombreEnAttente_ == 0 && !listePerimee_) {
+    enAttente_.clear();
+    return;
+  }
+  std::vector<uint32_t> anciens;
+  if (listePerimee_) {
+    // Drop the entries of re-keyed records while their marks still say so.
+    anciens.reserve(liste_.Nombre());
+    liste_.PourChaque([&](uint32_t p) {
+      if (Attente(p) == 0) anciens.push_back(p);
+    });
+  }
   std::vector<uint32_t> nouveaux;
-  nouveaux.swap(enAttente_);
+  nouveaux.reserve(nombreEnAttente_);
+  for (uint32_t v : enAttente_)
+    if (v < attente_.size() && attente_[v] != 0) {
+      attente_[v] = 0;
+      nouveaux.push_back(v);
+    }
+  enAttente_.clear();
+  nombreEnAttente_ = 0;
+  Trier(nouveaux);
   auto avant = [this](uint32_t a, uint32_t b) {
     int32_t c = Comparer(Article(a), Article(b));
     return c < 0 || (c == 0 && a < b);
   };
-  std::sort(nouveaux.begin(), nouveaux.end(), avant);
-  const uint32_t n = liste_.Nombre();
-  if (uint64_t(nouveaux.size()) * 64 < n) {
+  const bool perimee = std::exchange(listePerimee_, false);
+  if (!perimee && uint64_t(nouveaux.size()) * 64 < liste_.Nombre()) {
     // A few: each goes to its place.
     for (uint32_t v : nouveaux) liste_.Inserer(liste_.Partition([&](uint32_t p) { return avant(p, v); }), v);
     return;
   }
   // Many: one merge, each new number's place searched from the previous one.
-  std::vector<uint32_t> anciens = liste_.EnTableau();
+  if (!perimee) anciens = liste_.EnTableau();
   std::vector<uint32_t> fusion;
   fusion.reserve(anciens.size() + nouveaux.size());
   auto debut = anciens.begin();
   for (uint32_t v : nouveaux) {
-    auto place = std::partition_point(debut, anciens.end(), [&](uint32_t p) { return avant(p, v); });
+    auto place = debut == anciens.end() ? debut
+                                        : std::partition_point(debut, anciens.end(), [&](uint32_t p) { return avant(p, v); });
     fusion.insert(fusion.end(), debut, place);
     fusion.push_back(v);
     debut = place;
@@ -125,12 +178,8 @@ bool TIndexComparaison::PeutAjouter(uint32_t numero, const void* article) {
 }
 
 void TIndexComparaison::ApresAjout(uint32_t numero) {
-  if (unique_) {
-    liste_.Inserer(nouveauRang_ - 1, numero);
-    return;
-  }
-  if (enAttente_.empty() || enAttente_.back() < numero) enAttente_.push_back(numero);
-  else enAttente_.insert(std::lower_bound(enAttente_.begin(), enAttente_.end(), numero), numero);
+  if (unique_) liste_.Inserer(nouveauRang_ - 1, numero);
+  else MettreEnAttente(numero, AttenteHorsListe);
 }
 
 bool TIndexComparaison::PeutModifier(uint32_t numero, const void* ancien, const void* nouveau) {
@@ -143,9 +192,15 @@ bool TIndexComparaison::PeutModifier(uint32_t numero, const void* ancien, const 
     nouveauRang_ = BorneInferieure(nouveau, numero);
     return !cleExacte_;
   }
-  // The list is ordered by the old key: find the record while it still reads so.
   nouveauRang_ = 1;
-  ancienRang_ = std::binary_search(enAttente_.begin(), enAttente_.end(), numero) ? 0 : Localiser(ancien, numero);
+  ancienRang_ = 0;
+  // A record already aside, or a list already left stale: nothing to find.
+  // Once many records wait, the whole list is rebuilt at the next read anyway,
+  // so the old entry is left there rather than searched for.
+  if (Attente(numero) != 0 || listePerimee_) return true;
+  if (uint64_t(nombreEnAttente_ + 1) * 64 >= liste_.Nombre()) return true;
+  // The list is ordered by the old key: find the record while it still reads so.
+  ancienRang_ = Localiser(ancien, numero);
   return true;
 }
 
@@ -158,16 +213,20 @@ void TIndexComparaison::ApresModification(uint32_t numero) {
     liste_.Deplacer(ancienRang_ - 1, nouveau - 1);
     return;
   }
-  auto place = std::lower_bound(enAttente_.begin(), enAttente_.end(), numero);
-  if (place != enAttente_.end() && *place == numero) return;
-  enAttente_.insert(place, numero);
-  if (ancienRang_ != 0) liste_.Supprimer(ancienRang_ - 1);
+  if (Attente(numero) != 0) return;
+  if (ancienRang_ != 0) {
+    liste_.Supprimer(ancienRang_ - 1);
+    MettreEnAttente(numero, AttenteHorsListe);
+  } else {
+    listePerimee_ = true;
+    MettreEnAttente(numero, AttentePerimee);
+  }
 }
 
 bool TIndexComparaison::AvantSuppression(uint32_t numero, const void* article) {
-  // Placing what waits first keeps a run of deletions from searching the
-  // waiting numbers one by one.
-  Fusionner();
+  ancienRang_ = 0;
+  if (Attente(numero) == AttenteHorsListe) return true;
+  if (listePerimee_) Fusionner();
   ancienRang_ = Localiser(article, numero);
   return true;
 }
@@ -175,24 +234,23 @@ bool TIndexComparaison::AvantSuppression(uint32_t numero, const void* article) {
 void TIndexComparaison::ApresSuppression(uint32_t numero) {
   if (ancienRang_ != 0) liste_.Supprimer(ancienRang_ - 1);
   ancienRang_ = 0;
-  auto place = std::lower_bound(enAttente_.begin(), enAttente_.end(), numero);
-  if (place != enAttente_.end() && *place == numero) enAttente_.erase(place);
-}
-
-void TIndexComparaison::AssignerEtat(TIndexXi& copie) {
-  auto& c = static_cast<TIndexComparaison&>(copie);
-  liste_ = std::move(c.liste_);
-  enAttente_ = std::move(c.enAttente_);
-  c.enAttente_.clear();
+  // Its entry among those aside is skipped when they are placed.
+  if (Attente(numero) != 0) {
+    attente_[numero] = 0;
+    --nombreEnAttente_;
+  }
 }
 
 void TIndexComparaison::CopierDans(TIndexComparaison& copie) const {
   copie.rangCache_ = rangCache_;
   copie.cleExacte_ = cleExacte_;
   copie.unique_ = unique_;
+  copie.listePerimee_ = listePerimee_;
   copie.ancienRang_ = ancienRang_;
   copie.nouveauRang_ = nouveauRang_;
   copie.enAttente_ = enAttente_;
+  copie.attente_ = attente_;
+  copie.nombreEnAttente_ = nombreEnAttente_;
   copie.liste_ = liste_;
 }
 
@@ -222,6 +280,9 @@ void TIndexComparaison::Lister(TListeCardinal& liste) {
 
 void TIndexComparaison::Vider() {
   enAttente_.clear();
+  attente_.clear();
+  nombreEnAttente_ = 0;
+  listePerimee_ = false;
   liste_.Vider();
 }
 
@@ -244,7 +305,7 @@ TXi::TXi(int32_t maximum, uint32_t tailleArticle, TypeRoutineCopie copie, TypeRo
 }
 
 TXi::~TXi() {
-  while (debutsEnAttente_ != 0 || etatSauve_ != nullptr) AnnulerTransaction();
+  while (EnTransaction()) AnnulerTransaction();
   LibererSlots();
   LibererIndexes();
   Detruire(indexCreation_);
@@ -270,11 +331,11 @@ TXi* TXi::Cloner() const {
   const uint32_t haut = PlusGrandNumero();
   if (haut != 0) {
     copie->Assurer(haut);
-    if (etatSauve_ == nullptr && copie_ == nullptr) {
+    // Records read in place: the copy holds the state as it reads now, with
+    // no transaction.
+    if (copie_ == nullptr) {
       std::memcpy(copie->slots_.donnees, slots_.donnees, size_t(haut) * taille_);
     } else {
-      // Records read through the open levels, if any: the copy holds the
-      // state as it reads now, with no transaction.
       for (uint32_t n = 1; n <= haut; ++n)
         if (Valide(n)) copie->CopierArticle(AdresseLecture(n), copie->Slot(n));
     }
@@ -282,10 +343,16 @@ TXi* TXi::Cloner() const {
   return copie;
 }
 
-uint32_t TXi::NiveauxSauves() const noexcept {
-  uint32_t niveaux = 0;
-  for (const TXi* x = etatSauve_; x != nullptr; x = x->etatSauve_) ++niveaux;
-  return niveaux;
+uint32_t TXi::DebutsEnAttente() const noexcept {
+  uint32_t n = 0;
+  for (auto i = niveaux_.rbegin(); i != niveaux_.rend() && i->journal == journal_.size(); ++i) ++n;
+  return n;
+}
+
+uint32_t TXi::NombreSurcouche() const noexcept {
+  for (auto i = niveaux_.rbegin(); i != niveaux_.rend(); ++i)
+    if (i->journal != journal_.size()) return uint32_t(journal_.size() - i->journal);
+  return 0;
 }
 
 void TXi::Assurer(uint32_t k) {
@@ -326,96 +393,102 @@ void TXi::EffacerArticle(void* article) const {
   std::memset(article, 0, taille_);
 }
 
-uint8_t* TXi::AdresseEcriture(uint32_t numero) {
-  if (etatSauve_ == nullptr) {
-    Assurer(numero);
-    return Slot(numero);
-  }
-  uint32_t k = numero < surcouche_.size() ? surcouche_[numero] : 0;
-  if (k == 0) {
-    if (numero >= surcouche_.size()) surcouche_.resize(size_t(numero) + 1);
-    k = uint32_t(numerosSurcouche_.size()) + 1;
-    Assurer(k);
-    numerosSurcouche_.push_back(numero);
-    surcouche_[numero] = k;
-  }
-  return Slot(k);
-}
-
 void TXi::EcrireArticle(uint32_t numero, const void* article) {
   // The source may lie in this store's own block, which the write may move.
   const auto source = reinterpret_cast<uintptr_t>(article);
   const auto debut = reinterpret_cast<uintptr_t>(slots_.donnees);
   if (slots_.donnees != nullptr && source >= debut && source < debut + size_t(slots_.alloues) * taille_) {
     const uintptr_t decalage = source - debut;
-    uint8_t* destination = AdresseEcriture(numero);
-    CopierArticle(slots_.donnees + decalage, destination);
+    Assurer(numero);
+    CopierArticle(slots_.donnees + decalage, Slot(numero));
     return;
   }
-  CopierArticle(article, AdresseEcriture(numero));
+  Assurer(numero);
+  CopierArticle(article, Slot(numero));
 }
 
-void TXi::Materialiser() {
-  // Everything that may fail comes before the store changes.
-  TXi* etat = Nouveau<TXi>(maximum_, taille_, copie_, liberation_);
-  try {
-    etat->libres_ = libres_;
-    etat->indexes_.reserve(indexes_.size());
-    for (TIndexXi* index : indexes_) etat->indexes_.push_back(index->CopierEtat());
-  } catch (...) {
-    Detruire(etat);
-    throw;
-  }
-  --debutsEnAttente_;
-  etat->nombre_ = nombre_;
-  etat->slots_ = std::exchange(slots_, TBloc{});
-  etat->surcouche_ = std::move(surcouche_);
-  etat->numerosSurcouche_ = std::move(numerosSurcouche_);
-  surcouche_.clear();
-  numerosSurcouche_.clear();
-  etat->etatSauve_ = std::exchange(etatSauve_, etat);
-  etat->debutsEnAttente_ = std::exchange(debutsEnAttente_, 0);
+size_t TXi::Sauver(uint32_t numero) {
+  const size_t decalage = sauves_.size();
+  sauves_.resize(decalage + taille_);
+  // A byte move: what the record holds goes with its bytes, and comes back
+  // the same way on rollback.
+  uint8_t* slot = Slot(numero);
+  std::memcpy(Sauve(decalage), slot, taille_);
+  std::memset(slot, 0, taille_);
+  return decalage;
+}
+
+void TXi::DebuterTransaction() {
+  niveaux_.push_back({journal_.size(), sauves_.size(), libresRetires_.size()});
+}
+
+void TXi::OublierDepuis(size_t entree) noexcept {
+  if (liberation_ == nullptr) return;
+  for (size_t i = entree; i < journal_.size(); ++i)
+    if (journal_[i].genre != TAnnulation::Ajout) liberation_(Sauve(journal_[i].sauve));
 }
 
 void TXi::ValiderTransaction() {
-  if (debutsEnAttente_ != 0) {
-    --debutsEnAttente_;
-    return;
-  }
-  TXi* etat = etatSauve_;
-  if (etat == nullptr) return;
-  // The enclosing transaction keeps its own saved state.
-  if (etat->debutsEnAttente_ != 0) etat->Materialiser();
-  for (uint32_t k = 1; k <= numerosSurcouche_.size(); ++k) {
-    uint32_t n = numerosSurcouche_[k - 1];
-    if (Valide(n)) etat->CopierArticle(Slot(k), etat->AdresseEcriture(n));
-  }
-  LibererSlots();
-  slots_ = std::exchange(etat->slots_, TBloc{});
-  surcouche_ = std::move(etat->surcouche_);
-  numerosSurcouche_ = std::move(etat->numerosSurcouche_);
-  etatSauve_ = std::exchange(etat->etatSauve_, nullptr);
-  Detruire(etat);
+  if (!EnTransaction()) return;
+  niveaux_.pop_back();
+  // A nested level's entries now belong to its parent; the outermost level's
+  // go, with what their saved records hold.
+  if (EnTransaction()) return;
+  OublierDepuis(0);
+  journal_.clear();
+  sauves_.clear();
+  libresRetires_.clear();
 }
 
 void TXi::AnnulerTransaction() {
-  if (debutsEnAttente_ != 0) {
-    --debutsEnAttente_;
-    return;
+  if (!EnTransaction()) return;
+  const TNiveau niveau = niveaux_.back();
+  niveaux_.pop_back();
+  while (journal_.size() > niveau.journal) {
+    Defaire(journal_.back());
+    journal_.pop_back();
   }
-  TXi* etat = etatSauve_;
-  if (etat == nullptr) return;
-  for (size_t i = 0; i < indexes_.size() && i < etat->indexes_.size(); ++i)
-    if (etat->indexes_[i] != nullptr) indexes_[i]->AssignerEtat(*etat->indexes_[i]);
-  LibererSlots();
-  nombre_ = etat->nombre_;
-  libres_ = std::move(etat->libres_);
-  slots_ = std::exchange(etat->slots_, TBloc{});
-  surcouche_ = std::move(etat->surcouche_);
-  numerosSurcouche_ = std::move(etat->numerosSurcouche_);
-  etatSauve_ = std::exchange(etat->etatSauve_, nullptr);
-  debutsEnAttente_ = std::exchange(etat->debutsEnAttente_, 0);
-  Detruire(etat);
+  sauves_.resize(niveau.sauves);
+  libresRetires_.resize(niveau.libres);
+}
+
+void TXi::Defaire(const TAnnulation& a) {
+  const uint32_t numero = a.numero;
+  uint8_t* slot = Slot(numero);
+  switch (a.genre) {
+    case TAnnulation::Ajout:
+      for (TIndexXi* index : indexes_) index->AvantSuppression(numero, slot);
+      // The number was the first freed one, or the next after the highest.
+      if (a.drapeau) libres_.Inserer(0, numero);
+      --nombre_;
+      for (TIndexXi* index : indexes_) index->ApresSuppression(numero);
+      EffacerArticle(slot);
+      break;
+    case TAnnulation::Modification: {
+      const uint8_t* ancien = Sauve(a.sauve);
+      for (TIndexXi* index : indexes_) index->PeutModifier(numero, slot, ancien);
+      if (liberation_ != nullptr) liberation_(slot);
+      std::memcpy(slot, ancien, taille_);
+      for (TIndexXi* index : indexes_) index->ApresModification(numero);
+      break;
+    }
+    case TAnnulation::Suppression: {
+      if (a.drapeau) {
+        for (size_t i = a.libres; i < libresRetires_.size(); ++i) libres_.Ajouter(libresRetires_[i]);
+        libresRetires_.resize(a.libres);
+      } else {
+        libres_.Supprimer(libres_.BorneInferieure(numero));
+      }
+      ++nombre_;
+      if (liberation_ != nullptr) liberation_(slot);
+      std::memcpy(slot, Sauve(a.sauve), taille_);
+      for (TIndexXi* index : indexes_) {
+        index->PeutAjouter(numero, slot);
+        index->ApresAjout(numero);
+      }
+      break;
+    }
+  }
 }
 
 uint32_t TXi::Ajouter(const void* article) {
@@ -432,10 +505,12 @@ uint32_t TXi::Ajouter(const void* article) {
       DefinirCode(CodeXiAjoutRefuse, index);
       return 0;
     }
-  if (debutsEnAttente_ != 0) Materialiser();
+  // Everything that may fail comes before the store changes.
+  if (EnTransaction()) journal_.reserve(journal_.size() + 1);
   EcrireArticle(numero, article);
   if (reutilise) libres_.Supprimer(0);
   ++nombre_;
+  if (EnTransaction()) journal_.push_back({TAnnulation::Ajout, reutilise, numero, 0, 0});
   for (TIndexXi* index : indexes_) index->ApresAjout(numero);
   DefinirCode(CodeXiAjoute);
   return numero;
@@ -453,8 +528,28 @@ bool TXi::Modifier(uint32_t numero, const void* article) {
       DefinirCode(CodeXiModificationRefusee, index);
       return false;
     }
-  if (debutsEnAttente_ != 0) Materialiser();
-  EcrireArticle(numero, article);
+  if (!EnTransaction()) {
+    EcrireArticle(numero, article);
+  } else {
+    journal_.reserve(journal_.size() + 1);
+    size_t sauve;
+    if (article == ancien) {
+      // Written onto itself: the record stays, a copy is kept for rollback.
+      sauve = sauves_.size();
+      sauves_.resize(sauve + taille_);
+      CopierArticle(ancien, Sauve(sauve));
+    } else {
+      sauve = Sauver(numero);
+      try {
+        EcrireArticle(numero, article);
+      } catch (...) {
+        std::memcpy(Slot(numero), Sauve(sauve), taille_);
+        sauves_.resize(sauve);
+        throw;
+      }
+    }
+    journal_.push_back({TAnnulation::Modification, false, numero, sauve, 0});
+  }
   for (TIndexXi* index : indexes_) index->ApresModification(numero);
   DefinirCode(CodeXiReussi);
   return true;
@@ -466,24 +561,36 @@ bool TXi::Supprimer(uint32_t numero) {
     DefinirCode(CodeXiSuppressionInvalide);
     return false;
   }
-  if (debutsEnAttente_ != 0) Materialiser();
   const uint8_t* article = AdresseLecture(numero);
   for (TIndexXi* index : indexes_)
     if (!index->AvantSuppression(numero, article)) {
       DefinirCode(CodeXiReussi);
       return false;
     }
+  const bool transaction = EnTransaction();
+  size_t sauve = 0;
+  if (transaction) {
+    journal_.reserve(journal_.size() + 1);
+    // The indexes have read the record: its bytes can go aside.
+    sauve = Sauver(numero);
+  }
   const uint32_t haut = PlusGrandNumero();
+  const size_t retires = libresRetires_.size();
   if (numero < haut) {
     libres_.Inserer(libres_.BorneInferieure(numero), numero);
   } else {
     // The highest number goes: the freed numbers above the next live one go
     // with it, so that numbering restarts right after the last live record.
     const uint32_t suivant = indexCreation_->ArticleDeRang(nombre_ - 1);
-    while (!libres_.EstVide() && libres_.Dernier() > suivant) libres_.SupprimerDernier();
+    while (!libres_.EstVide() && libres_.Dernier() > suivant) {
+      if (transaction) libresRetires_.push_back(libres_.Dernier());
+      libres_.SupprimerDernier();
+    }
+    std::reverse(libresRetires_.begin() + std::ptrdiff_t(retires), libresRetires_.end());
   }
   for (TIndexXi* index : indexes_) index->ApresSuppression(numero);
   --nombre_;
+  if (transaction) journal_.push_back({TAnnulation::Suppression, numero >= haut, numero, sauve, retires});
   DefinirCode(CodeXiReussi);
   return true;
 }
