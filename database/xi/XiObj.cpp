@@ -49,16 +49,51 @@ void TIndexCreation::Lister(TListeCardinal& liste) {
 
 const uint8_t* TIndexComparaison::Article(uint32_t numero) const { return xi_->AdresseLecture(numero); }
 
+uint32_t TIndexComparaison::CleEnLigne() const noexcept {
+  // Keys kept beside the numbers must read as the record does: bytes only,
+  // never handles that a copy routine looks after.
+  const uint32_t largeur = LargeurCle();
+  return largeur <= LargeurMaxCle && xi_ != nullptr && xi_->RoutineCopie() == nullptr ? largeur : 0;
+}
+
+void TIndexComparaison::PreparerListe() {
+  if (liste_.EstVide()) liste_.DefinirLargeurCle(CleEnLigne());
+}
+
+void TIndexComparaison::OublierCles() {
+  if (liste_.LargeurCle() == 0) return;
+  const std::vector<uint32_t> numeros = liste_.EnTableau();
+  liste_.Vider();
+  liste_.DefinirLargeurCle(0);
+  liste_.Construire(numeros, [](uint32_t, uint8_t*) {});
+}
+
+void TIndexComparaison::InsererEntree(uint32_t rang, uint32_t numero) {
+  PreparerListe();
+  uint8_t cle[LargeurMaxCle];
+  if (liste_.LargeurCle() != 0) ExtraireCle(Article(numero), cle);
+  liste_.Inserer(rang, numero, cle);
+}
+
 uint32_t TIndexComparaison::BorneInferieure(const void* cle, uint32_t numero) {
+  const uint32_t nombre = liste_.Nombre();
+  if (nombre == 0) {
+    cleExacte_ = false;
+    return 1;
+  }
+  uint8_t octets[LargeurMaxCle];
+  const bool enLigne = liste_.LargeurCle() != 0;
+  if (enLigne) ExtraireCle(cle, octets);
+  auto comparer = [&](uint32_t p, const uint8_t* k) { return enLigne ? ComparerCles(k, octets) : Comparer(Article(p), cle); };
   // Records often come in key order (a base being read): a key above the last
   // one goes at the end without a search.
-  if (const uint32_t nombre = liste_.Nombre(); nombre > 0 && Comparer(Article(liste_.Dernier()), cle) < 0) {
+  if (comparer(liste_.Dernier(), liste_.CleDerniere()) < 0) {
     cleExacte_ = false;
     return nombre + 1;
   }
   bool exacte = false;
-  uint32_t rang = liste_.Partition([&](uint32_t p) {
-    int32_t c = Comparer(Article(p), cle);
+  uint32_t rang = liste_.Partition([&](uint32_t p, const uint8_t* k) {
+    int32_t c = comparer(p, k);
     if (c != 0) return c < 0;
     exacte = true;
     return p < numero;
@@ -70,11 +105,18 @@ uint32_t TIndexComparaison::BorneInferieure(const void* cle, uint32_t numero) {
   return rang + 1;
 }
 
-uint32_t TIndexComparaison::Localiser(const void* cle, uint32_t numero) const {
-  uint32_t rang = liste_.Partition([&](uint32_t p) {
-    int32_t c = Comparer(Article(p), cle);
+uint32_t TIndexComparaison::Place(const void* cle, uint32_t numero) const {
+  uint8_t octets[LargeurMaxCle];
+  const bool enLigne = liste_.LargeurCle() != 0;
+  if (enLigne) ExtraireCle(cle, octets);
+  return liste_.Partition([&](uint32_t p, const uint8_t* k) {
+    int32_t c = enLigne ? ComparerCles(k, octets) : Comparer(Article(p), cle);
     return c < 0 || (c == 0 && p < numero);
   });
+}
+
+uint32_t TIndexComparaison::Localiser(const void* cle, uint32_t numero) const {
+  uint32_t rang = Place(cle, numero);
   return rang < liste_.Nombre() && liste_[rang] == numero ? rang + 1 : 0;
 }
 
@@ -142,7 +184,7 @@ void TIndexComparaison::Fusionner() {
   const bool perimee = std::exchange(listePerimee_, false);
   if (!perimee && uint64_t(nouveaux.size()) * 64 < liste_.Nombre()) {
     // A few: each goes to its place.
-    for (uint32_t v : nouveaux) liste_.Inserer(liste_.Partition([&](uint32_t p) { return avant(p, v); }), v);
+    for (uint32_t v : nouveaux) InsererEntree(Place(Article(v), v), v);
     return;
   }
   // Many: one merge, each new number's place searched from the previous one.
@@ -158,7 +200,9 @@ void TIndexComparaison::Fusionner() {
     debut = place;
   }
   fusion.insert(fusion.end(), debut, anciens.end());
-  liste_.Construire(fusion);
+  liste_.Vider();
+  PreparerListe();
+  liste_.Construire(fusion, [this](uint32_t n, uint8_t* cle) { ExtraireCle(Article(n), cle); });
 }
 
 bool TIndexComparaison::Verifier() {
@@ -178,7 +222,7 @@ bool TIndexComparaison::PeutAjouter(uint32_t numero, const void* article) {
 }
 
 void TIndexComparaison::ApresAjout(uint32_t numero) {
-  if (unique_) liste_.Inserer(nouveauRang_ - 1, numero);
+  if (unique_) InsererEntree(nouveauRang_ - 1, numero);
   else MettreEnAttente(numero, AttenteHorsListe);
 }
 
@@ -210,7 +254,9 @@ void TIndexComparaison::ApresModification(uint32_t numero) {
     if (ancienRang_ == 0) return;
     uint32_t nouveau = nouveauRang_;
     if (ancienRang_ < nouveau) --nouveau;
-    liste_.Deplacer(ancienRang_ - 1, nouveau - 1);
+    // The entry goes with its new key bytes.
+    liste_.Supprimer(ancienRang_ - 1);
+    InsererEntree(nouveau - 1, numero);
     return;
   }
   if (Attente(numero) != 0) return;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/xi/SuiteCles.h"
 #include "database/xi/SuiteNumeros.h"
 #include "foundation/object/Classe.h"
 #include "foundation/values/Liste.h"
@@ -137,6 +138,19 @@ class TIndexComparaison : public TIndexXi {
  protected:
   // Copies this index's state into a new index of the concrete class.
   void CopierDans(TIndexComparaison& copie) const;
+  // Key bytes of at most this width are kept beside the numbers.
+  static constexpr uint32_t LargeurMaxCle = 64;
+  // The key width the list keeps beside its numbers: LargeurCle() when the
+  // records are plain bytes and the key is not too wide, else 0.
+  uint32_t CleEnLigne() const noexcept;
+  // Fixes the list's key width while it is empty.
+  void PreparerListe();
+  // The key layout changed under a list that holds entries: they keep their
+  // numbers only.
+  void OublierCles();
+  void InsererEntree(uint32_t rang, uint32_t numero);
+  // Lower bound of (cle, numero) in the list.
+  uint32_t Place(const void* cle, uint32_t numero) const;
   // Places the records kept aside.
   void Fusionner();
   // Sorts record numbers by key, then number.
@@ -162,7 +176,7 @@ class TIndexComparaison : public TIndexXi {
   std::vector<uint32_t> enAttente_;
   std::vector<uint8_t> attente_;  // by record number: 0 or an Attente... state
   uint32_t nombreEnAttente_ = 0;
-  TSuiteNumeros liste_;
+  TSuiteCles liste_;
 };
 
 class TXi : public TObject {
