@@ -155,7 +155,7 @@ void TIndexComparaison::Trier(std::vector<uint32_t>& numeros) const {
 }
 
 void TIndexComparaison::Fusionner() {
-  if (nombreEnAttente_ == 0 && !listePerimee_) {
+  if (!AFusionner()) {
     enAttente_.clear();
     return;
   }
@@ -301,8 +301,21 @@ void TIndexComparaison::CopierDans(TIndexComparaison& copie) const {
 }
 
 uint32_t TIndexComparaison::ArticleDeRang(uint32_t rang) {
-  Fusionner();
-  return rang >= 1 && rang <= liste_.Nombre() ? liste_[rang - 1] : 0;
+  if (AFusionner()) Fusionner();
+  const uint32_t nombre = liste_.Nombre();
+  if (rang < 1 || rang > nombre) return 0;
+  // A walk asks for one position after another, and its records lie anywhere
+  // in the store: the record a few steps ahead is fetched now, so that its
+  // memory has arrived when the walk gets there.
+  constexpr uint32_t Avance = 8;
+  if (rang == rangLu_ + 1 && rang + Avance <= nombre) {
+    // Both ends: a record may straddle two cache lines.
+    const uint8_t* article = Article(liste_[rang - 1 + Avance]);
+    __builtin_prefetch(article);
+    __builtin_prefetch(article + xi_->TailleArticle() - 1);
+  }
+  rangLu_ = rang;
+  return liste_[rang - 1];
 }
 
 uint32_t TIndexComparaison::RangArticle(uint32_t numero) {
@@ -428,12 +441,6 @@ void TXi::LibererSlots() noexcept {
   slots_ = {};
 }
 
-void TXi::CopierArticle(const void* source, void* destination) const {
-  if (source == destination) return;
-  if (copie_ != nullptr) copie_(source, destination);
-  else std::memcpy(destination, source, taille_);
-}
-
 void TXi::EffacerArticle(void* article) const {
   if (liberation_ != nullptr) liberation_(article);
   std::memset(article, 0, taille_);
@@ -462,6 +469,11 @@ size_t TXi::Sauver(uint32_t numero) {
   std::memcpy(Sauve(decalage), slot, taille_);
   std::memset(slot, 0, taille_);
   return decalage;
+}
+
+void TXi::PreparerJournal() {
+  // Room for one more entry, so that logging a change done cannot fail.
+  if (journal_.size() == journal_.capacity()) journal_.reserve(journal_.size() * 2 + 16);
 }
 
 void TXi::DebuterTransaction() {
@@ -552,7 +564,7 @@ uint32_t TXi::Ajouter(const void* article) {
       return 0;
     }
   // Everything that may fail comes before the store changes.
-  if (EnTransaction()) journal_.reserve(journal_.size() + 1);
+  if (EnTransaction()) PreparerJournal();
   EcrireArticle(numero, article);
   if (reutilise) libres_.Supprimer(0);
   ++nombre_;
@@ -577,7 +589,7 @@ bool TXi::Modifier(uint32_t numero, const void* article) {
   if (!EnTransaction()) {
     EcrireArticle(numero, article);
   } else {
-    journal_.reserve(journal_.size() + 1);
+    PreparerJournal();
     size_t sauve;
     if (article == ancien) {
       // Written onto itself: the record stays, a copy is kept for rollback.
@@ -616,7 +628,7 @@ bool TXi::Supprimer(uint32_t numero) {
   const bool transaction = EnTransaction();
   size_t sauve = 0;
   if (transaction) {
-    journal_.reserve(journal_.size() + 1);
+    PreparerJournal();
     // The indexes have read the record: its bytes can go aside.
     sauve = Sauver(numero);
   }

@@ -18,6 +18,7 @@
 // does not break them (handles, not self-referencing objects).
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "database/xi/SuiteCles.h"
@@ -151,6 +152,8 @@ class TIndexComparaison : public TIndexXi {
   void InsererEntree(uint32_t rang, uint32_t numero);
   // Lower bound of (cle, numero) in the list.
   uint32_t Place(const void* cle, uint32_t numero) const;
+  // Whether records wait to be placed, or the list holds stale entries.
+  bool AFusionner() const noexcept { return nombreEnAttente_ != 0 || listePerimee_ || !enAttente_.empty(); }
   // Places the records kept aside.
   void Fusionner();
   // Sorts record numbers by key, then number.
@@ -169,6 +172,7 @@ class TIndexComparaison : public TIndexXi {
   // be searched before the next placement.
   bool listePerimee_ = false;
   uint32_t ancienRang_ = 0;
+  uint32_t rangLu_ = 0;  // the last position read, to tell a walk
   // Unique: where the change goes. Non-unique: 1 when the key changed, else 0.
   uint32_t nouveauRang_ = 0;
   // Non-unique: the records kept aside, in the order they came, with repeats
@@ -240,7 +244,11 @@ class TXi : public TObject {
   // Where record numero (valid) reads.
   const uint8_t* AdresseLecture(uint32_t numero) const noexcept { return Slot(numero); }
   // Copies a record (copy routine, else bytes).
-  void CopierArticle(const void* source, void* destination) const;
+  void CopierArticle(const void* source, void* destination) const {
+    if (source == destination) return;
+    if (copie_ != nullptr) copie_(source, destination);
+    else std::memcpy(destination, source, taille_);
+  }
   // Releases a record (clear routine) and zero-fills it.
   void EffacerArticle(void* article) const;
 
@@ -271,6 +279,7 @@ class TXi : public TObject {
   void LibererSlots() noexcept;
   void LibererIndexes() noexcept;
   bool EnTransaction() const noexcept { return !niveaux_.empty(); }
+  void PreparerJournal();
   // Moves record numero's bytes aside for rollback, leaving its slot empty;
   // answers their offset among the saved bytes.
   size_t Sauver(uint32_t numero);
