@@ -307,7 +307,7 @@ uint32_t TIndexComparaison::ArticleDeRang(uint32_t rang) {
   // A walk asks for one position after another, and its records lie anywhere
   // in the store: the record a few steps ahead is fetched now, so that its
   // memory has arrived when the walk gets there.
-  constexpr uint32_t Avance = 8;
+  constexpr uint32_t Avance = 16;
   if (rang == rangLu_ + 1 && rang + Avance <= nombre) {
     // Both ends: a record may straddle two cache lines.
     const uint8_t* article = Article(liste_[rang - 1 + Avance]);
