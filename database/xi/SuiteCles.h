@@ -101,7 +101,7 @@ class TSuiteCles {
       Ecrire(blocs_[0].data(), numero, cle);
       nombres_[0] = 1;
       nombre_ = 1;
-      Premier(0);
+      NoterPremier(0);
       return;
     }
     size_t b = i == nombre_ ? blocs_.size() - 1 : Bloc(i);
@@ -115,7 +115,7 @@ class TSuiteCles {
         nombres_[n] = 1;
         debuts_[n] = nombre_;
         ++nombre_;
-        Premier(n);
+        NoterPremier(n);
         return;
       }
       Scinder(b);
@@ -130,7 +130,7 @@ class TSuiteCles {
     std::memmove(place + largeur_, place, size_t(nombres_[b] - local) * largeur_);
     Ecrire(place, numero, cle);
     ++nombres_[b];
-    if (local == 0) Premier(b);
+    if (local == 0) NoterPremier(b);
     Decaler(b + 1, 1);
     ++nombre_;
   }
@@ -153,7 +153,7 @@ class TSuiteCles {
       cache_ = 0;
       return;
     }
-    if (local == 0) Premier(b);
+    if (local == 0) NoterPremier(b);
     Decaler(b + 1, -1);
     // Fold a block that has grown small into its neighbour, so that deletions
     // do not leave many small blocks behind.
@@ -189,7 +189,7 @@ class TSuiteCles {
       }
       nombres_[b] = uint32_t(fin - i);
       debuts_[b] = uint32_t(i);
-      Premier(b);
+      NoterPremier(b);
     }
     nombre_ = uint32_t(numeros.size());
   }
@@ -247,7 +247,7 @@ class TSuiteCles {
     bloc.resize(std::min<size_t>(size_t(TailleBloc), std::max<size_t>(n, bloc.size() / largeur_ * 2)) * largeur_);
   }
   // Copies block b's first entry among the separators.
-  void Premier(size_t b) noexcept { std::memcpy(premiers_.data() + b * largeur_, blocs_[b].data(), largeur_); }
+  void NoterPremier(size_t b) noexcept { std::memcpy(premiers_.data() + b * largeur_, blocs_[b].data(), largeur_); }
   void Decaler(size_t depuis, int32_t delta) noexcept {
     uint32_t* d = debuts_.data();
     for (size_t j = depuis, n = debuts_.size(); j < n; ++j) d[j] = uint32_t(int64_t(d[j]) + delta);
@@ -260,7 +260,7 @@ class TSuiteCles {
     nombres_[b] = moitie;
     nombres_[b + 1] = reste;
     debuts_[b + 1] = debuts_[b] + moitie;
-    Premier(b + 1);
+    NoterPremier(b + 1);
   }
   // Appends block b + 1 to block b.
   void Fondre(size_t b) {
