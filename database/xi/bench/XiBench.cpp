@@ -517,7 +517,11 @@ BENCHMARK(BM_XiTransaction)
     ->ArgsProduct({{10000, 100000, Million}, {0, 1}})
     ->ArgNames({"n", "annuler"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_XiChercherProfondeur)->ArgsProduct({{Million}, {0, 10}})->ArgNames({"n", "niveaux"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XiChercherProfondeur)
+    ->ArgsProduct({{Million}, {0, 10}})
+    ->ArgNames({"n", "niveaux"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XiCurseur)->Arg(Million)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XiRegrouper)
     ->ArgsProduct({{Million}, {0, 1}})
@@ -527,7 +531,7 @@ BENCHMARK(BM_XiRegrouper)
 BENCHMARK(BM_NetXiLireDonnees)->Arg(200000)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoucleLireDonnees)->Arg(200000)->ArgName("n")->Unit(benchmark::kMillisecond);
 #ifdef VT_BENCH_ABSL
-BENCHMARK(BM_AbslChercher)->Arg(Million)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbslChercher)->Arg(Million)->ArgName("n")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbslParcourir)->Arg(Million)->ArgName("n")->Unit(benchmark::kMillisecond);
 #endif
 
