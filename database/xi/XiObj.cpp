@@ -427,9 +427,18 @@ void TXi::Assurer(uint32_t k) {
   if (taille_ != 0 && alloues > std::numeric_limits<size_t>::max() / taille_) throw std::bad_alloc();
   const size_t avant = size_t(slots_.alloues) * taille_;
   const size_t apres = size_t(alloues) * taille_;
-  void* donnees = std::realloc(slots_.donnees, std::max<size_t>(apres, 1));
-  if (donnees == nullptr) throw std::bad_alloc();
-  slots_.donnees = static_cast<uint8_t*>(donnees);
+  // Records start on a cache line, so that a record no larger than one line
+  // is read with one memory fetch.
+  constexpr size_t Ligne = 64;
+  const size_t decalage = size_t(slots_.donnees - slots_.bloc);
+  void* bloc = std::realloc(slots_.bloc, apres + Ligne);
+  if (bloc == nullptr) throw std::bad_alloc();
+  auto* debut = static_cast<uint8_t*>(bloc);
+  uint8_t* donnees = debut + (Ligne - reinterpret_cast<uintptr_t>(debut) % Ligne) % Ligne;
+  // The block may have moved to another alignment: the records follow.
+  if (donnees != debut + decalage) std::memmove(donnees, debut + decalage, avant);
+  slots_.bloc = debut;
+  slots_.donnees = donnees;
   std::memset(slots_.donnees + avant, 0, apres - avant);
   slots_.alloues = uint32_t(alloues);
 }
@@ -437,7 +446,7 @@ void TXi::Assurer(uint32_t k) {
 void TXi::LibererSlots() noexcept {
   if (liberation_ != nullptr)
     for (uint32_t k = 1; k <= slots_.alloues; ++k) liberation_(Slot(k));
-  std::free(slots_.donnees);
+  std::free(slots_.bloc);
   slots_ = {};
 }
 

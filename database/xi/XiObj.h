@@ -258,7 +258,8 @@ class TXi : public TObject {
 
  private:
   struct TBloc {
-    uint8_t* donnees = nullptr;
+    uint8_t* bloc = nullptr;     // as allocated
+    uint8_t* donnees = nullptr;  // the first record, on a cache line
     uint32_t alloues = 0;
   };
   // One change made inside a transaction, with what undoing it needs.
