@@ -1,0 +1,496 @@
+#pragma once
+// The course table "COURS": one article per course. A course is a subject
+// taught for a duration to a set of resources (through the course relations)
+// during a set of weeks, at one place of the week or not placed yet.
+//
+// Two forms of a course: the stored record (166 bytes, the base file's and
+// the journal's, references as IDENTs) and the memory record (references as
+// article numbers, with view flags, working zones and the local-course mark
+// that exist in memory only). Older files are read by reader classes of
+// their own layouts, chosen from the file's version.
+//
+// Every course written inside a user operation is stamped with the
+// operation's kind, the logged-in user and the time, unless stamping is
+// suspended. What the course table must tell the layers above it (screens,
+// grids, visibility) goes through the hooks below, which they fill.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/users/Utilisateurs.h"
+#include "database/formats/NetXiVT.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/Textes.h"
+#include "foundation/text/TypesValeurs.h"
+
+namespace vt {
+
+VT_TEXTE(SupCours_RS_ProprietaireVide, "Propriètaire du cours vide")
+VT_TEXTE(SupCours_RS_DeserialiserCours, "Deserialiser TNetCours")
+VT_TEXTE(SupCours_RS_CoursLocal, "Cours local")
+VT_TEXTE(SupCours_RS_TypologieInaccessible, "Impossible d'accèder au type no = ")
+VT_TEXTE(SupCours_RS_MemoInaccessible, "Impossible d'accèder au mémo cours n° = ")
+VT_TEXTE(SupCours_RS_EtatIncorrect, "Problème avec l'état du cours n° = ")
+VT_TEXTE(SupCours_RS_RespecterPausesDifferent, "Problème avec du RespecterPauses différent du père")
+VT_TEXTE(SupCours_RS_PlaceHorsSemaine_DDD, "Cours IDENT = %d : place %d hors de la semaine (%d places)")
+VT_TEXTE(SupCours_RS_GrilleIncorrecte, "Grille horaire incorrecte : les cours ne sont pas convertis")
+
+// ---- Enumerations held in the record (one byte each) --------------------------------
+
+enum class TypeParenteCours : uint8_t { CoursPere, CoursFils, CoursSimple };
+enum class TypeFractionnement : uint8_t { NonFractionnable, SansSuperposition, Superposable };
+enum class TypeCompactabilite : uint8_t { NonIdentique, NonCompactable, NonEvaluable };
+enum class TypeRaisonEchec : uint8_t {
+  Indetermine,
+  AucuneSolution,
+  TropDIndisponibilites,
+  PasAssezPlacesDisponibles,
+  DebordementMHH,
+  DebordementMHJ,
+  DebordementMMH,
+  DebordementMMJ,
+  TropDeCoursMemeMatiere
+};
+
+// The names of the values; an empty text out of range. The state and
+// failure-reason texts ignore the value's top bit.
+std::string TexteParenteCours(uint8_t valeur);
+std::string TexteEtatCours(uint8_t valeur);
+std::string TexteFractionnement(uint8_t valeur);
+std::string TexteRaisonEchec(uint8_t valeur);
+std::string TexteStatusExportationVerdane(uint8_t valeur);
+std::string TexteCompactabilite(uint8_t valeur);
+// The names of the bits set (bits 0 to 2), in value order, joined by ", ".
+std::string TexteEnsembleCompactabilite(uint8_t ensemble);
+std::string TexteProtectionAccesCours(uint8_t valeur);
+
+// ---- Records ------------------------------------------------------------------------
+
+#pragma pack(push, 1)
+
+// A week set as the records hold it: 7 bytes of weeks and one byte that no
+// week uses.
+struct TypeDomaineCours {
+  TypeDomaineHebdomadaire semaines;
+  uint8_t reste = 0;
+};
+static_assert(sizeof(TypeDomaineCours) == 8);
+
+// The stored record of the current format (from 6.0.99).
+struct TypeCoursStocke {
+  uint32_t ident;
+  uint8_t parente;
+  uint8_t etat;
+  TypeDomaineCours domaineCours;
+  TypeDomaineCours domainePotentiel;
+  uint8_t coursMobile;
+  uint8_t compactabilite;
+  uint8_t fractionnement;
+  uint32_t place;
+  uint32_t duree;
+  uint32_t nombreSemaines;
+  uint32_t identMatiere;
+  uint32_t identPonderation;
+  uint32_t identPonderationT2;
+  uint32_t identTypologie;
+  uint32_t reserve53;
+  uint32_t identRegroupement;
+  uint8_t raisonEchec;
+  int32_t couleur;
+  uint8_t reserve66;
+  uint8_t protection;
+  TypeLoginCrypte proprietaire;
+  uint32_t identMemo;
+  uint32_t effectif;
+  TypeLoginCrypte modificateur;
+  double dateModif;
+  uint32_t derniereModif;
+  uint32_t identSite;
+  uint8_t statusExportationVerdane;
+  uint8_t respecterPauses;
+};
+static_assert(sizeof(TypeCoursStocke) == 166);
+static_assert(offsetof(TypeCoursStocke, place) == 25 && offsetof(TypeCoursStocke, identRegroupement) == 57);
+static_assert(offsetof(TypeCoursStocke, couleur) == 62 && offsetof(TypeCoursStocke, proprietaire) == 68);
+static_assert(offsetof(TypeCoursStocke, modificateur) == 112 && offsetof(TypeCoursStocke, dateModif) == 148);
+static_assert(offsetof(TypeCoursStocke, identSite) == 160 && offsetof(TypeCoursStocke, respecterPauses) == 165);
+
+// The stored records of older files; references are file positions, the
+// week sets 7 bytes, places and durations 16 bits, user names short strings
+// of at most 3 characters. Files before 4.0.99:
+struct TypeCoursStockeAvant4_0_99 {
+  uint8_t parente;
+  uint8_t etat;
+  TypeDomaineHebdomadaire domaineCours;
+  TypeDomaineHebdomadaire domainePotentiel;
+  uint8_t nonLu16;
+  uint8_t coursMobile;
+  uint8_t compactabilite;
+  uint8_t fractionnement;
+  uint16_t place;
+  uint16_t duree;
+  uint16_t nombreSemaines;
+  uint8_t nonLu26[2];
+  uint32_t positionMatiere;
+  uint32_t positionPonderation;
+  uint32_t positionPonderationT2;
+  int32_t positionTypologie;
+  uint8_t nonLu44[4];
+  uint32_t positionRegroupement;
+  uint8_t nonLu52[17];
+  int32_t couleur;
+  uint8_t nonLu73;
+  uint8_t protection;
+  TypeChaineCourte3 proprietaire;
+  uint32_t identMemo;
+  uint32_t effectif;
+  TypeChaineCourte3 modificateur;
+  double dateModif;
+  uint32_t derniereModif;
+};
+static_assert(sizeof(TypeCoursStockeAvant4_0_99) == 103);
+static_assert(offsetof(TypeCoursStockeAvant4_0_99, positionMatiere) == 28);
+static_assert(offsetof(TypeCoursStockeAvant4_0_99, couleur) == 69 && offsetof(TypeCoursStockeAvant4_0_99, identMemo) == 79);
+static_assert(offsetof(TypeCoursStockeAvant4_0_99, derniereModif) == 99);
+
+// Files from 4.0.99 to before 6.0.99.
+struct TypeCoursStockeAvant7_0_0 {
+  uint8_t parente;
+  uint8_t etat;
+  TypeDomaineHebdomadaire domaineCours;
+  TypeDomaineHebdomadaire domainePotentiel;
+  uint8_t coursMobile;
+  uint8_t compactabilite;
+  uint8_t fractionnement;
+  uint16_t place;
+  uint16_t duree;
+  uint16_t nombreSemaines;
+  uint8_t nonLu25[2];
+  uint32_t positionMatiere;
+  uint32_t positionPonderation;
+  uint32_t positionPonderationT2;
+  int32_t positionTypologie;
+  uint8_t nonLu43[4];
+  uint32_t positionRegroupement;
+  uint8_t nonLu51[13];
+  int32_t couleur;
+  uint8_t nonLu68;
+  uint8_t protection;
+  TypeChaineCourte3 proprietaire;
+  uint32_t identMemo;
+  uint32_t effectif;
+  TypeChaineCourte3 modificateur;
+  double dateModif;
+  uint32_t derniereModif;
+  uint32_t identSite;
+};
+static_assert(sizeof(TypeCoursStockeAvant7_0_0) == 102);
+static_assert(offsetof(TypeCoursStockeAvant7_0_0, positionMatiere) == 27);
+static_assert(offsetof(TypeCoursStockeAvant7_0_0, couleur) == 64 && offsetof(TypeCoursStockeAvant7_0_0, identMemo) == 74);
+static_assert(offsetof(TypeCoursStockeAvant7_0_0, derniereModif) == 94 && offsetof(TypeCoursStockeAvant7_0_0, identSite) == 98);
+
+// The memory record, in the table's store.
+struct TypeCoursXi {
+  uint32_t position;  // of the stored record in the file read, 0 for a course created since
+  uint32_t ident;
+  uint8_t parente;
+  uint8_t etat;
+  TypeDomaineCours domaineCours;
+  TypeDomaineCours domainePotentiel;
+  // In the displayed period; in the current extraction; through the visibility filter.
+  uint8_t periode;
+  uint8_t extraction;
+  uint8_t filtre;
+  uint8_t coursMobile;
+  uint8_t compactabilite;
+  uint8_t fractionnement;
+  uint32_t secondePlace;
+  uint32_t place;
+  uint32_t duree;
+  uint32_t nombreSemaines;
+  uint32_t matiere;
+  uint32_t ponderation;
+  uint32_t ponderationT2;
+  uint32_t typologie;
+  uint32_t regroupement;
+  int32_t clesTri[5];      // written by the list sorting
+  uint8_t travail[12];     // written by the placement search
+  int32_t couleur;
+  uint8_t drapeauxTravail;  // extraction and deployment of courses
+  uint8_t protection;
+  TypeReferenceUtilisateur proprietaire;
+  uint32_t memo;
+  uint32_t effectif;
+  TypeReferenceUtilisateur modificateur;
+  double dateModif;
+  uint32_t derniereModif;
+  uint8_t anomalies[5];
+  uint32_t site;
+  // A copy made by the placement engine for its own work, never stored.
+  uint8_t coursLocal;
+  uint32_t coursSource;
+  uint8_t statusExportationVerdane;
+  uint8_t respecterPauses;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeCoursXi) == 222);
+static_assert(offsetof(TypeCoursXi, ident) == 4 && offsetof(TypeCoursXi, domaineCours) == 10);
+static_assert(offsetof(TypeCoursXi, periode) == 26 && offsetof(TypeCoursXi, secondePlace) == 32);
+static_assert(offsetof(TypeCoursXi, place) == 36 && offsetof(TypeCoursXi, matiere) == 48);
+static_assert(offsetof(TypeCoursXi, clesTri) == 68 && offsetof(TypeCoursXi, couleur) == 100);
+static_assert(offsetof(TypeCoursXi, proprietaire) == 106 && offsetof(TypeCoursXi, memo) == 146);
+static_assert(offsetof(TypeCoursXi, modificateur) == 154 && offsetof(TypeCoursXi, dateModif) == 194);
+static_assert(offsetof(TypeCoursXi, anomalies) == 206 && offsetof(TypeCoursXi, site) == 211);
+static_assert(offsetof(TypeCoursXi, coursLocal) == 215 && offsetof(TypeCoursXi, respecterPauses) == 221);
+
+inline TypeParenteCours Parente(const TypeCoursXi& c) noexcept { return TypeParenteCours(c.parente); }
+inline TypeEtatCours Etat(const TypeCoursXi& c) noexcept { return TypeEtatCours(c.etat); }
+// Placed: locked or placed.
+inline bool EstPlace(uint8_t etat) noexcept {
+  return etat == uint8_t(TypeEtatCours::Impose) || etat == uint8_t(TypeEtatCours::Pose);
+}
+
+// ---- The time grid a course place is read in -----------------------------------------
+
+// Places per day, places per hour and the weekday of each working-day index
+// (0 Monday .. 6 Sunday), as the time parameters hold them.
+struct TypeGrilleCours {
+  uint32_t placesParJour = 20;
+  uint32_t placesParHeure = 2;
+  std::vector<uint8_t> joursOuvres{0, 1, 2, 3, 4};
+
+  // A grid places can be computed on: at least one place per day, one per
+  // hour and one working day, no weekday twice, and a week that fits 32 bits.
+  bool Valide() const;
+  // Working days x places per day: the place meaning "not placed".
+  uint32_t NombrePlaces() const noexcept { return uint32_t(joursOuvres.size()) * placesParJour; }
+  // The rank of a weekday among the working days, -1 when it is not one.
+  int32_t RangJourOuvre(uint8_t jour) const noexcept;
+  bool operator==(const TypeGrilleCours&) const = default;
+};
+
+// What the position map keeps of a course read while the grid was converted.
+struct TypeInfosPositionCours {
+  uint32_t place = 0;
+  uint8_t etat = 0;
+  TypeDomaineHebdomadaire domaine;
+};
+
+// Converts the duration, place and state of a course from the file's grid to
+// the current one (both checked valid), in 64-bit arithmetic. Answers the
+// place the course takes back after every table is read; the record itself
+// is left not placed (the current grid's number of places).
+TypeInfosPositionCours ConvertirCoursSelonGrille(TypeCoursXi& cours, const TypeGrilleCours& fichier,
+                                                 const TypeGrilleCours& courante);
+
+// ---- Hooks filled by the layers above -------------------------------------------------
+
+class TNetCours;
+
+struct TypeCrochetsCours {
+  // The period flag of the course just read (displayed period); true when unset.
+  std::function<bool(const TypeCoursXi&)> CoursVisibleSurDomaine;
+  // The filter flag of the course (of its family) recomputed and rewritten.
+  std::function<void(TNetCours&, uint32_t numero)> ActualiserFiltre;
+  // The resources of the course queued for refreshing.
+  std::function<void(TNetCours&, uint32_t numero)> RafraichirRessourcesDuCours;
+  // The timetable grids on screen refreshed.
+  std::function<void()> RafraichirGrilles;
+  // A course changed by a replayed command: the family's extraction flag set
+  // (son courses) and the course added to the courses changed outside the screens.
+  std::function<void(TNetCours&, uint32_t numero)> CoursModifieHorsEcrans;
+  // The time grid of the base.
+  std::function<TypeGrilleCours(TNetBase*)> GrilleCourante;
+  // The site of a new course (the undefined site: 0 when unset).
+  std::function<uint32_t()> SiteParDefautCours;
+  // Whether the memo of that number can be read; true when unset.
+  std::function<bool(uint32_t memo)> MemoExiste;
+  // The typology of the course set to the default one through the course
+  // service; false when unset.
+  std::function<bool(uint32_t cours, uint32_t typologie)> ModifierTypologieParService;
+};
+TypeCrochetsCours& CrochetsCours();
+
+// ---- The table -------------------------------------------------------------------------
+
+inline void* XiCours = nullptr;
+
+// The tables a course refers to, by data-object name.
+inline constexpr const char* NomTableMatieres = "MATIERE";
+inline constexpr const char* NomTablePonderations = "PONDERATION";
+inline constexpr const char* NomTableTypologies = "TYPOLOGIECOURS";
+inline constexpr const char* NomTableRegroupements = "REGROUPEMENTCOURS";
+inline constexpr const char* NomTableMemos = "MEMOCOURS";
+inline constexpr const char* NomTableSites = "SITE";
+
+class TNetCours : public TNetXiVT {
+  VT_CLASSE(TNetCours, TNetXiVT)
+ public:
+  TNetCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi);
+
+  // The reader of the file's version: before 4.0.99, before 6.0.99, current.
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeCoursStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeCoursXi); }
+  int32_t NombreIndex() const override { return 10; }
+  void DeclarerIndex() override;
+  // The verifiers attached again after the emptying.
+  void Vider() override;
+  void ApresLecture() override {}
+
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+
+  // Stamped before the inherited creation or modification (unless suspended).
+  IPtr<IResultat> CreerArticle(void* xi, uint32_t& numero) override;
+  IPtr<IResultat> ModifierArticle(uint32_t numero, const void* xi) override;
+  void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
+  void ApresModification(uint8_t genre, uint32_t numero) override;
+  void ApresModificationExterne(uint8_t genre, uint32_t numero) override;
+  // A replayed change keeps the extraction the course already had.
+  IPtr<IResultat> AppliquerCommande(const void* octets, uint8_t genre, uint32_t ident) override;
+  // The course rewritten unchanged so that what depends on it follows
+  // (MarquerCoursModifie: only inside a user operation).
+  void RafraichirCours(uint32_t numero);
+  void DebutEtatBase(uint8_t etat) override;
+  void FinEtatBase(uint8_t etat) override;
+
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+  // The current operation: the kind of the outermost user operation in
+  // progress, 0 when none.
+  uint8_t OperationCourante = 0;
+  bool PrendreOperation(uint8_t genre) noexcept;
+  void RendreOperation(uint8_t genre, bool pris) noexcept;
+
+  // The grid of the file being read when it differs from the current one:
+  // each course read is converted, its place kept in the position map.
+  void DefinirConversionGrille(const TypeGrilleCours& fichier);
+  void TerminerConversionGrille();
+  bool ConversionGrilleEnCours() const noexcept { return conversion_; }
+  bool LirePositionAvantConversion(uint32_t ident, TypeInfosPositionCours& infos) const;
+
+  TypeCoursXi& Courant() const { return *static_cast<TypeCoursXi*>(Xi()); }
+  // The current grid's number of places (not placed).
+  uint32_t NombrePlaces() const;
+
+ protected:
+  // The fields common to every reader after the layout's own: extraction
+  // flag, view flags, local mark, bound of the place, grid conversion.
+  IPtr<IResultat> TerminerLecture(TypeCoursXi& cours, uint8_t genre, IPtr<IResultat> erreur);
+  // The owner from a name in clear; an empty one gives the error and "SPR".
+  void AffecterProprietaire(TypeCoursXi& cours, const TypeLoginCrypte& nom, IPtr<IResultat>& erreur);
+  TNetXi* TableReferencee(const char* nom) const;
+  // The default weighting and typology of the base (0 when none), found once
+  // per read.
+  uint32_t PonderationParDefaut();
+  uint32_t TypologieParDefaut();
+  uint32_t ReferenceDepuisIdent(const char* table, uint32_t ident, bool zeroManquant, uint32_t defaut,
+                                bool utiliserDefaut, IPtr<IResultat>& erreur);
+  uint32_t ReferenceDepuisPosition(const char* table, uint32_t position, bool zeroManquant, uint32_t defaut,
+                                   bool tolerant);
+
+ private:
+  TypeGrilleCours grilleFichier_;
+  TypeGrilleCours grilleCourante_;
+  bool conversion_ = false;
+  bool rejeu_ = false;
+  bool conversionValide_ = false;
+  std::unordered_map<uint32_t, TypeInfosPositionCours> positions_;
+  int64_t ponderationDefaut_ = -1, typologieDefaut_ = -1;
+};
+
+class TNetCoursAvant4_0_99 : public TNetCours {
+  VT_CLASSE(TNetCoursAvant4_0_99, TNetCours)
+ public:
+  using TNetCours::TNetCours;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeCoursStockeAvant4_0_99); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TNetCoursAvant7_0_0 : public TNetCours {
+  VT_CLASSE(TNetCoursAvant7_0_0, TNetCours)
+ public:
+  using TNetCours::TNetCours;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeCoursStockeAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+// ---- Verifiers (each skips local courses) ------------------------------------------------
+
+class TCoursAIgnorerCoursLocal : public TIgnorerVerificationArticle {
+  VT_CLASSE(TCoursAIgnorerCoursLocal, TIgnorerVerificationArticle)
+ public:
+  bool AIgnorer(uint32_t numero, const void* xi) override;
+};
+
+class TVerificateurTypologieCours : public TVerificationArticle {
+  VT_CLASSE(TVerificateurTypologieCours, TVerificationArticle)
+ public:
+  using TVerificationArticle::TVerificationArticle;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+};
+
+class TVerificateurMemoCours : public TVerificationArticle {
+  VT_CLASSE(TVerificateurMemoCours, TVerificationArticle)
+ public:
+  using TVerificationArticle::TVerificationArticle;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+};
+
+class TVerificateurEtatCours : public TVerificationArticle {
+  VT_CLASSE(TVerificateurEtatCours, TVerificationArticle)
+ public:
+  using TVerificationArticle::TVerificationArticle;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+};
+
+class TVerificateurRespecterPausesCours : public TVerificationArticle {
+  VT_CLASSE(TVerificateurRespecterPausesCours, TVerificationArticle)
+ public:
+  using TVerificationArticle::TVerificationArticle;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+
+ private:
+  // The father's value, false when the course is not a son or has none.
+  bool ValeurDuPere(uint8_t& valeur) const;
+};
+
+// ---- Routines -------------------------------------------------------------------------
+
+// Creates the table for the file's version, declares it to the base as
+// "COURS" (".CRS") with XiCours, current operation 0.
+TNetXiVT* DeclarerTableCours(TNetBase* base, const TypeVersion& version);
+// The course table of a base, nil when it has none.
+TNetCours* TableCours(TNetBase* base);
+
+// The initial values of a new course on that table's grid and defaults.
+void InitialiserCours(TNetCours& table, TypeCoursXi& cours);
+
+// Rewrites the course unchanged so that it is stamped, when an operation is
+// in progress and the course can be read; failures are ignored. The gate of
+// the relation and availability tables' refresh.
+void MarquerCoursModifie(TNetCours* table, uint32_t numero);
+// False suspends stamping once more; true takes one suspension off.
+void AutoriserMarquageModification(bool autoriser);
+bool MarquageModificationSuspendu();
+
+// The position map entry of a course read with a grid conversion.
+bool LirePositionCoursAvantConversion(TNetCours* table, uint32_t ident, TypeInfosPositionCours& infos);
+
+// The unit's working state back to rest, as when the graphical base is
+// emptied: stamping no longer suspended, the current-course buffer cleared.
+void ReinitialiserEtatCours();
+
+}  // namespace vt
