@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "database/transactions/NetBase.h"
+#include "database/bases/NetBase.h"
 #include "foundation/text/Fichiers.h"
 #include "foundation/text/Format.h"
 

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/transactions/NetFichier.h"
+#include "database/bases/NetFichier.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {

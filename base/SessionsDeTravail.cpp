@@ -1,6 +1,6 @@
 #include "base/SessionsDeTravail.h"
 
-#include "database/transactions/NetBase.h"
+#include "database/bases/NetBase.h"
 
 namespace vt {
 

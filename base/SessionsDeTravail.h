@@ -3,7 +3,7 @@
 // modified; the single-user product's session only while its base is not
 // shared (a shared base journals its changes instead of waiting for a save).
 
-#include "database/transactions/SessionDeTravail.h"
+#include "database/bases/SessionDeTravail.h"
 
 namespace vt {
 

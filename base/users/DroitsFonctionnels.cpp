@@ -1,8 +1,8 @@
 #include "base/users/DroitsFonctionnels.h"
 
 #include "base/users/Utilisateurs.h"
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetBaseApplication.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 
 namespace vt {

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/transactions/Possede.h"
+#include "database/model/Possede.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/serialisation/FormateurBinaire.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "database/bases/NetBase.h"
+#include "database/stores/NetXi.h"
 #include "database/transactions/CommandeModification.h"
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetXi.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/Formats.h"

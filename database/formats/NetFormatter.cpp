@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "database/model/Possede.h"
 #include "database/transactions/CommandeModification.h"
-#include "database/transactions/Possede.h"
 #include "foundation/text/Format.h"
 
 namespace vt {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "database/transactions/NetFichier.h"
+#include "database/bases/NetFichier.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/services/Resultat.h"

@@ -1,7 +1,7 @@
 #include "database/formats/NetXiVT.h"
 
+#include "database/bases/NetBase.h"
 #include "database/formats/FormateursBase.h"
-#include "database/transactions/NetBase.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/Format.h"

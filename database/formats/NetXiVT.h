@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
+#include "database/bases/ParametresBase.h"
 #include "database/transactions/NetXiTrans.h"
-#include "database/transactions/ParametresBase.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {

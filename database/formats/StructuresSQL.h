@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "database/transactions/Possede.h"
+#include "database/model/Possede.h"
 #include "foundation/object/Classe.h"
 #include "foundation/values/Association.h"
 

@@ -6,10 +6,10 @@
 #include "database/model/Article.h"
 #include "database/model/ChampsObjets.h"
 #include "database/model/InfosAcces.h"
-#include "database/model/Table.h"
-#include "database/transactions/Possede.h"
-#include "foundation/object/MetaInfo.h"
 #include "database/model/PartiesIntegrees.h"
+#include "database/model/Possede.h"
+#include "database/model/Table.h"
+#include "foundation/object/MetaInfo.h"
 #include "foundation/services/ChainageErreurs.h"
 
 namespace vt {

@@ -4,9 +4,9 @@
 
 #include "database/model/Article.h"
 #include "database/model/ListeArticles.h"
+#include "database/model/Possede.h"
 #include "database/model/TablesTransitoires.h"
 #include "database/model/VisiteursBase.h"
-#include "database/transactions/Possede.h"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
 #include "database/transactions/CommandeModification.h"
 
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetBaseApplication.h"
-#include "database/transactions/NetDonnee.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/stores/NetDonnee.h"
 #include "database/transactions/ResultatsBase.h"
 #include "foundation/text/Format.h"
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "database/transactions/OrdreReseau.h"
+#include "database/network/OrdreReseau.h"
 #include "foundation/serialisation/Serializable.h"
 #include "foundation/services/Resultat.h"
 #include "foundation/text/Textes.h"

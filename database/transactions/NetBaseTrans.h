@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "database/transactions/NetBase.h"
+#include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/values/Mapping.h"
 

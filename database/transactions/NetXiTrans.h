@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "database/stores/NetXi.h"
 #include "database/transactions/CommandeModification.h"
-#include "database/transactions/NetXi.h"
 
 namespace vt {
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "database/stores/NetXi.h"
 #include "database/transactions/NetBaseTrans.h"
-#include "database/transactions/NetXi.h"
 
 namespace vt {
 

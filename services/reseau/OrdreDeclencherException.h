@@ -7,7 +7,7 @@
 // TWrapperResultat: a result that stands for another one, with its message
 // and flags.
 
-#include "database/transactions/OrdreReseau.h"
+#include "database/network/OrdreReseau.h"
 #include "foundation/services/Resultat.h"
 
 namespace vt {

@@ -13,7 +13,7 @@
 #include "base/ControleBase.h"
 #include "base/SessionsDeTravail.h"
 #include "database/formats/FormateursBase.h"
-#include "database/transactions/NetNotifiantReseau.h"
+#include "database/network/NetNotifiantReseau.h"
 #include "foundation/services/Progression.h"
 #include "tests/base/BaseDisqueModele.h"
 #include "tests/database/BaseEssai.h"

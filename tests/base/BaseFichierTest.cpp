@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "BaseDisque.h"
-#include "database/transactions/CompresseurZip.h"
+#include "database/bases/CompresseurZip.h"
 
 namespace vt::essai {
 namespace {

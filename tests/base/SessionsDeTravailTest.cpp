@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ControleBase.h"
-#include "database/transactions/NetBase.h"
+#include "database/bases/NetBase.h"
 
 namespace vt {
 namespace {

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <string>
 
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/NetFichier.h"
+#include "database/bases/ParametresBase.h"
 #include "database/formats/NetXiVT.h"
-#include "database/transactions/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
-#include "database/transactions/NetFichier.h"
-#include "database/transactions/ParametresBase.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/FormateurBinaire.h"

@@ -1,5 +1,5 @@
 #include "base/product/SupNetBase.h"
-#include "database/transactions/ProxiesServices.h"
+#include "database/network/ProxiesServices.h"
 #include "foundation/services/OptionsWrapper.h"
 
 #include <gmock/gmock.h>
@@ -14,8 +14,8 @@
 #include "../BaseDisque.h"
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
-#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/serialisation/Formats.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/TypesValeurs.h"
 

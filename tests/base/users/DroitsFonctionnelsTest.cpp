@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "UtilisateursEssai.h"
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetBaseApplication.h"
-#include "database/transactions/Possede.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/model/Possede.h"
 
 namespace vt::essai {
 namespace {

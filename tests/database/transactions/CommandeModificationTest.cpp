@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/formats/FormateursBase.h"
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetBaseApplication.h"
 #include "database/transactions/NetXiTrans.h"
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/Formats.h"

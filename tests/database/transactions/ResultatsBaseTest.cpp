@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database/transactions/Possede.h"
+#include "database/model/Possede.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/serialisation/Formats.h"
 

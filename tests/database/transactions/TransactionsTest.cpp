@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "BaseEssai.h"
-#include "database/transactions/NetNotifiantReseau.h"
+#include "database/network/NetNotifiantReseau.h"
 #include "database/transactions/NetXiTrans.h"
 #include "database/transactions/Publisher.h"
 #include "database/transactions/ResultatsBase.h"

@@ -1,0 +1,66 @@
+#include "database/bases/NetBaseApplication.h"
+
+#include <map>
+
+#include "database/bases/NetBase.h"
+
+namespace vt {
+
+namespace {
+
+struct Registre {
+  std::map<int32_t, TNetBase*> bases;
+  std::map<int32_t, TPossede<TNetBase>> fabriquees;
+  TFabriqueNetBase fabrique;
+  TFournisseurBase baseCourante;
+  std::function<bool()> refusJournal;
+};
+
+Registre& LeRegistre() {
+  static Registre registre;
+  return registre;
+}
+
+}  // namespace
+
+TNetBase* NetBaseApplication(int32_t index) {
+  Registre& r = LeRegistre();
+  if (auto i = r.bases.find(index); i != r.bases.end()) return i->second;
+  if (!r.fabrique) return nullptr;
+  TNetBase* base = r.fabrique(index);
+  if (!base) return nullptr;
+  r.fabriquees[index].reset(base);
+  r.bases[index] = base;
+  return base;
+}
+
+void DefinirNetBaseApplication(int32_t index, TNetBase* base) {
+  Registre& r = LeRegistre();
+  if (base) r.bases[index] = base;
+  else r.bases.erase(index);
+}
+
+void InstallerFabriqueNetBase(TFabriqueNetBase fabrique) { LeRegistre().fabrique = std::move(fabrique); }
+
+void LibererNetBasesApplication() {
+  Registre& r = LeRegistre();
+  r.bases.clear();
+  auto fabriquees = std::move(r.fabriquees);
+  r.fabriquees.clear();
+}
+
+TNetBase* BaseCourante() {
+  Registre& r = LeRegistre();
+  return r.baseCourante ? r.baseCourante() : NetBaseApplication(0);
+}
+
+void InstallerBaseCourante(TFournisseurBase fournisseur) { LeRegistre().baseCourante = std::move(fournisseur); }
+
+bool ApplicationRefuseJournal() {
+  Registre& r = LeRegistre();
+  return r.refusJournal && r.refusJournal();
+}
+
+void InstallerRefusJournal(std::function<bool()> refus) { LeRegistre().refusJournal = std::move(refus); }
+
+}  // namespace vt

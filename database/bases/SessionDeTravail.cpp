@@ -1,0 +1,38 @@
+#include "database/bases/SessionDeTravail.h"
+
+namespace vt {
+
+namespace {
+const TypeEventId evenementSession = NouvelEventId();
+}  // namespace
+
+TypeEventId EvenementSessionDeTravail() { return evenementSession; }
+
+TObjetAbonnant& TNetSessionDeTravail::Publieur() {
+  if (!publieur_) publieur_.reset(Nouveau<TObjetAbonnant>(false, false, Identite()));
+  return *publieur_;
+}
+
+void TNetSessionDeTravail::MarquerModifie() {
+  if (modifiee_ || !PeutEtreModifiee()) return;
+  modifiee_ = true;
+  if (publieur_) publieur_->Notifier(evenementSession, this);
+}
+
+void TNetSessionDeTravail::MarquerEnregistre() {
+  if (!modifiee_) return;
+  modifiee_ = false;
+  if (publieur_) publieur_->Notifier(evenementSession, this);
+}
+
+void TNetSessionDeTravail::Abonner(TObject* abonne, std::span<const TypeEventId> evenements) {
+  Publieur().Abonner(abonne, evenements);
+}
+
+void TNetSessionDeTravail::Desabonner(TObject* abonne) { Publieur().Desabonner(abonne); }
+
+void TNetSessionDeTravail::Notifier(TypeEventId evenement, TObject* parametre) {
+  Publieur().Notifier(evenement, parametre);
+}
+
+}  // namespace vt

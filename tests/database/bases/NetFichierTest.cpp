@@ -1,0 +1,175 @@
+#include "database/bases/NetFichier.h"
+
+#include <gtest/gtest.h>
+
+#include "BaseEssai.h"
+#include "database/network/NetNotifiantReseau.h"
+#include "foundation/serialisation/FormateurBinaire.h"
+#include "foundation/serialisation/Formats.h"
+
+namespace vt {
+namespace {
+
+using essai::BaseEssai;
+
+// A memory stream whose writes fail a given number of times.
+class TFluxDefaillant : public TMemoryStream {
+  VT_CLASSE(TFluxDefaillant, TMemoryStream)
+ public:
+  int64_t Write(const void* tampon, int64_t nombre) override {
+    if (Echecs > 0) {
+      --Echecs;
+      return 0;
+    }
+    return TMemoryStream::Write(tampon, nombre);
+  }
+  int Echecs = 0;
+};
+
+class TFichierReouvert : public TNetFichierParametres {
+  VT_CLASSE(TFichierReouvert, TNetFichierParametres)
+ public:
+  using TNetFichierParametres::TNetFichierParametres;
+  void Reouvrir(bool avecReouverture) override {
+    ++Reouvertures;
+    TNetFichierParametres::Reouvrir(avecReouverture);
+  }
+  int Reouvertures = 0;
+};
+
+TEST(NetFichier, UneEcritureEchoueeEstRepriseUneFois) {
+  BaseEssai b;
+  b.table->Creer(1, "a");
+  auto* fichier = Nouveau<TFichierReouvert>(b.base, "essai.vlt");
+  auto* flux = Nouveau<TFluxDefaillant>();
+  fichier->DefinirFlux(flux);
+  b.base->DefinirFichierBase(fichier);
+
+  flux->Echecs = 1;
+  EXPECT_FALSE(fichier->Ecrire(nullptr, nullptr, true));
+  EXPECT_EQ(fichier->Reouvertures, 1);
+  const std::string ecrit = flux->Octets();
+  EXPECT_NE(ecrit.find("ESSAI"), std::string::npos);
+
+  // Without the retry, the failure reaches the caller.
+  flux->Echecs = 1;
+  EXPECT_THROW(fichier->Ecrire(nullptr, nullptr, false), EExceptionEcritureFichierPhysique);
+}
+
+TEST(NetFichier, NomsEtExtensions) {
+  BaseEssai b;
+  TNetFichier fichier(b.base, ".crs");
+  EXPECT_EQ(fichier.NomFichier(), "");
+  fichier.DefinirNom("/b/Base.vlt");
+  EXPECT_EQ(fichier.NomFichier(), "/b/Base.crs");
+  fichier.DefinirNom("/b/Autre.tab", true);
+  EXPECT_EQ(fichier.Extension(), ".tab");
+  EXPECT_EQ(fichier.NomFichier(), "/b/Autre.tab");
+  fichier.DefinirExtension(".sal");
+  EXPECT_EQ(fichier.NomFichier(), "/b/Autre.sal");
+  fichier.DefinirNom("");
+  EXPECT_EQ(fichier.NomFichier(), "/b/Autre.sal");
+}
+
+TEST(NetFichier, ParametresDUnFichierFerme) {
+  BaseEssai b;
+  auto* controle = Nouveau<TNetControleBase>(b.base, "essai.vlt");
+  b.base->DefinirFichierBase(controle);
+  ASSERT_TRUE(b.base->ModeClientServeur());  // shared
+  EXPECT_THROW(controle->EnregistrerParametres(false, true), EExceptionArretServeurNecessaire);
+  EXPECT_FALSE(controle->EnregistrerParametres(true, true));
+  b.base->DefinirModeClientServeur(false);
+  EXPECT_FALSE(controle->EnregistrerParametres(false, true));
+}
+
+TEST(NetFichier, ParametresReecritsSurPlace) {
+  BaseEssai b;
+  auto* controle = Nouveau<TNetControleBase>(b.base, "essai.vlt");
+  controle->DefinirFlux(Nouveau<TMemoryStream>());
+  b.base->DefinirFichierBase(controle);
+  b.table->Creer(1, "a");
+  controle->DefinirEcritureComplete(false);
+  ASSERT_FALSE(controle->Ecrire(nullptr, nullptr, false));
+  const std::string avant = static_cast<TMemoryStream*>(controle->Flux())->Octets();
+  b.base->DefinirModeClientServeur(false);  // no command appended
+  b.parametres->DefinirDuree(61);
+  EXPECT_FALSE(controle->EnregistrerParametres(false, false));
+  const std::string apres = static_cast<TMemoryStream*>(controle->Flux())->Octets();
+  ASSERT_EQ(apres.size(), avant.size());
+  EXPECT_NE(apres, avant);
+  EXPECT_EQ(apres.substr(400), avant.substr(400));  // the data blocks stay as they were
+}
+
+// Records what it is asked to send.
+class TNotifiantTrace : public TNetNotifiantReseau {
+  VT_CLASSE(TNotifiantTrace, TNetNotifiantReseau)
+ public:
+  using TNetNotifiantReseau::TNetNotifiantReseau;
+  std::vector<size_t> Envois;  // 0 for one command alone, else the batch's size
+ protected:
+  void Expedier(TOrdreReseau* ordre) override {
+    auto* lot = dynamic_cast<TNotificationsReseau*>(ordre);
+    Envois.push_back(lot ? lot->Ordres().size() : 0);
+    TNetNotifiantReseau::Expedier(ordre);  // asynchronous: refused here, and dropped
+  }
+};
+
+TEST(NetNotifiantReseau, LotsSelonLeSeuilEtLaTaille) {
+  BaseEssai b;
+  auto commande = [&] { return Nouveau<TCommandeModificationArticle>(b.table, 0, 0); };
+  {
+    TNotifiantTrace n(3, 2);
+    n.Enfiler(commande());
+    n.Enfiler(commande());
+    EXPECT_TRUE(n.Envois.empty());
+    n.Enfiler(commande());
+    EXPECT_EQ(n.Envois, std::vector<size_t>{2});
+    EXPECT_EQ(n.NombreEnAttente(), 1);
+    n.FinLot();
+    EXPECT_EQ(n.Envois, (std::vector<size_t>{2, 1}));
+    n.FinLot();  // nothing left
+    EXPECT_EQ(n.Envois.size(), 2u);
+  }
+  {
+    TNotifiantTrace n(1, 1);
+    n.Enfiler(commande());
+    n.Enfiler(commande());
+    EXPECT_EQ(n.Envois, (std::vector<size_t>{0, 0}));
+  }
+  TNotifiantTrace n(5, 3);
+  n.DefinirTailleLot(6);  // above the threshold
+  EXPECT_EQ(n.TailleLot(), 3);
+  n.DefinirSeuilEnvoi(0);
+  EXPECT_EQ(n.SeuilEnvoi(), 5);
+  n.DefinirSeuilEnvoi(2);  // the batch size follows it down
+  EXPECT_EQ(n.TailleLot(), 2);
+}
+
+TEST(NetNotifiantReseau, CommandeComposee) {
+  BaseEssai b;
+  b.table->Creer(1, "a");
+  TPossede<TNotificationsReseau> vide(Nouveau<TNotificationsReseau>(nullptr));
+  vide->SetCollecte(false);
+  TBinaryFormatter f;
+  ClasseFormat<TFSModeRequete>()->Ecrire(vide->Identite(), &f);
+  EXPECT_EQ(static_cast<TMemoryStream*>(f.Flux())->Octets(), std::string(1, '\0') + essai::Mot(0));
+  EXPECT_FALSE(vide->Traiter());
+
+  // A batch read back replays its commands here.
+  TPossede<TNotificationsReseau> lot(Nouveau<TNotificationsReseau>(nullptr));
+  lot->SetCollecte(false);
+  lot->Ajouter(Nouveau<TCommandeModificationArticle>(b.table, 1, MA_Suppression));
+  TBinaryFormatter g;
+  g.EcrireObjet(lot->Identite(), ClasseFormat<TFSModeRequete>());
+  g.Flux()->SetPosition(0);
+  TPossede<TObject> relu(g.LireObjet(ClasseFormat<TFSModeRequete>()));
+  auto* composee = dynamic_cast<TNotificationsReseau*>(relu.get());
+  ASSERT_NE(composee, nullptr);
+  ASSERT_EQ(composee->Ordres().size(), 1u);
+  EXPECT_EQ(XiNombre(b.table->Xi()), 1u);
+  composee->Traiter();
+  EXPECT_EQ(XiNombre(b.table->Xi()), 0u);
+}
+
+}  // namespace
+}  // namespace vt
