@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "database/transactions/NetBase.h"
-#include "database/transactions/ServicesNoyau.h"
+#include "database/bases/NetBase.h"
+#include "database/services/ServicesNoyau.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "foundation/services/ExceptionsNet.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "database/transactions/NetBase.h"
+#include "database/bases/NetBase.h"
 #include "domain/cours/Cours.h"
 
 namespace vt {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "database/transactions/NetBase.h"
-#include "database/transactions/NetBaseApplication.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/Cours.h"
 #include "foundation/text/ComparaisonsCles.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "database/formats/NetXiVT.h"
-#include "database/transactions/ParametresBase.h"
+#include "database/bases/ParametresBase.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/object/ChaineCourte.h"
 #include "foundation/text/Textes.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "database/transactions/NetBaseApplication.h"
-#include "database/transactions/NetFichier.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/NetFichier.h"
 #include "domain/cours/Cours.h"
 #include "tests/database/BaseEssai.h"
 

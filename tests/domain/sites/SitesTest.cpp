@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "database/transactions/NetBaseApplication.h"
-#include "database/transactions/NetFichier.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/NetFichier.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/Cours.h"
 #include "foundation/serialisation/FormateurBinaire.h"
