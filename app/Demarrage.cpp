@@ -4,6 +4,8 @@
 #include "foundation/values/Parametres.h"
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/Tableaux.h"
+#include "database/transactions/ResultatsBaseVT.h"
+#include "services/impl/ServiceParametresTemps.h"
 
 namespace vt {
 
@@ -37,6 +39,9 @@ void EnregistrerUnites() {
                      TParametreObject, TParametreInterface, TParametreClass, TParametreDomaine>();
   CompleterMetaInfos<TArrayOfObject, TArrayOfInterface, TArrayOfString, TArrayOfClass, TArrayOfInteger,
                      TArrayOfDateTime, TArrayOfCardinal, TArrayOfNumero, TArrayOfDomaine>();
+  // The product's refusals; the base-parameter sets and their services.
+  EnregistrerResultatsBaseVT();
+  EnregistrerParametresTemps();
 }
 
 }  // namespace vt
