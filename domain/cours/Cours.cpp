@@ -5,6 +5,8 @@
 
 #include "database/bases/NetBase.h"
 #include "database/services/ServicesNoyau.h"
+#include "data/commun/TableEntite.h"
+#include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "foundation/services/ExceptionsNet.h"
@@ -139,9 +141,10 @@ TNetCours::TNetCours(TNetBase* base, std::string nomFichier, std::string nom, vo
     : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
 
 const TClasseNetXi& TNetCours::Table(const TypeVersion& version) {
-  if (EstAnterieureAValeurs(version, 4, 0, 99, 0, 3)) return TNetCoursAvant4_0_99::ReferenceClasse();
-  if (EstAnterieureAValeurs(version, 6, 0, 99, 0, 3)) return TNetCoursAvant7_0_0::ReferenceClasse();
-  return TNetCours::ReferenceClasse();
+  return LecteurSelonVersion(version,
+                             {{{4, 0, 99}, ClasseLecteur<TNetCoursAvant4_0_99>},
+                              {{6, 0, 99}, ClasseLecteur<TNetCoursAvant7_0_0>}},
+                             ReferenceClasse());
 }
 
 void TNetCours::DeclarerIndex() {
@@ -202,6 +205,17 @@ uint32_t TNetCours::NombrePlaces() const {
 
 TNetXi* TNetCours::TableReferencee(const char* nom) const { return Base() ? Base()->TableParNom(nom) : nullptr; }
 
+uint32_t TypologieParDefautDe(TNetBase* base) {
+  // The typology named "Aucun", looked up in that base's table.
+  auto* table = base ? dynamic_cast<TNetTypologieCours*>(base->TableParNom(NomTableTypologies)) : nullptr;
+  if (!table || !table->Xi()) return 0;
+  TypeTypologieCoursXi cle{};
+  cle.Nom.Definir("Aucun");
+  const uint32_t numero = XiTrouverEgal(table->Xi(), IndexTypologieNom, &cle);
+  TypeTypologieCoursXi t;
+  return numero && XiLireDans(table->Xi(), numero, &t) && t.Nom.Octets() == "Aucun" ? numero : 0;
+}
+
 namespace {
 // The first article the table calls its default one, 0 when none.
 uint32_t ArticleParDefaut(TNetXi* table) {
@@ -220,7 +234,7 @@ uint32_t TNetCours::PonderationParDefaut() {
 }
 
 uint32_t TNetCours::TypologieParDefaut() {
-  if (typologieDefaut_ < 0) typologieDefaut_ = ArticleParDefaut(TableReferencee(NomTableTypologies));
+  if (typologieDefaut_ < 0) typologieDefaut_ = TypologieParDefautDe(Base());
   return uint32_t(typologieDefaut_);
 }
 
@@ -576,19 +590,14 @@ bool TNetCours::StructureSQL(TStructureTable& t) {
   auto* site = reference("IDENTSITE", false);
   t.AjouterChamp(Nouveau<TStructureChampChaine>("STATUSEXPORTATIONVERDANE", 50));
   t.AjouterChamp(Nouveau<TStructureChampBoolean>("RESPECTERPAUSES"));
-  t.DefinirContraintePK(Nouveau<TStructureContraintePK>("PK_VLT_COURS", std::vector<TStructureChamp*>{ident}));
-  // The referenced tables' structures are the export's: it binds each key
-  // to the IDENT column of the table of that name.
-  const auto cle = [&](const char* nom, TStructureChampReference* champ) {
-    t.AjouterContrainteFK(Nouveau<TStructureContrainteFK>(nom, champ, nullptr, nullptr));
-  };
-  cle("FK_COURSMATIERE", matiere);
-  cle("FK_COURSPONDERATION", ponderation);
-  cle("FK_COURSPONDERATIONT2", ponderationT2);
-  cle("FK_COURSTYPOLOGIE", typologie);
-  cle("FK_COURSREGROUPEMENT", regroupement);
-  cle("FK_COURSMEMO", memo);
-  cle("FK_COURSSITE", site);
+  DefinirClePrimaire(t, "PK_VLT_COURS", {ident});
+  AjouterCleEtrangere(t, "FK_COURSMATIERE", matiere, NomTableMatieres);
+  AjouterCleEtrangere(t, "FK_COURSPONDERATION", ponderation, NomTablePonderations);
+  AjouterCleEtrangere(t, "FK_COURSPONDERATIONT2", ponderationT2, NomTablePonderations);
+  AjouterCleEtrangere(t, "FK_COURSTYPOLOGIE", typologie, NomTableTypologies);
+  AjouterCleEtrangere(t, "FK_COURSREGROUPEMENT", regroupement, NomTableRegroupements);
+  AjouterCleEtrangere(t, "FK_COURSMEMO", memo, NomTableMemos);
+  AjouterCleEtrangere(t, "FK_COURSSITE", site, NomTableSites);
   return true;
 }
 
@@ -655,7 +664,7 @@ IPtr<IResultat> TVerificateurTypologieCours::Corriger(TOptionsVerificationArticl
   TNetCours* table = TableDe(*this);
   const auto& modifier = CrochetsCours().ModifierTypologieParService;
   const uint32_t numero = XiArticleCourant(Table->Xi());
-  if (table && modifier && modifier(numero, ArticleParDefaut(Base()->TableParNom(NomTableTypologies)))) {
+  if (table && modifier && modifier(numero, TypologieParDefautDe(Base()))) {
     if (options) ++options->Corrections;
     return NouvelleErreur(VerificationArticle_RS_ModificationEffectuee.Texte());
   }
@@ -750,7 +759,7 @@ void InitialiserCours(TNetCours& table, TypeCoursXi& c) {
   c.matiere = 1;
   c.ponderation = c.ponderationT2 = ArticleParDefaut(table.Base() ? table.Base()->TableParNom(NomTablePonderations)
                                                                   : nullptr);
-  c.typologie = ArticleParDefaut(table.Base() ? table.Base()->TableParNom(NomTableTypologies) : nullptr);
+  c.typologie = TypologieParDefautDe(table.Base());
   c.protection = uint8_t(TypeProtectionAcces::AccesLibre);
   const auto& site = CrochetsCours().SiteParDefautCours;
   c.site = site ? site() : 0;

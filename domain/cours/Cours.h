@@ -472,6 +472,9 @@ class TVerificateurRespecterPausesCours : public TVerificationArticle {
 // Creates the table for the file's version, declares it to the base as
 // "COURS" (".CRS") with XiCours, current operation 0.
 TNetXiVT* DeclarerTableCours(TNetBase* base, const TypeVersion& version);
+// The typology named "Aucun" of that base, 0 when none: the typology of a
+// course that names none it can find.
+uint32_t TypologieParDefautDe(TNetBase* base);
 // The course table of a base, nil when it has none.
 TNetCours* TableCours(TNetBase* base);
 

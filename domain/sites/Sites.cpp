@@ -6,6 +6,7 @@
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/Cours.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -45,8 +46,7 @@ int32_t DureeTrajetDeDelai(const TypeDelaiTrajet& delai) {
 // ---- Site table -------------------------------------------------------------------------
 
 const TClasseNetXi& TNetSite::Table(const TypeVersion& version) {
-  if (EstAnterieureAValeurs(version, 6, 0, 99, 0, 3)) return TNetSiteAvant7_0_0::ReferenceClasse();
-  return TNetSite::ReferenceClasse();
+  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetSiteAvant7_0_0>}}, ReferenceClasse());
 }
 
 void TNetSite::DeclarerIndex() {
@@ -114,8 +114,7 @@ void TNetSite::ApresLecture() {
   TypeSiteXi x{};
   x.nom.Definir(SupEtatNomSiteDefaut.Texte());
   x.couleur = CouleurSiteParDefaut;
-  uint32_t numero = 0;
-  CreerArticle(&x, numero);
+  CreerArticleInterne(this, &x);
 }
 
 bool TNetSite::StructureSQL(TStructureTable& t) {
@@ -141,8 +140,7 @@ void TNetSite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numer
 // ---- Travel table ------------------------------------------------------------------------
 
 const TClasseNetXi& TNetTrajetSite::Table(const TypeVersion& version) {
-  if (EstAnterieureAValeurs(version, 6, 0, 99, 0, 3)) return TNetTrajetSiteAvant7_0_0::ReferenceClasse();
-  return TNetTrajetSite::ReferenceClasse();
+  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetTrajetSiteAvant7_0_0>}}, ReferenceClasse());
 }
 
 void TNetTrajetSite::DeclarerIndex() {
@@ -206,9 +204,8 @@ void TNetTrajetSite::ApresLecture() {
       TypeTrajetSiteXi x{};
       x.siteA = a;
       x.siteB = b;
-      uint32_t numero = 0;
       // A pair already there is refused by the unique index, and kept.
-      CreerArticle(&x, numero);
+      CreerArticleInterne(this, &x);
     }
   }
 }
@@ -222,9 +219,9 @@ bool TNetTrajetSite::StructureSQL(TStructureTable& t) {
   auto* b = static_cast<TStructureChampReference*>(t.AjouterChamp(Nouveau<TStructureChampReference>("IDENTSITEB")));
   b->NonNul = true;
   t.AjouterChamp(Nouveau<TStructureChampInteger>("DUREETRAJET"));
-  t.DefinirContraintePK(Nouveau<TStructureContraintePK>("PK_VLT_TRAJETSITE", std::vector<TStructureChamp*>{ident}));
-  t.AjouterContrainteFK(Nouveau<TStructureContrainteFK>("FK_TRAJETSITESITEA", a, nullptr, nullptr));
-  t.AjouterContrainteFK(Nouveau<TStructureContrainteFK>("FK_TRAJETSITESITEB", b, nullptr, nullptr));
+  DefinirClePrimaire(t, "PK_VLT_TRAJETSITE", {ident});
+  AjouterCleEtrangere(t, "FK_TRAJETSITESITEA", a, "SITE");
+  AjouterCleEtrangere(t, "FK_TRAJETSITESITEB", b, "SITE");
   t.AjouterIndex(Nouveau<TStructureIndex>("IX_VLT_TRAJETSITE", true, std::vector<TStructureChamp*>{a, b}));
   return true;
 }

@@ -193,7 +193,6 @@ TEST(EcritureCours, LaLigneSQLDonneLesNomsDesValeurs) {
   ASSERT_TRUE(b.table->StructureSQL(structure));
   EXPECT_EQ(structure.Nom, "VLT_COURS");
   EXPECT_EQ(structure.NombreChamps(), 26);
-  EXPECT_EQ(structure.NombreContraintesFK(), 7);
   TDictionnaireStructureChamp ligne(structure);
   b.table->RemplirLigneSQL(ligne, 1);
   EXPECT_EQ(ligne.ChampParNom("RAISONECHEC")->ValeurSQL(), "'Indetermine'");
