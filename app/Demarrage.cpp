@@ -6,6 +6,8 @@
 #include "foundation/values/Tableaux.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
+#include "domain/EnregistrementDomaineCours.h"
+#include "services/impl/ServiceParametresStatutProfesseur.h"
 
 namespace vt {
 
@@ -42,6 +44,10 @@ void EnregistrerUnites() {
   // The product's refusals; the base-parameter sets and their services.
   EnregistrerResultatsBaseVT();
   EnregistrerParametresTemps();
+  // Courses, their families, groupings, cursus and sites; the teacher-status
+  // and header parameters with their services.
+  EnregistrerTablesCoursEtSites();
+  EnregistrerParametresStatutEtEntete();
 }
 
 }  // namespace vt

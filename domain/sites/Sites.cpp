@@ -6,6 +6,7 @@
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "base/parametres/ModificationParametres.h"
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/Cours.h"
@@ -500,7 +501,7 @@ void TParametresSite::LireNom(IFormatter* f) {
   if (Base && EstAnterieureAValeurs(Base->VersionFichier(), 7, 0, 0, 0, 3)) {
     // Nine 4-byte slots, each value in the low bytes of its own.
     uint32_t creneaux[9];
-    for (uint32_t& c : creneaux) f->LireCardinal(c);
+    for (uint32_t& c : creneaux) c = parametres::LireCardinal(f);
     activation = creneaux[0] & 0xFF;
     for (int i = 0; i < 3; ++i) {
       PauseActive[i] = (creneaux[1 + 2 * i] & 0xFF) != 0;
@@ -510,13 +511,13 @@ void TParametresSite::LireNom(IFormatter* f) {
     MaxChangementsEleves = creneaux[8];
   } else {
     TParametresBaseVT::LireNom(f);
-    f->LireCardinal(activation);
+    activation = parametres::LireCardinal(f);
     for (int i = 0; i < 3; ++i) {
-      f->LireBoolean(PauseActive[i]);
-      f->LireCardinal(PausePosition[i]);
+      PauseActive[i] = parametres::LireBooleen(f);
+      PausePosition[i] = parametres::LireCardinal(f);
     }
-    f->LireCardinal(MaxChangementsProf);
-    f->LireCardinal(MaxChangementsEleves);
+    MaxChangementsProf = parametres::LireCardinal(f);
+    MaxChangementsEleves = parametres::LireCardinal(f);
   }
   // An activation this program does not know reads as none.
   Activation = activation <= uint32_t(TypeGenreActivation::SurPauses) ? TypeGenreActivation(activation)
@@ -524,8 +525,7 @@ void TParametresSite::LireNom(IFormatter* f) {
 }
 
 void TParametresSite::Signaler(int32_t code, const TDictionnaireParametres& valeurs) {
-  Journaliser(code, valeurs, false);
-  SignalerModification();
+  parametres::Signaler(*this, code, valeurs);
 }
 
 void TParametresSite::ModifierActivation(TypeGenreActivation activation) {
