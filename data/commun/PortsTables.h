@@ -1,6 +1,6 @@
 #pragma once
-// What the reference tables ask of the layers that land after them: the time
-// grid, the current user's choices, the tables that point at them (courses,
+// What the reference tables ask of the layers that land after them: the
+// current user's choices, the tables that point at them (courses,
 // resources, students, contributions, booking requests), the subject
 // visibility, the teacher-status parameters and the main window. Each layer
 // fills its entries when it starts; an entry left empty answers the default
@@ -14,13 +14,6 @@
 namespace vt {
 
 struct TypePortsTables {
-  // The grid of the base (20 places a day, 10 hours: 2 places an hour) and,
-  // while a base is converted, the grid it is converted from.
-  std::function<uint32_t()> PlacesParHeure;               // 2
-  std::function<uint32_t()> PlacesParHeureAncienneGrille;  // PlacesParHeure
-  std::function<uint32_t()> PlacesParJour;                 // 20
-  std::function<uint32_t()> PlacesParSemaine;              // PlacesParJour x 5 working days
-
   // Whether an article of the data object `referencant` (courses, resources,
   // students, subject contributions, booking requests) refers to article n
   // of the data object `reference`.
@@ -56,11 +49,7 @@ struct TypePortsTables {
 void InstallerPortsTables(TypePortsTables ports);
 const TypePortsTables& PortsTables();
 
-// The entries with their defaults.
-uint32_t PlacesParHeureGrille();
-uint32_t PlacesParHeureAncienneGrille();
-uint32_t PlacesParJourGrille();
-uint32_t PlacesParSemaineGrille();
+// The entry with its default.
 bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant);
 
 }  // namespace vt

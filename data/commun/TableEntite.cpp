@@ -74,25 +74,39 @@ bool ParcourirTable(void* xi, int32_t index, const TypeRoutineParcours& routine,
 
 uint32_t NombreEnregistrements(const void* xi) { return xi ? XiNombre(xi) : 0; }
 
-uint32_t CreerArticleInterne(TNetXi* table, void* xi) {
-  if (!table || !table->Xi()) return 0;
+namespace {
+// Runs a change in a transaction without journal of the table's base:
+// committed when it succeeded, rolled back otherwise.
+template <class F>
+bool Interne(TNetXi* table, F&& changement) {
+  if (!table || !table->Xi()) return false;
   auto* base = dynamic_cast<TNetBaseTrans*>(table->Base());
   TNetTransaction* transaction = base ? base->DebuterTransaction(true) : nullptr;
-  uint32_t numero = 0;
+  bool fait = false;
   try {
-    IPtr<IResultat> refus = table->CreerArticle(xi, numero);
-    if (refus) numero = 0;
+    fait = changement();
   } catch (const std::exception&) {
-    numero = 0;
+    fait = false;
   }
-  if (!transaction) return numero;
+  if (!transaction) return fait;
   try {
-    if (numero) transaction->Valider();
+    if (fait) transaction->Valider();
     else transaction->Annuler();
   } catch (const std::exception&) {
     // A commit without journal writes nothing; nothing is left to report.
   }
+  return fait;
+}
+}  // namespace
+
+uint32_t CreerArticleInterne(TNetXi* table, void* xi) {
+  uint32_t numero = 0;
+  if (!Interne(table, [&] { return !table->CreerArticle(xi, numero); })) return 0;
   return numero;
+}
+
+bool ModifierArticleInterne(TNetXi* table, uint32_t numero, const void* xi) {
+  return Interne(table, [&] { return !table->ModifierArticle(numero, xi); });
 }
 
 std::string Rogner(std::string_view texte) {
@@ -173,14 +187,6 @@ TypePortsTables& Ports() {
 void InstallerPortsTables(TypePortsTables ports) { Ports() = std::move(ports); }
 const TypePortsTables& PortsTables() { return Ports(); }
 
-uint32_t PlacesParHeureGrille() { return Ports().PlacesParHeure ? Ports().PlacesParHeure() : 2; }
-uint32_t PlacesParHeureAncienneGrille() {
-  return Ports().PlacesParHeureAncienneGrille ? Ports().PlacesParHeureAncienneGrille() : PlacesParHeureGrille();
-}
-uint32_t PlacesParJourGrille() { return Ports().PlacesParJour ? Ports().PlacesParJour() : 20; }
-uint32_t PlacesParSemaineGrille() {
-  return Ports().PlacesParSemaine ? Ports().PlacesParSemaine() : PlacesParJourGrille() * 5;
-}
 bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant) {
   return Ports().ArticleReference && Ports().ArticleReference(reference, numero, referencant);
 }

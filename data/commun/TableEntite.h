@@ -97,6 +97,8 @@ uint32_t NombreEnregistrements(const void* xi);
 // The record number, 0 when the table refused it (the refusal is dropped, as
 // every default creation drops it).
 uint32_t CreerArticleInterne(TNetXi* table, void* xi);
+// The same for a change that the processing after reading makes.
+bool ModifierArticleInterne(TNetXi* table, uint32_t numero, const void* xi);
 
 // ---- Week sets and short strings of stored layouts -------------------------------
 

@@ -1,5 +1,6 @@
 #include "data/matieres/SupMatiere.h"
 
+#include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/PortsTables.h"
 #include "database/bases/NetBase.h"
@@ -27,7 +28,7 @@ void DeclarerChamp(void* xi, int32_t index, uint32_t champ, const void* adresse,
 uint32_t Reechelonner(uint32_t valeur, uint32_t plafond) {
   const uint32_t ancienne = PlacesParHeureAncienneGrille();
   if (ancienne == 0) return std::min(valeur, plafond);
-  const uint64_t v = uint64_t(valeur) * PlacesParHeureGrille() / ancienne;
+  const uint64_t v = uint64_t(valeur) * PlacesParHeure() / ancienne;
   return uint32_t(std::min<uint64_t>(v, plafond));
 }
 
@@ -90,8 +91,8 @@ void TNetMatiere::CompleterConversion(TypeMatiereXi& m, uint8_t genre) {
     m.Visible = 1;
   }
   if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) {
-    m.MaxHeuresJour = Reechelonner(m.MaxHeuresJour, PlacesParJourGrille());
-    m.MaxHeuresHebdo = Reechelonner(m.MaxHeuresHebdo, PlacesParSemaineGrille());
+    m.MaxHeuresJour = Reechelonner(m.MaxHeuresJour, PlacesParJour());
+    m.MaxHeuresHebdo = Reechelonner(m.MaxHeuresHebdo, NombrePlaces());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "data/typologies/SupTypologieCours.h"
 
+#include "base/temps/Grille.h"
 #include "data/commun/PortsTables.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -87,7 +88,7 @@ IPtr<IResultat> TNetTypologieCoursAvant4_0_99::EnregistrementVersXi(const void* 
   t.Ident = NouvelIdent();
   CopierChaine(t.Nom, ancien.Nom);
   t.Couleur = ancien.Couleur;
-  t.Duree = int32_t(PlacesParHeureGrille());
+  t.Duree = int32_t(PlacesParHeure());
   t.Structure = TypeStructureTypologie::ST_Classe;
   return nullptr;
 }
@@ -110,7 +111,7 @@ bool TTypologieCours::Lire(uint32_t numero, TypeTypologieCoursXi& typologie) {
 void InitialiserTypologieCours(TypeTypologieCoursXi& t) {
   t = TypeTypologieCoursXi{};
   t.Couleur = CouleurFaceBouton;
-  t.Duree = int32_t(PlacesParHeureGrille());
+  t.Duree = int32_t(PlacesParHeure());
   t.Structure = TypeStructureTypologie::ST_Aucune;
 }
 

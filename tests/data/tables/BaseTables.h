@@ -25,10 +25,20 @@ class TBaseTables : public TSupNetBaseMonoposte {
                              &TSupNetControleBaseAvecParametres::ReferenceClasse()) {}
 };
 
+// The resource table, as its unit will register it: teachers are its
+// articles (a code and a name).
+class TTableRessourcesEssai : public TNetEssai {
+  VT_CLASSE(TTableRessourcesEssai, TNetEssai)
+ public:
+  TTableRessourcesEssai(TNetBase* base, std::string, std::string nom, void**) : TNetEssai(base, std::move(nom)) {}
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+};
+
 class BaseTables : public BaseSurDisque {
  protected:
   void SetUp() override {
     BaseSurDisque::SetUp();
+    EnregistrerClasseTable("RESSOURCE", TTableRessourcesEssai::ReferenceClasse(), nullptr);
     EnregistrerTablesReference();
     base_.reset(Nouveau<TBaseTables>());
     DefinirNetBaseApplication(0, base_.get());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTables.h"
+#include "base/temps/Grille.h"
 
 namespace vt::essai {
 namespace {
@@ -42,9 +43,7 @@ TEST_F(Typologies, StoredRecordIsTheLiteralLayout) {
 }
 
 TEST_F(Typologies, OlderLayouts) {
-  TypePortsTables ports;
-  ports.PlacesParHeure = [] { return 4u; };
-  InstallerPortsTables(ports);
+  DefinirGrille(40, 10);  // 4 places an hour
   struct Cas {
     uint32_t version[3];
     std::string octets;
@@ -66,6 +65,7 @@ TEST_F(Typologies, OlderLayouts) {
     EXPECT_EQ(t.Duree, c.duree);
     EXPECT_EQ(t.Structure, c.structure);
   }
+  InitialiserGrille();
 }
 
 TEST_F(Typologies, DefaultTypologiesAfterReadingOnceAndWithoutCase) {
