@@ -6,6 +6,8 @@
 #include "database/bases/NetBase.h"
 #include "database/services/ServicesNoyau.h"
 #include "data/commun/TableEntite.h"
+#include "base/temps/Grille.h"
+#include "data/civilites/SupPonderation.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/OperationUtilisateur.h"
@@ -72,6 +74,29 @@ int32_t TypeGrilleCours::RangJourOuvre(uint8_t jour) const noexcept {
   for (size_t i = 0; i < joursOuvres.size(); ++i)
     if (joursOuvres[i] == jour) return int32_t(i);
   return -1;
+}
+
+namespace {
+TypeGrilleCours GrilleDe(uint32_t placesParJour, uint32_t placesParHeure, const TJoursOuvres& jours) {
+  TypeGrilleCours grille;
+  grille.placesParJour = placesParJour;
+  grille.placesParHeure = placesParHeure;
+  grille.joursOuvres.clear();
+  // Weekdays 1 (Monday) to 7 of the time grid, from Monday 0 here.
+  for (int32_t i = 0; i < jours.Nombre(); ++i) grille.joursOuvres.push_back(uint8_t(jours.JourDIndice(i) - 1));
+  return grille;
+}
+
+TypeGrilleCours GrilleDeLaBase(TNetBase* base) {
+  const auto& crochet = CrochetsCours().GrilleCourante;
+  return crochet ? crochet(base) : GrilleCoursCourante();
+}
+}  // namespace
+
+TypeGrilleCours GrilleCoursCourante() { return GrilleDe(PlacesParJour(), PlacesParHeure(), TTempsVT::JoursOuvres()); }
+
+TypeGrilleCours GrilleCoursAncienne() {
+  return GrilleDe(PlacesParJourAncienneGrille(), PlacesParHeureAncienneGrille(), JoursOuvresAncienneGrille());
 }
 
 TypeInfosPositionCours ConvertirCoursSelonGrille(TypeCoursXi& cours, const TypeGrilleCours& fichier,
@@ -198,23 +223,11 @@ void TNetCours::Vider() {
 
 uint32_t TNetCours::NombrePlaces() const {
   if (conversion_) return grilleCourante_.NombrePlaces();
-  const auto& crochet = CrochetsCours().GrilleCourante;
-  TypeGrilleCours grille = crochet ? crochet(Base()) : TypeGrilleCours{};
+  const TypeGrilleCours grille = GrilleDeLaBase(Base());
   return grille.Valide() ? grille.NombrePlaces() : TypeGrilleCours{}.NombrePlaces();
 }
 
 TNetXi* TNetCours::TableReferencee(const char* nom) const { return Base() ? Base()->TableParNom(nom) : nullptr; }
-
-uint32_t TypologieParDefautDe(TNetBase* base) {
-  // The typology named "Aucun", looked up in that base's table.
-  auto* table = base ? dynamic_cast<TNetTypologieCours*>(base->TableParNom(NomTableTypologies)) : nullptr;
-  if (!table || !table->Xi()) return 0;
-  TypeTypologieCoursXi cle{};
-  cle.Nom.Definir("Aucun");
-  const uint32_t numero = XiTrouverEgal(table->Xi(), IndexTypologieNom, &cle);
-  TypeTypologieCoursXi t;
-  return numero && XiLireDans(table->Xi(), numero, &t) && t.Nom.Octets() == "Aucun" ? numero : 0;
-}
 
 namespace {
 // The first article the table calls its default one, 0 when none.
@@ -228,8 +241,32 @@ uint32_t ArticleParDefaut(TNetXi* table) {
 }
 }  // namespace
 
+uint32_t PonderationParDefautDe(TNetBase* base) {
+  TNetXi* table = base ? base->TableParNom(NomTablePonderations) : nullptr;
+  if (!table || !table->Xi()) return 0;
+  if (dynamic_cast<TNetPonderation*>(table)) {
+    // The weighting of the default value, through its unique index.
+    TypePonderationXi cle{};
+    cle.Valeur = ValeurPonderationParDefaut;
+    return XiTrouverEgal(table->Xi(), IndexPonderationValeur, &cle);
+  }
+  return ArticleParDefaut(table);
+}
+
+uint32_t TypologieParDefautDe(TNetBase* base) {
+  // The typology named "Aucun", looked up in that base's table.
+  auto* table = base ? dynamic_cast<TNetTypologieCours*>(base->TableParNom(NomTableTypologies)) : nullptr;
+  if (!table || !table->Xi()) return 0;
+  TypeTypologieCoursXi cle{};
+  cle.Nom.Definir("Aucun");
+  const uint32_t numero = XiTrouverEgal(table->Xi(), IndexTypologieNom, &cle);
+  TypeTypologieCoursXi t;
+  return numero && XiLireDans(table->Xi(), numero, &t) && t.Nom.Octets() == "Aucun" ? numero : 0;
+}
+
+
 uint32_t TNetCours::PonderationParDefaut() {
-  if (ponderationDefaut_ < 0) ponderationDefaut_ = ArticleParDefaut(TableReferencee(NomTablePonderations));
+  if (ponderationDefaut_ < 0) ponderationDefaut_ = PonderationParDefautDe(Base());
   return uint32_t(ponderationDefaut_);
 }
 
@@ -532,8 +569,7 @@ void TNetCours::FinEtatBase(uint8_t etat) {
 }
 
 void TNetCours::DefinirConversionGrille(const TypeGrilleCours& fichier) {
-  const auto& crochet = CrochetsCours().GrilleCourante;
-  grilleCourante_ = crochet ? crochet(Base()) : TypeGrilleCours{};
+  grilleCourante_ = GrilleDeLaBase(Base());
   grilleFichier_ = fichier;
   conversion_ = !(grilleFichier_ == grilleCourante_);
   conversionValide_ = conversion_ && grilleFichier_.Valide() && grilleCourante_.Valide();
@@ -749,7 +785,7 @@ TNetXiVT* DeclarerTableCours(TNetBase* base, const TypeVersion& version) {
 TNetCours* TableCours(TNetBase* base) { return base ? dynamic_cast<TNetCours*>(base->TableParNom("COURS")) : nullptr; }
 
 void InitialiserCours(TNetCours& table, TypeCoursXi& c) {
-  std::memset(&c, 0, sizeof c);
+  c = TypeCoursXi{};
   c.parente = uint8_t(TypeParenteCours::CoursSimple);
   c.etat = uint8_t(TypeEtatCours::APoser);
   c.place = table.NombrePlaces();
@@ -757,8 +793,7 @@ void InitialiserCours(TNetCours& table, TypeCoursXi& c) {
   c.filtre = 1;
   c.fractionnement = uint8_t(TypeFractionnement::NonFractionnable);
   c.matiere = 1;
-  c.ponderation = c.ponderationT2 = ArticleParDefaut(table.Base() ? table.Base()->TableParNom(NomTablePonderations)
-                                                                  : nullptr);
+  c.ponderation = c.ponderationT2 = PonderationParDefautDe(table.Base());
   c.typologie = TypologieParDefautDe(table.Base());
   c.protection = uint8_t(TypeProtectionAcces::AccesLibre);
   const auto& site = CrochetsCours().SiteParDefautCours;

@@ -58,9 +58,15 @@ std::string TexteProtectionAccesCours(uint8_t valeur);
 // Places per day, places per hour and the weekday of each working-day index
 // (0 Monday .. 6 Sunday), as the time parameters hold them.
 struct TypeGrilleCours {
+  // Monday to Friday.
+  static std::vector<uint8_t> CinqJours() {
+    std::vector<uint8_t> jours(5);
+    for (uint8_t j = 0; j < 5; ++j) jours[j] = j;
+    return jours;
+  }
   uint32_t placesParJour = 20;
   uint32_t placesParHeure = 2;
-  std::vector<uint8_t> joursOuvres{0, 1, 2, 3, 4};
+  std::vector<uint8_t> joursOuvres = CinqJours();
 
   // A grid places can be computed on: at least one place per day, one per
   // hour and one working day, no weekday twice, and a week that fits 32 bits.
@@ -71,6 +77,11 @@ struct TypeGrilleCours {
   int32_t RangJourOuvre(uint8_t jour) const noexcept;
   bool operator==(const TypeGrilleCours&) const = default;
 };
+
+// The grid of the open base, and the grid it is converted from, as the
+// time grid holds them (days numbered from Monday 0).
+TypeGrilleCours GrilleCoursCourante();
+TypeGrilleCours GrilleCoursAncienne();
 
 // What the position map keeps of a course read while the grid was converted.
 struct TypeInfosPositionCours {
@@ -102,7 +113,7 @@ struct TypeCrochetsCours {
   // A course changed by a replayed command: the family's extraction flag set
   // (son courses) and the course added to the courses changed outside the screens.
   std::function<void(TNetCours&, uint32_t numero)> CoursModifieHorsEcrans;
-  // The time grid of the base.
+  // The time grid of the base; the time grid's when unset.
   std::function<TypeGrilleCours(TNetBase*)> GrilleCourante;
   // The site of a new course (the undefined site: 0 when unset).
   std::function<uint32_t()> SiteParDefautCours;
@@ -268,6 +279,10 @@ class TVerificateurRespecterPausesCours : public TVerificationArticle {
 // Creates the table for the file's version, declares it to the base as
 // "COURS" (".CRS") with XiCours, current operation 0.
 TNetXiVT* DeclarerTableCours(TNetBase* base, const TypeVersion& version);
+// The default weighting of that base (of the default value), 0 when none:
+// the weighting of a course that names none it can find, rather than
+// article 1, which the weightings' creation order does not make the default.
+uint32_t PonderationParDefautDe(TNetBase* base);
 // The typology named "Aucun" of that base, 0 when none: the typology of a
 // course that names none it can find.
 uint32_t TypologieParDefautDe(TNetBase* base);

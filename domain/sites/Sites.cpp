@@ -7,6 +7,7 @@
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "base/parametres/ModificationParametres.h"
+#include "base/temps/Grille.h"
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/Cours.h"
@@ -475,7 +476,7 @@ TParametresSite::TParametresSite(TNetBase* base) : TParametresBaseVT("SIT", base
 
 void TParametresSite::Initialiser() {
   const auto& grille = CrochetsCours().GrilleCourante;
-  const uint32_t p = grille ? grille(Base).placesParJour : TypeGrilleCours{}.placesParJour;
+  const uint32_t p = grille ? grille(Base).placesParJour : PlacesParJour();
   Activation = TypeGenreActivation::Aucune;
   std::fill(std::begin(PauseActive), std::end(PauseActive), false);
   PausePosition[0] = 1;

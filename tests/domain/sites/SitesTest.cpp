@@ -179,7 +179,9 @@ TEST(Sites, DelaisDeTrajet) {
   };
   for (auto [duree, delai] : cas) {
     EXPECT_EQ(DelaiDeDureeTrajet(duree), delai) << duree;
-    if (duree != int32_t(0x80000000)) EXPECT_EQ(DureeTrajetDeDelai(delai), duree) << duree;
+    if (duree != int32_t(0x80000000)) {
+      EXPECT_EQ(DureeTrajetDeDelai(delai), duree) << duree;
+    }
   }
   // A count of days past the encoding never becomes a calendar delay.
   EXPECT_EQ(DureeTrajetDeDelai({G::Jours, 0x80000000u}), -2147483644);
