@@ -219,6 +219,7 @@ void TNetCours::Vider() {
   AjouterVerification(Nouveau<TVerificateurEtatCours>(Nouveau<TCoursAIgnorerCoursLocal>()));
   AjouterVerification(Nouveau<TVerificateurRespecterPausesCours>(Nouveau<TCoursAIgnorerCoursLocal>()));
   ponderationDefaut_ = typologieDefaut_ = -1;
+  utilisateursLus_.clear();
 }
 
 uint32_t TNetCours::NombrePlaces() const {
@@ -291,9 +292,34 @@ uint32_t TNetCours::ReferenceDepuisPosition(const char* nomTable, uint32_t posit
   return table->ResoudrePosition(position, zeroManquant, defaut, tolerant, this);
 }
 
+void TNetCours::AffecterUtilisateur(TypeReferenceUtilisateur& reference, const TypeLoginCrypte& nom, bool* vide) {
+  // Stored names are scrambled afresh each time, so equal users differ in
+  // their bytes: while a file is read, each name is unscrambled once and its
+  // user looked up once per name, not once per course.
+  const bool lecture = Base() && Base()->EstDansEtat(EB_LectureFichiers);
+  if (!lecture) {
+    reference.AffecterNomProtege(nom);
+    if (vide) *vide = reference.EnChaine().empty();
+    return;
+  }
+  std::string clair = LoginCrypteVersChaine(nom);
+  if (vide) *vide = clair.empty();
+  auto it = utilisateursLus_.find(clair);
+  if (it == utilisateursLus_.end()) {
+    TypeReferenceUtilisateur r;
+    r.AffecterNomProtege(nom);
+    it = utilisateursLus_.emplace(std::move(clair), r.numero).first;
+  }
+  reference.nomProtege = nom;
+  reference.numero = it->second;
+}
+
+void TNetCours::ApresLecture() { utilisateursLus_.clear(); }
+
 void TNetCours::AffecterProprietaire(TypeCoursXi& cours, const TypeLoginCrypte& nom, IPtr<IResultat>& erreur) {
-  cours.proprietaire.AffecterNomProtege(nom);
-  if (cours.proprietaire.EnChaine().empty()) {
+  bool vide = false;
+  AffecterUtilisateur(cours.proprietaire, nom, &vide);
+  if (vide) {
     ChainerSous(NouvelleErreur(SupCours_RS_ProprietaireVide.Texte()).get(), erreur,
                 SupCours_RS_DeserialiserCours.Texte());
     cours.proprietaire.DepuisChaine(LoginSuperviseur);
@@ -335,7 +361,7 @@ IPtr<IResultat> TNetCours::EnregistrementVersXi(const void* stocke, void* xi, ui
   c.site = ReferenceDepuisIdent(NomTableSites, s.identSite, false, 0, false, erreur);
 
   AffecterProprietaire(c, s.proprietaire, erreur);
-  c.modificateur.AffecterNomProtege(s.modificateur);
+  AffecterUtilisateur(c.modificateur, s.modificateur, nullptr);
   return TerminerLecture(c, genre, std::move(erreur));
 }
 

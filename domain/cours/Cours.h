@@ -149,7 +149,8 @@ class TNetCours : public TNetXiVT {
   void DeclarerIndex() override;
   // The verifiers attached again after the emptying.
   void Vider() override;
-  void ApresLecture() override {}
+  // The users resolved while reading are forgotten.
+  void ApresLecture() override;
 
   IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
   IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
@@ -192,6 +193,8 @@ class TNetCours : public TNetXiVT {
   // The fields common to every reader after the layout's own: extraction
   // flag, view flags, local mark, bound of the place, grid conversion.
   IPtr<IResultat> TerminerLecture(TypeCoursXi& cours, uint8_t genre, IPtr<IResultat> erreur);
+  // A user reference from its stored name; whether the name is empty.
+  void AffecterUtilisateur(TypeReferenceUtilisateur& reference, const TypeLoginCrypte& nom, bool* vide);
   // The owner from a name in clear; an empty one gives the error and "SPR".
   void AffecterProprietaire(TypeCoursXi& cours, const TypeLoginCrypte& nom, IPtr<IResultat>& erreur);
   TNetXi* TableReferencee(const char* nom) const;
@@ -212,6 +215,7 @@ class TNetCours : public TNetXiVT {
   bool conversionValide_ = false;
   std::unordered_map<uint32_t, TypeInfosPositionCours> positions_;
   int64_t ponderationDefaut_ = -1, typologieDefaut_ = -1;
+  std::unordered_map<std::string, uint32_t> utilisateursLus_;  // login in clear -> user number
 };
 
 class TNetCoursAvant4_0_99 : public TNetCours {
