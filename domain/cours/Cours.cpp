@@ -279,9 +279,10 @@ uint32_t TNetCours::TypologieParDefaut() {
 uint32_t TNetCours::ReferenceDepuisIdent(const char* nomTable, uint32_t ident, bool zeroManquant, uint32_t defaut,
                                          bool utiliserDefaut, IPtr<IResultat>& erreur) {
   TNetXi* table = TableReferencee(nomTable);
-  // A base without that table (tests, a table not registered yet): the
-  // reference reads as its default without complaint.
-  if (!table || !table->Xi()) return ident == 0 && !zeroManquant ? 0 : defaut;
+  // A table this program does not hold yet keeps its block as read: the
+  // reference keeps its IDENT, written back unchanged, so that saving loses
+  // nothing. A missing one takes the default.
+  if (!table || !table->Xi()) return ident == 0 && zeroManquant ? defaut : ident;
   return table->ConvertirIdentEnNumero(ident, zeroManquant, defaut, utiliserDefaut, erreur, this);
 }
 
@@ -401,7 +402,8 @@ IPtr<IResultat> TNetCours::XiVersEnregistrement(const void* xi, void* stocke, ui
   IPtr<IResultat> erreur;
   const auto ident = [&](const char* nomTable, uint32_t numero, bool zeroManquant) -> uint32_t {
     TNetXi* table = TableReferencee(nomTable);
-    if (!table || !table->Xi()) return 0;
+    // Without the table, the field still holds the IDENT read.
+    if (!table || !table->Xi()) return numero;
     return table->ConvertirNumeroEnIdent(numero, zeroManquant, 0, false, erreur, this);
   };
   s.identMatiere = ident(NomTableMatieres, c.matiere, true);

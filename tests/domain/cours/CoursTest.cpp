@@ -173,6 +173,21 @@ TEST(EcritureCours, LEnregistrementStockeAuxDecalagesDuFichier) {
   EXPECT_EQ(relu.proprietaire.EnChaine(), "PROF");
 }
 
+TEST(EcritureCours, LesReferencesDesTablesAbsentesSontGardees) {
+  // Neither subjects, groupings, memos nor sites are held by this base: their
+  // IDENTs go back to the file as they were read.
+  BaseCours b;
+  b.ponderations->Creer(1, "un");
+  Octets o(166);
+  o.U32(0, 3).U8(4, 2).U8(5, 3).U32(25, 100).U32(29, 1).Brut(68, Login("A").data(), 36);
+  o.U32(37, 21).U32(57, 44).U32(104, 55).U32(160, 33);
+  TypeCoursXi c{};
+  EXPECT_FALSE(b.table->EnregistrementVersXi(o.v.data(), &c, 0));
+  Octets s(166);
+  EXPECT_FALSE(b.table->XiVersEnregistrement(&c, s.v.data(), 1, true));
+  for (size_t decalage : {37u, 57u, 104u, 160u}) EXPECT_EQ(s.LireU32(decalage), o.LireU32(decalage)) << decalage;
+}
+
 TEST(EcritureCours, UnCoursLocalNEstJamaisEcrit) {
   BaseCours b;
   // The placement engine puts its local copies into the store directly.
