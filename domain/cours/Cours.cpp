@@ -113,7 +113,9 @@ TypeInfosPositionCours ConvertirCoursSelonGrille(TypeCoursXi& cours, const TypeG
   if (!EstPlace(cours.etat)) {
     if (place == nFichier) place = n;
   } else if (place == nFichier) {
-    if (cours.parente == uint8_t(TypeParenteCours::CoursPere)) place = n;
+    // Left as it was for a son or a simple course, but never past the
+    // current week: the verification of the base repairs its state.
+    if (cours.parente == uint8_t(TypeParenteCours::CoursPere) || place > n) place = n;
   } else {
     bool converti = false;
     const uint64_t indiceJour = place / fichier.placesParJour;

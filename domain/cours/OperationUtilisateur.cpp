@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/bases/NetBase.h"
+#include "database/services/ServicesBaseTransactionnel.h"
 #include "domain/cours/Cours.h"
 
 namespace vt {
@@ -109,6 +110,15 @@ IPtr<INotifieurDebutFinOperationCours> TOperationUtilisateur::CreerNotifieur(uin
 
 IPtr<INotifieurDebutFinOperationCours> TOperationUtilisateur::CreerNotifieurPourBase(uint8_t genre, TNetBase* base) {
   return CreerNotifieur(genre, TableCours(base));
+}
+
+}  // namespace vt
+
+namespace vt {
+
+IPtr<INotifieurDebutFinOperationCours> TOperationUtilisateur::CreerNotifieurPourService(uint8_t genre,
+                                                                                      TServicesBase* service) {
+  return CreerNotifieurPourBase(genre, service ? service->BaseServices() : nullptr);
 }
 
 }  // namespace vt

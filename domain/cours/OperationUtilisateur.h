@@ -59,6 +59,7 @@ VT_TEXTE(SupTraitementRespecterPauses, "Respect des pauses")
 
 class TNetCours;
 class TNetBase;
+class TServicesBase;
 
 // Kinds 1 to 42; 0 means no operation in progress.
 enum TypeOperationUtilisateur : uint8_t {
@@ -144,6 +145,8 @@ class TOperationUtilisateur : public TClasseNonInstanciable {
   static IPtr<INotifieurDebutFinOperationCours> CreerNotifieur(uint8_t genre, TNetCours* table);
   // The same on the course table of the base (its "COURS" data object).
   static IPtr<INotifieurDebutFinOperationCours> CreerNotifieurPourBase(uint8_t genre, TNetBase* base);
+  // The same on the course table of the service's base.
+  static IPtr<INotifieurDebutFinOperationCours> CreerNotifieurPourService(uint8_t genre, TServicesBase* service);
 };
 
 }  // namespace vt

@@ -265,7 +265,8 @@ TEST(ConversionGrille, UneLigneParEtatEtChangementDeGrille) {
       {"non placé", semaine5, semaine4, E::APoser, P::CoursSimple, 100, 2, 80, E::APoser, 2},
       {"en échec ailleurs", semaine5, semaine4, E::EnEchec, P::CoursSimple, 30, 2, 30, E::EnEchec, 2},
       {"père non placé", semaine5, semaine4, E::Pose, P::CoursPere, 100, 2, 80, E::Pose, 2},
-      {"fils au nombre de places", semaine5, semaine4, E::Pose, P::CoursFils, 100, 2, 100, E::Pose, 2},
+      {"fils au nombre de places", semaine5, semaine4, E::Pose, P::CoursFils, 100, 2, 80, E::Pose, 2},
+      {"simple au nombre de places", semaine4, semaine5, E::Pose, P::CoursSimple, 80, 2, 80, E::Pose, 2},
       {"durée sur 64 bits", grand, plusGrand, E::APoser, P::CoursSimple, 0x10000, 0x20000, 0x20000, E::APoser,
        0x20000},
   };
