@@ -1,9 +1,11 @@
 #include "app/Demarrage.h"
 
+#include "foundation/services/JournalEvenements.h"
 #include "foundation/values/MethodesDuree.h"
 #include "foundation/values/Parametres.h"
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/Tableaux.h"
+#include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
 #include "domain/EnregistrementDomaineCours.h"
@@ -43,11 +45,24 @@ void EnregistrerUnites() {
                      TArrayOfDateTime, TArrayOfCardinal, TArrayOfNumero, TArrayOfDomaine>();
   // The product's refusals; the base-parameter sets and their services.
   EnregistrerResultatsBaseVT();
+  EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
   // Courses, their families, groupings, cursus and sites; the teacher-status
   // and header parameters with their services.
   EnregistrerTablesCoursEtSites();
   EnregistrerParametresStatutEtEntete();
+}
+
+void DeclarerCategoriesJournal() {
+  struct Categorie {
+    const char* nom;
+    const TChaineRessource& libelle;
+  };
+  const Categorie categories[] = {{"Base", ApplicationVT_RS_Base},
+                                  {"Archivage", ApplicationVT_RS_Archivage},
+                                  {"Sauvegarde", ApplicationVT_RS_Sauvegarde}};
+  for (const Categorie& c : categories)
+    TSingletonJournalEvenements::AjouterCategorie(c.nom, c.libelle.Texte(), 1, 1, true, c.nom);
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 // The program's entry point: runs the start-up registration of every unit,
-// checks that the language module is there, then finalises the static classes
-// and ends. It grows as the application shell lands.
+// checks that the language module is there, declares the event journal's
+// categories, then finalises the static classes and ends, saying so in one
+// line. It grows as the application shell lands.
 
 #include <cstdio>
 #include <exception>
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
       vt::FinaliserClasses();
       return 1;
     }
+    vt::DeclarerCategoriesJournal();
+    // Until the main window lands, a start that does nothing visible says
+    // what it did, so that nobody waits for a window.
+    std::printf("%s\n", vt::Application_RS_DemarrageSansFenetre.Texte().c_str());
     vt::FinaliserClasses();
     return 0;
   } catch (const std::exception& e) {

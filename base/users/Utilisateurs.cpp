@@ -1,12 +1,20 @@
 #include "base/users/Utilisateurs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -62,6 +70,14 @@ struct TEtat {
   TAbonnes<TypeNotifierChangementGroupesUtilisateurs> abonnesGroupes;
   TAbonnes<TypeNotifierChangementProfilsServeurs> abonnesProfils;
   TAbonnes<TypeNotifierChangementAffectationsUtilisateurs> abonnesAffectations;
+  // A change of the file in progress: the lock on its folder (-1 when none)
+  // and how many changes nest in it.
+  int verrou = -1;
+  int modifications = 0;
+  // The bytes of the file as this program last read or wrote them: other
+  // bytes mean another program changed it.
+  std::string octetsConnus;
+  TypeMiseAJourDroits miseAJour = nullptr;
 };
 
 void DetruireTables() {
@@ -84,6 +100,29 @@ TEtat& E() {
   if (!Etat().demarre) DemarrerUtilisateurs();
   return Etat();
 }
+
+// ---- Changes of the file --------------------------------------------------------------
+
+bool CommencerModification(bool relire);
+void FinirModification();
+
+// A change of the users file, from the reading of the tables to the writing
+// of the file, made as one step among programs: the file is held under an
+// exclusive lock, and what another program wrote is read first (when
+// relire), so that neither program's change is lost. Changes nest; nothing
+// is done while loading or without a file.
+class TModificationFichier {
+ public:
+  explicit TModificationFichier(bool relire = true) : actif_(CommencerModification(relire)) {}
+  ~TModificationFichier() {
+    if (actif_) FinirModification();
+  }
+  TModificationFichier(const TModificationFichier&) = delete;
+  TModificationFichier& operator=(const TModificationFichier&) = delete;
+
+ private:
+  bool actif_;
+};
 
 // ---- Table helpers ------------------------------------------------------------------
 
@@ -300,6 +339,7 @@ void DemarrerUtilisateurs() {
 }
 
 void TerminerUtilisateurs() {
+  if (Etat().verrou >= 0) ::close(Etat().verrou);
   InstallerAccesUtilisateurs({});
   DetruireTables();
   std::string motDePasseSuperviseur = std::move(Etat().motDePasseSuperviseur);
@@ -379,6 +419,7 @@ void InitialiserUtilisateur(TypeUtilisateur& utilisateur) {
 
 bool AjouterUtilisateur(std::string_view login) {
   TEtat& e = E();
+  TModificationFichier modification;
   TypeUtilisateur u;
   InitialiserUtilisateur(u);
   u.Numero = ++e.dernierUtilisateur;
@@ -396,6 +437,7 @@ bool AjouterUtilisateur(std::string_view login) {
 
 bool ModifierUtilisateur(const TypeUtilisateur& utilisateur) {
   TEtat& e = E();
+  TModificationFichier modification;
   if (!ChercherArticle(XiUtilisateurs, ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, utilisateur.Numero)))
     return false;
   TypeUtilisateur& u = *XiUtilisateurs;
@@ -430,6 +472,12 @@ void SupprimerAffectationsDe(int32_t index, uint32_t numero) {
 
 bool SupprimerUtilisateurCourant(bool enregistrer) {
   TEtat& e = E();
+  // The one under the cursor, found again once the file is read anew.
+  const uint32_t numeroCourant = XiArticleCourant(XiUtilisateurs) != 0 ? XiUtilisateurs->Numero : 0;
+  TModificationFichier modification;
+  if (numeroCourant == 0 ||
+      !ChercherArticle(XiUtilisateurs, ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, numeroCourant)))
+    return false;
   if (XiArticleCourant(XiUtilisateurs) == 0) return false;
   const uint32_t numero = XiUtilisateurs->Numero;
   if (!XiSupprimer(XiUtilisateurs)) return false;
@@ -442,6 +490,7 @@ bool SupprimerUtilisateurCourant(bool enregistrer) {
 
 bool SupprimerTousLesUtilisateurs(bool garderSuperviseur) {
   E();
+  TModificationFichier modification;
   for (uint32_t article : Articles(XiUtilisateurs, 0)) {
     if (!XiLire(XiUtilisateurs, article)) continue;
     if (garderSuperviseur && ClairDe(XiUtilisateurs->Login) == LoginSuperviseur) continue;
@@ -570,6 +619,7 @@ void InitialiserGroupeUtilisateurs() {
 
 bool AjouterGroupeUtilisateurs(std::string_view nom) {
   TEtat& e = E();
+  TModificationFichier modification;
   InitialiserGroupeUtilisateurs();
   XiGroupesUtilisateurs->Numero = e.dernierGroupe + 1;  // taken once the group is added
   XiGroupesUtilisateurs->Nom.Definir(nom);
@@ -578,6 +628,7 @@ bool AjouterGroupeUtilisateurs(std::string_view nom) {
 
 bool AjouterGroupeUtilisateursDepuis(const TypeGroupeUtilisateurs& groupe) {
   TEtat& e = E();
+  TModificationFichier modification;
   *XiGroupesUtilisateurs = groupe;
   // A group without a number or a name would be dropped on reading.
   if (groupe.Numero == 0 || groupe.Nom.longueur == 0 || !Inserer(XiGroupesUtilisateurs)) {
@@ -592,6 +643,7 @@ bool AjouterGroupeUtilisateursDepuis(const TypeGroupeUtilisateurs& groupe) {
 
 bool ModifierGroupeUtilisateurs(const TypeGroupeUtilisateurs& groupe) {
   TEtat& e = E();
+  TModificationFichier modification;
   if (!ChercherArticle(XiGroupesUtilisateurs,
                        ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, groupe.Numero)))
     return false;
@@ -607,6 +659,12 @@ bool ModifierGroupeUtilisateurs(const TypeGroupeUtilisateurs& groupe) {
 
 bool SupprimerGroupeUtilisateursCourant(bool enregistrer) {
   TEtat& e = E();
+  // The one under the cursor, found again once the file is read anew.
+  const uint32_t numeroCourant = XiArticleCourant(XiGroupesUtilisateurs) != 0 ? XiGroupesUtilisateurs->Numero : 0;
+  TModificationFichier modification;
+  if (numeroCourant == 0 ||
+      !ChercherArticle(XiGroupesUtilisateurs, ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, numeroCourant)))
+    return false;
   if (XiArticleCourant(XiGroupesUtilisateurs) == 0) return false;
   const uint32_t numero = XiGroupesUtilisateurs->Numero;
   if (!XiSupprimer(XiGroupesUtilisateurs)) return false;
@@ -619,6 +677,7 @@ bool SupprimerGroupeUtilisateursCourant(bool enregistrer) {
 
 void SupprimerTousLesGroupesUtilisateurs() {
   E();
+  TModificationFichier modification;
   for (uint32_t article : Articles(XiGroupesUtilisateurs, 0))
     if (XiLire(XiGroupesUtilisateurs, article)) SupprimerGroupeUtilisateursCourant(false);
   Enregistrer(true);
@@ -725,6 +784,7 @@ bool AffectationPermise(const TypeAffectationUtilisateur& a) {
 
 bool AjouterAffectationDepuis(const TypeAffectationUtilisateur& affectation) {
   TEtat& e = E();
+  TModificationFichier modification;
   *XiAffectations = affectation;
   if (affectation.Numero == 0 || !Inserer(XiAffectations)) return false;
   e.derniereAffectation = std::max(e.derniereAffectation, uint32_t{affectation.Numero});
@@ -736,6 +796,7 @@ bool AjouterAffectationDepuis(const TypeAffectationUtilisateur& affectation) {
 
 bool AjouterAffectationUtilisateur(const TypeAffectationUtilisateur& affectation) {
   TEtat& e = E();
+  TModificationFichier modification;
   if (!AffectationPermise(affectation)) return false;
   TypeAffectationUtilisateur a = affectation;
   a.Numero = e.derniereAffectation + 1;
@@ -744,6 +805,7 @@ bool AjouterAffectationUtilisateur(const TypeAffectationUtilisateur& affectation
 
 bool ModifierAffectationUtilisateur(const TypeAffectationUtilisateur& affectation) {
   TEtat& e = E();
+  TModificationFichier modification;
   const uint32_t article = ArticleParNumero(XiAffectations, IndexAffectationNumero, affectation.Numero);
   if (article == 0 || !AffectationPermise(affectation) || !XiLire(XiAffectations, article)) return false;
   *XiAffectations = affectation;
@@ -758,6 +820,12 @@ bool ModifierAffectationUtilisateur(const TypeAffectationUtilisateur& affectatio
 
 bool SupprimerAffectationCourante(bool enregistrer) {
   TEtat& e = E();
+  // The one under the cursor, found again once the file is read anew.
+  const uint32_t numeroCourant = XiArticleCourant(XiAffectations) != 0 ? XiAffectations->Numero : 0;
+  TModificationFichier modification;
+  if (numeroCourant == 0 ||
+      !ChercherArticle(XiAffectations, ArticleParNumero(XiAffectations, IndexAffectationNumero, numeroCourant)))
+    return false;
   if (XiArticleCourant(XiAffectations) == 0) return false;
   const uint32_t numero = XiAffectations->Numero;
   if (!XiSupprimer(XiAffectations)) return false;
@@ -769,6 +837,7 @@ bool SupprimerAffectationCourante(bool enregistrer) {
 
 void SupprimerToutesLesAffectations() {
   E();
+  TModificationFichier modification;
   for (uint32_t article : Articles(XiAffectations, 0))
     if (XiLire(XiAffectations, article)) SupprimerAffectationCourante(false);
   Enregistrer(true);
@@ -786,6 +855,7 @@ bool ParcourirAffectations(const std::function<bool()>& routine) {
 
 bool AffecterUtilisateur(uint32_t utilisateur, uint32_t groupe, uint32_t profil) {
   E();
+  TModificationFichier modification;
   TPositionSauvee position(XiAffectations);
   TypeAffectationUtilisateur a;
   if (LireArticle(XiAffectations, ArticleAffectation(profil, utilisateur), a)) {
@@ -1118,8 +1188,12 @@ struct TContenuFichier {
 };
 
 // Reads the whole file before anything changes, so that a damaged file
-// changes nothing; raises EExceptionLectureFichier for one.
-TContenuFichier Decoder(std::string_view octets, TypeMiseAJourDroits miseAJour, const std::string& nom) {
+// changes nothing; raises EExceptionLectureFichier for one. A file that ends
+// before its last section (an empty one too) is damaged: read as it stands,
+// it would drop users and groups for good at the next write. Only no bytes
+// at all from no file read as empty.
+TContenuFichier Decoder(std::string_view octets, TypeMiseAJourDroits miseAJour, const std::string& nom,
+                        bool fichierPresent) {
   TContenuFichier c;
   auto groupe = [miseAJour](uint32_t version, const uint8_t* o, TypeGroupeUtilisateurs* g) {
     const size_t taille = DecoderGroupe(version, o, g);
@@ -1127,9 +1201,11 @@ TContenuFichier Decoder(std::string_view octets, TypeMiseAJourDroits miseAJour, 
     return taille;
   };
   TLecteur lecteur(octets, nom);
-  if (!lecteur.LireSection(c.profils, FinProfils, DecoderProfil, false)) return c;
-  if (!lecteur.LireSection(c.utilisateurs, FinUtilisateurs, DecoderUtilisateur, false)) return c;
-  if (!lecteur.LireSection(c.groupes, FinGroupes, groupe, false)) return c;
+  if (octets.empty() && !fichierPresent) return c;
+  if (!lecteur.LireSection(c.profils, FinProfils, DecoderProfil, false) ||
+      !lecteur.LireSection(c.utilisateurs, FinUtilisateurs, DecoderUtilisateur, false) ||
+      !lecteur.LireSection(c.groupes, FinGroupes, groupe, false) || lecteur.Reste() == 0)
+    lecteur.Endommage();
   lecteur.LireSection(c.affectations, FinAffectations, DecoderAffectation, true);
   return c;
 }
@@ -1181,8 +1257,75 @@ void Appliquer(const TContenuFichier& c) {
 
 }  // namespace
 
+namespace {
+
+// Everything in the tables replaced by what the file holds.
+void Remplacer(const TContenuFichier& contenu) {
+  {
+    TChargement chargement;
+    SupprimerTousLesUtilisateurs(false);
+    SupprimerToutesLesAffectations();
+    SupprimerTousLesGroupesUtilisateurs();
+    SupprimerTousLesProfilsServeurs();
+  }
+  Appliquer(contenu);
+}
+
+// Waits a while for another program's change of the users file to end.
+constexpr int EssaisVerrou = 200;
+constexpr auto PauseVerrou = std::chrono::milliseconds(50);
+
+bool CommencerModification(bool relire) {
+  TEtat& e = E();
+  if (e.chargement || e.nomFichier.empty()) return false;
+  if (e.modifications > 0) {
+    ++e.modifications;
+    return true;
+  }
+  // The lock is taken on the file's folder: the file itself is replaced by
+  // each write, and a lock on it would go with the old one.
+  const std::string dossier = std::filesystem::path(e.nomFichier).parent_path().string();
+  if (!dossier.empty()) TDirectory::Creer(dossier);
+  const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(Utilisateurs_RS_EcritureImpossible_S.Texte(), {e.nomFichier}));
+  for (int essai = 0;; ++essai) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+    if ((errno != EWOULDBLOCK && errno != EINTR) || essai >= EssaisVerrou) {
+      ::close(fd);
+      LeverErreurNet<EExceptionEcritureFichier>(Format(Utilisateurs_RS_FichierOccupe_S.Texte(), {e.nomFichier}));
+    }
+    std::this_thread::sleep_for(PauseVerrou);
+  }
+  e.verrou = fd;
+  e.modifications = 1;
+  if (!relire) return true;
+  try {
+    bool present = false;
+    std::string octets = LireFichier(e.nomFichier, present);
+    if (present && octets != e.octetsConnus) {
+      Remplacer(Decoder(octets, e.miseAJour, e.nomFichier, true));
+      e.octetsConnus = std::move(octets);
+    }
+  } catch (...) {
+    FinirModification();
+    throw;
+  }
+  return true;
+}
+
+void FinirModification() {
+  TEtat& e = Etat();
+  if (--e.modifications > 0) return;
+  e.modifications = 0;
+  if (e.verrou >= 0) ::close(e.verrou);  // releases the lock
+  e.verrou = -1;
+}
+
+}  // namespace
+
 void LireBaseUtilisateurs(std::string_view octets, TypeMiseAJourDroits miseAJour, const std::string& nom) {
-  Appliquer(Decoder(octets, miseAJour, nom));
+  Appliquer(Decoder(octets, miseAJour, nom, !octets.empty()));
 }
 
 std::string EcrireBaseUtilisateurs() {
@@ -1201,18 +1344,25 @@ std::string EcrireBaseUtilisateurs() {
 void EnregistrerFichierUtilisateurs() {
   TEtat& e = E();
   if (e.chargement || e.nomFichier.empty()) return;
+  TModificationFichier modification(false);
   const std::string dossier = e.nomFichier.substr(0, e.nomFichier.find_last_of('/') + 1);
   if (!dossier.empty()) TDirectory::Creer(dossier);
   // The file holds the password digests: only its owner may read it.
-  if (!TFile::EcrireEnRemplacant(e.nomFichier, EcrireBaseUtilisateurs(), 0600))
+  std::string octets = EcrireBaseUtilisateurs();
+  if (!TFile::EcrireEnRemplacant(e.nomFichier, octets, 0600))
     LeverErreurNet<EExceptionEcritureFichier>(Format(Utilisateurs_RS_EcritureImpossible_S.Texte(), {e.nomFichier}));
+  e.octetsConnus = std::move(octets);
 }
 
 void ChargerFichierUtilisateurs(TypeMiseAJourDroits miseAJour) {
   TEtat& e = E();
+  e.miseAJour = miseAJour;
+  // Read and written back as one change: another program's change waits.
+  TModificationFichier modification(false);
   bool present = false;
-  const std::string octets = e.nomFichier.empty() ? std::string() : LireFichier(e.nomFichier, present);
-  LireBaseUtilisateurs(octets, miseAJour, e.nomFichier);
+  std::string octets = e.nomFichier.empty() ? std::string() : LireFichier(e.nomFichier, present);
+  Appliquer(Decoder(octets, miseAJour, e.nomFichier, present));
+  e.octetsConnus = std::move(octets);
   EnregistrerFichierUtilisateurs();
 }
 
@@ -1221,7 +1371,8 @@ void RestaurerFichierUtilisateurs(const std::string& source, TypeMiseAJourDroits
   const std::string octets = LireFichier(source, present);
   if (!present)
     LeverErreurNet<EExceptionLectureFichier>(Format(Utilisateurs_RS_FichierIllisible_S.Texte(), {source}));
-  const TContenuFichier contenu = Decoder(octets, miseAJour, source);
+  const TContenuFichier contenu = Decoder(octets, miseAJour, source, true);
+  TModificationFichier modification(false);
   {
     TChargement chargement;
     SupprimerTousLesUtilisateurs(true);

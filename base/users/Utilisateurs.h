@@ -41,6 +41,8 @@ VT_TEXTE(UtilisateurSupConstSuperviseur, "Superviseur")
 VT_TEXTE(UtilisateurIn, "Invité")
 VT_TEXTE(Utilisateurs_RS_FichierIllisible_S, "Le fichier des utilisateurs %s est illisible.")
 VT_TEXTE(Utilisateurs_RS_FichierEndommage_S, "Le fichier des utilisateurs %s est endommagé ou d'une version ultérieure.")
+VT_TEXTE(Utilisateurs_RS_FichierOccupe_S,
+         "Le fichier des utilisateurs %s est en cours de modification par un autre programme.")
 VT_TEXTE(Utilisateurs_RS_EcritureImpossible_S, "Impossible d'enregistrer le fichier des utilisateurs %s.")
 
 // Kept here because the course tables and the protections store them.

@@ -104,6 +104,10 @@ void TNetBase::OuvrirFichiers(const TypeModesOuverture& modes, uint32_t drapeaux
     if (!manquants.empty()) SignalerFichiersManquants(manquants);
     if (echecs.empty()) {
       modeOuverture_ = mode;
+      // A program that may write the base clears what its interrupted saves left.
+      if (mode != GOF_LectureSeule)
+        for (auto& fichier : fichiers_)
+          if (fichier->EstOuvert()) SupprimerRestesEnregistrement(fichier->NomFichier(), fichier->NomFichierAncien());
       return;
     }
     FermerFichiers();
@@ -362,11 +366,25 @@ IPtr<IResultat> TNetBase::EnregistrerSous(const TypeModesOuverture& modes, IProg
     return nullptr;
   }
   TEtatTemporaire nouveauNom(this, EB_NouveauNom);
+  const TypeModeOuvertureFichier ancienMode = modeOuverture_ == GOF_Aucun ? GOF_LectureEcriture : modeOuverture_;
+  // Whatever fails under the new name, the base goes on under its former
+  // name with its files open: nothing was written there.
+  auto reprendreAncienNom = [&] {
+    FermerFichiers();
+    DefinirNom(ancienNom);
+    OuvrirFichiers({ancienMode}, 0);
+  };
   FermerFichiers();
   DefinirNom(nouveau);
-  {
+  try {
     TEtatTemporaire enregistrement(this, EB_Enregistrement);
     OuvrirFichiers(modes.empty() ? ModesOuverture() : modes, 0);
+    for (const auto& fichier : fichiers_)
+      if (!fichier->EstOuvert() && fichier->ALire())
+        LeverErreurNet<EExceptionEcritureFichier>(Format(NetFichier_RS_OuvertureImpossible_S.Texte(), {fichier->NomFichier()}));
+  } catch (...) {
+    reprendreAncienNom();
+    throw;
   }
   std::vector<std::string> aCopier = annexes;
   if (avecObsoletes_) {
@@ -386,9 +404,7 @@ IPtr<IResultat> TNetBase::EnregistrerSous(const TypeModesOuverture& modes, IProg
     Enregistrer(progression);
   } catch (...) {
     // The base keeps its former name and files: nothing was lost there.
-    FermerFichiers();
-    DefinirNom(ancienNom);
-    OuvrirFichiers({modeOuverture_ == GOF_Aucun ? GOF_LectureEcriture : modeOuverture_}, 0);
+    reprendreAncienNom();
     throw;
   }
   IPtr<IResultat> erreur;
@@ -460,12 +476,33 @@ IPtr<IResultat> TNetBase::EnregistrerUneCopieSous(const std::string& cible, cons
   std::string message;
   if (!TDisqueInfos::VolumeDisponible(fs::path(nom).parent_path().string(), &message, false))
     return NouvelleErreur(message.empty() ? Format(NetBase_RS_VolumeInaccessible_S.Texte(), {nom}) : message);
+  auto destinationDe = [&](TNetFichier* fichier) {
+    return fichiers_.size() > 1 ? ChangerExtension(nom, fichier->Extension()) : nom;
+  };
+  // An existing target is held exclusively until it is replaced, as opening
+  // a base does: one that another program holds open is refused, and no
+  // program can open it meanwhile.
+  std::vector<TPossede<TFluxFichierPartage>> tenues;
+  for (const auto& fichier : fichiers_) {
+    const std::string destination = destinationDe(fichier.get());
+    if (!TFile::Existe(destination)) continue;
+    try {
+      tenues.emplace_back(
+          Nouveau<TFluxFichierPartage>(destination, ModeFichier(GOF_LectureEcritureExclusive)));
+    } catch (const std::exception& e) {
+      IPtr<IResultat> erreur = NouvelleErreur(Format(NetFichier_RS_CopieImpossible_SS.Texte(), {nomFichier_, destination}));
+      erreur->AjouterResultat(ErreurDeException(e).get());
+      return erreur;
+    }
+    if (supprimerExistants && !TFile::Supprimer(destination) && TFile::Existe(destination))
+      return NouvelleErreur(NetBase_RS_SuppressionAvantEcriture.Texte());
+  }
   // Each file is built in memory as a save builds it and written beside the
-  // target, then renamed over it: an existing target is replaced only by a
-  // complete copy, whatever supprimerExistants says.
+  // target, then renamed over it: an existing target that was kept is
+  // replaced only by a complete copy.
   NouvelIdentifiantEnregistrement();
   for (const auto& fichier : fichiers_) {
-    const std::string destination = fichiers_.size() > 1 ? ChangerExtension(nom, fichier->Extension()) : nom;
+    const std::string destination = destinationDe(fichier.get());
     TMemoryStream memoire;
     try {
       if (IPtr<IResultat> erreur = fichier->Ecrire(&memoire, nullptr, false)) return erreur;
@@ -479,7 +516,6 @@ IPtr<IResultat> TNetBase::EnregistrerUneCopieSous(const std::string& cible, cons
     if (!TFile::EcrireEnRemplacant(destination, contenu))
       return NouvelleErreur(Format(NetFichier_RS_CreationImpossible_S.Texte(), {destination}));
   }
-  (void)supprimerExistants;
   if (Fichier()->FichierValide() && !TextesEgauxSansCasse(ChangerExtension(nom, Fichier()->Extension()), nomFichier_)) {
     for (const std::string& annexe : ListerFichiersAnnexes(nomFichier_, extensions, inclure)) {
       const std::string destination = ChangerExtension(nom, ExtensionNom(annexe));

@@ -4,8 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <cstring>
 
 #include "database/bases/CheminsBase.h"
 #include "database/bases/CompresseurZip.h"
@@ -48,19 +54,75 @@ bool LireFichierEntier(const std::string& nom, TMemoryStream& memoire) {
   }
 }
 
-// Keeps the file as it stands under the backup name: a second name for the
-// same bytes when the file system allows it, else a whole copy. The previous
+// Keeps the file as it stands under the backup name, as a file of its own:
+// a second name for the same bytes would let an interrupted save leave the
+// base and its backup one file, which the next commits would change both.
+// The copy is written beside, flushed and renamed, so that the previous
 // backup is replaced only once the new one is complete.
 bool GarderSauvegarde(const std::string& nom, const std::string& sauvegarde) {
-  const std::string temporaire = sauvegarde + ".tmp" + std::to_string(::getpid());
-  ::unlink(temporaire.c_str());
-  if (::link(nom.c_str(), temporaire.c_str()) != 0 && !CopierFichierDisque(nom, temporaire)) return false;
-  if (::rename(temporaire.c_str(), sauvegarde.c_str()) != 0) {
-    ::unlink(temporaire.c_str());
-    return false;
+  return CopierFichierDisque(nom, sauvegarde);
+}
+
+// A name made of a GUID with its braces, then the extension: the temporary
+// files of whole writes (TFichierReseau).
+bool EstNomTemporaire(const std::string& nom, const std::string& extension) {
+  if (nom.size() != 38 + extension.size() || nom.compare(38, std::string::npos, extension) != 0) return false;
+  if (nom[0] != '{' || nom[37] != '}') return false;
+  for (size_t i = 1; i < 37; ++i) {
+    const bool tiret = i == 9 || i == 14 || i == 19 || i == 24;
+    if (tiret ? nom[i] != '-' : !std::isxdigit(static_cast<unsigned char>(nom[i]))) return false;
   }
   return true;
 }
+
+// "<name>.tmp<pid>": the temporary file of a copy (the backup's among them)
+// made by the process pid; left over when that process is gone.
+bool EstCopieAbandonnee(const std::string& nom, const std::string& base) {
+  if (nom.size() <= base.size() + 4 || nom.compare(0, base.size() + 4, base + ".tmp") != 0) return false;
+  const std::string texte = nom.substr(base.size() + 4);
+  if (texte.find_first_not_of("0123456789") != std::string::npos || texte.size() > 9) return false;
+  const pid_t pid = pid_t(std::stol(texte));
+  return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+// What interrupted saves left beside the file: temporary files of whole
+// writes that no program holds open any more (and that are not being made
+// right now), and copies whose process is gone. Each may be as large as the
+// base; nothing else removes them.
+void SupprimerRestesEnregistrement(const std::string& nom, const std::string& ancien) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path chemin(nom);
+  const std::string extension = chemin.extension().string();
+  const std::string nomFichier = chemin.filename().string();
+  const std::string nomAncien = ancien.empty() ? std::string() : fs::path(ancien).filename().string();
+  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+  const auto maintenant = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code ecFichier;
+    if (!it->is_regular_file(ecFichier)) continue;
+    const std::string entree = it->path().filename().string();
+    if (EstCopieAbandonnee(entree, nomFichier) || (!nomAncien.empty() && EstCopieAbandonnee(entree, nomAncien))) {
+      fs::remove(it->path(), ecFichier);
+      continue;
+    }
+    if (extension.empty() || !EstNomTemporaire(entree, extension)) continue;
+    // One being written now is held open by its program, and was made just now.
+    const auto date = fs::last_write_time(it->path(), ecFichier);
+    if (ecFichier || maintenant - date < std::chrono::seconds(5)) continue;
+    try {
+      TPossede<TFluxFichierPartage> libre(
+          Nouveau<TFluxFichierPartage>(it->path().string(), uint16_t(fmOpenReadWrite | fmShareExclusive)));
+    } catch (const std::exception&) {
+      continue;
+    }
+    fs::remove(it->path(), ecFichier);
+  }
+}
+
+namespace {
 
 // Every failure of a read but those that pass as they are becomes
 // EExceptionLectureFichier carrying the chained errors.
@@ -140,12 +202,14 @@ TStream* TNetFichier::Flux() const noexcept { return physique_ ? physique_->Flux
 
 void TNetFichier::DefinirFlux(TStream* flux) {
   physique_.reset(flux ? TFichierReseau::CreerSurFlux(flux, &TBinaryFormatter::ReferenceClasse(), true) : nullptr);
+  finCommandes_ = -1;
 }
 
 int64_t TNetFichier::Taille() { return physique_ ? Flux()->Size() : TFile::Taille(nom_); }
 
 IPtr<IResultat> TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessayer) {
   if (physique_) return nullptr;
+  finCommandes_ = -1;
   if (!Existe()) return NouvelleErreur(Format(NetFichier_RS_FichierInexistant_S.Texte(), {nom_}));
   try {
     physique_.reset(
@@ -185,6 +249,8 @@ bool TNetFichier::FichierValide() { return physique_ && (!physique_->FluxFichier
 void TNetFichier::Reouvrir(bool avecReouverture) {
   if (FichierValide()) return;
   if (!avecReouverture) LeverErreurNet<EExceptionEcritureFichier>(NetFichier_RS_FichierOuvertInvalide.Texte());
+  // The same file again: its next transaction still goes after the last whole one.
+  const int64_t finCommandes = finCommandes_;
   Fermer();
   TypeModeOuvertureFichier mode = base_ && base_->ModeOuverture() != GOF_Aucun ? base_->ModeOuverture()
                                                                                 : GOF_LectureEcriture;
@@ -193,6 +259,7 @@ void TNetFichier::Reouvrir(bool avecReouverture) {
     echec->AjouterResultat(erreur.get());
     throw EExceptionEcritureFichier(echec);
   }
+  finCommandes_ = finCommandes;
 }
 
 uint16_t TNetFichier::FormatEcriture() {
@@ -262,7 +329,17 @@ IPtr<IResultat> TNetFichier::Lire(TStream* source, std::vector<std::string>* nom
     if (memoire.CopyFrom(*Flux(), taille) != taille) LeverErreurNet<EExceptionLectureFichier>(message);
   }
   memoire.SetPosition(0);
-  return LireMemoire(memoire, nomsLus, progression);
+  finCommandes_ = -1;
+  IPtr<IResultat> erreurs;
+  try {
+    erreurs = LireMemoire(memoire, nomsLus, progression);
+  } catch (...) {
+    finCommandes_ = -1;
+    throw;
+  }
+  // Only a read of the file itself tells where its next transaction goes.
+  if (source) finCommandes_ = -1;
+  return erreurs;
 }
 
 IPtr<IResultat> TNetFichier::LireMemoire(TMemoryStream& memoire, std::vector<std::string>* nomsLus,
@@ -310,15 +387,133 @@ IPtr<IResultat> TNetFichier::LireDonnees(TNetFormatter* formateur, std::vector<s
   return erreurs;
 }
 
+namespace {
+
+// The start of every command block: the string "CMD".
+constexpr std::string_view DebutBlocCommande{"\x03\x00\x00\x00" "CMD", 7};
+
+// Whether the bytes from the position to the end are the beginning of a
+// command block that the end of the file cut: its start, or a block whose
+// size runs past the end.
+bool BlocCoupe(std::string_view octets, size_t position) {
+  const std::string_view reste = octets.substr(position);
+  if (reste.size() < DebutBlocCommande.size() + 4)
+    return DebutBlocCommande.substr(0, std::min(reste.size(), DebutBlocCommande.size())) ==
+           reste.substr(0, std::min(reste.size(), DebutBlocCommande.size()));
+  if (reste.substr(0, DebutBlocCommande.size()) != DebutBlocCommande) return false;
+  uint32_t taille;
+  std::memcpy(&taille, reste.data() + DebutBlocCommande.size(), 4);
+  return uint64_t(taille) > reste.size() - DebutBlocCommande.size() - 4;
+}
+
+// Whether a whole transaction lies somewhere after the position: a head block
+// whose command blocks all follow with their checksum. Then what comes
+// before it was not cut by the end of the file but damaged.
+bool TransactionEntiereApres(std::string_view octets, size_t position) {
+  static constexpr std::string_view alias{"\x02\x00\x00\x00" "MT", 6};
+  // The head block: "CMD", its size, then the alias, the synchronous byte,
+  // the empty name, the number, the size and the checksum of the blocks.
+  constexpr size_t avantAlias = DebutBlocCommande.size() + 4;
+  constexpr size_t tailleTete = avantAlias + alias.size() + 1 + 4 + 12;
+  for (size_t trouve = octets.find(alias, position + avantAlias); trouve != std::string_view::npos;
+       trouve = octets.find(alias, trouve + 1)) {
+    const size_t debut = trouve - avantAlias;
+    if (octets.size() - debut < tailleTete || octets.substr(debut, DebutBlocCommande.size()) != DebutBlocCommande)
+      continue;
+    uint32_t champs[4];  // the name's length, the number, the size, the checksum
+    std::memcpy(champs, octets.data() + trouve + alias.size() + 1, sizeof champs);
+    const size_t debutBlocs = debut + tailleTete;
+    if (champs[0] != 0 || champs[2] > octets.size() - debutBlocs) continue;
+    if (TCommandeTransaction::Controle(octets.substr(debutBlocs, champs[2])) == champs[3]) return true;
+  }
+  return false;
+}
+
+// Replayed as a live command is run, so that its own steps before and after
+// the work run too, on the base that reads the file; its result is not
+// examined.
+void Rejouer(TCommandeModification* commande, TNetBase* base) {
+  commande->BaseRejeu = base;
+  commande->Envoyer(ComportementDe<TComportementLocal>());
+}
+
+}  // namespace
+
+// Each commit appended a transaction head and its blocks. A transaction is
+// replayed only once all its blocks are read; the last one, cut by a crash
+// or a full disk, is dropped and reported. Anything else that cannot be read
+// is a damaged file. Blocks without a head (written by earlier programs) are
+// replayed one by one.
 IPtr<IResultat> TNetFichier::LireCommandes(TNetFormatter* formateur) {
   const std::string message = Format(NetFichier_RS_ErreurLectureCommandes_S.Texte(), {nom_});
+  const std::string echec = Format(NetFichier_RS_CommandeEndommagee_S.Texte(), {nom_});
   IPtr<IResultat> erreurs;
+  TStream* flux = formateur->Flux();
+  auto* memoire = dynamic_cast<TMemoryStream*>(flux);
+  const std::string_view octets =
+      memoire ? std::string_view(reinterpret_cast<const char*>(memoire->Memory()), size_t(memoire->Size()))
+              : std::string_view();
+  const int64_t fin = flux->Size();
+  if (!memoire) {
+    try {
+      while (formateur->CommandeSuivante()) {
+        TPossede<TCommandeModification> commande(formateur->LireCommande());
+        Rejouer(commande.get(), base_);
+      }
+    } catch (const std::exception& e) {
+      ChainerSous(ErreurDeException(e).get(), erreurs, message);
+      throw EExceptionLectureStream(erreurs);
+    }
+    return erreurs;
+  }
   try {
-    while (formateur->CommandeSuivante()) {
+    for (;;) {
+      const int64_t debut = flux->Position();
+      finCommandes_ = debut;
+      if (debut >= fin) break;
+      // The last transaction, cut by the end of the file, is dropped and
+      // reported; one followed by a whole transaction was damaged.
+      auto coupee = [&] {
+        if (TransactionEntiereApres(octets, size_t(debut))) LeverErreurNet<EExceptionLectureStream>(echec);
+        ChainerSous(NouvelleErreur(Format(NetFichier_RS_TransactionCoupee_S.Texte(), {nom_})).get(), erreurs,
+                    message);
+      };
+      if (!formateur->CommandeSuivante()) {
+        if (BlocCoupe(octets, size_t(debut))) {
+          coupee();
+          break;
+        }
+        // What follows the blocks is not a block: as the format says, it is
+        // not read, but it is not left unsaid either.
+        LeverErreurNet<EExceptionLectureStream>(echec);
+      }
+      if (BlocCoupe(octets, size_t(debut))) {
+        coupee();
+        break;
+      }
       TPossede<TCommandeModification> commande(formateur->LireCommande());
-      // Replayed on the base that reads the file; its result is not examined.
-      TCustomNetDonnee* donnee = base_ ? base_->DonneeParNom(commande->NomDonnee) : nullptr;
-      if (donnee) donnee->TraiterCommande(commande.get());
+      auto* tete = dynamic_cast<TCommandeTransaction*>(commande.get());
+      if (!tete) {
+        Rejouer(commande.get(), base_);
+        continue;
+      }
+      const int64_t debutBlocs = flux->Position();
+      const int64_t finBlocs = debutBlocs + int64_t(tete->Longueur);
+      const bool entiere = finBlocs <= fin && TCommandeTransaction::Controle(octets.substr(
+                                                  size_t(debutBlocs), tete->Longueur)) == tete->Somme;
+      if (!entiere) {
+        coupee();
+        break;
+      }
+      std::vector<TPossede<TCommandeModification>> commandes;
+      while (flux->Position() < finBlocs) {
+        if (!formateur->CommandeSuivante()) LeverErreurNet<EExceptionLectureStream>(echec);
+        commandes.emplace_back(formateur->LireCommande());
+        if (dynamic_cast<TCommandeTransaction*>(commandes.back().get())) LeverErreurNet<EExceptionLectureStream>(echec);
+      }
+      if (flux->Position() != finBlocs || commandes.size() != tete->Nombre)
+        LeverErreurNet<EExceptionLectureStream>(echec);
+      for (auto& c : commandes) Rejouer(c.get(), base_);
     }
   } catch (const std::exception& e) {
     ChainerSous(ErreurDeException(e).get(), erreurs, message);
@@ -381,6 +576,7 @@ void TNetFichier::EcrirePhysique(TMemoryStream& memoire) {
   const std::string ancien = NomFichierAncien();
   if (physique_->FluxFichier() && !ancien.empty() && TFile::Taille(nom_) > 0 && !GarderSauvegarde(nom_, ancien))
     LeverErreurNet<EExceptionEcritureFichier>(Format(NetFichier_RS_SauvegardeImpossible_SS.Texte(), {ancien, nom_}));
+  finCommandes_ = -1;
   try {
     physique_->RemplacerContenu(memoire);
   } catch (const std::exception& e) {
@@ -388,23 +584,48 @@ void TNetFichier::EcrirePhysique(TMemoryStream& memoire) {
   }
 }
 
+// One transaction, one append: its head and its blocks reach the file in a
+// single write, flushed to disk. A failure cuts the file back to where the
+// transaction began before it is reported, so that a later append never
+// follows a fragment; a fragment that could not be cut (the disk refusing
+// even that) is cut before the next append, and a reader drops it meanwhile.
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& commandes) {
   const std::string echec = Format(NetFichier_RS_ErreurEcritureCommandes_S.Texte(), {nom_});
   if (!physique_) LeverErreurNet<EExceptionEcritureFichier>(echec);
-  TMemoryStream memoire;
-  TPossede<TNetFormatter> formateur(CreerFormateurEcriture(&memoire));
+  if (commandes.empty()) return;
+  TMemoryStream blocs;
+  TPossede<TNetFormatter> formateur(CreerFormateurEcriture(&blocs));
   if (!formateur) LeverErreurNet<EExceptionEcritureFichier>(NetFichier_RS_AucuneClasseEcriture.Texte());
   for (TCommandeModification* commande : commandes) formateur->EcrireCommande(commande);
+  TMemoryStream transaction;
+  TPossede<TNetFormatter> ecrivain(CreerFormateurEcriture(&transaction));
+  TPossede<TCommandeTransaction> tete(Nouveau<TCommandeTransaction>(uint32_t(commandes.size()), Contenu(blocs)));
+  ecrivain->EcrireCommande(tete.get());
+  transaction.Seek(0, TOrigineFlux::Fin);
+  blocs.SetPosition(0);
+  transaction.CopyFrom(blocs, blocs.Size());
+
+  TStream* flux = Flux();
+  const int64_t avant = finCommandes_ >= 0 ? finCommandes_ : flux->Size();
   try {
-    Flux()->Seek(0, TOrigineFlux::Fin);
-    memoire.SetPosition(0);
-    if (Flux()->CopyFrom(memoire, memoire.Size()) != memoire.Size()) LeverErreurNet<EExceptionEcritureFichier>(echec);
+    if (flux->Size() != avant) flux->SetSize(avant);
+    flux->SetPosition(avant);
+    const std::string_view octets = Contenu(transaction);
+    if (flux->Write(octets.data(), int64_t(octets.size())) != int64_t(octets.size()))
+      LeverErreurNet<EExceptionEcritureFichier>(echec);
     ViderTampons();
-  } catch (const EExceptionEcritureFichier&) {
-    throw;
   } catch (const std::exception& e) {
+    finCommandes_ = avant;
+    try {
+      flux->SetSize(avant);
+      ViderTampons();
+    } catch (const std::exception&) {
+      // The fragment stays until the next append cuts it; readers drop it.
+    }
+    if (dynamic_cast<const EExceptionEcritureFichier*>(&e)) throw;
     LeverErreurNet<EExceptionEcritureFichier>(e.what());
   }
+  finCommandes_ = avant + transaction.Size();
 }
 
 // ---- Copies ---------------------------------------------------------------------------------
@@ -412,8 +633,13 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& com
 IPtr<IResultat> TNetFichier::VerifierCopiable(const std::string& cible, bool memeExtension) {
   const std::string nom = memeExtension ? ChangerExtension(cible, extension_) : cible;
   if (!TFile::Existe(nom)) return nullptr;
-  if (::access(nom.c_str(), W_OK) == 0) return nullptr;
-  return NouvelleErreur(Format(NetFichier_RS_CopieImpossible_SS.Texte(), {nom_, nom}));
+  // Openable exclusively: no other program holds it (its locks say so).
+  try {
+    TPossede<TFluxFichierPartage> essai(Nouveau<TFluxFichierPartage>(nom, ModeFichier(GOF_LectureEcritureExclusive)));
+  } catch (const std::exception&) {
+    return NouvelleErreur(Format(NetFichier_RS_CopieImpossible_SS.Texte(), {nom_, nom}));
+  }
+  return nullptr;
 }
 
 IPtr<IResultat> TNetFichier::CopierVers(const std::string& cible, bool memeExtension) {

@@ -50,9 +50,18 @@ VT_TEXTE(NetFichier_RS_ErreurEcritureCommandes_S, "TNetFichier.EcrireCommandes :
 VT_TEXTE(NetFichier_RS_SauvegardeImpossible_SS,
          "Impossible de garder la copie de sauvegarde %s du fichier %s : l'enregistrement est abandonné")
 VT_TEXTE(NetFichier_RS_PasDeFichier, "Pas de fichier dans lequel écrire !!")
+VT_TEXTE(NetFichier_RS_TransactionCoupee_S,
+         "La dernière transaction enregistrée dans le fichier %s est incomplète (arrêt du programme ou disque "
+         "plein pendant son écriture) : elle est ignorée, les précédentes sont lues")
+VT_TEXTE(NetFichier_RS_CommandeEndommagee_S, "LireCommande %s : Erreur chargement")
 
 class TNetBase;
 class TCustomNetDonnee;
+
+// Removes what interrupted saves left beside the file: temporary files of
+// whole writes ("{GUID}" and the file's extension) that no program holds,
+// and copies ("<name>.tmp<pid>", the backup's too) whose process is gone.
+void SupprimerRestesEnregistrement(const std::string& nom, const std::string& ancien);
 class TCommandeModification;
 class TNetFormatter;
 class TCompresseurZip;
@@ -132,7 +141,10 @@ class TNetFichier : public TObjetEvent, public INetFichier {
 
   // The physical file, owned; nil while the file is closed.
   TFichierReseau* FichierPhysique() const noexcept { return physique_.get(); }
-  void DefinirFichierPhysique(TFichierReseau* physique) { physique_.reset(physique); }
+  void DefinirFichierPhysique(TFichierReseau* physique) {
+    physique_.reset(physique);
+    finCommandes_ = -1;
+  }
   // The stream of the physical file; nil while the file is closed. A whole
   // write on disk replaces it: it is not to be kept across one.
   TStream* Flux() const noexcept;
@@ -148,7 +160,10 @@ class TNetFichier : public TObjetEvent, public INetFichier {
   IPtr<IResultat> Ouvrir(TypeModeOuvertureFichier mode, bool reessayer = false);
   // Creates the file empty when missing, then opens it.
   virtual IPtr<IResultat> CreerFichierPhysique(TypeModeOuvertureFichier mode);
-  void Fermer() { physique_.reset(); }
+  void Fermer() {
+    physique_.reset();
+    finCommandes_ = -1;
+  }
   void ViderTampons() override;
   // While the open file still answers the query of its state.
   bool FichierValide();
@@ -227,6 +242,9 @@ class TNetFichier : public TObjetEvent, public INetFichier {
   std::string nom_;
   std::vector<TCustomNetDonnee*> donnees_;
   TPossede<TFichierReseau> physique_;
+  // Where the next transaction goes: the end of the last whole one read or
+  // appended; -1 for the end of the file (after a whole write).
+  int64_t finCommandes_ = -1;
 };
 
 // A file that keeps the base parameters. When EcritureComplete, saving the

@@ -61,12 +61,19 @@ std::string Dossier(const std::string& chemin) {
   return dossier.empty() ? std::string(".") : dossier;
 }
 
-// The directory entry of a renamed file reaches the disk too.
-void ViderDossier(const std::string& chemin) {
+// The directory entry of a renamed file reaches the disk too; until it has,
+// a crash may bring back the old file. False when the system says it failed
+// (a file system that cannot flush folders is not a failure).
+bool ViderDossier(const std::string& chemin) {
   int fd = ::open(Dossier(chemin).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) return false;
+  const bool vide = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
   ::close(fd);
+  return vide;
+}
+
+[[noreturn]] void DossierNonVide(const std::string& chemin) {
+  throw EStreamError(Format(FichierReseau_RS_DossierNonVide_SS.Texte(), {Dossier(chemin), chemin}));
 }
 
 // A new name beside the file: a GUID and the file's extension.
@@ -268,10 +275,11 @@ void TFichierReseau::ViderTampons() {
   if (!RemplacementEnCours()) return;
   if (std::rename(fichier->Chemin().c_str(), cible_.c_str()) != 0)
     throw EStreamError(Format(FichierReseau_RS_RemplacementImpossible_S.Texte(), {cible_}));
-  ViderDossier(cible_);
+  const std::string cible = cible_;
   fichier->DefinirChemin(cible_);
   remplace_.reset();
   cible_.clear();
+  if (!ViderDossier(cible)) DossierNonVide(cible);
 }
 
 void TFichierReseau::Abandonner() {
@@ -312,7 +320,6 @@ void TFichierReseau::RemplacerContenu(TStream& contenu) {
     std::remove(nouveau->Chemin().c_str());
     throw EStreamError(Format(FichierReseau_RS_RemplacementImpossible_S.Texte(), {chemin}));
   }
-  ViderDossier(chemin);
   nouveau->DefinirChemin(chemin);
   TFluxFichierPartage* ancien = fichier;
   flux_ = nouveau.release();
@@ -320,6 +327,7 @@ void TFichierReseau::RemplacerContenu(TStream& contenu) {
   // The old file goes with its locks: the new one holds them already.
   if (possedeFlux_) Detruire(ancien);
   possedeFlux_ = true;
+  if (!ViderDossier(chemin)) DossierNonVide(chemin);
 }
 
 }  // namespace vt

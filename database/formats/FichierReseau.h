@@ -32,6 +32,8 @@ VT_TEXTE(FichierReseau_RS_OuvertureImpossible_SS, "Impossible d'ouvrir le fichie
 VT_TEXTE(FichierReseau_RS_FichierPartage_S, "Le fichier %s est utilisé par un autre programme")
 VT_TEXTE(FichierReseau_RS_ViderImpossible_S, "Impossible d'écrire le fichier %s sur le disque")
 VT_TEXTE(FichierReseau_RS_RemplacementImpossible_S, "Impossible de remplacer le fichier %s")
+VT_TEXTE(FichierReseau_RS_DossierNonVide_SS,
+         "Le dossier %s n'a pas pu être écrit sur le disque : le fichier %s n'est pas assuré d'y rester")
 
 // Another program holds the file in a mode that excludes the one asked.
 VT_EXCEPTION(EFichierPartage, EFOpenError)

@@ -5,6 +5,7 @@
 #include "database/stores/NetDonnee.h"
 #include "database/transactions/ResultatsBase.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/MethodesMathematique.h"
 
 namespace vt {
 
@@ -56,7 +57,7 @@ TCommandeModification::TCommandeModification(TCustomNetDonnee* donnee)
 }
 
 IPtr<IResultat> TCommandeModification::Traiter() {
-  TNetBase* base = BaseCourante();
+  TNetBase* base = BaseRejeu ? BaseRejeu : BaseCourante();
   TCustomNetDonnee* donnee = base ? base->DonneeParNom(NomDonnee) : nullptr;
   if (!donnee) return NouvelleErreur(Format(CommandeModification_RS_DonneeNonTrouvee_S.Texte(), {ClassName()}));
   return donnee->TraiterCommande(this);
@@ -71,5 +72,43 @@ void TCommandeModification::LireRequete(IFormatter* formateur, TClasseFormat for
   TNotificationReseau::LireRequete(formateur, format);
   if (formateur->LireString(NomDonnee) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
 }
+
+// ---- TCommandeTransaction -----------------------------------------------------------------
+
+TCommandeTransaction::TCommandeTransaction(uint32_t nombre, std::string_view blocs)
+    : TCommandeModification(static_cast<TCustomNetDonnee*>(nullptr)),
+      Nombre(nombre),
+      Longueur(uint32_t(blocs.size())),
+      Somme(Controle(blocs)) {}
+
+IPtr<IMetaInfo> TCommandeTransaction::MetaInfoAlias() {
+  return TSingletonMetaInfo::DeclarerMetaInfo(GuidDe("{9D3F6A27-51C8-4E0B-8A74-0C2E6B1D5F93}"), "MT");
+}
+
+uint32_t TCommandeTransaction::Controle(std::string_view blocs) {
+  return TMethodesMathematique::Crc32(blocs.data(), blocs.size());
+}
+
+void TCommandeTransaction::EcrireRequete(IFormatter* formateur, TClasseFormat format) {
+  TCommandeModification::EcrireRequete(formateur, format);
+  formateur->EcrireCardinal(Nombre);
+  formateur->EcrireCardinal(Longueur);
+  formateur->EcrireCardinal(Somme);
+}
+
+void TCommandeTransaction::LireRequete(IFormatter* formateur, TClasseFormat format) {
+  TCommandeModification::LireRequete(formateur, format);
+  if (formateur->LireCardinal(Nombre) != 4 || formateur->LireCardinal(Longueur) != 4 ||
+      formateur->LireCardinal(Somme) != 4)
+    throw EReadError(Flux_RS_ErreurLecture.Texte());
+}
+
+namespace {
+// Commands may be read before any was made here.
+[[maybe_unused]] const bool classeTransactionEnregistree = [] {
+  TCommandeTransaction::ReferenceClasse().CompleterMetaInfo();
+  return true;
+}();
+}  // namespace
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 // then the concrete command's fields.
 
 #include <string>
+#include <string_view>
 
 #include "database/network/OrdreReseau.h"
 #include "foundation/serialisation/Serializable.h"
@@ -22,6 +23,7 @@ namespace vt {
 VT_TEXTE(CommandeModification_RS_DonneeNonTrouvee_S, "%s.Traiter : FNetDonnee non trouvée")
 
 class TCustomNetDonnee;
+class TNetBase;
 
 // Answered by the meta-information of a command class: the alias it is written under.
 struct IAvecAliasCommande : IInterface {
@@ -60,14 +62,45 @@ class TCommandeModification : public TNotificationReseau {
   // whoever journals it.
   explicit TCommandeModification(TCustomNetDonnee* donnee);
 
-  // Finds the data object by name in the current base and hands it the
-  // command; an error when the base has none of that name.
+  // Finds the data object by name in its base (BaseRejeu, else the current
+  // base) and hands it the command; an error when the base has none of that
+  // name.
   IPtr<IResultat> Traiter() override;
 
   void EcrireRequete(IFormatter* formateur, TClasseFormat format) override;
   void LireRequete(IFormatter* formateur, TClasseFormat format) override;
 
   std::string NomDonnee;
+  // The base whose file holds the command, set when the file is read: its
+  // commands change that base even when another one is current. Not serialised.
+  TNetBase* BaseRejeu = nullptr;
+};
+
+// The head of one transaction in a base file: each commit appends, in one
+// write, this command then the blocks of the transaction's commands. It
+// tells a reader how many bytes of blocks follow and their checksum, so that
+// a transaction cut by a crash or a full disk is recognised and dropped
+// whole instead of being half applied. It names no data object, and
+// replayed on its own it changes nothing.
+//
+// Request form, after that of every command: the number of commands, the
+// size of their blocks and the checksum of those bytes, 32 bits each.
+class TCommandeTransaction : public TCommandeModification {
+  VT_CLASSE(TCommandeTransaction, TCommandeModification)
+ public:
+  using TCommandeModification::TCommandeModification;
+  TCommandeTransaction(uint32_t nombre, std::string_view blocs);
+  static IPtr<IMetaInfo> MetaInfoAlias();
+  // The checksum of the blocks of a transaction.
+  static uint32_t Controle(std::string_view blocs);
+
+  IPtr<IResultat> Traiter() override { return nullptr; }
+  void EcrireRequete(IFormatter* formateur, TClasseFormat format) override;
+  void LireRequete(IFormatter* formateur, TClasseFormat format) override;
+
+  uint32_t Nombre = 0;
+  uint32_t Longueur = 0;
+  uint32_t Somme = 0;
 };
 
 }  // namespace vt

@@ -65,7 +65,8 @@ class TResultat : public TSerializable, public ILiberable, public IResultat {
   void Liberer() override { TObjetInterfacable::Liberer(); }
 
   // Raises EResultatAnnulation when this is a cancellation, EResultat otherwise.
-  [[noreturn]] virtual void Lever();
+  // Not [[noreturn]]: a coded result that is no error has nothing to raise.
+  virtual void Lever();
 
   // After the serialisable part: the count of sub-results, then each one.
   void Ecrire(IFormatter* formateur, TClasseFormat format) override;

@@ -84,6 +84,17 @@ bool EcrireTout(int fd, const char* octets, size_t taille) {
   return true;
 }
 
+// Flushes the folder that holds a file, so that a rename in it is on disk.
+bool FlusherDossierDe(const std::string& fichier) {
+  std::string dossier = fs::path(fichier).parent_path().string();
+  if (dossier.empty()) dossier = ".";
+  int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
 // Writes a whole file through a file beside it, flushed to disk and then
 // renamed onto the target (or, when it must not replace one, put there only
 // if none has appeared): a failure never leaves a half-written target.
@@ -104,8 +115,13 @@ bool EcrireParFichierVoisin(const std::string& fichier, bool remplacer, mode_t d
     if (!ok && errno == EINVAL && !TFile::Existe(fichier) && !TDirectory::Existe(fichier))
       ok = ::rename(temporaire.c_str(), fichier.c_str()) == 0;
   }
-  if (!ok) ::unlink(temporaire.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temporaire.c_str());
+    return false;
+  }
+  // The new name lives in the folder: until the folder reaches the disk, a
+  // power cut can bring the former file back, so a failed flush is a failure.
+  return FlusherDossierDe(fichier);
 }
 
 // Copies a file whole, never replacing a file already at the target.

@@ -226,4 +226,15 @@ std::string TNomCopie::Suivant() {
   return proposition;
 }
 
+int32_t MulDiv(int32_t a, int32_t b, int32_t c) noexcept {
+  if (c == 0) return -1;
+  int64_t produit = int64_t(a) * b;
+  bool negatif = (produit < 0) != (c < 0);
+  uint64_t p = produit < 0 ? uint64_t(-produit) : uint64_t(produit);
+  uint64_t d = c < 0 ? uint64_t(-int64_t(c)) : uint64_t(c);
+  uint64_t q = (p + d / 2) / d;
+  if (q > (negatif ? uint64_t(2147483648u) : uint64_t(2147483647))) return -1;
+  return negatif ? int32_t(-int64_t(q)) : int32_t(q);
+}
+
 }  // namespace vt

@@ -82,6 +82,11 @@ class TMethodesMathematique : public TClasseNonInstanciable {
   }
 };
 
+// a x b / c with a 64-bit product, rounded to the nearest with halves away
+// from zero (the platform's multiply-divide, which gauges and scaled drawing
+// rely on); -1 when c is 0 or the quotient does not fit in 32 bits.
+int32_t MulDiv(int32_t a, int32_t b, int32_t c) noexcept;
+
 // A random word of the given length from an alphabet without the characters
 // that are easily confused (G I L O, 0 1 6). Drawn from the system's
 // cryptographic source, since such words become passwords. Without repeat (and

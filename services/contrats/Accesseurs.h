@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "database/bases/NetBase.h"
+#include "database/model/Possede.h"
+#include "database/stores/FluxSerialisable.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/network/ProxiesServices.h"
 #include "database/services/ServicesBaseTransactionnel.h"
@@ -140,6 +142,16 @@ template <class I, class T, class F>
 bool AppelerServiceSurTableau(const std::vector<T>& tableau, F&& appel) {
   if (tableau.empty()) return true;
   return AppelerService<I>(std::forward<F>(appel));
+}
+
+// A change of a whole record: the method receives a temporary article that
+// points at the caller's record copy and names its table; the article is
+// freed in every case.
+template <class I, class F>
+bool ModifierArticleParService(const std::string& nomTable, const void* article, F&& appel) {
+  TPossede<TObjetNetArticle> objet(Nouveau<TObjetNetArticle>(nomTable, article));
+  objet->SetCollecte(false);  // ours, not the collector's
+  return AppelerService<I>([&](I& service) { return appel(service, objet.get()); });
 }
 
 // An array deletion whose caller wants the failed elements: on failure, when

@@ -21,7 +21,9 @@
 // (the common ones are below); a method answers IPtr<IResultat> or nothing.
 // VT_METHODES lists every method in declaration order: the count of names
 // is checked against the signature at compile time, and the order against
-// the interface's slots by VerifierOrdreMethodes (tests).
+// the interface's slots by VerifierOrdreMethodes (tests). Each entry of
+// MethodesPropres also carries the method's member pointer (Pointeur) and
+// signature, from which a proxy can replay a call.
 
 #include <array>
 #include <cstddef>

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/RegistresProduit.h"
+#include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTemps.h"
 
 namespace vt {
@@ -73,6 +75,11 @@ void EnregistrerParametresTemps() {
   EnregistrerFabriqueService("TServiceParametresTemps", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
     Nouveau<TServiceParametresTemps>(proxies, base);
   });
+  // The weeks an operation processes leave out the locked weeks of the base.
+  PortsParametresUtilisateur().SemainesVerrouillees = [] {
+    const TParametresTemps* temps = ParametresTempsDe(BaseCourante());
+    return temps ? temps->DomaineVerrouillage() : TypeDomaineHebdomadaire{};
+  };
 }
 
 }  // namespace vt

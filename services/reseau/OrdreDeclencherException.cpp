@@ -29,7 +29,10 @@ IPtr<IResultat> TOrdreDeclencherException::ResultatPourException() {
 IPtr<IResultat> TOrdreDeclencherException::Traiter() {
   IPtr<IResultat> resultat = ResultatPourException();
   if (!resultat) return nullptr;
-  if (auto* objet = dynamic_cast<TResultat*>(ObjetInterface(resultat.get()))) objet->Lever();
+  if (auto* objet = dynamic_cast<TResultat*>(ObjetInterface(resultat.get()))) {
+    objet->Lever();
+    return nullptr;  // a coded success: nothing was raised
+  }
   throw EResultat(resultat);
 }
 

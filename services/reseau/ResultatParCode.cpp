@@ -223,10 +223,8 @@ std::string TResultatParCode::TexteTrace(int32_t indentation, bool versDebogueur
   return texte;
 }
 
-void TResultatParCode::Lever() { throw TExceptionResultatParCode(IPtr<IResultat>(static_cast<IResultat*>(this))); }
-
-void TResultatParCode::LeverSiErreur() {
-  if (EstErreur()) Lever();
+void TResultatParCode::Lever() {
+  if (EstErreur()) throw TExceptionResultatParCode(IPtr<IResultat>(static_cast<IResultat*>(this)));
 }
 
 HRESULT TExceptionResultatParCode::QueryInterface(const TGUID& iid, void** obj) {

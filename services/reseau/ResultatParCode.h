@@ -69,10 +69,9 @@ class TResultatParCode : public TResultat, public IResultatParCode {
   TResultatParCode* Objet() override { return this; }
 
   bool EstErreur() override { return Code() != 0 || NombreResultats() > 0; }
-  // Raises TExceptionResultatParCode carrying the result. A success has
-  // nothing to raise: LeverSiErreur.
-  [[noreturn]] void Lever() override;
-  void LeverSiErreur();
+  // Raises TExceptionResultatParCode carrying the result when it is an
+  // error; a success has nothing to raise, so callers may raise any answer.
+  void Lever() override;
 
   // Its message replaces the coded one in module 1; not serialised.
   IPtr<IResultat> ResultatAttache;

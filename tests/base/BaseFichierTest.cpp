@@ -103,6 +103,146 @@ TEST_F(BaseSurDisque, LesCommandesAjouteesSontRejoueesALaLecture) {
   EXPECT_EQ(LireOctets(Chemin("Essai.vlt")).find(Chaine("CMD")), std::string::npos);
 }
 
+// A change of an article that records the steps a live command runs.
+class TCommandeMarquee : public TCommandeModificationArticle {
+  VT_CLASSE(TCommandeMarquee, TCommandeModificationArticle)
+ public:
+  using TCommandeModificationArticle::TCommandeModificationArticle;
+  static IPtr<IMetaInfo> MetaInfoAlias() {
+    return TSingletonMetaInfo::DeclarerMetaInfo(GuidDe("{6B0D8E51-3C47-4F0E-9A55-2E1D7C4B9A10}"), "MQ");
+  }
+  void AvantTraiter() override { Etapes() += "avant,"; }
+  IPtr<IResultat> Traiter() override {
+    Etapes() += "traiter,";
+    return TCommandeModificationArticle::Traiter();
+  }
+  void ApresTraiter() override { Etapes() += "apres"; }
+  static std::string& Etapes() {
+    static std::string etapes;
+    return etapes;
+  }
+};
+
+TEST_F(BaseSurDisque, UneCommandeRejoueeSuitLeCheminDUneCommandeVivante) {
+  TCommandeMarquee::ReferenceClasse().CompleterMetaInfo();
+  {
+    auto base = BaseRemplie("Essai.vlt");
+    base->Enregistrer(nullptr);
+    TypeEssaiXi mardi = base->Cours()->Lire(2);
+    std::strcpy(mardi.s.nom, "jeudi");
+    base->Cours()->ModifierArticle(2, &mardi);  // not journalled: a single-user base
+    TPossede<TCommandeMarquee> commande(Nouveau<TCommandeMarquee>(base->Cours(), 2, MA_Modification));
+    base->FichierJournal->EcrireCommandes({commande.get()});
+  }
+  // Read by a base that is not the current one: the command changes the base
+  // whose file holds it.
+  auto courante = BaseRemplie("Autre.vlt");
+  TPossede<TBaseDisque> base(Nouveau<TBaseDisque>());
+  TCommandeMarquee::Etapes().clear();
+  EXPECT_FALSE(base->Lire(Chemin("Essai.vlt"), {}, nullptr));
+  EXPECT_EQ(TCommandeMarquee::Etapes(), "avant,traiter,apres");
+  EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:jeudi"));
+  EXPECT_THAT(Articles(courante->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:mardi"));
+}
+
+struct Cas2 {
+  const char* quoi;
+  std::string octets;
+};
+
+// A journalled file holding two committed transactions, and its size after
+// the first.
+struct DeuxTransactions {
+  std::string octets;
+  size_t apresPremiere;
+};
+
+DeuxTransactions JournaliserDeuxTransactions(TBaseDisque* base, const std::string& chemin) {
+  base->Enregistrer(nullptr);
+  base->DefinirModeClientServeur(true);
+  TNetTransaction* t = base->DebuterTransaction();
+  TypeEssaiXi mardi = base->Cours()->Lire(2);
+  std::strcpy(mardi.s.nom, "jeudi");
+  base->Cours()->ModifierArticle(2, &mardi);
+  base->Salles()->SupprimerArticle(1);
+  t->Valider();
+  const size_t apresPremiere = LireOctets(chemin).size();
+  t = base->DebuterTransaction();
+  TypeEssaiXi lundi = base->Cours()->Lire(1);
+  std::strcpy(lundi.s.nom, "samedi");
+  base->Cours()->ModifierArticle(1, &lundi);
+  base->Salles()->Creer(9, "C3");
+  base->Parametres()->DefinirTitre("Emploi");
+  t->Valider();
+  return {LireOctets(chemin), apresPremiere};
+}
+
+// Cut at every length of its last transaction, a journalled file opens with
+// every whole transaction, says the last one was dropped, and takes the next
+// commit after the whole ones.
+TEST_F(BaseSurDisque, UneTransactionCoupeeEstIgnoreeEtSignalee) {
+  const DeuxTransactions fichier = JournaliserDeuxTransactions(BaseRemplie("Essai.vlt").get(), Chemin("Essai.vlt"));
+  ASSERT_LT(fichier.apresPremiere, fichier.octets.size());
+  for (size_t longueur = fichier.apresPremiere; longueur <= fichier.octets.size(); ++longueur) {
+    SCOPED_TRACE(longueur);
+    EcrireOctets(Chemin("Coupe.vlt"), fichier.octets.substr(0, longueur));
+    auto base = NouvelleBase();
+    IPtr<IResultat> rapport = base->Lire(Chemin("Coupe.vlt"), {}, nullptr);
+    if (longueur == fichier.octets.size()) {
+      EXPECT_FALSE(rapport);
+      EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:samedi", "2:20:jeudi"));
+      EXPECT_THAT(Articles(base->Salles()), ::testing::ElementsAre("2:9:C3"));
+      EXPECT_EQ(base->Parametres()->Titre, "Emploi");
+      continue;
+    }
+    if (longueur == fichier.apresPremiere) EXPECT_FALSE(rapport);
+    else EXPECT_THAT(Messages(rapport.get()), HasSubstr("est incomplète"));
+    EXPECT_THAT(Articles(base->Cours()), ::testing::ElementsAre("1:10:lundi", "2:20:jeudi"));
+    EXPECT_TRUE(Articles(base->Salles()).empty());
+    EXPECT_EQ(base->Parametres()->Titre, "Planning");
+  }
+
+  // The next commit replaces the fragment: the file reads whole again.
+  {
+    EcrireOctets(Chemin("Coupe.vlt"), fichier.octets.substr(0, fichier.octets.size() - 3));
+    auto base = NouvelleBase();
+    base->Lire(Chemin("Coupe.vlt"), {}, nullptr);
+    base->DefinirModeClientServeur(true);
+    base->Salles()->Creer(5, "A1");
+  }
+  auto base = NouvelleBase();
+  EXPECT_FALSE(base->Lire(Chemin("Coupe.vlt"), {}, nullptr));
+  EXPECT_THAT(Articles(base->Salles()), ::testing::ElementsAre("2:5:A1"));
+}
+
+// Damage before the last transaction is no crash's doing: the file is refused.
+TEST_F(BaseSurDisque, UneTransactionEndommageeAvantLaDerniereEstUneErreur) {
+  const DeuxTransactions fichier = JournaliserDeuxTransactions(BaseRemplie("Essai.vlt").get(), Chemin("Essai.vlt"));
+  const size_t jeudi = fichier.octets.rfind("jeudi", fichier.apresPremiere);
+  ASSERT_NE(jeudi, std::string::npos);
+  ASSERT_GT(jeudi, FichierAttendu().size());
+  std::string endommage = fichier.octets;
+  endommage[jeudi] = 'J';
+  // A size of the first transaction that runs past the end of the file.
+  std::string longueur = fichier.octets;
+  longueur.replace(FichierAttendu().size() + 26, 4, Mot(0x7FFFFFFF));
+  // Also a last transaction followed by bytes that start no block.
+  const Cas2 cas[] = {{"somme", endommage},
+                      {"taille", longueur},
+                      {"suite illisible", fichier.octets + std::string(12, 'x')}};
+  for (const Cas2& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EcrireOctets(Chemin("Essai.vlt"), c.octets);
+    auto base = NouvelleBase();
+    try {
+      base->Lire(Chemin("Essai.vlt"), {}, nullptr);
+      ADD_FAILURE() << "lu";
+    } catch (EExceptionNet& e) {
+      EXPECT_THAT(Messages(e.GetResultat().get()), HasSubstr("LireCommande " + Chemin("Essai.vlt") + " : Erreur chargement"));
+    }
+  }
+}
+
 TEST_F(BaseSurDisque, UnBlocDUneDonneeInconnueEstSaute) {
   BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
   std::string octets = LireOctets(Chemin("Essai.vlt"));
@@ -205,6 +345,10 @@ TEST_F(BaseSurDisque, LEnregistrementGardeLAncienFichier) {
   base->Enregistrer(&progression);
   EXPECT_EQ(LireOctets(Chemin("Essai_ancien.vlt")), avant);
   EXPECT_NE(LireOctets(Chemin("Essai.vlt")), avant);
+  // A file of its own: what later changes the base never reaches the backup.
+  struct stat etat {};
+  ASSERT_EQ(::stat(Chemin("Essai_ancien.vlt").c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_nlink, 1u);
   EXPECT_EQ(progression.Messages, std::vector<std::string>{"Enregistrement base en cours"});
   EXPECT_EQ(progression.Valeur, 4u);  // one step per file and per data object
 
@@ -222,6 +366,29 @@ TEST_F(BaseSurDisque, LEnregistrementGardeLAncienFichier) {
   }
   EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), sauve);
   EXPECT_TRUE(base->EstModifie());
+}
+
+// Temporary files of saves that were cut short are removed when the base is
+// opened again for writing; those another program is writing stay.
+TEST_F(BaseSurDisque, LesRestesDEnregistrementsInterrompusSontSupprimes) {
+  BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
+  const std::string abandonne = Chemin("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt");
+  const std::string enCours = Chemin("{1A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt");
+  const std::string autre = Chemin("{2A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.txt");
+  // The largest number a process cannot have.
+  const std::string copie = Chemin("Essai_ancien.vlt.tmp999999999");
+  for (const std::string& f : {abandonne, enCours, autre, copie}) {
+    EcrireOctets(f, "reste");
+    std::filesystem::last_write_time(f, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  TPossede<TFluxFichierPartage> tenu(Nouveau<TFluxFichierPartage>(enCours, ModeFichier(GOF_LectureEcriture)));
+
+  auto base = NouvelleBase();
+  EXPECT_FALSE(base->Lire(Chemin("Essai.vlt"), {}, nullptr));
+  EXPECT_FALSE(std::filesystem::exists(abandonne));
+  EXPECT_FALSE(std::filesystem::exists(copie));
+  EXPECT_TRUE(std::filesystem::exists(enCours));
+  EXPECT_TRUE(std::filesystem::exists(autre));
 }
 
 TEST_F(BaseSurDisque, EnregistrerSousLeMemeNomEcritSurPlace) {
@@ -279,6 +446,26 @@ TEST_F(BaseSurDisque, EnregistrerSousUnAutreNom) {
   EXPECT_EQ(Articles(relue->Cours()).size(), 3u);
 }
 
+// A save as whose new file cannot be made leaves the base under its former
+// name with its files open, ready for the next save.
+TEST_F(BaseSurDisque, UnEnregistrerSousEchoueGardeLaBaseSousSonNom) {
+  auto base = BaseRemplie("Essai.vlt");
+  base->Enregistrer(nullptr);
+  IPtr<TInteractionEssai> interaction(Nouveau<TInteractionEssai>());
+  interaction->Reponses = {Chemin("absent/Nouvelle.vlt")};
+  base->Interaction = interaction;
+  base->Cours()->Creer(30, "mercredi");
+  EXPECT_THROW(base->EnregistrerSous({}, nullptr, dossier_, true, {}), EExceptionNet);
+  EXPECT_EQ(base->NomFichier(), Chemin("Essai.vlt"));
+  EXPECT_TRUE(base->FichierOuvert());
+  EXPECT_TRUE(base->EstModifie());
+  base->Enregistrer(nullptr);
+  auto relue = NouvelleBase();
+  base.reset();
+  relue->Lire(Chemin("Essai.vlt"), {}, nullptr);
+  EXPECT_EQ(Articles(relue->Cours()).size(), 3u);
+}
+
 TEST_F(BaseSurDisque, UneCopieEstUneBaseComplete) {
   auto base = BaseRemplie("Essai.vlt");
   base->Enregistrer(nullptr);
@@ -296,6 +483,22 @@ TEST_F(BaseSurDisque, UneCopieEstUneBaseComplete) {
   auto copie = NouvelleBase();
   copie->Lire(Chemin("Copie.vlt"), {}, nullptr);
   EXPECT_EQ(Articles(copie->Cours()).size(), 3u);
+
+  // A base that another program holds open is not replaced by a copy,
+  // whether or not existing files are to be deleted first.
+  const std::string tenue = LireOctets(Chemin("Copie.vlt"));
+  base->Cours()->Creer(40, "jeudi");
+  for (bool supprimer : {false, true}) {
+    IPtr<IResultat> refus = base->EnregistrerUneCopieSous(Chemin("Copie.vlt"), {}, supprimer, true);
+    ASSERT_TRUE(refus) << supprimer;
+    EXPECT_THAT(Messages(refus.get()), HasSubstr("est utilisé par un autre programme"));
+    EXPECT_EQ(LireOctets(Chemin("Copie.vlt")), tenue);
+  }
+  copie.reset();
+  EXPECT_FALSE(base->EnregistrerUneCopieSous(Chemin("Copie.vlt"), {}, true, true));
+  copie = NouvelleBase();
+  copie->Lire(Chemin("Copie.vlt"), {}, nullptr);
+  EXPECT_EQ(Articles(copie->Cours()).size(), 4u);
 
   // A copy that cannot be written is not reported as made.
   std::filesystem::create_directory(Chemin("Dossier.vlt"));

@@ -18,6 +18,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/MethodesMathematique.h"
 
 namespace vt::essai {
 
@@ -175,6 +176,12 @@ struct BaseEssai {
 // Little-endian fragments of expected file contents.
 inline std::string Mot(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 inline std::string Chaine(const std::string& s) { return Mot(uint32_t(s.size())) + s; }
+// A transaction as a commit appends it: its head, then its command blocks.
+inline std::string Transaction(uint32_t nombre, const std::string& blocs) {
+  const std::string tete = Chaine("MT") + std::string(1, '\0') + Chaine("") + Mot(nombre) +
+                           Mot(uint32_t(blocs.size())) + Mot(TMethodesMathematique::Crc32(blocs.data(), blocs.size()));
+  return Chaine("CMD") + Mot(uint32_t(tete.size())) + tete + blocs;
+}
 inline std::string Stocke(uint32_t ident, uint32_t code, const char* nom) {
   TypeEssaiStocke s{ident, code, {}};
   std::strncpy(s.nom, nom, sizeof s.nom);

@@ -212,7 +212,7 @@ TEST_F(Droits, GroupsSectionOfVersion8) {
   f.Section(4, 0, 0).Entier(555).Section(10, 0, 0).Entier(666).Section(8, 2, 2);
   f.Entier(1).Chaine("Direction", 32).Octet(0).Droits(Flags({1, 54})).Octet(0).Entier(900);
   f.Entier(2).Chaine("Lecteurs", 32).Octet(3).Droits(Flags({50, 54, 61})).Octet(0).Entier(900);
-  f.Entier(666);
+  f.Entier(666).SansAffectations();
   Lire(f.o);
   ASSERT_TRUE(ChercherGroupeUtilisateursParNom("direction"));
   EXPECT_TRUE(AutorisationsGroupeCourant()[48]);

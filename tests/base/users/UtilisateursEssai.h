@@ -77,6 +77,9 @@ struct Octets {
     o.append(reinterpret_cast<const char*>(d.Octets()), 32);
     return *this;
   }
+  // An empty groups section; an empty assignments section.
+  Octets& SansGroupes() { return Section(9, 0, 0).Entier(666); }
+  Octets& SansAffectations() { return Section(1, 0, 0).Entier(555); }
   // The header of a section: version, count, last number issued.
   Octets& Section(uint32_t version, uint32_t nombre, uint32_t dernier) {
     return Entier(version).Entier(nombre).Entier(dernier);

@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -353,7 +355,7 @@ TEST_F(Utilisateurs, EachOlderUserLayoutIsRead) {
     Octets f;
     f.Section(4, 0, 0).Entier(555).Section(c.version, 1, 4);
     f.o += record;
-    f.Entier(666);
+    f.Entier(666).SansGroupes().SansAffectations();
     Lire(f.o);
 
     int32_t code = -1;
@@ -380,7 +382,7 @@ TEST_F(Utilisateurs, EachOlderGroupLayoutIsRead) {
     if (c.version == 6) f.Zeros(2);
     if (c.version == 7) f.Octet(c.deconnexion).Zeros(1).Entier(uint32_t(c.delai));
     if (c.version >= 8) f.Octet(c.deconnexion).Entier(uint32_t(c.delai));
-    f.Entier(666);
+    f.Entier(666).SansAffectations();
     Lire(f.o);
     ASSERT_TRUE(ChercherGroupeUtilisateursParNumero(3)) << c.version;
     EXPECT_EQ(XiGroupesUtilisateurs->Genre, TypeGenreGroupeUtilisateurs::GG_Consultation);
@@ -422,11 +424,39 @@ TEST_F(UtilisateursFichier, DamagedFilesAreRefusedAndLeftAsTheyAre) {
   EXPECT_THROW(ChargerFichierUtilisateurs(MettreAJourDroitsGroupe), EExceptionEcritureFichier);
 }
 
-TEST_F(Utilisateurs, FileEndingBetweenSectionsKeepsWhatWasRead) {
+// A users file cut at a section boundary, or empty, is refused and left as
+// it is: read as it stands, it would lose users and groups for good at the
+// next write. A missing file is still created.
+TEST_F(UtilisateursFichier, FileEndingBeforeItsLastSectionIsRefused) {
+  Octets f;
+  f.Section(4, 1, 1).Entier(1).Chaine("Bidon", 32).Zeros(419).Entier(555);
+  const size_t apresProfils = f.o.size();
+  f.Section(10, 0, 0).Entier(666);
+  const size_t apresUtilisateurs = f.o.size();
+  f.SansGroupes();
+  const size_t apresGroupes = f.o.size();
+  f.SansAffectations();
+  DossierEssai dossier;
+  const std::string nom = dossier / "Veltaro2009.Profils";
+  DefinirNomFichierUtilisateurs(nom);
+  for (size_t longueur : {size_t(0), apresProfils, apresUtilisateurs, apresGroupes}) {
+    const std::string coupe = f.o.substr(0, longueur);
+    DossierEssai::Ecrire(nom, coupe);
+    EXPECT_THROW(ChargerFichierUtilisateurs(MettreAJourDroitsGroupe), EExceptionLectureFichier) << longueur;
+    EXPECT_EQ(DossierEssai::Lire(nom), coupe) << longueur;
+    EXPECT_EQ(XiNombre(XiUtilisateurs), 0u) << longueur;
+  }
+  DossierEssai::Ecrire(nom, f.o);
+  EXPECT_NO_THROW(ChargerFichierUtilisateurs(MettreAJourDroitsGroupe));
+  EXPECT_NE(NumeroDe("SPR"), 0u);
+}
+
+TEST_F(Utilisateurs, ServerProfilesAreUniqueByTheTextOpeningTheirSettings) {
   Octets f;
   // Server profiles are unique by the text that opens their settings: this
   // one's is not the empty text of "Bidon".
   f.Section(4, 1, 5).Entier(5).Chaine("Serveur", 32).Chaine("base", 30).Zeros(419 - 31).Entier(555);
+  f.Section(10, 0, 0).Entier(666).SansGroupes().SansAffectations();
   Lire(f.o);
   EXPECT_TRUE(ChercherProfilServeurParNumero(5));
   EXPECT_TRUE(ChercherProfilServeurParNom("bidon"));  // the default joins it
@@ -438,6 +468,53 @@ TEST_F(Utilisateurs, FileEndingBetweenSectionsKeepsWhatWasRead) {
   EXPECT_EQ(XiNombre(XiGroupesUtilisateurs), 3u);
 }
 
+// Two programs adding users at once: each change is made on the file as the
+// other left it, so that every user of both is there in the end.
+TEST_F(UtilisateursFichier, TwoProgramsChangingTheFileLoseNothing) {
+  DossierEssai dossier;
+  const std::string nom = dossier / "Veltaro2009.Profils";
+  DefinirNomFichierUtilisateurs(nom);
+  ChargerFichierUtilisateurs(MettreAJourDroitsGroupe);
+  constexpr int Ajouts = 15;
+  std::vector<pid_t> enfants;
+  for (char programme : {'A', 'B'}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int code = 0;
+      try {
+        DemarrerUtilisateurs();
+        InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
+        DefinirNomFichierUtilisateurs(nom);
+        ChargerFichierUtilisateurs(MettreAJourDroitsGroupe);
+        for (int i = 0; i < Ajouts; ++i)
+          if (!AjouterUtilisateur(std::string(1, programme) + std::to_string(i))) code = 2;
+        // A deletion made by number on the file as it stands now.
+        if (!ChercherUtilisateurParLogin(LoginCrypteDeChaine(std::string(1, programme) + "0")) ||
+            !SupprimerUtilisateurCourant(true))
+          code = 3;
+      } catch (...) {
+        code = 1;
+      }
+      ::_exit(code);
+    }
+    enfants.push_back(pid);
+  }
+  for (pid_t pid : enfants) {
+    int etat = 0;
+    ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+  }
+  DemarrerUtilisateurs();
+  DefinirNomFichierUtilisateurs(nom);
+  ChargerFichierUtilisateurs(MettreAJourDroitsGroupe);
+  EXPECT_EQ(XiNombre(XiUtilisateurs), 2u + 2 * (Ajouts - 1));
+  for (char programme : {'A', 'B'}) {
+    EXPECT_EQ(NumeroDe(std::string(1, programme) + "0"), 0u);
+    for (int i = 1; i < Ajouts; ++i) EXPECT_NE(NumeroDe(std::string(1, programme) + std::to_string(i)), 0u);
+  }
+}
+
 TEST_F(Utilisateurs, RestoreReplacesEverythingButTheSupervisor) {
   ChargerDefauts();
   AjouterUtilisateur("ancien");
@@ -446,7 +523,7 @@ TEST_F(Utilisateurs, RestoreReplacesEverythingButTheSupervisor) {
   f.Section(10, 1, 4).Entier(4).Chaine("Nouveau", 32).Crypte("NOUVEAU", 36);
   TypeMotDePasseCrypte mdp = MotDePasseCrypteDeChaine("x");
   f.o.append(reinterpret_cast<const char*>(&mdp), 16);
-  f.Octet(0).Octet(1).Entier(666);
+  f.Octet(0).Octet(1).Entier(666).SansGroupes().SansAffectations();
   DossierEssai dossier;
   const std::string source = dossier / "copie.Prs", nom = dossier / "Veltaro2009.Profils";
   DossierEssai::Ecrire(source, f.o);

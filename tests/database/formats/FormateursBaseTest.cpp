@@ -15,6 +15,7 @@ using essai::BaseEssai;
 using essai::Chaine;
 using essai::Mot;
 using essai::Stocke;
+using essai::Transaction;
 using essai::TypeEssaiXi;
 using ::testing::HasSubstr;
 
@@ -87,9 +88,10 @@ TEST(FormateursBase, OctetsDUneBaseEcriteEtRelue) {
   const std::string commandeParametres = Chaine("MP") + std::string(1, '\0') + Chaine("PARAMBASE") +
                                          Chaine("ESSAI") + Mot(2) + Mot(1) + Chaine("T") +
                                          Chaine("TPARAMETRESTRING") + Chaine("Planning");
-  EXPECT_EQ(source.Octets(), FichierAttendu() + Chaine("CMD") + Mot(uint32_t(commandeArticle.size())) +
-                                 commandeArticle + Chaine("CMD") + Mot(uint32_t(commandeParametres.size())) +
-                                 commandeParametres);
+  EXPECT_EQ(source.Octets(), FichierAttendu() + Transaction(2, Chaine("CMD") + Mot(uint32_t(commandeArticle.size())) +
+                                                                  commandeArticle + Chaine("CMD") +
+                                                                  Mot(uint32_t(commandeParametres.size())) +
+                                                                  commandeParametres));
 
   BaseEssai cible;
   Lecture lecture;

@@ -19,6 +19,7 @@ using essai::BaseEssai;
 using essai::Chaine;
 using essai::Mot;
 using essai::Stocke;
+using essai::Transaction;
 using essai::TypeEssaiXi;
 using ::testing::HasSubstr;
 
@@ -37,13 +38,13 @@ TEST(Transactions, LeCommitExterneAjouteLaCommandeAuFichier) {
   EXPECT_EQ(b.Octets(), "");  // nothing written before the commit
   t->Valider();
   EXPECT_EQ(b.base->TransactionCourante(), nullptr);
-  EXPECT_EQ(b.Octets(), BlocCommandeArticle(0, Stocke(1, 7, "salle")));
+  EXPECT_EQ(b.Octets(), Transaction(1, BlocCommandeArticle(0, Stocke(1, 7, "salle"))));
 }
 
 TEST(Transactions, UnChangementHorsTransactionEstEcritAussitot) {
   BaseEssai b;
   b.table->Creer(7, "salle");
-  EXPECT_EQ(b.Octets(), BlocCommandeArticle(0, Stocke(1, 7, "salle")));
+  EXPECT_EQ(b.Octets(), Transaction(1, BlocCommandeArticle(0, Stocke(1, 7, "salle"))));
 }
 
 TEST(Transactions, AnnulerLExterneApresLeCommitInterneRestaureTout) {
@@ -119,7 +120,7 @@ TEST(Transactions, UneSuppressionPorteLeContenuSupprime) {
   uint32_t n = b.table->Creer(4, "perdu");
   const size_t avant = b.Octets().size();
   EXPECT_FALSE(b.table->SupprimerArticle(n));
-  EXPECT_EQ(b.Octets().substr(avant), BlocCommandeArticle(2, Stocke(1, 4, "perdu")));
+  EXPECT_EQ(b.Octets().substr(avant), Transaction(1, BlocCommandeArticle(2, Stocke(1, 4, "perdu"))));
 }
 
 TEST(Transactions, UnRefusDeLaTableEstUnResultatLieALaTable) {
@@ -222,7 +223,7 @@ TEST_F(EcritureDuJournal, UnEchecRepareParLaReouvertureEstJournaliseEtEcrit) {
   b_.table->Creer(1, "a");
   t->Valider();
   EXPECT_EQ(fichier_->Reouvertures, 1);
-  EXPECT_EQ(Fichier(), BlocCommandeArticle(0, Stocke(1, 1, "a")));
+  EXPECT_EQ(Fichier(), Transaction(1, BlocCommandeArticle(0, Stocke(1, 1, "a"))));
   EXPECT_THAT(Journal(), HasSubstr("disque plein"));
 }
 

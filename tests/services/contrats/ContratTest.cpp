@@ -6,6 +6,8 @@
 #include "services/contrats/Accesseurs.h"
 #include "tests/database/BaseEssai.h"
 
+VT_TYPE_PARAMETRE(vt::TObjetNetArticle*, "TObjetNetArticle")
+
 namespace vt {
 
 // A contract and one that extends it, as the resource contracts do.
@@ -14,8 +16,10 @@ struct IServiceEssai : IInvokable {
   virtual IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t AModele, uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> Supprimer(const TCardinalDynArray& ANumeros, uint32_t AOption) = 0;
   virtual IPtr<IResultat> Refuser() = 0;
+  virtual IPtr<IResultat> Modifier(uint32_t ANumero, TObjetNetArticle* AArticle) = 0;
   VT_METHODES(VT_METHODE(Creer, "ALibelle", "AModele", "ANumeroCree"),
-              VT_METHODE(Supprimer, "ANumeros", "AOption"), VT_METHODE(Refuser))
+              VT_METHODE(Supprimer, "ANumeros", "AOption"), VT_METHODE(Refuser),
+              VT_METHODE(Modifier, "ANumero", "AArticle"))
 };
 VT_ACCESSEURS_SERVICE(Essai)
 
@@ -39,9 +43,9 @@ struct IServiceDesordonne : IInvokable {
 static_assert(NumeroMethode<IServiceEssai>("Creer") == 3);
 static_assert(NumeroMethode<IServiceEssai>("Refuser") == 5);
 static_assert(NumeroMethode<IServiceEssaiDerive>("Creer") == 3);
-static_assert(NumeroMethode<IServiceEssaiDerive>("Renommer") == 6);
+static_assert(NumeroMethode<IServiceEssaiDerive>("Renommer") == 7);
 static_assert(NumeroMethode<IServiceEssai>("Renommer") == -1);
-static_assert(NombreMethodesContrat<IServiceEssaiDerive>() == 5);
+static_assert(NombreMethodesContrat<IServiceEssaiDerive>() == 6);
 static_assert(MethodesContrat<IServiceEssai>()[0].Parametres[2].Mode == TypeModeParametre::Out);
 
 class TServiceEssaiContrat : public TServicesBase, public IServiceEssaiDerive {
@@ -75,6 +79,11 @@ class TServiceEssaiContrat : public TServicesBase, public IServiceEssaiDerive {
     ++Appels;
     throw EResultat(NouvelleErreur("refus"));
   }
+  IPtr<IResultat> Modifier(uint32_t numero, TObjetNetArticle* article) override {
+    ++Appels;
+    ArticleRecu = article->NomTable + ":" + std::to_string(*static_cast<const uint32_t*>(article->Article));
+    return numero ? nullptr : NouvelleErreur("zéro");
+  }
   void Renommer(bool lever) override {
     ++Appels;
     if (lever) throw Exception("non");
@@ -85,6 +94,7 @@ class TServiceEssaiContrat : public TServicesBase, public IServiceEssaiDerive {
   }
 
   int Appels = 0;
+  std::string ArticleRecu;
 };
 
 class ContratsEssai : public ::testing::Test {
@@ -96,7 +106,7 @@ class ContratsEssai : public ::testing::Test {
 
 TEST(Contrats, DescriptionDesMethodes) {
   auto m = MethodesContrat<IServiceEssaiDerive>();
-  ASSERT_EQ(m.size(), 5u);
+  ASSERT_EQ(m.size(), 6u);
   EXPECT_EQ(m[0].Nom, "Creer");
   EXPECT_TRUE(m[0].AvecResultat);
   ASSERT_EQ(m[0].Parametres.size(), 3u);
@@ -110,10 +120,11 @@ TEST(Contrats, DescriptionDesMethodes) {
   }
   EXPECT_EQ(m[1].Parametres[0].Type, "TCardinalDynArray");
   EXPECT_TRUE(m[2].Parametres.empty());
-  EXPECT_EQ(m[3].Nom, "Renommer");
-  EXPECT_FALSE(m[3].AvecResultat);
-  EXPECT_EQ(m[4].Parametres[0].Type, "TDateTime");
-  EXPECT_EQ(m[4].Parametres[1].Type, "TypeDomaineHebdomadaire");
+  EXPECT_EQ(m[3].Parametres[1].Type, "TObjetNetArticle");
+  EXPECT_EQ(m[4].Nom, "Renommer");
+  EXPECT_FALSE(m[4].AvecResultat);
+  EXPECT_EQ(m[5].Parametres[0].Type, "TDateTime");
+  EXPECT_EQ(m[5].Parametres[1].Type, "TypeDomaineHebdomadaire");
 }
 
 TEST(Contrats, OrdreDeDeclarationVerifieSurLesSlots) {
@@ -174,6 +185,16 @@ TEST_F(ContratsEssai, EnveloppesRepondentParUnBooleen) {
   // A procedure contract: true when nothing was raised.
   EXPECT_TRUE(AppelerService<IServiceEssaiDerive>([](IServiceEssaiDerive& s) { s.Renommer(false); }));
   EXPECT_FALSE(AppelerService<IServiceEssaiDerive>([](IServiceEssaiDerive& s) { s.Renommer(true); }));
+}
+
+TEST_F(ContratsEssai, EnregistrementEntier) {
+  const uint32_t enregistrement = 77;
+  auto modifier = [](uint32_t numero) {
+    return [numero](IServiceEssai& s, TObjetNetArticle* a) { return s.Modifier(numero, a); };
+  };
+  EXPECT_TRUE(ModifierArticleParService<IServiceEssai>("CALENDRIER", &enregistrement, modifier(3)));
+  EXPECT_EQ(service_->ArticleRecu, "CALENDRIER:77");
+  EXPECT_FALSE(ModifierArticleParService<IServiceEssai>("CALENDRIER", &enregistrement, modifier(0)));
 }
 
 TEST_F(ContratsEssai, TableauVideSansAppel) {

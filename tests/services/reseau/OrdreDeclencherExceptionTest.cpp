@@ -45,6 +45,12 @@ TEST(OrdreDeclencherException, LeveCeQuIlPorte) {
   } catch (TExceptionResultatParCode& e) {
     EXPECT_STREQ(e.what(), "Matière inexistante");
   }
+
+  // A coded success carried across raises nothing on this side.
+  auto succes = Ordre();
+  succes->DefinirExceptionSerialisable(
+      Nouveau<TExceptionResultatParCode>(AdopterResultat(Nouveau<TResultatParCode>(0, 0, 0))));
+  EXPECT_FALSE(succes->Traiter());
 }
 
 TEST(OrdreDeclencherException, LaReponsePorteLErreurEtLException) {

@@ -38,7 +38,7 @@ TEST(ResultatParCode, ErreurConteneurEtLevee) {
   IPtr<IResultat> succes = Code(0, 0);
   auto* objet = dynamic_cast<TResultatParCode*>(ObjetInterface(succes.get()));
   EXPECT_FALSE(succes->EstErreur());
-  EXPECT_NO_THROW(objet->LeverSiErreur());
+  EXPECT_NO_THROW(objet->Lever());
   EXPECT_FALSE(objet->EstConteneur());
 
   IPtr<IResultat> conteneur = Code(0, 0, 0xFFFFFFFFu);
@@ -47,7 +47,7 @@ TEST(ResultatParCode, ErreurConteneurEtLevee) {
   EXPECT_TRUE(c->EstConteneur());
   EXPECT_TRUE(conteneur->EstErreur());
   try {
-    c->LeverSiErreur();
+    c->Lever();
     ADD_FAILURE();
   } catch (TExceptionResultatParCode& e) {
     IPtr<IExceptionResultatParCode> porteuse;

@@ -1,0 +1,81 @@
+#include "foundation/services/Patience.h"
+
+#include <mutex>
+
+namespace vt {
+
+namespace {
+
+std::mutex verrou;
+TCrochetsPatience& Installes() {
+  static TCrochetsPatience crochets;
+  return crochets;
+}
+
+// A copy of the handler taken under the lock: the task may install other
+// handlers while it runs.
+template <class F>
+F Crochet(F TCrochetsPatience::*membre) {
+  std::lock_guard garde(verrou);
+  return Installes().*membre;
+}
+
+}  // namespace
+
+TCrochetsPatience InstallerCrochetsPatience(TCrochetsPatience crochets) {
+  std::lock_guard garde(verrou);
+  std::swap(Installes(), crochets);
+  return crochets;
+}
+
+TCrochetsPatience CrochetsPatience() {
+  std::lock_guard garde(verrou);
+  return Installes();
+}
+
+void Patienter(const std::string& texte, const TRoutinePatience& routine) {
+  if (auto c = Crochet(&TCrochetsPatience::Patienter)) return c(texte, routine);
+  if (routine) routine();
+}
+
+void PatienterMethode(const std::string& texte, const TRoutinePatience& methode) {
+  if (auto c = Crochet(&TCrochetsPatience::PatienterMethode)) return c(texte, methode);
+  if (methode) methode();
+}
+
+void Patienter2(const std::string& texte, const TRoutinePatience& routine) {
+  if (auto c = Crochet(&TCrochetsPatience::Patienter2)) return c(texte, routine);
+  if (routine) routine();
+}
+
+void Patienter2Parametre(const std::string& texte, const TRoutinePatienceParametre& routine, void* parametre) {
+  if (auto c = Crochet(&TCrochetsPatience::Patienter2Parametre)) return c(texte, routine, parametre);
+  if (routine) routine(parametre);
+}
+
+void Patienter2Methode(const std::string& texte, const TRoutinePatience& methode) {
+  if (auto c = Crochet(&TCrochetsPatience::Patienter2Methode)) return c(texte, methode);
+  if (methode) methode();
+}
+
+void PatienterCompteur(const std::string& texte, const TRoutinePatience& routine, uint32_t nombre) {
+  if (auto c = Crochet(&TCrochetsPatience::PatienterCompteur)) return c(texte, routine, nombre);
+  if (!routine) return;
+  for (uint32_t n = nombre; n >= 1; --n) routine();
+}
+
+void PatienterImp(const std::string& texte, const TRoutinePatience& routine, bool avecJauge, bool avecInterruption,
+                  const TSurInterruption& surInterruption) {
+  if (auto c = Crochet(&TCrochetsPatience::PatienterImp))
+    return c(texte, routine, avecJauge, avecInterruption, surInterruption);
+  if (routine) routine();
+}
+
+void PatienterImpMethode(const std::string& texte, bool avecJauge, bool avecInterruption,
+                         const TRoutinePatience& methode, const TSurInterruption& surInterruption) {
+  if (auto c = Crochet(&TCrochetsPatience::PatienterImpMethode))
+    return c(texte, avecJauge, avecInterruption, methode, surInterruption);
+  if (methode) methode();
+}
+
+}  // namespace vt

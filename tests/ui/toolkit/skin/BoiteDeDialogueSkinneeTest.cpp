@@ -1,0 +1,111 @@
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/MessageAvecDelai.h"
+#include "legacy/Reponses.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+
+namespace vt {
+namespace {
+
+void Touche(QWidget* fenetre, int touche) {
+  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
+  QApplication::sendEvent(fenetre, &appui);
+}
+
+TEST(BoiteSkinnee, MemesBoutonsQueLaBoiteParDefautEtLesAutresJeux) {
+  for (uint8_t jeu : {3, 5, 7, 8, 12, 195}) {
+    SCOPED_TRACE(int(jeu));
+    auto attendu = *JeuDeBoutons(jeu);
+    TJeuBoutonsSkinnes vu = BoutonsSkinnes(jeu);
+    ASSERT_EQ(vu.gaucheADroite.size(), attendu.gaucheADroite.size());
+    for (size_t i = 0; i < vu.gaucheADroite.size(); ++i) {
+      EXPECT_EQ(vu.gaucheADroite[i].legende, LegendeBouton(attendu.gaucheADroite[i], jeu));
+      EXPECT_EQ(vu.gaucheADroite[i].resultat, ResultatBouton(attendu.gaucheADroite[i]));
+    }
+    EXPECT_EQ(vu.gaucheADroite[size_t(vu.defaut)].resultat, ResultatBouton(attendu.defaut));
+    EXPECT_EQ(vu.gaucheADroite[size_t(vu.echappe)].resultat, ResultatBouton(attendu.echappe));
+  }
+  // Sets the older window does not know get their buttons bit by bit.
+  TJeuBoutonsSkinnes reessai = BoutonsSkinnes(MDB_Reessayer | MDB_Annuler);
+  ASSERT_EQ(reessai.gaucheADroite.size(), 2u);
+  EXPECT_EQ(reessai.gaucheADroite[0].legende, " Réessayer ");
+  EXPECT_EQ(reessai.gaucheADroite[0].resultat, 4);
+  EXPECT_EQ(reessai.defaut, 0);
+  EXPECT_EQ(reessai.echappe, 1);
+  TJeuBoutonsSkinnes ouiOk = BoutonsSkinnes(MDB_Oui | MDB_Ok);
+  ASSERT_EQ(ouiOk.gaucheADroite.size(), 2u);
+  EXPECT_EQ(ouiOk.gaucheADroite[1].legende, " Fermer ");
+  EXPECT_EQ(ouiOk.echappe, -1);
+  EXPECT_TRUE(BoutonsSkinnes(0).gaucheADroite.empty());
+  EXPECT_TRUE(BoutonsSkinnes(32).gaucheADroite.empty());
+}
+
+class BoitesSkinnees : public testing::Test {
+ protected:
+  void SetUp() override {
+    boite_ = InstallerBoiteDeDialogue({});
+    delai_ = InstallerMessageAvecDelai({});
+    InstallerDialoguesSkinnes();
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(boite_);
+    InstallerMessageAvecDelai(delai_);
+  }
+  TBoiteDeDialogue boite_;
+  TMessageAvecDelai delai_;
+};
+
+TEST_F(BoitesSkinnees, ReponsesFileEtDelai) {
+  // Not shown: Ok when offered, else Yes, as the older box answers.
+  EXPECT_EQ(AfficherBoiteDeDialogue(false, "t", "", true, 0, 0, 0, nullptr, 12, 3), 1);
+  EXPECT_EQ(AfficherBoiteDeDialogue(false, "t", "", true, 0, 0, 0, nullptr, 3, 4), 6);
+
+  std::vector<QString> vus;
+  int32_t imbrique = -1;
+  TRepondeur repondeur({
+      [&](QWidget* w) {
+        vus.push_back(qobject_cast<TQLBoiteMessageSkinnee*>(w)->LabelTexte()->text());
+        imbrique = AfficherBoiteDeDialogue(true, "imbrique", "", true, 0, 0, 0, nullptr, 20, 0);
+        Touche(w, Qt::Key_Escape);  // Cancel
+      },
+      [&](QWidget* w) {
+        vus.push_back(qobject_cast<TQLBoiteMessageSkinnee*>(w)->LabelTexte()->text());
+        Touche(w, Qt::Key_Return);  // Retry, the first button
+      },
+  });
+  int32_t r = AfficherBoiteDeDialogue(true, "Enregistrer ?", "Base", true, 0, 0, 0, nullptr, 7, 1);
+  EXPECT_EQ(imbrique, 2);
+  EXPECT_EQ(vus, (std::vector<QString>{"Enregistrer ?", "imbrique"}));
+  EXPECT_EQ(r, 4);
+  EXPECT_TRUE(repondeur.Fini());
+
+  // The delayed message closes by itself.
+  AfficherMessageAvecDelai("Sauvegarde faite", "", 40, 0, 8, 0, true);
+}
+
+TEST_F(BoitesSkinnees, CouleursDuSkin) {
+  TQLbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleurs(5));
+  TMessageEnAttente m;
+  m.titre = "Suppression";
+  m.texte = "Voulez-vous vraiment supprimer ces 12 cours ?\\crlf\\Cette opération est définitive.";
+  m.genre = 1;
+  m.boutons = 3;
+  TQLBoiteMessageSkinnee boite(m, nullptr, &skin);
+  EXPECT_EQ(boite.Bandeau()->GetQLSkinData(), &skin);  // handed down to the band
+  EXPECT_EQ(boite.Bandeau()->Color(), skin.SkinJeuxCouleurs().Teinte(6));
+  EXPECT_EQ(boite.Boutons().size(), 2u);
+  EXPECT_TRUE(boite.LabelTexte()->text().contains('\n'));
+  boite.grab().save("/tmp/vt_boite_skinnee.png");
+  // Without skin, the default colours.
+  TQLBoiteMessageSkinnee sans(m, nullptr, nullptr);
+  EXPECT_EQ(sans.Bandeau()->Color(), JeuCouleursDefaut().Teinte(6));
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,101 @@
+#pragma once
+// The message window of the older control layer and the default handlers of
+// the two message hooks (AfficherBoiteDeDialogue, AfficherMessageAvecDelai).
+// Messages go through one queue and are shown one at a time, each in its own
+// modal window; before the queue is started (or once it is stopped) a message
+// goes to the platform's plain box, or to standard error without a
+// QApplication.
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <cstdint>
+#include <string>
+
+#include "foundation/object/Classe.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
+#include "ui/toolkit/legacy/FileMessages.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace vt {
+
+class TKvdPanel;
+class TKvdSpeedButton;
+
+// A widget passed through the hook's TObject* argument: shown in the message
+// window in place of the text, and given back to its parent afterwards.
+class TControleIncorpore : public TObject {
+  VT_CLASSE(TControleIncorpore, TObject)
+ public:
+  TControleIncorpore() = default;
+  explicit TControleIncorpore(QWidget* w) : widget(w) {}
+  QPointer<QWidget> widget;
+};
+
+// The window of one message. Without an embedded control it shows the kind's
+// picture, the title and text (with a scroll bar once they are taller than
+// the window allows) and the buttons of the set.
+class TKvdMessageForm : public QDialog {
+  Q_OBJECT
+ public:
+  TKvdMessageForm(const TMessageEnAttente& message, QWidget* controle);
+
+  TKvdSpeedButton* Bouton(TBoutonMessage b) const { return boutons_[int(b)]; }
+  TKvdPanel* PanneauImages() const { return panneauImages_; }
+  TKvdPanel* PanneauTexte() const { return panneauTexte_; }
+  TKvdPanel* PanneauBoutons() const { return panneauBoutons_; }
+  QWidget* PanneauTitreEtTexte() const { return titreEtTexte_; }
+  QScrollBar* Barre() const { return barre_; }
+  QLabel* LabelTitre() const { return labelTitre_; }
+  QLabel* LabelTexte() const { return labelTexte_; }
+  const TDispositionMessage& Disposition() const { return disposition_; }
+
+ public slots:
+  // The close box and the delay answer Cancel and Ok; Escape does nothing
+  // unless a button takes it.
+  void reject() override { done(MR_Annuler); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  TKvdPanel* panneauImages_ = nullptr;
+  TKvdPanel* panneauTexte_ = nullptr;
+  TKvdPanel* panneauBoutons_ = nullptr;
+  QWidget* titreEtTexte_ = nullptr;
+  QScrollBar* barre_ = nullptr;
+  QLabel* labelTitre_ = nullptr;
+  QLabel* labelTexte_ = nullptr;
+  TKvdSpeedButton* boutons_[6] = {};
+  TDispositionMessage disposition_;
+};
+
+// Shows one message modally and answers the button pressed; an embedded
+// control goes back to its parent afterwards, also when showing fails.
+int32_t AfficherMessageCourant(const TMessageEnAttente& message);
+
+// Start and stop of the queue (the unit's start and end).
+void DemarrerDialogues();
+void ArreterDialogues();
+// The queue while started, else nullptr.
+TFileMessages* FileDesMessages();
+
+// The default handler of AfficherBoiteDeDialogue, with its arguments.
+int32_t BoiteDeDialogueParDefaut(bool afficher, const std::string& texte, const std::string& titre,
+                                 bool afficherMaintenant, int32_t valeur1, int32_t valeur2, int32_t valeur3,
+                                 TObject* controle, uint32_t boutons, uint8_t genre);
+// The default handler of AfficherMessageAvecDelai.
+void MessageAvecDelaiParDefaut(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
+                               uint8_t boutons, int32_t valeur, bool afficherMaintenant);
+// Puts both default handlers in the hooks.
+void InstallerDialoguesParDefaut();
+
+// The platform's plain box used without the queue: its buttons, and the
+// answer given on standard error when no QApplication exists.
+QMessageBox::StandardButtons BoutonsBoitePlateforme(uint32_t boutons);
+int32_t ReponseBoitePlateforme(QMessageBox::StandardButton bouton);
+int32_t ReponseParDefautBoitePlateforme(uint32_t boutons);
+
+}  // namespace vt

@@ -1,0 +1,156 @@
+#include "ui/toolkit/legacy/Panneau.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace vt {
+
+namespace {
+
+// A frame of the given width: light top and left, shadow bottom and right
+// (or the reverse). Shrinks the rectangle by the width.
+void Cadre3D(QPainter& p, QRect& r, const QColor& hautGauche, const QColor& basDroite, int largeur) {
+  for (int i = 0; i < largeur && r.width() > 0 && r.height() > 0; ++i) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), hautGauche);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), hautGauche);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), basDroite);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), basDroite);
+    r.adjust(1, 1, -1, -1);
+  }
+}
+
+}  // namespace
+
+TKvdPanel::TKvdPanel(QWidget* parent) : QWidget(parent) {
+  const QPalette& pal = palette();
+  clairExterieur_ = clairInterieur_ = pal.color(QPalette::Light);
+  ombreExterieur_ = ombreInterieur_ = pal.color(QPalette::Dark);
+  couleur_ = couleurInactive_ = pal.color(QPalette::Button);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(185, 41);
+  Realigner();
+}
+
+int TKvdPanel::TailleBordure() const {
+  int taille = largeurBord_;
+  if (biseauExterieur_ != TBiseau::Aucun) taille += largeurBiseau_;
+  if (biseauInterieur_ != TBiseau::Aucun) taille += largeurBiseau_;
+  return taille + (bordSimple_ ? 1 : 0);
+}
+
+void TKvdPanel::Realigner() {
+  // Children laid out in the panel stay inside the border and the bevels.
+  int m = TailleBordure();
+  setContentsMargins(m, m, m, m);
+  update();
+}
+
+void TKvdPanel::SetBevelOuter(TBiseau b) {
+  if (b == biseauExterieur_) return;
+  biseauExterieur_ = b;
+  Realigner();
+}
+void TKvdPanel::SetBevelInner(TBiseau b) {
+  if (b == biseauInterieur_) return;
+  biseauInterieur_ = b;
+  Realigner();
+}
+void TKvdPanel::SetBevelWidth(int largeur) {
+  if (largeur == largeurBiseau_) return;
+  largeurBiseau_ = largeur;
+  Realigner();
+}
+void TKvdPanel::SetBorderWidth(int largeur) {
+  if (largeur == largeurBord_) return;
+  largeurBord_ = largeur;
+  Realigner();
+}
+void TKvdPanel::SetBorderSingle(bool simple) {
+  if (simple == bordSimple_) return;
+  bordSimple_ = simple;
+  Realigner();
+}
+void TKvdPanel::SetBevelOuterColors(const QColor& clair, const QColor& ombre) {
+  clairExterieur_ = clair;
+  ombreExterieur_ = ombre;
+  update();
+}
+void TKvdPanel::SetBevelInnerColors(const QColor& clair, const QColor& ombre) {
+  clairInterieur_ = clair;
+  ombreInterieur_ = ombre;
+  update();
+}
+void TKvdPanel::SetColor(const QColor& c) {
+  if (c == couleur_) return;
+  couleur_ = c;
+  update();
+}
+void TKvdPanel::SetDisabledColor(const QColor& c) {
+  if (c == couleurInactive_) return;
+  couleurInactive_ = c;
+  update();
+}
+void TKvdPanel::SetAlignment(Qt::Alignment a) {
+  alignement_ = a;
+  update();
+}
+void TKvdPanel::SetCaption(const QString& legende) {
+  legende_ = legende;
+  update();
+}
+void TKvdPanel::SetDoublerEtCommercial(bool doubler) {
+  doubler_ = doubler;
+  update();
+}
+
+void TKvdPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect r = rect();
+  if (bordSimple_) Cadre3D(p, r, Qt::black, Qt::black, 1);
+  if (biseauExterieur_ != TBiseau::Aucun) {
+    bool abaisse = biseauExterieur_ == TBiseau::Abaisse;
+    Cadre3D(p, r, abaisse ? ombreExterieur_ : clairExterieur_, abaisse ? clairExterieur_ : ombreExterieur_,
+            largeurBiseau_);
+  }
+  Cadre3D(p, r, couleur_, couleur_, largeurBord_);
+  if (biseauInterieur_ != TBiseau::Aucun) {
+    bool abaisse = biseauInterieur_ == TBiseau::Abaisse;
+    Cadre3D(p, r, abaisse ? ombreInterieur_ : clairInterieur_, abaisse ? clairInterieur_ : ombreInterieur_,
+            largeurBiseau_);
+  }
+  bool inactif = !isEnabled() && couleurInactive_.isValid();
+  p.fillRect(r, inactif ? couleurInactive_ : couleur_);
+  if (legende_.isEmpty()) return;
+  QFontMetrics fm(font());
+  int h = fm.height();
+  if (h >= r.top() + r.bottom()) return;
+  QRect ligne(r.left(), (r.top() + r.bottom() - h) / 2, r.width(), h);
+  QString texte = legende_;
+  int drapeaux = int(alignement_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine |
+                 Qt::TextExpandTabs;
+  if (!doubler_) drapeaux |= Qt::TextShowMnemonic;
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(ligne, drapeaux, texte);
+}
+
+void TKvdPanel::resizeEvent(QResizeEvent* e) {
+  if (OnPreResize) OnPreResize(this);
+  QWidget::resizeEvent(e);
+  if (OnPostResize) OnPostResize(this);
+}
+
+void TKvdPanel::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::EnabledChange) return;
+  update();
+  for (QObject* o : children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) w->setEnabled(isEnabled());
+}
+
+void TKvdPanel::InvaliderEnfants(QWidget* controle) {
+  if (!controle) return;
+  for (QObject* o : controle->children())
+    if (auto* w = qobject_cast<QWidget*>(o)) w->update();
+}
+
+}  // namespace vt

@@ -1,0 +1,262 @@
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/MessageAvecDelai.h"
+#include "ui/toolkit/legacy/Dialogue.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+
+namespace vt {
+
+TJeuBoutonsSkinnes BoutonsSkinnes(uint8_t boutons) {
+  TJeuBoutonsSkinnes jeu;
+  if (auto connu = JeuDeBoutons(boutons)) {
+    for (size_t i = 0; i < connu->gaucheADroite.size(); ++i) {
+      TBoutonMessage b = connu->gaucheADroite[i];
+      jeu.gaucheADroite.push_back({LegendeBouton(b, boutons), ResultatBouton(b), LargeurBouton(b)});
+      if (b == connu->defaut) jeu.defaut = int32_t(i);
+      if (b == connu->echappe) jeu.echappe = int32_t(i);
+    }
+    return jeu;
+  }
+  struct Bit {
+    uint8_t bit;
+    std::optional<TBoutonMessage> bouton;
+  };
+  const Bit ordre[] = {{MDB_Oui, TBoutonMessage::Oui},
+                       {MDB_OuiPourTous, TBoutonMessage::OuiPourTous},
+                       {MDB_Non, TBoutonMessage::Non},
+                       {MDB_NonPourTous, TBoutonMessage::NonPourTous},
+                       {MDB_Reessayer, std::nullopt},
+                       {MDB_Annuler, TBoutonMessage::Annuler},
+                       {MDB_Ok, TBoutonMessage::Ok}};
+  for (const Bit& b : ordre) {
+    if (!(boutons & b.bit)) continue;
+    if (b.bouton)
+      jeu.gaucheADroite.push_back(
+          {LegendeBouton(*b.bouton, boutons), ResultatBouton(*b.bouton), LargeurBouton(*b.bouton)});
+    else
+      jeu.gaucheADroite.push_back({" " + QLConstDialogue_Reessayer.Texte() + " ", MR_Reessayer, 75});
+  }
+  if (!jeu.gaucheADroite.empty()) jeu.defaut = 0;
+  for (size_t i = 0; i < jeu.gaucheADroite.size(); ++i)
+    if (jeu.gaucheADroite[i].resultat == MR_Annuler) jeu.echappe = int32_t(i);
+  if (jeu.echappe == -1)
+    for (size_t i = 0; i < jeu.gaucheADroite.size(); ++i)
+      if (jeu.gaucheADroite[i].resultat == MR_Non) jeu.echappe = int32_t(i);
+  return jeu;
+}
+
+namespace {
+
+constexpr int hauteurBandeau = 24;
+constexpr int hauteurBoutons = 33;
+
+QString NomProgramme() {
+  return QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : QString();
+}
+
+}  // namespace
+
+TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message, QWidget* controle,
+                                               TQLbsSkinData* skin)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+  setWindowModality(Qt::ApplicationModal);
+  const TApparenceGenre apparence = ApparenceGenre(message.genre, message.boutons);
+  setWindowTitle(NomProgramme() + " - " + QString::fromStdString(apparence.legende));
+
+  bandeau_ = new TQLSkinPanelTitreDlg(this);
+  bandeau_->SetCaption(QString::fromStdString(apparence.legende));
+  corps_ = new QWidget(this);
+  zoneBoutons_ = new QWidget(this);
+
+  int largeur = 500, hauteurCorps = 0;
+  if (controle) {
+    largeur = controle->width() + 8;
+    hauteurCorps = controle->height() + 8;
+    controle->setParent(corps_);
+    controle->move(4, 4);
+    controle->show();
+  } else {
+    // Title and text scroll when they are taller than the box allows.
+    auto* defilement = new QScrollArea(corps_);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* contenu = new QWidget;
+    contenu->setAutoFillBackground(false);
+    titre_ = new QLabel(contenu);
+    texte_ = new QLabel(contenu);
+    for (QLabel* l : {titre_, texte_}) {
+      l->setWordWrap(true);
+      l->setTextFormat(Qt::PlainText);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QFont gras = titre_->font();
+    gras.setBold(true);
+    titre_->setFont(gras);
+    titre_->setText(QString::fromStdString(RemplacerSautsDeLigne(message.titre)));
+    texte_->setText(QString::fromStdString(RemplacerSautsDeLigne(message.texte)));
+    auto hauteur = [](QLabel* l, int w) {
+      return l->text().isEmpty() ? 0 : l->heightForWidth(w);
+    };
+    const TDispositionMessage d = DisposerMessage(
+        [&](int32_t w) { return hauteur(titre_, w) + hauteur(texte_, w); },
+        defilement->verticalScrollBar()->sizeHint().width());
+    const int largeurLibelles = largeur - 30 - (d.barreDefilement ? defilement->verticalScrollBar()->sizeHint().width() : 0);
+    const int hTitre = hauteur(titre_, largeurLibelles);
+    const int hTexte = hauteur(texte_, largeurLibelles);
+    titre_->setGeometry(15, 8, largeurLibelles, hTitre);
+    texte_->setGeometry(15, 8 + hTitre + (hTitre ? 8 : 0), largeurLibelles, hTexte);
+    contenu->resize(largeur - (d.barreDefilement ? defilement->verticalScrollBar()->sizeHint().width() : 0),
+                    8 + hTitre + (hTitre ? 8 : 0) + hTexte + 8);
+    defilement->setWidget(contenu);
+    hauteurCorps = d.hauteurPanneau;
+    defilement->setGeometry(0, 0, largeur, hauteurCorps);
+  }
+  const int hauteurTotale = hauteurBandeau + hauteurCorps + hauteurBoutons;
+  setFixedSize(largeur, hauteurTotale);
+  bandeau_->setGeometry(0, 0, largeur, hauteurBandeau);
+  corps_->setGeometry(0, hauteurBandeau, largeur, hauteurCorps);
+  zoneBoutons_->setGeometry(0, hauteurBandeau + hauteurCorps, largeur, hauteurBoutons);
+
+  const TJeuBoutonsSkinnes jeu = BoutonsSkinnes(message.boutons);
+  int placee = 0;
+  boutons_.resize(jeu.gaucheADroite.size());
+  for (size_t i = jeu.gaucheADroite.size(); i-- > 0;) {
+    const TBoutonSkinne& b = jeu.gaucheADroite[i];
+    auto* bouton = new TKvdSpeedButton(zoneBoutons_);
+    bouton->resize(b.largeur, 25);
+    bouton->move(largeur - placee - b.largeur - 4, 4);
+    placee += b.largeur + 4;
+    bouton->SetCaption(QString::fromStdString(b.legende));
+    bouton->SetModalResult(b.resultat);
+    bouton->SetTransparent(false);
+    bouton->SetDefault(int32_t(i) == jeu.defaut);
+    bouton->SetCancel(int32_t(i) == jeu.echappe);
+    boutons_[i] = bouton;
+  }
+
+  if (message.delaiMs > 0) {
+    auto* minuterie = new QTimer(this);
+    minuterie->setInterval(int(std::min<uint32_t>(message.delaiMs, 0x7FFFFFFF)));
+    connect(minuterie, &QTimer::timeout, this, [this] { done(MR_Ok); });
+    minuterie->start();
+  }
+  if (QWidget* principale = QApplication::activeWindow())
+    move(principale->geometry().center() - QPoint(largeur / 2, hauteurTotale / 2));
+
+  skinnable_.SetSurChangementSkin([this](TQLbsSkinData* s) { AppliquerSkin(s); });
+  if (skin)
+    SetQLSkinData(skin);
+  else
+    AppliquerSkin(nullptr);
+}
+
+void TQLBoiteMessageSkinnee::AppliquerSkin(TQLbsSkinData* skin) {
+  // Without the application's skin, the toolkit's default colours.
+  const TJeuxCouleurs jeu = skin ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
+  QPalette p = palette();
+  p.setColor(QPalette::Window, VersQColor(jeu.Teinte(1)));
+  p.setColor(QPalette::Button, VersQColor(jeu.Teinte(2)));
+  p.setColor(QPalette::Light, VersQColor(jeu.Teinte(1)));
+  p.setColor(QPalette::Dark, VersQColor(jeu.Teinte(6)));
+  setPalette(p);
+  setAutoFillBackground(true);
+  QPalette blanc = corps_->palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  corps_->setPalette(blanc);
+  corps_->setAutoFillBackground(true);
+  for (TKvdSpeedButton* b : boutons_)
+    for (TEtatBouton e : {ebHaut, ebEnfonce, ebExclusif}) b->SetColorBtn(e, VersQColor(jeu.Teinte(2)));
+  if (!skin) bandeau_->SetColor(jeu.Teinte(6));
+}
+
+void TQLBoiteMessageSkinnee::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) return e->accept();
+  QDialog::keyPressEvent(e);
+}
+
+int32_t AfficherMessageSkinne(const TMessageEnAttente& message) {
+  QWidget* controle = nullptr;
+  if (message.controle && message.controle->Est<TControleIncorpore>())
+    controle = static_cast<TControleIncorpore*>(message.controle)->widget;
+  std::unique_ptr<TQLBoiteMessageSkinnee> fenetre;
+  // The control is lent to the box and given back before the box goes.
+  struct Retour {
+    QPointer<QWidget> controle, parent;
+    QRect geometrie;
+    bool visible = false;
+    ~Retour() {
+      if (!controle) return;
+      controle->setParent(parent);
+      controle->setGeometry(geometrie);
+      controle->setVisible(visible);
+    }
+  } retour;
+  if (controle) {
+    retour = {controle, controle->parentWidget(), controle->geometry(),
+              controle->parentWidget() && controle->isVisibleTo(controle->parentWidget())};
+  }
+  fenetre = std::make_unique<TQLBoiteMessageSkinnee>(message, controle, ServicesApplicationToolkit().GetSkinData(1));
+  return fenetre->exec();
+}
+
+namespace {
+
+TFileMessages& FileSkinnee() {
+  static TFileMessages file;
+  return file;
+}
+
+bool AvecFenetres() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+int32_t SurSortieErreur(const std::string& texte, const std::string& titre, uint32_t boutons) {
+  if (titre.empty())
+    std::fprintf(stderr, "%s\n", texte.c_str());
+  else
+    std::fprintf(stderr, "%s\n%s\n", titre.c_str(), texte.c_str());
+  return ReponseParDefautBoitePlateforme(boutons);
+}
+
+}  // namespace
+
+int32_t BoiteDeDialogueSkinnee(bool afficher, const std::string& texte, const std::string& titre,
+                               bool afficherMaintenant, int32_t, int32_t, int32_t, TObject* controle,
+                               uint32_t boutons, uint8_t genre) {
+  if (!afficher) return ReponseSansAffichage(uint8_t(boutons));
+  if (!AvecFenetres()) return SurSortieErreur(texte, titre, boutons);
+  TFileMessages& file = FileSkinnee();
+  file.Ajouter(texte, titre, genre, uint8_t(boutons), controle, 0);
+  if (!afficherMaintenant) return MR_Annuler;
+  return file.AfficherMessagesEnAttente(AfficherMessageSkinne);
+}
+
+void MessageAvecDelaiSkinne(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
+                            uint8_t boutons, int32_t, bool afficherMaintenant) {
+  if (!AvecFenetres()) {
+    SurSortieErreur(texte, titre, boutons);
+    return;
+  }
+  TFileMessages& file = FileSkinnee();
+  file.Ajouter(texte, titre, genre, boutons, nullptr, delaiMs);
+  if (afficherMaintenant) file.AfficherMessagesEnAttente(AfficherMessageSkinne);
+}
+
+void InstallerDialoguesSkinnes() {
+  InstallerBoiteDeDialogue([](const std::string& texte, const std::string& titre, bool maintenant, int32_t v1,
+                              int32_t v2, int32_t v3, TObject* controle, uint32_t boutons, uint8_t genre) {
+    return BoiteDeDialogueSkinnee(true, texte, titre, maintenant, v1, v2, v3, controle, boutons, genre);
+  });
+  InstallerMessageAvecDelai(MessageAvecDelaiSkinne);
+}
+
+}  // namespace vt

@@ -1,0 +1,83 @@
+#pragma once
+// The skinned message box that the application puts in the message hooks at
+// start: the same arguments, kinds and answers as the older control layer's
+// box, in the colours and fonts of the application's skin, with a skinned
+// title band. Messages asked for while one is shown wait their turn.
+
+#include <QDialog>
+#include <QLabel>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/toolkit/legacy/BoutonRapide.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
+#include "ui/toolkit/legacy/FileMessages.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/toolkit/skin/Skinnable.h"
+
+namespace vt {
+
+VT_TEXTE(QLConstDialogue_Reessayer, "Réessayer")
+
+struct TBoutonSkinne {
+  std::string legende;
+  int32_t resultat;
+  int32_t largeur;
+};
+struct TJeuBoutonsSkinnes {
+  std::vector<TBoutonSkinne> gaucheADroite;
+  int32_t defaut = -1;    // index of the button Enter presses, -1: none
+  int32_t echappe = -1;   // index of the button Escape presses, -1: none
+};
+// The buttons of any set: the six sets of the older box as it shows them,
+// and every other set bit by bit (Retry included).
+TJeuBoutonsSkinnes BoutonsSkinnes(uint8_t boutons);
+
+class TQLBoiteMessageSkinnee : public QDialog, public ISkinnable {
+  Q_OBJECT
+ public:
+  TQLBoiteMessageSkinnee(const TMessageEnAttente& message, QWidget* controle, TQLbsSkinData* skin);
+
+  TQLSkinPanelTitreDlg* Bandeau() const { return bandeau_; }
+  const std::vector<TKvdSpeedButton*>& Boutons() const { return boutons_; }
+  QLabel* LabelTexte() const { return texte_; }
+
+  TQLbsSkinData* GetQLSkinData() const override { return skinnable_.GetQLSkinData(); }
+  void SetQLSkinData(TQLbsSkinData* valeur) override { skinnable_.SetQLSkinData(valeur); }
+  bool EstSkinne() const override { return skinnable_.EstSkinne(); }
+  TSurChangementSkin GetSurChangementSkin() const override { return skinnable_.GetSurChangementSkin(); }
+  void SetSurChangementSkin(TSurChangementSkin g) override { skinnable_.SetSurChangementSkin(std::move(g)); }
+  bool GetUseSkinFont() const override { return skinnable_.GetUseSkinFont(); }
+  void SetUseSkinFont(bool valeur) override { skinnable_.SetUseSkinFont(valeur); }
+  void RetirerSkinData(bool appliquer) override { skinnable_.RetirerSkinData(appliquer); }
+
+ public slots:
+  void reject() override { done(MR_Annuler); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void AppliquerSkin(TQLbsSkinData* skin);
+
+  TQLCustomSkinnable skinnable_{this};
+  TQLSkinPanelTitreDlg* bandeau_ = nullptr;
+  QWidget* corps_ = nullptr;
+  QWidget* zoneBoutons_ = nullptr;
+  QLabel* titre_ = nullptr;
+  QLabel* texte_ = nullptr;
+  std::vector<TKvdSpeedButton*> boutons_;
+};
+
+int32_t AfficherMessageSkinne(const TMessageEnAttente& message);
+// The hooks' skinned handlers, with the hooks' arguments.
+int32_t BoiteDeDialogueSkinnee(bool afficher, const std::string& texte, const std::string& titre,
+                               bool afficherMaintenant, int32_t valeur1, int32_t valeur2, int32_t valeur3,
+                               TObject* controle, uint32_t boutons, uint8_t genre);
+void MessageAvecDelaiSkinne(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
+                            uint8_t boutons, int32_t valeur, bool afficherMaintenant);
+// Puts both in the hooks.
+void InstallerDialoguesSkinnes();
+
+}  // namespace vt

@@ -1,0 +1,178 @@
+#pragma once
+// The toolkit's hint windows, in place of the platform's tooltips: a balloon
+// whose tail points at its control, rounded hints, white rounded hints and
+// white rounded hints with a bold title line. The hint manager picks, for each
+// hint about to show, the window class: the one given to the control itself,
+// else the one given to the control's exact class, else its default (none:
+// the platform's tooltip).
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "foundation/drawing/Geometrie.h"
+
+namespace vt {
+
+struct TQLHintProprietes {
+  bool cacherSurTouches = true;
+};
+
+// Handed to the hint window that shows it.
+struct TQLHintData {
+  const TQLHintProprietes* proprietes = nullptr;
+  QPointer<QWidget> controle;
+};
+
+// The platform's animation settings are options of ours, off unless set.
+struct TOptionsAnimation {
+  bool infobulles = false;
+  bool menus = false;
+};
+TOptionsAnimation& OptionsAnimation();
+
+class TQLHint : public QWidget {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TQLHint(QWidget* parent = nullptr);
+  // The window's size for a text, placed at (0, 0).
+  virtual QRect CalcHintRect(int32_t largeurMax, const QString& texte, const TQLHintData* donnees);
+  virtual void ActivateHint(const QRect& rect, const QString& texte);
+  virtual void ActivateHintData(const QRect& rect, const QString& texte, std::unique_ptr<TQLHintData> donnees);
+  // Never from another thread than the interface's.
+  virtual bool ShouldHideHint() const;
+  // Whether an event hides the shown hint. Without hide-on-keys, keys do not.
+  virtual bool IsHintMsg(const QEvent* e) const;
+  const QString& Texte() const noexcept { return texte_; }
+  const TQLHintProprietes* Proprietes() const noexcept { return proprietes_; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  // The platform's measure: the text word-wrapped within the width, plus 6
+  // by 2 of margins.
+  QRect MesureTexte(int32_t largeurMax, const QString& texte) const;
+  QString texte_;
+  const TQLHintProprietes* proprietes_ = nullptr;
+  QPointer<QWidget> controle_;  // the hint leaves when the mouse leaves it
+};
+
+class TQLHintSansAnimation : public TQLHint {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TQLHintSansAnimation(QWidget* parent = nullptr) : TQLHint(parent) {}
+  void ActivateHint(const QRect& rect, const QString& texte) override;
+};
+
+// Where a balloon goes against its control (screen coordinates), and its
+// tail: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
+TRect PlacerBulle(TRect bulle, const TRect& controle, const TRect& bureau, int32_t& queue);
+// The balloon's shape for a window of w by h: a rounded rectangle shifted
+// away from the tail's corner, and the tail's triangle.
+QRegion RegionBulle(int32_t w, int32_t h, int32_t rayon, int32_t queue);
+
+class TQLHintBulle : public TQLHintSansAnimation {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TQLHintBulle(QWidget* parent = nullptr);
+  QRect CalcHintRect(int32_t largeurMax, const QString& texte, const TQLHintData* donnees) override;
+  void ActivateHintData(const QRect& rect, const QString& texte, std::unique_ptr<TQLHintData> donnees) override;
+  int32_t Rayon() const noexcept { return rayon_; }
+  int32_t Queue() const noexcept { return queue_; }
+  // The text's rectangle in the window.
+  TRect RectangleTexte() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool regionAFixer_ = false;
+  int32_t queue_ = 0;
+  int32_t rayon_ = 8;
+};
+
+class TQLHintArrondi : public TQLHintSansAnimation {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TQLHintArrondi(QWidget* parent = nullptr);
+  QRect CalcHintRect(int32_t largeurMax, const QString& texte, const TQLHintData* donnees) override;
+  void ActivateHintData(const QRect& rect, const QString& texte, std::unique_ptr<TQLHintData> donnees) override;
+  int32_t Rayon() const noexcept { return rayon_; }
+  TRect RectangleTexte() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  virtual void DessinerTexte(QPainter& p, const TRect& rect);
+  virtual QColor CouleurFond() const;
+  bool regionAFixer_ = false;
+  int32_t rayon_ = 8;
+};
+
+class TQLHintArrondiBlanc : public TQLHintArrondi {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TQLHintArrondiBlanc(QWidget* parent = nullptr) : TQLHintArrondi(parent) {}
+
+ protected:
+  QColor CouleurFond() const override { return Qt::white; }
+};
+
+class TQLHintArrondiBlancAvecTitre : public TQLHintArrondiBlanc {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TQLHintArrondiBlancAvecTitre(QWidget* parent = nullptr) : TQLHintArrondiBlanc(parent) {}
+  QRect CalcHintRect(int32_t largeurMax, const QString& texte, const TQLHintData* donnees) override;
+  // The title (up to and including the CR of the first CR LF) and the rest;
+  // without a line break the whole text is the title.
+  static void Decouper(const QString& texte, QString& titre, QString& reste);
+
+ protected:
+  void DessinerTexte(QPainter& p, const TRect& rect) override;
+};
+
+// What the manager decides for a hint about to show.
+struct TInfoBulle {
+  QPointer<QWidget> controle;
+  const QMetaObject* classe = nullptr;  // nullptr: the platform's tooltip
+  std::unique_ptr<TQLHintData> donnees;
+};
+
+class THintManager : public QObject {
+  Q_OBJECT
+ public:
+  THintManager();
+  ~THintManager() override;
+
+  // Window classes by control and by exact control class; their owner fills them.
+  void DefinirClasseControle(QWidget* controle, const QMetaObject* classe);
+  void DefinirClasseDeClasse(const QMetaObject* classeControle, const QMetaObject* classe);
+  const QMetaObject* ClasseDefaut() const noexcept { return classeDefaut_; }
+  void SetClasseDefaut(const QMetaObject* classe) { classeDefaut_ = classe; }
+  TQLHintProprietes& Proprietes() noexcept { return proprietes_; }
+
+  // Chooses the window class and the hint data; an empty text changes nothing.
+  void SurAffichageBulle(const QString& texte, bool& peutAfficher, TInfoBulle& info);
+  // Shows the hints of every control through this manager.
+  void Installer();
+  // The hint window shown last, if still shown.
+  TQLHint* BulleAffichee() const { return bulle_; }
+  // Shows the hint of a control at a screen position, as the platform would.
+  bool AfficherBulle(QWidget* controle, const QPoint& position);
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  std::map<const QObject*, const QMetaObject*> parControle_;
+  std::map<const QMetaObject*, const QMetaObject*> parClasse_;
+  const QMetaObject* classeDefaut_ = nullptr;
+  TQLHintProprietes proprietes_;
+  QPointer<TQLHint> bulle_;
+};
+
+// A new hint window of a class (nullptr when it is not one).
+TQLHint* CreerBulle(const QMetaObject* classe, QWidget* parent = nullptr);
+
+}  // namespace vt

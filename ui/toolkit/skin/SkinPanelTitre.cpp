@@ -1,0 +1,104 @@
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+#include <QLabel>
+
+namespace vt {
+
+namespace {
+
+// The caption's font and colour from one of the skin's fonts; each part
+// changes only when it differs, the size always.
+void PrendrePolice(TQLCustomPanelTitre& panel, const TPolice& police, bool nom, bool couleur, bool style) {
+  QFont f = panel.font();
+  if (nom && f.family() != police.police.family()) f.setFamily(police.police.family());
+  if (police.police.pointSize() > 0)
+    f.setPointSize(police.police.pointSize());
+  else if (police.police.pixelSize() > 0)
+    f.setPixelSize(police.police.pixelSize());
+  if (style) {
+    f.setBold(police.police.bold());
+    f.setItalic(police.police.italic());
+    f.setUnderline(police.police.underline());
+    f.setStrikeOut(police.police.strikeOut());
+  }
+  panel.setFont(f);
+  panel.Libelle()->setFont(f);
+  if (couleur) panel.SetCouleurTexte(police.couleur);
+}
+
+TCouleur CouleurTexte(const TQLCustomPanelTitre& panel) {
+  return DeQColor(panel.Libelle()->palette().color(QPalette::WindowText));
+}
+
+}  // namespace
+
+// ---- Section title ------------------------------------------------------------------------
+
+TQLSkinPanelTitre::TQLSkinPanelTitre(QWidget* parent) : TQLCustomPanelTitre(parent) {
+  skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
+  Arrondi().SetParentRayonCourbure(false);
+  Arrondi().SetParentCoinsArrondis(false);
+}
+
+void TQLSkinPanelTitre::SetTypeTitre(EnumTypeTitre valeur) {
+  typeTitre_ = valeur;
+  if (EstSkinne() && GetQLSkinData()) AppliquerSkin(GetQLSkinData());
+}
+
+void TQLSkinPanelTitre::AppliquerSkin(TQLbsSkinData* skin) {
+  if (!skin) return;
+  const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+  if (typeTitre_ == EnumTypeTitre::TT_Principal) {
+    SetColor(jeu.Teinte(6));
+    SetCouleurDebutDegrade(jeu.Teinte(6));
+    SetCouleurFinDegrade(jeu.Teinte(4));
+    PrendrePolice(*this, skin->Police(3), true, true, true);
+  } else {
+    SetColor(jeu.Teinte(4));
+    SetCouleurDebutDegrade(jeu.Teinte(4));
+    SetCouleurFinDegrade(jeu.Teinte(4));
+    PrendrePolice(*this, skin->Police(5), true, true, true);
+  }
+}
+
+void TQLSkinPanelTitre::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  TQLCustomPanelTitre::paintEvent(e);
+}
+
+// ---- Title band of a form -------------------------------------------------------------------
+
+TQLSkinPanelTitreDlg::TQLSkinPanelTitreDlg(QWidget* parent) : TQLCustomPanelTitre(parent) {
+  skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
+  Arrondi().SetParentRayonCourbure(false);
+  Arrondi().SetParentCoinsArrondis(false);
+  SetDegrade(false);
+}
+
+void TQLSkinPanelTitreDlg::SetActive(bool valeur) {
+  active_ = valeur;
+  if (EstSkinne() && GetQLSkinData()) AppliquerSkin(GetQLSkinData());
+}
+
+void TQLSkinPanelTitreDlg::AppliquerSkin(TQLbsSkinData* skin) {
+  if (!skin) return;
+  const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+  if (active_) {
+    SetColor(jeu.Teinte(6));
+    PrendrePolice(*this, skin->Police(3), true, true, true);
+  } else {
+    SetColor(jeu.Teinte(4));
+    const TPolice& police = skin->Police(6);
+    PrendrePolice(*this, police, true, false, true);
+    if (CouleurTexte(*this) != police.couleur) SetCouleurTexte(jeu.Teinte(1));
+  }
+  SetCouleurDebutDegrade(Color());
+  SetCouleurFinDegrade(Color());
+}
+
+void TQLSkinPanelTitreDlg::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  TQLCustomPanelTitre::paintEvent(e);
+}
+
+}  // namespace vt

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Draws the toolkit's own button pictures: 18 x 18 glyphs, five states side by
+side (normal, disabled, pressed, down, hovered), written as RGBA PNG files
+beside this script. Run it again after changing a drawing."""
+import math, os, struct, zlib
+
+T = 18          # side of one state
+N = 5           # states in a strip
+SS = 4          # samples per pixel side, for smooth edges
+
+
+def png(chemin, largeur, hauteur, pixels):
+    def bloc(genre, donnees):
+        return (struct.pack(">I", len(donnees)) + genre + donnees
+                + struct.pack(">I", zlib.crc32(genre + donnees) & 0xFFFFFFFF))
+    brut = b"".join(b"\0" + bytes(pixels[y * largeur * 4:(y + 1) * largeur * 4]) for y in range(hauteur))
+    with open(chemin, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(bloc(b"IHDR", struct.pack(">IIBBBBB", largeur, hauteur, 8, 6, 0, 0, 0)))
+        f.write(bloc(b"IDAT", zlib.compress(brut, 9)))
+        f.write(bloc(b"IEND", b""))
+
+
+def segment(px, py, ax, ay, bx, by, e):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy)) <= e
+
+
+def cadre(px, py, l, t, r, b, e):
+    dedans = l <= px <= r and t <= py <= b
+    return dedans and not (l + e <= px <= r - e and t + e <= py <= b - e)
+
+
+# Each glyph answers whether a point (in pixels, 0..18) is ink.
+def croix(x, y):
+    return segment(x, y, 5, 5, 13, 13, 1.3) or segment(x, y, 13, 5, 5, 13, 1.3)
+
+
+def maximiser(x, y):
+    return cadre(x, y, 4, 4, 14, 14, 1.3) or (4 <= x <= 14 and 4 <= y <= 7)
+
+
+def personnalisee(x, y):
+    arriere = cadre(x, y, 7, 3.5, 14.5, 11, 1.2) or (7 <= x <= 14.5 and 3.5 <= y <= 5.5)
+    avant_plein = 3.5 <= x <= 11 and 7 <= y <= 14.5
+    avant = cadre(x, y, 3.5, 7, 11, 14.5, 1.2) or (3.5 <= x <= 11 and 7 <= y <= 9)
+    return avant or (arriere and not avant_plein)
+
+
+def outils(x, y):
+    cx, cy = 9, 9
+    r = math.hypot(x - cx, y - cy)
+    a = math.atan2(y - cy, x - cx)
+    dent = 6.3 if math.cos(6 * a) > 0.2 else 4.8
+    return 2.2 <= r <= dent
+
+
+def monsieur(x, y):
+    tete = math.hypot(x - 9, y - 6) <= 3.0
+    epaules = math.hypot((x - 9) / 6.0, (y - 16) / 6.0) <= 1 and y <= 15.5
+    return tete or epaules
+
+
+def selection(x, y):
+    return cadre(x, y, 3, 3, 15, 15, 1.0) or (6 <= x <= 12 and 6 <= y <= 12)
+
+
+def tous(x, y):
+    return any(l <= x <= l + 5 and t <= y <= t + 5 for l in (3, 10) for t in (3, 10))
+
+
+GLYPHES = {
+    "CroixPourFermetureFenetre": croix,
+    "FenetreTailleMaximiser": maximiser,
+    "FenetreTaillePersonnalisee": personnalisee,
+    "OutilsPourBandeauTitre": outils,
+    "MonsieurFiche": monsieur,
+    "AfficherCoursSelection": selection,
+    "AfficherCoursTous": tous,
+}
+
+# Per state: the rounded square behind the glyph (colour, opacity) or none, the
+# glyph's colour and opacity, and its shift.
+ETATS = [
+    (None, (255, 255, 255), 1.0, 0),             # normal
+    (None, (200, 200, 200), 0.45, 0),            # disabled
+    (((40, 40, 40), 0.55), (255, 255, 255), 1.0, 1),   # pressed
+    (((40, 40, 40), 0.35), (255, 255, 255), 1.0, 0),   # down
+    (((255, 255, 255), 0.30), (255, 255, 255), 1.0, 0),  # hovered
+]
+
+
+def fond_arrondi(x, y):
+    l, t, r, b, rayon = 0.5, 0.5, 17.5, 17.5, 3.5
+    qx = min(max(x, l + rayon), r - rayon)
+    qy = min(max(y, t + rayon), b - rayon)
+    return l <= x <= r and t <= y <= b and math.hypot(x - qx, y - qy) <= rayon
+
+
+def ombre(glyphe, x, y):
+    return glyphe(x - 0.8, y - 0.8)
+
+
+def dessiner(nom, glyphe):
+    largeur = T * N
+    pixels = [0] * (largeur * T * 4)
+    for etat, (fond, encre, opacite, decalage) in enumerate(ETATS):
+        for py in range(T):
+            for px in range(T):
+                somme = [0.0, 0.0, 0.0, 0.0]   # premultiplied colour and alpha
+                for sy in range(SS):
+                    for sx in range(SS):
+                        x = px + (sx + 0.5) / SS - decalage
+                        y = py + (sy + 0.5) / SS - decalage
+                        couches = []
+                        if fond and fond_arrondi(x + decalage, y + decalage):
+                            couches.append((fond[0], fond[1]))
+                        if ombre(glyphe, x, y) and etat != 1:
+                            couches.append(((30, 30, 30), 0.6))
+                        if glyphe(x, y):
+                            couches.append((encre, opacite))
+                        c = [0.0, 0.0, 0.0, 0.0]
+                        for (rgb, a) in couches:
+                            for i in range(3):
+                                c[i] = rgb[i] / 255.0 * a + c[i] * (1 - a)
+                            c[3] = a + c[3] * (1 - a)
+                        for i in range(4):
+                            somme[i] += c[i]
+                n = SS * SS
+                a = somme[3] / n
+                o = (py * largeur + etat * T + px) * 4
+                if a > 0:
+                    for i in range(3):
+                        pixels[o + i] = min(255, round(somme[i] / n / a * 255))
+                pixels[o + 3] = round(a * 255)
+    png(os.path.join(os.path.dirname(os.path.abspath(__file__)), nom + ".png"), largeur, T, pixels)
+
+
+if __name__ == "__main__":
+    for nom, glyphe in GLYPHES.items():
+        dessiner(nom, glyphe)
