@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTables.h"
+#include "foundation/serialisation/FormateurBinaire.h"
 
 namespace vt::essai {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(Calendriers, OlderLayoutsGetNewIdentsCutLabelsAndWeekSets) {
       const auto& cal = *reinterpret_cast<const TypeCalendrierXi*>(xi.data());
       EXPECT_EQ(cal.Ident, attendu);
       EXPECT_EQ(cal.Libelle.Texte(), c.libelle);
-      EXPECT_EQ(cal.Periodes[0], 0b11100u);
+      EXPECT_EQ(uint64_t{cal.Periodes[0]}, 0b11100u);
       EXPECT_EQ(cal.LibellesPeriodes[0].Texte(), "Periode0");
     }
   }
@@ -172,6 +173,39 @@ TEST_F(Calendriers, SqlDescriptionAndRow) {
   EXPECT_EQ(ligne.ChampParNom("LIBELLE")->ValeurSQL(), "'Annee'");
   EXPECT_EQ(ligne.ChampParNom("LIBPERIODES0")->ValeurSQL(), "'S1'");
   EXPECT_EQ(ligne.ChampParNom("CALENDRIER0")->ValeurSQL(), "'01,02'");
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// A base of version 5.0.0 reads its calendars with that version's reader,
+// then saves them in the current layout: the table rebuilt for the version
+// hands its store over.
+TEST_F(Calendriers, OlderFileReadThroughTheBaseThenWrittenCurrent) {
+  Table("CALENDRIER")->SupprimerArticle(NumeroCalendrierParDefaut());
+  base_->DefinirVersionFichier(TypeVersion::De("VELTARO", 5, 0, 0, 0), true);
+  TNetXi* ancienne = Table("CALENDRIER");
+  ASSERT_TRUE(ancienne->Est<TNetCalendrierAvant6_0_0>());
+  TypeDomaineHebdomadaire d = TypeDomaineHebdomadaire::Plage(1, 2);
+  const std::string domaine(reinterpret_cast<const char*>(&d), 7);
+  const std::string octets = Octets({Courte("Premier", 10), domaine, Zeros(28), Zeros(65)}) +
+                             Octets({Courte("Second", 10), Zeros(35), Courte("P0", 12), Zeros(52)});
+  TPossede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(new TMemoryStream(octets), nullptr, true));
+  EXPECT_EQ(ancienne->LireArticle(f.get()), nullptr);
+  EXPECT_EQ(ancienne->LireArticle(f.get()), nullptr);
+
+  base_->DefinirVersionFichier(base_->VersionLogiciel(), true);
+  TNetXi* table = Table("CALENDRIER");
+  ASSERT_FALSE(table->Est<TNetCalendrierAvant6_0_0>());
+  ASSERT_EQ(XiNombre(XiCalendrier), 2u);
+  const uint32_t second = XiArticleDeRang(XiCalendrier, 2, 0);
+  const uint32_t identSecond = table->IdentDeNumero(second);
+  EXPECT_EQ(table->IdentDeNumero(XiArticleDeRang(XiCalendrier, 1, 0)) + 1, identSecond);
+  EXPECT_EQ(Stocke(table, second), Octets({Mot(identSecond), Courte("Second", 30), Zeros(40), Courte("P0", 12),
+                                           Zeros(52)}));
 }
 
 }  // namespace

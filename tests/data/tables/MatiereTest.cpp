@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseTables.h"
+#include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
 
 namespace vt::essai {
@@ -130,15 +131,36 @@ TEST_F(Matieres, OlderLayouts) {
     EXPECT_EQ(m.Identifiant.Texte(), c.identifiant);
     EXPECT_EQ(m.Libelle.Texte(), "Maths");
     EXPECT_EQ(m.NomComplet.Texte(), "Complet");
-    EXPECT_EQ(m.Couleur, 7u);
-    EXPECT_EQ(m.Coefficient, c.coefficient);
-    EXPECT_EQ(m.MaxHeuresJour, 3u);
-    EXPECT_EQ(m.MaxHeuresHebdo, 9u);
+    EXPECT_EQ(uint32_t{m.Couleur}, 7u);
+    EXPECT_EQ(uint32_t{m.Coefficient}, c.coefficient);
+    EXPECT_EQ(uint32_t{m.MaxHeuresJour}, 3u);
+    EXPECT_EQ(uint32_t{m.MaxHeuresHebdo}, 9u);
     EXPECT_EQ(m.EstPublie, c.estPublie);
     EXPECT_EQ(m.NonImprimable, 1);
     EXPECT_EQ(m.Proprietaire.EnChaine(), "AB");
     EXPECT_EQ(m.Visible, 1);
   }
+}
+
+TEST_F(Matieres, MaximaFollowTheGridOfABaseBeingBuilt) {
+  TypeMatiereStocke s{};
+  s.Ident = 9;
+  s.Libelle.Definir("X");
+  s.MaxHeuresJour = 3;
+  s.MaxHeuresHebdo = 150;
+  const std::string octets(reinterpret_cast<const char*>(&s), sizeof s);
+  auto maxima = [&] {
+    std::vector<uint8_t> xi = Converti(Table("MATIERE"), octets);
+    const auto& m = *reinterpret_cast<const TypeMatiereXi*>(xi.data());
+    return std::pair{uint32_t{m.MaxHeuresJour}, uint32_t{m.MaxHeuresHebdo}};
+  };
+  DefinirGrille(40, 10);  // 4 places an hour, from 2
+  EXPECT_EQ(maxima(), (std::pair{3u, 150u}));  // only while the base is being built
+  base_->AjouterEtat(EB_ConstructionNouvelle);
+  EXPECT_EQ(maxima(), (std::pair{6u, NombrePlaces()}));  // the week's maximum capped at its places
+  EXPECT_LT(NombrePlaces(), 300u);
+  base_->RetirerEtat(EB_ConstructionNouvelle);
+  InitialiserGrille();
 }
 
 TEST_F(Matieres, DefaultSubjectAndUniqueLabelAndCode) {

@@ -62,7 +62,7 @@ TEST_F(Typologies, OlderLayouts) {
     EXPECT_EQ(t.Ident, 1u);
     EXPECT_EQ(t.Nom.Texte(), "Quinze-lettre");
     EXPECT_EQ(t.Couleur, 0x123456u);
-    EXPECT_EQ(t.Duree, c.duree);
+    EXPECT_EQ(int32_t{t.Duree}, c.duree);
     EXPECT_EQ(t.Structure, c.structure);
   }
   InitialiserGrille();
