@@ -11,6 +11,8 @@
 #include "data/commun/EnregistrementTables.h"
 #include "data/ressources/EnregistrementRessources.h"
 #include "services/traitements/TraitementsVT_Famille.h"
+#include "domain/EnregistrementDomaineCours.h"
+#include "services/impl/ServiceParametresStatutProfesseur.h"
 
 namespace vt {
 
@@ -56,6 +58,10 @@ void EnregistrerUnites() {
   EnregistrerTablesReference();
   // The current family of each kind, set again whenever the base is emptied.
   InstallerFamillesCourantes();
+  // Courses, their families, groupings, cursus and sites; the teacher-status
+  // and header parameters with their services.
+  EnregistrerTablesCoursEtSites();
+  EnregistrerParametresStatutEtEntete();
 }
 
 void DeclarerCategoriesJournal() {
