@@ -10,6 +10,7 @@
 #include "services/impl/ServiceParametresTemps.h"
 #include "domain/EnregistrementDomaineCours.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
+#include "data/ressources/EnregistrementRessources.h"
 
 namespace vt {
 
@@ -51,6 +52,8 @@ void EnregistrerUnites() {
   // and header parameters with their services.
   EnregistrerTablesCoursEtSites();
   EnregistrerParametresStatutEtEntete();
+  // The resource table, its composition links, partitions and links between parts.
+  EnregistrerTablesRessources();
 }
 
 void DeclarerCategoriesJournal() {
