@@ -11,6 +11,8 @@
 #include "domain/EnregistrementDomaineCours.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "data/ressources/EnregistrementRessources.h"
+#include "domain/relations/PortsRelationsCours.h"
+#include "domain/relations/SupRelationCours.h"
 
 namespace vt {
 
@@ -54,6 +56,9 @@ void EnregistrerUnites() {
   EnregistrerParametresStatutEtEntete();
   // The resource table, its composition links, partitions and links between parts.
   EnregistrerTablesRessources();
+  // The course relations, and what the resource units ask of them.
+  EnregistrerTableRelationsCours();
+  InstallerPortsRelationsCours();
 }
 
 void DeclarerCategoriesJournal() {

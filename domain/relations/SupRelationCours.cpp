@@ -11,6 +11,7 @@
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/ExceptionsNet.h"
@@ -657,6 +658,15 @@ TAppelParcours AjouterRelationCouranteEnFin(TypeIndices& indices) {
     AjouterIndiceEnFin(indices, XiArticleCourant(XiRelationCours));
     return false;
   };
+}
+
+}  // namespace vt
+
+namespace vt {
+
+bool CoursDeLaRelationExiste(uint32_t relation) {
+  TypeRelationCoursXi r;
+  return TRelationCours::Lire(relation, r) && TCours::Existe(r.cours);
 }
 
 }  // namespace vt
