@@ -1,6 +1,7 @@
 #include "domain/acces/AccesCours.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
@@ -9,6 +10,7 @@
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
 #include "foundation/services/Patience.h"
 
 namespace vt {
@@ -489,6 +491,356 @@ bool CoursCourantPereOuNonPlacable() {
 }
 bool CoursCourantPereOuDansEtats(TypeEnsembleEtatCours etats) {
   return Courant() && (EstPereC(CoursCourant()) || etats.Contient(Etat(CoursCourant())));
+}
+
+}  // namespace vt
+
+namespace vt {
+
+// ---- Arrays of the resources on a week ---------------------------------------------------------
+
+namespace {
+void VersTableau(const std::set<uint32_t>& ensemble, TCardinalDynArray& tableau) {
+  tableau.assign(ensemble.begin(), ensemble.end());
+}
+
+// Every course (creation order) whose field is the article.
+template <class F>
+uint32_t CoursDont(F&& champ, uint32_t article, TCardinalDynArray& cours) {
+  cours.clear();
+  ParcourirTable(XiCours, 0, [&](void*) {
+    if (champ(CoursCourant()) == article) cours.push_back(XiArticleCourant(XiCours));
+    return false;
+  }, nullptr);
+  return uint32_t(cours.size());
+}
+
+// The records of the view-flags index from the key, while garder answers true.
+template <class F>
+void ParcourirVues(uint8_t filtre, uint8_t periode, uint8_t extraction, uint8_t etat, uint8_t parente, F&& garder) {
+  if (!XiCours) return;
+  TypeCoursXi cle{};
+  cle.filtre = filtre;
+  cle.periode = periode;
+  cle.extraction = extraction;
+  cle.etat = etat;
+  cle.parente = parente;
+  ParcourirIndex(XiCours, 3, &cle, [&](const TypeCoursXi& c, uint32_t) { return garder(c); });
+}
+}  // namespace
+
+void GroupesSurSemaineTableau(uint32_t cours, int semaine, TCardinalDynArray& ressources) {
+  std::set<uint32_t> e;
+  TCours::GroupesSurSemaine(cours, semaine, e);
+  VersTableau(e, ressources);
+}
+
+void ClassesSurSemaineTableau(uint32_t cours, int semaine, TCardinalDynArray& ressources) {
+  std::set<uint32_t> e;
+  TCours::ClassesSurSemaine(cours, semaine, e);
+  VersTableau(e, ressources);
+}
+
+void EnseignantsSurSemaineTableau(uint32_t cours, int semaine, TCardinalDynArray& ressources) {
+  std::set<uint32_t> e;
+  TCours::EnseignantsSurSemaine(cours, semaine, e);
+  VersTableau(e, ressources);
+}
+
+uint32_t CoursDeLaPonderation(uint32_t p, TCardinalDynArray& cours) {
+  return CoursDont([](const TypeCoursXi& c) { return c.ponderation; }, p, cours);
+}
+uint32_t CoursDeLaPonderationT2(uint32_t p, TCardinalDynArray& cours) {
+  return CoursDont([](const TypeCoursXi& c) { return c.ponderationT2; }, p, cours);
+}
+uint32_t CoursDuRegroupement(uint32_t r, TCardinalDynArray& cours) {
+  return CoursDont([](const TypeCoursXi& c) { return c.regroupement; }, r, cours);
+}
+uint32_t CoursDuSite(uint32_t s, TCardinalDynArray& cours) {
+  return CoursDont([](const TypeCoursXi& c) { return c.site; }, s, cours);
+}
+uint32_t CoursDeLaTypologie(uint32_t t, TCardinalDynArray& cours) {
+  return CoursDont([](const TypeCoursXi& c) { return c.typologie; }, t, cours);
+}
+
+// ---- Courses shown -------------------------------------------------------------------------------
+
+uint32_t NombreCours() {
+  uint32_t n = 0;
+  ParcourirVues(1, 1, 1, 0, 0, [&](const TypeCoursXi& c) {
+    if (!c.filtre || !c.periode || !c.extraction) return false;
+    ++n;
+    return true;
+  });
+  return n;
+}
+
+uint32_t NombreCoursAffiches() {
+  uint32_t n = 0;
+  ParcourirVues(1, 1, 1, 0, 0, [&](const TypeCoursXi& c) {
+    if (!c.filtre || !c.periode) return false;
+    ++n;
+    return true;
+  });
+  return n;
+}
+
+uint32_t NombreCoursSelonFiltres(bool filtre, bool periode, bool extraction, TypeEtatCours etat) {
+  uint32_t n = 0;
+  ParcourirVues(filtre, periode, extraction, uint8_t(etat), uint8_t(TypeParenteCours::CoursFils),
+                [&](const TypeCoursXi& c) {
+                  if (bool(c.filtre) != filtre || bool(c.periode) != periode || bool(c.extraction) != extraction ||
+                      c.etat != uint8_t(etat))
+                    return false;
+                  ++n;
+                  return true;
+                });
+  return n;
+}
+
+bool ExisteCoursSelonFiltres(bool filtre, bool periode, bool extraction, TypeEtatCours etat) {
+  return NombreCoursSelonFiltres(filtre, periode, extraction, etat) != 0;
+}
+
+bool ExisteCoursSurPeriode() {
+  bool existe = false;
+  ParcourirTable(XiCours, 0, [&](void*) {
+    const TypeCoursXi& c = CoursCourant();
+    existe = c.periode && Parente(c) != TypeParenteCours::CoursPere;
+    return existe;
+  }, nullptr);
+  return existe;
+}
+
+// ---- Family uniformity ----------------------------------------------------------------------------
+
+namespace {
+// The father of the current course compared with each son on the property,
+// when the father's compactability holds the bit (always when bit is -1).
+template <class F>
+bool FamilleIdentique(int32_t bit, F&& valeur) {
+  if (!XiCours || XiArticleCourant(XiCours) == 0) return true;
+  const uint32_t courant = XiArticleCourant(XiCours);
+  const TypeCoursXi c = CoursCourant();
+  if (Parente(c) == TypeParenteCours::CoursSimple) return true;
+  const uint32_t pere = Parente(c) == TypeParenteCours::CoursPere ? courant : TCours::NumeroPere(courant);
+  TypeCoursXi p;
+  if (!TCours::Lire(pere, p)) return true;
+  if (bit >= 0 && (p.compactabilite & (1u << bit)) == 0) return true;
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  return std::all_of(fils.begin(), fils.end(), [&](uint32_t f) {
+    TypeCoursXi s;
+    return !TCours::Lire(f, s) || valeur(s) == valeur(p);
+  });
+}
+constexpr int32_t NonEvaluable = int32_t(TypeCompactabilite::NonEvaluable);
+constexpr int32_t NonCompactable = int32_t(TypeCompactabilite::NonCompactable);
+}  // namespace
+
+bool FamilleDureeIdentique() {
+  return FamilleIdentique(NonEvaluable, [](const TypeCoursXi& c) { return c.duree; });
+}
+bool FamilleMatiereIdentiqueNumero(uint32_t cours) {
+  TPositionXi position(XiCours);
+  if (!XiCours || !TCours::Existe(cours) || !XiLire(XiCours, cours)) return true;
+  return FamilleMatiereIdentique();
+}
+bool FamilleTypologieIdentique() {
+  return FamilleIdentique(NonCompactable, [](const TypeCoursXi& c) { return c.typologie; });
+}
+bool FamillePonderationIdentique() {
+  return FamilleIdentique(NonCompactable, [](const TypeCoursXi& c) { return c.ponderation; });
+}
+bool FamillePonderationT2Identique() {
+  return FamilleIdentique(NonCompactable, [](const TypeCoursXi& c) { return c.ponderationT2; });
+}
+bool FamilleEffectifIdentique() {
+  return FamilleIdentique(-1, [](const TypeCoursXi& c) { return c.effectif; });
+}
+
+// ---- Headcounts -------------------------------------------------------------------------------------
+
+namespace {
+// The headcount of the course's students on one week: groups first, then
+// the classes, TD groups and options that no group counted holds.
+uint32_t EffectifSurSemaine(uint32_t cours, int semaine, uint32_t exclue) {
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  std::set<uint32_t> groupes, comptees;
+  uint32_t effectif = 0;
+  const uint64_t s = SemaineSeule(semaine);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(n, r) || r.ressource == exclue || !SemainesSeRencontrent(r.semaines, s)) continue;
+    if (r.genre == G::Groupe) {
+      if (!groupes.insert(r.ressource).second) continue;
+      effectif += EffectifRessource(r.ressource);
+      TCardinalDynArray composantes;
+      TGroupe::ComposantesDuGroupe(r.ressource, composantes);
+      comptees.insert(composantes.begin(), composantes.end());
+    } else if (r.genre == G::Classe || r.genre == G::TD || r.genre == G::Option) {
+      if (comptees.insert(r.ressource).second) effectif += EffectifRessource(r.ressource);
+    }
+  }
+  return effectif;
+}
+}  // namespace
+
+uint32_t EffectifCalcule() {
+  if (!XiCours || XiArticleCourant(XiCours) == 0) return 0;
+  const uint32_t cours = XiArticleCourant(XiCours);
+  const uint64_t semaines = TCours::DomaineCours();
+  uint32_t plus = 0;
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    if (semaines & SemaineSeule(semaine)) plus = std::max(plus, EffectifSurSemaine(cours, semaine, 0));
+  return plus;
+}
+
+bool SemainesSurEffectif(uint32_t cours, uint64_t semaines, uint32_t exclue, std::array<int32_t, 52>& excedents,
+                         uint64_t& semainesExcedent) {
+  excedents.fill(0);
+  semainesExcedent = 0;
+  TypeCoursXi c;
+  if (!TCours::Lire(cours, c)) return false;
+  const uint64_t utiles = semaines & TCours::DomaineCoursNumero(cours);
+  TCardinalDynArray salles;
+  TRelationCours::RelationsDuCoursDuGenre(cours, G::Salle, salles);
+  for (int semaine = 1; semaine <= 52; ++semaine) {
+    const uint64_t s = SemaineSeule(semaine);
+    if ((utiles & s) == 0) continue;
+    int64_t excedent = c.effectif != 0 ? int64_t(c.effectif) : int64_t(EffectifSurSemaine(cours, semaine, exclue));
+    bool sansBorne = false;
+    for (uint32_t n : salles) {
+      TypeRelationCoursXi r;
+      if (!TRelationCours::Lire(n, r) || r.ressource == exclue || !SemainesSeRencontrent(r.semaines, s)) continue;
+      const uint32_t capacite = EffectifRessource(r.ressource);
+      if (capacite == 0) sansBorne = true;
+      excedent -= capacite;
+    }
+    if (sansBorne || excedent <= 0) continue;
+    excedents[size_t(semaine - 1)] = int32_t(std::min<int64_t>(excedent, INT32_MAX));
+    semainesExcedent |= s;
+  }
+  return semainesExcedent != 0;
+}
+
+bool ExcedentBorne(int32_t limite, const std::array<int32_t, 52>& valeurs, uint64_t semaines) {
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    if ((semaines & SemaineSeule(semaine)) && valeurs[size_t(semaine - 1)] > limite) return false;
+  return true;
+}
+
+TypeValeursCreation& ValeursCreation() {
+  static TypeValeursCreation valeurs;
+  return valeurs;
+}
+
+void InitialiserValeursCreation() {
+  TypeValeursCreation& v = ValeursCreation();
+  v = TypeValeursCreation{};
+  if (PlacesParHeure() > 0) v.creneau = PlacesParHeure() - 1;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+// ---- Refreshes ------------------------------------------------------------------------------------
+
+namespace {
+void Marquer(uint32_t ressource, uint64_t semaines) {
+  const auto& marquer = Port().MarquerSemainesModifiees;
+  if (!marquer || SemainesVidesRelation(semaines)) return;
+  const auto& liees = Port().RessourcesLiees;
+  const TCardinalDynArray ressources = liees ? liees(ressource) : TCardinalDynArray{ressource};
+  for (uint32_t r : ressources) marquer(r, semaines & MasqueSemainesRelation);
+}
+}  // namespace
+
+void MarquerSemainesModifieesRessource(int32_t mode, uint64_t semaines) {
+  if (!XiRessource || !XiRelationCours || XiArticleCourant(XiRelationCours) == 0) return;
+  const uint64_t relation = RelationCoursCourante().semaines;
+  Marquer(XiArticleCourant(XiRessource), mode == 1 ? relation : relation & semaines);
+}
+
+void MarquerSemainesModifieesDuCours(uint32_t cours, int32_t mode, uint64_t semaines, bool forcer) {
+  TypeCoursXi c;
+  if (!TCours::Lire(cours, c) || (!forcer && !vt::EstPlace(c.etat))) return;
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(n, r) || !SemainesSeRencontrent(r.semaines, Semaines(c.domaineCours))) continue;
+    Marquer(r.ressource, mode == 1 ? r.semaines : r.semaines & semaines);
+  }
+}
+
+void MarquerSemainesModifieesDesCours(const TCardinalDynArray& cours) {
+  for (uint32_t n : cours) MarquerSemainesModifieesDuCours(n, 1, 0, false);
+}
+
+void MarquerSemainesModifieesRelation(uint32_t relation, int32_t mode, uint64_t semaines, bool forcer) {
+  TypeRelationCoursXi r;
+  TypeCoursXi c;
+  if (!TRelationCours::Lire(relation, r) || !TCours::Lire(r.cours, c)) return;
+  if (!forcer && !vt::EstPlace(c.etat)) return;
+  Marquer(r.ressource, mode == 1 ? r.semaines : r.semaines & semaines);
+}
+
+// ---- Sets of courses ------------------------------------------------------------------------------
+
+void RemplacerCoursSupprimes(TCardinalDynArray& cours, const TCardinalDynArray& remplacements) {
+  for (size_t i = 0; i < cours.size() && i < remplacements.size(); ++i)
+    if (!TCours::Existe(cours[i]) && TCours::Existe(remplacements[i])) cours[i] = remplacements[i];
+}
+
+void FiltrerCoursSurPeriode(TCardinalDynArray& cours, uint64_t periode) {
+  TPositionXi position(XiCours);
+  std::erase_if(cours, [&](uint32_t n) { return !TCours::Existe(n) || !XiLire(XiCours, n) || !TCours::PresentSurDomaine(periode); });
+}
+
+bool ParcourirFilsChevauchants(const std::function<bool()>& appel) {
+  if (!XiCours || XiArticleCourant(XiCours) == 0) return false;
+  const uint32_t fils = XiArticleCourant(XiCours);
+  const TypeCoursXi c = CoursCourant();
+  if (Parente(c) != TypeParenteCours::CoursFils) return false;
+  TCardinalDynArray freres;
+  TCours::ListeFreres(fils, freres);
+  bool stop = false;
+  for (uint32_t f : freres) {
+    TypeCoursXi s;
+    if (!TCours::Lire(f, s)) continue;
+    const bool chevauche = uint64_t(s.place) < uint64_t(c.place) + c.duree && uint64_t(c.place) < uint64_t(s.place) + s.duree;
+    if (!chevauche || !XiLire(XiCours, f)) continue;
+    if ((stop = appel && appel())) break;
+  }
+  XiLire(XiCours, fils);
+  return stop;
+}
+
+bool ExisteCoursMatiereRessource(uint32_t matiere, uint32_t ressource) {
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDeLaRessource(ressource, relations);
+  TPositionXi position(XiCours);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    TypeCoursXi c;
+    if (!TRelationCours::Lire(n, r) || !TCours::Lire(r.cours, c) || c.matiere != matiere) continue;
+    if (!EstPereC(c)) return true;
+    if (XiLire(XiCours, r.cours) && FamilleMatiereIdentique()) return true;
+  }
+  return false;
+}
+
+bool CoursCourantExtraitEtFiltre() {
+  return XiCours && XiArticleCourant(XiCours) != 0 && CoursCourant().extraction && CoursCourant().filtre;
+}
+
+bool CoursCourantNonPereEtAPlacer() {
+  if (!XiCours || XiArticleCourant(XiCours) == 0 || EstPereC(CoursCourant())) return false;
+  const E e = Etat(CoursCourant());
+  return e == E::EnEchec || e == E::APoser;
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 // Placed means Impose or Pose. A son's father is found through the
 // parent-course table, never stored in the course.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -56,6 +57,12 @@ struct TypePortAccesCours {
   // (999: the editor's own value); whether the course changed. Nothing
   // changes when unset.
   std::function<bool(uint32_t cours, int32_t nombreSemaines)> ModifierNombreSemainesAffiche;
+  // The weeks added to a resource's changed weeks through the resource
+  // service; nothing when unset.
+  std::function<void(uint32_t ressource, uint64_t semaines)> MarquerSemainesModifiees;
+  // The resources related to a resource (placement engine), itself first;
+  // the resource alone when unset.
+  std::function<TCardinalDynArray(uint32_t ressource)> RessourcesLiees;
 };
 void InstallerPortAccesCours(TypePortAccesCours port);
 const TypePortAccesCours& PortAccesCours();
@@ -136,6 +143,93 @@ TypeEtatCours EtatPrioritaire(TypeEtatCours a, TypeEtatCours b);
 // wait window; answers the courses changed.
 TCardinalDynArray ModifierNombreSemainesAffiche(const TCardinalDynArray& cours, int32_t nombreSemaines);
 
+// The same sets as arrays, ascending.
+void GroupesSurSemaineTableau(uint32_t cours, int semaine, TCardinalDynArray& ressources);
+void ClassesSurSemaineTableau(uint32_t cours, int semaine, TCardinalDynArray& ressources);
+void EnseignantsSurSemaineTableau(uint32_t cours, int semaine, TCardinalDynArray& ressources);
+
+// Every course whose weighting, second weighting, grouping, site or typology
+// is the article (the whole table in creation order): the services that
+// delete those articles use them. Each answers the count.
+uint32_t CoursDeLaPonderation(uint32_t ponderation, TCardinalDynArray& cours);
+uint32_t CoursDeLaPonderationT2(uint32_t ponderation, TCardinalDynArray& cours);
+uint32_t CoursDuRegroupement(uint32_t regroupement, TCardinalDynArray& cours);
+uint32_t CoursDuSite(uint32_t site, TCardinalDynArray& cours);
+uint32_t CoursDeLaTypologie(uint32_t typologie, TCardinalDynArray& cours);
+
+// ---- Courses shown (the index of the view flags) ----------------------------------------------
+
+// The three view flags (filter, period, extraction) true.
+uint32_t NombreCours();
+// The filter and period flags true.
+uint32_t NombreCoursAffiches();
+// Sons and simple courses with exactly those flags and that state.
+uint32_t NombreCoursSelonFiltres(bool filtre, bool periode, bool extraction, TypeEtatCours etat);
+bool ExisteCoursSelonFiltres(bool filtre, bool periode, bool extraction, TypeEtatCours etat);
+bool ExisteCoursSurPeriode();
+
+// ---- Family uniformity (on the current course; the cursor restored) ------------------------------
+
+// Each compares the father with each son; a property whose compactability
+// bit is not set answers true without walking.
+bool FamilleDureeIdentique();
+bool FamilleMatiereIdentiqueNumero(uint32_t cours);
+bool FamilleTypologieIdentique();
+bool FamillePonderationIdentique();
+bool FamillePonderationT2Identique();
+bool FamilleEffectifIdentique();
+
+// ---- Headcounts ------------------------------------------------------------------------------------
+
+// The largest, over the weeks of the current course, of the headcount of
+// its groups plus that of its classes, TD groups and options that are not
+// components of a group counted before them.
+uint32_t EffectifCalcule();
+// For each week of W within the course's weeks: its headcount (EFFECTIFCOURS,
+// else computed) less the capacity of its rooms (a room of capacity 0 makes
+// the week unbounded); the weeks with an excess and their excess (index
+// week - 1). The excluded resource is skipped.
+bool SemainesSurEffectif(uint32_t cours, uint64_t semaines, uint32_t exclue, std::array<int32_t, 52>& excedents,
+                         uint64_t& semainesExcedent);
+// Every week of the weeks has a value at most the limit.
+bool ExcedentBorne(int32_t limite, const std::array<int32_t, 52>& valeurs, uint64_t semaines);
+
+// The values the course-creation screen keeps, back to their start.
+struct TypeValeursCreation {
+  uint32_t compteur = 0;
+  bool drapeau = false;
+  uint32_t creneau = 0;
+  uint32_t debut = 0;
+  uint32_t premiereValeur = 1;
+};
+TypeValeursCreation& ValeursCreation();
+void InitialiserValeursCreation();
+
+// ---- Refreshes -----------------------------------------------------------------------------------
+
+// The current resource and those related to it get as changed weeks the
+// current relation's weeks (mode 1) or those within the weeks given (mode 0).
+void MarquerSemainesModifieesRessource(int32_t mode, uint64_t semaines);
+// For a placed course (or always when forced), the same for each resource
+// whose relation meets its course weeks.
+void MarquerSemainesModifieesDuCours(uint32_t cours, int32_t mode, uint64_t semaines, bool forcer);
+void MarquerSemainesModifieesDesCours(const TCardinalDynArray& cours);
+void MarquerSemainesModifieesRelation(uint32_t relation, int32_t mode, uint64_t semaines, bool forcer);
+
+// ---- Sets of courses ------------------------------------------------------------------------------
+
+// Each course that no longer exists replaced by the replacement at the same
+// place when that one exists.
+void RemplacerCoursSupprimes(TCardinalDynArray& cours, const TCardinalDynArray& remplacements);
+// The courses absent, or not present on the weeks, dropped.
+void FiltrerCoursSurPeriode(TCardinalDynArray& cours, uint64_t periode);
+// For the current son: the other sons whose place overlaps its place and
+// duration, each made current; the son reloaded afterwards.
+bool ParcourirFilsChevauchants(const std::function<bool()>& appel);
+// Some course of the subject involves the resource over all weeks; a father
+// counts only when its family has one subject.
+bool ExisteCoursMatiereRessource(uint32_t matiere, uint32_t ressource);
+
 // ---- Predicates on the current course (filters of the table's walks) ------------------------
 
 // The course's subject is the subject table's current one; a father counts
@@ -146,6 +240,8 @@ bool CoursDeTypologieCourante();
 // Bit 0: its weighting is the weighting table's current one; bit 1: its
 // second weighting; both bits: both.
 bool CoursCourantUtilisePonderationCourante(uint8_t drapeaux);
+bool CoursCourantExtraitEtFiltre();
+bool CoursCourantNonPereEtAPlacer();
 bool CoursCourantNonPereEtNonPose();
 bool CoursCourantNonPereEtPose();
 bool CoursCourantNonPereEtImpose();

@@ -299,6 +299,12 @@ bool TParcoursRelationsCours::Parcourir(int32_t index, const TAppelParcours& app
 
 // ---- Positions and ranks ---------------------------------------------------------------
 
+void RelationsRessourceCours(uint32_t ressource, uint32_t cours, TypeIndices& relations) {
+  TCardinalDynArray trouvees;
+  RelationsRessourceCours(ressource, cours, trouvees);
+  for (uint32_t n : trouvees) AjouterIndice(relations, n);
+}
+
 bool PositionnerRelationCours(uint32_t cours, uint32_t ressource, uint32_t rang) {
   TCardinalDynArray relations;
   RelationsRessourceCours(ressource, cours, relations);

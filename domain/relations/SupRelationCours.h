@@ -64,6 +64,9 @@ class TNetRelationCours : public TNetXiVT {
   uint32_t TailleXi() const override { return sizeof(TypeRelationCoursXi); }
   int32_t NombreIndex() const override { return 4; }
   void DeclarerIndex() override;
+  // The relations never publish the table's signal: their course's change
+  // tells the screens.
+  int32_t SignalerTable() override { return 0; }
   IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
   // A local relation raises EExceptionSerialisationArticle.
   IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
@@ -142,6 +145,9 @@ class TParcoursRelationsCours {
   bool fusion_;
   std::vector<std::pair<uint32_t, TypeRelationCoursXi>> copie_;
 };
+
+// Adds the relations between them to a sorted list of numbers.
+void RelationsRessourceCours(uint32_t ressource, uint32_t cours, TypeIndices& relations);
 
 // ---- Positions and ranks ----------------------------------------------------------------
 

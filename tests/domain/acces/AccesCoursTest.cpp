@@ -166,5 +166,68 @@ TEST_F(AccesCours, NombreDeSemainesParLEcran) {
   EXPECT_EQ(demandes, (std::vector<uint32_t>{mobile}));
 }
 
+TEST_F(AccesCours, EffectifsEtCapacites) {
+  using G = TypeGenreRessource;
+  auto avecEffectif = [&](uint32_t n, uint32_t effectif) {
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    r.effectifSaisi = effectif;
+    EXPECT_FALSE(Ressources()->ModifierArticle(n, &r));
+    return n;
+  };
+  const uint32_t groupe = avecEffectif(Creer(G::Groupe, "G"), 30);
+  const uint32_t c1 = avecEffectif(Creer(G::Classe, "C1"), 20);
+  const uint32_t c2 = avecEffectif(Creer(G::Classe, "C2"), 15);
+  Lier(groupe, c1);
+  const uint32_t salle = Salle("S", 1, 32);
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
+  Relation(cours, groupe, Sem(1, 5));
+  Relation(cours, c1, Sem(1, 10));
+  Relation(cours, c2, Sem(6, 10));
+  Relation(cours, salle, Sem(1, 10));
+
+  // Weeks 1-5: the group (its class counted in it), 30; weeks 6-10: 20 + 15.
+  XiLire(XiCours, cours);
+  EXPECT_EQ(EffectifCalcule(), 35u);
+  std::array<int32_t, 52> excedents;
+  uint64_t semaines = 0;
+  EXPECT_TRUE(SemainesSurEffectif(cours, Sem(1, 52), 0, excedents, semaines));
+  EXPECT_EQ(semaines, Sem(6, 10));
+  EXPECT_EQ(excedents[5], 3);
+  EXPECT_TRUE(ExcedentBorne(3, excedents, Sem(1, 52)));
+  EXPECT_FALSE(ExcedentBorne(2, excedents, Sem(1, 52)));
+  EXPECT_FALSE(SemainesSurEffectif(cours, Sem(1, 52), c2, excedents, semaines)) << "C2 left out";
+  // A room without capacity bounds nothing.
+  const uint32_t ouverte = Salle("Cour", 1, 0);
+  Relation(cours, ouverte, Sem(6, 10));
+  EXPECT_FALSE(SemainesSurEffectif(cours, Sem(1, 52), 0, excedents, semaines));
+}
+
+TEST_F(AccesCours, CoursAffichesEtArticlesReferences) {
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
+  const uint32_t b = Cours(Sem(1, 10), Sem(1, 10), E::APoser);
+  auto vues = [&](uint32_t n, bool filtre, bool periode, bool extraction, uint32_t site) {
+    TypeCoursXi c;
+    TCours::Lire(n, c);
+    c.site = site;
+    EXPECT_FALSE(Cours()->ModifierArticle(n, &c));
+    // The view flags live in memory only: set in the store directly.
+    XiLireDans(XiCours, n, &c);
+    c.filtre = filtre;
+    c.periode = periode;
+    c.extraction = extraction;
+    XiModifierArticle(XiCours, n, &c);
+  };
+  vues(a, true, true, true, 0);
+  vues(b, true, true, false, 7);
+  EXPECT_EQ(NombreCours(), 1u);
+  EXPECT_EQ(NombreCoursAffiches(), 2u);
+  EXPECT_EQ(NombreCoursSelonFiltres(true, true, false, E::APoser), 1u);
+  EXPECT_FALSE(ExisteCoursSelonFiltres(true, true, false, E::Pose));
+  TCardinalDynArray liste;
+  EXPECT_EQ(CoursDuSite(7, liste), 1u);
+  EXPECT_EQ(liste, (TCardinalDynArray{b}));
+}
+
 }  // namespace
 }  // namespace vt::essai
