@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "data/relations/ParcoursCours.h"
-#include "domain/EnregistrementDomaineCours.h"
+#include "base/product/RegistresProduit.h"
+#include "data/cours/SupRelationParenteCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "tests/data/ressources/BaseRessources.h"
@@ -16,8 +17,12 @@ inline uint64_t Sem(int premiere, int derniere) { return TypeDomaineHebdomadaire
 
 class BaseRelations : public BaseRessources {
  protected:
+  // The course tables without the sites: a base that holds the site table
+  // wants a site for every room it reads back.
   void EnregistrerAutresTables() override {
-    EnregistrerTablesCoursEtSites();
+    EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
+    EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(),
+                           &XiRelationParenteCours);
     EnregistrerTableRelationsCours();
   }
   void TearDown() override {
@@ -40,6 +45,7 @@ class BaseRelations : public BaseRessources {
     c.etat = uint8_t(etat);
     c.coursMobile = mobile;
     c.duree = 2;
+    c.proprietaire.DepuisChaine("SPR");
     if (EstPlace(uint8_t(etat))) c.place = place;
     uint32_t n = 0;
     EXPECT_FALSE(Cours()->CreerArticle(&c, n));

@@ -30,6 +30,22 @@ TEST_F(RelationCours, EnregistrementStockeOctetParOctet) {
   EXPECT_THROW(Relations()->XiVersEnregistrement(&r, stocke.data(), n, false), EExceptionSerialisationArticle);
 }
 
+TEST_F(RelationCours, EnregistreeEtRelue) {
+  const uint32_t salle = Salle("B12");
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
+  Relation(cours, salle, Sem(4, 6));
+  const uint32_t identSalle = Ressources()->IdentDeNumero(salle), identCours = Cours()->IdentDeNumero(cours);
+  Relire();
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(Cours()->NumeroDIdent(identCours), relations);
+  ASSERT_EQ(relations.size(), 1u);
+  TypeRelationCoursXi r;
+  ASSERT_TRUE(TRelationCours::Lire(relations[0], r));
+  EXPECT_EQ(Ressources()->IdentDeNumero(r.ressource), identSalle);
+  EXPECT_EQ(r.genre, G::Salle);
+  EXPECT_EQ(r.semaines, Sem(4, 6));
+}
+
 TEST_F(RelationCours, AncienneDispositionParPositions) {
   const uint32_t salle = Salle("B12");
   const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
@@ -58,6 +74,31 @@ TEST_F(RelationCours, AncienneDispositionParPositions) {
   // A position that names no resource is reported.
   Converti(lecteur.get(), Octets({OctetsDe(uint32_t(701)), OctetsDe(uint32_t(900)), Mot64(0b10)}), &erreur);
   EXPECT_TRUE(erreur);
+}
+
+TEST_F(RelationCours, VerificateursSaufRelationsLocales) {
+  const uint32_t prof = Creer(G::Professeur, "DUPONT");
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
+  const uint32_t bonne = Relation(cours, prof, Sem(1, 1));
+  const uint32_t orpheline = Relation(999, prof, Sem(1, 1));
+  TypeRelationCoursXi locale{};
+  locale.cours = 998;
+  locale.ressource = prof;
+  locale.local = 1;
+  uint32_t numeroLocale = 0;
+  ASSERT_FALSE(Relations()->CreerArticle(&locale, numeroLocale));
+
+  TVerificateurCoursDeRelationCours verificateur(Nouveau<TRelationCoursAIgnorerLocal>());
+  verificateur.Table = dynamic_cast<TNetXiVT*>(Relations());
+  TOptionsVerification options(OV_Globale, false, TypeOptionsVerification{OV_AvecCorrection});
+  IPtr<IResultat> erreur;
+  TVerificationArticles::VerifierArticles(&options, {&verificateur}, erreur, {bonne, orpheline, numeroLocale},
+                                          verificateur.Table);
+  ASSERT_TRUE(erreur);
+  EXPECT_NE(erreur->Message().find("NumeroCours incorrect"), std::string::npos);
+  EXPECT_TRUE(XiExiste(XiRelationCours, bonne));
+  EXPECT_FALSE(XiExiste(XiRelationCours, orpheline)) << "corrected by deletion";
+  EXPECT_TRUE(XiExiste(XiRelationCours, numeroLocale)) << "a local relation is never reported";
 }
 
 TEST_F(RelationCours, SemainesDUneRessourceDansUnCours) {
