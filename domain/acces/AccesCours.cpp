@@ -844,3 +844,103 @@ bool CoursCourantNonPereEtAPlacer() {
 }
 
 }  // namespace vt
+
+namespace vt {
+
+// ---- Memo texts ------------------------------------------------------------------------------------
+
+namespace {
+void Remplacer(std::string& texte, const std::string& motif, const std::string& par) {
+  for (size_t i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + par.size()))
+    texte.replace(i, motif.size(), par);
+}
+std::vector<std::string> Lignes(const std::string& texte) {
+  std::vector<std::string> lignes(1);
+  for (size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (c != '\r' && c != '\n') {
+      lignes.back() += c;
+      continue;
+    }
+    // A pair of different break characters is one break.
+    if (i + 1 < texte.size() && (texte[i + 1] == '\r' || texte[i + 1] == '\n') && texte[i + 1] != c) ++i;
+    lignes.emplace_back();
+  }
+  return lignes;
+}
+// A short string of 255 characters holds the text, cut when longer.
+std::string Court(std::string texte) {
+  TypeChaineCourte255 court;
+  court.Definir(texte);
+  return court.Texte();
+}
+bool LireMemo(uint32_t cours, std::string& texte) {
+  texte.clear();
+  TypeCoursXi c;
+  const auto& lire = Port().TexteDuMemo;
+  return TCours::Lire(cours, c) && c.memo != 0 && lire && lire(c.memo, texte);
+}
+}  // namespace
+
+std::string TexteMemoSelonMode(const std::string& texte, int32_t mode, int32_t ligne, const std::string& separateur,
+                               bool* tronque) {
+  if (tronque) *tronque = false;
+  std::string resultat = texte;
+  switch (mode) {
+    case 1:
+      for (const char* saut : {"\n\r", "\r\n", "\n", "\r"}) Remplacer(resultat, saut, separateur);
+      break;
+    case 2: {
+      const size_t saut = resultat.find_first_of("\r\n");
+      if (saut != std::string::npos) resultat.resize(saut);
+      if (tronque) *tronque = true;
+      break;
+    }
+    case 3: {
+      const std::vector<std::string> lignes = Lignes(resultat);
+      if (ligne >= 0 && size_t(ligne) < lignes.size()) resultat = lignes[size_t(ligne)];
+      break;
+    }
+    default:
+      break;
+  }
+  return Court(resultat);
+}
+
+std::string TexteMemoCours(uint32_t cours, int32_t mode, int32_t ligne, const std::string& separateur) {
+  std::string texte;
+  if (!LireMemo(cours, texte)) return {};
+  return TexteMemoSelonMode(texte, mode, ligne, separateur);
+}
+
+uint32_t NombreLignesMemoCours(uint32_t cours) {
+  std::string texte;
+  if (!LireMemo(cours, texte)) return 0;
+  return uint32_t(Lignes(Court(texte)).size());
+}
+
+bool FamilleMemoIdentique() {
+  return FamilleIdentique(NonCompactable, [](const TypeCoursXi& c) {
+    std::string texte;
+    const auto& lire = Port().TexteDuMemo;
+    if (c.memo != 0 && lire) lire(c.memo, texte);
+    return Court(texte);
+  });
+}
+
+void CompterCoursParFiltres(uint32_t& tous, uint32_t& filtres, uint32_t& periode, uint32_t& extraits) {
+  tous = filtres = periode = extraits = 0;
+  ParcourirTable(XiCours, 0, [&](void*) {
+    const TypeCoursXi& c = CoursCourant();
+    if (EstPereC(c)) return false;
+    ++tous;
+    if (!c.filtre) return false;
+    ++filtres;
+    if (!c.periode) return false;
+    ++periode;
+    if (c.extraction) ++extraits;
+    return false;
+  }, nullptr);
+}
+
+}  // namespace vt

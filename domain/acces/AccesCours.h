@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "data/cours/EnregistrementCours.h"
 #include "foundation/text/Textes.h"
@@ -63,6 +64,8 @@ struct TypePortAccesCours {
   // The resources related to a resource (placement engine), itself first;
   // the resource alone when unset.
   std::function<TCardinalDynArray(uint32_t ressource)> RessourcesLiees;
+  // The text of a memo article (memo table); none when unset.
+  std::function<bool(uint32_t memo, std::string& texte)> TexteDuMemo;
 };
 void InstallerPortAccesCours(TypePortAccesCours port);
 const TypePortAccesCours& PortAccesCours();
@@ -204,6 +207,23 @@ struct TypeValeursCreation {
 };
 TypeValeursCreation& ValeursCreation();
 void InitialiserValeursCreation();
+
+// ---- Memo texts ------------------------------------------------------------------------------------
+
+// A memo text by mode: 0 unchanged; 1 every line break ("\n\r", "\r\n",
+// "\n", "\r" in that order) replaced by the separator; 2 cut before the
+// first line break (tronque true); 3 the 0-based line given, else the whole
+// text. The result is held as a 255-character short string (longer cut).
+std::string TexteMemoSelonMode(const std::string& texte, int32_t mode, int32_t ligne, const std::string& separateur,
+                               bool* tronque = nullptr);
+// The memo text of a course by mode (empty without memo).
+std::string TexteMemoCours(uint32_t cours, int32_t mode, int32_t ligne = 0, const std::string& separateur = " ");
+uint32_t NombreLignesMemoCours(uint32_t cours);
+// The memo texts (mode 0) of the family are the same.
+bool FamilleMemoIdentique();
+// Over the two values of each view flag and the five states, the non-father
+// courses: all, through the filter, also in the period, also extracted.
+void CompterCoursParFiltres(uint32_t& tous, uint32_t& filtres, uint32_t& periode, uint32_t& extraits);
 
 // ---- Refreshes -----------------------------------------------------------------------------------
 

@@ -166,6 +166,26 @@ TEST_F(AccesCours, NombreDeSemainesParLEcran) {
   EXPECT_EQ(demandes, (std::vector<uint32_t>{mobile}));
 }
 
+TEST(TexteMemo, SelonLeMode) {
+  const std::string texte = "Salle A\r\nApporter\n\rle TP\rfin";
+  struct Cas {
+    int32_t mode, ligne;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {0, 0, "Salle A\r\nApporter\n\rle TP\rfin"},
+      {1, 0, "Salle A / Apporter / le TP / fin"},
+      {2, 0, "Salle A"},
+      {3, 2, "le TP"},
+      {3, 9, "Salle A\r\nApporter\n\rle TP\rfin"},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(TexteMemoSelonMode(texte, k.mode, k.ligne, " / "), k.attendu) << k.mode;
+  bool tronque = false;
+  TexteMemoSelonMode("court", 2, 0, " ", &tronque);
+  EXPECT_TRUE(tronque);
+  EXPECT_EQ(TexteMemoSelonMode(std::string(300, 'x'), 0, 0, " ").size(), 255u) << "held as a short string";
+}
+
 TEST_F(AccesCours, EffectifsEtCapacites) {
   using G = TypeGenreRessource;
   auto avecEffectif = [&](uint32_t n, uint32_t effectif) {
