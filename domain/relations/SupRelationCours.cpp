@@ -5,6 +5,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Grille.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -33,6 +34,12 @@ TypePortRelationsCours& Port() {
 }
 
 bool Charger(void* xi, uint32_t n) { return xi && n != 0 && XiExiste(xi, n) && XiLire(xi, n); }
+
+// The not-placed value of the course table: the places of its grid.
+uint32_t NombrePlacesCours() {
+  TNetCours* table = TableCours(BaseCourante());
+  return table ? table->NombrePlaces() : NombrePlaces();
+}
 uint32_t Courant(const void* xi) { return xi ? XiArticleCourant(xi) : 0; }
 
 bool LireCours(uint32_t n, TypeCoursXi& c) {
@@ -496,7 +503,7 @@ namespace {
 bool SansConflitSurCoursDe(uint32_t a, uint32_t b) {
   TCardinalDynArray relations;
   TRelationCours::RelationsDeLaRessource(a, relations);
-  const uint32_t nombrePlaces = NombrePlaces();
+  const uint32_t nombrePlaces = NombrePlacesCours();
   for (uint32_t n : relations) {
     TypeRelationCoursXi r;
     TypeCoursXi c;
@@ -530,7 +537,7 @@ bool RessourceDisponiblePourCoursDe(uint32_t b, uint32_t a) {
   const uint32_t source = genre == G::TD || genre == G::Option ? RessourcePrincipale(b) : b;
   TCardinalDynArray relations;
   TRelationCours::RelationsDeLaRessource(a, relations);
-  const uint32_t nombrePlaces = NombrePlaces();
+  const uint32_t nombrePlaces = NombrePlacesCours();
   for (uint32_t n : relations) {
     TypeRelationCoursXi r;
     TypeCoursXi c;

@@ -470,6 +470,7 @@ void ModifierDomainesTableauParService(const TC& cours, const TD& dpAAjouter, co
                                        int32_t nouveauNombreSeances, bool forcer,
                                        TypeEnsembleEtatCours etatsVerrouilles, bool jourFerie, uint32_t placeFuture,
                                        bool forcerPlacement, bool deplacer, const TD& periodeAffichage, TC& dest) {
+  if (cours.empty()) return;
   dest.clear();
   if (dpAAjouter.EstVide() && dpAEnlever.EstVide() && dcAAjouter.EstVide() && dcAEnlever.EstVide() &&
       nouveauNombreSeances <= 0)

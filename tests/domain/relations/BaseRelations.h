@@ -6,6 +6,7 @@
 
 #include "data/relations/ParcoursCours.h"
 #include "base/product/RegistresProduit.h"
+#include "base/temps/Grille.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/relations/SupRelationCours.h"
@@ -20,6 +21,7 @@ class BaseRelations : public BaseRessources {
   // The course tables without the sites: a base that holds the site table
   // wants a site for every room it reads back.
   void EnregistrerAutresTables() override {
+    InitialiserGrille();
     EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
     EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(),
                            &XiRelationParenteCours);

@@ -196,6 +196,28 @@ TEST_F(RelationCours, ParcoursDeLaRessourceAvecFusion) {
   EXPECT_TRUE(relations.empty());
 }
 
+TEST_F(RelationCours, ConflitsEtDisponibilites) {
+  const uint32_t a = Creer(G::Professeur, "A"), b = Creer(G::Professeur, "B");
+  const uint32_t nonPlace = Cours(Sem(1, 10), Sem(1, 10));
+  Relation(nonPlace, a, Sem(1, 10));
+  EXPECT_TRUE(RessourcesSansConflit(a, b, false)) << "B takes no part in the course not placed";
+  Relation(nonPlace, b, Sem(5, 6));
+  EXPECT_FALSE(RessourcesSansConflit(a, b, false)) << "B already in it during the weeks at stake";
+
+  const uint32_t place = Cours(Sem(1, 10), Sem(1, 10), TypeEtatCours::Pose, false, 4);
+  Relation(place, a, Sem(1, 10));
+  uint32_t debut = 0, fin = 0;
+  InstallerPortRelationsCours({.IndisponibilitesDeLaRessource =
+                                   [&](uint32_t r, const std::function<void(uint32_t, uint32_t, uint64_t)>& visiter) {
+                                     if (r == b) visiter(debut, fin, Sem(1, 3));
+                                   }});
+  debut = fin = 5;
+  EXPECT_FALSE(RessourceDisponiblePourCoursDe(b, a)) << "an unavailability over the course's places";
+  debut = 10, fin = 12;
+  EXPECT_TRUE(RessourceDisponiblePourCoursDe(b, a));
+  EXPECT_FALSE(RessourceDisponiblePourCoursDe(b, 999)) << "A missing";
+}
+
 TEST_F(RelationCours, SansCoursCommun) {
   const uint32_t p1 = Creer(G::Professeur, "A"), p2 = Creer(G::Professeur, "B"), p3 = Creer(G::Professeur, "C");
   const uint32_t a = Cours(Sem(1, 30), Sem(1, 30));
