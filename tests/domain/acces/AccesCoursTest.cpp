@@ -75,6 +75,19 @@ TEST_F(AccesCours, Famille) {
   EXPECT_EQ(liste, (TCardinalDynArray{simple, pere}));
 }
 
+TEST_F(AccesCours, RessourcePresenteParLesFils) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT");
+  const uint32_t pere = Pere();
+  const uint32_t fils = Fils(pere, E::Pose);
+  Relation(fils, prof, Sem(1, 10));
+  EXPECT_FALSE(RessourcePresenteDansCoursSurDomaine(prof, pere, true, false, Sem(1, 52)));
+  XiLire(XiCours, fils);
+  EXPECT_TRUE(RessourcePresenteDansCoursSurDomaine(prof, pere, true, true, Sem(1, 52))) << "through its son";
+  EXPECT_EQ(XiArticleCourant(XiCours), fils) << "the course table back where it was";
+  EXPECT_FALSE(RessourcePresenteDansCoursSurDomaine(prof, pere, true, true, Sem(20, 30))) << "outside the weeks";
+  EXPECT_TRUE(RessourceConcerneeParCours(false, false, prof, Sem(5, 5), fils));
+}
+
 TEST_F(AccesCours, ControlesDesOperations) {
   const uint32_t pose = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
   const uint32_t impose = Cours(Sem(1, 10), Sem(1, 10), E::Impose);
