@@ -11,6 +11,7 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
+#include "domain/cours/Cours.h"
 #include "foundation/services/Patience.h"
 
 namespace vt {
@@ -941,6 +942,67 @@ void CompterCoursParFiltres(uint32_t& tous, uint32_t& filtres, uint32_t& periode
     if (c.extraction) ++extraits;
     return false;
   }, nullptr);
+}
+
+}  // namespace vt
+
+namespace vt {
+
+uint32_t TCours::SiteCourant() { return XiCours && XiArticleCourant(XiCours) != 0 ? CoursCourant().site : 0; }
+
+uint32_t TCours::DemandeReservation(uint32_t cours) {
+  const auto& demande = Port().DemandeReservation;
+  return demande && Existe(cours) ? demande(cours) : 0;
+}
+
+bool TCours::AReservationSalle(uint32_t cours) { return DemandeReservation(cours) != 0; }
+
+void FiltrerCoursVisibles(TCardinalDynArray& cours) {
+  if (!XiCours) {
+    cours.clear();
+    return;
+  }
+  TPositionXi position(XiCours);
+  const auto& visible = CrochetsCours().CoursVisibleSurDomaine;
+  const auto& cles = Port().CalculerClesTriCoursCourant;
+  std::erase_if(cours, [&](uint32_t n) {
+    if (!TCours::Existe(n) || !XiLire(XiCours, n)) return true;
+    // The flags live in memory only: written in the store, not journalled.
+    CoursCourant().periode = !visible || visible(CoursCourant());
+    if (cles) cles();
+    XiModifier(XiCours);
+    return !CoursCourant().periode;
+  });
+}
+
+bool FamilleEffectifCalculeIdentique() {
+  if (!XiCours || XiArticleCourant(XiCours) == 0) return true;
+  const uint32_t courant = XiArticleCourant(XiCours);
+  const TypeCoursXi c = CoursCourant();
+  if (Parente(c) == TypeParenteCours::CoursSimple) return true;
+  const uint32_t pere = Parente(c) == TypeParenteCours::CoursPere ? courant : TCours::NumeroPere(courant);
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  TPositionXi position(XiCours);
+  auto effectif = [](uint32_t n) { return XiLire(XiCours, n) ? EffectifCalcule() : 0u; };
+  const uint32_t dupere = effectif(pere);
+  return std::all_of(fils.begin(), fils.end(), [&](uint32_t f) { return effectif(f) == dupere; });
+}
+
+uint32_t NombreMatieresAvecRessources(const TCardinalDynArray& ressources) {
+  std::set<uint32_t> matieres;
+  for (uint32_t r : ressources) {
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDeLaRessource(r, relations);
+    for (uint32_t n : relations) {
+      TypeRelationCoursXi rel;
+      TypeCoursXi c;
+      if (TRelationCours::Lire(n, rel) && TCours::Lire(rel.cours, c) && c.matiere != 0 &&
+          !matieres.count(c.matiere) && ExisteCoursMatiereRessource(c.matiere, r))
+        matieres.insert(c.matiere);
+    }
+  }
+  return uint32_t(matieres.size());
 }
 
 }  // namespace vt

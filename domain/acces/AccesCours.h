@@ -66,6 +66,10 @@ struct TypePortAccesCours {
   std::function<TCardinalDynArray(uint32_t ressource)> RessourcesLiees;
   // The text of a memo article (memo table); none when unset.
   std::function<bool(uint32_t memo, std::string& texte)> TexteDuMemo;
+  // The room-reservation request that refers to the course, 0 when none.
+  std::function<uint32_t(uint32_t cours)> DemandeReservation;
+  // The five sort keys of the current course recomputed (lists).
+  std::function<void()> CalculerClesTriCoursCourant;
 };
 void InstallerPortAccesCours(TypePortAccesCours port);
 const TypePortAccesCours& PortAccesCours();
@@ -123,6 +127,10 @@ class TCours {
   static uint8_t CodeVerrouillage(uint32_t cours, bool avecEtats = false, TypeEnsembleEtatCours etats = {});
   static uint8_t CodeDeverrouillage(uint32_t cours, bool avecEtats = false, TypeEnsembleEtatCours etats = {});
   static uint8_t CodeSuppression(uint32_t cours);
+
+  static uint32_t SiteCourant();
+  static bool AReservationSalle(uint32_t cours);
+  static uint32_t DemandeReservation(uint32_t cours);
 };
 
 void EmpilerPositionCours();
@@ -181,6 +189,7 @@ bool FamilleTypologieIdentique();
 bool FamillePonderationIdentique();
 bool FamillePonderationT2Identique();
 bool FamilleEffectifIdentique();
+bool FamilleEffectifCalculeIdentique();
 
 // ---- Headcounts ------------------------------------------------------------------------------------
 
@@ -243,12 +252,17 @@ void MarquerSemainesModifieesRelation(uint32_t relation, int32_t mode, uint64_t 
 void RemplacerCoursSupprimes(TCardinalDynArray& cours, const TCardinalDynArray& remplacements);
 // The courses absent, or not present on the weeks, dropped.
 void FiltrerCoursSurPeriode(TCardinalDynArray& cours, uint64_t periode);
+// Each course's period flag recomputed (the course table's hook) and its
+// sort keys refreshed; those absent or not visible in the period dropped.
+void FiltrerCoursVisibles(TCardinalDynArray& cours);
 // For the current son: the other sons whose place overlaps its place and
 // duration, each made current; the son reloaded afterwards.
 bool ParcourirFilsChevauchants(const std::function<bool()>& appel);
 // Some course of the subject involves the resource over all weeks; a father
 // counts only when its family has one subject.
 bool ExisteCoursMatiereRessource(uint32_t matiere, uint32_t ressource);
+// The number of subjects having such a course for one of the resources.
+uint32_t NombreMatieresAvecRessources(const TCardinalDynArray& ressources);
 
 // ---- Predicates on the current course (filters of the table's walks) ------------------------
 

@@ -98,7 +98,11 @@ TEST_F(AccesCours, ControlesDesOperations) {
   Fils(pere, E::Impose);
   const uint32_t protege = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
   const uint32_t absent = 999;
-  InstallerPortAccesCours({.CoursCourantProtege = [protege] { return XiArticleCourant(XiCours) == protege; }});
+  {
+    TypePortAccesCours port;
+    port.CoursCourantProtege = [protege] { return XiArticleCourant(XiCours) == protege; };
+    InstallerPortAccesCours(std::move(port));
+  }
 
   struct Cas {
     uint32_t cours;
@@ -151,7 +155,11 @@ TEST_F(AccesCours, ModificationDeDuree) {
   };
   for (const Cas& k : cas) EXPECT_EQ(TCours::VerifierModificationDuree(k.cours, k.duree, true, false, k.semaines), k.attendu) << k.pourquoi;
 
-  InstallerPortAccesCours({.ExtensionPossible = [](bool, bool, uint64_t) { return 2u; }});
+  {
+    TypePortAccesCours port;
+    port.ExtensionPossible = [](bool, bool, uint64_t) { return 2u; };
+    InstallerPortAccesCours(std::move(port));
+  }
   EXPECT_EQ(TCours::VerifierModificationDuree(pose, 3, true, false, toutes), 2) << "no free places";
   DefinirLoginCourant("");
   EXPECT_EQ(TCours::VerifierModificationDuree(pose, 0, true, false, toutes), 16) << "rights before the duration";
@@ -171,10 +179,14 @@ TEST_F(AccesCours, NombreDeSemainesParLEcran) {
   const uint32_t mobile = Cours(Sem(1, 10), Sem(1, 20), E::APoser, true);
   const uint32_t fixe = Cours(Sem(1, 10), Sem(1, 20), E::APoser, false);
   std::vector<uint32_t> demandes;
-  InstallerPortAccesCours({.ModifierNombreSemainesAffiche = [&](uint32_t cours, int32_t) {
+  {
+    TypePortAccesCours port;
+    port.ModifierNombreSemainesAffiche = [&](uint32_t cours, int32_t) {
     demandes.push_back(cours);
     return true;
-  }});
+  };
+    InstallerPortAccesCours(std::move(port));
+  }
   EXPECT_EQ(ModifierNombreSemainesAffiche({mobile, fixe, 999}, 4), (TCardinalDynArray{mobile}));
   EXPECT_EQ(demandes, (std::vector<uint32_t>{mobile}));
 }
@@ -260,6 +272,14 @@ TEST_F(AccesCours, CoursAffichesEtArticlesReferences) {
   TCardinalDynArray liste;
   EXPECT_EQ(CoursDuSite(7, liste), 1u);
   EXPECT_EQ(liste, (TCardinalDynArray{b}));
+
+  // The period flag recomputed by the course table's hook.
+  CrochetsCours().CoursVisibleSurDomaine = [b](const TypeCoursXi& c) { return c.site != 7; };
+  liste = {a, b, 999};
+  FiltrerCoursVisibles(liste);
+  CrochetsCours().CoursVisibleSurDomaine = nullptr;
+  EXPECT_EQ(liste, (TCardinalDynArray{a}));
+  EXPECT_EQ(NombreCoursAffiches(), 1u);
 }
 
 }  // namespace

@@ -207,10 +207,12 @@ TEST_F(RelationCours, ConflitsEtDisponibilites) {
   const uint32_t place = Cours(Sem(1, 10), Sem(1, 10), TypeEtatCours::Pose, false, 4);
   Relation(place, a, Sem(1, 10));
   uint32_t debut = 0, fin = 0;
-  InstallerPortRelationsCours({.IndisponibilitesDeLaRessource =
-                                   [&](uint32_t r, const std::function<void(uint32_t, uint32_t, uint64_t)>& visiter) {
-                                     if (r == b) visiter(debut, fin, Sem(1, 3));
-                                   }});
+  TypePortRelationsCours port;
+  port.IndisponibilitesDeLaRessource = [&](uint32_t r,
+                                           const std::function<void(uint32_t, uint32_t, uint64_t)>& visiter) {
+    if (r == b) visiter(debut, fin, Sem(1, 3));
+  };
+  InstallerPortRelationsCours(std::move(port));
   debut = fin = 5;
   EXPECT_FALSE(RessourceDisponiblePourCoursDe(b, a)) << "an unavailability over the course's places";
   debut = 10, fin = 12;
