@@ -241,11 +241,13 @@ void EnregistrerTableRelationsCours() {
 
 void TParcoursRelationsCours::Ajouter(uint32_t numero, const TypeRelationCoursXi& r) {
   if (fusion_) {
-    for (auto& [n, existante] : copie_)
-      if (existante.cours == r.cours && existante.genre == r.genre && existante.ressource == r.ressource) {
-        existante.semaines = (existante.semaines | r.semaines) & MasqueSemainesRelation;
-        return;
-      }
+    const auto cle = std::make_tuple(r.cours, uint8_t(r.genre), r.ressource);
+    const auto [it, nouvelle] = fusionnees_.try_emplace(cle, copie_.size());
+    if (!nouvelle) {
+      auto& existante = copie_[it->second].second;
+      existante.semaines = (existante.semaines | r.semaines) & MasqueSemainesRelation;
+      return;
+    }
   }
   copie_.emplace_back(numero, r);
 }

@@ -13,6 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "data/relations/ParcoursCours.h"
 #include "data/relations/RelationsCours.h"
@@ -144,6 +147,8 @@ class TParcoursRelationsCours {
   void Ajouter(uint32_t numero, const TypeRelationCoursXi& r);
   bool fusion_;
   std::vector<std::pair<uint32_t, TypeRelationCoursXi>> copie_;
+  // The entry of each (course, genre, resource) when merging.
+  std::map<std::tuple<uint32_t, uint8_t, uint32_t>, size_t> fusionnees_;
 };
 
 // Adds the relations between them to a sorted list of numbers.
