@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
@@ -128,6 +130,17 @@ TEST_F(ParcoursCours, LiensEtComptes) {
     return false;
   });
   EXPECT_EQ(salles, (std::vector<uint32_t>{s1, s2})) << "the group's own link left out";
+  EXPECT_EQ(XiArticleCourant(XiRessource), groupe);
+
+  // The courses of the room group and of each of its rooms.
+  const uint32_t x = Cours(Sem(1, 5), Sem(1, 5)), y = Cours(Sem(1, 5), Sem(1, 5));
+  Relation(x, s2, Sem(1, 1));
+  Relation(y, groupe, Sem(1, 1));
+  std::vector<Vu> vus;
+  XiLire(XiRessource, groupe);
+  ParcourirCoursDeLaSalleEtDeSesSalles(Noter(vus), false, Sem(1, 52), false, false);
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_EQ((std::set<uint32_t>{vus[0].cours, vus[1].cours}), (std::set<uint32_t>{x, y}));
   EXPECT_EQ(XiArticleCourant(XiRessource), groupe);
 
   XiLire(XiRessource, td);
