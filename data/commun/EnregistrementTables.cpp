@@ -4,6 +4,8 @@
 #include "data/calendrier/SupCalendrier.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/civilites/SupPonderation.h"
+#include "data/lieux/SupLieu.h"
+#include "data/lieux/SupModaliteAdmission.h"
 #include "data/lieux/SupPays.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/matieres/SupRelationMatieres.h"

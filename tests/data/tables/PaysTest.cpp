@@ -1,3 +1,5 @@
+#include "data/lieux/SupLieu.h"
+#include "data/lieux/SupModaliteAdmission.h"
 #include "data/lieux/SupPays.h"
 
 #include <gmock/gmock.h>
