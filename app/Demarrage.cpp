@@ -9,6 +9,7 @@
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
 #include "data/ressources/EnregistrementRessources.h"
+#include "data/familles/EnregistrementFamilles.h"
 
 namespace vt {
 
@@ -48,6 +49,8 @@ void EnregistrerUnites() {
   EnregistrerParametresTemps();
   // The resource table, its composition links, partitions and links between parts.
   EnregistrerTablesRessources();
+  // Families, sub-families, family relations, students and their memberships.
+  EnregistrerTablesFamillesEtEleves();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,0 +1,18 @@
+#include "data/familles/EnregistrementFamilles.h"
+
+#include "base/product/SupNetBase.h"
+#include "data/familles/SupRelationFamille.h"
+
+namespace vt {
+
+void EnregistrerTablesFamillesEtEleves() {
+  EnregistrerTableFamilles();
+  static bool abonne = false;
+  if (!abonne) {
+    abonne = true;
+    AbonnerEtapeBase(TypeEtapeBase::ApresLireFichiers,
+                     [](TSupNetBase& base) { ConvertirRelationsFamilleAvant6(base.VersionFichier()); });
+  }
+}
+
+}  // namespace vt
