@@ -70,7 +70,7 @@ const TClasseNetXi& TNetFamille::Table(const TypeVersion& version) {
 
 void TNetFamille::DeclarerIndex() {
   XiDeclarerIndex(Xi(), IndexFamilleNom, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexFamilleNom, 1, &FamilleCourante().Nom, sizeof(TypeChaineCourte30),
+  XiDeclarerChampIndex(Xi(), IndexFamilleNom, 1, &static_cast<TypeFamilleXi*>(Xi())->Nom, sizeof(TypeChaineCourte30),
                        ComparerChainesCourtesSansCasse);
 }
 
@@ -94,7 +94,12 @@ IPtr<IResultat> TNetFamille::ConvertirAncien(const void* stocke, void* xi, TypeG
   TNomCopie copie;
   const std::string nom = f.Nom.Texte();
   copie.Initialiser(nom, true, 100, 30);
-  while (NumeroFamilleDeNom(f.Nom) != 0 && !copie.EstEpuise()) f.Nom = TypeChaineCourte30::De(copie.Suivant());
+  TypeFamilleXi cle{};
+  const auto existe = [&] {
+    cle.Nom = f.Nom;
+    return Xi() && XiTrouverEgal(Xi(), IndexFamilleNom, &cle) != 0;
+  };
+  while (existe() && !copie.EstEpuise()) f.Nom = TypeChaineCourte30::De(copie.Suivant());
   f.Genres = TypeGenresFamilles{genre(a.Genre)};
   return nullptr;
 }

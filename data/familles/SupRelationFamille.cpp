@@ -7,7 +7,6 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
-#include "services/traitements/TraitementsVT_Famille.h"
 
 namespace vt {
 
@@ -97,7 +96,7 @@ void TNetRelationFamille::Vider() {
 }
 
 void TNetRelationFamille::DeclarerIndex() {
-  TypeRelationFamilleXi& r = RelationFamilleCourante();
+  TypeRelationFamilleXi& r = *static_cast<TypeRelationFamilleXi*>(Xi());
   void* xi = Xi();
   auto champ = [&](int32_t k, uint32_t rang, const void* adresse, uint32_t taille) {
     XiDeclarerChampIndex(xi, k, rang, adresse, taille, taille == 1 ? ComparerByte : ComparerCardinal);
@@ -366,7 +365,8 @@ bool ParcourirRelationsDeLaSousFamilleCourante(const TypeRoutineParcours& routin
 std::string TexteGenreFamille(TypeGenreFamilles genre) { return NomGenreFamille(genre); }
 
 void ConvertirRelationsFamilleAvant6(const TypeVersion& version) {
-  if (!XiRelationFamille || !EstAnterieureA(version, {6, 0, 6})) return;
+  TNetXi* table = BaseCourante() ? BaseCourante()->TableParNom("RELATIONFAMILLE") : nullptr;
+  if (!XiRelationFamille || !table || !EstAnterieureA(version, {6, 0, 6})) return;
   TCardinalDynArray relations;
   RelationsDesFamillesDuGenre(GF_Classes, relations);
   TypeRelationFamilleXi r;
@@ -377,8 +377,15 @@ void ConvertirRelationsFamilleAvant6(const TypeVersion& version) {
     TClasse::TDEtOptionsDeLaClasse(r.Element, parties);
     for (uint32_t partie : parties) {
       if (RelationDeLElementDansLaSousFamille(r.SousFamille, partie, GF_Classes) != 0) continue;
-      TPositionXi position(XiRelationFamille);
-      AjouterSousFamilleAElement(r.SousFamille, partie, GF_Classes);  // a refusal leaves the part as it was
+      // Made as internal processing, as every article the reading adds: no
+      // user's missing right may leave the parts outside their class's
+      // sub-family. A refusal leaves the part as it was.
+      TypeRelationFamilleXi nouvelle{};
+      nouvelle.Element = partie;
+      nouvelle.Genre = GF_Classes;
+      nouvelle.Famille = r.Famille;
+      nouvelle.SousFamille = r.SousFamille;
+      CreerArticleInterne(table, &nouvelle);
     }
   }
 }

@@ -51,7 +51,7 @@ void TNetSousFamille::Vider() {
 }
 
 void TNetSousFamille::DeclarerIndex() {
-  TypeSousFamilleXi& s = SousFamilleCourante();
+  TypeSousFamilleXi& s = *static_cast<TypeSousFamilleXi*>(Xi());
   XiDeclarerIndex(Xi(), IndexSousFamilleNom, 2, true);
   XiDeclarerChampIndex(Xi(), IndexSousFamilleNom, 1, &s.Famille, 4, ComparerCardinal);
   XiDeclarerChampIndex(Xi(), IndexSousFamilleNom, 2, &s.Nom, sizeof(TypeChaineCourte30),
