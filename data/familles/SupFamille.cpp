@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/product/SupNetBase.h"
+#include "base/parametres/ParametresConfiguration.h"
 #include "data/commun/PortsTables.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
@@ -41,7 +42,17 @@ const TypeGenreDecrit& DescriptionGenre(TypeGenreFamilles genre) {
   return genres[size_t(genre) < NombreGenresFamilles ? size_t(genre) : 0];
 }
 
-bool ModeCFA() { return PortsTables().ActivationCFA && PortsTables().ActivationCFA(); }
+}  // namespace
+
+// The port when a layer installed one, else the base's configuration.
+bool ModeCFAActif() {
+  if (PortsTables().ActivationCFA) return PortsTables().ActivationCFA();
+  TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  return configuration && configuration->ActivationCFA();
+}
+
+namespace {
+bool ModeCFA() { return ModeCFAActif(); }
 
 bool NomEgalSansCasse(const TypeChaineCourte30& a, const TypeChaineCourte30& b) { return EgalSansCasse(a, b); }
 

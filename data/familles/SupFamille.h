@@ -118,6 +118,9 @@ TypeGenreFamilles GenreFamilleAvant7_0_0(uint8_t ancien);
 
 void EnregistrerTableFamilles();
 
+// The apprenticeship-centre mode of the current base.
+bool ModeCFAActif();
+
 void InitialiserFamille(TypeFamilleXi& famille);
 void EmpilerPositionFamille();
 void DepilerPositionFamille();

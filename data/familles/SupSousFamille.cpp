@@ -81,7 +81,7 @@ IPtr<IResultat> TNetSousFamille::XiVersEnregistrement(const void* xi, void* stoc
 }
 
 void TNetSousFamille::ApresLecture() {
-  if (!XiSousFamille || !PortsTables().ActivationCFA || !PortsTables().ActivationCFA()) return;
+  if (!XiSousFamille || !ModeCFAActif()) return;
   const uint32_t cfa = NumeroFamilleParNomEtGenre(TypeChaineCourte30::De(NomFamilleCFA), GF_Matieres);
   if (cfa == 0) return;
   for (const char* nom : NomsCFA) {

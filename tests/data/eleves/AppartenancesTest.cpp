@@ -123,7 +123,9 @@ TEST_F(Appartenances, ConflictsWithOtherClassesFollowTheConfiguration) {
   TCardinalDynArray conflits;
   EXPECT_TRUE(AppartenancesEnConflit(e, autre, conflits));
   EXPECT_TRUE(conflits.empty());
-  ParametresConfigurationDe(base_.get())->ModifierLiensSelonAutresClasses(true);
+  TParametresConfiguration* configuration = ParametresConfigurationDe(base_.get());
+  ASSERT_NE(configuration, nullptr);
+  configuration->ModifierLiensSelonAutresClasses(true);
   EXPECT_TRUE(AppartenancesEnConflit(e, autre, conflits));
   EXPECT_EQ(conflits, TCardinalDynArray{classe_});
 }

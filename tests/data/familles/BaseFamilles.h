@@ -2,6 +2,7 @@
 // The product's base with the reference, resource, family and student
 // tables, and small makers of families, sub-families and relations.
 
+#include "base/parametres/EnregistrementParametres.h"
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/familles/SupRelationFamille.h"
 #include "tests/data/ressources/BaseRessources.h"
@@ -10,7 +11,10 @@ namespace vt::essai {
 
 class BaseFamilles : public BaseRessources {
  protected:
-  void EnregistrerAutresTables() override { EnregistrerTablesFamillesEtEleves(); }
+  void EnregistrerAutresTables() override {
+    EnregistrerParametresBaseProduit();  // the configuration set (the apprenticeship-centre mode, links)
+    EnregistrerTablesFamillesEtEleves();
+  }
   void TearDown() override {
     InstallerSuppressionFamilles({});
     InstallerMiseAJourClassementMatiere({});
