@@ -4,6 +4,7 @@
 #include "base/product/SupNetBase.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/familles/SupRelationFamille.h"
 
 namespace vt {
@@ -14,6 +15,7 @@ void EnregistrerTablesFamillesEtEleves() {
   EnregistrerClasseTable("RelationRessourceEleve", TNetRelationRessourceEleve::ReferenceClasse(),
                          &XiRelationRessourceEleve);
   CompleterPortsRessourcesEleves();
+  EnregistrerTableRelationRessourceMatiere();
   static bool abonne = false;
   if (!abonne) {
     abonne = true;
