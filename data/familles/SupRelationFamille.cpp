@@ -6,7 +6,9 @@
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
+#include "foundation/object/Exceptions.h"
 #include "foundation/text/Format.h"
+#include "services/traitements/TraitementsVT_Famille.h"
 
 namespace vt {
 
@@ -363,6 +365,64 @@ bool ParcourirRelationsDeLaSousFamilleCourante(const TypeRoutineParcours& routin
 }
 
 std::string TexteGenreFamille(TypeGenreFamilles genre) { return NomGenreFamille(genre); }
+
+uint32_t IdentElementDuGenre(TypeGenreFamilles genre, uint32_t numero) {
+  TNetXi* table = TableDeBase(BaseCourante(), DonneeDuGenreFamille(genre));
+  return table ? table->IdentDeNumero(numero) : 0;
+}
+
+uint32_t NumeroElementDuGenre(TypeGenreFamilles genre, uint32_t ident) {
+  TNetXi* table = TableDeBase(BaseCourante(), DonneeDuGenreFamille(genre));
+  return table && ident != 0 ? table->NumeroDIdent(ident) : 0;
+}
+
+void EcrireNumeroEtGenreFamille(IFormatter* formateur, const TNumeroEtGenreFamille& element) {
+  formateur->EcrireCardinal(IdentElementDuGenre(element.Genre, element.Numero));
+  formateur->EcrireCardinal(uint32_t(element.Genre));
+}
+
+void LireNumeroEtGenreFamille(IFormatter* formateur, TNumeroEtGenreFamille& element) {
+  uint32_t ident = 0, genre = 0;
+  formateur->LireCardinal(ident);
+  formateur->LireCardinal(genre);
+  element.Genre = TypeGenreFamilles(genre < NombreGenresFamilles ? genre : 0);
+  element.Numero = NumeroElementDuGenre(element.Genre, ident);
+}
+
+void EcrireTableauNumerosEtGenreFamille(IFormatter* formateur, const TTableauNumerosEtGenreFamille& elements) {
+  const int32_t nombre = elements.Numeros ? elements.Numeros->GetNombreElements() : 0;
+  formateur->EcrireInteger(nombre);
+  formateur->EcrireBoolean(elements.Numeros && elements.Numeros->DoublonsAutorises());
+  formateur->EcrireBoolean(elements.Numeros && elements.Numeros->ToujoursTrie());
+  formateur->EcrireCardinal(uint32_t(elements.Genre));
+  for (int32_t i = 0; i < nombre; ++i)
+    formateur->EcrireCardinal(IdentElementDuGenre(elements.Genre, elements.Numeros->Element(i)));
+}
+
+void LireTableauNumerosEtGenreFamille(IFormatter* formateur, TTableauNumerosEtGenreFamille& elements) {
+  int32_t nombre = 0;
+  bool doublons = false, trie = false;
+  uint32_t genre = 0;
+  formateur->LireInteger(nombre);
+  formateur->LireBoolean(doublons);
+  formateur->LireBoolean(trie);
+  formateur->LireCardinal(genre);
+  // Each element takes at least 4 bytes: a count beyond what remains is a
+  // damaged stream, refused before the array is sized for it.
+  if (nombre < 0 || int64_t(nombre) * 4 > OctetsRestants(formateur))
+    throw EReadError(Flux_RS_ErreurLecture.Texte());
+  elements.Genre = TypeGenreFamilles(genre < NombreGenresFamilles ? genre : 0);
+  TArrayOfNumero* numeros = TArrayOfNumero::Create(doublons, trie);
+  TPossede<TArrayOfNumero> garde(numeros);
+  numeros->SetTaille(nombre);
+  for (int32_t i = 0; i < nombre; ++i) {
+    uint32_t ident = 0;
+    formateur->LireCardinal(ident);
+    numeros->Ajouter(NumeroElementDuGenre(elements.Genre, ident));
+  }
+  Detruire(elements.Numeros);
+  elements.Numeros = garde.release();
+}
 
 void ConvertirRelationsFamilleAvant6(const TypeVersion& version) {
   TNetXi* table = BaseCourante() ? BaseCourante()->TableParNom("RELATIONFAMILLE") : nullptr;

@@ -9,6 +9,7 @@
 
 #include "data/familles/SupSousFamille.h"
 #include "database/verification/VerificationArticles.h"
+#include "foundation/serialisation/Formateur.h"
 
 namespace vt {
 
@@ -138,6 +139,20 @@ bool ParcourirRelationsDeLaFamille(uint32_t famille, const TypeRoutineParcours& 
 bool ParcourirRelationsDeLaFamilleCourante(const TypeRoutineParcours& routine, void* donnees);
 bool ParcourirRelationsDeLaSousFamilleCourante(const TypeRoutineParcours& routine, void* donnees);
 std::string TexteGenreFamille(TypeGenreFamilles genre);
+// Elements with their kind as they cross a stream: IDENTs instead of record
+// numbers, so that they stay valid in another process (0 for an element that
+// does not exist, read back as 0). The table of the kind is found by its
+// data-object name in the current base. These give the content after the
+// serialisable object's own data.
+uint32_t IdentElementDuGenre(TypeGenreFamilles genre, uint32_t numero);
+uint32_t NumeroElementDuGenre(TypeGenreFamilles genre, uint32_t ident);
+void EcrireNumeroEtGenreFamille(IFormatter* formateur, const TNumeroEtGenreFamille& element);
+void LireNumeroEtGenreFamille(IFormatter* formateur, TNumeroEtGenreFamille& element);
+void EcrireTableauNumerosEtGenreFamille(IFormatter* formateur, const TTableauNumerosEtGenreFamille& elements);
+// A new array replaces the object's; a count that the bytes left cannot hold
+// raises EReadError before anything is allocated.
+void LireTableauNumerosEtGenreFamille(IFormatter* formateur, TTableauNumerosEtGenreFamille& elements);
+
 // Bases before 6.0.6: every TD group and option of a class in a sub-family
 // of diplomas joins that sub-family too.
 void ConvertirRelationsFamilleAvant6(const TypeVersion& version);

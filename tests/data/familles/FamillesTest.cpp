@@ -4,6 +4,8 @@
 #include "BaseFamilles.h"
 #include "data/matieres/SupMatiere.h"
 #include "database/verification/VerificationArticles.h"
+#include "foundation/serialisation/Formateur.h"
+#include "foundation/serialisation/Flux.h"
 #include "foundation/services/BoiteDeDialogue.h"
 
 namespace vt::essai {
@@ -319,6 +321,46 @@ TEST_F(Familles, SubjectClassificationChangesAreTold) {
   InstallerMiseAJourClassementMatiere([&](uint32_t) { avant = XiExiste(XiRelationFamille, r); });
   ASSERT_FALSE(Table("RELATIONFAMILLE")->SupprimerArticle(r));
   EXPECT_TRUE(avant);  // told while the relation is still there
+}
+
+// Elements cross a stream as IDENTs: a deleted one is written 0 and read
+// back as 0.
+TEST_F(Familles, ElementsWithTheirKindWrittenAndReadBack) {
+  const uint32_t a = Creer(G::Salle, "A"), b = Creer(G::Salle, "B"), c = Creer(G::Salle, "C");
+  const uint32_t identA = Ressources()->IdentDeNumero(a), identC = Ressources()->IdentDeNumero(c);
+  ASSERT_FALSE(Ressources()->SupprimerArticle(b));
+  TPossede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>());
+  EcrireNumeroEtGenreFamille(f.get(), TNumeroEtGenreFamille(b, GF_Salles));
+  TTableauNumerosEtGenreFamille tableau;
+  tableau.Genre = GF_Salles;
+  for (uint32_t n : {c, b, a}) tableau.Numeros->Ajouter(n);
+  EcrireTableauNumerosEtGenreFamille(f.get(), tableau);
+  auto* flux = static_cast<TMemoryStream*>(f->TCustomFormatter::Flux());
+  EXPECT_EQ(flux->Octets(),
+            Octets({Mot(0), Mot(GF_Salles), Mot(3), Octet(tableau.Numeros->DoublonsAutorises()),
+                    Octet(tableau.Numeros->ToujoursTrie()), Mot(GF_Salles), Mot(identC), Mot(0), Mot(identA)}));
+
+  flux->SetPosition(0);
+  TNumeroEtGenreFamille element(99, GF_Matieres);
+  LireNumeroEtGenreFamille(f.get(), element);
+  EXPECT_EQ(element.Numero, 0u);
+  EXPECT_EQ(element.Genre, GF_Salles);
+  TTableauNumerosEtGenreFamille relu;
+  LireTableauNumerosEtGenreFamille(f.get(), relu);
+  ASSERT_EQ(relu.Numeros->GetNombreElements(), 3);
+  EXPECT_EQ(relu.Numeros->Element(0), c);
+  EXPECT_EQ(relu.Numeros->Element(1), 0u);
+  EXPECT_EQ(relu.Numeros->Element(2), a);
+
+  // A count the stream cannot hold is refused before anything is sized.
+  TPossede<TBinaryFormatter> faux(Nouveau<TBinaryFormatter>());
+  faux->EcrireInteger(0x7FFFFFF0);
+  faux->EcrireBoolean(false);
+  faux->EcrireBoolean(false);
+  faux->EcrireCardinal(GF_Salles);
+  faux->TCustomFormatter::Flux()->SetPosition(0);
+  EXPECT_THROW(LireTableauNumerosEtGenreFamille(faux.get(), relu), EReadError);
+  EXPECT_EQ(relu.Numeros->GetNombreElements(), 3);  // left as it was
 }
 
 // The families view's deletion: the question built from the selection, and
