@@ -6,6 +6,9 @@
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/lieux/SupLieu.h"
+#include "data/lieux/SupModaliteAdmission.h"
+#include "data/lieux/SupPays.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/calendar/Dates.h"
@@ -632,6 +635,77 @@ std::string DestinataireSMSEleveCourant(bool avecIndicatif, bool avecMarque) {
     texte += SupConstDestinataireSMS.Texte();
   }
   return texte;
+}
+
+namespace {
+template <unsigned N>
+std::string Champ(TypeChaineCourte<N> TypeEleveXi::*champ) {
+  return XiEleve ? (EleveCourant().*champ).Texte() : std::string();
+}
+
+template <class F>
+bool ParcourirFiltre(F&& garder, const TypeRoutineParcours& routine, void* donnees) {
+  TCardinalDynArray liste;
+  if (XiEleve) {
+    TypeEleveXi e;
+    for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang) {
+      const uint32_t numero = XiLireRang(XiEleve, 1, rang, &e);
+      if (numero != 0 && garder(e)) liste.push_back(numero);
+    }
+  }
+  return ParcourirListe(liste, routine, donnees);
+}
+}  // namespace
+
+std::string NumeroNationalEleveCourant() { return Champ(&TypeEleveXi::NumeroNational); }
+std::string CursusEleveCourant() { return Champ(&TypeEleveXi::Cursus); }
+std::string Adresse1EleveCourant() { return Champ(&TypeEleveXi::Adresse1); }
+std::string Adresse2EleveCourant() { return Champ(&TypeEleveXi::Adresse2); }
+std::string CodePostalEleveCourant() { return Champ(&TypeEleveXi::CodePostal); }
+std::string TelephoneFixeEleveCourant() { return Champ(&TypeEleveXi::TelephoneFixe); }
+std::string IndicatifPortableEleveCourant() { return Champ(&TypeEleveXi::TelephonePortableIndicatif); }
+std::string PortableEleveCourant() { return Champ(&TypeEleveXi::TelephonePortableNumero); }
+
+std::string VilleEleveCourant() {
+  TypeChaineCourte30 libelle{};
+  if (XiEleve && EleveCourant().Lieu != 0) LibelleLieu(EleveCourant().Lieu, libelle);
+  return libelle.Texte();
+}
+std::string LieuNaissanceEleveCourant() {
+  TypeChaineCourte30 libelle{};
+  if (XiEleve && EleveCourant().NaissanceLieu != 0) LibelleLieu(EleveCourant().NaissanceLieu, libelle);
+  return libelle.Texte();
+}
+std::string PaysNaissanceEleveCourant() {
+  std::string texte;
+  if (XiEleve && EleveCourant().NaissancePays != 0) NomPays(EleveCourant().NaissancePays, texte);
+  return texte;
+}
+std::string NationaliteEleveCourant() {
+  std::string texte;
+  if (XiEleve && EleveCourant().NaissancePays != 0) NationalitePays(EleveCourant().NaissancePays, texte);
+  return texte;
+}
+std::string ModaliteAdmissionEleveCourant() {
+  std::string texte;
+  if (XiEleve && EleveCourant().ModaliteAdmission != 0) LibelleModaliteAdmission(EleveCourant().ModaliteAdmission, texte);
+  return texte;
+}
+std::string ProprietaireEleveCourant() { return XiEleve ? EleveCourant().Proprietaire.EnChaine() : std::string(); }
+bool EstPublieEleveCourant() { return XiEleve && EleveCourant().EstPublie != 0; }
+bool AvecReceptionSMSEleveCourant() { return XiEleve && EleveCourant().AvecReceptionSMS != 0; }
+
+bool ParcourirElevesDuLieu(uint32_t lieu, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirFiltre([&](const TypeEleveXi& e) { return e.Lieu == lieu; }, routine, donnees);
+}
+bool ParcourirElevesNesAuLieu(uint32_t lieu, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirFiltre([&](const TypeEleveXi& e) { return e.NaissanceLieu == lieu; }, routine, donnees);
+}
+bool ParcourirElevesNesDansLePays(uint32_t pays, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirFiltre([&](const TypeEleveXi& e) { return e.NaissancePays == pays; }, routine, donnees);
+}
+bool ParcourirElevesDeModaliteAdmission(uint32_t modalite, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirFiltre([&](const TypeEleveXi& e) { return e.ModaliteAdmission == modalite; }, routine, donnees);
 }
 
 std::string NomPrenomEleve(uint32_t eleve) { return DeLEleve(eleve, NomPrenomEleveCourant); }

@@ -209,6 +209,28 @@ std::string SexeEleveCourant(bool court);
 std::string RedoublantEleveCourant(bool court);
 std::string MajeurEleveCourant();
 std::string DestinataireSMSEleveCourant(bool avecIndicatif, bool avecMarque);
+std::string NumeroNationalEleveCourant();
+std::string CursusEleveCourant();
+std::string Adresse1EleveCourant();
+std::string Adresse2EleveCourant();
+std::string CodePostalEleveCourant();
+std::string TelephoneFixeEleveCourant();
+std::string IndicatifPortableEleveCourant();
+std::string PortableEleveCourant();
+// Labels of the referenced articles; empty when the article is absent.
+std::string VilleEleveCourant();
+std::string LieuNaissanceEleveCourant();
+std::string PaysNaissanceEleveCourant();
+std::string NationaliteEleveCourant();
+std::string ModaliteAdmissionEleveCourant();
+std::string ProprietaireEleveCourant();
+bool EstPublieEleveCourant();
+bool AvecReceptionSMSEleveCourant();
+// Filtered walks of the whole table, each student current in turn; true stops.
+bool ParcourirElevesDuLieu(uint32_t lieu, const TypeRoutineParcours& routine, void* donnees);
+bool ParcourirElevesNesAuLieu(uint32_t lieu, const TypeRoutineParcours& routine, void* donnees);
+bool ParcourirElevesNesDansLePays(uint32_t pays, const TypeRoutineParcours& routine, void* donnees);
+bool ParcourirElevesDeModaliteAdmission(uint32_t modalite, const TypeRoutineParcours& routine, void* donnees);
 // The same texts for a student given by number; empty for none.
 std::string NomPrenomEleve(uint32_t eleve);
 std::string NomEleve(uint32_t eleve);

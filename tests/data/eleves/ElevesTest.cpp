@@ -5,6 +5,8 @@
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/eleves/SupEleve.h"
+#include "data/lieux/SupLieu.h"
+#include "data/lieux/SupPays.h"
 #include "foundation/text/Cryptage.h"
 #include "tests/data/familles/BaseFamilles.h"
 
@@ -204,6 +206,54 @@ TEST_F(Eleves, OlderLayouts) {
     EXPECT_TRUE(MotDePasseCrypteVerifier(e.MotDePasse, "secret"));
   }
   EXPECT_EQ(Lecteur(base_.get(), TNetEleve::ReferenceClasse(), 7, 0, 5)->TailleEnregistrement(), 577u);
+}
+
+// Places and countries: labels of the current student, look-ups, and a
+// reference that is gone read as none.
+TEST_F(Eleves, PlacesAndCountriesOfStudents) {
+  TypePaysXi p{};
+  p.Code.Definir("FR");
+  p.Nom.Definir("France");
+  p.Nationalite.Definir("française");
+  uint32_t pays = 0;
+  ASSERT_FALSE(Table("PAYS")->CreerArticle(&p, pays));
+  TypeLieuXi l{};
+  l.Pays = pays;
+  l.Libelle.Definir("Lyon");
+  uint32_t lyon = 0;
+  ASSERT_FALSE(Table("LIEU")->CreerArticle(&l, lyon));
+  TypeEleveXi e;
+  InitialiserEleve(e);
+  e.Nom.Definir("Né à Lyon");
+  e.NaissanceLieu = lyon;
+  e.NaissancePays = pays;
+  e.Lieu = lyon;
+  uint32_t a = 0, b = 0;
+  ASSERT_FALSE(Table("ELEVE")->CreerArticle(&e, a));
+  e.Nom.Definir("Né en France");
+  e.NaissanceLieu = 0;
+  ASSERT_FALSE(Table("ELEVE")->CreerArticle(&e, b));
+  XiLire(XiEleve, a);
+  EXPECT_EQ(VilleEleveCourant(), "Lyon");
+  EXPECT_EQ(LieuNaissanceEleveCourant(), "Lyon");
+  EXPECT_EQ(NationaliteEleveCourant(), "française");
+  TCardinalDynArray eleves;
+  EXPECT_EQ(ElevesNesAuLieu(lyon, eleves), 1u);
+  // Every student born in the country, with or without a birth place.
+  EXPECT_EQ(ElevesNesDansLePays(pays, eleves), 2u);
+  EXPECT_EQ(ElevesDuLieu(lyon, eleves), 2u);
+  uint32_t vus = 0;
+  ParcourirElevesNesDansLePays(pays, [&](void*) { ++vus; return false; }, nullptr);
+  EXPECT_EQ(vus, 2u);
+
+  // A stored place that no longer exists is read as none, without error.
+  TypeEleveStocke s{};
+  s.Ident = 9;
+  s.IdentLieu = 4242;
+  IPtr<IResultat> erreur;
+  std::vector<uint8_t> xi = Converti(Table("ELEVE"), std::string(reinterpret_cast<const char*>(&s), sizeof s), &erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(reinterpret_cast<const TypeEleveXi*>(xi.data())->Lieu, 0u);
 }
 
 TEST_F(Eleves, CountsOfVisibleAndShownStudents) {
