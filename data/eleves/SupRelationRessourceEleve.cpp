@@ -346,6 +346,66 @@ bool ParcourirElevesDuGenre(G genre, uint32_t ressource, const std::function<boo
   return false;
 }
 
+bool ParcourirRessourcesDeLEleve(uint32_t eleve, const std::function<bool()>& routine) {
+  if (!XiRelationRessourceEleve || !XiRessource) return false;
+  TCardinalDynArray appartenances;
+  AppartenancesDeLEleve(eleve, appartenances);
+  std::sort(appartenances.begin(), appartenances.end());
+  TPositionXi position(XiRelationRessourceEleve);
+  TPositionXi positionRessource(XiRessource);
+  for (uint32_t n : appartenances) {
+    if (!XiLire(XiRelationRessourceEleve, n)) continue;
+    if (XiLire(XiRessource, AppartenanceCourante().Ressource) && routine()) return true;
+  }
+  return false;
+}
+
+bool ParcourirRessourcesDeLEleveCourant(const std::function<bool()>& routine) {
+  return XiEleve && ParcourirRessourcesDeLEleve(XiArticleCourant(XiEleve), routine);
+}
+
+namespace {
+bool ParcourirDuGenreCourant(G genre, const std::function<bool()>& routine) {
+  if (!XiEleve || !XiRessource) return false;
+  TPositionXi position(XiRessource);
+  for (uint32_t r : RessourcesDeLEleveDuGenre(XiArticleCourant(XiEleve), genre))
+    if (XiLire(XiRessource, r) && routine()) return true;
+  return false;
+}
+uint32_t NombreDuGenreCourant(G genre) {
+  return XiEleve ? uint32_t(RessourcesDeLEleveDuGenre(XiArticleCourant(XiEleve), genre).size()) : 0;
+}
+}  // namespace
+
+bool ParcourirClassesDeLEleveCourant(const std::function<bool()>& routine) {
+  return ParcourirDuGenreCourant(G::Classe, routine);
+}
+bool ParcourirTDDeLEleveCourant(const std::function<bool()>& routine) { return ParcourirDuGenreCourant(G::TD, routine); }
+bool ParcourirOptionsDeLEleveCourant(const std::function<bool()>& routine) {
+  return ParcourirDuGenreCourant(G::Option, routine);
+}
+uint32_t NombreClassesDeLEleveCourant() { return NombreDuGenreCourant(G::Classe); }
+uint32_t NombreTDDeLEleveCourant() { return NombreDuGenreCourant(G::TD); }
+uint32_t NombreOptionsDeLEleveCourant() { return NombreDuGenreCourant(G::Option); }
+bool EleveCourantSansClasse() { return !EleveCourantAUneClasse(); }
+
+bool EleveCourantDansUnGroupe() {
+  return ParcourirRessourcesDeLEleveCourant([] { return RessourceCouranteAppartientAUnGroupe(); });
+}
+bool EleveCourantHorsGroupe() { return !EleveCourantDansUnGroupe(); }
+
+bool EleveDeLaClasseCourante(uint32_t eleve) {
+  return XiRessource && EleveDansLaClasse(eleve, XiArticleCourant(XiRessource));
+}
+
+void AjouterGroupesDesRessourcesDeLEleve(uint32_t eleve, std::set<uint32_t>& groupes) {
+  const TAppelParcours ajouter = AjouterGroupesDeLaRessourceCourante(groupes);
+  ParcourirRessourcesDeLEleve(eleve, [&] {
+    ajouter();
+    return false;
+  });
+}
+
 bool AppartenancesEnConflit(uint32_t eleve, uint32_t ressource, TCardinalDynArray& conflits) {
   conflits.clear();
   const G genre = TRessource::Genre(ressource);
@@ -493,6 +553,20 @@ bool EleveCourantVisible() {
   if (n == 0) return false;
   XiLireDans(XiVisibiliteEleve, n, &cle);
   return cle.Visible != 0;
+}
+
+bool ChercherVisibiliteEleveCourant() {
+  return XiEleve && EleveCourant().Ident != 0 && ChercherVisibilite(EleveCourant().Ident);
+}
+
+void ModifierVisibiliteElevesDuProprietaire(bool visible, const TypeReferenceUtilisateur& proprietaire) {
+  TCardinalDynArray eleves;
+  ListeDesEleves(eleves);
+  TypeEleveXi e;
+  for (uint32_t n : eleves) {
+    if (!LireEnregistrement(XiEleve, n, &e, sizeof e)) continue;
+    if (TypeReferenceUtilisateur::Egal(e.Proprietaire, proprietaire)) ModifierVisibiliteEleve(n, visible);
+  }
 }
 
 bool CalculerVisibiliteEleveCourant(bool gestion) {

@@ -128,6 +128,26 @@ uint32_t PremiereRessourceDeLEleve(uint32_t eleve);
 TCardinalDynArray ElevesDeLaRessource(uint32_t ressource);
 // Each student of the resource current in the student table; true stops.
 bool ParcourirElevesDuGenre(TypeGenreRessource genre, uint32_t ressource, const std::function<bool()>& routine);
+// Each membership of the student (gathered first, in membership order) with
+// it current and its resource current in the resource table; true stops.
+bool ParcourirRessourcesDeLEleve(uint32_t eleve, const std::function<bool()>& routine);
+bool ParcourirRessourcesDeLEleveCourant(const std::function<bool()>& routine);
+// The classes (TD groups, options) of the current student, each current in
+// the resource table; true stops.
+bool ParcourirClassesDeLEleveCourant(const std::function<bool()>& routine);
+bool ParcourirTDDeLEleveCourant(const std::function<bool()>& routine);
+bool ParcourirOptionsDeLEleveCourant(const std::function<bool()>& routine);
+uint32_t NombreClassesDeLEleveCourant();
+uint32_t NombreTDDeLEleveCourant();
+uint32_t NombreOptionsDeLEleveCourant();
+bool EleveCourantSansClasse();
+// One of the current student's resources belongs to a group.
+bool EleveCourantDansUnGroupe();
+bool EleveCourantHorsGroupe();
+// The student is a member of the current resource as a class.
+bool EleveDeLaClasseCourante(uint32_t eleve);
+// The groups that hold each of the student's resources, added to the set.
+void AjouterGroupesDesRessourcesDeLEleve(uint32_t eleve, std::set<uint32_t>& groupes);
 bool AppartenancesEnConflit(uint32_t eleve, uint32_t ressource, TCardinalDynArray& conflits);
 bool AppartenancesEnConflitSansTableau(uint32_t eleve, uint32_t ressource);
 
@@ -166,5 +186,8 @@ bool EleveCourantVisible();
 // Sets the current student's visible byte (1 without the user's visibility
 // management) in place, not journalled; answers false.
 bool CalculerVisibiliteEleveCourant(bool gestion);
+bool ChercherVisibiliteEleveCourant();
+// Every entry whose student's owner is that user.
+void ModifierVisibiliteElevesDuProprietaire(bool visible, const TypeReferenceUtilisateur& proprietaire);
 
 }  // namespace vt

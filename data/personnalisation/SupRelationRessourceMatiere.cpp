@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
@@ -268,6 +269,45 @@ uint32_t NombreRelationsDuGenre(G genre) {
   TypeLien cle{};
   cle.Genre = genre;
   return uint32_t(Plage(IndexPersoGenre, cle, [&](const TypeLien& l) { return l.Genre == genre; }).size());
+}
+
+namespace {
+// Each link of the list made current with its subject or resource current in
+// its own table.
+bool ParcourirLiens(const TCardinalDynArray& liens, void* xiCible, bool matiere, const std::function<bool()>& routine) {
+  if (!XiRelationRessourceMatiere || !xiCible) return false;
+  TPositionXi position(XiRelationRessourceMatiere);
+  TPositionXi positionCible(xiCible);
+  for (uint32_t n : liens) {
+    if (!XiLire(XiRelationRessourceMatiere, n)) continue;
+    const TypeLien& l = RelationRessourceMatiereCourante();
+    if (XiLire(xiCible, matiere ? l.Matiere : l.Ressource) && routine()) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool ParcourirMatieresDeLaRessource(G genre, uint32_t ressource, const std::function<bool()>& routine) {
+  TypeLien cle{};
+  cle.Genre = genre;
+  cle.Ressource = ressource;
+  return ParcourirLiens(
+      Plage(IndexPersoRessource, cle, [&](const TypeLien& l) { return l.Genre == genre && l.Ressource == ressource; }),
+      XiMatiere, true, routine);
+}
+
+bool ParcourirRessourcesDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine) {
+  TypeLien cle{};
+  cle.Matiere = matiere;
+  return ParcourirLiens(Plage(IndexPersoMatiere, cle, [&](const TypeLien& l) { return l.Matiere == matiere; }),
+                        XiRessource, false, routine);
+}
+
+bool ParcourirMatieresDuGenre(G genre, const std::function<bool()>& routine) {
+  TypeLien cle{};
+  cle.Genre = genre;
+  return ParcourirLiens(Plage(IndexPersoGenre, cle, [&](const TypeLien& l) { return l.Genre == genre; }), XiMatiere,
+                        true, routine);
 }
 
 }  // namespace vt

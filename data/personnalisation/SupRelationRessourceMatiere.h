@@ -135,5 +135,11 @@ bool ExisteRelationParMatierePerso(uint32_t matierePerso, uint32_t ressource);
 uint32_t RelationsDeLaRessource(uint32_t ressource, TCardinalDynArray& relations);
 void RelationsDeLaMatiere(uint32_t matiere, TCardinalDynArray& relations);
 uint32_t NombreRelationsDuGenre(TypeGenreRessource genre);
+// Each link of the resource (of the subject, of the kind) with its subject
+// (its resource) current in the subject (resource) table; the next link is
+// taken before the call; positions restored; true stops.
+bool ParcourirMatieresDeLaRessource(TypeGenreRessource genre, uint32_t ressource, const std::function<bool()>& routine);
+bool ParcourirRessourcesDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine);
+bool ParcourirMatieresDuGenre(TypeGenreRessource genre, const std::function<bool()>& routine);
 
 }  // namespace vt

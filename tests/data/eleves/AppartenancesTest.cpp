@@ -94,6 +94,33 @@ TEST_F(Appartenances, WalksOverStudentsAndResources) {
   EXPECT_EQ(PortAccesRessources().RessourcesDeLEleve(b), TCardinalDynArray{classe_});
 }
 
+TEST_F(Appartenances, WalksOfTheCurrentStudent) {
+  Classe(false);
+  const uint32_t groupe = Creer(G::Groupe, "G");
+  Lier(groupe, td1_);
+  const uint32_t e = Eleve("E");
+  Inscrire(e, classe_);
+  Inscrire(e, td1_);
+  Inscrire(e, option_);
+  XiLire(XiEleve, e);
+  EXPECT_EQ(NombreClassesDeLEleveCourant(), 1u);
+  EXPECT_EQ(NombreTDDeLEleveCourant(), 1u);
+  EXPECT_EQ(NombreOptionsDeLEleveCourant(), 1u);
+  EXPECT_TRUE(EleveCourantDansUnGroupe());
+  std::set<uint32_t> groupes;
+  AjouterGroupesDesRessourcesDeLEleve(e, groupes);
+  EXPECT_EQ(groupes, std::set<uint32_t>{groupe});
+  // Each walk stops at the first true answer and leaves the cursors as they were.
+  XiLire(XiRessource, groupe);
+  uint32_t vues = 0;
+  EXPECT_TRUE(ParcourirRessourcesDeLEleveCourant([&] { return ++vues == 2; }));
+  EXPECT_EQ(vues, 2u);
+  EXPECT_EQ(XiArticleCourant(XiRessource), groupe);
+  XiLire(XiEleve, Eleve("Seul"));
+  EXPECT_FALSE(EleveCourantDansUnGroupe());
+  EXPECT_TRUE(EleveCourantSansClasse());
+}
+
 // A second TD group of the same class conflicts with the first only when the
 // class's links follow its students; an option never conflicts.
 TEST_F(Appartenances, ConflictsOfANewMembership) {

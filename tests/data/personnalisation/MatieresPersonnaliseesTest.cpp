@@ -35,6 +35,11 @@ class MatieresPersonnalisees : public BaseFamilles {
     uint32_t n = 0;
     return Table("RELATIONRESSOURCEMATIERE")->CreerArticle(&l, n) ? 0 : n;
   }
+  static uint32_t NumeroRessourceDeNom(const std::string& nom) {
+    for (uint32_t n = 1; n <= XiNombre(XiRessource); ++n)
+      if (XiExiste(XiRessource, n) && BaseRessources::Nom(n) == nom) return n;
+    return 0;
+  }
   uint32_t Eleve(const std::string& nom) {
     TypeEleveXi e;
     InitialiserEleve(e);
@@ -82,6 +87,18 @@ TEST_F(MatieresPersonnalisees, PersonalisedSubjectWithAndWithoutFallback) {
     EXPECT_TRUE(ExisteRelationParMatierePerso(p, r));
   }
   EXPECT_EQ(NombreRelationsDuGenre(G::Classe), 1u);
+  std::vector<std::string> noms;
+  ParcourirRessourcesDeLaMatiere(s, [&] {
+    noms.push_back(XiRessource->nom.Texte());
+    return false;
+  });
+  EXPECT_EQ(noms.size(), 6u);
+  uint32_t vues = 0;
+  ParcourirMatieresDeLaRessource(G::Classe, NumeroRessourceDeNom("R2"), [&] {
+    vues += XiArticleCourant(XiMatiere) == s;
+    return false;
+  });
+  EXPECT_EQ(vues, 1u);
 }
 
 TEST_F(MatieresPersonnalisees, SubjectOfACourseForAResourceOrAStudent) {
