@@ -413,6 +413,28 @@ void InstallerPortVisibiliteEleve(TypePortVisibiliteEleve port) { PortVisibilite
 
 // ---- Routines ---------------------------------------------------------------------
 
+bool EleveReferenceArticle(std::string_view reference, uint32_t numero) {
+  if (!XiEleve || numero == 0) return false;
+  TypeEleveXi cle{}, e{};
+  if (reference == "LIEU") {
+    cle.Lieu = numero;
+    if (PremierNonInferieur(XiEleve, IndexEleveLieu, &cle, &e) && e.Lieu == numero) return true;
+    cle.NaissanceLieu = numero;
+    return PremierNonInferieur(XiEleve, IndexEleveNaissance, &cle, &e) && e.NaissanceLieu == numero;
+  }
+  if (reference == "MODALITEADMISSION") {
+    cle.ModaliteAdmission = numero;
+    return PremierNonInferieur(XiEleve, IndexEleveModaliteAdmission, &cle, &e) && e.ModaliteAdmission == numero;
+  }
+  uint32_t TypeEleveXi::*champ = nullptr;
+  if (reference == "CIVILITE") champ = &TypeEleveXi::Civilite;
+  else if (reference == "PAYS") champ = &TypeEleveXi::NaissancePays;
+  else return false;
+  for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang)
+    if (XiLireRang(XiEleve, 1, rang, &e) != 0 && e.*champ == numero) return true;
+  return false;
+}
+
 void InitialiserEleve(TypeEleveXi& e) {
   e = TypeEleveXi{};
   e.Civilite = XiCivilite ? NumeroCiviliteVide() : 0;

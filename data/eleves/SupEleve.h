@@ -173,6 +173,10 @@ struct TypePortVisibiliteEleve {
 };
 void InstallerPortVisibiliteEleve(TypePortVisibiliteEleve port);
 
+// Whether a student refers to article n of that data object (civility,
+// place, country, admission mode).
+bool EleveReferenceArticle(std::string_view reference, uint32_t numero);
+
 void InitialiserEleve(TypeEleveXi& eleve);
 void EmpilerPositionEleve();
 void DepilerPositionEleve();

@@ -4,6 +4,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/PortsTables.h"
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupLieu.h"
 #include "data/lieux/SupPays.h"
@@ -242,6 +243,10 @@ TEST_F(Eleves, PlacesAndCountriesOfStudents) {
   // Every student born in the country, with or without a birth place.
   EXPECT_EQ(ElevesNesDansLePays(pays, eleves), 2u);
   EXPECT_EQ(ElevesDuLieu(lyon, eleves), 2u);
+  // The reference tables see their articles used by students.
+  EXPECT_TRUE(ArticleReferenceAilleurs("LIEU", lyon, "ELEVE"));
+  EXPECT_TRUE(ArticleReferenceAilleurs("PAYS", pays, "ELEVE"));
+  EXPECT_FALSE(ArticleReferenceAilleurs("MODALITEADMISSION", 1, "ELEVE"));
   uint32_t vus = 0;
   ParcourirElevesNesDansLePays(pays, [&](void*) { ++vus; return false; }, nullptr);
   EXPECT_EQ(vus, 2u);
