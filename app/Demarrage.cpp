@@ -16,6 +16,8 @@
 #include "domain/relations/PortsRelationsCours.h"
 #include "domain/relations/SupRelationCours.h"
 
+#include "data/familles/EnregistrementFamilles.h"
+
 namespace vt {
 
 namespace {
@@ -67,6 +69,8 @@ void EnregistrerUnites() {
   // The course relations, and what the resource units ask of them.
   EnregistrerTableRelationsCours();
   InstallerPortsRelationsCours();
+  // Families, sub-families, family relations, students and their memberships.
+  EnregistrerTablesFamillesEtEleves();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,0 +1,737 @@
+#include "data/eleves/SupEleve.h"
+
+#include <cstdio>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/temps/Jours.h"
+#include "base/users/Utilisateurs.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/lieux/SupLieu.h"
+#include "data/lieux/SupModaliteAdmission.h"
+#include "data/lieux/SupPays.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/calendar/Dates.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiEleve = nullptr;
+
+// Where an older layout keeps each field; Absent where it keeps none.
+struct TypeDispositionEleve {
+  static constexpr uint16_t Absent = 0xFFFF;
+  uint32_t taille;
+  uint16_t identifiant, nom, nomJF, prenom, adresse1, adresse2, codePostal;
+  uint16_t lieu;
+  uint16_t telephoneFixe, indicatif, numero, numeroNational, date;
+  uint16_t naissanceLieu, naissancePays, sexe, redoublant, cursus, modalite, email;
+  uint16_t estPublie;   // Absent: published
+  uint16_t motDePasse;  // the digest, or the older scrambled text
+  uint16_t proprietaire;
+  uint16_t sms;         // Absent: no SMS
+  bool references;      // IDENTs; otherwise file positions
+  bool ancienMotDePasse;  // 12 scrambled characters and the owner's login in clear
+  bool indicatifFrancais;  // no prefix kept: "+33"
+};
+
+namespace {
+constexpr uint16_t A = TypeDispositionEleve::Absent;
+// Students born this many days before now or fewer are not adult.
+constexpr double JoursMajorite = 6575;
+
+TypePortVisibiliteEleve& PortVisibilite() {
+  static TypePortVisibiliteEleve port;
+  return port;
+}
+
+TNetXi* TableEleves() {
+  TNetBase* base = BaseCourante();
+  return base ? base->TableParNom("ELEVE") : nullptr;
+}
+
+template <unsigned N>
+void Chaine(TypeChaineCourte<N>& cible, const uint8_t* o, uint32_t taille, uint16_t decalage) {
+  cible = TypeChaineCourte<N>{};
+  if (decalage == A || decalage >= taille) return;
+  ChaineDepuisOctets(cible, o, decalage, std::min<uint32_t>(N + 1, taille - decalage));
+}
+
+bool LireEleve(uint32_t numero, TypeEleveXi& e) { return LireEnregistrement(XiEleve, numero, &e, sizeof e); }
+
+// The records of index k whose key starts as `cle` does on the first
+// `champs` fields of that index, in its order.
+template <class F>
+TCardinalDynArray Plage(int32_t k, const TypeEleveXi& cle, F&& garder) {
+  TCardinalDynArray numeros;
+  if (!XiEleve) return numeros;
+  TOldXi& objet = ObjetXi(XiEleve);
+  TIndexXi* index = objet.Index(k);
+  TypeEleveXi e;
+  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
+    const uint32_t numero = XiLireRang(XiEleve, k, rang, &e);
+    if (numero == 0 || !garder(e)) break;
+    numeros.push_back(numero);
+  }
+  return numeros;
+}
+
+uint32_t Rendre(TCardinalDynArray& cible, TCardinalDynArray source) {
+  cible = std::move(source);
+  return uint32_t(cible.size());
+}
+
+bool ParcourirListe(const TCardinalDynArray& eleves, const TypeRoutineParcours& routine, void* donnees) {
+  if (!XiEleve) return false;
+  TPositionXi position(XiEleve);
+  for (uint32_t n : eleves)
+    if (XiLire(XiEleve, n) && routine(donnees)) return true;
+  return false;
+}
+
+std::string TexteDate(double date) {
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(date, annee, mois, jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", int(jour), int(mois), int(annee));
+  return texte;
+}
+
+template <class F>
+std::string DeLEleve(uint32_t eleve, F&& texte) {
+  if (!XiEleve) return {};
+  TPositionXi position(XiEleve);
+  if (!XiLire(XiEleve, eleve)) return {};
+  return texte();
+}
+}  // namespace
+
+// ---- Older layouts -------------------------------------------------------------
+
+#define VT_DISPOSITION(Classe, ...)                                       \
+  const TypeDispositionEleve& Classe::Disposition() const {               \
+    static const TypeDispositionEleve d{__VA_ARGS__};                     \
+    return d;                                                             \
+  }
+//                                taille id  nom nomJF prenom adr1 adr2 cp  lieu fixe indic num  natio date nLieu nPays sexe red cursus mode email publie mdp prop sms ref   ancien indic33
+VT_DISPOSITION(TNetEleveAvant4_0_0, 184, A,  4,  A,    30,    A,   A,   A,  A,   A,   A,    A,   56,   80,  88,   92,   96,  104, A,    A,  105,  A,     166, 179, A,  false, true, false)
+VT_DISPOSITION(TNetEleveAvant4_0_5, 448, A,  4,  30,   56,    84,  145, 206, 212, 216, A,   237, 258,  280, 288,  292,  296, 304, 305,  A,  366,  A,     427, 440, A,  false, true, true)
+VT_DISPOSITION(TNetEleveAvant4_0_9, 456, A,  4,  30,   56,    84,  145, 206, 212, 216, A,   237, 258,  280, 288,  292,  296, 304, 305,  368, 372, A,     433, 446, A,  false, true, true)
+VT_DISPOSITION(TNetEleveAvant5_0_9, 536, 4,  85, 111,  137,   164, 225, 286, 292, 296, A,   317, 338,  360, 368,  372,  376, 384, 385,  448, 452, A,     514, 527, A,  false, true, true)
+VT_DISPOSITION(TNetEleveAvant7_0_0, 536, 4,  85, 111,  137,   164, 225, 286, 292, 296, A,   317, 338,  360, 368,  372,  376, 384, 385,  448, 452, 513,   514, 527, A,  false, true, true)
+VT_DISPOSITION(TNetEleveAvant7_0_2, 551, 4,  85, 111,  137,   163, 224, 285, 291, 295, A,   316, 337,  354, 362,  366,  370, 371, 372,  433, 437, 498,   499, 515, A,  true,  false, true)
+VT_DISPOSITION(TNetEleveAvant7_0_5, 573, 4,  85, 111,  137,   163, 224, 285, 291, 295, 316, 337, 358,  375, 383,  387,  391, 392, 393,  454, 458, 519,   520, 536, 572, true, false, false)
+#undef VT_DISPOSITION
+
+uint32_t TNetEleveAncien::TailleEnregistrement() const { return Disposition().taille; }
+
+IPtr<IResultat> TNetEleveAncien::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
+  const TypeDispositionEleve& d = Disposition();
+  const auto* o = static_cast<const uint8_t*>(stocke);
+  auto& e = *static_cast<TypeEleveXi*>(xi);
+  const uint8_t affiche = e.Affiche, visible = e.Visible;
+  e = TypeEleveXi{};
+  e.Affiche = affiche;
+  e.Visible = visible;
+  const uint32_t t = d.taille;
+  auto mot = [&](uint16_t decalage) { return decalage == A ? 0u : MotDepuisOctets(o, decalage); };
+  auto octet = [&](uint16_t decalage) { return decalage == A ? uint8_t(0) : o[decalage]; };
+  auto reference = [&](const char* donnee, uint16_t decalage) {
+    if (decalage == A) return 0u;
+    return d.references ? ReferenceIdent(donnee, mot(decalage)) : ReferencePosition(donnee, mot(decalage));
+  };
+  e.Ident = mot(0);
+  e.Civilite = CiviliteParDefaut();
+  Chaine(e.Identifiant, o, t, d.identifiant);
+  Chaine(e.Nom, o, t, d.nom);
+  Chaine(e.NomJF, o, t, d.nomJF);
+  Chaine(e.Prenom, o, t, d.prenom);
+  Chaine(e.Adresse1, o, t, d.adresse1);
+  Chaine(e.Adresse2, o, t, d.adresse2);
+  Chaine(e.CodePostal, o, t, d.codePostal);
+  e.Lieu = reference("LIEU", d.lieu);
+  Chaine(e.TelephoneFixe, o, t, d.telephoneFixe);
+  if (d.indicatifFrancais)
+    e.TelephonePortableIndicatif = TypeChaineCourte20::De("+33");
+  else
+    Chaine(e.TelephonePortableIndicatif, o, t, d.indicatif);
+  Chaine(e.TelephonePortableNumero, o, t, d.numero);
+  Chaine(e.NumeroNational, o, t, d.numeroNational);
+  if (d.date != A) std::memcpy(&e.NaissanceDate, o + d.date, 8);
+  e.NaissanceLieu = reference("LIEU", d.naissanceLieu);
+  e.NaissancePays = reference("PAYS", d.naissancePays);
+  e.NaissanceSexe = octet(d.sexe);
+  e.Redoublant = octet(d.redoublant);
+  Chaine(e.Cursus, o, t, d.cursus);
+  e.ModaliteAdmission = reference("MODALITEADMISSION", d.modalite);
+  Chaine(e.Email, o, t, d.email);
+  e.EstPublie = d.estPublie == A ? 1 : o[d.estPublie];
+  e.AvecReceptionSMS = octet(d.sms);
+  if (d.ancienMotDePasse) {
+    e.MotDePasse = MotDePasseCrypteDeAncienFormat(o + d.motDePasse, 13);
+    // The owner's login in clear, as a short string up to the record's end.
+    TypeChaineCourte<40> login;
+    Chaine(login, o, t, d.proprietaire);
+    e.Proprietaire.DepuisChaine(login.Texte());
+  } else {
+    std::memcpy(&e.MotDePasse, o + d.motDePasse, sizeof e.MotDePasse);
+    TypeLoginCrypte login;
+    std::memcpy(&login, o + d.proprietaire, sizeof login);
+    e.Proprietaire.AffecterNomProtege(login);
+  }
+  if (genre == 0) {
+    e.Affiche = 0;
+    e.Visible = 1;
+  }
+  return nullptr;
+}
+
+// ---- The table ------------------------------------------------------------------
+
+const TClasseNetXi& TNetEleve::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version,
+                             {{{4, 0, 1}, &ClasseLecteur<TNetEleveAvant4_0_0>},
+                              {{4, 0, 6}, &ClasseLecteur<TNetEleveAvant4_0_5>},
+                              {{4, 0, 9}, &ClasseLecteur<TNetEleveAvant4_0_9>},
+                              {{5, 0, 9}, &ClasseLecteur<TNetEleveAvant5_0_9>},
+                              {{6, 0, 99}, &ClasseLecteur<TNetEleveAvant7_0_0>},
+                              {{7, 0, 2}, &ClasseLecteur<TNetEleveAvant7_0_2>},
+                              {{7, 0, 5}, &ClasseLecteur<TNetEleveAvant7_0_5>}},
+                             ReferenceClasse());
+}
+
+TNetXi* TNetEleve::TableDe(const char* donnee) const { return Base() ? Base()->TableParNom(donnee) : nullptr; }
+
+uint32_t TNetEleve::CiviliteParDefaut() const { return TableDe("CIVILITE") ? NumeroCiviliteVide() : 0; }
+
+uint32_t TNetEleve::ReferenceIdent(const char* donnee, uint32_t ident) {
+  TNetXi* table = TableDe(donnee);
+  IPtr<IResultat> ignoree;
+  return table ? table->ConvertirIdentEnNumero(ident, false, 0, true, ignoree, this) : 0;
+}
+
+uint32_t TNetEleve::ReferencePosition(const char* donnee, uint32_t position) {
+  auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
+  return table ? table->ResoudrePosition(position, false, 0, true, this) : 0;
+}
+
+void TNetEleve::DeclarerIndex() {
+  auto& e = *static_cast<TypeEleveXi*>(Xi());
+  void* xi = Xi();
+  auto texte = [&](int32_t k, uint32_t rang, const void* adresse, uint32_t taille) {
+    XiDeclarerChampIndex(xi, k, rang, adresse, taille, ComparerChainesCourtesSansCasse);
+  };
+  auto nombre = [&](int32_t k, uint32_t rang, const uint32_t* adresse) {
+    XiDeclarerChampIndex(xi, k, rang, adresse, 4, ComparerCardinal);
+  };
+  auto date = [&](int32_t k, uint32_t rang) {
+    XiDeclarerChampIndex(xi, k, rang, &e.NaissanceDate, 8, ComparerTableauxDouble);
+  };
+  XiDeclarerIndex(xi, IndexEleveNomPrenomDate, 3, true);
+  texte(IndexEleveNomPrenomDate, 1, &e.Nom, sizeof e.Nom);
+  texte(IndexEleveNomPrenomDate, 2, &e.Prenom, sizeof e.Prenom);
+  date(IndexEleveNomPrenomDate, 3);
+  XiDeclarerIndex(xi, IndexEleveVisible, 4, false);
+  XiDeclarerChampIndex(xi, IndexEleveVisible, 1, &e.Visible, 1, ComparerByteDecroissant);
+  XiDeclarerChampIndex(xi, IndexEleveVisible, 2, &e.Affiche, 1, ComparerByteDecroissant);
+  texte(IndexEleveVisible, 3, &e.Nom, sizeof e.Nom);
+  texte(IndexEleveVisible, 4, &e.Prenom, sizeof e.Prenom);
+  XiDeclarerIndex(xi, IndexEleveNumeroNational, 1, false);
+  texte(IndexEleveNumeroNational, 1, &e.NumeroNational, sizeof e.NumeroNational);
+  XiDeclarerIndex(xi, IndexEleveIdentifiant, 1, false);
+  texte(IndexEleveIdentifiant, 1, &e.Identifiant, sizeof e.Identifiant);
+  XiDeclarerIndex(xi, IndexEleveNomDate, 2, false);
+  texte(IndexEleveNomDate, 1, &e.Nom, sizeof e.Nom);
+  date(IndexEleveNomDate, 2);
+  XiDeclarerIndex(xi, IndexEleveNomPrenom, 2, false);
+  texte(IndexEleveNomPrenom, 1, &e.Nom, sizeof e.Nom);
+  texte(IndexEleveNomPrenom, 2, &e.Prenom, sizeof e.Prenom);
+  XiDeclarerIndex(xi, IndexEleveNaissance, 2, false);
+  nombre(IndexEleveNaissance, 1, &e.NaissanceLieu);
+  nombre(IndexEleveNaissance, 2, &e.NaissancePays);
+  XiDeclarerIndex(xi, IndexEleveLieu, 1, false);
+  nombre(IndexEleveLieu, 1, &e.Lieu);
+  XiDeclarerIndex(xi, IndexEleveModaliteAdmission, 1, false);
+  nombre(IndexEleveModaliteAdmission, 1, &e.ModaliteAdmission);
+}
+
+IPtr<IResultat> TNetEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
+  const auto& s = *static_cast<const TypeEleveStocke*>(stocke);
+  auto& e = *static_cast<TypeEleveXi*>(xi);
+  e.Ident = s.Ident;
+  e.Identifiant = s.Identifiant;
+  // A civility that no longer exists (or none) becomes the default one.
+  TNetXi* civilites = TableDe("CIVILITE");
+  IPtr<IResultat> ignoree;
+  const uint32_t defaut = CiviliteParDefaut();
+  e.Civilite = civilites ? civilites->ConvertirIdentEnNumero(s.IdentCivilite, true, defaut, true, ignoree, this) : 0;
+  e.Nom = s.Nom;
+  e.NomJF = s.NomJF;
+  e.Prenom = s.Prenom;
+  e.Adresse1 = s.Adresse1;
+  e.Adresse2 = s.Adresse2;
+  e.CodePostal = s.CodePostal;
+  e.Lieu = ReferenceIdent("LIEU", s.IdentLieu);
+  e.TelephoneFixe = s.TelephoneFixe;
+  e.TelephonePortableIndicatif = s.TelephonePortableIndicatif;
+  e.TelephonePortableNumero = s.TelephonePortableNumero;
+  e.NumeroNational = s.NumeroNational;
+  e.NaissanceDate = s.NaissanceDate;
+  e.NaissanceLieu = ReferenceIdent("LIEU", s.NaissanceIdentLieu);
+  e.NaissancePays = ReferenceIdent("PAYS", s.NaissanceIdentPays);
+  e.NaissanceSexe = s.NaissanceSexe;
+  e.Redoublant = s.Redoublant;
+  e.Cursus = s.Cursus;
+  e.ModaliteAdmission = ReferenceIdent("MODALITEADMISSION", s.IdentModaliteAdmission);
+  e.Email = s.Email;
+  e.EstPublie = s.EstPublie;
+  e.MotDePasse = s.MotDePasse;
+  e.Proprietaire.AffecterNomProtege(s.Proprietaire);
+  e.AvecReceptionSMS = s.AvecReceptionSMS;
+  if (genre == 0) {
+    e.Affiche = 0;
+    e.Visible = 1;
+  }
+  return nullptr;
+}
+
+IPtr<IResultat> TNetEleve::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& e = *static_cast<const TypeEleveXi*>(xi);
+  auto& s = *static_cast<TypeEleveStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  auto ident = [&](const char* donnee, uint32_t numero, bool zeroRefuse) {
+    TNetXi* table = TableDe(donnee);
+    return table ? table->ConvertirNumeroEnIdent(numero, zeroRefuse, 0, false, erreur, this) : 0;
+  };
+  s = TypeEleveStocke{};
+  s.Ident = e.Ident;
+  s.Identifiant = e.Identifiant;
+  s.IdentCivilite = ident("CIVILITE", e.Civilite, true);
+  s.Nom = e.Nom;
+  s.NomJF = e.NomJF;
+  s.Prenom = e.Prenom;
+  s.Adresse1 = e.Adresse1;
+  s.Adresse2 = e.Adresse2;
+  s.CodePostal = e.CodePostal;
+  s.IdentLieu = ident("LIEU", e.Lieu, false);
+  s.TelephoneFixe = e.TelephoneFixe;
+  s.TelephonePortableIndicatif = e.TelephonePortableIndicatif;
+  s.TelephonePortableNumero = e.TelephonePortableNumero;
+  s.NumeroNational = e.NumeroNational;
+  s.NaissanceDate = e.NaissanceDate;
+  s.NaissanceIdentLieu = ident("LIEU", e.NaissanceLieu, false);
+  s.NaissanceIdentPays = ident("PAYS", e.NaissancePays, false);
+  s.NaissanceSexe = e.NaissanceSexe;
+  s.Redoublant = e.Redoublant;
+  s.Cursus = e.Cursus;
+  s.IdentModaliteAdmission = ident("MODALITEADMISSION", e.ModaliteAdmission, false);
+  s.Email = e.Email;
+  s.EstPublie = e.EstPublie;
+  s.MotDePasse = e.MotDePasse;
+  s.Proprietaire = e.Proprietaire.NomProtege();
+  s.AvecReceptionSMS = e.AvecReceptionSMS;
+  return erreur;
+}
+
+void TNetEleve::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
+  if (genre == 2 && PortVisibilite().Supprimer) PortVisibilite().Supprimer(numero);
+  TNetXiVT::AvantModification(genre, numero, xi);
+}
+
+void TNetEleve::ApresModification(uint8_t genre, uint32_t numero) {
+  TNetXiVT::ApresModification(genre, numero);
+  if (genre == 0 && PortVisibilite().Initialiser) PortVisibilite().Initialiser(numero);
+}
+
+bool TNetEleve::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_ETUDIANT";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* civilite = AjouterColonne<TStructureChampReference>(t, true, "IDENTCIVILITE");
+  auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 25);
+  auto* prenom = AjouterColonne<TStructureChampChaine>(t, false, "PRENOM", 25);
+  auto* lieu = AjouterColonne<TStructureChampReference>(t, false, "IDENTLIEU");
+  auto* date = AjouterColonne<TStructureChampDate>(t, false, "NAISSANCEDATE");
+  auto* naissanceLieu = AjouterColonne<TStructureChampReference>(t, false, "NAISSANCEIDENTLIEU");
+  auto* naissancePays = AjouterColonne<TStructureChampReference>(t, false, "NAISSANCEIDENTPAYS");
+  auto* modalite = AjouterColonne<TStructureChampReference>(t, false, "IDENTMODALITEADMISSION");
+  AjouterColonne<TStructureChampChaine>(t, false, "IDENTIFIANT", 80);
+  AjouterColonne<TStructureChampChaine>(t, false, "NOMJF", 25);
+  AjouterColonne<TStructureChampChaine>(t, false, "ADRESSE1", 60);
+  AjouterColonne<TStructureChampChaine>(t, false, "ADRESSE2", 60);
+  AjouterColonne<TStructureChampChaine>(t, false, "CODEPOSTAL", 5);
+  AjouterColonne<TStructureChampChaine>(t, false, "TELEPHONEFIXE", 20);
+  AjouterColonne<TStructureChampChaine>(t, false, "TELEPHONEPORTABLEINDICATIF", 20);
+  AjouterColonne<TStructureChampChaine>(t, false, "TELEPHONEPORTABLENUMERO", 20);
+  AjouterColonne<TStructureChampChaine>(t, false, "NUMERONATIONAL", 16);
+  AjouterColonne<TStructureChampChaine>(t, false, "NAISSANCESEXE", 10);
+  AjouterColonne<TStructureChampBoolean>(t, false, "REDOUBLANT");
+  AjouterColonne<TStructureChampChaine>(t, false, "CURSUS", 60);
+  AjouterColonne<TStructureChampChaine>(t, false, "EMAIL", 60);
+  AjouterColonne<TStructureChampBoolean>(t, false, "ESTPUBLIE");
+  AjouterColonne<TStructureChampBoolean>(t, false, "AVECRECEPTIONSMS");
+  DefinirClePrimaire(t, "PK_VLT_ETUDIANT", {ident});
+  AjouterCleEtrangere(t, "FK_ETUDIANTCIVILITE", civilite, "CIVILITE");
+  AjouterCleEtrangere(t, "FK_ETUDIANTLIEU", lieu, "LIEU");
+  AjouterCleEtrangere(t, "FK_ETUDIANTNAISSANCELIEU", naissanceLieu, "LIEU");
+  AjouterCleEtrangere(t, "FK_ETUDIANTNAISSANCEPAYS", naissancePays, "PAYS");
+  AjouterCleEtrangere(t, "FK_ETUDIANTMODALITEADMISSION", modalite, "MODALITEADMISSION");
+  AjouterIndexUnique(t, "IX_VLT_ETUDIANT", {nom, prenom, date});
+  return true;
+}
+
+void TNetEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& s = *reinterpret_cast<const TypeEleveStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurCardinal(ligne, "IDENTCIVILITE", s.IdentCivilite);
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurTexte(ligne, "PRENOM", s.Prenom);
+  ValeurCardinal(ligne, "IDENTLIEU", s.IdentLieu);
+  if (TStructureChamp* date = ColonneSQL(ligne, "NAISSANCEDATE")) date->DefinirReel(s.NaissanceDate);
+  ValeurCardinal(ligne, "NAISSANCEIDENTLIEU", s.NaissanceIdentLieu);
+  ValeurCardinal(ligne, "NAISSANCEIDENTPAYS", s.NaissanceIdentPays);
+  ValeurCardinal(ligne, "IDENTMODALITEADMISSION", s.IdentModaliteAdmission);
+  ValeurTexte(ligne, "IDENTIFIANT", s.Identifiant);
+  ValeurTexte(ligne, "NOMJF", s.NomJF);
+  ValeurTexte(ligne, "ADRESSE1", s.Adresse1);
+  ValeurTexte(ligne, "ADRESSE2", s.Adresse2);
+  ValeurTexte(ligne, "CODEPOSTAL", s.CodePostal);
+  ValeurTexte(ligne, "TELEPHONEFIXE", s.TelephoneFixe);
+  ValeurTexte(ligne, "TELEPHONEPORTABLEINDICATIF", s.TelephonePortableIndicatif);
+  ValeurTexte(ligne, "TELEPHONEPORTABLENUMERO", s.TelephonePortableNumero);
+  ValeurTexte(ligne, "NUMERONATIONAL", s.NumeroNational);
+  ValeurTexte(ligne, "NAISSANCESEXE", std::string(s.NaissanceSexe ? "Feminin" : "Masculin"));
+  ValeurBooleen(ligne, "REDOUBLANT", s.Redoublant != 0);
+  ValeurTexte(ligne, "CURSUS", s.Cursus);
+  ValeurTexte(ligne, "EMAIL", s.Email);
+  ValeurBooleen(ligne, "ESTPUBLIE", s.EstPublie != 0);
+  ValeurBooleen(ligne, "AVECRECEPTIONSMS", s.AvecReceptionSMS != 0);
+}
+
+void InstallerPortVisibiliteEleve(TypePortVisibiliteEleve port) { PortVisibilite() = std::move(port); }
+
+// ---- Routines ---------------------------------------------------------------------
+
+bool EleveReferenceArticle(std::string_view reference, uint32_t numero) {
+  if (!XiEleve || numero == 0) return false;
+  TypeEleveXi cle{}, e{};
+  if (reference == "LIEU") {
+    cle.Lieu = numero;
+    if (PremierNonInferieur(XiEleve, IndexEleveLieu, &cle, &e) && e.Lieu == numero) return true;
+    cle.NaissanceLieu = numero;
+    return PremierNonInferieur(XiEleve, IndexEleveNaissance, &cle, &e) && e.NaissanceLieu == numero;
+  }
+  if (reference == "MODALITEADMISSION") {
+    cle.ModaliteAdmission = numero;
+    return PremierNonInferieur(XiEleve, IndexEleveModaliteAdmission, &cle, &e) && e.ModaliteAdmission == numero;
+  }
+  uint32_t TypeEleveXi::*champ = nullptr;
+  if (reference == "CIVILITE") champ = &TypeEleveXi::Civilite;
+  else if (reference == "PAYS") champ = &TypeEleveXi::NaissancePays;
+  else return false;
+  for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang)
+    if (XiLireRang(XiEleve, 1, rang, &e) != 0 && e.*champ == numero) return true;
+  return false;
+}
+
+void InitialiserEleve(TypeEleveXi& e) {
+  e = TypeEleveXi{};
+  e.Civilite = XiCivilite ? NumeroCiviliteVide() : 0;
+  e.Visible = 1;
+  e.Affiche = 1;
+  e.EstPublie = 1;
+  e.Proprietaire.AffecterNomProtege(LoginCrypteDeChaine(LoginCourant()));
+  if (TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante()))
+    e.TelephonePortableIndicatif = TypeChaineCourte20::De(configuration->IndicatifSMSDefaut());
+}
+
+void EmpilerPositionEleve() {
+  if (XiEleve) XiEmpiler(XiEleve);
+}
+void DepilerPositionEleve() {
+  if (XiEleve) XiDepiler(XiEleve);
+}
+
+bool ChercherEleveParNomPrenomDateNaissance(const std::string& nom, const std::string& prenom, double date) {
+  if (!XiEleve) return false;
+  EleveCourant().Nom.Definir(nom);
+  EleveCourant().Prenom.Definir(prenom);
+  EleveCourant().NaissanceDate = date;
+  return ChercherOuRevenir(XiEleve, IndexEleveNomPrenomDate);
+}
+
+bool ChercherEleveParIdentifiant(const std::string& identifiant) {
+  if (!XiEleve) return false;
+  EleveCourant().Identifiant.Definir(identifiant);
+  return ChercherOuRevenir(XiEleve, IndexEleveIdentifiant);
+}
+
+bool ChercherEleveParNomDateNaissance(const std::string& nom, double date) {
+  if (!XiEleve) return false;
+  EleveCourant().Nom.Definir(nom);
+  EleveCourant().NaissanceDate = date;
+  return ChercherOuRevenir(XiEleve, IndexEleveNomDate);
+}
+
+bool ChercherEleveParNomPrenom(const std::string& nom, const std::string& prenom) {
+  if (!XiEleve) return false;
+  EleveCourant().Nom.Definir(nom);
+  EleveCourant().Prenom.Definir(prenom);
+  return ChercherOuRevenir(XiEleve, IndexEleveNomPrenom);
+}
+
+void ListeDesEleves(TCardinalDynArray& eleves) {
+  eleves.clear();
+  if (!XiEleve) return;
+  const uint32_t nombre = XiNombre(XiEleve);
+  for (uint32_t rang = 1; rang <= nombre; ++rang) eleves.push_back(XiArticleDeRang(XiEleve, rang, 1));
+}
+
+uint32_t ElevesDeCivilite(uint32_t civilite, TCardinalDynArray& eleves) {
+  TCardinalDynArray liste;
+  if (XiEleve) {
+    TypeEleveXi e;
+    const uint32_t nombre = XiNombre(XiEleve);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+      const uint32_t n = XiLireRang(XiEleve, IndexEleveNomPrenomDate, rang, &e);
+      if (n != 0 && e.Civilite == civilite) liste.push_back(n);
+    }
+  }
+  return Rendre(eleves, std::move(liste));
+}
+
+uint32_t ElevesNesAuLieu(uint32_t lieu, TCardinalDynArray& eleves) {
+  TypeEleveXi cle{};
+  cle.NaissanceLieu = lieu;
+  return Rendre(eleves, Plage(IndexEleveNaissance, cle, [&](const TypeEleveXi& e) { return e.NaissanceLieu == lieu; }));
+}
+
+// Every student born in the country, whether or not a birth place is known:
+// the walk that the screens offer beside it filters the same way.
+uint32_t ElevesNesDansLePays(uint32_t pays, TCardinalDynArray& eleves) {
+  TCardinalDynArray liste;
+  if (XiEleve) {
+    TypeEleveXi e;
+    const uint32_t nombre = XiNombre(XiEleve);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+      const uint32_t n = XiLireRang(XiEleve, IndexEleveNaissance, rang, &e);
+      if (n != 0 && e.NaissancePays == pays) liste.push_back(n);
+    }
+  }
+  return Rendre(eleves, std::move(liste));
+}
+
+uint32_t ElevesDuLieu(uint32_t lieu, TCardinalDynArray& eleves) {
+  TypeEleveXi cle{};
+  cle.Lieu = lieu;
+  return Rendre(eleves, Plage(IndexEleveLieu, cle, [&](const TypeEleveXi& e) { return e.Lieu == lieu; }));
+}
+
+uint32_t ElevesDeModaliteAdmission(uint32_t modalite, TCardinalDynArray& eleves) {
+  TypeEleveXi cle{};
+  cle.ModaliteAdmission = modalite;
+  return Rendre(eleves, Plage(IndexEleveModaliteAdmission, cle,
+                              [&](const TypeEleveXi& e) { return e.ModaliteAdmission == modalite; }));
+}
+
+uint32_t NombreEleves(int32_t mode) {
+  if (!XiEleve) return 0;
+  const uint32_t tous = XiNombre(XiEleve);
+  if (mode == 0) return tous;
+  if (mode != 1 && mode != 2) return 0;
+  // Index 4 puts the visible (and shown) students first.
+  TypeEleveXi e;
+  uint32_t nombre = 0;
+  for (uint32_t rang = 1; rang <= tous; ++rang) {
+    XiLireRang(XiEleve, IndexEleveVisible, rang, &e);
+    if (!e.Visible || (mode == 2 && !e.Affiche)) break;
+    ++nombre;
+  }
+  return nombre;
+}
+
+bool ParcourirElevesSelonIndex(int32_t index, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirTable(XiEleve, index, routine, donnees);
+}
+
+bool ParcourirElevesParNomPrenom(const std::string& nom, const std::string& prenom, const TypeRoutineParcours& routine,
+                                 void* donnees) {
+  TCardinalDynArray liste;
+  TypeEleveXi e;
+  const TypeChaineCourte25 n = TypeChaineCourte25::De(nom), p = TypeChaineCourte25::De(prenom);
+  if (XiEleve)
+    for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang) {
+      const uint32_t numero = XiLireRang(XiEleve, 1, rang, &e);
+      if (numero != 0 && Egal(e.Nom, n) && Egal(e.Prenom, p)) liste.push_back(numero);
+    }
+  return ParcourirListe(liste, routine, donnees);
+}
+
+bool ParcourirElevesNesLe(const std::string& nom, double date, const TypeRoutineParcours& routine, void* donnees) {
+  TCardinalDynArray liste;
+  if (date != 0 && XiEleve) {
+    TypeEleveXi e;
+    const TypeChaineCourte25 n = TypeChaineCourte25::De(nom);
+    for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang) {
+      const uint32_t numero = XiLireRang(XiEleve, 1, rang, &e);
+      if (numero != 0 && Egal(e.Nom, n) && e.NaissanceDate == date) liste.push_back(numero);
+    }
+  }
+  return ParcourirListe(liste, routine, donnees);
+}
+
+uint32_t NombreElevesParNomPrenom(const std::string& nom, const std::string& prenom) {
+  uint32_t nombre = 0;
+  ParcourirElevesParNomPrenom(nom, prenom, [&](void*) { ++nombre; return false; }, nullptr);
+  return nombre;
+}
+
+uint32_t NombreElevesNesLe(const std::string& nom, double date) {
+  uint32_t nombre = 0;
+  ParcourirElevesNesLe(nom, date, [&](void*) { ++nombre; return false; }, nullptr);
+  return nombre;
+}
+
+bool ModifierEleveCourantAffiche(bool affiche) {
+  if (!XiEleve) return false;
+  EleveCourant().Affiche = affiche ? 1 : 0;
+  // A display flag of the list: rewritten in place, never journalled.
+  return XiModifier(XiEleve);
+}
+
+std::string NomEleveCourant() { return XiEleve ? EleveCourant().Nom.Texte() : std::string(); }
+std::string PrenomEleveCourant() { return XiEleve ? EleveCourant().Prenom.Texte() : std::string(); }
+std::string NomJFEleveCourant() { return XiEleve ? EleveCourant().NomJF.Texte() : std::string(); }
+std::string IdentifiantEleveCourant() { return XiEleve ? EleveCourant().Identifiant.Texte() : std::string(); }
+std::string EmailEleveCourant() { return XiEleve ? EleveCourant().Email.Texte() : std::string(); }
+
+std::string NomPrenomEleveCourant() {
+  std::string texte = NomEleveCourant();
+  const std::string prenom = PrenomEleveCourant();
+  if (!prenom.empty()) texte += " " + prenom;
+  return texte;
+}
+
+std::string PremierPrenomEleveCourant() {
+  const std::string prenom = PrenomEleveCourant();
+  const size_t espace = prenom.find(' ');
+  return espace == std::string::npos ? prenom : prenom.substr(0, espace + 1);
+}
+
+std::string CiviliteEleveCourant() {
+  std::string texte;
+  if (XiEleve) NomCivilite(EleveCourant().Civilite, texte);
+  return texte;
+}
+
+std::string DateNaissanceEleveCourant() {
+  return XiEleve && EleveCourant().NaissanceDate > 0 ? TexteDate(EleveCourant().NaissanceDate) : std::string();
+}
+
+std::string SexeEleveCourant(bool court) {
+  const bool feminin = XiEleve && EleveCourant().NaissanceSexe != 0;
+  if (court) return (feminin ? SupAffEleveF : SupAffEleveM).Texte();
+  return (feminin ? SupAffEleveFeminin : SupAffEleveMasculin).Texte();
+}
+
+std::string RedoublantEleveCourant(bool court) {
+  const bool redoublant = XiEleve && EleveCourant().Redoublant != 0;
+  if (court) return (redoublant ? SupEleve_SupConstVrai : SupEleve_SupConstFaux).Texte();
+  return redoublant ? SupAffEleveRedoublant.Texte() : std::string();
+}
+
+std::string MajeurEleveCourant() {
+  if (!XiEleve) return {};
+  const double date = EleveCourant().NaissanceDate;
+  return date > 0 && Maintenant() - date > JoursMajorite ? SupAffEleveMajeur.Texte() : std::string();
+}
+
+std::string DestinataireSMSEleveCourant(bool avecIndicatif, bool avecMarque) {
+  if (!XiEleve) return {};
+  std::string texte = Rogner(EleveCourant().TelephonePortableNumero.Texte());
+  const std::string indicatif = EleveCourant().TelephonePortableIndicatif.Texte();
+  if (!texte.empty() && avecIndicatif && !indicatif.empty()) texte = "(" + indicatif + ") " + texte;
+  if (avecMarque && EleveCourant().AvecReceptionSMS) {
+    if (!texte.empty()) texte += " - ";
+    texte += SupConstDestinataireSMS.Texte();
+  }
+  return texte;
+}
+
+namespace {
+template <unsigned N>
+std::string Champ(TypeChaineCourte<N> TypeEleveXi::*champ) {
+  return XiEleve ? (EleveCourant().*champ).Texte() : std::string();
+}
+
+template <class F>
+bool ParcourirFiltre(F&& garder, const TypeRoutineParcours& routine, void* donnees) {
+  TCardinalDynArray liste;
+  if (XiEleve) {
+    TypeEleveXi e;
+    for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang) {
+      const uint32_t numero = XiLireRang(XiEleve, 1, rang, &e);
+      if (numero != 0 && garder(e)) liste.push_back(numero);
+    }
+  }
+  return ParcourirListe(liste, routine, donnees);
+}
+}  // namespace
+
+std::string NumeroNationalEleveCourant() { return Champ(&TypeEleveXi::NumeroNational); }
+std::string CursusEleveCourant() { return Champ(&TypeEleveXi::Cursus); }
+std::string Adresse1EleveCourant() { return Champ(&TypeEleveXi::Adresse1); }
+std::string Adresse2EleveCourant() { return Champ(&TypeEleveXi::Adresse2); }
+std::string CodePostalEleveCourant() { return Champ(&TypeEleveXi::CodePostal); }
+std::string TelephoneFixeEleveCourant() { return Champ(&TypeEleveXi::TelephoneFixe); }
+std::string IndicatifPortableEleveCourant() { return Champ(&TypeEleveXi::TelephonePortableIndicatif); }
+std::string PortableEleveCourant() { return Champ(&TypeEleveXi::TelephonePortableNumero); }
+
+std::string VilleEleveCourant() {
+  TypeChaineCourte30 libelle{};
+  if (XiEleve && EleveCourant().Lieu != 0) LibelleLieu(EleveCourant().Lieu, libelle);
+  return libelle.Texte();
+}
+std::string LieuNaissanceEleveCourant() {
+  TypeChaineCourte30 libelle{};
+  if (XiEleve && EleveCourant().NaissanceLieu != 0) LibelleLieu(EleveCourant().NaissanceLieu, libelle);
+  return libelle.Texte();
+}
+std::string PaysNaissanceEleveCourant() {
+  std::string texte;
+  if (XiEleve && EleveCourant().NaissancePays != 0) NomPays(EleveCourant().NaissancePays, texte);
+  return texte;
+}
+std::string NationaliteEleveCourant() {
+  std::string texte;
+  if (XiEleve && EleveCourant().NaissancePays != 0) NationalitePays(EleveCourant().NaissancePays, texte);
+  return texte;
+}
+std::string ModaliteAdmissionEleveCourant() {
+  std::string texte;
+  if (XiEleve && EleveCourant().ModaliteAdmission != 0) LibelleModaliteAdmission(EleveCourant().ModaliteAdmission, texte);
+  return texte;
+}
+std::string ProprietaireEleveCourant() { return XiEleve ? EleveCourant().Proprietaire.EnChaine() : std::string(); }
+bool EstPublieEleveCourant() { return XiEleve && EleveCourant().EstPublie != 0; }
+bool AvecReceptionSMSEleveCourant() { return XiEleve && EleveCourant().AvecReceptionSMS != 0; }
+
+bool ParcourirElevesDuLieu(uint32_t lieu, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirFiltre([&](const TypeEleveXi& e) { return e.Lieu == lieu; }, routine, donnees);
+}
+bool ParcourirElevesNesAuLieu(uint32_t lieu, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirFiltre([&](const TypeEleveXi& e) { return e.NaissanceLieu == lieu; }, routine, donnees);
+}
+bool ParcourirElevesNesDansLePays(uint32_t pays, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirFiltre([&](const TypeEleveXi& e) { return e.NaissancePays == pays; }, routine, donnees);
+}
+bool ParcourirElevesDeModaliteAdmission(uint32_t modalite, const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirFiltre([&](const TypeEleveXi& e) { return e.ModaliteAdmission == modalite; }, routine, donnees);
+}
+
+std::string NomPrenomEleve(uint32_t eleve) { return DeLEleve(eleve, NomPrenomEleveCourant); }
+std::string NomEleve(uint32_t eleve) { return DeLEleve(eleve, NomEleveCourant); }
+std::string PrenomEleve(uint32_t eleve) { return DeLEleve(eleve, PrenomEleveCourant); }
+
+}  // namespace vt

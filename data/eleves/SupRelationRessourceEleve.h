@@ -1,0 +1,193 @@
+#pragma once
+// Which students attend which classes, TD groups and options: one article
+// per (kind, resource, student); a student belongs at most once to a
+// resource. Also the walks over the resources of a student and over the
+// students of a resource, and the memberships a new one conflicts with.
+
+#include <cstdint>
+#include <functional>
+#include <set>
+
+#include "data/commun/TableEntite.h"
+#include "database/services/TypesNoyau.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/serialisation/Flux.h"
+
+namespace vt {
+
+inline const TChaineRessource SupRelationRessourceEleve_RS_Ressource{"SupRelationRessourceEleve_RS_Ressource",
+                                                                     "NumeroRessource incorrect"};
+inline const TChaineRessource SupRelationRessourceEleve_RS_Eleve{"SupRelationRessourceEleve_RS_Eleve",
+                                                                 "NumeroEleve incorrect"};
+
+#pragma pack(push, 1)
+struct TypeRelationRessourceEleveStocke {
+  uint32_t Ident;
+  TypeGenreRessource Genre;
+  uint32_t IdentRessource;
+  uint32_t IdentEleve;
+};
+struct TypeRelationRessourceEleveXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeGenreRessource Genre;
+  uint32_t Ressource;  // record numbers
+  uint32_t Eleve;
+};
+// Files before 6.0.99: the kind (then 3 unused bytes), the file positions of
+// the resource and of the student.
+struct TypeRelationRessourceEleveAncienne {
+  uint8_t Genre;
+  uint8_t Inutilise[3];
+  uint32_t PositionRessource;
+  uint32_t PositionEleve;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeRelationRessourceEleveStocke) == 13 && sizeof(TypeRelationRessourceEleveXi) == 17 &&
+              sizeof(TypeRelationRessourceEleveAncienne) == 12);
+
+enum : int32_t {
+  IndexAppartenanceRessource = 3,  // kind, resource, student (unique)
+  IndexAppartenanceEleve = 4,      // student, kind, resource
+  IndexAppartenanceGenre = 5,      // kind, student
+};
+
+extern void* XiRelationRessourceEleve;
+inline TypeRelationRessourceEleveXi& AppartenanceCourante() {
+  return *static_cast<TypeRelationRessourceEleveXi*>(XiRelationRessourceEleve);
+}
+
+class TNetRelationRessourceEleve : public TNetXiVT {
+  VT_CLASSE(TNetRelationRessourceEleve, TNetXiVT)
+ public:
+  TNetRelationRessourceEleve(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  void Vider() override;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationRessourceEleveStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeRelationRessourceEleveXi); }
+  int32_t NombreIndex() const override { return 5; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+ protected:
+  TNetXi* TableDe(const char* donnee) const;
+};
+
+class TNetRelationRessourceEleveAvant7_0_0 : public TNetRelationRessourceEleve {
+  VT_CLASSE(TNetRelationRessourceEleveAvant7_0_0, TNetRelationRessourceEleve)
+ public:
+  using TNetRelationRessourceEleve::TNetRelationRessourceEleve;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationRessourceEleveAncienne); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TVerificateurRessourceDeRelationRessourceEleve : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurRessourceDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+class TVerificateurEleveDeRelationRessourceEleve : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurEleveDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+// Fills the resource tables' questions about students (the students of a
+// resource, the resources of a student, the sub-families of a room) in the
+// ports they installed, keeping their other entries.
+void CompleterPortsRessourcesEleves();
+
+void InitialiserRelationRessourceEleve(TypeRelationRessourceEleveXi& relation);
+void EmpilerPositionRelationRessourceEleve();
+void DepilerPositionRelationRessourceEleve();
+bool ChercherAppartenance(uint32_t eleve, TypeGenreRessource genre, uint32_t ressource);
+bool ChercherAppartenanceDuGenre(TypeGenreRessource genre, uint32_t eleve);
+uint32_t AppartenancesDeLEleve(uint32_t eleve, TCardinalDynArray& appartenances);
+uint32_t AppartenancesDeLaRessource(uint32_t ressource, TCardinalDynArray& appartenances);
+uint32_t AppartenanceDeLEleveALaRessource(uint32_t ressource, uint32_t eleve);
+uint32_t TDDeLEleveDansLaClasse(uint32_t classe, uint32_t eleve, TCardinalDynArray& tds);
+uint32_t OptionsDeLEleveDansLaClasse(uint32_t classe, uint32_t eleve, TCardinalDynArray& options);
+bool EleveDansLaClasse(uint32_t eleve, uint32_t classe);
+bool EleveDansLaPartie(uint32_t eleve, uint32_t ressource);
+bool EleveAUneClasse(uint32_t eleve);
+bool EleveCourantAUneClasse();
+// The resources of a student of one kind, in resource order.
+TCardinalDynArray RessourcesDeLEleveDuGenre(uint32_t eleve, TypeGenreRessource genre);
+// Classes, then TD groups, then options of the student, each current in the
+// resource table in turn; true stops.
+bool ParcourirRessourcesDeLEleveParType(uint32_t eleve, const std::function<bool()>& routine);
+uint32_t PremiereRessourceDeLEleve(uint32_t eleve);
+// The students of a class, TD group or option (kinds 2 to 4), in student order.
+TCardinalDynArray ElevesDeLaRessource(uint32_t ressource);
+// Each student of the resource current in the student table; true stops.
+bool ParcourirElevesDuGenre(TypeGenreRessource genre, uint32_t ressource, const std::function<bool()>& routine);
+// Each membership of the student (gathered first, in membership order) with
+// it current and its resource current in the resource table; true stops.
+bool ParcourirRessourcesDeLEleve(uint32_t eleve, const std::function<bool()>& routine);
+bool ParcourirRessourcesDeLEleveCourant(const std::function<bool()>& routine);
+// The classes (TD groups, options) of the current student, each current in
+// the resource table; true stops.
+bool ParcourirClassesDeLEleveCourant(const std::function<bool()>& routine);
+bool ParcourirTDDeLEleveCourant(const std::function<bool()>& routine);
+bool ParcourirOptionsDeLEleveCourant(const std::function<bool()>& routine);
+uint32_t NombreClassesDeLEleveCourant();
+uint32_t NombreTDDeLEleveCourant();
+uint32_t NombreOptionsDeLEleveCourant();
+bool EleveCourantSansClasse();
+// One of the current student's resources belongs to a group.
+bool EleveCourantDansUnGroupe();
+bool EleveCourantHorsGroupe();
+// The student is a member of the current resource as a class.
+bool EleveDeLaClasseCourante(uint32_t eleve);
+// The groups that hold each of the student's resources, added to the set.
+void AjouterGroupesDesRessourcesDeLEleve(uint32_t eleve, std::set<uint32_t>& groupes);
+bool AppartenancesEnConflit(uint32_t eleve, uint32_t ressource, TCardinalDynArray& conflits);
+bool AppartenancesEnConflitSansTableau(uint32_t eleve, uint32_t ressource);
+
+// ---- Student visibility for the current user ----------------------------------
+
+#pragma pack(push, 1)
+struct TypeVisibiliteEleve {
+  uint32_t Ident;
+  uint8_t Visible;
+  uint8_t Inutilise[3];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeVisibiliteEleve) == 8);
+extern void* XiVisibiliteEleve;
+
+// What the visibility asks of the user layer: the first flag of a student's
+// entry from its owner (the owner's visibility preference). Unset: 1.
+using TVisibiliteInitialeEleve = std::function<bool(const TypeReferenceUtilisateur& proprietaire)>;
+void InstallerVisibiliteInitialeEleve(TVisibiliteInitialeEleve regle);
+
+void CreerVisibiliteEleve();
+void DetruireVisibiliteEleve();
+// The block of the per-user stream: count, entry size 8, the entries; an
+// entry is kept only when a student of that IDENT exists.
+bool LireVisibiliteEleve(TStream& flux);
+bool EcrireVisibiliteEleve(TStream& flux);
+bool DefinirVisibiliteEleve(uint32_t eleve, bool visible);
+bool InitialiserVisibiliteEleve(uint32_t eleve);
+void InitialiserVisibiliteTousEleves();
+bool SupprimerVisibiliteEleve(uint32_t eleve);
+bool EstDansVisibiliteEleve(uint32_t eleve);
+void ModifierVisibiliteTousEleves(bool visible);
+bool ModifierVisibiliteEleve(uint32_t eleve, bool visible);
+// False for a student without surname or without entry.
+bool EleveCourantVisible();
+// Sets the current student's visible byte (1 without the user's visibility
+// management) in place, not journalled; answers false.
+bool CalculerVisibiliteEleveCourant(bool gestion);
+bool ChercherVisibiliteEleveCourant();
+// Every entry whose student's owner is that user.
+void ModifierVisibiliteElevesDuProprietaire(bool visible, const TypeReferenceUtilisateur& proprietaire);
+
+}  // namespace vt

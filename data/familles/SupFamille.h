@@ -1,0 +1,160 @@
+#pragma once
+// Families: the planner's own classifications of subjects, teachers,
+// diplomas, students, rooms, cursus and modules. A family says which kinds
+// of element it may classify; its values are its sub-families, and an
+// element is classified by its relations to sub-families. In the
+// apprenticeship-centre mode the family "CFA" of subjects is the default
+// one, which the centre's weekly follow-up counts hours by.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+#include "services/contrats/TypesReference.h"
+
+namespace vt {
+
+using TypeChaineCourte15 = TypeChaineCourte<15>;
+using TypeChaineCourte30 = TypeChaineCourte<30>;
+
+inline const TChaineRessource SupFamille_SupConstMatieres1{"SupConstMatieres1", "Matières"};
+inline const TChaineRessource SupFamille_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
+inline const TChaineRessource SupFamille_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
+inline const TChaineRessource SupFamille_EcrOngletDonneeEleves{"EcrOngletDonneeEleves", "Etudiants"};
+inline const TChaineRessource SupFamille_SupConstSalles1{"SupConstSalles1", "Salles"};
+inline const TChaineRessource SupFamille_SupConstCursus1{"SupConstCursus1", "Cursus"};
+inline const TChaineRessource SupFamille_SupConstModules{"SupConstModules", "Modules"};
+inline const TChaineRessource SupFamille_SupConstVoulez_vous_supprimer3{"SupConstVoulez-vous_supprimer3", "Voulez-vous supprimer"};
+inline const TChaineRessource SupFamille_SupAffFamilleLaFamilleSelectionnee{"SupAffFamilleLaFamilleSelectionnee", "la famille sélectionnée ?"};
+inline const TChaineRessource SupFamille_SupAffFamilleLesFamillesSelectionnees{"SupAffFamilleLesFamillesSelectionnees", "les familles sélectionnées ?"};
+inline const TChaineRessource SupFamille_SupConstSuppression_impossible__4{"SupConstSuppression_impossible_:4", "Suppression impossible :"};
+inline const TChaineRessource SupFamille_SupAffFamilleCetteFamilleEstUtilisee{"SupAffFamilleCetteFamilleEstUtilisee", "cette famille est utilisée."};
+inline const TChaineRessource SupFamille_SupAffFamilleCesFamillesSontUtilisees{"SupAffFamilleCesFamillesSontUtilisees", "ces familles sont utilisées."};
+inline const TChaineRessource SupFamille_SupAffFamilleUneFamilleSur{"SupAffFamilleUneFamilleSur", "Une famille sur"};
+inline const TChaineRessource SupFamille_SupAffFamilleFamillesSur{"SupAffFamilleFamillesSur", "familles sur"};
+inline const TChaineRessource SupFamille_SupConstEst_utilisee__4{"SupConstEst_utilisée_!4", "est utilisée !"};
+inline const TChaineRessource SupFamille_SupConstSont_utilisees__4{"SupConstSont_utilisées_!4", "sont utilisées !"};
+inline const TChaineRessource SupFamille_SupConstVoulez_vous_supprimer_les_autres__7{"SupConstVoulez-vous_supprimer_les_autres_?7", "Voulez-vous supprimer les autres ?"};
+inline const TChaineRessource SupFamille_SupConstTraitement_en_cours____7{"SupConstTraitement_en_cours_...7", "Traitement en cours ..."};
+
+#pragma pack(push, 1)
+struct TypeFamilleStocke {
+  uint32_t Ident;
+  TypeGenresFamilles Genres;
+  TypeChaineCourte30 Nom;
+};
+struct TypeFamilleXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeGenresFamilles Genres;
+  TypeChaineCourte30 Nom;
+};
+// The three older layouts: the old kind byte, then the name (13 characters).
+struct TypeFamilleAncienne {
+  uint8_t Genre;
+  TypeChaineCourte13 Nom;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeFamilleStocke) == 36 && sizeof(TypeFamilleXi) == 40 && sizeof(TypeFamilleAncienne) == 15);
+
+inline constexpr int32_t IndexFamilleNom = 3;
+inline constexpr const char* NomFamilleCFA = "CFA";
+
+extern void* XiFamille;
+inline TypeFamilleXi& FamilleCourante() { return *static_cast<TypeFamilleXi*>(XiFamille); }
+
+class TNetFamille : public TNetXiVT {
+  VT_CLASSE(TNetFamille, TNetXiVT)
+ public:
+  TNetFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeFamilleStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeFamilleXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  void ApresLecture() override;
+  bool EstArticleParDefaut(const void* xi) override;
+  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+ protected:
+  // An older record: a new IDENT, the name made unique against the families
+  // already read (so that the name index takes every one), the kind mapped.
+  IPtr<IResultat> ConvertirAncien(const void* stocke, void* xi, TypeGenreFamilles (*genre)(uint8_t));
+};
+
+// Older layouts; each maps the old kind byte in its own way.
+class TNetFamilleAvant4_0_2 : public TNetFamille {
+  VT_CLASSE(TNetFamilleAvant4_0_2, TNetFamille)
+ public:
+  using TNetFamille::TNetFamille;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeFamilleAncienne); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+class TNetFamilleAvant4_0_6 : public TNetFamille {
+  VT_CLASSE(TNetFamilleAvant4_0_6, TNetFamille)
+ public:
+  using TNetFamille::TNetFamille;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeFamilleAncienne); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+class TNetFamilleAvant7_0_0 : public TNetFamille {
+  VT_CLASSE(TNetFamilleAvant7_0_0, TNetFamille)
+ public:
+  using TNetFamille::TNetFamille;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeFamilleAncienne); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+// The kind mappings of the older layouts (exposed for their tests).
+TypeGenreFamilles GenreFamilleAvant4_0_2(uint8_t ancien);
+TypeGenreFamilles GenreFamilleAvant4_0_6(uint8_t ancien);
+TypeGenreFamilles GenreFamilleAvant7_0_0(uint8_t ancien);
+
+void EnregistrerTableFamilles();
+
+// The apprenticeship-centre mode of the current base.
+bool ModeCFAActif();
+
+void InitialiserFamille(TypeFamilleXi& famille);
+void EmpilerPositionFamille();
+void DepilerPositionFamille();
+std::string NomFamilleCourante();
+std::string NomFamille(uint32_t numero);
+TypeGenresFamilles GenresDeLaFamille(uint32_t numero);
+bool ChercherFamilleParNomEtGenre(const TypeChaineCourte30& nom, TypeGenreFamilles genre);
+uint32_t NumeroFamilleParNomEtGenre(const TypeChaineCourte30& nom, TypeGenreFamilles genre);
+uint32_t NumeroFamilleDeNom(const TypeChaineCourte30& nom);
+bool ExisteFamilleDuGenre(TypeGenreFamilles genre);
+uint32_t NombreFamillesDuGenre(TypeGenreFamilles genre);
+uint32_t CompterFamillesDuGenre(TypeGenreFamilles genre);
+uint32_t FamillesDuGenre(TypeGenreFamilles genre, TArrayOfNumero* familles);
+// Walks the families of the kind in name order, each current; true stops.
+bool ParcourirFamillesDuGenre(TypeGenreFamilles genre, const TypeRoutineParcours& routine, void* donnees,
+                              bool sauver);
+void AllerAuRangFamilleDuGenre(uint32_t rang, TypeGenreFamilles genre);
+bool PositionnerFamilleDuGenreAuRang(uint32_t rang, TypeGenreFamilles genre);
+uint32_t NumeroFamilleDuGenreAuRang(uint32_t rang, TypeGenreFamilles genre);
+uint32_t RangFamilleCouranteDansLeGenre(TypeGenreFamilles genre);
+bool FamilleCouranteUtilisee();
+bool FamilleUtilisee(uint32_t numero);
+TypeGenreFamilles GenreFamilleDuGenreRessource(TypeGenreRessource genre);
+std::string NomGenreFamille(TypeGenreFamilles genre);
+std::string LibelleGenreFamille(TypeGenreFamilles genre);
+std::string TexteGenresFamille(TypeGenresFamilles genres);
+// The deletion from the families view: asks through the message box, never
+// deletes a family in use; true when the user said Yes.
+bool SupprimerFamillesSelectionnees(const TCardinalDynArray& selection);
+
+// The families view's deletion of an array of families: the family
+// service's array deletion unless another is installed (an empty function
+// puts it back).
+using TSuppressionFamilles = std::function<bool(TArrayOfNumero* familles)>;
+void InstallerSuppressionFamilles(TSuppressionFamilles suppression);
+
+}  // namespace vt

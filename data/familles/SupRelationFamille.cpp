@@ -1,0 +1,453 @@
+#include "data/familles/SupRelationFamille.h"
+
+#include <algorithm>
+
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/object/Exceptions.h"
+#include "foundation/text/Format.h"
+#include "services/traitements/TraitementsVT_Famille.h"
+
+namespace vt {
+
+void* XiRelationFamille = nullptr;
+
+namespace {
+TMiseAJourClassementMatiere& MiseAJourClassement() {
+  static TMiseAJourClassementMatiere miseAJour;
+  return miseAJour;
+}
+
+TNetXi* TableDeBase(TNetBase* base, const char* donnee) { return base ? base->TableParNom(donnee) : nullptr; }
+
+// The records of index k from the first whose key is not below `cle`, while
+// `garder` holds for them (record number and record).
+template <class F>
+TCardinalDynArray Plage(int32_t k, const TypeRelationFamilleXi& cle, F&& garder) {
+  TCardinalDynArray numeros;
+  if (!XiRelationFamille) return numeros;
+  TOldXi& objet = ObjetXi(XiRelationFamille);
+  TIndexXi* index = objet.Index(k);
+  TypeRelationFamilleXi r{};
+  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
+    const uint32_t numero = XiLireRang(XiRelationFamille, k, rang, &r);
+    if (numero == 0 || !garder(r)) break;
+    numeros.push_back(numero);
+  }
+  return numeros;
+}
+
+uint32_t Remplir(TArrayOfNumero* tableau, const TCardinalDynArray& numeros) {
+  if (!tableau) return 0;
+  tableau->Vider();
+  for (uint32_t n : numeros) tableau->Ajouter(n);
+  return uint32_t(numeros.size());
+}
+
+TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
+  TypeRelationFamilleXi cle{};
+  cle.Famille = famille;
+  return Plage(IndexRelationFamilleSousFamille, cle, [&](const TypeRelationFamilleXi& r) { return r.Famille == famille; });
+}
+
+bool Parcourir(const TCardinalDynArray& relations, const TypeRoutineParcours& routine, void* donnees) {
+  if (!XiRelationFamille) return false;
+  TPositionXi position(XiRelationFamille);
+  TPositionXi positionFamille(XiFamille);
+  for (uint32_t n : relations) {
+    if (!XiLire(XiRelationFamille, n)) continue;
+    if (routine(donnees)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+const char* DonneeDuGenreFamille(TypeGenreFamilles genre) {
+  switch (genre) {
+    case GF_Matieres:
+      return "MATIERE";
+    case GF_Eleves:
+      return "ELEVE";
+    case GF_Cursus:
+      return "CURSUS";
+    case GF_Modules:
+      return "MODULE";
+    default:
+      return "RESSOURCE";
+  }
+}
+
+void InstallerMiseAJourClassementMatiere(TMiseAJourClassementMatiere miseAJour) {
+  MiseAJourClassement() = std::move(miseAJour);
+}
+
+const TClasseNetXi& TNetRelationFamille::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationFamilleAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+TNetXi* TNetRelationFamille::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
+
+void TNetRelationFamille::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurFamilleDeRelationFamille>());
+  AjouterVerification(Nouveau<TVerificateurSousFamilleDeRelationFamille>());
+  AjouterVerification(Nouveau<TVerificateurElementDeRelationFamille>());
+}
+
+void TNetRelationFamille::DeclarerIndex() {
+  TypeRelationFamilleXi& r = *static_cast<TypeRelationFamilleXi*>(Xi());
+  void* xi = Xi();
+  auto champ = [&](int32_t k, uint32_t rang, const void* adresse, uint32_t taille) {
+    XiDeclarerChampIndex(xi, k, rang, adresse, taille, taille == 1 ? ComparerByte : ComparerCardinal);
+  };
+  XiDeclarerIndex(xi, IndexRelationFamilleElement, 4, true);
+  champ(IndexRelationFamilleElement, 1, &r.Element, 4);
+  champ(IndexRelationFamilleElement, 2, &r.Famille, 4);
+  champ(IndexRelationFamilleElement, 3, &r.Genre, 1);
+  champ(IndexRelationFamilleElement, 4, &r.SousFamille, 4);
+  XiDeclarerIndex(xi, IndexRelationFamilleFamilleElement, 2, false);
+  champ(IndexRelationFamilleFamilleElement, 1, &r.Famille, 4);
+  champ(IndexRelationFamilleFamilleElement, 2, &r.Element, 4);
+  XiDeclarerIndex(xi, IndexRelationFamilleFamilleGenre, 3, false);
+  champ(IndexRelationFamilleFamilleGenre, 1, &r.Famille, 4);
+  champ(IndexRelationFamilleFamilleGenre, 2, &r.Genre, 1);
+  champ(IndexRelationFamilleFamilleGenre, 3, &r.Element, 4);
+  XiDeclarerIndex(xi, IndexRelationFamilleSousFamille, 2, false);
+  champ(IndexRelationFamilleSousFamille, 1, &r.Famille, 4);
+  champ(IndexRelationFamilleSousFamille, 2, &r.SousFamille, 4);
+  XiDeclarerIndex(xi, IndexRelationFamilleElementGenre, 2, false);
+  champ(IndexRelationFamilleElementGenre, 1, &r.Element, 4);
+  champ(IndexRelationFamilleElementGenre, 2, &r.Genre, 1);
+}
+
+IPtr<IResultat> TNetRelationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeRelationFamilleStocke*>(stocke);
+  auto& r = *static_cast<TypeRelationFamilleXi*>(xi);
+  IPtr<IResultat> erreur;
+  r.Ident = s.Ident;
+  r.Genre = s.Genre;
+  TNetXi* familles = TableDe("FAMILLE");
+  TNetXi* sousFamilles = TableDe("SOUSFAMILLE");
+  TNetXi* elements = TableElements(s.Genre);
+  r.Famille = familles ? familles->ConvertirIdentEnNumero(s.IdentFamille, true, 0, false, erreur, this) : 0;
+  r.SousFamille = sousFamilles ? sousFamilles->ConvertirIdentEnNumero(s.IdentSousFamille, true, 0, false, erreur, this) : 0;
+  // Without the table of its kind (not in this base yet) the element keeps
+  // its IDENT, so that a save writes it back unchanged.
+  r.Element = elements ? elements->ConvertirIdentEnNumero(s.IdentElement, true, 0, false, erreur, this) : s.IdentElement;
+  return erreur;
+}
+
+IPtr<IResultat> TNetRelationFamille::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& r = *static_cast<const TypeRelationFamilleXi*>(xi);
+  auto& s = *static_cast<TypeRelationFamilleStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  s.Ident = r.Ident;
+  s.Genre = r.Genre;
+  TNetXi* familles = TableDe("FAMILLE");
+  TNetXi* sousFamilles = TableDe("SOUSFAMILLE");
+  TNetXi* elements = TableElements(r.Genre);
+  s.IdentFamille = familles ? familles->ConvertirNumeroEnIdent(r.Famille, true, 0, false, erreur, this) : 0;
+  s.IdentSousFamille = sousFamilles ? sousFamilles->ConvertirNumeroEnIdent(r.SousFamille, true, 0, false, erreur, this) : 0;
+  s.IdentElement = elements ? elements->ConvertirNumeroEnIdent(r.Element, true, 0, false, erreur, this) : r.Element;
+  return erreur;
+}
+
+void TNetRelationFamille::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
+  if (genre == 2) {
+    TypeRelationFamilleXi r;
+    if (LireEnregistrement(Xi(), numero, &r, sizeof r) && r.Genre == GF_Matieres && MiseAJourClassement()) {
+      TPositionXi position(XiFamille);
+      MiseAJourClassement()(r.Element);
+    }
+  }
+  TNetXiVT::AvantModification(genre, numero, xi);
+}
+
+void TNetRelationFamille::ApresModification(uint8_t genre, uint32_t numero) {
+  TNetXiVT::ApresModification(genre, numero);
+  if (genre == 2) return;
+  TypeRelationFamilleXi r;
+  if (LireEnregistrement(Xi(), numero, &r, sizeof r) && r.Genre == GF_Matieres && MiseAJourClassement()) {
+    TPositionXi position(XiFamille);
+    MiseAJourClassement()(r.Element);
+  }
+}
+
+bool TNetRelationFamille::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_RELATIONFAMILLE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* element = AjouterColonne<TStructureChampReference>(t, true, "IDENTELEMENT");
+  auto* genre = AjouterColonne<TStructureChampChaine>(t, false, "GENREFAMILLE", 50);
+  auto* famille = AjouterColonne<TStructureChampReference>(t, true, "IDENTFAMILLE");
+  auto* sousFamille = AjouterColonne<TStructureChampReference>(t, true, "IDENTSOUSFAMILLE");
+  DefinirClePrimaire(t, "PK_VLT_RELATIONFAMILLE", {ident});
+  AjouterCleEtrangere(t, "FK_RELATIONFAMILLEFAMILLE", famille, "FAMILLE");
+  AjouterCleEtrangere(t, "FK_RELATIONFAMILLESOUSFAMILLE", sousFamille, "SOUSFAMILLE");
+  AjouterIndexUnique(t, "IX_VLT_RELATIONFAMILLE", {element, famille, genre, sousFamille});
+  return true;
+}
+
+void TNetRelationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& s = *reinterpret_cast<const TypeRelationFamilleStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
+  ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
+  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+  ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
+}
+
+IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& a = *static_cast<const TypeRelationFamilleAncienne*>(stocke);
+  auto& r = *static_cast<TypeRelationFamilleXi*>(xi);
+  r.Ident = NouvelIdent();
+  auto resoudre = [&](const char* donnee, uint32_t position) -> uint32_t {
+    auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
+    return table ? table->ResoudrePosition(position, true, 0, false, this) : 0;
+  };
+  r.Famille = resoudre("FAMILLE", a.PositionFamille);
+  r.SousFamille = resoudre("SOUSFAMILLE", a.PositionSousFamille);
+  r.Genre = GF_Matieres;
+  r.Element = 0;
+  TypeFamilleXi f;
+  if (r.Famille != 0 && LireEnregistrement(XiFamille, r.Famille, &f, sizeof f)) {
+    // The kind was not stored: the family's kinds tell it, subjects first;
+    // for resources the last of teachers, diplomas, rooms that holds wins.
+    const TypeGenresFamilles g = f.Genres;
+    if (g.Contient(GF_Matieres)) r.Genre = GF_Matieres;
+    else if (g.Contient(GF_Eleves)) r.Genre = GF_Eleves;
+    else if (g.Contient(GF_Cursus)) r.Genre = GF_Cursus;
+    else if (g.Contient(GF_Modules)) r.Genre = GF_Modules;
+    else {
+      r.Genre = TypeGenreFamilles(0);
+      if (g.Contient(GF_Professeurs)) r.Genre = GF_Professeurs;
+      if (g.Contient(GF_Classes)) r.Genre = GF_Classes;
+      if (g.Contient(GF_Salles)) r.Genre = GF_Salles;
+    }
+    r.Element = resoudre(DonneeDuGenreFamille(r.Genre), a.PositionElement);
+  }
+  if (r.Famille != 0 && r.SousFamille != 0 && r.Element != 0) return nullptr;
+  const uint32_t manquante = r.Famille == 0 ? a.PositionFamille : r.SousFamille == 0 ? a.PositionSousFamille : a.PositionElement;
+  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), manquante}));
+}
+
+IPtr<IResultat> TVerificateurFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {
+  TNetXi* familles = TableDeBase(Base(), "FAMILLE");
+  if (familles && familles->ArticleExiste(static_cast<const TypeRelationFamilleXi*>(Table->Xi())->Famille)) return nullptr;
+  return CreerErreur(SupRelationFamille_RS_Famille.Texte());
+}
+
+IPtr<IResultat> TVerificateurSousFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {
+  TNetXi* sousFamilles = TableDeBase(Base(), "SOUSFAMILLE");
+  if (sousFamilles && sousFamilles->ArticleExiste(static_cast<const TypeRelationFamilleXi*>(Table->Xi())->SousFamille))
+    return nullptr;
+  return CreerErreur(SupRelationFamille_RS_SousFamille.Texte());
+}
+
+IPtr<IResultat> TVerificateurElementDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {
+  const auto& r = *static_cast<const TypeRelationFamilleXi*>(Table->Xi());
+  TNetXi* familles = TableDeBase(Base(), "FAMILLE");
+  TypeFamilleXi f;
+  if (!familles || !familles->ArticleExiste(r.Famille)) return CreerErreur(SupRelationFamille_RS_Famille.Texte());
+  familles->LireDans(r.Famille, &f);
+  if (!f.Genres.Contient(r.Genre)) return CreerErreur(SupRelationFamille_RS_Genre.Texte());
+  TNetXi* elements = TableDeBase(Base(), DonneeDuGenreFamille(r.Genre));
+  if (elements && elements->ArticleExiste(r.Element)) return nullptr;
+  const TChaineRessource* texte = &SupRelationFamille_RS_Ressource;
+  switch (r.Genre) {
+    case GF_Matieres: texte = &SupRelationFamille_RS_Matiere; break;
+    case GF_Eleves: texte = &SupRelationFamille_RS_Eleve; break;
+    case GF_Cursus: texte = &SupRelationFamille_RS_Cursus; break;
+    case GF_Modules: texte = &SupRelationFamille_RS_Module; break;
+    default: break;
+  }
+  return CreerErreur(texte->Texte());
+}
+
+void EmpilerPositionRelationFamille() {
+  if (XiRelationFamille) XiEmpiler(XiRelationFamille);
+}
+void DepilerPositionRelationFamille() {
+  if (XiRelationFamille) XiDepiler(XiRelationFamille);
+}
+
+uint32_t RelationsDeLaFamille(uint32_t famille, TArrayOfNumero* relations) {
+  return Remplir(relations, ListeDeLaFamille(famille));
+}
+
+uint32_t RelationsDeLaFamilleDuGenre(uint32_t famille, TypeGenreFamilles genre, TArrayOfNumero* relations) {
+  TypeRelationFamilleXi cle{};
+  cle.Famille = famille;
+  cle.Genre = genre;
+  return Remplir(relations, Plage(IndexRelationFamilleFamilleGenre, cle, [&](const TypeRelationFamilleXi& r) {
+                   return r.Famille == famille && r.Genre == genre;
+                 }));
+}
+
+uint32_t RelationsDeLElementDansLaFamille(uint32_t famille, uint32_t element, TypeGenreFamilles genre,
+                                          TArrayOfNumero* relations) {
+  TypeRelationFamilleXi cle{};
+  cle.Famille = famille;
+  cle.Genre = genre;
+  cle.Element = element;
+  return Remplir(relations, Plage(IndexRelationFamilleFamilleGenre, cle, [&](const TypeRelationFamilleXi& r) {
+                   return r.Famille == famille && r.Genre == genre && r.Element == element;
+                 }));
+}
+
+uint32_t RelationsDeLaSousFamille(uint32_t sousFamille, TArrayOfNumero* relations) {
+  TypeRelationFamilleXi cle{};
+  cle.Famille = FamilleDeLaSousFamille(sousFamille);
+  cle.SousFamille = sousFamille;
+  return Remplir(relations, Plage(IndexRelationFamilleSousFamille, cle, [&](const TypeRelationFamilleXi& r) {
+                   return r.Famille == cle.Famille && r.SousFamille == sousFamille;
+                 }));
+}
+
+uint32_t RelationDeLElementDansLaSousFamille(uint32_t sousFamille, uint32_t element, TypeGenreFamilles genre) {
+  if (!XiRelationFamille) return 0;
+  TypeRelationFamilleXi cle{};
+  cle.Element = element;
+  cle.Famille = FamilleDeLaSousFamille(sousFamille);
+  cle.Genre = genre;
+  cle.SousFamille = sousFamille;
+  return XiTrouverEgal(XiRelationFamille, IndexRelationFamilleElement, &cle);
+}
+
+void SousFamillesDeLElement(uint32_t element, TypeGenreFamilles genre, TCardinalDynArray& sousFamilles) {
+  sousFamilles.clear();
+  TypeRelationFamilleXi cle{};
+  cle.Element = element;
+  cle.Genre = genre;
+  TypeRelationFamilleXi r;
+  for (uint32_t n : Plage(IndexRelationFamilleElementGenre, cle, [&](const TypeRelationFamilleXi& x) {
+         return x.Element == element && x.Genre == genre;
+       })) {
+    XiLireDans(XiRelationFamille, n, &r);
+    sousFamilles.push_back(r.SousFamille);
+  }
+  std::sort(sousFamilles.begin(), sousFamilles.end());
+  sousFamilles.erase(std::unique(sousFamilles.begin(), sousFamilles.end()), sousFamilles.end());
+}
+
+void RelationsDesFamillesDuGenre(TypeGenreFamilles genre, TCardinalDynArray& relations) {
+  relations.clear();
+  if (!XiRelationFamille) return;
+  TypeCurseurXi curseur;
+  XiCurseurPremier(curseur, XiRelationFamille, 0);
+  TypeRelationFamilleXi r;
+  while (XiCurseurSuivantLire(curseur, &r)) {
+    if (GenresDeLaFamille(r.Famille).Contient(genre))
+      relations.push_back(curseur.article);
+  }
+}
+
+bool ParcourirRelationsDeLaFamille(uint32_t famille, const TypeRoutineParcours& routine, void* donnees) {
+  return Parcourir(ListeDeLaFamille(famille), routine, donnees);
+}
+
+bool ParcourirRelationsDeLaFamilleCourante(const TypeRoutineParcours& routine, void* donnees) {
+  return XiFamille && ParcourirRelationsDeLaFamille(XiArticleCourant(XiFamille), routine, donnees);
+}
+
+bool ParcourirRelationsDeLaSousFamilleCourante(const TypeRoutineParcours& routine, void* donnees) {
+  if (!XiSousFamille) return false;
+  TPositionXi position(XiSousFamille);
+  TPossede<TArrayOfNumero> relations(TArrayOfNumero::Create(false, false));
+  RelationsDeLaSousFamille(XiArticleCourant(XiSousFamille), relations.get());
+  TCardinalDynArray liste;
+  for (int32_t i = 0; i < relations->GetNombreElements(); ++i) liste.push_back(relations->Element(i));
+  return Parcourir(liste, routine, donnees);
+}
+
+std::string TexteGenreFamille(TypeGenreFamilles genre) { return NomGenreFamille(genre); }
+
+uint32_t IdentElementDuGenre(TypeGenreFamilles genre, uint32_t numero) {
+  TNetXi* table = TableDeBase(BaseCourante(), DonneeDuGenreFamille(genre));
+  return table ? table->IdentDeNumero(numero) : 0;
+}
+
+uint32_t NumeroElementDuGenre(TypeGenreFamilles genre, uint32_t ident) {
+  TNetXi* table = TableDeBase(BaseCourante(), DonneeDuGenreFamille(genre));
+  return table && ident != 0 ? table->NumeroDIdent(ident) : 0;
+}
+
+void EcrireNumeroEtGenreFamille(IFormatter* formateur, const TNumeroEtGenreFamille& element) {
+  formateur->EcrireCardinal(IdentElementDuGenre(element.Genre, element.Numero));
+  formateur->EcrireCardinal(uint32_t(element.Genre));
+}
+
+void LireNumeroEtGenreFamille(IFormatter* formateur, TNumeroEtGenreFamille& element) {
+  uint32_t ident = 0, genre = 0;
+  formateur->LireCardinal(ident);
+  formateur->LireCardinal(genre);
+  element.Genre = TypeGenreFamilles(genre < NombreGenresFamilles ? genre : 0);
+  element.Numero = NumeroElementDuGenre(element.Genre, ident);
+}
+
+void EcrireTableauNumerosEtGenreFamille(IFormatter* formateur, const TTableauNumerosEtGenreFamille& elements) {
+  const int32_t nombre = elements.Numeros ? elements.Numeros->GetNombreElements() : 0;
+  formateur->EcrireInteger(nombre);
+  formateur->EcrireBoolean(elements.Numeros && elements.Numeros->DoublonsAutorises());
+  formateur->EcrireBoolean(elements.Numeros && elements.Numeros->ToujoursTrie());
+  formateur->EcrireCardinal(uint32_t(elements.Genre));
+  for (int32_t i = 0; i < nombre; ++i)
+    formateur->EcrireCardinal(IdentElementDuGenre(elements.Genre, elements.Numeros->Element(i)));
+}
+
+void LireTableauNumerosEtGenreFamille(IFormatter* formateur, TTableauNumerosEtGenreFamille& elements) {
+  int32_t nombre = 0;
+  bool doublons = false, trie = false;
+  uint32_t genre = 0;
+  formateur->LireInteger(nombre);
+  formateur->LireBoolean(doublons);
+  formateur->LireBoolean(trie);
+  formateur->LireCardinal(genre);
+  // Each element takes at least 4 bytes: a count beyond what remains is a
+  // damaged stream, refused before the array is sized for it.
+  if (nombre < 0 || int64_t(nombre) * 4 > OctetsRestants(formateur))
+    throw EReadError(Flux_RS_ErreurLecture.Texte());
+  elements.Genre = TypeGenreFamilles(genre < NombreGenresFamilles ? genre : 0);
+  TArrayOfNumero* numeros = TArrayOfNumero::Create(doublons, trie);
+  TPossede<TArrayOfNumero> garde(numeros);
+  numeros->SetTaille(nombre);
+  for (int32_t i = 0; i < nombre; ++i) {
+    uint32_t ident = 0;
+    formateur->LireCardinal(ident);
+    numeros->Ajouter(NumeroElementDuGenre(elements.Genre, ident));
+  }
+  Detruire(elements.Numeros);
+  elements.Numeros = garde.release();
+}
+
+void ConvertirRelationsFamilleAvant6(const TypeVersion& version) {
+  TNetXi* table = BaseCourante() ? BaseCourante()->TableParNom("RELATIONFAMILLE") : nullptr;
+  if (!XiRelationFamille || !table || !EstAnterieureA(version, {6, 0, 6})) return;
+  TCardinalDynArray relations;
+  RelationsDesFamillesDuGenre(GF_Classes, relations);
+  TypeRelationFamilleXi r;
+  for (uint32_t n : relations) {
+    if (!LireEnregistrement(XiRelationFamille, n, &r, sizeof r)) continue;
+    if (r.Genre != GF_Classes || GenreRessource(r.Element) != TypeGenreRessource::Classe) continue;
+    TCardinalDynArray parties;
+    TClasse::TDEtOptionsDeLaClasse(r.Element, parties);
+    for (uint32_t partie : parties) {
+      if (RelationDeLElementDansLaSousFamille(r.SousFamille, partie, GF_Classes) != 0) continue;
+      // Made as internal processing, as every article the reading adds: no
+      // user's missing right may leave the parts outside their class's
+      // sub-family. A refusal leaves the part as it was.
+      TypeRelationFamilleXi nouvelle{};
+      nouvelle.Element = partie;
+      nouvelle.Genre = GF_Classes;
+      nouvelle.Famille = r.Famille;
+      nouvelle.SousFamille = r.SousFamille;
+      CreerArticleInterne(table, &nouvelle);
+    }
+  }
+}
+
+}  // namespace vt

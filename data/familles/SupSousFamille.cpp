@@ -1,0 +1,290 @@
+#include "data/familles/SupSousFamille.h"
+
+#include <algorithm>
+
+#include "data/commun/PortsTables.h"
+#include "data/familles/SupRelationFamille.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiSousFamille = nullptr;
+
+namespace {
+constexpr const char* NomsCFA[] = {"T1", "T2", "T3", "A1", "A2"};
+
+TNetXi* TableSousFamilles() {
+  TNetBase* base = BaseCourante();
+  return base ? base->TableParNom("SOUSFAMILLE") : nullptr;
+}
+
+// The sub-families of a family in name order (index 3 from the family).
+TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
+  TCardinalDynArray numeros;
+  if (!XiSousFamille) return numeros;
+  TypeSousFamilleXi cle{}, s{};
+  cle.Famille = famille;
+  TOldXi& objet = ObjetXi(XiSousFamille);
+  TIndexXi* index = objet.Index(IndexSousFamilleNom);
+  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
+    const uint32_t numero = XiLireRang(XiSousFamille, IndexSousFamilleNom, rang, &s);
+    if (numero == 0 || s.Famille != famille) break;
+    numeros.push_back(numero);
+  }
+  return numeros;
+}
+}  // namespace
+
+const TClasseNetXi& TNetSousFamille::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetSousFamilleAvant7_0_0>}}, ReferenceClasse());
+}
+
+TNetXi* TNetSousFamille::TableFamilles() const { return Base() ? Base()->TableParNom("FAMILLE") : nullptr; }
+
+void TNetSousFamille::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurFamilleDeSousFamille>());
+}
+
+void TNetSousFamille::DeclarerIndex() {
+  TypeSousFamilleXi& s = *static_cast<TypeSousFamilleXi*>(Xi());
+  XiDeclarerIndex(Xi(), IndexSousFamilleNom, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexSousFamilleNom, 1, &s.Famille, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexSousFamilleNom, 2, &s.Nom, sizeof(TypeChaineCourte30),
+                       ComparerChainesCourtesSansCasse);
+}
+
+IPtr<IResultat> TNetSousFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& st = *static_cast<const TypeSousFamilleStocke*>(stocke);
+  auto& s = *static_cast<TypeSousFamilleXi*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* familles = TableFamilles();
+  s.Ident = st.Ident;
+  s.Famille = familles ? familles->ConvertirIdentEnNumero(st.IdentFamille, true, 0, false, erreur, this) : 0;
+  s.Nom = st.Nom;
+  return erreur;
+}
+
+IPtr<IResultat> TNetSousFamille::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& s = *static_cast<const TypeSousFamilleXi*>(xi);
+  auto& st = *static_cast<TypeSousFamilleStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* familles = TableFamilles();
+  st.Ident = s.Ident;
+  st.IdentFamille = familles ? familles->ConvertirNumeroEnIdent(s.Famille, true, 0, false, erreur, this) : 0;
+  st.Nom = s.Nom;
+  return erreur;
+}
+
+void TNetSousFamille::ApresLecture() {
+  if (!XiSousFamille || !ModeCFAActif()) return;
+  const uint32_t cfa = NumeroFamilleParNomEtGenre(TypeChaineCourte30::De(NomFamilleCFA), GF_Matieres);
+  if (cfa == 0) return;
+  for (const char* nom : NomsCFA) {
+    TypeSousFamilleXi s;
+    InitialiserSousFamille(s);
+    s.Famille = cfa;
+    s.Nom = TypeChaineCourte30::De(nom);
+    // The name index refuses a year the family already holds.
+    CreerArticleInterne(this, &s);
+  }
+  XiLire(XiSousFamille, 0);
+}
+
+bool TNetSousFamille::EstArticleParDefaut(const void* xi) {
+  const auto& s = *static_cast<const TypeSousFamilleXi*>(xi);
+  TNetXi* familles = TableFamilles();
+  if (!familles || !familles->NumeroEstArticleParDefaut(s.Famille)) return false;
+  const std::string nom = s.Nom.Texte();
+  return std::any_of(std::begin(NomsCFA), std::end(NomsCFA), [&](const char* n) { return nom == n; });
+}
+
+bool TNetSousFamille::NumeroEstArticleParDefaut(uint32_t numero) {
+  TypeSousFamilleXi s;
+  if (!LireEnregistrement(Xi(), numero, &s, sizeof s)) return false;
+  return EstArticleParDefaut(&s);
+}
+
+bool TNetSousFamille::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_SOUSFAMILLE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 30);
+  auto* famille = AjouterColonne<TStructureChampReference>(t, true, "IDENTFAMILLE");
+  DefinirClePrimaire(t, "PK_VLT_SOUSFAMILLE", {ident});
+  AjouterCleEtrangere(t, "FK_SOUSFAMILLEFAMILLE", famille, "FAMILLE");
+  AjouterIndexUnique(t, "IX_VLT_SOUSFAMILLE", {nom, famille});
+  return true;
+}
+
+void TNetSousFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& s = *reinterpret_cast<const TypeSousFamilleStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+}
+
+IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& a = *static_cast<const TypeSousFamilleAncienne*>(stocke);
+  auto& s = *static_cast<TypeSousFamilleXi*>(xi);
+  s.Ident = NouvelIdent();
+  ChaineDepuisOctets(s.Nom, stocke, 4, sizeof(TypeChaineCourte15));
+  auto* familles = dynamic_cast<TNetXiVT*>(TableFamilles());
+  s.Famille = familles ? familles->ResoudrePosition(a.PositionFamille, true, 0, false, this) : 0;
+  if (s.Famille != 0) return nullptr;
+  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.PositionFamille}));
+}
+
+IPtr<IResultat> TVerificateurFamilleDeSousFamille::VerifierArticle(TOptionsVerificationArticle*) {
+  TNetXi* familles = Base() ? Base()->TableParNom("FAMILLE") : nullptr;
+  const uint32_t famille = static_cast<const TypeSousFamilleXi*>(Table->Xi())->Famille;
+  if (familles && familles->ArticleExiste(famille)) return nullptr;
+  return CreerErreur(SupSousFamille_RS_Famille.Texte());
+}
+
+bool TSousFamille::Lire(uint32_t numero, TypeSousFamilleXi& tampon) {
+  return LireEnregistrement(XiSousFamille, numero, &tampon, sizeof tampon);
+}
+
+void InitialiserSousFamille(TypeSousFamilleXi& sousFamille) { sousFamille = TypeSousFamilleXi{}; }
+
+void EmpilerPositionSousFamille() {
+  if (XiSousFamille) XiEmpiler(XiSousFamille);
+}
+void DepilerPositionSousFamille() {
+  if (XiSousFamille) XiDepiler(XiSousFamille);
+}
+
+uint32_t FamilleDeLaSousFamille(uint32_t sousFamille) {
+  TypeSousFamilleXi s;
+  return TSousFamille::Lire(sousFamille, s) ? s.Famille : 0;
+}
+
+bool NomSousFamille(uint32_t sousFamille, TypeChaineCourte30& nom) {
+  TypeSousFamilleXi s;
+  const bool trouve = TSousFamille::Lire(sousFamille, s);
+  nom = trouve ? s.Nom : TypeChaineCourte30{};
+  return trouve;
+}
+
+uint32_t SousFamillesDeLaFamille(uint32_t famille, TArrayOfNumero* sousFamilles) {
+  if (!sousFamilles) return 0;
+  sousFamilles->Vider();
+  for (uint32_t n : ListeDeLaFamille(famille)) sousFamilles->Ajouter(n);
+  return uint32_t(sousFamilles->GetNombreElements());
+}
+
+bool AllerASousFamilleDeNom(const TypeChaineCourte30& nom, uint32_t famille) {
+  if (!XiSousFamille) return false;
+  SousFamilleCourante().Famille = famille;
+  SousFamilleCourante().Nom = nom;
+  return ChercherExact(XiSousFamille, IndexSousFamilleNom);
+}
+
+uint32_t NumeroSousFamilleDeNom(const TypeChaineCourte30& nom, uint32_t famille) {
+  if (!XiSousFamille) return 0;
+  TypeSousFamilleXi cle{}, s{};
+  cle.Famille = famille;
+  cle.Nom = nom;
+  const uint32_t numero = PremierNonInferieur(XiSousFamille, IndexSousFamilleNom, &cle, &s);
+  return numero != 0 && s.Famille == famille && Egal(s.Nom, nom) ? numero : 0;
+}
+
+bool AllerAuRangSousFamille(uint32_t rang, uint32_t famille) {
+  const TCardinalDynArray liste = ListeDeLaFamille(famille);
+  if (liste.empty()) return false;
+  const uint32_t numero = liste[std::min<size_t>(std::max<uint32_t>(rang, 1), liste.size()) - 1];
+  return XiLire(XiSousFamille, numero) && SousFamilleCourante().Famille == famille;
+}
+
+uint32_t NumeroSousFamilleAuRang(uint32_t rang, uint32_t famille) {
+  const TCardinalDynArray liste = ListeDeLaFamille(famille);
+  if (liste.empty()) return 0;
+  return liste[std::min<size_t>(std::max<uint32_t>(rang, 1), liste.size()) - 1];
+}
+
+uint32_t RangSousFamille(uint32_t sousFamille) {
+  const TCardinalDynArray liste = ListeDeLaFamille(FamilleDeLaSousFamille(sousFamille));
+  const auto it = std::find(liste.begin(), liste.end(), sousFamille);
+  return it == liste.end() ? 0 : uint32_t(it - liste.begin()) + 1;
+}
+
+bool ParcourirSousFamillesDeLaFamille(uint32_t famille, const TypeRoutineParcours& routine, void* donnees,
+                                      bool sauver) {
+  if (!XiSousFamille) return false;
+  if (sauver) XiEmpiler(XiSousFamille);
+  // The list is taken first, so that the routine may delete what it is given.
+  bool arret = false;
+  for (uint32_t numero : ListeDeLaFamille(famille)) {
+    if (!XiLire(XiSousFamille, numero)) continue;
+    if ((arret = routine(donnees))) break;
+  }
+  if (sauver) XiDepiler(XiSousFamille);
+  return arret;
+}
+
+bool ParcourirSousFamillesDeLaFamilleCourante(const TypeRoutineParcours& routine, void* donnees, bool sauver) {
+  if (!XiFamille) return false;
+  return ParcourirSousFamillesDeLaFamille(XiArticleCourant(XiFamille), routine, donnees, sauver);
+}
+
+uint32_t NombreSousFamillesDeLaFamilleCourante() {
+  return XiFamille ? uint32_t(ListeDeLaFamille(XiArticleCourant(XiFamille)).size()) : 0;
+}
+
+uint32_t NombreSousFamillesDeLaFamille(uint32_t famille) {
+  if (!XiFamille || !XiExiste(XiFamille, famille)) return 0;
+  return uint32_t(ListeDeLaFamille(famille).size());
+}
+
+uint32_t NombreSousFamillesDuGenre(TypeGenreFamilles genre) {
+  uint32_t total = 0;
+  ParcourirFamillesDuGenre(genre, [&](void*) { total += NombreSousFamillesDeLaFamilleCourante(); return false; },
+                           nullptr, true);
+  return total;
+}
+
+uint32_t NombreMaxSousFamillesDuGenre(TypeGenreFamilles genre) {
+  uint32_t maximum = 0;
+  ParcourirFamillesDuGenre(
+      genre, [&](void*) { maximum = std::max(maximum, NombreSousFamillesDeLaFamilleCourante()); return false; },
+      nullptr, true);
+  return maximum;
+}
+
+bool SousFamilleCouranteUtilisee() {
+  if (!XiSousFamille) return false;
+  TNetXi* table = TableSousFamilles();
+  if (table && table->EstArticleParDefaut(XiSousFamille)) return true;
+  const uint32_t numero = XiArticleCourant(XiSousFamille);
+  TPossede<TArrayOfNumero> relations(TArrayOfNumero::Create(false, false));
+  if (RelationsDeLaSousFamille(numero, relations.get()) != 0) return true;
+  return ArticleReferenceAilleurs("SOUSFAMILLE", numero, "DEMRESERVATIONFAMILLE");
+}
+
+bool SousFamilleUtilisee(uint32_t sousFamille) {
+  if (!XiSousFamille) return false;
+  TPositionXi position(XiSousFamille);
+  if (!XiLire(XiSousFamille, sousFamille)) return false;
+  return SousFamilleCouranteUtilisee();
+}
+
+bool SousFamillesCorrespondent(const TCardinalDynArray& a, const TCardinalDynArray& b, bool toutes) {
+  if (b.empty()) return true;
+  if (a.empty()) return false;
+  const auto dansA = [&](uint32_t n) { return std::find(a.begin(), a.end(), n) != a.end(); };
+  return toutes ? std::all_of(b.begin(), b.end(), dansA) : std::any_of(b.begin(), b.end(), dansA);
+}
+
+bool SousFamillesRessourceCorrespondent(uint32_t ressource, const TCardinalDynArray& sousFamilles, bool toutes) {
+  TCardinalDynArray siennes;
+  SousFamillesDeLElement(ressource, GenreFamilleDuGenreRessource(GenreRessource(ressource)), siennes);
+  return SousFamillesCorrespondent(siennes, sousFamilles, toutes);
+}
+
+}  // namespace vt

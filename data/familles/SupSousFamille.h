@@ -1,0 +1,111 @@
+#pragma once
+// Sub-families: the named values of a family. Two sub-families of one family
+// never share a name whatever its case; in the apprenticeship-centre mode
+// the family "CFA" carries the five fixed years "T1", "T2", "T3", "A1", "A2".
+
+#include <cstdint>
+#include <string>
+
+#include "data/familles/SupFamille.h"
+#include "database/verification/VerificationArticles.h"
+
+namespace vt {
+
+inline const TChaineRessource SupSousFamille_RS_Famille{"SupSousFamille_RS_Famille", "NumeroFamille incorrect"};
+
+#pragma pack(push, 1)
+struct TypeSousFamilleStocke {
+  uint32_t Ident;
+  uint32_t IdentFamille;
+  TypeChaineCourte30 Nom;
+};
+struct TypeSousFamilleXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Famille;  // record number of the family table
+  TypeChaineCourte30 Nom;
+};
+// Files before 6.0.99: the family's file position, then 15 characters.
+struct TypeSousFamilleAncienne {
+  uint32_t PositionFamille;
+  TypeChaineCourte15 Nom;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeSousFamilleStocke) == 39 && sizeof(TypeSousFamilleXi) == 43 &&
+              sizeof(TypeSousFamilleAncienne) == 20);
+
+inline constexpr int32_t IndexSousFamilleNom = 3;
+
+extern void* XiSousFamille;
+inline TypeSousFamilleXi& SousFamilleCourante() { return *static_cast<TypeSousFamilleXi*>(XiSousFamille); }
+
+class TNetSousFamille : public TNetXiVT {
+  VT_CLASSE(TNetSousFamille, TNetXiVT)
+ public:
+  TNetSousFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  void Vider() override;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeSousFamilleStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeSousFamilleXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  void ApresLecture() override;
+  bool EstArticleParDefaut(const void* xi) override;
+  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+ protected:
+  TNetXi* TableFamilles() const;
+};
+
+class TNetSousFamilleAvant7_0_0 : public TNetSousFamille {
+  VT_CLASSE(TNetSousFamilleAvant7_0_0, TNetSousFamille)
+ public:
+  using TNetSousFamille::TNetSousFamille;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeSousFamilleAncienne); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+// The family must exist; the correction deletes the sub-family.
+class TVerificateurFamilleDeSousFamille : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurFamilleDeSousFamille, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+struct TSousFamille {
+  static bool Lire(uint32_t numero, TypeSousFamilleXi& tampon);
+};
+
+void InitialiserSousFamille(TypeSousFamilleXi& sousFamille);
+void EmpilerPositionSousFamille();
+void DepilerPositionSousFamille();
+uint32_t FamilleDeLaSousFamille(uint32_t sousFamille);
+bool NomSousFamille(uint32_t sousFamille, TypeChaineCourte30& nom);
+uint32_t SousFamillesDeLaFamille(uint32_t famille, TArrayOfNumero* sousFamilles);
+// Index search: the name compared without case.
+bool AllerASousFamilleDeNom(const TypeChaineCourte30& nom, uint32_t famille);
+// The name compared exactly, case included.
+uint32_t NumeroSousFamilleDeNom(const TypeChaineCourte30& nom, uint32_t famille);
+bool AllerAuRangSousFamille(uint32_t rang, uint32_t famille);
+uint32_t NumeroSousFamilleAuRang(uint32_t rang, uint32_t famille);
+uint32_t RangSousFamille(uint32_t sousFamille);
+bool ParcourirSousFamillesDeLaFamille(uint32_t famille, const TypeRoutineParcours& routine, void* donnees,
+                                      bool sauver);
+bool ParcourirSousFamillesDeLaFamilleCourante(const TypeRoutineParcours& routine, void* donnees, bool sauver);
+uint32_t NombreSousFamillesDeLaFamilleCourante();
+uint32_t NombreSousFamillesDeLaFamille(uint32_t famille);
+uint32_t NombreSousFamillesDuGenre(TypeGenreFamilles genre);
+uint32_t NombreMaxSousFamillesDuGenre(TypeGenreFamilles genre);
+bool SousFamilleCouranteUtilisee();
+bool SousFamilleUtilisee(uint32_t sousFamille);
+bool SousFamillesCorrespondent(const TCardinalDynArray& a, const TCardinalDynArray& b, bool toutes);
+bool SousFamillesRessourceCorrespondent(uint32_t ressource, const TCardinalDynArray& sousFamilles, bool toutes);
+
+}  // namespace vt

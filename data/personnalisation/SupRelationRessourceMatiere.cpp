@@ -1,0 +1,313 @@
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
+
+#include "base/product/RegistresProduit.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiRelationRessourceMatiere = nullptr;
+
+namespace {
+using G = TypeGenreRessource;
+using TypeLien = TypeRelationRessourceMatiereXi;
+
+TNetXi* TableDeBase(TNetBase* base, const char* donnee) { return base ? base->TableParNom(donnee) : nullptr; }
+
+TLecteurCoursMatierePerso& LecteurCours() {
+  static TLecteurCoursMatierePerso lecteur;
+  return lecteur;
+}
+
+template <class F>
+TCardinalDynArray Plage(int32_t k, const TypeLien& cle, F&& garder) {
+  TCardinalDynArray numeros;
+  if (!XiRelationRessourceMatiere) return numeros;
+  TOldXi& objet = ObjetXi(XiRelationRessourceMatiere);
+  TIndexXi* index = objet.Index(k);
+  TypeLien l{};
+  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
+    const uint32_t numero = XiLireRang(XiRelationRessourceMatiere, k, rang, &l);
+    if (numero == 0 || !garder(l)) break;
+    numeros.push_back(numero);
+  }
+  return numeros;
+}
+
+bool EstClasseTDOuOption(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
+}  // namespace
+
+const TClasseNetXi& TNetRelationRessourceMatiere::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceMatiereAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+TNetXi* TNetRelationRessourceMatiere::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
+
+void TNetRelationRessourceMatiere::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurRessourceEtMatiere>());
+}
+
+void TNetRelationRessourceMatiere::DeclarerIndex() {
+  auto& l = *static_cast<TypeLien*>(Xi());
+  void* xi = Xi();
+  auto champ = [&](int32_t k, uint32_t rang, const void* adresse, uint32_t taille) {
+    XiDeclarerChampIndex(xi, k, rang, adresse, taille, taille == 1 ? ComparerByte : ComparerCardinal);
+  };
+  XiDeclarerIndex(xi, IndexPersoRessource, 3, true);
+  champ(IndexPersoRessource, 1, &l.Genre, 1);
+  champ(IndexPersoRessource, 2, &l.Ressource, 4);
+  champ(IndexPersoRessource, 3, &l.Matiere, 4);
+  XiDeclarerIndex(xi, IndexPersoMatiere, 3, false);
+  champ(IndexPersoMatiere, 1, &l.Matiere, 4);
+  champ(IndexPersoMatiere, 2, &l.Genre, 1);
+  champ(IndexPersoMatiere, 3, &l.Ressource, 4);
+  XiDeclarerIndex(xi, IndexPersoGenre, 2, false);
+  champ(IndexPersoGenre, 1, &l.Genre, 1);
+  champ(IndexPersoGenre, 2, &l.Matiere, 4);
+  XiDeclarerIndex(xi, IndexPersoMatierePerso, 3, false);
+  champ(IndexPersoMatierePerso, 1, &l.MatierePerso, 4);
+  champ(IndexPersoMatierePerso, 2, &l.Genre, 1);
+  champ(IndexPersoMatierePerso, 3, &l.Ressource, 4);
+  XiDeclarerIndex(xi, IndexPersoMatiereSeule, 1, false);
+  champ(IndexPersoMatiereSeule, 1, &l.Matiere, 4);
+}
+
+IPtr<IResultat> TNetRelationRessourceMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeRelationRessourceMatiereStocke*>(stocke);
+  auto& l = *static_cast<TypeLien*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* ressources = TableDe("RESSOURCE");
+  TNetXi* matieres = TableDe("MATIERE");
+  l.Ident = s.Ident;
+  l.Genre = s.Genre;
+  l.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
+  l.Matiere = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere, true, 0, false, erreur, this) : 0;
+  l.MatierePerso = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatierePerso, false, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+IPtr<IResultat> TNetRelationRessourceMatiere::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& l = *static_cast<const TypeLien*>(xi);
+  auto& s = *static_cast<TypeRelationRessourceMatiereStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* ressources = TableDe("RESSOURCE");
+  TNetXi* matieres = TableDe("MATIERE");
+  s.Ident = l.Ident;
+  s.Genre = l.Genre;
+  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(l.Ressource, true, 0, false, erreur, this) : 0;
+  s.IdentMatiere = matieres ? matieres->ConvertirNumeroEnIdent(l.Matiere, true, 0, false, erreur, this) : 0;
+  s.IdentMatierePerso = matieres ? matieres->ConvertirNumeroEnIdent(l.MatierePerso, false, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_RELATIONRESSOURCEMATIERE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* genre = AjouterColonne<TStructureChampChaine>(t, true, "GENRERESSOURCE", 50);
+  auto* ressource = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE");
+  auto* matiere = AjouterColonne<TStructureChampReference>(t, true, "IDENTMATIERE");
+  auto* perso = AjouterColonne<TStructureChampReference>(t, false, "IDENTMATIEREPERSO");
+  DefinirClePrimaire(t, "PK_VLT_RELATIONRESSMATIERE", {ident});
+  AjouterCleEtrangere(t, "FK_RELATIONRESSMATIERERESS", ressource, "RESSOURCE");
+  AjouterCleEtrangere(t, "FK_RELATIONRESSMATIEREMATIERE", matiere, "MATIERE");
+  AjouterCleEtrangere(t, "FK_RELATIONRESSMATIEREMATPERS", perso, "MATIERE");
+  AjouterIndexUnique(t, "IX_VLT_RELATIONRESSMATIERE", {genre, ressource, matiere});
+  return true;
+}
+
+void TNetRelationRessourceMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& s = *reinterpret_cast<const TypeRelationRessourceMatiereStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+  ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
+  ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
+}
+
+IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& o = *static_cast<const TypeRelationRessourceMatiereAncienne*>(stocke);
+  auto& l = *static_cast<TypeLien*>(xi);
+  l.Ident = NouvelIdent();
+  l.Genre = G(o.Genre);
+  auto resoudre = [&](const char* donnee, uint32_t position) -> uint32_t {
+    auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
+    return table ? table->ResoudrePosition(position, true, 0, false, this) : 0;
+  };
+  l.Ressource = resoudre("RESSOURCE", o.PositionRessource);
+  l.Matiere = resoudre("MATIERE", o.PositionMatiere);
+  l.MatierePerso = 0;
+  if (l.Ressource != 0 && l.Matiere != 0) return nullptr;
+  return NouvelleErreur(
+      Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), l.Ressource == 0 ? o.PositionRessource : o.PositionMatiere}));
+}
+
+IPtr<IResultat> TVerificateurRessourceEtMatiere::VerifierArticle(TOptionsVerificationArticle*) {
+  const auto& l = *static_cast<const TypeLien*>(Table->Xi());
+  TNetXi* matieres = TableDeBase(Base(), "MATIERE");
+  if (!matieres || !matieres->ArticleExiste(l.Matiere)) return CreerErreur(SupRelationRessourceMatiere_RS_Matiere.Texte());
+  TNetXi* ressources = TableDeBase(Base(), "RESSOURCE");
+  if (!ressources || !ressources->ArticleExiste(l.Ressource))
+    return CreerErreur(SupRelationRessourceMatiere_RS_Ressource.Texte());
+  return nullptr;
+}
+
+void InstallerLecteurCoursMatierePerso(TLecteurCoursMatierePerso lecteur) { LecteurCours() = std::move(lecteur); }
+
+uint32_t TRelationRessourceMatiere::MatierePerso(uint32_t ressource, uint32_t matiere, bool repli) {
+  TypeLien l;
+  if (LireRelationRessourceMatiere(TRessource::Genre(ressource), ressource, matiere, l) != 0) return l.MatierePerso;
+  return repli ? matiere : 0;
+}
+
+uint32_t TRelationRessourceMatiere::MatiereDuCoursPourRessource(bool pourEleve, uint32_t qui, uint64_t domaine,
+                                                                uint32_t cours) {
+  TypeCoursPourMatierePerso c;
+  if (!LecteurCours() || !LecteurCours()(cours, c)) return 0;
+  const uint32_t s = c.matiere;
+  if (!pourEleve) return EstClasseTDOuOption(TRessource::Genre(qui)) ? MatierePerso(qui, s, true) : s;
+  bool trouve = false;
+  uint32_t reponse = 0;
+  for (const auto& [ressource, semaines] : c.ressources) {
+    if (SemainesVides(semaines & domaine) || !TRessource::Existe(ressource)) continue;
+    const G genre = TRessource::Genre(ressource);
+    if (!EstClasseTDOuOption(genre)) continue;
+    const bool membre = (genre == G::Classe && EleveDansLaClasse(qui, ressource)) || EleveDansLaPartie(qui, ressource);
+    if (!membre) continue;
+    const uint32_t p = MatierePerso(ressource, s, true);
+    if (!trouve) {
+      trouve = true;
+      reponse = p;
+    } else if (p != reponse) {
+      // The student sees the course through several resources that show it
+      // differently: his first resource decides.
+      return MatierePerso(PremiereRessourceDeLEleve(qui), s, true);
+    }
+  }
+  return reponse;
+}
+
+void EnregistrerTableRelationRessourceMatiere() {
+  EnregistrerClasseTable("RELATIONRESSOURCEMATIERE", TNetRelationRessourceMatiere::ReferenceClasse(),
+                         &XiRelationRessourceMatiere);
+}
+
+void InitialiserRelationRessourceMatiere(TypeLien& relation) { relation = TypeLien{}; }
+
+void EmpilerPositionRelationRessourceMatiere() {
+  if (XiRelationRessourceMatiere) XiEmpiler(XiRelationRessourceMatiere);
+}
+void DepilerPositionRelationRessourceMatiere() {
+  if (XiRelationRessourceMatiere) XiDepiler(XiRelationRessourceMatiere);
+}
+
+uint32_t LireRelationRessourceMatiere(G genre, uint32_t ressource, uint32_t matiere, TypeLien& relation) {
+  relation = TypeLien{};
+  if (!XiRelationRessourceMatiere) return 0;
+  TypeLien cle{};
+  cle.Genre = genre;
+  cle.Ressource = ressource;
+  cle.Matiere = matiere;
+  const uint32_t n = XiTrouverEgal(XiRelationRessourceMatiere, IndexPersoRessource, &cle);
+  if (n != 0) XiLireDans(XiRelationRessourceMatiere, n, &relation);
+  return n;
+}
+
+bool ChercherRelationRessourceMatiere(uint32_t matiere, G genre, uint32_t ressource) {
+  if (!XiRelationRessourceMatiere) return false;
+  TypeLien& l = RelationRessourceMatiereCourante();
+  l.Matiere = matiere;
+  l.Genre = genre;
+  l.Ressource = ressource;
+  return ChercherOuRevenir(XiRelationRessourceMatiere, IndexPersoMatiere);
+}
+
+bool ChercherRelationParMatierePerso(uint32_t matierePerso, G genre, uint32_t ressource) {
+  if (!XiRelationRessourceMatiere) return false;
+  TypeLien& l = RelationRessourceMatiereCourante();
+  l.MatierePerso = matierePerso;
+  l.Genre = genre;
+  l.Ressource = ressource;
+  return ChercherOuRevenir(XiRelationRessourceMatiere, IndexPersoMatierePerso);
+}
+
+bool ExisteRelationRessourceMatiere(uint32_t matiere, uint32_t ressource) {
+  TPositionXi position(XiRelationRessourceMatiere);
+  return ChercherRelationRessourceMatiere(matiere, TRessource::Genre(ressource), ressource);
+}
+
+bool ExisteRelationParMatierePerso(uint32_t matierePerso, uint32_t ressource) {
+  TPositionXi position(XiRelationRessourceMatiere);
+  return ChercherRelationParMatierePerso(matierePerso, TRessource::Genre(ressource), ressource);
+}
+
+uint32_t RelationsDeLaRessource(uint32_t ressource, TCardinalDynArray& relations) {
+  TypeLien cle{};
+  cle.Genre = TRessource::Genre(ressource);
+  cle.Ressource = ressource;
+  relations = Plage(IndexPersoRessource, cle,
+                    [&](const TypeLien& l) { return l.Genre == cle.Genre && l.Ressource == ressource; });
+  return uint32_t(relations.size());
+}
+
+void RelationsDeLaMatiere(uint32_t matiere, TCardinalDynArray& relations) {
+  TypeLien cle{};
+  cle.Matiere = matiere;
+  relations = Plage(IndexPersoMatiereSeule, cle, [&](const TypeLien& l) { return l.Matiere == matiere; });
+}
+
+uint32_t NombreRelationsDuGenre(G genre) {
+  TypeLien cle{};
+  cle.Genre = genre;
+  return uint32_t(Plage(IndexPersoGenre, cle, [&](const TypeLien& l) { return l.Genre == genre; }).size());
+}
+
+namespace {
+// Each link of the list made current with its subject or resource current in
+// its own table.
+bool ParcourirLiens(const TCardinalDynArray& liens, void* xiCible, bool matiere, const std::function<bool()>& routine) {
+  if (!XiRelationRessourceMatiere || !xiCible) return false;
+  TPositionXi position(XiRelationRessourceMatiere);
+  TPositionXi positionCible(xiCible);
+  for (uint32_t n : liens) {
+    if (!XiLire(XiRelationRessourceMatiere, n)) continue;
+    const TypeLien& l = RelationRessourceMatiereCourante();
+    if (XiLire(xiCible, matiere ? l.Matiere : l.Ressource) && routine()) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool ParcourirMatieresDeLaRessource(G genre, uint32_t ressource, const std::function<bool()>& routine) {
+  TypeLien cle{};
+  cle.Genre = genre;
+  cle.Ressource = ressource;
+  return ParcourirLiens(
+      Plage(IndexPersoRessource, cle, [&](const TypeLien& l) { return l.Genre == genre && l.Ressource == ressource; }),
+      XiMatiere, true, routine);
+}
+
+bool ParcourirRessourcesDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine) {
+  TypeLien cle{};
+  cle.Matiere = matiere;
+  return ParcourirLiens(Plage(IndexPersoMatiere, cle, [&](const TypeLien& l) { return l.Matiere == matiere; }),
+                        XiRessource, false, routine);
+}
+
+bool ParcourirMatieresDuGenre(G genre, const std::function<bool()>& routine) {
+  TypeLien cle{};
+  cle.Genre = genre;
+  return ParcourirLiens(Plage(IndexPersoGenre, cle, [&](const TypeLien& l) { return l.Genre == genre; }), XiMatiere,
+                        true, routine);
+}
+
+}  // namespace vt
