@@ -7,6 +7,7 @@
 #include "foundation/values/Tableaux.h"
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
+#include "services/impl/ServiceParametresTaches.h"
 #include "services/impl/ServiceParametresTemps.h"
 
 namespace vt {
@@ -45,6 +46,8 @@ void EnregistrerUnites() {
   EnregistrerResultatsBaseVT();
   EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
+  // The scheduled tasks and their service.
+  EnregistrerServiceParametresTaches();
 }
 
 void DeclarerCategoriesJournal() {
