@@ -8,6 +8,7 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTaches.h"
+#include "services/invocation/ChargementProxies.h"
 #include "services/impl/ServiceParametresTemps.h"
 
 namespace vt {
@@ -46,8 +47,10 @@ void EnregistrerUnites() {
   EnregistrerResultatsBaseVT();
   EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
-  // The scheduled tasks and their service.
+  // The scheduled tasks and their service; the classes of the invocation
+  // machinery (serialisers, method tables, orders) that streams name.
   EnregistrerServiceParametresTaches();
+  EnregistrerChargementProxies();
 }
 
 void DeclarerCategoriesJournal() {

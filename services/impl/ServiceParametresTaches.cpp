@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTaches.h"
+#include "services/invocation/InvocationServices.h"
 
 namespace vt {
 
@@ -24,7 +25,7 @@ TParametresParametresTaches* TServiceParametresTaches::ParametresTaches() {
 }
 
 void TServiceParametresTaches::RecenserServices() {
-  RecenserService(IServiceParametresTaches::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceParametresTaches::IID, TProxyAutoService::Pour<IServiceParametresTaches>());
 }
 
 void TServiceParametresTaches::ModifierParametresExportAutoSQL(const std::string& repertoire, bool actif,

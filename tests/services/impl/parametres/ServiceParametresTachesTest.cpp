@@ -1,4 +1,5 @@
 #include "services/impl/ServiceParametresTaches.h"
+#include "services/invocation/InvocationServices.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,22 @@ TEST_F(ServiceTaches, RefusAvantToutStockage) {
   service->ModifierParametresSauvegardeServeur(s.Active, s.Frequence, s.Repertoire, s.DateProchaine);
   EXPECT_ANY_THROW(service->ModifierParametresSauvegardeServeur(false, 2, "x", 1));
   EXPECT_TRUE(taches->SauvegardeServeur().Active);
+}
+
+TEST_F(ServiceTaches, AppelParLeProxyAutomatique) {
+  TListeProxiesServicesInvocables* liste = b.base->ListeProxiesServices();
+  auto* proxy = dynamic_cast<TProxyAutoService*>(liste->ProxyParService(IServiceParametresTaches::IID));
+  ASSERT_TRUE(proxy);
+  proxy->Invocateur = TNetInvocateurService::CreerInvocateur(nullptr, liste->IdentifiantReseau(), 0);
+  proxy->Appeler<&IServiceParametresTaches::ModifierParametresArchivageServeur>(false, TDateTime(0.5), uint32_t(9),
+                                                                               std::string("arch"), TDateTime(12), true);
+  EXPECT_TRUE(taches->ArchivageServeur().AvecFichierExterne);
+  EXPECT_EQ(taches->ArchivageServeur().NombreArchives, 9u);
+  proxy->Appeler<&IServiceParametresTaches::ModifierParametresImportASCII>(std::string(), true, FE_HeureFixe,
+                                                                          TDateTime(0.25), int32_t(-3));
+  EXPECT_EQ(taches->ImportASCII().Frequence, FE_HeureFixe);
+  EXPECT_EQ(taches->ImportASCII().Intervalle, -3);
+  proxy->Invocateur = nullptr;
 }
 
 TEST(ContratParametresTaches, Ordre) {
