@@ -5,6 +5,7 @@
 #include "foundation/values/Parametres.h"
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/Tableaux.h"
+#include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTaches.h"
@@ -51,6 +52,8 @@ void EnregistrerUnites() {
   // machinery (serialisers, method tables, orders) that streams name.
   EnregistrerServiceParametresTaches();
   EnregistrerChargementProxies();
+  // The processing after reading of the product base.
+  EnregistrerTraitementApresLecture();
 }
 
 void DeclarerCategoriesJournal() {

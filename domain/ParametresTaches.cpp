@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "base/creation/ParametrageCreation.h"
 #include "base/parametres/ModificationParametres.h"
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Jours.h"
@@ -677,6 +678,13 @@ void DemarrerOptionsDebugDeveloppeur(bool numeroMemoCours) {
 }
 
 void EnregistrerParametresTaches() {
+  // A new base takes the backup and archive folders of its chosen name.
+  AbonnerCreationBase([](TNetBase& base, const TSupParametrageCreationBase& creation) {
+    if (TParametresParametresTaches* taches = ParametresTachesDe(&base)) {
+      taches->InitialiserSauvegardeEtArchivage(creation.NomFichier);
+      taches->InitialiserSauvegardeAutomatique(creation.NomFichier);
+    }
+  });
   EnregistrerFabriqueParametres("TParametresParametresTaches", [](TNetBase* base) -> TParametresBase* {
     return Nouveau<TParametresParametresTaches>(base);
   });
