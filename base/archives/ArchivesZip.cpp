@@ -112,6 +112,30 @@ std::string ExtensionDe(const std::string& nom) { return fs::path(nom).extension
 
 }  // namespace
 
+namespace {
+
+// A base file on disk and the files named like it (less the excluded extensions).
+void AjouterFichierEtCompagnons(TCompresseurLibZip& archive, const std::string& nomBase) {
+  archive.AjouterFichier(nomBase);
+  const std::vector<std::string> exclues = TNetBase::ExtensionsNonCopiees();
+  const fs::path base(nomBase);
+  std::error_code erreur;
+  for (const auto& entree : fs::directory_iterator(base.parent_path().empty() ? "." : base.parent_path(), erreur)) {
+    const fs::path& p = entree.path();
+    if (!entree.is_regular_file() || p.stem() != base.stem() || p == base) continue;
+    const std::string ext = Minuscules(p.extension().string());
+    if (std::find(exclues.begin(), exclues.end(), ext) != exclues.end()) continue;
+    archive.AjouterFichier(p.string());
+  }
+}
+
+TPortsAssistance& PortsAssistance() {
+  static TPortsAssistance ports;
+  return ports;
+}
+
+}  // namespace
+
 // ---- TCompresseurLibZip ------------------------------------------------------------------------
 
 TCompresseurLibZip::~TCompresseurLibZip() {
@@ -267,17 +291,7 @@ bool ArchiverBase(TNetBase* baseOuverte, const std::string& nomBase, const TOpti
                 ArchivesZip_EcrZipArchivageImpossible.Texte());
         return;
       }
-      archive->AjouterFichier(nomBase);
-      const std::vector<std::string> exclues = TNetBase::ExtensionsNonCopiees();
-      const fs::path base(nomBase);
-      std::error_code erreur;
-      for (const auto& entree : fs::directory_iterator(base.parent_path().empty() ? "." : base.parent_path(), erreur)) {
-        const fs::path& p = entree.path();
-        if (!entree.is_regular_file() || p.stem() != base.stem() || p == base) continue;
-        const std::string ext = Minuscules(p.extension().string());
-        if (std::find(exclues.begin(), exclues.end(), ext) != exclues.end()) continue;
-        archive->AjouterFichier(p.string());
-      }
+      AjouterFichierEtCompagnons(*archive, nomBase);
     }
     // The external folders, with their paths below the base's folder.
     const fs::path base(nomBase);
@@ -371,6 +385,67 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
       fs::rename(temporaire, destination);
     }
   }, uint32_t(noms.size()));
+}
+
+// ---- Support request -----------------------------------------------------------------------------
+
+bool CompacterBase(TCourrierAssistance& courrier, TNetBase* baseOuverte) {
+  const fs::path base(courrier.NomFichierBase);
+  const std::string archive =
+      (fs::path(courrier.DossierPieceJointe) / (NomEnAscii(base.stem().string()) + ".zip")).string();
+  courrier.PieceJointe.clear();
+  try {
+    std::error_code erreur;
+    fs::remove(archive, erreur);
+    TPossede<TCompresseurLibZip> zip(Nouveau<TCompresseurLibZip>(archive));
+    if (baseOuverte) {
+      baseOuverte->AjouterBaseAuZip(*zip, TNetBase::ExtensionsNonCopiees(), true);
+    } else {
+      if (FichierUtiliseParAutreProgramme(courrier.NomFichierBase)) {
+        Message(ArchivesZip_EcrAffEnvoiBaseAssistanceBaseEnCoursDUtilisation.Texte(),
+                ArchivesZip_EcrZipArchivageImpossible.Texte());
+        return false;
+      }
+      AjouterFichierEtCompagnons(*zip, courrier.NomFichierBase);
+    }
+    zip->Enregistrer();
+    courrier.PieceJointe = zip->NomArchive();
+    return true;
+  } catch (Exception&) {
+    courrier.PieceJointe.clear();
+    return false;
+  }
+}
+
+void InstallerPortsAssistance(TPortsAssistance ports) { PortsAssistance() = std::move(ports); }
+
+bool EnvoyerBaseAuServiceAssistance() {
+  TPortsAssistance& p = PortsAssistance();
+  if (!p.TesterConnexion || !p.SaisirCourrier || !p.Envoyer) return false;
+  while (!p.TesterConnexion())
+    if (!p.ParametrerConnexionInternet || !p.ParametrerConnexionInternet()) return false;
+  TCourrierAssistance courrier;
+  std::error_code erreur;
+  courrier.NomFichierBase = p.FichierBaseOuverte ? p.FichierBaseOuverte() : std::string();
+  if (!courrier.NomFichierBase.empty() && fs::exists(courrier.NomFichierBase, erreur)) {
+    courrier.NomEtablissement = p.NomEtablissement ? p.NomEtablissement() : std::string();
+  } else {
+    courrier.NomFichierBase.clear();
+  }
+  if (!p.SaisirCourrier(courrier)) return false;
+  if (courrier.AvecBase && fs::exists(courrier.NomFichierBase, erreur)) {
+    TNetBase* ouverte = nullptr;
+    if (p.FichierBaseOuverte && courrier.NomFichierBase == p.FichierBaseOuverte()) {
+      if (p.BaseOuverteModifiee && p.BaseOuverteModifiee() &&
+          Question(ArchivesZip_EcrAffEnvoiBaseAssistanceVoulezVousEnregistrerBase.Texte()) && p.EnregistrerBaseOuverte)
+        p.EnregistrerBaseOuverte();
+      ouverte = p.BaseOuverte ? p.BaseOuverte() : nullptr;
+    }
+    bool compacte = false;
+    PatienterCompteur(ArchivesZip_EcrZipCompactageEnCours.Texte(), [&] { compacte = CompacterBase(courrier, ouverte); }, 1);
+    if (!compacte) return false;
+  }
+  return p.Envoyer(courrier);
 }
 
 // ---- Commands ------------------------------------------------------------------------------------

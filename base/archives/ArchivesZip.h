@@ -41,6 +41,8 @@ VT_TEXTE(ArchivesZip_SupCourrierEnvoyeNomRepartoire, "CourriersEnvoyes")
 VT_TEXTE(ArchivesZip_ArchiveIllisible_S, "L'archive %s ne peut pas être lue")
 VT_TEXTE(ArchivesZip_ElementDangereux_S, "L'archive contient un élément qui sortirait du dossier choisi : %s")
 VT_TEXTE(ArchivesZip_EcritureImpossible_S, "Impossible d'écrire le fichier %s")
+VT_TEXTE(ArchivesZip_EcrAffEnvoiBaseAssistanceVoulezVousEnregistrerBase,
+         "La base a été modifiée. Voulez-vous l'enregistrer avant de l'envoyer ?")
 
 // The zip writer of the base files, over libzip. A file is stored under its
 // name alone, or, when a base folder is set, under its path relative to that
@@ -110,6 +112,37 @@ std::string ExtensionBaseArchivee(const std::string& nomArchive);
 // target's stem, ignoring case. An archive with an item that would leave the
 // folder is refused whole (Exception).
 void RestaurerArchive(const std::string& nomArchive, const std::string& cible);
+
+// The support request mail, as far as the packing of its base goes.
+struct TCourrierAssistance {
+  bool AvecBase = true;
+  std::string NomFichierBase;
+  std::string NomEtablissement;
+  std::string DossierPieceJointe;
+  std::string PieceJointe;
+};
+// Packs the base of the mail into "<attachment folder>/<base name in
+// US-ASCII>.zip" (an existing one replaced) and makes it the attachment;
+// false, with no attachment, when it failed.
+bool CompacterBase(TCourrierAssistance& courrier, TNetBase* baseOuverte);
+
+// What the support command asks of the mail layer and the screens.
+struct TPortsAssistance {
+  std::function<bool()> TesterConnexion;
+  std::function<bool()> ParametrerConnexionInternet;
+  // The base file of the open base, when it exists, and whether it is modified.
+  std::function<std::string()> FichierBaseOuverte;
+  std::function<bool()> BaseOuverteModifiee;
+  std::function<bool()> EnregistrerBaseOuverte;
+  std::function<TNetBase*()> BaseOuverte;
+  std::function<std::string()> NomEtablissement;
+  // The mail form, shown modally: true for OK.
+  std::function<bool(TCourrierAssistance& courrier)> SaisirCourrier;
+  std::function<bool(const TCourrierAssistance& courrier)> Envoyer;
+};
+void InstallerPortsAssistance(TPortsAssistance ports);
+// The menu command that sends a base with a support request.
+bool EnvoyerBaseAuServiceAssistance();
 
 // What the screens give the archive commands.
 struct TPortsArchivage {

@@ -110,5 +110,25 @@ TEST(ArchivesZip, ArchivesRefuseesOuNonRenommees) {
   EXPECT_TRUE(fs::exists(d.chemin / "R/COURS.ini"));
 }
 
+TEST(ArchivesZip, BaseJointeAUneDemandeDAssistance) {
+  Dossier d;
+  d.Ecrire("B/Coûrs.vlt", "base");
+  d.Ecrire("B/Coûrs.ini", "compagnon");
+  fs::create_directories(d.chemin / "PJ");
+  TCourrierAssistance courrier;
+  courrier.NomFichierBase = (d.chemin / "B/Coûrs.vlt").string();
+  courrier.DossierPieceJointe = (d.chemin / "PJ").string();
+  d.Ecrire("PJ/Cours.zip", "ancienne archive");
+  ASSERT_TRUE(CompacterBase(courrier, nullptr));
+  EXPECT_EQ(courrier.PieceJointe, (d.chemin / "PJ/Cours.zip").string());
+  RestaurerArchive(courrier.PieceJointe, (d.chemin / "R/Essai.vlt").string());
+  EXPECT_EQ(d.Lire("R/Essai.ini"), "compagnon");
+
+  // A folder that cannot take the archive leaves no attachment.
+  courrier.DossierPieceJointe = (d.chemin / "absent").string();
+  EXPECT_FALSE(CompacterBase(courrier, nullptr));
+  EXPECT_TRUE(courrier.PieceJointe.empty());
+}
+
 }  // namespace
 }  // namespace vt
