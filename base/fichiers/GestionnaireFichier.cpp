@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/creation/ParametrageCreation.h"
 #include "base/product/SupNetBase.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -87,6 +88,9 @@ class TBaseGereeNet : public IBaseGeree {
   }
   void Fermer(bool enregistrer) override { base_->Fermer(enregistrer, nullptr); }
   void Vider() override { base_->Vider(); }
+  void CreerVide(const std::string& nom, TSupParametrageCreationBase& parametres) override {
+    base_->CreerVide(nom, TypeModesOuverture{}, nullptr, &parametres);
+  }
   bool Convertie() override { return base_->EstDansEtat(EB_Convertie); }
   bool EnConversion() override { return base_->EstDansEtat(EB_ConstructionNouvelle); }
   TypeVersion VersionFichier() override { return base_->VersionFichier(); }
@@ -400,6 +404,52 @@ bool TGestionnaireFichier::CreerCopieBase() {
   }
   TGestionnaireFichierMonoposte gestionnaire(std::string(), base);
   return gestionnaire.Copier(cible, true, GestionnaireFichier_EcnMenusCopieDeLaBase.Texte());
+}
+
+}  // namespace vt
+
+namespace vt {
+
+bool TGestionnaireFichier::Creer(const std::string& nom, TSupParametrageCreationBase& parametres) {
+  try {
+    parametres.NomFichier = nom;
+    Patienter(GestionnaireFichier_SupFichierEnregistrementEnCours.Texte(), [&] { base_->CreerVide(nom, parametres); });
+    if (nomFichier_ != base_->NomFichier()) ReprendreEnteteBase();
+    MettreAJourFichierPrincipal();
+    return true;
+  } catch (Exception& e) {
+    Message(e.Message(), GestionnaireFichier_CreationImpossible.Texte());
+  }
+  return false;
+}
+
+bool TGestionnaireFichier::NouvelleBase() {
+  TPortsGestionnaireFichier& p = Ports();
+  TPossede<TSupParametrageCreationBase> parametres(Nouveau<TSupParametrageCreationBase>());
+  if (p.BaseChargee && p.BaseChargee()) {
+    parametres->RemplirDepuisGrilleCourante();
+    if (p.JoursOuvresCourants) parametres->JoursOuvres = p.JoursOuvresCourants();
+  }
+  if (!FermerBaseApresConfirmation(false)) return false;
+  if (!p.ParametrerCreation || !p.ParametrerCreation(*parametres)) return false;
+  std::string choisi;
+  if (!p.DialogueEnregistrement ||
+      !p.DialogueEnregistrement(GestionnaireFichier_SupFichiEnregistrerNouveauSous.Texte(), std::string(), std::string(),
+                                choisi))
+    return false;
+  if (fs::path(choisi).extension().empty()) choisi += ".vlt";
+  std::error_code erreur;
+  if (fs::exists(choisi, erreur)) {
+    if (AfficherBoiteDeDialogue(true, GestionnaireFichier_SupFichiFichierExisteDeja.Texte(), std::string(), false, 0, 0,
+                                0, nullptr, BD_Oui | BD_Non, GB_Confirmation) == GF_ReponseNon)
+      return false;
+    // The file about to be replaced is kept under its backup name.
+    fs::copy_file(choisi, NomFichierAncien(choisi), fs::copy_options::overwrite_existing, erreur);
+  }
+  IBaseGeree* base = BaseZero();
+  if (!base) return false;
+  TGestionnaireFichierMonoposte gestionnaire(std::string(), base);
+  return gestionnaire.Creer(choisi, *parametres);
 }
 
 }  // namespace vt

@@ -29,6 +29,7 @@
 namespace vt {
 
 class TNetBase;
+class TSupParametrageCreationBase;
 
 VT_TEXTE(GestionnaireFichier_SupFichiImpossibleDOuvrirLaBase, "Impossible d'ouvrir la base")
 VT_TEXTE(GestionnaireFichier_SupFichiFichierAncienUtilise, "Le fichier de sauvegarde (_ancien) est utilisé par un autre programme.")
@@ -46,6 +47,8 @@ VT_TEXTE(GestionnaireFichier_SupFichiFermetureEnCours, "Fermeture de la base en 
 VT_TEXTE(GestionnaireFichier_EcritureEnErreur, "Ecriture du fichier en erreur")
 VT_TEXTE(GestionnaireFichier_CopieImpossible, "Impossible de copier la base de données")
 VT_TEXTE(GestionnaireFichier_LectureImpossible, "Lecture de la base impossible")
+VT_TEXTE(GestionnaireFichier_SupFichiEnregistrerNouveauSous, "Enregistrer la nouvelle base sous")
+VT_TEXTE(GestionnaireFichier_CreationImpossible, "Création base impossible")
 VT_TEXTE(GestionnaireFichier_SauvegardeImpossible_S,
          "La copie de sauvegarde %s n'a pas pu être faite : la base n'a pas été enregistrée.")
 
@@ -69,6 +72,8 @@ struct IBaseGeree {
   virtual IPtr<IResultat> CopierFichiersBase(const std::string& cible) = 0;
   virtual void Fermer(bool enregistrerParametresUtilisateur) = 0;
   virtual void Vider() = 0;
+  // A new empty base file, the creation parameters applied.
+  virtual void CreerVide(const std::string& nom, TSupParametrageCreationBase& parametres) = 0;
   // Read from a file older than 7.0.7 / being converted into another grid.
   virtual bool Convertie() = 0;
   virtual bool EnConversion() = 0;
@@ -104,6 +109,11 @@ struct TPortsGestionnaireFichier {
   std::function<void()> ParametresUtilisateurEnregistres;
   // The main menus after a change of file.
   std::function<void()> RafraichirMenus;
+  // The working days of the open base (its time parameters), as a set of days.
+  std::function<uint8_t()> JoursOuvresCourants;
+  // The single-user grid dialog filled from the creation parameters, which
+  // it updates; true when closed with OK.
+  std::function<bool(TSupParametrageCreationBase& parametres)> ParametrerCreation;
 };
 void InstallerPortsGestionnaireFichier(TPortsGestionnaireFichier ports);
 
@@ -137,6 +147,9 @@ class TGestionnaireFichier {
   static bool CreerCopieBase();
   static bool ConfirmerSauvegardeDernieresModifs();
   static bool FermerBaseApresConfirmation(bool echangesDeFermeture);
+  // The menu command for a new base.
+  static bool NouvelleBase();
+  bool Creer(const std::string& nom, TSupParametrageCreationBase& parametres);
 
  protected:
   virtual void AvantOuverture();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/creation/ParametrageCreation.h"
 #include "database/formats/FichierReseau.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -50,6 +51,10 @@ class BaseFactice : public IBaseGeree {
   }
   void Fermer(bool) override { journal.push_back("Fermer"); }
   void Vider() override { journal.push_back("Vider"); }
+  void CreerVide(const std::string& n, TSupParametrageCreationBase& p) override {
+    journal.push_back("CreerVide " + fs::path(n).filename().string() + " " + std::to_string(p.PlacesParJour()));
+    nom = n;
+  }
   bool Convertie() override { return convertie; }
   bool EnConversion() override { return false; }
   TypeVersion VersionFichier() override { return version; }
@@ -274,6 +279,57 @@ TEST_F(Gestionnaire, CopiesDeLaBase) {
   messages.clear();
   EXPECT_FALSE(TGestionnaireFichier::CreerCopieBase());
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(Gestionnaire, NouvelleBase) {
+  const fs::path dossier = fs::temp_directory_path() / ("vt-nouvelle-" + std::to_string(::getpid()));
+  fs::create_directories(dossier);
+  std::ofstream(dossier / "Existante.vlt") << "ancienne";
+  TPortsGestionnaireFichier ports;
+  ports.BaseApplication = [this] { return &base; };
+  ports.LibererBaseApplication = [this] { base.journal.push_back("Liberer"); };
+  ports.BaseChargee = [this] { return charge; };
+  ports.DefinirFichierPrincipal = [this](bool c, const std::string& n, const std::string&) {
+    charge = c;
+    fichierPrincipal = n;
+  };
+  ports.DialogueEnregistrement = [this](const std::string&, const std::string&, const std::string&, std::string& c) {
+    c = choix;
+    return !choix.empty();
+  };
+  bool grilleAcceptee = true;
+  ports.ParametrerCreation = [&](TSupParametrageCreationBase& p) {
+    p.PlacesParHeure = 4;
+    return grilleAcceptee;
+  };
+  InstallerPortsGestionnaireFichier(ports);
+  struct Cas {
+    std::string choix;
+    bool grille;
+    std::deque<int32_t> reponses;
+    bool resultat;
+    std::string journal;
+  };
+  const Cas cas[] = {
+      {(dossier / "Neuve").string(), true, {}, true, "Fermer; Liberer; CreerVide Neuve.vlt 40"},
+      {(dossier / "Neuve").string(), false, {}, false, "Fermer; Liberer"},  // grid dialog cancelled
+      {(dossier / "Existante.vlt").string(), true, {GF_ReponseNon}, false, "Fermer; Liberer"},
+      {(dossier / "Existante.vlt").string(), true, {BD_ReponseOui}, true, "Fermer; Liberer; CreerVide Existante.vlt 40"},
+  };
+  for (const Cas& c : cas) {
+    base = BaseFactice();
+    base.modifiee = false;
+    charge = true;
+    choix = c.choix;
+    grilleAcceptee = c.grille;
+    reponses = c.reponses;
+    EXPECT_EQ(TGestionnaireFichier::NouvelleBase(), c.resultat) << c.choix;
+    EXPECT_EQ(Journal(), c.journal) << c.choix;
+  }
+  // The replaced file was kept under its backup name.
+  std::ifstream ancien(dossier / "Existante_ancien.vlt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ancien), {}), "ancienne");
+  fs::remove_all(dossier);
 }
 
 }  // namespace
