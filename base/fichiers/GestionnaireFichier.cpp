@@ -88,6 +88,10 @@ class TBaseGereeNet : public IBaseGeree {
   }
   void Fermer(bool enregistrer) override { base_->Fermer(enregistrer, nullptr); }
   void Vider() override { base_->Vider(); }
+  void DefinirConversion(bool enConversion) override {
+    if (enConversion) base_->AjouterEtat(EB_ConstructionNouvelle);
+    else base_->RetirerEtat(EB_ConstructionNouvelle);
+  }
   void CreerVide(const std::string& nom, TSupParametrageCreationBase& parametres) override {
     base_->CreerVide(nom, TypeModesOuverture{}, nullptr, &parametres);
   }
@@ -450,6 +454,46 @@ bool TGestionnaireFichier::NouvelleBase() {
   if (!base) return false;
   TGestionnaireFichierMonoposte gestionnaire(std::string(), base);
   return gestionnaire.Creer(choisi, *parametres);
+}
+
+}  // namespace vt
+
+namespace vt {
+
+bool TGestionnaireFichier::Convertir(TSupParametrageCreationBase& parametres) {
+  TPortsGestionnaireFichier& p = Ports();
+  if (p.DefinirCibleConversion)
+    p.DefinirCibleConversion(parametres.PlacesParJour(), parametres.HeuresParJour, parametres.JoursOuvres);
+  base_->DefinirConversion(true);
+  bool ouvert = false;
+  try {
+    ouvert = Ouvrir();
+    if (ouvert) EnregistrerSous(std::string());
+  } catch (...) {
+    base_->DefinirConversion(false);
+    if (p.DefinirCibleConversion) p.DefinirCibleConversion(0, 0, 0);
+    throw;
+  }
+  base_->DefinirConversion(false);
+  if (p.DefinirCibleConversion) p.DefinirCibleConversion(0, 0, 0);
+  return ouvert;
+}
+
+bool TGestionnaireFichier::ConvertirBase() {
+  TPortsGestionnaireFichier& p = Ports();
+  TPossede<TSupParametrageCreationBase> parametres(Nouveau<TSupParametrageCreationBase>());
+  if (p.BaseChargee && p.BaseChargee()) {
+    parametres->RemplirDepuisGrilleCourante();
+    if (p.JoursOuvresCourants) parametres->JoursOuvres = p.JoursOuvresCourants();
+  }
+  if (!FermerBaseApresConfirmation(false)) return false;
+  std::string nom;
+  if (!p.ChoisirBaseAConvertir || !p.ChoisirBaseAConvertir(nom)) return false;
+  if (!p.ParametrerCreation || !p.ParametrerCreation(*parametres)) return false;
+  IBaseGeree* base = BaseZero();
+  if (!base) return false;
+  TGestionnaireFichierMonoposte gestionnaire(nom, base);
+  return gestionnaire.Convertir(*parametres);
 }
 
 }  // namespace vt

@@ -72,6 +72,8 @@ struct IBaseGeree {
   virtual IPtr<IResultat> CopierFichiersBase(const std::string& cible) = 0;
   virtual void Fermer(bool enregistrerParametresUtilisateur) = 0;
   virtual void Vider() = 0;
+  // The conversion into another grid (state 5) while the base is read.
+  virtual void DefinirConversion(bool enConversion) = 0;
   // A new empty base file, the creation parameters applied.
   virtual void CreerVide(const std::string& nom, TSupParametrageCreationBase& parametres) = 0;
   // Read from a file older than 7.0.7 / being converted into another grid.
@@ -114,6 +116,11 @@ struct TPortsGestionnaireFichier {
   // The single-user grid dialog filled from the creation parameters, which
   // it updates; true when closed with OK.
   std::function<bool(TSupParametrageCreationBase& parametres)> ParametrerCreation;
+  // The base to convert (open dialog); false when cancelled.
+  std::function<bool(std::string& nom)> ChoisirBaseAConvertir;
+  // The grid the parameters block reader converts the file into (places per
+  // day, hours per day, working days); nothing when all are 0.
+  std::function<void(uint32_t placesParJour, uint32_t heuresParJour, uint8_t joursOuvres)> DefinirCibleConversion;
 };
 void InstallerPortsGestionnaireFichier(TPortsGestionnaireFichier ports);
 
@@ -149,6 +156,9 @@ class TGestionnaireFichier {
   static bool FermerBaseApresConfirmation(bool echangesDeFermeture);
   // The menu command for a new base.
   static bool NouvelleBase();
+  // The menu command that converts a base into another grid.
+  static bool ConvertirBase();
+  bool Convertir(TSupParametrageCreationBase& parametres);
   bool Creer(const std::string& nom, TSupParametrageCreationBase& parametres);
 
  protected:

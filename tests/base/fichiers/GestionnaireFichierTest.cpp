@@ -51,6 +51,7 @@ class BaseFactice : public IBaseGeree {
   }
   void Fermer(bool) override { journal.push_back("Fermer"); }
   void Vider() override { journal.push_back("Vider"); }
+  void DefinirConversion(bool c) override { journal.push_back(c ? "Conversion" : "FinConversion"); }
   void CreerVide(const std::string& n, TSupParametrageCreationBase& p) override {
     journal.push_back("CreerVide " + fs::path(n).filename().string() + " " + std::to_string(p.PlacesParJour()));
     nom = n;
@@ -326,6 +327,22 @@ TEST_F(Gestionnaire, NouvelleBase) {
     EXPECT_EQ(TGestionnaireFichier::NouvelleBase(), c.resultat) << c.choix;
     EXPECT_EQ(Journal(), c.journal) << c.choix;
   }
+  // Converting reads the chosen base into the new grid, then saves it under a new name.
+  std::vector<uint32_t> cibles;
+  ports.ChoisirBaseAConvertir = [](std::string& nom) {
+    nom = "/d/Ancienne.vlt";
+    return true;
+  };
+  ports.DefinirCibleConversion = [&](uint32_t places, uint32_t, uint8_t) { cibles.push_back(places); };
+  InstallerPortsGestionnaireFichier(ports);
+  base = BaseFactice();
+  base.modifiee = false;
+  charge = false;
+  grilleAcceptee = true;
+  EXPECT_TRUE(TGestionnaireFichier::ConvertirBase());
+  EXPECT_EQ(Journal(), "Liberer; Conversion; Lire Ancienne.vlt; EnregistrerSous; FinConversion");
+  EXPECT_EQ(cibles, (std::vector<uint32_t>{40, 0}));  // 10 hours of 4 places, then cleared
+
   // The replaced file was kept under its backup name.
   std::ifstream ancien(dossier / "Existante_ancien.vlt");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ancien), {}), "ancienne");
