@@ -5,8 +5,11 @@
 #include "foundation/values/Parametres.h"
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/Tableaux.h"
+#include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
+#include "services/impl/ServiceParametresTaches.h"
+#include "services/invocation/ChargementProxies.h"
 #include "services/impl/ServiceParametresTemps.h"
 #include "data/commun/EnregistrementTables.h"
 #include "data/ressources/EnregistrementRessources.h"
@@ -15,7 +18,6 @@
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "domain/relations/PortsRelationsCours.h"
 #include "domain/relations/SupRelationCours.h"
-
 #include "data/familles/EnregistrementFamilles.h"
 
 namespace vt {
@@ -71,6 +73,13 @@ void EnregistrerUnites() {
   InstallerPortsRelationsCours();
   // Families, sub-families, family relations, students and their memberships.
   EnregistrerTablesFamillesEtEleves();
+
+  // The scheduled tasks and their service; the classes of the invocation
+  // machinery (serialisers, method tables, orders) that streams name.
+  EnregistrerServiceParametresTaches();
+  EnregistrerChargementProxies();
+  // The processing after reading of the product base.
+  EnregistrerTraitementApresLecture();
 }
 
 void DeclarerCategoriesJournal() {

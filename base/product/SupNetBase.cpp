@@ -1,5 +1,7 @@
 #include "base/product/SupNetBase.h"
 
+#include "base/creation/ParametrageCreation.h"
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -304,6 +306,12 @@ bool TSupNetBase::ApresInitialisation() {
   const bool reponse = TNetBaseMonoFichier::ApresInitialisation();
   ChercherUtilisateur(NumeroUtilisateurCourant());
   return reponse;
+}
+
+void TSupNetBase::AppliquerParametresCreation(TObject* parametresCreation) {
+  auto* objet = dynamic_cast<TObjetInterfacable*>(parametresCreation);
+  IPtr<IParametrageCreationBase> parametrage;
+  if (objet && Supports(objet->Identite(), parametrage)) parametrage->AppliquerALaBase(this);
 }
 
 bool TSupNetBase::ApresOuverture() {

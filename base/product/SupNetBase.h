@@ -142,6 +142,8 @@ class TSupNetBase : public TNetBaseMonoFichier {
 
  protected:
   IPtr<IResultat> ApresLireFichiers() override;
+  // Creation parameters that answer IParametrageCreationBase apply themselves.
+  void AppliquerParametresCreation(TObject* parametresCreation) override;
   // Copies the attached-documents folder of the old name to the new one.
   void ApresEnregistrerSous(const std::string& ancienNom, IProgression* progression) override;
   void CreerDonnees() override;

@@ -1,0 +1,494 @@
+#include "base/archives/ArchivesZip.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <locale.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "database/bases/NetBase.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/ExceptionsNet.h"
+#include "foundation/services/Patience.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Minuscules(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Index of the first occurrence of motif in texte, ignoring case; npos when none.
+size_t ChercherSansCasse(const std::string& texte, const std::string& motif) {
+  if (motif.empty()) return std::string::npos;
+  return Minuscules(texte).find(Minuscules(motif));
+}
+
+std::string RemplacerToutSansCasse(const std::string& texte, const std::string& motif, const std::string& par) {
+  if (motif.empty()) return texte;
+  const std::string bas = Minuscules(texte), motifBas = Minuscules(motif);
+  std::string r;
+  size_t debut = 0;
+  for (size_t i = bas.find(motifBas); i != std::string::npos; i = bas.find(motifBas, debut)) {
+    r += texte.substr(debut, i - debut) + par;
+    debut = i + motif.size();
+  }
+  return r + texte.substr(debut);
+}
+
+// The name with the first occurrence of the extension removed, ignoring case.
+std::string SansExtension(const std::string& nom, const std::string& extension) {
+  const size_t i = ChercherSansCasse(nom, extension);
+  return i == std::string::npos ? nom : nom.substr(0, i) + nom.substr(i + extension.size());
+}
+
+TPortsArchivage& Ports() {
+  static TPortsArchivage ports;
+  return ports;
+}
+
+void Message(const std::string& texte, const std::string& titre) {
+  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+}
+bool Question(const std::string& texte) {
+  return AfficherBoiteDeDialogue(true, texte, std::string(), false, 0, 0, 0, nullptr, 0, GB_Confirmation) ==
+         BD_ReponseOui;
+}
+
+// An item name that would leave the folder it is extracted into.
+bool ElementDangereux(const std::string& nom) {
+  if (nom.empty() || nom.front() == '/' || nom.front() == '\\') return true;
+  if (nom.size() >= 2 && nom[1] == ':') return true;  // a drive
+  std::string partie;
+  for (size_t i = 0; i <= nom.size(); ++i) {
+    if (i == nom.size() || nom[i] == '/' || nom[i] == '\\') {
+      if (partie == "..") return true;
+      partie.clear();
+    } else {
+      partie += nom[i];
+    }
+  }
+  return false;
+}
+
+struct ArchiveLue {
+  explicit ArchiveLue(const std::string& nom) {
+    int erreur = 0;
+    z = zip_open(nom.c_str(), ZIP_RDONLY, &erreur);
+    if (!z) throw Exception(Format(ArchivesZip_ArchiveIllisible_S.Texte(), {nom}));
+  }
+  ~ArchiveLue() {
+    if (z) zip_discard(z);
+  }
+  std::vector<std::string> Noms() const {
+    std::vector<std::string> noms;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+      const char* nom = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+      noms.emplace_back(nom ? nom : "");
+    }
+    return noms;
+  }
+  ::zip* z = nullptr;
+};
+
+std::string ExtensionDe(const std::string& nom) { return fs::path(nom).extension().string(); }
+
+}  // namespace
+
+namespace {
+
+// A base file on disk and the files named like it (less the excluded extensions).
+void AjouterFichierEtCompagnons(TCompresseurLibZip& archive, const std::string& nomBase) {
+  archive.AjouterFichier(nomBase);
+  const std::vector<std::string> exclues = TNetBase::ExtensionsNonCopiees();
+  const fs::path base(nomBase);
+  std::error_code erreur;
+  for (const auto& entree : fs::directory_iterator(base.parent_path().empty() ? "." : base.parent_path(), erreur)) {
+    const fs::path& p = entree.path();
+    if (!entree.is_regular_file() || p.stem() != base.stem() || p == base) continue;
+    const std::string ext = Minuscules(p.extension().string());
+    if (std::find(exclues.begin(), exclues.end(), ext) != exclues.end()) continue;
+    archive.AjouterFichier(p.string());
+  }
+}
+
+TPortsAssistance& PortsAssistance() {
+  static TPortsAssistance ports;
+  return ports;
+}
+
+}  // namespace
+
+// ---- TCompresseurLibZip ------------------------------------------------------------------------
+
+TCompresseurLibZip::~TCompresseurLibZip() {
+  if (zip_) zip_discard(zip_);
+}
+
+void TCompresseurLibZip::DefinirArchive(const std::string& archive) {
+  std::string ext = ExtensionDe(archive);
+  for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
+  archive_ = ext == ".ZIP" ? archive : archive + ".zip";
+}
+
+::zip* TCompresseurLibZip::Ouvrir() {
+  if (!zip_) {
+    int erreur = 0;
+    zip_ = zip_open(archive_.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    if (!zip_) LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {archive_}));
+  }
+  return zip_;
+}
+
+std::string TCompresseurLibZip::NomDansArchive(const std::string& fichier) const {
+  const fs::path chemin(fichier);
+  if (!DossierBase.empty()) {
+    // The path below the base folder, drive and dot steps left out.
+    std::string relatif = chemin.lexically_normal().lexically_relative(fs::path(DossierBase).lexically_normal()).generic_string();
+    if (!relatif.empty() && !ElementDangereux(relatif)) return relatif;
+  }
+  return chemin.filename().string();
+}
+
+bool TCompresseurLibZip::AjouterFichier(const std::string& fichier) {
+  std::error_code erreur;
+  if (!fs::is_regular_file(fichier, erreur)) return false;
+  ::zip* z = Ouvrir();
+  zip_source_t* source = zip_source_file(z, fichier.c_str(), 0, -1);
+  if (!source) return false;
+  const zip_int64_t index = zip_file_add(z, NomDansArchive(fichier).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
+    zip_source_free(source);
+    return false;
+  }
+  // The item keeps the file's modification time.
+  struct stat etat {};
+  if (::stat(fichier.c_str(), &etat) == 0) zip_file_set_mtime(z, zip_uint64_t(index), etat.st_mtime, 0);
+  ++nombre_;
+  if (Progression) Progression();
+  return true;
+}
+
+bool TCompresseurLibZip::AjouterFlux(const std::string& fichier, TStream& flux) {
+  std::error_code erreur;
+  if (!fs::exists(fichier, erreur)) return false;
+  ::zip* z = Ouvrir();
+  std::string octets(size_t(flux.Size()), '\0');
+  flux.SetPosition(0);
+  if (!octets.empty()) flux.Read(octets.data(), int64_t(octets.size()));
+  tampons_.push_back(std::move(octets));
+  const std::string& garde = tampons_.back();
+  zip_source_t* source = zip_source_buffer(z, garde.data(), garde.size(), 0);
+  if (!source) return false;
+  if (zip_file_add(z, NomDansArchive(fichier).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+    zip_source_free(source);
+    return false;
+  }
+  ++nombre_;
+  if (Progression) Progression();
+  return true;
+}
+
+void TCompresseurLibZip::Enregistrer() {
+  ::zip* z = Ouvrir();
+  // libzip writes beside the archive and renames it into place.
+  if (zip_close(z) != 0) {
+    const std::string message = zip_strerror(z);
+    zip_discard(z);
+    zip_ = nullptr;
+    LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {archive_}) + " : " + message);
+  }
+  zip_ = nullptr;
+  tampons_.clear();
+}
+
+// ---- Names ---------------------------------------------------------------------------------------
+
+std::string NomArchiveProposee(const std::string& nomBase) {
+  if (nomBase.size() < 4) return nomBase + ".zip";
+  return nomBase.substr(0, nomBase.size() - 4) + "(" + ExtensionDe(nomBase) + ").zip";
+}
+
+std::string NomBaseRestaureeProposee(const std::string& nomArchive, const std::string& extension) {
+  const std::string tronque = nomArchive.size() >= 4 ? nomArchive.substr(0, nomArchive.size() - 4) : nomArchive;
+  return tronque + ArchivesZip_EcrZipArchive.Texte() + extension;
+}
+
+std::string NomEnAscii(const std::string& nom) {
+  // Transliteration follows the character type of a UTF-8 locale.
+  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+  locale_t avant = utf8 ? uselocale(utf8) : locale_t(0);
+  std::string r;
+  iconv_t cd = iconv_open("ASCII//TRANSLIT", "UTF-8");
+  if (cd != iconv_t(-1)) {
+    std::string entree = nom;
+    char* in = entree.data();
+    size_t restant = entree.size();
+    std::string sortie(entree.size() * 4 + 8, '\0');
+    char* out = sortie.data();
+    size_t place = sortie.size();
+    while (restant > 0) {
+      if (iconv(cd, &in, &restant, &out, &place) == size_t(-1)) {
+        if (errno == E2BIG) break;
+        // An unconvertible byte becomes "_".
+        ++in;
+        --restant;
+        if (place > 0) *out++ = '_', --place;
+      }
+    }
+    sortie.resize(sortie.size() - place);
+    iconv_close(cd);
+    r = sortie;
+  }
+  if (utf8) {
+    uselocale(avant);
+    freelocale(utf8);
+  }
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) > 127 || c == '?') c = '_';
+  return r;
+}
+
+bool FichierUtiliseParAutreProgramme(const std::string& nom) {
+  const int fd = ::open(nom.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return errno != ENOENT;
+  const bool libre = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (libre) ::flock(fd, LOCK_UN);
+  ::close(fd);
+  return !libre;
+}
+
+// ---- Archiving -----------------------------------------------------------------------------------
+
+bool ArchiverBase(TNetBase* baseOuverte, const std::string& nomBase, const TOptionsArchivage& options,
+                  const std::string& nomArchive) {
+  bool fait = false;
+  const uint32_t nombre = baseOuverte ? uint32_t(baseOuverte->NombreFichiers()) : 1;
+  PatienterCompteur(ArchivesZip_EcrZipCompactageEnCours.Texte(), [&] {
+    TPossede<TCompresseurLibZip> archive(Nouveau<TCompresseurLibZip>(nomArchive));
+    if (baseOuverte) {
+      baseOuverte->AjouterBaseAuZip(*archive, TNetBase::ExtensionsNonCopiees(), true);
+    } else {
+      if (FichierUtiliseParAutreProgramme(nomBase)) {
+        Message(ArchivesZip_EcrAffEnvoiBaseAssistanceBaseEnCoursDUtilisation.Texte(),
+                ArchivesZip_EcrZipArchivageImpossible.Texte());
+        return;
+      }
+      AjouterFichierEtCompagnons(*archive, nomBase);
+    }
+    // The external folders, with their paths below the base's folder.
+    const fs::path base(nomBase);
+    const fs::path dossierExterne = base.parent_path() / base.stem();
+    std::error_code erreur;
+    if (fs::is_directory(dossierExterne, erreur)) {
+      archive->DossierBase = base.parent_path().string();
+      const std::pair<bool, std::string> dossiers[] = {
+          {options.DocumentsJoints, ArchivesZip_SupDocJointNomRepartoire.Texte()},
+          {options.LettresTypes, ArchivesZip_SupLettreTypeNomRepartoire.Texte()},
+          {options.Courriers, ArchivesZip_SupCourrierEnvoyeNomRepartoire.Texte()}};
+      for (const auto& [coche, nom] : dossiers) {
+        const fs::path dossier = dossierExterne / nom;
+        if (!coche || !fs::is_directory(dossier, erreur)) continue;
+        for (const auto& entree : fs::recursive_directory_iterator(dossier, erreur))
+          if (entree.is_regular_file()) archive->AjouterFichier(entree.path().string());
+      }
+    }
+    archive->Enregistrer();
+    fait = true;
+  }, nombre);
+  return fait;
+}
+
+// ---- Restoring -----------------------------------------------------------------------------------
+
+std::string ExtensionBaseArchivee(const std::string& nomArchive) {
+  ArchiveLue archive(nomArchive);
+  for (const std::string& nom : archive.Noms()) {
+    const std::string ext = Minuscules(ExtensionDe(nom));
+    if (ext == ".vlt" || ext == ".smp") return ExtensionDe(nom);
+  }
+  return {};
+}
+
+void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
+  ArchiveLue archive(nomArchive);
+  const std::vector<std::string> noms = archive.Noms();
+  // Nothing is written from an archive that would write elsewhere.
+  for (const std::string& nom : noms)
+    if (ElementDangereux(nom)) throw Exception(Format(ArchivesZip_ElementDangereux_S.Texte(), {nom}));
+
+  const fs::path cheminCible(cible);
+  const fs::path dossier = cheminCible.parent_path().empty() ? fs::path(".") : cheminCible.parent_path();
+  const std::string nomCible = cheminCible.filename().string();
+  const std::string souche = SansExtension(nomCible, ExtensionDe(nomCible));
+  // The stem of the base item: the first whose extension is exactly ".vlt",
+  // else exactly ".smp".
+  std::string source;
+  for (const char* ext : {".vlt", ".smp"}) {
+    for (const std::string& nom : noms)
+      if (ExtensionDe(nom) == ext) {
+        source = SansExtension(fs::path(nom).filename().string(), ext);
+        break;
+      }
+    if (!source.empty()) break;
+  }
+
+  // The names once renamed must stay inside the folder too.
+  std::vector<std::string> renommes;
+  for (const std::string& nom : noms) {
+    renommes.push_back(source.empty() ? nom : RemplacerToutSansCasse(nom, source, souche));
+    if (ElementDangereux(renommes.back()))
+      throw Exception(Format(ArchivesZip_ElementDangereux_S.Texte(), {renommes.back()}));
+  }
+
+  PatienterCompteur(ArchivesZip_EcrZipDecompactageBaseCours.Texte(), [&] {
+    for (size_t i = 0; i < noms.size(); ++i) {
+      const std::string& nom = noms[i];
+      if (!nom.empty() && (nom.back() == '/' || nom.back() == '\\')) continue;  // a folder item
+      std::string relatif = renommes[i];
+      std::replace(relatif.begin(), relatif.end(), '\\', '/');
+      const fs::path destination = dossier / fs::path(relatif);
+      fs::create_directories(destination.parent_path());
+      zip_file_t* element = zip_fopen_index(archive.z, zip_uint64_t(i), 0);
+      if (!element) throw Exception(Format(ArchivesZip_ArchiveIllisible_S.Texte(), {nomArchive}));
+      const std::string temporaire = destination.string() + ".tmp";
+      {
+        std::ofstream sortie(temporaire, std::ios::binary | std::ios::trunc);
+        char tampon[65536];
+        zip_int64_t lus = 0;
+        while ((lus = zip_fread(element, tampon, sizeof tampon)) > 0) sortie.write(tampon, lus);
+        zip_fclose(element);
+        sortie.flush();
+        if (lus < 0 || !sortie) {
+          std::error_code ignore;
+          fs::remove(temporaire, ignore);
+          LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {destination.string()}));
+        }
+      }
+      fs::rename(temporaire, destination);
+    }
+  }, uint32_t(noms.size()));
+}
+
+// ---- Support request -----------------------------------------------------------------------------
+
+bool CompacterBase(TCourrierAssistance& courrier, TNetBase* baseOuverte) {
+  const fs::path base(courrier.NomFichierBase);
+  const std::string archive =
+      (fs::path(courrier.DossierPieceJointe) / (NomEnAscii(base.stem().string()) + ".zip")).string();
+  courrier.PieceJointe.clear();
+  try {
+    std::error_code erreur;
+    fs::remove(archive, erreur);
+    TPossede<TCompresseurLibZip> zip(Nouveau<TCompresseurLibZip>(archive));
+    if (baseOuverte) {
+      baseOuverte->AjouterBaseAuZip(*zip, TNetBase::ExtensionsNonCopiees(), true);
+    } else {
+      if (FichierUtiliseParAutreProgramme(courrier.NomFichierBase)) {
+        Message(ArchivesZip_EcrAffEnvoiBaseAssistanceBaseEnCoursDUtilisation.Texte(),
+                ArchivesZip_EcrZipArchivageImpossible.Texte());
+        return false;
+      }
+      AjouterFichierEtCompagnons(*zip, courrier.NomFichierBase);
+    }
+    zip->Enregistrer();
+    courrier.PieceJointe = zip->NomArchive();
+    return true;
+  } catch (Exception&) {
+    courrier.PieceJointe.clear();
+    return false;
+  }
+}
+
+void InstallerPortsAssistance(TPortsAssistance ports) { PortsAssistance() = std::move(ports); }
+
+bool EnvoyerBaseAuServiceAssistance() {
+  TPortsAssistance& p = PortsAssistance();
+  if (!p.TesterConnexion || !p.SaisirCourrier || !p.Envoyer) return false;
+  while (!p.TesterConnexion())
+    if (!p.ParametrerConnexionInternet || !p.ParametrerConnexionInternet()) return false;
+  TCourrierAssistance courrier;
+  std::error_code erreur;
+  courrier.NomFichierBase = p.FichierBaseOuverte ? p.FichierBaseOuverte() : std::string();
+  if (!courrier.NomFichierBase.empty() && fs::exists(courrier.NomFichierBase, erreur)) {
+    courrier.NomEtablissement = p.NomEtablissement ? p.NomEtablissement() : std::string();
+  } else {
+    courrier.NomFichierBase.clear();
+  }
+  if (!p.SaisirCourrier(courrier)) return false;
+  if (courrier.AvecBase && fs::exists(courrier.NomFichierBase, erreur)) {
+    TNetBase* ouverte = nullptr;
+    if (p.FichierBaseOuverte && courrier.NomFichierBase == p.FichierBaseOuverte()) {
+      if (p.BaseOuverteModifiee && p.BaseOuverteModifiee() &&
+          Question(ArchivesZip_EcrAffEnvoiBaseAssistanceVoulezVousEnregistrerBase.Texte()) && p.EnregistrerBaseOuverte)
+        p.EnregistrerBaseOuverte();
+      ouverte = p.BaseOuverte ? p.BaseOuverte() : nullptr;
+    }
+    bool compacte = false;
+    PatienterCompteur(ArchivesZip_EcrZipCompactageEnCours.Texte(), [&] { compacte = CompacterBase(courrier, ouverte); }, 1);
+    if (!compacte) return false;
+  }
+  return p.Envoyer(courrier);
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+void InstallerPortsArchivage(TPortsArchivage ports) { Ports() = std::move(ports); }
+
+bool ArchiverOuRestaurerBase(bool archiver, std::string& nomRestaure) {
+  nomRestaure.clear();
+  TPortsArchivage& p = Ports();
+  try {
+    if (archiver) {
+      std::string nomBase;
+      if (!p.ChoisirBaseAArchiver || !p.ChoisirBaseAArchiver(nomBase)) return false;
+      TNetBase* ouverte = p.BaseOuverte ? p.BaseOuverte() : nullptr;
+      if (ouverte && ouverte->NomFichier() != nomBase) ouverte = nullptr;
+      if (ouverte && p.BaseModifiee && p.BaseModifiee() &&
+          Question(ArchivesZip_EcrZipDesirezEnregistrerBase.Texte()) && p.EnregistrerBaseOuverte)
+        p.EnregistrerBaseOuverte();
+      std::string nomArchive = NomArchiveProposee(nomBase);
+      TOptionsArchivage options;
+      if (!p.ChoisirArchive || !p.ChoisirArchive(nomArchive, options)) return false;
+      std::error_code erreur;
+      if (fs::exists(nomArchive, erreur)) {
+        if (!Question(Format(ArchivesZip_EcrZipEstPresentSurDisqueDesirezEcraser.Texte(), {nomArchive}))) return false;
+        fs::remove(nomArchive, erreur);
+      }
+      return ArchiverBase(ouverte, nomBase, options, nomArchive);
+    }
+    std::string nomArchive;
+    if (!p.ChoisirArchiveARestaurer || !p.ChoisirArchiveARestaurer(nomArchive)) return false;
+    const std::string extension = ExtensionBaseArchivee(nomArchive);
+    if (extension.empty()) return false;
+    std::string cible = NomBaseRestaureeProposee(nomArchive, extension);
+    if (!p.ChoisirBaseRestauree || !p.ChoisirBaseRestauree(extension, cible)) return false;
+    RestaurerArchive(nomArchive, cible);
+    nomRestaure = cible;
+    return true;
+  } catch (EExceptionNet& e) {
+    Message(e.Message(), ArchivesZip_EcrZipArchivageImpossible.Texte());
+  } catch (Exception& e) {
+    Message(e.Message(), ArchivesZip_EcrZipArchivageImpossible.Texte());
+  }
+  return false;
+}
+
+}  // namespace vt

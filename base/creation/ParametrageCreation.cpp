@@ -1,0 +1,36 @@
+#include "base/creation/ParametrageCreation.h"
+
+#include <vector>
+
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Grille.h"
+
+namespace vt {
+
+namespace {
+std::vector<TApplicationCreation>& Abonnements() {
+  static std::vector<TApplicationCreation> abonnements;
+  return abonnements;
+}
+}  // namespace
+
+void AbonnerCreationBase(TApplicationCreation application) { Abonnements().push_back(std::move(application)); }
+void OublierAbonnementsCreationBase() { Abonnements().clear(); }
+
+void TSupParametrageCreationBase::RemplirDepuisGrilleCourante() {
+  HeuresParJour = vt::HeuresParJour();
+  PlacesParHeure = vt::PlacesParHeure();
+}
+
+void TSupParametrageCreationBase::AppliquerALaBase(TNetBase* base) {
+  if (!base) return;
+  // The grid first: the labels and the half-board place are counted in its places.
+  DefinirGrille(PlacesParJour(), HeuresParJour);
+  if (TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(base)) libelles->Initialiser();
+  if (TParametresDemiPension* demiPension = ParametresDemiPensionDe(base))
+    demiPension->PlaceDemiJournee = demiPension->PlaceMidi();
+  for (const TApplicationCreation& application : Abonnements()) application(*base, *this);
+}
+
+}  // namespace vt

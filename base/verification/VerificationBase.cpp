@@ -1,0 +1,167 @@
+#include "base/verification/VerificationBase.h"
+
+#include <array>
+
+namespace vt {
+
+namespace {
+
+TPortsVerification& Ports() {
+  static TPortsVerification ports;
+  return ports;
+}
+
+const std::array<const char*, NombreGenresAnomalie> Noms = {
+    "ParenteInvalide", "PlaceInvalide", "PlacePereInvalide", "DureeInvalide", "EtatInvalide",
+    "EtatPereInvalide", "CompactageInvalide", "CompactabiliteInvalide", "DomaineHorsPlein", "DomaineCoursInvalide",
+    "DomainePotentielInvalide", "MobiliteInvalide", "FractionnementInvalide", "NombreSeancesInvalide",
+    "MatiereCoursInvalide", "ProtectionInvalide", "CoursSansRessource", "CoursPereMonoFils", "Superposition",
+    "DomaineRelationInvalide", "DomaineRelationFilsInvalide", "RelationFilsManquante", "RelationRessourceInvalide",
+    "RelationParenteInvalide", "DoublonRelationCours", "NumeroPartitionInvalide", "NomRessourceVide", "",
+    "RelationCoursInvalide", "NumeroCoursPereNul", "NumeroCoursPereInvalide", "", "GenreInvalide", "", "", "", "", "",
+    "", ""};
+
+}  // namespace
+
+std::string NomAnomalie(int32_t genre) {
+  return genre >= 0 && genre < NombreGenresAnomalie ? Noms[size_t(genre)] : "";
+}
+
+TEtatVerification& EtatVerification() {
+  static TEtatVerification etat;
+  return etat;
+}
+
+void TEtatVerification::Debuter(TypeGenreVerification genre, bool baseEntiere) {
+  *this = TEtatVerification();
+  genre_ = genre;
+  baseEntiere_ = baseEntiere;
+  enCours_ = true;
+}
+
+void TEtatVerification::SignalerAnomalie(int32_t genre, TypeCibleAnomalie cible, bool compte,
+                                         const TCoursSignale& cours) {
+  if (genre >= 0 && genre < NombreGenresAnomalie) ensemble_ |= uint64_t(1) << genre;
+  if (compteurs_[cible] < UINT16_MAX) ++compteurs_[cible];
+  if (cible != CA_Cours || !Extraction() || !compte || cours.Numero == 0) return;
+  // Kinds that a repair settles without the user's review are never listed.
+  const bool jamais = genre == 22 || genre == 29 || (!cours.Mobile && (genre == 10 || genre == 13));
+  if (jamais) return;
+  cours_.insert(cours.Fils && cours.ParNumero && cours.Pere ? cours.Pere : cours.Numero);
+}
+
+// ---- Availabilities ---------------------------------------------------------------------------
+
+std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<TPlageDisponibilite>& plages,
+                                                             uint32_t nombrePlaces) {
+  std::vector<bool> prises(nombrePlaces, false);
+  std::vector<TCorrectionDisponibilite> corrections;
+  auto prendre = [&](uint32_t debut, uint32_t fin) {
+    for (uint32_t p = debut; p <= fin && p < nombrePlaces; ++p) prises[p] = true;
+  };
+  for (const TPlageDisponibilite& d : plages) {
+    const uint32_t fin = std::min(d.Fin, nombrePlaces ? nombrePlaces - 1 : 0);
+    if (d.Debut > fin) continue;
+    int64_t premiere = -1, derniere = -1;
+    uint32_t libres = 0;
+    for (uint32_t p = d.Debut; p <= fin; ++p) {
+      if (prises[p]) {
+        if (premiere < 0) premiere = p;
+        derniere = p;
+      } else {
+        ++libres;
+      }
+    }
+    if (premiere < 0) {
+      prendre(d.Debut, fin);
+      continue;
+    }
+    if (libres == 0) {
+      corrections.push_back({TCorrectionDisponibilite::Supprimer, d.Numero, 0, 0, 0, 0});
+    } else if (uint32_t(premiere) > d.Debut && uint32_t(derniere) < fin) {
+      corrections.push_back({TCorrectionDisponibilite::Scinder, d.Numero, d.Debut, uint32_t(premiere) - 1,
+                             uint32_t(derniere) + 1, fin});
+      prendre(d.Debut, uint32_t(premiere) - 1);
+      prendre(uint32_t(derniere) + 1, fin);
+    } else if (uint32_t(premiere) > d.Debut) {
+      corrections.push_back({TCorrectionDisponibilite::Modifier, d.Numero, d.Debut, uint32_t(premiere) - 1, 0, 0});
+      prendre(d.Debut, uint32_t(premiere) - 1);
+    } else if (uint32_t(derniere) < fin) {
+      corrections.push_back({TCorrectionDisponibilite::Modifier, d.Numero, uint32_t(derniere) + 1, fin, 0, 0});
+      prendre(uint32_t(derniere) + 1, fin);
+    } else {
+      // Taken at both ends with free places between: the free span is kept.
+      uint32_t debut = d.Debut, finLibre = fin;
+      while (prises[debut]) ++debut;
+      while (prises[finLibre]) --finLibre;
+      corrections.push_back({TCorrectionDisponibilite::Modifier, d.Numero, debut, finLibre, 0, 0});
+      prendre(debut, finLibre);
+    }
+  }
+  return corrections;
+}
+
+// ---- Resource relations ---------------------------------------------------------------------
+
+bool RelationRessourceValide(uint8_t g1, uint8_t g2, bool meme) {
+  switch (g1) {
+    case 0: return g2 == 0 && meme;
+    case 1: return g2 == 2 || g2 == 3 || g2 == 4 || (g2 == 1 && meme);
+    case 2: return g2 == 3 || g2 == 4 || (g2 == 2 && meme);
+    case 3:
+    case 4: return g2 == 3 || g2 == 4;
+    case 5: return g2 == 5;
+    default: return true;  // a first side above 5 is not checked
+  }
+}
+
+// ---- The run ---------------------------------------------------------------------------------
+
+void InstallerPortsVerification(TPortsVerification ports) { Ports() = std::move(ports); }
+
+bool VerifierToutesLesDonnees(TypeGenreVerification genre) {
+  TEtatVerification& etat = EtatVerification();
+  etat.Debuter(genre, true);
+  const TPortsVerification& p = Ports();
+  auto passe = [](const std::function<void()>& f) {
+    if (f) f();
+  };
+  auto arreter = [&] { return !etat.Extraction() && etat.Ensemble() != 0; };
+  bool arrete = false;
+  passe(p.EffacerMarquesCours);
+  passe(p.VerifierFamilles);
+  passe(p.RamenerDisponibilitesAuxSemaines);
+  for (const auto* f : {&p.VerifierDisponibilitesCours, &p.VerifierDisponibilitesRessources, &p.VerifierCours,
+                        &p.VerifierRelationsRessources, &p.VerifierRessources}) {
+    passe(*f);
+    if (arreter()) {
+      arrete = true;
+      break;
+    }
+  }
+  if (!arrete) {
+    passe(p.VerifierLiensRessources);
+    passe(p.VerifierSuperpositions);
+  }
+  etat.Terminer();
+  return etat.Ensemble() == 0;
+}
+
+bool VerifierCoursNumero(uint32_t numero, bool reparation) {
+  // A course sheet opened during a run has nothing to add to it.
+  if (EtatVerification().EnCours() || !Ports().VerifierUnCours) return true;
+  return Ports().VerifierUnCours(numero, reparation);
+}
+
+void TInfosVerificationBase::Actualiser(const TEtatVerification& etat, TypeGenreVerification genre,
+                                        double maintenant) {
+  const bool trouve = etat.Ensemble() != 0;
+  if (!trouve || genre == AvecReparation) DerniereVerification = maintenant;
+  if (genre == AvecReparation && trouve) {
+    DerniereReparation = maintenant;
+    CompteurCours = etat.Compteur(CA_Cours);
+    CompteurRessources = etat.Compteur(CA_Ressource);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,147 @@
+#pragma once
+// The verification of a base and its repair: it walks the data of the
+// product's base, records each kind of anomaly found (40 kinds, numbered 0 to
+// 39) and, in repair mode, corrects them through the service contracts or by
+// rewriting records.
+//
+// The passes work on tables of the layers above (courses, resources,
+// availabilities, families); each is a port that its table fills when it
+// lands (TPortsVerification). This module holds what is common to them: the
+// state of a run and its anomaly set, the rule by which a course joins the
+// list of repaired or concerned courses, the order of the passes and where a
+// run stops, the overlap repair of availabilities, the validity of resource
+// relations, and the verification information kept in the base.
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(VerificationBase_SupTestsVerificationEnCours, "Vérification de la base en cours...")
+
+// AvecReparation: repair and list the repaired courses; AvecExtraction: no
+// repair, list the courses concerned, go through every pass; AvecArret: no
+// repair, no list, stop at the end of the first pass that found something.
+enum TypeGenreVerification : uint8_t { AvecReparation, AvecExtraction, AvecArret };
+
+inline constexpr int32_t NombreGenresAnomalie = 40;
+// The name of a kind in the report; empty for the kinds without a name.
+std::string NomAnomalie(int32_t genre);
+
+enum TypeCibleAnomalie : uint8_t { CA_Cours = 0, CA_Ressource = 1, CA_Autre = 2 };
+
+// The course a signal is about, when it is one.
+struct TCoursSignale {
+  uint32_t Numero = 0;
+  bool Mobile = false;
+  bool Fils = false;
+  uint32_t Pere = 0;
+  // Given by number rather than being the course under verification.
+  bool ParNumero = false;
+};
+
+class TEtatVerification {
+ public:
+  // A new run: everything cleared.
+  void Debuter(TypeGenreVerification genre, bool baseEntiere);
+  void Terminer() { enCours_ = false; }
+
+  bool Reparation() const noexcept { return genre_ == AvecReparation; }
+  bool Extraction() const noexcept { return genre_ != AvecArret; }
+  bool EnCours() const noexcept { return enCours_; }
+  bool BaseEntiere() const noexcept { return baseEntiere_; }
+
+  // Records the kind (kinds above 39 are counted, not recorded) and counts
+  // it on its target; a course joins the list (see the header) when counted.
+  // The record's own mark is the caller's (MarquerAnomalie of the ports).
+  void SignalerAnomalie(int32_t genre, TypeCibleAnomalie cible, bool compte, const TCoursSignale& cours = {});
+
+  uint64_t Ensemble() const noexcept { return ensemble_; }
+  bool Contient(int32_t genre) const noexcept { return genre >= 0 && genre < 40 && (ensemble_ >> genre) & 1; }
+  uint16_t Compteur(TypeCibleAnomalie cible) const noexcept { return compteurs_[cible]; }
+  // Sorted, once each.
+  const std::set<uint32_t>& Cours() const noexcept { return cours_; }
+
+ private:
+  TypeGenreVerification genre_ = AvecArret;
+  uint64_t ensemble_ = 0;
+  uint16_t compteurs_[3] = {};
+  std::set<uint32_t> cours_;
+  bool enCours_ = false, baseEntiere_ = false;
+};
+
+// The state of the run in progress (one at a time, on the main thread).
+TEtatVerification& EtatVerification();
+
+// ---- Availabilities ---------------------------------------------------------------------------
+
+// One availability of an owner: the places it covers, both included.
+struct TPlageDisponibilite {
+  uint32_t Numero = 0;
+  uint32_t Debut = 0, Fin = 0;
+};
+// What the repair does to an availability.
+struct TCorrectionDisponibilite {
+  enum Genre : uint8_t { Supprimer, Modifier, Scinder } Action;
+  uint32_t Numero;
+  uint32_t Debut, Fin;            // the new places (Modifier, Scinder's first part)
+  uint32_t DebutNouvelle, FinNouvelle;  // Scinder: the part created
+};
+// The availabilities of one owner, in order, against a table of the week's
+// places: each one over places already taken is trimmed (wholly covered:
+// deleted; covered at its end or start: shortened; covered in its middle:
+// split). The corrections are given back; an empty list means no overlap.
+std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<TPlageDisponibilite>& plages,
+                                                             uint32_t nombrePlaces);
+
+// ---- Resource relations ---------------------------------------------------------------------
+
+// The genres of the two sides of a composition link (0 teacher, 1 group,
+// 2 class, 3 TD, 4 option, 5 room) and whether both name one resource.
+bool RelationRessourceValide(uint8_t genre1, uint8_t genre2, bool memeRessource);
+
+// ---- The run ---------------------------------------------------------------------------------
+
+// The passes, in order; each answers nothing and signals what it finds.
+struct TPortsVerification {
+  std::function<void()> EffacerMarquesCours;            // 1 (whole base)
+  std::function<void()> VerifierFamilles;               // 2
+  std::function<void()> RamenerDisponibilitesAuxSemaines;  // 3
+  std::function<void()> VerifierDisponibilitesCours;    // 4
+  std::function<void()> VerifierDisponibilitesRessources;  // 5
+  std::function<void()> VerifierCours;                  // 6
+  std::function<void()> VerifierRelationsRessources;    // 7
+  std::function<void()> VerifierRessources;             // 8
+  std::function<void()> VerifierLiensRessources;        // 9
+  std::function<void()> VerifierSuperpositions;         // 10 (whole base)
+  // One course by number (course sheets): true when nothing was found.
+  std::function<bool(uint32_t numero, bool reparation)> VerifierUnCours;
+};
+void InstallerPortsVerification(TPortsVerification ports);
+
+// Runs the passes: after passes 4 to 8, a run that does not extract stops as
+// soon as something was found. True when nothing was found.
+bool VerifierToutesLesDonnees(TypeGenreVerification genre);
+
+// One course (the course sheets): success at once while a run is in
+// progress; true when nothing was found.
+bool VerifierCoursNumero(uint32_t numero, bool reparation);
+
+// The verification information kept in the base.
+struct TInfosVerificationBase {
+  double DerniereVerification = 0;
+  double DerniereReparation = 0;
+  uint16_t CompteurCours = 0;
+  uint16_t CompteurRessources = 0;
+  uint16_t CompteurAutres = 0;
+  void Vider() { *this = {}; }
+  // After a run at that moment.
+  void Actualiser(const TEtatVerification& etat, TypeGenreVerification genre, double maintenant);
+};
+
+}  // namespace vt

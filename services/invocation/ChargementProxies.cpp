@@ -1,0 +1,173 @@
+#include "services/invocation/ChargementProxies.h"
+
+#include <filesystem>
+
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/serialisation/FormateurXml.h"
+#include "foundation/services/DossiersApplication.h"
+#include "foundation/services/ExceptionsNet.h"
+
+namespace vt {
+
+namespace {
+
+std::function<void(int32_t)>& Liberation() {
+  static std::function<void(int32_t)> liberer;
+  return liberer;
+}
+
+void Verifier(int32_t lus, int32_t attendus) {
+  if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
+}
+
+void EcrireBloc(IFormatter* f, TMemoryStream& flux) {
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
+  flux.SetPosition(0);
+  binaire->EcrireFlux(flux);
+}
+
+void LireBloc(IFormatter* f, TMemoryStream& flux) {
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  flux.Clear();
+  if (binaire->LireFlux(flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  flux.SetPosition(0);
+}
+
+}  // namespace
+
+void ChargerProxies(TListeProxiesServicesInvocables& liste, IPtr<IInvocateurService> invocateur) {
+  TPossede<TProxyAutoService> amorce(TProxyAutoService::Pour<IServiceGestionProxies>());
+  amorce->Invocateur = invocateur;
+  TypeTableauProxies recus;
+  amorce->Appeler<&IServiceGestionProxies::TableauProxies>(recus, invocateur->TypeClient());
+  for (size_t i = 0; i < recus.size(); ++i) {
+    if (!recus[i]) continue;
+    recus[i]->Invocateur = invocateur;
+    liste.AjouterProxy(recus[i]);
+  }
+}
+
+IPtr<IInvocateurService> ChargerProxiesClient(TInterlocuteur* interlocuteur, uint32_t typeClient) {
+  IPtr<IInvocateurService> premier = TNetInvocateurService::CreerInvocateurParDefaut(interlocuteur, typeClient);
+  TGUID identifiant{};
+  {
+    TPossede<TListeProxiesServicesInvocables> temporaire(Nouveau<TListeProxiesServicesInvocables>());
+    ChargerProxies(*temporaire, premier);
+    auto* proxy = dynamic_cast<TProxyAutoService*>(temporaire->Proxy(IServiceIdentificationClient::IID));
+    if (!proxy) throw Exception(Format(ProxiesServices_RS_ServiceNonRecense_S.Texte(), {IServiceIdentificationClient::IID.EnTexte()}));
+    int64_t moities[2] = {0, 0};
+    proxy->Appeler<&IServiceIdentificationClient::IdentifiantListe>(moities[0], moities[1]);
+    std::memcpy(&identifiant, moities, sizeof identifiant);
+  }
+  return TNetInvocateurService::CreerInvocateur(interlocuteur, identifiant, typeClient);
+}
+
+void ChargerProxiesBaseCliente(TNetBase& base, uint32_t typeClient) {
+  // Slot 3 of the interlocutors is the link to the server.
+  IPtr<IInvocateurService> invocateur =
+      ChargerProxiesClient(TGestionnaireInterlocuteurs::Interlocuteur(3), typeClient);
+  ChargerProxies(*base.ListeProxiesServices(), invocateur);
+  invocateur->DefinirOptions(1);
+}
+
+// ---- TOrdreCreerBaseVide ----------------------------------------------------------------------
+
+void InstallerLiberationBase(std::function<void(int32_t)> liberer) { Liberation() = std::move(liberer); }
+
+void TOrdreCreerBaseVide::EcrireRequete(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::EcrireRequete(f, format);
+  f->EcrireInteger(NumeroBase);
+}
+void TOrdreCreerBaseVide::LireRequete(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::LireRequete(f, format);
+  Verifier(f->LireInteger(NumeroBase), 4);
+}
+
+IPtr<IResultat> TOrdreCreerBaseVide::Traiter() {
+  bool mode = false;
+  if (TNetBase* ancienne = NetBaseApplication(NumeroBase)) {
+    mode = ancienne->ModeClientServeur();
+    ancienne->Vider();
+    if (Liberation()) Liberation()(NumeroBase);
+  }
+  TNetBase* base = NetBaseApplication(NumeroBase);
+  if (!base) throw Exception(Format(ProxiesServices_RS_ServiceNonRecense_S.Texte(), {std::to_string(NumeroBase)}));
+  const std::string nom = (std::filesystem::path(RepertoireTemporaire()) / "BaseVideTests.vlt").string();
+  base->CreerVide(nom, TypeModesOuverture{}, nullptr, nullptr);
+  base->DefinirModeClientServeur(mode);
+  return nullptr;
+}
+
+// ---- TOrdreGetStreamBase ----------------------------------------------------------------------
+
+void TOrdreGetStreamBase::EcrireRequete(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::EcrireRequete(f, format);
+  f->EcrireInteger(NumeroBase);
+}
+void TOrdreGetStreamBase::LireRequete(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::LireRequete(f, format);
+  Verifier(f->LireInteger(NumeroBase), 4);
+}
+void TOrdreGetStreamBase::EcrireReponse(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::EcrireReponse(f, format);
+  EcrireBloc(f, Flux);
+}
+void TOrdreGetStreamBase::LireReponse(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::LireReponse(f, format);
+  LireBloc(f, Flux);
+}
+
+IPtr<IResultat> TOrdreGetStreamBase::Traiter() {
+  Flux.Clear();
+  try {
+    TNetBase* base = NetBaseApplication(NumeroBase);
+    if (!base) return nullptr;
+    TBinaryFormatterWithSize f(&Flux);
+    f.LeverExceptions = true;
+    f.EcrireString(base->NomFichier());
+    base->Ecrire(&Flux, nullptr);
+  } catch (...) {
+    // What was written travels; the client finds the base incomplete.
+  }
+  Flux.SetPosition(0);
+  return nullptr;
+}
+
+// ---- Trace ------------------------------------------------------------------------------------------
+
+void EcrireTraceInvocationServices(TListeProxiesServicesInvocables& liste, TStream& flux) {
+  TFormateurXml f(&flux);
+  f.LeverExceptions = true;
+  f.OuvrirBloc("Proxies");
+  for (TProxyServiceInvocable* proxy : liste.TableauProxies(0xFFFFFFFF)) {
+    f.OuvrirBloc("Proxy");
+    proxy->TracerInfos(&f);
+    f.FermerBloc();
+  }
+  f.FermerBloc();
+}
+
+std::string EcrireFichierTraceInvocationServices(TListeProxiesServicesInvocables& liste, const std::string& dossier) {
+  const std::string nom = (std::filesystem::path(dossier) / "TraceInvocationServices.xml").string();
+  TMemoryStream flux;
+  EcrireTraceInvocationServices(liste, flux);
+  // Written beside, then renamed over the previous trace.
+  const std::string temporaire = nom + ".tmp";
+  {
+    TFileStream fichier(temporaire, fmCreate);
+    fichier.Write(flux.Memory(), flux.Size());
+  }
+  std::filesystem::rename(temporaire, nom);
+  return nom;
+}
+
+void EnregistrerChargementProxies() {
+  EnregistrerInvocationServices();
+  TOrdreCreerBaseVide::ReferenceClasse().CompleterMetaInfo();
+  TOrdreGetStreamBase::ReferenceClasse().CompleterMetaInfo();
+}
+
+}  // namespace vt

@@ -1,0 +1,321 @@
+#include "services/invocation/InvocationServices.h"
+
+#include "foundation/serialisation/Formats.h"
+#include "foundation/serialisation/IdentificationReseau.h"
+
+namespace vt {
+
+namespace {
+
+void Verifier(int32_t lus, int32_t attendus) {
+  if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
+}
+
+void Bloc(IFormatter* f, std::string_view nom, const std::string& texte) {
+  f->OuvrirBloc(nom);
+  f->EcrireString(texte);
+  f->FermerBloc();
+}
+
+template <class T>
+T* LireObjetDe(IFormatter* f) {
+  TObject* objet = f->LireObjet(ClasseFormat<TFSComplet>());
+  auto* t = dynamic_cast<T*>(objet);
+  if (!t) {
+    if (objet) Detruire(objet);
+    throw EReadError(Flux_RS_ErreurLecture.Texte());
+  }
+  return t;
+}
+
+// A count read from a stream, bounded by the bytes that remain.
+int32_t LireCompte(IFormatter* f) {
+  int32_t n = 0;
+  Verifier(f->LireInteger(n), 4);
+  TStream* flux = f->Flux();
+  if (n < 0 || (flux && int64_t(n) > flux->Size() - flux->Position())) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  return n;
+}
+
+}  // namespace
+
+// ---- TInfoParametre ----------------------------------------------------------------------------
+
+void TInfoParametre::Ecrire(IFormatter* f, TClasseFormat format) {
+  TObjetSerialisable::Ecrire(f, format);
+  f->EcrireString(Nom);
+  f->EcrireInteger(Position);
+  f->EcrireByte(Mode);
+  f->EcrireInstance(Serialisateur.get(), ClasseFormat<TFSComplet>());
+}
+
+void TInfoParametre::Lire(IFormatter* f, TClasseFormat format) {
+  TObjetSerialisable::Lire(f, format);
+  if (f->LireString(Nom) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  Verifier(f->LireInteger(Position), 4);
+  Verifier(f->LireByte(Mode), 1);
+  Serialisateur.reset(LireObjetDe<TSerialisateurParametre>(f));
+}
+
+void TInfoParametre::TracerInfos(IFormatter* f) {
+  Bloc(f, "Classe", ClassName());
+  Bloc(f, "Nom", Nom);
+  f->OuvrirBloc("Serialisateur");
+  if (Serialisateur) Serialisateur->TracerInfos(f);
+  f->FermerBloc();
+}
+
+// ---- TInfoMethode ------------------------------------------------------------------------------
+
+TInfoParametre* TInfoMethode::AjouterParametre(std::string_view nom, uint8_t mode,
+                                               TSerialisateurParametre* serialiseur, bool enRegistre) {
+  auto* p = Nouveau<TInfoParametre>();
+  p->Nom = std::string(nom);
+  p->Mode = mode;
+  p->Serialisateur.reset(serialiseur);
+  if (enRegistre) {
+    p->Position = TInfoParametre::SansPosition;
+  } else {
+    p->Position = TailleParametres + 8;
+    TailleParametres = uint16_t(TailleParametres + ((mode & ModeParReference) ? 4 : serialiseur->TaillePile()));
+  }
+  Parametres.emplace_back(p);
+  return p;
+}
+
+void TInfoMethode::ReserverSelf() {
+  PositionSelf = TailleParametres + 8;
+  TailleParametres = uint16_t(TailleParametres + 4);
+}
+
+TInfoParametre* TInfoMethode::ChercherParametre(const std::string& nom) const {
+  for (const auto& p : Parametres)
+    if (p->Nom == nom) return p.get();
+  return nullptr;
+}
+
+bool TInfoMethode::RemplacerSerialiseur(const std::string& nomParametre, TSerialisateurParametre* serialiseur) {
+  TPossede<TSerialisateurParametre> garde(serialiseur);
+  TInfoParametre* p = ChercherParametre(nomParametre);
+  if (!p) return false;
+  p->Serialisateur = std::move(garde);
+  return true;
+}
+
+void TInfoMethode::Ecrire(IFormatter* f, TClasseFormat format) {
+  TObjetSerialisable::Ecrire(f, format);
+  f->EcrireString(Nom);
+  f->EcrireWord(TailleParametres);
+  f->EcrireBoolean(ResultatEnRegistre);
+  f->EcrireCardinal(Options);
+  f->EcrireInteger(int32_t(Parametres.size()));
+  for (const auto& p : Parametres) f->EcrireInstance(p.get(), ClasseFormat<TFSComplet>());
+}
+
+void TInfoMethode::Lire(IFormatter* f, TClasseFormat format) {
+  TObjetSerialisable::Lire(f, format);
+  if (f->LireString(Nom) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  Verifier(f->LireWord(TailleParametres), 2);
+  Verifier(f->LireBoolean(ResultatEnRegistre), 1);
+  Verifier(f->LireCardinal(Options), 4);
+  const int32_t n = LireCompte(f);
+  Parametres.clear();
+  for (int32_t i = 0; i < n; ++i) Parametres.emplace_back(LireObjetDe<TInfoParametre>(f));
+  // The interface reference follows the result's reference when there is one.
+  PositionSelf = 8 + ((!Parametres.empty() && Parametres.front()->Nom == "Result" &&
+                       Parametres.front()->Position == 8)
+                          ? 4
+                          : 0);
+}
+
+void TInfoMethode::TracerInfos(IFormatter* f) {
+  Bloc(f, "Classe", ClassName());
+  Bloc(f, "Nom", Nom);
+  f->OuvrirBloc("Parametres");
+  for (const auto& p : Parametres) {
+    f->OuvrirBloc("Parametre");
+    p->TracerInfos(f);
+    f->FermerBloc();
+  }
+  f->FermerBloc();
+}
+
+// ---- TProxyAutoService ------------------------------------------------------------------------
+
+TInfoMethode* TProxyAutoService::ChercherMethode(const std::string& nom) const {
+  for (const auto& m : Methodes)
+    if (m->Nom == nom) return m.get();
+  return nullptr;
+}
+
+TInfoMethode* TProxyAutoService::AjouterMethode(std::string_view nom) {
+  auto* m = Nouveau<TInfoMethode>();
+  m->Nom = std::string(nom);
+  Methodes.emplace_back(m);
+  return m;
+}
+
+void TProxyAutoService::Ecrire(IFormatter* f, TClasseFormat format) {
+  TProxyAutoServiceInvocable::Ecrire(f, format);
+  f->EcrireString(NomService);
+  f->EcrireInteger(int32_t(Methodes.size()));
+  for (const auto& m : Methodes) f->EcrireInstance(m.get(), ClasseFormat<TFSComplet>());
+}
+
+void TProxyAutoService::Lire(IFormatter* f, TClasseFormat format) {
+  TProxyAutoServiceInvocable::Lire(f, format);
+  if (f->LireString(NomService) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  const int32_t n = LireCompte(f);
+  Methodes.clear();
+  executeurs_.clear();
+  for (int32_t i = 0; i < n; ++i) Methodes.emplace_back(LireObjetDe<TInfoMethode>(f));
+}
+
+void TProxyAutoService::TracerInfos(IFormatter* f) {
+  TProxyAutoServiceInvocable::TracerInfos(f);
+  Bloc(f, "NomService", NomService);
+  f->OuvrirBloc("Methodes");
+  for (size_t i = PremierNumeroMethodeContrat; i < Methodes.size(); ++i) {
+    f->OuvrirBloc("Methode");
+    Methodes[i]->TracerInfos(f);
+    f->FermerBloc();
+  }
+  f->FermerBloc();
+}
+
+void TProxyAutoService::ExecuterLocalement(int32_t methode, IFormatter* requete, IFormatter* reponse) {
+  if (methode < PremierNumeroMethodeContrat || size_t(methode) >= executeurs_.size() || !executeurs_[size_t(methode)])
+    throw Exception(Format(InvocationServices_RS_IndiceMethodeInvalide_D.Texte(), {methode}));
+  executeurs_[size_t(methode)](*this, *Methodes[size_t(methode)], requete, reponse);
+}
+
+void TProxyAutoService::TraiterAppel(int32_t methode, std::vector<TValeurArgument>& valeurs) {
+  if (methode < PremierNumeroMethodeContrat || size_t(methode) >= Methodes.size())
+    throw Exception(Format(InvocationServices_RS_IndiceMethodeInvalide_D.Texte(), {methode}));
+  const TInfoMethode& m = *Methodes[size_t(methode)];
+  if (valeurs.size() != m.Parametres.size())
+    throw Exception(Format(InvocationServices_RS_IndiceMethodeInvalide_D.Texte(), {methode}));
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(&flux);
+    f.LeverExceptions = true;
+    for (size_t i = 0; i < valeurs.size(); ++i)
+      if (m.Parametres[i]->Mode & ModeEnvoye) m.Parametres[i]->Serialisateur->EcrireValeur(valeurs[i], &f);
+  }
+  Invoquer(methode, &flux, m.Options);
+  flux.SetPosition(0);
+  TBinaryFormatter f(&flux);
+  f.LeverExceptions = true;
+  for (size_t i = 0; i < valeurs.size(); ++i)
+    if (m.Parametres[i]->Mode & ModeRetourne) m.Parametres[i]->Serialisateur->LireValeur(&f, valeurs[i]);
+}
+
+// ---- TOrdreInvocationService --------------------------------------------------------------------
+
+void TOrdreInvocationService::EcrireRequete(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::EcrireRequete(f, format);
+  f->EcrireGuid(Cible);
+  f->EcrireGuid(Service);
+  f->EcrireInteger(NumeroMethode);
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
+  Flux.SetPosition(0);
+  binaire->EcrireFlux(Flux);
+}
+
+void TOrdreInvocationService::LireRequete(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::LireRequete(f, format);
+  Verifier(f->LireGuid(Cible), 16);
+  Verifier(f->LireGuid(Service), 16);
+  Verifier(f->LireInteger(NumeroMethode), 4);
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  Flux.Clear();
+  if (binaire->LireFlux(Flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  Flux.SetPosition(0);
+}
+
+void TOrdreInvocationService::EcrireReponse(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::EcrireReponse(f, format);
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
+  Flux.SetPosition(0);
+  binaire->EcrireFlux(Flux);
+}
+
+void TOrdreInvocationService::LireReponse(IFormatter* f, TClasseFormat format) {
+  TRequeteReseau::LireReponse(f, format);
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  Flux.Clear();
+  if (binaire->LireFlux(Flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  Flux.SetPosition(0);
+}
+
+IPtr<IResultat> TOrdreInvocationService::Traiter() {
+  auto* liste = dynamic_cast<TListeProxiesServicesInvocables*>(TGestionnaireIdentificationReseau::Chercher(Cible));
+  if (!liste) throw Exception(InvocationServices_RS_CibleInconnue.Texte());
+  TProxyServiceInvocable* proxy = liste->Proxy(Service);
+  Flux.SetPosition(0);
+  TMemoryStream reponse;
+  {
+    TBinaryFormatter requete(&Flux);
+    requete.LeverExceptions = true;
+    TBinaryFormatter sortie(&reponse);
+    sortie.LeverExceptions = true;
+    proxy->ExecuterLocalement(NumeroMethode, &requete, &sortie);
+  }
+  Flux.Clear();
+  Flux.Write(reponse.Memory(), reponse.Size());
+  Flux.SetPosition(0);
+  return nullptr;
+}
+
+// ---- TNetInvocateurService -------------------------------------------------------------------
+
+TNetInvocateurService::TNetInvocateurService(TInterlocuteur* interlocuteur, const TGUID& cible, uint32_t typeClient)
+    : interlocuteur_(interlocuteur), cible_(cible), typeClient_(typeClient) {}
+
+const TGUID& TNetInvocateurService::CibleParDefaut() {
+  static constexpr TGUID cible = GuidDe("{B4FEE8AA-5808-40FE-8EDE-5ABFC6984C61}");
+  return cible;
+}
+
+IPtr<IInvocateurService> TNetInvocateurService::CreerInvocateur(TInterlocuteur* interlocuteur, const TGUID& cible,
+                                                                uint32_t typeClient) {
+  auto* invocateur = Nouveau<TNetInvocateurService>(interlocuteur, cible, typeClient);
+  IPtr<IInvocateurService> r(invocateur);
+  invocateur->Liberer();
+  return r;
+}
+
+IPtr<IInvocateurService> TNetInvocateurService::CreerInvocateurParDefaut(TInterlocuteur* interlocuteur,
+                                                                         uint32_t typeClient) {
+  return CreerInvocateur(interlocuteur, CibleParDefaut(), typeClient);
+}
+
+void TNetInvocateurService::Invoquer(const TGUID& service, int32_t methode, TStream* flux, uint32_t options) {
+  TPossede<TOrdreInvocationService> ordre(Nouveau<TOrdreInvocationService>(interlocuteur_));
+  ordre->Cible = cible_;
+  ordre->Service = service;
+  ordre->NumeroMethode = methode;
+  flux->SetPosition(0);
+  std::vector<uint8_t> octets(size_t(flux->Size()));
+  if (!octets.empty()) flux->Read(octets.data(), int64_t(octets.size()));
+  ordre->Flux.Write(octets.data(), int64_t(octets.size()));
+  if (IPtr<IResultat> resultat = ordre->Envoyer(nullptr, options_ | options)) throw EResultat(resultat);
+  flux->SetSize(0);
+  flux->SetPosition(0);
+  flux->Write(ordre->Flux.Memory(), ordre->Flux.Size());
+  flux->SetPosition(0);
+}
+
+void EnregistrerInvocationServices() {
+  EnregistrerSerialisateursParametres();
+  TInfoParametre::ReferenceClasse().CompleterMetaInfo();
+  TInfoMethode::ReferenceClasse().CompleterMetaInfo();
+  TProxyAutoService::ReferenceClasse().CompleterMetaInfo();
+  TOrdreInvocationService::ReferenceClasse().CompleterMetaInfo();
+}
+
+}  // namespace vt

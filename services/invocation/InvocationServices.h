@@ -1,0 +1,450 @@
+#pragma once
+// Automatic service proxies and the invocation order.
+//
+// Every service registers, with itself, an automatic proxy of its contract
+// whose method table comes from the contract's compile-time description
+// (services/contrats/Contrat.h): number 0, 1 and 2 are the three IInterface
+// operations, the contract's methods follow from 3 in declaration order.
+// Each method lists its arguments with the position, the mode and the
+// serialiser that a 32-bit call of the contract gives them (the layout
+// travels with the proxies, so both sides number and place alike):
+//   - a method answering IResultat first has the argument "Result" (mode 6,
+//     the area holds a reference to the result variable) at position 8;
+//   - the interface reference follows (PositionSelf), 4 bytes;
+//   - then the declared parameters in order: by value mode 1; const mode 5
+//     when the value is wider than 4 bytes (passed by reference), else 1;
+//     out mode 6. A reference takes 4 bytes, a value its size rounded to 4.
+// Mode bits: 1 the value is sent, 2 it comes back, 4 passed by reference.
+//
+// No entry points are generated in executable memory: the side that holds
+// the implementation replays a call through a typed executor made for each
+// method at compile time, and a client calls through Appeler<&I::Methode>,
+// which writes the in-arguments, sends one TOrdreInvocationService and
+// writes the out-arguments back. The wire form is the same either way.
+//
+// Invocation order, request: 1 byte (waits for the answer), Cible (16
+// bytes, the list of proxies addressed), Service (16 bytes, the contract),
+// the method number (4 bytes), then the in-arguments as a sized block
+// (32-bit count, bytes). Answer: ResultatTraiter as a parameter object, then
+// the out-arguments (the IResultat result first) as a sized block.
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "database/model/Possede.h"
+#include "database/network/OrdreReseau.h"
+#include "database/network/ProxiesServices.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/serialisation/FormateurBinaire.h"
+#include "foundation/text/Format.h"
+#include "services/contrats/Contrat.h"
+#include "services/invocation/SerialisateursParametres.h"
+
+namespace vt {
+
+VT_TEXTE(InvocationServices_RS_IndiceMethodeInvalide_D, "L'indice de méthode %d est invalide")
+VT_TEXTE(InvocationServices_RS_CibleInconnue, "La liste de services visée par l'invocation n'existe pas")
+
+// Mode bits of an argument.
+inline constexpr uint8_t ModeEnvoye = 1, ModeRetourne = 2, ModeParReference = 4;
+
+class TInfoParametre : public TObjetSerialisable, public ISerialisationTraceInfoInvocation {
+  VT_CLASSE(TInfoParametre, TObjetSerialisable)
+  VT_INTERFACES(ISerialisationTraceInfoInvocation)
+ public:
+  using TObjetSerialisable::TObjetSerialisable;
+  static constexpr int32_t SansPosition = -1;
+
+  std::string Nom;
+  int32_t Position = SansPosition;
+  uint8_t Mode = 0;
+  TPossede<TSerialisateurParametre> Serialisateur;
+
+  // The serialisable part, Nom, Position, Mode, then the serialiser as an object.
+  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
+  void Lire(IFormatter* formateur, TClasseFormat format) override;
+  // "Classe", "Nom", "Serialisateur".
+  void TracerInfos(IFormatter* formateur);
+  void EcrireTraceInfoInvocation(IFormatter* f, TClasseFormat) override { TracerInfos(f); }
+  void LireTraceInfoInvocation(IFormatter*, TClasseFormat) override {}
+};
+
+class TInfoMethode : public TObjetSerialisable, public ISerialisationTraceInfoInvocation {
+  VT_CLASSE(TInfoMethode, TObjetSerialisable)
+  VT_INTERFACES(ISerialisationTraceInfoInvocation)
+ public:
+  using TObjetSerialisable::TObjetSerialisable;
+
+  std::string Nom;
+  uint16_t TailleParametres = 0;
+  bool ResultatEnRegistre = false;
+  uint32_t Options = 0;
+  int32_t PositionSelf = 0;
+  std::vector<TPossede<TInfoParametre>> Parametres;
+
+  // Places the argument after the others (see the header); takes the serialiser.
+  TInfoParametre* AjouterParametre(std::string_view nom, uint8_t mode, TSerialisateurParametre* serialiseur,
+                                   bool enRegistre = false);
+  void ReserverSelf();
+  TInfoParametre* ChercherParametre(const std::string& nom) const;
+  // Gives the argument another serialiser (taken); false when there is no such argument.
+  bool RemplacerSerialiseur(const std::string& nomParametre, TSerialisateurParametre* serialiseur);
+
+  // The serialisable part, Nom, TailleParametres, ResultatEnRegistre,
+  // Options, then the arguments (count, each as an object).
+  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
+  void Lire(IFormatter* formateur, TClasseFormat format) override;
+  // "Classe", "Nom", then "Parametres" with one "Parametre" each.
+  void TracerInfos(IFormatter* formateur);
+  void EcrireTraceInfoInvocation(IFormatter* f, TClasseFormat) override { TracerInfos(f); }
+  void LireTraceInfoInvocation(IFormatter*, TClasseFormat) override {}
+};
+
+namespace invocation {
+
+// What each C++ parameter type becomes: its serialiser and its value.
+template <class T, class = void>
+struct Argument;
+
+template <class T>
+  requires(std::is_same_v<T, uint32_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint16_t>)
+struct Argument<T> {
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreCardinal>(); }
+  static TValeurArgument Valeur(const T& v) { return {uint32_t(v)}; }
+  static void Prendre(const TValeurArgument& a, T& v) { v = T(std::get<uint32_t>(a.Valeur)); }
+};
+template <>
+struct Argument<int64_t> {
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreInt64>(); }
+  static TValeurArgument Valeur(int64_t v) { return {v}; }
+  static void Prendre(const TValeurArgument& a, int64_t& v) { v = std::get<int64_t>(a.Valeur); }
+};
+template <>
+struct Argument<double> {
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreReal>(); }
+  static TValeurArgument Valeur(double v) { return {v}; }
+  static void Prendre(const TValeurArgument& a, double& v) { v = std::get<double>(a.Valeur); }
+};
+template <>
+struct Argument<std::string> {
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreString>(); }
+  static TValeurArgument Valeur(const std::string& v) { return {v}; }
+  static void Prendre(const TValeurArgument& a, std::string& v) { v = std::get<std::string>(a.Valeur); }
+};
+// Enumerations and Booleans: raw, one byte; sets: raw, their bytes.
+template <class T>
+  requires(std::is_same_v<T, bool> || (std::is_enum_v<T> && sizeof(T) == 1) ||
+           std::is_same_v<T, TypeDomaineHebdomadaire>)
+struct Argument<T> {
+  static TSerialisateurParametre* Serialiseur() { return TSerialisateurParametreRaw::Creer(uint32_t(sizeof(T))); }
+  static TValeurArgument Valeur(const T& v) {
+    std::vector<uint8_t> octets(sizeof(T));
+    std::memcpy(octets.data(), &v, sizeof(T));
+    return {std::move(octets)};
+  }
+  static void Prendre(const TValeurArgument& a, T& v) {
+    const auto& octets = std::get<std::vector<uint8_t>>(a.Valeur);
+    std::memcpy(&v, octets.data(), sizeof(T));
+  }
+};
+template <class E>
+struct Argument<std::vector<E>> {
+  static TSerialisateurParametre* Serialiseur() {
+    return TSerialisateurParametreDynArray::Creer(Argument<E>::Serialiseur());
+  }
+  static TValeurArgument Valeur(const std::vector<E>& v) {
+    std::vector<TValeurArgument> elements;
+    elements.reserve(v.size());
+    for (const E& e : v) elements.push_back(Argument<E>::Valeur(e));
+    return {std::move(elements)};
+  }
+  static void Prendre(const TValeurArgument& a, std::vector<E>& v) {
+    const auto& elements = std::get<std::vector<TValeurArgument>>(a.Valeur);
+    v.clear();
+    for (const TValeurArgument& e : elements) {
+      E x{};
+      Argument<E>::Prendre(e, x);
+      v.push_back(x);
+    }
+  }
+};
+// Objects travel by class name and content; an object read for a call is
+// freed after it.
+template <class T>
+  requires(std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_pointer_t<T>>)
+struct Argument<T> {
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreObject>(); }
+  static TValeurArgument Valeur(T v) { return {static_cast<TObject*>(v)}; }
+  static void Prendre(const TValeurArgument& a, T& v) {
+    v = dynamic_cast<T>(std::get<TObject*>(a.Valeur));
+  }
+};
+template <class I>
+struct Argument<IPtr<I>> {
+  static TSerialisateurParametre* Serialiseur() { return TSerialisateurParametreInterface::Creer(I::IID); }
+  static TValeurArgument Valeur(const IPtr<I>& v) { return {IPtr<IInterface>(v)}; }
+  static void Prendre(const TValeurArgument& a, IPtr<I>& v) {
+    const auto& i = std::get<IPtr<IInterface>>(a.Valeur);
+    v = i ? i.template Query<I>() : IPtr<I>();
+  }
+};
+
+template <class A>
+constexpr bool EstSortie = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
+template <class A>
+constexpr bool EstConst = std::is_lvalue_reference_v<A> && std::is_const_v<std::remove_reference_t<A>>;
+
+template <class A>
+uint8_t ModeArgument(const TSerialisateurParametre& s) {
+  if constexpr (EstSortie<A>) return ModeRetourne | ModeParReference | 0;  // out: 6
+  else if constexpr (EstConst<A>) return s.Taille() > 4 ? ModeEnvoye | ModeParReference : ModeEnvoye;
+  else return ModeEnvoye;
+}
+
+}  // namespace invocation
+
+class TProxyAutoService;
+using TExecuteurMethode = void (*)(TProxyAutoService& proxy, const TInfoMethode& methode, IFormatter* requete,
+                                   IFormatter* reponse);
+
+// The automatic proxy of one contract.
+class TProxyAutoService : public TProxyAutoServiceInvocable {
+  VT_CLASSE(TProxyAutoService, TProxyAutoServiceInvocable)
+ public:
+  using TProxyAutoServiceInvocable::TProxyAutoServiceInvocable;
+
+  // The proxy of contract I with its method table; its Service is I's GUID.
+  template <class I>
+  static TProxyAutoService* Pour();
+
+  std::string NomService;
+  std::vector<TPossede<TInfoMethode>> Methodes;
+
+  TInfoMethode* ChercherMethode(const std::string& nom) const;
+  TInfoMethode* AjouterMethode(std::string_view nom);
+
+  // The part of TProxyServiceInvocable, NomService, then the methods.
+  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
+  void Lire(IFormatter* formateur, TClasseFormat format) override;
+  // Then "NomService" and "Methodes" (one "Methode" from number 3 on).
+  void TracerInfos(IFormatter* formateur) override;
+
+  // The implementation side: reads the in-arguments, calls the local
+  // implementation, writes the out-arguments. A number outside the table
+  // raises "L'indice de méthode %d est invalide"; an exception of the
+  // implementation passes.
+  void ExecuterLocalement(int32_t methode, IFormatter* requete, IFormatter* reponse) override;
+
+  // The client side: sends the call through the invoker with the values of
+  // the in-arguments (one per argument, in order) and puts the answer's
+  // out-arguments back into them.
+  void TraiterAppel(int32_t methode, std::vector<TValeurArgument>& valeurs);
+
+  // A call of method M of the contract through this proxy, as if the
+  // implementation were called.
+  template <auto M, class... A>
+  auto Appeler(A&&... arguments);
+
+ private:
+  template <class I>
+  static void AjouterMethodes(TProxyAutoService& proxy);
+  template <class I, class M>
+  static void DecrireMethode(TProxyAutoService& proxy);
+  template <class M, size_t... K>
+  static void DecrireArguments(TInfoMethode& m, std::index_sequence<K...>) {
+    (DecrireArgument<M, K>(m), ...);
+  }
+  template <class M, size_t K>
+  static void DecrireArgument(TInfoMethode& m) {
+    using A = std::tuple_element_t<K, typename M::S::Arguments>;
+    TSerialisateurParametre* s = invocation::Argument<std::remove_cvref_t<A>>::Serialiseur();
+    m.AjouterParametre(M::Parametres[K].Nom, invocation::ModeArgument<A>(*s), s);
+  }
+  template <class M>
+  static void Executer(TProxyAutoService& proxy, const TInfoMethode& methode, IFormatter* requete,
+                       IFormatter* reponse);
+
+  std::vector<TExecuteurMethode> executeurs_;
+};
+
+// ---- Orders ---------------------------------------------------------------------------------
+
+// An order that expects an answer; nil base here (no order addresses another base).
+class TRequeteReseau : public TOrdreReseau {
+  VT_CLASSE(TRequeteReseau, TOrdreReseau)
+ public:
+  using TOrdreReseau::TOrdreReseau;
+  virtual IInterface* BaseDeDonnees() { return nullptr; }
+};
+
+class TOrdreInvocationService : public TRequeteReseau {
+  VT_CLASSE(TOrdreInvocationService, TRequeteReseau)
+ public:
+  using TRequeteReseau::TRequeteReseau;
+
+  TGUID Cible{};
+  TGUID Service{};
+  int32_t NumeroMethode = 0;
+  TMemoryStream Flux;
+
+  void EcrireRequete(IFormatter* formateur, TClasseFormat format) override;
+  void LireRequete(IFormatter* formateur, TClasseFormat format) override;
+  void EcrireReponse(IFormatter* formateur, TClasseFormat format) override;
+  void LireReponse(IFormatter* formateur, TClasseFormat format) override;
+  // Finds the list Cible names, its proxy for Service ("Service non recensé
+  // %s" when absent) and runs the call there; the answer's arguments replace
+  // Flux. A Cible that names no list fails.
+  IPtr<IResultat> Traiter() override;
+};
+
+// The invoker of client proxies: each call is one invocation order.
+class TNetInvocateurService : public TObjetInterfacable, public IInvocateurService {
+  VT_CLASSE(TNetInvocateurService, TObjetInterfacable)
+  VT_INTERFACES(IInvocateurService)
+ public:
+  TNetInvocateurService(TInterlocuteur* interlocuteur, const TGUID& cible, uint32_t typeClient);
+
+  static IPtr<IInvocateurService> CreerInvocateur(TInterlocuteur* interlocuteur, const TGUID& cible,
+                                                  uint32_t typeClient);
+  // Addresses the well-known list of a server.
+  static IPtr<IInvocateurService> CreerInvocateurParDefaut(TInterlocuteur* interlocuteur, uint32_t typeClient);
+  static const TGUID& CibleParDefaut();
+
+  // A failed sending raises its result; the stream then holds the answer at 0.
+  void Invoquer(const TGUID& service, int32_t methode, TStream* flux, uint32_t options) override;
+  uint32_t TypeClient() override { return typeClient_; }
+  uint32_t Options() override { return options_; }
+  void DefinirOptions(uint32_t options) override { options_ = options; }
+
+ private:
+  TInterlocuteur* interlocuteur_;
+  TGUID cible_;
+  uint32_t typeClient_;
+  uint32_t options_ = 0;
+};
+
+void EnregistrerInvocationServices();
+
+// ---- Templates --------------------------------------------------------------------------------
+
+template <class I>
+TProxyAutoService* TProxyAutoService::Pour() {
+  auto* proxy = Nouveau<TProxyAutoService>();
+  proxy->Service = I::IID;
+  proxy->NomService = std::string(I::NomContrat);
+  for (auto [nom, taille] : {std::pair{"QueryInterface", 12}, {"_AddRef", 4}, {"_Release", 4}}) {
+    proxy->AjouterMethode(nom)->TailleParametres = uint16_t(taille);
+    proxy->executeurs_.push_back(nullptr);
+  }
+  AjouterMethodes<I>(*proxy);
+  return proxy;
+}
+
+template <class I>
+void TProxyAutoService::AjouterMethodes(TProxyAutoService& proxy) {
+  if constexpr (!std::is_void_v<typename I::ContratParent>) AjouterMethodes<typename I::ContratParent>(proxy);
+  [&]<size_t... K>(std::index_sequence<K...>) {
+    (DecrireMethode<I, std::tuple_element_t<K, typename I::MethodesPropres>>(proxy), ...);
+  }(std::make_index_sequence<std::tuple_size_v<typename I::MethodesPropres>>());
+}
+
+template <class I, class M>
+void TProxyAutoService::DecrireMethode(TProxyAutoService& proxy) {
+  using S = typename M::S;
+  TInfoMethode* m = proxy.AjouterMethode(M::Description.Nom);
+  // An interface result comes back through a reference, never in a register.
+  if constexpr (!std::is_void_v<typename S::Resultat>)
+    m->AjouterParametre("Result", ModeRetourne | ModeParReference,
+                        invocation::Argument<typename S::Resultat>::Serialiseur());
+  m->ReserverSelf();
+  DecrireArguments<M>(*m, std::make_index_sequence<S::Arite>());
+  proxy.executeurs_.push_back(&TProxyAutoService::Executer<M>);
+}
+
+template <class M>
+void TProxyAutoService::Executer(TProxyAutoService& proxy, const TInfoMethode& m, IFormatter* requete,
+                                 IFormatter* reponse) {
+  using S = typename M::S;
+  using I = typename S::Interface;
+  constexpr bool avecResultat = !std::is_void_v<typename S::Resultat>;
+  constexpr size_t premier = avecResultat ? 1 : 0;
+  IPtr<I> service = proxy.ServiceLocal ? proxy.ServiceLocal.template Query<I>() : IPtr<I>();
+  if (!service) throw Exception(Format(ProxiesServices_RS_ServiceNonRecense_S.Texte(), {proxy.Service.EnTexte()}));
+  return [&]<size_t... K>(std::index_sequence<K...>) {
+    std::tuple<std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>...> valeurs{};
+    // Objects read for the call live as long as it does.
+    std::vector<TPossede<TObject>> lus;
+    (
+        [&] {
+          const TInfoParametre& p = *m.Parametres[premier + K];
+          if (!(p.Mode & ModeEnvoye)) return;
+          TValeurArgument v;
+          p.Serialisateur->LireValeur(requete, v);
+          if (auto* o = std::get_if<TObject*>(&v.Valeur); o && *o) lus.emplace_back(*o);
+          invocation::Argument<std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>>::Prendre(
+              v, std::get<K>(valeurs));
+        }(),
+        ...);
+    auto ecrireSorties = [&] {
+      (
+          [&] {
+            const TInfoParametre& p = *m.Parametres[premier + K];
+            if (!(p.Mode & ModeRetourne)) return;
+            using T = std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>;
+            p.Serialisateur->EcrireValeur(invocation::Argument<T>::Valeur(std::get<K>(valeurs)), reponse);
+          }(),
+          ...);
+    };
+    if constexpr (avecResultat) {
+      typename S::Resultat r = ((*service).*(M::Pointeur))(std::get<K>(valeurs)...);
+      m.Parametres[0]->Serialisateur->EcrireValeur(invocation::Argument<typename S::Resultat>::Valeur(r), reponse);
+      ecrireSorties();
+    } else {
+      ((*service).*(M::Pointeur))(std::get<K>(valeurs)...);
+      ecrireSorties();
+    }
+  }(std::make_index_sequence<S::Arite>());
+}
+
+template <auto M, class... A>
+auto TProxyAutoService::Appeler(A&&... arguments) {
+  using S = contrat::Signature<decltype(M)>;
+  constexpr bool avecResultat = !std::is_void_v<typename S::Resultat>;
+  constexpr size_t premier = avecResultat ? 1 : 0;
+  static_assert(sizeof...(A) == S::Arite, "un argument par paramètre");
+  // The slot of a contract method is its number.
+  const int32_t numero = contrat::SlotVirtuel(M);
+  std::vector<TValeurArgument> valeurs(premier + S::Arite);
+  auto references = std::forward_as_tuple(arguments...);
+  [&]<size_t... K>(std::index_sequence<K...>) {
+    (
+        [&] {
+          using T = std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>;
+          if constexpr (invocation::EstSortie<std::tuple_element_t<K, typename S::Arguments>>)
+            std::get<K>(references) = T{};  // out: cleared before the call
+          valeurs[premier + K] = invocation::Argument<T>::Valeur(std::get<K>(references));
+        }(),
+        ...);
+    TraiterAppel(numero, valeurs);
+    (
+        [&] {
+          using P = std::tuple_element_t<K, typename S::Arguments>;
+          if constexpr (invocation::EstSortie<P>)
+            invocation::Argument<std::remove_cvref_t<P>>::Prendre(valeurs[premier + K], std::get<K>(references));
+        }(),
+        ...);
+  }(std::make_index_sequence<S::Arite>());
+  if constexpr (avecResultat) {
+    typename S::Resultat r;
+    invocation::Argument<typename S::Resultat>::Prendre(valeurs[0], r);
+    return r;
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,358 @@
+#include "services/invocation/SerialisateursParametres.h"
+
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/stores/NetXi.h"
+#include "foundation/serialisation/Formats.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+namespace {
+
+[[noreturn]] void ValeurIncorrecte(const TObject& serialiseur) {
+  throw EReadError(Format(Serialisateurs_RS_ValeurIncorrecte_S.Texte(), {serialiseur.ClassName()}));
+}
+
+template <class T>
+const T& Valeur(const TValeurArgument& v, const TObject& serialiseur) {
+  const T* p = std::get_if<T>(&v.Valeur);
+  if (!p) ValeurIncorrecte(serialiseur);
+  return *p;
+}
+
+void Verifier(int32_t lus, int32_t attendus) {
+  if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
+}
+
+// A count read from a stream, bounded by the bytes that remain (each element
+// takes one byte at least).
+uint32_t LireCompte(IFormatter* f) {
+  uint32_t n = 0;
+  Verifier(f->LireCardinal(n), 4);
+  TStream* flux = f->Flux();
+  if (flux && int64_t(n) > flux->Size() - flux->Position()) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  return n;
+}
+
+void Bloc(IFormatter* f, std::string_view nom, const std::string& texte) {
+  f->OuvrirBloc(nom);
+  f->EcrireString(texte);
+  f->FermerBloc();
+}
+
+}  // namespace
+
+// ---- Base and plain kinds -----------------------------------------------------------------
+
+void TSerialisateurParametre::TracerInfos(IFormatter* f) { Bloc(f, "Classe", ClassName()); }
+void TSerialisateurParametre::EcrireValeur(const TValeurArgument&, IFormatter*) { ValeurIncorrecte(*this); }
+void TSerialisateurParametre::LireValeur(IFormatter*, TValeurArgument&) { ValeurIncorrecte(*this); }
+
+void TSerialisateurParametreCardinal::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  f->EcrireCardinal(Valeur<uint32_t>(v, *this));
+}
+void TSerialisateurParametreCardinal::LireValeur(IFormatter* f, TValeurArgument& v) {
+  uint32_t n = 0;
+  Verifier(f->LireCardinal(n), 4);
+  v.Valeur = n;
+}
+
+void TSerialisateurParametreInt64::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  f->EcrireInt64(Valeur<int64_t>(v, *this));
+}
+void TSerialisateurParametreInt64::LireValeur(IFormatter* f, TValeurArgument& v) {
+  int64_t n = 0;
+  Verifier(f->LireInt64(n), 8);
+  v.Valeur = n;
+}
+
+void TSerialisateurParametreReal::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  f->EcrireDouble(Valeur<double>(v, *this));
+}
+void TSerialisateurParametreReal::LireValeur(IFormatter* f, TValeurArgument& v) {
+  double d = 0;
+  Verifier(f->LireDouble(d), 8);
+  v.Valeur = d;
+}
+
+void TSerialisateurParametreString::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  f->EcrireString(Valeur<std::string>(v, *this));
+}
+void TSerialisateurParametreString::LireValeur(IFormatter* f, TValeurArgument& v) {
+  std::string s;
+  if (f->LireString(s) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  v.Valeur = std::move(s);
+}
+
+// ---- Raw ------------------------------------------------------------------------------------
+
+void TSerialisateurParametreRaw::Ecrire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametre::Ecrire(f, format);
+  f->EcrireCardinal(taille_);
+}
+void TSerialisateurParametreRaw::Lire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametre::Lire(f, format);
+  Verifier(f->LireCardinal(taille_), 4);
+}
+void TSerialisateurParametreRaw::TracerInfos(IFormatter* f) {
+  TSerialisateurParametre::TracerInfos(f);
+  Bloc(f, "Taille", std::to_string(taille_));
+}
+void TSerialisateurParametreRaw::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  const auto& octets = Valeur<std::vector<uint8_t>>(v, *this);
+  if (octets.size() != taille_) ValeurIncorrecte(*this);
+  f->EcrireCardinal(taille_);
+  for (uint8_t o : octets) f->EcrireByte(o);
+}
+void TSerialisateurParametreRaw::LireValeur(IFormatter* f, TValeurArgument& v) {
+  const uint32_t n = LireCompte(f);
+  if (n != taille_) ValeurIncorrecte(*this);
+  std::vector<uint8_t> octets(n);
+  for (uint8_t& o : octets) Verifier(f->LireByte(o), 1);
+  v.Valeur = std::move(octets);
+}
+
+// ---- Objects and interfaces -------------------------------------------------------------------
+
+void TSerialisateurParametreObject::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  f->EcrireInstance(Valeur<TObject*>(v, *this), ClasseFormat<TFSComplet>());
+}
+void TSerialisateurParametreObject::LireValeur(IFormatter* f, TValeurArgument& v) {
+  v.Valeur = f->LireObjet(ClasseFormat<TFSComplet>());
+}
+
+void TSerialisateurParametreInterface::Ecrire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametre::Ecrire(f, format);
+  f->EcrireGuid(Guid);
+}
+void TSerialisateurParametreInterface::Lire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametre::Lire(f, format);
+  Verifier(f->LireGuid(Guid), 16);
+}
+void TSerialisateurParametreInterface::TracerInfos(IFormatter* f) {
+  TSerialisateurParametre::TracerInfos(f);
+  f->OuvrirBloc("Guid");
+  f->EcrireGuid(Guid);
+  f->FermerBloc();
+}
+void TSerialisateurParametreInterface::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  f->EcrireInstance(ObjetInterface(Valeur<IPtr<IInterface>>(v, *this).get()), ClasseFormat<TFSComplet>());
+}
+void TSerialisateurParametreInterface::LireValeur(IFormatter* f, TValeurArgument& v) {
+  TObject* objet = f->LireObjet(ClasseFormat<TFSComplet>());
+  IPtr<IInterface> interface;
+  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet)) {
+    void* demandee = nullptr;
+    if (interfacable->ChercherInterface(Guid, &demandee) && demandee)
+      interface = IPtr<IInterface>(static_cast<IInterface*>(demandee)), static_cast<IInterface*>(demandee)->_Release();
+    else
+      interface = IPtr<IInterface>(interfacable->Identite());
+    // The object now lives by its references.
+    if (auto* temporaire = dynamic_cast<TObjetTemporaire*>(objet)) temporaire->SetCollecte(false);
+    interfacable->Liberer();
+  } else if (objet) {
+    Detruire(objet);
+  }
+  v.Valeur = std::move(interface);
+}
+
+// ---- Dynamic arrays -----------------------------------------------------------------------------
+
+void TSerialisateurParametreDynArray::Ecrire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametre::Ecrire(f, format);
+  f->EcrireInstance(elements_.get(), ClasseFormat<TFSComplet>());
+}
+void TSerialisateurParametreDynArray::Lire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametre::Lire(f, format);
+  TObject* objet = f->LireObjet(ClasseFormat<TFSComplet>());
+  auto* elements = dynamic_cast<TSerialisateurParametre*>(objet);
+  if (objet && !elements) Detruire(objet);
+  elements_.reset(elements);
+}
+void TSerialisateurParametreDynArray::TracerInfos(IFormatter* f) {
+  TSerialisateurParametre::TracerInfos(f);
+  f->OuvrirBloc("SerialisateurElements");
+  if (elements_) elements_->TracerInfos(f);
+  f->FermerBloc();
+}
+void TSerialisateurParametreDynArray::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  const auto& elements = Valeur<std::vector<TValeurArgument>>(v, *this);
+  if (!elements_) ValeurIncorrecte(*this);
+  f->EcrireCardinal(uint32_t(elements.size()));
+  for (const TValeurArgument& e : elements) elements_->EcrireValeur(e, f);
+}
+void TSerialisateurParametreDynArray::LireValeur(IFormatter* f, TValeurArgument& v) {
+  if (!elements_) ValeurIncorrecte(*this);
+  const uint32_t n = LireCompte(f);
+  std::vector<TValeurArgument> elements(n);
+  for (TValeurArgument& e : elements) elements_->LireValeur(f, e);
+  v.Valeur = std::move(elements);
+}
+
+// ---- Article numbers ----------------------------------------------------------------------------
+
+TNetXi* TTableNumeros::Table() {
+  if (!table_) {
+    TNetBase* base = NetBaseApplication(0);
+    table_ = base ? base->TableParNom(NomNetTable) : nullptr;
+    if (!table_) throw Exception(Format(Serialisateurs_RS_TableInconnue_S.Texte(), {NomNetTable}));
+  }
+  return table_;
+}
+
+void TSerialisateurNumeroArticle::Ecrire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametreCardinal::Ecrire(f, format);
+  f->EcrireString(table_.NomNetTable);
+  f->EcrireCardinal(OptionsAcces);
+}
+void TSerialisateurNumeroArticle::Lire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametreCardinal::Lire(f, format);
+  if (f->LireString(table_.NomNetTable) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  uint32_t options = 0;
+  Verifier(f->LireCardinal(options), 4);
+  OptionsAcces = uint8_t(options);
+}
+void TSerialisateurNumeroArticle::TracerInfos(IFormatter* f) {
+  TSerialisateurParametreCardinal::TracerInfos(f);
+  Bloc(f, "NomNetTable", table_.NomNetTable);
+}
+void TSerialisateurNumeroArticle::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  const uint32_t numero = Valeur<uint32_t>(v, *this);
+  f->EcrireCardinal(table_.Table()->IdentDeNumeroVerifie(numero, OptionsAcces));
+}
+void TSerialisateurNumeroArticle::LireValeur(IFormatter* f, TValeurArgument& v) {
+  uint32_t ident = 0;
+  Verifier(f->LireCardinal(ident), 4);
+  v.Valeur = table_.Table()->NumeroDIdentVerifie(ident, OptionsAcces);
+}
+
+TSerialisateurParametreRaw* TSerialisateurParametreRaw::Creer(uint32_t taille) {
+  auto* s = Nouveau<TSerialisateurParametreRaw>();
+  s->taille_ = taille;
+  return s;
+}
+TSerialisateurParametreInterface* TSerialisateurParametreInterface::Creer(const TGUID& guid) {
+  auto* s = Nouveau<TSerialisateurParametreInterface>();
+  s->Guid = guid;
+  return s;
+}
+TSerialisateurParametreDynArray* TSerialisateurParametreDynArray::Creer(TSerialisateurParametre* elements) {
+  auto* s = Nouveau<TSerialisateurParametreDynArray>();
+  s->elements_.reset(elements);
+  return s;
+}
+TSerialisateurNumeroArticle* TSerialisateurNumeroArticle::Creer(std::string nomTable, uint8_t options) {
+  auto* s = Nouveau<TSerialisateurNumeroArticle>();
+  s->table_.NomNetTable = std::move(nomTable);
+  s->OptionsAcces = options;
+  return s;
+}
+TSerialisateurDynArrayNumerosArticles* TSerialisateurDynArrayNumerosArticles::Creer(std::string nomTable) {
+  auto* s = Nouveau<TSerialisateurDynArrayNumerosArticles>();
+  s->elements_.reset(Nouveau<TSerialisateurParametreCardinal>());
+  s->table_.NomNetTable = std::move(nomTable);
+  return s;
+}
+TSerialisateurTableauNumerosArticles* TSerialisateurTableauNumerosArticles::Creer(std::string nomTable) {
+  auto* s = Nouveau<TSerialisateurTableauNumerosArticles>();
+  s->table_.NomNetTable = std::move(nomTable);
+  return s;
+}
+
+void TSerialisateurDynArrayNumerosArticles::Ecrire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametreDynArray::Ecrire(f, format);
+  f->EcrireString(table_.NomNetTable);
+}
+void TSerialisateurDynArrayNumerosArticles::Lire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametreDynArray::Lire(f, format);
+  if (f->LireString(table_.NomNetTable) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+}
+void TSerialisateurDynArrayNumerosArticles::TracerInfos(IFormatter* f) {
+  TSerialisateurParametreDynArray::TracerInfos(f);
+  Bloc(f, "NomNetTable", table_.NomNetTable);
+}
+void TSerialisateurDynArrayNumerosArticles::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  const auto& elements = Valeur<std::vector<TValeurArgument>>(v, *this);
+  f->EcrireCardinal(uint32_t(elements.size()));
+  if (elements.empty()) return;
+  TNetXi* table = table_.Table();
+  for (const TValeurArgument& e : elements) f->EcrireCardinal(table->IdentDeNumero(Valeur<uint32_t>(e, *this)));
+}
+void TSerialisateurDynArrayNumerosArticles::LireValeur(IFormatter* f, TValeurArgument& v) {
+  const uint32_t n = LireCompte(f);
+  std::vector<TValeurArgument> elements(n);
+  TNetXi* table = n ? table_.Table() : nullptr;
+  for (TValeurArgument& e : elements) {
+    uint32_t ident = 0;
+    Verifier(f->LireCardinal(ident), 4);
+    e.Valeur = table->NumeroDIdent(ident);
+  }
+  v.Valeur = std::move(elements);
+}
+
+void TSerialisateurTableauNumerosArticles::Ecrire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametreObject::Ecrire(f, format);
+  f->EcrireString(table_.NomNetTable);
+}
+void TSerialisateurTableauNumerosArticles::Lire(IFormatter* f, TClasseFormat format) {
+  TSerialisateurParametreObject::Lire(f, format);
+  if (f->LireString(table_.NomNetTable) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+}
+void TSerialisateurTableauNumerosArticles::TracerInfos(IFormatter* f) {
+  TSerialisateurParametreObject::TracerInfos(f);
+  Bloc(f, "NomNetTable", table_.NomNetTable);
+}
+void TSerialisateurTableauNumerosArticles::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  auto* tableau = dynamic_cast<TArrayOfNumero*>(Valeur<TObject*>(v, *this));
+  if (!tableau) {
+    f->EcrireInteger(-1);
+    return;
+  }
+  const int32_t n = tableau->GetNombreElements();
+  f->EcrireInteger(n);
+  f->EcrireBoolean(tableau->ToujoursTrie());
+  f->EcrireBoolean(tableau->DoublonsAutorises());
+  TNetXi* table = n ? table_.Table() : nullptr;
+  for (int32_t i = 0; i < n; ++i) f->EcrireCardinal(table->IdentDeNumero(tableau->Element(i)));
+}
+void TSerialisateurTableauNumerosArticles::LireValeur(IFormatter* f, TValeurArgument& v) {
+  int32_t n = 0;
+  Verifier(f->LireInteger(n), 4);
+  if (n == -1) {
+    v.Valeur = static_cast<TObject*>(nullptr);
+    return;
+  }
+  bool trie = false, doublons = false;
+  Verifier(f->LireBoolean(trie), 1);
+  Verifier(f->LireBoolean(doublons), 1);
+  TStream* flux = f->Flux();
+  if (n < 0 || (flux && int64_t(n) * 4 > flux->Size() - flux->Position())) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  TPossede<TArrayOfNumero> tableau(TArrayOfNumero::Create(doublons, trie));
+  TNetXi* table = n ? table_.Table() : nullptr;
+  for (int32_t i = 0; i < n; ++i) {
+    uint32_t ident = 0;
+    Verifier(f->LireCardinal(ident), 4);
+    tableau->Ajouter(table->NumeroDIdent(ident));
+  }
+  v.Valeur = static_cast<TObject*>(tableau.release());
+}
+
+void EnregistrerSerialisateursParametres() {
+  TSerialisateurParametre::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreCardinal::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreInt64::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreReal::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreString::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreWideString::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreRaw::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreObject::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreInterface::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreDynArray::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurNumeroArticle::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurDynArrayNumerosArticles::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurTableauNumerosArticles::ReferenceClasse().CompleterMetaInfo();
+}
+
+}  // namespace vt

@@ -1,0 +1,102 @@
+#include "base/verification/VerificationBase.h"
+
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+using C = TCorrectionDisponibilite;
+
+TEST(VerificationBase, ChevauchementsDeDisponibilites) {
+  struct Cas {
+    const char* nom;
+    TPlageDisponibilite seconde;
+    std::vector<C> attendues;
+  };
+  // Against a room availability of places 10 to 20.
+  const Cas cas[] = {
+      {"fin couverte", {2, 15, 25}, {{C::Modifier, 2, 21, 25, 0, 0}}},
+      {"début couvert", {2, 5, 12}, {{C::Modifier, 2, 5, 9, 0, 0}}},
+      {"à l'intérieur", {2, 12, 14}, {{C::Supprimer, 2, 0, 0, 0, 0}}},
+      {"autour", {2, 5, 30}, {{C::Scinder, 2, 5, 9, 21, 30}}},
+      {"à côté", {2, 21, 30}, {}},
+  };
+  for (const Cas& c : cas) {
+    const auto corrections = CorrigerChevauchements({{1, 10, 20}, c.seconde}, 100);
+    ASSERT_EQ(corrections.size(), c.attendues.size()) << c.nom;
+    for (size_t i = 0; i < corrections.size(); ++i) {
+      EXPECT_EQ(corrections[i].Action, c.attendues[i].Action) << c.nom;
+      EXPECT_EQ(corrections[i].Debut, c.attendues[i].Debut) << c.nom;
+      EXPECT_EQ(corrections[i].Fin, c.attendues[i].Fin) << c.nom;
+      EXPECT_EQ(corrections[i].DebutNouvelle, c.attendues[i].DebutNouvelle) << c.nom;
+      EXPECT_EQ(corrections[i].FinNouvelle, c.attendues[i].FinNouvelle) << c.nom;
+    }
+  }
+}
+
+TEST(VerificationBase, ListeDesCoursEtCompteurs) {
+  TEtatVerification& e = EtatVerification();
+  e.Debuter(AvecReparation, true);
+  e.SignalerAnomalie(10, CA_Cours, true, {5, false});          // potential weeks of a fixed course: not listed
+  e.SignalerAnomalie(10, CA_Cours, true, {6, true});           // of a mobile one: listed
+  e.SignalerAnomalie(22, CA_Cours, true, {7, true});           // never listed
+  e.SignalerAnomalie(3, CA_Cours, true, {8, false, true, 2});  // a child lists itself
+  e.SignalerAnomalie(3, CA_Cours, true, {9, false, true, 4, true});  // by number: its father
+  e.SignalerAnomalie(3, CA_Cours, false, {11});                // not counted
+  e.SignalerAnomalie(26, CA_Ressource, true);
+  e.SignalerAnomalie(45, CA_Autre, true);                      // counted, not recorded
+  EXPECT_EQ(e.Cours(), (std::set<uint32_t>{4, 6, 8}));
+  EXPECT_EQ(e.Compteur(CA_Cours), 6);
+  EXPECT_EQ(e.Compteur(CA_Ressource), 1);
+  EXPECT_EQ(e.Compteur(CA_Autre), 1);
+  EXPECT_TRUE(e.Contient(10) && e.Contient(26) && !e.Contient(45 % 40));
+  // Stopping mode lists nothing.
+  e.Debuter(AvecArret, true);
+  e.SignalerAnomalie(3, CA_Cours, true, {8});
+  EXPECT_TRUE(e.Cours().empty());
+  EXPECT_EQ(NomAnomalie(34), "");
+  EXPECT_EQ(NomAnomalie(18), "Superposition");
+}
+
+TEST(VerificationBase, ArretApresLaPremierePasseQuiTrouve) {
+  std::vector<std::string> passes;
+  TPortsVerification ports;
+  ports.VerifierDisponibilitesCours = [&] { passes.push_back("dispo cours"); };
+  ports.VerifierDisponibilitesRessources = [&] {
+    passes.push_back("dispo ressources");
+    EtatVerification().SignalerAnomalie(34, CA_Autre, true);
+  };
+  ports.VerifierCours = [&] { passes.push_back("cours"); };
+  ports.VerifierSuperpositions = [&] { passes.push_back("superpositions"); };
+  ports.VerifierUnCours = [&](uint32_t, bool) { passes.push_back("un cours"); return false; };
+  InstallerPortsVerification(ports);
+  EXPECT_FALSE(VerifierToutesLesDonnees(AvecArret));
+  EXPECT_EQ(passes, (std::vector<std::string>{"dispo cours", "dispo ressources"}));
+  EXPECT_TRUE(EtatVerification().Cours().empty());
+  passes.clear();
+  EXPECT_FALSE(VerifierToutesLesDonnees(AvecExtraction));
+  EXPECT_EQ(passes, (std::vector<std::string>{"dispo cours", "dispo ressources", "cours", "superpositions"}));
+  EXPECT_FALSE(VerifierCoursNumero(3, true));
+  InstallerPortsVerification({});
+
+  TInfosVerificationBase infos;
+  infos.Actualiser(EtatVerification(), AvecExtraction, 100);
+  EXPECT_EQ(infos.DerniereVerification, 0);  // found something without repairing
+  infos.Actualiser(EtatVerification(), AvecReparation, 200);
+  EXPECT_EQ(infos.DerniereVerification, 200);
+  EXPECT_EQ(infos.DerniereReparation, 200);
+}
+
+TEST(VerificationBase, RelationsDeRessources) {
+  struct Cas {
+    uint8_t g1, g2;
+    bool meme, valide;
+  };
+  for (Cas c : {Cas{0, 0, true, true}, Cas{0, 0, false, false}, Cas{0, 2, false, false}, Cas{1, 3, false, true},
+                Cas{1, 1, false, false}, Cas{2, 4, false, true}, Cas{2, 1, false, false}, Cas{3, 4, false, true},
+                Cas{5, 5, false, true}, Cas{5, 2, false, false}, Cas{7, 0, false, true}})
+    EXPECT_EQ(RelationRessourceValide(c.g1, c.g2, c.meme), c.valide) << int(c.g1) << "-" << int(c.g2);
+}
+
+}  // namespace
+}  // namespace vt
