@@ -9,6 +9,8 @@
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
 #include "data/ressources/EnregistrementRessources.h"
+#include "domain/EnregistrementDomaineCours.h"
+#include "services/impl/ServiceParametresStatutProfesseur.h"
 
 namespace vt {
 
@@ -48,6 +50,10 @@ void EnregistrerUnites() {
   EnregistrerParametresTemps();
   // The resource table, its composition links, partitions and links between parts.
   EnregistrerTablesRessources();
+  // Courses, their families, groupings, cursus and sites; the teacher-status
+  // and header parameters with their services.
+  EnregistrerTablesCoursEtSites();
+  EnregistrerParametresStatutEtEntete();
 }
 
 void DeclarerCategoriesJournal() {
