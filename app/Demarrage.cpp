@@ -10,6 +10,7 @@
 #include "services/impl/ServiceParametresTemps.h"
 #include "data/ressources/EnregistrementRessources.h"
 #include "domain/EnregistrementDomaineCours.h"
+#include "data/programmes/EnregistrementCurriculum.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 
 namespace vt {
@@ -54,6 +55,8 @@ void EnregistrerUnites() {
   // and header parameters with their services.
   EnregistrerTablesCoursEtSites();
   EnregistrerParametresStatutEtEntete();
+  // The curriculum: external files, programmes, contents and attached documents.
+  EnregistrerTablesCurriculum();
 }
 
 void DeclarerCategoriesJournal() {
