@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/apports/SupApportMatiere.h"
+#include "data/cursus/SupCursus.h"
 #include "data/fichiers/TableFichiersExternes.h"
+#include "data/modules/SupModule.h"
 #include "data/programmes/EnregistrementCurriculum.h"
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/programmes/SupProgramme.h"
@@ -17,7 +20,10 @@ namespace vt::essai {
 
 class BaseCurriculum : public BaseRessources {
  protected:
-  void EnregistrerAutresTables() override { EnregistrerTablesCurriculum(); }
+  void EnregistrerAutresTables() override {
+    EnregistrerClasseTable("CURSUS", TNetCursus::ReferenceClasse(), &XiCursus);
+    EnregistrerTablesCurriculum();
+  }
 
   TNetFichierExterne* Fichiers() const { return TableFichiersExternes(base_.get()); }
   // Read again without saving first: what was never saved is lost.

@@ -1,0 +1,199 @@
+#include "services/traitements/TraitementsVT_Curriculum.h"
+
+#include "database/model/Possede.h"
+#include "services/contrats/ServiceVT_ApportMatiere.h"
+#include "services/contrats/ServiceVT_Cursus.h"
+#include "services/contrats/ServiceVT_Module.h"
+#include "services/contrats/ServiceVT_PersonnalisationCursus.h"
+#include "services/contrats/ServiceVT_Programme.h"
+#include "services/traitements/TraitementsReference.h"
+
+namespace vt {
+
+namespace {
+constexpr std::string_view Apports = "APPORTMATIERE";
+constexpr std::string_view Cursus = "CURSUS";
+constexpr std::string_view Modules = "MODULE";
+constexpr std::string_view Personnalisations = "RELATIONAPPORTPERIODE";
+constexpr std::string_view Programmes = "PRO";
+
+// The element and its kind travel as a temporary object, freed in every case.
+TPossede<TNumeroEtGenreApport> Element(uint32_t element, TypeGenreApport genre) {
+  return TPossede<TNumeroEtGenreApport>(Nouveau<TNumeroEtGenreApport>(element, genre));
+}
+}  // namespace
+
+// ---- Subject contributions ----
+
+bool AjouterApportALaMatierePourLElementDuGenre(int32_t quotite, uint32_t matiere, uint32_t element,
+                                                TypeGenreApport genre, bool avecAjout, uint32_t type) {
+  auto temporaire = Element(element, genre);
+  return CreerParService<IServiceApportMatiere>(
+      [&](IServiceApportMatiere& s, uint32_t& n) {
+        return s.AjouterApportALaMatierePourLElementDuGenre(quotite, matiere, temporaire.get(), avecAjout, n, type);
+      },
+      [](uint32_t n) { return RelireArticle(Apports, n); });
+}
+
+bool ModifierApportMatiere(uint32_t apport, int32_t quotite, uint32_t matiere, uint32_t element, TypeGenreApport genre,
+                           uint32_t type) {
+  auto temporaire = Element(element, genre);
+  return AppelerService<IServiceApportMatiere>(
+      [&](IServiceApportMatiere& s) { return s.Modifier(apport, quotite, matiere, temporaire.get(), type); });
+}
+bool ModifierApportMatiereCourant(int32_t quotite, uint32_t matiere, uint32_t element, TypeGenreApport genre,
+                                  uint32_t type) {
+  return ModifierApportMatiere(ArticleCourantDe(Apports), quotite, matiere, element, genre, type);
+}
+
+bool ModifierQuotiteApportMatiere(uint32_t apport, int32_t quotite) {
+  return AppelerService<IServiceApportMatiere>(
+      [&](IServiceApportMatiere& s) { return s.ModifierQuotite(apport, quotite); });
+}
+bool ModifierQuotiteApportMatiereCourant(int32_t quotite) {
+  return ModifierQuotiteApportMatiere(ArticleCourantDe(Apports), quotite);
+}
+
+bool ModifierTypeApportMatiere(uint32_t apport, uint32_t type) {
+  return AppelerService<IServiceApportMatiere>([&](IServiceApportMatiere& s) { return s.ModifierType(apport, type); });
+}
+bool ModifierTypeApportMatiereCourant(uint32_t type) { return ModifierTypeApportMatiere(ArticleCourantDe(Apports), type); }
+
+bool SupprimerApportMatiere(uint32_t apport) {
+  return AppelerService<IServiceApportMatiere>([&](IServiceApportMatiere& s) { return s.Supprimer(apport); });
+}
+bool SupprimerApportMatiereCourant() { return SupprimerApportMatiere(ArticleCourantDe(Apports)); }
+
+bool SupprimerTableauApportsMatiere(const TCardinalDynArray& apports) {
+  return AppelerServiceSurTableau<IServiceApportMatiere>(
+      apports, [&](IServiceApportMatiere& s) { return s.SupprimerTableau(apports, OOT_ContinuerSiErreur); });
+}
+
+// ---- Cursus ----
+
+bool CreerCursus(const std::string& code, const std::string& libelle) {
+  const std::string c = TexteCourt(code, 20), l = TexteCourt(libelle, 50);
+  return CreerParService<IServiceCursus>([&](IServiceCursus& s, uint32_t& n) { return s.Creer(l, c, n); },
+                                         [](uint32_t n) { return RelireArticle(Cursus, n); });
+}
+
+bool ModifierLibelleCursus(uint32_t cursus, const std::string& libelle) {
+  const std::string l = TexteCourt(libelle, 50);
+  return AppelerService<IServiceCursus>([&](IServiceCursus& s) { return s.ModifierLibelle(cursus, l); });
+}
+bool ModifierLibelleCursusCourant(const std::string& libelle) {
+  return ModifierLibelleCursus(ArticleCourantDe(Cursus), libelle);
+}
+
+bool ModifierCodeCursus(uint32_t cursus, const std::string& code) {
+  const std::string c = TexteCourt(code, 20);
+  return AppelerService<IServiceCursus>([&](IServiceCursus& s) { return s.ModifierCode(cursus, c); });
+}
+bool ModifierCodeCursusCourant(const std::string& code) { return ModifierCodeCursus(ArticleCourantDe(Cursus), code); }
+
+bool SupprimerTableauCursus(const TCardinalDynArray& cursus) {
+  return AppelerServiceSurTableau<IServiceCursus>(
+      cursus, [&](IServiceCursus& s) { return s.SupprimerTableau(cursus, OOT_ContinuerSiErreur); });
+}
+
+bool AjouterModuleAuCursus(uint32_t cursus, uint32_t module) {
+  return CreerParService<IServiceCursus>(
+      [&](IServiceCursus& s, uint32_t& n) { return s.AjouterModule(cursus, module, n); },
+      [](uint32_t n) { return RelireArticle("RELATIONCURSUSMODULE", n); });
+}
+
+bool EnleverTableauModulesDuCursus(uint32_t cursus, const TCardinalDynArray& modules) {
+  return AppelerServiceSurTableau<IServiceCursus>(
+      modules, [&](IServiceCursus& s) { return s.EnleverTableauModule(cursus, modules, OOT_ContinuerSiErreur); });
+}
+
+// ---- Modules ----
+
+bool CreerModule(const std::string& libelle) {
+  const std::string l = TexteCourt(libelle, 50);
+  return CreerParService<IServiceModule>([&](IServiceModule& s, uint32_t& n) { return s.Creer(l, n); },
+                                         [](uint32_t n) { return RelireArticle(Modules, n); });
+}
+
+bool CreerModuleAvecCode(const std::string& code, const std::string& libelle) {
+  const std::string c = TexteCourt(code, 20), l = TexteCourt(libelle, 50);
+  return CreerParService<IServiceModule>([&](IServiceModule& s, uint32_t& n) { return s.CreerAvecCode(l, c, n); },
+                                         [](uint32_t n) { return RelireArticle(Modules, n); });
+}
+
+bool ModifierLibelleModule(uint32_t module, const std::string& libelle) {
+  const std::string l = TexteCourt(libelle, 50);
+  return AppelerService<IServiceModule>([&](IServiceModule& s) { return s.ModifierLibelle(module, l); });
+}
+bool ModifierLibelleModuleCourant(const std::string& libelle) {
+  return ModifierLibelleModule(ArticleCourantDe(Modules), libelle);
+}
+
+bool ModifierCodeModule(uint32_t module, const std::string& code) {
+  const std::string c = TexteCourt(code, 20);
+  return AppelerService<IServiceModule>([&](IServiceModule& s) { return s.ModifierCode(module, c); });
+}
+bool ModifierCodeModuleCourant(const std::string& code) { return ModifierCodeModule(ArticleCourantDe(Modules), code); }
+
+bool SupprimerTableauModules(const TCardinalDynArray& modules) {
+  return AppelerServiceSurTableau<IServiceModule>(
+      modules, [&](IServiceModule& s) { return s.SupprimerTableau(modules, OOT_ContinuerSiErreur); });
+}
+
+// ---- Cursus personalisations ----
+
+bool CreerOuModifierPersonnalisationCursus(uint32_t ressource, uint32_t apport, uint32_t calendrier, uint32_t periode) {
+  return CreerParService<IServicePersonnalisationCursus>(
+      [&](IServicePersonnalisationCursus& s, uint32_t& n) {
+        return s.CreerOuModifier(ressource, apport, calendrier, periode, n);
+      },
+      [](uint32_t n) { return RelireArticle(Personnalisations, n); });
+}
+
+bool CreerOuModifierCochePersonnalisationCursus(uint32_t ressource, uint32_t apport, bool coche) {
+  return CreerParService<IServicePersonnalisationCursus>(
+      [&](IServicePersonnalisationCursus& s, uint32_t& n) { return s.CreerOuModifierCoche(ressource, apport, coche, n); },
+      [](uint32_t n) { return RelireArticle(Personnalisations, n); });
+}
+
+bool MettreA0CalendrierPersonnalisationCursus(uint32_t personnalisation) {
+  return AppelerService<IServicePersonnalisationCursus>(
+      [&](IServicePersonnalisationCursus& s) { return s.MettreA0Calendrier(personnalisation); });
+}
+bool MettreA0CalendrierPersonnalisationCursusCourante() {
+  return MettreA0CalendrierPersonnalisationCursus(ArticleCourantDe(Personnalisations));
+}
+
+bool SupprimerPersonnalisationCursus(uint32_t personnalisation) {
+  return AppelerService<IServicePersonnalisationCursus>(
+      [&](IServicePersonnalisationCursus& s) { return s.Supprimer(personnalisation); });
+}
+bool SupprimerPersonnalisationCursusCourante() {
+  return SupprimerPersonnalisationCursus(ArticleCourantDe(Personnalisations));
+}
+
+// ---- Programmes ----
+
+bool CreerProgramme(uint32_t ressource, const std::string& nom, uint32_t& programme) {
+  programme = 0;
+  const std::string n40 = TexteCourt(nom, 40);
+  return CreerParService<IServiceProgramme>(
+      [&](IServiceProgramme& s, uint32_t& n) { return s.Creer(ressource, n40, n); },
+      [&](uint32_t n) {
+        programme = n;
+        return RelireArticle(Programmes, n);
+      });
+}
+
+bool ModifierNomProgramme(uint32_t programme, const std::string& nom) {
+  const std::string n40 = TexteCourt(nom, 40);
+  return AppelerService<IServiceProgramme>([&](IServiceProgramme& s) { return s.ModifierNom(programme, n40); });
+}
+
+bool SupprimerTableauProgrammes(TArrayOfNumero* programmes) {
+  if (TableauVide(programmes)) return true;
+  return AppelerService<IServiceProgramme>(
+      [&](IServiceProgramme& s) { return s.SupprimerTableau(programmes, OOT_ContinuerSiErreur); });
+}
+
+}  // namespace vt
