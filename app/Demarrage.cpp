@@ -8,10 +8,12 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "domain/EnregistrementDomaineCours.h"
-#include "data/programmes/EnregistrementCurriculum.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
+#include "data/ressources/EnregistrementRessources.h"
+#include "domain/relations/PortsRelationsCours.h"
+#include "domain/relations/SupRelationCours.h"
+#include "data/programmes/EnregistrementCurriculum.h"
 
 namespace vt {
 
@@ -49,13 +51,17 @@ void EnregistrerUnites() {
   EnregistrerResultatsBaseVT();
   EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
-  // The resource table, its composition links, partitions and links between parts.
-  EnregistrerTablesRessources();
   // Courses, their families, groupings, cursus and sites; the teacher-status
   // and header parameters with their services.
   EnregistrerTablesCoursEtSites();
   EnregistrerParametresStatutEtEntete();
-  // The curriculum: external files, programmes, contents and attached documents.
+  // The resource table, its composition links, partitions and links between parts.
+  EnregistrerTablesRessources();
+  // The course relations, and what the resource units ask of them.
+  EnregistrerTableRelationsCours();
+  InstallerPortsRelationsCours();
+  // The curriculum: modules, contributions, personalisations, external files,
+  // programmes, contents and attached documents (after the resources and cursus they name).
   EnregistrerTablesCurriculum();
 }
 
