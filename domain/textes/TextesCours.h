@@ -1,0 +1,73 @@
+#pragma once
+// Short texts of a course for the lists, the course card, the prints and the
+// exports (duration, headcount, rooms, last change ...), made from the
+// current course of the course table; and the lessons of a course: one
+// placed course on one of its weeks, with its date, its rank in the
+// teaching and the programme content that falls on it.
+//
+// Dates are written in fixed formats of our own ("hh:nn:ss" for today,
+// "dd/mm/yyyy hh:nn:ss" otherwise), never in the machine's locale, so that
+// lists, prints and exports read the same everywhere.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/values/TableauxDynamiques.h"
+
+namespace vt {
+
+// What the texts ask of later layers; an empty entry answers its default.
+struct TypePortTextesCours {
+  // The display label of a resource in a layout (default: its name).
+  std::function<std::string(uint32_t ressource, int32_t disposition)> LibelleRessource;
+  // The resource is closed to the user (default: never).
+  std::function<bool(uint32_t ressource)> RessourceProtegee;
+  // The headcount computed from the course's resources (default 0).
+  std::function<uint32_t(uint32_t cours)> EffectifCalcule;
+};
+void InstallerPortTextesCours(TypePortTextesCours port);
+
+// Set by the room texts when a room met is closed to the user; the screens
+// read and clear it.
+extern bool SalleProtegeeRencontree;
+
+// Texts of the current course (XiCours); empty when there is none.
+class TTextesCours {
+ public:
+  static std::string TexteDuree();
+  static std::string TexteEffectif();
+  static std::string TexteEffectifCalcule();
+  static std::string TexteEffectifCours();
+  // The rooms of the relations that meet the weeks, by their rank in the
+  // names of the resource table; a room met n times in a row is written
+  // once, followed by "(n)".
+  static std::string TexteSalles(uint64_t semaines, int32_t disposition, bool separateurEnTete);
+  static std::string TexteSallesNoms(uint64_t semaines);
+  // Empty before 1 January 1995 (never modified); the time alone for today.
+  static std::string TexteDateModification(double maintenant);
+  static std::string TexteDateModification();
+  static std::string TexteDerniereModification();
+};
+
+std::string TexteSallesCours(uint32_t cours, uint64_t semaines, int32_t disposition, bool separateurEnTete);
+// A date-time in our fixed formats.
+std::string TexteDateHeureFixe(double date);
+std::string TexteHeureFixe(double date);
+
+// ---- Lessons ----
+// Placed: the course's day in the week plus its start time; not placed: the
+// week's last working day plus 0.999. 0 for an absent course.
+double DateSeance(uint32_t cours, int32_t semaine);
+// The programme of the teaching service of the resource for the course's
+// subject, teachers and classes on the week; 0 for a course not placed
+// unless asked.
+uint32_t ProgrammeSeance(uint32_t cours, int32_t semaine, uint32_t ressource, bool memeNonPlace);
+// 1 + the placed lessons, dated before this one, of the courses of the same
+// subject in which the resource takes part with the same classes.
+int32_t RangSeanceProgramme(uint32_t cours, int32_t semaine, uint32_t ressource);
+// The content of the programme that falls on that lesson; 0 when none.
+uint32_t ContenuSeance(uint32_t cours, int32_t semaine, uint32_t ressource);
+
+}  // namespace vt

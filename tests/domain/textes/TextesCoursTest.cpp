@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "domain/acces/AccesCours.h"
+#include "domain/textes/TextesCours.h"
+#include "foundation/calendar/Dates.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+class TextesCours : public BaseRelations {
+ protected:
+  void TearDown() override {
+    InstallerPortTextesCours({});
+    BaseRelations::TearDown();
+  }
+  // The course made current with these stored values, as read from a file.
+  void Courant(uint32_t cours, uint32_t effectif, double dateModif) {
+    TypeCoursXi c;
+    TCours::Lire(cours, c);
+    c.effectif = effectif;
+    c.dateModif = dateModif;
+    ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+    XiLire(XiCours, cours);
+  }
+};
+
+TEST_F(TextesCours, SallesEffectifEtDateDeModification) {
+  const uint32_t b12 = Salle("B12"), a01 = Salle("A01"), c30 = Salle("C30");
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
+  Relation(cours, b12, Sem(1, 5));
+  Relation(cours, a01, Sem(1, 5));
+  Relation(cours, b12, Sem(6, 10));
+  Relation(cours, c30, Sem(20, 30));
+  const double aujourdhui = EncoderDate(2026, 12, 12) + 0.5;
+  InstallerPortTextesCours({{}, {}, [](uint32_t) { return 17u; }});
+  struct Cas {
+    const char* nom;
+    uint32_t effectif;
+    double dateModif;
+    uint64_t semaines;
+    std::string salles, effectif_, effectifCours, date;
+  };
+  for (const Cas& c : {
+           Cas{"tout", 25, EncoderDate(2026, 12, 12) + 0.25, Sem(1, 52), "A01, B12(2), C30", "25", "25", "06:00:00"},
+           Cas{"une période", 0, EncoderDate(2025, 9, 1) + 0.75, Sem(6, 10), "B12", "-", "17",
+               "01/09/2025 18:00:00"},
+           Cas{"jamais modifié", 3, 0, Sem(1, 5), "A01, B12", "3", "3", ""},
+           Cas{"avant 1995", 3, 34699.5, Sem(40, 45), "", "3", "3", ""},
+       }) {
+    Courant(cours, c.effectif, c.dateModif);
+    EXPECT_EQ(TTextesCours::TexteSalles(c.semaines, 0, false), c.salles) << c.nom;
+    EXPECT_EQ(TTextesCours::TexteEffectif(), c.effectif_) << c.nom;
+    EXPECT_EQ(TTextesCours::TexteEffectifCours(), c.effectifCours) << c.nom;
+    EXPECT_EQ(TTextesCours::TexteDateModification(aujourdhui), c.date) << c.nom;
+  }
+  EXPECT_EQ(TexteSallesCours(cours, Sem(1, 52), 0, false), "A01, B12(2), C30");
+}
+
+TEST_F(TextesCours, SalleProtegeeEtLibellesVides) {
+  const uint32_t b12 = Salle("B12"), a01 = Salle("A01");
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
+  Relation(cours, a01, Sem(1, 10));
+  Relation(cours, b12, Sem(1, 10));
+  // A layout that shows only some rooms: the separator follows the flag.
+  InstallerPortTextesCours({[&](uint32_t r, int32_t) { return r == a01 ? std::string("A01") : std::string(); },
+                            [&](uint32_t r) { return r == b12; },
+                            {}});
+  XiLire(XiCours, cours);
+  SalleProtegeeRencontree = false;
+  EXPECT_EQ(TTextesCours::TexteSalles(Sem(1, 52), 0, false), "A01");
+  EXPECT_TRUE(SalleProtegeeRencontree);
+  EXPECT_EQ(TTextesCours::TexteSalles(Sem(1, 52), 0, true), "A01, ");
+  EXPECT_EQ(TTextesCours::TexteSallesNoms(Sem(1, 52)), "A01, B12");
+}
+
+TEST_F(TextesCours, PremiereSeanceDUnEnseignement) {
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
+  EXPECT_EQ(RangSeanceProgramme(cours, 1, Creer(TypeGenreRessource::Professeur, "Martin")), 1);
+  EXPECT_EQ(ProgrammeSeance(cours, 1, 1, false), 0u);
+  EXPECT_EQ(DateSeance(9999, 1), 0.0);
+}
+
+}  // namespace
+}  // namespace vt::essai
