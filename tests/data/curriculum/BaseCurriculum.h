@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/parametres/EnregistrementParametres.h"
 #include "data/apports/SupApportMatiere.h"
 #include "data/cursus/SupCursus.h"
 #include "data/fichiers/TableFichiersExternes.h"
@@ -21,6 +22,7 @@ namespace vt::essai {
 class BaseCurriculum : public BaseRessources {
  protected:
   void EnregistrerAutresTables() override {
+    EnregistrerParametresBaseProduit();
     EnregistrerClasseTable("CURSUS", TNetCursus::ReferenceClasse(), &XiCursus);
     EnregistrerTablesCurriculum();
   }
