@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "foundation/text/MethodesMathematique.h"
 #include "data/programmes/SupProgrammeContenu.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/verification/VerificationArticles.h"
@@ -334,6 +336,28 @@ uint32_t ProgrammeDuServicePourLaRessource(uint32_t ressource, const TCardinalDy
   for (uint32_t n : programmes)
     if (RessourceDuProgramme(n) == ressource) return n;
   return 0;
+}
+
+void DupliquerProgrammes(TCardinalDynArray& programmes) {
+  TCardinalDynArray copies;
+  {
+    TPositionXi position(XiProgramme);
+    for (uint32_t n : programmes) {
+      TypeProgrammeXi p;
+      if (!LireEnregistrement(XiProgramme, n, &p, sizeof p)) continue;
+      TNomCopie noms;
+      noms.Initialiser(p.Nom.Texte(), false, 100, 40);
+      uint32_t copie = 0;
+      while (copie == 0 && !noms.EstEpuise())
+        if (const std::string nom = noms.Suivant(); !nom.empty()) CreerProgramme(p.Ressource, nom, copie);
+      if (copie == 0) continue;
+      copies.push_back(copie);
+      TCardinalDynArray contenus;
+      ContenusDuProgrammeSelonIndex(n, contenus, IndexContenuProgrammeNoOrdre);
+      for (uint32_t c : contenus) CopierContenuDansProgramme(c, copie);
+    }
+  }
+  programmes = copies;
 }
 
 }  // namespace vt

@@ -145,6 +145,10 @@ bool ParcourirProgrammesDuService(uint32_t matiere, const TCardinalDynArray& res
                                   const TCardinalDynArray& professeurs, const std::function<bool()>& routine);
 uint32_t ProgrammesDuService(uint32_t matiere, const TCardinalDynArray& ressources, const TCardinalDynArray& professeurs,
                              TCardinalDynArray& programmes);
+// Copies each programme for its resource under a copy name, with its
+// contents; the array then holds the copies. A programme for which no name
+// is accepted within 100 tries is left out.
+void DupliquerProgrammes(TCardinalDynArray& programmes);
 uint32_t ProgrammeDuServicePourLaRessource(uint32_t ressource, const TCardinalDynArray& professeurs, uint32_t matiere,
                                            const TCardinalDynArray& ressources);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "foundation/text/MethodesMathematique.h"
+#include "data/programmes/SupDocumentJoint.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
 
@@ -324,6 +326,58 @@ bool SupprimerProgrammesContenus(const TCardinalDynArray& contenus) {
   for (uint32_t n : contenus) tableau->Ajouter(n);
   return AppelerService<IServiceProgrammeContenu>(
       [&](IServiceProgrammeContenu& s) { return s.SupprimerTableau(tableau.get(), OOT_ContinuerSiErreur); });
+}
+
+// ---- Copies ---------------------------------------------------------------------------------
+
+namespace {
+TypePortDuplicationContenus& PortDuplication() {
+  static TypePortDuplicationContenus port;
+  return port;
+}
+
+void AttacherDocumentsDe(uint32_t source, uint32_t copie) {
+  if (!PortDuplication().AttacherDocument) return;
+  TCardinalDynArray documents;
+  DocumentsDuContenu(source, documents);
+  for (uint32_t d : documents) PortDuplication().AttacherDocument(d, copie);
+}
+}  // namespace
+
+void InstallerPortDuplicationContenus(TypePortDuplicationContenus port) { PortDuplication() = std::move(port); }
+
+void DupliquerProgrammesContenus(TCardinalDynArray& contenus) {
+  TCardinalDynArray copies;
+  {
+    TPositionXi position(XiProgrammeContenu);
+    for (uint32_t n : contenus) {
+      TypeProgrammeContenuXi c;
+      if (!Lire(n, c)) continue;
+      TNomCopie noms;
+      noms.Initialiser(c.Nom.Texte(), false, 100, 20);
+      uint32_t copie = 0;
+      while (copie == 0 && !noms.EstEpuise())
+        if (const std::string nom = noms.Suivant(); !nom.empty())
+          CreerProgrammeContenu(c.Programme, TypeChaineCourte20::De(nom), copie);
+      if (copie == 0) continue;
+      copies.push_back(copie);
+      ModifierDescriptionProgrammeContenu(copie, c.Description);
+      ModifierNbSeanceProgrammeContenu(copie, c.NbSeance);
+      AttacherDocumentsDe(n, copie);
+    }
+  }
+  contenus = copies;
+}
+
+uint32_t CopierContenuDansProgramme(uint32_t contenu, uint32_t programme) {
+  TypeProgrammeContenuXi c;
+  uint32_t copie = 0;
+  if (!Lire(contenu, c) || !CreerProgrammeContenu(programme, c.Nom, copie)) return 0;
+  ModifierDescriptionProgrammeContenu(copie, c.Description);
+  ModifierNbSeanceProgrammeContenu(copie, c.NbSeance);
+  ModifierNoOrdreProgrammeContenu(copie, c.NoOrdre, false);
+  AttacherDocumentsDe(contenu, copie);
+  return copie;
 }
 
 }  // namespace vt

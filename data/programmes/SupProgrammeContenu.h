@@ -115,4 +115,18 @@ bool ModifierNbSeanceProgrammeContenu(uint32_t contenu, int32_t nombre);
 bool ModifierNbSeanceProgrammeContenuCourant(int32_t nombre);
 bool SupprimerProgrammesContenus(const TCardinalDynArray& contenus);
 
+// What copies of contents ask of the document service: attaching a document
+// to a content; without it the copies get no documents.
+struct TypePortDuplicationContenus {
+  std::function<bool(uint32_t document, uint32_t contenu)> AttacherDocument;
+};
+void InstallerPortDuplicationContenus(TypePortDuplicationContenus port);
+// Copies each content under a copy name in its programme (with its
+// description, lessons and documents); the array then holds the copies. A
+// content for which no name is accepted within 100 tries is left out.
+void DupliquerProgrammesContenus(TCardinalDynArray& contenus);
+// Copies a content's name, description, lessons, order number and documents
+// into another programme; the copy's number, 0 when refused.
+uint32_t CopierContenuDansProgramme(uint32_t contenu, uint32_t programme);
+
 }  // namespace vt
