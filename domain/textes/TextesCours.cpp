@@ -11,7 +11,9 @@
 #include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/programmes/SupProgramme.h"
+#include "data/programmes/SupDocumentJoint.h"
 #include "data/programmes/SupProgrammeContenu.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -169,6 +171,41 @@ std::string TTextesCours::TexteDerniereModification() {
   return CoursCourant(c) ? TOperationUtilisateur::Libelle(c.derniereModif) : std::string();
 }
 
+std::string TTextesCours::TexteJourHeure(bool avecFin) {
+  TypeCoursXi c;
+  if (!CoursCourant(c) || Parente(c) == TypeParenteCours::CoursPere) return {};
+  if (!EstPlace(c.etat))
+    return Etat(c) == TypeEtatCours::NonPlacable ? std::string() : SupConstNon_placé3.Texte();
+  const uint32_t placesParJour = PlacesParJour();
+  TParametresLibelleHeure* heures = ParametresLibelleHeureDe(BaseCourante());
+  if (placesParJour == 0) return {};
+  const int32_t jour = TTempsVT::JoursOuvres().JourDeLaPlace(c.place);
+  std::string texte = TJourVT::NomJour(jour, true, false, false);
+  if (heures) {
+    texte += " " + heures->LireLibelle(H_Debut, c.place % placesParJour);
+    if (avecFin && c.duree > 0) texte += " - " + heures->LireLibelle(H_Fin, (c.place + c.duree - 1) % placesParJour);
+  }
+  return texte;
+}
+
+std::string TTextesCours::TexteEnseignants(uint64_t semaines, int32_t disposition) {
+  TypeCoursXi c;
+  if (!CoursCourant(c)) return {};
+  if (!c.coursMobile) semaines &= c.domaineCours.semaines.EnEntier64();
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCoursDuGenreSurDomaine(XiArticleCourant(XiCours), TypeGenreRessource::Professeur, relations,
+                                                     semaines);
+  std::set<uint32_t> vus;
+  std::string texte;
+  TypeRelationCoursXi r;
+  for (uint32_t n : relations) {
+    if (!TRelationCours::Lire(n, r) || !vus.insert(r.ressource).second) continue;
+    if (!texte.empty()) texte += ", ";
+    texte += LibelleRessource(r.ressource, disposition);
+  }
+  return texte;
+}
+
 // ---- Lessons ----------------------------------------------------------------------------------
 
 double DateSeance(uint32_t cours, int32_t semaine) {
@@ -219,6 +256,32 @@ int32_t RangSeanceProgramme(uint32_t cours, int32_t semaine, uint32_t ressource)
 uint32_t ContenuSeance(uint32_t cours, int32_t semaine, uint32_t ressource) {
   const uint32_t programme = ProgrammeSeance(cours, semaine, ressource, false);
   return programme ? ContenuDeLaSeance(RangSeanceProgramme(cours, semaine, ressource), programme) : 0;
+}
+
+std::string TexteContenuSeance(uint32_t cours, int32_t semaine, bool avecDescription) {
+  std::set<uint32_t> enseignants;
+  TCours::EnseignantsSurSemaine(cours, semaine, enseignants);
+  std::string texte;
+  for (uint32_t enseignant : enseignants) {
+    const uint32_t contenu = ContenuSeance(cours, semaine, enseignant);
+    std::string entree = NomContenu(contenu);
+    if (avecDescription) entree += " - " + DescriptionContenu(contenu);
+    if (!texte.empty()) texte += ", ";
+    texte += entree;
+  }
+  return texte;
+}
+
+bool SeanceADocuments(uint32_t cours, int32_t semaine) {
+  std::set<uint32_t> enseignants;
+  TCours::EnseignantsSurSemaine(cours, semaine, enseignants);
+  for (uint32_t enseignant : enseignants) {
+    const uint32_t contenu = ContenuSeance(cours, semaine, enseignant);
+    TCardinalDynArray documents;
+    if (contenu) DocumentsDuContenu(contenu, documents);
+    if (!documents.empty()) return true;
+  }
+  return false;
 }
 
 }  // namespace vt

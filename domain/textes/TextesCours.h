@@ -14,9 +14,12 @@
 #include <string>
 
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
+
+VT_TEXTE(SupConstNon_placé3, "Non placé")
 
 // What the texts ask of later layers; an empty entry answers its default.
 struct TypePortTextesCours {
@@ -49,6 +52,12 @@ class TTextesCours {
   static std::string TexteDateModification(double maintenant);
   static std::string TexteDateModification();
   static std::string TexteDerniereModification();
+  // A father: empty; placed: the day's long name and the start hour (and the
+  // end hour); not placed: "Non placé", except a course that cannot be placed.
+  static std::string TexteJourHeure(bool avecFin);
+  // The teachers over the weeks (those of the course too, unless mobile),
+  // each once, in the layout.
+  static std::string TexteEnseignants(uint64_t semaines, int32_t disposition);
 };
 
 std::string TexteSallesCours(uint32_t cours, uint64_t semaines, int32_t disposition, bool separateurEnTete);
@@ -69,5 +78,10 @@ uint32_t ProgrammeSeance(uint32_t cours, int32_t semaine, uint32_t ressource, bo
 int32_t RangSeanceProgramme(uint32_t cours, int32_t semaine, uint32_t ressource);
 // The content of the programme that falls on that lesson; 0 when none.
 uint32_t ContenuSeance(uint32_t cours, int32_t semaine, uint32_t ressource);
+// For each teacher of the course on the week, the name of its lesson's
+// content (and " - " and its description), joined by ", ".
+std::string TexteContenuSeance(uint32_t cours, int32_t semaine, bool avecDescription);
+// A teacher of the course on the week has a lesson content with documents.
+bool SeanceADocuments(uint32_t cours, int32_t semaine);
 
 }  // namespace vt

@@ -2,6 +2,9 @@
 
 #include "domain/acces/AccesCours.h"
 #include "domain/textes/TextesCours.h"
+#include "data/programmes/EnregistrementCurriculum.h"
+#include "data/programmes/SupProgramme.h"
+#include "data/programmes/SupProgrammeContenu.h"
 #include "foundation/calendar/Dates.h"
 #include "tests/domain/relations/BaseRelations.h"
 
@@ -10,6 +13,10 @@ namespace {
 
 class TextesCours : public BaseRelations {
  protected:
+  void EnregistrerAutresTables() override {
+    BaseRelations::EnregistrerAutresTables();
+    EnregistrerTablesCurriculum();
+  }
   void TearDown() override {
     InstallerPortTextesCours({});
     BaseRelations::TearDown();
@@ -72,6 +79,75 @@ TEST_F(TextesCours, SalleProtegeeEtLibellesVides) {
   EXPECT_TRUE(SalleProtegeeRencontree);
   EXPECT_EQ(TTextesCours::TexteSalles(Sem(1, 52), 0, true), "A01, ");
   EXPECT_EQ(TTextesCours::TexteSallesNoms(Sem(1, 52)), "A01, B12");
+}
+
+TEST_F(TextesCours, JourHeureEtEnseignants) {
+  struct Cas {
+    TypeEtatCours etat;
+    std::string texte;
+  };
+  for (const Cas& c : {Cas{TypeEtatCours::NonPlacable, ""}, Cas{TypeEtatCours::APoser, "Non placé"}}) {
+    XiLire(XiCours, Cours(Sem(1, 10), Sem(1, 10), c.etat));
+    EXPECT_EQ(TTextesCours::TexteJourHeure(true), c.texte);
+  }
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t durand = Creer(TypeGenreRessource::Professeur, "Durand");
+  Relation(cours, martin, Sem(1, 5));
+  Relation(cours, martin, Sem(6, 10));
+  Relation(cours, durand, Sem(20, 30));
+  XiLire(XiCours, cours);
+  // Weeks outside the course's own are not asked of a course that is not mobile.
+  EXPECT_EQ(TTextesCours::TexteEnseignants(Sem(1, 52), 0), "Martin");
+}
+
+// A teacher's programme for the course's subject and classes: each lesson
+// falls on the content of its rank.
+TEST_F(TextesCours, ContenuDesSeances) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t classe = Creer(TypeGenreRessource::Classe, "L1");
+  const uint32_t premier = Cours(Sem(1, 3), Sem(1, 3), TypeEtatCours::Pose, false, 0);
+  Relation(premier, prof, Sem(1, 3));
+  Relation(premier, classe, Sem(1, 3));
+  TypeCoursXi c;
+  TCours::Lire(premier, c);
+  TypeProgrammeXi p;
+  InitialiserProgramme(p);
+  p.Ressource = prof;
+  p.Matiere = c.matiere;
+  p.Nom.Definir("Service");
+  uint32_t programme = 0;
+  ASSERT_FALSE(Table("PRO")->CreerArticle(&p, programme));
+  for (uint32_t r : {prof, classe}) {
+    TypeRelationProgrammeRessourceXi l;
+    InitialiserRelationProgrammeRessource(l);
+    l.Programme = programme;
+    l.Ressource = r;
+    uint32_t n = 0;
+    ASSERT_FALSE(Table("RELATIONPROGRAMMERESSOURCE")->CreerArticle(&l, n));
+  }
+  uint32_t contenus[2] = {};
+  const char* noms[2] = {"Intro", "Suite"};
+  for (int i = 0; i < 2; ++i) {
+    TypeProgrammeContenuXi k;
+    InitialiserProgrammeContenu(k);
+    k.Programme = programme;
+    k.Nom.Definir(noms[i]);
+    k.NoOrdre = i + 1;
+    k.NbSeance = i == 0 ? 2 : 5;
+    ASSERT_FALSE(Table("CTN")->CreerArticle(&k, contenus[i]));
+  }
+  EXPECT_EQ(ProgrammeSeance(premier, 1, prof, false), programme);
+  struct Cas {
+    int32_t semaine, rang;
+    uint32_t contenu;
+  };
+  for (const Cas& k : {Cas{1, 1, contenus[0]}, Cas{2, 2, contenus[0]}, Cas{3, 3, contenus[1]}}) {
+    EXPECT_EQ(RangSeanceProgramme(premier, k.semaine, prof), k.rang) << k.semaine;
+    EXPECT_EQ(ContenuSeance(premier, k.semaine, prof), k.contenu) << k.semaine;
+  }
+  EXPECT_EQ(TexteContenuSeance(premier, 3, false), "Suite");
+  EXPECT_FALSE(SeanceADocuments(premier, 3));
 }
 
 TEST_F(TextesCours, PremiereSeanceDUnEnseignement) {
