@@ -3,6 +3,7 @@
 #include "database/model/Possede.h"
 #include "services/contrats/ServiceVT_ApportMatiere.h"
 #include "services/contrats/ServiceVT_Cursus.h"
+#include "services/contrats/ServiceVT_Matiere.h"
 #include "services/contrats/ServiceVT_Module.h"
 #include "services/contrats/ServiceVT_PersonnalisationCursus.h"
 #include "services/contrats/ServiceVT_Programme.h"
@@ -22,6 +23,121 @@ TPossede<TNumeroEtGenreApport> Element(uint32_t element, TypeGenreApport genre) 
   return TPossede<TNumeroEtGenreApport>(Nouveau<TNumeroEtGenreApport>(element, genre));
 }
 }  // namespace
+
+// ---- Subjects ----
+
+namespace {
+constexpr std::string_view Matieres = "MATIERE";
+template <class F>
+bool AppelMatiere(F&& appel) {
+  return AppelerService<IServiceMatiere>(std::forward<F>(appel));
+}
+}  // namespace
+
+bool CreerMatiere(const std::string& code, const std::string& libelle) {
+  const std::string c = TexteCourt(code, 16), l = TexteCourt(libelle, 30);
+  return CreerParService<IServiceMatiere>([&](IServiceMatiere& s, uint32_t& n) { return s.Creer(c, l, n); },
+                                          [](uint32_t n) { return RelireArticle(Matieres, n); });
+}
+
+bool ModifierChampsImportationMatiere(uint32_t matiere, const std::string& code, const std::string& libelle,
+                                      const std::string& libelleLong, uint32_t maxHeuresJour, uint32_t maxHeuresHebdo,
+                                      const std::string& identifiant) {
+  const std::string i = TexteCourt(identifiant, 80), n = TexteCourt(libelleLong, 65), l = TexteCourt(libelle, 30),
+                    c = TexteCourt(code, 16);
+  return AppelMatiere([&](IServiceMatiere& s) {
+    return s.ModifierChampsImportation(matiere, c, l, n, maxHeuresJour, maxHeuresHebdo, i);
+  });
+}
+bool ModifierChampsImportationMatiereCourante(const std::string& code, const std::string& libelle,
+                                              const std::string& libelleLong, uint32_t maxHeuresJour,
+                                              uint32_t maxHeuresHebdo, const std::string& identifiant) {
+  return ModifierChampsImportationMatiere(ArticleCourantDe(Matieres), code, libelle, libelleLong, maxHeuresJour,
+                                          maxHeuresHebdo, identifiant);
+}
+bool ModifierCodeMatiere(uint32_t matiere, const std::string& code) {
+  const std::string c = TexteCourt(code, 16);
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierCode(matiere, c); });
+}
+bool ModifierLibelleMatiere(uint32_t matiere, const std::string& libelle) {
+  const std::string l = TexteCourt(libelle, 30);
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierLibelle(matiere, l); });
+}
+bool ModifierNomCompletMatiere(uint32_t matiere, const std::string& nomComplet) {
+  const std::string n = TexteCourt(nomComplet, 65);
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierNomComplet(matiere, n); });
+}
+bool ModifierIdentifiantMatiere(uint32_t matiere, const std::string& identifiant) {
+  const std::string i = TexteCourt(identifiant, 80);
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierIdentifiant(matiere, i); });
+}
+bool ModifierIdentifiantMatiereCourante(const std::string& identifiant) {
+  return ModifierIdentifiantMatiere(ArticleCourantDe(Matieres), identifiant);
+}
+bool ModifierCoeffMatiere(uint32_t matiere, uint32_t coeff) {
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierCoeff(matiere, coeff); });
+}
+bool ModifierCoeffMatiereCourante(uint32_t coeff) { return ModifierCoeffMatiere(ArticleCourantDe(Matieres), coeff); }
+bool ModifierMHJDuTableauMatieres(const TCardinalDynArray& matieres, uint32_t maxHeuresJour) {
+  return AppelerServiceSurTableau<IServiceMatiere>(matieres, [&](IServiceMatiere& s) {
+    return s.ModifierMHJDuTableau(matieres, maxHeuresJour, OOT_ContinuerSiErreur);
+  });
+}
+bool ModifierMHHDuTableauMatieres(const TCardinalDynArray& matieres, uint32_t maxHeuresHebdo) {
+  return AppelerServiceSurTableau<IServiceMatiere>(matieres, [&](IServiceMatiere& s) {
+    return s.ModifierMHHDuTableau(matieres, maxHeuresHebdo, OOT_ContinuerSiErreur);
+  });
+}
+bool ModifierMaxHeuresJourMatiere(uint32_t matiere, uint32_t maxHeuresJour) {
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierMaxHeuresJour(matiere, maxHeuresJour); });
+}
+bool ModifierMaxHeuresHebdoMatiere(uint32_t matiere, uint32_t maxHeuresHebdo) {
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierMaxHeuresHebdo(matiere, maxHeuresHebdo); });
+}
+bool ModifierCouleurMatiere(uint32_t matiere, TColor couleur) {
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierCouleur(matiere, couleur); });
+}
+bool ModifierCouleurTableauMatieres(const TCardinalDynArray& matieres, TColor couleur) {
+  return AppelerServiceSurTableau<IServiceMatiere>(
+      matieres, [&](IServiceMatiere& s) { return s.ModifierCouleurTableau(matieres, couleur, OOT_ContinuerSiErreur); });
+}
+bool ModifierPublicationMatiere(uint32_t matiere, bool publie) {
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierPublication(matiere, publie); });
+}
+bool ModifierPublicationMatiereCourante(bool publie) {
+  return ModifierPublicationMatiere(ArticleCourantDe(Matieres), publie);
+}
+bool ModifierPublicationTableauMatieres(const TCardinalDynArray& matieres, bool publie) {
+  return AppelerServiceSurTableau<IServiceMatiere>(matieres, [&](IServiceMatiere& s) {
+    return s.ModifierPublicationTableau(matieres, publie, OOT_ContinuerSiErreur);
+  });
+}
+bool ModifierNonImprimableMatiere(uint32_t matiere, bool nonImprimable) {
+  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierNonImprimable(matiere, nonImprimable); });
+}
+bool ModifierNonImprimableMatiereCourante(bool nonImprimable) {
+  return ModifierNonImprimableMatiere(ArticleCourantDe(Matieres), nonImprimable);
+}
+bool ModifierProprioTableauMatieres(const TCardinalDynArray& matieres, const std::string& utilisateur) {
+  return AppelerServiceSurTableau<IServiceMatiere>(matieres, [&](IServiceMatiere& s) {
+    return s.ModifierProprioTableau(matieres, utilisateur, OOT_ContinuerSiErreur);
+  });
+}
+bool EffacerIdentifiantTableauMatieres(const TCardinalDynArray& matieres) {
+  return AppelerServiceSurTableau<IServiceMatiere>(
+      matieres, [&](IServiceMatiere& s) { return s.EffacerIdentifiantTableau(matieres, OOT_ContinuerSiErreur); });
+}
+bool SupprimerTableauMatieres(const TCardinalDynArray& matieres, TCardinalDynArray* echecs) {
+  if (matieres.empty()) return true;
+  TPossede<TArrayOfNumero> tableauEchecs(TArrayOfNumero::Create(false, false));
+  const bool ok = AppelerServiceAvecEchecs<IServiceMatiere>(
+      [&](IServiceMatiere& s) { return s.SupprimerTableau(matieres, OOT_ContinuerSiErreur); }, tableauEchecs.get());
+  if (!ok && echecs) {
+    echecs->clear();
+    for (int32_t i = 0; i < tableauEchecs->GetNombreElements(); ++i) echecs->push_back(tableauEchecs->Element(i));
+  }
+  return ok;
+}
 
 // ---- Subject contributions ----
 

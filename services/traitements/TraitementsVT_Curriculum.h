@@ -1,5 +1,5 @@
 #pragma once
-// Call wrappers of the curriculum contracts: subject contributions, cursus,
+// Call wrappers of the curriculum contracts: subjects, subject contributions, cursus,
 // modules, cursus personalisations and programmes. Each obtains its contract
 // with the default accessor, cuts its short texts as the records hold them,
 // and answers true on success, false on any failure; a creation leaves the
@@ -14,6 +14,37 @@
 #include "services/contrats/TypesCurriculum.h"
 
 namespace vt {
+
+// ---- Subjects ----
+bool CreerMatiere(const std::string& code, const std::string& libelle);
+bool ModifierChampsImportationMatiere(uint32_t matiere, const std::string& code, const std::string& libelle,
+                                      const std::string& libelleLong, uint32_t maxHeuresJour, uint32_t maxHeuresHebdo,
+                                      const std::string& identifiant);
+bool ModifierChampsImportationMatiereCourante(const std::string& code, const std::string& libelle,
+                                              const std::string& libelleLong, uint32_t maxHeuresJour,
+                                              uint32_t maxHeuresHebdo, const std::string& identifiant);
+bool ModifierCodeMatiere(uint32_t matiere, const std::string& code);
+bool ModifierLibelleMatiere(uint32_t matiere, const std::string& libelle);
+bool ModifierNomCompletMatiere(uint32_t matiere, const std::string& nomComplet);
+bool ModifierIdentifiantMatiere(uint32_t matiere, const std::string& identifiant);
+bool ModifierIdentifiantMatiereCourante(const std::string& identifiant);
+bool ModifierCoeffMatiere(uint32_t matiere, uint32_t coeff);
+bool ModifierCoeffMatiereCourante(uint32_t coeff);
+bool ModifierMHJDuTableauMatieres(const TCardinalDynArray& matieres, uint32_t maxHeuresJour);
+bool ModifierMHHDuTableauMatieres(const TCardinalDynArray& matieres, uint32_t maxHeuresHebdo);
+bool ModifierMaxHeuresJourMatiere(uint32_t matiere, uint32_t maxHeuresJour);
+bool ModifierMaxHeuresHebdoMatiere(uint32_t matiere, uint32_t maxHeuresHebdo);
+bool ModifierCouleurMatiere(uint32_t matiere, TColor couleur);
+bool ModifierCouleurTableauMatieres(const TCardinalDynArray& matieres, TColor couleur);
+bool ModifierPublicationMatiere(uint32_t matiere, bool publie);
+bool ModifierPublicationMatiereCourante(bool publie);
+bool ModifierPublicationTableauMatieres(const TCardinalDynArray& matieres, bool publie);
+bool ModifierNonImprimableMatiere(uint32_t matiere, bool nonImprimable);
+bool ModifierNonImprimableMatiereCourante(bool nonImprimable);
+bool ModifierProprioTableauMatieres(const TCardinalDynArray& matieres, const std::string& utilisateur);
+bool EffacerIdentifiantTableauMatieres(const TCardinalDynArray& matieres);
+// On failure `echecs`, when given, receives the subjects whose deletion failed.
+bool SupprimerTableauMatieres(const TCardinalDynArray& matieres, TCardinalDynArray* echecs = nullptr);
 
 // ---- Subject contributions ----
 bool AjouterApportALaMatierePourLElementDuGenre(int32_t quotite, uint32_t matiere, uint32_t element,

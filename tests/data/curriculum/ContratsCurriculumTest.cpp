@@ -95,3 +95,68 @@ TEST_F(AppelsCurriculum, LesEnveloppesDuModule) {
 
 }  // namespace
 }  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// A subject service whose array deletion refuses the second subject.
+class TMatieresEssai : public TServicesBaseTransactionnel, public IServiceMatiere {
+  VT_CLASSE(TMatieresEssai, TServicesBaseTransactionnel)
+  VT_INTERFACES(IServiceMatiere)
+ public:
+  using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
+  void RecenserServices() override { RecenserService(IServiceMatiere::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+  IPtr<IResultat> Creer(const std::string& code, const std::string& libelle, uint32_t&) override {
+    Textes = {code, libelle};
+    return NouvelleErreur("refus");
+  }
+#define VT_RIEN(...) \
+  override { return nullptr; }
+  IPtr<IResultat> ModifierChampsImportation(uint32_t, const std::string&, const std::string&, const std::string&,
+                                            uint32_t, uint32_t, const std::string&) VT_RIEN()
+  IPtr<IResultat> ModifierCode(uint32_t, const std::string&) VT_RIEN()
+  IPtr<IResultat> ModifierLibelle(uint32_t, const std::string&) VT_RIEN()
+  IPtr<IResultat> ModifierNomComplet(uint32_t, const std::string&) VT_RIEN()
+  IPtr<IResultat> ModifierIdentifiant(uint32_t, const std::string&) VT_RIEN()
+  IPtr<IResultat> ModifierCoeff(uint32_t, uint32_t) VT_RIEN()
+  IPtr<IResultat> ModifierMHJDuTableau(const TCardinalDynArray&, uint32_t, TypeOptionOperationTableau) VT_RIEN()
+  IPtr<IResultat> ModifierMHHDuTableau(const TCardinalDynArray&, uint32_t, TypeOptionOperationTableau) VT_RIEN()
+  IPtr<IResultat> ModifierMaxHeuresJour(uint32_t, uint32_t) VT_RIEN()
+  IPtr<IResultat> ModifierMaxHeuresHebdo(uint32_t, uint32_t) VT_RIEN()
+  IPtr<IResultat> ModifierCouleur(uint32_t, TColor) VT_RIEN()
+  IPtr<IResultat> ModifierCouleurTableau(const TCardinalDynArray&, TColor, TypeOptionOperationTableau) VT_RIEN()
+  IPtr<IResultat> ModifierPublication(uint32_t, bool) VT_RIEN()
+  IPtr<IResultat> ModifierPublicationTableau(const TCardinalDynArray&, bool, TypeOptionOperationTableau) VT_RIEN()
+  IPtr<IResultat> ModifierNonImprimable(uint32_t, bool) VT_RIEN()
+  IPtr<IResultat> ModifierProprio(uint32_t, const std::string&) VT_RIEN()
+  IPtr<IResultat> ModifierProprioTableau(const TCardinalDynArray&, const std::string&,
+                                         TypeOptionOperationTableau) VT_RIEN()
+  IPtr<IResultat> EffacerIdentifiantTableau(const TCardinalDynArray&, TypeOptionOperationTableau) VT_RIEN()
+  IPtr<IResultat> Supprimer(uint32_t) VT_RIEN()
+#undef VT_RIEN
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& matieres, TypeOptionOperationTableau) override {
+    ++Appels;
+    auto* resultat = Nouveau<TResultatOperationTableau>(true, false, nullptr);
+    resultat->AjouterEchec(matieres.at(1));
+    return AdopterResultat(resultat);
+  }
+  static inline std::vector<std::string> Textes;
+  static inline int Appels = 0;
+};
+
+using AppelsMatieres = BaseCurriculum;
+
+TEST_F(AppelsMatieres, CodeEtLibelleCoupesEtEchecsRendus) {
+  Nouveau<TMatieresEssai>(base_->ListeProxiesServices(), base_.get());
+  EXPECT_FALSE(CreerMatiere(std::string(20, 'C'), std::string(40, 'L')));
+  EXPECT_EQ(TMatieresEssai::Textes, (std::vector<std::string>{std::string(16, 'C'), std::string(30, 'L')}));
+  TMatieresEssai::Appels = 0;
+  EXPECT_TRUE(SupprimerTableauMatieres({}));
+  EXPECT_EQ(TMatieresEssai::Appels, 0);
+  TCardinalDynArray echecs;
+  EXPECT_FALSE(SupprimerTableauMatieres({4, 7, 9}, &echecs));
+  EXPECT_EQ(echecs, TCardinalDynArray{7});
+}
+
+}  // namespace
+}  // namespace vt::essai
