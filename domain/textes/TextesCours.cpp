@@ -10,6 +10,8 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/cours/SupRegroupementCours.h"
+#include "data/typologies/SupTypologieCours.h"
 #include "data/programmes/SupProgramme.h"
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/programmes/SupProgrammeContenu.h"
@@ -204,6 +206,105 @@ std::string TTextesCours::TexteEnseignants(uint64_t semaines, int32_t dispositio
     texte += LibelleRessource(r.ressource, disposition);
   }
   return texte;
+}
+
+std::string TTextesCours::TexteProprietaire() {
+  TypeCoursXi c;
+  return CoursCourant(c) ? c.proprietaire.EnChaine() : std::string();
+}
+
+std::string TTextesCours::TexteDernierModificateur() {
+  TypeCoursXi c;
+  return CoursCourant(c) ? c.modificateur.EnChaine() : std::string();
+}
+
+std::string NomRegroupement(uint32_t regroupement) {
+  TypeRegroupementCoursXi g;
+  return regroupement && LireEnregistrement(XiRegroupementCours, regroupement, &g, sizeof g) ? g.nom.Texte()
+                                                                                              : std::string();
+}
+
+std::string NomRegroupementCourant() {
+  return XiRegroupementCours ? NomRegroupement(XiArticleCourant(XiRegroupementCours)) : std::string();
+}
+
+std::string TTextesCours::TexteRegroupement() {
+  TypeCoursXi c;
+  return CoursCourant(c) ? NomRegroupement(c.regroupement) : std::string();
+}
+
+std::string TTextesCours::TexteTypologie() {
+  TypeCoursXi c;
+  std::string texte;
+  if (CoursCourant(c) && c.typologie) NomTypologieCours(c.typologie, texte);
+  return texte;
+}
+
+namespace {
+struct TypeSeance {
+  std::set<uint32_t> groupes, enseignants;
+};
+TypeSeance RessourcesDeLaSeance(uint32_t cours, int32_t semaine) {
+  TypeSeance s;
+  TCours::GroupesSurSemaine(cours, semaine, s.groupes);
+  TCours::EnseignantsSurSemaine(cours, semaine, s.enseignants);
+  return s;
+}
+}  // namespace
+
+int32_t TTextesCours::NombreSeances(uint32_t cours, int32_t semaine, int32_t& rang, double& premiere,
+                                    double& derniere, int32_t mode) {
+  rang = 0;
+  premiere = 1e300;
+  derniere = 0;
+  TypeCoursXi c;
+  if (!CoursParNumero(cours, c) || !EstPlace(c.etat)) return 0;
+  const TypeSeance reference = RessourcesDeLaSeance(cours, semaine);
+  std::set<uint32_t> candidats;
+  if (mode == 3) {
+    const uint32_t premier = !reference.groupes.empty()       ? *reference.groupes.begin()
+                             : !reference.enseignants.empty() ? *reference.enseignants.begin()
+                                                              : 0;
+    if (premier) {
+      TCardinalDynArray relations;
+      TRelationCours::RelationsDeLaRessource(premier, relations);
+      TypeRelationCoursXi r;
+      for (uint32_t n : relations)
+        if (TRelationCours::Lire(n, r)) candidats.insert(r.cours);
+    } else {
+      for (uint32_t n = 1, fin = XiNombre(XiCours); n <= fin; ++n)
+        if (TCours::Existe(n)) candidats.insert(n);
+    }
+  } else {
+    TCours::CoursPlacesDeLaMatiere(c.matiere, candidats);
+  }
+  const TJoursOuvres& jours = TTempsVT::JoursOuvres();
+  int32_t nombre = 0;
+  for (uint32_t autre : candidats) {
+    TypeCoursXi a;
+    if (!CoursParNumero(autre, a) || Parente(a) == TypeParenteCours::CoursPere) continue;
+    if (mode != 3 && !EstPlace(a.etat)) continue;
+    for (int32_t s = 1; s <= 52; ++s) {
+      if (!a.domaineCours.semaines.Contient(s)) continue;
+      const TypeSeance seance = RessourcesDeLaSeance(autre, s);
+      if (seance.groupes != reference.groupes) continue;
+      if (mode != 2 && seance.enseignants != reference.enseignants) continue;
+      ++nombre;
+      const double date = TJourVT::DateJourSemaine(jours.JourDeLaPlace(a.place), s, TTempsVT::PremiereDate());
+      premiere = std::min(premiere, date);
+      derniere = std::max(derniere, date);
+      // Earlier weeks, then earlier places of the week; the same place counts (c itself).
+      if (s < semaine || (s == semaine && a.place <= c.place)) ++rang;
+    }
+  }
+  return nombre;
+}
+
+int32_t TTextesCours::RangSeance(uint32_t cours, int32_t semaine, int32_t mode) {
+  int32_t rang = 0;
+  double premiere = 0, derniere = 0;
+  NombreSeances(cours, semaine, rang, premiere, derniere, mode);
+  return rang;
 }
 
 // ---- Lessons ----------------------------------------------------------------------------------

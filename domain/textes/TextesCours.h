@@ -58,7 +58,26 @@ class TTextesCours {
   // The teachers over the weeks (those of the course too, unless mobile),
   // each once, in the layout.
   static std::string TexteEnseignants(uint64_t semaines, int32_t disposition);
+  // The owner's and the last modifier's user names in clear.
+  static std::string TexteProprietaire();
+  static std::string TexteDernierModificateur();
+  static std::string TexteRegroupement();
+  static std::string TexteTypologie();
+
+  // The lessons of the same teaching as course c on week w, by mode: 1 the
+  // placed courses of its subject with the same groups and teachers on
+  // their week, 2 the same groups only, 3 the courses of its first group (or
+  // teacher) with the same groups and teachers. The rank of c's lesson among
+  // them and the dates of the first and last; all 0 (the first date the
+  // largest) for a course not placed.
+  static int32_t NombreSeances(uint32_t cours, int32_t semaine, int32_t& rang, double& premiere, double& derniere,
+                               int32_t mode);
+  static int32_t RangSeance(uint32_t cours, int32_t semaine, int32_t mode);
 };
+
+// The name of a grouping (8 characters); empty when absent.
+std::string NomRegroupement(uint32_t regroupement);
+std::string NomRegroupementCourant();
 
 std::string TexteSallesCours(uint32_t cours, uint64_t semaines, int32_t disposition, bool separateurEnTete);
 // A date-time in our fixed formats.

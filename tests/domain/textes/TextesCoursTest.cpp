@@ -150,6 +150,35 @@ TEST_F(TextesCours, ContenuDesSeances) {
   EXPECT_FALSE(SeanceADocuments(premier, 3));
 }
 
+TEST_F(TextesCours, RangDesSeancesDUnEnseignement) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t groupe = Creer(TypeGenreRessource::Groupe, "G1");
+  const uint32_t autreProf = Creer(TypeGenreRessource::Professeur, "Durand");
+  const uint32_t a = Cours(Sem(1, 3), Sem(1, 3), TypeEtatCours::Pose, false, 0);
+  const uint32_t b = Cours(Sem(2, 2), Sem(2, 2), TypeEtatCours::Pose, false, 5);
+  const uint32_t autre = Cours(Sem(2, 2), Sem(2, 2), TypeEtatCours::Pose, false, 1);
+  const uint32_t nonPlace = Cours(Sem(2, 2), Sem(2, 2));
+  for (uint32_t c : {a, b, nonPlace}) {
+    Relation(c, prof, Sem(1, 52));
+    Relation(c, groupe, Sem(1, 52));
+  }
+  Relation(autre, autreProf, Sem(1, 52));
+  Relation(autre, groupe, Sem(1, 52));
+  struct Cas {
+    uint32_t cours;
+    int32_t semaine, mode, nombre, rang;
+  };
+  for (const Cas& k : {Cas{a, 2, 1, 4, 2}, Cas{b, 2, 1, 4, 3}, Cas{a, 1, 1, 4, 1}, Cas{b, 2, 2, 5, 4},
+                       Cas{nonPlace, 2, 1, 0, 0}}) {
+    int32_t rang = -1;
+    double premiere = 0, derniere = 0;
+    EXPECT_EQ(TTextesCours::NombreSeances(k.cours, k.semaine, rang, premiere, derniere, k.mode), k.nombre)
+        << k.cours << " " << k.mode;
+    EXPECT_EQ(rang, k.rang) << k.cours << " " << k.mode;
+    if (k.nombre) EXPECT_LT(premiere, derniere);
+  }
+}
+
 TEST_F(TextesCours, PremiereSeanceDUnEnseignement) {
   const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
   EXPECT_EQ(RangSeanceProgramme(cours, 1, Creer(TypeGenreRessource::Professeur, "Martin")), 1);
