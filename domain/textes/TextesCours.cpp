@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupRegroupementCours.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "data/programmes/SupProgramme.h"
 #include "data/programmes/SupDocumentJoint.h"
@@ -206,6 +208,100 @@ std::string TTextesCours::TexteEnseignants(uint64_t semaines, int32_t dispositio
     texte += LibelleRessource(r.ressource, disposition);
   }
   return texte;
+}
+
+std::string TTextesCours::TexteMatiere() {
+  TypeCoursXi c;
+  if (!CoursCourant(c) || c.matiere <= 1) return {};
+  if (Port().LibelleMatiere) return Port().LibelleMatiere(c.matiere, 20);
+  TypeMatiereXi m;
+  return TMatiere::Lire(c.matiere, m) ? m.Libelle.Texte() : std::string();
+}
+
+std::string TTextesCours::TextePonderation() {
+  TypeCoursXi c;
+  return CoursCourant(c) && Port().TextePonderation ? Port().TextePonderation(c.ponderation) : std::string();
+}
+
+std::string TTextesCours::TextePonderationT2() {
+  TypeCoursXi c;
+  return CoursCourant(c) && Port().TextePonderation ? Port().TextePonderation(c.ponderationT2) : std::string();
+}
+
+std::string TTextesCours::TextePeriode(uint64_t semaines) {
+  TypeCoursXi c;
+  if (!CoursCourant(c) || !Port().LibelleDomaineDates) return {};
+  const uint64_t vues = semaines & c.domaineCours.semaines.EnEntier64();
+  const TJoursOuvres& jours = TTempsVT::JoursOuvres();
+  if (EstPlace(c.etat)) {
+    const int32_t jour = jours.JourDeLaPlace(c.place);
+    return Port().LibelleDomaineDates(vues, jour, jour);
+  }
+  return Port().LibelleDomaineDates(vues, jours.PremierJour(), jours.DernierJour());
+}
+
+namespace {
+// The distinct resources of genre g among the course's relations meeting the weeks, in relation order.
+std::vector<uint32_t> RessourcesDuGenre(uint32_t cours, TypeGenreRessource genre, uint64_t semaines) {
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCoursDuGenreSurDomaine(cours, genre, relations, semaines);
+  std::vector<uint32_t> ressources;
+  TypeRelationCoursXi r;
+  for (uint32_t n : relations)
+    if (TRelationCours::Lire(n, r) && std::find(ressources.begin(), ressources.end(), r.ressource) == ressources.end())
+      ressources.push_back(r.ressource);
+  return ressources;
+}
+
+std::string Joindre(const std::vector<uint32_t>& ressources, const std::function<std::string(uint32_t)>& texte) {
+  std::string resultat;
+  for (uint32_t r : ressources) {
+    if (!resultat.empty()) resultat += ", ";
+    resultat += texte(r);
+  }
+  return resultat;
+}
+
+uint64_t SemainesVues(const TypeCoursXi& c, uint64_t semaines) {
+  return c.coursMobile ? semaines : semaines & c.domaineCours.semaines.EnEntier64();
+}
+}  // namespace
+
+std::string TexteEnseignantsCours(uint32_t cours, uint64_t semaines, int32_t disposition) {
+  TypeCoursXi c;
+  if (!CoursParNumero(cours, c)) return {};
+  return Joindre(RessourcesDuGenre(cours, TypeGenreRessource::Professeur, SemainesVues(c, semaines)),
+                 [&](uint32_t r) { return LibelleRessource(r, disposition); });
+}
+
+std::string TTextesCours::TexteEnseignantsIdentifiants(uint64_t semaines) {
+  TypeCoursXi c;
+  if (!CoursCourant(c)) return {};
+  return Joindre(RessourcesDuGenre(XiArticleCourant(XiCours), TypeGenreRessource::Professeur, SemainesVues(c, semaines)),
+                 [](uint32_t r) {
+                   TypeRessourceXi x;
+                   return TRessource::Lire(r, x) ? x.identifiant.Texte() : std::string();
+                 });
+}
+
+std::string TextePublicsCours(uint32_t cours, uint64_t semaines, int32_t dispositionClasses, int32_t dispositionAutres) {
+  TypeCoursXi c;
+  if (!CoursParNumero(cours, c)) return {};
+  const uint64_t vues = SemainesVues(c, semaines);
+  std::vector<uint32_t> publics = RessourcesDuGenre(cours, TypeGenreRessource::Groupe, vues);
+  if (publics.empty())
+    for (TypeGenreRessource g : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option})
+      for (uint32_t r : RessourcesDuGenre(cours, g, vues)) publics.push_back(r);
+  return Joindre(publics, [&](uint32_t r) {
+    return LibelleRessource(r, TRessource::Genre(r) == TypeGenreRessource::Classe ? dispositionClasses
+                                                                                  : dispositionAutres);
+  });
+}
+
+std::string TTextesCours::TextePublics(uint64_t semaines, int32_t dispositionClasses, int32_t dispositionAutres) {
+  TypeCoursXi c;
+  return CoursCourant(c) ? TextePublicsCours(XiArticleCourant(XiCours), semaines, dispositionClasses, dispositionAutres)
+                         : std::string();
 }
 
 std::string TTextesCours::TexteProprietaire() {

@@ -29,6 +29,13 @@ struct TypePortTextesCours {
   std::function<bool(uint32_t ressource)> RessourceProtegee;
   // The headcount computed from the course's resources (default 0).
   std::function<uint32_t(uint32_t cours)> EffectifCalcule;
+  // The display label of a subject in a layout (default: its label).
+  std::function<std::string(uint32_t matiere, int32_t disposition)> LibelleMatiere;
+  // The text of a weighting (default: empty).
+  std::function<std::string(uint32_t ponderation)> TextePonderation;
+  // The weeks as dates "au dd mmm", from the first to the last day given
+  // (default: empty).
+  std::function<std::string(uint64_t semaines, int32_t premierJour, int32_t dernierJour)> LibelleDomaineDates;
 };
 void InstallerPortTextesCours(TypePortTextesCours port);
 
@@ -58,6 +65,18 @@ class TTextesCours {
   // The teachers over the weeks (those of the course too, unless mobile),
   // each once, in the layout.
   static std::string TexteEnseignants(uint64_t semaines, int32_t disposition);
+  // Empty for subject 0 or 1 (no subject), else its label in layout 20.
+  static std::string TexteMatiere();
+  static std::string TextePonderation();
+  static std::string TextePonderationT2();
+  // The weeks asked that the course has, as dates: on its day when placed,
+  // over the working week otherwise.
+  static std::string TextePeriode(uint64_t semaines);
+  // The teachers' identifiers over the weeks.
+  static std::string TexteEnseignantsIdentifiants(uint64_t semaines);
+  // The groups of the course over the weeks, or when it has none its
+  // classes, TD and options, each in the layout of its kind.
+  static std::string TextePublics(uint64_t semaines, int32_t dispositionClasses, int32_t dispositionAutres);
   // The owner's and the last modifier's user names in clear.
   static std::string TexteProprietaire();
   static std::string TexteDernierModificateur();
@@ -74,6 +93,9 @@ class TTextesCours {
                                int32_t mode);
   static int32_t RangSeance(uint32_t cours, int32_t semaine, int32_t mode);
 };
+
+std::string TexteEnseignantsCours(uint32_t cours, uint64_t semaines, int32_t disposition);
+std::string TextePublicsCours(uint32_t cours, uint64_t semaines, int32_t dispositionClasses, int32_t dispositionAutres);
 
 // The name of a grouping (8 characters); empty when absent.
 std::string NomRegroupement(uint32_t regroupement);

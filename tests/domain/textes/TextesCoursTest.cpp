@@ -99,6 +99,18 @@ TEST_F(TextesCours, JourHeureEtEnseignants) {
   XiLire(XiCours, cours);
   // Weeks outside the course's own are not asked of a course that is not mobile.
   EXPECT_EQ(TTextesCours::TexteEnseignants(Sem(1, 52), 0), "Martin");
+  EXPECT_EQ(TexteEnseignantsCours(cours, Sem(1, 52), 0), "Martin");
+  // Without groups, the classes, TD and options are the publics.
+  const uint32_t l1 = Creer(TypeGenreRessource::Classe, "L1");
+  const uint32_t td = Creer(TypeGenreRessource::TD, "TD1");
+  Relation(cours, td, Sem(1, 10));
+  Relation(cours, l1, Sem(1, 10));
+  XiLire(XiCours, cours);
+  EXPECT_EQ(TTextesCours::TextePublics(Sem(1, 52), 0, 0), "L1, TD1");
+  const uint32_t groupe = Creer(TypeGenreRessource::Groupe, "G1");
+  Relation(cours, groupe, Sem(1, 10));
+  XiLire(XiCours, cours);
+  EXPECT_EQ(TTextesCours::TextePublics(Sem(1, 52), 0, 0), "G1");
 }
 
 // A teacher's programme for the course's subject and classes: each lesson
