@@ -463,6 +463,21 @@ int32_t VolumeModuleCourant() {
   return volume;
 }
 
+namespace {
+std::function<std::string(uint32_t, int32_t)>& TexteAffichage() {
+  static std::function<std::string(uint32_t, int32_t)> texte;
+  return texte;
+}
+}  // namespace
+
+void InstallerTexteAffichageModule(std::function<std::string(uint32_t module, int32_t variante)> texte) {
+  TexteAffichage() = std::move(texte);
+}
+
+std::string TexteAffichageModule(uint32_t module, int32_t variante) {
+  return TexteAffichage() ? TexteAffichage()(module, variante) : LibelleModule(module);
+}
+
 std::string LibelleModule(uint32_t module) {
   TypeModuleXi m;
   return LireEnregistrement(XiModule, module, &m, sizeof m) ? m.Libelle.Texte() : std::string();

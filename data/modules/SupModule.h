@@ -200,6 +200,10 @@ uint32_t ListerModulesDuCursus(uint32_t cursus, TCardinalDynArray& modules);
 bool ParcourirModules(const std::function<bool()>& routine);
 // Sum of the quotités of the contributions whose element is the current module.
 int32_t VolumeModuleCourant();
+// The display text of a module for that variant of the user's display
+// format (the lists' layer gives it); its label when none is installed.
+void InstallerTexteAffichageModule(std::function<std::string(uint32_t module, int32_t variante)> texte);
+std::string TexteAffichageModule(uint32_t module, int32_t variante);
 std::string LibelleModule(uint32_t module);
 std::string CodeModule(uint32_t module);
 

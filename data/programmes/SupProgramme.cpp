@@ -5,6 +5,7 @@
 #include "foundation/text/MethodesMathematique.h"
 #include "data/programmes/SupProgrammeContenu.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/verification/VerificationArticles.h"
@@ -204,6 +205,73 @@ TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBas
 }
 
 // ---- Routines -------------------------------------------------------------------------------
+
+namespace {
+TypePortAffichageProgrammes& PortAffichage() {
+  static TypePortAffichageProgrammes port;
+  return port;
+}
+std::string TexteRessource(uint32_t ressource) {
+  if (PortAffichage().LibelleRessource) return PortAffichage().LibelleRessource(ressource);
+  TypeRessourceXi r;
+  return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
+}
+std::string Joindre(const TCardinalDynArray& ressources) {
+  std::string texte;
+  for (uint32_t r : ressources) {
+    if (!texte.empty()) texte += ", ";
+    texte += TexteRessource(r);
+  }
+  return texte;
+}
+}  // namespace
+
+void InstallerPortAffichageProgrammes(TypePortAffichageProgrammes port) { PortAffichage() = std::move(port); }
+
+std::string TexteMatiereProgramme(uint32_t programme) {
+  const uint32_t matiere = MatiereDuProgramme(programme);
+  if (matiere == 0) return {};
+  if (PortAffichage().LibelleMatiere) return PortAffichage().LibelleMatiere(matiere);
+  TypeMatiereXi m;
+  return TMatiere::Lire(matiere, m) ? m.Libelle.Texte() : std::string();
+}
+
+std::string TexteMatiereProgrammeCourant() {
+  return XiProgramme ? TexteMatiereProgramme(XiArticleCourant(XiProgramme)) : std::string();
+}
+
+std::string TexteRessourcesDuProgramme(uint32_t programme) {
+  TCardinalDynArray ressources;
+  RessourcesDuProgramme(programme, false, ressources);
+  return Joindre(ressources);
+}
+
+std::string TexteProfesseursDuProgramme(uint32_t programme) {
+  TCardinalDynArray professeurs;
+  RessourcesDuProgramme(programme, true, professeurs);
+  return Joindre(professeurs);
+}
+
+std::string TexteServiceProgramme(uint32_t programme) {
+  const std::string texte = "(" + TexteMatiereProgramme(programme) + " - " + TexteRessourcesDuProgramme(programme) +
+                            " - " + TexteProfesseursDuProgramme(programme) + ")";
+  return texte == "( -  - )" ? std::string() : texte;
+}
+
+bool ParcourirProgrammesDeLaRessourceParNom(uint32_t ressource, const std::function<bool()>& routine) {
+  if (!XiProgramme) return false;
+  TPositionXi position(XiProgramme);
+  TypeProgrammeXi cle{}, p{};
+  cle.Ressource = ressource;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiProgramme, IndexProgrammeRessourceNom, &cle);
+  TCardinalDynArray programmes;
+  while (XiCurseurSuivantLire(curseur, &p) && p.Ressource == ressource) programmes.push_back(curseur.article);
+  bool resultat = false;
+  for (uint32_t n : programmes)
+    if (XiLire(XiProgramme, n)) resultat = routine();
+  return resultat;
+}
 
 void InitialiserProgramme(TypeProgrammeXi& programme) { programme = TypeProgrammeXi{}; }
 void InitialiserRelationProgrammeRessource(TypeRelationProgrammeRessourceXi& relation) {

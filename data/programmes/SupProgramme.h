@@ -117,6 +117,14 @@ class TVerificateurRessourceDeRelationProgrammeRessource : public TVerificationA
 TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version);
 TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBase* base, const TypeVersion& version);
 
+// The display texts the lists give (display context 0); an empty entry
+// answers the name of the resource or the label of the subject.
+struct TypePortAffichageProgrammes {
+  std::function<std::string(uint32_t ressource)> LibelleRessource;
+  std::function<std::string(uint32_t matiere)> LibelleMatiere;
+};
+void InstallerPortAffichageProgrammes(TypePortAffichageProgrammes port);
+
 void InitialiserProgramme(TypeProgrammeXi& programme);
 void InitialiserRelationProgrammeRessource(TypeRelationProgrammeRessourceXi& relation);
 uint32_t ProgrammesDeLaRessource(uint32_t ressource, TCardinalDynArray& programmes);
@@ -131,6 +139,14 @@ uint32_t RessourceDuProgramme(uint32_t programme);
 uint32_t MatiereDuProgramme(uint32_t programme);
 std::string NomProgrammeCourant();
 std::string NomProgramme(uint32_t programme);
+std::string TexteMatiereProgrammeCourant();
+std::string TexteMatiereProgramme(uint32_t programme);
+// "(subject - other resources - teachers)"; empty when nothing is associated.
+std::string TexteServiceProgramme(uint32_t programme);
+std::string TexteRessourcesDuProgramme(uint32_t programme);
+std::string TexteProfesseursDuProgramme(uint32_t programme);
+// Each programme of the resource in name order, made current; the last answer.
+bool ParcourirProgrammesDeLaRessourceParNom(uint32_t ressource, const std::function<bool()>& routine);
 // "contents/lessons" of the programme.
 std::string TexteContenusEtSeancesProgramme(uint32_t programme);
 

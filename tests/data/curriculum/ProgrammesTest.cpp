@@ -131,6 +131,10 @@ TEST_F(Programmes, NomsParRessourceEtProgrammesDUnService) {
   TCardinalDynArray lies;
   EXPECT_EQ(ProgrammesLiesALaRessource(prof_, true, lies), 2u);
   EXPECT_EQ(ProgrammesLiesALaRessource(prof_, false, lies), 0u);
+  EXPECT_EQ(TexteProfesseursDuProgramme(exact), "Martin");
+  EXPECT_EQ(TexteRessourcesDuProgramme(exact), "C1, C2");
+  EXPECT_EQ(TexteServiceProgramme(programme_), "");
+  EXPECT_NE(TexteServiceProgramme(exact).find(" - C1, C2 - Martin)"), std::string::npos);
   EXPECT_TRUE(ProgrammeAUnService(exact));
   EXPECT_FALSE(ProgrammeAUnService(programme_));
 }
