@@ -12,6 +12,8 @@
 namespace vt {
 
 void EnregistrerTablesCurriculum() {
+  // Refusals of external files cross streams by class name.
+  TResultatFichierExterne::ReferenceClasse().CompleterMetaInfo();
   EnregistrerClasseTable("FICHIEREXTERNE", TNetTableFichiersExternes::ReferenceClasse(), &XiFichierExterne);
   EnregistrerClasseTable("MODULE", TNetModule::ReferenceClasse(), &XiModule);
   // Links and contributions name cursus: until that table joins, their
