@@ -5,8 +5,10 @@
 #include "services/contrats/ServiceVT_Cursus.h"
 #include "services/contrats/ServiceVT_Matiere.h"
 #include "services/contrats/ServiceVT_Module.h"
+#include "services/contrats/ServiceVT_Partition.h"
 #include "services/contrats/ServiceVT_PersonnalisationCursus.h"
 #include "services/contrats/ServiceVT_Programme.h"
+#include "services/contrats/ServiceVT_RelationRessources.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -310,6 +312,44 @@ bool SupprimerTableauProgrammes(TArrayOfNumero* programmes) {
   if (TableauVide(programmes)) return true;
   return AppelerService<IServiceProgramme>(
       [&](IServiceProgramme& s) { return s.SupprimerTableau(programmes, OOT_ContinuerSiErreur); });
+}
+
+// ---- Partitions ----
+
+bool CreerPartition(const std::string& nom, uint32_t classe) {
+  const std::string n30 = TexteCourt(nom, 30);
+  return CreerParService<IServicePartition>([&](IServicePartition& s, uint32_t& n) { return s.Creer(n30, classe, n); },
+                                            [](uint32_t n) { return RelireArticle("PARTITION", n); });
+}
+
+bool CreerPartitionPourTableauClasse(const std::string& nom, TArrayOfNumero* classes) {
+  if (TableauVide(classes)) return true;
+  return AppelerService<IServicePartition>(
+      [&](IServicePartition& s) { return s.CreerPourTableauClasse(nom, classes, OOT_AnnulerSiErreur); });
+}
+
+bool ModifierNomPartitionPourTableauClasses(TArrayOfNumero* classes, const std::string& ancienNom,
+                                            const std::string& nouveauNom) {
+  if (TableauVide(classes)) return true;
+  return AppelerService<IServicePartition>([&](IServicePartition& s) {
+    return s.ModifierNomPourTableauClasses(classes, ancienNom, nouveauNom, OOT_AnnulerSiErreur);
+  });
+}
+
+bool SupprimerTableauPartitions(TArrayOfNumero* partitions) {
+  if (TableauVide(partitions)) return true;
+  return AppelerService<IServicePartition>(
+      [&](IServicePartition& s) { return s.SupprimerTableau(partitions, OOT_ContinuerSiErreur); });
+}
+
+// ---- Resource relations ----
+
+bool SupprimerRelationRessources(uint32_t relation) {
+  return AppelerService<IServiceRelationRessources>(
+      [&](IServiceRelationRessources& s) { return s.Supprimer(relation); });
+}
+bool SupprimerRelationRessourcesCourante() {
+  return SupprimerRelationRessources(ArticleCourantDe("RELATIONRESSOURCES"));
 }
 
 }  // namespace vt

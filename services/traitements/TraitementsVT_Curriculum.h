@@ -94,4 +94,16 @@ bool CreerProgramme(uint32_t ressource, const std::string& nom, uint32_t& progra
 bool ModifierNomProgramme(uint32_t programme, const std::string& nom);
 bool SupprimerTableauProgrammes(TArrayOfNumero* programmes);
 
+// ---- Partitions ----
+bool CreerPartition(const std::string& nom, uint32_t classe);
+// Stops at the first diploma that refuses (the whole array is undone).
+bool CreerPartitionPourTableauClasse(const std::string& nom, TArrayOfNumero* classes);
+bool ModifierNomPartitionPourTableauClasses(TArrayOfNumero* classes, const std::string& ancienNom,
+                                            const std::string& nouveauNom);
+bool SupprimerTableauPartitions(TArrayOfNumero* partitions);
+
+// ---- Resource relations ----
+bool SupprimerRelationRessources(uint32_t relation);
+bool SupprimerRelationRessourcesCourante();
+
 }  // namespace vt

@@ -160,3 +160,53 @@ TEST_F(AppelsMatieres, CodeEtLibelleCoupesEtEchecsRendus) {
 
 }  // namespace
 }  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// A partition service that keeps the option each array call was given.
+class TPartitionsEssai : public TServicesBaseTransactionnel, public IServicePartition {
+  VT_CLASSE(TPartitionsEssai, TServicesBaseTransactionnel)
+  VT_INTERFACES(IServicePartition)
+ public:
+  using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
+  void RecenserServices() override { RecenserService(IServicePartition::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+  IPtr<IResultat> Creer(const std::string&, uint32_t, uint32_t&) override { return nullptr; }
+  IPtr<IResultat> CreerPourTableauClasse(const std::string&, TArrayOfNumero*, TypeOptionOperationTableau o) override {
+    Options.push_back(o);
+    return nullptr;
+  }
+  IPtr<IResultat> DupliquerPourLaClasseNumero(uint32_t, uint32_t, uint32_t&) override { return nullptr; }
+  IPtr<IResultat> ModifierNom(uint32_t, const std::string&) override { return nullptr; }
+  IPtr<IResultat> ModifierNomPourTableauClasses(TArrayOfNumero*, const std::string&, const std::string&,
+                                                TypeOptionOperationTableau o) override {
+    Options.push_back(o);
+    return nullptr;
+  }
+  IPtr<IResultat> Supprimer(uint32_t) override { return nullptr; }
+  IPtr<IResultat> SupprimerTableau(TArrayOfNumero*, TypeOptionOperationTableau o) override {
+    Options.push_back(o);
+    return nullptr;
+  }
+  static inline std::vector<TypeOptionOperationTableau> Options;
+};
+
+using AppelsPartitions = BaseCurriculum;
+
+TEST_F(AppelsPartitions, LaPremiereClasseQuiRefuseArreteTout) {
+  Nouveau<TPartitionsEssai>(base_->ListeProxiesServices(), base_.get());
+  TPartitionsEssai::Options.clear();
+  TPossede<TArrayOfNumero> vide(TArrayOfNumero::Create(false, false)), classes(TArrayOfNumero::Create(false, false));
+  classes->Ajouter(3);
+  EXPECT_TRUE(CreerPartitionPourTableauClasse("Groupes", vide.get()));
+  EXPECT_TRUE(ModifierNomPartitionPourTableauClasses(nullptr, "a", "b"));
+  EXPECT_TRUE(TPartitionsEssai::Options.empty());
+  EXPECT_TRUE(CreerPartitionPourTableauClasse("Groupes", classes.get()));
+  EXPECT_TRUE(ModifierNomPartitionPourTableauClasses(classes.get(), "a", "b"));
+  EXPECT_TRUE(SupprimerTableauPartitions(classes.get()));
+  EXPECT_EQ(TPartitionsEssai::Options,
+            (std::vector<TypeOptionOperationTableau>{OOT_AnnulerSiErreur, OOT_AnnulerSiErreur, OOT_ContinuerSiErreur}));
+}
+
+}  // namespace
+}  // namespace vt::essai
