@@ -224,8 +224,10 @@ IPtr<IResultat> TNetFichierExterne::FinEcriture() {
     genres_.clear();
     genresDeclares_ = false;
   }
-  // The saved base now holds what the files hold: the copies are no longer needed.
-  ViderCopiesTransaction();
+  // The saved base now holds what the files hold: the copies are no longer
+  // needed. A write that failed keeps them, so that the next reading still
+  // brings the files back to the base on disk.
+  if (!resultat || !resultat->EstErreur()) ViderCopiesTransaction();
   return resultat;
 }
 
