@@ -20,6 +20,8 @@
 #include "domain/relations/SupRelationCours.h"
 #include "data/familles/EnregistrementFamilles.h"
 
+#include "data/programmes/EnregistrementCurriculum.h"
+
 namespace vt {
 
 namespace {
@@ -73,13 +75,16 @@ void EnregistrerUnites() {
   InstallerPortsRelationsCours();
   // Families, sub-families, family relations, students and their memberships.
   EnregistrerTablesFamillesEtEleves();
-
   // The scheduled tasks and their service; the classes of the invocation
   // machinery (serialisers, method tables, orders) that streams name.
   EnregistrerServiceParametresTaches();
   EnregistrerChargementProxies();
   // The processing after reading of the product base.
   EnregistrerTraitementApresLecture();
+
+  // The curriculum: modules, contributions, personalisations, external files,
+  // programmes, contents and attached documents (after the resources and cursus they name).
+  EnregistrerTablesCurriculum();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,0 +1,133 @@
+#pragma once
+// Subject contributions ("APPORTMATIERE"): a cursus or a module carries a
+// quantity (its quotité) of one subject, as one course typology. A cursus
+// or a module carries at most one contribution per subject and typology.
+// Class contributions (kind 1) exist only in older bases: reading a current
+// base refuses them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/values/TableauxDynamiques.h"
+#include "services/contrats/TypesCurriculum.h"
+
+namespace vt {
+
+VT_TEXTE(SupApportMatiere_RS_PlusDApportDeClasse, "Plus d'apport de classe dans RelationApportMatiere")
+VT_TEXTE(SupApportMatiere_RS_Export, "Export TNetRelationApportMatiere")
+VT_TEXTE(SupApportMatiere_RS_Matiere, "Impossible d'accèder à la matière no = ")
+VT_TEXTE(SupApportMatiere_RS_Type, "Impossible d'accèder au type no = ")
+VT_TEXTE(SupApportMatiere_RS_StructureType, "Structure de type incompatible avec l'apport matière")
+VT_TEXTE(SupApportMatiere_RS_Genre, "Genre apport matière incompatible")
+VT_TEXTE(SupApportMatiere_RS_Cursus, "Impossible d'accèder au cursus no = ")
+VT_TEXTE(SupApportMatiere_RS_Module, "Impossible d'accèder au module no = ")
+
+#pragma pack(push, 1)
+struct TypeApportMatiereStocke {
+  uint32_t Ident;
+  int32_t Apport;
+  uint32_t IdentMatiere;
+  uint8_t GenreApport;
+  uint32_t IdentElement;
+  uint32_t IdentType;
+};
+struct TypeApportMatiereXi {
+  uint32_t Position;
+  uint32_t Ident;
+  int32_t Apport;
+  uint32_t Matiere;
+  uint8_t GenreApport;
+  uint32_t Element;
+  uint32_t Type;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeApportMatiereStocke) == 21 && offsetof(TypeApportMatiereStocke, IdentElement) == 13);
+
+inline constexpr int32_t IndexApportGenreElementMatiereType = 3;
+inline constexpr int32_t IndexApportMatiere = 4;
+
+extern void* XiApportMatiere;
+inline TypeApportMatiereXi& ApportMatiereCourant() { return *static_cast<TypeApportMatiereXi*>(XiApportMatiere); }
+
+class TNetApportMatiere : public TNetXiVT {
+  VT_CLASSE(TNetApportMatiere, TNetXiVT)
+ public:
+  TNetApportMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeApportMatiereStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeApportMatiereXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+ protected:
+  // The older layouts: file positions in place of IDENTs, the typology at
+  // offset 16 only in the 20-byte one.
+  IPtr<IResultat> DepuisPositions(const void* stocke, void* xi, bool avecType);
+};
+
+// Files before 4.0.99 (16 bytes): no typology, the typology "Cours" is taken.
+class TNetApportMatiereAvant4_0_99 : public TNetApportMatiere {
+  VT_CLASSE(TNetApportMatiereAvant4_0_99, TNetApportMatiere)
+ public:
+  using TNetApportMatiere::TNetApportMatiere;
+  uint32_t TailleEnregistrement() const override { return 16; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+// Files from 4.0.99 to before 6.0.99 (20 bytes).
+class TNetApportMatiereAvant7_0_0 : public TNetApportMatiere {
+  VT_CLASSE(TNetApportMatiereAvant7_0_0, TNetApportMatiere)
+ public:
+  using TNetApportMatiere::TNetApportMatiere;
+  uint32_t TailleEnregistrement() const override { return 20; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+#define VT_VERIFICATEUR_APPORT(Nom)                                          \
+  class Nom : public TVerificationArticle {                                  \
+    VT_CLASSE(Nom, TVerificationArticle)                                     \
+   public:                                                                   \
+    using TVerificationArticle::TVerificationArticle;                        \
+    IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle*) override;  \
+    IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override; \
+  };
+VT_VERIFICATEUR_APPORT(TVerificateurMatiereApportMatiere)
+VT_VERIFICATEUR_APPORT(TVerificateurTypeApportMatiere)
+VT_VERIFICATEUR_APPORT(TVerificateurGenreApportMatiere)
+VT_VERIFICATEUR_APPORT(TVerificateurNumeroElementApportMatiere)
+#undef VT_VERIFICATEUR_APPORT
+
+TNetApportMatiere* DeclarerTableApportsMatiere(TNetBase* base, const TypeVersion& version);
+
+void InitialiserApportMatiere(TypeApportMatiereXi& apport);
+void EmpilerPositionApportMatiere();
+void DepilerPositionApportMatiere();
+uint32_t ApportExact(TypeGenreApport genre, uint32_t element, uint32_t matiere, uint32_t type);
+uint32_t ApportDeLaMatierePourLElement(uint32_t matiere, uint32_t element, TypeGenreApport genre);
+uint32_t ApportsDeLaMatiere(uint32_t matiere, TCardinalDynArray& apports);
+uint32_t ApportsDeLElement(uint32_t element, TypeGenreApport genre, TCardinalDynArray& apports);
+uint32_t ApportsDuType(uint32_t type, TCardinalDynArray& apports);
+// The typology of a contribution; 0 when none or absent.
+uint32_t TypeApport(uint32_t apport);
+// Each contribution made current in turn; true stops.
+bool ParcourirApportsDeLElement(uint32_t element, TypeGenreApport genre, const std::function<bool()>& routine);
+int32_t NombreApportsDeLElement(uint32_t element, TypeGenreApport genre);
+bool ParcourirApportsDeLaMatiereCourante(const std::function<bool()>& routine);
+// The cursus's own, then those of each of its modules in link order.
+bool ParcourirApportsDuCursusEtDeSesModules(uint32_t cursus, const std::function<bool()>& routine);
+// The contributions that reach a class (typology of structure "class"), a TD
+// or an option (its structure, and ticked for the resource).
+bool ParcourirApportsDeLaRessource(uint32_t ressource, const std::function<bool()>& routine);
+bool ParcourirApportsDeLaRessourcePourLaMatiere(uint32_t ressource, uint32_t matiere,
+                                                const std::function<bool()>& routine);
+std::string TexteGenreApport(uint8_t genre);
+
+}  // namespace vt

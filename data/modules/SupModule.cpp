@@ -1,0 +1,584 @@
+#include "data/modules/SupModule.h"
+
+#include <algorithm>
+
+#include "data/apports/SupApportMatiere.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+
+namespace vt {
+
+void* XiModule = nullptr;
+void* XiRelationCursusModule = nullptr;
+void* XiRelationApportPeriode = nullptr;
+
+namespace {
+TNetXi* TableDe(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
+
+// The records of index k whose first key field equals the value, appended.
+template <class X>
+uint32_t Ajouter(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur, TCardinalDynArray& numeros) {
+  if (!xi) return 0;
+  uint32_t nombre = 0;
+  X cle{}, r{};
+  cle.*champ = valeur;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xi, index, &cle);
+  while (XiCurseurSuivantLire(curseur, &r) && r.*champ == valeur) {
+    numeros.push_back(curseur.article);
+    ++nombre;
+  }
+  return nombre;
+}
+
+uint32_t PositionEnNumero(TNetXi* referencante, const char* nom, uint32_t position) {
+  auto* table = dynamic_cast<TNetXiVT*>(TableDe(referencante->Base(), nom));
+  return table ? table->ResoudrePosition(position, true, 0, false, referencante) : 0;
+}
+
+// Each record of the list made current in turn; a record gone meanwhile is skipped.
+bool Parcourir(void* xi, const TCardinalDynArray& numeros, const std::function<bool()>& routine) {
+  for (uint32_t n : numeros)
+    if (XiExiste(xi, n) && XiLire(xi, n) && routine()) return true;
+  return false;
+}
+}  // namespace
+
+// ---- Modules ------------------------------------------------------------------------------
+
+const TClasseNetXi& TNetModule::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetModuleAvant7_0_0>}}, ReferenceClasse());
+}
+
+void TNetModule::DeclarerIndex() {
+  TypeModuleXi& m = ModuleCourant();
+  XiDeclarerIndex(Xi(), IndexModuleLibelleCode, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexModuleLibelleCode, 1, &m.Libelle, sizeof m.Libelle, ComparerChainesCourtesSansCasse);
+  XiDeclarerChampIndex(Xi(), IndexModuleLibelleCode, 2, &m.Code, sizeof m.Code, ComparerChainesCourtesSansCasse);
+  XiDeclarerIndex(Xi(), IndexModuleCodeLibelle, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexModuleCodeLibelle, 1, &m.Code, sizeof m.Code, ComparerChainesCourtesSansCasse);
+  XiDeclarerChampIndex(Xi(), IndexModuleCodeLibelle, 2, &m.Libelle, sizeof m.Libelle, ComparerChainesCourtesSansCasse);
+  XiDeclarerIndex(Xi(), IndexModuleSelection, 2, false);
+  XiDeclarerChampIndex(Xi(), IndexModuleSelection, 1, &m.Selection, 1, ComparerByteDecroissant);
+  XiDeclarerChampIndex(Xi(), IndexModuleSelection, 2, &m.Libelle, sizeof m.Libelle, ComparerChainesCourtesSansCasse);
+}
+
+IPtr<IResultat> TNetModule::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeModuleStocke*>(stocke);
+  auto& m = *static_cast<TypeModuleXi*>(xi);
+  m.Ident = s.Ident;
+  m.Libelle = s.Libelle;
+  m.Code = s.Code;
+  m.Selection = 0;
+  return nullptr;
+}
+
+IPtr<IResultat> TNetModule::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& m = *static_cast<const TypeModuleXi*>(xi);
+  auto& s = *static_cast<TypeModuleStocke*>(stocke);
+  s.Ident = m.Ident;
+  s.Libelle = m.Libelle;
+  s.Code = m.Code;
+  s.Inutilise = 0;
+  return nullptr;
+}
+
+bool TNetModule::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_MODULE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 50);
+  auto* code = AjouterColonne<TStructureChampChaine>(s, false, "CODE", 20);
+  DefinirClePrimaire(s, "PK_VLT_MODULE", {ident});
+  AjouterIndexUnique(s, "IX_VLT_MODULE", {libelle, code});
+  return true;
+}
+
+void TNetModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& m = *reinterpret_cast<const TypeModuleStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", m.Ident);
+  ValeurTexte(ligne, "LIBELLE", m.Libelle);
+  ValeurTexte(ligne, "CODE", m.Code);
+}
+
+IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& m = *static_cast<TypeModuleXi*>(xi);
+  m.Ident = NouvelIdent();
+  ChaineDepuisOctets(m.Libelle, stocke, 0, 31);
+  ChaineDepuisOctets(m.Code, stocke, 31, 21);
+  m.Selection = 0;
+  return nullptr;
+}
+
+// ---- Cursus links -------------------------------------------------------------------------
+
+const TClasseNetXi& TNetRelationCursusModule::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationCursusModuleAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetRelationCursusModule::DeclarerIndex() {
+  TypeRelationCursusModuleXi& r = RelationCursusModuleCourante();
+  XiDeclarerIndex(Xi(), IndexRelationCursusModule, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexRelationCursusModule, 1, &r.Cursus, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexRelationCursusModule, 2, &r.Module, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IndexRelationModuleCursus, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexRelationModuleCursus, 1, &r.Module, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexRelationModuleCursus, 2, &r.Cursus, 4, ComparerCardinal);
+}
+
+void TNetRelationCursusModule::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurCursusRelationCursusModule>());
+  AjouterVerification(Nouveau<TVerificateurModuleRelationCursusModule>());
+}
+
+IPtr<IResultat> TNetRelationCursusModule::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeRelationCursusModuleStocke*>(stocke);
+  auto& r = *static_cast<TypeRelationCursusModuleXi*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* cursus = TableDe(Base(), "CURSUS");
+  TNetXi* modules = TableDe(Base(), "MODULE");
+  r.Ident = s.Ident;
+  r.Cursus = cursus ? cursus->ConvertirIdentEnNumero(s.IdentCursus, true, 0, false, erreur, this) : 0;
+  r.Module = modules ? modules->ConvertirIdentEnNumero(s.IdentModule, true, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+IPtr<IResultat> TNetRelationCursusModule::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& r = *static_cast<const TypeRelationCursusModuleXi*>(xi);
+  auto& s = *static_cast<TypeRelationCursusModuleStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* cursus = TableDe(Base(), "CURSUS");
+  TNetXi* modules = TableDe(Base(), "MODULE");
+  s.Ident = r.Ident;
+  s.IdentCursus = cursus ? cursus->ConvertirNumeroEnIdent(r.Cursus, true, 0, false, erreur, this) : 0;
+  s.IdentModule = modules ? modules->ConvertirNumeroEnIdent(r.Module, true, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+bool TNetRelationCursusModule::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_RELATIONCURSUSMODULE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* cursus = AjouterColonne<TStructureChampReference>(s, true, "IDENTCURSUS");
+  auto* module = AjouterColonne<TStructureChampReference>(s, true, "IDENTMODULE");
+  DefinirClePrimaire(s, "PK_VLT_RELATIONCURSUSMODULE", {ident});
+  AjouterCleEtrangere(s, "FK_RELATIONCURSUSMODULECURSUS", cursus, "CURSUS");
+  AjouterCleEtrangere(s, "FK_RELATIONCURSUSMODULEMODULE", module, "MODULE");
+  AjouterIndexUnique(s, "IX_VLT_RELATIONCURSUSMODULE", {cursus, module});
+  return true;
+}
+
+void TNetRelationCursusModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& r = *reinterpret_cast<const TypeRelationCursusModuleStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", r.Ident);
+  ValeurCardinal(ligne, "IDENTCURSUS", r.IdentCursus);
+  ValeurCardinal(ligne, "IDENTMODULE", r.IdentModule);
+}
+
+IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& r = *static_cast<TypeRelationCursusModuleXi*>(xi);
+  r.Ident = NouvelIdent();
+  r.Cursus = PositionEnNumero(this, "CURSUS", MotDepuisOctets(stocke, 0));
+  r.Module = PositionEnNumero(this, "MODULE", MotDepuisOctets(stocke, 4));
+  if (r.Cursus && r.Module) return nullptr;
+  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(),
+                               {Nom(), r.Cursus ? MotDepuisOctets(stocke, 4) : MotDepuisOctets(stocke, 0)}));
+}
+
+// ---- Personalisations ---------------------------------------------------------------------
+
+const TClasseNetXi& TNetRelationApportPeriode::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationApportPeriodeAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetRelationApportPeriode::DeclarerIndex() {
+  TypeRelationApportPeriodeXi& r = RelationApportPeriodeCourante();
+  XiDeclarerIndex(Xi(), IndexPersonnalisationRessourceApport, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexPersonnalisationRessourceApport, 1, &r.Ressource, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexPersonnalisationRessourceApport, 2, &r.Apport, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IndexPersonnalisationApport, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexPersonnalisationApport, 1, &r.Apport, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IndexPersonnalisationCalendrier, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexPersonnalisationCalendrier, 1, &r.Calendrier, 4, ComparerCardinal);
+}
+
+void TNetRelationApportPeriode::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurRessourceRelationApportPeriode>());
+  AjouterVerification(Nouveau<TVerificateurApportMatiereRelationApportPeriode>());
+  AjouterVerification(Nouveau<TVerificateurCalendrierRelationApportPeriode>());
+  AjouterVerification(Nouveau<TVerificateurCocheRelationApportPeriode>());
+}
+
+IPtr<IResultat> TNetRelationApportPeriode::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeRelationApportPeriodeStocke*>(stocke);
+  auto& r = *static_cast<TypeRelationApportPeriodeXi*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* ressources = TableDe(Base(), "RESSOURCE");
+  TNetXi* apports = TableDe(Base(), "APPORTMATIERE");
+  TNetXi* calendriers = TableDe(Base(), "CALENDRIER");
+  r.Ident = s.Ident;
+  r.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
+  r.Apport = apports ? apports->ConvertirIdentEnNumero(s.IdentApportMatiere, true, 0, false, erreur, this) : 0;
+  // A calendar gone or none becomes none, without an error.
+  r.Calendrier = calendriers ? calendriers->ConvertirIdentEnNumero(s.IdentCalendrier, false, 0, true, erreur, this) : 0;
+  r.Periode = r.Calendrier ? s.IdentPeriode : 0;
+  r.EstCoche = s.EstCoche;
+  return erreur;
+}
+
+IPtr<IResultat> TNetRelationApportPeriode::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& r = *static_cast<const TypeRelationApportPeriodeXi*>(xi);
+  auto& s = *static_cast<TypeRelationApportPeriodeStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* ressources = TableDe(Base(), "RESSOURCE");
+  TNetXi* apports = TableDe(Base(), "APPORTMATIERE");
+  TNetXi* calendriers = TableDe(Base(), "CALENDRIER");
+  s.Ident = r.Ident;
+  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(r.Ressource, true, 0, false, erreur, this) : 0;
+  s.IdentApportMatiere = apports ? apports->ConvertirNumeroEnIdent(r.Apport, true, 0, false, erreur, this) : 0;
+  s.IdentCalendrier = calendriers ? calendriers->ConvertirNumeroEnIdent(r.Calendrier, false, 0, true, erreur, this) : 0;
+  s.IdentPeriode = s.IdentCalendrier ? r.Periode : 0;
+  s.EstCoche = r.EstCoche;
+  return erreur;
+}
+
+bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_RELATIONAPPORTPERIODE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
+  auto* apport = AjouterColonne<TStructureChampReference>(s, true, "IDENTAPPORTMATIERE");
+  auto* calendrier = AjouterColonne<TStructureChampReference>(s, false, "IDENTCALENDRIER");
+  AjouterColonne<TStructureChampCardinal>(s, false, "IDENTPERIODE");
+  AjouterColonne<TStructureChampBoolean>(s, false, "ESTCOCHE");
+  DefinirClePrimaire(s, "PK_VLT_RELATIONAPPORTPERIODE", {ident});
+  AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODERESS", ressource, "RESSOURCE");
+  AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODEMAT", apport, "APPORTMATIERE");
+  AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODECALEN", calendrier, "CALENDRIER");
+  AjouterIndexUnique(s, "IX_VLT_RELATIONAPPORTPERIODE", {ressource, apport});
+  return true;
+}
+
+void TNetRelationApportPeriode::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& r = *reinterpret_cast<const TypeRelationApportPeriodeStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", r.Ident);
+  ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
+  ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
+  ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
+  ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
+  ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
+}
+
+IPtr<IResultat> TNetRelationApportPeriodeAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto* o = static_cast<const uint8_t*>(stocke);
+  auto& r = *static_cast<TypeRelationApportPeriodeXi*>(xi);
+  r.Ident = NouvelIdent();
+  r.Ressource = PositionEnNumero(this, "RESSOURCE", MotDepuisOctets(o, 0));
+  r.Apport = PositionEnNumero(this, "APPORTMATIERE", MotDepuisOctets(o, 4));
+  const uint32_t calendrier = MotDepuisOctets(o, 8);
+  r.Calendrier = calendrier ? PositionEnNumero(this, "CALENDRIER", calendrier) : 0;
+  r.Periode = r.Calendrier ? MotDepuisOctets(o, 12) : 0;
+  r.EstCoche = o[16];
+  if (r.Ressource && r.Apport && (calendrier == 0 || r.Calendrier)) return nullptr;
+  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), MotDepuisOctets(o, r.Ressource ? 4 : 0)}));
+}
+
+// ---- Verifiers ----------------------------------------------------------------------------
+
+namespace {
+const TypeRelationCursusModuleXi& LienVerifie(const TVerificationArticle& v) {
+  return *static_cast<const TypeRelationCursusModuleXi*>(v.Table->Xi());
+}
+const TypeRelationApportPeriodeXi& PersonnalisationVerifiee(const TVerificationArticle& v) {
+  return *static_cast<const TypeRelationApportPeriodeXi*>(v.Table->Xi());
+}
+bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
+  TNetXi* t = TableDe(v.Base(), table);
+  return t && t->ArticleExiste(numero);
+}
+// The correction is the service's: the verification of the article ends.
+IPtr<IResultat> CorrigerPar(bool fait, const TVerificationArticle& v, TOptionsVerificationArticle* options,
+                            bool reverifier) {
+  if (reverifier && fait)
+    options->Continuer = true;
+  else
+    options->Arret = true;
+  return v.CreerErreur(fait ? VerificationArticle_RS_ModificationEffectuee.Texte()
+                            : VerificationArticle_RS_ModificationImpossible.Texte());
+}
+}  // namespace
+
+IPtr<IResultat> TVerificateurCursusRelationCursusModule::VerifierArticle(TOptionsVerificationArticle*) {
+  const uint32_t cursus = LienVerifie(*this).Cursus;
+  if (Existe(*this, "CURSUS", cursus)) return nullptr;
+  return CreerErreur(SupRelationCursusModule_RS_Cursus.Texte() + std::to_string(cursus));
+}
+IPtr<IResultat> TVerificateurCursusRelationCursusModule::Corriger(TOptionsVerificationArticle* options) {
+  return TVerificationArticleCorrectionSuppression::Corriger(options);
+}
+
+IPtr<IResultat> TVerificateurModuleRelationCursusModule::VerifierArticle(TOptionsVerificationArticle*) {
+  const uint32_t module = LienVerifie(*this).Module;
+  if (Existe(*this, "MODULE", module)) return nullptr;
+  return CreerErreur(SupRelationCursusModule_RS_Module.Texte() + std::to_string(module));
+}
+IPtr<IResultat> TVerificateurModuleRelationCursusModule::Corriger(TOptionsVerificationArticle* options) {
+  return TVerificationArticleCorrectionSuppression::Corriger(options);
+}
+
+IPtr<IResultat> TVerificateurRessourceRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
+  const uint32_t ressource = PersonnalisationVerifiee(*this).Ressource;
+  IPtr<IResultat> erreur;
+  const bool existe = Existe(*this, "RESSOURCE", ressource);
+  if (!existe)
+    ChainerSous(NouvelleErreur(SupRelationApportPeriode_RS_Ressource.Texte() + std::to_string(ressource)).get(), erreur,
+                ClassName());
+  const TypeGenreRessource genre = existe ? TRessource::Genre(ressource) : TypeGenreRessource::Professeur;
+  if (genre != TypeGenreRessource::Classe && genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option)
+    ChainerSous(NouvelleErreur(SupRelationApportPeriode_RS_GenreRessource.Texte()).get(), erreur, ClassName());
+  return erreur;
+}
+IPtr<IResultat> TVerificateurRessourceRelationApportPeriode::Corriger(TOptionsVerificationArticle* options) {
+  return CorrigerPar(SupprimerPersonnalisationCursusCourante(), *this, options, false);
+}
+
+IPtr<IResultat> TVerificateurApportMatiereRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
+  const uint32_t apport = PersonnalisationVerifiee(*this).Apport;
+  if (Existe(*this, "APPORTMATIERE", apport)) return nullptr;
+  return CreerErreur(SupRelationApportPeriode_RS_Apport.Texte() + std::to_string(apport));
+}
+IPtr<IResultat> TVerificateurApportMatiereRelationApportPeriode::Corriger(TOptionsVerificationArticle* options) {
+  return CorrigerPar(SupprimerPersonnalisationCursusCourante(), *this, options, false);
+}
+
+IPtr<IResultat> TVerificateurCalendrierRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
+  const uint32_t calendrier = PersonnalisationVerifiee(*this).Calendrier;
+  if (calendrier == 0 || Existe(*this, "CALENDRIER", calendrier)) return nullptr;
+  return CreerErreur(SupRelationApportPeriode_RS_Calendrier.Texte() + std::to_string(calendrier));
+}
+IPtr<IResultat> TVerificateurCalendrierRelationApportPeriode::Corriger(TOptionsVerificationArticle* options) {
+  return CorrigerPar(MettreA0CalendrierPersonnalisationCursusCourante(), *this, options, true);
+}
+
+IPtr<IResultat> TVerificateurCocheRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
+  const TypeRelationApportPeriodeXi& p = PersonnalisationVerifiee(*this);
+  if (!p.EstCoche) return nullptr;
+  const TypeGenreRessource genre = TRessource::Genre(p.Ressource);
+  if (genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option)
+    return CreerErreur(SupRelationApportPeriode_RS_Genre.Texte());
+  const TypeStructureTypologie attendue =
+      genre == TypeGenreRessource::TD ? TypeStructureTypologie::ST_Td : TypeStructureTypologie::ST_Option;
+  if (StructureDeTypologie(TypeApport(p.Apport)) == attendue) return nullptr;
+  return CreerErreur(SupRelationApportPeriode_RS_Structure.Texte());
+}
+IPtr<IResultat> TVerificateurCocheRelationApportPeriode::Corriger(TOptionsVerificationArticle* options) {
+  const TypeRelationApportPeriodeXi p = PersonnalisationVerifiee(*this);
+  return CorrigerPar(CreerOuModifierCochePersonnalisationCursus(p.Ressource, p.Apport, false), *this, options, true);
+}
+
+TNetModule* DeclarerTableModules(TNetBase* base, const TypeVersion& version) {
+  return static_cast<TNetModule*>(base->EnregistrerTable(&TNetModule::Table(version), &XiModule, ".MDL", "MODULE"));
+}
+TNetRelationCursusModule* DeclarerTableRelationsCursusModule(TNetBase* base, const TypeVersion& version) {
+  return static_cast<TNetRelationCursusModule*>(base->EnregistrerTable(
+      &TNetRelationCursusModule::Table(version), &XiRelationCursusModule, ".RCM", "RELATIONCURSUSMODULE"));
+}
+TNetRelationApportPeriode* DeclarerTableRelationsApportPeriode(TNetBase* base, const TypeVersion& version) {
+  return static_cast<TNetRelationApportPeriode*>(base->EnregistrerTable(
+      &TNetRelationApportPeriode::Table(version), &XiRelationApportPeriode, ".RAP", "RELATIONAPPORTPERIODE"));
+}
+
+// ---- Routines: modules ------------------------------------------------------------------------
+
+void InitialiserModule(TypeModuleXi& module) {
+  module = TypeModuleXi{};
+  module.Selection = 1;
+}
+void EmpilerPositionModule() {
+  if (XiModule) XiEmpiler(XiModule);
+}
+void DepilerPositionModule() {
+  if (XiModule) XiDepiler(XiModule);
+}
+
+bool ModuleDansUnCursus(uint32_t module) {
+  TCardinalDynArray liens;
+  return ListerRelationsDuModule(module, liens) > 0;
+}
+
+bool ChercherModuleParLibelle(const std::string& libelle) {
+  if (!XiModule) return true;
+  TypeModuleXi cle{}, trouve{};
+  cle.Selection = 1;
+  cle.Libelle.Definir(libelle);
+  ModuleCourant().Selection = 1;
+  ModuleCourant().Libelle = cle.Libelle;
+  const uint32_t numero = PremierNonInferieur(XiModule, IndexModuleSelection, &cle, &trouve);
+  if (numero != 0)
+    XiLire(XiModule, numero);
+  else
+    XiDernier(XiModule, IndexModuleSelection);
+  return true;
+}
+
+bool ChercherModuleParLibelleEtCode(const std::string& code, const std::string& libelle) {
+  if (!XiModule) return false;
+  ModuleCourant().Libelle.Definir(libelle);
+  ModuleCourant().Code.Definir(code);
+  return ChercherExact(XiModule, IndexModuleLibelleCode);
+}
+
+uint32_t ListerModulesDuCursus(uint32_t cursus, TCardinalDynArray& modules) {
+  TCardinalDynArray liens;
+  Ajouter(XiRelationCursusModule, IndexRelationCursusModule, &TypeRelationCursusModuleXi::Cursus, cursus, liens);
+  TypeRelationCursusModuleXi r;
+  for (uint32_t n : liens)
+    if (XiLireDans(XiRelationCursusModule, n, &r)) modules.push_back(r.Module);
+  return uint32_t(liens.size());
+}
+
+bool ParcourirModules(const std::function<bool()>& routine) {
+  return ParcourirTable(XiModule, IndexModuleLibelleCode, [&](void*) { return routine(); }, nullptr);
+}
+
+int32_t VolumeModuleCourant() {
+  if (!XiModule) return 0;
+  int32_t volume = 0;
+  ParcourirApportsDeLElement(XiArticleCourant(XiModule), GA_ApportModule, [&] {
+    volume += ApportMatiereCourant().Apport;
+    return false;
+  });
+  return volume;
+}
+
+namespace {
+std::function<std::string(uint32_t, int32_t)>& TexteAffichage() {
+  static std::function<std::string(uint32_t, int32_t)> texte;
+  return texte;
+}
+}  // namespace
+
+void InstallerTexteAffichageModule(std::function<std::string(uint32_t module, int32_t variante)> texte) {
+  TexteAffichage() = std::move(texte);
+}
+
+std::string TexteAffichageModule(uint32_t module, int32_t variante) {
+  return TexteAffichage() ? TexteAffichage()(module, variante) : LibelleModule(module);
+}
+
+std::string LibelleModule(uint32_t module) {
+  TypeModuleXi m;
+  return LireEnregistrement(XiModule, module, &m, sizeof m) ? m.Libelle.Texte() : std::string();
+}
+std::string CodeModule(uint32_t module) {
+  TypeModuleXi m;
+  return LireEnregistrement(XiModule, module, &m, sizeof m) ? m.Code.Texte() : std::string();
+}
+
+// ---- Routines: cursus links ---------------------------------------------------------------
+
+void InitialiserRelationCursusModule(TypeRelationCursusModuleXi& relation) { relation = TypeRelationCursusModuleXi{}; }
+
+bool NumeroRelationCursusModule(uint32_t cursus, uint32_t module, uint32_t& numero) {
+  numero = 0;
+  if (!XiRelationCursusModule) return false;
+  TypeRelationCursusModuleXi cle{};
+  cle.Cursus = cursus;
+  cle.Module = module;
+  numero = XiTrouverEgal(XiRelationCursusModule, IndexRelationModuleCursus, &cle);
+  return numero != 0;
+}
+
+uint32_t ListerRelationsDuModule(uint32_t module, TCardinalDynArray& relations) {
+  relations.clear();
+  return Ajouter(XiRelationCursusModule, IndexRelationModuleCursus, &TypeRelationCursusModuleXi::Module, module,
+                 relations);
+}
+
+uint32_t ListerRelationsDuCursus(uint32_t cursus, TCardinalDynArray& relations) {
+  return Ajouter(XiRelationCursusModule, IndexRelationCursusModule, &TypeRelationCursusModuleXi::Cursus, cursus,
+                 relations);
+}
+
+bool ParcourirModulesDuCursus(uint32_t cursus, const std::function<bool()>& routine) {
+  if (!XiRelationCursusModule) return false;
+  TPositionXi position(XiRelationCursusModule);
+  TCardinalDynArray liens;
+  ListerRelationsDuCursus(cursus, liens);
+  return Parcourir(XiRelationCursusModule, liens, routine);
+}
+
+bool ParcourirModulesDuCursusCourant(const std::function<bool()>& routine) {
+  void* cursus = TableDe(BaseCourante(), "CURSUS") ? TableDe(BaseCourante(), "CURSUS")->Xi() : nullptr;
+  if (!cursus) return false;
+  TPositionXi position(cursus);
+  return ParcourirModulesDuCursus(XiArticleCourant(cursus), routine);
+}
+
+bool ParcourirCursusDuModuleCourant(const std::function<bool()>& routine) {
+  if (!XiModule || !XiRelationCursusModule) return false;
+  TPositionXi module(XiModule), position(XiRelationCursusModule);
+  TCardinalDynArray liens;
+  ListerRelationsDuModule(XiArticleCourant(XiModule), liens);
+  return Parcourir(XiRelationCursusModule, liens, routine);
+}
+
+int32_t NombreModulesDuCursusCourant() {
+  int32_t nombre = 0;
+  ParcourirModulesDuCursusCourant([&] {
+    ++nombre;
+    return false;
+  });
+  return nombre;
+}
+
+// ---- Routines: personalisations ---------------------------------------------------------------
+
+void InitialiserRelationApportPeriode(TypeRelationApportPeriodeXi& relation) {
+  relation = TypeRelationApportPeriodeXi{};
+}
+
+bool ChercherPersonnalisation(uint32_t ressource, uint32_t apport) {
+  if (!XiRelationApportPeriode) return false;
+  RelationApportPeriodeCourante().Ressource = ressource;
+  RelationApportPeriodeCourante().Apport = apport;
+  return ChercherExact(XiRelationApportPeriode, IndexPersonnalisationRessourceApport);
+}
+
+uint32_t NumeroPersonnalisation(uint32_t ressource, uint32_t apport) {
+  if (!XiRelationApportPeriode) return 0;
+  TypeRelationApportPeriodeXi cle{};
+  cle.Ressource = ressource;
+  cle.Apport = apport;
+  return XiTrouverEgal(XiRelationApportPeriode, IndexPersonnalisationRessourceApport, &cle);
+}
+
+uint32_t ListerPersonnalisationsDeLApport(uint32_t apport, TCardinalDynArray& relations) {
+  relations.clear();
+  return Ajouter(XiRelationApportPeriode, IndexPersonnalisationApport, &TypeRelationApportPeriodeXi::Apport, apport,
+                 relations);
+}
+uint32_t ListerPersonnalisationsDuCalendrier(uint32_t calendrier, TCardinalDynArray& relations) {
+  relations.clear();
+  return Ajouter(XiRelationApportPeriode, IndexPersonnalisationCalendrier, &TypeRelationApportPeriodeXi::Calendrier,
+                 calendrier, relations);
+}
+uint32_t ListerPersonnalisationsDeLaRessource(uint32_t ressource, TCardinalDynArray& relations) {
+  relations.clear();
+  return Ajouter(XiRelationApportPeriode, IndexPersonnalisationRessourceApport, &TypeRelationApportPeriodeXi::Ressource,
+                 ressource, relations);
+}
+
+}  // namespace vt

@@ -1,0 +1,265 @@
+#include "data/programmes/SupDocumentJoint.h"
+
+#include "data/fichiers/TableFichiersExternes.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiDocumentJoint = nullptr;
+void* XiRelationDocumentJoint = nullptr;
+
+namespace {
+TNetXi* TableDe(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
+
+template <class X>
+void ListerParPremierChamp(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur, TCardinalDynArray& numeros,
+                           uint32_t X::*resultat) {
+  numeros.clear();
+  if (!xi) return;
+  X cle{}, r{};
+  cle.*champ = valeur;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xi, index, &cle);
+  while (XiCurseurSuivantLire(curseur, &r) && r.*champ == valeur)
+    numeros.push_back(resultat ? r.*resultat : curseur.article);
+}
+}  // namespace
+
+// ---- Names ----------------------------------------------------------------------------
+
+std::string NomDocumentDepuisCheminClient(std::string_view cheminClient) {
+  const size_t separateur = cheminClient.find_last_of("\\/");
+  const std::string_view nom = separateur == std::string_view::npos ? cheminClient : cheminClient.substr(separateur + 1);
+  // One plain part: the same rule as every stored relative path.
+  return CheminRelatifAcceptable(nom) ? std::string(nom) : std::string();
+}
+
+bool TNetDocumentJoint::CheminRelatif(uint32_t professeur, std::string_view nom, std::string& chemin) {
+  chemin.clear();
+  TypeRessourceXi r;
+  const uint32_t ident = TRessource::Lire(professeur, r) ? r.ident : 0;
+  if (ident == 0 || nom.find_first_of("\\/") != std::string_view::npos || !CheminRelatifAcceptable(nom)) return false;
+  chemin = std::to_string(ident) + "\\" + std::string(nom);
+  return CheminRelatifAcceptable(chemin);
+}
+
+// ---- Documents ------------------------------------------------------------------------
+
+void TNetDocumentJoint::DeclarerIndex() {
+  XiDeclarerIndex(Xi(), IndexDocumentJointProfesseur, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexDocumentJointProfesseur, 1, &DocumentJointCourant().Professeur, 4, ComparerCardinal);
+}
+
+IPtr<IResultat> TNetDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeDocumentJointStocke*>(stocke);
+  auto& d = *static_cast<TypeDocumentJointXi*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* ressources = TableDe(Base(), "RESSOURCE");
+  TNetXi* fichiers = TableDe(Base(), "FICHIEREXTERNE");
+  d.Ident = s.Ident;
+  d.Professeur = ressources ? ressources->ConvertirIdentEnNumero(s.IdentProfesseur, true, 0, false, erreur, this) : 0;
+  d.FichierExterne = fichiers ? fichiers->ConvertirIdentEnNumero(s.IdentFichierExterne, true, 0, false, erreur, this) : 0;
+  d.PathOriginalSurClient = s.PathOriginalSurClient;
+  return erreur;
+}
+
+IPtr<IResultat> TNetDocumentJoint::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& d = *static_cast<const TypeDocumentJointXi*>(xi);
+  auto& s = *static_cast<TypeDocumentJointStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* ressources = TableDe(Base(), "RESSOURCE");
+  TNetXi* fichiers = TableDe(Base(), "FICHIEREXTERNE");
+  s.Ident = d.Ident;
+  s.IdentProfesseur = ressources ? ressources->ConvertirNumeroEnIdent(d.Professeur, true, 0, false, erreur, this) : 0;
+  s.IdentFichierExterne = fichiers ? fichiers->ConvertirNumeroEnIdent(d.FichierExterne, true, 0, false, erreur, this) : 0;
+  s.PathOriginalSurClient = d.PathOriginalSurClient;
+  return erreur;
+}
+
+bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_DOCUMENTJOINT";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* professeur = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROFESSEUR");
+  auto* fichier = AjouterColonne<TStructureChampReference>(s, true, "IDENTFICHIEREXTERNE");
+  AjouterColonne<TStructureChampChaine>(s, false, "PATHORIGINALSURCLIENT", 255);
+  DefinirClePrimaire(s, "PK_VLT_DOCUMENTJOINT", {ident});
+  AjouterCleEtrangere(s, "FK_DOCUMENTJOINTPROFESSEUR", professeur, "RESSOURCE");
+  AjouterCleEtrangere(s, "FK_DOCUMENTJOINTFICHIEREXT", fichier, "FICHIEREXTERNE");
+  return true;
+}
+
+void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& d = *reinterpret_cast<const TypeDocumentJointStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", d.Ident);
+  ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
+  ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
+  ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
+}
+
+// ---- Relations --------------------------------------------------------------------------
+
+void TNetRelationDocumentJoint::DeclarerIndex() {
+  TypeRelationDocumentJointXi& r = RelationDocumentJointCourante();
+  XiDeclarerIndex(Xi(), IndexRelationDocumentContenu, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexRelationDocumentContenu, 1, &r.Document, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexRelationDocumentContenu, 2, &r.Contenu, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IndexRelationContenu, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexRelationContenu, 1, &r.Contenu, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IndexRelationDocument, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexRelationDocument, 1, &r.Document, 4, ComparerCardinal);
+}
+
+void TNetRelationDocumentJoint::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurProgrammeContenuRelationDocumentJoint>());
+  AjouterVerification(Nouveau<TVerificateurDocumentJointRelationDocumentJoint>());
+}
+
+IPtr<IResultat> TNetRelationDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeRelationDocumentJointStocke*>(stocke);
+  auto& r = *static_cast<TypeRelationDocumentJointXi*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* contenus = TableDe(Base(), "CTN");
+  TNetXi* documents = TableDe(Base(), "DOJ");
+  r.Ident = s.Ident;
+  r.Contenu = contenus ? contenus->ConvertirIdentEnNumero(s.IdentProgrammeContenu, true, 0, false, erreur, this) : 0;
+  r.Document = documents ? documents->ConvertirIdentEnNumero(s.IdentDocumentJoint, true, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+IPtr<IResultat> TNetRelationDocumentJoint::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& r = *static_cast<const TypeRelationDocumentJointXi*>(xi);
+  auto& s = *static_cast<TypeRelationDocumentJointStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* contenus = TableDe(Base(), "CTN");
+  TNetXi* documents = TableDe(Base(), "DOJ");
+  s.Ident = r.Ident;
+  s.IdentProgrammeContenu = contenus ? contenus->ConvertirNumeroEnIdent(r.Contenu, true, 0, false, erreur, this) : 0;
+  s.IdentDocumentJoint = documents ? documents->ConvertirNumeroEnIdent(r.Document, true, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+bool TNetRelationDocumentJoint::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_RELATIONDOCUMENTJOINT";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* contenu = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROGRAMMECONTENU");
+  auto* document = AjouterColonne<TStructureChampReference>(s, true, "IDENTDOCUMENTJOINT");
+  DefinirClePrimaire(s, "PK_VLT_RELATIONDOCUMENTJOINT", {ident});
+  AjouterCleEtrangere(s, "FK_RELDOCJOINTPROGRCONT", contenu, "CTN");
+  AjouterCleEtrangere(s, "FK_RELDOCJOINTDOCJOINT", document, "DOJ");
+  AjouterIndexUnique(s, "IX_VLT_RELATIONDOCUMENTJOINT", {contenu, document});
+  return true;
+}
+
+void TNetRelationDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& r = *reinterpret_cast<const TypeRelationDocumentJointStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", r.Ident);
+  ValeurCardinal(ligne, "IDENTPROGRAMMECONTENU", r.IdentProgrammeContenu);
+  ValeurCardinal(ligne, "IDENTDOCUMENTJOINT", r.IdentDocumentJoint);
+}
+
+IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
+  const uint32_t contenu = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu;
+  TNetXi* contenus = TableDe(Base(), "CTN");
+  if (contenus && contenus->ArticleExiste(contenu)) return nullptr;
+  return CreerErreur(Format(SupDocumentJoint_RS_ContenuIncorrect_D.Texte(), {contenu}));
+}
+
+IPtr<IResultat> TVerificateurDocumentJointRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
+  const uint32_t document = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Document;
+  TNetXi* documents = TableDe(Base(), "DOJ");
+  if (documents && documents->ArticleExiste(document)) return nullptr;
+  return CreerErreur(Format(SupDocumentJoint_RS_DocumentIncorrect_D.Texte(), {document}));
+}
+
+TNetDocumentJoint* DeclarerTableDocumentsJoints(TNetBase* base, const TypeVersion& version) {
+  auto* table = static_cast<TNetDocumentJoint*>(
+      base->EnregistrerTable(&TNetDocumentJoint::Table(version), &XiDocumentJoint, ".DOJ", "DOJ"));
+  if (table) table->DefinirVersion(7, 0, 0, 0);
+  return table;
+}
+
+TNetRelationDocumentJoint* DeclarerTableRelationsDocumentJoint(TNetBase* base, const TypeVersion& version) {
+  auto* table = static_cast<TNetRelationDocumentJoint*>(
+      base->EnregistrerTable(&TNetRelationDocumentJoint::Table(version), &XiRelationDocumentJoint, ".RDJ", "RDJ"));
+  if (table) table->DefinirVersion(7, 0, 0, 0);
+  return table;
+}
+
+// ---- Reading ------------------------------------------------------------------------------
+
+bool TDocumentJoint::Lire(uint32_t document, TypeDocumentJointXi& tampon) {
+  return LireEnregistrement(XiDocumentJoint, document, &tampon, sizeof tampon);
+}
+
+void TDocumentJoint::DocumentsDuProfesseur(uint32_t professeur, TCardinalDynArray& documents) {
+  ListerParPremierChamp(XiDocumentJoint, IndexDocumentJointProfesseur, &TypeDocumentJointXi::Professeur, professeur,
+                        documents, static_cast<uint32_t TypeDocumentJointXi::*>(nullptr));
+}
+
+bool TDocumentJoint::ExisteDocument(uint32_t professeur, std::string_view nom) {
+  TNetFichierExterne* fichiers = TableFichiersExternes(BaseCourante());
+  std::string chemin;
+  return fichiers && TNetDocumentJoint::CheminRelatif(professeur, nom, chemin) &&
+         fichiers->FichierExiste(GFE_DocumentJoint, chemin);
+}
+
+std::string TDocumentJoint::Nom(uint32_t document) {
+  TypeDocumentJointXi d;
+  TNetFichierExterne* fichiers = TableFichiersExternes(BaseCourante());
+  return fichiers && Lire(document, d) ? fichiers->NomFichier(d.FichierExterne) : std::string();
+}
+
+int64_t TDocumentJoint::Taille(uint32_t document) {
+  TypeDocumentJointXi d;
+  TNetFichierExterne* fichiers = TableFichiersExternes(BaseCourante());
+  return fichiers && Lire(document, d) ? fichiers->TailleFichier(d.FichierExterne) : 0;
+}
+
+void InitialiserDocumentJoint(TypeDocumentJointXi& document) { document = TypeDocumentJointXi{}; }
+void InitialiserRelationDocumentJoint(TypeRelationDocumentJointXi& relation) {
+  relation = TypeRelationDocumentJointXi{};
+}
+
+void ContenusDuDocument(uint32_t document, TCardinalDynArray& contenus) {
+  ListerParPremierChamp(XiRelationDocumentJoint, IndexRelationDocument, &TypeRelationDocumentJointXi::Document, document,
+                        contenus, &TypeRelationDocumentJointXi::Contenu);
+}
+
+uint32_t RelationDocumentContenu(uint32_t contenu, uint32_t document) {
+  if (!XiRelationDocumentJoint) return 0;
+  TypeRelationDocumentJointXi cle{};
+  cle.Contenu = contenu;
+  cle.Document = document;
+  return XiTrouverEgal(XiRelationDocumentJoint, IndexRelationDocumentContenu, &cle);
+}
+
+bool DocumentAttacheAuContenu(uint32_t document, uint32_t contenu) {
+  return RelationDocumentContenu(contenu, document) != 0;
+}
+
+void DocumentsDuContenu(uint32_t contenu, TCardinalDynArray& documents) {
+  ListerParPremierChamp(XiRelationDocumentJoint, IndexRelationContenu, &TypeRelationDocumentJointXi::Contenu, contenu,
+                        documents, &TypeRelationDocumentJointXi::Document);
+}
+
+std::string TexteDocumentsDuContenu(uint32_t contenu) {
+  TCardinalDynArray documents;
+  DocumentsDuContenu(contenu, documents);
+  std::string texte;
+  for (uint32_t d : documents) {
+    if (!texte.empty()) texte += ", ";
+    texte += TDocumentJoint::Nom(d);
+  }
+  return texte;
+}
+
+}  // namespace vt

@@ -1,0 +1,431 @@
+#include "data/programmes/SupProgramme.h"
+
+#include <algorithm>
+
+#include "foundation/text/MethodesMathematique.h"
+#include "data/programmes/SupProgrammeContenu.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiProgramme = nullptr;
+void* XiRelationProgrammeRessource = nullptr;
+
+namespace {
+TNetXi* TableDe(TNetXi* table, const char* nom) { return table->Base() ? table->Base()->TableParNom(nom) : nullptr; }
+
+// The records of index k whose first key field (a 32-bit number at the
+// offset given) equals the value, in index order.
+template <class X>
+uint32_t ListerParPremierChamp(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur, TCardinalDynArray& numeros) {
+  numeros.clear();
+  if (!xi) return 0;
+  X cle{}, r{};
+  cle.*champ = valeur;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xi, index, &cle);
+  while (XiCurseurSuivantLire(curseur, &r) && r.*champ == valeur) numeros.push_back(curseur.article);
+  return uint32_t(numeros.size());
+}
+
+bool MemesMembres(TCardinalDynArray a, TCardinalDynArray b) {
+  if (a.empty() || b.empty()) return false;
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  a.erase(std::unique(a.begin(), a.end()), a.end());
+  b.erase(std::unique(b.begin(), b.end()), b.end());
+  return a == b;
+}
+}  // namespace
+
+// ---- Programmes ------------------------------------------------------------------------
+
+void TNetProgramme::DeclarerIndex() {
+  TypeProgrammeXi& p = ProgrammeCourant();
+  XiDeclarerIndex(Xi(), IndexProgrammeRessourceNom, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexProgrammeRessourceNom, 1, &p.Ressource, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexProgrammeRessourceNom, 2, &p.Nom, sizeof(TypeChaineCourte40),
+                       ComparerChainesCourtesSansCasse);
+  XiDeclarerIndex(Xi(), IndexProgrammeMatiere, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexProgrammeMatiere, 1, &p.Matiere, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IndexProgrammeRessource, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexProgrammeRessource, 1, &p.Ressource, 4, ComparerCardinal);
+}
+
+IPtr<IResultat> TNetProgramme::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeProgrammeStocke*>(stocke);
+  auto& p = *static_cast<TypeProgrammeXi*>(xi);
+  IPtr<IResultat> erreur;
+  p.Ident = s.Ident;
+  p.Nom = s.Nom;
+  p.EstDeploye = s.EstDeploye;
+  TNetXi* ressources = TableDe(this, "RESSOURCE");
+  TNetXi* matieres = TableDe(this, "MATIERE");
+  p.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
+  // No subject stays none; a subject that is gone is an error.
+  p.Matiere = matieres && s.IdentMatiere ? matieres->ConvertirIdentEnNumero(s.IdentMatiere, false, 0, false, erreur, this)
+                                         : 0;
+  return erreur;
+}
+
+IPtr<IResultat> TNetProgramme::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& p = *static_cast<const TypeProgrammeXi*>(xi);
+  auto& s = *static_cast<TypeProgrammeStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  s.Ident = p.Ident;
+  s.Nom = p.Nom;
+  s.EstDeploye = p.EstDeploye;
+  TNetXi* ressources = TableDe(this, "RESSOURCE");
+  TNetXi* matieres = TableDe(this, "MATIERE");
+  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(p.Ressource, true, 0, false, erreur, this) : 0;
+  s.IdentMatiere = matieres && p.Matiere ? matieres->ConvertirNumeroEnIdent(p.Matiere, false, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+bool TNetProgramme::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_PROGRAMME";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 40);
+  auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
+  auto* matiere = AjouterColonne<TStructureChampReference>(s, false, "IDENTMATIERE");
+  AjouterColonne<TStructureChampBoolean>(s, false, "ESTDEPLOYE");
+  DefinirClePrimaire(s, "PK_VLT_PROGRAMME", {ident});
+  AjouterCleEtrangere(s, "FK_PROGRAMMERESSOURCE", ressource, "RESSOURCE");
+  AjouterCleEtrangere(s, "FK_PROGRAMMEMATIERE", matiere, "MATIERE");
+  AjouterIndexUnique(s, "IX_VLT_PROGRAMME", {nom, ressource});
+  return true;
+}
+
+void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& p = *reinterpret_cast<const TypeProgrammeStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", p.Ident);
+  ValeurTexte(ligne, "NOM", p.Nom);
+  ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
+  ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
+  ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
+}
+
+// ---- Programme-resource relations ---------------------------------------------------------
+
+void TNetRelationProgrammeRessource::DeclarerIndex() {
+  TypeRelationProgrammeRessourceXi& r = RelationProgrammeRessourceCourante();
+  XiDeclarerIndex(Xi(), IndexRelationProgrammeRessource, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexRelationProgrammeRessource, 1, &r.Programme, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexRelationProgrammeRessource, 2, &r.Ressource, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IndexRelationRessourceProgramme, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexRelationRessourceProgramme, 1, &r.Ressource, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexRelationRessourceProgramme, 2, &r.Programme, 4, ComparerCardinal);
+}
+
+void TNetRelationProgrammeRessource::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurProgrammeDeRelationProgrammeRessource>());
+  AjouterVerification(Nouveau<TVerificateurRessourceDeRelationProgrammeRessource>());
+}
+
+IPtr<IResultat> TNetRelationProgrammeRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeRelationProgrammeRessourceStocke*>(stocke);
+  auto& r = *static_cast<TypeRelationProgrammeRessourceXi*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* programmes = TableDe(this, "PRO");
+  TNetXi* ressources = TableDe(this, "RESSOURCE");
+  r.Ident = s.Ident;
+  r.Programme = programmes ? programmes->ConvertirIdentEnNumero(s.IdentProgramme, true, 0, false, erreur, this) : 0;
+  r.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+IPtr<IResultat> TNetRelationProgrammeRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& r = *static_cast<const TypeRelationProgrammeRessourceXi*>(xi);
+  auto& s = *static_cast<TypeRelationProgrammeRessourceStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* programmes = TableDe(this, "PRO");
+  TNetXi* ressources = TableDe(this, "RESSOURCE");
+  s.Ident = r.Ident;
+  s.IdentProgramme = programmes ? programmes->ConvertirNumeroEnIdent(r.Programme, true, 0, false, erreur, this) : 0;
+  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(r.Ressource, true, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+bool TNetRelationProgrammeRessource::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_RELATIONPROGRAMMERESSOURCE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* programme = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROGRAMME");
+  auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
+  DefinirClePrimaire(s, "PK_VLT_RELPROGRAMMERESSOURCE", {ident});
+  AjouterCleEtrangere(s, "FK_RELPROGRAMMERESSPROGRAMME", programme, "PRO");
+  AjouterCleEtrangere(s, "FK_RELPROGRAMMERESSRESSOURCE", ressource, "RESSOURCE");
+  AjouterIndexUnique(s, "IX_VLT_RELPROGRAMMERESSOURCE", {programme, ressource});
+  return true;
+}
+
+void TNetRelationProgrammeRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& r = *reinterpret_cast<const TypeRelationProgrammeRessourceStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", r.Ident);
+  ValeurCardinal(ligne, "IDENTPROGRAMME", r.IdentProgramme);
+  ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
+}
+
+IPtr<IResultat> TVerificateurProgrammeDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
+  const auto& r = *static_cast<const TypeRelationProgrammeRessourceXi*>(Table->Xi());
+  TNetXi* programmes = Base() ? Base()->TableParNom("PRO") : nullptr;
+  if (programmes && programmes->ArticleExiste(r.Programme)) return nullptr;
+  return CreerErreur(SupProgramme_RS_ProgrammeIncorrect.Texte());
+}
+
+IPtr<IResultat> TVerificateurRessourceDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
+  const auto& r = *static_cast<const TypeRelationProgrammeRessourceXi*>(Table->Xi());
+  TNetXi* ressources = Base() ? Base()->TableParNom("RESSOURCE") : nullptr;
+  if (ressources && ressources->ArticleExiste(r.Ressource)) return nullptr;
+  return CreerErreur(SupProgramme_RS_RessourceIncorrecte.Texte());
+}
+
+TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version) {
+  auto* table = static_cast<TNetProgramme*>(
+      base->EnregistrerTable(&TNetProgramme::Table(version), &XiProgramme, ".PRO", "PRO"));
+  if (table) table->DefinirVersion(7, 0, 0, 0);
+  return table;
+}
+
+TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBase* base, const TypeVersion& version) {
+  auto* table = static_cast<TNetRelationProgrammeRessource*>(base->EnregistrerTable(
+      &TNetRelationProgrammeRessource::Table(version), &XiRelationProgrammeRessource, ".RPR",
+      "RELATIONPROGRAMMERESSOURCE"));
+  if (table) table->DefinirVersion(7, 0, 0, 0);
+  return table;
+}
+
+// ---- Routines -------------------------------------------------------------------------------
+
+namespace {
+TypePortAffichageProgrammes& PortAffichage() {
+  static TypePortAffichageProgrammes port;
+  return port;
+}
+std::string TexteRessource(uint32_t ressource) {
+  if (PortAffichage().LibelleRessource) return PortAffichage().LibelleRessource(ressource);
+  TypeRessourceXi r;
+  return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
+}
+std::string Joindre(const TCardinalDynArray& ressources) {
+  std::string texte;
+  for (uint32_t r : ressources) {
+    if (!texte.empty()) texte += ", ";
+    texte += TexteRessource(r);
+  }
+  return texte;
+}
+}  // namespace
+
+void InstallerPortAffichageProgrammes(TypePortAffichageProgrammes port) { PortAffichage() = std::move(port); }
+
+std::string TexteMatiereProgramme(uint32_t programme) {
+  const uint32_t matiere = MatiereDuProgramme(programme);
+  if (matiere == 0) return {};
+  if (PortAffichage().LibelleMatiere) return PortAffichage().LibelleMatiere(matiere);
+  TypeMatiereXi m;
+  return TMatiere::Lire(matiere, m) ? m.Libelle.Texte() : std::string();
+}
+
+std::string TexteMatiereProgrammeCourant() {
+  return XiProgramme ? TexteMatiereProgramme(XiArticleCourant(XiProgramme)) : std::string();
+}
+
+std::string TexteRessourcesDuProgramme(uint32_t programme) {
+  TCardinalDynArray ressources;
+  RessourcesDuProgramme(programme, false, ressources);
+  return Joindre(ressources);
+}
+
+std::string TexteProfesseursDuProgramme(uint32_t programme) {
+  TCardinalDynArray professeurs;
+  RessourcesDuProgramme(programme, true, professeurs);
+  return Joindre(professeurs);
+}
+
+std::string TexteServiceProgramme(uint32_t programme) {
+  const std::string texte = "(" + TexteMatiereProgramme(programme) + " - " + TexteRessourcesDuProgramme(programme) +
+                            " - " + TexteProfesseursDuProgramme(programme) + ")";
+  return texte == "( -  - )" ? std::string() : texte;
+}
+
+bool ParcourirProgrammesDeLaRessourceParNom(uint32_t ressource, const std::function<bool()>& routine) {
+  if (!XiProgramme) return false;
+  TPositionXi position(XiProgramme);
+  TypeProgrammeXi cle{}, p{};
+  cle.Ressource = ressource;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiProgramme, IndexProgrammeRessourceNom, &cle);
+  TCardinalDynArray programmes;
+  while (XiCurseurSuivantLire(curseur, &p) && p.Ressource == ressource) programmes.push_back(curseur.article);
+  bool resultat = false;
+  for (uint32_t n : programmes)
+    if (XiLire(XiProgramme, n)) resultat = routine();
+  return resultat;
+}
+
+void InitialiserProgramme(TypeProgrammeXi& programme) { programme = TypeProgrammeXi{}; }
+void InitialiserRelationProgrammeRessource(TypeRelationProgrammeRessourceXi& relation) {
+  relation = TypeRelationProgrammeRessourceXi{};
+}
+
+uint32_t ProgrammesDeLaRessource(uint32_t ressource, TCardinalDynArray& programmes) {
+  return ListerParPremierChamp(XiProgramme, IndexProgrammeRessource, &TypeProgrammeXi::Ressource, ressource,
+                               programmes);
+}
+
+uint32_t ProgrammesDeLaMatiere(uint32_t matiere, TCardinalDynArray& programmes) {
+  return ListerParPremierChamp(XiProgramme, IndexProgrammeMatiere, &TypeProgrammeXi::Matiere, matiere, programmes);
+}
+
+bool AllerAuProgrammeDeNom(const std::string& nom, uint32_t ressource) {
+  if (!XiProgramme) return true;
+  TypeProgrammeXi cle{}, trouve{};
+  cle.Ressource = ressource;
+  cle.Nom.Definir(nom);
+  const uint32_t numero = PremierNonInferieur(XiProgramme, IndexProgrammeRessourceNom, &cle, &trouve);
+  if (numero != 0)
+    XiLire(XiProgramme, numero);
+  else
+    XiDernier(XiProgramme, IndexProgrammeRessourceNom);
+  return true;
+}
+
+bool ParcourirProgrammesDeLaRessource(uint32_t ressource, const std::function<bool()>& routine) {
+  if (!XiProgramme) return false;
+  TPositionXi position(XiProgramme);
+  TCardinalDynArray programmes;
+  ProgrammesDeLaRessource(ressource, programmes);
+  std::sort(programmes.begin(), programmes.end());
+  for (uint32_t n : programmes)
+    if (XiLire(XiProgramme, n) && routine()) return true;
+  return false;
+}
+
+bool ProgrammeAUnService(uint32_t programme) { return MatiereDuProgramme(programme) != 0; }
+
+bool ProgrammeEstDeploye(uint32_t programme) {
+  TypeProgrammeXi p;
+  return LireEnregistrement(XiProgramme, programme, &p, sizeof p) && p.EstDeploye != 0;
+}
+
+uint32_t RessourceDuProgramme(uint32_t programme) {
+  TypeProgrammeXi p;
+  return LireEnregistrement(XiProgramme, programme, &p, sizeof p) ? p.Ressource : 0;
+}
+
+uint32_t MatiereDuProgramme(uint32_t programme) {
+  TypeProgrammeXi p;
+  return LireEnregistrement(XiProgramme, programme, &p, sizeof p) ? p.Matiere : 0;
+}
+
+std::string NomProgrammeCourant() { return XiProgramme ? ProgrammeCourant().Nom.Texte() : std::string(); }
+
+std::string NomProgramme(uint32_t programme) {
+  TypeProgrammeXi p;
+  return LireEnregistrement(XiProgramme, programme, &p, sizeof p) ? p.Nom.Texte() : std::string();
+}
+
+std::string TexteContenusEtSeancesProgramme(uint32_t programme) {
+  return std::to_string(NombreContenusDuProgramme(programme)) + "/" +
+         std::to_string(NombreSeancesDuProgramme(programme));
+}
+
+void RessourcesDuProgramme(uint32_t programme, bool professeurs, TCardinalDynArray& ressources) {
+  TCardinalDynArray relations;
+  RelationsDuProgramme(programme, relations);
+  ressources.clear();
+  TypeRelationProgrammeRessourceXi r;
+  for (uint32_t n : relations) {
+    if (!XiLireDans(XiRelationProgrammeRessource, n, &r)) continue;
+    const bool estProfesseur = TRessource::Existe(r.Ressource) && GenreRessource(r.Ressource) == TypeGenreRessource::Professeur;
+    if (estProfesseur == professeurs) ressources.push_back(r.Ressource);
+  }
+}
+
+uint32_t ProgrammesLiesALaRessource(uint32_t ressource, bool professeurs, TCardinalDynArray& programmes) {
+  programmes.clear();
+  if (!TRessource::Existe(ressource)) return 0;
+  if ((GenreRessource(ressource) == TypeGenreRessource::Professeur) != professeurs) return 0;
+  TCardinalDynArray relations;
+  ListerParPremierChamp(XiRelationProgrammeRessource, IndexRelationRessourceProgramme,
+                        &TypeRelationProgrammeRessourceXi::Ressource, ressource, relations);
+  TypeRelationProgrammeRessourceXi r;
+  for (uint32_t n : relations)
+    if (XiLireDans(XiRelationProgrammeRessource, n, &r)) programmes.push_back(r.Programme);
+  return uint32_t(programmes.size());
+}
+
+uint32_t RelationsDuProgramme(uint32_t programme, TCardinalDynArray& relations) {
+  return ListerParPremierChamp(XiRelationProgrammeRessource, IndexRelationProgrammeRessource,
+                               &TypeRelationProgrammeRessourceXi::Programme, programme, relations);
+}
+
+bool ParcourirProgrammesDuService(uint32_t matiere, const TCardinalDynArray& ressources,
+                                  const TCardinalDynArray& professeurs, const std::function<bool()>& routine) {
+  if (!XiProgramme) return false;
+  TPositionXi position(XiProgramme);
+  TCardinalDynArray programmes;
+  ProgrammesDeLaMatiere(matiere, programmes);
+  std::sort(programmes.begin(), programmes.end());
+  TCardinalDynArray autres, enseignants;
+  for (uint32_t n : programmes) {
+    RessourcesDuProgramme(n, false, autres);
+    RessourcesDuProgramme(n, true, enseignants);
+    if (!MemesMembres(autres, ressources) || !MemesMembres(enseignants, professeurs)) continue;
+    if (XiLire(XiProgramme, n) && routine()) return true;
+  }
+  return false;
+}
+
+uint32_t ProgrammesDuService(uint32_t matiere, const TCardinalDynArray& ressources, const TCardinalDynArray& professeurs,
+                             TCardinalDynArray& programmes) {
+  programmes.clear();
+  ParcourirProgrammesDuService(matiere, ressources, professeurs, [&] {
+    programmes.push_back(XiArticleCourant(XiProgramme));
+    return false;
+  });
+  return uint32_t(programmes.size());
+}
+
+uint32_t ProgrammeDuServicePourLaRessource(uint32_t ressource, const TCardinalDynArray& professeurs, uint32_t matiere,
+                                           const TCardinalDynArray& ressources) {
+  TCardinalDynArray programmes;
+  ProgrammesDuService(matiere, ressources, professeurs, programmes);
+  for (uint32_t n : programmes)
+    if (RessourceDuProgramme(n) == ressource) return n;
+  return 0;
+}
+
+void DupliquerProgrammes(TCardinalDynArray& programmes) {
+  TCardinalDynArray copies;
+  {
+    TPositionXi position(XiProgramme);
+    for (uint32_t n : programmes) {
+      TypeProgrammeXi p;
+      if (!LireEnregistrement(XiProgramme, n, &p, sizeof p)) continue;
+      TNomCopie noms;
+      noms.Initialiser(p.Nom.Texte(), false, 100, 40);
+      uint32_t copie = 0;
+      while (copie == 0 && !noms.EstEpuise())
+        if (const std::string nom = noms.Suivant(); !nom.empty()) CreerProgramme(p.Ressource, nom, copie);
+      if (copie == 0) continue;
+      copies.push_back(copie);
+      TCardinalDynArray contenus;
+      ContenusDuProgrammeSelonIndex(n, contenus, IndexContenuProgrammeNoOrdre);
+      for (uint32_t c : contenus) CopierContenuDansProgramme(c, copie);
+    }
+  }
+  programmes = copies;
+}
+
+}  // namespace vt
