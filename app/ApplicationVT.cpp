@@ -99,18 +99,18 @@ TQLbsSkinData* TApplicationVT::GetSkinData(int32_t numero) {
 // local server; a later one asks it to come forward and stops.
 bool TApplicationVT::PremiereInstance(const QString& nom) {
   const QString chemin = QDir::temp().filePath(nom + ".lock");
-  verrou_ = std::make_unique<QLockFile>(chemin);
-  verrou_->setStaleLockTime(0);
-  if (!verrou_->tryLock(0)) {
+  auto verrou = std::make_unique<QLockFile>(chemin);
+  verrou->setStaleLockTime(0);
+  if (!verrou->tryLock(0)) {
     QLocalSocket autre;
     autre.connectToServer(nom);
     if (autre.waitForConnected(500)) {
       autre.write("avant");
       autre.waitForBytesWritten(500);
     }
-    verrou_.reset();
     return false;
   }
+  verrou_ = std::move(verrou);
   serveur_ = std::make_unique<QLocalServer>();
   QLocalServer::removeServer(nom);
   serveur_->listen(nom);

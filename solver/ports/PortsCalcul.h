@@ -15,6 +15,8 @@
 
 namespace vt {
 
+class TParametresUtilisateur;
+
 using TPompeMessages = std::function<void()>;
 // Lets pending window events through between two steps of a long
 // computation, so that windows repaint and an interrupt button can be
@@ -113,6 +115,11 @@ class IPortCalculateur {
   // The course sheet window, hidden while the placement windows are shown.
   virtual bool FicheCoursVisible() = 0;
   virtual void AfficherFicheCours(bool visible) = 0;
+  // The user's parameters that the "Placement" tab edits; without them the
+  // tab is not offered.
+  virtual TParametresUtilisateur* ParametresUtilisateur() { return nullptr; }
+  // Profile right 33: the automatic-placement options may be changed.
+  virtual bool DroitPlacementAutomatique() { return true; }
 };
 
 }  // namespace vt

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QTabBar>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "solver/screens/EcranPreferencePlacement.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
@@ -57,7 +59,23 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   SetCaption(Q(EcrCalcuTitreFenetre));
   auto* pile = new QVBoxLayout(Client());
   panelCriteres_ = new QWidget(Client());
-  pile->addWidget(panelCriteres_);
+  pile->addWidget(panelCriteres_, 1);
+  // The settings that the placement uses, one tab each; the placement
+  // preferences are the tab this window owns.
+  auto* criteres = new QVBoxLayout(panelCriteres_);
+  criteres->setContentsMargins(0, 0, 0, 0);
+  onglets_ = new QTabBar(panelCriteres_);
+  criteres->addWidget(onglets_);
+  if (TParametresUtilisateur* parametres = port_.ParametresUtilisateur()) {
+    onglets_->addTab(Q(SupConstPlacement));
+    TContextePreferencePlacement contexte;
+    contexte.droitPlacementAutomatique = port_.DroitPlacementAutomatique();
+    contexte.recompter = [this] { Actualiser(); };
+    preference_ = new TFichePreferencePlacementAuto(*parametres, std::move(contexte), panelCriteres_);
+    criteres->addWidget(preference_, 1);
+  } else {
+    panelCriteres_->hide();
+  }
   auto* resultats = new QGroupBox(Q(EcrCalcuEnCours), Client());
   auto* grille = new QGridLayout(resultats);
   grille->addWidget(new QLabel(Q(EcrCalcuExtraits)), 0, 1);
@@ -96,7 +114,7 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   connect(lancer_, &QAbstractButton::clicked, this, [this] { LancerCalcul(); });
   connect(abandonner_, &QAbstractButton::clicked, this, [this] { Abandonner(); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { hide(); });
-  SetClientSize(460, 330);
+  SetClientSize(460, port_.ParametresUtilisateur() ? 760 : 330);
 }
 
 TFicheCalcul::~TFicheCalcul() {

@@ -65,6 +65,8 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   QLabel* Figure(int32_t etat, bool extraits) const { return figures_[etat][extraits ? 0 : 1]; }
   TQLbsSkinGauge* GaugeCalculateur() const { return gaugeCalcul_; }
   TQLbsSkinGauge* JaugeResolution() const { return jaugeResolution_; }
+  // The embedded placement-preferences frame, or nullptr.
+  QWidget* FramePreference() const { return preference_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -85,6 +87,8 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   uint64_t debutSolutionneur_ = 0;
   IPtr<IProgression> patience_;
   QWidget* panelCriteres_;
+  QTabBar* onglets_ = nullptr;
+  QWidget* preference_ = nullptr;
   QLabel* figures_[4][2] = {};
   QLabel* coursReclasser_;
   QLabel* aReclasser_;

@@ -23,6 +23,7 @@ VT_TEXTE(EcrCalcuPlacementCours, "Placement des cours")
 VT_TEXTE(EcrCalcuResolution, "Résolution")
 VT_TEXTE(SupConstRéinitialiser_la_famille_des_cours_dépla8, "  Réinitialiser la famille des cours déplacés")
 VT_TEXTE(SupCalcuOptimisationEnCours, "Optimisation en cours ...")
+VT_TEXTE(SupConstPlacement, "Placement")
 VT_TEXTE(EcrCalcuPasseResoluteur, "Passe du résoluteur")
 inline const TChaineRessource SupConstVoulezVousInterrompreLePlacement{
     "SupConstVoulez-vous_interrompre_le_placement_aut6", "Voulez-vous interrompre le placement automatique ?"};

@@ -26,6 +26,8 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
   TApplicationVT application(argc, argv);
   const QString verrou = QString("veltaro-essai-%1").arg(QCoreApplication::applicationPid());
   ASSERT_TRUE(application.PremiereInstance(verrou));
+  // A second start under the same name is refused.
+  EXPECT_FALSE(application.PremiereInstance(verrou));
   application.Demarrer();
   EXPECT_EQ(&ServicesApplicationToolkit(), static_cast<IServicesApplicationToolkit*>(&application));
   EXPECT_NE(application.GetSkinData(1), nullptr);

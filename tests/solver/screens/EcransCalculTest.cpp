@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "solver/screens/EcranPreferencePlacement.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
@@ -27,7 +28,13 @@ struct PortEssai : IPortCalculateur {
   TOptionsCalcul Options() override { return options; }
   void DefinirFractionnerFixes(bool v) override { options.fractionnerFixes = v; }
   void DefinirReinitialiserFamille(bool) override {}
-  TFiguresHeures CompterHeures(const TypeDomaineHebdomadaire&) override { return figures; }
+  int comptages = 0;
+  TParametresUtilisateur* parametres = nullptr;
+  TParametresUtilisateur* ParametresUtilisateur() override { return parametres; }
+  TFiguresHeures CompterHeures(const TypeDomaineHebdomadaire&) override {
+    ++comptages;
+    return figures;
+  }
   void PlacerAutomatiquement(IProgressionCalculCours& p, uint32_t, const TypeDomaineHebdomadaire&) override {
     if (placement) placement(p);
   }
@@ -59,6 +66,8 @@ struct Boites {
 
 TEST(FicheCalcul, SansCoursExtraitLeLancementResteInterdit) {
   PortEssai port;
+  TParametresUtilisateur parametres;
+  port.parametres = &parametres;
   TFicheCalcul f(port);
   f.show();
   EXPECT_FALSE(f.BoutonLancerCalcul()->isEnabled());
@@ -71,6 +80,13 @@ TEST(FicheCalcul, SansCoursExtraitLeLancementResteInterdit) {
   EXPECT_EQ(f.GaugeCalculateur()->maximum(), 10);
   EXPECT_EQ(f.GaugeCalculateur()->value(), 5);
   EXPECT_EQ(f.Figure(2, true)->text(), "6");  // twice the hours
+  // The placement tab's split-fixed option recounts the window.
+  auto* preference = static_cast<TFichePreferencePlacement*>(f.FramePreference());
+  ASSERT_NE(preference, nullptr);
+  const int comptages = port.comptages;
+  preference->CBFractionnerFixes()->click();
+  EXPECT_EQ(port.comptages, comptages + 1);
+  EXPECT_TRUE(parametres.FractionnerFixes());
   f.grab().save("/tmp/i45png/calcul.png");
   f.hide();
   EXPECT_TRUE(port.ficheCours);
