@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTimer>
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/forms/SkinMemo.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 
@@ -29,7 +30,7 @@ TFichePatience::TFichePatience(QWidget* parent) : TQLSkinFormArrondie(parent) {
   panelTrace_ = new QWidget(Client());
   auto* trace = new QVBoxLayout(panelTrace_);
   trace->setContentsMargins(4, 4, 4, 4);
-  memo_ = new QPlainTextEdit(panelTrace_);
+  memo_ = new TQLSkinMemo(panelTrace_);
   memo_->setReadOnly(true);
   QFont policeMemo("Arial");
   policeMemo.setPixelSize(11);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QClipboard>
 #include <QTimer>
 
 #include "ui/toolkit/forms/EcranPatience.h"
@@ -101,6 +102,33 @@ TEST(EcranPatience, TraceEnTeteEtAttenteDeFermeture) {
   f->show();
   f->AttendreFermeture();
   EXPECT_TRUE(f->Interrompu());
+}
+
+}  // namespace
+}  // namespace vt
+
+#include "ui/toolkit/forms/SkinMemo.h"
+#include "ui/toolkit/skin/PopupMenu.h"
+
+namespace vt {
+namespace {
+
+TEST(SkinMemo, MenuDEdition) {
+  TQLSkinMemo memo;
+  auto actifs = [&] {
+    std::vector<bool> r;
+    for (QAction* a : memo.ConstruireMenu()->actions())
+      if (!a->isSeparator()) r.push_back(a->isEnabled());
+    return r;
+  };
+  // Empty: select-all stays off, since the empty selection is the whole text.
+  QGuiApplication::clipboard()->setText("x");
+  EXPECT_EQ(actifs(), (std::vector<bool>{false, false, false, true, false, false}));
+  memo.setPlainText("abc");
+  memo.selectAll();
+  EXPECT_EQ(actifs(), (std::vector<bool>{false, true, true, true, true, false}));
+  memo.setReadOnly(true);
+  EXPECT_EQ(actifs(), (std::vector<bool>{false, false, true, false, false, false}));
 }
 
 }  // namespace
