@@ -7,9 +7,6 @@ namespace vt {
 VT_TEXTE(ApplicationVT_RS_Base, "Base de données")
 VT_TEXTE(ApplicationVT_RS_Archivage, "Archivage")
 VT_TEXTE(ApplicationVT_RS_Sauvegarde, "Sauvegarde")
-VT_TEXTE(Application_RS_DemarrageSansFenetre,
-         "VELTARO : unités enregistrées, module de langue chargé, journal d'évènements prêt ; "
-         "pas encore de fenêtre, le programme s'arrête.")
 
 // The start-up registration of every unit built so far: meta-information of
 // the serialisable classes and value types, and what later units add.

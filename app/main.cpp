@@ -1,11 +1,19 @@
 // The program's entry point: runs the start-up registration of every unit,
 // checks that the language module is there, declares the event journal's
-// categories, then finalises the static classes and ends, saying so in one
-// line. It grows as the application shell lands.
+// categories, starts the application object, refuses a second instance and
+// shows the main window until it is closed.
+//
+// "--fermer-apres MS" closes the main window after MS milliseconds, so that
+// an automated start (the tests, a machine without anybody at it) ends.
 
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <string>
 
+#include "app/ApplicationVT.h"
 #include "app/Demarrage.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/text/Dictionnaire.h"
@@ -16,6 +24,9 @@ VT_TEXTE(Application_RS_InstallationIncorrecte,
 
 int main(int argc, char** argv) {
   try {
+    int fermerApres = -1;
+    for (int i = 1; i + 1 < argc; ++i)
+      if (std::strcmp(argv[i], "--fermer-apres") == 0) fermerApres = std::stoi(argv[i + 1]);
     vt::EnregistrerUnites();
     if (!vt::TraductionsDisponibles()) {
       std::fprintf(stderr, "%s\n", Application_RS_InstallationIncorrecte.Defaut());
@@ -23,11 +34,21 @@ int main(int argc, char** argv) {
       return 1;
     }
     vt::DeclarerCategoriesJournal();
-    // Until the main window lands, a start that does nothing visible says
-    // what it did, so that nobody waits for a window.
-    std::printf("%s\n", vt::Application_RS_DemarrageSansFenetre.Texte().c_str());
+    int resultat = 0;
+    {
+      vt::TApplicationVT application(argc, argv);
+      if (!application.PremiereInstance("veltaro-" + qEnvironmentVariable("USER", "session"))) {
+        std::fprintf(stderr, "%s\n", vt::ApplicationVT_RS_DejaLance.Texte().c_str());
+      } else {
+        application.Demarrer();
+        vt::TEcranPrincipal* ecran = application.EcranPrincipal();
+        ecran->show();
+        if (fermerApres >= 0) QTimer::singleShot(fermerApres, ecran, [ecran] { ecran->close(); });
+        resultat = application.Application().exec();
+      }
+    }
     vt::FinaliserClasses();
-    return 0;
+    return resultat;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

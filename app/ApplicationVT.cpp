@@ -1,0 +1,160 @@
+#include "app/ApplicationVT.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocalSocket>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "solver/ports/PortsCalcul.h"
+#include "ui/toolkit/forms/EcranPatience.h"
+#include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
+#include "ui/toolkit/legacy/Dialogue.h"
+#include "foundation/text/Textes.h"
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+
+namespace vt {
+
+namespace {
+TApplicationVT* instance = nullptr;
+}
+
+IInstanceApplicationCommune& InstanceApplicationCommune() {
+  static IInstanceApplicationCommune commune;
+  return commune;
+}
+IInstanceApplicationCommune& InstanceApplication() { return InstanceApplicationCommune(); }
+
+QTimer& LeTimer() {
+  static QTimer* minuterie = new QTimer(QCoreApplication::instance());
+  return *minuterie;
+}
+
+TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("TEcranPrincipalMonoposte");
+  setWindowTitle(QString::fromStdString(ApplicationVT_RS_Titre.Texte()));
+  auto* centre = new QWidget(this);
+  auto* pile = new QVBoxLayout(centre);
+  pile->setContentsMargins(4, 4, 4, 4);
+  pile->setSpacing(0);
+  onglets_ = new QTabBar(centre);
+  onglets_->setDrawBase(true);
+  pages_ = new QStackedWidget(centre);
+  pages_->setAutoFillBackground(true);
+  QPalette p = pages_->palette();
+  p.setColor(QPalette::Window, VersQColor(JeuCouleursDefaut().Teinte(1)));
+  pages_->setPalette(p);
+  pile->addWidget(onglets_);
+  pile->addWidget(pages_, 1);
+  connect(onglets_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  setCentralWidget(centre);
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, VersQColor(JeuCouleursDefaut().Teinte(3)));
+  setPalette(fond);
+  resize(1024, 700);
+}
+
+TApplicationVT::TApplicationVT(int& argc, char** argv)
+    : application_(std::make_unique<QApplication>(argc, argv)), jeu_(JeuCouleursDefaut()) {
+  instance = this;
+  QApplication::setApplicationName("veltaro");
+}
+
+TApplicationVT::~TApplicationVT() {
+  InstallerServicesApplicationToolkit(nullptr);
+  InstallerPompeMessages(nullptr);
+  ecran_.reset();
+  serveur_.reset();
+  verrou_.reset();
+  instance = nullptr;
+}
+
+TApplicationVT* TApplicationVT::Instance() { return instance; }
+
+void TApplicationVT::Demarrer() {
+  ChargerSkins();
+  InstallerServicesApplicationToolkit(this);
+  DemarrerDialogues();
+  InstallerDialoguesSkinnes();
+  InstallerPatiencesSkinnees();
+  InstallerPompeMessages([] { QApplication::processEvents(); });
+}
+
+void TApplicationVT::ChargerSkins() {
+  for (auto& s : skins_) {
+    s = std::make_unique<TQLbsSkinData>();
+    s->SetSkinJeuxCouleurs(jeu_);
+  }
+}
+
+TQLbsSkinData* TApplicationVT::GetSkinData(int32_t numero) {
+  const int32_t i = (numero % 128) % 4;
+  return i >= 0 ? skins_[i].get() : nullptr;
+}
+
+// The single-instance lock: the first instance keeps it and listens on a
+// local server; a later one asks it to come forward and stops.
+bool TApplicationVT::PremiereInstance(const QString& nom) {
+  const QString chemin = QDir::temp().filePath(nom + ".lock");
+  auto verrou = std::make_unique<QLockFile>(chemin);
+  verrou->setStaleLockTime(0);
+  if (!verrou->tryLock(0)) {
+    QLocalSocket autre;
+    autre.connectToServer(nom);
+    if (autre.waitForConnected(500)) {
+      autre.write("avant");
+      autre.waitForBytesWritten(500);
+    }
+    return false;
+  }
+  verrou_ = std::move(verrou);
+  serveur_ = std::make_unique<QLocalServer>();
+  QLocalServer::removeServer(nom);
+  serveur_->listen(nom);
+  QObject::connect(serveur_.get(), &QLocalServer::newConnection, [this] {
+    while (QLocalSocket* s = serveur_->nextPendingConnection()) {
+      s->deleteLater();
+      if (ecran_) {
+        if (ecran_->isMinimized()) ecran_->showNormal();
+        ecran_->raise();
+        ecran_->activateWindow();
+      }
+    }
+  });
+  return true;
+}
+
+TEcranPrincipal* TApplicationVT::EcranPrincipal() {
+  if (!ecran_) ecran_ = std::make_unique<TEcranPrincipal>();
+  return ecran_.get();
+}
+
+TQLSkinFormArrondie* TApplicationVT::CreerFicheSkinnee(QWidget* parent, const QString& caption) {
+  return new TQLSkinFormArrondie(parent, caption, GetSkinData(1));
+}
+
+QImage TApplicationVT::ImageApplication() const { return QApplication::windowIcon().pixmap(32).toImage(); }
+
+void TApplicationVT::AfficherMessageLong(const std::string& titre, const std::string& texte) {
+  std::unique_ptr<TFichePatience> f(CreerFichePatience(GetSkinData(1),
+                                                       QString::fromStdString(ApplicationVT_RS_Titre.Texte()),
+                                                       QString::fromStdString(titre), false, false, true, false));
+  f->show();
+  f->repaint();
+  f->AjouterTrace(QString::fromStdString(texte) + "\n");
+  f->AttendreFermeture();
+  f->hide();
+}
+
+// The help sheet of an identifier is its translated text, shown as a long
+// message until the help screens come.
+int32_t TApplicationVT::EditerTraduction(const std::string& identifiant) {
+  if (identifiant.empty()) return 0;
+  AfficherMessageLong(identifiant, TraduireCle(identifiant));
+  return 1;
+}
+
+}  // namespace vt

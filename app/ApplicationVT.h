@@ -1,0 +1,94 @@
+#pragma once
+// The least application shell: the application object owning the
+// QApplication, the consent of the running instance, the single-instance
+// refusal, the main window and the program's timer.
+
+#include <QLocalServer>
+#include <QDir>
+#include <QLockFile>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "foundation/text/Textes.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
+
+class QApplication;
+class QTabBar;
+class QStackedWidget;
+
+namespace vt {
+
+class TQLSkinFormArrondie;
+
+VT_TEXTE(ApplicationVT_RS_Titre, "VELTARO")
+VT_TEXTE(ApplicationVT_RS_DejaLance, "Le programme est déjà lancé sur ce poste.")
+
+// What the running instance lets happen; in this edition it always consents.
+class IInstanceApplicationCommune {
+ public:
+  virtual ~IInstanceApplicationCommune() = default;
+  virtual bool Consentement(const std::string& /*action*/) { return true; }
+};
+IInstanceApplicationCommune& InstanceApplicationCommune();
+IInstanceApplicationCommune& InstanceApplication();
+
+// The main window: a tab bar over a stack of pages, empty until the lists
+// come.
+class TEcranPrincipal : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TEcranPrincipal(QWidget* parent = nullptr);
+  QTabBar* Onglets() const { return onglets_; }
+  QStackedWidget* Pages() const { return pages_; }
+
+ private:
+  QTabBar* onglets_;
+  QStackedWidget* pages_;
+};
+
+// The program's shared timer.
+QTimer& LeTimer();
+
+class TApplicationVT : public IServicesApplicationToolkit {
+ public:
+  // Creates the QApplication over the program's arguments.
+  TApplicationVT(int& argc, char** argv);
+  ~TApplicationVT() override;
+  TApplicationVT(const TApplicationVT&) = delete;
+  TApplicationVT& operator=(const TApplicationVT&) = delete;
+
+  static TApplicationVT* Instance();
+  QApplication& Application() { return *application_; }
+
+  // Installs the skinned boxes, the skinned wait handlers, the event pump and
+  // this object as the toolkit's application services.
+  void Demarrer();
+  // False when another instance holds the lock: that one is asked to come to
+  // the front. `nom` names the lock and the local server.
+  bool PremiereInstance(const QString& nom);
+  TEcranPrincipal* EcranPrincipal();
+
+  // IServicesApplicationToolkit
+  TQLbsSkinData* GetSkinData(int32_t numero) override;
+  TJeuxCouleurs GetJeuxCouleurs() override { return jeu_; }
+  int32_t EditerTraduction(const std::string& identifiant) override;
+
+  TQLSkinFormArrondie* CreerFicheSkinnee(QWidget* parent, const QString& caption);
+  QImage ImageApplication() const;
+  void ChargerSkins();
+  // The long-message window: the text in a trace area, waiting for "Fermer".
+  void AfficherMessageLong(const std::string& titre, const std::string& texte);
+
+ private:
+  std::unique_ptr<QApplication> application_;
+  std::unique_ptr<TQLbsSkinData> skins_[4];
+  TJeuxCouleurs jeu_;
+  std::unique_ptr<QLockFile> verrou_;
+  std::unique_ptr<QLocalServer> serveur_;
+  std::unique_ptr<TEcranPrincipal> ecran_;
+};
+
+}  // namespace vt

@@ -1,0 +1,152 @@
+#include "solver/screens/EcranPreferencePlacement.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "solver/placement/ProprietesPlacement.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+using namespace ecrpreference;
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+struct LigneCritere {
+  const TChaineRessource* cle;
+  const char* plage;
+};
+const LigneCritere lignes[8] = {
+    {&SupBouclFavoriserDHLibres, "[0 > 1000]"},   {&SupBouclPenaliserTrousProfesseur, "[0 > 1000]"},
+    {&SupBouclPenaliserTrousClasse, "[0 >  500]"}, {&SupBouclFavoriserJourneesLibres, "[0 >  100]"},
+    {&SupBouclLaisserTrousDH, "[0 > 1000]"},       {&SupBouclFavoriserVoeuxRessource, "[0 >  500]"},
+    {&SupBouclFavoriserVoeuxCours, "[0 >  100]"},  {&SupBouclRepartirMatieres, "[0 > 1000]"},
+};
+
+// The value is edited in place, at most four characters.
+class DelegueCritere : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    auto* e = new QLineEdit(parent);
+    e->setMaxLength(4);
+    return e;
+  }
+};
+
+}  // namespace
+
+TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& parametres,
+                                                     TContextePreferencePlacement contexte, QWidget* parent)
+    : QWidget(parent), parametres_(parametres), contexte_(std::move(contexte)) {
+  setWindowTitle(Q(EcrCriCaTitre));
+  auto* pile = new QVBoxLayout(this);
+  manuel_ = new QGroupBox(Q(EcrParametrePreferencePlacementManuel), this);
+  auto* m = new QVBoxLayout(manuel_);
+  etatPosition_ = new QCheckBox(Q(EcrParametrePreferenceLabelPoseVerrouillage), manuel_);
+  souple_ = new QCheckBox(Q(EcrParametrePreferencePlacementModifCoursVerrouilleSouple), manuel_);
+  mono_ = new QCheckBox(Q(EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono), manuel_);
+  m->addWidget(etatPosition_);
+  m->addWidget(souple_);
+  m->addWidget(mono_);
+  pile->addWidget(manuel_);
+  automatique_ = new QGroupBox(Q(EcrCriCaPlacementAutomatique), this);
+  auto* a = new QVBoxLayout(automatique_);
+  feries_ = new QCheckBox(Q(AutoriserCalculateur), automatique_);
+  arret_ = new QCheckBox(Q(EcrCalcuArret1Echec), automatique_);
+  fractionner_ = new QCheckBox(Q(EcrCalcuEcrSolutFractionnerCoursFixes), automatique_);
+  resoluteur_ = new QCheckBox(Q(EcrCalcuPlacementAutoAvecResoluteur), automatique_);
+  for (QCheckBox* c : {feries_, arret_, fractionner_, resoluteur_}) a->addWidget(c);
+  pile->addWidget(automatique_);
+  groupeCriteres_ = new QGroupBox(Q(ecrcalcuCriteresDeCalcul), this);
+  auto* c = new QVBoxLayout(groupeCriteres_);
+  criteres_ = new QTableWidget(8, 2, groupeCriteres_);
+  criteres_->horizontalHeader()->hide();
+  criteres_->verticalHeader()->hide();
+  criteres_->setColumnWidth(0, 305);
+  criteres_->setColumnWidth(1, 60);
+  criteres_->setItemDelegateForColumn(1, new DelegueCritere(criteres_));
+  criteres_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+  c->addWidget(criteres_);
+  auto* defaut = new TQLbsSkinButton(groupeCriteres_);
+  defaut->setText(Q(SupConstValeurs_par_défaut4));
+  defaut->setFixedSize(140, 25);
+  defaut_ = defaut;
+  c->addWidget(defaut, 0, Qt::AlignRight);
+  pile->addWidget(groupeCriteres_, 1);
+
+  // The options as they stand.
+  etatPosition_->setChecked(parametres_.EtatPosition() == 1);
+  souple_->setChecked(parametres_.VerrouillageSouple() == 0);
+  mono_->setChecked(parametres_.VerrouillageSoupleMono() == 2 && parametres_.VerrouillageSouple() == 0);
+  mono_->setEnabled(souple_->isChecked());
+  feries_->setChecked(parametres_.AutoriserCalculateur());
+  arret_->setChecked(parametres_.ArretSurUnEchec());
+  fractionner_->setChecked(parametres_.FractionnerFixes());
+  resoluteur_->setChecked(parametres_.PlacementAutoAvecResoluteur());
+  for (QCheckBox* b : {arret_, fractionner_, resoluteur_}) b->setEnabled(contexte_.droitPlacementAutomatique);
+  RemplirCriteres();
+
+  connect(etatPosition_, &QCheckBox::clicked, this,
+          [this](bool v) { parametres_.DefinirEtatPosition(v ? 1 : 2); });
+  connect(souple_, &QCheckBox::clicked, this, [this](bool v) {
+    parametres_.DefinirVerrouillageSouple(v ? 0 : 2);
+    parametres_.DefinirVerrouillageSoupleMono(v ? 0 : 2);
+    mono_->setEnabled(v);
+    if (!v) mono_->setChecked(false);
+  });
+  connect(mono_, &QCheckBox::clicked, this, [this](bool v) { parametres_.DefinirVerrouillageSoupleMono(v ? 2 : 0); });
+  connect(feries_, &QCheckBox::clicked, this, [this](bool v) {
+    parametres_.DefinirAutoriserCalculateur(v);
+    if (contexte_.feriesSurCroixSouples) contexte_.feriesSurCroixSouples(!v);
+  });
+  connect(arret_, &QCheckBox::clicked, this, [this](bool v) { parametres_.DefinirArretSurUnEchec(v); });
+  connect(resoluteur_, &QCheckBox::clicked, this,
+          [this](bool v) { parametres_.DefinirPlacementAutoAvecResoluteur(v); });
+  connect(fractionner_, &QCheckBox::clicked, this, [this](bool v) {
+    parametres_.DefinirFractionnerFixes(v);
+    if (contexte_.recompter) contexte_.recompter();
+  });
+  connect(defaut_, &QAbstractButton::clicked, this, [this] {
+    parametres_.DefinirPoidsPlacement(CriteresPlacementParDefaut);
+    RemplirCriteres();
+  });
+  connect(criteres_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (remplissage_ || item->column() != 1) return;
+    TCriteresPlacement poids = parametres_.PoidsPlacement();
+    if (SaisirCritere(poids, item->row() + 1, item->text().toStdString())) parametres_.DefinirPoidsPlacement(poids);
+    RemplirCriteres();
+  });
+}
+
+void TFichePreferencePlacement::RemplirCriteres() {
+  remplissage_ = true;
+  QFont courier("Courier New");
+  QFont gras = font();
+  gras.setBold(true);
+  for (int i = 0; i < 8; ++i) {
+    auto* texte = new QTableWidgetItem(Q(*lignes[i].cle) + "  " + lignes[i].plage);
+    texte->setFlags(Qt::ItemIsEnabled);
+    criteres_->setItem(i, 0, texte);
+    auto* valeur = new QTableWidgetItem(QString::number(ValeurCritereAffichee(parametres_.PoidsPlacement(), i + 1)));
+    valeur->setFont(gras);
+    valeur->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    criteres_->setItem(i, 1, valeur);
+  }
+  remplissage_ = false;
+}
+
+void TFichePreferencePlacement::MasquerPlacementManuel() { manuel_->hide(); }
+
+TFichePreferencePlacementAuto::TFichePreferencePlacementAuto(TParametresUtilisateur& parametres,
+                                                             TContextePreferencePlacement contexte, QWidget* parent)
+    : TFichePreferencePlacement(parametres, std::move(contexte), parent) {
+  MasquerPlacementManuel();
+}
+
+}  // namespace vt

@@ -1,0 +1,93 @@
+#pragma once
+// The user's placement preferences: options of manual placement, of the
+// automatic placement, and the eight criteria shown of the place evaluation.
+// The frame edits a TParametresUtilisateur in place; TFichePreferencePlacementAuto
+// is the calculation window's tab, without the manual-placement group.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTableWidget>
+#include <functional>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/text/Textes.h"
+
+class QAbstractButton;
+
+namespace vt {
+
+namespace ecrpreference {
+VT_TEXTE(EcrCriCaTitre, "Critères de calcul")
+VT_TEXTE(EcrParametrePreferencePlacementManuel, "Placement manuel")
+VT_TEXTE(EcrParametrePreferenceLabelPoseVerrouillage, "Verrouiller à leur place  les cours placés à la main")
+VT_TEXTE(EcrParametrePreferencePlacementVerrouCours, "Cours verrouillés")
+VT_TEXTE(EcrParametrePreferencePlacementModifCoursVerrouilleSouple, "Tout Autoriser pour les cours verrouillés ")
+VT_TEXTE(EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono, "En monoselection uniquement")
+VT_TEXTE(EcrCriCaPlacementAutomatique, "Placement automatique")
+inline const TChaineRessource AutoriserCalculateur{"SupConstAutoriser_le_placement_des_cours_sur_les7",
+                                                   "Autoriser le calculateur à placer des cours sur des jours fériés"};
+VT_TEXTE(EcrCalcuArret1Echec, "Arrêter le calcul au premier échec")
+VT_TEXTE(EcrCalcuEcrSolutFractionnerCoursFixes, "Ne traiter les cours fixes que sur le filtre de travail")
+VT_TEXTE(EcrCalcuPlacementAutoAvecResoluteur, "Résoudre les échecs (2 passes)")
+VT_TEXTE(ecrcalcuCriteresDeCalcul, "Critères de calcul")
+VT_TEXTE(SupConstValeurs_par_défaut4, "Valeurs par Défaut")
+VT_TEXTE(SupBouclFavoriserDHLibres, "Favoriser les demi-heures libres")
+VT_TEXTE(SupBouclPenaliserTrousProfesseur, "Pénaliser les trous des professeurs")
+VT_TEXTE(SupBouclPenaliserTrousClasse, "Pénaliser les trous des classes")
+VT_TEXTE(SupBouclFavoriserJourneesLibres, "Favoriser les journées libres")
+VT_TEXTE(SupBouclLaisserTrousDH, "Laisser des trous d'une demi-heure")
+VT_TEXTE(SupBouclFavoriserVoeuxRessource, "Favoriser les voeux des ressources")
+VT_TEXTE(SupBouclFavoriserVoeuxCours, "Favoriser les voeux des cours")
+VT_TEXTE(SupBouclRepartirMatieres, "Répartir les matières")
+}  // namespace ecrpreference
+
+// What the frame needs besides the user's parameters.
+struct TContextePreferencePlacement {
+  // Profile right 33: the automatic-placement options may be changed.
+  bool droitPlacementAutomatique = true;
+  // The main screen's week domain shows public holidays as soft crosses.
+  std::function<void(bool)> feriesSurCroixSouples;
+  // In the calculation window's tab: the window recounts.
+  std::function<void()> recompter;
+};
+
+class TFichePreferencePlacement : public QWidget {
+  Q_OBJECT
+ public:
+  TFichePreferencePlacement(TParametresUtilisateur& parametres, TContextePreferencePlacement contexte,
+                            QWidget* parent = nullptr);
+
+  QCheckBox* CheckEtatPosition() const { return etatPosition_; }
+  QCheckBox* CheckVerrouillageSouple() const { return souple_; }
+  QCheckBox* CheckVerrouillageSoupleMono() const { return mono_; }
+  QCheckBox* CheckBoxAutoriserCalculateur() const { return feries_; }
+  QCheckBox* CBArretSur1Echec() const { return arret_; }
+  QCheckBox* CBFractionnerFixes() const { return fractionner_; }
+  QCheckBox* CBPlacementAutoAvecResoluteur() const { return resoluteur_; }
+  QTableWidget* GrilleCriteres() const { return criteres_; }
+  QAbstractButton* ButtonDefaut() const { return defaut_; }
+  QGroupBox* GroupeManuel() const { return manuel_; }
+
+ protected:
+  void MasquerPlacementManuel();
+
+ private:
+  void RemplirCriteres();
+
+  TParametresUtilisateur& parametres_;
+  TContextePreferencePlacement contexte_;
+  QGroupBox *manuel_, *automatique_, *groupeCriteres_;
+  QCheckBox *etatPosition_, *souple_, *mono_, *feries_, *arret_, *fractionner_, *resoluteur_;
+  QTableWidget* criteres_;
+  QAbstractButton* defaut_;
+  bool remplissage_ = false;
+};
+
+class TFichePreferencePlacementAuto : public TFichePreferencePlacement {
+  Q_OBJECT
+ public:
+  TFichePreferencePlacementAuto(TParametresUtilisateur& parametres, TContextePreferencePlacement contexte,
+                                QWidget* parent = nullptr);
+};
+
+}  // namespace vt

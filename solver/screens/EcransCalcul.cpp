@@ -1,0 +1,464 @@
+#include "solver/screens/EcransCalcul.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "solver/screens/EcranPreferencePlacement.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinCtrls.h"
+
+namespace vt {
+
+using namespace ecrcalcu;
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+TQLbsSkinButton* Bouton(const QString& texte, QWidget* parent) {
+  auto* b = new TQLbsSkinButton(parent);
+  b->setText(texte);
+  b->setFixedHeight(25);
+  b->setMinimumWidth(std::max(90, b->fontMetrics().horizontalAdvance(texte) + 24));
+  return b;
+}
+
+int32_t Demander(const std::string& texte, uint32_t boutons) {
+  return AfficherBoiteDeDialogue(true, texte, "", true, 0, 0, 0, nullptr, boutons, GB_Confirmation);
+}
+
+void Couleur(QLabel* l, const QColor& c) {
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, c);
+  l->setPalette(p);
+}
+
+}  // namespace
+
+std::string TexteTempsEcoule(uint32_t ticks, const std::string& separateurHeures, const std::string& suffixeMinutes) {
+  if (ticks < 30) return {};
+  const uint32_t heures = ticks / 1800, minutes = ticks % 1800 / 30;
+  std::string t;
+  if (heures > 0) t = std::to_string(heures) + separateurHeures;
+  return t + std::to_string(minutes) + suffixeMinutes;
+}
+
+// --- Calculation window ----------------------------------------------------
+
+TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* parent)
+    : TQLSkinFormArrondie(parent), port_(port), horloge_(std::move(horloge)) {
+  SetCaption(Q(EcrCalcuTitreFenetre));
+  auto* pile = new QVBoxLayout(Client());
+  panelCriteres_ = new QWidget(Client());
+  pile->addWidget(panelCriteres_, 1);
+  // The settings that the placement uses, one tab each; the placement
+  // preferences are the tab this window owns.
+  auto* criteres = new QVBoxLayout(panelCriteres_);
+  criteres->setContentsMargins(0, 0, 0, 0);
+  onglets_ = new QTabBar(panelCriteres_);
+  criteres->addWidget(onglets_);
+  if (TParametresUtilisateur* parametres = port_.ParametresUtilisateur()) {
+    onglets_->addTab(Q(SupConstPlacement));
+    TContextePreferencePlacement contexte;
+    contexte.droitPlacementAutomatique = port_.DroitPlacementAutomatique();
+    contexte.recompter = [this] { Actualiser(); };
+    preference_ = new TFichePreferencePlacementAuto(*parametres, std::move(contexte), panelCriteres_);
+    criteres->addWidget(preference_, 1);
+  } else {
+    panelCriteres_->hide();
+  }
+  auto* resultats = new QGroupBox(Q(EcrCalcuEnCours), Client());
+  auto* grille = new QGridLayout(resultats);
+  grille->addWidget(new QLabel(Q(EcrCalcuExtraits)), 0, 1);
+  grille->addWidget(new QLabel(Q(SupConstTotal3)), 0, 2);
+  const TChaineRessource* lignes[4] = {&SupConstEn_échec3, &SupConstVerrouillés2, &SupConstPlacés2, &EcrCalcuReste};
+  for (int i = 0; i < 4; ++i) {
+    grille->addWidget(new QLabel(Q(*lignes[i])), i + 1, 0);
+    for (int j = 0; j < 2; ++j) {
+      figures_[i][j] = new QLabel(Q(EcrCalcuCalcul));
+      figures_[i][j]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grille->addWidget(figures_[i][j], i + 1, j + 1);
+    }
+  }
+  grille->addWidget(new QLabel(Q(EcrCalcuPlacementCours)), 5, 0);
+  gaugeCalcul_ = new TQLbsSkinGauge(resultats);
+  grille->addWidget(gaugeCalcul_, 5, 1, 1, 2);
+  labelResolution_ = new QLabel(Q(EcrCalcuResolution));
+  grille->addWidget(labelResolution_, 6, 0);
+  jaugeResolution_ = new TQLbsSkinGauge(resultats);
+  grille->addWidget(jaugeResolution_, 6, 1, 1, 2);
+  coursReclasser_ = new QLabel(Q(EcrCalcuCoursReclasser));
+  aReclasser_ = new QLabel("0");
+  grille->addWidget(coursReclasser_, 7, 0);
+  grille->addWidget(aReclasser_, 7, 1);
+  pile->addWidget(resultats);
+  checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
+  pile->addWidget(checkInit_);
+  auto* boutons = new QHBoxLayout;
+  lancer_ = Bouton(Q(SupConstLancer_le_calcul3), Client());
+  abandonner_ = Bouton(Q(SupConstArrêter_le_calcul4), Client());
+  annuler_ = Bouton(Q(SupConstFermer1), Client());
+  abandonner_->setEnabled(false);
+  boutons->addStretch();
+  for (QAbstractButton* b : {lancer_, abandonner_, annuler_}) boutons->addWidget(b);
+  pile->addLayout(boutons);
+  connect(lancer_, &QAbstractButton::clicked, this, [this] { LancerCalcul(); });
+  connect(abandonner_, &QAbstractButton::clicked, this, [this] { Abandonner(); });
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { hide(); });
+  SetClientSize(460, port_.ParametresUtilisateur() ? 760 : 330);
+}
+
+TFicheCalcul::~TFicheCalcul() {
+  if (patience_) patience_->Masquer();
+}
+
+bool TFicheCalcul::Interrompu() {
+  if (phase_ == PC_Amelioration && !interrompu_ && patience_) interrompu_ = patience_->Interrompu();
+  if (phase_ == PC_Solutionneur && !interrompu_) {
+    const uint64_t ecoule = horloge_() - debutSolutionneur_;
+    jaugeResolution_->AffecterBornesEtValeur(0, int32_t(BudgetSolutionneurCoursMs),
+                                             int32_t(std::min(ecoule, BudgetSolutionneurCoursMs)));
+    if (ecoule >= DelaiAffichageResolutionMs) {
+      jaugeResolution_->show();
+      labelResolution_->show();
+    }
+    if (ecoule >= BudgetSolutionneurCoursMs) interrompu_ = true;
+  }
+  return interrompu_;
+}
+
+void TFicheCalcul::AfficherPasse(uint32_t passe, uint32_t maximum) {
+  if (phase_ == PC_Solutionneur && maximum > 0) aReclasser_->setText(QString("%1/%2").arg(passe).arg(maximum));
+}
+
+void TFicheCalcul::FinPhase() {
+  phase_ = PC_EnCours;
+  if (!confirme_) interrompu_ = false;
+}
+
+void TFicheCalcul::Phase(int32_t genre, bool actif) {
+  switch (genre) {
+    case PC_ComptagePlaces:
+      if (actif) {
+        phase_ = PC_ComptagePlaces;
+        Couleur(aReclasser_, QColor(0, 160, 0));
+      } else {
+        aReclasser_->setPalette(palette());
+        FinPhase();
+      }
+      break;
+    case PC_Amelioration:
+      if (actif) {
+        phase_ = PC_Amelioration;
+        patience_ = CreerPatienceSkinnee(SupCalcuOptimisationEnCours.Texte(), QLPOAvecInterruption | QLPOInfinie);
+        patience_->Afficher();
+      } else {
+        if (patience_) patience_->Masquer();
+        patience_ = nullptr;
+        FinPhase();
+      }
+      break;
+    case PC_Solutionneur:
+      if (actif) {
+        phase_ = PC_Solutionneur;
+        Couleur(coursReclasser_, Qt::red);
+        Couleur(aReclasser_, Qt::red);
+        coursReclasser_->setText(Q(EcrCalcuPasseResoluteur));
+        aReclasser_->clear();
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        debutSolutionneur_ = horloge_();
+        jaugeResolution_->AffecterBornesEtValeur(0, int32_t(BudgetSolutionneurCoursMs), 0);
+      } else {
+        jaugeResolution_->AffecterBornesEtValeur(0, int32_t(BudgetSolutionneurCoursMs),
+                                                 int32_t(BudgetSolutionneurCoursMs));
+        FinPhase();
+        Couleur(coursReclasser_, Qt::black);
+        Couleur(aReclasser_, Qt::black);
+        coursReclasser_->setText(Q(EcrCalcuCoursReclasser));
+        aReclasser_->setText("0");
+        QApplication::restoreOverrideCursor();
+        jaugeResolution_->hide();
+        labelResolution_->hide();
+      }
+      break;
+    case PC_ArretSurEchec:
+      if (actif) phase_ = PC_ArretSurEchec;
+      break;
+    default: break;
+  }
+}
+
+void TFicheCalcul::Actualiser() {
+  const TFiguresHeures f = port_.CompterHeures(semaines_);
+  if (phase_ == PC_Repos) lancer_->setEnabled(f.coursExtraitCompte);
+  gaugeCalcul_->AffecterBornesEtValeur(0, int32_t(f.totalExtraits), int32_t(f.totalExtraits - f.extraits[3]));
+  for (int i = 0; i < 4; ++i) {
+    figures_[i][0]->setText(QString::fromStdString(port_.TexteDuree(2 * f.extraits[size_t(i)])));
+    figures_[i][1]->setText(QString::fromStdString(port_.TexteDuree(2 * f.total[size_t(i)])));
+  }
+}
+
+void TFicheCalcul::AfficherNombre(uint32_t n) {
+  if (phase_ == PC_ComptagePlaces && (n % 10 == 0 || interrompu_))
+    aReclasser_->setText(QString::number(n));
+  else if (phase_ == PC_ArretSurEchec)
+    coursEnEchec_ = n;
+}
+
+void TFicheCalcul::EntrerEnCours(bool valeur) {
+  enCours_ = valeur;
+  for (QWidget* w : std::initializer_list<QWidget*>{lancer_, annuler_, panelCriteres_, checkInit_})
+    w->setEnabled(!valeur);
+  abandonner_->setEnabled(valeur);
+}
+
+void TFicheCalcul::LancerCalcul() {
+  port_.DefinirReinitialiserFamille(checkInit_->isChecked());
+  EntrerEnCours(true);
+  phase_ = PC_EnCours;
+  coursEnEchec_ = 0;
+  const TOptionsCalcul options = port_.Options();
+  const uint32_t drapeaux =
+      (options.resoudreEchecs ? PA_ResoudreEchecs : 0) | (options.arretPremierEchec ? PA_ArretPremierEchec : 0);
+  interrompu_ = confirme_ = false;
+  struct Fin {
+    TFicheCalcul* f;
+    ~Fin() {
+      f->checkInit_->setChecked(false);
+      f->phase_ = PC_Repos;
+      f->EntrerEnCours(false);
+    }
+  } fin{this};
+  port_.PlacerAutomatiquement(*this, drapeaux, semaines_);
+  checkInit_->setChecked(false);
+  port_.ActualiserApresCalcul(coursEnEchec_);
+  if (ficheCoursVisible_) port_.AfficherFicheCours(false);
+}
+
+void TFicheCalcul::Abandonner() {
+  if (phase_ >= PC_ComptagePlaces && phase_ <= PC_ArretSurEchec) {
+    // The phase in hand stops at once; only a confirmed stop ends the run.
+    interrompu_ = true;
+    if (phase_ == PC_ComptagePlaces && !confirme_) {
+      if (Demander(SupConstVoulezVousInterrompreLePlacement.Texte(), MDB_Oui | MDB_Non) == MR_Oui) confirme_ = true;
+    } else if (phase_ == PC_Solutionneur && !confirme_) {
+      if (Demander(EcrCalcuConfirmArretResoluteur.Texte(), MDB_Oui | MDB_Non | MDB_Annuler) == MR_Oui)
+        confirme_ = true;
+    }
+  } else if (phase_ == PC_EnCours && !interrompu_) {
+    if (Demander(SupConstVoulezVousInterrompreLePlacement.Texte(), MDB_Oui | MDB_Non) == MR_Oui)
+      interrompu_ = confirme_ = true;
+  }
+}
+
+void TFicheCalcul::showEvent(QShowEvent* e) {
+  ficheCoursVisible_ = port_.FicheCoursVisible();
+  port_.AfficherFicheCours(false);
+  setWindowModality(Qt::ApplicationModal);
+  jaugeResolution_->hide();
+  labelResolution_->hide();
+  semaines_ = port_.SemainesTraitees();
+  phase_ = PC_Repos;
+  Actualiser();
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+void TFicheCalcul::hideEvent(QHideEvent* e) {
+  TQLSkinFormArrondie::hideEvent(e);
+  if (ficheCoursVisible_ || coursEnEchec_ != 0) port_.AfficherFicheCours(true);
+}
+
+void TFicheCalcul::closeEvent(QCloseEvent* e) {
+  if (enCours_) return e->ignore();
+  TQLSkinFormArrondie::closeEvent(e);
+}
+
+// --- Solver window ---------------------------------------------------------
+
+namespace {
+TFicheSolutioneur* solutioneurOuvert = nullptr;
+}
+
+TFicheSolutioneur::TFicheSolutioneur(IPortCalculateur& port, QWidget* parent)
+    : TQLSkinFormArrondie(parent), port_(port) {
+  solutioneurOuvert = this;
+  auto* pile = new QVBoxLayout(Client());
+  auto* visu = new QGridLayout;
+  label1_ = new QLabel;
+  label2_ = new QLabel;
+  temps_ = new QLabel;
+  passe_ = new QLabel(" :");
+  echecs_ = new QLabel;
+  sansSolution_ = new QLabel;
+  solution_ = new QLabel;
+  jauge_ = new TQLbsSkinGauge(Client());
+  visu->addWidget(new QLabel(Q(EcrSolutEchecAResoudre)), 0, 0);
+  visu->addWidget(echecs_, 0, 1);
+  visu->addWidget(new QLabel(Q(EcrSolutSolutionsTrouvees)), 1, 0);
+  visu->addWidget(solution_, 1, 1);
+  visu->addWidget(new QLabel(Q(EcrSolutCoursSansSolution)), 2, 0);
+  visu->addWidget(sansSolution_, 2, 1);
+  visu->addWidget(new QLabel(Q(EcrSolutCoursTraites)), 3, 0);
+  visu->addWidget(passe_, 3, 1);
+  visu->addWidget(jauge_, 4, 0, 1, 2);
+  visu->addWidget(new QLabel(Q(SupConstTempsEcoule)), 5, 0);
+  visu->addWidget(temps_, 5, 1);
+  visu->addWidget(label1_, 6, 0, 1, 2);
+  visu->addWidget(label2_, 7, 0, 1, 2);
+  pile->addLayout(visu);
+  fractionnerFixes_ = new QCheckBox(Q(EcrCalcuEcrSolutFractionnerCoursFixes), Client());
+  checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
+  pile->addWidget(fractionnerFixes_);
+  pile->addWidget(checkInit_);
+  auto* boutons = new QHBoxLayout;
+  lancer_ = Bouton(Q(EcrSolutLancerRechercheSolutions), Client());
+  interrompre_ = Bouton(Q(SupConstInterrompre1), Client());
+  fermer_ = Bouton(Q(SupConstFermer), Client());
+  interrompre_->setEnabled(false);
+  boutons->addStretch();
+  for (QAbstractButton* b : {lancer_, interrompre_, fermer_}) boutons->addWidget(b);
+  pile->addLayout(boutons);
+  connect(lancer_, &QAbstractButton::clicked, this, [this] { Lancer(); });
+  connect(interrompre_, &QAbstractButton::clicked, this, [this] { DemanderInterruption(); });
+  connect(fermer_, &QAbstractButton::clicked, this, [this] { hide(); });
+  connect(fractionnerFixes_, &QCheckBox::toggled, this, [this](bool v) { port_.DefinirFractionnerFixes(v); });
+  minuterie_.setInterval(2000);
+  connect(&minuterie_, &QTimer::timeout, this, [this] { Tic(); });
+  SetClientSize(460, 300);
+}
+
+TFicheSolutioneur::~TFicheSolutioneur() {
+  if (solutioneurOuvert == this) solutioneurOuvert = nullptr;
+}
+
+TFicheSolutioneur* TFicheSolutioneur::Ouverte() { return solutioneurOuvert; }
+
+void TFicheSolutioneur::AfficherPasse(uint32_t passe, uint32_t) {
+  if (passe == 1)
+    passe_->setText("(" + Q(SupConst1ère_passe3) + ") :");
+  else
+    passe_->setText("(" + QString::number(passe) + Q(SupOptimEmePasse) + ") :");
+}
+
+void TFicheSolutioneur::AfficherEchecs(int64_t total, int64_t reste, int64_t jaugeMax, int64_t jaugePosition,
+                                       int64_t sansSolution) {
+  const int64_t pph = std::max<int32_t>(1, port_.PlacesParHeure());
+  jauge_->AffecterBornesEtValeur(0, int32_t(jaugeMax / pph), int32_t(jaugePosition / pph));
+  auto duree = [this](int64_t v) { return QString::fromStdString(port_.TexteDuree(2.0 * double(v))); };
+  echecs_->setText(duree(reste));
+  sansSolution_->setText(duree(sansSolution));
+  solution_->setText(duree(total - reste - sansSolution));
+}
+
+void TFicheSolutioneur::showEvent(QShowEvent* e) {
+  SetCaption("  " + Q(EcrSolutRechercheSolutionEchecs));
+  port_.AfficherFicheCours(false);
+  interrompu_ = false;
+  label1_->clear();
+  label2_->clear();
+  temps_->clear();
+  passe_->setText(" :");
+  semaines_ = port_.SemainesTraitees();
+  const bool fractionner = port_.Options().fractionnerFixes;
+  const int64_t a = port_.VolumeEchecs(semaines_, fractionner);
+  lancer_->setEnabled(a > 0);
+  if (a <= 0) label1_->setText(Q(SupOptimAucunCoursEnEchec));
+  AfficherEchecs(a, a, a, 0, 0);
+  const QSignalBlocker bloque(fractionnerFixes_);
+  fractionnerFixes_->setChecked(fractionner);
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+void TFicheSolutioneur::DemanderInterruption() {
+  if (Demander(SupConstVoulezVousInterrompreLaRecherche.Texte(), MDB_Oui | MDB_Non) == MR_Oui) interrompu_ = true;
+}
+
+void TFicheSolutioneur::Tic() {
+  ++ticks_;
+  if (ticks_ % 30 == 0)
+    temps_->setText(QString::fromStdString(
+        TexteTempsEcoule(ticks_, SupConstSeparateurHeures.Texte(), SupConstSuffixeMinutes.Texte())));
+}
+
+void TFicheSolutioneur::Lancer() {
+  port_.DefinirReinitialiserFamille(checkInit_->isChecked());
+  checkInit_->setChecked(false);
+  interrompre_->setEnabled(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{lancer_, fermer_, fractionnerFixes_, checkInit_})
+    w->setEnabled(false);
+  label1_->clear();
+  label2_->clear();
+  passe_->setText("(" + Q(SupConst1ère_passe3) + ") :");
+  temps_->setText(Q(SupConst0mn1));
+  ticks_ = 0;
+  interrompu_ = false;
+  minuterie_.start();
+  {
+    struct Fin {
+      QTimer& m;
+      ~Fin() { m.stop(); }
+    } fin{minuterie_};
+    port_.ReinitialiserEchecs(semaines_);
+    port_.ResoudreEchecs(*this, semaines_);
+    port_.ActualiserApresCalcul(0);
+  }
+  label1_->setText(Q(EcrSolutRechercheTerminee));
+  const int64_t a = port_.VolumeEchecs(semaines_, port_.Options().fractionnerFixes);
+  if (a == 0)
+    label2_->setText(Q(EcrSolutTousEchecsResolus));
+  else if (a == 1)
+    label2_->setText(Q(EcrSolutEchecNonResolu));
+  else
+    label2_->setText(Q(EcrSolutEchecsNonResolus).replace("%s", QString::fromStdString(port_.TexteDuree(2.0 * a))));
+  interrompre_->setEnabled(false);
+  lancer_->setEnabled(a > 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{fermer_, fractionnerFixes_, checkInit_}) w->setEnabled(true);
+}
+
+// --- Place-and-arrange window ----------------------------------------------
+
+TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* parent) : TQLSkinFormArrondie(parent) {
+  SetCaption(Q(EcrPlaceRechSolutionsEnCours));
+  auto* pile = new QVBoxLayout(Client());
+  passe_ = new QLabel(Q(SupConst1er_niveau_de_recherche4), Client());
+  jauge_ = new TQLbsSkinGauge(Client());
+  jauge_->AffecterBornesEtValeur(0, 100, 0);
+  interrompre_ = Bouton(Q(SupConstInterrompre1), Client());
+  connect(interrompre_, &QAbstractButton::clicked, this, [this] { interrompu_ = true; });
+  pile->addWidget(passe_);
+  pile->addWidget(jauge_);
+  pile->addWidget(interrompre_, 0, Qt::AlignHCenter);
+  SetClientSize(360, 110);
+}
+
+void TFichePlacerEtAmenager::AfficherNiveau(const std::string& texte) {
+  passe_->setText(QString::fromStdString(texte));
+  repaint();
+}
+void TFichePlacerEtAmenager::SetPosition(int32_t v) {
+  jauge_->setValue(v);
+  repaint();
+}
+void TFichePlacerEtAmenager::SetMinimum(int32_t v) {
+  jauge_->setMinimum(v);
+  repaint();
+}
+void TFichePlacerEtAmenager::SetMaximum(int32_t v) {
+  jauge_->setMaximum(v);
+  repaint();
+}
+void TFichePlacerEtAmenager::Avancer(int32_t pas) {
+  jauge_->setValue(jauge_->value() + pas);
+  repaint();
+}
+
+}  // namespace vt

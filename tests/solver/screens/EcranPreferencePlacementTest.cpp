@@ -1,0 +1,60 @@
+#include "solver/screens/EcranPreferencePlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "solver/placement/ProprietesPlacement.h"
+
+namespace vt {
+namespace {
+
+TEST(FichePreferencePlacement, CriteresSaisisEtParDefaut) {
+  TParametresUtilisateur p;
+  TFichePreferencePlacement f(p, {});
+  QTableWidget* g = f.GrilleCriteres();
+  EXPECT_EQ(g->item(1, 1)->text(), "10");  // row 2 shown negated
+  EXPECT_EQ(g->item(7, 1)->text(), "-10");
+  g->item(1, 1)->setText("20");
+  EXPECT_EQ(p.PoidsPlacement()[2], -20);
+  g->item(0, 1)->setText("abc");  // not an integer: the old value stays
+  EXPECT_EQ(p.PoidsPlacement()[1], 30);
+  EXPECT_EQ(g->item(0, 1)->text(), "30");
+  f.ButtonDefaut()->click();
+  EXPECT_EQ(p.PoidsPlacement(), CriteresPlacementParDefaut);
+  EXPECT_EQ(g->item(1, 1)->text(), "10");
+  f.resize(420, 520);
+  f.grab().save("/tmp/i45png/preferences.png");
+}
+
+TEST(FichePreferencePlacement, VerrouillageEtFeries) {
+  TParametresUtilisateur p;  // first byte 0, second 2
+  bool croix = false;
+  int recomptes = 0;
+  TFichePreferencePlacementAuto f(p, {true, [&](bool v) { croix = v; }, [&] { ++recomptes; }});
+  EXPECT_TRUE(f.GroupeManuel()->isHidden());
+  EXPECT_TRUE(f.CheckVerrouillageSouple()->isChecked());
+  EXPECT_TRUE(f.CheckVerrouillageSoupleMono()->isChecked());
+  f.CheckVerrouillageSouple()->click();  // unchecked: both bytes gain 2
+  EXPECT_EQ(p.VerrouillageSouple(), 2);
+  EXPECT_EQ(p.VerrouillageSoupleMono(), 2);
+  EXPECT_FALSE(f.CheckVerrouillageSoupleMono()->isEnabled());
+  EXPECT_FALSE(f.CheckVerrouillageSoupleMono()->isChecked());
+  f.CheckVerrouillageSouple()->click();
+  EXPECT_EQ(p.VerrouillageSouple(), 0);
+  EXPECT_EQ(p.VerrouillageSoupleMono(), 0);
+  f.CheckVerrouillageSoupleMono()->click();
+  EXPECT_EQ(p.VerrouillageSoupleMono(), 2);
+  f.CheckBoxAutoriserCalculateur()->click();
+  EXPECT_TRUE(p.AutoriserCalculateur());
+  EXPECT_FALSE(croix);  // soft crosses exactly when the option is off
+  f.CBFractionnerFixes()->click();
+  EXPECT_TRUE(p.FractionnerFixes());
+  EXPECT_EQ(recomptes, 1);
+
+  TFichePreferencePlacement sansDroit(p, {false, nullptr, nullptr});
+  EXPECT_FALSE(sansDroit.CBArretSur1Echec()->isEnabled());
+}
+
+}  // namespace
+}  // namespace vt
