@@ -1,0 +1,230 @@
+#include "data/calendrier/SupCalendrier.h"
+
+#include "data/commun/PortsTables.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiCalendrier = nullptr;
+
+namespace {
+TNetXi* TableCalendriers() {
+  TNetBase* base = BaseCourante();
+  return base ? base->TableParNom("CALENDRIER") : nullptr;
+}
+// The column of period i: the name and the digit.
+std::string Colonne(const char* nom, int32_t periode) { return nom + std::to_string(periode); }
+}  // namespace
+
+// ---- The table --------------------------------------------------------------------
+
+const TClasseNetXi& TNetCalendrier::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version,
+                             {{{5, 0, 99}, &ClasseLecteur<TNetCalendrierAvant6_0_0>},
+                              {{6, 0, 99}, &ClasseLecteur<TNetCalendrierAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetCalendrier::DeclarerIndex() {
+  XiDeclarerIndex(Xi(), IndexCalendrierLibelle, 1, true);
+  XiDeclarerChampIndex(Xi(), IndexCalendrierLibelle, 1, &CalendrierCourant().Libelle, sizeof(TypeChaineCourte30),
+                       ComparerChainesCourtesSansCasse);
+}
+
+IPtr<IResultat> TNetCalendrier::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeCalendrierStocke));
+  return nullptr;
+}
+
+IPtr<IResultat> TNetCalendrier::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeCalendrierStocke));
+  return nullptr;
+}
+
+void TNetCalendrier::ApresLecture() { CreerCalendrierParDefautSiAbsent(); }
+
+void TNetCalendrier::ApresModificationExterne(uint8_t genre, uint32_t) {
+  // The table event of the inherited operation is not published: the
+  // calendar selector is refreshed directly.
+  const TypePortsTables& ports = PortsTables();
+  if (genre == MA_Suppression && ports.CalendrierUtilisateur) {
+    TPositionXi position(Xi());
+    const uint32_t choisi = ports.CalendrierUtilisateur();
+    if (choisi != 0 && !ArticleExiste(choisi) && ports.DefinirCalendrierUtilisateur)
+      ports.DefinirCalendrierUtilisateur(0);
+  }
+  if (ports.RafraichirSelecteurCalendriers) ports.RafraichirSelecteurCalendriers();
+}
+
+bool TNetCalendrier::EstArticleParDefaut(const void* xi) {
+  return ChaineVide(static_cast<const TypeCalendrierXi*>(xi)->Libelle);
+}
+
+bool TNetCalendrier::NumeroEstArticleParDefaut(uint32_t numero) {
+  TypeCalendrierXi calendrier;
+  LireEnregistrement(Xi(), numero, &calendrier, sizeof calendrier);
+  return EstArticleParDefaut(&calendrier);
+}
+
+bool TNetCalendrier::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_CALENDRIER";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 30);
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+    AjouterColonne<TStructureChampChaine>(s, false, Colonne("LIBPERIODES", i), 12);
+    AjouterColonne<TStructureChampDomaine>(s, false, Colonne("CALENDRIER", i));
+  }
+  DefinirClePrimaire(s, "PK_VLT_CALENDRIER", {ident});
+  AjouterIndexUnique(s, "IX_VLT_CALENDRIER", {libelle});
+  return true;
+}
+
+void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& c = *reinterpret_cast<const TypeCalendrierStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", c.Ident);
+  ValeurTexte(ligne, "LIBELLE", c.Libelle);
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+    ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
+    ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
+  }
+}
+
+IPtr<IResultat> TNetCalendrierAvant6_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& ancien = *static_cast<const TypeCalendrierAvant6_0_0*>(stocke);
+  auto& c = *static_cast<TypeCalendrierXi*>(xi);
+  c.Ident = NouvelIdent();
+  CopierChaine(c.Libelle, ancien.Libelle);
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+    c.Periodes[i] = SemainesDeDomaine(ancien.Periodes[i]);
+    CopierChaine(c.LibellesPeriodes[i], ancien.LibellesPeriodes[i]);
+  }
+  return nullptr;
+}
+
+IPtr<IResultat> TNetCalendrierAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& ancien = *static_cast<const TypeCalendrierAvant7_0_0*>(stocke);
+  auto& c = *static_cast<TypeCalendrierXi*>(xi);
+  c.Ident = NouvelIdent();
+  CopierChaine(c.Libelle, ancien.Libelle);
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+    c.Periodes[i] = SemainesDeDomaine(ancien.Periodes[i]);
+    CopierChaine(c.LibellesPeriodes[i], ancien.LibellesPeriodes[i]);
+  }
+  return nullptr;
+}
+
+// ---- Reading ----------------------------------------------------------------------
+
+bool TCalendrier::Lire(uint32_t numero, TypeCalendrierXi& calendrier) {
+  return LireEnregistrement(XiCalendrier, numero, &calendrier, sizeof calendrier);
+}
+
+bool TCalendrier::LireRang(int32_t index, uint32_t rang, TypeCalendrierXi& calendrier, uint32_t& numero) {
+  return LireEnregistrementRang(XiCalendrier, index, rang, &calendrier, sizeof calendrier, numero);
+}
+
+// ---- Routines ---------------------------------------------------------------------
+
+void EmpilerPositionCalendrier() {
+  if (XiCalendrier) XiEmpiler(XiCalendrier);
+}
+
+void DepilerPositionCalendrier() {
+  if (XiCalendrier) XiDepiler(XiCalendrier);
+}
+
+uint32_t NumeroCalendrierParDefaut() {
+  TypeCalendrierXi cle{}, trouve{};
+  const uint32_t numero = PremierNonInferieur(XiCalendrier, IndexCalendrierLibelle, &cle, &trouve);
+  return numero != 0 && EgalSansCasse(trouve.Libelle, cle.Libelle) ? numero : 0;
+}
+
+void InitialiserCalendrierParDefaut(TypeCalendrierXi& c) {
+  c = TypeCalendrierXi{};
+  c.Periodes[0] = SemainesDePlage(1, 52);
+  c.Periodes[1] = SemainesDePlage(1, 13);
+  c.Periodes[2] = SemainesDePlage(14, 26);
+  c.Periodes[3] = SemainesDePlage(27, 39);
+  c.Periodes[4] = SemainesDePlage(40, 52);
+}
+
+void CreerCalendrierParDefautSiAbsent() {
+  if (!XiCalendrier || NumeroCalendrierParDefaut() != 0) return;
+  TypeCalendrierXi calendrier;
+  InitialiserCalendrierParDefaut(calendrier);
+  // As the creation wrapper does, the table is left on the new calendar.
+  if (uint32_t numero = CreerArticleInterne(TableCalendriers(), &calendrier)) XiLire(XiCalendrier, numero);
+}
+
+bool ChercherCalendrierParLibelle(const std::string& libelle) {
+  if (!XiCalendrier) return false;
+  const uint32_t courant = XiArticleCourant(XiCalendrier);
+  CalendrierCourant().Libelle.Definir(libelle);
+  if (ChercherExact(XiCalendrier, IndexCalendrierLibelle)) return true;
+  XiLire(XiCalendrier, courant);
+  return false;
+}
+
+bool DomainePeriodeCalendrier(const std::string& libellePeriode, const std::string& libelleCalendrier,
+                              uint64_t& semaines) {
+  semaines = 0;
+  if (!XiCalendrier) return false;
+  TPositionXi position(XiCalendrier);
+  if (!ChercherCalendrierParLibelle(libelleCalendrier)) return false;
+  const std::string cherche = Rogner(libellePeriode);
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i)
+    if (ComparerChainesSansCasse(Rogner(CalendrierCourant().LibellesPeriodes[i].Texte()), cherche) == 0) {
+      semaines = CalendrierCourant().Periodes[i];
+      return true;
+    }
+  return false;
+}
+
+bool CalendrierCourantUtilise() {
+  return XiCalendrier && ArticleReferenceAilleurs("CALENDRIER", XiArticleCourant(XiCalendrier), "RESSOURCE");
+}
+
+bool CalendrierUtilise(uint32_t numero) {
+  if (!XiCalendrier) return false;
+  TPositionXi position(XiCalendrier);
+  XiLire(XiCalendrier, numero);
+  return CalendrierCourantUtilise();
+}
+
+bool ParcourirCalendriers(const TypeRoutineParcours& routine, void* pointeur) {
+  return ParcourirTable(XiCalendrier, 0, routine, pointeur);
+}
+
+int32_t NombreCalendriers() {
+  int32_t nombre = 0;
+  ParcourirCalendriers(
+      [&nombre](void*) {
+        ++nombre;
+        return false;
+      },
+      nullptr);
+  return nombre;
+}
+
+int32_t NombrePeriodesCalendrierCourant(bool toutes) {
+  if (toutes) return NombreMaxPeriodes;
+  if (!XiCalendrier) return 0;
+  int32_t nombre = 0;
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i)
+    if (!SemainesVides(CalendrierCourant().Periodes[i])) ++nombre;
+  return nombre;
+}
+
+int32_t NombrePeriodesCalendrier(uint32_t numero, bool toutes) {
+  if (toutes) return NombreMaxPeriodes;
+  if (!XiCalendrier) return 0;
+  TPositionXi position(XiCalendrier);
+  XiLire(XiCalendrier, numero);
+  return NombrePeriodesCalendrierCourant(false);
+}
+
+}  // namespace vt

@@ -1,0 +1,120 @@
+#pragma once
+// The calendars: up to five named periods of teaching weeks each. Classes, TD
+// and options refer to a calendar; the calendar with an empty label is the
+// default one and exists once a base has been read.
+//
+// This unit is the model of every entity table (docs/ARCHITECTURE.md): the
+// stored and Xi records, the table class with its readers of older layouts,
+// the handle variable, the fieldless reading class and the plain routines.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+
+namespace vt {
+
+#pragma pack(push, 1)
+struct TypeCalendrierStocke {
+  uint32_t Ident;
+  TypeChaineCourte30 Libelle;
+  uint64_t Periodes[5];  // period 0 first
+  TypeChaineCourte12 LibellesPeriodes[5];
+};
+struct TypeCalendrierXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeChaineCourte30 Libelle;
+  uint64_t Periodes[5];
+  TypeChaineCourte12 LibellesPeriodes[5];
+};
+// Before 5.0.99: a 10-character label and 7-byte domains.
+struct TypeCalendrierAvant6_0_0 {
+  TypeChaineCourte<10> Libelle;
+  TypeDomaineHebdomadaire Periodes[5];
+  TypeChaineCourte12 LibellesPeriodes[5];
+};
+// Before 6.0.99: the 30-character label, still 7-byte domains.
+struct TypeCalendrierAvant7_0_0 {
+  TypeChaineCourte30 Libelle;
+  TypeDomaineHebdomadaire Periodes[5];
+  TypeChaineCourte12 LibellesPeriodes[5];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeCalendrierStocke) == 140 && offsetof(TypeCalendrierStocke, Periodes) == 35 &&
+              offsetof(TypeCalendrierStocke, LibellesPeriodes) == 75);
+static_assert(sizeof(TypeCalendrierXi) == 144);
+static_assert(sizeof(TypeCalendrierAvant6_0_0) == 111 && offsetof(TypeCalendrierAvant6_0_0, LibellesPeriodes) == 46);
+static_assert(sizeof(TypeCalendrierAvant7_0_0) == 131 && offsetof(TypeCalendrierAvant7_0_0, LibellesPeriodes) == 66);
+
+inline constexpr int32_t NombreMaxPeriodes = 5;
+inline constexpr int32_t IndexCalendrierLibelle = 3;
+
+// The handle of the calendar table: its current-record buffer, nil until a
+// base makes the table.
+extern void* XiCalendrier;
+inline TypeCalendrierXi& CalendrierCourant() { return *static_cast<TypeCalendrierXi*>(XiCalendrier); }
+
+class TNetCalendrier : public TNetXiVT {
+  VT_CLASSE(TNetCalendrier, TNetXiVT)
+ public:
+  TNetCalendrier(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeCalendrierStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeCalendrierXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  void ApresLecture() override;
+  void ApresModificationExterne(uint8_t genre, uint32_t numero) override;
+  bool EstArticleParDefaut(const void* xi) override;
+  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+
+class TNetCalendrierAvant6_0_0 : public TNetCalendrier {
+  VT_CLASSE(TNetCalendrierAvant6_0_0, TNetCalendrier)
+ public:
+  using TNetCalendrier::TNetCalendrier;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeCalendrierAvant6_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TNetCalendrierAvant7_0_0 : public TNetCalendrier {
+  VT_CLASSE(TNetCalendrierAvant7_0_0, TNetCalendrier)
+ public:
+  using TNetCalendrier::TNetCalendrier;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeCalendrierAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TCalendrier : public TClasseNonInstanciable {
+  VT_CLASSE(TCalendrier, TClasseNonInstanciable)
+ public:
+  // Calendar n into the buffer; false and zeros when n is not live.
+  static bool Lire(uint32_t numero, TypeCalendrierXi& calendrier);
+  // The calendar at 1-based position p of index k, and its number.
+  static bool LireRang(int32_t index, uint32_t rang, TypeCalendrierXi& calendrier, uint32_t& numero);
+};
+
+void EmpilerPositionCalendrier();
+void DepilerPositionCalendrier();
+uint32_t NumeroCalendrierParDefaut();
+// The content of a new default calendar (IDENT 0).
+void InitialiserCalendrierParDefaut(TypeCalendrierXi& calendrier);
+void CreerCalendrierParDefautSiAbsent();
+bool ChercherCalendrierParLibelle(const std::string& libelle);
+bool DomainePeriodeCalendrier(const std::string& libellePeriode, const std::string& libelleCalendrier,
+                              uint64_t& semaines);
+bool CalendrierCourantUtilise();
+bool CalendrierUtilise(uint32_t numero);
+bool ParcourirCalendriers(const TypeRoutineParcours& routine, void* pointeur);
+int32_t NombreCalendriers();
+int32_t NombrePeriodesCalendrierCourant(bool toutes);
+int32_t NombrePeriodesCalendrier(uint32_t numero, bool toutes);
+
+}  // namespace vt

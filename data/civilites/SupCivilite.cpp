@@ -1,0 +1,144 @@
+#include "data/civilites/SupCivilite.h"
+
+#include "data/commun/PortsTables.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiCivilite = nullptr;
+
+namespace {
+TNetXi* TableCivilites() {
+  TNetBase* base = BaseCourante();
+  return base ? base->TableParNom("CIVILITE") : nullptr;
+}
+// The names of the default civilities as stored: empty, then the three
+// translated titles cut to five characters.
+std::vector<TypeChaineCourte5> NomsParDefaut() {
+  std::vector<TypeChaineCourte5> noms(1);
+  for (const TChaineRessource* cle : {&SupCiviliteDefautM, &SupCiviliteDefautMlle, &SupCiviliteDefautMme})
+    noms.push_back(TypeChaineCourte5::De(cle->Texte()));
+  return noms;
+}
+}  // namespace
+
+const TClasseNetXi& TNetCivilite::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetCiviliteAvant7_0_0>}}, ReferenceClasse());
+}
+
+void TNetCivilite::DeclarerIndex() {
+  XiDeclarerIndex(Xi(), IndexCiviliteNom, 1, true);
+  XiDeclarerChampIndex(Xi(), IndexCiviliteNom, 1, &CiviliteCourante().Nom, sizeof(TypeChaineCourte5),
+                       ComparerChainesCourtesSansCasse);
+}
+
+IPtr<IResultat> TNetCivilite::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeCiviliteStocke));
+  return nullptr;
+}
+
+IPtr<IResultat> TNetCivilite::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeCiviliteStocke));
+  return nullptr;
+}
+
+void TNetCivilite::ApresLecture() { CreerCivilitesParDefaut(); }
+
+bool TNetCivilite::EstArticleParDefaut(const void* xi) {
+  const TypeChaineCourte5& nom = static_cast<const TypeCiviliteXi*>(xi)->Nom;
+  for (const TypeChaineCourte5& defaut : NomsParDefaut())
+    if (Egal(nom, defaut)) return true;
+  return false;
+}
+
+bool TNetCivilite::NumeroEstArticleParDefaut(uint32_t numero) {
+  TypeCiviliteXi c;
+  if (!LireEnregistrement(Xi(), numero, &c, sizeof c)) return false;
+  return EstArticleParDefaut(&c);
+}
+
+bool TNetCivilite::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_CIVILITE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* nom = AjouterColonne<TStructureChampChaine>(s, false, "NOM", 5);
+  DefinirClePrimaire(s, "PK_VLT_CIVILITE", {ident});
+  AjouterIndexUnique(s, "IX_VLT_CIVILITE", {nom});
+  return true;
+}
+
+void TNetCivilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& c = *reinterpret_cast<const TypeCiviliteStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", c.Ident);
+  ValeurTexte(ligne, "NOM", c.Nom);
+}
+
+IPtr<IResultat> TNetCiviliteAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& c = *static_cast<TypeCiviliteXi*>(xi);
+  c.Ident = NouvelIdent();
+  ChaineDepuisOctets(c.Nom, stocke, 0, sizeof(TypeChaineCourte5));
+  return nullptr;
+}
+
+void InitialiserCivilite(TypeCiviliteXi& civilite) { civilite = TypeCiviliteXi{}; }
+
+void EmpilerPositionCivilite() {
+  if (XiCivilite) XiEmpiler(XiCivilite);
+}
+void DepilerPositionCivilite() {
+  if (XiCivilite) XiDepiler(XiCivilite);
+}
+
+uint32_t NumeroCiviliteVide() {
+  TypeCiviliteXi premiere;
+  uint32_t numero = 0;
+  if (!LireEnregistrementRang(XiCivilite, IndexCiviliteNom, 1, &premiere, sizeof premiere, numero)) return 0;
+  return ComparerChainesSansCasse(premiere.Nom.Texte(), "") == 0 ? numero : 0;
+}
+
+bool CiviliteExiste(const std::string& nom) {
+  TypeCiviliteXi cle{}, trouve{};
+  cle.Nom.Definir(nom);
+  if (!PremierNonInferieur(XiCivilite, IndexCiviliteNom, &cle, &trouve)) return false;
+  return ComparerChainesSansCasse(trouve.Nom.Texte(), nom) == 0;
+}
+
+bool CiviliteCouranteUtilisee() {
+  if (!XiCivilite) return false;
+  const uint32_t numero = XiArticleCourant(XiCivilite);
+  if (TNetXi* table = TableCivilites(); table && table->EstArticleParDefaut(XiCivilite)) return true;
+  return ArticleReferenceAilleurs("CIVILITE", numero, "RESSOURCE") ||
+         ArticleReferenceAilleurs("CIVILITE", numero, "ELEVE");
+}
+
+bool CiviliteUtilisee(uint32_t numero) {
+  if (!XiCivilite) return false;
+  TPositionXi position(XiCivilite);
+  XiLire(XiCivilite, numero);
+  return CiviliteCouranteUtilisee();
+}
+
+void NomCiviliteCourante(std::string& texte) { texte = XiCivilite ? CiviliteCourante().Nom.Texte() : std::string(); }
+
+void NomCivilite(uint32_t numero, std::string& texte) {
+  TypeCiviliteXi c;
+  texte = LireEnregistrement(XiCivilite, numero, &c, sizeof c) ? c.Nom.Texte() : std::string();
+}
+
+void CreerCivilitesParDefaut() {
+  if (!XiCivilite) return;
+  for (const TypeChaineCourte5& nom : NomsParDefaut()) {
+    if (CiviliteExiste(nom.Texte())) continue;
+    // The record the civility service writes: the name cut to five.
+    TypeCiviliteXi c;
+    InitialiserCivilite(c);
+    c.Nom = nom;
+    CreerArticleInterne(TableCivilites(), &c);
+  }
+  XiLire(XiCivilite, 0);
+}
+
+}  // namespace vt

@@ -1,0 +1,75 @@
+#pragma once
+// Civilities: the short titles of address of teachers and students, at most
+// five characters. The civility with an empty name is the neutral one that
+// records converted from older files receive.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+
+namespace vt {
+
+inline const TChaineRessource SupCiviliteDefautM{"SupCivilite/DefautM", "M."};
+inline const TChaineRessource SupCiviliteDefautMlle{"SupCivilite/DefautMlle", "Mlle"};
+inline const TChaineRessource SupCiviliteDefautMme{"SupCivilite/DefautMme", "Mme"};
+
+#pragma pack(push, 1)
+struct TypeCiviliteStocke {
+  uint32_t Ident;
+  TypeChaineCourte5 Nom;
+};
+struct TypeCiviliteXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeChaineCourte5 Nom;
+  uint8_t Remplissage[2];  // the in-memory record is 16 bytes
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeCiviliteStocke) == 10 && sizeof(TypeCiviliteXi) == 16);
+
+inline constexpr int32_t IndexCiviliteNom = 3;
+
+extern void* XiCivilite;
+inline TypeCiviliteXi& CiviliteCourante() { return *static_cast<TypeCiviliteXi*>(XiCivilite); }
+
+class TNetCivilite : public TNetXiVT {
+  VT_CLASSE(TNetCivilite, TNetXiVT)
+ public:
+  TNetCivilite(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeCiviliteStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeCiviliteXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  void ApresLecture() override;
+  bool EstArticleParDefaut(const void* xi) override;
+  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+
+class TNetCiviliteAvant7_0_0 : public TNetCivilite {
+  VT_CLASSE(TNetCiviliteAvant7_0_0, TNetCivilite)
+ public:
+  using TNetCivilite::TNetCivilite;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeChaineCourte5); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+void InitialiserCivilite(TypeCiviliteXi& civilite);
+void EmpilerPositionCivilite();
+void DepilerPositionCivilite();
+uint32_t NumeroCiviliteVide();
+bool CiviliteExiste(const std::string& nom);
+bool CiviliteCouranteUtilisee();
+bool CiviliteUtilisee(uint32_t numero);
+void NomCiviliteCourante(std::string& texte);
+void NomCivilite(uint32_t numero, std::string& texte);
+void CreerCivilitesParDefaut();
+
+}  // namespace vt

@@ -1,0 +1,110 @@
+#include "data/civilites/SupPonderation.h"
+
+#include "data/commun/PortsTables.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiPonderation = nullptr;
+
+namespace {
+TNetXi* TablePonderations() {
+  TNetBase* base = BaseCourante();
+  return base ? base->TableParNom("PONDERATION") : nullptr;
+}
+}  // namespace
+
+const TClasseNetXi& TNetPonderation::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetPonderationAvant7_0_0>}}, ReferenceClasse());
+}
+
+void TNetPonderation::DeclarerIndex() {
+  XiDeclarerIndex(Xi(), IndexPonderationValeur, 1, true);
+  XiDeclarerChampIndex(Xi(), IndexPonderationValeur, 1, &PonderationCourante().Valeur, 4, ComparerCardinal);
+}
+
+void TNetPonderation::ApresLecture() { CreerPonderationsParDefaut(); }
+
+bool TNetPonderation::EstArticleParDefaut(const void* xi) {
+  return static_cast<const TypePonderationXi*>(xi)->Valeur == ValeurPonderationParDefaut;
+}
+
+bool TNetPonderation::NumeroEstArticleParDefaut(uint32_t numero) {
+  TypePonderationXi p;
+  return LireEnregistrement(Xi(), numero, &p, sizeof p) && EstArticleParDefaut(&p);
+}
+
+bool TNetPonderation::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_PONDERATION";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* valeur = AjouterColonne<TStructureChampCardinal>(s, true, "VALEUR");
+  DefinirClePrimaire(s, "PK_VLT_PONDERATION", {ident});
+  AjouterIndexUnique(s, "IX_VLT_PONDERATION", {valeur});
+  return true;
+}
+
+void TNetPonderation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& p = *reinterpret_cast<const TypePonderationStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", p.Ident);
+  ValeurCardinal(ligne, "VALEUR", p.Valeur);
+}
+
+IPtr<IResultat> TNetPonderationAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& p = *static_cast<TypePonderationXi*>(xi);
+  p.Ident = NouvelIdent();
+  p.Valeur = MotDepuisOctets(stocke, 0);
+  return nullptr;
+}
+
+void InitialiserPonderation(TypePonderationXi& p) {
+  p = TypePonderationXi{};
+  p.Valeur = ValeurPonderationParDefaut;
+}
+
+void EmpilerPositionPonderation() {
+  if (XiPonderation) XiEmpiler(XiPonderation);
+}
+void DepilerPositionPonderation() {
+  if (XiPonderation) XiDepiler(XiPonderation);
+}
+
+bool ChercherPonderationParDefaut() {
+  if (!XiPonderation) return false;
+  PonderationCourante().Valeur = ValeurPonderationParDefaut;
+  return ChercherExact(XiPonderation, IndexPonderationValeur);
+}
+
+uint32_t NumeroPonderationParDefaut() {
+  if (!XiPonderation) return 0;
+  TPositionXi position(XiPonderation);
+  return ChercherPonderationParDefaut() ? XiArticleCourant(XiPonderation) : 0;
+}
+
+bool PonderationCouranteUtilisee() {
+  return XiPonderation && ArticleReferenceAilleurs("PONDERATION", XiArticleCourant(XiPonderation), "COURS");
+}
+
+bool PonderationUtilisee(uint32_t numero) {
+  if (!XiPonderation) return false;
+  TPositionXi position(XiPonderation);
+  XiLire(XiPonderation, numero);
+  return PonderationCouranteUtilisee();
+}
+
+void CreerPonderationsParDefaut() {
+  if (!XiPonderation || XiNombre(XiPonderation) != 0) return;
+  for (uint32_t valeur : {0u, 9000u, 12000u, 18000u, 24000u, 27000u, 36000u, 45000u, 48000u, 54000u, 60000u, 63000u,
+                          72000u}) {
+    // The record the weighting service writes for a value.
+    TypePonderationXi p;
+    InitialiserPonderation(p);
+    p.Valeur = valeur;
+    CreerArticleInterne(TablePonderations(), &p);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,66 @@
+#pragma once
+// Weightings: the values that courses refer to as their weighting and their
+// T2 weighting; 36000 is the default weighting.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+
+namespace vt {
+
+#pragma pack(push, 1)
+struct TypePonderationStocke {
+  uint32_t Ident;
+  uint32_t Valeur;
+};
+struct TypePonderationXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Valeur;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypePonderationStocke) == 8 && sizeof(TypePonderationXi) == 12);
+
+inline constexpr int32_t IndexPonderationValeur = 3;
+inline constexpr uint32_t ValeurPonderationParDefaut = 36000;
+
+extern void* XiPonderation;
+inline TypePonderationXi& PonderationCourante() { return *static_cast<TypePonderationXi*>(XiPonderation); }
+
+class TNetPonderation : public TNetXiVT {
+  VT_CLASSE(TNetPonderation, TNetXiVT)
+ public:
+  TNetPonderation(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypePonderationStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypePonderationXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  void ApresLecture() override;
+  bool EstArticleParDefaut(const void* xi) override;
+  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+
+class TNetPonderationAvant7_0_0 : public TNetPonderation {
+  VT_CLASSE(TNetPonderationAvant7_0_0, TNetPonderation)
+ public:
+  using TNetPonderation::TNetPonderation;
+  uint32_t TailleEnregistrement() const override { return 4; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+void InitialiserPonderation(TypePonderationXi& ponderation);
+void EmpilerPositionPonderation();
+void DepilerPositionPonderation();
+bool ChercherPonderationParDefaut();
+uint32_t NumeroPonderationParDefaut();
+bool PonderationCouranteUtilisee();
+bool PonderationUtilisee(uint32_t numero);
+void CreerPonderationsParDefaut();
+
+}  // namespace vt

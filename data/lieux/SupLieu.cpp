@@ -1,0 +1,132 @@
+#include "data/lieux/SupLieu.h"
+
+#include "data/commun/PortsTables.h"
+#include "database/bases/NetBase.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiLieu = nullptr;
+
+namespace {
+void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t longueur, bool unique) {
+  XiDeclarerIndex(xi, index, 1, unique);
+  XiDeclarerChampIndex(xi, index, 1, champ, longueur, ComparerChainesCourtesSansCasse);
+}
+template <class T>
+bool Lire(void* xi, uint32_t numero, T& enregistrement) {
+  return LireEnregistrement(xi, numero, &enregistrement, sizeof enregistrement);
+}
+}  // namespace
+
+const TClasseNetXi& TNetLieu::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLieuAvant7_0_0>}}, ReferenceClasse());
+}
+
+TNetXi* TNetLieu::TablePays() const { return Base() ? Base()->TableParNom("PAYS") : nullptr; }
+
+void TNetLieu::DeclarerIndex() {
+  XiDeclarerIndex(Xi(), IndexLieuPays, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexLieuPays, 1, &LieuCourant().Pays, 4, ComparerCardinal);
+  IndexChaine(Xi(), IndexLieuLibelle, &LieuCourant().Libelle, sizeof(TypeChaineCourte30), true);
+}
+
+IPtr<IResultat> TNetLieu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeLieuStocke*>(stocke);
+  auto& l = *static_cast<TypeLieuXi*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* pays = TablePays();
+  l.Ident = s.Ident;
+  l.Pays = pays ? pays->ConvertirIdentEnNumero(s.IdentPays, false, 0, false, erreur, this) : 0;
+  l.Libelle = s.Libelle;
+  return erreur;
+}
+
+IPtr<IResultat> TNetLieu::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& l = *static_cast<const TypeLieuXi*>(xi);
+  auto& s = *static_cast<TypeLieuStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* pays = TablePays();
+  s.Ident = l.Ident;
+  s.IdentPays = pays ? pays->ConvertirNumeroEnIdent(l.Pays, false, 0, false, erreur, this) : 0;
+  s.Libelle = l.Libelle;
+  return erreur;
+}
+
+bool TNetLieu::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_LIEU";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 30);
+  auto* pays = AjouterColonne<TStructureChampReference>(s, false, "IDENTPAYS");
+  DefinirClePrimaire(s, "PK_VLT_LIEU", {ident});
+  AjouterCleEtrangere(s, "FK_LIEUPAYS", pays, "PAYS");
+  AjouterIndexUnique(s, "IX_VLT_LIEU", {libelle});
+  return true;
+}
+
+void TNetLieu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& l = *reinterpret_cast<const TypeLieuStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", l.Ident);
+  ValeurTexte(ligne, "LIBELLE", l.Libelle);
+  ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
+}
+
+IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& l = *static_cast<TypeLieuXi*>(xi);
+  l.Ident = NouvelIdent();
+  ChaineDepuisOctets(l.Libelle, stocke, 0, 32);
+  const uint32_t position = MotDepuisOctets(stocke, 32);
+  auto* pays = dynamic_cast<TNetXiVT*>(TablePays());
+  l.Pays = pays ? pays->ResoudrePosition(position, false, 0, false, this) : 0;
+  if (position != 0 && l.Pays == 0)
+    return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
+  return nullptr;
+}
+
+// ---- Routines ---------------------------------------------------------------------
+
+void InitialiserLieu(TypeLieuXi& lieu) { lieu = TypeLieuXi{}; }
+void EmpilerPositionLieu() {
+  if (XiLieu) XiEmpiler(XiLieu);
+}
+void DepilerPositionLieu() {
+  if (XiLieu) XiDepiler(XiLieu);
+}
+// Places have no default article; nor has a new place a default country.
+uint32_t NumeroLieuParDefaut() { return 0; }
+uint32_t PaysParDefautDuLieu() { return NumeroPaysParDefaut(); }
+
+void LibelleLieuCourant(TypeChaineCourte30& valeur) { valeur = XiLieu ? LieuCourant().Libelle : TypeChaineCourte30{}; }
+void LibelleLieu(uint32_t numero, TypeChaineCourte30& valeur) {
+  TypeLieuXi l;
+  Lire(XiLieu, numero, l);
+  valeur = l.Libelle;
+}
+
+bool ChercherLieuParLibelle(const TypeChaineCourte30& libelle) {
+  if (!XiLieu) return false;
+  LieuCourant().Libelle = libelle;
+  return ChercherOuRevenir(XiLieu, IndexLieuLibelle);
+}
+
+uint32_t ListerLieuxDuPays(uint32_t pays, TCardinalDynArray& numeros) {
+  numeros.clear();
+  if (!XiLieu) return 0;
+  TypeLieuXi cle{};
+  cle.Pays = pays;
+  TListeCardinal liste;
+  XiListerEgaux(XiLieu, IndexLieuPays, &cle, liste);
+  for (uint32_t n : liste.ToArray()) numeros.push_back(n);
+  return uint32_t(numeros.size());
+}
+
+bool LieuCourantUtilise() {
+  if (!XiLieu) return false;
+  const uint32_t n = XiArticleCourant(XiLieu);
+  return ArticleReferenceAilleurs("LIEU", n, "ELEVE") || ArticleReferenceAilleurs("LIEU", n, "RESSOURCE");
+}
+
+}  // namespace vt

@@ -1,0 +1,70 @@
+#pragma once
+// Places: a named place (town) in a country; students refer to a place of
+// birth and of residence, teachers to a place.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+#include "data/lieux/SupPays.h"
+
+namespace vt {
+
+#pragma pack(push, 1)
+struct TypeLieuStocke {
+  uint32_t Ident;
+  uint32_t IdentPays;  // 0: no country
+  TypeChaineCourte30 Libelle;
+};
+struct TypeLieuXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Pays;  // record number in the country table
+  TypeChaineCourte30 Libelle;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeLieuStocke) == 39);
+
+enum : int32_t { IndexLieuPays = 3, IndexLieuLibelle = 4 };
+
+extern void* XiLieu;
+inline TypeLieuXi& LieuCourant() { return *static_cast<TypeLieuXi*>(XiLieu); }
+
+class TNetLieu : public TNetXiVT {
+  VT_CLASSE(TNetLieu, TNetXiVT)
+ public:
+  TNetLieu(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeLieuStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeLieuXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+ protected:
+  TNetXi* TablePays() const;
+};
+class TNetLieuAvant7_0_0 : public TNetLieu {
+  VT_CLASSE(TNetLieuAvant7_0_0, TNetLieu)
+ public:
+  using TNetLieu::TNetLieu;
+  uint32_t TailleEnregistrement() const override { return 36; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+void InitialiserLieu(TypeLieuXi& lieu);
+void EmpilerPositionLieu();
+void DepilerPositionLieu();
+uint32_t NumeroLieuParDefaut();
+uint32_t PaysParDefautDuLieu();
+void LibelleLieuCourant(TypeChaineCourte30& valeur);
+void LibelleLieu(uint32_t numero, TypeChaineCourte30& valeur);
+bool ChercherLieuParLibelle(const TypeChaineCourte30& libelle);
+uint32_t ListerLieuxDuPays(uint32_t pays, TCardinalDynArray& numeros);
+bool LieuCourantUtilise();
+
+}  // namespace vt

@@ -1,0 +1,88 @@
+#include "data/lieux/SupModaliteAdmission.h"
+
+#include "data/commun/PortsTables.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiModaliteAdmission = nullptr;
+
+namespace {
+void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t longueur, bool unique) {
+  XiDeclarerIndex(xi, index, 1, unique);
+  XiDeclarerChampIndex(xi, index, 1, champ, longueur, ComparerChainesCourtesSansCasse);
+}
+template <class T>
+bool Lire(void* xi, uint32_t numero, T& enregistrement) {
+  return LireEnregistrement(xi, numero, &enregistrement, sizeof enregistrement);
+}
+}  // namespace
+
+const TClasseNetXi& TNetModaliteAdmission::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetModaliteAdmissionAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetModaliteAdmission::DeclarerIndex() {
+  IndexChaine(Xi(), IndexModaliteAdmissionLibelle, &ModaliteAdmissionCourante().Libelle, sizeof(TypeChaineCourte<60>),
+              true);
+}
+
+bool TNetModaliteAdmission::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_MODALITEADMISSION";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 60);
+  DefinirClePrimaire(s, "PK_VLT_MODALITEADMISSION", {ident});
+  AjouterIndexUnique(s, "IX_VLT_MODALITEADMISSION", {libelle});
+  return true;
+}
+
+void TNetModaliteAdmission::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& m = *reinterpret_cast<const TypeModaliteAdmissionStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", m.Ident);
+  ValeurTexte(ligne, "LIBELLE", m.Libelle);
+}
+
+IPtr<IResultat> TNetModaliteAdmissionAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& m = *static_cast<TypeModaliteAdmissionXi*>(xi);
+  m.Ident = NouvelIdent();
+  ChaineDepuisOctets(m.Libelle, stocke, 0, 61);
+  return nullptr;
+}
+
+// ---- Routines ---------------------------------------------------------------------
+
+void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite) { modalite = TypeModaliteAdmissionXi{}; }
+
+void EmpilerPositionModaliteAdmission() {
+  if (XiModaliteAdmission) XiEmpiler(XiModaliteAdmission);
+}
+void DepilerPositionModaliteAdmission() {
+  if (XiModaliteAdmission) XiDepiler(XiModaliteAdmission);
+}
+
+// Admission modes have no default article.
+uint32_t NumeroModaliteAdmissionParDefaut() { return 0; }
+
+void LibelleModaliteAdmissionCourante(std::string& texte) {
+  texte = XiModaliteAdmission ? ModaliteAdmissionCourante().Libelle.Texte() : std::string();
+}
+void LibelleModaliteAdmission(uint32_t numero, std::string& texte) {
+  TypeModaliteAdmissionXi m;
+  texte = Lire(XiModaliteAdmission, numero, m) ? m.Libelle.Texte() : std::string();
+}
+
+bool ChercherModaliteAdmissionParLibelle(const TypeChaineCourte<60>& libelle) {
+  if (!XiModaliteAdmission) return false;
+  ModaliteAdmissionCourante().Libelle = libelle;
+  return ChercherOuRevenir(XiModaliteAdmission, IndexModaliteAdmissionLibelle);
+}
+
+bool ModaliteAdmissionCouranteUtilisee() {
+  return XiModaliteAdmission &&
+         ArticleReferenceAilleurs("MODALITEADMISSION", XiArticleCourant(XiModaliteAdmission), "ELEVE");
+}
+
+}  // namespace vt

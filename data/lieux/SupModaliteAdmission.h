@@ -1,0 +1,61 @@
+#pragma once
+// Admission modes: the named ways a student was admitted.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+
+namespace vt {
+
+#pragma pack(push, 1)
+struct TypeModaliteAdmissionStocke {
+  uint32_t Ident;
+  TypeChaineCourte<60> Libelle;
+};
+struct TypeModaliteAdmissionXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeChaineCourte<60> Libelle;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeModaliteAdmissionStocke) == 65);
+
+inline constexpr int32_t IndexModaliteAdmissionLibelle = 3;
+
+extern void* XiModaliteAdmission;
+inline TypeModaliteAdmissionXi& ModaliteAdmissionCourante() {
+  return *static_cast<TypeModaliteAdmissionXi*>(XiModaliteAdmission);
+}
+
+class TNetModaliteAdmission : public TNetXiVT {
+  VT_CLASSE(TNetModaliteAdmission, TNetXiVT)
+ public:
+  TNetModaliteAdmission(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeModaliteAdmissionStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeModaliteAdmissionXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+class TNetModaliteAdmissionAvant7_0_0 : public TNetModaliteAdmission {
+  VT_CLASSE(TNetModaliteAdmissionAvant7_0_0, TNetModaliteAdmission)
+ public:
+  using TNetModaliteAdmission::TNetModaliteAdmission;
+  uint32_t TailleEnregistrement() const override { return 61; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite);
+void EmpilerPositionModaliteAdmission();
+void DepilerPositionModaliteAdmission();
+uint32_t NumeroModaliteAdmissionParDefaut();
+void LibelleModaliteAdmissionCourante(std::string& texte);
+void LibelleModaliteAdmission(uint32_t numero, std::string& texte);
+bool ChercherModaliteAdmissionParLibelle(const TypeChaineCourte<60>& libelle);
+bool ModaliteAdmissionCouranteUtilisee();
+
+}  // namespace vt

@@ -1,0 +1,93 @@
+#include "data/lieux/SupPays.h"
+
+#include "data/commun/PortsTables.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiPays = nullptr;
+
+namespace {
+void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t longueur, bool unique) {
+  XiDeclarerIndex(xi, index, 1, unique);
+  XiDeclarerChampIndex(xi, index, 1, champ, longueur, ComparerChainesCourtesSansCasse);
+}
+template <class T>
+bool Lire(void* xi, uint32_t numero, T& enregistrement) {
+  return LireEnregistrement(xi, numero, &enregistrement, sizeof enregistrement);
+}
+}  // namespace
+
+const TClasseNetXi& TNetPays::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetPaysAvant7_0_0>}}, ReferenceClasse());
+}
+
+void TNetPays::DeclarerIndex() {
+  IndexChaine(Xi(), IndexPaysCode, &PaysCourant().Code, sizeof(TypeChaineCourte3), false);
+  IndexChaine(Xi(), IndexPaysNom, &PaysCourant().Nom, sizeof(TypeChaineCourte30), true);
+  IndexChaine(Xi(), IndexPaysNationalite, &PaysCourant().Nationalite, sizeof(TypeChaineCourte30), true);
+}
+
+bool TNetPays::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_PAYS";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  AjouterColonne<TStructureChampChaine>(s, true, "CODE", 3);
+  auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
+  auto* nationalite = AjouterColonne<TStructureChampChaine>(s, true, "NATIONALITE", 30);
+  DefinirClePrimaire(s, "PK_VLT_PAYS", {ident});
+  AjouterIndexUnique(s, "IX_VLT_PAYS_NOM", {nom});
+  AjouterIndexUnique(s, "IX_VLT_PAYS_NATIONALITE", {nationalite});
+  return true;
+}
+
+void TNetPays::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& p = *reinterpret_cast<const TypePaysStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", p.Ident);
+  ValeurTexte(ligne, "CODE", p.Code);
+  ValeurTexte(ligne, "NOM", p.Nom);
+  ValeurTexte(ligne, "NATIONALITE", p.Nationalite);
+}
+
+IPtr<IResultat> TNetPaysAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& p = *static_cast<TypePaysXi*>(xi);
+  p.Ident = NouvelIdent();
+  ChaineDepuisOctets(p.Code, stocke, 0, 4);
+  ChaineDepuisOctets(p.Nom, stocke, 4, 31);
+  ChaineDepuisOctets(p.Nationalite, stocke, 35, 31);
+  return nullptr;
+}
+
+// ---- Routines ---------------------------------------------------------------------
+
+void InitialiserPays(TypePaysXi& pays) { pays = TypePaysXi{}; }
+void EmpilerPositionPays() {
+  if (XiPays) XiEmpiler(XiPays);
+}
+void DepilerPositionPays() {
+  if (XiPays) XiDepiler(XiPays);
+}
+// Countries have no default article.
+uint32_t NumeroPaysParDefaut() { return 0; }
+
+void NomPaysCourant(std::string& texte) { texte = XiPays ? PaysCourant().Nom.Texte() : std::string(); }
+void NationalitePaysCourant(std::string& texte) { texte = XiPays ? PaysCourant().Nationalite.Texte() : std::string(); }
+void CodePaysCourant(std::string& texte) { texte = XiPays ? PaysCourant().Code.Texte() : std::string(); }
+
+void NomPays(uint32_t numero, std::string& texte) {
+  TypePaysXi p;
+  texte = Lire(XiPays, numero, p) ? p.Nom.Texte() : std::string();
+}
+void NationalitePays(uint32_t numero, std::string& texte) {
+  TypePaysXi p;
+  texte = Lire(XiPays, numero, p) ? p.Nationalite.Texte() : std::string();
+}
+void CodePays(uint32_t numero, std::string& texte) {
+  TypePaysXi p;
+  texte = Lire(XiPays, numero, p) ? p.Code.Texte() : std::string();
+}
+
+bool PaysCourantUtilise() { return XiPays && ArticleReferenceAilleurs("PAYS", XiArticleCourant(XiPays), "ELEVE"); }
+
+}  // namespace vt

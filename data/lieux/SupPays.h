@@ -1,0 +1,67 @@
+#pragma once
+// Countries: a code, a name and the nationality adjective; students refer to
+// a country of birth. No default article, verifier or change hook.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+
+namespace vt {
+
+#pragma pack(push, 1)
+struct TypePaysStocke {
+  uint32_t Ident;
+  TypeChaineCourte3 Code;
+  TypeChaineCourte30 Nom;
+  TypeChaineCourte30 Nationalite;
+};
+struct TypePaysXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeChaineCourte3 Code;
+  TypeChaineCourte30 Nom;
+  TypeChaineCourte30 Nationalite;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypePaysStocke) == 70);
+
+enum : int32_t { IndexPaysCode = 3, IndexPaysNom = 4, IndexPaysNationalite = 5 };
+
+extern void* XiPays;
+inline TypePaysXi& PaysCourant() { return *static_cast<TypePaysXi*>(XiPays); }
+
+class TNetPays : public TNetXiVT {
+  VT_CLASSE(TNetPays, TNetXiVT)
+ public:
+  TNetPays(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  uint32_t TailleEnregistrement() const override { return sizeof(TypePaysStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypePaysXi); }
+  int32_t NombreIndex() const override { return 5; }
+  void DeclarerIndex() override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+class TNetPaysAvant7_0_0 : public TNetPays {
+  VT_CLASSE(TNetPaysAvant7_0_0, TNetPays)
+ public:
+  using TNetPays::TNetPays;
+  uint32_t TailleEnregistrement() const override { return 66; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+void InitialiserPays(TypePaysXi& pays);
+void EmpilerPositionPays();
+void DepilerPositionPays();
+uint32_t NumeroPaysParDefaut();
+void NomPaysCourant(std::string& texte);
+void NationalitePaysCourant(std::string& texte);
+void CodePaysCourant(std::string& texte);
+void NomPays(uint32_t numero, std::string& texte);
+void NationalitePays(uint32_t numero, std::string& texte);
+void CodePays(uint32_t numero, std::string& texte);
+bool PaysCourantUtilise();
+
+}  // namespace vt

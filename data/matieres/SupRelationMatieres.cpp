@@ -1,0 +1,183 @@
+#include "data/matieres/SupRelationMatieres.h"
+
+#include "data/matieres/SupMatiere.h"
+#include "database/bases/NetBase.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiRelationMatieres = nullptr;
+
+namespace {
+// A subject that must be live: its record number must hold an article.
+IPtr<IResultat> VerifierMatiere(const TVerificationArticle& verificateur, uint32_t matiere, const TChaineRessource& texte) {
+  TNetXi* matieres = verificateur.Base() ? verificateur.Base()->TableParNom("MATIERE") : nullptr;
+  if (matieres && matieres->ArticleExiste(matiere)) return nullptr;
+  return verificateur.CreerErreur(texte.Texte());
+}
+}  // namespace
+
+const TClasseNetXi& TNetRelationMatieres::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version,
+                             {{{4, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant4_0_99>},
+                              {{6, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+TNetXi* TNetRelationMatieres::TableMatieres() const { return Base() ? Base()->TableParNom("MATIERE") : nullptr; }
+
+uint32_t TNetRelationMatieres::PositionEnNumero(uint32_t position) {
+  auto* matieres = dynamic_cast<TNetXiVT*>(TableMatieres());
+  return matieres ? matieres->ResoudrePosition(position, true, 0, false, this) : 0;
+}
+
+void TNetRelationMatieres::DeclarerIndex() {
+  TypeRelationMatieresXi& r = RelationMatieresCourante();
+  XiDeclarerIndex(Xi(), IndexRelationMatiere1, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexRelationMatiere1, 1, &r.Matiere1, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexRelationMatiere1, 2, &r.Matiere2, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IndexRelationMatiere2, 2, true);
+  XiDeclarerChampIndex(Xi(), IndexRelationMatiere2, 1, &r.Matiere2, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexRelationMatiere2, 2, &r.Matiere1, 4, ComparerCardinal);
+}
+
+void TNetRelationMatieres::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurMatiere2DeRelationMatieres>());
+  AjouterVerification(Nouveau<TVerificateurMatiere1DeRelationMatieres>());
+}
+
+IPtr<IResultat> TNetRelationMatieres::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeRelationMatieresStocke*>(stocke);
+  auto& r = *static_cast<TypeRelationMatieresXi*>(xi);
+  IPtr<IResultat> erreur;
+  TNetXi* matieres = TableMatieres();
+  r.Ident = s.Ident;
+  r.Matiere1 = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere1, true, 0, false, erreur, this) : 0;
+  r.Matiere2 = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere2, true, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+IPtr<IResultat> TNetRelationMatieres::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& r = *static_cast<const TypeRelationMatieresXi*>(xi);
+  auto& s = *static_cast<TypeRelationMatieresStocke*>(stocke);
+  IPtr<IResultat> erreur;
+  TNetXi* matieres = TableMatieres();
+  s.Ident = r.Ident;
+  s.IdentMatiere1 = matieres ? matieres->ConvertirNumeroEnIdent(r.Matiere1, true, 0, false, erreur, this) : 0;
+  s.IdentMatiere2 = matieres ? matieres->ConvertirNumeroEnIdent(r.Matiere2, true, 0, false, erreur, this) : 0;
+  return erreur;
+}
+
+bool TNetRelationMatieres::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_RELATIONMATIERES";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* m1 = AjouterColonne<TStructureChampReference>(s, true, "IDENTMATIERE1");
+  auto* m2 = AjouterColonne<TStructureChampReference>(s, true, "IDENTMATIERE2");
+  DefinirClePrimaire(s, "PK_VLT_RELATIONMATIERES", {ident});
+  AjouterCleEtrangere(s, "FK_RELATIONMATIERESMATIERE1", m1, "MATIERE");
+  AjouterCleEtrangere(s, "FK_RELATIONMATIERESMATIERE2", m2, "MATIERE");
+  AjouterIndexUnique(s, "IX_VLT_RELATIONMATIERES", {m1, m2});
+  return true;
+}
+
+void TNetRelationMatieres::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& r = *reinterpret_cast<const TypeRelationMatieresStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", r.Ident);
+  ValeurCardinal(ligne, "IDENTMATIERE1", r.IdentMatiere1);
+  ValeurCardinal(ligne, "IDENTMATIERE2", r.IdentMatiere2);
+}
+
+IPtr<IResultat> TNetRelationMatieresAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& a = *static_cast<const TypeRelationMatieresAncienne*>(stocke);
+  auto& r = *static_cast<TypeRelationMatieresXi*>(xi);
+  r.Ident = NouvelIdent();
+  r.Matiere1 = a.Matiere1;
+  r.Matiere2 = a.Matiere2;
+  return nullptr;
+}
+
+IPtr<IResultat> TNetRelationMatieresAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& a = *static_cast<const TypeRelationMatieresAncienne*>(stocke);
+  auto& r = *static_cast<TypeRelationMatieresXi*>(xi);
+  r.Ident = NouvelIdent();
+  r.Matiere1 = PositionEnNumero(a.Matiere1);
+  r.Matiere2 = PositionEnNumero(a.Matiere2);
+  if (r.Matiere1 != 0 && r.Matiere2 != 0) return nullptr;
+  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), r.Matiere1 ? a.Matiere2 : a.Matiere1}));
+}
+
+IPtr<IResultat> TVerificateurMatiere1DeRelationMatieres::VerifierArticle(TOptionsVerificationArticle*) {
+  return VerifierMatiere(*this, static_cast<const TypeRelationMatieresXi*>(Table->Xi())->Matiere1,
+                         SupRelationMatieres_RS_Matiere1);
+}
+
+IPtr<IResultat> TVerificateurMatiere2DeRelationMatieres::VerifierArticle(TOptionsVerificationArticle*) {
+  return VerifierMatiere(*this, static_cast<const TypeRelationMatieresXi*>(Table->Xi())->Matiere2,
+                         SupRelationMatieres_RS_Matiere2);
+}
+
+void InitialiserRelationMatieres(TypeRelationMatieresXi& relation) { relation = TypeRelationMatieresXi{}; }
+
+void EmpilerPositionRelationMatieres() {
+  if (XiRelationMatieres) XiEmpiler(XiRelationMatieres);
+}
+void DepilerPositionRelationMatieres() {
+  if (XiRelationMatieres) XiDepiler(XiRelationMatieres);
+}
+
+bool MatieresIncompatibles(uint32_t a, uint32_t b) {
+  if (!XiRelationMatieres) return false;
+  TPositionXi position(XiRelationMatieres);
+  RelationMatieresCourante().Matiere1 = a;
+  RelationMatieresCourante().Matiere2 = b;
+  bool trouve = ChercherExact(XiRelationMatieres, IndexRelationMatiere1);
+  if (trouve && a == b) {
+    TypeMatiereXi m;
+    if (TMatiere::Lire(a, m) && m.MaxHeuresJour != 0) trouve = false;
+  }
+  return trouve;
+}
+
+uint32_t ListerIncompatibilitesDeMatiere(uint32_t a, TCardinalDynArray& numeros) {
+  numeros.clear();
+  if (!XiRelationMatieres) return 0;
+  TypeRelationMatieresXi cle{}, r{};
+  cle.Matiere1 = a;
+  TOldXi& objet = ObjetXi(XiRelationMatieres);
+  TIndexXi* index = objet.Index(IndexRelationMatiere1);
+  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
+    const uint32_t numero = XiLireRang(XiRelationMatieres, IndexRelationMatiere1, rang, &r);
+    if (numero == 0 || r.Matiere1 != a) break;
+    numeros.push_back(numero);
+  }
+  return uint32_t(numeros.size());
+}
+
+bool NumeroIncompatibilite(uint32_t a, uint32_t b, uint32_t& numero) {
+  numero = 0;
+  if (!XiRelationMatieres) return false;
+  TypeRelationMatieresXi cle{};
+  cle.Matiere1 = a;
+  cle.Matiere2 = b;
+  numero = XiTrouverEgal(XiRelationMatieres, IndexRelationMatiere1, &cle);
+  return numero != 0;
+}
+
+void MatieresIncompatiblesAvec(uint32_t numero, TCardinalDynArray& numeros) {
+  numeros.clear();
+  TCardinalDynArray relations;
+  ListerIncompatibilitesDeMatiere(numero, relations);
+  TypeMatiereXi m;
+  const bool sansMaximum = !TMatiere::Lire(numero, m) || m.MaxHeuresJour == 0;
+  TypeRelationMatieresXi r;
+  for (uint32_t n : relations) {
+    XiLireDans(XiRelationMatieres, n, &r);
+    if (r.Matiere2 != numero || sansMaximum) numeros.push_back(r.Matiere2);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,107 @@
+#pragma once
+// Subject incompatibilities: two subjects whose courses must not fall on the
+// same day. A subject may be incompatible with itself; that pair counts only
+// while the subject has no daily maximum. The ordered pairs (a, b) and (b, a)
+// are distinct records.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+
+namespace vt {
+
+VT_TEXTE(SupRelationMatieres_RS_Matiere1, "NumeroMatiere1 incorrect")
+VT_TEXTE(SupRelationMatieres_RS_Matiere2, "NumeroMatiere2 incorrect")
+
+#pragma pack(push, 1)
+struct TypeRelationMatieresStocke {
+  uint32_t Ident;
+  uint32_t IdentMatiere1;
+  uint32_t IdentMatiere2;
+};
+struct TypeRelationMatieresXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Matiere1;  // record numbers of the subject table
+  uint32_t Matiere2;
+};
+// Both older layouts: the two subjects, without IDENT.
+struct TypeRelationMatieresAncienne {
+  uint32_t Matiere1;
+  uint32_t Matiere2;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeRelationMatieresStocke) == 12 && sizeof(TypeRelationMatieresXi) == 16);
+
+enum : int32_t { IndexRelationMatiere1 = 3, IndexRelationMatiere2 = 4 };
+
+extern void* XiRelationMatieres;
+inline TypeRelationMatieresXi& RelationMatieresCourante() {
+  return *static_cast<TypeRelationMatieresXi*>(XiRelationMatieres);
+}
+
+class TNetRelationMatieres : public TNetXiVT {
+  VT_CLASSE(TNetRelationMatieres, TNetXiVT)
+ public:
+  TNetRelationMatieres(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationMatieresStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeRelationMatieresXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+ protected:
+  TNetXi* TableMatieres() const;
+  // A subject's file position in an older file, as its record number; 0
+  // (refused, no default) when no subject was read from there.
+  uint32_t PositionEnNumero(uint32_t position);
+};
+
+class TNetRelationMatieresAvant4_0_99 : public TNetRelationMatieres {
+  VT_CLASSE(TNetRelationMatieresAvant4_0_99, TNetRelationMatieres)
+ public:
+  using TNetRelationMatieres::TNetRelationMatieres;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationMatieresAncienne); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TNetRelationMatieresAvant7_0_0 : public TNetRelationMatieres {
+  VT_CLASSE(TNetRelationMatieresAvant7_0_0, TNetRelationMatieres)
+ public:
+  using TNetRelationMatieres::TNetRelationMatieres;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationMatieresAncienne); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+// The first (second) subject must be a live subject; the correction deletes
+// the incompatibility.
+class TVerificateurMatiere1DeRelationMatieres : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurMatiere1DeRelationMatieres, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+class TVerificateurMatiere2DeRelationMatieres : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurMatiere2DeRelationMatieres, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+void InitialiserRelationMatieres(TypeRelationMatieresXi& relation);
+void EmpilerPositionRelationMatieres();
+void DepilerPositionRelationMatieres();
+bool MatieresIncompatibles(uint32_t a, uint32_t b);
+uint32_t ListerIncompatibilitesDeMatiere(uint32_t a, TCardinalDynArray& numeros);
+bool NumeroIncompatibilite(uint32_t a, uint32_t b, uint32_t& numero);
+
+}  // namespace vt

@@ -1,0 +1,86 @@
+#pragma once
+// Week-by-week service quotas of teachers: one record per teacher holding the
+// quota of each week 1 to 52.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+#include "database/model/ValeursHebdomadaires.h"
+
+namespace vt {
+
+#pragma pack(push, 1)
+struct TypeQuotitesProfesseurStocke {
+  uint32_t Ident;
+  uint32_t IdentProfesseur;
+  int32_t Quotites[52];  // week 1 first
+};
+// The weekly values are held inside the record, so that it survives the
+// store's byte moves and a rollback without an array of its own to free.
+struct TypeQuotitesProfesseurXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Professeur;  // record number in the resource table
+  TFixedArrayOfValeurHebdomadaire Quotites;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeQuotitesProfesseurStocke) == 216 && sizeof(TypeQuotitesProfesseurXi) == 220);
+
+inline constexpr int32_t IndexQuotitesProfesseur = 3;
+
+extern void* XiQuotitesProfesseur;
+inline TypeQuotitesProfesseurXi& QuotitesProfesseurCourantes() {
+  return *static_cast<TypeQuotitesProfesseurXi*>(XiQuotitesProfesseur);
+}
+
+class TNetQuotitesProfesseur : public TNetXiVT {
+  VT_CLASSE(TNetQuotitesProfesseur, TNetXiVT)
+ public:
+  TNetQuotitesProfesseur(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeQuotitesProfesseurStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeQuotitesProfesseurXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+ protected:
+  TNetXi* TableRessources() const;
+  // The weeks from stored bytes at that offset.
+  static void LireSemaines(const void* stocke, uint32_t decalage, TFixedArrayOfValeurHebdomadaire& quotites);
+  // An older file's teacher position as a record number; 0 and an error
+  // when no teacher was read from there.
+  uint32_t ProfesseurDePosition(uint32_t position, IPtr<IResultat>& erreur);
+};
+
+class TNetQuotitesProfesseurAvant4_0_99 : public TNetQuotitesProfesseur {
+  VT_CLASSE(TNetQuotitesProfesseurAvant4_0_99, TNetQuotitesProfesseur)
+ public:
+  using TNetQuotitesProfesseur::TNetQuotitesProfesseur;
+  uint32_t TailleEnregistrement() const override { return 420; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TNetQuotitesProfesseurAvant7_0_0 : public TNetQuotitesProfesseur {
+  VT_CLASSE(TNetQuotitesProfesseurAvant7_0_0, TNetQuotitesProfesseur)
+ public:
+  using TNetQuotitesProfesseur::TNetQuotitesProfesseur;
+  uint32_t TailleEnregistrement() const override { return 212; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+// A new quota record of the teacher (0: none), filled from the default
+// status or the teacher's own contribution.
+void InitialiserQuotitesProfesseur(TypeQuotitesProfesseurXi& quotites, uint32_t professeur);
+bool ChercherQuotitesProfesseur(uint32_t professeur);
+// The same for the current resource.
+bool ProfesseurCourantAvecQuotites();
+uint32_t NumeroQuotitesProfesseur(uint32_t professeur);
+
+}  // namespace vt

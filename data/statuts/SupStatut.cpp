@@ -1,0 +1,307 @@
+#include "data/statuts/SupStatut.h"
+
+#include <cmath>
+
+#include "data/commun/PortsTables.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "services/traitements/TraitementsVT_StatutProfesseur.h"
+
+namespace vt {
+
+void* XiStatutProfesseur = nullptr;
+
+namespace {
+struct TypeStatutParDefaut {
+  const char* nom;
+  int32_t quotite, t1, t3;
+};
+const TypeStatutParDefaut StatutsParDefaut[] = {
+    {"PEG", 143500, 84000, 18450},         {"PETT", 143500, 84000, 18450},
+    {"PEPTP électricité", 143500, 88200, 18450}, {"PEPTP autre", 143500, 92400, 18450},
+    {"Formateur EPS", 143500, 92400, 18450},     {"Educateur sportif", 143500, 92400, 18450},
+};
+
+TNetXi* TableStatuts() {
+  TNetBase* base = BaseCourante();
+  return base ? base->TableParNom("STATUTPROFESSEUR") : nullptr;
+}
+
+// A domain empty on weeks 1 to 52 becomes weeks 1 to 41.
+uint64_t DomaineLu(uint64_t semaines) { return SemainesVides(semaines) ? SemainesDePlage(1, 41) : semaines; }
+
+bool Lire(uint32_t numero, TypeStatutProfesseurXi& s) {
+  return LireEnregistrement(XiStatutProfesseur, numero, &s, sizeof s);
+}
+double Rapport(const TypeStatutProfesseurXi& s) {
+  if (s.T1 <= 0) return 0;
+  return double(s.Quotite - s.T1 - s.T3 - s.T2Forfait) / double(s.T1);
+}
+}  // namespace
+
+// ---- The table --------------------------------------------------------------------
+
+const TClasseNetXi& TNetStatutProfesseur::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version,
+                             {{{5, 0, 3}, &ClasseLecteur<TNetStatutProfesseurAvant5_0_2>},
+                              {{6, 0, 99}, &ClasseLecteur<TNetStatutProfesseurAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetStatutProfesseur::DeclarerIndex() {
+  XiDeclarerIndex(Xi(), IndexStatutNom, 1, true);
+  XiDeclarerChampIndex(Xi(), IndexStatutNom, 1, &StatutProfesseurCourant().Nom, sizeof(TypeChaineCourte30),
+                       ComparerChainesCourtesSansCasse);
+  XiDeclarerIndex(Xi(), IndexStatutDefaut, 1, false);
+  XiDeclarerChampIndex(Xi(), IndexStatutDefaut, 1, &StatutProfesseurCourant().Defaut, 1, ComparerByte);
+}
+
+IPtr<IResultat> TNetStatutProfesseur::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeStatutProfesseurStocke*>(stocke);
+  auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
+  x.Ident = s.Ident;
+  x.Nom = s.Nom;
+  x.Quotite = s.Quotite;
+  x.T1 = s.T1;
+  x.T2Forfait = s.T2Forfait;
+  x.T3 = s.T3;
+  x.Defaut = s.Defaut;
+  x.QuotiteHebdomadaire = s.QuotiteHebdomadaire;
+  x.MaxT1ParSemaine = s.MaxT1ParSemaine;
+  x.MaxT1ParCycle = s.MaxT1ParCycle;
+  x.DomaineApplication = DomaineLu(s.DomaineApplication);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetStatutProfesseur::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& x = *static_cast<const TypeStatutProfesseurXi*>(xi);
+  auto& s = *static_cast<TypeStatutProfesseurStocke*>(stocke);
+  s.Ident = x.Ident;
+  s.Nom = x.Nom;
+  s.Quotite = x.Quotite;
+  s.T1 = x.T1;
+  s.T2Forfait = x.T2Forfait;
+  s.T3 = x.T3;
+  s.Defaut = x.Defaut;
+  s.QuotiteHebdomadaire = x.QuotiteHebdomadaire;
+  s.MaxT1ParSemaine = x.MaxT1ParSemaine;
+  s.MaxT1ParCycle = x.MaxT1ParCycle;
+  s.DomaineApplication = x.DomaineApplication;
+  return nullptr;
+}
+
+void TNetStatutProfesseur::ApresLecture() { CreerStatutsProfesseurParDefaut(); }
+
+bool TNetStatutProfesseur::EstArticleParDefaut(const void* xi) {
+  const TypeChaineCourte30& nom = static_cast<const TypeStatutProfesseurXi*>(xi)->Nom;
+  for (const TypeStatutParDefaut& d : StatutsParDefaut)
+    if (Egal(nom, TypeChaineCourte30::De(d.nom))) return true;
+  return false;
+}
+
+bool TNetStatutProfesseur::NumeroEstArticleParDefaut(uint32_t numero) {
+  TypeStatutProfesseurXi s;
+  return LireEnregistrement(Xi(), numero, &s, sizeof s) && EstArticleParDefaut(&s);
+}
+
+bool TNetStatutProfesseur::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_STATUTPROFESSEUR";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
+  for (const char* c : {"QUOTITE", "T1", "T2FORFAIT", "T3"}) AjouterColonne<TStructureChampInteger>(s, false, c);
+  AjouterColonne<TStructureChampBoolean>(s, false, "DEFAUT");
+  for (const char* c : {"QUOTITEHEBDOMADAIRE", "MAXT1PARSEMAINE", "MAXT1PARCYCLE"})
+    AjouterColonne<TStructureChampInteger>(s, false, c);
+  AjouterColonne<TStructureChampDomaine>(s, false, "DOMAINEAPPLICATION");
+  DefinirClePrimaire(s, "PK_VLT_STATUTPROFESSEUR", {ident});
+  AjouterIndexUnique(s, "IX_VLT_STATUTPROFESSEUR", {nom});
+  return true;
+}
+
+void TNetStatutProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  const auto& s = *reinterpret_cast<const TypeStatutProfesseurStocke*>(octets.data());
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurEntier(ligne, "QUOTITE", s.Quotite);
+  ValeurEntier(ligne, "T1", s.T1);
+  ValeurEntier(ligne, "T2FORFAIT", s.T2Forfait);
+  ValeurEntier(ligne, "T3", s.T3);
+  ValeurBooleen(ligne, "DEFAUT", s.Defaut != 0);
+  ValeurEntier(ligne, "QUOTITEHEBDOMADAIRE", s.QuotiteHebdomadaire);
+  ValeurEntier(ligne, "MAXT1PARSEMAINE", s.MaxT1ParSemaine);
+  ValeurEntier(ligne, "MAXT1PARCYCLE", s.MaxT1ParCycle);
+  ValeurDomaine(ligne, "DOMAINEAPPLICATION", s.DomaineApplication);
+}
+
+IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& a = *static_cast<const TypeStatutProfesseurAvant5_0_2*>(stocke);
+  auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
+  x.Ident = NouvelIdent();
+  CopierChaine(x.Nom, a.Nom);
+  x.Quotite = a.Quotite;
+  x.T1 = a.T1;
+  x.T2Forfait = 0;
+  x.T3 = a.T3;
+  x.Defaut = a.Defaut;
+  x.QuotiteHebdomadaire = 3500;
+  x.MaxT1ParSemaine = 0;
+  x.MaxT1ParCycle = 0;
+  x.DomaineApplication = SemainesDePlage(1, 41);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetStatutProfesseurAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& a = *static_cast<const TypeStatutProfesseurAvant7_0_0*>(stocke);
+  auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
+  x.Ident = NouvelIdent();
+  CopierChaine(x.Nom, a.Nom);
+  x.Quotite = a.Quotite;
+  x.T1 = a.T1;
+  x.T2Forfait = a.T2Forfait;
+  x.T3 = a.T3;
+  x.Defaut = a.Defaut;
+  x.QuotiteHebdomadaire = a.QuotiteHebdomadaire;
+  x.MaxT1ParSemaine = a.MaxT1ParSemaine;
+  x.MaxT1ParCycle = a.MaxT1ParCycle;
+  x.DomaineApplication = DomaineLu(SemainesDeDomaine(a.DomaineApplication));
+  return nullptr;
+}
+
+// ---- Routines ---------------------------------------------------------------------
+
+void InitialiserStatutProfesseur(TypeStatutProfesseurXi& s) {
+  s = TypeStatutProfesseurXi{};
+  s.QuotiteHebdomadaire = 3500;
+  s.DomaineApplication = SemainesDePlage(1, 41);
+}
+
+void EmpilerPositionStatutProfesseur() {
+  if (XiStatutProfesseur) XiEmpiler(XiStatutProfesseur);
+}
+void DepilerPositionStatutProfesseur() {
+  if (XiStatutProfesseur) XiDepiler(XiStatutProfesseur);
+}
+
+bool ChercherStatutParDefaut() {
+  if (!XiStatutProfesseur) return false;
+  StatutProfesseurCourant().Defaut = 1;
+  return ChercherExact(XiStatutProfesseur, IndexStatutDefaut);
+}
+
+uint32_t NumeroStatutParDefaut() {
+  if (!XiStatutProfesseur) return 0;
+  TPositionXi position(XiStatutProfesseur);
+  return ChercherStatutParDefaut() ? XiArticleCourant(XiStatutProfesseur) : 0;
+}
+
+bool StatutCourantEstParDefaut() { return XiStatutProfesseur && StatutProfesseurCourant().Defaut != 0; }
+
+uint32_t NumeroStatutDeNom(const std::string& nom) {
+  TypeStatutProfesseurXi cle{}, trouve{};
+  cle.Nom.Definir(nom);
+  const uint32_t numero = PremierNonInferieur(XiStatutProfesseur, IndexStatutNom, &cle, &trouve);
+  return numero != 0 && EgalSansCasse(trouve.Nom, cle.Nom) ? numero : 0;
+}
+
+// The handle is the current base's table: both lookups are one.
+uint32_t NumeroStatutDeNomBaseCourante(const std::string& nom) { return NumeroStatutDeNom(nom); }
+
+bool StatutCourantUtilise() {
+  if (!XiStatutProfesseur) return false;
+  if (StatutCourantEstParDefaut()) return true;
+  if (TNetXi* table = TableStatuts(); table && table->EstArticleParDefaut(XiStatutProfesseur)) return true;
+  return ArticleReferenceAilleurs("STATUTPROFESSEUR", XiArticleCourant(XiStatutProfesseur), "RESSOURCE");
+}
+
+bool StatutUtilise(uint32_t numero) {
+  if (!XiStatutProfesseur) return false;
+  TPositionXi position(XiStatutProfesseur);
+  XiLire(XiStatutProfesseur, numero);
+  return StatutCourantUtilise();
+}
+
+bool ParcourirStatutsProfesseur(const TypeRoutineParcours& routine, void* donnees) {
+  return ParcourirTable(XiStatutProfesseur, 0, routine, donnees);
+}
+
+int32_t ResteStatutCourant() {
+  if (!XiStatutProfesseur) return 0;
+  const TypeStatutProfesseurXi& s = StatutProfesseurCourant();
+  return s.Quotite - s.T1 - s.T3 - s.T2Forfait;
+}
+
+int32_t ResteStatut(uint32_t numero) {
+  TypeStatutProfesseurXi s;
+  Lire(numero, s);
+  return s.Quotite - s.T1 - s.T3 - s.T2Forfait;
+}
+
+double RapportStatutCourant() { return XiStatutProfesseur ? Rapport(StatutProfesseurCourant()) : 0; }
+
+double RapportStatut(uint32_t numero) {
+  TypeStatutProfesseurXi s;
+  return Lire(numero, s) ? Rapport(s) : 0;
+}
+
+// Rounded to the nearest, ties to the even neighbour.
+int32_t HeuresSelonRapportStatutCourant(int32_t heures) {
+  return int32_t(std::nearbyint(RapportStatutCourant() * heures));
+}
+
+int32_t HeuresSelonRapportStatut(uint32_t numero, int32_t heures) {
+  return int32_t(std::nearbyint(RapportStatut(numero) * heures));
+}
+
+uint32_t ChercherStatutDeRapport(double cible) {
+  uint32_t trouve = 0;
+  double meilleur = cible;
+  ParcourirStatutsProfesseur(
+      [&](void*) {
+        const double distance = std::fabs(RapportStatutCourant() * 10000 - cible);
+        if (distance < meilleur) {
+          meilleur = distance;
+          trouve = XiArticleCourant(XiStatutProfesseur);
+        }
+        return distance == 0;
+      },
+      nullptr);
+  return trouve;
+}
+
+bool DefinirStatutParDefaut(uint32_t numero) {
+  if (numero == 0 || !XiStatutProfesseur) return false;
+  TPositionXi position(XiStatutProfesseur);
+  if (ChercherStatutParDefaut()) ModifierDefautStatutProfesseurCourant(false);
+  return ModifierDefautStatutProfesseur(numero, true);
+}
+
+void DefinirStatutParDefautSelonRapport(double cible) { DefinirStatutParDefaut(ChercherStatutDeRapport(cible)); }
+
+void CreerStatutsProfesseurParDefaut() {
+  if (!XiStatutProfesseur) return;
+  TNetXi* table = TableStatuts();
+  for (const TypeStatutParDefaut& d : StatutsParDefaut) {
+    if (NumeroStatutDeNomBaseCourante(d.nom) != 0) continue;
+    // The record the status service writes for a new status.
+    TypeStatutProfesseurXi s;
+    InitialiserStatutProfesseur(s);
+    s.Nom.Definir(d.nom);
+    s.Quotite = d.quotite;
+    s.T1 = d.t1;
+    s.T3 = d.t3;
+    CreerArticleInterne(table, &s);
+  }
+  if (NumeroStatutParDefaut() != 0) return;
+  // The default choice made the same way: the status nearest to half.
+  if (const uint32_t numero = ChercherStatutDeRapport(5000.0)) {
+    TypeStatutProfesseurXi s;
+    Lire(numero, s);
+    s.Defaut = 1;
+    ModifierArticleInterne(table, numero, &s);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,124 @@
+#pragma once
+// Course typologies: what kind of teaching a course is (lecture, tutorial,
+// practical, option ...), with a colour, a default duration and the kind of
+// student group it is taught to. "Aucun", "Cours", "TD", "TP" and "Option"
+// always exist once a base has been read.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+#include "database/services/TypesNoyau.h"
+
+namespace vt {
+
+VT_TEXTE(SupAffTypologieCoursParDefaut, "Cours")
+VT_TEXTE(SupTypologieCoursTD, "TD")
+VT_TEXTE(SupTypologieCoursTP, "TP")
+VT_TEXTE(SupTypologieCoursOption, "Option")
+VT_TEXTE(SupConstAucun1, "Aucun")
+
+#pragma pack(push, 1)
+struct TypeTypologieCoursStocke {
+  uint32_t Ident;
+  uint32_t Couleur;
+  TypeChaineCourte13 Nom;
+  int32_t Duree;  // in places of the grid
+  TypeStructureTypologie Structure;
+};
+struct TypeTypologieCoursXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Couleur;
+  TypeChaineCourte13 Nom;
+  int32_t Duree;
+  TypeStructureTypologie Structure;
+};
+struct TypeTypologieCoursAvant4_0_99 {
+  TypeChaineCourte<15> Nom;
+  uint32_t Couleur;
+};
+struct TypeTypologieCoursAvant7_0_0 {
+  TypeChaineCourte<15> Nom;
+  uint32_t Couleur;
+  int32_t Duree;
+  TypeStructureTypologie Structure;
+  uint8_t NonLus[3];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeTypologieCoursStocke) == 27 && offsetof(TypeTypologieCoursStocke, Duree) == 22);
+static_assert(sizeof(TypeTypologieCoursXi) == 31);
+static_assert(sizeof(TypeTypologieCoursAvant4_0_99) == 20 && sizeof(TypeTypologieCoursAvant7_0_0) == 28);
+
+inline constexpr int32_t IndexTypologieNom = 3;
+// The colour of button faces, a system colour.
+inline constexpr uint32_t CouleurFaceBouton = 0xFF00000F;
+
+extern void* XiTypologieCours;
+inline TypeTypologieCoursXi& TypologieCoursCourante() { return *static_cast<TypeTypologieCoursXi*>(XiTypologieCours); }
+
+class TNetTypologieCours : public TNetXiVT {
+  VT_CLASSE(TNetTypologieCours, TNetXiVT)
+ public:
+  TNetTypologieCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeTypologieCoursStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeTypologieCoursXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  void ApresLecture() override;
+  bool EstArticleParDefaut(const void* xi) override;
+  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+
+class TNetTypologieCoursAvant4_0_99 : public TNetTypologieCours {
+  VT_CLASSE(TNetTypologieCoursAvant4_0_99, TNetTypologieCours)
+ public:
+  using TNetTypologieCours::TNetTypologieCours;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeTypologieCoursAvant4_0_99); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TNetTypologieCoursAvant7_0_0 : public TNetTypologieCours {
+  VT_CLASSE(TNetTypologieCoursAvant7_0_0, TNetTypologieCours)
+ public:
+  using TNetTypologieCours::TNetTypologieCours;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeTypologieCoursAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TTypologieCours : public TClasseNonInstanciable {
+  VT_CLASSE(TTypologieCours, TClasseNonInstanciable)
+ public:
+  static bool Lire(uint32_t numero, TypeTypologieCoursXi& typologie);
+};
+
+void InitialiserTypologieCours(TypeTypologieCoursXi& typologie);
+void EmpilerPositionTypologieCours();
+void DepilerPositionTypologieCours();
+uint32_t NumeroTypologieCoursParNom(const std::string& nom);
+void NomTypologieCours(uint32_t numero, std::string& texte);
+bool ChercherTypologieAucun();
+bool ChercherTypologieCours();
+uint32_t NumeroTypologieAucun();
+int32_t DureeTypologieAucun();
+TypeStructureTypologie StructureTypologieAucun();
+TypeStructureTypologie StructureDeTypologie(uint32_t numero);
+bool EstTypologieAucun(uint32_t numero);
+TypeStructureTypologie StructurePourGenreRessource(TypeGenreRessource genre);
+void StructureTypologieEnTexte(TypeStructureTypologie structure, std::string& texte);
+bool TypologieCouranteUtilisee(bool& parDefaut);
+bool TypologieUtilisee(uint32_t numero, bool& parDefaut);
+bool StructureTypologieRefusee(uint32_t numero, TypeStructureTypologie structure);
+void CreerTypologiesParDefautSiAbsentes();
+std::string TexteTypologieParDefaut();
+std::string TexteTypologieTD();
+std::string TexteTypologieTP();
+std::string TexteTypologieOption();
+std::string TexteTypologieAucun();
+
+}  // namespace vt

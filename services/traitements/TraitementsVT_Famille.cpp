@@ -1,0 +1,69 @@
+#include "services/traitements/TraitementsVT_Famille.h"
+
+#include "base/product/SupNetBase.h"
+#include "services/traitements/TraitementsReference.h"
+
+namespace vt {
+
+namespace {
+constexpr std::string_view Donnee = "FAMILLE";
+
+TArrayOfNumero* CopieNumeros(const TCardinalDynArray& numeros) {
+  TArrayOfNumero* copie = TArrayOfNumero::Create(false, false);
+  for (uint32_t n : numeros) copie->Ajouter(n);
+  return copie;
+}
+}  // namespace
+
+std::array<uint32_t, NombreGenresFamilles> FamillesCourantes = {1, 1, 1, 1, 1, 1, 1};
+
+bool CreerFamille(TypeGenresFamilles genres, const std::string& nom) {
+  const std::string court = TexteCourt(nom, 30);
+  return CreerParService<IServiceFamille>([&](IServiceFamille& s, uint32_t& n) { return s.Creer(genres, court, n); },
+                                          [](uint32_t n) { return RelireArticle(Donnee, n); });
+}
+
+bool AjouterSousFamilleAElement(uint32_t sousFamille, uint32_t element, TypeGenreFamilles genre) {
+  TPossede<TNumeroEtGenreFamille> temporaire(Nouveau<TNumeroEtGenreFamille>(element, genre));
+  return CreerParService<IServiceFamille>(
+      [&](IServiceFamille& s, uint32_t& n) { return s.AjouterSousFamilleAElement(sousFamille, temporaire.get(), n); },
+      [](uint32_t n) { return RelireArticle("RELATIONFAMILLE", n); });
+}
+
+bool AffecterSousFamillesElements(const TCardinalDynArray& elements, TypeGenreFamilles genre,
+                                  const TCardinalDynArray& vertes, const TCardinalDynArray& grises) {
+  TPossede<TTableauNumerosEtGenreFamille> tableau(Nouveau<TTableauNumerosEtGenreFamille>());
+  tableau->Genre = genre;
+  for (uint32_t n : elements) tableau->Numeros->Ajouter(n);
+  TPossede<TArrayOfNumero> copieVertes(CopieNumeros(vertes)), copieGrises(CopieNumeros(grises));
+  return AppelerService<IServiceFamille>([&](IServiceFamille& s) {
+    return s.AffecterSousFamillesElements(tableau.get(), copieVertes.get(), copieGrises.get(), OOT_ContinuerSiErreur);
+  });
+}
+
+bool ModifierNomFamille(uint32_t numero, const std::string& nom) {
+  const std::string court = TexteCourt(nom, 30);
+  return AppelerService<IServiceFamille>([&](IServiceFamille& s) { return s.ModifierNom(numero, court); });
+}
+bool ModifierNomFamilleCourante(const std::string& nom) { return ModifierNomFamille(ArticleCourantDe(Donnee), nom); }
+
+bool SupprimerTableauFamilles(TArrayOfNumero* familles) {
+  if (TableauVide(familles)) return true;
+  return AppelerServiceAvecEchecs<IServiceFamille>(
+      [&](IServiceFamille& s) { return s.SupprimerTableau(familles, OOT_ContinuerSiErreur); }, familles);
+}
+
+bool SupprimerTableauRelationsFamille(TArrayOfNumero* relations) {
+  if (TableauVide(relations)) return true;
+  return AppelerService<IServiceFamille>(
+      [&](IServiceFamille& s) { return s.SupprimerTableauRelationsFamille(relations, OOT_ContinuerSiErreur); });
+}
+
+void InitialiserFamillesCourantes() { FamillesCourantes.fill(1); }
+
+void InstallerFamillesCourantes() {
+  InitialiserFamillesCourantes();
+  AbonnerEtapeBase(TypeEtapeBase::ApresViderClient, [](TSupNetBase&) { InitialiserFamillesCourantes(); });
+}
+
+}  // namespace vt

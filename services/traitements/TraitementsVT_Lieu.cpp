@@ -1,0 +1,33 @@
+#include "services/traitements/TraitementsVT_Lieu.h"
+
+#include "services/traitements/TraitementsReference.h"
+
+namespace vt {
+
+namespace {
+constexpr std::string_view Donnee = "LIEU";
+}
+
+bool CreerLieu(const std::string& libelle, uint32_t paysParDefaut) {
+  const std::string court = TexteCourt(libelle, 30);
+  return CreerParService<IServiceLieu>(
+      [&](IServiceLieu& s, uint32_t& n) { return s.Creer(court, paysParDefaut, n); },
+      [](uint32_t n) { return RelireArticle(Donnee, n); });
+}
+
+bool SupprimerLieu(uint32_t numero) {
+  return AppelerService<IServiceLieu>([&](IServiceLieu& s) { return s.Supprimer(numero); });
+}
+
+bool SupprimerLieuCourant() { return SupprimerLieu(ArticleCourantDe(Donnee)); }
+
+bool ModifierLibelleLieu(uint32_t numero, const std::string& libelle) {
+  const std::string court = TexteCourt(libelle, 30);
+  return AppelerService<IServiceLieu>([&](IServiceLieu& s) { return s.ModifierLibelle(numero, court); });
+}
+
+bool ModifierLibelleLieuCourant(const std::string& libelle) {
+  return ModifierLibelleLieu(ArticleCourantDe(Donnee), libelle);
+}
+
+}  // namespace vt

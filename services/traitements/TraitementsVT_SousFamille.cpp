@@ -1,0 +1,32 @@
+#include "services/traitements/TraitementsVT_SousFamille.h"
+
+#include "services/traitements/TraitementsReference.h"
+
+namespace vt {
+
+namespace {
+constexpr std::string_view Donnee = "SOUSFAMILLE";
+}
+
+bool CreerSousFamille(const std::string& nom, uint32_t famille) {
+  const std::string court = TexteCourt(nom, 30);
+  return CreerParService<IServiceSousFamille>(
+      [&](IServiceSousFamille& s, uint32_t& n) { return s.Creer(court, famille, n); },
+      [](uint32_t n) { return RelireArticle(Donnee, n); });
+}
+
+bool ModifierNomSousFamille(uint32_t numero, const std::string& nom) {
+  const std::string court = TexteCourt(nom, 30);
+  return AppelerService<IServiceSousFamille>([&](IServiceSousFamille& s) { return s.ModifierNom(numero, court); });
+}
+bool ModifierNomSousFamilleCourante(const std::string& nom) {
+  return ModifierNomSousFamille(ArticleCourantDe(Donnee), nom);
+}
+
+bool SupprimerTableauSousFamilles(TArrayOfNumero* sousFamilles) {
+  if (TableauVide(sousFamilles)) return true;
+  return AppelerServiceAvecEchecs<IServiceSousFamille>(
+      [&](IServiceSousFamille& s) { return s.SupprimerTableau(sousFamilles, OOT_ContinuerSiErreur); }, sousFamilles);
+}
+
+}  // namespace vt
