@@ -8,6 +8,7 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
+#include "data/ressources/EnregistrementRessources.h"
 
 namespace vt {
 
@@ -45,6 +46,8 @@ void EnregistrerUnites() {
   EnregistrerResultatsBaseVT();
   EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
+  // The resource table, its composition links, partitions and links between parts.
+  EnregistrerTablesRessources();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,0 +1,206 @@
+#pragma once
+// Partitions of classes ("PARTITION") and links between parts
+// ("LIENSPARTIE"). A class is divided into partitions, each grouping parts of
+// the class: its TD groups (named partitions) or its options (the one
+// partition without a name). A TD group or an option names its partition by
+// the partition's IDENT. A link between parts joins two resources among
+// classes, TD groups and options and says whether it is mandatory.
+
+#include <cstdint>
+#include <string>
+
+#include "data/ressources/RelationRessources.h"
+
+namespace vt {
+
+VT_TEXTE(SupPartition_RS_Classe, "NumeroClasse incorrect")
+// The key holds characters that a name cannot.
+inline const TChaineRessource SupConstLien_impossible_ressources_appartiennent{
+    "SupConstLien_impossible_:_les_ressources_apparti7",
+    "Lien impossible : les ressources appartiennent à un même groupe ou à la même classe."};
+VT_TEXTE(EcrAffLiensLienImpossible, "Lien impossible")
+VT_TEXTE(EcrAffLiensCoursCommun, "Lien impossible : les ressources ont des cours en commun.")
+
+inline constexpr uint32_t CouleurPartitionOptions = 0xFFFF;
+
+#pragma pack(push, 1)
+struct TypePartitionStockee {
+  uint32_t ident;
+  TypeChaineCourte30 nom;
+  uint32_t identClasse;
+  uint32_t couleurParties;
+};
+static_assert(sizeof(TypePartitionStockee) == 43);
+struct TypePartitionXi {
+  uint32_t position;
+  uint32_t ident;
+  TypeChaineCourte30 nom;
+  uint32_t classe;  // record number of the resource table
+  uint32_t couleurParties;
+};
+static_assert(sizeof(TypePartitionXi) == 47);
+
+struct TypeLiensPartieStockee {
+  uint32_t ident;
+  uint32_t identRessource1;
+  uint32_t identRessource2;
+  uint8_t obligatoire;
+};
+static_assert(sizeof(TypeLiensPartieStockee) == 13);
+struct TypeLiensPartieXi {
+  uint32_t position;
+  uint32_t ident;
+  uint8_t obligatoire;
+  uint32_t ressource1;  // record numbers of the resource table
+  uint32_t ressource2;
+};
+static_assert(sizeof(TypeLiensPartieXi) == 17);
+#pragma pack(pop)
+
+enum IndexPartition : int32_t { IP_Ident = 1, IP_Position = 2, IP_ClasseNom = 3 };
+enum IndexLiensPartie : int32_t { ILP_Ident = 1, ILP_Position = 2, ILP_Ressource1 = 3, ILP_Ressource2 = 4 };
+
+extern TypePartitionXi* XiPartition;
+extern TypeLiensPartieXi* XiLiensPartie;
+
+class TNetPartition : public TNetXiVT {
+  VT_CLASSE(TNetPartition, TNetXiVT)
+ public:
+  TNetPartition(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  void Vider() override;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypePartitionStockee); }
+  uint32_t TailleXi() const override { return sizeof(TypePartitionXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+
+// Older layouts: the name as a short string of 15 (before 4.0.8) or 31
+// characters, the IDENT, the class's file position, the colour.
+class TNetPartitionAvant4_0_8 : public TNetPartition {
+  VT_CLASSE(TNetPartitionAvant4_0_8, TNetPartition)
+ public:
+  using TNetPartition::TNetPartition;
+  uint32_t TailleEnregistrement() const override { return 28; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+class TNetPartitionAvant7_0_0 : public TNetPartition {
+  VT_CLASSE(TNetPartitionAvant7_0_0, TNetPartition)
+ public:
+  using TNetPartition::TNetPartition;
+  uint32_t TailleEnregistrement() const override { return 44; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TNetLiensPartie : public TNetXiVT {
+  VT_CLASSE(TNetLiensPartie, TNetXiVT)
+ public:
+  TNetLiensPartie(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  void Vider() override;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeLiensPartieStockee); }
+  uint32_t TailleXi() const override { return sizeof(TypeLiensPartieXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+
+class TNetLiensPartieAvant7_0_0 : public TNetLiensPartie {
+  VT_CLASSE(TNetLiensPartieAvant7_0_0, TNetLiensPartie)
+ public:
+  using TNetLiensPartie::TNetLiensPartie;
+  uint32_t TailleEnregistrement() const override { return 12; }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TVerificateurClasseDePartition : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurClasseDePartition, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+class TVerificateurRessource1DeLiensPartie : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurRessource1DeLiensPartie, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+class TVerificateurRessource2DeLiensPartie : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurRessource2DeLiensPartie, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+void EnregistrerTablesPartitions();
+
+class TPartition : public TClasseNonInstanciable {
+  VT_CLASSE(TPartition, TClasseNonInstanciable)
+ public:
+  static bool Lire(uint32_t partition, TypePartitionXi& r);
+  static bool ChercherParIdent(uint32_t ident, uint32_t& partition, TypePartitionXi& r);
+  static bool LireParIdent(uint32_t ident, TypePartitionXi& r);
+  static void PartiesDeLaPartition(uint32_t identPartition, TCardinalDynArray& parties);
+};
+
+void InitialiserPartition(TypePartitionXi& r);
+void EmpilerPositionPartition();
+void DepilerPositionPartition();
+uint32_t IdentPartition(uint32_t partition);
+uint32_t NumeroPartitionParIdent(uint32_t ident);
+std::string NomPartitionCourante();
+std::string NomPartitionParIdent(uint32_t ident);
+bool ChercherPartition(uint32_t classe, const std::string& nom);
+bool ChercherPartitionSansNom(uint32_t classe);
+uint32_t PartitionParNom(uint32_t classe, const std::string& nom);
+uint32_t PartitionSansNom(uint32_t classe);
+uint32_t PartitionDeLaClasseParNom(uint32_t classe, const std::string& nom);
+uint32_t PartitionsDeLaClasse(uint32_t classe, TCardinalDynArray& partitions);
+uint32_t PartitionsDeLaClasseDuGenre(uint32_t classe, TypeGenreRessource genre, TCardinalDynArray& partitions);
+bool ParcourirPartitionsNommeesDeLaClasse(uint32_t classe, const TAppelParcours& appel);
+bool ParcourirPartiesDeLaPartitionCourante(const TAppelParcours& appel);
+void TDDeLaPartition(uint32_t partition, TCardinalDynArray& parties);
+void OptionsDeLaPartition(uint32_t partition, TCardinalDynArray& parties);
+uint32_t ChercherRessourceDeLaPartition(uint32_t partition, const std::string& nom, const std::string& code,
+                                        TypeGenreRessource genre);
+bool AllerALaPartitionDeLaRessource(uint32_t ressource);
+bool PartitionCouranteUtilisee();
+bool PartitionUtilisee(uint32_t partition);
+bool AttribuerCouleurPartition(uint32_t partition, uint32_t& couleur);
+bool AttribuerCouleursPartitionsDeLaClasse(uint32_t classe);
+// The same on the current partition (a walk callback: answers false) and
+// on the current class.
+bool AttribuerCouleurPartitionCourante(uint32_t& couleur);
+void AttribuerCouleursPartitionsDeLaClasseCourante();
+
+void InitialiserLiensPartie(TypeLiensPartieXi& r);
+void EmpilerPositionLiensPartie();
+void DepilerPositionLiensPartie();
+bool ExisteLienPartie(uint32_t a, uint32_t b, bool restreint);
+bool LienEntreParties(uint32_t a, uint32_t b, uint8_t& obligatoire);
+bool ExisteLienEntreParties(uint32_t a, uint32_t b);
+// 0 allowed; 1 kinds refused; 2 same class or common group; 3 common
+// course; 4 a resource missing or a = b.
+int32_t TesterCreationLienPartie(uint32_t a, uint32_t b);
+bool LienInterneALaClasse(uint32_t lien, uint32_t classe);
+bool LienEntreClassesDifferentes(uint32_t lien);
+uint32_t TousLesLiensPartie(TCardinalDynArray& liens);
+uint32_t ChercherLienPartie(uint32_t a, uint32_t b, bool restreint, TypeLiensPartieXi& r);
+uint32_t LiensPartieDeLaRessource(uint32_t a, bool autresClassesSeules, TCardinalDynArray& liens);
+uint32_t LiensPartieInternesALaClasse(uint32_t classe, TCardinalDynArray& liens);
+uint32_t LiensPartieEntreClasses(TCardinalDynArray& liens);
+uint32_t PartenairesDeLaPartie(uint32_t a, bool memeClasseSeule, bool autresClassesSeules, TCardinalDynArray& partenaires);
+bool ParcourirPartenaires(const TAppelParcours& appel, bool memeClasseSeule, bool autresClassesSeules);
+bool ParcourirPartenairesDe(uint32_t ressource, const TAppelParcours& appel, bool memeClasseSeule,
+                            bool autresClassesSeules);
+
+}  // namespace vt

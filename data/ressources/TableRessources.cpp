@@ -1,0 +1,814 @@
+#include "data/ressources/TableRessources.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "base/product/RegistresProduit.h"
+#include "data/ressources/AccesRessources.h"
+#include "base/temps/Grille.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/commun/PortsTables.h"
+#include "data/statuts/SupStatut.h"
+#include "data/ressources/Curseurs.h"
+#include "database/formats/StructuresSQL.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/NetBase.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+TypeRessourceXi* XiRessource = nullptr;
+
+namespace {
+
+TypePortRessources& Port() {
+  static TypePortRessources port;
+  return port;
+}
+
+template <class F, class... A>
+auto Appeler(const F& f, decltype(f(std::declval<A>()...)) defaut, A... a) {
+  return f ? f(a...) : defaut;
+}
+
+
+template <class T>
+T Lu(const uint8_t* octets, int32_t decalage) {
+  T v{};
+  if (decalage >= 0) std::memcpy(&v, octets + decalage, sizeof v);
+  return v;
+}
+
+// A short string of an older layout, copied with the current width's truncation.
+template <unsigned N>
+void CopierChaine(TypeChaineCourte<N>& cible, const uint8_t* octets, int32_t decalage) {
+  cible = TypeChaineCourte<N>{};
+  if (decalage < 0) return;
+  std::memcpy(&cible, octets + decalage, sizeof cible);
+  if (cible.longueur > N) cible.longueur = uint8_t(N);
+  std::memset(cible.caracteres + cible.longueur, 0, N - cible.longueur);
+}
+
+TNetXi* TableDeNom(TNetBase* base, std::string_view nom) { return base ? base->TableParNom(std::string(nom)) : nullptr; }
+
+}  // namespace
+
+// The defaults that the reference tables give when no layer says otherwise.
+uint32_t CiviliteDefaut() { return Port().CiviliteParDefaut ? Port().CiviliteParDefaut() : NumeroCiviliteVide(); }
+uint32_t StatutLePlusProche() {
+  return Port().StatutLePlusProche ? Port().StatutLePlusProche() : ChercherStatutDeRapport(4887.0);
+}
+uint32_t StatutDefaut() { return Port().StatutParDefaut ? Port().StatutParDefaut() : NumeroStatutParDefaut(); }
+bool QuotitesDuStatut(uint32_t statut, TypeQuotitesStatut& q) {
+  if (Port().QuotitesStatut) return Port().QuotitesStatut(statut, q);
+  TypeStatutProfesseurXi s{};
+  if (!XiStatutProfesseur || statut == 0 || !XiLireDans(XiStatutProfesseur, statut, &s)) return false;
+  q.quotite = s.Quotite;
+  q.t1 = s.T1;
+  q.t1MaxHebdo = s.MaxT1ParSemaine;
+  q.t1MaxCycle = s.MaxT1ParCycle;
+  q.t2Forfait = s.T2Forfait;
+  return true;
+}
+
+void InstallerPortRessources(TypePortRessources port) { Port() = std::move(port); }
+const TypePortRessources& PortRessources() { return Port(); }
+
+TypeDomaineHebdomadaire TypeRessourceXi::Domaine() const {
+  TypeDomaineHebdomadaire d;
+  std::memcpy(d.octets, domaineModifie, 7);
+  return d;
+}
+void TypeRessourceXi::DefinirDomaine(const TypeDomaineHebdomadaire& domaine) {
+  std::memset(domaineModifie, 0, sizeof domaineModifie);
+  std::memcpy(domaineModifie, domaine.octets, 7);
+}
+
+bool LireProfesseurPourStatuts(uint32_t professeur, uint32_t& statut, int32_t& apport) {
+  TypeRessourceXi r{};
+  if (!XiRessource || !XiLireDans(XiRessource, professeur, &r) || r.genre != TypeGenreRessource::Professeur)
+    return false;
+  statut = r.prof.statut;
+  apport = r.prof.quotiteService;
+  return true;
+}
+
+bool RessourceReferenceArticle(std::string_view reference, uint32_t numero) {
+  if (!XiRessource || numero == 0) return false;
+  bool trouve = false;
+  ParcourirIndex<TypeRessourceXi>(XiRessource, IR_Creation, nullptr, [&](const TypeRessourceXi& r, uint32_t) {
+    const bool prof = r.genre == TypeGenreRessource::Professeur, salle = r.genre == TypeGenreRessource::Salle;
+    const bool groupe = !prof && !salle;
+    trouve = (reference == "CIVILITE" && prof && r.prof.civilite == numero) ||
+             (reference == "STATUTPROFESSEUR" && prof && r.prof.statut == numero) ||
+             (reference == "LIEU" && prof && r.lieu == numero) ||
+             (reference == "SITE" && salle && r.salle.site == numero) ||
+             (reference == "CALENDRIER" && groupe && r.groupe.calendrier == numero) ||
+             (reference == "CURSUS" && groupe && r.groupe.cursus == numero);
+    return !trouve;
+  });
+  return trouve;
+}
+
+// ---- Texts ------------------------------------------------------------------------
+
+std::string TexteGenreRessource(uint8_t genre) {
+  static const char* const textes[] = {"Professeur", "Groupe", "Classe", "TD", "Option", "Salle"};
+  return genre < 6 ? textes[genre] : "";
+}
+std::string TexteModeCalculHS(uint8_t mode) {
+  return mode == 0 ? "AvecT3Min" : mode == 1 ? "CalculReel" : "";
+}
+std::string TexteProtectionAcces(uint8_t protection) {
+  return protection == 0 ? "AccesLibre" : protection == 1 ? "AccesProtege" : "";
+}
+
+// ---- The table ---------------------------------------------------------------------
+
+const TClasseNetXi& TNetRessource::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version,
+                             {{{4, 0, 3}, &ClasseLecteur<TNetRessourceAvant4_0_2>},
+                              {{4, 0, 6}, &ClasseLecteur<TNetRessourceAvant4_0_5>},
+                              {{4, 0, 9}, &ClasseLecteur<TNetRessourceAvant4_0_9>},
+                              {{4, 0, 99}, &ClasseLecteur<TNetRessourceAvant4_0_99>},
+                              {{5, 0, 99}, &ClasseLecteur<TNetRessourceAvant5_0_99>},
+                              {{6, 0, 99}, &ClasseLecteur<TNetRessourceAvant7_0_0>},
+                              {{7, 0, 2}, &ClasseLecteur<TNetRessourceAvant7_0_2>}},
+                             ReferenceClasse());
+}
+
+void TNetRessource::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurSiteDeSalle>());
+}
+
+void TNetRessource::DeclarerIndex() {
+  void* xi = Xi();
+  const auto& r = *static_cast<TypeRessourceXi*>(xi);
+  auto champ = [xi](int32_t index, uint32_t n, const void* adresse, uint32_t longueur, TFonctionComparaisonCle f) {
+    XiDeclarerChampIndex(xi, index, n, adresse, longueur, f);
+  };
+  auto cc = ComparerChainesCourtesSansCasse;
+  XiDeclarerIndex(xi, 3, 5, true);
+  champ(3, 1, &r.genre, 1, ComparerByte);
+  champ(3, 2, &r.identPartition, 4, ComparerInteger);
+  champ(3, 3, &r.nom, sizeof r.nom, cc);
+  champ(3, 4, &r.prenom, sizeof r.prenom, cc);
+  champ(3, 5, &r.code, sizeof r.code, cc);
+  XiDeclarerIndex(xi, 4, 4, false);
+  champ(4, 1, &r.genre, 1, ComparerByte);
+  champ(4, 2, &r.identPartition, 4, ComparerInteger);
+  champ(4, 3, &r.code, sizeof r.code, cc);
+  champ(4, 4, &r.nom, sizeof r.nom, cc);
+  XiDeclarerIndex(xi, 5, 3, false);
+  champ(5, 1, &r.genre, 1, ComparerByte);
+  champ(5, 2, &r.prenom, sizeof r.prenom, cc);
+  champ(5, 3, &r.nom, sizeof r.nom, cc);
+  XiDeclarerIndex(xi, 6, 2, false);
+  champ(6, 1, &r.genre, 1, ComparerByte);
+  champ(6, 2, &r.email, sizeof r.email, cc);
+  XiDeclarerIndex(xi, 7, 2, false);
+  champ(7, 1, &r.identPartition, 4, ComparerCardinal);
+  champ(7, 2, &r.nom, sizeof r.nom, cc);
+  XiDeclarerIndex(xi, 8, 1, false);
+  champ(8, 1, &r.nom, sizeof r.nom, cc);
+  XiDeclarerIndex(xi, 9, 2, false);
+  champ(9, 1, &r.genre, 1, ComparerByte);
+  champ(9, 2, &r.nom, sizeof r.nom, cc);
+  XiDeclarerIndex(xi, 10, 4, false);
+  champ(10, 1, &r.genre, 1, ComparerByte);
+  champ(10, 2, &r.nom, sizeof r.nom, cc);
+  champ(10, 3, &r.code, sizeof r.code, cc);
+  champ(10, 4, &r.identPartition, 4, ComparerInteger);
+  XiDeclarerIndex(xi, 11, 2, false);
+  champ(11, 1, &r.genre, 1, ComparerByte);
+  champ(11, 2, &r.ident, 4, ComparerInteger);
+  XiDeclarerIndex(xi, 12, 2, false);
+  champ(12, 1, &r.genre, 1, ComparerByte);
+  champ(12, 2, &r.code, sizeof r.code, cc);
+  XiDeclarerIndex(xi, 13, 1, false);
+  champ(13, 1, &r.identifiant, sizeof r.identifiant, cc);
+  XiDeclarerIndex(xi, 14, 2, false);
+  champ(14, 1, &r.genre, 1, ComparerByte);
+  champ(14, 2, &r.identifiant, sizeof r.identifiant, cc);
+  XiDeclarerIndex(xi, 15, 1, false);
+  champ(15, 1, &r.proprietaire, sizeof r.proprietaire, ComparerReferencesUtilisateurs);
+  XiDeclarerIndex(xi, 16, 2, false);
+  champ(16, 1, &r.genre, 1, ComparerByte);
+  champ(16, 2, &r.salle.emailResponsable, sizeof r.salle.emailResponsable, cc);
+}
+
+uint32_t TNetRessource::ReferenceDepuisIdent(std::string_view table, uint32_t ident, const TypeRegleReference& regle,
+                                             IPtr<IResultat>& erreur) {
+  if (TNetXi* t = TableDeNom(Base(), table))
+    return t->ConvertirIdentEnNumero(ident, regle.zeroManquant, regle.defaut, regle.tolerant, erreur, this);
+  // A table that this base does not hold yet: the IDENT is kept as it is,
+  // and written back unchanged, so that saving loses nothing of it.
+  return ident == 0 && regle.zeroManquant ? regle.defaut : ident;
+}
+
+uint32_t TNetRessource::ReferenceDepuisPosition(std::string_view table, uint32_t position,
+                                                const TypeRegleReference& regle, IPtr<IResultat>& erreur) {
+  if (auto* t = dynamic_cast<TNetXiVT*>(TableDeNom(Base(), table))) {
+    IPtr<IResultat> avant = ErreursConversion;
+    ErreursConversion = nullptr;
+    uint32_t n = t->ResoudrePosition(position, regle.zeroManquant, regle.defaut, regle.tolerant, this);
+    if (ErreursConversion) ChainerSous(ErreursConversion.get(), erreur, Nom());
+    ErreursConversion = avant;
+    return n;
+  }
+  // A position has no meaning without its table: the default.
+  return position == 0 && !regle.zeroManquant ? 0 : regle.defaut;
+}
+
+uint32_t TNetRessource::ReferenceVersIdent(std::string_view table, uint32_t numero, IPtr<IResultat>& erreur) {
+  if (numero == 0) return 0;
+  if (TNetXi* t = TableDeNom(Base(), table)) return t->ConvertirNumeroEnIdent(numero, false, 0, false, erreur, this);
+  // The IDENT kept while the table was missing.
+  return numero;
+}
+
+void AjusterLimitesSelonGrille(TypeRessourceXi& r, const TypeGrilleConversion& g) {
+  // A grid of the file without places per hour cannot be converted from:
+  // the limits are only capped. The products run on 64 bits, so a large
+  // limit never wraps.
+  auto convertir = [&g](uint32_t valeur, uint32_t plafond) -> uint32_t {
+    uint64_t v = valeur;
+    if (g.placesParHeureFichier != 0) v = v * g.placesParHeure / g.placesParHeureFichier;
+    if (plafond != 0) v = std::min<uint64_t>(v, plafond);
+    return uint32_t(std::min<uint64_t>(v, UINT32_MAX));
+  };
+  r.maxHeuresJour = convertir(r.maxHeuresJour, g.placesParJour);
+  r.maxHeuresHebdo = convertir(r.maxHeuresHebdo, g.placesParSemaine);
+  if (r.genre == TypeGenreRessource::Professeur) {
+    r.joursParSemaineMaximum = std::min<int64_t>(r.joursParSemaineMaximum, g.joursOuvres);
+    r.demiJoursParSemaineMaximum = std::min<int64_t>(r.demiJoursParSemaineMaximum, 2 * int64_t(g.joursOuvres));
+  }
+}
+
+void TNetRessource::AjusterSiConversionGrille(TypeRessourceXi& r) {
+  // Only a base being converted into another grid is rescaled; the grid is
+  // the base's checked one.
+  if (!Base() || !Base()->EstDansEtat(EB_ConstructionNouvelle)) return;
+  TypeGrilleConversion grille;
+  grille.placesParHeure = PlacesParHeure();
+  grille.placesParHeureFichier = PlacesParHeureAncienneGrille();
+  grille.placesParJour = PlacesParJour();
+  grille.placesParSemaine = NombrePlaces();
+  grille.joursOuvres = uint32_t(std::max(TTempsVT::JoursOuvres().Nombre(), 0));
+  AjusterLimitesSelonGrille(r, grille);
+}
+
+IPtr<IResultat> TNetRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const auto& s = *static_cast<const TypeRessourceStockee*>(stocke);
+  auto& r = *static_cast<TypeRessourceXi*>(xi);
+  IPtr<IResultat> erreur;
+  r.ident = s.ident;
+  r.identifiant = s.identifiant;
+  r.nom = s.nom;
+  r.code = s.code;
+  r.effectifSaisi = s.effectifSaisi;
+  r.effectifCalcule = s.effectifCalcule;
+  r.genre = s.genre;
+  r.estPublie = s.estPublie;
+  r.maxHeuresJour = s.maxHeuresJour;
+  r.maxHeuresHebdo = s.maxHeuresHebdo;
+  std::memcpy(r.domaineModifie, s.domaineModifie, 8);
+  r.identPartition = s.identPartition;
+  r.horsEnseignement = s.genre == TypeGenreRessource::TD ? s.horsEnseignement : 0;
+  r.proprietaire.AffecterNomProtege(s.proprietaire);
+  r.prenom = s.prenom;
+  if (s.genre == TypeGenreRessource::Professeur) {
+    r.prof.quotiteService = s.quotiteService;
+    r.prof.quotiteT1 = s.quotiteT1;
+    r.prof.quotiteT1MaxHebdo = s.quotiteT1MaxHebdo;
+    r.prof.quotiteT1MaxCycle = s.quotiteT1MaxCycle;
+    r.prof.quotiteT2 = s.quotiteT2;
+    r.prof.quotiteT3 = s.quotiteT3;
+    r.prof.nombreMoisDeTravail = s.nombreMoisDeTravail;
+    r.prof.quotiteMensuelle = s.quotiteMensuelle;
+    r.prof.modeCalculHS = s.modeCalculHS;
+    r.motDePasse = s.motDePasse;
+    r.email = s.email;
+    r.nomJF = s.nomJF;
+    r.adresse1 = s.adresse1;
+    r.adresse2 = s.adresse2;
+    r.codePostal = s.codePostal;
+    r.telephoneFixe = s.telephoneFixe;
+    r.telephonePortableIndicatif = s.telephonePortableIndicatif;
+    r.telephonePortableNumero = s.telephonePortableNumero;
+    r.infoNaissanceDate = s.infoNaissanceDate;
+    r.joursParAnMaximum = s.joursParAnMaximum;
+    r.joursParSemaineMaximum = s.joursParSemaineMaximum;
+    r.demiJoursParSemaineMaximum = s.demiJoursParSemaineMaximum;
+    r.avecReceptionSMS = s.avecReceptionSMS;
+    const uint32_t civ = CiviliteDefaut();
+    r.lieu = ReferenceDepuisIdent("LIEU", s.identLieu, {false, 0, true}, erreur);
+    r.prof.civilite = ReferenceDepuisIdent("CIVILITE", s.identCivilite, {true, civ, true}, erreur);
+    r.prof.statut =
+        ReferenceDepuisIdent("STATUTPROFESSEUR", s.identStatut, {false, StatutLePlusProche(), true},
+                             erreur);
+  } else if (s.genre == TypeGenreRessource::Salle) {
+    r.salle.nombreSalles = s.nombreSalles;
+    r.salle.protection = uint32_t(s.protection);
+    r.salle.DefinirEmailResponsable(s.emailResponsable);
+    r.salle.site = ReferenceDepuisIdent("SITE", s.identSite, {true, 0, false}, erreur);
+  } else {
+    r.groupe.liensSelonEleves = s.liensSelonEleves;
+    // The default calendar of a group is article 1, as for courses.
+    r.groupe.calendrier = ReferenceDepuisIdent("CALENDRIER", s.identCalendrier, {true, 1, true}, erreur);
+    r.groupe.cursus = ReferenceDepuisIdent("CURSUS", s.identCursus, {false, 0, true}, erreur);
+  }
+  AjusterSiConversionGrille(r);
+  return erreur;
+}
+
+IPtr<IResultat> TNetRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& r = *static_cast<const TypeRessourceXi*>(xi);
+  auto& s = *static_cast<TypeRessourceStockee*>(stocke);
+  IPtr<IResultat> erreur;
+  s.ident = r.ident;
+  s.identifiant = r.identifiant;
+  s.nom = r.nom;
+  s.code = r.code;
+  s.effectifSaisi = r.effectifSaisi;
+  s.effectifCalcule = r.effectifCalcule;
+  s.genre = r.genre;
+  s.estPublie = r.estPublie;
+  s.horsEnseignement = r.horsEnseignement;
+  s.maxHeuresJour = r.maxHeuresJour;
+  s.maxHeuresHebdo = r.maxHeuresHebdo;
+  std::memcpy(s.domaineModifie, r.domaineModifie, 8);
+  s.identPartition = r.identPartition;
+  s.protection = TypeProtectionAcces::AccesLibre;
+  s.proprietaire = r.proprietaire.NomProtege();
+  if (r.genre == TypeGenreRessource::Professeur) {
+    s.quotiteService = r.prof.quotiteService;
+    s.quotiteT1 = r.prof.quotiteT1;
+    s.quotiteT1MaxHebdo = r.prof.quotiteT1MaxHebdo;
+    s.quotiteT1MaxCycle = r.prof.quotiteT1MaxCycle;
+    s.quotiteT2 = r.prof.quotiteT2;
+    s.quotiteT3 = r.prof.quotiteT3;
+    s.nombreMoisDeTravail = r.prof.nombreMoisDeTravail;
+    s.quotiteMensuelle = r.prof.quotiteMensuelle;
+    s.modeCalculHS = r.prof.modeCalculHS;
+    s.motDePasse = r.motDePasse;
+    s.prenom = r.prenom;
+    s.email = r.email;
+    s.nomJF = r.nomJF;
+    s.adresse1 = r.adresse1;
+    s.adresse2 = r.adresse2;
+    s.codePostal = r.codePostal;
+    s.telephoneFixe = r.telephoneFixe;
+    s.telephonePortableIndicatif = r.telephonePortableIndicatif;
+    s.telephonePortableNumero = r.telephonePortableNumero;
+    s.infoNaissanceDate = r.infoNaissanceDate;
+    s.joursParAnMaximum = r.joursParAnMaximum;
+    s.joursParSemaineMaximum = r.joursParSemaineMaximum;
+    s.demiJoursParSemaineMaximum = r.demiJoursParSemaineMaximum;
+    s.avecReceptionSMS = r.avecReceptionSMS;
+    s.identCivilite = ReferenceVersIdent("CIVILITE", r.prof.civilite, erreur);
+    s.identStatut = ReferenceVersIdent("STATUTPROFESSEUR", r.prof.statut, erreur);
+    s.identLieu = ReferenceVersIdent("LIEU", r.lieu, erreur);
+  } else if (r.genre == TypeGenreRessource::Salle) {
+    s.nombreSalles = r.salle.nombreSalles;
+    s.protection = TypeProtectionAcces(uint8_t(r.salle.protection));
+    s.emailResponsable = r.salle.EmailResponsable();
+    s.identSite = ReferenceVersIdent("SITE", r.salle.site, erreur);
+  } else {
+    s.identCalendrier = ReferenceVersIdent("CALENDRIER", r.groupe.calendrier, erreur);
+    s.identCursus = ReferenceVersIdent("CURSUS", r.groupe.cursus, erreur);
+    s.liensSelonEleves = r.groupe.liensSelonEleves;
+  }
+  return erreur;
+}
+
+void TNetRessource::ApresLecture() { CreerRessourcesParDefaut(this); }
+
+void TNetRessource::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
+  if (genre == MA_Suppression && Port().SupprimerVisibilite) Port().SupprimerVisibilite(numero);
+  TNetXiVT::AvantModification(genre, numero, xi);
+}
+
+void TNetRessource::ApresModification(uint8_t genre, uint32_t numero) {
+  TNetXiVT::ApresModification(genre, numero);
+  if (genre != MA_Suppression && Port().ValeursARafraichir) Port().ValeursARafraichir(numero);
+  if (genre == MA_Creation && Port().CreerVisibilite && !(Base() && Base()->EstDansEtat(EB_LectureFichiers)))
+    Port().CreerVisibilite(numero);
+}
+
+bool TNetRessource::EstArticleParDefaut(const void* xi) {
+  const auto& r = *static_cast<const TypeRessourceXi*>(xi);
+  if (!TRessource::EstRessourceParDefaut(r)) return false;
+  if (Port().VerificationEnCours && Port().VerificationEnCours()) {
+    // Among several resources of one kind with empty code and name, only
+    // the first in name order is the default one during a verification.
+    TypeRessourceXi premier{};
+    XiEmpiler(Xi());
+    LirePremiereRessourceDuGenre(r.genre, premier);
+    XiDepiler(Xi());
+    if (premier.genre == r.genre && premier.code.longueur == 0 && premier.nom.longueur == 0 &&
+        premier.ident != r.ident)
+      return false;
+  }
+  return true;
+}
+
+bool TNetRessource::NumeroEstArticleParDefaut(uint32_t numero) {
+  TypeRessourceXi r{};
+  XiLireDans(Xi(), numero, &r);
+  return EstArticleParDefaut(&r);
+}
+
+bool TNetRessource::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_RESSOURCE";
+  auto chaine = [&t](const char* nom, int32_t l) { return AjouterColonne<TStructureChampChaine>(t, false, nom, l); };
+  auto cardinal = [&t](const char* nom) { return AjouterColonne<TStructureChampCardinal>(t, false, nom); };
+  auto entier = [&t](const char* nom) { return AjouterColonne<TStructureChampInteger>(t, false, nom); };
+  auto booleen = [&t](const char* nom) { return AjouterColonne<TStructureChampBoolean>(t, false, nom); };
+  auto reference = [&t](const char* nom, bool nonNul = false) {
+    return AjouterColonne<TStructureChampReference>(t, nonNul, nom);
+  };
+  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  chaine("IDENTIFIANT", 80);
+  TStructureChamp* nom = chaine("NOM", 30);
+  TStructureChamp* code = chaine("CODE", 16);
+  TStructureChamp* partition = reference("IDENTPARTITION");
+  entier("TAUXOCCUPATION");
+  cardinal("EFFECTIFSAISI");
+  cardinal("EFFECTIFCALCULE");
+  cardinal("FAMILLE");
+  booleen("ESTPUBLIE");
+  booleen("HORSENSEIGNEMENT");
+  cardinal("MAXHEURESJOUR");
+  cardinal("MAXHEURESHEBDO");
+  AjouterColonne<TStructureChampDomaine>(t, false, "DOMAINEMODIFIE");
+  TStructureChamp* genre = chaine("GENRE", 50);
+  for (const char* n : {"QUOTITESERVICE", "QUOTITET1", "QUOTITET1MAXHEBDO", "QUOTITET1MAXCYCLE", "QUOTITET2",
+                        "QUOTITET3", "NOMBREMOISDETRAVAIL", "QUOTITEMENSUELLE"})
+    entier(n);
+  chaine("MODECALCULHS", 50);
+  auto* civilite = reference("IDENTCIVILITE", true);
+  auto* statut = reference("IDENTSTATUT", true);
+  TStructureChamp* prenom = chaine("PRENOM", 30);
+  chaine("EMAIL", 50);
+  chaine("NOMJF", 30);
+  chaine("ADRESSE1", 60);
+  chaine("ADRESSE2", 60);
+  chaine("CODEPOSTAL", 5);
+  auto* lieu = reference("IDENTLIEU");
+  chaine("TELEPHONEFIXE", 20);
+  chaine("TELEPHONEPORTABLEINDICATIF", 20);
+  chaine("TELEPHONEPORTABLENUMERO", 20);
+  AjouterColonne<TStructureChampDate>(t, false, "INFONAISSANCEDATE");
+  auto* calendrier = reference("IDENTCALENDRIER");
+  auto* cursus = reference("IDENTCURSUS");
+  booleen("LIENSSELONELEVES");
+  cardinal("NOMBRESALLES");
+  chaine("PROTECTION", 50);
+  auto* site = reference("IDENTSITE");
+  chaine("EMAILRESPONSABLE", 50);
+  entier("JOURSPARANMAXIMUM");
+  entier("JOURSPARSEMAINEMAXIMUM");
+  entier("DEMIJOURSPARSEMAINEMAXIMUM");
+  booleen("AVECRECEPTIONSMS");
+  DefinirClePrimaire(t, "PK_VLT_RESSOURCE", {ident});
+  AjouterCleEtrangere(t, "FK_RESSOURCECIVILITE", civilite, "CIVILITE");
+  AjouterCleEtrangere(t, "FK_RESSOURCESTATUT", statut, "STATUTPROFESSEUR");
+  AjouterCleEtrangere(t, "FK_RESSOURCELIEU", lieu, "LIEU");
+  AjouterCleEtrangere(t, "FK_RESSOURCECALENDRIER", calendrier, "CALENDRIER");
+  AjouterCleEtrangere(t, "FK_RESSOURCECURSUS", cursus, "CURSUS");
+  AjouterCleEtrangere(t, "FK_RESSOURCESITE", site, "SITE");
+  AjouterIndexUnique(t, "IX_VLT_RESSOURCE", {genre, partition, nom, prenom, code});
+  return true;
+}
+
+void TNetRessource::RemplirLigneDepuisStocke(TDictionnaireStructureChamp& l, const TypeRessourceStockee& s) {
+  auto champ = [&l](const char* nom) -> TStructureChamp& {
+    TStructureChamp* c = l.ChampParNom(nom);
+    static TStructureChampCardinal perdu("");
+    return c ? *c : perdu;
+  };
+  champ("IDENT").DefinirCardinal(s.ident);
+  champ("IDENTIFIANT").DefinirChaine(s.identifiant.Texte());
+  champ("NOM").DefinirChaine(s.nom.Texte());
+  champ("CODE").DefinirChaine(s.code.Texte());
+  champ("IDENTPARTITION").DefinirCardinal(s.identPartition);
+  champ("TAUXOCCUPATION").DefinirEntier(s.tauxOccupation);
+  champ("EFFECTIFSAISI").DefinirCardinal(s.effectifSaisi);
+  champ("EFFECTIFCALCULE").DefinirCardinal(s.effectifCalcule);
+  champ("FAMILLE").DefinirCardinal(s.famille);
+  champ("ESTPUBLIE").DefinirBooleen(s.estPublie != 0);
+  champ("HORSENSEIGNEMENT").DefinirBooleen(s.horsEnseignement != 0);
+  champ("MAXHEURESJOUR").DefinirCardinal(s.maxHeuresJour);
+  champ("MAXHEURESHEBDO").DefinirCardinal(s.maxHeuresHebdo);
+  uint64_t domaine = 0;
+  std::memcpy(&domaine, s.domaineModifie, 8);
+  champ("DOMAINEMODIFIE").DefinirDomaine(domaine);
+  champ("GENRE").DefinirChaine(TexteGenreRessource(uint8_t(s.genre)));
+  champ("QUOTITESERVICE").DefinirEntier(s.quotiteService);
+  champ("QUOTITET1").DefinirEntier(s.quotiteT1);
+  champ("QUOTITET1MAXHEBDO").DefinirEntier(s.quotiteT1MaxHebdo);
+  champ("QUOTITET1MAXCYCLE").DefinirEntier(s.quotiteT1MaxCycle);
+  champ("QUOTITET2").DefinirEntier(s.quotiteT2);
+  champ("QUOTITET3").DefinirEntier(s.quotiteT3);
+  champ("NOMBREMOISDETRAVAIL").DefinirEntier(s.nombreMoisDeTravail);
+  champ("QUOTITEMENSUELLE").DefinirEntier(s.quotiteMensuelle);
+  champ("MODECALCULHS").DefinirChaine(TexteModeCalculHS(uint8_t(s.modeCalculHS)));
+  champ("IDENTCIVILITE").DefinirCardinal(s.identCivilite);
+  champ("IDENTSTATUT").DefinirCardinal(s.identStatut);
+  champ("PRENOM").DefinirChaine(s.prenom.Texte());
+  champ("EMAIL").DefinirChaine(s.email.Texte());
+  champ("NOMJF").DefinirChaine(s.nomJF.Texte());
+  champ("ADRESSE1").DefinirChaine(s.adresse1.Texte());
+  champ("ADRESSE2").DefinirChaine(s.adresse2.Texte());
+  champ("CODEPOSTAL").DefinirChaine(s.codePostal.Texte());
+  champ("IDENTLIEU").DefinirCardinal(s.identLieu);
+  champ("TELEPHONEFIXE").DefinirChaine(s.telephoneFixe.Texte());
+  champ("TELEPHONEPORTABLEINDICATIF").DefinirChaine(s.telephonePortableIndicatif.Texte());
+  champ("TELEPHONEPORTABLENUMERO").DefinirChaine(s.telephonePortableNumero.Texte());
+  champ("INFONAISSANCEDATE").DefinirReel(s.infoNaissanceDate);
+  champ("IDENTCALENDRIER").DefinirCardinal(s.identCalendrier);
+  champ("IDENTCURSUS").DefinirCardinal(s.identCursus);
+  champ("LIENSSELONELEVES").DefinirBooleen(s.liensSelonEleves != 0);
+  champ("NOMBRESALLES").DefinirCardinal(s.nombreSalles);
+  champ("PROTECTION").DefinirChaine(TexteProtectionAcces(uint8_t(s.protection)));
+  champ("IDENTSITE").DefinirCardinal(s.identSite);
+  champ("EMAILRESPONSABLE").DefinirChaine(s.emailResponsable.Texte());
+  champ("JOURSPARANMAXIMUM").DefinirEntier(s.joursParAnMaximum);
+  champ("JOURSPARSEMAINEMAXIMUM").DefinirEntier(s.joursParSemaineMaximum);
+  champ("DEMIJOURSPARSEMAINEMAXIMUM").DefinirEntier(s.demiJoursParSemaineMaximum);
+  champ("AVECRECEPTIONSMS").DefinirBooleen(s.avecReceptionSMS != 0);
+}
+
+void TNetRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> stocke;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
+  TypeRessourceStockee s;
+  std::memcpy(&s, stocke.data(), sizeof s);
+  RemplirLigneDepuisStocke(ligne, s);
+}
+
+// ---- Older layouts --------------------------------------------------------------------
+
+IPtr<IResultat> TNetRessourceAncienne::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  const TypeLecteur& l = Lecteur();
+  const TypeDisposition& d = *l.disposition;
+  const auto* o = static_cast<const uint8_t*>(stocke);
+  auto& r = *static_cast<TypeRessourceXi*>(xi);
+  IPtr<IResultat> erreur;
+
+  r.ident = Lu<uint32_t>(o, d.ident);
+  CopierChaine(r.identifiant, o, d.identifiant);
+  CopierChaine(r.nom, o, d.nom);
+  CopierChaine(r.code, o, d.code);
+  r.identPartition = Lu<uint32_t>(o, d.partition);
+  const bool parEleves = d.effectifSaisiEleves >= 0 && Appeler(Port().GestionParEleves, false);
+  r.effectifSaisi = Lu<uint32_t>(o, parEleves ? d.effectifSaisiEleves : d.effectifSaisi);
+  r.effectifCalcule = Lu<uint32_t>(o, d.effectifCalcule);
+  r.genre = Lu<TypeGenreRessource>(o, d.genre);
+  r.estPublie = l.estPublieVrai ? 1 : Lu<uint8_t>(o, d.estPublie);
+  r.horsEnseignement = r.genre == TypeGenreRessource::TD ? Lu<uint8_t>(o, d.horsEnseignement) : 0;
+  r.maxHeuresJour = Lu<uint32_t>(o, d.maxHeuresJour);
+  r.maxHeuresHebdo = Lu<uint32_t>(o, d.maxHeuresHebdo);
+  std::memset(r.domaineModifie, 0, 8);
+  std::memcpy(r.domaineModifie, o + d.domaine, d.domaine7 ? 7 : 8);
+  if (d.references7) {
+    TypeLoginCrypte proprietaire{};
+    std::memcpy(&proprietaire, o + d.proprietaire, sizeof proprietaire);
+    r.proprietaire.AffecterNomProtege(proprietaire);
+  } else {
+    // The user's code in clear, at most 4 characters.
+    TypeChaineCourte<4> code;
+    CopierChaine(code, o, d.proprietaire);
+    r.proprietaire.DepuisChaine(code.Texte());
+  }
+  CopierChaine(r.prenom, o, d.prenom);
+  r.telephonePortableIndicatif = TypeChaineCourte20::De("+33");
+
+  auto reference = [&](const char* table, int32_t decalage, TypeRegleReference regle) -> uint32_t {
+    const uint32_t valeur = Lu<uint32_t>(o, decalage);
+    return d.references7 ? ReferenceDepuisIdent(table, valeur, regle, erreur)
+                         : ReferenceDepuisPosition(table, valeur, regle, erreur);
+  };
+  if (r.genre == TypeGenreRessource::Professeur) {
+    r.prof.quotiteService = Lu<int32_t>(o, d.mot1);
+    r.prof.quotiteT1 = Lu<int32_t>(o, d.mot2);
+    r.prof.quotiteT1MaxHebdo = Lu<int32_t>(o, d.mot3);
+    r.prof.quotiteT1MaxCycle = Lu<int32_t>(o, d.quotiteT1MaxCycle);
+    r.prof.quotiteT2 = Lu<int32_t>(o, d.quotiteT1MaxCycle + 4);
+    r.prof.quotiteT3 = Lu<int32_t>(o, d.quotiteT1MaxCycle + 8);
+    r.prof.nombreMoisDeTravail = Lu<int32_t>(o, d.quotiteT1MaxCycle + 12);
+    r.prof.quotiteMensuelle = Lu<int32_t>(o, d.quotiteT1MaxCycle + 16);
+    r.prof.modeCalculHS = Lu<TypeModeCalculHS>(o, d.modeCalculHS);
+    CopierChaine(r.motDePasse, o, d.motDePasse);
+    CopierChaine(r.email, o, d.email);
+    CopierChaine(r.nomJF, o, d.nomJF);
+    CopierChaine(r.adresse1, o, d.adresse1);
+    CopierChaine(r.adresse2, o, d.adresse2);
+    CopierChaine(r.codePostal, o, d.codePostal);
+    CopierChaine(r.telephoneFixe, o, d.telephoneFixe);
+    CopierChaine(r.telephonePortableNumero, o, d.telephonePortableNumero);
+    r.infoNaissanceDate = Lu<double>(o, d.naissance);
+    r.joursParAnMaximum = Lu<int32_t>(o, d.joursAn);
+    r.joursParSemaineMaximum = Lu<int32_t>(o, d.joursSemaine);
+    r.demiJoursParSemaineMaximum = Lu<int32_t>(o, d.demiJours);
+    const uint32_t civ = CiviliteDefaut();
+    if (l.civiliteNomVide && r.nom.longueur == 0)
+      r.prof.civilite = civ;
+    else
+      r.prof.civilite = reference("CIVILITE", d.civilite, {true, civ, true});
+    r.prof.statut = reference("STATUTPROFESSEUR", d.statut, {false, StatutLePlusProche(), true});
+    if (d.lieu >= 0) r.lieu = reference("LIEU", d.lieu, {false, 0, !l.lieuErreur});
+  } else if (r.genre == TypeGenreRessource::Salle) {
+    r.salle.nombreSalles = Lu<uint32_t>(o, d.nombreSalles);
+    r.salle.protection = Lu<uint8_t>(o, d.protection);
+    TypeChaineCourte50 email;
+    CopierChaine(email, o, d.emailResponsable);
+    r.salle.DefinirEmailResponsable(email);
+    if (l.siteParDefaut)
+      r.salle.site = Appeler(Port().SiteParDefaut, 0u);
+    else if (l.siteDuMot3 || d.references7)
+      r.salle.site = ReferenceDepuisIdent("SITE", Lu<uint32_t>(o, d.site), {true, 0, false}, erreur);
+  } else {
+    r.groupe.calendrier = reference("CALENDRIER", d.calendrier, {l.calendrierZeroDefaut, 1, true});
+    r.groupe.cursus = reference("CURSUS", d.cursus, {false, 0, true});
+    r.groupe.liensSelonEleves = l.liensSelonElevesVrai ? 1 : Lu<uint8_t>(o, d.liensSelonEleves);
+  }
+  if (l.ajusterGrille) AjusterSiConversionGrille(r);
+  return erreur;
+}
+
+namespace {
+
+using D = TNetRessourceAncienne::TypeDisposition;
+// taille, ident, identifiant, nom, code, partition, saisi, saisi (par élèves), calculé, publié, hors
+// enseignement, max jour, max hebdo, domaine, propriétaire, genre, mots 1-3, T1 max cycle, mode HS,
+// civilité, statut, mot de passe, prénom, e-mail, nom JF, adresse 1, adresse 2, code postal, lieu, fixe,
+// portable, naissance, calendrier, cursus, liens, nb salles, protection, site, e-mail responsable,
+// jours an, jours semaine, demi-jours, domaine 7 octets, références en IDENT.
+constexpr D L1{268, 96, -1, 0, 31, 48, 56, 60, 64, -1, 72, 76, 80, 84, 91, 100, 104, 108, 112, 116, 136, 140, 144,
+               152, 183, 214, -1, -1, -1, -1, -1, -1, -1, -1, 104, 108, 112, 104, 108, -1, -1, -1, -1, -1,
+               true, false};
+constexpr D L2{480, 92, -1, 0, 31, 48, 56, -1, 60, -1, 68, 72, 76, 80, 87, 96, 100, 104, 108, 112, 132, 136, 140,
+               148, 179, 210, 261, 292, 353, 414, 420, 424, 445, 472, 100, 104, 108, 100, 104, -1, -1, -1, -1, -1,
+               true, false};
+constexpr D L3{560, 176, 0, 81, 112, 132, 140, -1, 144, -1, 152, 156, 160, 164, 171, 180, 184, 188, 192, 196, 216,
+               220, 224, 232, 263, 294, 345, 376, 437, 498, 504, 508, 529, 552, 184, 188, 192, 184, 188, -1, -1, -1,
+               -1, -1, true, false};
+constexpr D L4{560, 176, 0, 81, 112, 132, 140, -1, 144, -1, 152, 156, 160, 164, 171, 180, 184, 188, 192, 196, 216,
+               220, 224, 228, 259, 290, 341, 372, 433, 494, 500, 504, 525, 552, 184, 188, 192, 184, 188, 192, -1, -1,
+               -1, -1, true, false};
+constexpr D L4b{560, 176, 0, 81, 112, 132, 140, -1, 144, 152, 153, 156, 160, 164, 171, 180, 184, 188, 192, 196, 216,
+                220, 224, 228, 259, 290, 341, 372, 433, 494, 500, 504, 525, 552, 184, 188, 192, 184, 188, 192, -1, -1,
+                -1, -1, true, false};
+constexpr D L5{656, 0, 4, 85, 116, 133, 141, -1, 145, 153, 154, 155, 159, 163, 171, 207, 208, 212, 216, 220, 240,
+               241, 245, 249, 280, 311, 362, 393, 454, 515, 521, 525, 546, 567, 575, 579, 583, 584, 588, 589, 593,
+               644, 648, 652, false, true};
+
+}  // namespace
+
+// disposition, publié, liens par élèves, lieu signalé, civilité du nom vide, calendrier 0 → 1, site par
+// défaut, site au troisième mot, grille
+#define VT_LECTEUR(Classe, ...)                                 \
+  const TNetRessourceAncienne::TypeLecteur& Classe::Lecteur() const { \
+    static const TypeLecteur l{__VA_ARGS__};                    \
+    return l;                                                   \
+  }
+VT_LECTEUR(TNetRessourceAvant4_0_2, &L1, true, true, false, true, false, true, false, false)
+VT_LECTEUR(TNetRessourceAvant4_0_5, &L2, true, true, true, true, false, true, false, false)
+VT_LECTEUR(TNetRessourceAvant4_0_9, &L2, true, false, true, true, false, true, false, false)
+VT_LECTEUR(TNetRessourceAvant4_0_99, &L3, true, false, true, true, false, true, false, false)
+VT_LECTEUR(TNetRessourceAvant5_0_99, &L4, true, false, false, true, false, false, true, false)
+VT_LECTEUR(TNetRessourceAvant7_0_0, &L4b, false, false, false, false, true, false, true, false)
+VT_LECTEUR(TNetRessourceAvant7_0_2, &L5, false, false, false, false, true, false, false, true)
+#undef VT_LECTEUR
+
+// ---- Verifier ---------------------------------------------------------------------------
+
+IPtr<IResultat> TVerificateurSiteDeSalle::VerifierArticle(TOptionsVerificationArticle*) {
+  if (!XiRessource || XiRessource->genre != TypeGenreRessource::Salle) return nullptr;
+  const uint32_t salle = XiArticleCourant(XiRessource);
+  const uint32_t groupe = TSalle::GroupeDeLaSalle(salle);
+  if (groupe == 0) return nullptr;
+  if (XiRessource->salle.site == SiteDeLaSalle(groupe)) return nullptr;
+  return CreerErreur(SupRessource_RS_SalleSiteDifferent1.Texte() + " " + XiRessource->nom.Texte() + " " +
+                     SupRessource_RS_SalleSiteDifferent2.Texte());
+}
+
+IPtr<IResultat> TVerificateurSiteDeSalle::Corriger(TOptionsVerificationArticle* options) {
+  uint32_t salle = 0;
+  if (XiRessource) {
+    salle = XiArticleCourant(XiRessource);
+    const uint32_t site = SiteDeLaSalle(TSalle::GroupeDeLaSalle(salle));
+    // The room service's answer is not the verification's: the correction
+    // is reported done, as the room keeps being checked at the next run.
+    if (Port().ModifierSiteSalle) Port().ModifierSiteSalle(salle, site);
+  }
+  if (options) options->Continuer = false;
+  return CreerErreur(VerificationArticle_RS_ModificationEffectuee.Texte(), salle);
+}
+
+// ---- Routines -------------------------------------------------------------------------------
+
+void EnregistrerTableRessources() {
+  EnregistrerClasseTable("RESSOURCE", TNetRessource::ReferenceClasse(), reinterpret_cast<void**>(&XiRessource));
+}
+
+TNetRessource* TableRessources() { return dynamic_cast<TNetRessource*>(TableDeNom(BaseCourante(), "RESSOURCE")); }
+
+void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t effectif) {
+  r = TypeRessourceXi{};
+  r.genre = genre;
+  r.DefinirDomaine(TypeDomaineHebdomadaire::Plage(1, 52));
+  if (Port().UtilisateurConnecte) r.proprietaire = Port().UtilisateurConnecte();
+  r.estPublie = 1;
+  switch (genre) {
+    case TypeGenreRessource::Professeur: {
+      r.prof.civilite = CiviliteDefaut();
+      r.prof.statut = StatutDefaut();
+      TypeQuotitesStatut q;
+      QuotitesDuStatut(r.prof.statut, q);
+      r.prof.quotiteService = (PortsTables().ActivationCFA && PortsTables().ActivationCFA()) ? q.quotite : (PortsTables().ApportParDefaut ? PortsTables().ApportParDefaut() : 0);
+      r.prof.quotiteT1 = q.t1;
+      r.prof.quotiteT1MaxHebdo = q.t1MaxHebdo;
+      r.prof.quotiteT1MaxCycle = q.t1MaxCycle;
+      r.prof.quotiteT2 = Port().T2DuStatut ? Port().T2DuStatut(r.prof.statut, q.t1) : q.t2Forfait;
+      r.prof.quotiteT3 = r.prof.quotiteService - r.prof.quotiteT1 - r.prof.quotiteT2;
+      r.prof.nombreMoisDeTravail = Appeler(Port().NbMoisParDefaut, 0);
+      r.telephonePortableIndicatif =
+          TypeChaineCourte20::De(Port().IndicatifSMSDefaut ? Port().IndicatifSMSDefaut() : std::string());
+      r.avecReceptionSMS = 0;
+      break;
+    }
+    case TypeGenreRessource::Classe:
+      r.groupe.calendrier = 1;
+      r.effectifSaisi = effectif;
+      r.groupe.liensSelonEleves = 1;
+      break;
+    case TypeGenreRessource::Salle:
+      r.salle.nombreSalles = 1;
+      r.effectifSaisi = effectif;
+      r.salle.protection = uint32_t(TypeProtectionAcces::AccesLibre);
+      r.salle.site = Appeler(Port().SiteParDefaut, 0u);
+      break;
+    default:
+      break;
+  }
+}
+
+bool ChercherRessourceParDefautDuGenre(TypeGenreRessource genre) {
+  if (!XiRessource) return false;
+  std::memset(static_cast<void*>(XiRessource), 0, sizeof(TypeRessourceXi));
+  XiRessource->genre = genre;
+  XiChercher(XiRessource, IR_GenreNom);
+  return XiStatut == 1;
+}
+
+uint32_t NumeroRessourceParDefautDuGenre(TypeGenreRessource genre) {
+  if (!XiRessource) return 0;
+  XiEmpiler(XiRessource);
+  const uint32_t n = ChercherRessourceParDefautDuGenre(genre) ? XiArticleCourant(XiRessource) : 0;
+  XiDepiler(XiRessource);
+  return n;
+}
+
+void LirePremiereRessourceDuGenre(TypeGenreRessource genre, TypeRessourceXi& tampon) {
+  uint32_t n = 0;
+  NumeroPremiereRessourceDuGenre(genre, n);
+  if (n) XiLireDans(XiRessource, n, &tampon);
+}
+
+void NumeroPremiereRessourceDuGenre(TypeGenreRessource genre, uint32_t& numero) {
+  if (!XiRessource) return;
+  TypeRessourceXi cle{};
+  cle.genre = genre;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiRessource, IR_GenreNom, &cle);
+  TypeRessourceXi premier{};
+  if (XiCurseurSuivantLire(curseur, &premier) && premier.genre == genre) numero = curseur.article;
+}
+
+void CreerRessourcesParDefaut() { CreerRessourcesParDefaut(TableRessources()); }
+
+void CreerRessourcesParDefaut(TNetRessource* table) {
+  if (!table || !XiRessource) return;
+  for (uint8_t g = 0; g < NombreGenresRessource; ++g) {
+    const auto genre = TypeGenreRessource(g);
+    if (NumeroRessourceParDefautDuGenre(genre) != 0) continue;
+    // Made as internal processing: directly in the table, whoever is logged
+    // in; a refusal only leaves the kind without its default article.
+    uint32_t effectif = 0;
+    if (genre == TypeGenreRessource::Classe) effectif = Appeler(Port().EffectifClasseParDefaut, 0u);
+    if (genre == TypeGenreRessource::Salle) effectif = Appeler(Port().CapaciteSalleParDefaut, 0u);
+    TypeRessourceXi r;
+    InitialiserRessource(r, genre, effectif);
+    CreerArticleInterne(table, &r);
+  }
+  std::memset(static_cast<void*>(XiRessource), 0, sizeof(TypeRessourceXi));
+}
+
+}  // namespace vt
