@@ -8,6 +8,8 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
+#include "domain/EnregistrementDomaineCours.h"
+#include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "data/ressources/EnregistrementRessources.h"
 
 namespace vt {
@@ -46,6 +48,10 @@ void EnregistrerUnites() {
   EnregistrerResultatsBaseVT();
   EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
+  // Courses, their families, groupings, cursus and sites; the teacher-status
+  // and header parameters with their services.
+  EnregistrerTablesCoursEtSites();
+  EnregistrerParametresStatutEtEntete();
   // The resource table, its composition links, partitions and links between parts.
   EnregistrerTablesRessources();
 }

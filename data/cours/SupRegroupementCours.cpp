@@ -1,0 +1,89 @@
+#include "data/cours/SupRegroupementCours.h"
+
+#include <cstring>
+
+#include "data/commun/TableEntite.h"
+#include "database/bases/NetBase.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiRegroupementCours = nullptr;
+
+const TClasseNetXi& TNetRegroupementCours::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetRegroupementCoursAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetRegroupementCours::DeclarerIndex() {
+  auto* r = static_cast<TypeRegroupementCoursXi*>(Xi());
+  XiDeclarerIndex(Xi(), IndexRegroupementCoursNom, 1, true);
+  XiDeclarerChampIndex(Xi(), IndexRegroupementCoursNom, 1, &r->nom, sizeof r->nom, ComparerChainesCourtesSansCasse);
+}
+
+IPtr<IResultat> TNetRegroupementCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& x = *static_cast<TypeRegroupementCoursXi*>(xi);
+  x.ident = MotDepuisOctets(stocke, 0);
+  ChaineDepuisOctets(x.nom, stocke, 4, sizeof(TypeChaineCourte8));
+  return nullptr;
+}
+
+IPtr<IResultat> TNetRegroupementCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& x = *static_cast<TypeRegroupementCoursXi*>(xi);
+  x.ident = NouvelIdent();
+  ChaineDepuisOctets(x.nom, stocke, 0, sizeof(TypeChaineCourte8));
+  return nullptr;
+}
+
+IPtr<IResultat> TNetRegroupementCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& x = *static_cast<const TypeRegroupementCoursXi*>(xi);
+  TypeRegroupementCoursStocke s{x.ident, x.nom};
+  std::memcpy(stocke, &s, sizeof s);
+  return nullptr;
+}
+
+bool TNetRegroupementCours::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_REGROUPEMENTCOURS";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 8);
+  DefinirClePrimaire(t, "PK_VLT_REGROUPEMENTCOURS", {ident});
+  AjouterIndexUnique(t, "IX_VLT_REGROUPEMENTCOURS", {nom});
+  return true;
+}
+
+void TNetRegroupementCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeRegroupementCoursStocke s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.ident);
+  ValeurTexte(ligne, "NOM", s.nom);
+}
+
+TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const TypeVersion& version) {
+  return static_cast<TNetRegroupementCours*>(base->EnregistrerTable(&TNetRegroupementCours::Table(version),
+                                                                    &XiRegroupementCours, ".RGC", "REGROUPEMENTCOURS"));
+}
+
+void InitialiserRegroupementCours(TypeRegroupementCoursXi& regroupement) {
+  std::memset(&regroupement, 0, sizeof regroupement);
+}
+
+void EmpilerPositionRegroupementCours() {
+  if (XiRegroupementCours) XiEmpiler(XiRegroupementCours);
+}
+
+void DepilerPositionRegroupementCours() {
+  if (XiRegroupementCours) XiDepiler(XiRegroupementCours);
+}
+
+bool AllerARegroupementCoursDeNom(const TypeChaineCourte8& nom) {
+  if (!XiRegroupementCours) return false;
+  TypeRegroupementCoursXi cle{};
+  cle.nom = nom;
+  const uint32_t numero = XiTrouverEgal(XiRegroupementCours, IndexRegroupementCoursNom, &cle);
+  return numero && XiLire(XiRegroupementCours, numero);
+}
+
+}  // namespace vt

@@ -1,0 +1,71 @@
+#pragma once
+// Course groupings ("REGROUPEMENTCOURS"): a short name, at most 8
+// characters, given to a set of courses so that they are listed, printed
+// and selected together. A course belongs to one grouping at most (its
+// IDENTREGROUPEMENT); two groupings never share a name, whatever its case.
+
+#include <cstdint>
+
+#include "database/formats/NetXiVT.h"
+#include "foundation/object/ChaineCourte.h"
+
+namespace vt {
+
+using TypeChaineCourte8 = TypeChaineCourte<8>;
+
+#pragma pack(push, 1)
+struct TypeRegroupementCoursStocke {
+  uint32_t ident;
+  TypeChaineCourte8 nom;
+};
+static_assert(sizeof(TypeRegroupementCoursStocke) == 13);
+
+// The kernel's position, the stored record and the padding of a 4-byte layout.
+struct TypeRegroupementCoursXi {
+  uint32_t position;
+  uint32_t ident;
+  TypeChaineCourte8 nom;
+  uint8_t remplissage[3];
+};
+static_assert(sizeof(TypeRegroupementCoursXi) == 20);
+#pragma pack(pop)
+
+inline constexpr int32_t IndexRegroupementCoursNom = 3;
+
+extern void* XiRegroupementCours;
+
+class TNetRegroupementCours : public TNetXiVT {
+  VT_CLASSE(TNetRegroupementCours, TNetXiVT)
+ public:
+  TNetRegroupementCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeRegroupementCoursStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeRegroupementCoursXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+
+// Files before 6.0.99: the name alone, as a short string of 8 characters.
+class TNetRegroupementCoursAvant7_0_0 : public TNetRegroupementCours {
+  VT_CLASSE(TNetRegroupementCoursAvant7_0_0, TNetRegroupementCours)
+ public:
+  using TNetRegroupementCours::TNetRegroupementCours;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeChaineCourte8); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+// Declared as "REGROUPEMENTCOURS" (".RGC") with XiRegroupementCours.
+TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const TypeVersion& version);
+void InitialiserRegroupementCours(TypeRegroupementCoursXi& regroupement);
+void EmpilerPositionRegroupementCours();
+void DepilerPositionRegroupementCours();
+// The grouping of that name, case ignored, made current; false when none.
+bool AllerARegroupementCoursDeNom(const TypeChaineCourte8& nom);
+
+}  // namespace vt

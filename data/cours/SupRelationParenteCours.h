@@ -1,0 +1,149 @@
+#pragma once
+// Families of courses: a father course split into son courses, each son
+// placed on its own. The table "RELATIONPARENTECOURS" holds one link per son
+// (its father and itself); a son has at most one father. The routines walk
+// a family from the current course of the course table (XiCours) and put
+// back the cursors they move, unless they say otherwise.
+
+#include <cstdint>
+#include <functional>
+
+#include "data/cours/EnregistrementCours.h"
+#include "database/formats/NetXiVT.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/Textes.h"
+#include "foundation/values/TableauxDynamiques.h"
+
+namespace vt {
+
+VT_TEXTE(SupRelationParenteCours_RS_CoursPereIncorrect, "NumeroCoursPere incorrect")
+VT_TEXTE(SupRelationParenteCours_RS_CoursFilsIncorrect, "NumeroCoursFils incorrect")
+
+#pragma pack(push, 1)
+struct TypeRelationParenteCoursStocke {
+  uint32_t ident;
+  uint32_t identCoursPere;
+  uint32_t identCoursFils;
+};
+static_assert(sizeof(TypeRelationParenteCoursStocke) == 12);
+
+// Files before 6.0.99: the file positions of both courses.
+struct TypeRelationParenteCoursAvant7_0_0 {
+  uint32_t positionCoursPere;
+  uint32_t positionCoursFils;
+};
+static_assert(sizeof(TypeRelationParenteCoursAvant7_0_0) == 8);
+
+struct TypeRelationParenteCoursXi {
+  uint32_t position;
+  uint32_t ident;
+  uint32_t coursPere;  // record numbers of the course table
+  uint32_t coursFils;
+};
+static_assert(sizeof(TypeRelationParenteCoursXi) == 16 && offsetof(TypeRelationParenteCoursXi, coursFils) == 12);
+#pragma pack(pop)
+
+inline constexpr int32_t IndexRelationParenteParPere = 3;
+inline constexpr int32_t IndexRelationParenteParFils = 4;
+
+extern void* XiRelationParenteCours;
+
+class TNetRelationParenteCours : public TNetXiVT {
+  VT_CLASSE(TNetRelationParenteCours, TNetXiVT)
+ public:
+  TNetRelationParenteCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationParenteCoursStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeRelationParenteCoursXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  // The verifiers of the father and of the son attached again.
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  // A link made or changed: the visibility of the father's family follows.
+  void ApresModification(uint8_t genre, uint32_t numero) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+  TNetXiVT* TableCours() const;
+};
+
+class TNetRelationParenteCoursAvant7_0_0 : public TNetRelationParenteCours {
+  VT_CLASSE(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours)
+ public:
+  using TNetRelationParenteCours::TNetRelationParenteCours;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationParenteCoursAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TVerificateurCoursPereDeRelationParenteCours : public TVerificationArticle {
+  VT_CLASSE(TVerificateurCoursPereDeRelationParenteCours, TVerificationArticle)
+ public:
+  using TVerificationArticle::TVerificationArticle;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+class TVerificateurCoursFilsDeRelationParenteCours : public TVerificationArticle {
+  VT_CLASSE(TVerificateurCoursFilsDeRelationParenteCours, TVerificationArticle)
+ public:
+  using TVerificationArticle::TVerificationArticle;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+class TRelationParenteCours : public TClasseNonInstanciable {
+  VT_CLASSE(TRelationParenteCours, TClasseNonInstanciable)
+ public:
+  // The links in which the course is the father, then the one in which it
+  // is the son.
+  static void RelationsDuCours(uint32_t cours, TCardinalDynArray& relations);
+};
+
+// The family's visibility recomputed from its father (the current course):
+// the course visibility fills it in.
+inline std::function<void()> CrochetVisibiliteFamilleCours;
+
+// ---- Routines on the current course ----------------------------------------------------
+
+using TypeRoutineCours = std::function<bool(void* donnees)>;
+
+void EmpilerPositionRelationParenteCours();
+void DepilerPositionRelationParenteCours();
+// A father: true, nothing moves. A son: its father loaded (the course
+// table left there) and whether that read succeeded. A simple course: false.
+bool AllerAuCoursPere();
+// The current course when it is not a son; a son's father (0 without link).
+uint32_t NumeroCoursPere();
+// The first son loaded into the course table (left there); false when none.
+bool AllerAuPremierCoursFils();
+// Calls the routine for each son (after the father itself when asked),
+// ascending; the routine may delete links or courses.
+bool ParcourirCoursFils(const TypeRoutineCours& routine, void* donnees, bool avecLeCours);
+// The other sons of the current son's father (the course itself when asked).
+bool ParcourirCoursFreres(const TypeRoutineCours& routine, void* donnees, bool avecLeCours);
+// The links of the current course (as father, then as son), each current
+// when the routine is called.
+bool ParcourirRelationsParenteDuCours(const TypeRoutineCours& routine, void* donnees);
+uint32_t NombreCoursFils();
+uint32_t NombreCoursFilsPlaces();
+uint32_t NombreCoursFilsNonPlaces();
+// Week sets over the family, within weeks 1 to 52.
+TypeDomaineHebdomadaire DomaineCoursFilsPlaces();
+TypeDomaineHebdomadaire DomaineCoursFilsPlacesDuCours(uint32_t cours);
+TypeDomaineHebdomadaire DomaineCoursFreresPlaces();
+TypeDomaineHebdomadaire DomaineCoursFreresPlacesDuCours(uint32_t cours);
+TypeDomaineHebdomadaire DomaineCoursFreresNonPlaces();
+TypeDomaineHebdomadaire DomaineOccupeParLesFreres();
+TypeDomaineHebdomadaire DomaineOccupeParLesFreresDuCours(uint32_t cours);
+TypeDomaineHebdomadaire DomaineCoursPere();
+TypeDomaineHebdomadaire DomainePotentielCoursPere();
+uint32_t NombreSemainesCoursPere();
+uint32_t NombreSemainesCoursFreres();
+
+// Creates the table for the file's version, declared as
+// "RELATIONPARENTECOURS" (".RPC") with XiRelationParenteCours.
+TNetRelationParenteCours* DeclarerTableRelationParenteCours(TNetBase* base, const TypeVersion& version);
+
+}  // namespace vt

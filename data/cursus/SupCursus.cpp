@@ -1,0 +1,185 @@
+#include "data/cursus/SupCursus.h"
+
+#include <cstring>
+
+#include "data/commun/PortsTables.h"
+#include "data/commun/TableEntite.h"
+#include "database/bases/NetBase.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiCursus = nullptr;
+
+namespace {
+TypePortsCursus& Ports() {
+  static TypePortsCursus ports;
+  return ports;
+}
+}  // namespace
+
+void InstallerPortsCursus(TypePortsCursus ports) { Ports() = std::move(ports); }
+
+const TClasseNetXi& TNetCursus::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version,
+                             {{{4, 0, 99}, ClasseLecteur<TNetCursusAvant4_0_99>},
+                              {{6, 0, 99}, ClasseLecteur<TNetCursusAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetCursus::DeclarerIndex() {
+  auto* c = static_cast<TypeCursusXi*>(Xi());
+  const auto champ = [&](int32_t index, uint32_t rang, const void* adresse, uint32_t longueur,
+                         TFonctionComparaisonCle comparer) {
+    XiDeclarerChampIndex(Xi(), index, rang, adresse, longueur, comparer);
+  };
+  XiDeclarerIndex(Xi(), IndexCursusLibelleCode, 2, true);
+  champ(IndexCursusLibelleCode, 1, &c->libelle, sizeof c->libelle, ComparerChainesCourtesSansCasse);
+  champ(IndexCursusLibelleCode, 2, &c->code, sizeof c->code, ComparerChainesCourtesSansCasse);
+  XiDeclarerIndex(Xi(), IndexCursusCodeLibelle, 2, true);
+  champ(IndexCursusCodeLibelle, 1, &c->code, sizeof c->code, ComparerChainesCourtesSansCasse);
+  champ(IndexCursusCodeLibelle, 2, &c->libelle, sizeof c->libelle, ComparerChainesCourtesSansCasse);
+  XiDeclarerIndex(Xi(), IndexCursusCoche, 2, false);
+  champ(IndexCursusCoche, 1, &c->coche, 1, ComparerByteDecroissant);
+  champ(IndexCursusCoche, 2, &c->libelle, sizeof c->libelle, ComparerChainesCourtesSansCasse);
+}
+
+IPtr<IResultat> TNetCursus::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& x = *static_cast<TypeCursusXi*>(xi);
+  x.ident = MotDepuisOctets(stocke, 0);
+  ChaineDepuisOctets(x.libelle, stocke, 4, sizeof(TypeChaineCourte50));
+  ChaineDepuisOctets(x.code, stocke, 55, sizeof(TypeChaineCourte20));
+  x.coche = 0;
+  return nullptr;
+}
+
+IPtr<IResultat> TNetCursusAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& x = *static_cast<TypeCursusXi*>(xi);
+  x.ident = NouvelIdent();
+  ChaineDepuisOctets(x.libelle, stocke, 0, 31);
+  x.code = TypeChaineCourte20{};
+  x.coche = 0;
+  return nullptr;
+}
+
+IPtr<IResultat> TNetCursusAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& x = *static_cast<TypeCursusXi*>(xi);
+  x.ident = NouvelIdent();
+  ChaineDepuisOctets(x.libelle, stocke, 0, 31);
+  ChaineDepuisOctets(x.code, stocke, 31, 21);
+  x.coche = 0;
+  return nullptr;
+}
+
+IPtr<IResultat> TNetCursus::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& x = *static_cast<const TypeCursusXi*>(xi);
+  TypeCursusStocke s{x.ident, x.libelle, x.code};
+  std::memcpy(stocke, &s, sizeof s);
+  return nullptr;
+}
+
+bool TNetCursus::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_CURSUS";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* libelle = AjouterColonne<TStructureChampChaine>(t, true, "LIBELLE", 50);
+  auto* code = AjouterColonne<TStructureChampChaine>(t, false, "CODE", 20);
+  DefinirClePrimaire(t, "PK_VLT_CURSUS", {ident});
+  AjouterIndexUnique(t, "IX_VLT_CURSUS", {libelle, code});
+  return true;
+}
+
+void TNetCursus::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeCursusStocke s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.ident);
+  ValeurTexte(ligne, "LIBELLE", s.libelle);
+  ValeurTexte(ligne, "CODE", s.code);
+}
+
+TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version) {
+  return static_cast<TNetCursus*>(
+      base->EnregistrerTable(&TNetCursus::Table(version), &XiCursus, ".CUR", "CURSUS"));
+}
+
+void InitialiserCursus(TypeCursusXi& cursus) {
+  std::memset(&cursus, 0, sizeof cursus);
+  cursus.coche = 1;
+}
+
+void EmpilerPositionCursus() {
+  if (XiCursus) XiEmpiler(XiCursus);
+}
+
+void DepilerPositionCursus() {
+  if (XiCursus) XiDepiler(XiCursus);
+}
+
+bool CursusUtilise(uint32_t cursus) { return cursus != 0 && ArticleReferenceAilleurs("CURSUS", cursus, "RESSOURCE"); }
+
+bool CursusCourantUtilise() { return XiCursus && CursusUtilise(XiArticleCourant(XiCursus)); }
+
+bool AllerAuCursusCocheDeLibelle(const std::string& texte) {
+  if (!XiCursus) return true;
+  TypeCursusXi cle{};
+  cle.coche = 1;
+  cle.libelle.Definir(texte);
+  TypeCursusXi trouve;
+  uint32_t numero = PremierNonInferieur(XiCursus, IndexCursusCoche, &cle, &trouve);
+  if (numero == 0) numero = XiArticleDeRang(XiCursus, XiNombre(XiCursus), IndexCursusCoche);
+  if (numero) XiLire(XiCursus, numero);
+  return true;
+}
+
+bool ChercherCursusDeLibelleEtCode(const TypeChaineCourte20& code, const TypeChaineCourte50& libelle) {
+  if (!XiCursus) return false;
+  TypeCursusXi cle{};
+  cle.libelle = libelle;
+  cle.code = code;
+  const uint32_t numero = XiTrouverEgal(XiCursus, IndexCursusLibelleCode, &cle);
+  return numero && XiLire(XiCursus, numero);
+}
+
+uint32_t CursusDuModule(uint32_t module, std::vector<uint32_t>& cursus) {
+  cursus.clear();
+  if (Ports().CursusDuModule) Ports().CursusDuModule(module, cursus);
+  return uint32_t(cursus.size());
+}
+
+bool ParcourirCursus(const std::function<bool(void*)>& routine, void* donnees) {
+  return ParcourirTable(XiCursus, IndexCursusLibelleCode, [&](void* d) { return routine(d); }, donnees);
+}
+
+int64_t TotalApportsDuCursusCourant() {
+  if (!XiCursus || !Ports().TotalApports) return 0;
+  return Ports().TotalApports(XiArticleCourant(XiCursus));
+}
+
+std::string LibelleCursus(uint32_t cursus) {
+  TypeCursusXi c;
+  return LireEnregistrement(XiCursus, cursus, &c, sizeof c) ? c.libelle.Texte() : std::string();
+}
+
+std::string CodeCursus(uint32_t cursus) {
+  TypeCursusXi c;
+  return LireEnregistrement(XiCursus, cursus, &c, sizeof c) ? c.code.Texte() : std::string();
+}
+
+std::string TexteAffichageCursus(uint32_t cursus, int32_t variante) {
+  if (Ports().TexteAffichage) return Ports().TexteAffichage(cursus, variante);
+  return LibelleCursus(cursus);
+}
+
+bool RessourceAUnCursus(uint32_t ressource) {
+  uint32_t cursus = 0;
+  return ressource != 0 && Ports().CursusDeRessource && Ports().CursusDeRessource(ressource, cursus) && cursus != 0;
+}
+
+bool RessourceCouranteDuCursus(uint32_t cursus) {
+  uint32_t courant = 0;
+  return Ports().CursusDeRessource && Ports().CursusDeRessource(0, courant) && courant == cursus;
+}
+
+}  // namespace vt
