@@ -290,3 +290,68 @@ TEST(GeometrieSites, ListeAvecChevronsEtSeparateurs) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// A course without a site of its own whose rooms are given with their weeks.
+struct CoursEssai {
+  uint32_t site = 0;
+  std::vector<std::tuple<uint32_t, uint32_t, TypeDomaineHebdomadaire>> salles;  // room, relation, weeks
+};
+
+class SiteDuCoursTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TypePortCoursSites port;
+    port.SiteCoursCourant = [this] { return cours.site; };
+    port.SallesDuCoursCourant = [this](const TypeDomaineHebdomadaire&, const auto& f) {
+      for (auto& [salle, relation, w] : cours.salles) f(salle, relation, w);
+    };
+    InstallerPortCoursSites(port);
+    TUsedSites::InstallerSiteDeRessource([](uint32_t salle) { return salle / 10; });
+  }
+  void TearDown() override {
+    InstallerPortCoursSites({});
+    TUsedSites::InstallerSiteDeRessource({});
+  }
+  CoursEssai cours;
+};
+
+TEST_F(SiteDuCoursTest, SitesDesSallesEnMode2) {
+  struct Cas {
+    uint32_t siteCours;
+    std::vector<std::tuple<uint32_t, uint32_t, TypeDomaineHebdomadaire>> salles;
+    bool resultat;
+    bool desSalles;
+  };
+  const Cas cas[] = {
+      {3, {{10, 1, Semaines({1})}, {20, 2, Semaines({1})}}, true, false},  // its own site wins
+      {0, {{10, 1, Semaines({1, 2})}, {20, 2, Semaines({2})}}, false, true},
+      {0, {{10, 1, Semaines({1})}, {20, 2, Semaines({2})}}, true, true},
+      {0, {{5, 1, Semaines({1})}}, true, false},  // a room without a site
+      {0, {}, true, false},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    SCOPED_TRACE(i);
+    cours.site = cas[i].siteCours;
+    cours.salles = cas[i].salles;
+    uint32_t site = 99;
+    bool desSalles = !cas[i].desSalles;
+    EXPECT_EQ(Sites().SiteDuCours(2, site, desSalles, DomainePlein), cas[i].resultat);
+    EXPECT_EQ(site, cas[i].siteCours);
+    EXPECT_EQ(desSalles, cas[i].desSalles);
+  }
+}
+
+TEST_F(SiteDuCoursTest, SitesPourLeCalculGardentLeursUtilisateurs) {
+  cours.salles = {{10, 1, Semaines({1})}, {11, 2, Semaines({2})}};
+  std::unique_ptr<TUsedSites> u;
+  EXPECT_TRUE(Sites().SitesDuCoursPourCalcul(u, DomainePlein, true, true));
+  ASSERT_EQ(u->NombreSites(), 1u);
+  EXPECT_EQ(u->UsedSite(1)->NombreUtilisateurs(), 2u);
+  EXPECT_EQ(u->UsedSite(1)->Semaines(), Semaines({1, 2}));
+}
+
+}  // namespace
+}  // namespace vt
