@@ -11,6 +11,7 @@
 #include "domain/EnregistrementDomaineCours.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "data/ressources/EnregistrementRessources.h"
+#include "data/disponibilites/SupDisponibilite.h"
 
 namespace vt {
 
@@ -54,6 +55,8 @@ void EnregistrerUnites() {
   EnregistrerParametresStatutEtEntete();
   // The resource table, its composition links, partitions and links between parts.
   EnregistrerTablesRessources();
+  // Availabilities and wishes of resources and courses.
+  EnregistrerTablesDisponibilites();
 }
 
 void DeclarerCategoriesJournal() {
