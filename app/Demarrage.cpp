@@ -12,6 +12,8 @@
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "data/ressources/EnregistrementRessources.h"
 #include "data/disponibilites/SupDisponibilite.h"
+#include "data/protection/SupProtectionCours.h"
+#include "data/protection/SupProtectionRessource.h"
 
 namespace vt {
 
@@ -57,6 +59,9 @@ void EnregistrerUnites() {
   EnregistrerTablesRessources();
   // Availabilities and wishes of resources and courses.
   EnregistrerTablesDisponibilites();
+  // Grants of protected courses and rooms.
+  EnregistrerTableProtectionCours();
+  EnregistrerTableProtectionRessource();
 }
 
 void DeclarerCategoriesJournal() {
