@@ -12,6 +12,7 @@
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "data/ressources/EnregistrementRessources.h"
 #include "data/disponibilites/SupDisponibilite.h"
+#include "data/libelles/SupLibelles.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
 
@@ -62,6 +63,8 @@ void EnregistrerUnites() {
   // Grants of protected courses and rooms.
   EnregistrerTableProtectionCours();
   EnregistrerTableProtectionRessource();
+  // Full labels of classes and rooms.
+  EnregistrerTablesLibelles();
 }
 
 void DeclarerCategoriesJournal() {
