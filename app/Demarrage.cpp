@@ -13,6 +13,7 @@
 #include "data/ressources/EnregistrementRessources.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/libelles/SupLibelles.h"
+#include "data/reservations/SupDemandeReservation.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
 
@@ -65,6 +66,8 @@ void EnregistrerUnites() {
   EnregistrerTableProtectionRessource();
   // Full labels of classes and rooms.
   EnregistrerTablesLibelles();
+  // Booking requests and their recipients.
+  EnregistrerTablesDemandesReservation();
 }
 
 void DeclarerCategoriesJournal() {
