@@ -481,3 +481,50 @@ uint32_t NumeroDestinataire(uint32_t demande, const TypeAdministre& item) {
 }
 
 }  // namespace vt
+
+#include "data/protection/SupProtectionRessource.h"
+#include "data/ressources/TableRessources.h"
+
+namespace vt {
+
+void ModifierExtractionTableau(const std::vector<uint32_t>& demandes, uint8_t valeur) {
+  for (uint32_t n : demandes) ModifierExtraction(n, valeur);
+}
+
+namespace {
+TypeLoginCrypte LoginProprietaire(const TypeRessourceXi& r) { return r.proprietaire.NomProtege(); }
+}  // namespace
+
+bool DestinatairesDesSalles(const std::vector<uint32_t>& ressources, std::set<std::string>& groupes,
+                            std::set<std::string>& utilisateurs) {
+  for (uint32_t n : ressources) {
+    TypeRessourceXi r{};
+    if (!XiRessource || !XiLireDans(XiRessource, n, &r)) continue;
+    if (r.genre != TypeGenreRessource::Salle || r.salle.protection == uint32_t(TypeProtectionAcces::AccesLibre)) {
+      const std::string groupe = NomGroupeUtilisateurDeLogin(LoginProprietaire(r), NumeroProfilCourant());
+      if (!groupe.empty()) groupes.insert(groupe);
+      continue;
+    }
+    for (const std::string& g : ListerNomsAutorises(n, TypeGenreAdministre::Grp)) groupes.insert(g);
+    for (const std::string& u : ListerNomsAutorises(n, TypeGenreAdministre::User)) utilisateurs.insert(u);
+    const std::string proprietaire = r.proprietaire.EnChaine();
+    if (!proprietaire.empty()) utilisateurs.insert(proprietaire);
+  }
+  return !groupes.empty() || !utilisateurs.empty();
+}
+
+bool DestinatairesDuDemandeur(uint32_t demandeur, std::set<std::string>& groupes, std::set<std::string>& utilisateurs) {
+  TypeRessourceXi r{};
+  if (XiRessource && XiLireDans(XiRessource, demandeur, &r)) {
+    const std::string groupe = NomGroupeUtilisateurDeLogin(LoginProprietaire(r), NumeroProfilCourant());
+    if (!groupe.empty()) groupes.insert(groupe);
+  }
+  if (groupes.empty() && utilisateurs.empty() && XiGroupesUtilisateurs) {
+    const TypeGroupeUtilisateurs avant = *XiGroupesUtilisateurs;
+    if (ChercherPremierGroupeAdministration()) groupes.insert(XiGroupesUtilisateurs->Nom.Texte());
+    if (avant.Numero) ChercherGroupeUtilisateursParNumero(avant.Numero);
+  }
+  return !groupes.empty() || !utilisateurs.empty();
+}
+
+}  // namespace vt

@@ -161,7 +161,15 @@ std::vector<uint32_t> ListerDemandesDesDestinataires(const std::vector<TypeAdmin
 double DernierJourDemande(const TypeDemandeReservationXi& demande);
 bool PeutRepondre(uint32_t demande, const TypeLoginCrypte& login);
 bool PeutRepondreAUneDemande(const std::vector<uint32_t>& demandes, const TypeLoginCrypte& login);
+// In memory only (no modification command).
 void ModifierExtraction(uint32_t demande, uint8_t valeur);
+void ModifierExtractionTableau(const std::vector<uint32_t>& demandes, uint8_t valeur);
+// Recipients derived from the requested rooms, and from the requester (its
+// owner's group, else the first administration group); the sets receive the
+// names. Answer whether either set holds a name.
+bool DestinatairesDesSalles(const std::vector<uint32_t>& ressources, std::set<std::string>& groupes,
+                            std::set<std::string>& utilisateurs);
+bool DestinatairesDuDemandeur(uint32_t demandeur, std::set<std::string>& groupes, std::set<std::string>& utilisateurs);
 uint32_t NombreDemandesEnAttente(const std::vector<uint32_t>& demandes, bool toutes, bool sansCours);
 std::vector<uint32_t> ListerCoursDesDemandes(const std::vector<uint32_t>& demandes);
 uint32_t CoursDeLaDemande(uint32_t demande);
