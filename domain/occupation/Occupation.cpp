@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "base/temps/Grille.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/ressources/TableRessources.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -207,13 +209,36 @@ struct PositionRessource {
   }
 };
 
+bool RessourceCouranteLue() { return XiRessource && XiArticleCourant(XiRessource) != 0; }
+
 uint8_t GenreCourant() {
-  return PortOccupation().GenreRessourceCourante ? PortOccupation().GenreRessourceCourante() : 0xFF;
+  if (PortOccupation().GenreRessourceCourante) return PortOccupation().GenreRessourceCourante();
+  return RessourceCouranteLue() ? uint8_t(XiRessource->genre) : 0xFF;
 }
 
+uint32_t NombreSallesCourant() {
+  if (PortOccupation().NombreSallesRessourceCourante) return PortOccupation().NombreSallesRessourceCourante();
+  return RessourceCouranteLue() && XiRessource->genre == TypeGenreRessource::Salle ? XiRessource->salle.nombreSalles
+                                                                                     : 0;
+}
+
+TypeDisponibiliteLue LueDe(const TypeDisponibiliteXi& d) {
+  return {TypeGenreDisponibilite(d.Genre), d.PlaceDebut, d.PlaceFin, TypeDomaineHebdomadaire::DepuisEntier64(d.Domaine)};
+}
+
+// The availability records of the current resource: the port's, else the table's.
 void ParcourirDisponibilites(TypeGenreDisponibilite genre, const TypeDomaineHebdomadaire& semaines,
                              const std::function<void(const TypeDisponibiliteLue&)>& f) {
-  if (PortOccupation().DisponibilitesRessourceCourante) PortOccupation().DisponibilitesRessourceCourante(genre, semaines, f);
+  if (PortOccupation().DisponibilitesRessourceCourante) {
+    PortOccupation().DisponibilitesRessourceCourante(genre, semaines, f);
+    return;
+  }
+  ParcourirDisponibilitesDeLaRessource(
+      [&] {
+        f(LueDe(DisponibiliteRessourceCourante()));
+        return false;
+      },
+      uint8_t(genre), false, semaines.Semaines());
 }
 
 // The places of a range within the grid: nothing when it starts beyond it.
@@ -241,8 +266,7 @@ void CalculerSallesSaturees(TypeOccupationHebdomadaire& t, uint32_t nombreSalles
 }
 
 bool GroupeDeSallesCourant() {
-  return GenreCourant() == Salle && PortOccupation().NombreSallesRessourceCourante &&
-         PortOccupation().NombreSallesRessourceCourante() > 1;
+  return GenreCourant() == Salle && NombreSallesCourant() > 1;
 }
 }  // namespace
 
@@ -297,7 +321,7 @@ void CalculerOccupationHebdomadaire(bool avecDisponibilites, const TypeDomaineHe
       AjouterCoursOccupationHebdomadaire(c, groupe);
     });
   }
-  if (groupe) CalculerSallesSaturees(*t, PortOccupation().NombreSallesRessourceCourante());
+  if (groupe) CalculerSallesSaturees(*t, NombreSallesCourant());
 }
 
 void AjouterCoursOccupationHebdomadaire(const TypeCoursDeRessource& c, bool groupeDeSalles) {
@@ -379,13 +403,22 @@ bool EcrireDisponibilitesRessource(const TTableauParPlace& tableau) {
 
 void LireDisponibilitesCours(TypeOccupation& occupation, TypeGenreDisponibilite genre) {
   ViderOccupation(occupation);
-  if (!PortOccupation().DisponibilitesCoursCourant) return;
   const uint64_t n = uint64_t(occupation.size()) * 32;
-  PortOccupation().DisponibilitesCoursCourant(genre, [&](const TypeDisponibiliteLue& d) {
+  auto marquer = [&](const TypeDisponibiliteLue& d) {
     if (d.debut >= n || d.fin < d.debut) return;
     const uint64_t fin = std::min<uint64_t>(d.fin, n - 1);
     for (uint64_t p = d.debut; p <= fin; ++p) MarquerPlaceOccupation(occupation, uint32_t(p));
-  });
+  };
+  if (PortOccupation().DisponibilitesCoursCourant) {
+    PortOccupation().DisponibilitesCoursCourant(genre, marquer);
+    return;
+  }
+  ParcourirDisponibilitesDuCours(
+      [&] {
+        marquer(LueDe(DisponibiliteCoursCourante()));
+        return false;
+      },
+      uint8_t(genre), true, 0);
 }
 
 bool EcrireDisponibilitesCours(const TypeOccupation& occupation, TypeGenreDisponibilite genre,

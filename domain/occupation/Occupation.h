@@ -22,6 +22,7 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/Version.h"
+#include "foundation/text/TypesValeurs.h"
 #include "foundation/values/Indices.h"
 
 namespace vt {
@@ -36,8 +37,6 @@ inline constexpr uint32_t BitIndispo = 1u << 30;
 inline constexpr uint32_t MasqueIndicateursOccupation =
     BitVoeuToutesSemaines | BitVoeu | BitIndispoToutesSemaines | BitIndispo;
 
-// The genre of an availability record.
-enum class TypeGenreDisponibilite : uint8_t { GRVoeu = 0, GRDisponibilite = 1 };
 
 uint32_t CoderOccupation(bool indisponible, bool indispoToutesSemaines, bool voeu, bool voeuToutesSemaines,
                          uint32_t valeur);
@@ -148,9 +147,10 @@ struct TypeCoursDeRessource {
 };
 
 // What the grids need of resources, courses, the course sheet and the
-// services; on the current resource or course. The availability walks
-// default to the availability tables; the rest has no default (a grid over
-// an empty entry sees nothing, a writer over an empty entry reports failure).
+// services; on the current resource or course. The kind and rooms of the
+// resource and the availability walks default to the resource and
+// availability tables; the rest has no default (a grid over an empty entry
+// sees nothing, a writer over an empty entry reports failure).
 struct TypePortOccupation {
   std::function<uint8_t()> GenreRessourceCourante;
   std::function<uint32_t()> NombreSallesRessourceCourante;

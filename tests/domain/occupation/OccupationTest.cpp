@@ -272,3 +272,41 @@ TEST(FichiersAnnexes, SeulsLesCompagnonsDesAnciennesVersionsPartent) {
 
 }  // namespace
 }  // namespace vt
+
+#include "data/disponibilites/SupDisponibilite.h"
+#include "tests/data/tables/BaseTables.h"
+
+namespace vt {
+namespace {
+
+// Without a port, the grids read the availability table of the base.
+class GrillesSurTables : public essai::BaseTables {
+ protected:
+  void SetUp() override {
+    EnregistrerTablesDisponibilites();
+    BaseTables::SetUp();
+    ressource = static_cast<essai::TTableRessourcesEssai*>(Table("RESSOURCE"))->Creer(1, "P1");
+  }
+  GrilleEssai grille;
+  uint32_t ressource = 0;
+};
+
+TEST_F(GrillesSurTables, DisponibilitesLuesDansLaTable) {
+  TypeDisponibiliteXi d{};
+  d.Article = ressource;
+  d.Genre = GRDisponibilite;
+  d.PlaceDebut = 2;
+  d.PlaceFin = 0xFFFFFFF0;  // beyond the grid: clamped when read
+  d.Domaine = DomainePlein.Semaines();
+  uint32_t n = 0;
+  ASSERT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, n));
+  XiLire(Table("RESSOURCE")->Xi(), ressource);
+  TTableauParPlace p(NombrePlaces());
+  CalculerDisponibilitesRessourceCourante(p, Semaines({1, 2}));
+  EXPECT_EQ(p[1], 0u);
+  EXPECT_EQ(p[2], BitIndispo | BitIndispoToutesSemaines);
+  EXPECT_EQ(p[NombrePlaces() - 1], BitIndispo | BitIndispoToutesSemaines);
+}
+
+}  // namespace
+}  // namespace vt
