@@ -177,4 +177,20 @@ uint32_t NombreRessourcesProtegees(const TCardinalDynArray& ressources) {
   return n;
 }
 
+namespace {
+TParcoursRessourcesDuCours& ParcoursRessourcesDuCours() {
+  static TParcoursRessourcesDuCours parcours;
+  return parcours;
+}
+}  // namespace
+
+void InstallerParcoursRessourcesDuCours(TParcoursRessourcesDuCours parcours) {
+  ParcoursRessourcesDuCours() = std::move(parcours);
+}
+
+bool CoursCourantAvecRessourceProtegee(uint64_t semaines) {
+  if (UtilisateurCourantEstAdministrateur() || !ParcoursRessourcesDuCours()) return false;
+  return ParcoursRessourcesDuCours()(semaines, [](uint32_t ressource) { return RessourceProtegee(ressource); });
+}
+
 }  // namespace vt

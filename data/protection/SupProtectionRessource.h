@@ -4,6 +4,7 @@
 // restricted room is open to everybody.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,5 +80,13 @@ bool RessourceCouranteProtegee();
 bool RessourceProtegee(uint32_t ressource);
 bool RessourceFermeeAUtilisateur(uint32_t ressource, const TypeReferenceUtilisateur& utilisateur);
 uint32_t NombreRessourcesProtegees(const TCardinalDynArray& ressources);
+// The resources of the current course related over the weeks, until the
+// routine answers true; installed by the course layer (none until then).
+using TParcoursRessourcesDuCours =
+    std::function<bool(uint64_t semaines, const std::function<bool(uint32_t ressource)>& routine)>;
+void InstallerParcoursRessourcesDuCours(TParcoursRessourcesDuCours parcours);
+// Some resource of the current course over those weeks is closed to the
+// logged-in user; never for an administrator of the profile.
+bool CoursCourantAvecRessourceProtegee(uint64_t semaines);
 
 }  // namespace vt
