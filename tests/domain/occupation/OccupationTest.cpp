@@ -310,3 +310,43 @@ TEST_F(GrillesSurTables, DisponibilitesLuesDansLaTable) {
 
 }  // namespace
 }  // namespace vt
+
+#include "domain/occupation/OccupationSalles.h"
+
+namespace vt {
+namespace {
+
+TEST(OccupationSalles, CompteursParSemaineEtMaximum) {
+  GrilleEssai grille;
+  TypePortRelationsSalles port;
+  port.RessourceCourante = [] { return 7u; };
+  port.SallesDuCoursCourant = [](const auto& f) {
+    f(7, Semaines({1, 2}));
+    f(7, Semaines({2}));
+    f(8, Semaines({2, 3}));
+  };
+  InstallerPortRelationsSalles(port);
+  EXPECT_EQ(NombreMaxRelationsRessourceDuCours(Semaines({1, 2})), 2u);
+  EXPECT_EQ(NombreMaxRelationsRessourceDuCours(Semaines({1, 3})), 1u);
+  uint32_t maximum = 0;
+  std::array<uint32_t, 52> comptes{};
+  OccupationGroupeDeSallesDuCours(7, Semaines({1, 2, 3}), maximum, comptes);
+  EXPECT_EQ(maximum, 2u);
+  EXPECT_EQ(comptes[0], 1u);
+  EXPECT_EQ(comptes[2], 0u) << "room 8 is not one of room 7's";
+  EXPECT_EQ(NombreSallesDuCoursDansGroupe(7), 2u);
+
+  TypePortOccupation occupation;
+  occupation.CalculerOccupationRessource = [](const TypeDomaineHebdomadaire&, TTableauParPlace& t, bool) {
+    t[0] = 5 | BitIndispo;
+    t[3] = 2;
+  };
+  InstallerPortOccupation(occupation);
+  EXPECT_EQ(OccupationMaxRessource(DomainePlein), 5u) << "the flags are no count";
+  EXPECT_EQ(OccupationMaxRessourceHorsPlaces(DomainePlein, {0}), 2u);
+  InstallerPortOccupation({});
+  InstallerPortRelationsSalles({});
+}
+
+}  // namespace
+}  // namespace vt
