@@ -8,9 +8,11 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ServiceParametresTemps.h"
+#include "data/commun/EnregistrementTables.h"
+#include "data/ressources/EnregistrementRessources.h"
+#include "services/traitements/TraitementsVT_Famille.h"
 #include "domain/EnregistrementDomaineCours.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/reservations/SupDemandeReservation.h"
@@ -53,20 +55,25 @@ void EnregistrerUnites() {
   EnregistrerResultatsBaseVT();
   EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
+  // The reference tables, then the resource table, its composition links,
+  // partitions and links between parts; the reference tables again, since
+  // those that name resources (the service quotas) wait for theirs.
+  EnregistrerTablesReference();
+  EnregistrerTablesRessources();
+  EnregistrerTablesReference();
+  // The current family of each kind, set again whenever the base is emptied.
+  InstallerFamillesCourantes();
   // Courses, their families, groupings, cursus and sites; the teacher-status
   // and header parameters with their services.
   EnregistrerTablesCoursEtSites();
   EnregistrerParametresStatutEtEntete();
-  // The resource table, its composition links, partitions and links between parts.
-  EnregistrerTablesRessources();
-  // Availabilities and wishes of resources and courses.
+  // Availabilities and wishes of resources and courses; grants of protected
+  // courses and rooms; full labels of classes and rooms; booking requests and
+  // their recipients.
   EnregistrerTablesDisponibilites();
-  // Grants of protected courses and rooms.
   EnregistrerTableProtectionCours();
   EnregistrerTableProtectionRessource();
-  // Full labels of classes and rooms.
   EnregistrerTablesLibelles();
-  // Booking requests and their recipients.
   EnregistrerTablesDemandesReservation();
 }
 

@@ -4,8 +4,7 @@
 function(vt_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PACKAGES;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  # Headers are listed too, so that moc learns of a new Q_OBJECT header when
-  # the glob runs again instead of leaving its class without a meta-object.
+  # Headers are listed too, so that moc sees every Q_OBJECT header.
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   list(FILTER sources EXCLUDE REGEX "/(bench|fuzz)/")
   list(FILTER headers EXCLUDE REGEX "/(bench|fuzz)/")
@@ -15,6 +14,19 @@ function(vt_library name)
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
+    # moc's own rule runs again only when a header it already read changes:
+    # when a file comes or goes, its stamp is removed so that it runs over the
+    # library again and a new Q_OBJECT class gets its meta-object.
+    string(REPLACE ";" "\n" liste "${sources};${headers}")
+    set(fichier_liste "${CMAKE_CURRENT_BINARY_DIR}/${name}_fichiers.txt")
+    set(ancienne_liste "")
+    if(EXISTS "${fichier_liste}")
+      file(READ "${fichier_liste}" ancienne_liste)
+    endif()
+    if(NOT ancienne_liste STREQUAL liste)
+      file(WRITE "${fichier_liste}" "${liste}")
+      file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+    endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_PACKAGES})
   else()

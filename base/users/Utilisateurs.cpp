@@ -1271,9 +1271,12 @@ void Remplacer(const TContenuFichier& contenu) {
   Appliquer(contenu);
 }
 
-// Waits a while for another program's change of the users file to end.
-constexpr int EssaisVerrou = 200;
-constexpr auto PauseVerrou = std::chrono::milliseconds(50);
+// Waits a while for another program's change of the users file to end. The
+// wait is measured in time, not in tries: a slow machine or disk must not turn
+// a long change of the other program into an error here, and short pauses let
+// this program take the lock between two of the other's changes.
+constexpr auto AttenteVerrou = std::chrono::seconds(60);
+constexpr auto PauseVerrou = std::chrono::milliseconds(2);
 
 bool CommencerModification(bool relire) {
   TEtat& e = E();
@@ -1289,9 +1292,10 @@ bool CommencerModification(bool relire) {
   const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     LeverErreurNet<EExceptionEcritureFichier>(Format(Utilisateurs_RS_EcritureImpossible_S.Texte(), {e.nomFichier}));
-  for (int essai = 0;; ++essai) {
+  const auto limite = std::chrono::steady_clock::now() + AttenteVerrou;
+  for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
-    if ((errno != EWOULDBLOCK && errno != EINTR) || essai >= EssaisVerrou) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= limite) {
       ::close(fd);
       LeverErreurNet<EExceptionEcritureFichier>(Format(Utilisateurs_RS_FichierOccupe_S.Texte(), {e.nomFichier}));
     }

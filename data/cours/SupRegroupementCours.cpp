@@ -67,7 +67,7 @@ TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const Typ
 }
 
 void InitialiserRegroupementCours(TypeRegroupementCoursXi& regroupement) {
-  std::memset(&regroupement, 0, sizeof regroupement);
+  regroupement = TypeRegroupementCoursXi{};
 }
 
 void EmpilerPositionRegroupementCours() {

@@ -105,7 +105,7 @@ TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version) {
 }
 
 void InitialiserCursus(TypeCursusXi& cursus) {
-  std::memset(&cursus, 0, sizeof cursus);
+  cursus = TypeCursusXi{};
   cursus.coche = 1;
 }
 

@@ -140,6 +140,11 @@ IPtr<IResultat> TNetXi::LireDonnees(IFormatter* formateur) {
 IPtr<IResultat> TNetXi::LireArticle(IFormatter* formateur) {
   IPtr<IResultat> erreur;
   std::vector<uint8_t> xi(TailleXi());
+  // The conversion message is formatted only when an error comes under it:
+  // a base is read article by article, and nearly all of them read cleanly.
+  auto chainer = [&](IResultat* sous) {
+    if (sous) ChainerSous(sous, erreur, Format(NetXi_RS_ErreurConvertion_S.Texte(), {Nom()}));
+  };
   try {
     const uint32_t taille = TailleEnregistrement();
     const int64_t position = formateur->Flux()->Position();
@@ -148,12 +153,11 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* formateur) {
     if (!binaire || binaire->LireDonnee(stocke, int32_t(taille)) != int32_t(taille)) return nullptr;
     if (EstEnregistrementVide(stocke, taille)) return nullptr;
 
-    const std::string conversion = Format(NetXi_RS_ErreurConvertion_S.Texte(), {Nom()});
     ViderEnregistrement(xi.data());
-    ChainerSous(EnregistrementVersXi(stocke, xi.data(), 0).get(), erreur, conversion);
+    chainer(EnregistrementVersXi(stocke, xi.data(), 0).get());
     const uint32_t ident = LireMot(xi.data(), DecalageIdent);
     if (ident == 0) {
-      ChainerSous(NouvelleErreur(Format(NetXi_RS_IdentNul_S.Texte(), {Nom()})).get(), erreur, conversion);
+      chainer(NouvelleErreur(Format(NetXi_RS_IdentNul_S.Texte(), {Nom()})).get());
       LibererEnregistrement(xi.data());
       return erreur;
     }
@@ -165,10 +169,9 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* formateur) {
     }
     EcrireMot(xi.data(), DecalagePosition, uint32_t(position));
     if (uint32_t numero = XiAjouterDepuis(Xi(), xi.data())) {
-      ChainerSous(ApresChargementArticle(stocke, numero, xi.data()).get(), erreur, conversion);
+      chainer(ApresChargementArticle(stocke, numero, xi.data()).get());
     } else {
-      ChainerSous(NouvelleErreur(Format(NetXi_RS_ErreurCreationLecture_S.Texte(), {Nom()})).get(), erreur,
-                  conversion);
+      chainer(NouvelleErreur(Format(NetXi_RS_ErreurCreationLecture_S.Texte(), {Nom()})).get());
       LibererEnregistrement(xi.data());
     }
   } catch (const std::exception& e) {

@@ -26,11 +26,25 @@ void TIndexComparaisonChamps::DefinirChamp(uint32_t numeroChamp, TFonctionCompar
   champ.comparer = comparer;
   champ.decalage = decalage;
   champ.longueur = longueur;
+  OublierCles();
+  DecrireCle();
+}
+
+void TIndexComparaisonChamps::DecrireCle() {
+  champsCle_.clear();
+  largeurCle_ = 0;
+  for (const TypeChamp& champ : champs_) {
+    if (champ.comparer == nullptr) continue;
+    champsCle_.push_back({champ.comparer, champ.decalage, largeurCle_, champ.longueur});
+    largeurCle_ += champ.longueur;
+  }
 }
 
 TIndexXi* TIndexComparaisonChamps::Cloner(TXi* xi) const {
   auto* copie = Nouveau<TIndexComparaisonChamps>(xi, numero_, NombreChamps(), unique_);
   copie->champs_ = champs_;
+  copie->champsCle_ = champsCle_;
+  copie->largeurCle_ = largeurCle_;
   CopierDans(*copie);
   return copie;
 }

@@ -19,6 +19,7 @@
 // for the handle. An undeclared index number reads as an empty index.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -61,11 +62,32 @@ class TIndexComparaisonChamps : public TIndexComparaison {
     }
     return 0;
   }
+  // The key is the compared fields' bytes, one after the other.
+  uint32_t LargeurCle() const noexcept override { return largeurCle_; }
+  void ExtraireCle(const void* article, uint8_t* cle) const override {
+    const auto* p = static_cast<const uint8_t*>(article);
+    for (const TypeChampCle& champ : champsCle_) std::memcpy(cle + champ.position, p + champ.decalage, champ.longueur);
+  }
+  int32_t ComparerCles(const uint8_t* a, const uint8_t* b) const override {
+    for (const TypeChampCle& champ : champsCle_)
+      if (int32_t c = champ.comparer(a + champ.position, b + champ.position, champ.longueur); c != 0) return c;
+    return 0;
+  }
   TIndexXi* Cloner(TXi* xi) const override;
 
  private:
+  struct TypeChampCle {
+    TFonctionComparaisonCle comparer;
+    uint32_t decalage;  // in the record
+    uint32_t position;  // in the extracted key
+    uint32_t longueur;
+  };
+  void DecrireCle();
+
   int32_t numero_;
   std::vector<TypeChamp> champs_;
+  std::vector<TypeChampCle> champsCle_;  // the fields that compare, in order
+  uint32_t largeurCle_ = 0;
 };
 
 // The saved positions of a cursor.

@@ -49,16 +49,51 @@ void TIndexCreation::Lister(TListeCardinal& liste) {
 
 const uint8_t* TIndexComparaison::Article(uint32_t numero) const { return xi_->AdresseLecture(numero); }
 
+uint32_t TIndexComparaison::CleEnLigne() const noexcept {
+  // Keys kept beside the numbers must read as the record does: bytes only,
+  // never handles that a copy routine looks after.
+  const uint32_t largeur = LargeurCle();
+  return largeur <= LargeurMaxCle && xi_ != nullptr && xi_->RoutineCopie() == nullptr ? largeur : 0;
+}
+
+void TIndexComparaison::PreparerListe() {
+  if (liste_.EstVide()) liste_.DefinirLargeurCle(CleEnLigne());
+}
+
+void TIndexComparaison::OublierCles() {
+  if (liste_.LargeurCle() == 0) return;
+  const std::vector<uint32_t> numeros = liste_.EnTableau();
+  liste_.Vider();
+  liste_.DefinirLargeurCle(0);
+  liste_.Construire(numeros, [](uint32_t, uint8_t*) {});
+}
+
+void TIndexComparaison::InsererEntree(uint32_t rang, uint32_t numero) {
+  PreparerListe();
+  uint8_t cle[LargeurMaxCle];
+  if (liste_.LargeurCle() != 0) ExtraireCle(Article(numero), cle);
+  liste_.Inserer(rang, numero, cle);
+}
+
 uint32_t TIndexComparaison::BorneInferieure(const void* cle, uint32_t numero) {
+  const uint32_t nombre = liste_.Nombre();
+  if (nombre == 0) {
+    cleExacte_ = false;
+    return 1;
+  }
+  uint8_t octets[LargeurMaxCle];
+  const bool enLigne = liste_.LargeurCle() != 0;
+  if (enLigne) ExtraireCle(cle, octets);
+  auto comparer = [&](uint32_t p, const uint8_t* k) { return enLigne ? ComparerCles(k, octets) : Comparer(Article(p), cle); };
   // Records often come in key order (a base being read): a key above the last
   // one goes at the end without a search.
-  if (const uint32_t nombre = liste_.Nombre(); nombre > 0 && Comparer(Article(liste_.Dernier()), cle) < 0) {
+  if (comparer(liste_.Dernier(), liste_.CleDerniere()) < 0) {
     cleExacte_ = false;
     return nombre + 1;
   }
   bool exacte = false;
-  uint32_t rang = liste_.Partition([&](uint32_t p) {
-    int32_t c = Comparer(Article(p), cle);
+  uint32_t rang = liste_.Partition([&](uint32_t p, const uint8_t* k) {
+    int32_t c = comparer(p, k);
     if (c != 0) return c < 0;
     exacte = true;
     return p < numero;
@@ -70,42 +105,104 @@ uint32_t TIndexComparaison::BorneInferieure(const void* cle, uint32_t numero) {
   return rang + 1;
 }
 
-uint32_t TIndexComparaison::Localiser(const void* cle, uint32_t numero) const {
-  uint32_t rang = liste_.Partition([&](uint32_t p) {
-    int32_t c = Comparer(Article(p), cle);
+uint32_t TIndexComparaison::Place(const void* cle, uint32_t numero) const {
+  uint8_t octets[LargeurMaxCle];
+  const bool enLigne = liste_.LargeurCle() != 0;
+  if (enLigne) ExtraireCle(cle, octets);
+  return liste_.Partition([&](uint32_t p, const uint8_t* k) {
+    int32_t c = enLigne ? ComparerCles(k, octets) : Comparer(Article(p), cle);
     return c < 0 || (c == 0 && p < numero);
   });
+}
+
+uint32_t TIndexComparaison::Localiser(const void* cle, uint32_t numero) const {
+  uint32_t rang = Place(cle, numero);
   return rang < liste_.Nombre() && liste_[rang] == numero ? rang + 1 : 0;
 }
 
+void TIndexComparaison::MettreEnAttente(uint32_t numero, uint8_t etat) {
+  if (numero >= attente_.size()) attente_.resize(std::max<size_t>(size_t(numero) + 1, attente_.size() * 3 / 2));
+  if (attente_[numero] == 0) {
+    ++nombreEnAttente_;
+    enAttente_.push_back(numero);
+  }
+  attente_[numero] = etat;
+}
+
+void TIndexComparaison::Trier(std::vector<uint32_t>& numeros) const {
+  const uint32_t largeur = LargeurCle();
+  if (largeur == 0 || numeros.size() < 64) {
+    std::sort(numeros.begin(), numeros.end(), [this](uint32_t a, uint32_t b) {
+      int32_t c = Comparer(Article(a), Article(b));
+      return c < 0 || (c == 0 && a < b);
+    });
+    return;
+  }
+  // Many records: their keys are read once, in number order so that the
+  // records are met in memory order, and the sort compares the copied keys.
+  std::sort(numeros.begin(), numeros.end());
+  std::vector<uint8_t> cles(numeros.size() * size_t(largeur));
+  for (size_t i = 0; i < numeros.size(); ++i) ExtraireCle(Article(numeros[i]), cles.data() + i * largeur);
+  std::vector<uint32_t> ordre(numeros.size());
+  for (uint32_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  // Equal keys keep number order: the numbers were sorted first.
+  std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
+    return ComparerCles(cles.data() + size_t(a) * largeur, cles.data() + size_t(b) * largeur) < 0;
+  });
+  std::vector<uint32_t> tries(numeros.size());
+  for (size_t i = 0; i < ordre.size(); ++i) tries[i] = numeros[ordre[i]];
+  numeros.swap(tries);
+}
+
 void TIndexComparaison::Fusionner() {
-  if (enAttente_.empty()) return;
+  if (!AFusionner()) {
+    enAttente_.clear();
+    return;
+  }
+  std::vector<uint32_t> anciens;
+  if (listePerimee_) {
+    // Drop the entries of re-keyed records while their marks still say so.
+    anciens.reserve(liste_.Nombre());
+    liste_.PourChaque([&](uint32_t p) {
+      if (Attente(p) == 0) anciens.push_back(p);
+    });
+  }
   std::vector<uint32_t> nouveaux;
-  nouveaux.swap(enAttente_);
+  nouveaux.reserve(nombreEnAttente_);
+  for (uint32_t v : enAttente_)
+    if (v < attente_.size() && attente_[v] != 0) {
+      attente_[v] = 0;
+      nouveaux.push_back(v);
+    }
+  enAttente_.clear();
+  nombreEnAttente_ = 0;
+  Trier(nouveaux);
   auto avant = [this](uint32_t a, uint32_t b) {
     int32_t c = Comparer(Article(a), Article(b));
     return c < 0 || (c == 0 && a < b);
   };
-  std::sort(nouveaux.begin(), nouveaux.end(), avant);
-  const uint32_t n = liste_.Nombre();
-  if (uint64_t(nouveaux.size()) * 64 < n) {
+  const bool perimee = std::exchange(listePerimee_, false);
+  if (!perimee && uint64_t(nouveaux.size()) * 64 < liste_.Nombre()) {
     // A few: each goes to its place.
-    for (uint32_t v : nouveaux) liste_.Inserer(liste_.Partition([&](uint32_t p) { return avant(p, v); }), v);
+    for (uint32_t v : nouveaux) InsererEntree(Place(Article(v), v), v);
     return;
   }
   // Many: one merge, each new number's place searched from the previous one.
-  std::vector<uint32_t> anciens = liste_.EnTableau();
+  if (!perimee) anciens = liste_.EnTableau();
   std::vector<uint32_t> fusion;
   fusion.reserve(anciens.size() + nouveaux.size());
   auto debut = anciens.begin();
   for (uint32_t v : nouveaux) {
-    auto place = std::partition_point(debut, anciens.end(), [&](uint32_t p) { return avant(p, v); });
+    auto place = debut == anciens.end() ? debut
+                                        : std::partition_point(debut, anciens.end(), [&](uint32_t p) { return avant(p, v); });
     fusion.insert(fusion.end(), debut, place);
     fusion.push_back(v);
     debut = place;
   }
   fusion.insert(fusion.end(), debut, anciens.end());
-  liste_.Construire(fusion);
+  liste_.Vider();
+  PreparerListe();
+  liste_.Construire(fusion, [this](uint32_t n, uint8_t* cle) { ExtraireCle(Article(n), cle); });
 }
 
 bool TIndexComparaison::Verifier() {
@@ -125,12 +222,8 @@ bool TIndexComparaison::PeutAjouter(uint32_t numero, const void* article) {
 }
 
 void TIndexComparaison::ApresAjout(uint32_t numero) {
-  if (unique_) {
-    liste_.Inserer(nouveauRang_ - 1, numero);
-    return;
-  }
-  if (enAttente_.empty() || enAttente_.back() < numero) enAttente_.push_back(numero);
-  else enAttente_.insert(std::lower_bound(enAttente_.begin(), enAttente_.end(), numero), numero);
+  if (unique_) InsererEntree(nouveauRang_ - 1, numero);
+  else MettreEnAttente(numero, AttenteHorsListe);
 }
 
 bool TIndexComparaison::PeutModifier(uint32_t numero, const void* ancien, const void* nouveau) {
@@ -143,9 +236,15 @@ bool TIndexComparaison::PeutModifier(uint32_t numero, const void* ancien, const 
     nouveauRang_ = BorneInferieure(nouveau, numero);
     return !cleExacte_;
   }
-  // The list is ordered by the old key: find the record while it still reads so.
   nouveauRang_ = 1;
-  ancienRang_ = std::binary_search(enAttente_.begin(), enAttente_.end(), numero) ? 0 : Localiser(ancien, numero);
+  ancienRang_ = 0;
+  // A record already aside, or a list already left stale: nothing to find.
+  // Once many records wait, the whole list is rebuilt at the next read anyway,
+  // so the old entry is left there rather than searched for.
+  if (Attente(numero) != 0 || listePerimee_) return true;
+  if (uint64_t(nombreEnAttente_ + 1) * 64 >= liste_.Nombre()) return true;
+  // The list is ordered by the old key: find the record while it still reads so.
+  ancienRang_ = Localiser(ancien, numero);
   return true;
 }
 
@@ -155,19 +254,25 @@ void TIndexComparaison::ApresModification(uint32_t numero) {
     if (ancienRang_ == 0) return;
     uint32_t nouveau = nouveauRang_;
     if (ancienRang_ < nouveau) --nouveau;
-    liste_.Deplacer(ancienRang_ - 1, nouveau - 1);
+    // The entry goes with its new key bytes.
+    liste_.Supprimer(ancienRang_ - 1);
+    InsererEntree(nouveau - 1, numero);
     return;
   }
-  auto place = std::lower_bound(enAttente_.begin(), enAttente_.end(), numero);
-  if (place != enAttente_.end() && *place == numero) return;
-  enAttente_.insert(place, numero);
-  if (ancienRang_ != 0) liste_.Supprimer(ancienRang_ - 1);
+  if (Attente(numero) != 0) return;
+  if (ancienRang_ != 0) {
+    liste_.Supprimer(ancienRang_ - 1);
+    MettreEnAttente(numero, AttenteHorsListe);
+  } else {
+    listePerimee_ = true;
+    MettreEnAttente(numero, AttentePerimee);
+  }
 }
 
 bool TIndexComparaison::AvantSuppression(uint32_t numero, const void* article) {
-  // Placing what waits first keeps a run of deletions from searching the
-  // waiting numbers one by one.
-  Fusionner();
+  ancienRang_ = 0;
+  if (Attente(numero) == AttenteHorsListe) return true;
+  if (listePerimee_) Fusionner();
   ancienRang_ = Localiser(article, numero);
   return true;
 }
@@ -175,30 +280,42 @@ bool TIndexComparaison::AvantSuppression(uint32_t numero, const void* article) {
 void TIndexComparaison::ApresSuppression(uint32_t numero) {
   if (ancienRang_ != 0) liste_.Supprimer(ancienRang_ - 1);
   ancienRang_ = 0;
-  auto place = std::lower_bound(enAttente_.begin(), enAttente_.end(), numero);
-  if (place != enAttente_.end() && *place == numero) enAttente_.erase(place);
-}
-
-void TIndexComparaison::AssignerEtat(TIndexXi& copie) {
-  auto& c = static_cast<TIndexComparaison&>(copie);
-  liste_ = std::move(c.liste_);
-  enAttente_ = std::move(c.enAttente_);
-  c.enAttente_.clear();
+  // Its entry among those aside is skipped when they are placed.
+  if (Attente(numero) != 0) {
+    attente_[numero] = 0;
+    --nombreEnAttente_;
+  }
 }
 
 void TIndexComparaison::CopierDans(TIndexComparaison& copie) const {
   copie.rangCache_ = rangCache_;
   copie.cleExacte_ = cleExacte_;
   copie.unique_ = unique_;
+  copie.listePerimee_ = listePerimee_;
   copie.ancienRang_ = ancienRang_;
   copie.nouveauRang_ = nouveauRang_;
   copie.enAttente_ = enAttente_;
+  copie.attente_ = attente_;
+  copie.nombreEnAttente_ = nombreEnAttente_;
   copie.liste_ = liste_;
 }
 
 uint32_t TIndexComparaison::ArticleDeRang(uint32_t rang) {
-  Fusionner();
-  return rang >= 1 && rang <= liste_.Nombre() ? liste_[rang - 1] : 0;
+  if (AFusionner()) Fusionner();
+  const uint32_t nombre = liste_.Nombre();
+  if (rang < 1 || rang > nombre) return 0;
+  // A walk asks for one position after another, and its records lie anywhere
+  // in the store: the record a few steps ahead is fetched now, so that its
+  // memory has arrived when the walk gets there.
+  constexpr uint32_t Avance = 16;
+  if (rang == rangLu_ + 1 && rang + Avance <= nombre) {
+    // Both ends: a record may straddle two cache lines.
+    const uint8_t* article = Article(liste_[rang - 1 + Avance]);
+    __builtin_prefetch(article);
+    __builtin_prefetch(article + xi_->TailleArticle() - 1);
+  }
+  rangLu_ = rang;
+  return liste_[rang - 1];
 }
 
 uint32_t TIndexComparaison::RangArticle(uint32_t numero) {
@@ -222,6 +339,9 @@ void TIndexComparaison::Lister(TListeCardinal& liste) {
 
 void TIndexComparaison::Vider() {
   enAttente_.clear();
+  attente_.clear();
+  nombreEnAttente_ = 0;
+  listePerimee_ = false;
   liste_.Vider();
 }
 
@@ -244,7 +364,7 @@ TXi::TXi(int32_t maximum, uint32_t tailleArticle, TypeRoutineCopie copie, TypeRo
 }
 
 TXi::~TXi() {
-  while (debutsEnAttente_ != 0 || etatSauve_ != nullptr) AnnulerTransaction();
+  while (EnTransaction()) AnnulerTransaction();
   LibererSlots();
   LibererIndexes();
   Detruire(indexCreation_);
@@ -270,11 +390,11 @@ TXi* TXi::Cloner() const {
   const uint32_t haut = PlusGrandNumero();
   if (haut != 0) {
     copie->Assurer(haut);
-    if (etatSauve_ == nullptr && copie_ == nullptr) {
+    // Records read in place: the copy holds the state as it reads now, with
+    // no transaction.
+    if (copie_ == nullptr) {
       std::memcpy(copie->slots_.donnees, slots_.donnees, size_t(haut) * taille_);
     } else {
-      // Records read through the open levels, if any: the copy holds the
-      // state as it reads now, with no transaction.
       for (uint32_t n = 1; n <= haut; ++n)
         if (Valide(n)) copie->CopierArticle(AdresseLecture(n), copie->Slot(n));
     }
@@ -282,10 +402,16 @@ TXi* TXi::Cloner() const {
   return copie;
 }
 
-uint32_t TXi::NiveauxSauves() const noexcept {
-  uint32_t niveaux = 0;
-  for (const TXi* x = etatSauve_; x != nullptr; x = x->etatSauve_) ++niveaux;
-  return niveaux;
+uint32_t TXi::DebutsEnAttente() const noexcept {
+  uint32_t n = 0;
+  for (auto i = niveaux_.rbegin(); i != niveaux_.rend() && i->journal == journal_.size(); ++i) ++n;
+  return n;
+}
+
+uint32_t TXi::NombreSurcouche() const noexcept {
+  for (auto i = niveaux_.rbegin(); i != niveaux_.rend(); ++i)
+    if (i->journal != journal_.size()) return uint32_t(journal_.size() - i->journal);
+  return 0;
 }
 
 void TXi::Assurer(uint32_t k) {
@@ -301,9 +427,18 @@ void TXi::Assurer(uint32_t k) {
   if (taille_ != 0 && alloues > std::numeric_limits<size_t>::max() / taille_) throw std::bad_alloc();
   const size_t avant = size_t(slots_.alloues) * taille_;
   const size_t apres = size_t(alloues) * taille_;
-  void* donnees = std::realloc(slots_.donnees, std::max<size_t>(apres, 1));
-  if (donnees == nullptr) throw std::bad_alloc();
-  slots_.donnees = static_cast<uint8_t*>(donnees);
+  // Records start on a cache line, so that a record no larger than one line
+  // is read with one memory fetch.
+  constexpr size_t Ligne = 64;
+  const size_t decalage = size_t(slots_.donnees - slots_.bloc);
+  void* bloc = std::realloc(slots_.bloc, apres + Ligne);
+  if (bloc == nullptr) throw std::bad_alloc();
+  auto* debut = static_cast<uint8_t*>(bloc);
+  uint8_t* donnees = debut + (Ligne - reinterpret_cast<uintptr_t>(debut) % Ligne) % Ligne;
+  // The block may have moved to another alignment: the records follow.
+  if (donnees != debut + decalage) std::memmove(donnees, debut + decalage, avant);
+  slots_.bloc = debut;
+  slots_.donnees = donnees;
   std::memset(slots_.donnees + avant, 0, apres - avant);
   slots_.alloues = uint32_t(alloues);
 }
@@ -311,35 +446,13 @@ void TXi::Assurer(uint32_t k) {
 void TXi::LibererSlots() noexcept {
   if (liberation_ != nullptr)
     for (uint32_t k = 1; k <= slots_.alloues; ++k) liberation_(Slot(k));
-  std::free(slots_.donnees);
+  std::free(slots_.bloc);
   slots_ = {};
-}
-
-void TXi::CopierArticle(const void* source, void* destination) const {
-  if (source == destination) return;
-  if (copie_ != nullptr) copie_(source, destination);
-  else std::memcpy(destination, source, taille_);
 }
 
 void TXi::EffacerArticle(void* article) const {
   if (liberation_ != nullptr) liberation_(article);
   std::memset(article, 0, taille_);
-}
-
-uint8_t* TXi::AdresseEcriture(uint32_t numero) {
-  if (etatSauve_ == nullptr) {
-    Assurer(numero);
-    return Slot(numero);
-  }
-  uint32_t k = numero < surcouche_.size() ? surcouche_[numero] : 0;
-  if (k == 0) {
-    if (numero >= surcouche_.size()) surcouche_.resize(size_t(numero) + 1);
-    k = uint32_t(numerosSurcouche_.size()) + 1;
-    Assurer(k);
-    numerosSurcouche_.push_back(numero);
-    surcouche_[numero] = k;
-  }
-  return Slot(k);
 }
 
 void TXi::EcrireArticle(uint32_t numero, const void* article) {
@@ -348,74 +461,101 @@ void TXi::EcrireArticle(uint32_t numero, const void* article) {
   const auto debut = reinterpret_cast<uintptr_t>(slots_.donnees);
   if (slots_.donnees != nullptr && source >= debut && source < debut + size_t(slots_.alloues) * taille_) {
     const uintptr_t decalage = source - debut;
-    uint8_t* destination = AdresseEcriture(numero);
-    CopierArticle(slots_.donnees + decalage, destination);
+    Assurer(numero);
+    CopierArticle(slots_.donnees + decalage, Slot(numero));
     return;
   }
-  CopierArticle(article, AdresseEcriture(numero));
+  Assurer(numero);
+  CopierArticle(article, Slot(numero));
 }
 
-void TXi::Materialiser() {
-  // Everything that may fail comes before the store changes.
-  TXi* etat = Nouveau<TXi>(maximum_, taille_, copie_, liberation_);
-  try {
-    etat->libres_ = libres_;
-    etat->indexes_.reserve(indexes_.size());
-    for (TIndexXi* index : indexes_) etat->indexes_.push_back(index->CopierEtat());
-  } catch (...) {
-    Detruire(etat);
-    throw;
-  }
-  --debutsEnAttente_;
-  etat->nombre_ = nombre_;
-  etat->slots_ = std::exchange(slots_, TBloc{});
-  etat->surcouche_ = std::move(surcouche_);
-  etat->numerosSurcouche_ = std::move(numerosSurcouche_);
-  surcouche_.clear();
-  numerosSurcouche_.clear();
-  etat->etatSauve_ = std::exchange(etatSauve_, etat);
-  etat->debutsEnAttente_ = std::exchange(debutsEnAttente_, 0);
+size_t TXi::Sauver(uint32_t numero) {
+  const size_t decalage = sauves_.size();
+  sauves_.resize(decalage + taille_);
+  // A byte move: what the record holds goes with its bytes, and comes back
+  // the same way on rollback.
+  uint8_t* slot = Slot(numero);
+  std::memcpy(Sauve(decalage), slot, taille_);
+  std::memset(slot, 0, taille_);
+  return decalage;
+}
+
+void TXi::PreparerJournal() {
+  // Room for one more entry, so that logging a change done cannot fail.
+  if (journal_.size() == journal_.capacity()) journal_.reserve(journal_.size() * 2 + 16);
+}
+
+void TXi::DebuterTransaction() {
+  niveaux_.push_back({journal_.size(), sauves_.size(), libresRetires_.size()});
+}
+
+void TXi::OublierDepuis(size_t entree) noexcept {
+  if (liberation_ == nullptr) return;
+  for (size_t i = entree; i < journal_.size(); ++i)
+    if (journal_[i].genre != TAnnulation::Ajout) liberation_(Sauve(journal_[i].sauve));
 }
 
 void TXi::ValiderTransaction() {
-  if (debutsEnAttente_ != 0) {
-    --debutsEnAttente_;
-    return;
-  }
-  TXi* etat = etatSauve_;
-  if (etat == nullptr) return;
-  // The enclosing transaction keeps its own saved state.
-  if (etat->debutsEnAttente_ != 0) etat->Materialiser();
-  for (uint32_t k = 1; k <= numerosSurcouche_.size(); ++k) {
-    uint32_t n = numerosSurcouche_[k - 1];
-    if (Valide(n)) etat->CopierArticle(Slot(k), etat->AdresseEcriture(n));
-  }
-  LibererSlots();
-  slots_ = std::exchange(etat->slots_, TBloc{});
-  surcouche_ = std::move(etat->surcouche_);
-  numerosSurcouche_ = std::move(etat->numerosSurcouche_);
-  etatSauve_ = std::exchange(etat->etatSauve_, nullptr);
-  Detruire(etat);
+  if (!EnTransaction()) return;
+  niveaux_.pop_back();
+  // A nested level's entries now belong to its parent; the outermost level's
+  // go, with what their saved records hold.
+  if (EnTransaction()) return;
+  OublierDepuis(0);
+  journal_.clear();
+  sauves_.clear();
+  libresRetires_.clear();
 }
 
 void TXi::AnnulerTransaction() {
-  if (debutsEnAttente_ != 0) {
-    --debutsEnAttente_;
-    return;
+  if (!EnTransaction()) return;
+  const TNiveau niveau = niveaux_.back();
+  niveaux_.pop_back();
+  while (journal_.size() > niveau.journal) {
+    Defaire(journal_.back());
+    journal_.pop_back();
   }
-  TXi* etat = etatSauve_;
-  if (etat == nullptr) return;
-  for (size_t i = 0; i < indexes_.size() && i < etat->indexes_.size(); ++i)
-    if (etat->indexes_[i] != nullptr) indexes_[i]->AssignerEtat(*etat->indexes_[i]);
-  LibererSlots();
-  nombre_ = etat->nombre_;
-  libres_ = std::move(etat->libres_);
-  slots_ = std::exchange(etat->slots_, TBloc{});
-  surcouche_ = std::move(etat->surcouche_);
-  numerosSurcouche_ = std::move(etat->numerosSurcouche_);
-  etatSauve_ = std::exchange(etat->etatSauve_, nullptr);
-  debutsEnAttente_ = std::exchange(etat->debutsEnAttente_, 0);
-  Detruire(etat);
+  sauves_.resize(niveau.sauves);
+  libresRetires_.resize(niveau.libres);
+}
+
+void TXi::Defaire(const TAnnulation& a) {
+  const uint32_t numero = a.numero;
+  uint8_t* slot = Slot(numero);
+  switch (a.genre) {
+    case TAnnulation::Ajout:
+      for (TIndexXi* index : indexes_) index->AvantSuppression(numero, slot);
+      // The number was the first freed one, or the next after the highest.
+      if (a.drapeau) libres_.Inserer(0, numero);
+      --nombre_;
+      for (TIndexXi* index : indexes_) index->ApresSuppression(numero);
+      EffacerArticle(slot);
+      break;
+    case TAnnulation::Modification: {
+      const uint8_t* ancien = Sauve(a.sauve);
+      for (TIndexXi* index : indexes_) index->PeutModifier(numero, slot, ancien);
+      if (liberation_ != nullptr) liberation_(slot);
+      std::memcpy(slot, ancien, taille_);
+      for (TIndexXi* index : indexes_) index->ApresModification(numero);
+      break;
+    }
+    case TAnnulation::Suppression: {
+      if (a.drapeau) {
+        for (size_t i = a.libres; i < libresRetires_.size(); ++i) libres_.Ajouter(libresRetires_[i]);
+        libresRetires_.resize(a.libres);
+      } else {
+        libres_.Supprimer(libres_.BorneInferieure(numero));
+      }
+      ++nombre_;
+      if (liberation_ != nullptr) liberation_(slot);
+      std::memcpy(slot, Sauve(a.sauve), taille_);
+      for (TIndexXi* index : indexes_) {
+        index->PeutAjouter(numero, slot);
+        index->ApresAjout(numero);
+      }
+      break;
+    }
+  }
 }
 
 uint32_t TXi::Ajouter(const void* article) {
@@ -432,10 +572,12 @@ uint32_t TXi::Ajouter(const void* article) {
       DefinirCode(CodeXiAjoutRefuse, index);
       return 0;
     }
-  if (debutsEnAttente_ != 0) Materialiser();
+  // Everything that may fail comes before the store changes.
+  if (EnTransaction()) PreparerJournal();
   EcrireArticle(numero, article);
   if (reutilise) libres_.Supprimer(0);
   ++nombre_;
+  if (EnTransaction()) journal_.push_back({TAnnulation::Ajout, reutilise, numero, 0, 0});
   for (TIndexXi* index : indexes_) index->ApresAjout(numero);
   DefinirCode(CodeXiAjoute);
   return numero;
@@ -453,8 +595,28 @@ bool TXi::Modifier(uint32_t numero, const void* article) {
       DefinirCode(CodeXiModificationRefusee, index);
       return false;
     }
-  if (debutsEnAttente_ != 0) Materialiser();
-  EcrireArticle(numero, article);
+  if (!EnTransaction()) {
+    EcrireArticle(numero, article);
+  } else {
+    PreparerJournal();
+    size_t sauve;
+    if (article == ancien) {
+      // Written onto itself: the record stays, a copy is kept for rollback.
+      sauve = sauves_.size();
+      sauves_.resize(sauve + taille_);
+      CopierArticle(ancien, Sauve(sauve));
+    } else {
+      sauve = Sauver(numero);
+      try {
+        EcrireArticle(numero, article);
+      } catch (...) {
+        std::memcpy(Slot(numero), Sauve(sauve), taille_);
+        sauves_.resize(sauve);
+        throw;
+      }
+    }
+    journal_.push_back({TAnnulation::Modification, false, numero, sauve, 0});
+  }
   for (TIndexXi* index : indexes_) index->ApresModification(numero);
   DefinirCode(CodeXiReussi);
   return true;
@@ -466,24 +628,36 @@ bool TXi::Supprimer(uint32_t numero) {
     DefinirCode(CodeXiSuppressionInvalide);
     return false;
   }
-  if (debutsEnAttente_ != 0) Materialiser();
   const uint8_t* article = AdresseLecture(numero);
   for (TIndexXi* index : indexes_)
     if (!index->AvantSuppression(numero, article)) {
       DefinirCode(CodeXiReussi);
       return false;
     }
+  const bool transaction = EnTransaction();
+  size_t sauve = 0;
+  if (transaction) {
+    PreparerJournal();
+    // The indexes have read the record: its bytes can go aside.
+    sauve = Sauver(numero);
+  }
   const uint32_t haut = PlusGrandNumero();
+  const size_t retires = libresRetires_.size();
   if (numero < haut) {
     libres_.Inserer(libres_.BorneInferieure(numero), numero);
   } else {
     // The highest number goes: the freed numbers above the next live one go
     // with it, so that numbering restarts right after the last live record.
     const uint32_t suivant = indexCreation_->ArticleDeRang(nombre_ - 1);
-    while (!libres_.EstVide() && libres_.Dernier() > suivant) libres_.SupprimerDernier();
+    while (!libres_.EstVide() && libres_.Dernier() > suivant) {
+      if (transaction) libresRetires_.push_back(libres_.Dernier());
+      libres_.SupprimerDernier();
+    }
+    std::reverse(libresRetires_.begin() + std::ptrdiff_t(retires), libresRetires_.end());
   }
   for (TIndexXi* index : indexes_) index->ApresSuppression(numero);
   --nombre_;
+  if (transaction) journal_.push_back({TAnnulation::Suppression, numero >= haut, numero, sauve, retires});
   DefinirCode(CodeXiReussi);
   return true;
 }

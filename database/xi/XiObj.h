@@ -1,9 +1,12 @@
 #pragma once
 // TXi: the in-memory record store of one table. Records have a fixed size and
 // are numbered from 1; freed numbers are reused, smallest first. Secondary
-// indexes follow every change, and nested transactions save the store's state
-// lazily: a transaction costs one counter until its first change, and then
-// copies only the records it writes (copy on write, one overlay per level).
+// indexes follow every change. Records always read in place; a transaction
+// level keeps an undo entry for each change made in it (the record's former
+// bytes, moved aside), so that beginning, committing and rolling back cost what
+// the level changed, whatever the size of the table, and a read costs the same
+// at any depth. The solver nests a level for each trial and rolls most of them
+// back: nothing may grow with the table there.
 //
 // The store never raises on a refused change: Ajouter, Modifier and Supprimer
 // answer their outcome and leave a result code (CodeXi...) in
@@ -15,8 +18,10 @@
 // does not break them (handles, not self-referencing objects).
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "database/xi/SuiteCles.h"
 #include "database/xi/SuiteNumeros.h"
 #include "foundation/object/Classe.h"
 #include "foundation/values/Liste.h"
@@ -56,11 +61,6 @@ class TIndexXi : public TObject {
   virtual void ApresModification(uint32_t numero) {}
   virtual bool AvantSuppression(uint32_t numero, const void* article) { return true; }
   virtual void ApresSuppression(uint32_t numero) {}
-  // A new index of the same class holding a copy of this index's lists only
-  // (nullptr for an index that holds none).
-  virtual TIndexXi* CopierEtat() const = 0;
-  // Takes back the lists of a copy made by CopierEtat, leaving it empty.
-  virtual void AssignerEtat(TIndexXi& copie) = 0;
   // Negative, 0 or positive.
   virtual int32_t Comparer(const void* a, const void* b) const = 0;
   // A full copy of this index bound to another store.
@@ -84,8 +84,6 @@ class TIndexCreation : public TIndexXi {
   VT_CLASSE(TIndexCreation, TIndexXi)
  public:
   using TIndexXi::TIndexXi;
-  TIndexXi* CopierEtat() const override { return nullptr; }
-  void AssignerEtat(TIndexXi&) override {}
   int32_t Comparer(const void*, const void*) const override { return 0; }
   TIndexXi* Cloner(TXi* xi) const override;
   uint32_t ArticleDeRang(uint32_t rang) override;
@@ -98,8 +96,10 @@ class TIndexCreation : public TIndexXi {
 // An index sorted by a comparison of records, ties broken by record number.
 // A unique index refuses a second record with an equal key and places every
 // change at once; a non-unique index keeps inserted and re-keyed records
-// aside and places them all at the next read, so that loading many records
-// costs one sort rather than one placed insertion each.
+// aside, unsorted, and places them all at the next read, so that loading or
+// re-keying many records costs one sort rather than one placed insertion each.
+// Once the records kept aside are many, a re-keyed record's old entry is left
+// in the list and dropped by that same pass.
 class TIndexComparaison : public TIndexXi {
   VT_CLASSE(TIndexComparaison, TIndexXi)
  public:
@@ -108,7 +108,14 @@ class TIndexComparaison : public TIndexXi {
   bool Unique() const noexcept { return unique_; }
   // Set by the last lower-bound search when it met an equal key.
   bool CleExacte() const noexcept { return cleExacte_; }
-  uint32_t NombreEnAttente() const noexcept { return uint32_t(enAttente_.size()); }
+  uint32_t NombreEnAttente() const noexcept { return nombreEnAttente_; }
+
+  // Indexes whose key is a fixed run of bytes taken from the record answer
+  // its width, extract it and compare two extracted keys the way Comparer
+  // compares the records; 0 means records are compared in place.
+  virtual uint32_t LargeurCle() const noexcept { return 0; }
+  virtual void ExtraireCle(const void* article, uint8_t* cle) const {}
+  virtual int32_t ComparerCles(const uint8_t* a, const uint8_t* b) const { return 0; }
 
   // Lower-bound position of (article, numero); numero 0 lands on the first
   // record of an equal key.
@@ -123,8 +130,6 @@ class TIndexComparaison : public TIndexXi {
   void ApresModification(uint32_t numero) override;
   bool AvantSuppression(uint32_t numero, const void* article) override;
   void ApresSuppression(uint32_t numero) override;
-  TIndexXi* CopierEtat() const override { return Cloner(nullptr); }
-  void AssignerEtat(TIndexXi& copie) override;
   uint32_t ArticleDeRang(uint32_t rang) override;
   uint32_t RangArticle(uint32_t numero) override;
   uint32_t RangCle(const void* article, uint32_t numero) override;
@@ -134,17 +139,48 @@ class TIndexComparaison : public TIndexXi {
  protected:
   // Copies this index's state into a new index of the concrete class.
   void CopierDans(TIndexComparaison& copie) const;
+  // Key bytes of at most this width are kept beside the numbers.
+  static constexpr uint32_t LargeurMaxCle = 64;
+  // The key width the list keeps beside its numbers: LargeurCle() when the
+  // records are plain bytes and the key is not too wide, else 0.
+  uint32_t CleEnLigne() const noexcept;
+  // Fixes the list's key width while it is empty.
+  void PreparerListe();
+  // The key layout changed under a list that holds entries: they keep their
+  // numbers only.
+  void OublierCles();
+  void InsererEntree(uint32_t rang, uint32_t numero);
+  // Lower bound of (cle, numero) in the list.
+  uint32_t Place(const void* cle, uint32_t numero) const;
+  // Whether records wait to be placed, or the list holds stale entries.
+  bool AFusionner() const noexcept { return nombreEnAttente_ != 0 || listePerimee_ || !enAttente_.empty(); }
   // Places the records kept aside.
   void Fusionner();
+  // Sorts record numbers by key, then number.
+  void Trier(std::vector<uint32_t>& numeros) const;
   const uint8_t* Article(uint32_t numero) const;
+  uint8_t Attente(uint32_t numero) const noexcept { return numero < attente_.size() ? attente_[numero] : 0; }
+  void MettreEnAttente(uint32_t numero, uint8_t etat);
+
+  // Kept aside: not in the list; or with its old entry still in the list.
+  static constexpr uint8_t AttenteHorsListe = 1;
+  static constexpr uint8_t AttentePerimee = 2;
 
   bool cleExacte_ = false;
   bool unique_;
+  // The list holds entries of re-keyed records (AttentePerimee): it must not
+  // be searched before the next placement.
+  bool listePerimee_ = false;
   uint32_t ancienRang_ = 0;
+  uint32_t rangLu_ = 0;  // the last position read, to tell a walk
   // Unique: where the change goes. Non-unique: 1 when the key changed, else 0.
   uint32_t nouveauRang_ = 0;
-  std::vector<uint32_t> enAttente_;  // increasing record numbers, not in the list
-  TSuiteNumeros liste_;
+  // Non-unique: the records kept aside, in the order they came, with repeats
+  // and numbers since placed or deleted (attente_ tells which still wait).
+  std::vector<uint32_t> enAttente_;
+  std::vector<uint8_t> attente_;  // by record number: 0 or an Attente... state
+  uint32_t nombreEnAttente_ = 0;
+  TSuiteCles liste_;
 };
 
 class TXi : public TObject {
@@ -169,7 +205,7 @@ class TXi : public TObject {
   // A new store of the same class with this store's records and indexes as
   // they read now, and no transaction.
   virtual TXi* Cloner() const;
-  virtual void DebuterTransaction() { ++debutsEnAttente_; }
+  virtual void DebuterTransaction();
   virtual void ValiderTransaction();
   virtual void AnnulerTransaction();
   virtual bool Supprimer(uint32_t numero);
@@ -192,11 +228,13 @@ class TXi : public TObject {
   const TSuiteNumeros& Libres() const noexcept { return libres_; }
   // The highest number in use.
   uint32_t PlusGrandNumero() const noexcept { return nombre_ + libres_.Nombre(); }
-  // Transactions begun and not yet materialised, and materialised levels.
-  uint32_t DebutsEnAttente() const noexcept { return debutsEnAttente_; }
-  uint32_t NiveauxSauves() const noexcept;
-  // Records written since the innermost materialised transaction began.
-  uint32_t NombreSurcouche() const noexcept { return uint32_t(numerosSurcouche_.size()); }
+  // Open transactions that have changed nothing yet, and those begun before
+  // the last change.
+  uint32_t DebutsEnAttente() const noexcept;
+  uint32_t NiveauxSauves() const noexcept { return uint32_t(niveaux_.size()) - DebutsEnAttente(); }
+  // Changes kept for rollback since the innermost transaction that changed
+  // something began.
+  uint32_t NombreSurcouche() const noexcept;
   TypeRoutineCopie RoutineCopie() const noexcept { return copie_; }
   TypeRoutineLiberation RoutineLiberation() const noexcept { return liberation_; }
 
@@ -204,19 +242,13 @@ class TXi : public TObject {
     return numero != 0 && numero <= PlusGrandNumero() && (libres_.EstVide() || !libres_.Contient(numero));
   }
   // Where record numero (valid) reads.
-  const uint8_t* AdresseLecture(uint32_t numero) const noexcept {
-    const TXi* x = this;
-    while (x->etatSauve_) {
-      if (numero < x->surcouche_.size() && x->surcouche_[numero]) return x->Slot(x->surcouche_[numero]);
-      x = x->etatSauve_;
-    }
-    return x->Slot(numero);
-  }
-  // Where record numero is written; inside a transaction, its overlay slot,
-  // made on the first write.
-  uint8_t* AdresseEcriture(uint32_t numero);
+  const uint8_t* AdresseLecture(uint32_t numero) const noexcept { return Slot(numero); }
   // Copies a record (copy routine, else bytes).
-  void CopierArticle(const void* source, void* destination) const;
+  void CopierArticle(const void* source, void* destination) const {
+    if (source == destination) return;
+    if (copie_ != nullptr) copie_(source, destination);
+    else std::memcpy(destination, source, taille_);
+  }
   // Releases a record (clear routine) and zero-fills it.
   void EffacerArticle(void* article) const;
 
@@ -226,8 +258,19 @@ class TXi : public TObject {
 
  private:
   struct TBloc {
-    uint8_t* donnees = nullptr;
+    uint8_t* bloc = nullptr;     // as allocated
+    uint8_t* donnees = nullptr;  // the first record, on a cache line
     uint32_t alloues = 0;
+  };
+  // One change made inside a transaction, with what undoing it needs.
+  struct TAnnulation {
+    enum : uint8_t { Ajout, Modification, Suppression } genre;
+    // Ajout: the number was a freed one. Suppression: it was the highest, and
+    // the freed numbers above the next live one went with it.
+    bool drapeau;
+    uint32_t numero;
+    size_t sauve;    // offset of the former record among the saved bytes
+    size_t libres;   // Suppression of the highest: first trimmed number
   };
 
   uint8_t* Slot(uint32_t k) const noexcept { return slots_.donnees + size_t(k - 1) * taille_; }
@@ -236,7 +279,16 @@ class TXi : public TObject {
   void EcrireArticle(uint32_t numero, const void* article);
   void LibererSlots() noexcept;
   void LibererIndexes() noexcept;
-  void Materialiser();
+  bool EnTransaction() const noexcept { return !niveaux_.empty(); }
+  void PreparerJournal();
+  // Moves record numero's bytes aside for rollback, leaving its slot empty;
+  // answers their offset among the saved bytes.
+  size_t Sauver(uint32_t numero);
+  uint8_t* Sauve(size_t decalage) noexcept { return sauves_.data() + decalage; }
+  // Undoes one change.
+  void Defaire(const TAnnulation& annulation);
+  // Releases what the saved records of the entries from the given one hold.
+  void OublierDepuis(size_t entree) noexcept;
   void DefinirCode(int32_t code, TIndexXi* refus = nullptr) noexcept {
     codeResultat_ = code;
     indexRefus_ = refus;
@@ -251,12 +303,16 @@ class TXi : public TObject {
   TIndexCreation* indexCreation_;
   TIndexXi* indexRefus_ = nullptr;
   TSuiteNumeros libres_;  // increasing
-  uint32_t debutsEnAttente_ = 0;
-  TXi* etatSauve_ = nullptr;
-  // While a saved state exists: the overlay slot of each record number written
-  // in this level (0 for none), and the record number of each overlay slot.
-  std::vector<uint32_t> surcouche_;
-  std::vector<uint32_t> numerosSurcouche_;
+  // Where each open transaction began: lengths of the undo journal, of the
+  // saved bytes and of the saved freed numbers. Committing a nested level
+  // hands its entries to its parent by dropping its mark.
+  struct TNiveau {
+    size_t journal, sauves, libres;
+  };
+  std::vector<TNiveau> niveaux_;
+  std::vector<TAnnulation> journal_;
+  std::vector<uint8_t> sauves_;          // records moved aside, each at the store's record size
+  std::vector<uint32_t> libresRetires_;  // freed numbers trimmed by deleting the highest number
   TypeRoutineCopie copie_;
   TypeRoutineLiberation liberation_;
   int32_t codeResultat_ = 0;

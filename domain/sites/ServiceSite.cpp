@@ -10,7 +10,7 @@ uint32_t SiteCourant() { return XiSites ? XiArticleCourant(XiSites) : 0; }
 
 bool CreerSiteParService(const TypeChaineCourte<30>& nom, int32_t couleur) {
   return CreerParService<IServiceSite>(
-      [&](IServiceSite& s, uint32_t& numero) { return s.Creer(nom.Texte(), couleur, numero); },
+      [&](IServiceSite& s, uint32_t& numero) { return s.Creer(nom.Texte(), TColor(uint32_t(couleur)), numero); },
       [](uint32_t numero) { return XiSites && XiLire(XiSites, numero); });
 }
 
@@ -23,7 +23,7 @@ bool ModifierNomSiteCourantParService(const TypeChaineCourte<30>& nom) {
 }
 
 bool ModifierCouleurSiteParService(uint32_t numero, int32_t couleur) {
-  return AppelerService<IServiceSite>([&](IServiceSite& s) { return s.ModifierCouleur(numero, couleur); });
+  return AppelerService<IServiceSite>([&](IServiceSite& s) { return s.ModifierCouleur(numero, TColor(uint32_t(couleur))); });
 }
 
 bool ModifierCouleurSiteCourantParService(int32_t couleur) { return ModifierCouleurSiteParService(SiteCourant(), couleur); }

@@ -8,6 +8,7 @@
 
 #include "domain/sites/Sites.h"
 #include "services/contrats/Accesseurs.h"
+#include "services/contrats/TypesReference.h"
 
 VT_TYPE_PARAMETRE(vt::TypeGenreActivation, "TypeGenreActivation")
 
@@ -15,9 +16,9 @@ namespace vt {
 
 struct IServiceSite : IInvokable {
   VT_CONTRAT(IServiceSite, IInvokable, "{F8DB0E44-8DD3-4447-A494-87C2F3E0A4D6}")
-  virtual IPtr<IResultat> Creer(const std::string& ANom, int32_t ACouleur, uint32_t& ANumeroCree) = 0;
+  virtual IPtr<IResultat> Creer(const std::string& ANom, TColor ACouleur, uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> ModifierNom(uint32_t ANumeroSite, const std::string& ANom) = 0;
-  virtual IPtr<IResultat> ModifierCouleur(uint32_t ANumeroSite, int32_t ACouleur) = 0;
+  virtual IPtr<IResultat> ModifierCouleur(uint32_t ANumeroSite, TColor ACouleur) = 0;
   virtual IPtr<IResultat> ModifierDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet) = 0;
   virtual IPtr<IResultat> Supprimer(uint32_t ANumeroSite, bool AForcerSiParDefaut) = 0;
   virtual void ModifierActivation(TypeGenreActivation AGenreActivation) = 0;

@@ -3,6 +3,14 @@
 // inserted, looked up by key, walked and deleted, outside and inside a
 // transaction that rolls back; and the same work done with std::map (records
 // by key) and std::set (group, key) as the baseline.
+//
+// Then what the solver and the base reader lean on: one change in a
+// transaction committed or rolled back at three table sizes (the cost must not
+// follow the size), lookups under ten open levels, a million re-keyed records
+// of the group index placed at the next read, a table read through the
+// generic stored-record reader against a plain loop over the same bytes, and,
+// when the B-tree library is there, lookups and walks against a B-tree of the
+// same record numbers ordered by the same comparison callback.
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +23,16 @@
 #include <utility>
 #include <vector>
 
+#include "database/model/Possede.h"
+#include "database/stores/NetXi.h"
 #include "database/xi/Xi.h"
+#include "foundation/serialisation/FormateurBinaire.h"
+#include "foundation/serialisation/Flux.h"
 #include "foundation/text/ComparaisonsCles.h"
+
+#ifdef VT_BENCH_ABSL
+#include <absl/container/btree_set.h>
+#endif
 
 namespace {
 
@@ -240,6 +256,250 @@ void BM_MapSupprimer(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
 
+// One change (key and group) inside a transaction, then commit (0) or
+// rollback (1), on a table of n records.
+void BM_XiTransaction(benchmark::State& state) {
+  const uint32_t n = uint32_t(state.range(0));
+  Table table(ClesDe(n), false);
+  XiPremier(table.t, 2);
+  const uint32_t numero = n / 2;
+  Article64 a;
+  XiLireDans(table.t, numero, &a);
+  const bool annuler = state.range(1) != 0;
+  uint32_t i = 0;
+  for (auto _ : state) {
+    TypeTransactionXi tr = XiDebutTransaction(table.t);
+    a.cle = n + 1 + (i & 1);
+    a.groupe = i % NombreGroupes;
+    ++i;
+    XiModifierArticle(table.t, numero, &a);
+    if (annuler) XiAnnulerTransaction(tr);
+    else XiValiderTransaction(tr);
+  }
+}
+
+// Lookups by key under p open levels, each of which changed one record.
+void BM_XiChercherProfondeur(benchmark::State& state) {
+  const Cles& cles = ClesDe(size_t(state.range(0)));
+  Table table(cles, false);
+  XiPremier(table.t, 2);
+  std::vector<TypeTransactionXi> niveaux;
+  for (int64_t p = 0; p < state.range(1); ++p) {
+    niveaux.push_back(XiDebutTransaction(table.t));
+    Article64 a;
+    XiLireDans(table.t, uint32_t(p + 1), &a);
+    a.reste[0] = char(p);
+    XiModifierArticle(table.t, uint32_t(p + 1), &a);
+  }
+  for (auto _ : state) {
+    for (uint32_t c : cles.lecture) {
+      table.t->cle = c;
+      XiChercher(table.t, 1);
+      benchmark::DoNotOptimize(table.t->reste[0]);
+    }
+  }
+  while (!niveaux.empty()) {
+    XiAnnulerTransaction(niveaux.back());
+    niveaux.pop_back();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+
+// Walks with the cursor records instead of XiPremier / XiSuivant.
+void BM_XiCurseur(benchmark::State& state) {
+  const Cles& cles = ClesDe(size_t(state.range(0)));
+  Table table(cles, false);
+  Article64 tampon{};
+  for (auto _ : state) {
+    uint64_t somme = 0;
+    TypeCurseurXi curseur;
+    XiCurseurPremier(curseur, table.t, 1);
+    while (XiCurseurSuivantLire(curseur, &tampon)) somme += tampon.cle;
+    benchmark::DoNotOptimize(somme);
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+
+// Every record's group changed, in random record order with random groups
+// (0), or from the last record to the first with ever smaller groups (1),
+// then the group index read once.
+void BM_XiRegrouper(benchmark::State& state) {
+  const Cles& cles = ClesDe(size_t(state.range(0)));
+  const uint32_t n = uint32_t(state.range(0));
+  const bool descendant = state.range(1) != 0;
+  std::vector<uint32_t> ordre(n), groupes(n);
+  std::mt19937 alea(5);
+  for (uint32_t j = 0; j < n; ++j) {
+    ordre[j] = descendant ? n - j : j + 1;
+    groupes[j] = descendant ? NombreGroupes + (n - j) / 1000 : NombreGroupes + alea() % NombreGroupes;
+  }
+  if (!descendant) std::shuffle(ordre.begin(), ordre.end(), alea);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Table table(cles, false);
+      XiPremier(table.t, 2);
+      Article64 a;
+      state.ResumeTiming();
+      for (uint32_t j = 0; j < n; ++j) {
+        XiLireDans(table.t, ordre[j], &a);
+        a.groupe = groupes[j];
+        XiModifierArticle(table.t, ordre[j], &a);
+      }
+      XiPremier(table.t, 2);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+
+// A stored table read through the generic reader: 16-byte records (IDENT, a
+// unique code, a name) under an IDENT index, a position index and a code index.
+#pragma pack(push, 1)
+struct ArticleStocke {
+  uint32_t ident;
+  uint32_t code;
+  char nom[8];
+};
+struct ArticleXi {
+  uint32_t position;
+  ArticleStocke s;
+};
+#pragma pack(pop)
+
+class TNetBanc : public TNetXi {
+  VT_CLASSE(TNetBanc, TNetXi)
+ public:
+  TNetBanc() : TNetXi(nullptr, "", "BANC") {}
+  uint32_t TailleEnregistrement() const override { return sizeof(ArticleStocke); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override {
+    XiDeclarerIndex(Xi(), 3, 1, true);
+    XiDeclarerChampIndex(Xi(), 3, 1, &static_cast<ArticleXi*>(Xi())->s.code, 4, ComparerCardinal);
+  }
+  void JournaliserModification(uint8_t, uint32_t) override {}
+};
+
+std::string OctetsStockes(uint32_t n) {
+  std::string octets(size_t(n) * sizeof(ArticleStocke), '\0');
+  std::mt19937 alea(9);
+  std::vector<uint32_t> codes(n);
+  std::iota(codes.begin(), codes.end(), 1u);
+  std::shuffle(codes.begin(), codes.end(), alea);
+  for (uint32_t i = 0; i < n; ++i) {
+    ArticleStocke s{i + 1, codes[i], {'a', 'r', 't', 'i', 'c', 'l', 'e', char('0' + i % 10)}};
+    std::memcpy(octets.data() + size_t(i) * sizeof s, &s, sizeof s);
+  }
+  return octets;
+}
+
+void BM_NetXiLireDonnees(benchmark::State& state) {
+  const uint32_t n = uint32_t(state.range(0));
+  const std::string octets = OctetsStockes(n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      TPossede<TNetBanc> table(Nouveau<TNetBanc>());
+      table->CreerStockage();
+      table->NombreArticlesEnregistres = n;
+      TPossede<TBinaryFormatter> f(Nouveau<TBinaryFormatter>(new TMemoryStream(octets), nullptr, true));
+      state.ResumeTiming();
+      IPtr<IResultat> erreurs = table->LireDonnees(f.get());
+      benchmark::DoNotOptimize(erreurs.get());
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+// The same bytes into a store with the same indexes, in a plain loop.
+void BM_BoucleLireDonnees(benchmark::State& state) {
+  const uint32_t n = uint32_t(state.range(0));
+  const std::string octets = OctetsStockes(n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      ArticleXi* t = nullptr;
+      XiCreer(t, 0, sizeof(ArticleXi), 3);
+      XiDeclarerIndex(t, 1, 1, true);
+      XiDeclarerChampIndex(t, 1, 1, &t->s.ident, 4, ComparerCardinal);
+      XiDeclarerIndex(t, 2, 1, false);
+      XiDeclarerChampIndex(t, 2, 1, &t->position, 4, ComparerCardinal);
+      XiDeclarerIndex(t, 3, 1, true);
+      XiDeclarerChampIndex(t, 3, 1, &t->s.code, 4, ComparerCardinal);
+      state.ResumeTiming();
+      ArticleXi a{};
+      for (uint32_t i = 0; i < n; ++i) {
+        a.position = i * uint32_t(sizeof(ArticleStocke));
+        std::memcpy(&a.s, octets.data() + a.position, sizeof a.s);
+        XiAjouterDepuis(t, &a);
+      }
+      state.PauseTiming();
+      XiDetruire(t);
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+#ifdef VT_BENCH_ABSL
+// A B-tree of the record numbers, ordered by the same comparison callback on
+// the same records (number 0 is the probe), ties by number.
+TFonctionComparaisonCle volatile ComparaisonBanc = ComparerCardinal;
+
+struct ArbreAbsl {
+  struct Ordre {
+    const Article64* articles;
+    TFonctionComparaisonCle comparer;
+    bool operator()(uint32_t a, uint32_t b) const {
+      int32_t c = comparer(&articles[a].cle, &articles[b].cle, 4);
+      return c < 0 || (c == 0 && a < b);
+    }
+  };
+  explicit ArbreAbsl(const Cles& cles)
+      : articles(cles.insertion.size() + 1), arbre(Ordre{articles.data(), ComparaisonBanc}) {
+    for (uint32_t i = 0; i < cles.insertion.size(); ++i) {
+      articles[i + 1] = ArticleDe(cles.insertion[i]);
+      arbre.insert(i + 1);
+    }
+  }
+  std::vector<Article64> articles;
+  absl::btree_set<uint32_t, Ordre> arbre;
+};
+
+void BM_AbslChercher(benchmark::State& state) {
+  const Cles& cles = ClesDe(size_t(state.range(0)));
+  ArbreAbsl a(cles);
+  Article64 tampon{};
+  for (auto _ : state) {
+    for (uint32_t c : cles.lecture) {
+      a.articles[0].cle = c;
+      auto it = a.arbre.lower_bound(0);
+      if (it != a.arbre.end()) tampon = a.articles[*it];
+      benchmark::DoNotOptimize(tampon.reste[0]);
+    }
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+
+void BM_AbslParcourir(benchmark::State& state) {
+  const Cles& cles = ClesDe(size_t(state.range(0)));
+  ArbreAbsl a(cles);
+  Article64 tampon{};
+  for (auto _ : state) {
+    uint64_t somme = 0;
+    for (uint32_t numero : a.arbre) {
+      tampon = a.articles[numero];
+      somme += tampon.cle;
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+#endif
+
 constexpr int64_t Million = 1000000;
 
 BENCHMARK(BM_XiAjouter)->ArgsProduct({{Million}, {0, 1}})->ArgNames({"n", "transaction"})->Unit(benchmark::kMillisecond);
@@ -253,6 +513,27 @@ BENCHMARK(BM_XiParcourir)
 BENCHMARK(BM_MapParcourir)->Arg(Million)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XiSupprimer)->ArgsProduct({{Million}, {0, 1}})->ArgNames({"n", "transaction"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapSupprimer)->Arg(Million)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XiTransaction)
+    ->ArgsProduct({{10000, 100000, Million}, {0, 1}})
+    ->ArgNames({"n", "annuler"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_XiChercherProfondeur)
+    ->ArgsProduct({{Million}, {0, 10}})
+    ->ArgNames({"n", "niveaux"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XiCurseur)->Arg(Million)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XiRegrouper)
+    ->ArgsProduct({{Million}, {0, 1}})
+    ->ArgNames({"n", "descendant"})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetXiLireDonnees)->Arg(200000)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoucleLireDonnees)->Arg(200000)->ArgName("n")->Unit(benchmark::kMillisecond);
+#ifdef VT_BENCH_ABSL
+BENCHMARK(BM_AbslChercher)->Arg(Million)->ArgName("n")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbslParcourir)->Arg(Million)->ArgName("n")->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 

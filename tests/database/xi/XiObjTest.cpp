@@ -247,6 +247,94 @@ void LibererArticle(void* article) {
   a->texte = nullptr;
 }
 
+TEST(Xi, RollbackOfADeleteWhoseNumberWasReusedBringsBothBack) {
+  Magasin m;
+  for (uint32_t c = 1; c <= 6; ++c) m.Ajouter(c * 10, c % 2);
+  m.xi->Supprimer(2);
+  const auto avant = m.Contenu();
+  const auto libres = m.Libres();
+  const auto ordreUnique = Magasin::Ordre(*m.unique), ordreGroupe = Magasin::Ordre(*m.groupe);
+
+  m.xi->DebuterTransaction();
+  EXPECT_TRUE(m.xi->Supprimer(4));
+  EXPECT_EQ(m.Ajouter(7, 1), 2u);   // the smallest freed number
+  EXPECT_EQ(m.Ajouter(8, 0), 4u);   // the one this level freed
+  EXPECT_TRUE(m.xi->Supprimer(5));
+  EXPECT_TRUE(m.xi->Supprimer(6));  // the highest: freed 5 goes with it
+  EXPECT_EQ(m.Libres(), Numeros({}));
+  EXPECT_EQ(m.xi->PlusGrandNumero(), 4u);
+  EXPECT_EQ(m.Ajouter(40, 0), 5u);  // 4's old key is free again
+  m.xi->AnnulerTransaction();
+
+  EXPECT_EQ(m.Contenu(), avant);
+  EXPECT_EQ(m.Libres(), libres);
+  EXPECT_EQ(Magasin::Ordre(*m.unique), ordreUnique);
+  EXPECT_EQ(Magasin::Ordre(*m.groupe), ordreGroupe);
+  EXPECT_EQ(m.Ajouter(99), 2u);
+}
+
+TEST(Xi, ANestedLevelCommittedIntoItsParentGoesWithIt) {
+  Magasin m(0, CopierArticle, LibererArticle);
+  std::string texte = "t";
+  for (uint32_t c = 1; c <= 4; ++c) {
+    Article a{c, 0, &texte};
+    m.xi->Ajouter(&a);
+  }
+  const auto avant = m.Contenu();
+  for (bool valider : {false, true}) {
+    m.xi->DebuterTransaction();
+    EXPECT_TRUE(m.Modifier(1, 10, 1));
+    m.xi->DebuterTransaction();
+    EXPECT_TRUE(m.Modifier(2, 20, 1));
+    EXPECT_TRUE(m.xi->Supprimer(3));
+    m.xi->ValiderTransaction();  // into the outer level
+    EXPECT_EQ(m.xi->NiveauxSauves(), 1u);
+    EXPECT_EQ(m.Lire(2).cle, 20u);
+    if (!valider) {
+      m.xi->AnnulerTransaction();  // undoes the inner level's changes too
+      EXPECT_EQ(m.Contenu(), avant);
+      EXPECT_EQ(*m.Lire(2).texte, "t");
+      EXPECT_EQ(Magasin::Ordre(*m.groupe), Numeros({1, 2, 3, 4}));
+      continue;
+    }
+    m.xi->ValiderTransaction();
+    EXPECT_EQ(m.xi->NiveauxSauves(), 0u);
+    EXPECT_FALSE(m.xi->Valide(3));
+    EXPECT_EQ(Magasin::Ordre(*m.unique), Numeros({4, 1, 2}));
+    EXPECT_EQ(Magasin::Ordre(*m.groupe), Numeros({4, 1, 2}));
+  }
+}
+
+// Every record of a non-unique index under one key: the order is the numbers'
+// whatever way the records came there, the few placed one by one or the many
+// placed in one pass, and a rollback gives back the same list.
+TEST(Xi, ANonUniqueGroupWithEveryKeyEqualIsInNumberOrder) {
+  for (uint32_t nombre : {5u, 300u}) {
+    Magasin m;
+    for (uint32_t c = 1; c <= nombre; ++c) m.Ajouter(c, 7);
+    Numeros tous(nombre);
+    for (uint32_t n = 1; n <= nombre; ++n) tous[n - 1] = n;
+    EXPECT_EQ(Magasin::Ordre(*m.groupe), tous);
+    Article cle{0, 7, nullptr};
+    EXPECT_EQ(m.groupe->RangCle(&cle, 0), 1u);
+
+    m.xi->DebuterTransaction();
+    // Out of the group and back, from the last record down, with a deletion
+    // among them.
+    for (uint32_t n = nombre; n >= 1; --n) EXPECT_TRUE(m.Modifier(n, n, 3));
+    EXPECT_TRUE(m.xi->Supprimer(2));
+    for (uint32_t n = nombre; n >= 3; --n) EXPECT_TRUE(m.Modifier(n, n, 7));
+    EXPECT_TRUE(m.Modifier(1, 1, 7));
+    Numeros sans2 = tous;
+    sans2.erase(sans2.begin() + 1);
+    EXPECT_EQ(Magasin::Ordre(*m.groupe), sans2) << nombre;
+    EXPECT_TRUE(m.groupe->Verifier());
+    m.xi->AnnulerTransaction();
+    EXPECT_EQ(Magasin::Ordre(*m.groupe), tous) << nombre;
+    EXPECT_EQ(m.groupe->RangArticle(nombre), nombre);
+  }
+}
+
 TEST(Xi, TransactionsCopyOnlyWhatTheyWrite) {
   Magasin m(0, CopierArticle, LibererArticle);
   std::string texte = "sept";

@@ -89,15 +89,15 @@ TEST(AllerRetourBase, CoursRegroupementsSitesEtFamilles) {
   EXPECT_NE(NumeroSiteParDefaut(), 0u);
   TypeCoursXi c{};
   ASSERT_TRUE(XiLireDans(cours->Xi(), cours->NumeroDIdent(3), &c));
-  EXPECT_EQ(c.duree, 2u);
+  EXPECT_EQ(+c.duree, 2u);
   EXPECT_EQ(LireNomSite(c.site), "Annexe");
   TypeRegroupementCoursXi r{};
   XiLireDans(XiRegroupementCours, c.regroupement, &r);
   EXPECT_EQ(r.nom.Texte(), "TP");
-  EXPECT_EQ(c.derniereModif, uint32_t(OU_Fractionnement));
+  EXPECT_EQ(+c.derniereModif, uint32_t(OU_Fractionnement));
   EXPECT_EQ(c.modificateur.EnChaine(), "DUPONT");
   EXPECT_EQ(c.proprietaire.EnChaine(), "SPR");
-  EXPECT_EQ(c.extraction, 0);
+  EXPECT_EQ(+c.extraction, 0);
   XiLire(XiCours, cours->NumeroDIdent(3));
   EXPECT_EQ(NumeroCoursPere(), cours->NumeroDIdent(2));
   XiLire(XiCours, cours->NumeroDIdent(2));

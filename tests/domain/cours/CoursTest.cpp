@@ -83,25 +83,25 @@ TEST(LectureCours, ChaqueFormatAuxDecalagesDuFichier) {
     TypeCoursXi c{};
     IPtr<IResultat> erreur = b.table->EnregistrementVersXi(l.octets.v.data(), &c, 0);
     EXPECT_EQ(bool(erreur), l.erreur) << (erreur ? erreur->Message() : "");
-    EXPECT_EQ(c.ident, l.ident);
-    EXPECT_EQ(c.etat, l.etat);
-    EXPECT_EQ(c.parente, uint8_t(TypeParenteCours::CoursSimple));
+    EXPECT_EQ(+c.ident, l.ident);
+    EXPECT_EQ(+c.etat, l.etat);
+    EXPECT_EQ(+c.parente, uint8_t(TypeParenteCours::CoursSimple));
     EXPECT_EQ(c.domaineCours.semaines, Semaines({1, 2, 52}));
     EXPECT_EQ(c.domainePotentiel.semaines, Semaines({1, 2, 52}));
-    EXPECT_EQ(c.place, l.place);
-    EXPECT_EQ(c.duree, l.duree);
-    EXPECT_EQ(c.nombreSemaines, l.nombreSemaines);
-    EXPECT_EQ(c.effectif, l.effectif);
-    EXPECT_EQ(c.derniereModif, l.derniereModif);
-    EXPECT_EQ(c.couleur, l.couleur);
-    EXPECT_EQ(c.protection, l.protection);
+    EXPECT_EQ(+c.place, l.place);
+    EXPECT_EQ(+c.duree, l.duree);
+    EXPECT_EQ(+c.nombreSemaines, l.nombreSemaines);
+    EXPECT_EQ(+c.effectif, l.effectif);
+    EXPECT_EQ(+c.derniereModif, l.derniereModif);
+    EXPECT_EQ(+c.couleur, l.couleur);
+    EXPECT_EQ(+c.protection, l.protection);
     EXPECT_EQ(c.proprietaire.EnChaine(), l.proprietaire);
-    EXPECT_EQ(c.matiere, 1u);
-    EXPECT_EQ(c.ponderation, parDefaut);
-    EXPECT_EQ(c.ponderationT2, parDefaut);
-    EXPECT_EQ(c.extraction, 0);
-    EXPECT_EQ(c.periode, 1);
-    EXPECT_EQ(c.coursLocal, 0);
+    EXPECT_EQ(+c.matiere, 1u);
+    EXPECT_EQ(+c.ponderation, parDefaut);
+    EXPECT_EQ(+c.ponderationT2, parDefaut);
+    EXPECT_EQ(+c.extraction, 0);
+    EXPECT_EQ(+c.periode, 1);
+    EXPECT_EQ(+c.coursLocal, 0);
   }
 }
 
@@ -124,7 +124,7 @@ TEST(LectureCours, UnePlaceHorsDeLaSemaineEstBorneeEtSignalee) {
     o.U32(0, 7).U8(4, 2).U8(5, uint8_t(TypeEtatCours::Pose)).U32(25, place).U32(29, duree).Brut(68, Login("A").data(), 36);
     TypeCoursXi c{};
     IPtr<IResultat> erreur = b.table->EnregistrementVersXi(o.v.data(), &c, 0);
-    EXPECT_EQ(c.place, attendue) << place;
+    EXPECT_EQ(+c.place, attendue) << place;
     EXPECT_EQ(bool(erreur), attendue != place) << place;
   }
 }
@@ -168,8 +168,8 @@ TEST(EcritureCours, LEnregistrementStockeAuxDecalagesDuFichier) {
   TypeCoursXi relu{};
   b.table->EnregistrementVersXi(s.v.data(), &relu, 0);
   TypeCoursXi lu = b.Lire(numero);
-  EXPECT_EQ(relu.place, lu.place);
-  EXPECT_EQ(relu.dateModif, lu.dateModif);
+  EXPECT_EQ(+relu.place, +lu.place);
+  EXPECT_EQ(+relu.dateModif, +lu.dateModif);
   EXPECT_EQ(relu.proprietaire.EnChaine(), "PROF");
 }
 
@@ -224,12 +224,12 @@ TEST(NouveauCours, ValeursInitiales) {
   const uint32_t parDefaut = b.ponderations->Creer(1, "un");
   TypeCoursXi c;
   InitialiserCours(*b.table, c);
-  EXPECT_EQ(c.parente, uint8_t(TypeParenteCours::CoursSimple));
-  EXPECT_EQ(c.etat, uint8_t(TypeEtatCours::APoser));
-  EXPECT_EQ(c.place, 100u);
-  EXPECT_EQ(c.ponderation, parDefaut);
-  EXPECT_EQ(c.extraction, 1);
-  EXPECT_EQ(c.filtre, 1);
+  EXPECT_EQ(+c.parente, uint8_t(TypeParenteCours::CoursSimple));
+  EXPECT_EQ(+c.etat, uint8_t(TypeEtatCours::APoser));
+  EXPECT_EQ(+c.place, 100u);
+  EXPECT_EQ(+c.ponderation, parDefaut);
+  EXPECT_EQ(+c.extraction, 1);
+  EXPECT_EQ(+c.filtre, 1);
 }
 
 // ---- Grid conversion ----------------------------------------------------------------------
@@ -279,12 +279,12 @@ TEST(ConversionGrille, UneLigneParEtatEtChangementDeGrille) {
     c.duree = l.duree;
     c.domaineCours.semaines = Semaines({3});
     const TypeInfosPositionCours infos = ConvertirCoursSelonGrille(c, l.fichier, l.courante);
-    EXPECT_EQ(infos.place, l.placeConvertie);
-    EXPECT_EQ(infos.etat, uint8_t(l.etat));
+    EXPECT_EQ(+infos.place, l.placeConvertie);
+    EXPECT_EQ(+infos.etat, uint8_t(l.etat));
     EXPECT_EQ(infos.domaine, Semaines({3}));
-    EXPECT_EQ(c.etat, uint8_t(l.etatApres));
-    EXPECT_EQ(c.duree, l.dureeApres);
-    EXPECT_EQ(c.place, l.courante.NombrePlaces());
+    EXPECT_EQ(+c.etat, uint8_t(l.etatApres));
+    EXPECT_EQ(+c.duree, l.dureeApres);
+    EXPECT_EQ(+c.place, l.courante.NombrePlaces());
   }
 }
 
@@ -297,10 +297,10 @@ TEST(ConversionGrille, LaLectureGardeLesPlacesDansLaTableDesPositions) {
   o.U32(0, 9).U8(4, 2).U8(5, uint8_t(TypeEtatCours::Pose)).U32(25, 24).U32(29, 2).Brut(68, Login("A").data(), 36);
   TypeCoursXi c{};
   b.table->EnregistrementVersXi(o.v.data(), &c, 0);
-  EXPECT_EQ(c.place, 80u);
+  EXPECT_EQ(+c.place, 80u);
   TypeInfosPositionCours infos;
   ASSERT_TRUE(LirePositionCoursAvantConversion(b.table, 9, infos));
-  EXPECT_EQ(infos.place, 24u);
+  EXPECT_EQ(+infos.place, 24u);
   b.table->FinEtatBase(5);
   EXPECT_FALSE(LirePositionCoursAvantConversion(b.table, 9, infos));
 
@@ -309,7 +309,7 @@ TEST(ConversionGrille, LaLectureGardeLesPlacesDansLaTableDesPositions) {
   EXPECT_TRUE(b.table->ErreursConversion);
   TypeCoursXi d{};
   b.table->EnregistrementVersXi(o.v.data(), &d, 0);
-  EXPECT_EQ(d.place, 24u);
+  EXPECT_EQ(+d.place, 24u);
   b.table->TerminerConversionGrille();
   CrochetsCours().GrilleCourante = nullptr;
 }
@@ -331,9 +331,9 @@ TEST(MarquageCours, LOperationLaPlusExterieureEstEstampillee) {
   }
   EXPECT_EQ(b.table->OperationCourante, 0);
   TypeCoursXi c = b.Lire(numero);
-  EXPECT_EQ(c.derniereModif, uint32_t(OU_Duplication));
+  EXPECT_EQ(+c.derniereModif, uint32_t(OU_Duplication));
   EXPECT_EQ(c.modificateur.EnChaine(), "DUPONT");
-  EXPECT_GT(c.dateModif, 0.0);
+  EXPECT_GT(+c.dateModif, 0.0);
 
   // Outside an operation a rewrite of a course is not asked for.
   c.dateModif = 1.0;
@@ -342,7 +342,7 @@ TEST(MarquageCours, LOperationLaPlusExterieureEstEstampillee) {
   ASSERT_FALSE(b.table->ModifierArticle(numero, &c));
   AutoriserMarquageModification(true);
   MarquerCoursModifie(b.table, numero);
-  EXPECT_EQ(b.Lire(numero).dateModif, 1.0);
+  EXPECT_EQ(+b.Lire(numero).dateModif, 1.0);
 
   // Suspended twice, stamping comes back after two permissions only.
   AutoriserMarquageModification(false);
@@ -350,15 +350,15 @@ TEST(MarquageCours, LOperationLaPlusExterieureEstEstampillee) {
   {
     auto placement = TOperationUtilisateur::CreerNotifieur(OU_Placement, b.table);
     MarquerCoursModifie(b.table, numero);
-    EXPECT_EQ(b.Lire(numero).derniereModif, 0u);
+    EXPECT_EQ(+b.Lire(numero).derniereModif, 0u);
     AutoriserMarquageModification(true);
     MarquerCoursModifie(b.table, numero);
-    EXPECT_EQ(b.Lire(numero).derniereModif, 0u);
+    EXPECT_EQ(+b.Lire(numero).derniereModif, 0u);
     AutoriserMarquageModification(true);
     AutoriserMarquageModification(true);  // never below 0
     MarquerCoursModifie(b.table, numero);
-    EXPECT_EQ(b.Lire(numero).derniereModif, uint32_t(OU_Placement));
-    EXPECT_NE(b.Lire(numero).dateModif, 1.0);
+    EXPECT_EQ(+b.Lire(numero).derniereModif, uint32_t(OU_Placement));
+    EXPECT_NE(+b.Lire(numero).dateModif, 1.0);
   }
   EffacerUtilisateurCourant();
 }
@@ -387,9 +387,9 @@ TEST(VerificationCours, LesCoursLocauxSontIgnores) {
   const std::string message = erreur->Message();
   EXPECT_NE(message.find(SupCours_RS_EtatIncorrect.Texte() + "1"), std::string::npos) << message;
   EXPECT_EQ(message.find(SupCours_RS_EtatIncorrect.Texte() + "2"), std::string::npos) << message;
-  EXPECT_EQ(b.Lire(faux).etat, uint8_t(TypeEtatCours::APoser));
+  EXPECT_EQ(+b.Lire(faux).etat, uint8_t(TypeEtatCours::APoser));
   EXPECT_EQ(b.Lire(2).etat, 9);
-  EXPECT_EQ(b.Lire(pose).etat, uint8_t(TypeEtatCours::Pose));
+  EXPECT_EQ(+b.Lire(pose).etat, uint8_t(TypeEtatCours::Pose));
 }
 
 }  // namespace

@@ -17,16 +17,16 @@ class TServiceSiteEssai : public TServicesVT, public IServiceSite {
  public:
   using TServicesVT::TServicesVT;
   void RecenserServices() override { RecenserService(IServiceSite::IID, Nouveau<TProxyAutoServiceInvocable>()); }
-  IPtr<IResultat> Creer(const std::string& nom, int32_t couleur, uint32_t& numero) override {
+  IPtr<IResultat> Creer(const std::string& nom, TColor couleur, uint32_t& numero) override {
     TypeSiteXi x{};
     x.nom.Definir(nom);
-    x.couleur = couleur;
+    x.couleur = int32_t(couleur);
     return TableSites()->CreerArticle(&x, numero);
   }
   IPtr<IResultat> ModifierNom(uint32_t numero, const std::string&) override {
     return numero ? nullptr : NouvelleErreur("refusé");
   }
-  IPtr<IResultat> ModifierCouleur(uint32_t, int32_t) override { throw Exception("panne"); }
+  IPtr<IResultat> ModifierCouleur(uint32_t, TColor) override { throw Exception("panne"); }
   IPtr<IResultat> ModifierDureeTrajet(uint32_t trajet, int32_t duree) override {
     Trajet = trajet;
     Duree = duree;

@@ -137,6 +137,25 @@ def dessiner(nom, glyphe):
     png(os.path.join(os.path.dirname(os.path.abspath(__file__)), nom + ".png"), largeur, T, pixels)
 
 
+def bloc_jauge():
+    """The block of the endless gauge: 13 x 13, a green bar lit from the top on
+    magenta, the gauge's transparent colour, so that its corners stay round."""
+    largeur, hauteur = 13, 13
+    pixels = [0] * (largeur * hauteur * 4)
+    for y in range(hauteur):
+        for x in range(largeur):
+            coin = (x in (0, largeur - 1)) and (y in (0, hauteur - 1))
+            if coin:
+                rgb = (255, 0, 255)
+            else:
+                clair = 1.0 - y / (hauteur - 1)
+                rgb = (round(40 + 90 * clair), round(170 + 70 * clair), round(40 + 90 * clair))
+            o = (y * largeur + x) * 4
+            pixels[o:o + 4] = [rgb[0], rgb[1], rgb[2], 255]
+    png(os.path.join(os.path.dirname(os.path.abspath(__file__)), "ImageJaugeInfinie.png"), largeur, hauteur, pixels)
+
+
 if __name__ == "__main__":
     for nom, glyphe in GLYPHES.items():
         dessiner(nom, glyphe)
+    bloc_jauge()

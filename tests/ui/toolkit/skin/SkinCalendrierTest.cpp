@@ -1,0 +1,146 @@
+#include "ui/toolkit/skin/SkinCalendrier.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+namespace {
+
+void ClicSur(QWidget* w, QPoint point) {
+  QMouseEvent appui(QEvent::MouseButtonPress, point, w->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &appui);
+  QMouseEvent relache(QEvent::MouseButtonRelease, point, w->mapToGlobal(point), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &relache);
+}
+
+// The centre of the cell that shows a day of the calendar's month.
+QPoint CentreDuJour(const TQLbsSkinMonthCalendar& c, int jour) {
+  const TGeometrieCalendrier g = c.Geometrie();
+  const int n = jour - PremierNumeroGrille(c.Date().year(), c.Date().month(), c.PremierJour());
+  const TRect cellule = g.Cellule(n / 7, n % 7);
+  return {(cellule.left + cellule.right) / 2, (cellule.top + cellule.bottom) / 2};
+}
+
+TEST(SkinMonthCalendar, BorneBasseEtJoursGris) {
+  TQLbsSkinMonthCalendar calendrier;
+  calendrier.resize(220, 170);
+  calendrier.show();
+  calendrier.SetDate(QDate(2024, 3, 1));
+  calendrier.SetDateMin(QDate(2024, 3, 15));
+  EXPECT_EQ(calendrier.Date(), QDate(2024, 3, 15));
+  EXPECT_EQ(calendrier.MoisListe()[0], 3);
+  EXPECT_EQ(calendrier.ListeMois()->count(), 10);
+  EXPECT_EQ(calendrier.ListeMois()->currentIndex(), 0);
+  int clics = 0;
+  calendrier.OnNumberClick = [&clics](QObject*) { ++clics; };
+  // A day before the bound cannot be picked.
+  ClicSur(&calendrier, CentreDuJour(calendrier, 10));
+  EXPECT_EQ(calendrier.Date(), QDate(2024, 3, 15));
+  EXPECT_EQ(clics, 0);
+  ClicSur(&calendrier, CentreDuJour(calendrier, 20));
+  EXPECT_EQ(calendrier.Date(), QDate(2024, 3, 20));
+  EXPECT_EQ(clics, 1);
+  // An empty cell: nothing.
+  const TGeometrieCalendrier g = calendrier.Geometrie();
+  const TRect vide = g.Cellule(5, 6);
+  ClicSur(&calendrier, {(vide.left + vide.right) / 2, (vide.top + vide.bottom) / 2});
+  EXPECT_EQ(clics, 1);
+}
+
+TEST(SkinMonthCalendar, WeekEndInterditEtMoisChoisi) {
+  TQLbsSkinMonthCalendar calendrier;
+  calendrier.resize(220, 170);
+  calendrier.show();
+  calendrier.SetDate(QDate(2024, 6, 3));
+  calendrier.SetJoursInterdits(jsSam | jsDim);
+  ClicSur(&calendrier, CentreDuJour(calendrier, 8));  // a Saturday
+  ClicSur(&calendrier, CentreDuJour(calendrier, 9));  // a Sunday
+  EXPECT_EQ(calendrier.Date(), QDate(2024, 6, 3));
+  // Choosing a month in the drop-down keeps the day where it can.
+  calendrier.SetDate(QDate(2024, 1, 31));
+  int clics = 0;
+  QObject::connect(&calendrier, &TQLbsSkinMonthCalendar::Click, [&clics] { ++clics; });
+  calendrier.ListeMois()->setCurrentIndex(1);
+  emit calendrier.ListeMois()->activated(1);
+  EXPECT_EQ(calendrier.Date(), QDate(2024, 2, 29));
+  EXPECT_EQ(clics, 1);
+  // The year edit moves the year; 29 February becomes the 28th.
+  calendrier.EditAnnee()->setValue(2025);
+  EXPECT_EQ(calendrier.Date(), QDate(2025, 2, 28));
+}
+
+TEST(SkinDateEdit, BornesEtDateSansEvenement) {
+  TQLbsSkinDateEdit edit;
+  edit.SetJoursInterdits(jsDim);
+  edit.SetMinDate(QDate(2024, 1, 10));
+  // Copied to the pop-up calendar.
+  EXPECT_EQ(edit.Calendrier()->JoursInterdits(), jsDim);
+  EXPECT_EQ(edit.Calendrier()->DateMin(), QDate(2024, 1, 10));
+  EXPECT_TRUE(edit.EstDateInterdite(QDate(2024, 1, 9)));
+  EXPECT_TRUE(edit.EstDateInterdite(QDate(2024, 6, 16)));   // a Sunday
+  EXPECT_FALSE(edit.EstDateInterdite(QDate(2024, 6, 17)));
+  EXPECT_FALSE(edit.EstTexteValide(QStringLiteral("16/06/2024")));
+  EXPECT_TRUE(edit.EstTexteValide(QStringLiteral("17/06/2024")));
+
+  int changements = 0;
+  QObject::connect(&edit, &QDateEdit::dateChanged, [&changements] { ++changements; });
+  edit.AffecterDateSansEvenement(QDate(2024, 6, 17));
+  EXPECT_EQ(edit.date(), QDate(2024, 6, 17));
+  EXPECT_EQ(changements, 0);
+  edit.setDate(QDate(2024, 6, 18));
+  EXPECT_EQ(changements, 1);
+}
+
+// The calendar drops down from the edit; a day picked there sets the date and
+// fires the change, a forbidden one does neither.
+TEST(SkinDateEdit, CalendrierDeroulant) {
+  TQLbsSkinDateEdit edit;
+  edit.SetJoursInterdits(jsDim);
+  edit.AffecterDateSansEvenement(QDate(2024, 6, 12));
+  edit.show();
+  int changements = 0;
+  QObject::connect(&edit, &QDateEdit::dateChanged, [&changements] { ++changements; });
+  edit.resize(120, 17);
+  // A press on the arrow drops the calendar down.
+  const QPoint fleche(edit.width() - 6, edit.height() / 2);
+  QMouseEvent appui(QEvent::MouseButtonPress, fleche, edit.mapToGlobal(fleche), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&edit, &appui);
+  TQLbsSkinPopupMonthCalendar* calendrier = edit.Calendrier();
+  ASSERT_TRUE(calendrier->isVisible());
+  EXPECT_EQ(calendrier->Date(), QDate(2024, 6, 12));
+  calendrier->resize(220, 170);
+  ClicSur(calendrier, CentreDuJour(*calendrier, 16));  // a Sunday
+  EXPECT_EQ(edit.date(), QDate(2024, 6, 12));
+  EXPECT_EQ(changements, 0);
+  ClicSur(calendrier, CentreDuJour(*calendrier, 18));
+  EXPECT_EQ(edit.date(), QDate(2024, 6, 18));
+  EXPECT_EQ(changements, 1);
+  EXPECT_FALSE(calendrier->isVisible());
+}
+
+// Keys go through the keystroke check: over a selected day, 4 cannot start
+// a day, 2 can.
+TEST(SkinDateEdit, FrappesRefusees) {
+  TQLbsSkinDateEdit edit;
+  edit.setDate(QDate(2024, 6, 17));
+  const auto taper = [&edit](const QString& touche) {
+    edit.findChild<QLineEdit*>()->setSelection(0, 2);
+    QKeyEvent e(QEvent::KeyPress, touche[0].unicode(), Qt::NoModifier, touche);
+    QApplication::sendEvent(&edit, &e);
+  };
+  taper(QStringLiteral("4"));
+  EXPECT_EQ(edit.text(), QStringLiteral("17/06/2024"));
+  taper(QStringLiteral("2"));
+  EXPECT_NE(edit.text(), QStringLiteral("17/06/2024"));
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,29 @@
+#pragma once
+// Text helpers of the lists: writing a text in a cell with margins, and
+// typing a text in place over a cell of a list.
+
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace vt {
+
+// The text in the rectangle less the margins, vertically centred, on one
+// line, cut at the rectangle; alignement is Qt's horizontal alignment.
+void DessinerTexteAvecMarges(QPainter& p, const QRect& rect, const QString& texte, int32_t margeGauche,
+                             int32_t margeDroite, Qt::Alignment alignement = Qt::AlignLeft);
+// The text in the rectangle with Qt's format flags, clipped to it.
+void DessinerTexteRectangle(QPainter& p, const QRect& rect, const QString& texte, int format);
+
+// Edits a text in place over a cell of a list (rect in the list's
+// coordinates), in an edit of the list's font that holds at most longueurMax
+// characters (0: no limit) and drops the keys the filter refuses. Return or a
+// loss of focus keeps the text, Escape gives it up; the call returns once the
+// edit is closed, with true when the text was kept.
+bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, int32_t longueurMax,
+                          const std::function<bool(QChar)>& filtreTouche = {});
+
+}  // namespace vt

@@ -1,0 +1,293 @@
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QSignalBlocker>
+
+#include "foundation/text/Textes.h"
+
+#include "ui/toolkit/skin/PeintureControles.h"
+#include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/skin/SkinCalendrier.h"
+#include "ui/toolkit/skin/SkinCtrls.h"
+
+namespace vt {
+
+VT_TEXTE(QLbsSkinBoxCtrls_Annuler, "Annuler")
+VT_TEXTE(QLbsSkinBoxCtrls_Couper, "Couper")
+VT_TEXTE(QLbsSkinBoxCtrls_Copier, "Copier")
+VT_TEXTE(QLbsSkinBoxCtrls_Coller, "Coller")
+VT_TEXTE(QLbsSkinBoxCtrls_Supprimer, "Supprimer")
+VT_TEXTE(QLbsSkinBoxCtrls_SelectionnerTout, "Sélectionner tout")
+
+namespace {
+constexpr int32_t HauteurSaisie = 17;
+}
+
+// ---- Edits ------------------------------------------------------------------------------
+
+TQLbsSkinEdit::TQLbsSkinEdit(QWidget* parent) : QLineEdit(parent), TbsControleSkinnable(this) {
+  resize(width(), HauteurSaisie);
+}
+
+TQLbsSkinEdit::~TQLbsSkinEdit() = default;
+
+void TQLbsSkinEdit::ChargerSkin() {
+  TbsControleSkinnable::ChargerSkin();
+  AppliquerForme(0);
+}
+
+void TQLbsSkinEdit::resizeEvent(QResizeEvent* e) {
+  QLineEdit::resizeEvent(e);
+  AppliquerForme(0);
+}
+
+void TQLbsSkinEdit::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  QLineEdit::paintEvent(e);
+}
+
+void TQLbsSkinEdit::focusOutEvent(QFocusEvent* e) {
+  setCursorPosition(0);
+  QLineEdit::focusOutEvent(e);
+}
+
+TQLSkinPopupMenu* TQLbsSkinEdit::ConstruireMenuContextuel() {
+  delete menu_;
+  menu_ = new TQLSkinPopupMenu(this);
+  menu_->PopupComponent = this;
+  const bool selection = hasSelectedText();
+  const bool lecture = isReadOnly();
+  const QMimeData* presse = QApplication::clipboard()->mimeData();
+  const bool texteDansPressePapiers = presse && presse->hasText();
+  const bool toutSelectionne = selectionStart() == 0 && selectedText().size() == text().size();
+  menu_->Entree(QString::fromStdString(QLbsSkinBoxCtrls_Annuler.Texte()), [this] { undo(); })->setEnabled(isUndoAvailable());
+  menu_->Separateur();
+  menu_->Entree(QString::fromStdString(QLbsSkinBoxCtrls_Couper.Texte()), [this] { cut(); })->setEnabled(selection && !lecture);
+  menu_->Entree(QString::fromStdString(QLbsSkinBoxCtrls_Copier.Texte()), [this] { copy(); })->setEnabled(selection);
+  menu_->Entree(QString::fromStdString(QLbsSkinBoxCtrls_Coller.Texte()), [this] { paste(); })
+      ->setEnabled(texteDansPressePapiers && !lecture);
+  menu_->Entree(QString::fromStdString(QLbsSkinBoxCtrls_Supprimer.Texte()), [this] { del(); })->setEnabled(selection && !lecture);
+  menu_->Separateur();
+  menu_->Entree(QString::fromStdString(QLbsSkinBoxCtrls_SelectionnerTout.Texte()), [this] { selectAll(); })
+      ->setEnabled(!toutSelectionne);
+  return menu_;
+}
+
+void TQLbsSkinEdit::contextMenuEvent(QContextMenuEvent* e) { ConstruireMenuContextuel()->Popup(e->globalPos()); }
+
+TQLbsSkinPasswordEdit::TQLbsSkinPasswordEdit(QWidget* parent) : TQLbsSkinEdit(parent) {
+  setEchoMode(QLineEdit::Password);
+}
+
+TQLbsSkinNumericEdit::TQLbsSkinNumericEdit(QWidget* parent) : TQLbsSkinEdit(parent) { setText(Texte(0)); }
+
+QString TQLbsSkinNumericEdit::Texte(double valeur) const {
+  return ValueType == TValueType::vtFloat ? QLocale().toString(valeur) : QString::number(qRound64(valeur));
+}
+
+void TQLbsSkinNumericEdit::SetValue(double valeur) {
+  if (MinValue != 0 || MaxValue != 0) valeur = std::clamp(valeur, MinValue, std::max(MinValue, MaxValue));
+  value_ = valeur;
+  setText(Texte(valeur));
+}
+
+void TQLbsSkinNumericEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->text() == QStringLiteral(".")) {
+    // A point typed becomes the locale's decimal separator.
+    const QString separateur = QLocale().decimalPoint();
+    QKeyEvent remplace(e->type(), e->key(), e->modifiers(), separateur);
+    return TQLbsSkinEdit::keyPressEvent(&remplace);
+  }
+  TQLbsSkinEdit::keyPressEvent(e);
+}
+
+void TQLbsSkinNumericEdit::focusOutEvent(QFocusEvent* e) {
+  setCursorPosition(0);
+  bool lu = false;
+  double nombre = ValueType == TValueType::vtFloat ? QLocale().toDouble(text(), &lu) : text().toLongLong(&lu);
+  if (!lu) nombre = value_;
+  // Both bounds at 0 bound nothing, as for the value itself.
+  const bool borne = MinValue != 0 || MaxValue != 0;
+  if (OnAutoCorrectionMinMax && borne && (nombre < MinValue || nombre > MaxValue)) OnAutoCorrectionMinMax(this);
+  // The text is written again from the value.
+  SetValue(nombre);
+  QLineEdit::focusOutEvent(e);
+}
+
+// ---- Spin edit --------------------------------------------------------------------------
+
+TQLbsSkinSpinEdit::TQLbsSkinSpinEdit(QWidget* parent) : QSpinBox(parent), TbsControleSkinnable(this) {
+  resize(width(), HauteurSaisie);
+}
+
+void TQLbsSkinSpinEdit::ChargerSkin() {
+  TbsControleSkinnable::ChargerSkin();
+  AppliquerForme(0);
+}
+
+void TQLbsSkinSpinEdit::resizeEvent(QResizeEvent* e) {
+  QSpinBox::resizeEvent(e);
+  AppliquerForme(0);
+}
+
+void TQLbsSkinSpinEdit::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  QSpinBox::paintEvent(e);
+}
+
+// ---- Combo box --------------------------------------------------------------------------
+
+TQLbsPopupListBox::TQLbsPopupListBox(QWidget* parent) : QListView(parent) {
+  setVerticalScrollBar(new TQLbsSkinScrollBar(Qt::Vertical, this));
+}
+
+void TQLbsPopupListBox::resizeEvent(QResizeEvent* e) {
+  QListView::resizeEvent(e);
+  AppliquerRegionControle(this, 0);
+}
+
+int32_t LargeurListeDeroulante(const QFontMetrics& fm, const QStringList& elements, int32_t largeurCombo,
+                               int32_t lignesVisibles, int32_t largeurAscenseur) {
+  int32_t plusLarge = 0;
+  for (const QString& e : elements) plusLarge = std::max<int32_t>(plusLarge, fm.horizontalAdvance(e));
+  const int32_t largeur = plusLarge + 20;
+  if (largeurCombo >= largeur) return 0;
+  return elements.size() > lignesVisibles ? largeur + largeurAscenseur : largeur;
+}
+
+TQLbsSkinComboBox::TQLbsSkinComboBox(QWidget* parent) : QComboBox(parent), TbsControleSkinnable(this) {
+  setView(new TQLbsPopupListBox(this));
+  resize(width(), HauteurSaisie);
+}
+
+void TQLbsSkinComboBox::Vider() {
+  setCurrentIndex(-1);
+  clear();
+}
+
+int32_t TQLbsSkinComboBox::IndexDe(const QString& texte) const {
+  for (int32_t i = 0; i < count(); ++i)
+    if (itemText(i).compare(texte, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+void TQLbsSkinComboBox::CalculerLargeurListe() {
+  QStringList elements;
+  for (int32_t i = 0; i < count(); ++i) elements << itemText(i);
+  const QFontMetrics fm(view()->font());
+  largeurListe_ = LargeurListeDeroulante(fm, elements, width(), maxVisibleItems(),
+                                         view()->verticalScrollBar()->sizeHint().width());
+}
+
+void TQLbsSkinComboBox::showPopup() {
+  if (AutoListSize) {
+    CalculerLargeurListe();
+    view()->setMinimumWidth(largeurListe_);
+  }
+  QComboBox::showPopup();
+}
+
+void TQLbsSkinComboBox::ChargerSkin() {
+  TbsControleSkinnable::ChargerSkin();
+  AppliquerForme(1);
+}
+
+void TQLbsSkinComboBox::resizeEvent(QResizeEvent* e) {
+  QComboBox::resizeEvent(e);
+  AppliquerForme(1);
+}
+
+void TQLbsSkinComboBox::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  QComboBox::paintEvent(e);
+}
+
+// ---- Date edit --------------------------------------------------------------------------
+
+TQLbsSkinDateEdit::TQLbsSkinDateEdit(QWidget* parent) : QDateEdit(parent), TbsControleSkinnable(this) {
+  setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  setCalendarPopup(true);
+  calendrier_ = new TQLbsSkinPopupMonthCalendar;
+  setCalendarWidget(calendrier_);
+  resize(width(), HauteurSaisie);
+}
+
+void TQLbsSkinDateEdit::SetJoursInterdits(TJoursSemaine valeur) {
+  joursInterdits_ = valeur;
+  calendrier_->SetJoursInterdits(valeur);
+}
+
+void TQLbsSkinDateEdit::SetMinDate(const QDate& valeur) {
+  minDate_ = valeur;
+  calendrier_->SetDateMin(valeur);
+  setMinimumDate(valeur.isNull() ? QDate(1752, 9, 14) : valeur);
+}
+
+void TQLbsSkinDateEdit::SetMaxDate(const QDate& valeur) {
+  maxDate_ = valeur;
+  calendrier_->SetDateMax(valeur);
+  setMaximumDate(valeur.isNull() ? QDate(9999, 12, 31) : valeur);
+}
+
+bool TQLbsSkinDateEdit::EstDateInterdite(const QDate& date) const {
+  return EstDateHorsBornes(date, minDate_, maxDate_, joursInterdits_);
+}
+
+void TQLbsSkinDateEdit::AffecterDateSansEvenement(const QDate& date) {
+  const QSignalBlocker bloque(this);
+  setDate(date);
+}
+
+bool TQLbsSkinDateEdit::EstTexteValide(const QString& texte) const {
+  return EstTexteDateValide(texte, displayFormat(), u'/', [this](const QDate& d) { return EstDateInterdite(d); });
+}
+
+void TQLbsSkinDateEdit::keyPressEvent(QKeyEvent* e) {
+  const QString touche = e->text();
+  if (touche.size() == 1 && touche[0].isPrint() && touche[0] != u'/') {
+    // The text the key would give: the character under the caret replaced;
+    // a selection is typed over, its other characters left blank.
+    QString candidat = text();
+    int position = lineEdit()->cursorPosition();
+    if (lineEdit()->hasSelectedText()) {
+      position = lineEdit()->selectionStart();
+      for (int i = position; i < position + lineEdit()->selectionLength() && i < candidat.size(); ++i)
+        if (candidat[i].isDigit()) candidat[i] = u' ';
+    }
+    if (position < candidat.size()) candidat[position] = touche[0];
+    else candidat += touche;
+    if (!EstTexteValide(candidat)) return;
+  }
+  QDateEdit::keyPressEvent(e);
+}
+
+QValidator::State TQLbsSkinDateEdit::validate(QString& texte, int& position) const {
+  const QValidator::State etat = QDateEdit::validate(texte, position);
+  if (etat != QValidator::Acceptable) return etat;
+  // A complete date on a forbidden day cannot be kept.
+  const QDate d = QDate::fromString(texte, displayFormat());
+  return d.isValid() && EstDateInterdite(d) ? QValidator::Intermediate : etat;
+}
+
+void TQLbsSkinDateEdit::ChargerSkin() {
+  TbsControleSkinnable::ChargerSkin();
+  AppliquerForme(0);
+  calendrier_->SetQLSkinData(SkinQL());
+}
+
+void TQLbsSkinDateEdit::resizeEvent(QResizeEvent* e) {
+  QDateEdit::resizeEvent(e);
+  AppliquerForme(0);
+}
+
+void TQLbsSkinDateEdit::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  QDateEdit::paintEvent(e);
+}
+
+}  // namespace vt

@@ -1,0 +1,172 @@
+#pragma once
+// The skinned containers and indicators: scroll box, scroll bar, progress
+// gauge whose bar colour can be chosen, a gauge between two labels, panels and
+// a list view, and where an in-place editor goes over a control.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeView>
+#include <memory>
+
+#include "ui/toolkit/skin/SkinPack.h"
+
+namespace vt {
+
+// Bounds and value as the gauge takes them: a maximum below the minimum is
+// raised to it, the value brought within.
+struct TBornesJauge {
+  int32_t min = 0;
+  int32_t max = 100;
+  int32_t valeur = 0;
+};
+TBornesJauge BornesEtValeur(int32_t min, int32_t max, int32_t valeur);
+
+// Where the in-place editor of a control goes: its client rectangle, moved in
+// by style (0: left and top by 2; 1: left by 2, right and top by 1).
+void RectangleSaisieDansControle(const QWidget* controle, int32_t style, QRect& rect);
+
+class TQLbsSkinScrollBox : public QScrollArea, public TbsControleSkinnable {
+  Q_OBJECT
+ public:
+  explicit TQLbsSkinScrollBox(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+class TQLbsSkinScrollBar : public QScrollBar, public TbsControleSkinnable {
+  Q_OBJECT
+ public:
+  explicit TQLbsSkinScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void ChargerSkin() override;
+};
+
+// The name of the skin's progress picture: its bar is drawn in its most
+// frequent colour, which the gauge recolours to its own.
+inline constexpr const char* NomImageProgression = "Gauge";
+
+class TQLbsSkinGauge : public QProgressBar, public TbsControleSkinnable {
+  Q_OBJECT
+ public:
+  explicit TQLbsSkinGauge(QWidget* parent = nullptr);
+
+  TCouleur QLCouleur() const noexcept { return qlCouleur_; }
+  void SetQLCouleur(TCouleur valeur);
+  void AffecterBornesEtValeur(int32_t min, int32_t max, int32_t valeur);
+  // The gauge's own copy of the skin's progress picture (null before a skin).
+  const QImage* ImageProgression() const { return image_ ? image_.get() : nullptr; }
+  TCouleur CouleurBarre() const noexcept { return couleurBarre_; }
+  QString ProgressText;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void ChargerSkin() override;
+
+ private:
+  TCouleur qlCouleur_ = 0x33FF33;
+  TCouleur couleurBarre_ = 0x33FF33;
+  std::unique_ptr<QImage> image_;
+};
+
+class TQLbsSkinPanel : public QFrame, public TbsControleSkinnable {
+  Q_OBJECT
+ public:
+  explicit TQLbsSkinPanel(QWidget* parent = nullptr);
+  QString Caption;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+};
+
+class TQLbsSkinPanelEdit : public TQLbsSkinPanel {
+  Q_OBJECT
+ public:
+  explicit TQLbsSkinPanelEdit(QWidget* parent = nullptr);
+};
+
+class TQLbsSkinListView : public QTreeView, public TbsControleSkinnable {
+  Q_OBJECT
+ public:
+  explicit TQLbsSkinListView(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+class TQLbsSkinGaugeLabels;
+
+// One of the two labels of a gauge: its caption may follow the gauge's bound
+// and its width the caption.
+class TInfosLibelle {
+ public:
+  TInfosLibelle(TQLbsSkinGaugeLabels* proprietaire, QLabel* libelle) : proprietaire_(proprietaire), libelle_(libelle) {}
+  QString Caption() const { return libelle_->text(); }
+  void SetCaption(const QString& texte);
+  int32_t Width() const { return libelle_->width(); }
+  void SetWidth(int32_t valeur);
+  bool Visible() const { return !libelle_->isHidden(); }
+  void SetVisible(bool valeur);
+  bool Autosize() const { return autosize_; }
+  void SetAutosize(bool valeur);
+  bool Automatique = true;
+  QLabel* Libelle() const { return libelle_; }
+
+ private:
+  TQLbsSkinGaugeLabels* proprietaire_;
+  QLabel* libelle_;
+  bool autosize_ = false;
+};
+
+class TQLbsSkinGaugeLabels : public QWidget, public ISkinnable {
+  Q_OBJECT
+ public:
+  explicit TQLbsSkinGaugeLabels(QWidget* parent = nullptr);
+  ~TQLbsSkinGaugeLabels() override;
+
+  TQLbsSkinGauge* Gauge() const { return gauge_; }
+  TInfosLibelle& LibelleMin() { return *libelleMin_; }
+  TInfosLibelle& LibelleMax() { return *libelleMax_; }
+  int32_t MinValue() const { return gauge_ ? gauge_->minimum() : -1; }
+  void SetMinValue(int32_t valeur);
+  int32_t MaxValue() const { return gauge_ ? gauge_->maximum() : -1; }
+  void SetMaxValue(int32_t valeur);
+  int32_t Value() const { return gauge_ ? gauge_->value() : -1; }
+  void SetValue(int32_t valeur);
+  bool ProgressTextAutomatique = true;
+  // Frees the gauge (the labels then report -1).
+  void RetirerGauge();
+  void Disposer();
+
+  TQLbsSkinData* GetQLSkinData() const override { return skinnable_.GetQLSkinData(); }
+  void SetQLSkinData(TQLbsSkinData* valeur) override { skinnable_.SetQLSkinData(valeur); }
+  bool EstSkinne() const override { return skinnable_.EstSkinne(); }
+  TSurChangementSkin GetSurChangementSkin() const override { return skinnable_.GetSurChangementSkin(); }
+  void SetSurChangementSkin(TSurChangementSkin g) override { skinnable_.SetSurChangementSkin(std::move(g)); }
+  bool GetUseSkinFont() const override { return skinnable_.GetUseSkinFont(); }
+  void SetUseSkinFont(bool valeur) override { skinnable_.SetUseSkinFont(valeur); }
+  void RetirerSkinData(bool appliquer) override { skinnable_.RetirerSkinData(appliquer); }
+  TCouleur Color() const noexcept { return couleur_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  TQLCustomSkinnable skinnable_{this};
+  QPointer<TQLbsSkinGauge> gauge_;
+  std::unique_ptr<TInfosLibelle> libelleMin_;
+  std::unique_ptr<TInfosLibelle> libelleMax_;
+  TCouleur couleur_ = clBtnFace;
+};
+
+}  // namespace vt
