@@ -19,8 +19,12 @@
 #include "domain/relations/PortsRelationsCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "data/familles/EnregistrementFamilles.h"
-
 #include "data/programmes/EnregistrementCurriculum.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/reservations/SupDemandeReservation.h"
+#include "data/protection/SupProtectionCours.h"
+#include "data/protection/SupProtectionRessource.h"
 
 namespace vt {
 
@@ -81,10 +85,17 @@ void EnregistrerUnites() {
   EnregistrerChargementProxies();
   // The processing after reading of the product base.
   EnregistrerTraitementApresLecture();
-
   // The curriculum: modules, contributions, personalisations, external files,
   // programmes, contents and attached documents (after the resources and cursus they name).
   EnregistrerTablesCurriculum();
+  // Availabilities and wishes of resources and courses; grants of protected
+  // courses and rooms; full labels of classes and rooms; booking requests and
+  // their recipients.
+  EnregistrerTablesDisponibilites();
+  EnregistrerTableProtectionCours();
+  EnregistrerTableProtectionRessource();
+  EnregistrerTablesLibelles();
+  EnregistrerTablesDemandesReservation();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,0 +1,299 @@
+#include "data/disponibilites/SupDisponibilite.h"
+
+#include "base/temps/Grille.h"
+#include "base/product/RegistresProduit.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiDisponibiliteRessource = nullptr;
+void* XiDisponibiliteCours = nullptr;
+
+namespace {
+TypePortDisponibilites& Port() {
+  static TypePortDisponibilites port;
+  return port;
+}
+constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+}  // namespace
+
+void InstallerPortDisponibilites(TypePortDisponibilites port) { Port() = std::move(port); }
+
+// ---- Table -------------------------------------------------------------------------------------
+
+TNetXi* TNetDisponibilite::TableProprietaire() const { return Base() ? Base()->TableParNom(NomTableProprietaire()) : nullptr; }
+
+void TNetDisponibilite::DeclarerIndex() {
+  auto& d = *static_cast<TypeDisponibiliteXi*>(Xi());
+  XiDeclarerIndex(Xi(), IndexDisponibiliteProprietaire, 2, false);
+  XiDeclarerChampIndex(Xi(), IndexDisponibiliteProprietaire, 1, &d.Article, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IndexDisponibiliteProprietaire, 2, &d.Genre, 1, ComparerOctets);
+}
+
+void TNetDisponibilite::ConvertirGrille(TypeDisponibiliteXi& d) const {
+  if (!Base() || !Base()->EstDansEtat(EB_ConstructionNouvelle)) return;
+  if (!ConvertirPlacesAncienneGrille(d.PlaceDebut, d.PlaceFin)) d.Article = 0;
+}
+
+IPtr<IResultat> TNetDisponibilite::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeDisponibiliteStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  auto& d = *static_cast<TypeDisponibiliteXi*>(xi);
+  IPtr<IResultat> erreur;
+  d.Ident = s.Ident;
+  TNetXi* proprietaire = TableProprietaire();
+  d.Article = proprietaire ? proprietaire->ConvertirIdentEnNumero(s.IdentArticle, true, 0, false, erreur, this) : 0;
+  if (!proprietaire) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentArticle}));
+  if (erreur) return erreur;
+  d.Genre = s.Genre;
+  d.PlaceDebut = s.PlaceDebut;
+  d.PlaceFin = s.PlaceFin;
+  d.Domaine = s.Domaine;
+  ConvertirGrille(d);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetDisponibilite::LireAncien(const void* stocke, void* xi) {
+  TypeDisponibiliteStockeAvant7_0_0 s;
+  std::memcpy(&s, stocke, sizeof s);
+  auto& d = *static_cast<TypeDisponibiliteXi*>(xi);
+  IPtr<IResultat> erreur;
+  d.Ident = NouvelIdent();
+  auto* proprietaire = dynamic_cast<TNetXiVT*>(TableProprietaire());
+  d.Article = proprietaire ? proprietaire->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  if (d.Article == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
+  d.Genre = s.Genre;
+  d.PlaceDebut = s.PlaceDebut;
+  d.PlaceFin = s.PlaceFin;
+  d.Domaine = SemainesDeDomaine(s.Domaine);
+  ConvertirGrille(d);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetDisponibilite::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  const auto& d = *static_cast<const TypeDisponibiliteXi*>(xi);
+  TypeDisponibiliteStocke s{};
+  IPtr<IResultat> erreur;
+  s.Ident = d.Ident;
+  TNetXi* proprietaire = TableProprietaire();
+  s.IdentArticle = proprietaire ? proprietaire->ConvertirNumeroEnIdent(d.Article, true, 0, false, erreur, this) : 0;
+  s.Genre = d.Genre;
+  s.PlaceDebut = d.PlaceDebut;
+  s.PlaceFin = d.PlaceFin;
+  s.Domaine = d.Domaine;
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+bool TNetDisponibilite::StructureSQL(TStructureTable& t) {
+  const std::string suffixe = std::string("DISPONIBILITE") + SuffixeSQL();
+  t.Nom = "VLT_" + suffixe;
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* article = AjouterColonne<TStructureChampReference>(t, true, "IDENTARTICLE");
+  AjouterColonne<TStructureChampChaine>(t, false, "GENRE", 50);
+  AjouterColonne<TStructureChampCardinal>(t, false, "PLACEDEBUT");
+  AjouterColonne<TStructureChampCardinal>(t, false, "PLACEFIN");
+  AjouterColonne<TStructureChampDomaine>(t, false, "DOMAINEDISPONIBILITE");
+  DefinirClePrimaire(t, "PK_VLT_" + suffixe, {ident});
+  AjouterCleEtrangere(t, std::string("FK_") + suffixe + (SuffixeSQL() == std::string("COURS") ? "COURS" : "RESS"), article,
+                      NomTableProprietaire());
+  return true;
+}
+
+void TNetDisponibilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeDisponibiliteStocke s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
+  ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
+  ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
+  ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
+  ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
+}
+
+const TClasseNetXi& TNetDisponibiliteRessource::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetDisponibiliteRessource::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
+  if (genre == MA_Suppression && Port().AjouterRessourceAMettreAJour) {
+    TypeDisponibiliteXi d;
+    if (XiLireDans(Xi(), numero, &d)) Port().AjouterRessourceAMettreAJour(d.Article);
+  }
+  TNetDisponibilite::AvantModification(genre, numero, xi);
+}
+
+void TNetDisponibiliteRessource::ApresModification(uint8_t genre, uint32_t numero) {
+  TNetDisponibilite::ApresModification(genre, numero);
+  if (genre == MA_Suppression || !Port().AjouterRessourceAMettreAJour) return;
+  TypeDisponibiliteXi d;
+  if (XiLireDans(Xi(), numero, &d)) Port().AjouterRessourceAMettreAJour(d.Article);
+}
+
+const TClasseNetXi& TNetDisponibiliteCours::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteCoursAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+void TNetDisponibiliteCours::Vider() {
+  TNetDisponibilite::Vider();
+  AjouterVerification(Nouveau<TVerificateurCoursDeDisponibiliteCours>());
+}
+
+void TNetDisponibiliteCours::ApresModification(uint8_t genre, uint32_t numero) {
+  TNetDisponibilite::ApresModification(genre, numero);
+  if (genre == MA_Suppression || !Port().RafraichirCours) return;
+  TypeDisponibiliteXi d;
+  if (XiLireDans(Xi(), numero, &d)) Port().RafraichirCours(d.Article);
+}
+
+IPtr<IResultat> TVerificateurCoursDeDisponibiliteCours::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetDisponibiliteCours*>(Table);
+  if (!table) return nullptr;
+  const auto& d = *static_cast<const TypeDisponibiliteXi*>(table->Xi());
+  TNetXi* cours = table->TableProprietaire();
+  if (cours && cours->ArticleExiste(d.Article)) return nullptr;
+  return CreerErreur(SupDisponibiliteCours_RS_NumeroCoursIncorrect.Texte());
+}
+
+TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base, const TypeVersion& version) {
+  return static_cast<TNetDisponibiliteRessource*>(base->EnregistrerTable(
+      &TNetDisponibiliteRessource::Table(version), &XiDisponibiliteRessource, ".IRS", "DISPONIBILITERESSOURCE"));
+}
+
+TNetDisponibiliteCours* DeclarerTableDisponibilitesCours(TNetBase* base, const TypeVersion& version) {
+  return static_cast<TNetDisponibiliteCours*>(base->EnregistrerTable(
+      &TNetDisponibiliteCours::Table(version), &XiDisponibiliteCours, ".ICR", "DISPONIBILITECOURS"));
+}
+
+// ---- Walkers -----------------------------------------------------------------------------------
+
+namespace {
+void* XiDe(const char* nom) {
+  TNetBase* base = BaseCourante();
+  TNetXi* table = base ? base->TableParNom(nom) : nullptr;
+  return table ? table->Xi() : nullptr;
+}
+}  // namespace
+
+bool ParcourirDisponibilites(void* xi, uint32_t proprietaire, uint8_t genre, bool toutesSemaines, uint64_t domaine,
+                             const TRoutineDisponibilite& routine) {
+  if (!xi) return false;
+  const uint32_t courant = XiArticleCourant(xi);
+  TypeDisponibiliteXi cle{};
+  cle.Article = proprietaire;
+  cle.Genre = genre;
+  // The records are listed first, so that the routine may move the cursor.
+  TCardinalDynArray numeros;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xi, IndexDisponibiliteProprietaire, &cle);
+  TypeDisponibiliteXi d;
+  while (XiCurseurSuivantLire(curseur, &d)) {
+    if (d.Article != proprietaire || d.Genre != genre) break;
+    if (toutesSemaines || (d.Domaine & domaine & Masque) != 0) numeros.push_back(curseur.article);
+  }
+  bool reponse = false;
+  for (uint32_t n : numeros) {
+    if (!XiLire(xi, n)) continue;
+    reponse = routine();
+    if (reponse) break;
+  }
+  if (courant) XiLire(xi, courant);
+  return reponse;
+}
+
+bool ParcourirDisponibilitesDeLaRessource(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
+                                          uint64_t domaine) {
+  void* ressources = XiDe("RESSOURCE");
+  if (!ressources) return false;
+  const uint32_t ressource = XiArticleCourant(ressources);
+  const bool reponse = ParcourirDisponibilites(XiDisponibiliteRessource, ressource, genre, toutesSemaines, domaine,
+                                               [&] {
+                                                 const bool r = routine();
+                                                 if (ressource) XiLire(ressources, ressource);
+                                                 return r;
+                                               });
+  if (ressource) XiLire(ressources, ressource);
+  return reponse;
+}
+
+bool ParcourirDisponibilitesDuCours(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
+                                    uint64_t domaine) {
+  void* cours = XiDe("COURS");
+  if (!cours) return false;
+  const uint32_t courant = XiArticleCourant(cours);
+  const uint32_t pere = Port().NumeroCoursPere ? Port().NumeroCoursPere(courant) : courant;
+  const bool reponse = ParcourirDisponibilites(XiDisponibiliteCours, pere, genre, toutesSemaines, domaine, [&] {
+    const bool r = routine();
+    if (courant) XiLire(cours, courant);
+    return r;
+  });
+  if (courant) XiLire(cours, courant);
+  return reponse;
+}
+
+TCardinalDynArray DisponibilitesSurDomaine(void* xi, uint32_t proprietaire, uint64_t domaine) {
+  TCardinalDynArray numeros;
+  if (!xi) return numeros;
+  TypeDisponibiliteXi cle{};
+  cle.Article = proprietaire;
+  cle.Genre = GRVoeu;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xi, IndexDisponibiliteProprietaire, &cle);
+  TypeDisponibiliteXi d;
+  while (XiCurseurSuivantLire(curseur, &d) && d.Article == proprietaire)
+    if ((d.Domaine & domaine & Masque) != 0) numeros.push_back(curseur.article);
+  return numeros;
+}
+
+TCardinalDynArray DisponibilitesDeLaRessourceSurDomaine(uint32_t ressource, uint64_t domaine) {
+  return DisponibilitesSurDomaine(XiDisponibiliteRessource, ressource, domaine);
+}
+
+TCardinalDynArray DisponibilitesDuCoursSurDomaine(uint32_t cours, uint64_t domaine) {
+  return DisponibilitesSurDomaine(XiDisponibiliteCours, cours, domaine);
+}
+
+void EmpilerPositionDisponibiliteRessource() {
+  if (XiDisponibiliteRessource) XiEmpiler(XiDisponibiliteRessource);
+}
+void DepilerPositionDisponibiliteRessource() {
+  if (XiDisponibiliteRessource) XiDepiler(XiDisponibiliteRessource);
+}
+void EmpilerPositionDisponibiliteCours() {
+  if (XiDisponibiliteCours) XiEmpiler(XiDisponibiliteCours);
+}
+void DepilerPositionDisponibiliteCours() {
+  if (XiDisponibiliteCours) XiDepiler(XiDisponibiliteCours);
+}
+
+void CalculerDisponibiliteALaPlace(uint32_t place) {
+  DomaineDisponibiliteALaPlace = 0;
+  ParcourirDisponibilitesDeLaRessource(
+      [&] {
+        const TypeDisponibiliteXi& d = DisponibiliteRessourceCourante();
+        if (d.PlaceDebut > place || place > d.PlaceFin) return false;
+        DomaineDisponibiliteALaPlace = d.Domaine;
+        return true;
+      },
+      GRDisponibilite, false, Masque);
+  PlaceDisponibiliteALaPlace = place;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+void EnregistrerTablesDisponibilites() {
+  EnregistrerClasseTable("DISPONIBILITERESSOURCE", TNetDisponibiliteRessource::ReferenceClasse(),
+                         &XiDisponibiliteRessource);
+  EnregistrerClasseTable("DISPONIBILITECOURS", TNetDisponibiliteCours::ReferenceClasse(), &XiDisponibiliteCours);
+}
+
+}  // namespace vt

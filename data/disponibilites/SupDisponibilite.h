@@ -1,0 +1,190 @@
+#pragma once
+// Availability records of resources and courses: for one owner, a genre (a
+// wish or an availability), a range of places of the week grid (both ends
+// included) and a week set. Two tables with the same record:
+// "DISPONIBILITERESSOURCE" (".IRS") for resources and "DISPONIBILITECOURS"
+// (".ICR") for courses. Index 3 (owner, then genre) keeps the records of one
+// owner and one genre together; every walker uses it.
+
+#include <cstdint>
+#include <functional>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(SupDisponibiliteCours_RS_NumeroCoursIncorrect, "NumeroCours incorrect")
+
+inline constexpr uint8_t GRVoeu = 0;
+inline constexpr uint8_t GRDisponibilite = 1;
+
+#pragma pack(push, 1)
+struct TypeDisponibiliteStocke {
+  uint32_t Ident;
+  uint32_t IdentArticle;
+  uint8_t Genre;
+  uint32_t PlaceDebut;
+  uint32_t PlaceFin;
+  uint64_t Domaine;  // bit n: week n
+};
+static_assert(sizeof(TypeDisponibiliteStocke) == 25);
+
+// Files before 6.0.99: the owner's file position, no IDENT, a 7-byte week domain.
+struct TypeDisponibiliteStockeAvant7_0_0 {
+  uint32_t Position;
+  uint8_t Genre;
+  uint8_t Inutilise[3];
+  uint32_t PlaceDebut;
+  uint32_t PlaceFin;
+  TypeDomaineHebdomadaire Domaine;
+  uint8_t Inutilise2;
+};
+static_assert(sizeof(TypeDisponibiliteStockeAvant7_0_0) == 24);
+
+struct TypeDisponibiliteXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint8_t Genre;
+  uint8_t Remplissage[3];
+  uint32_t Article;  // record number of the resource or course
+  uint32_t PlaceDebut;
+  uint32_t PlaceFin;
+  uint64_t Domaine;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeDisponibiliteXi) == 32 && offsetof(TypeDisponibiliteXi, Article) == 12 &&
+              offsetof(TypeDisponibiliteXi, Domaine) == 24);
+
+inline constexpr int32_t IndexDisponibiliteProprietaire = 3;
+
+extern void* XiDisponibiliteRessource;
+extern void* XiDisponibiliteCours;
+inline TypeDisponibiliteXi& DisponibiliteRessourceCourante() {
+  return *static_cast<TypeDisponibiliteXi*>(XiDisponibiliteRessource);
+}
+inline TypeDisponibiliteXi& DisponibiliteCoursCourante() { return *static_cast<TypeDisponibiliteXi*>(XiDisponibiliteCours); }
+
+// What the availability tables ask of later layers; an empty entry does nothing.
+struct TypePortDisponibilites {
+  // The displays of that resource are to be refreshed.
+  std::function<void(uint32_t ressource)> AjouterRessourceAMettreAJour;
+  // The course is rewritten unchanged so that what depends on it follows.
+  std::function<void(uint32_t cours)> RafraichirCours;
+  // The father of a course (the course itself when it is no son).
+  std::function<uint32_t(uint32_t cours)> NumeroCoursPere;
+};
+void InstallerPortDisponibilites(TypePortDisponibilites port);
+
+// The common table; the owner table is named by the derived class.
+class TNetDisponibilite : public TNetXiVT {
+  VT_CLASSE(TNetDisponibilite, TNetXiVT)
+ public:
+  TNetDisponibilite(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeDisponibiliteStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeDisponibiliteXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+  // "RESSOURCE" or "COURS".
+  virtual const char* NomTableProprietaire() const = 0;
+  virtual const char* SuffixeSQL() const = 0;
+  TNetXi* TableProprietaire() const;
+
+ protected:
+  // While the base is built on another grid, the range moves onto it; a
+  // range that cannot be moved loses its owner.
+  void ConvertirGrille(TypeDisponibiliteXi& d) const;
+  IPtr<IResultat> LireAncien(const void* stocke, void* xi);
+};
+
+class TNetDisponibiliteRessource : public TNetDisponibilite {
+  VT_CLASSE(TNetDisponibiliteRessource, TNetDisponibilite)
+ public:
+  using TNetDisponibilite::TNetDisponibilite;
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  const char* NomTableProprietaire() const override { return "RESSOURCE"; }
+  const char* SuffixeSQL() const override { return "RESSOURCE"; }
+  void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
+  void ApresModification(uint8_t genre, uint32_t numero) override;
+};
+
+class TNetDisponibiliteRessourceAvant7_0_0 : public TNetDisponibiliteRessource {
+  VT_CLASSE(TNetDisponibiliteRessourceAvant7_0_0, TNetDisponibiliteRessource)
+ public:
+  using TNetDisponibiliteRessource::TNetDisponibiliteRessource;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeDisponibiliteStockeAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
+};
+
+class TNetDisponibiliteCours : public TNetDisponibilite {
+  VT_CLASSE(TNetDisponibiliteCours, TNetDisponibilite)
+ public:
+  using TNetDisponibilite::TNetDisponibilite;
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  const char* NomTableProprietaire() const override { return "COURS"; }
+  const char* SuffixeSQL() const override { return "COURS"; }
+  void Vider() override;
+  void ApresModification(uint8_t genre, uint32_t numero) override;
+};
+
+class TNetDisponibiliteCoursAvant7_0_0 : public TNetDisponibiliteCours {
+  VT_CLASSE(TNetDisponibiliteCoursAvant7_0_0, TNetDisponibiliteCours)
+ public:
+  using TNetDisponibiliteCours::TNetDisponibiliteCours;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeDisponibiliteStockeAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
+};
+
+class TVerificateurCoursDeDisponibiliteCours : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base, const TypeVersion& version);
+TNetDisponibiliteCours* DeclarerTableDisponibilitesCours(TNetBase* base, const TypeVersion& version);
+
+// ---- Walkers ------------------------------------------------------------------------------
+
+// Calls the routine (which reads the record through the handle) for each
+// record of the owner of that genre whose weeks meet the domain (every one
+// with toutesSemaines), in index order, until it answers true; the owner's
+// and the table's current records are read back after each call and at the
+// end. Answers the routine's last answer.
+using TRoutineDisponibilite = std::function<bool()>;
+bool ParcourirDisponibilites(void* xiDisponibilites, uint32_t proprietaire, uint8_t genre, bool toutesSemaines,
+                             uint64_t domaine, const TRoutineDisponibilite& routine);
+// On the current resource of the resource table.
+bool ParcourirDisponibilitesDeLaRessource(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
+                                          uint64_t domaine);
+// On the father of the current course of the course table.
+bool ParcourirDisponibilitesDuCours(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
+                                    uint64_t domaine);
+// The record numbers of the owner (wishes first) whose weeks meet the domain.
+TCardinalDynArray DisponibilitesSurDomaine(void* xiDisponibilites, uint32_t proprietaire, uint64_t domaine);
+TCardinalDynArray DisponibilitesDeLaRessourceSurDomaine(uint32_t ressource, uint64_t domaine);
+TCardinalDynArray DisponibilitesDuCoursSurDomaine(uint32_t cours, uint64_t domaine);
+
+void EmpilerPositionDisponibiliteRessource();
+void DepilerPositionDisponibiliteRessource();
+void EmpilerPositionDisponibiliteCours();
+void DepilerPositionDisponibiliteCours();
+
+// What the grid screens show when the mouse goes down on a place.
+inline bool AfficherDisponibiliteALaPlace = false;
+inline uint64_t DomaineDisponibiliteALaPlace = 0;
+inline uint32_t PlaceDisponibiliteALaPlace = 0;
+void CalculerDisponibiliteALaPlace(uint32_t place);
+
+// Joins both tables to the product base.
+void EnregistrerTablesDisponibilites();
+
+}  // namespace vt

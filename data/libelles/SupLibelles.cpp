@@ -1,0 +1,216 @@
+#include "data/libelles/SupLibelles.h"
+
+#include "base/product/RegistresProduit.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiLibelleClasse = nullptr;
+void* XiLibelleSalle = nullptr;
+
+namespace {
+TypePortLibelles& Port() {
+  static TypePortLibelles port;
+  return port;
+}
+}  // namespace
+
+void InstallerPortLibelles(TypePortLibelles port) { Port() = std::move(port); }
+
+TNetXi* TNetLibelle::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
+
+void TNetLibelle::DeclarerIndex() {
+  auto& l = *static_cast<TypeLibelleXi*>(Xi());
+  XiDeclarerIndex(Xi(), 3, 1, true);
+  XiDeclarerChampIndex(Xi(), 3, 1, &l.Ressource, 4, ComparerCardinal);
+}
+
+void TNetLibelle::Vider() {
+  TNetXiVT::Vider();
+  if (PourSalles()) AjouterVerification(Nouveau<TVerificateurSalleDeLibelleSalle>());
+  else AjouterVerification(Nouveau<TVerificateurClasseDeLibelleClasse>());
+}
+
+IPtr<IResultat> TNetLibelle::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeLibelleStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeLibelleXi l{};
+  IPtr<IResultat> erreur;
+  l.Ident = s.Ident;
+  TNetXi* ressources = TableRessources();
+  l.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
+  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessource}));
+  if (erreur) return erreur;
+  // The length byte is bounded by the field's width.
+  ChaineDepuisOctets(l.NomComplet, stocke, offsetof(TypeLibelleStocke, NomComplet), 74);
+  std::memcpy(xi, &l, sizeof l);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
+  TypeLibelleXi l{};
+  l.Ident = NouvelIdent();
+  const uint32_t position = MotDepuisOctets(stocke, 0);
+  auto* ressources = dynamic_cast<TNetXiVT*>(TableRessources());
+  l.Ressource = ressources ? ressources->ResoudrePosition(position, true, 0, false, this) : 0;
+  if (l.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
+  ChaineDepuisOctets(l.NomComplet, stocke, 4, 76);
+  std::memcpy(xi, &l, sizeof l);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetLibelle::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  TypeLibelleXi l;
+  std::memcpy(&l, xi, sizeof l);
+  TypeLibelleStocke s{};
+  IPtr<IResultat> erreur;
+  s.Ident = l.Ident;
+  TNetXi* ressources = TableRessources();
+  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(l.Ressource, true, 0, false, erreur, this) : 0;
+  s.NomComplet = l.NomComplet;
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+bool TNetLibelle::StructureSQL(TStructureTable& t) {
+  const bool salles = PourSalles();
+  t.Nom = salles ? "VLT_LIBELLESALLE" : "VLT_LIBELLECLASSE";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* ressource = AjouterColonne<TStructureChampReference>(t, true, salles ? "IDENTSALLE" : "IDENTCLASSE");
+  AjouterColonne<TStructureChampChaine>(t, false, "NOMCOMPLET", 73);
+  DefinirClePrimaire(t, salles ? "PK_VLT_LIBELLESALLE" : "PK_VLT_LIBELLECLASSE", {ident});
+  AjouterCleEtrangere(t, salles ? "FK_LIBELLESALLERESSOURCE" : "FK_LibelleClasseRESSOURCE", ressource, "RESSOURCE");
+  AjouterIndexUnique(t, salles ? "IX_VLT_LIBELLESALLE" : "IX_VLT_LIBELLECLASSE", {ressource});
+  return true;
+}
+
+void TNetLibelle::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeLibelleStocke s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurCardinal(ligne, PourSalles() ? "IDENTSALLE" : "IDENTCLASSE", s.IdentRessource);
+  ValeurTexte(ligne, "NOMCOMPLET", s.NomComplet);
+}
+
+const TClasseNetXi& TNetLibelleClasse::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLibelleClasseAvant7_0_0>}}, ReferenceClasse());
+}
+
+const TClasseNetXi& TNetLibelleSalle::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLibelleSalleAvant7_0_0>}}, ReferenceClasse());
+}
+
+namespace {
+IPtr<IResultat> VerifierRessource(TVerificationArticle& v, const TChaineRessource& message) {
+  auto* table = dynamic_cast<TNetLibelle*>(v.Table);
+  if (!table) return nullptr;
+  const auto& l = *static_cast<const TypeLibelleXi*>(table->Xi());
+  TNetXi* ressources = table->TableRessources();
+  if (ressources && ressources->ArticleExiste(l.Ressource)) return nullptr;
+  return v.CreerErreur(message.Texte());
+}
+}  // namespace
+
+IPtr<IResultat> TVerificateurClasseDeLibelleClasse::VerifierArticle(TOptionsVerificationArticle*) {
+  return VerifierRessource(*this, SupLibelleClasse_RS_NumeroClasseIncorrect);
+}
+
+IPtr<IResultat> TVerificateurSalleDeLibelleSalle::VerifierArticle(TOptionsVerificationArticle*) {
+  return VerifierRessource(*this, SupLibelleSalle_RS_NumeroSalleIncorrect);
+}
+
+void EnregistrerTablesLibelles() {
+  EnregistrerClasseTable("LIBELLECLASSE", TNetLibelleClasse::ReferenceClasse(), &XiLibelleClasse);
+  EnregistrerClasseTable("LIBELLESALLE", TNetLibelleSalle::ReferenceClasse(), &XiLibelleSalle);
+}
+
+// ---- Routines ----------------------------------------------------------------------------------
+
+namespace {
+uint32_t NumeroLibelle(void* xi, uint32_t ressource) {
+  if (!xi || ressource == 0) return 0;
+  TypeLibelleXi cle{};
+  cle.Ressource = ressource;
+  TypeLibelleXi l;
+  const uint32_t n = PremierNonInferieur(xi, 3, &cle, &l);
+  return n != 0 && l.Ressource == ressource ? n : 0;
+}
+
+uint32_t RessourceCourante() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+
+bool AllerAuLibelle(void* xi) {
+  const uint32_t n = NumeroLibelle(xi, RessourceCourante());
+  return n != 0 && XiLire(xi, n);
+}
+
+std::string NomComplet(void* xi, uint32_t ressource) {
+  TypeLibelleXi l{};
+  const uint32_t n = NumeroLibelle(xi, ressource);
+  return n != 0 && XiLireDans(xi, n, &l) ? l.NomComplet.Texte() : std::string();
+}
+
+std::string NomCompletDeRessource(void* xi, uint32_t ressource) {
+  if (!XiRessource) return {};
+  TPositionXi position(XiRessource);
+  if (!XiLire(XiRessource, ressource)) return {};
+  return NomComplet(xi, ressource);
+}
+
+bool EstParDefaut(uint32_t ressource) {
+  TNetBase* base = BaseCourante();
+  TNetXi* ressources = base ? base->TableParNom("RESSOURCE") : nullptr;
+  return ressources && ressources->NumeroEstArticleParDefaut(ressource);
+}
+}  // namespace
+
+void InitialiserLibelleClasse(TypeLibelleXi& l) { std::memset(&l, 0, sizeof l); }
+void InitialiserLibelleSalle(TypeLibelleXi& l) { std::memset(&l, 0, sizeof l); }
+void EmpilerPositionLibelleClasse() {
+  if (XiLibelleClasse) XiEmpiler(XiLibelleClasse);
+}
+void DepilerPositionLibelleClasse() {
+  if (XiLibelleClasse) XiDepiler(XiLibelleClasse);
+}
+void EmpilerPositionLibelleSalle() {
+  if (XiLibelleSalle) XiEmpiler(XiLibelleSalle);
+}
+void DepilerPositionLibelleSalle() {
+  if (XiLibelleSalle) XiDepiler(XiLibelleSalle);
+}
+bool AllerAuLibelleDeClasseCourante() { return AllerAuLibelle(XiLibelleClasse); }
+bool AllerAuLibelleDeSalleCourante() { return AllerAuLibelle(XiLibelleSalle); }
+uint32_t NumeroLibelleDeClasse(uint32_t ressource) { return NumeroLibelle(XiLibelleClasse, ressource); }
+uint32_t NumeroLibelleDeSalle(uint32_t ressource) { return NumeroLibelle(XiLibelleSalle, ressource); }
+std::string NomCompletClasseCourante() { return NomComplet(XiLibelleClasse, RessourceCourante()); }
+std::string NomCompletSalleCourante() { return NomComplet(XiLibelleSalle, RessourceCourante()); }
+std::string NomCompletClasseDeRessource(uint32_t r) { return NomCompletDeRessource(XiLibelleClasse, r); }
+std::string NomCompletSalleDeRessource(uint32_t r) { return NomCompletDeRessource(XiLibelleSalle, r); }
+
+uint32_t CreerLibelleClasseSiAbsent() {
+  const uint32_t r = RessourceCourante();
+  if (r == 0) return 0;
+  const TypeGenreRessource g = XiRessource->genre;
+  if (g != TypeGenreRessource::Classe && g != TypeGenreRessource::TD && g != TypeGenreRessource::Option) return 0;
+  if (EstParDefaut(r) || NumeroLibelleDeClasse(r) != 0) return 0;
+  if (Port().AjouterLibelleClasse && Port().AjouterLibelleClasse(r)) AllerAuLibelle(XiLibelleClasse);
+  return 0;
+}
+
+uint32_t CreerLibelleSalleSiAbsent(uint32_t ressource) {
+  TypeRessourceXi r{};
+  if (!XiRessource || !XiLireDans(XiRessource, ressource, &r) || r.genre != TypeGenreRessource::Salle) return 0;
+  if (EstParDefaut(ressource) || NumeroLibelleDeSalle(ressource) != 0) return 0;
+  if (Port().AjouterLibelleSalle && Port().AjouterLibelleSalle(ressource)) {
+    const uint32_t n = NumeroLibelleDeSalle(ressource);
+    if (n) XiLire(XiLibelleSalle, n);
+  }
+  return 0;
+}
+
+}  // namespace vt

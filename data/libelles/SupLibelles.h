@@ -1,0 +1,142 @@
+#pragma once
+// Class and room labels: a free full name of up to 73 characters that a
+// class, a TD or an option ("LIBELLECLASSE", ".LCL") or a room
+// ("LIBELLESALLE", ".LSL") may carry. A resource has at most one label
+// (index 3 on the resource).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(SupLibelleClasse_RS_NumeroClasseIncorrect, "NumeroClasse incorrect")
+VT_TEXTE(SupLibelleSalle_RS_NumeroSalleIncorrect, "NumeroSalle incorrect")
+
+#pragma pack(push, 1)
+struct TypeLibelleStocke {
+  uint32_t Ident;
+  uint32_t IdentRessource;  // IDENTCLASSE or IDENTSALLE
+  TypeChaineCourte<73> NomComplet;
+};
+static_assert(sizeof(TypeLibelleStocke) == 82);
+
+// Files before 6.0.99: the resource's file position and a label of up to 75 characters.
+struct TypeLibelleStockeAvant7_0_0 {
+  uint32_t Position;
+  TypeChaineCourte<75> NomComplet;
+};
+static_assert(sizeof(TypeLibelleStockeAvant7_0_0) == 80);
+
+struct TypeLibelleXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Ressource;  // record number of the resource table
+  TypeChaineCourte<73> NomComplet;
+};
+#pragma pack(pop)
+
+extern void* XiLibelleClasse;
+extern void* XiLibelleSalle;
+
+class TNetLibelle : public TNetXiVT {
+  VT_CLASSE(TNetLibelle, TNetXiVT)
+ public:
+  TNetLibelle(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeLibelleStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeLibelleXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+  TNetXi* TableRessources() const;
+  // "CLASSE" or "SALLE".
+  virtual bool PourSalles() const = 0;
+
+ protected:
+  IPtr<IResultat> LireAncien(const void* stocke, void* xi);
+};
+
+class TNetLibelleClasse : public TNetLibelle {
+  VT_CLASSE(TNetLibelleClasse, TNetLibelle)
+ public:
+  using TNetLibelle::TNetLibelle;
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  bool PourSalles() const override { return false; }
+};
+class TNetLibelleClasseAvant7_0_0 : public TNetLibelleClasse {
+  VT_CLASSE(TNetLibelleClasseAvant7_0_0, TNetLibelleClasse)
+ public:
+  using TNetLibelleClasse::TNetLibelleClasse;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeLibelleStockeAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
+};
+class TNetLibelleSalle : public TNetLibelle {
+  VT_CLASSE(TNetLibelleSalle, TNetLibelle)
+ public:
+  using TNetLibelle::TNetLibelle;
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  bool PourSalles() const override { return true; }
+};
+class TNetLibelleSalleAvant7_0_0 : public TNetLibelleSalle {
+  VT_CLASSE(TNetLibelleSalleAvant7_0_0, TNetLibelleSalle)
+ public:
+  using TNetLibelleSalle::TNetLibelleSalle;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeLibelleStockeAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
+};
+
+class TVerificateurClasseDeLibelleClasse : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+class TVerificateurSalleDeLibelleSalle : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+void EnregistrerTablesLibelles();
+
+// What the creation of missing labels asks of the services: adds an empty
+// label to the resource; answers whether the service accepted it.
+struct TypePortLibelles {
+  std::function<bool(uint32_t ressource)> AjouterLibelleClasse;
+  std::function<bool(uint32_t ressource)> AjouterLibelleSalle;
+};
+void InstallerPortLibelles(TypePortLibelles port);
+
+void InitialiserLibelleClasse(TypeLibelleXi& libelle);
+void InitialiserLibelleSalle(TypeLibelleXi& libelle);
+void EmpilerPositionLibelleClasse();
+void DepilerPositionLibelleClasse();
+void EmpilerPositionLibelleSalle();
+void DepilerPositionLibelleSalle();
+// The label of the current resource becomes current; true when it has one.
+bool AllerAuLibelleDeClasseCourante();
+bool AllerAuLibelleDeSalleCourante();
+// The label's record number, 0 when the resource has none.
+uint32_t NumeroLibelleDeClasse(uint32_t ressource);
+uint32_t NumeroLibelleDeSalle(uint32_t ressource);
+std::string NomCompletClasseCourante();
+std::string NomCompletSalleCourante();
+std::string NomCompletClasseDeRessource(uint32_t ressource);
+std::string NomCompletSalleDeRessource(uint32_t ressource);
+// After an import: an empty label for a resource of the right kind that is
+// no default article and has none. Always 0.
+uint32_t CreerLibelleClasseSiAbsent();
+uint32_t CreerLibelleSalleSiAbsent(uint32_t ressource);
+
+}  // namespace vt

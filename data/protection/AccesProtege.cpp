@@ -1,0 +1,59 @@
+#include "data/protection/AccesProtege.h"
+
+#include "base/users/Utilisateurs.h"
+
+namespace vt {
+
+namespace {
+TypePortAccesProtege& Port() {
+  static TypePortAccesProtege port;
+  return port;
+}
+}  // namespace
+
+void InstallerPortAccesProtege(TypePortAccesProtege port) { Port() = std::move(port); }
+
+bool LoginAdministrateurProfil(const TypeLoginCrypte& login) {
+  if (Port().LoginEstAdministrateur) return Port().LoginEstAdministrateur(login);
+  return LoginEstAdministrateur(login);
+}
+
+std::string GroupeDeLUtilisateur(TypeReferenceUtilisateur utilisateur) {
+  if (Port().GroupeDeLUtilisateur) return Port().GroupeDeLUtilisateur(utilisateur);
+  const uint32_t numero = utilisateur.Numero();
+  if (numero == 0 || !XiGroupesUtilisateurs) return {};
+  // The users' and groups' cursors are put back whatever is found.
+  const TypeGroupeUtilisateurs avant = *XiGroupesUtilisateurs;
+  std::string nom;
+  if (ChercherGroupeUtilisateur(numero, NumeroProfilCourant())) nom = XiGroupesUtilisateurs->Nom.Texte();
+  if (avant.Numero) ChercherGroupeUtilisateursParNumero(avant.Numero);
+  return nom;
+}
+
+TypeAdministre AdministreUtilisateur(const TypeReferenceUtilisateur& utilisateur) {
+  TypeAdministre a;
+  a.genre = TypeGenreAdministre::User;
+  a.utilisateur = utilisateur;
+  return a;
+}
+
+TypeAdministre AdministreGroupe(const std::string& nom) {
+  TypeAdministre a;
+  a.genre = TypeGenreAdministre::Grp;
+  a.DepuisChaine(nom);
+  return a;
+}
+
+bool DeciderAcces(bool libre, const TypeAdministre& item, const TypeReferenceUtilisateur& proprietaire,
+                  const std::function<bool(const TypeAdministre&)>& accordExiste) {
+  if (libre) return true;
+  const bool utilisateur = item.genre == TypeGenreAdministre::User;
+  if (utilisateur && LoginAdministrateurProfil(item.NomProtegeUtilisateur())) return true;
+  if (utilisateur && TypeReferenceUtilisateur::Egal(item.utilisateur, proprietaire)) return true;
+  if (accordExiste(item)) return true;
+  if (!utilisateur) return false;
+  const std::string groupe = GroupeDeLUtilisateur(item.utilisateur);
+  return !groupe.empty() && accordExiste(AdministreGroupe(groupe));
+}
+
+}  // namespace vt

@@ -1,0 +1,182 @@
+#include "data/protection/SupProtectionCours.h"
+
+#include "base/product/RegistresProduit.h"
+#include "base/users/Utilisateurs.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/cours/SupRelationParenteCours.h"
+#include "data/protection/AccesProtege.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiProtectionCours = nullptr;
+
+namespace {
+TypeProtectionCoursXi& Courante() { return *static_cast<TypeProtectionCoursXi*>(XiProtectionCours); }
+}  // namespace
+
+const TClasseNetXi& TNetProtectionCours::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetProtectionCoursAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+TNetXi* TNetProtectionCours::TableCours() const { return Base() ? Base()->TableParNom("COURS") : nullptr; }
+
+void TNetProtectionCours::DeclarerIndex() {
+  auto& p = *static_cast<TypeProtectionCoursXi*>(Xi());
+  XiDeclarerIndex(Xi(), 3, 2, true);
+  XiDeclarerChampIndex(Xi(), 3, 1, &p.Cours, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), 3, 2, &p.Administre, sizeof(TypeAdministre), ComparerAdministres);
+}
+
+void TNetProtectionCours::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurCoursDeProtectionCours>());
+}
+
+IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeProtectionCoursStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeProtectionCoursXi p{};
+  IPtr<IResultat> erreur;
+  p.Ident = s.Ident;
+  TNetXi* cours = TableCours();
+  p.Cours = cours ? cours->ConvertirIdentEnNumero(s.IdentCours, true, 0, false, erreur, this) : 0;
+  if (!cours) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentCours}));
+  if (erreur) return erreur;
+  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
+  std::memcpy(xi, &p, sizeof p);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetProtectionCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  TypeProtectionCoursXi p;
+  std::memcpy(&p, xi, sizeof p);
+  TypeProtectionCoursStocke s{};
+  IPtr<IResultat> erreur;
+  s.Ident = p.Ident;
+  TNetXi* cours = TableCours();
+  s.IdentCours = cours ? cours->ConvertirNumeroEnIdent(p.Cours, true, 0, false, erreur, this) : 0;
+  if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeProtectionCoursStockeAvant7_0_0 s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeProtectionCoursXi p{};
+  p.Ident = NouvelIdent();
+  auto* cours = dynamic_cast<TNetXiVT*>(TableCours());
+  p.Cours = cours ? cours->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  if (p.Cours == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
+  TypeChaineCourte<34> nom;
+  ChaineDepuisOctets(nom, stocke, offsetof(TypeProtectionCoursStockeAvant7_0_0, Nom), 35);
+  if (IPtr<IResultat> e = TypeAdministre::Creer(s.Genre, nom.Texte(), p.Administre)) return e;
+  std::memcpy(xi, &p, sizeof p);
+  return nullptr;
+}
+
+IPtr<IResultat> TVerificateurCoursDeProtectionCours::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetProtectionCours*>(Table);
+  if (!table) return nullptr;
+  const auto& p = *static_cast<const TypeProtectionCoursXi*>(table->Xi());
+  TNetXi* cours = table->TableCours();
+  if (!cours || !cours->ArticleExiste(p.Cours)) return CreerErreur(SupProtectionCours_RS_NumeroCoursIncorrect.Texte());
+  if (cours->TailleXi() == sizeof(TypeCoursXi)) {
+    TypeCoursXi c{};
+    if (XiLireDans(cours->Xi(), p.Cours, &c) && Parente(c) == TypeParenteCours::CoursFils)
+      return CreerErreur(SupProtectionCours_RS_NumeroCoursEstFils.Texte());
+  }
+  return nullptr;
+}
+
+void EnregistrerTableProtectionCours() {
+  EnregistrerClasseTable("PROTECTIONCOURS", TNetProtectionCours::ReferenceClasse(), &XiProtectionCours);
+}
+
+// ---- Routines ----------------------------------------------------------------------------------
+
+void InitialiserProtectionCours(TypeProtectionCoursXi& p) { std::memset(&p, 0, sizeof p); }
+
+void EmpilerPositionProtectionCours() {
+  if (XiProtectionCours) XiEmpiler(XiProtectionCours);
+}
+void DepilerPositionProtectionCours() {
+  if (XiProtectionCours) XiDepiler(XiProtectionCours);
+}
+
+TCardinalDynArray ProtectionsDuCours(uint32_t cours) {
+  TCardinalDynArray v;
+  if (!XiProtectionCours) return v;
+  TypeProtectionCoursXi cle;
+  InitialiserProtectionCours(cle);
+  cle.Cours = cours;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiProtectionCours, 3, &cle);
+  TypeProtectionCoursXi p;
+  while (XiCurseurSuivantLire(curseur, &p) && p.Cours == cours) v.push_back(curseur.article);
+  return v;
+}
+
+namespace {
+uint32_t CoursCourantNumero() { return XiCours ? XiArticleCourant(XiCours) : 0; }
+
+bool AccordExiste(uint32_t cours, const TypeAdministre& item) {
+  if (!XiProtectionCours || cours == 0) return false;
+  TypeProtectionCoursXi cle;
+  InitialiserProtectionCours(cle);
+  cle.Cours = cours;
+  cle.Administre = item;
+  return XiTrouverEgal(XiProtectionCours, 3, &cle) != 0;
+}
+}  // namespace
+
+bool ChercherProtectionCoursCourant(const TypeAdministre& item) {
+  if (!XiProtectionCours) return false;
+  TypeProtectionCoursXi cle;
+  InitialiserProtectionCours(cle);
+  cle.Cours = CoursCourantNumero();
+  cle.Administre = item;
+  const uint32_t n = XiTrouverEgal(XiProtectionCours, 3, &cle);
+  return n != 0 && XiLire(XiProtectionCours, n);
+}
+
+bool AccesAutorise(const TypeAdministre& item) {
+  if (!XiCours || CoursCourantNumero() == 0) return true;
+  const TypeCoursXi& c = CoursCourant();
+  const bool libre = c.protection == uint8_t(TypeProtectionAcces::AccesLibre);
+  // A son is judged by its family's father, which holds the grants.
+  const uint32_t pere = NumeroCoursPere();
+  return DeciderAcces(libre, item, c.proprietaire, [&](const TypeAdministre& a) { return AccordExiste(pere, a); });
+}
+
+bool CoursCourantProtegePour(const TypeReferenceUtilisateur& utilisateur) {
+  return !AccesAutorise(AdministreUtilisateur(utilisateur));
+}
+
+bool CoursProtegePour(uint32_t cours, const TypeReferenceUtilisateur& utilisateur) {
+  if (!XiCours) return false;
+  TPositionXi position(XiCours);
+  return XiLire(XiCours, cours) && CoursCourantProtegePour(utilisateur);
+}
+
+bool CoursCourantProtege() {
+  if (!XiCours || CoursCourantNumero() == 0) return false;
+  if (CoursCourant().protection == uint8_t(TypeProtectionAcces::AccesLibre)) return false;
+  TypeReferenceUtilisateur moi;
+  moi.AffecterNumero(NumeroUtilisateurCourant());
+  if (moi.Numero() == 0) moi.AffecterNomProtege(LireLoginCourant());
+  return CoursCourantProtegePour(moi);
+}
+
+bool CoursProtege(uint32_t cours) {
+  if (!XiCours) return false;
+  TPositionXi position(XiCours);
+  return XiLire(XiCours, cours) && CoursCourantProtege();
+}
+
+}  // namespace vt

@@ -1,0 +1,92 @@
+#pragma once
+// Course protection: the users and groups granted a protected course. Grants
+// are recorded on the father of a family (a grant on a son is an error);
+// the table "PROTECTIONCOURS" (".PRC") answers whether a course is closed to
+// a user.
+
+#include <cstdint>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/Textes.h"
+#include "foundation/text/TypesValeurs.h"
+
+namespace vt {
+
+VT_TEXTE(SupProtectionCours_RS_NumeroCoursIncorrect, "NumeroCours incorrect")
+VT_TEXTE(SupProtectionCours_RS_NumeroCoursEstFils, "NumeroCours est cours fils")
+
+#pragma pack(push, 1)
+struct TypeProtectionCoursStocke {
+  uint32_t Ident;
+  uint32_t IdentCours;
+  TypeAdministreTransfert Administre;
+};
+static_assert(sizeof(TypeProtectionCoursStocke) == 45);
+
+// Files before 6.0.99: the course's file position, the kind and the name in clear.
+struct TypeProtectionCoursStockeAvant7_0_0 {
+  uint32_t Position;
+  uint8_t Genre;
+  TypeChaineCourte<34> Nom;
+};
+static_assert(sizeof(TypeProtectionCoursStockeAvant7_0_0) == 40);
+
+struct TypeProtectionCoursXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Cours;  // record number of the course table
+  TypeAdministre Administre;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeProtectionCoursXi) == 88);
+
+extern void* XiProtectionCours;
+
+class TNetProtectionCours : public TNetXiVT {
+  VT_CLASSE(TNetProtectionCours, TNetXiVT)
+ public:
+  TNetProtectionCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion& version);
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeProtectionCoursStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeProtectionCoursXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  TNetXi* TableCours() const;
+};
+
+class TNetProtectionCoursAvant7_0_0 : public TNetProtectionCours {
+  VT_CLASSE(TNetProtectionCoursAvant7_0_0, TNetProtectionCours)
+ public:
+  using TNetProtectionCours::TNetProtectionCours;
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeProtectionCoursStockeAvant7_0_0); }
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+};
+
+class TVerificateurCoursDeProtectionCours : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurCoursDeProtectionCours, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+void EnregistrerTableProtectionCours();
+
+void InitialiserProtectionCours(TypeProtectionCoursXi& protection);
+void EmpilerPositionProtectionCours();
+void DepilerPositionProtectionCours();
+// The grants of a course, in index order.
+TCardinalDynArray ProtectionsDuCours(uint32_t cours);
+// The grant (current course, item), made current when found.
+bool ChercherProtectionCoursCourant(const TypeAdministre& item);
+bool AccesAutorise(const TypeAdministre& item);
+bool CoursCourantProtegePour(const TypeReferenceUtilisateur& utilisateur);
+bool CoursProtegePour(uint32_t cours, const TypeReferenceUtilisateur& utilisateur);
+bool CoursCourantProtege();
+bool CoursProtege(uint32_t cours);
+
+}  // namespace vt

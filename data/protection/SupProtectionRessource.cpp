@@ -1,0 +1,196 @@
+#include "data/protection/SupProtectionRessource.h"
+
+#include <algorithm>
+
+#include "base/product/RegistresProduit.h"
+#include "base/users/Utilisateurs.h"
+#include "data/protection/AccesProtege.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiProtectionRessource = nullptr;
+
+const TClasseNetXi& TNetProtectionRessource::Table(const TypeVersion& version) {
+  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetProtectionRessourceAvant7_0_0>}},
+                             ReferenceClasse());
+}
+
+TNetXi* TNetProtectionRessource::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
+
+void TNetProtectionRessource::DeclarerIndex() {
+  auto& p = *static_cast<TypeProtectionRessourceXi*>(Xi());
+  XiDeclarerIndex(Xi(), 3, 3, true);
+  XiDeclarerChampIndex(Xi(), 3, 1, &p.Genre, 1, ComparerOctets);
+  XiDeclarerChampIndex(Xi(), 3, 2, &p.Ressource, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), 3, 3, &p.Administre, sizeof(TypeAdministre), ComparerAdministres);
+}
+
+IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeProtectionRessourceStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeProtectionRessourceXi p{};
+  IPtr<IResultat> erreur;
+  p.Ident = s.Ident;
+  p.Genre = s.Genre;
+  TNetXi* ressources = TableRessources();
+  p.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
+  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessource}));
+  if (erreur) return erreur;
+  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
+  std::memcpy(xi, &p, sizeof p);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetProtectionRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  TypeProtectionRessourceXi p;
+  std::memcpy(&p, xi, sizeof p);
+  TypeProtectionRessourceStocke s{};
+  IPtr<IResultat> erreur;
+  s.Ident = p.Ident;
+  s.Genre = p.Genre;
+  TNetXi* ressources = TableRessources();
+  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(p.Ressource, true, 0, false, erreur, this) : 0;
+  if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+IPtr<IResultat> TNetProtectionRessourceAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeProtectionRessourceStockeAvant7_0_0 s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeProtectionRessourceXi p{};
+  p.Ident = NouvelIdent();
+  p.Genre = s.Genre;
+  auto* ressources = dynamic_cast<TNetXiVT*>(TableRessources());
+  p.Ressource = ressources ? ressources->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  if (p.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
+  TypeChaineCourte<34> nom;
+  ChaineDepuisOctets(nom, stocke, offsetof(TypeProtectionRessourceStockeAvant7_0_0, Nom), 35);
+  if (IPtr<IResultat> e = TypeAdministre::Creer(s.GenreAdministre, nom.Texte(), p.Administre)) return e;
+  std::memcpy(xi, &p, sizeof p);
+  return nullptr;
+}
+
+void EnregistrerTableProtectionRessource() {
+  EnregistrerClasseTable("PROTECTIONRESSOURCE", TNetProtectionRessource::ReferenceClasse(), &XiProtectionRessource);
+}
+
+// ---- Routines --------------------------------------------------------------------------------
+
+void InitialiserProtectionRessource(TypeProtectionRessourceXi& p) { std::memset(&p, 0, sizeof p); }
+
+void EmpilerPositionProtectionRessource() {
+  if (XiProtectionRessource) XiEmpiler(XiProtectionRessource);
+}
+void DepilerPositionProtectionRessource() {
+  if (XiProtectionRessource) XiDepiler(XiProtectionRessource);
+}
+
+namespace {
+constexpr uint8_t GenreSalle = 5;
+
+uint8_t GenreRessource(uint32_t ressource) {
+  TypeRessourceXi r{};
+  return XiRessource && XiLireDans(XiRessource, ressource, &r) ? uint8_t(r.genre) : 0xFF;
+}
+
+bool AccordExiste(uint8_t genre, uint32_t ressource, const TypeAdministre& item) {
+  if (!XiProtectionRessource) return false;
+  TypeProtectionRessourceXi cle;
+  InitialiserProtectionRessource(cle);
+  cle.Genre = genre;
+  cle.Ressource = ressource;
+  cle.Administre = item;
+  return XiTrouverEgal(XiProtectionRessource, 3, &cle) != 0;
+}
+}  // namespace
+
+std::vector<std::string> ListerNomsAutorises(uint32_t ressource, TypeGenreAdministre genre) {
+  std::vector<std::string> noms;
+  if (!XiProtectionRessource) return noms;
+  TypeProtectionRessourceXi cle;
+  InitialiserProtectionRessource(cle);
+  cle.Genre = GenreRessource(ressource);
+  cle.Ressource = ressource;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiProtectionRessource, 3, &cle);
+  TypeProtectionRessourceXi p;
+  while (XiCurseurSuivantLire(curseur, &p) && p.Ressource == ressource && p.Genre == cle.Genre)
+    if (p.Administre.genre == genre) noms.push_back(p.Administre.EnChaine());
+  std::sort(noms.begin(), noms.end());
+  noms.erase(std::unique(noms.begin(), noms.end()), noms.end());
+  return noms;
+}
+
+uint32_t NumeroProtectionRessource(uint32_t ressource, const TypeAdministre& item) {
+  if (!XiProtectionRessource) return 0;
+  TypeProtectionRessourceXi cle;
+  InitialiserProtectionRessource(cle);
+  cle.Genre = GenreRessource(ressource);
+  cle.Ressource = ressource;
+  cle.Administre = item;
+  TypeProtectionRessourceXi p;
+  const uint32_t n = PremierNonInferieur(XiProtectionRessource, 3, &cle, &p);
+  if (n == 0 || p.Genre != cle.Genre || p.Ressource != ressource || p.Administre.genre != item.genre) return 0;
+  return ComparerAdministres(&p.Administre, &item) == 0 ? n : 0;
+}
+
+bool AccesAutoriseRessourceCourante(const TypeAdministre& item) {
+  if (!XiRessource || XiArticleCourant(XiRessource) == 0) return true;
+  const TypeRessourceXi& r = *XiRessource;
+  const bool libre = uint8_t(r.genre) != GenreSalle ||
+                     r.salle.protection == uint32_t(TypeProtectionAcces::AccesLibre);
+  const uint32_t ressource = XiArticleCourant(XiRessource);
+  return DeciderAcces(libre, item, r.proprietaire,
+                      [&](const TypeAdministre& a) { return AccordExiste(GenreSalle, ressource, a); });
+}
+
+bool RessourceCouranteProtegee() {
+  TypeReferenceUtilisateur moi;
+  moi.AffecterNumero(NumeroUtilisateurCourant());
+  if (moi.Numero() == 0) moi.AffecterNomProtege(LireLoginCourant());
+  return !AccesAutoriseRessourceCourante(AdministreUtilisateur(moi));
+}
+
+bool RessourceProtegee(uint32_t ressource) {
+  TNetBase* base = BaseCourante();
+  if (!XiRessource || (base && base->TraitementInterne())) return false;
+  TPositionXi position(XiRessource);
+  return XiLire(XiRessource, ressource) && RessourceCouranteProtegee();
+}
+
+bool RessourceFermeeAUtilisateur(uint32_t ressource, const TypeReferenceUtilisateur& utilisateur) {
+  if (!XiRessource) return false;
+  TPositionXi position(XiRessource);
+  return XiLire(XiRessource, ressource) && !AccesAutoriseRessourceCourante(AdministreUtilisateur(utilisateur));
+}
+
+uint32_t NombreRessourcesProtegees(const TCardinalDynArray& ressources) {
+  uint32_t n = 0;
+  for (uint32_t r : ressources)
+    if (RessourceProtegee(r)) ++n;
+  return n;
+}
+
+namespace {
+TParcoursRessourcesDuCours& ParcoursRessourcesDuCours() {
+  static TParcoursRessourcesDuCours parcours;
+  return parcours;
+}
+}  // namespace
+
+void InstallerParcoursRessourcesDuCours(TParcoursRessourcesDuCours parcours) {
+  ParcoursRessourcesDuCours() = std::move(parcours);
+}
+
+bool CoursCourantAvecRessourceProtegee(uint64_t semaines) {
+  if (UtilisateurCourantEstAdministrateur() || !ParcoursRessourcesDuCours()) return false;
+  return ParcoursRessourcesDuCours()(semaines, [](uint32_t ressource) { return RessourceProtegee(ressource); });
+}
+
+}  // namespace vt

@@ -1,0 +1,530 @@
+#include "data/reservations/SupDemandeReservation.h"
+
+#include <algorithm>
+
+#include "base/product/RegistresProduit.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "base/users/Utilisateurs.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiDemandeReservation = nullptr;
+void* XiDemandeReservationDestinataire = nullptr;
+
+namespace {
+constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+bool DansEnsemble(TypeEnsembleEtats etats, uint8_t valeur) { return valeur < 8 && ((etats >> valeur) & 1u); }
+
+void Trier(std::vector<uint32_t>& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+// A reference through a table that may be absent: 0 stays 0.
+uint32_t VersNumero(TNetXi* table, uint32_t ident, bool zeroRefuse, IPtr<IResultat>& erreur, TNetXi* demandeur) {
+  if (!table) return 0;
+  return table->ConvertirIdentEnNumero(ident, zeroRefuse, 0, false, erreur, demandeur);
+}
+uint32_t VersIdent(TNetXi* table, uint32_t numero, bool zeroRefuse, IPtr<IResultat>& erreur, TNetXi* demandeur) {
+  if (!table) return 0;
+  return table->ConvertirNumeroEnIdent(numero, zeroRefuse, 0, false, erreur, demandeur);
+}
+}  // namespace
+
+// ---- Requests --------------------------------------------------------------------------------
+
+TNetXi* TNetDemandeReservation::TableDe(const char* nom) const { return Base() ? Base()->TableParNom(nom) : nullptr; }
+
+void TNetDemandeReservation::DeclarerIndex() {
+  auto& d = *static_cast<TypeDemandeReservationXi*>(Xi());
+  XiDeclarerIndex(Xi(), 3, 1, false);
+  XiDeclarerChampIndex(Xi(), 3, 1, &d.Extrait, 1, ComparerOctets);
+  XiDeclarerIndex(Xi(), 4, 1, false);
+  XiDeclarerChampIndex(Xi(), 4, 1, &d.Demandeur, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), 5, 1, false);
+  XiDeclarerChampIndex(Xi(), 5, 1, &d.Cours, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), 6, 1, false);
+  XiDeclarerChampIndex(Xi(), 6, 1, &d.Matiere, 4, ComparerCardinal);
+}
+
+void TNetDemandeReservation::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurRessourceDemandeurDeDemandeReservation>());
+  AjouterVerification(Nouveau<TVerificateurCoursDeDemandeReservation>());
+}
+
+IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
+  TypeDemandeReservationStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeDemandeReservationXi d{};
+  IPtr<IResultat> erreur;
+  d.Ident = s.Ident;
+  TNetXi* ressources = TableDe("RESSOURCE");
+  d.Demandeur = VersNumero(ressources, s.IdentRessourceDemandeur, true, erreur, this);
+  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessourceDemandeur}));
+  if (!erreur) d.Typologie = VersNumero(TableDe("TYPOLOGIECOURS"), s.IdentTypologie, false, erreur, this);
+  if (!erreur) d.Matiere = VersNumero(TableDe("MATIERE"), s.IdentMatiere, false, erreur, this);
+  if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
+  if (!erreur) d.Cours = VersNumero(TableDe("COURS"), s.IdentCours, false, erreur, this);
+  if (erreur) return erreur;
+  d.DureeDemande = s.DureeDemande;
+  d.DomaineDemande = s.DomaineDemande;
+  d.Effectif = s.Effectif;
+  d.Place = s.Place;
+  d.EtatLorsDemande = s.EtatLorsDemande;
+  d.DateDemande = s.DateDemande;
+  d.EtatDemande = s.EtatDemande;
+  d.DateReponse = s.DateReponse;
+  d.UtilisateurReponse = s.UtilisateurReponse;
+  // Every request read belongs to the extraction shown.
+  if (genre == 0) d.Extrait = 1;
+  if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) AdapterDemandeALaGrille(d);
+  std::memcpy(xi, &d, sizeof d);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  TypeDemandeReservationXi d;
+  std::memcpy(&d, xi, sizeof d);
+  TypeDemandeReservationStocke s{};
+  IPtr<IResultat> erreur;
+  s.Ident = d.Ident;
+  s.IdentRessourceDemandeur = VersIdent(TableDe("RESSOURCE"), d.Demandeur, true, erreur, this);
+  if (!erreur) s.IdentTypologie = VersIdent(TableDe("TYPOLOGIECOURS"), d.Typologie, false, erreur, this);
+  if (!erreur) s.IdentMatiere = VersIdent(TableDe("MATIERE"), d.Matiere, false, erreur, this);
+  if (!erreur) s.IdentSite = VersIdent(TableDe("SITE"), d.Site, false, erreur, this);
+  if (!erreur) s.IdentCours = VersIdent(TableDe("COURS"), d.Cours, false, erreur, this);
+  s.DureeDemande = d.DureeDemande;
+  s.DomaineDemande = d.DomaineDemande;
+  s.Effectif = d.Effectif;
+  s.Place = d.Place;
+  s.EtatLorsDemande = d.EtatLorsDemande;
+  s.DateDemande = d.DateDemande;
+  s.EtatDemande = d.EtatDemande;
+  s.DateReponse = d.DateReponse;
+  s.UtilisateurReponse = d.UtilisateurReponse;
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_DEMANDERESERVATION";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* demandeur = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCEDEMANDEUR");
+  AjouterColonne<TStructureChampCardinal>(t, false, "DUREEDEMANDE");
+  AjouterColonne<TStructureChampDomaine>(t, false, "DOMAINEDEMANDE");
+  auto* typologie = AjouterColonne<TStructureChampReference>(t, false, "IDENTTYPOLOGIE");
+  auto* matiere = AjouterColonne<TStructureChampReference>(t, false, "IDENTMATIERE");
+  AjouterColonne<TStructureChampCardinal>(t, false, "EFFECTIF");
+  auto* site = AjouterColonne<TStructureChampReference>(t, false, "IDENTSITE");
+  AjouterColonne<TStructureChampCardinal>(t, false, "PLACE");
+  AjouterColonne<TStructureChampChaine>(t, false, "ETATLORSDEMANDE", 50);
+  AjouterColonne<TStructureChampDate>(t, false, "DATEDEMANDE");
+  AjouterColonne<TStructureChampChaine>(t, false, "ETATDEMANDE", 50);
+  AjouterColonne<TStructureChampDate>(t, false, "DATEREPONSE");
+  auto* cours = AjouterColonne<TStructureChampReference>(t, false, "IDENTCOURS");
+  DefinirClePrimaire(t, "PK_VLT_DEMANDERESERVATION", {ident});
+  AjouterCleEtrangere(t, "FK_DEMANDERESRESSDEMANDEUR", demandeur, "RESSOURCE");
+  AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONTYPO", typologie, "TYPOLOGIECOURS");
+  AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONMATIERE", matiere, "MATIERE");
+  AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONSITE", site, "SITE");
+  AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONCOURS", cours, "COURS");
+  return true;
+}
+
+void TNetDemandeReservation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeDemandeReservationStocke s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurCardinal(ligne, "IDENTRESSOURCEDEMANDEUR", s.IdentRessourceDemandeur);
+  ValeurCardinal(ligne, "DUREEDEMANDE", s.DureeDemande);
+  ValeurDomaine(ligne, "DOMAINEDEMANDE", s.DomaineDemande);
+  ValeurCardinal(ligne, "IDENTTYPOLOGIE", s.IdentTypologie);
+  ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
+  ValeurCardinal(ligne, "EFFECTIF", s.Effectif);
+  ValeurCardinal(ligne, "IDENTSITE", s.IdentSite);
+  ValeurCardinal(ligne, "PLACE", s.Place);
+  ValeurTexte(ligne, "ETATLORSDEMANDE", TexteEtatLorsDemande(s.EtatLorsDemande));
+  if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEMANDE")) c->DefinirReel(s.DateDemande);
+  ValeurTexte(ligne, "ETATDEMANDE", TexteEtatDemande(s.EtatDemande));
+  if (TStructureChamp* c = ColonneSQL(ligne, "DATEREPONSE")) c->DefinirReel(s.DateReponse);
+  ValeurCardinal(ligne, "IDENTCOURS", s.IdentCours);
+}
+
+void AdapterDemandeALaGrille(TypeDemandeReservationXi& d) {
+  const uint64_t pph = PlacesParHeure(), ancienPph = std::max<uint32_t>(PlacesParHeureAncienneGrille(), 1);
+  const uint32_t ppj = PlacesParJour(), ancienPpj = std::max<uint32_t>(PlacesParJourAncienneGrille(), 1);
+  uint64_t duree = uint64_t(d.DureeDemande) * pph / ancienPph;
+  if (duree == 0) duree = 1;
+  if (duree > ppj) duree = ppj;
+  d.DureeDemande = uint32_t(duree);
+  if (d.Place == PlaceAucune) return;
+  const int32_t jour = JoursOuvresAncienneGrille().JourDIndice(d.Place / ancienPpj);
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  if (!ouvres.EstJourOuvre(jour)) {
+    d.Place = PlaceAucune;
+    return;
+  }
+  const uint64_t placeJour = uint64_t(d.Place % ancienPpj) * pph / ancienPph;
+  if (placeJour + duree - 1 < ppj)
+    d.Place = uint32_t(placeJour + uint64_t(ouvres.RangJourOuvre(jour, 1)) * ppj);
+  else
+    d.Place = PlaceAucune;
+}
+
+// ---- Recipients ------------------------------------------------------------------------------
+
+TNetXi* TNetDemandeReservationDestinataire::TableDemandes() const {
+  return Base() ? Base()->TableParNom("DEMRESERVATION") : nullptr;
+}
+
+void TNetDemandeReservationDestinataire::DeclarerIndex() {
+  auto& d = *static_cast<TypeDestinataireXi*>(Xi());
+  XiDeclarerIndex(Xi(), 3, 1, false);
+  XiDeclarerChampIndex(Xi(), 3, 1, &d.Demande, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), 4, 2, true);
+  XiDeclarerChampIndex(Xi(), 4, 1, &d.Administre, sizeof(TypeAdministre), ComparerAdministres);
+  XiDeclarerChampIndex(Xi(), 4, 2, &d.Demande, 4, ComparerCardinal);
+}
+
+void TNetDemandeReservationDestinataire::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeDestinataire>());
+}
+
+IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeDestinataireStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeDestinataireXi d{};
+  IPtr<IResultat> erreur;
+  d.Ident = s.Ident;
+  TNetXi* demandes = TableDemandes();
+  d.Demande = VersNumero(demandes, s.IdentDemande, true, erreur, this);
+  if (!demandes) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentDemande}));
+  if (erreur) return erreur;
+  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, d.Administre)) return e;
+  std::memcpy(xi, &d, sizeof d);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  TypeDestinataireXi d;
+  std::memcpy(&d, xi, sizeof d);
+  TypeDestinataireStocke s{};
+  IPtr<IResultat> erreur;
+  s.Ident = d.Ident;
+  s.IdentDemande = VersIdent(TableDemandes(), d.Demande, true, erreur, this);
+  if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+// ---- Verifiers -------------------------------------------------------------------------------
+
+IPtr<IResultat> TVerificateurRessourceDemandeurDeDemandeReservation::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetDemandeReservation*>(Table);
+  if (!table) return nullptr;
+  const auto& d = *static_cast<const TypeDemandeReservationXi*>(table->Xi());
+  TNetXi* ressources = table->TableDe("RESSOURCE");
+  if (ressources && ressources->ArticleExiste(d.Demandeur)) return nullptr;
+  return CreerErreur(SupDemandeReservation_RS_NumeroRessourceDemandeurIncorrect.Texte());
+}
+
+IPtr<IResultat> TVerificateurCoursDeDemandeReservation::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetDemandeReservation*>(Table);
+  if (!table) return nullptr;
+  const auto& d = *static_cast<const TypeDemandeReservationXi*>(table->Xi());
+  TNetXi* cours = table->TableDe("COURS");
+  if (d.Cours == 0 || (cours && cours->ArticleExiste(d.Cours))) return nullptr;
+  return CreerErreur(SupDemandeReservation_RS_NumeroCoursIncorrect.Texte());
+}
+
+void TVerificateurCoursDeDemandeReservation::CorrigerArticle(void* xi) {
+  static_cast<TypeDemandeReservationXi*>(xi)->Cours = 0;
+}
+
+IPtr<IResultat> TVerificateurDemandeDeDemandeDestinataire::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetDemandeReservationDestinataire*>(Table);
+  if (!table) return nullptr;
+  const auto& d = *static_cast<const TypeDestinataireXi*>(table->Xi());
+  TNetXi* demandes = table->TableDemandes();
+  if (demandes && demandes->ArticleExiste(d.Demande)) return nullptr;
+  return CreerErreur(SupDemandeReservation_RS_NumeroDemandeReservationIncorrect.Texte());
+}
+
+void EnregistrerTablesDemandesReservation() {
+  EnregistrerClasseTable("DEMRESERVATION", TNetDemandeReservation::ReferenceClasse(), &XiDemandeReservation);
+  EnregistrerClasseTable("DEMRESERVATIONDESTINATAIRE", TNetDemandeReservationDestinataire::ReferenceClasse(),
+                         &XiDemandeReservationDestinataire);
+}
+
+// ---- Routines --------------------------------------------------------------------------------
+
+void InitialiserDemandeReservation(TypeDemandeReservationXi& d) {
+  std::memset(&d, 0, sizeof d);
+  d.EtatDemande = uint8_t(TypeEtatDemandeReservation::tdrDemandeAttente);
+  d.DateDemande = Maintenant();
+  d.Extrait = 1;
+}
+
+bool LireDemandeReservation(uint32_t numero, TypeDemandeReservationXi& d) {
+  return LireEnregistrement(XiDemandeReservation, numero, &d, sizeof d);
+}
+
+bool ExisteDemandeReservation(uint32_t numero) { return XiDemandeReservation && XiExiste(XiDemandeReservation, numero); }
+
+namespace {
+template <class F>
+void ParcourirDemandes(F&& f) {
+  if (!XiDemandeReservation) return;
+  TypeCurseurXi curseur;
+  XiCurseurPremier(curseur, XiDemandeReservation, 1);
+  TypeDemandeReservationXi d;
+  while (XiCurseurSuivantLire(curseur, &d)) f(curseur.article, d);
+}
+bool Rencontre(uint64_t a, uint64_t b) { return (a & b & Masque) != 0; }
+}  // namespace
+
+std::vector<uint32_t> ListerDemandesSelonExtraction(uint8_t extrait, TypeEnsembleEtats etats, uint64_t semaines) {
+  std::vector<uint32_t> v;
+  ParcourirDemandes([&](uint32_t n, const TypeDemandeReservationXi& d) {
+    if (d.Extrait == extrait && Rencontre(d.DomaineDemande, semaines) && DansEnsemble(etats, d.EtatDemande))
+      v.push_back(n);
+  });
+  Trier(v);
+  return v;
+}
+
+std::vector<uint32_t> ListerDemandesDuDomaine(TypeEnsembleEtats etats, uint64_t semaines) {
+  std::vector<uint32_t> v = ListerDemandesSelonExtraction(1, etats, semaines);
+  const std::vector<uint32_t> w = ListerDemandesSelonExtraction(0, etats, semaines);
+  v.insert(v.end(), w.begin(), w.end());
+  Trier(v);
+  return v;
+}
+
+double DernierJourDemande(const TypeDemandeReservationXi& d) {
+  const int32_t jour = TTempsVT::JoursOuvres().JourDeLaPlace(d.Place);
+  const int32_t semaine = DerniereSemaineDomaine(TypeDomaineHebdomadaire::DepuisEntier64(d.DomaineDemande));
+  return TJourVT::DateJourSemaine(jour, semaine, TTempsVT::PremiereDate());
+}
+
+std::vector<uint32_t> ListerDemandesEchues(TypeEnsembleEtats etats, uint64_t semaines, double date) {
+  std::vector<uint32_t> v;
+  ParcourirDemandes([&](uint32_t n, const TypeDemandeReservationXi& d) {
+    if (DansEnsemble(etats, d.EtatDemande) && Rencontre(d.DomaineDemande, semaines) && DernierJourDemande(d) < date)
+      v.push_back(n);
+  });
+  Trier(v);
+  return v;
+}
+
+std::vector<uint32_t> ListerDemandesDesDestinataires(const std::vector<TypeAdministre>& items, uint8_t extrait,
+                                                     TypeEnsembleEtats etats, uint64_t semaines, double date) {
+  std::vector<uint32_t> v;
+  if (etats == 0) return v;
+  for (const TypeAdministre& item : items)
+    for (uint32_t n : ListerDemandesDuDestinataire(item)) {
+      TypeDemandeReservationXi d;
+      if (!LireDemandeReservation(n, d)) continue;
+      if (!DansEnsemble(etats, d.EtatDemande) || !Rencontre(d.DomaineDemande, semaines) || d.Extrait != extrait) continue;
+      if (date != 0 && !(DernierJourDemande(d) < date)) continue;
+      v.push_back(n);
+    }
+  Trier(v);
+  return v;
+}
+
+bool PeutRepondre(uint32_t demande, const TypeLoginCrypte& login) {
+  TypeDemandeReservationXi d;
+  if (!LireDemandeReservation(demande, d)) return false;
+  if (d.EtatDemande != uint8_t(TypeEtatDemandeReservation::tdrDemandeAttente)) return false;
+  if (LoginEstAdministrateur(login)) return true;
+  const std::vector<std::string> noms = ListerNomsDestinataires(demande, 0b11);
+  const std::string nom = LoginCrypteVersChaine(login);
+  auto dans = [&](const std::string& n) {
+    return std::any_of(noms.begin(), noms.end(),
+                       [&](const std::string& m) { return ComparerChainesSansCasse(m, n) == 0; });
+  };
+  if (dans(nom)) return true;
+  const std::string groupe = NomGroupeUtilisateurDeLogin(login, NumeroProfilCourant());
+  return !groupe.empty() && dans(groupe);
+}
+
+bool PeutRepondreAUneDemande(const std::vector<uint32_t>& demandes, const TypeLoginCrypte& login) {
+  return std::any_of(demandes.begin(), demandes.end(), [&](uint32_t n) { return PeutRepondre(n, login); });
+}
+
+void ModifierExtraction(uint32_t demande, uint8_t valeur) {
+  TypeDemandeReservationXi d;
+  if (!LireDemandeReservation(demande, d)) return;
+  d.Extrait = valeur;
+  // In memory only: no command is recorded.
+  XiModifierArticle(XiDemandeReservation, demande, &d);
+}
+
+uint32_t NombreDemandesEnAttente(const std::vector<uint32_t>& demandes, bool toutes, bool sansCours) {
+  uint32_t n = 0;
+  for (uint32_t numero : demandes) {
+    TypeDemandeReservationXi d;
+    if (!LireDemandeReservation(numero, d) || d.EtatDemande != uint8_t(TypeEtatDemandeReservation::tdrDemandeAttente))
+      continue;
+    if ((sansCours && d.Cours == 0) || toutes) ++n;
+  }
+  return n;
+}
+
+std::vector<uint32_t> ListerCoursDesDemandes(const std::vector<uint32_t>& demandes) {
+  std::vector<uint32_t> v;
+  for (uint32_t n : demandes)
+    if (uint32_t c = CoursDeLaDemande(n)) v.push_back(c);
+  Trier(v);
+  return v;
+}
+
+uint32_t CoursDeLaDemande(uint32_t demande) {
+  TypeDemandeReservationXi d;
+  return LireDemandeReservation(demande, d) ? d.Cours : 0;
+}
+
+int32_t PremiereSemaineDemande(uint32_t demande) {
+  TypeDemandeReservationXi d;
+  if (!LireDemandeReservation(demande, d) || (d.DomaineDemande & Masque) == 0) return 0;
+  return PremiereSemaineDomaine(TypeDomaineHebdomadaire::DepuisEntier64(d.DomaineDemande));
+}
+
+std::vector<uint32_t> ListerDemandeurs(const std::vector<uint32_t>& demandes) {
+  std::vector<uint32_t> v;
+  for (uint32_t n : demandes) {
+    TypeDemandeReservationXi d;
+    if (LireDemandeReservation(n, d)) v.push_back(d.Demandeur);
+  }
+  Trier(v);
+  return v;
+}
+
+bool ExisteAvecMatiere(uint32_t matiere) {
+  if (!XiDemandeReservation || matiere == 0) return false;
+  TypeDemandeReservationXi cle{};
+  cle.Matiere = matiere;
+  return XiTrouverEgal(XiDemandeReservation, 6, &cle) != 0;
+}
+
+std::string TexteEtatLorsDemande(uint8_t valeur) {
+  switch (valeur) {
+    case 0: return "eld_Libre";
+    case 1: return "eld_Problemes";
+    default: return {};
+  }
+}
+
+std::string TexteEtatDemande(uint8_t valeur) {
+  switch (valeur) {
+    case 0: return "tdrDemandeAttente";
+    case 1: return "tdrDemandeAnnulee";
+    case 2: return "tdrDemandeValidee";
+    case 3: return "tdrDemandeRefusee";
+    default: return {};
+  }
+}
+
+std::vector<uint32_t> ListerDestinatairesDeLaDemande(uint32_t demande, uint8_t genres) {
+  std::vector<uint32_t> v;
+  if (!XiDemandeReservationDestinataire) return v;
+  TypeDestinataireXi cle{};
+  cle.Demande = demande;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiDemandeReservationDestinataire, 3, &cle);
+  TypeDestinataireXi d;
+  while (XiCurseurSuivantLire(curseur, &d) && d.Demande == demande)
+    if (DansEnsemble(genres, uint8_t(d.Administre.genre))) v.push_back(curseur.article);
+  Trier(v);
+  return v;
+}
+
+std::vector<uint32_t> ListerDemandesDuDestinataire(const TypeAdministre& item) {
+  std::vector<uint32_t> v;
+  if (!XiDemandeReservationDestinataire) return v;
+  TypeDestinataireXi cle{};
+  cle.Administre = item;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiDemandeReservationDestinataire, 4, &cle);
+  TypeDestinataireXi d;
+  while (XiCurseurSuivantLire(curseur, &d) && ComparerAdministres(&d.Administre, &item) == 0) v.push_back(d.Demande);
+  Trier(v);
+  return v;
+}
+
+std::vector<std::string> ListerNomsDestinataires(uint32_t demande, uint8_t genres) {
+  std::vector<std::string> noms;
+  for (uint32_t n : ListerDestinatairesDeLaDemande(demande, genres)) {
+    TypeDestinataireXi d{};
+    if (LireEnregistrement(XiDemandeReservationDestinataire, n, &d, sizeof d)) noms.push_back(d.Administre.EnChaine());
+  }
+  return noms;
+}
+
+uint32_t NumeroDestinataire(uint32_t demande, const TypeAdministre& item) {
+  if (!XiDemandeReservationDestinataire) return 0;
+  TypeDestinataireXi cle{};
+  cle.Demande = demande;
+  cle.Administre = item;
+  return XiTrouverEgal(XiDemandeReservationDestinataire, 4, &cle);
+}
+
+}  // namespace vt
+
+#include "data/protection/SupProtectionRessource.h"
+#include "data/ressources/TableRessources.h"
+
+namespace vt {
+
+void ModifierExtractionTableau(const std::vector<uint32_t>& demandes, uint8_t valeur) {
+  for (uint32_t n : demandes) ModifierExtraction(n, valeur);
+}
+
+namespace {
+TypeLoginCrypte LoginProprietaire(const TypeRessourceXi& r) { return r.proprietaire.NomProtege(); }
+}  // namespace
+
+bool DestinatairesDesSalles(const std::vector<uint32_t>& ressources, std::set<std::string>& groupes,
+                            std::set<std::string>& utilisateurs) {
+  for (uint32_t n : ressources) {
+    TypeRessourceXi r{};
+    if (!XiRessource || !XiLireDans(XiRessource, n, &r)) continue;
+    if (r.genre != TypeGenreRessource::Salle || r.salle.protection == uint32_t(TypeProtectionAcces::AccesLibre)) {
+      const std::string groupe = NomGroupeUtilisateurDeLogin(LoginProprietaire(r), NumeroProfilCourant());
+      if (!groupe.empty()) groupes.insert(groupe);
+      continue;
+    }
+    for (const std::string& g : ListerNomsAutorises(n, TypeGenreAdministre::Grp)) groupes.insert(g);
+    for (const std::string& u : ListerNomsAutorises(n, TypeGenreAdministre::User)) utilisateurs.insert(u);
+    const std::string proprietaire = r.proprietaire.EnChaine();
+    if (!proprietaire.empty()) utilisateurs.insert(proprietaire);
+  }
+  return !groupes.empty() || !utilisateurs.empty();
+}
+
+bool DestinatairesDuDemandeur(uint32_t demandeur, std::set<std::string>& groupes, std::set<std::string>& utilisateurs) {
+  TypeRessourceXi r{};
+  if (XiRessource && XiLireDans(XiRessource, demandeur, &r)) {
+    const std::string groupe = NomGroupeUtilisateurDeLogin(LoginProprietaire(r), NumeroProfilCourant());
+    if (!groupe.empty()) groupes.insert(groupe);
+  }
+  if (groupes.empty() && utilisateurs.empty() && XiGroupesUtilisateurs) {
+    const TypeGroupeUtilisateurs avant = *XiGroupesUtilisateurs;
+    if (ChercherPremierGroupeAdministration()) groupes.insert(XiGroupesUtilisateurs->Nom.Texte());
+    if (avant.Numero) ChercherGroupeUtilisateursParNumero(avant.Numero);
+  }
+  return !groupes.empty() || !utilisateurs.empty();
+}
+
+}  // namespace vt

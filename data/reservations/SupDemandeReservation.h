@@ -1,0 +1,188 @@
+#pragma once
+// Booking requests and their recipients. A requesting resource asks for a
+// duration at a place of the week grid over a set of weeks; the request is
+// addressed to users and groups, who validate or refuse it
+// ("DEMRESERVATION", ".RSA"; "DEMRESERVATIONDESTINATAIRE", ".RSD").
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/LoginCrypte.h"
+#include "foundation/text/Textes.h"
+#include "foundation/text/TypesValeurs.h"
+
+namespace vt {
+
+VT_TEXTE(SupDemandeReservation_RS_NumeroRessourceDemandeurIncorrect, "NumeroRessourceDemandeur incorrect")
+VT_TEXTE(SupDemandeReservation_RS_NumeroCoursIncorrect, "NumeroCours incorrect")
+VT_TEXTE(SupDemandeReservation_RS_NumeroDemandeReservationIncorrect, "NumeroDemandeReservation incorrect")
+
+enum class TypeEtatDemandeReservation : uint8_t { tdrDemandeAttente, tdrDemandeAnnulee, tdrDemandeValidee, tdrDemandeRefusee };
+enum class TypeEtatLorsDemande : uint8_t { eld_Libre, eld_Problemes };
+// Bit n for value n.
+using TypeEnsembleEtats = uint8_t;
+
+#pragma pack(push, 1)
+struct TypeDemandeReservationStocke {
+  uint32_t Zero;
+  uint32_t Ident;
+  uint32_t IdentRessourceDemandeur;
+  uint32_t DureeDemande;
+  uint64_t DomaineDemande;
+  uint32_t IdentTypologie;
+  uint32_t IdentMatiere;
+  uint32_t Effectif;
+  uint32_t IdentSite;
+  uint32_t Place;
+  uint8_t EtatLorsDemande;
+  double DateDemande;
+  uint8_t EtatDemande;
+  double DateReponse;
+  TypeLoginCrypte UtilisateurReponse;
+  uint32_t IdentCours;
+};
+static_assert(sizeof(TypeDemandeReservationStocke) == 102);
+
+struct TypeDemandeReservationXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Demandeur;  // record numbers from here on
+  uint32_t DureeDemande;
+  uint64_t DomaineDemande;
+  uint32_t Typologie;
+  uint32_t Matiere;
+  uint32_t Effectif;
+  uint32_t Site;
+  uint32_t Place;
+  uint8_t EtatLorsDemande;
+  double DateDemande;
+  uint8_t EtatDemande;
+  double DateReponse;
+  TypeLoginCrypte UtilisateurReponse;
+  uint32_t Cours;
+  uint8_t Extrait;  // in memory only
+};
+
+struct TypeDestinataireStocke {
+  uint32_t Zero;
+  uint32_t Ident;
+  uint32_t IdentDemande;
+  TypeAdministreTransfert Administre;
+};
+static_assert(sizeof(TypeDestinataireStocke) == 49);
+
+struct TypeDestinataireXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Demande;
+  TypeAdministre Administre;
+};
+#pragma pack(pop)
+
+extern void* XiDemandeReservation;
+extern void* XiDemandeReservationDestinataire;
+
+class TNetDemandeReservation : public TNetXiVT {
+  VT_CLASSE(TNetDemandeReservation, TNetXiVT)
+ public:
+  TNetDemandeReservation(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeDemandeReservationStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeDemandeReservationXi); }
+  int32_t NombreIndex() const override { return 6; }
+  void DeclarerIndex() override;
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+  TNetXi* TableDe(const char* nom) const;
+};
+
+class TNetDemandeReservationDestinataire : public TNetXiVT {
+  VT_CLASSE(TNetDemandeReservationDestinataire, TNetXiVT)
+ public:
+  TNetDemandeReservationDestinataire(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeDestinataireStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeDestinataireXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  TNetXi* TableDemandes() const;
+};
+
+class TVerificateurRessourceDemandeurDeDemandeReservation : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurRessourceDemandeurDeDemandeReservation, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+class TVerificateurCoursDeDemandeReservation : public TVerificationArticleCorrectionModification {
+  VT_CLASSE(TVerificateurCoursDeDemandeReservation, TVerificationArticleCorrectionModification)
+ public:
+  using TVerificationArticleCorrectionModification::TVerificationArticleCorrectionModification;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  void CorrigerArticle(void* xi) override;
+};
+class TVerificateurDemandeDeDemandeDestinataire : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurDemandeDeDemandeDestinataire, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+void EnregistrerTablesDemandesReservation();
+
+// A request moved onto the current grid from the grid the base is converted
+// from (duration and place); a request without place keeps none.
+void AdapterDemandeALaGrille(TypeDemandeReservationXi& demande);
+
+void InitialiserDemandeReservation(TypeDemandeReservationXi& demande);
+bool LireDemandeReservation(uint32_t numero, TypeDemandeReservationXi& demande);
+bool ExisteDemandeReservation(uint32_t numero);
+inline constexpr uint32_t PlaceAucune = 0xFFFFFFFF;
+inline bool EstPlacee(const TypeDemandeReservationXi& d) { return d.Place != PlaceAucune; }
+// Lists are sorted without duplicates.
+std::vector<uint32_t> ListerDemandesSelonExtraction(uint8_t extrait, TypeEnsembleEtats etats, uint64_t semaines);
+std::vector<uint32_t> ListerDemandesDuDomaine(TypeEnsembleEtats etats, uint64_t semaines);
+std::vector<uint32_t> ListerDemandesEchues(TypeEnsembleEtats etats, uint64_t semaines, double date);
+std::vector<uint32_t> ListerDemandesDesDestinataires(const std::vector<TypeAdministre>& items, uint8_t extrait,
+                                                     TypeEnsembleEtats etats, uint64_t semaines, double date);
+// The date of the weekday of the request's place in the last of its weeks.
+double DernierJourDemande(const TypeDemandeReservationXi& demande);
+bool PeutRepondre(uint32_t demande, const TypeLoginCrypte& login);
+bool PeutRepondreAUneDemande(const std::vector<uint32_t>& demandes, const TypeLoginCrypte& login);
+// In memory only (no modification command).
+void ModifierExtraction(uint32_t demande, uint8_t valeur);
+void ModifierExtractionTableau(const std::vector<uint32_t>& demandes, uint8_t valeur);
+// Recipients derived from the requested rooms, and from the requester (its
+// owner's group, else the first administration group); the sets receive the
+// names. Answer whether either set holds a name.
+bool DestinatairesDesSalles(const std::vector<uint32_t>& ressources, std::set<std::string>& groupes,
+                            std::set<std::string>& utilisateurs);
+bool DestinatairesDuDemandeur(uint32_t demandeur, std::set<std::string>& groupes, std::set<std::string>& utilisateurs);
+uint32_t NombreDemandesEnAttente(const std::vector<uint32_t>& demandes, bool toutes, bool sansCours);
+std::vector<uint32_t> ListerCoursDesDemandes(const std::vector<uint32_t>& demandes);
+uint32_t CoursDeLaDemande(uint32_t demande);
+int32_t PremiereSemaineDemande(uint32_t demande);
+std::vector<uint32_t> ListerDemandeurs(const std::vector<uint32_t>& demandes);
+bool ExisteAvecMatiere(uint32_t matiere);
+std::string TexteEtatLorsDemande(uint8_t valeur);
+std::string TexteEtatDemande(uint8_t valeur);
+
+// Recipients.
+std::vector<uint32_t> ListerDestinatairesDeLaDemande(uint32_t demande, uint8_t genres);
+std::vector<uint32_t> ListerDemandesDuDestinataire(const TypeAdministre& item);
+std::vector<std::string> ListerNomsDestinataires(uint32_t demande, uint8_t genres);
+uint32_t NumeroDestinataire(uint32_t demande, const TypeAdministre& item);
+
+}  // namespace vt

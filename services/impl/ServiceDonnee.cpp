@@ -1,0 +1,249 @@
+#include "services/impl/ServiceDonnee.h"
+
+#include <algorithm>
+
+#include "data/cours/EnregistrementCours.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "database/bases/NetBase.h"
+#include "database/xi/Xi.h"
+
+namespace vt {
+
+namespace {
+TypePortServiceDonnee& Port() {
+  static TypePortServiceDonnee port;
+  return port;
+}
+constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint32_t Absente = 0xFFFFFFFF;
+
+bool Chevauchent(uint32_t a1, uint32_t a2, uint32_t b1, uint32_t b2) { return a1 <= b2 && b1 <= a2; }
+
+// The records of an owner of a genre, in index order.
+std::vector<uint32_t> Enregistrements(void* xi, uint32_t proprietaire, uint8_t genre, bool tousGenres = false) {
+  std::vector<uint32_t> v;
+  if (!xi) return v;
+  TypeDisponibiliteXi cle{};
+  cle.Article = proprietaire;
+  cle.Genre = tousGenres ? 0 : genre;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xi, IndexDisponibiliteProprietaire, &cle);
+  TypeDisponibiliteXi d;
+  while (XiCurseurSuivantLire(curseur, &d) && d.Article == proprietaire && (tousGenres || d.Genre == genre))
+    v.push_back(curseur.article);
+  return v;
+}
+
+TypeDisponibiliteXi Lire(void* xi, uint32_t numero) {
+  TypeDisponibiliteXi d{};
+  XiLireDans(xi, numero, &d);
+  return d;
+}
+}  // namespace
+
+void InstallerPortServiceDonnee(TypePortServiceDonnee port) { Port() = std::move(port); }
+
+void TServiceDonnee::DecouperPlages(uint32_t a1, uint32_t a2, uint32_t b1, uint32_t b2, TypePlage& gauche,
+                                    TypePlage& commune, TypePlage& droite, bool& gaucheDeA, bool& droiteDeA) {
+  gaucheDeA = b1 > a1;
+  droiteDeA = b2 < a2;
+  if (a1 == b1) gauche = {};
+  else if (b1 > a1) gauche = {a1, b1 - 1};
+  else gauche = {b1, a1 - 1};
+  commune = {std::max(a1, b1), std::min(a2, b2)};
+  if (a2 == b2) droite = {};
+  else if (b2 < a2) droite = {b2 + 1, a2};
+  else droite = {a2 + 1, b2};
+}
+
+TNetXi* TServiceDonnee::Table(uint8_t genreProprietaire) const {
+  TNetBase* base = BaseServices();
+  if (!base) return nullptr;
+  return base->TableParNom(genreProprietaire == GenreProprietaireRessource ? "DISPONIBILITERESSOURCE"
+                                                                           : "DISPONIBILITECOURS");
+}
+
+void TServiceDonnee::TableDisponibilites(uint8_t genreProprietaire, void*& xi, int32_t& index) const {
+  TNetXi* table = Table(genreProprietaire);
+  xi = table ? table->Xi() : nullptr;
+  index = IndexDisponibiliteProprietaire;
+}
+
+bool TServiceDonnee::ProprietaireExiste(uint32_t proprietaire, uint8_t genreProprietaire) const {
+  TNetBase* base = BaseServices();
+  TNetXi* table = base ? base->TableParNom(genreProprietaire == GenreProprietaireRessource ? "RESSOURCE" : "COURS")
+                       : nullptr;
+  return table && proprietaire != 0 && table->ArticleExiste(proprietaire);
+}
+
+void TServiceDonnee::AjouterDisponibiliteInterne(uint32_t proprietaire, uint8_t genreProprietaire,
+                                                 IPtr<IResultat>& resultat, uint8_t genre, uint64_t semaines,
+                                                 uint32_t fin, uint32_t debut) {
+  resultat = nullptr;
+  TTransactionService transaction(this);
+  if (genreProprietaire != GenreProprietaireRessource) {
+    bool fils = false;
+    if (Port().CoursEstFils) {
+      fils = Port().CoursEstFils(proprietaire);
+    } else if (TNetBase* base = BaseServices()) {
+      TNetXi* cours = base->TableParNom("COURS");
+      TypeCoursXi c{};
+      fils = cours && cours->TailleXi() == sizeof(TypeCoursXi) && XiLireDans(cours->Xi(), proprietaire, &c) &&
+             Parente(c) == TypeParenteCours::CoursFils;
+    }
+    if (fils) {
+      auto* refus = Nouveau<TResultatBaseContexteIncorrect>();
+      IPtr<IResultat> garde = AdopterResultat(refus);
+      refus->Lever();
+    }
+  }
+  if (!ProprietaireExiste(proprietaire, genreProprietaire)) return;
+  Ajouter(proprietaire, genreProprietaire, genre, semaines & Masque, debut, fin);
+}
+
+void TServiceDonnee::Ajouter(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint32_t s, uint32_t c) {
+  TNetXi* table = Table(k);
+  if (!table || !table->Xi() || d == 0 || s > c) return;
+  void* xi = table->Xi();
+  if (g == GRDisponibilite) Enlever(n, k, GRVoeu, d, s, c);
+  if (g == GRVoeu) {
+    // A wish never covers what an availability of the owner covers.
+    for (uint32_t numero : Enregistrements(xi, n, GRDisponibilite)) {
+      const TypeDisponibiliteXi e = Lire(xi, numero);
+      if (!Chevauchent(s, c, e.PlaceDebut, e.PlaceFin) || !(e.Domaine & d & Masque)) continue;
+      if (s < e.PlaceDebut) Ajouter(n, k, g, d, s, e.PlaceDebut - 1);
+      if (e.PlaceFin < c) Ajouter(n, k, g, d, e.PlaceFin + 1, c);
+      const uint64_t reste = d & ~e.Domaine & Masque;
+      if (reste) Ajouter(n, k, g, reste, s, c);
+      return;
+    }
+  }
+  for (uint32_t numero : Enregistrements(xi, n, g)) {
+    const TypeDisponibiliteXi e = Lire(xi, numero);
+    const bool memesSemaines = (e.Domaine & Masque) == d;
+    if (Chevauchent(s, c, e.PlaceDebut, e.PlaceFin)) {
+      if (memesSemaines) {
+        const uint32_t u1 = std::min(s, e.PlaceDebut), u2 = std::max(c, e.PlaceFin);
+        if (u1 == e.PlaceDebut && u2 == e.PlaceFin) return;
+        table->SupprimerArticle(numero);
+        Ajouter(n, k, g, d, u1, u2);
+        return;
+      }
+      TypePlage gauche, commune, droite;
+      bool gaucheDeA = false, droiteDeA = false;
+      DecouperPlages(s, c, e.PlaceDebut, e.PlaceFin, gauche, commune, droite, gaucheDeA, droiteDeA);
+      table->SupprimerArticle(numero);
+      Ajouter(n, k, g, (d | e.Domaine) & Masque, commune.debut, commune.fin);
+      if (!gauche.Absente()) Ajouter(n, k, g, gaucheDeA ? d : e.Domaine & Masque, gauche.debut, gauche.fin);
+      if (!droite.Absente()) Ajouter(n, k, g, droiteDeA ? d : e.Domaine & Masque, droite.debut, droite.fin);
+      return;
+    }
+    const bool adjacent = (c != Absente && e.PlaceDebut == c + 1) || (e.PlaceFin != Absente && s == e.PlaceFin + 1);
+    if (adjacent && memesSemaines) {
+      table->SupprimerArticle(numero);
+      Ajouter(n, k, g, d, std::min(s, e.PlaceDebut), std::max(c, e.PlaceFin));
+      return;
+    }
+  }
+  TypeDisponibiliteXi nouvelle{};
+  nouvelle.Article = n;
+  nouvelle.Genre = g;
+  nouvelle.PlaceDebut = s;
+  nouvelle.PlaceFin = c;
+  nouvelle.Domaine = d;
+  uint32_t numero = 0;
+  // A refusal of the table is left to the caller's transaction.
+  table->CreerArticle(&nouvelle, numero);
+}
+
+void TServiceDonnee::EnleverDisponibiliteInterne(uint32_t proprietaire, uint8_t genreProprietaire,
+                                                 IPtr<IResultat>& resultat, uint8_t genre, uint64_t semaines,
+                                                 uint32_t fin, uint32_t debut) {
+  resultat = nullptr;
+  if (!ProprietaireExiste(proprietaire, genreProprietaire)) return;
+  Enlever(proprietaire, genreProprietaire, genre, semaines & Masque, debut, fin);
+}
+
+void TServiceDonnee::Enlever(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint32_t s, uint32_t c) {
+  TNetXi* table = Table(k);
+  if (!table || !table->Xi() || d == 0 || s > c) return;
+  void* xi = table->Xi();
+  for (uint32_t numero : Enregistrements(xi, n, g)) {
+    const TypeDisponibiliteXi e = Lire(xi, numero);
+    if (!Chevauchent(s, c, e.PlaceDebut, e.PlaceFin)) continue;
+    TypePlage gauche, commune, droite;
+    bool gaucheDeA = false, droiteDeA = false;
+    DecouperPlages(s, c, e.PlaceDebut, e.PlaceFin, gauche, commune, droite, gaucheDeA, droiteDeA);
+    const uint64_t reste = e.Domaine & ~d & Masque;
+    if (reste) {
+      TypeDisponibiliteXi r = e;
+      r.Domaine = reste;
+      r.PlaceDebut = commune.debut;
+      r.PlaceFin = commune.fin;
+      table->ModifierArticle(numero, &r);
+    } else {
+      table->SupprimerArticle(numero);
+    }
+    auto morceau = [&](const TypePlage& p, bool deA) {
+      if (p.Absente()) return;
+      if (deA) {
+        Enlever(n, k, g, d, p.debut, p.fin);
+        return;
+      }
+      TypeDisponibiliteXi r = e;
+      r.Ident = 0;
+      r.PlaceDebut = p.debut;
+      r.PlaceFin = p.fin;
+      uint32_t cree = 0;
+      table->CreerArticle(&r, cree);
+    };
+    morceau(gauche, gaucheDeA);
+    morceau(droite, droiteDeA);
+    return;
+  }
+}
+
+void TServiceDonnee::CopierDisponibilites(uint8_t k, uint32_t source, IPtr<IResultat>& resultat, uint32_t cible) {
+  resultat = nullptr;
+  TNetXi* table = Table(k);
+  if (!table || !table->Xi()) return;
+  for (uint32_t numero : Enregistrements(table->Xi(), source, 0, true)) {
+    TypeDisponibiliteXi copie = Lire(table->Xi(), numero);
+    copie.Ident = 0;
+    copie.Position = 0;
+    copie.Article = cible;
+    uint32_t cree = 0;
+    table->CreerArticle(&copie, cree);
+  }
+}
+
+void TServiceDonnee::SupprimerToutesLesDisponibilites(uint32_t n, uint8_t k, IPtr<IResultat>& resultat) {
+  resultat = nullptr;
+  TNetXi* table = Table(k);
+  if (!table || !table->Xi() || !ProprietaireExiste(n, k)) return;
+  for (uint32_t numero : Enregistrements(table->Xi(), n, 0, true)) table->SupprimerArticle(numero);
+}
+
+void TServiceDonnee::SupprimerDisponibilitesDuGenreInterne(uint32_t n, uint8_t k, IPtr<IResultat>& resultat,
+                                                           uint8_t genre) {
+  resultat = nullptr;
+  TNetXi* table = Table(k);
+  if (!table || !table->Xi() || !ProprietaireExiste(n, k)) return;
+  for (uint32_t numero : Enregistrements(table->Xi(), n, genre)) table->SupprimerArticle(numero);
+}
+
+void TServiceDonnee::RecalculerCompactabiliteFamille(uint32_t cours) {
+  const TypePortServiceDonnee& port = Port();
+  if (!port.FamilleDuCours || !port.ComparerCours || !port.EcrireCompactabilite) return;
+  uint32_t pere = 0;
+  std::vector<uint32_t> fils;
+  if (!port.FamilleDuCours(cours, pere, fils)) return;
+  std::sort(fils.begin(), fils.end());
+  uint8_t v = 0;
+  for (size_t i = 0; i < fils.size(); ++i)
+    for (size_t j = i + 1; j < fils.size() && v != 6; ++j) v |= port.ComparerCours(fils[i], fils[j], 0x66FF);
+  port.EcrireCompactabilite(pere, v);
+  for (uint32_t f : fils) port.EcrireCompactabilite(f, v);
+}
+
+}  // namespace vt
