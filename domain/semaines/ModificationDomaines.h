@@ -1,0 +1,98 @@
+#pragma once
+// The check of a change of a course's weeks (potential weeks, course weeks,
+// number of lessons) before the weeks screen confirms it and before the
+// course service applies it, and the courses whose relations do not cover
+// their potential weeks.
+//
+// The check runs on a copy of the course: the course table is never written,
+// so a refusal or an exception in the middle of the checks leaves the course
+// as it was.
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "data/fiche/SyntheseSemaines.h"
+#include "database/services/TypesNoyau.h"
+#include "foundation/calendar/TypeDomaine.h"
+
+namespace vt {
+
+// One change of weeks.
+struct TypeParametresModificationDomaines {
+  TypeDomaineHebdomadaire ADPAAjouter;
+  TypeDomaineHebdomadaire ADPAEnlever;
+  TypeDomaineHebdomadaire ADCAAjouter;
+  TypeDomaineHebdomadaire ADCAEnlever;
+  bool ADAffecteViaPeriode = false;
+  int32_t ANouvNbSeances = 0;
+  bool AOnForce = false;
+  // Bit n for the course state n whose courses are locked.
+  uint8_t AEtatsOuLeVerrouillageEstActifEnMono = 0;
+  bool APlacementSurJourFerie = false;
+  uint32_t APlaceFutur = 0;
+  bool AOnForcePlacementCours = false;
+  bool ADeplacementDomaineAEnleverVersDomaineAJouter = false;
+  TypeDomaineHebdomadaire APeriodeAffichage;
+};
+
+// The courses a change may treat, and those it refuses.
+struct TypeCoursModifiables {
+  std::vector<uint32_t> modifiables;
+  std::vector<uint32_t> refuses;
+};
+
+enum TypeReponseModificationDomaines : uint8_t {
+  ModificationValide = 0,
+  ModificationSansEffet = 1,
+  ModificationRefusee = 2,
+  ModificationIncoherente = 3,
+};
+
+// What the check reads of the course table: the current course with its
+// family (see TypeCoursPourSynthese), whether the user may change it, and
+// the locked weeks of the base.
+struct TypePortModificationDomaines {
+  std::function<bool(TypeCoursPourSynthese& cours)> CoursCourant;
+  std::function<bool()> CoursCourantProtege;
+  std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
+};
+void InstallerPortModificationDomaines(TypePortModificationDomaines port);
+
+// The check of the change on the course as given. With garder on, the change
+// keeps the weeks as the checks trimmed them (the service then applies it
+// only on ModificationValide); otherwise it is left as it came.
+uint8_t VerifierModificationDomainesCours(const TypeCoursPourSynthese& cours, bool protege,
+                                          const TypeDomaineHebdomadaire& verrouillees,
+                                          TypeParametresModificationDomaines& modification, bool garder);
+// The same on the current course through the port; refused without one.
+uint8_t VerifierModificationDomaines(TypeParametresModificationDomaines& modification, bool garder);
+
+// One relation of a course: the kind of its resource and its weeks.
+struct TypeRelationSemaines {
+  TypeGenreRessource genre;
+  TypeDomaineHebdomadaire semaines;
+};
+// Whether two relations of the same kind (classes, tutorial groups and
+// options counting as one kind) share a week of the given weeks; the
+// relations are in the order of their kinds.
+bool RessourcesMultiplesParSemaine(const std::vector<TypeRelationSemaines>& relations,
+                                   const TypeDomaineHebdomadaire& semaines);
+
+// A course whose relations' weeks differ from its expected potential weeks
+// (its father's for a mobile son); with nonVerrouilleesSeules, only when an
+// expected week that no relation covers is not locked.
+struct TypeCoursRelations {
+  uint32_t cours = 0;
+  bool pere = false;
+  TypeDomaineHebdomadaire semainesAttendues;
+  TypeDomaineHebdomadaire semainesRelations;
+};
+bool EstCoursRelationsIncoherent(const TypeCoursRelations& c, const TypeDomaineHebdomadaire& verrouillees,
+                                 bool nonVerrouilleesSeules);
+std::set<uint32_t> CoursRelationsIncoherentes(const std::vector<TypeCoursRelations>& cours,
+                                              const TypeDomaineHebdomadaire& verrouillees,
+                                              bool nonVerrouilleesSeules);
+
+}  // namespace vt
