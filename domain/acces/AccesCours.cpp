@@ -1006,3 +1006,28 @@ uint32_t NombreMatieresAvecRessources(const TCardinalDynArray& ressources) {
 }
 
 }  // namespace vt
+
+namespace vt {
+
+bool FamilleSiteIdentique(uint64_t semaines) {
+  if (!XiCours || XiArticleCourant(XiCours) == 0) return true;
+  const uint32_t courant = XiArticleCourant(XiCours);
+  const TypeCoursXi c = CoursCourant();
+  if (Parente(c) == TypeParenteCours::CoursSimple) return true;
+  const uint32_t pere = Parente(c) == TypeParenteCours::CoursPere ? courant : TCours::NumeroPere(courant);
+  TypeCoursXi p;
+  if (!TCours::Lire(pere, p)) return true;
+  const auto& enUsage = Port().SitesEnUsage;
+  auto sites = [&](uint32_t n, const TypeCoursXi& x) {
+    return x.site != 0 || !enUsage ? std::set<uint32_t>{x.site} : enUsage(n, semaines);
+  };
+  const std::set<uint32_t> duPere = sites(pere, p);
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  return std::all_of(fils.begin(), fils.end(), [&](uint32_t f) {
+    TypeCoursXi s;
+    return !TCours::Lire(f, s) || (s.site == p.site && sites(f, s) == duPere);
+  });
+}
+
+}  // namespace vt

@@ -70,6 +70,9 @@ struct TypePortAccesCours {
   std::function<uint32_t(uint32_t cours)> DemandeReservation;
   // The five sort keys of the current course recomputed (lists).
   std::function<void()> CalculerClesTriCoursCourant;
+  // The sites a course without a site of its own uses over the weeks (its
+  // resources' sites); none when unset.
+  std::function<std::set<uint32_t>(uint32_t cours, uint64_t semaines)> SitesEnUsage;
 };
 void InstallerPortAccesCours(TypePortAccesCours port);
 const TypePortAccesCours& PortAccesCours();
@@ -190,6 +193,8 @@ bool FamillePonderationIdentique();
 bool FamillePonderationT2Identique();
 bool FamilleEffectifIdentique();
 bool FamilleEffectifCalculeIdentique();
+// The same site, and for the undefined site the same sites in use over the weeks.
+bool FamilleSiteIdentique(uint64_t semaines);
 
 // ---- Headcounts ------------------------------------------------------------------------------------
 

@@ -75,6 +75,31 @@ TEST_F(AccesCours, Famille) {
   EXPECT_EQ(liste, (TCardinalDynArray{simple, pere}));
 }
 
+TEST_F(AccesCours, UniformiteDeLaFamille) {
+  const uint32_t pere = Pere();
+  const uint32_t f1 = Fils(pere, E::Pose), f2 = Fils(pere, E::Pose);
+  auto changer = [&](uint32_t n, auto&& f) {
+    TypeCoursXi c;
+    TCours::Lire(n, c);
+    f(c);
+    EXPECT_FALSE(Cours()->ModifierArticle(n, &c));
+  };
+  changer(f2, [](TypeCoursXi& c) { c.duree = 3; });
+  XiLire(XiCours, f1);
+  EXPECT_TRUE(FamilleDureeIdentique()) << "the father does not ask for it";
+  changer(pere, [](TypeCoursXi& c) { c.compactabilite = 1u << uint8_t(TypeCompactabilite::NonEvaluable); });
+  XiLire(XiCours, f1);
+  EXPECT_FALSE(FamilleDureeIdentique());
+  EXPECT_EQ(XiArticleCourant(XiCours), f1);
+  EXPECT_TRUE(FamilleSiteIdentique(Sem(1, 52)));
+  {
+    TypePortAccesCours port;
+    port.SitesEnUsage = [f2](uint32_t cours, uint64_t) { return std::set<uint32_t>{cours == f2 ? 2u : 1u}; };
+    InstallerPortAccesCours(std::move(port));
+  }
+  EXPECT_FALSE(FamilleSiteIdentique(Sem(1, 52))) << "no site of their own, other sites in use";
+}
+
 TEST_F(AccesCours, RessourcePresenteParLesFils) {
   const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT");
   const uint32_t pere = Pere();
