@@ -44,6 +44,7 @@ int Rang(TypeEtatCours e) {
 bool ModePlacementService = false;
 
 void InstallerPortPlacement(TypePortPlacement port) { Port() = std::move(port); }
+const TypePortPlacement& PortPlacement() { return Port(); }
 
 TypeEtatCours EtatDominant(const std::vector<TypeEtatCours>& etats) noexcept {
   TypeEtatCours dominant = TypeEtatCours::NonPlacable;

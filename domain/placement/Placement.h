@@ -45,6 +45,7 @@ struct TypePortPlacement {
   std::function<uint32_t()> NombrePlaces;
 };
 void InstallerPortPlacement(TypePortPlacement port);
+const TypePortPlacement& PortPlacement();
 
 // Set by the course service before it places a course; selects how a mobile
 // course's weeks are redistributed and allows moving imposed courses.
