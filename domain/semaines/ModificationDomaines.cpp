@@ -3,6 +3,9 @@
 #include <array>
 #include <bit>
 
+#include "domain/placement/MeilleurePlace.h"
+#include "domain/placement/Placement.h"
+
 namespace vt {
 
 namespace {
@@ -130,6 +133,83 @@ uint8_t VerifierModificationDomaines(TypeParametresModificationDomaines& modific
   const bool protege = port.CoursCourantProtege && port.CoursCourantProtege();
   const D verrouillees = port.SemainesVerrouillees ? port.SemainesVerrouillees() : DomaineVide;
   return VerifierModificationDomainesCours(cours, protege, verrouillees, modification, garder);
+}
+
+namespace {
+
+TypePortImpactModification& PortImpact() {
+  static TypePortImpactModification port;
+  return port;
+}
+
+}  // namespace
+
+void InstallerPortImpactModification(TypePortImpactModification port) { PortImpact() = std::move(port); }
+
+uint8_t ImpactModificationDomaines(uint32_t cours, const TypeParametresModificationDomaines& m) {
+  const auto& placement = PortPlacement();
+  const auto& port = PortImpact();
+  TypeCoursXi c{};
+  if (!placement.Lire || !placement.Lire(cours, c)) return 0;
+  const uint32_t nombrePlaces = placement.NombrePlaces ? placement.NombrePlaces() : 0;
+  const bool pose = EstEtatPlace(Etat(c));
+  const uint32_t place = !pose ? nombrePlaces : (m.APlaceFutur == nombrePlaces ? c.place : m.APlaceFutur);
+  const uint64_t d = W(c.domaineCours.semaines);
+  const uint64_t enjeu = m.ADAffecteViaPeriode ? (d | W(m.ADCAAjouter)) & ~W(m.ADCAEnlever)
+                                               : W(m.ADCAAjouter) & ~(d & ~W(m.ADCAEnlever));
+  const D a = De(enjeu);
+  if (!pose) return Nombre(enjeu) == 1 ? ImpactUneSeanceNonPlacee : ImpactSeancesNonPlacees;
+
+  // The grid's shared diagnostics receive the values of this evaluation.
+  if (!DiagnosticsCourants()) RemplacerDiagnosticsCourants(nombrePlaces);
+  TDiagnostics* diagnostics = DiagnosticsCourants();
+  const D affichees = port.SemainesAffichees ? port.SemainesAffichees() : DomaineVide;
+  const int32_t options = port.OptionsEvaluation ? port.OptionsEvaluation() : 0;
+  TypeMeilleurePlace meilleure;
+  MeilleurePlace(cours, De(enjeu | (W(affichees) & W(c.domainePotentiel.semaines))), nullptr, meilleure, options,
+                 m.AEtatsOuLeVerrouillageEstActifEnMono, m.APlacementSurJourFerie, true, false, diagnostics);
+  uint64_t occupees = diagnostics ? W(diagnostics->SemainesOccupees(place, 0)) & enjeu : 0;
+  const uint64_t feriees = port.JoursFeries ? W(port.JoursFeries(place, a)) & enjeu : 0;
+  if (!m.APlacementSurJourFerie) occupees |= feriees;
+  const int64_t nonPlacees = Nombre(occupees & enjeu);
+  const int64_t surFerie = Nombre(feriees & enjeu & ~occupees);
+  const int64_t placees = Nombre(enjeu) - nonPlacees;
+  int64_t secondaires = 0;
+  if (placees != 0 && port.Simuler) {
+    port.Simuler(cours, m, [&](uint32_t modifie) {
+      TypeResultatPlacement r;
+      DeposerCours(modifie, DomainePlein, r);
+      const uint32_t reference = r.coursReference ? r.coursReference : modifie;
+      TypeCoursXi cp{};
+      if (!placement.Lire(reference, cp)) return;
+      TValPlaces valeurs(nombrePlaces);
+      MeilleurePlace(reference, cp.domainePotentiel.semaines, &valeurs, meilleure, options,
+                     m.AEtatsOuLeVerrouillageEstActifEnMono, m.APlacementSurJourFerie, false, true, diagnostics);
+      secondaires = diagnostics ? Nombre(W(diagnostics->SemainesContraintes(place, 0)) & enjeu) : 0;
+      const int64_t possibles = Nombre(W(valeurs.SemainesPossibles(place)));
+      if (secondaires == 0 && possibles != int64_t(cp.nombreSemaines)) secondaires = int64_t(cp.nombreSemaines) - possibles;
+    });
+  }
+  uint8_t drapeaux = 0;
+  if (nonPlacees == 1) drapeaux |= ImpactUneSeanceNonPlacee;
+  else if (nonPlacees > 1) drapeaux |= ImpactSeancesNonPlacees;
+  if (surFerie == 1) drapeaux |= ImpactUneSeanceFeriee;
+  else if (surFerie > 1) drapeaux |= ImpactSeancesFeriees;
+  if (secondaires != 0) drapeaux |= secondaires < placees ? ImpactContrainteSecondairePartielle : ImpactContrainteSecondaire;
+  if (placees == 1) drapeaux |= ImpactUneSeancePlacee;
+  else if (placees > 1) drapeaux |= ImpactSeancesPlacees;
+  return drapeaux;
+}
+
+uint8_t ImpactModificationDomainesFamille(uint32_t cours, const TypeParametresModificationDomaines& m) {
+  const auto& placement = PortPlacement();
+  TypeCoursXi c{};
+  if (!placement.Lire || !placement.Lire(cours, c)) return 0;
+  if (Parente(c) != TypeParenteCours::CoursPere) return ImpactModificationDomaines(cours, m);
+  uint8_t drapeaux = 0;
+  if (placement.Fils)
+    for (uint32_t fils : placement.Fils(cours)) drapeaux |= ImpactModificationDomaines(fils, m);
+  return drapeaux;
 }
 
 bool RessourcesMultiplesParSemaine(const std::vector<TypeRelationSemaines>& relations, const D& semaines) {

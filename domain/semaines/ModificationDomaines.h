@@ -69,6 +69,39 @@ uint8_t VerifierModificationDomainesCours(const TypeCoursPourSynthese& cours, bo
 // The same on the current course through the port; refused without one.
 uint8_t VerifierModificationDomaines(TypeParametresModificationDomaines& modification, bool garder);
 
+// Flags of the preview of a change.
+enum : uint8_t {
+  ImpactUneSeanceNonPlacee = 1,
+  ImpactSeancesNonPlacees = 2,
+  ImpactUneSeancePlacee = 4,
+  ImpactSeancesPlacees = 8,
+  ImpactUneSeanceFeriee = 16,
+  ImpactSeancesFeriees = 32,
+  ImpactContrainteSecondairePartielle = 64,
+  ImpactContrainteSecondaire = 128,
+};
+
+// What the preview needs besides the course table and the solver.
+struct TypePortImpactModification {
+  // The public-holiday weeks among the weeks for the weekday of the place.
+  std::function<TypeDomaineHebdomadaire(uint32_t place, const TypeDomaineHebdomadaire& semaines)> JoursFeries;
+  // The weeks displayed in the user's parameters, and the evaluation options.
+  std::function<TypeDomaineHebdomadaire()> SemainesAffichees;
+  std::function<int32_t()> OptionsEvaluation;
+  // Opens a transaction, applies the change to the course through the
+  // course service, calls the routine with the first course answered, and
+  // cancels the transaction whatever happened.
+  std::function<void(uint32_t cours, const TypeParametresModificationDomaines& modification,
+                     const std::function<void(uint32_t coursModifie)>& simulation)>
+      Simuler;
+};
+void InstallerPortImpactModification(TypePortImpactModification port);
+
+// The preview of the change for a course that is not a father; for a father
+// the flags of its sons together.
+uint8_t ImpactModificationDomaines(uint32_t cours, const TypeParametresModificationDomaines& modification);
+uint8_t ImpactModificationDomainesFamille(uint32_t cours, const TypeParametresModificationDomaines& modification);
+
 // One relation of a course: the kind of its resource and its weeks.
 struct TypeRelationSemaines {
   TypeGenreRessource genre;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <stdexcept>
+
+#include "domain/placement/MeilleurePlace.h"
+#include "domain/placement/Placement.h"
 
 namespace vt {
 namespace {
@@ -199,6 +203,103 @@ TEST(ModificationDomaines, IncoherentRelations) {
   };
   EXPECT_EQ(CoursRelationsIncoherentes(cours, Semaines({10}), false), (std::set<uint32_t>{2, 3, 4}));
   EXPECT_EQ(CoursRelationsIncoherentes(cours, Semaines({10}), true), (std::set<uint32_t>{3}));
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A course placed at place 2 in weeks 1 to 4; the fake solver finds place 2
+// taken in week 5 and under a course unavailability in week 6; week 6 is a
+// public holiday there.
+struct ApercuEssai : ::testing::Test {
+  std::map<uint32_t, TypeCoursXi> cours;
+  int evaluations = 0, simulations = 0;
+
+  void SetUp() override {
+    TypeCoursXi c{};
+    c.parente = uint8_t(TypeParenteCours::CoursSimple);
+    c.coursMobile = 1;
+    c.fractionnement = uint8_t(TypeFractionnement::SansSuperposition);
+    c.etat = uint8_t(TypeEtatCours::Pose);
+    c.nombreSemaines = 4;
+    c.domaineCours.semaines = Plage::Plage(1, 4);
+    c.domainePotentiel.semaines = Plage::Plage(1, 10);
+    c.place = 2;
+    cours[1] = c;
+    c.etat = uint8_t(TypeEtatCours::APoser);
+    c.place = 8;
+    cours[2] = c;
+
+    TypePortPlacement placement;
+    placement.Lire = [this](uint32_t n, TypeCoursXi& x) {
+      if (!cours.count(n)) return false;
+      x = cours[n];
+      return true;
+    };
+    placement.Ecrire = [this](uint32_t n, const TypeCoursXi& x) { cours[n] = x; };
+    placement.NombrePlaces = [] { return 8u; };
+    InstallerPortPlacement(placement);
+    TypePortEvaluateur evaluateur;
+    evaluateur.RemplirValeursEtDiagnostics = [this](uint32_t, const TypeDomaineHebdomadaire& s, int32_t, bool,
+                                                    TValPlaces* v, TDiagnostics* d) {
+      ++evaluations;
+      TValPlaces tampon(8);
+      if (!v) v = &tampon;
+      v->AjouterSymptome(2, TypeDomaineHebdomadaire::DepuisEntier64(s.Semaines() & Semaines({5}).Semaines()), 0, 0, d,
+                         false, DOccupe);
+      v->AjouterSymptome(2, TypeDomaineHebdomadaire::DepuisEntier64(s.Semaines() & Semaines({6}).Semaines()), 0, 0, d,
+                         false, DIndispoCours);
+    };
+    InstallerPortEvaluateur(evaluateur);
+    TypePortImpactModification impact;
+    impact.JoursFeries = [](uint32_t place, const TypeDomaineHebdomadaire& s) {
+      return place == 2 ? TypeDomaineHebdomadaire::DepuisEntier64(s.Semaines() & Semaines({6}).Semaines()) : DomaineVide;
+    };
+    // A transaction that is always cancelled: the courses come back as they were.
+    impact.Simuler = [this](uint32_t n, const TypeParametresModificationDomaines&,
+                            const std::function<void(uint32_t)>& simulation) {
+      ++simulations;
+      auto sauvegarde = cours;
+      simulation(n);
+      cours = sauvegarde;
+    };
+    InstallerPortImpactModification(impact);
+    RemplacerDiagnosticsCourants(8);
+  }
+  void TearDown() override {
+    InstallerPortPlacement({});
+    InstallerPortEvaluateur({});
+    InstallerPortImpactModification({});
+    RemplacerDiagnosticsCourants(0);
+  }
+};
+
+TEST_F(ApercuEssai, PreviewOfACourseNotPlacedComputesNothing) {
+  TypeParametresModificationDomaines m{};
+  m.APlaceFutur = 8;
+  m.ADCAAjouter = Semaines({5});
+  EXPECT_EQ(ImpactModificationDomaines(2, m), ImpactUneSeanceNonPlacee);
+  m.ADCAAjouter = Semaines({5, 6});
+  EXPECT_EQ(ImpactModificationDomaines(2, m), ImpactSeancesNonPlacees);
+  EXPECT_EQ(evaluations, 0);
+}
+
+TEST_F(ApercuEssai, PreviewOfAPlacedCourse) {
+  TypeParametresModificationDomaines m{};
+  m.APlaceFutur = 8;  // its own place
+  m.ADCAAjouter = Semaines({5, 6});
+  // The holiday counts as taken: both lessons left unplaced, nothing simulated.
+  EXPECT_EQ(ImpactModificationDomaines(1, m), ImpactSeancesNonPlacees);
+  EXPECT_EQ(simulations, 0);
+  m.APlacementSurJourFerie = true;
+  EXPECT_EQ(ImpactModificationDomaines(1, m),
+            ImpactUneSeanceNonPlacee | ImpactUneSeanceFeriee | ImpactUneSeancePlacee | ImpactContrainteSecondaire);
+  EXPECT_EQ(simulations, 1);
+  EXPECT_EQ(Etat(cours[1]), TypeEtatCours::Pose);
+  EXPECT_EQ(cours[1].domaineCours.semaines, Plage::Plage(1, 4));
 }
 
 }  // namespace
