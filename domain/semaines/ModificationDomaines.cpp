@@ -247,4 +247,39 @@ std::set<uint32_t> CoursRelationsIncoherentes(const std::vector<TypeCoursRelatio
   return incoherents;
 }
 
+namespace {
+
+TypePortRelationsCours& PortRelations() {
+  static TypePortRelationsCours port;
+  return port;
+}
+
+}  // namespace
+
+void InstallerPortRelationsCoursIncoherentes(TypePortRelationsCours port) { PortRelations() = std::move(port); }
+
+std::set<uint32_t> CoursRelationsIncoherentes(bool nonVerrouilleesSeules) {
+  const auto& port = PortRelations();
+  if (!port.Cours) return {};
+  const D verrouillees = port.SemainesVerrouillees ? port.SemainesVerrouillees() : DomaineVide;
+  return CoursRelationsIncoherentes(port.Cours(), verrouillees, nonVerrouilleesSeules);
+}
+
+void ReparerRelationsCours() {
+  const auto& port = PortRelations();
+  if (!port.Lire || !port.Ressources || !port.AjouterSemaines) return;
+  for (uint32_t cours : CoursRelationsIncoherentes(false)) {
+    TypeCoursXi c{};
+    if (!port.Lire(cours, c)) continue;
+    if (port.Relations && RessourcesMultiplesParSemaine(port.Relations(cours), DomainePlein)) continue;
+    if (Parente(c) == TypeParenteCours::CoursPere || !c.coursMobile) continue;
+    const bool fils = Parente(c) == TypeParenteCours::CoursFils;
+    const D potentielPere = fils && port.PotentielPere ? port.PotentielPere(cours) : DomaineVide;
+    for (const auto& [ressource, semaines] : port.Ressources(cours)) {
+      const D manquantes = fils ? De(W(potentielPere) & ~W(semaines)) : c.domainePotentiel.semaines;
+      port.AjouterSemaines(ressource, cours, manquantes);
+    }
+  }
+}
+
 }  // namespace vt

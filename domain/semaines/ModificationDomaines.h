@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/fiche/SyntheseSemaines.h"
@@ -127,5 +128,28 @@ bool EstCoursRelationsIncoherent(const TypeCoursRelations& c, const TypeDomaineH
 std::set<uint32_t> CoursRelationsIncoherentes(const std::vector<TypeCoursRelations>& cours,
                                               const TypeDomaineHebdomadaire& verrouillees,
                                               bool nonVerrouilleesSeules);
+
+// What the repair of course relations reads and calls.
+struct TypePortRelationsCours {
+  // Every course of the table in its first order, fathers included.
+  std::function<std::vector<TypeCoursRelations>()> Cours;
+  std::function<bool(uint32_t cours, TypeCoursXi& enregistrement)> Lire;
+  // The relations of the course in the order of their kinds.
+  std::function<std::vector<TypeRelationSemaines>(uint32_t cours)> Relations;
+  // The resources of the course with the weeks of their relation, a
+  // resource of several rooms once.
+  std::function<std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>(uint32_t cours)> Ressources;
+  std::function<TypeDomaineHebdomadaire(uint32_t cours)> PotentielPere;
+  // The resource's weeks in the course grow by the weeks (the service's
+  // failures are not reported).
+  std::function<void(uint32_t ressource, uint32_t cours, const TypeDomaineHebdomadaire& ajouter)> AjouterSemaines;
+  std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
+};
+void InstallerPortRelationsCoursIncoherentes(TypePortRelationsCours port);
+// Over the table through the port.
+std::set<uint32_t> CoursRelationsIncoherentes(bool nonVerrouilleesSeules);
+// Gives the resources of each incoherent mobile course the weeks they miss,
+// unless two resources of one kind share a week of the course.
+void ReparerRelationsCours();
 
 }  // namespace vt

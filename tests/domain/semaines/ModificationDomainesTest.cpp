@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
@@ -300,6 +301,57 @@ TEST_F(ApercuEssai, PreviewOfAPlacedCourse) {
   EXPECT_EQ(simulations, 1);
   EXPECT_EQ(Etat(cours[1]), TypeEtatCours::Pose);
   EXPECT_EQ(cours[1].domaineCours.semaines, Plage::Plage(1, 4));
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(ModificationDomaines, RepairOfRelations) {
+  // Course 1, mobile, misses week 5 for its teacher 7; course 2 has two
+  // teachers sharing week 1 and is left alone; course 3 is not mobile.
+  std::map<uint32_t, TypeCoursXi> cours;
+  auto ajouter = [&](uint32_t n, bool mobile) {
+    TypeCoursXi c{};
+    c.parente = uint8_t(TypeParenteCours::CoursSimple);
+    c.coursMobile = mobile;
+    c.domainePotentiel.semaines = Plage::Plage(1, 5);
+    cours[n] = c;
+  };
+  ajouter(1, true);
+  ajouter(2, true);
+  ajouter(3, false);
+  std::vector<std::tuple<uint32_t, uint32_t, TypeDomaineHebdomadaire>> appels;
+  TypePortRelationsCours port;
+  port.Cours = [] {
+    return std::vector<TypeCoursRelations>{{1, false, Plage::Plage(1, 5), Plage::Plage(1, 4)},
+                                           {2, false, Plage::Plage(1, 5), Plage::Plage(1, 4)},
+                                           {3, false, Plage::Plage(1, 5), Plage::Plage(1, 4)}};
+  };
+  port.Lire = [&](uint32_t n, TypeCoursXi& x) {
+    x = cours[n];
+    return true;
+  };
+  port.Relations = [](uint32_t n) {
+    if (n == 2)
+      return std::vector<TypeRelationSemaines>{{TypeGenreRessource::Professeur, Semaines({1})},
+                                               {TypeGenreRessource::Professeur, Semaines({1})}};
+    return std::vector<TypeRelationSemaines>{{TypeGenreRessource::Professeur, Plage::Plage(1, 4)}};
+  };
+  port.Ressources = [](uint32_t) {
+    return std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>{{7, Plage::Plage(1, 4)}};
+  };
+  port.AjouterSemaines = [&](uint32_t r, uint32_t c, const TypeDomaineHebdomadaire& s) { appels.emplace_back(r, c, s); };
+  InstallerPortRelationsCoursIncoherentes(port);
+  EXPECT_EQ(CoursRelationsIncoherentes(false), (std::set<uint32_t>{1, 2, 3}));
+  ReparerRelationsCours();
+  ASSERT_EQ(appels.size(), 1u);
+  EXPECT_EQ(std::get<0>(appels[0]), 7u);
+  EXPECT_EQ(std::get<1>(appels[0]), 1u);
+  EXPECT_EQ(std::get<2>(appels[0]), Plage::Plage(1, 5));
+  InstallerPortRelationsCoursIncoherentes({});
 }
 
 }  // namespace
