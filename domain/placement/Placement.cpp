@@ -41,7 +41,13 @@ int Rang(TypeEtatCours e) {
 
 }  // namespace
 
-bool ModePlacementService = false;
+bool ModeServicePlacement = false;
+
+std::set<uint32_t>& CoursAReexaminer() {
+  static std::set<uint32_t> cours;
+  return cours;
+}
+void ViderCoursAReexaminer() { CoursAReexaminer().clear(); }
 
 void InstallerPortPlacement(TypePortPlacement port) { Port() = std::move(port); }
 const TypePortPlacement& PortPlacement() { return Port(); }
@@ -117,7 +123,7 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
     uint32_t n = Nombre(semaines);
     const uint64_t d = W(x.domaineCours.semaines);
     if (versPlace && x.coursMobile && EstEtatPlace(Etat(x))) {
-      const uint64_t a = ModePlacementService ? W(semainesAutorisees_) & W(x.domainePotentiel.semaines)
+      const uint64_t a = ModeServicePlacement ? W(semainesAutorisees_) & W(x.domainePotentiel.semaines)
                                               : W(x.domainePotentiel.semaines) & ~W(verrouillees);
       const uint32_t manque = Nombre(semaines) - uint32_t(std::popcount(d & W(semaines)));
       const D supplement = PremieresSemaines(De(d & ~W(semaines) & a), manque);
@@ -141,6 +147,11 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
   x.place = place;
   if (Port().Ecrire) Port().Ecrire(cours, x);
   if (k != 3 && Parente(x) == TypeParenteCours::CoursFils) MettreAJourEtatPere(cours);
+  if (k != 0 && Parente(x) == TypeParenteCours::CoursFils && x.coursMobile &&
+      TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable && Port().AjusterFamilleMobile)
+    Port().AjusterFamilleMobile(cours);
+  if (k != 0 && !ModeServicePlacement && Port().CoursDesRessources)
+    for (uint32_t autre : Port().CoursDesRessources(cours, semaines)) CoursAReexaminer().insert(autre);
   const uint32_t final = Compacter(cours);
   if (!fractionne) resultat.coursReference = final;
   resultat.coursResultat = final;
@@ -220,7 +231,7 @@ TypeResultatPlacement PlacerEtEcrire(uint32_t cours, TypeEtatCours etat, uint32_
   TypeResultatPlacement r;
   {
     const bool imposeVerrouille = (etatsVerrouilles >> uint8_t(TypeEtatCours::Impose)) & 1;
-    TPlacementCours placement(ModePlacementService && !imposeVerrouille, semainesAutorisees);
+    TPlacementCours placement(ModeServicePlacement && !imposeVerrouille, semainesAutorisees);
     TypeCoursXi x;
     if (Lire(cours, x) && Parente(x) == TypeParenteCours::CoursPere) {
       placement.PlacerPere(cours, etat, r, deposerGenants, semaines, place);

@@ -43,13 +43,23 @@ struct TypePortPlacement {
   std::function<TypeCoursGenants(uint32_t cours, uint32_t place, const TypeDomaineHebdomadaire& semaines)> CoursGenants;
   std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
   std::function<uint32_t()> NombrePlaces;
+  // The solver's adjustment of the weeks of the other sons of a mobile son's father.
+  std::function<void(uint32_t fils)> AjusterFamilleMobile;
+  // The courses of the course's resources (and their linked resources) over
+  // the weeks that are visible, extracted and not sons.
+  std::function<std::vector<uint32_t>(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursDesRessources;
 };
 void InstallerPortPlacement(TypePortPlacement port);
 const TypePortPlacement& PortPlacement();
 
 // Set by the course service before it places a course; selects how a mobile
 // course's weeks are redistributed and allows moving imposed courses.
-extern bool ModePlacementService;
+extern bool ModeServicePlacement;
+
+// The courses that placements made outside the course service may have
+// disturbed; the automatic placement reads and empties it.
+std::set<uint32_t>& CoursAReexaminer();
+void ViderCoursAReexaminer();
 
 constexpr bool EstEtatPlace(TypeEtatCours e) noexcept { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
 // EnEchec over APoser over Pose over Impose over NonPlacable.

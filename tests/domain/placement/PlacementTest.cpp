@@ -78,12 +78,14 @@ struct TableEssai : ::testing::Test {
     port.CoursGenants = [this](uint32_t, uint32_t, const TypeDomaineHebdomadaire&) { return genants; };
     port.SemainesVerrouillees = [] { return Semaines({52}); };
     port.NombrePlaces = [] { return NonPlace; };
+    port.CoursDesRessources = [](uint32_t n, const TypeDomaineHebdomadaire&) { return std::vector<uint32_t>{n + 1000}; };
     InstallerPortPlacement(port);
-    ModePlacementService = false;
+    ViderCoursAReexaminer();
+    ModeServicePlacement = false;
   }
   void TearDown() override {
     InstallerPortPlacement({});
-    ModePlacementService = false;
+    ModeServicePlacement = false;
   }
 };
 
@@ -115,6 +117,12 @@ TEST_F(TableEssai, PlacingKeepsTheFirstWeeksOfTheCourse) {
   EXPECT_EQ(r.coursResultat, 1u);
   EXPECT_EQ(r.coursReference, 1u);
   EXPECT_EQ(fractionnements, 0);
+  EXPECT_EQ(CoursAReexaminer(), std::set<uint32_t>{1001});
+  // The course service's placements leave nothing to re-examine.
+  ViderCoursAReexaminer();
+  ModeServicePlacement = true;
+  PlacerEtEcrire(1, TypeEtatCours::APoser, NonPlace, Plage::Plage(1, 5), 0, DomainePlein, false);
+  EXPECT_TRUE(CoursAReexaminer().empty());
 }
 
 TEST_F(TableEssai, PlacingSomeWeeksSplitsFirst) {
@@ -165,7 +173,7 @@ TEST_F(TableEssai, ImposedObstructingCourseMovesOnlyWhenAllowed) {
   EXPECT_EQ(Etat(cours[2]), TypeEtatCours::Impose);
   EXPECT_EQ(Etat(cours[1]), TypeEtatCours::APoser);
 
-  ModePlacementService = true;
+  ModeServicePlacement = true;
   const uint8_t imposeVerrouille = 1 << uint8_t(TypeEtatCours::Impose);
   PlacerEtEcrire(1, TypeEtatCours::Pose, 3, Semaines({1}), imposeVerrouille, DomainePlein, true);
   EXPECT_EQ(Etat(cours[2]), TypeEtatCours::Impose);
