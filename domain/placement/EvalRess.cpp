@@ -1,0 +1,218 @@
+#include "domain/placement/EvalRess.h"
+
+#include <algorithm>
+
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/temps/Grille.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+
+uint64_t Bit(int semaine) { return uint64_t(1) << semaine; }
+
+template <class F>
+void PourChaqueSemaine(uint64_t semaines, F&& f) {
+  semaines &= Masque;
+  while (semaines) {
+    int s = std::countr_zero(semaines);
+    semaines &= semaines - 1;
+    f(s);
+  }
+}
+
+}  // namespace
+
+TypeCoupuresJour CoupuresJour(const TParametresDemiPension& demiPension) {
+  TypeCoupuresJour c;
+  c.placesParJour = PlacesParJour();
+  c.pauseDejeuner = demiPension.Activation;
+  c.debutPause = demiPension.Debut;
+  c.finPause = demiPension.Fin;
+  c.placeDemiJournee = demiPension.PlaceDemiJournee;
+  return c;
+}
+
+TEvalRess::TEvalRess(uint32_t nombrePlaces, const TypeCoupuresJour& coupures)
+    : nombrePlaces_(nombrePlaces), placesParJour_(std::max<uint32_t>(1, coupures.placesParJour)), places_(nombrePlaces) {
+  // The cuts in their order, each kept only after a smaller one, so that a
+  // lunch break or half-day outside the day adds no empty period.
+  std::vector<uint32_t> coupes{0};
+  auto couper = [&](uint32_t p) {
+    if (p > coupes.back() && p <= placesParJour_) coupes.push_back(p);
+  };
+  if (coupures.pauseDejeuner) {
+    couper(coupures.debutPause);
+    couper(coupures.finPause);
+  } else {
+    couper(coupures.placeDemiJournee);
+  }
+  couper(placesParJour_);
+  size_t n = 0;
+  for (size_t i = 0; i + 1 < coupes.size() && n + 2 < bornes_.size(); ++i) {
+    bornes_[n++] = int32_t(coupes[i]);
+    plusLonguePeriode_ = std::max(plusLonguePeriode_, coupes[i + 1] - coupes[i]);
+  }
+  bornes_[n++] = int32_t(placesParJour_);
+  bornes_[n] = 0;
+}
+
+void TEvalRess::Initialiser(TypeGenreRessource genre) {
+  genre_ = genre;
+  semainesFamille_ = DomaineVide;
+  semainesAutres_ = DomaineVide;
+  derniere_ = {};
+  std::fill(places_.begin(), places_.end(), TypeEnregistrementPlace{});
+  uint32_t jour = std::min(placesParJour_, nombrePlaces_);
+  uint32_t debut = 0;
+  for (size_t i = 1; i < bornes_.size() && bornes_[i - 1] < int32_t(placesParJour_); ++i) {
+    uint32_t fin = uint32_t(bornes_[i]);
+    for (uint32_t p = debut; p < fin && p < jour; ++p) {
+      std::fill_n(places_[p].plageAvant, 52, uint8_t(std::min<uint32_t>(255, p - debut)));
+      std::fill_n(places_[p].plageApres, 52, uint8_t(std::min<uint32_t>(255, fin - p - 1)));
+    }
+    debut = fin;
+  }
+  for (uint32_t p = jour; p < nombrePlaces_; ++p) places_[p] = places_[p % placesParJour_];
+}
+
+void TEvalRess::AjouterIndisponibilite(uint32_t debut, uint32_t fin, const TypeDomaineHebdomadaire& semaines) {
+  MettreAJour(0, debut, fin, semaines.Semaines());
+}
+
+void TEvalRess::AjouterOccupation(uint32_t debut, uint32_t duree, bool famille, const TypeDomaineHebdomadaire& semaines) {
+  auto& cible = famille ? semainesFamille_ : semainesAutres_;
+  cible = TypeDomaineHebdomadaire::DepuisEntier64(cible.Semaines() | semaines.Semaines());
+  if (duree == 0) return;
+  MettreAJour(1, debut, debut + duree - 1, semaines.Semaines());
+}
+
+void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t semaines) {
+  semaines &= Masque;
+  if (debut >= nombrePlaces_ || fin < debut || !semaines) return;
+  fin = std::min(fin, nombrePlaces_ - 1);
+  derniere_.valide = false;
+  const bool cours = genre == 1;
+  auto octet = [](int64_t v) { return uint8_t(std::clamp<int64_t>(v, 0, 255)); };
+
+  const uint32_t debutJour = DebutJour(debut);
+  const uint32_t finJourDebut = debutJour + placesParJour_ - 1;
+  int64_t longueurArriere = int64_t(std::min(fin, finJourDebut)) - debut + 1;
+  int64_t longueurAvant = int64_t(fin) - debut + 1;
+  if (DebutJour(fin) != debutJour) longueurAvant = fin % placesParJour_ + 1;
+
+  // Backward, towards the start of the day.
+  {
+    uint64_t plage = semaines, distance = semaines, apres = cours ? semaines : 0;
+    for (int64_t x = int64_t(debut) - 1; x >= int64_t(debutJour) && (plage | distance | apres); --x) {
+      auto& r = places_[size_t(x)];
+      PourChaqueSemaine(plage, [&](int s) {
+        if (r.plageApres[s - 1] == 0) plage &= ~Bit(s);
+        else r.plageApres[s - 1] = octet(int64_t(debut) - x - 1);
+      });
+      distance &= ~r.coursAvant;
+      PourChaqueSemaine(distance, [&](int s) {
+        r.distance[s - 1] = cours ? octet(int64_t(debut) - x - 1) : octet(r.distance[s - 1] - longueurArriere);
+      });
+      if (cours) {
+        uint64_t deja = r.coursApres & apres;
+        r.coursApres |= apres;
+        apres &= ~deja;
+      }
+    }
+  }
+  for (uint32_t x = debut; x <= fin; ++x) {
+    auto& r = places_[x];
+    PourChaqueSemaine(semaines, [&](int s) {
+      r.plageAvant[s - 1] = 0;
+      r.plageApres[s - 1] = 0;
+    });
+    if (cours) {
+      r.coursAvant |= semaines;
+      r.coursApres |= semaines;
+    }
+  }
+  // Forward, towards the end of the day.
+  {
+    const uint32_t finJour = std::min(DebutJour(fin) + placesParJour_ - 1, nombrePlaces_ - 1);
+    uint64_t plage = semaines, distance = semaines, avant = cours ? semaines : 0;
+    for (uint32_t x = fin + 1; x <= finJour && (plage | distance | avant); ++x) {
+      auto& r = places_[x];
+      PourChaqueSemaine(plage, [&](int s) {
+        if (r.plageAvant[s - 1] == 0) plage &= ~Bit(s);
+        else r.plageAvant[s - 1] = octet(int64_t(x) - fin - 1);
+      });
+      distance &= ~r.coursApres;
+      PourChaqueSemaine(distance, [&](int s) {
+        r.distance[s - 1] = cours ? octet(int64_t(x) - fin - 1) : octet(r.distance[s - 1] - longueurAvant);
+      });
+      if (cours) {
+        uint64_t deja = r.coursAvant & avant;
+        r.coursAvant |= avant;
+        avant &= ~deja;
+      }
+    }
+  }
+}
+
+int32_t TEvalRess::ValeurPlace(uint32_t place, int semaine, const TypePoidsValeurPlace& poids, uint32_t duree) {
+  if (place >= nombrePlaces_ || semaine < 1 || semaine > 52) return 0;
+  const auto& r = places_[place];
+  const int i = semaine - 1;
+  const bool a = r.coursAvant & Bit(semaine), b = r.coursApres & Bit(semaine);
+  const uint8_t d = r.distance[i], y = r.plageAvant[i], z = r.plageApres[i];
+  if (derniere_.valide && derniere_.place == place && derniere_.duree == duree && derniere_.avant == a &&
+      derniere_.apres == b && derniere_.distance == d && derniere_.plageAvant == y && derniere_.plageApres == z)
+    return derniere_.reponse;
+
+  const int64_t k = genre_ == TypeGenreRessource::Professeur ? poids.PoidsTrousProfesseur() : poids.PoidsTrousAutres();
+  const int64_t c = duree, g2 = poids.PoidsPlagesLibres();
+  int64_t resultat = ((place % placesParJour_) % 2 == 1 && c % 2 == 0) ? poids.CoutDesalignement() : 0;
+  if (a && b) {
+    resultat -= c * k;
+  } else {
+    int64_t o = 0, t = 0;
+    if (int64_t(z) - c < -1) {
+      uint64_t fin = uint64_t(place) + duree - 1;
+      if (duree > 0 && fin < nombrePlaces_) {
+        const auto& rf = places_[size_t(fin)];
+        o = rf.plageApres[i];
+        t = int64_t(rf.plageAvant[i]) + rf.plageApres[i] + 1;
+      }
+    } else {
+      o = int64_t(z) - c + 1;
+    }
+    const int64_t v = int64_t(y) + z + 1;
+    if (a)
+      resultat += (o * o - v * v - t * t) * g2 / 100 + int64_t(d) * k;
+    else if (b)
+      resultat += g2 * (int64_t(y) * y - v * v - t * t) / 100 + (int64_t(d) - c + 1) * k;
+    else
+      resultat += (o * o + int64_t(y) * y - v * v - t * t - 200) * g2 / 100;
+  }
+  // The solver keeps place values within 16 bits of its own.
+  if (resultat > 32767) resultat = 32766;
+  if (resultat < -32767) resultat = -32766;
+  derniere_ = {true, a, b, d, y, z, place, duree, int32_t(resultat)};
+  return derniere_.reponse;
+}
+
+bool TEvalRess::CoursAvant(uint32_t place, int semaine) const {
+  return place < nombrePlaces_ && (places_[place].coursAvant & Masque & Bit(semaine & 63));
+}
+bool TEvalRess::CoursApres(uint32_t place, int semaine) const {
+  return place < nombrePlaces_ && (places_[place].coursApres & Masque & Bit(semaine & 63));
+}
+uint8_t TEvalRess::Distance(uint32_t place, int semaine) const {
+  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? places_[place].distance[semaine - 1] : 0;
+}
+uint8_t TEvalRess::PlageAvant(uint32_t place, int semaine) const {
+  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? places_[place].plageAvant[semaine - 1] : 0;
+}
+uint8_t TEvalRess::PlageApres(uint32_t place, int semaine) const {
+  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? places_[place].plageApres[semaine - 1] : 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,259 @@
+#include "domain/placement/Placement.h"
+
+#include <bit>
+
+namespace vt {
+
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+uint64_t W(const D& d) { return d.Semaines(); }
+D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+uint32_t Nombre(const D& d) { return uint32_t(NombreSemainesDomaine(d)); }
+
+TypePortPlacement& Port() {
+  static TypePortPlacement port;
+  return port;
+}
+
+bool Lire(uint32_t n, TypeCoursXi& x) {
+  x = TypeCoursXi{};
+  return n != 0 && Port().Lire && Port().Lire(n, x);
+}
+uint32_t PereDe(uint32_t n) { return Port().Pere ? Port().Pere(n) : 0; }
+uint32_t PlaceNonPlace() { return Port().NombrePlaces ? Port().NombrePlaces() : 0; }
+uint32_t Compacter(uint32_t n) {
+  uint32_t r = Port().Compacter ? Port().Compacter(n) : n;
+  return r ? r : n;
+}
+std::vector<uint32_t> FilsDe(uint32_t n) { return Port().Fils ? Port().Fils(n) : std::vector<uint32_t>{}; }
+
+int Rang(TypeEtatCours e) {
+  switch (e) {
+    case TypeEtatCours::EnEchec: return 4;
+    case TypeEtatCours::APoser: return 3;
+    case TypeEtatCours::Pose: return 2;
+    case TypeEtatCours::Impose: return 1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool ModeServicePlacement = false;
+
+std::set<uint32_t>& CoursAReexaminer() {
+  static std::set<uint32_t> cours;
+  return cours;
+}
+void ViderCoursAReexaminer() { CoursAReexaminer().clear(); }
+
+void InstallerPortPlacement(TypePortPlacement port) { Port() = std::move(port); }
+const TypePortPlacement& PortPlacement() { return Port(); }
+
+TypeEtatCours EtatDominant(const std::vector<TypeEtatCours>& etats) noexcept {
+  TypeEtatCours dominant = TypeEtatCours::NonPlacable;
+  for (TypeEtatCours e : etats)
+    if (Rang(e) > Rang(dominant)) dominant = e;
+  return dominant;
+}
+
+D PremieresSemaines(const D& semaines, uint32_t n) noexcept {
+  uint64_t reste = W(semaines), garde = 0;
+  for (uint32_t i = 0; i < n && reste; ++i) {
+    uint64_t bas = reste & (~reste + 1);
+    garde |= bas;
+    reste &= ~bas;
+  }
+  return De(garde);
+}
+
+D DomainePlacementCours(const TypeCoursXi& cours, const D& semaines, bool garderSemaines, const D& verrouillees) {
+  if (garderSemaines || TypeFractionnement(cours.fractionnement) != TypeFractionnement::NonFractionnable)
+    return semaines;
+  return De(W(DomainePlein) & ~W(verrouillees));
+}
+
+TPlacementCours::TPlacementCours(bool deplacerImposes, const D& semainesAutorisees)
+    : deplacerImposes_(deplacerImposes), semainesAutorisees_(semainesAutorisees) {}
+
+TPlacementCours::~TPlacementCours() {
+  // The fathers of the courses unplaced on the way are compacted once, at
+  // the end, rather than after each son.
+  for (uint32_t pere : peres_) {
+    try {
+      Compacter(pere);
+    } catch (...) {
+    }
+  }
+}
+
+void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place, D semaines, bool deposerGenants,
+                             TypeResultatPlacement& resultat) {
+  resultat = {};
+  TypeCoursXi x;
+  if (!Lire(cours, x)) return;
+  resultat.coursReference = cours;
+  const D verrouillees = Port().SemainesVerrouillees ? Port().SemainesVerrouillees() : DomaineVide;
+  const bool versPlace = EstEtatPlace(etat);
+  const int k = (versPlace ? 1 : 0) + (EstEtatPlace(Etat(x)) ? 2 : 0);
+  if (versPlace && Nombre(semaines) > x.nombreSemaines) semaines = PremieresSemaines(semaines, x.nombreSemaines);
+  bool fractionne = false;
+  if (k == 0) {
+    if (etat == Etat(x)) {
+      resultat.coursResultat = cours;
+      return;
+    }
+  } else {
+    semaines = De(W(semaines) & W(k == 2 ? x.domaineCours.semaines : x.domainePotentiel.semaines));
+    if (semaines.EstVide()) {
+      resultat.coursResultat = cours;
+      return;
+    }
+    if (versPlace && Port().CoursGenants) {
+      TypeCoursGenants genants = Port().CoursGenants(cours, place, semaines);
+      if (!genants.empty() && !(deposerGenants && DeposerCoursGenants(cours, genants))) {
+        resultat.coursResultat = cours;
+        return;
+      }
+      Lire(cours, x);
+    }
+    D separees = semaines;
+    uint32_t n = Nombre(semaines);
+    const uint64_t d = W(x.domaineCours.semaines);
+    if (versPlace && x.coursMobile && EstEtatPlace(Etat(x))) {
+      const uint64_t a = ModeServicePlacement ? W(semainesAutorisees_) & W(x.domainePotentiel.semaines)
+                                              : W(x.domainePotentiel.semaines) & ~W(verrouillees);
+      const uint32_t manque = Nombre(semaines) - uint32_t(std::popcount(d & W(semaines)));
+      const D supplement = PremieresSemaines(De(d & ~W(semaines) & a), manque);
+      separees = De(W(semaines) | (a & ~d) | W(supplement));
+      n = uint32_t(std::popcount(W(separees) & d));
+    }
+    if (n > 0 && Port().Fractionner) {
+      auto [dedans, dehors] = Port().Fractionner(cours, separees, n);
+      if (dedans) {
+        fractionne = true;
+        cours = dedans;
+        resultat.coursDansFractionnement = dedans;
+        resultat.coursHorsFractionnement = dehors;
+        resultat.coursReference = PereDe(dedans);
+        Lire(cours, x);
+      }
+    }
+  }
+  x.domaineCours.semaines = !versPlace && x.coursMobile ? DomaineVide : semaines;
+  x.etat = uint8_t(etat);
+  x.place = place;
+  if (Port().Ecrire) Port().Ecrire(cours, x);
+  if (k != 3 && Parente(x) == TypeParenteCours::CoursFils) MettreAJourEtatPere(cours);
+  if (k != 0 && Parente(x) == TypeParenteCours::CoursFils && x.coursMobile &&
+      TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable && Port().AjusterFamilleMobile)
+    Port().AjusterFamilleMobile(cours);
+  if (k != 0 && !ModeServicePlacement && Port().CoursDesRessources)
+    for (uint32_t autre : Port().CoursDesRessources(cours, semaines)) CoursAReexaminer().insert(autre);
+  const uint32_t final = Compacter(cours);
+  if (!fractionne) resultat.coursReference = final;
+  resultat.coursResultat = final;
+}
+
+bool TPlacementCours::DeposerCoursGenants(uint32_t cours, const TypeCoursGenants& genants) {
+  for (const auto& [q, semaines] : genants) {
+    if (q == cours) return false;
+    TypeCoursXi x;
+    if (!deplacerImposes_ && Lire(q, x) && Etat(x) == TypeEtatCours::Impose) return false;
+  }
+  for (const auto& [q, semaines] : genants) {
+    TypeCoursXi x;
+    if (!Lire(q, x)) continue;
+    uint32_t pere = PereDe(q);
+    peres_.insert(pere ? pere : q);
+    TypeResultatPlacement r;
+    Placer(q, TypeEtatCours::APoser, PlaceNonPlace(), De(W(x.domainePotentiel.semaines) & W(semaines)), false, r);
+  }
+  return true;
+}
+
+void TPlacementCours::DeposerFils(uint32_t fils, const D& semaines) {
+  TypeCoursXi x;
+  if (!Lire(fils, x)) return;
+  const bool deplacable =
+      Etat(x) == TypeEtatCours::Pose || (Etat(x) == TypeEtatCours::Impose && deplacerImposes_);
+  if (!deplacable || (W(x.domaineCours.semaines) & W(semaines)) == 0) return;
+  TypeResultatPlacement r;
+  Placer(fils, TypeEtatCours::APoser, PlaceNonPlace(), De(W(semaines) & W(x.domainePotentiel.semaines)), true, r);
+}
+
+void TPlacementCours::PlacerPere(uint32_t pere, TypeEtatCours etat, TypeResultatPlacement& resultat,
+                                 bool deposerGenants, const D& semaines, uint32_t place) {
+  resultat = {};
+  TypeCoursXi f;
+  if (!Lire(pere, f) || Parente(f) != TypeParenteCours::CoursPere) return;
+  for (uint32_t fils : FilsDe(pere)) DeposerFils(fils, De(W(semainesAutorisees_) & W(f.domainePotentiel.semaines)));
+  bool un = false;
+  uint64_t restantes = W(semaines);
+  for (uint32_t fils : FilsDe(pere)) {
+    TypeCoursXi x;
+    if (!Lire(fils, x)) continue;
+    const TypeEtatCours e = Etat(x);
+    if (EstEtatPlace(e) || (W(x.domainePotentiel.semaines) & W(semaines)) == 0) continue;
+    un = true;
+    TypeResultatPlacement r;
+    if (!x.coursMobile) {
+      Placer(fils, etat, place, De(W(x.domaineCours.semaines) & W(semaines)), deposerGenants, r);
+      continue;
+    }
+    const D donnees = PremieresSemaines(De(restantes), x.nombreSemaines);
+    if (donnees.EstVide()) break;
+    restantes &= ~W(donnees);
+    Placer(fils, etat, place, donnees, deposerGenants, r);
+  }
+  if (!un) resultat.coursResultat = pere;
+}
+
+void MettreAJourEtatPere(uint32_t fils) {
+  uint32_t pere = PereDe(fils);
+  TypeCoursXi p;
+  if (!pere || !Lire(pere, p)) return;
+  std::vector<TypeEtatCours> etats;
+  for (uint32_t f : FilsDe(pere)) {
+    TypeCoursXi x;
+    if (Lire(f, x)) etats.push_back(Etat(x));
+  }
+  TypeEtatCours e = EtatDominant(etats);
+  if (e == Etat(p)) return;
+  p.etat = uint8_t(e);
+  if (Port().Ecrire) Port().Ecrire(pere, p);
+}
+
+TypeResultatPlacement PlacerEtEcrire(uint32_t cours, TypeEtatCours etat, uint32_t place, const D& semaines,
+                                     uint8_t etatsVerrouilles, const D& semainesAutorisees, bool deposerGenants) {
+  TypeResultatPlacement r;
+  {
+    const bool imposeVerrouille = (etatsVerrouilles >> uint8_t(TypeEtatCours::Impose)) & 1;
+    TPlacementCours placement(ModeServicePlacement && !imposeVerrouille, semainesAutorisees);
+    TypeCoursXi x;
+    if (Lire(cours, x) && Parente(x) == TypeParenteCours::CoursPere) {
+      placement.PlacerPere(cours, etat, r, deposerGenants, semaines, place);
+      r.coursResultat = cours;
+    } else {
+      placement.Placer(cours, etat, place, semaines, deposerGenants, r);
+    }
+  }
+  if (r.coursResultat) r.coursResultat = Compacter(r.coursResultat);
+  return r;
+}
+
+D DeposerCours(uint32_t cours, const D& semaines, TypeResultatPlacement& resultat) {
+  resultat = {};
+  TypeCoursXi x;
+  if (!Lire(cours, x) || Parente(x) == TypeParenteCours::CoursPere) return DomaineVide;
+  const D utilisees = TypeFractionnement(x.fractionnement) != TypeFractionnement::NonFractionnable
+                          ? semaines
+                          : x.domaineCours.semaines;
+  TPlacementCours placement(false, DomainePlein);
+  placement.Placer(cours, TypeEtatCours::APoser, PlaceNonPlace(), utilisees, false, resultat);
+  return utilisees;
+}
+
+}  // namespace vt
