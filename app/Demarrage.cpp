@@ -13,6 +13,8 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "domain/EnregistrementDomaineCours.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
+#include "domain/relations/PortsRelationsCours.h"
+#include "domain/relations/SupRelationCours.h"
 
 namespace vt {
 
@@ -62,6 +64,9 @@ void EnregistrerUnites() {
   // and header parameters with their services.
   EnregistrerTablesCoursEtSites();
   EnregistrerParametresStatutEtEntete();
+  // The course relations, and what the resource units ask of them.
+  EnregistrerTableRelationsCours();
+  InstallerPortsRelationsCours();
 }
 
 void DeclarerCategoriesJournal() {
