@@ -22,6 +22,9 @@ class TAllocateurParBloc {
   // Back on the free list; the memory returns to the heap with its block.
   void Liberer(void* article) noexcept;
   void LibererTout() noexcept;
+  // Every item back to the blocks, which are kept for the next round: a reset
+  // per place then makes no heap call once warm.
+  void Recycler() noexcept;
 
   uint32_t TailleBlocSuivant() const noexcept { return tailleBlocSuivant_; }
   uint32_t NombreAlloues() const noexcept { return nombreAlloues_; }
@@ -39,6 +42,8 @@ class TAllocateurParBloc {
   std::byte* prochain_ = nullptr;
   void* libres_ = nullptr;
   EnTeteBloc* blocs_ = nullptr;
+  EnTeteBloc* reserve_ = nullptr;  // recycled blocks, handed out before new ones
+  uint32_t premierBloc_;
   uint32_t nombreAlloues_ = 0;
 };
 
@@ -54,6 +59,7 @@ class TAllocateurRawObjects {
   T* Allouer() { return ::new (blocs_.Allouer()) T{}; }
   void Liberer(T* objet) noexcept { blocs_.Liberer(objet); }
   void Reinitialiser() noexcept { blocs_.LibererTout(); }
+  void Recycler() noexcept { blocs_.Recycler(); }
   const TAllocateurParBloc& Blocs() const noexcept { return blocs_; }
 
  private:

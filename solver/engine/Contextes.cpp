@@ -167,7 +167,7 @@ const TCousinageParJour* TCousinagesParJour::Premier(int32_t jour) const noexcep
 
 void TCousinagesParJour::Vider() noexcept {
   for (auto& j : jours_) j = Jour{};
-  noeuds_.Reinitialiser();
+  noeuds_.Recycler();
 }
 
 }  // namespace vt

@@ -6,7 +6,7 @@ void TDiagnosticPlaceBasic::NouvelAllocateur() { genants_ = std::make_unique<All
 
 void TDiagnosticPlaceBasic::Reinitialiser() {
   nombre_ = 0;
-  if (genants_) genants_->Reinitialiser();
+  if (genants_) genants_->Recycler();
 }
 
 int32_t TDiagnosticPlaceBasic::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,

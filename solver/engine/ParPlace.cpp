@@ -180,7 +180,7 @@ int32_t TInfosParPlace::Nombre(const TypePointPlace& p) const noexcept {
 
 void TInfosParPlace::Vider() noexcept {
   for (auto& t : tetes_) t = Tete{};
-  infos_.Reinitialiser();
+  infos_.Recycler();
 }
 
 void TDomaineParIdParPlace::AjouterOuUnir(const TypePointPlace& p, uint32_t ident,

@@ -215,3 +215,21 @@ TEST(ParPlace, IdentifierListsStaySortedWithOneNodePerIdentifier) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+TEST(Allocateurs, RecyclingKeepsTheBlocksForTheNextRound) {
+  TAllocateurParBloc a(16, 10);
+  for (int i = 0; i < 30; ++i) a.Allouer();  // 10 + 16 + 25
+  EXPECT_EQ(a.NombreBlocs(), 3u);
+  a.Recycler();
+  EXPECT_EQ(a.NombreAlloues(), 0u);
+  for (int i = 0; i < 51; ++i) a.Allouer();
+  EXPECT_EQ(a.NombreBlocs(), 3u);  // 51 items fit in the blocks kept
+  a.Allouer();
+  EXPECT_EQ(a.NombreBlocs(), 4u);
+  a.LibererTout();
+  EXPECT_EQ(a.TailleBlocSuivant(), 10u);
+}
+}  // namespace
+}  // namespace vt
