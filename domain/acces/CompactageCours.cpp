@@ -53,6 +53,8 @@ bool MemesRelations(uint32_t a, uint32_t b) {
 }  // namespace
 
 uint8_t ComparerCoursCompactables(uint32_t a, uint32_t b, uint16_t criteres) {
+  // Callers keep the course table on their own course, whatever is read here.
+  TPositionSauvee position(XiCours);
   TypeCoursXi ca{}, cb{};
   if (!TCours::Lire(a, ca)) return 0;
   const std::string memoA = TexteMemoCours(a, 0);
@@ -84,6 +86,7 @@ uint8_t ComparerCoursCompactables(uint32_t a, uint32_t b, uint16_t criteres) {
 }
 
 void PropagerDomaineAuxCoursFils(uint32_t cours) {
+  TPositionSauvee position(XiCours);
   TypeCoursXi c{};
   if (!TCours::Lire(cours, c) || !c.coursMobile) return;
   uint32_t pere = cours;

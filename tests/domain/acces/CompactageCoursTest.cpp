@@ -76,6 +76,10 @@ TEST_F(CompactageCours, OneCasePerCriterionInOrder) {
   EXPECT_EQ(ComparerCoursCompactables(a, d, 0x7FFF), 6);
   EXPECT_EQ(ComparerCoursCompactables(a, d, 0x1FFF), 0);  // without that criterion
   EXPECT_EQ(ComparerCoursCompactables(a, 9999, 0x7FFF), 0);
+  // The course table stays where the caller left it.
+  XiLire(XiCours, c);
+  ComparerCoursCompactables(a, d, 0x7FFF);
+  EXPECT_EQ(XiArticleCourant(XiCours), c);
 }
 
 TEST_F(CompactageCours, SonsOfAMobileFamilyTakeTheFathersPotentialWeeks) {
