@@ -1,0 +1,69 @@
+#pragma once
+// Block allocators for the small records of an evaluation: one heap call per
+// block instead of one per record, records released all at once with their
+// blocks. Blocks grow by half plus one so that a long evaluation makes few of
+// them, and free-all brings back the first block size for the next one.
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+
+namespace vt {
+
+class TAllocateurParBloc {
+ public:
+  TAllocateurParBloc(std::size_t tailleArticle, uint32_t premierBloc) noexcept;
+  ~TAllocateurParBloc() { LibererTout(); }
+  TAllocateurParBloc(const TAllocateurParBloc&) = delete;
+  TAllocateurParBloc& operator=(const TAllocateurParBloc&) = delete;
+
+  void* Allouer();
+  // Back on the free list; the memory returns to the heap with its block.
+  void Liberer(void* article) noexcept;
+  void LibererTout() noexcept;
+  // Every item back to the blocks, which are kept for the next round: a reset
+  // per place then makes no heap call once warm.
+  void Recycler() noexcept;
+
+  uint32_t TailleBlocSuivant() const noexcept { return tailleBlocSuivant_; }
+  uint32_t NombreAlloues() const noexcept { return nombreAlloues_; }
+  uint32_t NombreBlocs() const noexcept;
+
+ private:
+  struct EnTeteBloc {
+    void* premier;
+    uint32_t nombre;
+    EnTeteBloc* suivant;
+  };
+  std::size_t tailleArticle_;
+  uint32_t tailleBlocSuivant_;
+  uint32_t restants_ = 0;
+  std::byte* prochain_ = nullptr;
+  void* libres_ = nullptr;
+  EnTeteBloc* blocs_ = nullptr;
+  EnTeteBloc* reserve_ = nullptr;  // recycled blocks, handed out before new ones
+  uint32_t premierBloc_;
+  uint32_t nombreAlloues_ = 0;
+};
+
+// Hands out value-initialised objects of T. They go back with their blocks
+// and are never destroyed one by one, hence the trivially destructible T.
+template <class T>
+class TAllocateurRawObjects {
+  static_assert(std::is_trivially_destructible_v<T>, "objects of a block allocator are never destroyed");
+  static_assert(alignof(T) <= alignof(std::max_align_t));
+
+ public:
+  explicit TAllocateurRawObjects(uint32_t premierBloc) noexcept : blocs_(sizeof(T), premierBloc) {}
+  T* Allouer() { return ::new (blocs_.Allouer()) T{}; }
+  void Liberer(T* objet) noexcept { blocs_.Liberer(objet); }
+  void Reinitialiser() noexcept { blocs_.LibererTout(); }
+  void Recycler() noexcept { blocs_.Recycler(); }
+  const TAllocateurParBloc& Blocs() const noexcept { return blocs_; }
+
+ private:
+  TAllocateurParBloc blocs_;
+};
+
+}  // namespace vt

@@ -1,0 +1,162 @@
+#include "solver/engine/ContexteEval.h"
+
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RessourcesAssociees.h"
+#include "domain/acces/AccesCours.h"
+
+namespace vt {
+
+namespace {
+TypePortCoursProtege& PortProtege() {
+  static TypePortCoursProtege port;
+  return port;
+}
+bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
+}  // namespace
+
+void InstallerPortCoursProtege(TypePortCoursProtege port) { PortProtege() = std::move(port); }
+
+TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, int32_t duree, uint32_t cours)
+    : cours_(cours),
+      zone_(master->ZoneDebuts(duree)),
+      master_(std::move(master)),
+      semaines_(master_->Semaines()),
+      duree_(duree) {
+  TCours::Lire(cours, copieCours_);
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r{};
+    if (TRelationCours::Lire(n, r)) relations_.push_back(CreerRelation(n, r, copieCours_));
+  }
+}
+
+TContexteEvalCours::~TContexteEvalCours() = default;
+
+const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
+  if (derniere_ && derniere_->numero == numero) return derniere_;
+  if (auto it = parRessource_.find(numero); it != parRessource_.end()) return derniere_ = it->second;
+  TypeRessourceXi r{};
+  if (numero == 0 || !TRessource::Lire(numero, r)) return nullptr;
+  TRessourceVT* v = ressources_.Allouer();
+  v->numero = numero;
+  v->ressource = r;
+  parRessource_.emplace(numero, v);
+  if (r.genre == TypeGenreRessource::Salle) {
+    if (r.salle.nombreSalles >= 2) {
+      v->groupeSalles = v;
+    } else if (const uint32_t g = TSalle::GroupeDeLaSalle(numero); g && g != numero) {
+      v->groupeSalles = Ressource(g);
+    }
+  }
+  return derniere_ = v;
+}
+
+TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeRelationCoursXi& r,
+                                                    const TypeCoursXi& c) {
+  TRelationCoursVT* v = copiesRelations_.Allouer();
+  v->numero = numero;
+  v->relation = r;
+  v->ressource = Ressource(r.ressource);
+  v->cours = c;
+  return v;
+}
+
+const TCousinageVT* TContexteEvalCours::CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin,
+                                                       bool protege, TypeEtatCours etat, int32_t place,
+                                                       const TypeDomaineHebdomadaire& semaines) {
+  TCousinageVT* c = copiesCousinages_.Allouer();
+  c->relation = evaluee.numero;
+  c->relationCousin = cousin.numero;
+  c->coursCousin = cousin.relation.cours;
+  c->semaines = semaines;
+  c->duree = int32_t(cousin.cours.duree);
+  c->point = EstPlaceEtat(etat) ? master_->PointDePlace(place) : PointHorsGrille();
+  c->relationEvaluee = &evaluee;
+  c->relationDuCousin = &cousin;
+  c->etat = etat;
+  c->protege = protege;
+  const TRessourceVT* g = evaluee.ressource ? evaluee.ressource->groupeSalles : nullptr;
+  if (g && cousin.ressource && g == cousin.ressource->groupeSalles) {
+    c->groupeSalles = g;
+    c->memeRessource = evaluee.relation.ressource == cousin.relation.ressource && evaluee.relation.ressource != g->numero;
+  } else {
+    c->groupeSalles = nullptr;
+    c->memeRessource = true;
+  }
+  return c;
+}
+
+void TContexteEvalCours::EnregistrerOccupation(const TypePointPlace& p, uint32_t cours,
+                                               const TypeDomaineHebdomadaire& semaines) {
+  if (!occupation_) occupation_ = std::make_unique<TDomaineParIdParPlace>(zone_);
+  occupation_->AjouterOuUnir(p, cours, semaines);
+}
+
+TypeDomaineHebdomadaire TContexteEvalCours::SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept {
+  return TypeDomaineHebdomadaire::DepuisEntier64(
+      semaines_.Semaines() & (~copieCours_.domainePotentiel.semaines.Semaines() | x.Semaines()));
+}
+
+void TContexteEvalCours::DecouvrirCousins() {
+  cousinages_.Vider();
+  const uint64_t w = semaines_.Semaines();
+  const uint64_t e = w & ~copieCours_.domainePotentiel.semaines.Semaines();
+  const bool evaluePere = Parente(copieCours_) == TypeParenteCours::CoursPere;
+  TCardinalDynArray associees, relationsRessource;
+  for (TRelationCoursVT* r : relations_) {
+    if (r->relation.genre == TypeGenreRessource::Groupe) continue;
+    const uint64_t i = r->relation.semaines & w;
+    if (!i && !r->besoinTous) continue;
+    const uint64_t k = i | e;
+    const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
+    RessourcesAssociees(r->relation.ressource, 7, associees);
+    for (uint32_t ressource : associees) {
+      TRelationCours::RelationsDeLaRessourceSurDomaine(ressource, k | o, relationsRessource);
+      for (uint32_t q : relationsRessource) {
+        if (q == r->numero && !r->besoinTous) continue;
+        TypeRelationCoursXi rq{};
+        TypeCoursXi cq{};
+        if (!TRelationCours::Lire(q, rq) || !TCours::Lire(rq.cours, cq)) continue;
+        const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
+        if (Parente(cq) == TypeParenteCours::CoursPere) continue;
+        if (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_) continue;
+        const uint64_t m = rq.semaines & k;
+        if (!m && !o) continue;
+        TRelationCoursVT* cousin = CreerRelation(q, rq, cq);
+        if (rq.cours != cours_) {
+          TypeDomaineHebdomadaire nonPlacees;
+          master_->Placements(rq.cours, DomaineDe(m | o), placements_, nonPlacees);
+          const TypeEtatCours etat = EstPlaceEtat(Etat(cq)) ? Etat(cq) : TypeEtatCours::Pose;
+          for (int32_t n = 0; n < placements_.nombre; ++n) {
+            const auto& occ = placements_.elements[std::size_t(n)];
+            const uint64_t v = occ.domaine.Semaines();
+            if (m)
+              cousinages_.Enregistrer(
+                  CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), DomaineDe(w & m & v)), 0);
+            if (o)
+              cousinages_.Enregistrer(
+                  CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), DomaineDe(rq.semaines & o & v)), 2);
+          }
+          if (const uint64_t np = nonPlacees.Semaines() & w)
+            cousinages_.Enregistrer(CreerCousinage(*r, *cousin, protege, TypeEtatCours::APoser,
+                                                   master_->NombrePlacesGrille(), DomaineDe(np)),
+                                    0);
+        } else if (m) {
+          if (q == r->numero) {
+            if (EstPlaceEtat(Etat(copieCours_)))
+              cousinages_.Enregistrer(
+                  CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place),
+                                 DomaineDe(o & copieCours_.domaineCours.semaines.Semaines())),
+                  2);
+          } else {
+            cousinages_.Enregistrer(
+                CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place), DomaineDe(m)), 1);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,93 @@
+#pragma once
+// The context of one course's evaluation: the master context of the run, a
+// private copy of the course, its relations and their resources, and its
+// cousinages (the occurrences of the courses that compete with it for its
+// resources). Copies come from block allocators and go with the context.
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "data/cours/EnregistrementCours.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/TableRessources.h"
+#include "solver/engine/Contextes.h"
+#include "solver/engine/ParPlace.h"
+
+namespace vt {
+
+struct TRessourceVT {
+  uint32_t numero;
+  TypeRessourceXi ressource;
+  // The room group: itself for a group of rooms, its group for a room of one.
+  const TRessourceVT* groupeSalles;
+};
+static_assert(std::is_trivially_destructible_v<TRessourceVT>);
+
+struct TRelationCoursVT {
+  uint32_t numero;
+  TypeRelationCoursXi relation;
+  const TRessourceVT* ressource;
+  TypeCoursXi cours;
+  // Set by the constraints that must see every cousin, on every week.
+  bool besoinTous;
+};
+static_assert(std::is_trivially_destructible_v<TRelationCoursVT>);
+
+// Whether a course with its protection flag set is protected against the
+// current user; the flag alone decides while none is installed.
+using TypePortCoursProtege = std::function<bool(uint32_t cours)>;
+void InstallerPortCoursProtege(TypePortCoursProtege port);
+
+class TContexteEvalCours {
+ public:
+  // Owns the master. The evaluation zone: the master's starting places for
+  // the course's duration.
+  TContexteEvalCours(std::unique_ptr<TContexteMaster> master, int32_t duree, uint32_t cours);
+  ~TContexteEvalCours();
+
+  uint32_t Cours() const noexcept { return cours_; }
+  const TypeZonePlaces& ZoneEvaluation() const noexcept { return zone_; }
+  const TypeZonePlaces& ZoneGrille() const noexcept { return master_->ZoneGrille(); }
+  TContexteMaster& Master() noexcept { return *master_; }
+  const TypeDomaineHebdomadaire& Semaines() const noexcept { return semaines_; }
+  int32_t Duree() const noexcept { return duree_; }
+  const TypeCoursXi& CopieCours() const noexcept { return copieCours_; }
+  const std::vector<TRelationCoursVT*>& Relations() const noexcept { return relations_; }
+  TGestionCousinages& Cousinages() noexcept { return cousinages_; }
+
+  // Copied once per context; nil when the resource cannot be read.
+  const TRessourceVT* Ressource(uint32_t numero);
+  TRelationCoursVT* CreerRelation(uint32_t numero, const TypeRelationCoursXi& r, const TypeCoursXi& c);
+  const TCousinageVT* CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin, bool protege,
+                                     TypeEtatCours etat, int32_t place, const TypeDomaineHebdomadaire& semaines);
+  void EnregistrerOccupation(const TypePointPlace& p, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  const TDomaineParIdParPlace* Occupation() const noexcept { return occupation_.get(); }
+  // Weeks of the run outside the course's potential weeks or in X.
+  TypeDomaineHebdomadaire SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept;
+
+  // Fills the manager from the relations of the course (the manager emptied
+  // first); run after the constraints marked the relations they need whole.
+  void DecouvrirCousins();
+
+ private:
+  uint32_t cours_;
+  TypeZonePlaces zone_;
+  std::unique_ptr<TContexteMaster> master_;
+  TypeDomaineHebdomadaire semaines_;
+  int32_t duree_;
+  TGestionCousinages cousinages_;
+  std::unique_ptr<TDomaineParIdParPlace> occupation_;
+  TAllocateurRawObjects<TRessourceVT> ressources_{50};
+  TAllocateurRawObjects<TRelationCoursVT> copiesRelations_{50};
+  TAllocateurRawObjects<TCousinageVT> copiesCousinages_{50};
+  std::unordered_map<uint32_t, const TRessourceVT*> parRessource_;
+  const TRessourceVT* derniere_ = nullptr;
+  TypeCoursXi copieCours_{};
+  std::vector<TRelationCoursVT*> relations_;
+  // Scratch of the discovery, kept between runs.
+  TypeNumerosEtDomaines placements_;
+};
+
+}  // namespace vt

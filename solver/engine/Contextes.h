@@ -1,0 +1,172 @@
+#pragma once
+// The frame of one evaluation run (master context), the competing courses of
+// the evaluated course (cousinages), the manager that sorts them for the
+// constraints, and their lists by day.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "base/users/Utilisateurs.h"
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/TypesValeurs.h"
+#include "solver/engine/Allocateurs.h"
+#include "solver/engine/Diagnostics.h"
+#include "solver/engine/Places.h"
+
+namespace vt {
+
+inline constexpr int32_t NombreParametresEvaluation = 9;
+using TypeParametresEvaluation = std::array<int32_t, NombreParametresEvaluation>;
+// The process defaults that a new master context copies.
+TypeParametresEvaluation& ParametresEvaluationParDefaut();
+
+// ---- Temporary placements ---------------------------------------------------------------------
+
+// Per course: weeks by place number, -1 standing for "removed from its place".
+class TPlacementsTemporaires {
+ public:
+  using TypeParPlace = std::map<int32_t, uint64_t>;
+  void Retirer(uint32_t cours, uint64_t semaines);
+  const TypeParPlace* DuCours(uint32_t cours) const;
+
+ private:
+  std::map<uint32_t, TypeParPlace> parCours_;
+};
+
+// ---- Master context ---------------------------------------------------------------------------
+
+class TContexteMaster {
+ public:
+  virtual ~TContexteMaster() = default;
+  TContexteMaster(const TContexteMaster&) = delete;
+  TContexteMaster& operator=(const TContexteMaster&) = delete;
+
+  const TypeZonePlaces& ZoneGrille() const noexcept { return grille_; }
+  const TypeZonePlaces& ZoneEvaluation() const noexcept { return evaluation_; }
+  const TypeDomaineHebdomadaire& Semaines() const noexcept { return semaines_; }
+  int32_t NombrePlacesGrille() const noexcept { return grille_.nombreJours * grille_.nombrePlaces; }
+
+  void RestreindreAPlace(int32_t numero);
+  void FixerZone(const TypeZonePlaces& zone) { evaluation_ = zone; }
+  TypePointPlace PointDePlace(int64_t numero) const noexcept;
+  int32_t NumeroDePlace(const TypePointPlace& p) const noexcept;
+  // The starting places of the evaluation zone at which a course of that
+  // duration ends within the day.
+  TypeZonePlaces ZoneDebuts(int32_t duree) const noexcept;
+  void AjouterPlacementsTemporaires(const std::vector<uint32_t>& cours, const TypeDomaineHebdomadaire& semaines);
+  const TPlacementsTemporaires* PlacementsTemporaires() const noexcept { return temporaires_.get(); }
+
+  // The occurrences of a course on the weeks as this run sees them: (place
+  // number, weeks, 0) entries and the weeks it is not placed on.
+  virtual void Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeNumerosEtDomaines& liste,
+                          TypeDomaineHebdomadaire& nonPlacees) const = 0;
+
+ protected:
+  // Refused (TResultatBaseContexteIncorrect raised) without a day or a place per day.
+  TContexteMaster(int32_t jours, const TypeDomaineHebdomadaire& semaines, int32_t placesParJour);
+  TypeZonePlaces grille_;
+  bool avecParametres_ = false;
+  std::unique_ptr<TPlacementsTemporaires> temporaires_;
+  TypeDomaineHebdomadaire semaines_;
+  TypeZonePlaces evaluation_;
+};
+
+class TContexteMasterVT : public TContexteMaster {
+ public:
+  TContexteMasterVT(int32_t jours, const TypeDomaineHebdomadaire& semaines, int32_t placesParJour);
+  void FixerParametres(const TypeParametresEvaluation& p) {
+    parametres_ = p;
+    avecParametres_ = true;
+  }
+  const TypeParametresEvaluation& Parametres() const noexcept { return parametres_; }
+  bool AvecParametres() const noexcept { return avecParametres_; }
+  void Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeNumerosEtDomaines& liste,
+                  TypeDomaineHebdomadaire& nonPlacees) const override;
+
+ private:
+  TypeParametresEvaluation parametres_;
+};
+
+// ---- Cousinages -------------------------------------------------------------------------------
+
+struct TRelationCoursVT;
+struct TRessourceVT;
+
+// One occurrence of a course that competes with the evaluated one for a
+// resource. Families: 1 same resource, 2 shared room group, 4 not placed.
+struct TCousinageVT {
+  uint32_t relation;        // of the evaluated course
+  uint32_t relationCousin;
+  uint32_t coursCousin;
+  TypeDomaineHebdomadaire semaines;
+  int32_t duree;
+  TypePointPlace point;
+  const TRelationCoursVT* relationEvaluee;
+  const TRelationCoursVT* relationDuCousin;
+  const TRessourceVT* groupeSalles;
+  TypeEtatCours etat;
+  bool protege;
+  bool memeRessource;
+
+  uint32_t Familles() const noexcept {
+    return (memeRessource ? 1u : 0u) | (groupeSalles ? 2u : 0u) |
+           (etat != TypeEtatCours::Impose && etat != TypeEtatCours::Pose ? 4u : 0u);
+  }
+};
+static_assert(std::is_trivially_destructible_v<TCousinageVT>);
+
+// Group 0: other courses on the evaluated weeks; 1: the evaluated course's
+// own relations reached through the expansion; 2: other courses outside the
+// evaluated weeks. Family 0 same resource, 1 room group.
+class TGestionCousinages {
+ public:
+  using TypeListe = std::vector<const TCousinageVT*>;
+  void Vider() noexcept;
+  void Enregistrer(const TCousinageVT* cousinage, int groupe);
+  int32_t Nombre() const noexcept { return nombre_; }
+  const TypeListe& Liste(int groupe, int famille) const { return listes_[std::size_t(groupe)][std::size_t(famille)]; }
+
+ private:
+  int32_t nombre_ = 0;
+  std::array<std::array<TypeListe, 2>, 3> listes_;
+};
+
+// A record of the evaluated course's symptom that names a cousin as obstructing
+// course: on the cousinage's weeks, or on the given ones.
+int32_t SignalerCousinGenant(TDiagnosticPlace& d, TypeSymptome symptome, const TCousinageVT& c);
+int32_t SignalerCousinGenantSurSemaines(TDiagnosticPlace& d, TypeSymptome symptome, const TCousinageVT& c,
+                                        const TypeDomaineHebdomadaire& semaines);
+
+// ---- Cousinages by day ------------------------------------------------------------------------
+
+struct TCousinageParJour {
+  TCousinageParJour* precedent;
+  TCousinageParJour* suivant;
+  const TCousinageVT* cousinage;
+  TypeDomaineHebdomadaire semaines;
+};
+
+class TCousinagesParJour {
+ public:
+  explicit TCousinagesParJour(const TypeZonePlaces& zone);
+  // Ordered by start slot, after the nodes of an equal one.
+  void Ajouter(const TCousinageVT* cousinage, const TypeDomaineHebdomadaire& semaines);
+  int32_t Nombre(int32_t jour) const noexcept;
+  const TCousinageParJour* Premier(int32_t jour) const noexcept;
+  void Vider() noexcept;
+
+ private:
+  struct Jour {
+    TCousinageParJour* premier = nullptr;
+    int32_t nombre = 0;
+  };
+  TypeZonePlaces zone_;
+  TAllocateurRawObjects<TCousinageParJour> noeuds_{20};
+  std::vector<Jour> jours_;
+};
+
+}  // namespace vt

@@ -1,0 +1,62 @@
+#include "solver/engine/Diagnostics.h"
+
+namespace vt {
+
+void TDiagnosticPlaceBasic::NouvelAllocateur() { genants_ = std::make_unique<AllocateurGenants>(); }
+
+void TDiagnosticPlaceBasic::Reinitialiser() {
+  nombre_ = 0;
+  if (genants_) genants_->Recycler();
+}
+
+int32_t TDiagnosticPlaceBasic::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
+                                                 const TypeDomaineHebdomadaire& semaines) {
+  if (std::size_t(nombre_) == liste_.size()) liste_.resize(liste_.size() + 10);
+  TypeDiagnostic& d = liste_[std::size_t(nombre_)];
+  d = TypeDiagnostic{relation, symptome, semaines, 0, nullptr};
+  return nombre_++;
+}
+
+const TypeListeDiagnostics& TDiagnosticPlaceBasic::ListeDiagnostics() {
+  liste_.resize(std::size_t(nombre_));
+  return liste_;
+}
+
+void TDiagnosticPlaceBasic::ListeGenants(const TypeDiagnostic& d, TypeNumerosEtDomaines& liste) const {
+  liste.Vider();
+  for (const TInfoGenant* g = d.genants; g; g = g->suivant) liste.Ajouter(g->cours, g->semaines, g->valeur);
+}
+
+void TDiagnosticPlace::Creer(const TypeDomaineHebdomadaire& semainesInitiales) {
+  semainesInitiales_ = semainesInitiales;
+  NouvelAllocateur();
+  Reinitialiser();
+}
+
+void TDiagnosticPlace::Reinitialiser() {
+  TDiagnosticPlaceBasic::Reinitialiser();
+  symptomes_ = 0;
+  semainesRestantes_ = semainesInitiales_;
+}
+
+int32_t TDiagnosticPlace::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
+                                            const TypeDomaineHebdomadaire& semaines) {
+  const int32_t i = TDiagnosticPlaceBasic::AjouterDiagnostic(relation, symptome, semaines);
+  if (symptome < 32) symptomes_ |= TypeSymptomes(1) << symptome;
+  return i;
+}
+
+void TDiagnosticPlace::AjouterGenant(int32_t indice, uint32_t cours, int32_t valeur,
+                                     const TypeDomaineHebdomadaire& semaines) {
+  if (indice < 0 || indice >= nombre_ || !Genants()) return;
+  TypeDiagnostic& d = liste_[std::size_t(indice)];
+  TInfoGenant* g = Genants()->Allouer();
+  g->semaines = semaines;
+  g->cours = cours;
+  g->valeur = valeur;
+  g->suivant = d.genants;
+  d.genants = g;
+  ++d.nombreGenants;
+}
+
+}  // namespace vt

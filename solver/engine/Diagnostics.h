@@ -1,0 +1,103 @@
+#pragma once
+// The diagnosis of one place for the evaluated course: which symptom, on which
+// weeks, for which relation of the course, and which courses are in the way.
+// One diagnosis serves a whole evaluation and is reset for every place; its
+// obstructing-course nodes come from a block allocator reset in one step.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/TypesValeurs.h"
+#include "solver/engine/Allocateurs.h"
+#include "solver/engine/Symptomes.h"
+
+namespace vt {
+
+struct TInfoGenant {
+  TypeDomaineHebdomadaire semaines;
+  uint32_t cours;
+  int32_t valeur;  // 1 for an occupation, the contribution for a threshold
+  TInfoGenant* suivant;
+};
+
+struct TypeDiagnostic {
+  uint32_t relation = 0;  // 0: the course as a whole
+  TypeSymptome symptome = DAucune;
+  TypeDomaineHebdomadaire semaines;
+  uint32_t nombreGenants = 0;
+  TInfoGenant* genants = nullptr;  // newest first
+};
+using TypeListeDiagnostics = std::vector<TypeDiagnostic>;
+
+class TDiagnosticPlaceBasic {
+ public:
+  TDiagnosticPlaceBasic() = default;
+  virtual ~TDiagnosticPlaceBasic() = default;
+  TDiagnosticPlaceBasic(const TDiagnosticPlaceBasic&) = delete;
+  TDiagnosticPlaceBasic& operator=(const TDiagnosticPlaceBasic&) = delete;
+
+  virtual void Reinitialiser();
+  // Appended without obstructing course; answers its index.
+  virtual int32_t AjouterDiagnostic(uint32_t relation, TypeSymptome symptome, const TypeDomaineHebdomadaire& semaines);
+
+  int32_t Nombre() const noexcept { return nombre_; }
+  const TypeDiagnostic& Diagnostic(int32_t i) const { return liste_[std::size_t(i)]; }
+  // The live array trimmed to the count: copy it before the next reset.
+  const TypeListeDiagnostics& ListeDiagnostics();
+  void ListeGenants(const TypeDiagnostic& d, TypeNumerosEtDomaines& liste) const;
+
+ protected:
+  TAllocateurRawObjects<TInfoGenant>* Genants() noexcept { return genants_.get(); }
+  void NouvelAllocateur();
+  int32_t nombre_ = 0;
+  TypeListeDiagnostics liste_;  // its size is the capacity
+
+ private:
+  struct AllocateurGenants : TAllocateurRawObjects<TInfoGenant> {
+    AllocateurGenants() : TAllocateurRawObjects<TInfoGenant>(10) {}
+  };
+  std::unique_ptr<AllocateurGenants> genants_;
+};
+
+class TDiagnosticPlace : public TDiagnosticPlaceBasic {
+ public:
+  explicit TDiagnosticPlace(const TypeDomaineHebdomadaire& semainesInitiales) { Creer(semainesInitiales); }
+  // Re-initialises this instance for new weeks, as a fresh one.
+  void Creer(const TypeDomaineHebdomadaire& semainesInitiales);
+
+  void Reinitialiser() override;
+  int32_t AjouterDiagnostic(uint32_t relation, TypeSymptome symptome, const TypeDomaineHebdomadaire& semaines) override;
+  // Asked before each constraint: nothing left to evaluate on this place.
+  virtual bool Arreter() const { return semainesRestantes_.EstVide(); }
+  virtual bool EstPossible() const { return SymptomesUtilisables(symptomes_); }
+  virtual bool Accepter() const { return true; }
+  virtual void AjouterGenant(int32_t indice, uint32_t cours, int32_t valeur, const TypeDomaineHebdomadaire& semaines);
+  void HorsGrille() { AjouterDiagnostic(0, DHorsGrille, DomainePlein); }
+  std::string TexteSymptomes() const { return vt::TexteSymptomes(symptomes_); }
+  // Group A, group C, group B present on the week.
+  virtual void SemainesParNiveau(int semaine, std::array<bool, 3>& niveaux) const = 0;
+
+  TypeSymptomes Symptomes() const noexcept { return symptomes_; }
+  const TypeDomaineHebdomadaire& SemainesInitiales() const noexcept { return semainesInitiales_; }
+  const TypeDomaineHebdomadaire& SemainesRestantes() const noexcept { return semainesRestantes_; }
+
+ protected:
+  TypeSymptomes symptomes_ = 0;
+  TypeDomaineHebdomadaire semainesInitiales_;
+  TypeDomaineHebdomadaire semainesRestantes_;
+};
+
+// The value of a place: weighted preferences rather than prohibitions.
+class TValeurPlace {
+ public:
+  virtual ~TValeurPlace() = default;
+  virtual void Reinitialiser() = 0;
+  virtual int32_t Comparer(const TValeurPlace& autre) const = 0;
+  virtual std::string Texte() const = 0;
+};
+
+}  // namespace vt

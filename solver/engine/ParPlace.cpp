@@ -1,0 +1,232 @@
+#include "solver/engine/ParPlace.h"
+
+#include <algorithm>
+
+namespace vt {
+
+// ---- Object tables ----------------------------------------------------------------------------
+
+void* TObjetParPlace::Objet(const TypePointPlace& p, bool creer) {
+  const int32_t i = IndiceStockage(zone_, p);
+  if (i < 0) return nullptr;
+  if (objets_.empty()) {
+    if (!creer) return nullptr;
+    objets_.assign(std::size_t(NombreEntreesZone(zone_)), nullptr);
+  }
+  void*& o = objets_[std::size_t(i)];
+  if (!o && creer) o = CreerObjet();
+  return o;
+}
+
+void TObjetParPlace::Vider() {
+  for (void* o : objets_)
+    if (o) ViderObjet(o);
+}
+
+void TObjetParPlace::DetruireObjets() noexcept {
+  for (void*& o : objets_)
+    if (o) {
+      DetruireObjet(o);
+      o = nullptr;
+    }
+  objets_.clear();
+}
+
+namespace {
+struct EntreePool {
+  std::string_view nom;
+  int32_t jours, places;
+  TObjetParPlace* objet;
+};
+// The pool owns what it holds and frees it at finalisation or when the
+// process ends; a table freed after that is destroyed normally. The flags are
+// plain globals so that they stay readable during static destruction.
+struct Pool {
+  std::vector<EntreePool> entrees;
+};
+constinit Pool* lePool = nullptr;
+constinit bool poolFini = false;
+void FinaliserPool() noexcept {
+  poolFini = true;
+  if (!lePool) return;
+  for (auto& e : lePool->entrees) delete e.objet;
+  delete lePool;
+  lePool = nullptr;
+}
+struct GardienPool {
+  ~GardienPool() { FinaliserPool(); }
+};
+Pool* LePool() {
+  if (!lePool && !poolFini) {
+    static GardienPool gardien;
+    lePool = new Pool;
+  }
+  return lePool;
+}
+}  // namespace
+
+TObjetParPlace* TPoolParPlace::Prendre(std::string_view nom, const TypeZonePlaces& zone) {
+  Pool* pool = LePool();
+  if (!pool) return nullptr;
+  for (std::size_t i = pool->entrees.size(); i-- > 0;) {
+    EntreePool& e = pool->entrees[i];
+    if (e.nom == nom && e.jours == zone.nombreJours && e.places == zone.nombrePlaces) {
+      TObjetParPlace* o = e.objet;
+      pool->entrees.erase(pool->entrees.begin() + std::ptrdiff_t(i));
+      o->zone_ = zone;
+      return o;
+    }
+  }
+  return nullptr;
+}
+
+void TPoolParPlace::Marquer(TObjetParPlace& objet, const TypeZonePlaces& zone) noexcept {
+  objet.poolable_ = true;
+  objet.jours_ = zone.nombreJours;
+  objet.places_ = zone.nombrePlaces;
+}
+
+void TPoolParPlace::Rendre(TObjetParPlace* objet) noexcept {
+  if (!objet) return;
+  Pool* pool = objet->poolable_ ? LePool() : nullptr;
+  if (pool) {
+    try {
+      objet->Vider();
+      pool->entrees.push_back({objet->NomClasse(), objet->jours_, objet->places_, objet});
+      return;
+    } catch (...) {
+      // A table that cannot be kept is freed instead.
+    }
+  }
+  delete objet;
+}
+
+void TPoolParPlace::Finaliser() noexcept { FinaliserPool(); }
+
+std::size_t TPoolParPlace::NombreEnReserve() noexcept { return lePool ? lePool->entrees.size() : 0; }
+
+void TRendreAuPool::operator()(TObjetParPlace* objet) const noexcept { TPoolParPlace::Rendre(objet); }
+
+// ---- Integers per week per place --------------------------------------------------------------
+
+void TIntegerParSemaineParPlace::Reinitialiser() noexcept {
+  for (auto& v : valeurs_) v.fill(0);
+}
+
+void TIntegerParSemaineParPlace::Lire(const TypePointPlace& p, TypeSemaines& valeurs) const noexcept {
+  const int32_t i = IndiceStockage(zone_, p);
+  if (i < 0)
+    valeurs.fill(0);
+  else
+    valeurs = valeurs_[std::size_t(i)];
+}
+
+void TIntegerParSemaineParPlace::Ecrire(const TypePointPlace& p, const TypeSemaines& valeurs) noexcept {
+  const int32_t i = IndiceStockage(zone_, p);
+  if (i >= 0) valeurs_[std::size_t(i)] = valeurs;
+}
+
+void TIntegerParSemaineParPlace::Ajouter(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines,
+                                         int32_t montant) noexcept {
+  const int32_t i = IndiceStockage(zone_, p);
+  if (i < 0) return;
+  auto& v = valeurs_[std::size_t(i)];
+  for (uint64_t m = semaines.Semaines(); m; m &= m - 1) v[std::size_t(std::countr_zero(m) - 1)] += montant;
+}
+
+// ---- Week set per place -----------------------------------------------------------------------
+
+void TypeDomaineParPlace::Initialiser(const TypeZonePlaces& z) {
+  zone = z;
+  domaines.assign(std::size_t(NombreEntreesZone(z)), DomaineVide);
+}
+
+TypeDomaineHebdomadaire TypeDomaineParPlace::Lire(const TypePointPlace& p) const noexcept {
+  const int32_t i = IndiceStockage(zone, p);
+  return i < 0 ? DomaineVide : domaines[std::size_t(i)];
+}
+
+void TypeDomaineParPlace::Ecrire(const TypePointPlace& p, const TypeDomaineHebdomadaire& d) noexcept {
+  const int32_t i = IndiceStockage(zone, p);
+  if (i >= 0) domaines[std::size_t(i)] = d;
+}
+
+// ---- Lists per place --------------------------------------------------------------------------
+
+TInfosParPlace::TInfosParPlace(const TypeZonePlaces& zone)
+    : zone_(zone), tetes_(std::size_t(NombreEntreesZone(zone))) {}
+
+void TInfosParPlace::Ajouter(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
+  const int32_t i = IndiceStockage(zone_, p);
+  if (i < 0) return;
+  Tete& t = tetes_[std::size_t(i)];
+  TInfoParPlace* n = infos_.Allouer();
+  n->ident = ident;
+  n->semaines = semaines;
+  n->suivant = t.premier;
+  t.premier = n;
+  ++t.nombre;
+}
+
+TInfoParPlace* TInfosParPlace::Premier(const TypePointPlace& p) const noexcept {
+  const int32_t i = IndiceStockage(zone_, p);
+  return i < 0 ? nullptr : tetes_[std::size_t(i)].premier;
+}
+
+int32_t TInfosParPlace::Nombre(const TypePointPlace& p) const noexcept {
+  const int32_t i = IndiceStockage(zone_, p);
+  return i < 0 ? 0 : tetes_[std::size_t(i)].nombre;
+}
+
+void TInfosParPlace::Vider() noexcept {
+  for (auto& t : tetes_) t = Tete{};
+  infos_.Recycler();
+}
+
+void TDomaineParIdParPlace::AjouterOuUnir(const TypePointPlace& p, uint32_t ident,
+                                          const TypeDomaineHebdomadaire& semaines) {
+  const int32_t i = IndiceStockage(zone_, p);
+  if (i < 0) return;
+  Tete& t = tetes_[std::size_t(i)];
+  if (!t.premier || t.premier->ident > ident) {
+    TInfosParPlace::Ajouter(p, ident, semaines);
+    return;
+  }
+  TInfoParPlace* precedent = t.premier;
+  if (precedent->ident == ident) {
+    precedent->semaines = TypeDomaineHebdomadaire::DepuisEntier64(precedent->semaines.Semaines() | semaines.Semaines());
+    return;
+  }
+  while (precedent->suivant && precedent->suivant->ident < ident) precedent = precedent->suivant;
+  if (precedent->suivant && precedent->suivant->ident == ident) {
+    TInfoParPlace* n = precedent->suivant;
+    n->semaines = TypeDomaineHebdomadaire::DepuisEntier64(n->semaines.Semaines() | semaines.Semaines());
+    return;
+  }
+  TInfoParPlace* n = infos_.Allouer();
+  n->ident = ident;
+  n->semaines = semaines;
+  n->suivant = precedent->suivant;
+  precedent->suivant = n;
+  ++t.nombre;
+}
+
+TypeDomaineHebdomadaire TDomaineParIdParPlace::Semaines(const TypePointPlace& p, uint32_t ident) const noexcept {
+  for (const TInfoParPlace* n = Premier(p); n && n->ident <= ident; n = n->suivant)
+    if (n->ident == ident) return n->semaines;
+  return DomaineVide;
+}
+
+void TDomaineParIdParPlace::Liste(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const {
+  liste.Vider();
+  for (const TInfoParPlace* n = Premier(p); n; n = n->suivant) liste.Ajouter(n->ident, n->semaines, 1);
+}
+
+void TDomaineParIdParPlace::Identifiants(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines,
+                                         std::vector<uint32_t>& idents) const {
+  idents.clear();
+  for (const TInfoParPlace* n = Premier(p); n; n = n->suivant)
+    if (Rencontre(n, semaines)) idents.push_back(n->ident);
+}
+
+}  // namespace vt

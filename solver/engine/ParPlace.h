@@ -1,0 +1,157 @@
+#pragma once
+// Per-place containers over a zone: entries found by index arithmetic only,
+// nothing answered and nothing written outside the zone. Object tables of one
+// class and size are kept in a process-wide pool between evaluations so that
+// the next course reuses their memory.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/TypesValeurs.h"
+#include "solver/engine/Allocateurs.h"
+#include "solver/engine/Places.h"
+
+namespace vt {
+
+// ---- Object tables ----------------------------------------------------------------------------
+
+class TObjetParPlace {
+ public:
+  explicit TObjetParPlace(const TypeZonePlaces& zone) : zone_(zone) {}
+  virtual ~TObjetParPlace() = default;
+  TObjetParPlace(const TObjetParPlace&) = delete;
+  TObjetParPlace& operator=(const TObjetParPlace&) = delete;
+
+  // The pool's key: one name per class.
+  virtual std::string_view NomClasse() const noexcept = 0;
+
+  const TypeZonePlaces& Zone() const noexcept { return zone_; }
+  // Nil outside the zone; made on demand when `creer` is set.
+  void* Objet(const TypePointPlace& p, bool creer);
+  // Every object reset for reuse.
+  void Vider();
+
+ protected:
+  virtual void* CreerObjet() = 0;
+  virtual void ViderObjet(void* objet) = 0;
+  virtual void DetruireObjet(void* objet) noexcept = 0;
+  // The subclass's destructor calls this: its objects are its own kind.
+  void DetruireObjets() noexcept;
+
+ private:
+  friend class TPoolParPlace;
+  friend struct TRendreAuPool;
+  TypeZonePlaces zone_;
+  std::vector<void*> objets_;
+  int32_t jours_ = 0, places_ = 0;
+  bool poolable_ = false;
+};
+
+// Freeing through the pool: a poolable table goes back to it, reset.
+struct TRendreAuPool {
+  void operator()(TObjetParPlace* objet) const noexcept;
+};
+template <class T>
+using PtrParPlace = std::unique_ptr<T, TRendreAuPool>;
+
+class TPoolParPlace {
+ public:
+  // A table of the class for the zone: one of the same sizes from the pool
+  // (zone's corners copied in) or a new one, marked poolable.
+  template <class T>
+  static PtrParPlace<T> Obtenir(const TypeZonePlaces& zone) {
+    if (TObjetParPlace* o = Prendre(T::Nom, zone)) return PtrParPlace<T>(static_cast<T*>(o));
+    auto* t = new T(zone);
+    Marquer(*t, zone);
+    return PtrParPlace<T>(t);
+  }
+  static void Rendre(TObjetParPlace* objet) noexcept;
+  // Frees every table held; tables freed afterwards are destroyed normally.
+  static void Finaliser() noexcept;
+  static std::size_t NombreEnReserve() noexcept;
+
+ private:
+  static TObjetParPlace* Prendre(std::string_view nom, const TypeZonePlaces& zone);
+  static void Marquer(TObjetParPlace& objet, const TypeZonePlaces& zone) noexcept;
+};
+
+// ---- Integers per week per place --------------------------------------------------------------
+
+class TIntegerParSemaineParPlace {
+ public:
+  using TypeSemaines = std::array<int32_t, 52>;
+  explicit TIntegerParSemaineParPlace(const TypeZonePlaces& zone)
+      : zone_(zone), valeurs_(std::size_t(NombreEntreesZone(zone))) {}
+  const TypeZonePlaces& Zone() const noexcept { return zone_; }
+  void Reinitialiser() noexcept;
+  // Zeros outside the zone.
+  void Lire(const TypePointPlace& p, TypeSemaines& valeurs) const noexcept;
+  void Ecrire(const TypePointPlace& p, const TypeSemaines& valeurs) noexcept;
+  void Ajouter(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines, int32_t montant) noexcept;
+
+ private:
+  TypeZonePlaces zone_;
+  std::vector<TypeSemaines> valeurs_;
+};
+
+// ---- Week set per place -----------------------------------------------------------------------
+
+struct TypeDomaineParPlace {
+  TypeZonePlaces zone;
+  std::vector<TypeDomaineHebdomadaire> domaines;
+
+  void Initialiser(const TypeZonePlaces& z);
+  TypeDomaineHebdomadaire Lire(const TypePointPlace& p) const noexcept;
+  void Ecrire(const TypePointPlace& p, const TypeDomaineHebdomadaire& d) noexcept;
+};
+
+// ---- Lists of (identifier, weeks) per place ---------------------------------------------------
+
+struct TInfoParPlace {
+  TInfoParPlace* suivant;
+  uint32_t ident;
+  TypeDomaineHebdomadaire semaines;
+};
+
+class TInfosParPlace {
+ public:
+  explicit TInfosParPlace(const TypeZonePlaces& zone);
+  const TypeZonePlaces& Zone() const noexcept { return zone_; }
+  // Pushed at the head of the point's list; nothing outside the zone.
+  void Ajouter(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
+  TInfoParPlace* Premier(const TypePointPlace& p) const noexcept;
+  int32_t Nombre(const TypePointPlace& p) const noexcept;
+  static bool Rencontre(const TInfoParPlace* info, const TypeDomaineHebdomadaire& semaines) noexcept {
+    return (info->semaines.Semaines() & semaines.Semaines()) != 0;
+  }
+  static TInfoParPlace* Suivant(const TInfoParPlace* info) noexcept { return info->suivant; }
+  // Every list emptied and every node back to the blocks.
+  void Vider() noexcept;
+
+ protected:
+  struct Tete {
+    TInfoParPlace* premier = nullptr;
+    int32_t nombre = 0;
+  };
+  TypeZonePlaces zone_;
+  TAllocateurRawObjects<TInfoParPlace> infos_{20};
+  std::vector<Tete> tetes_;
+};
+
+// Lists kept in ascending identifier order, one node per identifier.
+class TDomaineParIdParPlace : public TInfosParPlace {
+ public:
+  using TInfosParPlace::TInfosParPlace;
+  void AjouterOuUnir(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
+  TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept;
+  void Liste(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const;
+  // Identifiers (ascending) whose weeks meet the set.
+  void Identifiants(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines,
+                    std::vector<uint32_t>& idents) const;
+};
+
+}  // namespace vt

@@ -1,0 +1,59 @@
+// This program replaces the global operator new to count heap calls; no
+// other test program does.
+// GCC pairs the replaced operators with the library's inline ones and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "solver/bench/TravailParPlace.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t n) {
+  ++allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace vt {
+namespace {
+
+TEST(SansAllocation, PerPlaceWorkMakesNoHeapCallOnceWarm) {
+  const TypeZonePlaces grille = ZoneGrillePleine(6, 12);
+  TCousinagesParJour parJour(grille);
+  std::vector<TCousinageVT> cousins(60);
+  for (std::size_t i = 0; i < cousins.size(); ++i) {
+    TCousinageVT& c = cousins[i];
+    c.coursCousin = uint32_t(100 + i);
+    c.relation = 1;
+    c.duree = 1 + int32_t(i % 3);
+    c.point = Point(int32_t(i % 6), int32_t((i * 5) % 11));
+    c.semaines = TypeDomaineHebdomadaire::Plage(1 + int(i % 40), 12 + int(i % 40));
+    c.etat = TypeEtatCours::Pose;
+    c.memeRessource = true;
+    parJour.Ajouter(&c, c.semaines);
+  }
+  banc::TDiagnosticBanc d(DomainePlein);
+  TDomaineParIdParPlace occupation(grille);
+  const int32_t chaud = banc::EvaluerPlaces(grille, 2, parJour, d, occupation);
+  const long avant = allocations.load();
+  int32_t n = 0;
+  for (int passe = 0; passe < 5; ++passe) n += banc::EvaluerPlaces(grille, 2, parJour, d, occupation);
+  EXPECT_EQ(allocations.load() - avant, 0);
+  EXPECT_EQ(n, 5 * chaud);
+  EXPECT_LT(chaud, 72);  // the cousins do block places
+}
+
+}  // namespace
+}  // namespace vt
