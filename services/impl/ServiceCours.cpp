@@ -6,9 +6,16 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
+#include "data/cours/SupRelationParenteCours.h"
 #include "database/transactions/ResultatsBase.h"
+#include "database/transactions/ResultatsBaseVT.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/OperationUtilisateur.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace vt {
 
@@ -178,6 +185,396 @@ IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint
   return nullptr;
 }
 
+// ---- Fractioning and compaction ------------------------------------------------------------
+
+namespace {
+
+int Nombre(uint64_t semaines) { return __builtin_popcountll(semaines); }
+uint64_t Cours64(const TypeCoursXi& c) { return c.domaineCours.semaines.Semaines(); }
+uint64_t Potentiel64(const TypeCoursXi& c) { return c.domainePotentiel.semaines.Semaines(); }
+void DefinirCours(TypeCoursXi& c, uint64_t s) { c.domaineCours.semaines = TypeDomaineHebdomadaire::DepuisEntier64(s); }
+void DefinirPotentiel(TypeCoursXi& c, uint64_t s) {
+  c.domainePotentiel.semaines = TypeDomaineHebdomadaire::DepuisEntier64(s);
+}
+bool Superposable(const TypeCoursXi& c) { return c.fractionnement == uint8_t(TypeFractionnement::Superposable); }
+
+// Whether X weeks with k of them taught can be split off the course.
+bool Fractionnable(const TypeCoursXi& c, uint64_t x, uint32_t k) {
+  if (k < 1 || k >= c.nombreSemaines) return false;
+  if (Superposable(c)) return true;
+  const uint64_t y = (!c.coursMobile || EstPlace(c.etat)) ? Cours64(c) : Potentiel64(c);
+  return (x & y) != 0 && (y & ~x) != 0;
+}
+
+std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
+  std::multiset<uint32_t> ressources;
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (TRelationCours::Lire(n, r)) ressources.insert(r.ressource);
+  }
+  return ressources;
+}
+
+}  // namespace
+
+uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres) {
+  TypeCoursXi x, y;
+  if (!TCours::Lire(a, x) || !TCours::Lire(b, y)) return uint8_t(6);
+  auto demande = [&](uint16_t critere) { return (criteres & critere) != 0; };
+  auto groupe = [](uint8_t etat) {
+    if (etat == uint8_t(TypeEtatCours::EnEchec) || etat == uint8_t(TypeEtatCours::APoser)) return 1;
+    if (EstPlace(etat)) return 2;
+    return 3 + etat;
+  };
+  uint8_t r = 0;
+  if (demande(0x0001) && x.duree != y.duree) r = 6;
+  else if (demande(0x0002) && x.matiere != y.matiere) r = 6;
+  else if (demande(0x0004) && x.typologie != y.typologie) r = 2;
+  else if (demande(0x0008) && x.ponderation != y.ponderation) r = 2;
+  else if (demande(0x0010) && x.ponderationT2 != y.ponderationT2) r = 2;
+  else if (demande(0x0020) && x.protection != y.protection) r = 2;
+  else if (demande(0x0040) && !TypeReferenceUtilisateur::Egal(x.proprietaire, y.proprietaire)) r = 2;
+  else if (demande(0x0080) && x.memo != y.memo) r = 2;
+  else if (demande(0x4000) && x.site != y.site) r = 2;
+  else if (demande(0x0200) && x.coursMobile != y.coursMobile) r = 2;
+  else if (demande(0x0400) && x.fractionnement != y.fractionnement) r = 2;
+  else if (demande(0x0100) && x.etat != y.etat && groupe(x.etat) != groupe(y.etat)) r = 1;
+  else if (EstPlace(y.etat) && demande(0x0800) && x.place != y.place) r = 1;
+  else if (EstPlace(y.etat) && demande(0x1000) && Cours64(x) != Cours64(y)) r = 1;
+  if ((r & uint8_t(4)) == 0 && y.coursMobile && demande(0x2000) && RessourcesDuCours(a) != RessourcesDuCours(b))
+    r = uint8_t(r | 6);
+  return r;
+}
+
+void TServiceCours::CreerRelationParente(uint32_t pere, uint32_t fils) {
+  TypeRelationParenteCoursXi l{};
+  l.coursPere = pere;
+  l.coursFils = fils;
+  uint32_t n = 0;
+  CreerArticle(TableNommee("RELATIONPARENTECOURS"), &l, n);
+}
+
+uint32_t TServiceCours::CreerFraction(uint32_t source, uint32_t pere, uint64_t retirees, uint32_t nombreRetire) {
+  TypeCoursXi s, f;
+  LireCours(source, &s);
+  LireCours(pere, &f);
+  if (s.nombreSemaines < nombreRetire) Refuser<TResultatBaseContexteIncorrect>();
+  TypeCoursXi n = s;
+  n.position = 0;
+  n.ident = 0;
+  n.parente = uint8_t(TypeParenteCours::CoursFils);
+  n.nombreSemaines = s.nombreSemaines - nombreRetire;
+  DefinirCours(n, Cours64(s) & ~retirees);
+  if (!Superposable(s)) DefinirPotentiel(n, (Potentiel64(s) & ~Cours64(f)) | Cours64(n));
+  if (Cours64(n) == 0 && EstPlace(s.etat)) {
+    n.etat = uint8_t(TypeEtatCours::APoser);
+    n.place = Cours()->NombrePlaces();
+  }
+  // The memo text travels with the memo table's service; a fraction starts without.
+  n.memo = 0;
+  uint32_t numero = 0;
+  CreerArticle(Cours(), &n, numero);
+  CreerRelationParente(pere, numero);
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  TCardinalDynArray liste;
+  TRelationCours::RelationsDuCours(source, liste);
+  for (uint32_t r : liste) {
+    TypeRelationCoursXi x;
+    if (!TRelationCours::Lire(r, x)) continue;
+    x.position = 0;
+    x.ident = 0;
+    x.cours = numero;
+    x.semaines &= Potentiel64(f);
+    uint32_t copie = 0;
+    CreerArticle(relations, &x, copie);
+  }
+  return numero;
+}
+
+void TServiceCours::RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees) {
+  TypeCoursXi s;
+  LireCours(fils, &s);
+  if (!Superposable(s)) {
+    uint64_t freresPlaces = 0;
+    TCardinalDynArray freres;
+    TCours::ListeFils(TCours::NumeroPere(fils), freres);
+    for (uint32_t f : freres) {
+      TypeCoursXi x;
+      if (f != fils && TCours::Lire(f, x) && EstPlace(x.etat)) freresPlaces |= Cours64(x);
+    }
+    DefinirPotentiel(s, Potentiel64(s) & ~freresPlaces);
+  }
+  s.nombreSemaines -= nombreRetire;
+  DefinirCours(s, Cours64(s) & ~retirees);
+  if (!s.coursMobile) DefinirPotentiel(s, Cours64(s));
+  ModifierArticle(Cours(), fils, &s);
+  if (!s.coursMobile) RestreindreRelations(fils, Cours64(s));
+}
+
+void TServiceCours::RestreindreRelations(uint32_t cours, uint64_t semaines) {
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  TCardinalDynArray liste;
+  TRelationCours::RelationsDuCours(cours, liste);
+  for (uint32_t n : liste) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(n, r) || (r.semaines & ~semaines) == 0) continue;
+    r.semaines &= semaines;
+    ModifierArticle(relations, n, &r);
+  }
+}
+
+void TServiceCours::FractionnerCours(uint32_t cours, uint64_t& x, uint32_t& k, uint32_t& dans, uint32_t& hors) {
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  if (Fractionnable(c, x, k)) {
+    const uint64_t d = x & (c.coursMobile ? Potentiel64(c) : Cours64(c));
+    if (d == 0) Refuser<TResultatBaseContexteIncorrect>();
+    const uint32_t nd = Superposable(c) ? k : std::min<uint32_t>(k, uint32_t(Nombre(d)));
+    if (nd > c.nombreSemaines) Refuser<TResultatBaseContexteIncorrect>();
+    if (Parente(c) == TypeParenteCours::CoursSimple) {
+      c.parente = uint8_t(TypeParenteCours::CoursPere);
+      ModifierArticle(Cours(), cours, &c);
+      hors = CreerFraction(cours, cours, d, nd);
+      dans = CreerFraction(cours, cours, Potentiel64(c) & ~d, c.nombreSemaines - nd);
+    } else {
+      hors = CreerFraction(cours, TCours::NumeroPere(cours), d, nd);
+      RetirerFraction(cours, c.nombreSemaines - nd, Potentiel64(c) & ~d);
+      dans = cours;
+    }
+    k -= nd;
+    x &= ~d;
+  }
+  LireCours(cours, &c);
+  if (x & Potentiel64(c)) {
+    x &= ~Potentiel64(c);
+    dans = cours;
+    hors = 0;
+  }
+}
+
+IPtr<IResultat> TServiceCours::Fractionner(const uint32_t& ANumeroCours, const TD& ADomaineScission,
+                                           const uint32_t& ANbSemainesScission, uint32_t& ANoCoursDansFraction,
+                                           uint32_t& ANoCoursHorsFraction) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_Fractionnement, this);
+  TTransactionService transaction(this);
+  ANoCoursDansFraction = ANoCoursHorsFraction = 0;
+  VerifierDroit(DroitModifierCours());
+  TypeCoursXi c;
+  LireCours(ANumeroCours, &c);
+  if (Parente(c) == TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  const uint64_t s = ADomaineScission.Semaines();
+  uint64_t x = s & Potentiel64(c);
+  uint32_t k = 0;
+  if (c.coursMobile && EstPlace(c.etat)) k = uint32_t(Nombre(s & Cours64(c)));
+  else if (c.coursMobile) k = std::min<uint32_t>(ANbSemainesScission, uint32_t(Nombre(x)));
+  else k = uint32_t(Nombre(x));
+  if (x == 0) Refuser<TResultatBaseModificationHorsDomaine>();
+  const uint64_t y = !c.coursMobile ? Potentiel64(c) : !Superposable(c) ? Cours64(c) : 0;
+  if (!Fractionnable(c, x, k)) {
+    transaction.Resultat = AdopterResultat(Nouveau<TResultatBaseFractionnementImpossible>());
+    return transaction.Resultat;
+  }
+  FractionnerCours(ANumeroCours, x, k, ANoCoursDansFraction, ANoCoursHorsFraction);
+  if (x & y) Refuser<TResultatBaseContexteIncorrect>();
+  return nullptr;
+}
+
+void TServiceCours::SupprimerFilsFusionne(uint32_t fils) {
+  TypeCoursXi o;
+  LireCours(fils, &o);
+  if (Parente(o) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+  TNetXi* liens = TableNommee("RELATIONPARENTECOURS");
+  TCardinalDynArray liste;
+  TRelationParenteCours::RelationsDuCours(fils, liste);
+  for (uint32_t n : liste) SupprimerArticle(liens, n);
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  liste.clear();
+  TRelationCours::RelationsDuCours(fils, liste);
+  for (uint32_t n : liste) SupprimerArticle(relations, n);
+  SupprimerArticle(Cours(), fils);
+}
+
+void TServiceCours::ReinitialiserPere(uint32_t pere) {
+  TypeCoursXi p;
+  LireCours(pere, &p);
+  if (Parente(p) != TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  p.etat = uint8_t(TypeEtatCours::NonPlacable);
+  DefinirCours(p, 0);
+  DefinirPotentiel(p, 0);
+  p.nombreSemaines = 0;
+  ModifierArticle(Cours(), pere, &p);
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  bool premier = true;
+  for (uint32_t f : fils) {
+    TypeCoursXi s;
+    LireCours(f, &s);
+    if (Parente(s) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+    LireCours(pere, &p);
+    if (premier) {
+      p.duree = s.duree;
+      p.ponderation = s.ponderation;
+      p.ponderationT2 = s.ponderationT2;
+      p.typologie = s.typologie;
+      p.protection = s.protection;
+      p.proprietaire = s.proprietaire;
+      p.memo = s.memo;
+    }
+    premier = false;
+    p.effectif = std::max(p.effectif, s.effectif);
+    p.etat = uint8_t(EtatPrioritaire(TypeEtatCours(p.etat), TypeEtatCours(s.etat)));
+    p.place = Cours()->NombrePlaces();
+    DefinirPotentiel(p, Potentiel64(p) | Potentiel64(s));
+    DefinirCours(p, Cours64(p) | Cours64(s));
+    p.nombreSemaines += s.nombreSemaines;
+    ModifierArticle(Cours(), pere, &p);
+  }
+}
+
+bool TServiceCours::FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raison) {
+  raison = ComparerCours(garde, autre, 0x7FFF);
+  if (raison != 0) return false;
+  TypeCoursXi o;
+  LireCours(autre, &o);
+  if (!o.coursMobile) {
+    // Each relation of the other son joins the like relation of the kept one.
+    TNetXi* relations = TableNommee("RELATIONCOURS");
+    TCardinalDynArray liste;
+    TRelationCours::RelationsDuCours(autre, liste);
+    std::map<uint32_t, uint32_t> rangs;
+    for (uint32_t n : liste) {
+      TypeRelationCoursXi r;
+      if (!TRelationCours::Lire(n, r)) continue;
+      const uint32_t rang = rangs[r.ressource]++;
+      TCardinalDynArray miennes;
+      TRelationCours::RelationsDuCours(garde, miennes);
+      uint32_t trouvee = 0, vu = 0;
+      for (uint32_t m : miennes) {
+        TypeRelationCoursXi x;
+        if (TRelationCours::Lire(m, x) && x.ressource == r.ressource && vu++ == rang) {
+          trouvee = m;
+          break;
+        }
+      }
+      if (trouvee) {
+        TypeRelationCoursXi x;
+        TRelationCours::Lire(trouvee, x);
+        x.semaines |= r.semaines;
+        if (x.semaines == 0) SupprimerArticle(relations, trouvee);
+        else ModifierArticle(relations, trouvee, &x);
+      } else {
+        r.position = 0;
+        r.ident = 0;
+        r.cours = garde;
+        uint32_t copie = 0;
+        CreerArticle(relations, &r, copie);
+      }
+    }
+  }
+  SupprimerFilsFusionne(autre);
+  TypeCoursXi k;
+  LireCours(garde, &k);
+  if (k.etat == uint8_t(TypeEtatCours::APoser) && o.etat == uint8_t(TypeEtatCours::EnEchec)) {
+    k.etat = o.etat;
+    k.place = Cours()->NombrePlaces();
+  }
+  DefinirCours(k, Cours64(k) | Cours64(o));
+  DefinirPotentiel(k, Potentiel64(k) | Potentiel64(o));
+  k.nombreSemaines += o.nombreSemaines;
+  k.effectif = std::max(k.effectif, o.effectif);
+  ModifierArticle(Cours(), garde, &k);
+  return true;
+}
+
+uint32_t TServiceCours::CompacterCours(uint32_t cours) {
+  TTransactionService transaction(this);
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  if (Parente(c) == TypeParenteCours::CoursSimple) return cours;
+  TCardinalDynArray liste;
+  uint32_t pere = cours;
+  bool unePasse = false;
+  if (Parente(c) == TypeParenteCours::CoursFils) {
+    pere = TCours::NumeroPere(cours);
+    liste.push_back(cours);
+    TCardinalDynArray fils;
+    TCours::ListeFils(pere, fils);
+    for (uint32_t f : fils)
+      if (f != cours) liste.push_back(f);
+    unePasse = true;
+  } else {
+    TCours::ListeFils(pere, liste);
+  }
+  uint8_t raisons = 0;
+  bool fusion = false;
+  if (liste.size() >= 2) {
+    do {
+      const uint32_t garde = liste[0];
+      TCardinalDynArray restants;
+      for (size_t i = 1; i < liste.size(); ++i) {
+        uint8_t raison = 0;
+        if (!FusionnerFils(garde, liste[i], raison)) {
+          raisons |= raison;
+          restants.push_back(liste[i]);
+        }
+      }
+      liste = std::move(restants);
+    } while (!unePasse && liste.size() > 1);
+    ReinitialiserPere(pere);
+    fusion = true;
+  }
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  if (fils.size() == 1) {
+    if (!fusion) ReinitialiserPere(pere);
+    TypeCoursXi s;
+    LireCours(fils[0], &s);
+    SupprimerFilsFusionne(fils[0]);
+    TypeCoursXi p;
+    LireCours(pere, &p);
+    p.matiere = s.matiere;
+    p.place = s.place;
+    if (p.etat == uint8_t(TypeEtatCours::APoser)) p.etat = s.etat;
+    p.parente = uint8_t(TypeParenteCours::CoursSimple);
+    p.compactabilite = 0;
+    ModifierArticle(Cours(), pere, &p);
+    return pere;
+  }
+  raisons = uint8_t(raisons & ~uint8_t(1));
+  fils.push_back(pere);
+  for (uint32_t f : fils) {
+    TypeCoursXi x;
+    LireCours(f, &x);
+    x.compactabilite = raisons;
+    ModifierArticle(Cours(), f, &x);
+  }
+  return cours;
+}
+
+IPtr<IResultat> TServiceCours::CompacterTableau(const TC& ATableauCours, TC& ATableauCoursDest, OOT AOption) {
+  IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(OU_Compactage, this);
+  ATableauCoursDest.clear();
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(Cours()));
+  IPtr<IResultat> garde = AdopterResultat(resultat);
+  for (uint32_t cours : ATableauCours) {
+    try {
+      const uint32_t reste = CompacterCours(cours);
+      ATableauCoursDest.push_back(reste);
+      resultat->CompterSucces();
+    } catch (EResultat& e) {
+      resultat->EnregistrerException(e, cours, AOption);
+    }
+  }
+  IPtr<IResultat> reponse;
+  resultat->ResultatFinal(reponse, AOption);
+  return reponse;
+}
+
 // ---- Deletion ---------------------------------------------------------------------------
 
 void TServiceCours::SupprimerCoursEntier(uint32_t cours, const TD& domaineTraitement) {
@@ -345,8 +742,6 @@ IPtr<IResultat> TServiceCours::EnleverDisponibilite(const uint32_t&, const uint3
 }
 IPtr<IResultat> TServiceCours::SupprimerDisponibilitesDuGenre(const uint32_t&, const TypeGenreDisponibilite&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::MAJRelationsCoursPourPereNumero(const uint32_t&) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::CompacterTableau(const TC&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::Fractionner(const uint32_t&, const TD&, const uint32_t&, uint32_t&, uint32_t&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::AjouterGroupeDeSalles(const uint32_t&, const uint32_t&, const TD&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TC&, const TD&, const TD&, const TD&, const TD&, const bool&,
                                                        const int32_t&, const bool&, const TypeEnsembleEtatCours&,

@@ -4,11 +4,13 @@
 // back whole when it is refused.
 //
 // Built here: the class and its registration, creation of a course with its
-// resources, course relations (create, change, delete), deletion of whole
+// resources, course relations (create, change, delete), fractioning of a
+// simple course or a son and compaction of a family, deletion of whole
 // simple courses, and the placement-free property changes of simple courses
 // (head count, export status, grouping, breaks, placement properties). The
 // other methods answer a refusal ("Traitement des cours non disponible") and
-// change nothing, so a caller never mistakes them for a success.
+// change nothing, so a caller never mistakes them for a success. Memo texts,
+// availabilities and deposited-by links do not follow a fraction yet.
 //
 // Argument numbers that name articles (courses, subjects, resources,
 // relations) are plain article numbers until the article-number serialisers
@@ -130,11 +132,28 @@ class TServiceCours : public TServicesVT, public IServiceCours {
   // The unchecked inner forms, for the service's own calls.
   uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection);
   void SupprimerCoursEntier(uint32_t cours, const TD& domaineTraitement);
+  void CreerRelationParente(uint32_t pere, uint32_t fils);
+  // A son of the father made from the source without those weeks and that
+  // many taught weeks; its number.
+  uint32_t CreerFraction(uint32_t source, uint32_t pere, uint64_t retirees, uint32_t nombreRetire);
+  void RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees);
+  void RestreindreRelations(uint32_t cours, uint64_t semaines);
+  void FractionnerCours(uint32_t cours, uint64_t& semaines, uint32_t& nombre, uint32_t& dans, uint32_t& hors);
+  void SupprimerFilsFusionne(uint32_t fils);
+  void ReinitialiserPere(uint32_t pere);
+  bool FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raison);
+  // The course that stands for this one once identical sons are merged.
+  uint32_t CompacterCours(uint32_t cours);
   // One transaction per element under the array policy; changes simple
   // courses through the routine.
   IPtr<IResultat> ModifierSimples(const TC& cours, uint8_t operation, OOT option,
                                   const std::function<void(void* cours)>& modification);
 };
+
+// 0 when b is identical to a under the criteria mask, else the
+// compactability value of the first difference (1 not identical, 2 not
+// compactable, 6 not compactable nor evaluable).
+uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres);
 
 // The course service joins the product base.
 void EnregistrerServiceCours();

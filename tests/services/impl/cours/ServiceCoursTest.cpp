@@ -8,6 +8,8 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Utilisateurs.h"
 #include "data/matieres/SupMatiere.h"
+#include "database/transactions/ResultatsBaseVT.h"
+#include "domain/acces/AccesCours.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/domain/relations/BaseRelations.h"
 
@@ -251,12 +253,11 @@ TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
 
 TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
   const uint32_t n = NouveauCours();
-  uint32_t dans = 0, hors = 0;
   TCardinalDynArray dest;
   using OOT = TypeOptionOperationTableau;
   const IPtr<IResultat> reponses[] = {
-      service->Fractionner(n, Dom(1, 5), 5, dans, hors),
-      service->CompacterTableau({n}, dest, OOT_AnnulerSiErreur),
+      service->ModifierDureeTableau({n}, 3, true, false, Dom(1, 52), dest, OOT_AnnulerSiErreur),
+      service->VerrouillerTableau({n}, OOT_AnnulerSiErreur),
       service->DupliquerTableau({n}, Dom(1, 52), dest, OOT_AnnulerSiErreur),
       service->ModifierMemoTableau({n}, "memo", Dom(1, 52), dest, OOT_AnnulerSiErreur),
   };
@@ -266,6 +267,117 @@ TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
     EXPECT_EQ(r->Message(), ServiceCours_RS_NonDisponible.Texte());
   }
   EXPECT_EQ(NombreCours(), 1u);
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+using P = TypeParenteCours;
+
+class FractionsCours : public ServiceCours {
+ protected:
+  // A course on its own: fixed (weeks = potential) or mobile (no weeks yet).
+  uint32_t CoursDe(bool mobile, uint64_t cours, uint64_t potentiel, uint32_t nombre) {
+    uint32_t n = 0;
+    EXPECT_FALSE(service->Creer(matiere, 2, {prof}, {TD::DepuisEntier64(potentiel)}, true,
+                                TD::DepuisEntier64(cours), TD::DepuisEntier64(potentiel), int32_t(nombre), mobile,
+                                false, n));
+    return n;
+  }
+  TCardinalDynArray Fils(uint32_t pere) {
+    TCardinalDynArray fils;
+    TCours::ListeFils(pere, fils);
+    return fils;
+  }
+};
+
+TEST_F(FractionsCours, FractionnementEtCompactageAllerRetour) {
+  struct Cas {
+    const char* pourquoi;
+    bool mobile;
+    uint64_t cours, potentiel;
+    uint32_t nombre;
+    uint64_t scission;
+    uint32_t nombreScission;
+    uint32_t nombreDans, nombreHors;
+    uint64_t coursDans, coursHors;
+  };
+  const Cas cas[] = {
+      {"fixed, middle weeks", false, Sem(1, 10), Sem(1, 10), 10, Sem(3, 4), 0, 2, 8, Sem(3, 4),
+       Sem(1, 2) | Sem(5, 10)},
+      {"fixed, split weeks beyond the course", false, Sem(1, 10), Sem(1, 10), 10, Sem(8, 20), 0, 3, 7, Sem(8, 10),
+       Sem(1, 7)},
+      {"mobile not placed: the count asked", true, 0, Sem(1, 20), 10, Sem(1, 5), 3, 3, 7, 0, 0},
+  };
+  for (const Cas& k : cas) {
+    const uint32_t c = CoursDe(k.mobile, k.cours, k.potentiel, k.nombre);
+    uint32_t dans = 0, hors = 0;
+    EXPECT_FALSE(service->Fractionner(c, TD::DepuisEntier64(k.scission), k.nombreScission, dans, hors)) << k.pourquoi;
+    EXPECT_EQ(Parente(LireCours(c)), P::CoursPere) << k.pourquoi;
+    ASSERT_NE(dans, 0u) << k.pourquoi;
+    ASSERT_NE(hors, 0u) << k.pourquoi;
+    EXPECT_EQ(Fils(c).size(), 2u) << k.pourquoi;
+    const TypeCoursXi d = LireCours(dans), h = LireCours(hors);
+    EXPECT_EQ(Parente(d), P::CoursFils) << k.pourquoi;
+    EXPECT_EQ(d.nombreSemaines, k.nombreDans) << k.pourquoi;
+    EXPECT_EQ(h.nombreSemaines, k.nombreHors) << k.pourquoi;
+    EXPECT_EQ(d.domaineCours.semaines.Semaines(), k.coursDans) << k.pourquoi;
+    EXPECT_EQ(h.domaineCours.semaines.Semaines(), k.coursHors) << k.pourquoi;
+    EXPECT_EQ(TRelationCours::NombreRelationsDuCours(dans), 1u) << k.pourquoi;
+
+    // Compacting either son folds the family back into the simple course.
+    TCardinalDynArray reste;
+    EXPECT_FALSE(service->CompacterTableau({dans}, reste, OOT_AnnulerSiErreur)) << k.pourquoi;
+    ASSERT_EQ(reste.size(), 1u) << k.pourquoi;
+    EXPECT_EQ(reste[0], c) << k.pourquoi;
+    const TypeCoursXi s = LireCours(c);
+    EXPECT_EQ(Parente(s), P::CoursSimple) << k.pourquoi;
+    EXPECT_EQ(s.nombreSemaines, k.nombre) << k.pourquoi;
+    EXPECT_EQ(s.domaineCours.semaines.Semaines(), k.cours) << k.pourquoi;
+    EXPECT_EQ(s.domainePotentiel.semaines.Semaines(), k.potentiel) << k.pourquoi;
+    EXPECT_TRUE(Fils(c).empty()) << k.pourquoi;
+    EXPECT_EQ(NombreCours(), 1u) << k.pourquoi;
+    EXPECT_EQ(TRelationCours::NombreRelationsDuCours(c), 1u) << k.pourquoi;
+    ASSERT_FALSE(service->SupprimerTableau({c}, TD::Plage(1, 52), {}, OOT_AnnulerSiErreur)) << k.pourquoi;
+  }
+}
+
+TEST_F(FractionsCours, FractionnementRefuse) {
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 9, hors = 9;
+  // Every week of the course: nothing left outside; answered, not raised.
+  IPtr<IResultat> r = service->Fractionner(c, TD::Plage(1, 12), 0, dans, hors);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(r->Message(), ResultatBaseVT_RS_FractionnementImpossible.Texte());
+  EXPECT_EQ(dans + hors, 0u);
+  // No week of the course.
+  EXPECT_THROW(service->Fractionner(c, TD::Plage(20, 22), 0, dans, hors), EResultat);
+  EXPECT_EQ(NombreCours(), 1u);
+  EXPECT_EQ(Parente(LireCours(c)), P::CoursSimple);
+  // A father is never split; a son is, and gets a brother.
+  ASSERT_FALSE(service->Fractionner(c, TD::Plage(1, 4), 0, dans, hors));
+  uint32_t x1 = 0, x2 = 0;
+  EXPECT_THROW(service->Fractionner(c, TD::Plage(1, 2), 0, x1, x2), EResultat);
+  uint32_t dans2 = 0, hors2 = 0;
+  ASSERT_FALSE(service->Fractionner(dans, TD::Plage(1, 2), 0, dans2, hors2));
+  EXPECT_EQ(dans2, dans);
+  EXPECT_EQ(Fils(c).size(), 3u);
+  EXPECT_EQ(LireCours(dans).domaineCours.semaines.Semaines(), Sem(1, 2));
+  EXPECT_EQ(LireCours(hors2).domaineCours.semaines.Semaines(), Sem(3, 4));
+  // A son that differs stays apart: the family is kept, marked not compactable.
+  TypeCoursXi x = LireCours(hors2);
+  x.typologie = 7;
+  ASSERT_FALSE(Cours()->ModifierArticle(hors2, &x));
+  TCardinalDynArray reste;
+  EXPECT_FALSE(service->CompacterTableau({c}, reste, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Fils(c).size(), 2u);
+  EXPECT_EQ(LireCours(c).compactabilite, uint8_t(2));
+  EXPECT_EQ(LireCours(c).nombreSemaines, 10u);
+  EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
 }
 
 }  // namespace
