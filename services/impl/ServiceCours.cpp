@@ -321,7 +321,8 @@ void TServiceCours::RestreindreRelations(uint32_t cours, uint64_t semaines) {
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r) || (r.semaines & ~semaines) == 0) continue;
     r.semaines &= semaines;
-    ModifierArticle(relations, n, &r);
+    if (r.semaines == 0) SupprimerArticle(relations, n);
+    else ModifierArticle(relations, n, &r);
   }
 }
 
@@ -577,41 +578,130 @@ IPtr<IResultat> TServiceCours::CompacterTableau(const TC& ATableauCours, TC& ATa
 
 // ---- Deletion ---------------------------------------------------------------------------
 
-void TServiceCours::SupprimerCoursEntier(uint32_t cours, const TD& domaineTraitement) {
-  TypeCoursXi c;
-  LireCours(cours, &c);
-  // Fathers, sons and part of a course's weeks need the fractioning: not
-  // handled yet, refused rather than half done.
-  if (Parente(c) != TypeParenteCours::CoursSimple) Refuser<TResultatBaseContexteIncorrect>();
-  const uint64_t semaines = c.domaineCours.semaines.Semaines() | c.domainePotentiel.semaines.Semaines();
-  if ((semaines & ~domaineTraitement.Semaines()) != 0) Refuser<TResultatBaseContexteIncorrect>();
-  // A placed course on a locked week stays.
-  if (EstPlace(c.etat)) {
-    const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
-    const uint64_t verrouillees = port ? port().Semaines() : 0;
-    if (c.domaineCours.semaines.Semaines() & verrouillees) Refuser<TResultatBaseModificationImpossible>();
-  }
+void TServiceCours::SupprimerDefinitivement(uint32_t cours) {
   TNetXi* relations = TableNommee("RELATIONCOURS");
   TCardinalDynArray liste;
   TRelationCours::RelationsDuCours(cours, liste);
   for (uint32_t n : liste) SupprimerArticle(relations, n);
+  TNetXi* liens = TableNommee("RELATIONPARENTECOURS");
+  liste.clear();
+  TRelationParenteCours::RelationsDuCours(cours, liste);
+  for (uint32_t n : liste) SupprimerArticle(liens, n);
   SupprimerArticle(Cours(), cours);
 }
 
+void TServiceCours::RecalculerPere(uint32_t pere) {
+  TypeCoursXi p;
+  LireCours(pere, &p);
+  uint64_t cours = 0, potentiel = 0;
+  uint32_t nombre = 0;
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  for (uint32_t f : fils) {
+    TypeCoursXi s;
+    LireCours(f, &s);
+    cours |= Cours64(s);
+    potentiel |= Potentiel64(s);
+    nombre += s.nombreSemaines;
+  }
+  DefinirCours(p, cours);
+  DefinirPotentiel(p, potentiel);
+  p.nombreSemaines = nombre;
+  ModifierArticle(Cours(), pere, &p);
+  if (!p.coursMobile) {
+    RestreindreRelations(pere, cours);
+    for (uint32_t f : fils) {
+      TypeCoursXi s;
+      LireCours(f, &s);
+      RestreindreRelations(f, Cours64(s));
+    }
+  }
+}
+
+void TServiceCours::SupprimerCoursSurDomaine(uint32_t cours, uint64_t traitees, bool recursif,
+                                             TypeEnsembleEtatCours etats) {
+  TTransactionService transaction(this);
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
+  const uint64_t verrouillees = port ? port().Semaines() : 0;
+  const bool pere = Parente(c) == TypeParenteCours::CoursPere;
+  uint64_t e = traitees;
+  TCardinalDynArray fils;
+  bool filsImpose = false;
+  uint64_t placeesFils = 0;
+  if (pere) {
+    TCours::ListeFils(cours, fils);
+    for (uint32_t f : fils) {
+      TypeCoursXi s;
+      LireCours(f, &s);
+      if (s.etat == uint8_t(TypeEtatCours::Impose)) filsImpose = true;
+      if (EstPlace(s.etat)) {
+        placeesFils |= Cours64(s);
+        if (Cours64(s) & traitees) e &= ~(Cours64(s) & verrouillees);
+      }
+    }
+  } else if (EstPlace(c.etat) || c.etat == uint8_t(TypeEtatCours::NonPlacable)) {
+    // What happened on a locked week stays.
+    e &= ~verrouillees;
+  }
+  if (!pere && c.etat == uint8_t(TypeEtatCours::Impose) && etats.Contient(TypeEtatCours::Impose)) return;
+  const uint64_t semaines = (EstPlace(c.etat) || !c.coursMobile) ? Cours64(c) : Potentiel64(c);
+  const bool seulementImpose = etats == TypeEnsembleEtatCours{TypeEtatCours::Impose};
+  const bool entier = recursif || (!pere && (semaines & ~e) == 0) ||
+                      (pere && (Potentiel64(c) & ~e) == 0 && (placeesFils & verrouillees) == 0 &&
+                       !(seulementImpose && filsImpose));
+  // Part of a course's weeks asks for the week-set changes: refused until
+  // they are built, rather than half done.
+  if (!entier) Refuser<TResultatBaseContexteIncorrect>();
+  const uint32_t pereDuFils = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : 0;
+  for (uint32_t f : fils) SupprimerCoursSurDomaine(f, e, true, etats);
+  SupprimerDefinitivement(cours);
+  if (pereDuFils && TCours::NombreFils(pereDuFils) > 0) {
+    RecalculerPere(pereDuFils);
+    if (!recursif) CompacterCours(pereDuFils);
+  }
+}
+
 IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const TD& ADomaineTraitement,
-                                                TypeEnsembleEtatCours, OOT AOption) {
+                                                TypeEnsembleEtatCours AEtats, OOT AOption) {
   IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(OU_Suppression, this);
   TTransactionService transaction(this);
-  VerifierDroit(DroitSupprimerCours());
-  auto* resultat = Nouveau<TResultatBaseSuppressionTableauPartielle>(static_cast<TNetXi*>(Cours()));
+  // Deleting is a change of the courses, and the base's own right to
+  // delete courses is held to as well.
+  VerifierDroit(DroitModifierCours() && DroitSupprimerCours());
+  TNetCours* table = Cours();
+  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(table));
   IPtr<IResultat> garde = AdopterResultat(resultat);
+  // The families to look at again once their sons are gone.
+  TCardinalDynArray familles;
+  for (uint32_t cours : ATableauCours) {
+    TypeCoursXi c;
+    if (!TCours::Lire(cours, c)) continue;
+    const uint32_t f = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : cours;
+    if (std::find(familles.begin(), familles.end(), f) == familles.end()) familles.push_back(f);
+  }
   for (uint32_t cours : ATableauCours) {
     try {
-      TTransactionService element(this);
-      SupprimerCoursEntier(cours, ADomaineTraitement);
+      SupprimerCoursSurDomaine(cours, ADomaineTraitement.Semaines(), false, AEtats);
       resultat->CompterSucces();
     } catch (EResultat& e) {
       resultat->EnregistrerException(e, cours, AOption);
+    }
+  }
+  for (uint32_t f : familles) {
+    TypeCoursXi c;
+    if (TCours::Lire(f, c) && Parente(c) == TypeParenteCours::CoursPere && TCours::NombreFils(f) == 0)
+      SupprimerCoursSurDomaine(f, TypeDomaineHebdomadaire::MasqueSemaines, false,
+                               TypeEnsembleEtatCours{TypeEtatCours::Impose});
+  }
+  for (uint32_t f : familles) {
+    TypeCoursXi c;
+    if (!TCours::Lire(f, c)) continue;
+    try {
+      CompacterCours(f);
+    } catch (EResultat&) {
+      // A family that cannot be compacted stays as it is.
     }
   }
   IPtr<IResultat> reponse;

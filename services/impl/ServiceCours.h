@@ -6,7 +6,7 @@
 // Built here: the class and its registration, creation of a course with its
 // resources, course relations (create, change, delete), fractioning of a
 // simple course or a son and compaction of a family, deletion of whole
-// simple courses, and the placement-free property changes of simple courses
+// courses, fathers and sons, and the placement-free property changes of simple courses
 // (head count, export status, grouping, breaks, placement properties). The
 // other methods answer a refusal ("Traitement des cours non disponible") and
 // change nothing, so a caller never mistakes them for a success. Memo texts,
@@ -131,7 +131,13 @@ class TServiceCours : public TServicesVT, public IServiceCours {
   void LireCours(uint32_t numero, void* cours) const;
   // The unchecked inner forms, for the service's own calls.
   uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection);
-  void SupprimerCoursEntier(uint32_t cours, const TD& domaineTraitement);
+  // Deletes the course on those weeks (all of it, sons included, when
+  // recursive); a course imposed and protected by the lock states stays.
+  void SupprimerCoursSurDomaine(uint32_t cours, uint64_t semaines, bool recursif, TypeEnsembleEtatCours etats);
+  // The course with its relations and family links.
+  void SupprimerDefinitivement(uint32_t cours);
+  // The father's weeks and count from its sons.
+  void RecalculerPere(uint32_t pere);
   void CreerRelationParente(uint32_t pere, uint32_t fils);
   // A son of the father made from the source without those weeks and that
   // many taught weeks; its number.

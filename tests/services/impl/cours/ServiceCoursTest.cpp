@@ -380,5 +380,44 @@ TEST_F(FractionsCours, FractionnementRefuse) {
   EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
 }
 
+
+TEST_F(FractionsCours, SuppressionDeFilsEtDePeres) {
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(c, TD::Plage(3, 4), 0, dans, hors));
+  // The son of weeks 3-4 goes; the one son left folds back into its father.
+  EXPECT_FALSE(service->SupprimerTableau({dans}, TD::Plage(3, 4), {}, OOT_AnnulerSiErreur));
+  TypeCoursXi s = LireCours(c);
+  EXPECT_EQ(Parente(s), P::CoursSimple);
+  EXPECT_EQ(s.domaineCours.semaines.Semaines(), Sem(1, 2) | Sem(5, 10));
+  EXPECT_EQ(s.nombreSemaines, 8u);
+  EXPECT_EQ(NombreCours(), 1u);
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(c, relations);
+  ASSERT_EQ(relations.size(), 1u);
+  TypeRelationCoursXi r;
+  ASSERT_TRUE(TRelationCours::Lire(relations[0], r));
+  EXPECT_EQ(r.semaines, Sem(1, 2) | Sem(5, 10));
+
+  // A father goes whole with its sons and everything on them.
+  ASSERT_FALSE(service->Fractionner(c, TD::Plage(5, 6), 0, dans, hors));
+  EXPECT_FALSE(service->SupprimerTableau({c}, TD::Plage(1, 52), {}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(NombreCours(), 0u);
+  EXPECT_EQ(NombreRelations(), 0u);
+  EXPECT_EQ(Table("RELATIONPARENTECOURS")->NombreArticles(), 0u);
+
+  // An imposed course is kept when the lock states say so, without failure.
+  const uint32_t impose = CoursDe(false, Sem(1, 2), Sem(1, 2), 2);
+  TypeCoursXi x = LireCours(impose);
+  x.etat = uint8_t(TypeEtatCours::Impose);
+  x.place = 1;
+  ASSERT_FALSE(Cours()->ModifierArticle(impose, &x));
+  EXPECT_FALSE(service->SupprimerTableau({impose}, TD::Plage(1, 52), TypeEnsembleEtatCours{TypeEtatCours::Impose},
+                                         OOT_AnnulerSiErreur));
+  EXPECT_EQ(NombreCours(), 1u);
+  EXPECT_FALSE(service->SupprimerTableau({impose}, TD::Plage(1, 52), {}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(NombreCours(), 0u);
+}
+
 }  // namespace
 }  // namespace vt::essai
