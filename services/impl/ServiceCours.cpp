@@ -775,13 +775,39 @@ IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TC& ATab
   });
 }
 
+IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
+                                                 const std::string& AProprietaire) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModifDroitsAcces, this);
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  TypeCoursXi c;
+  LireCours(ANumeroCours, &c);
+  TypeReferenceUtilisateur proprietaire;
+  proprietaire.DepuisChaine(AProprietaire);
+  // A family shares its protection: the sons follow their father.
+  TCardinalDynArray cours{ANumeroCours};
+  if (Parente(c) == TypeParenteCours::CoursPere) {
+    TCardinalDynArray fils;
+    TCours::ListeFils(ANumeroCours, fils);
+    cours.insert(cours.end(), fils.begin(), fils.end());
+  }
+  for (uint32_t n : cours) {
+    TypeCoursXi x;
+    LireCours(n, &x);
+    x.protection = uint8_t(AProtection);
+    x.proprietaire = proprietaire;
+    ModifierArticle(Cours(), n, &x);
+  }
+  return nullptr;
+}
+
 // ---- Not built yet: refused, nothing changed ----------------------------------------------
 
 IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t, TypeProtectionAcces, const std::string&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::CreerProtection(const uint32_t&, const TypeGenreAdministre&, const std::string&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::SupprimerProtectionNumero(const uint32_t&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::SupprimerProtections(const uint32_t&) { return NonDisponible(); }

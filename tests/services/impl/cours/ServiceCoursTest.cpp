@@ -234,6 +234,7 @@ TEST_F(ServiceCours, SuppressionDeCoursEntiers) {
 TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
   const uint32_t n = NouveauCours();
   const uint32_t cours = NombreCours(), relations = NombreRelations();
+  TCardinalDynArray relationsCopie;
   DefinirLoginCourant("");
   uint32_t cree = 0;
   using OOT = TypeOptionOperationTableau;
@@ -245,6 +246,10 @@ TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
   EXPECT_THROW(service->ModifierRespecterPausesTableau({n}, true, OOT_ContinuerSiErreur), EResultat);
   EXPECT_THROW(service->ModifierEffectifTableau({n}, 3, OOT_ContinuerSiErreur), EResultat);
   EXPECT_THROW(service->SupprimerTableau({n}, Dom(1, 52), {}, OOT_ContinuerSiErreur), EResultat);
+  EXPECT_THROW(service->ModifierProtection(n, TypeProtectionAcces(1), "X"), EResultat);
+  EXPECT_THROW(service->CompacterTableau({n}, relationsCopie, OOT_ContinuerSiErreur), EResultat);
+  uint32_t d = 0, h = 0;
+  EXPECT_THROW(service->Fractionner(n, Dom(1, 2), 0, d, h), EResultat);
   EXPECT_EQ(NombreCours(), cours);
   EXPECT_EQ(NombreRelations(), relations);
   EXPECT_EQ(LireCours(n).effectif, 0u);
@@ -368,6 +373,14 @@ TEST_F(FractionsCours, FractionnementRefuse) {
   EXPECT_EQ(Fils(c).size(), 3u);
   EXPECT_EQ(LireCours(dans).domaineCours.semaines.Semaines(), Sem(1, 2));
   EXPECT_EQ(LireCours(hors2).domaineCours.semaines.Semaines(), Sem(3, 4));
+  // The protection of a father reaches its sons.
+  EXPECT_FALSE(service->ModifierProtection(c, TypeProtectionAcces(1), "martin"));
+  for (uint32_t n : Fils(c)) {
+    EXPECT_EQ(LireCours(n).protection, 1);
+    EXPECT_EQ(LireCours(n).proprietaire.EnChaine(), "MARTIN");
+  }
+  EXPECT_FALSE(service->ModifierProtection(c, TypeProtectionAcces::AccesLibre, "SPR"));
+
   // A son that differs stays apart: the family is kept, marked not compactable.
   TypeCoursXi x = LireCours(hors2);
   x.typologie = 7;
