@@ -738,6 +738,92 @@ IPtr<IResultat> TServiceCours::ModifierSimples(const TC& liste, uint8_t genre, O
   return reponse;
 }
 
+uint32_t TServiceCours::ModifierSurDomaine(uint32_t numero, uint64_t traitees,
+                                          const std::function<void(void*)>& modification) {
+  TypeCoursXi c;
+  LireCours(numero, &c);
+  // A family's shared fields follow its first son: only simple courses and sons here.
+  if (Parente(c) == TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  const uint64_t semaines = (EstPlace(c.etat) || !c.coursMobile) ? Cours64(c) : Potentiel64(c);
+  uint32_t cible = numero;
+  if ((semaines & ~traitees) != 0) {
+    // The treated weeks are split off first, changed, then merged back
+    // where they became identical again.
+    uint64_t x = traitees & Potentiel64(c);
+    uint32_t k = 0;
+    if (c.coursMobile && EstPlace(c.etat)) k = uint32_t(Nombre(traitees & Cours64(c)));
+    else if (c.coursMobile) k = std::min<uint32_t>(c.nombreSemaines, uint32_t(Nombre(x)));
+    else k = uint32_t(Nombre(x));
+    if (x == 0 || !Fractionnable(c, x, k)) Refuser<TResultatBaseModificationHorsDomaine>();
+    uint32_t hors = 0;
+    FractionnerCours(numero, x, k, cible, hors);
+    if (cible == 0) Refuser<TResultatBaseModificationHorsDomaine>();
+  }
+  TypeCoursXi m;
+  LireCours(cible, &m);
+  modification(&m);
+  ModifierArticle(Cours(), cible, &m);
+  if (Parente(m) == TypeParenteCours::CoursFils) {
+    const uint32_t pere = TCours::NumeroPere(cible);
+    const uint32_t reste = CompacterCours(cible);
+    TypeCoursXi r;
+    // The son may have merged into a brother or folded into its father.
+    if (!TCours::Lire(cible, r)) cible = TCours::Lire(pere, r) && Parente(r) == TypeParenteCours::CoursSimple ? pere : reste;
+  }
+  return cible;
+}
+
+IPtr<IResultat> TServiceCours::ModifierTableauSurDomaine(const TC& liste, uint8_t genre, const char* table,
+                                                         uint32_t valeur, const TD& domaine, TC& dest, OOT option,
+                                                         const std::function<void(void*)>& modification) {
+  IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
+  dest.clear();
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  VerifierArticle(TableNommee(table), valeur, 0);
+  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(Cours()));
+  IPtr<IResultat> garde = AdopterResultat(resultat);
+  for (uint32_t numero : liste) {
+    try {
+      TTransactionService element(this);
+      dest.push_back(ModifierSurDomaine(numero, domaine.Semaines(), modification));
+      resultat->CompterSucces();
+    } catch (EResultat& e) {
+      resultat->EnregistrerException(e, numero, option);
+    }
+  }
+  IPtr<IResultat> reponse;
+  resultat->ResultatFinal(reponse, option);
+  return reponse;
+}
+
+IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
+                                                          const TD& ADomaineTraitement, TC& ATableauCoursDest,
+                                                          OOT AOption) {
+  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationPonderation, NomTablePonderations, ANumeroPonderation,
+                                   ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
+                                     static_cast<TypeCoursXi*>(c)->ponderation = ANumeroPonderation;
+                                   });
+}
+
+IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
+                                                            const TD& ADomaineTraitement, TC& ATableauCoursDest,
+                                                            OOT AOption) {
+  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationPonderationT2, NomTablePonderations,
+                                   ANumeroPonderation, ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
+                                     static_cast<TypeCoursXi*>(c)->ponderationT2 = ANumeroPonderation;
+                                   });
+}
+
+IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC& ATableauCours, uint32_t ANumeroTypologie,
+                                                        const TD& ADomaineTraitement, TC& ATableauCoursDest,
+                                                        OOT AOption) {
+  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationType, NomTableTypologies, ANumeroTypologie,
+                                   ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
+                                     static_cast<TypeCoursXi*>(c)->typologie = ANumeroTypologie;
+                                   });
+}
+
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) {
   return ModifierSimples(ATableauCours, OU_ModificationEffectif, AOption,
                          [&](void* c) { static_cast<TypeCoursXi*>(c)->effectif = AEffectif; });
@@ -804,9 +890,6 @@ IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypePro
 
 // ---- Not built yet: refused, nothing changed ----------------------------------------------
 
-IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::CreerProtection(const uint32_t&, const TypeGenreAdministre&, const std::string&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::SupprimerProtectionNumero(const uint32_t&) { return NonDisponible(); }

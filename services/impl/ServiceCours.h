@@ -6,7 +6,8 @@
 // Built here: the class and its registration, creation of a course with its
 // resources, course relations (create, change, delete), fractioning of a
 // simple course or a son and compaction of a family, deletion of whole
-// courses, fathers and sons, and the placement-free property changes of simple courses
+// courses, fathers and sons, weighting, second weighting and typology on
+// some weeks, and the placement-free property changes of simple courses
 // (head count, export status, grouping, breaks, placement properties). The
 // other methods answer a refusal ("Traitement des cours non disponible") and
 // change nothing, so a caller never mistakes them for a success. Memo texts,
@@ -150,6 +151,12 @@ class TServiceCours : public TServicesVT, public IServiceCours {
   bool FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raison);
   // The course that stands for this one once identical sons are merged.
   uint32_t CompacterCours(uint32_t cours);
+  // The change made on those weeks of a simple course or a son (split off
+  // first, merged back after); the course that holds them.
+  uint32_t ModifierSurDomaine(uint32_t cours, uint64_t semaines, const std::function<void(void* cours)>& modification);
+  IPtr<IResultat> ModifierTableauSurDomaine(const TC& cours, uint8_t operation, const char* table, uint32_t valeur,
+                                            const TD& domaine, TC& dest, OOT option,
+                                            const std::function<void(void* cours)>& modification);
   // One transaction per element under the array policy; changes simple
   // courses through the routine.
   IPtr<IResultat> ModifierSimples(const TC& cours, uint8_t operation, OOT option,

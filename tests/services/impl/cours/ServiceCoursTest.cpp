@@ -7,6 +7,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Utilisateurs.h"
+#include "data/civilites/SupPonderation.h"
 #include "data/matieres/SupMatiere.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
@@ -430,6 +431,38 @@ TEST_F(FractionsCours, SuppressionDeFilsEtDePeres) {
   EXPECT_EQ(NombreCours(), 1u);
   EXPECT_FALSE(service->SupprimerTableau({impose}, TD::Plage(1, 52), {}, OOT_AnnulerSiErreur));
   EXPECT_EQ(NombreCours(), 0u);
+}
+
+
+TEST_F(FractionsCours, PonderationSurUnePartieDesSemainesEtRetour) {
+  TypePonderationXi pond{0, 0, 12345};
+  uint32_t demi = 0;
+  ASSERT_FALSE(Table("PONDERATION")->CreerArticle(&pond, demi));
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  const uint32_t avant = LireCours(c).ponderation;
+  ASSERT_NE(avant, 0u);  // the base's default weighting
+  TCardinalDynArray dest;
+  EXPECT_FALSE(service->ModifierPonderationTableau({c}, demi, TD::Plage(3, 4), dest, OOT_AnnulerSiErreur));
+  ASSERT_EQ(dest.size(), 1u);
+  ASSERT_NE(dest[0], c);
+  EXPECT_EQ(Parente(LireCours(c)), P::CoursPere);
+  EXPECT_EQ(LireCours(dest[0]).ponderation, demi);
+  EXPECT_EQ(LireCours(dest[0]).domaineCours.semaines.Semaines(), Sem(3, 4));
+  for (uint32_t f : Fils(c))
+    if (f != dest[0]) EXPECT_EQ(LireCours(f).ponderation, avant);
+  EXPECT_EQ(LireCours(c).compactabilite, uint8_t(2));
+
+  // Back to the former weighting: the family is one simple course again.
+  EXPECT_FALSE(service->ModifierPonderationTableau({dest[0]}, avant, TD::Plage(1, 52), dest, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Parente(LireCours(c)), P::CoursSimple);
+  EXPECT_EQ(NombreCours(), 1u);
+  EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
+  EXPECT_EQ(LireCours(c).ponderation, avant);
+  ASSERT_EQ(dest.size(), 1u);
+  EXPECT_EQ(dest[0], c);
+  // A weighting that does not exist changes nothing.
+  EXPECT_THROW(service->ModifierPonderationTableau({c}, 999, TD::Plage(1, 52), dest, OOT_ContinuerSiErreur),
+               EResultat);
 }
 
 }  // namespace
