@@ -824,6 +824,13 @@ IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC& ATableauCours,
                                    });
 }
 
+IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC& ATableauCours, uint32_t ANumeroSite,
+                                                   const TD& ADomaineTraitement, TC& ATableauCoursDest, OOT AOption) {
+  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationSite, NomTableSites, ANumeroSite, ADomaineTraitement,
+                                   ATableauCoursDest, AOption,
+                                   [&](void* c) { static_cast<TypeCoursXi*>(c)->site = ANumeroSite; });
+}
+
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) {
   return ModifierSimples(ATableauCours, OU_ModificationEffectif, AOption,
                          [&](void* c) { static_cast<TypeCoursXi*>(c)->effectif = AEffectif; });
@@ -890,7 +897,6 @@ IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypePro
 
 // ---- Not built yet: refused, nothing changed ----------------------------------------------
 
-IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC&, uint32_t, const TD&, TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::CreerProtection(const uint32_t&, const TypeGenreAdministre&, const std::string&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::SupprimerProtectionNumero(const uint32_t&) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::SupprimerProtections(const uint32_t&) { return NonDisponible(); }

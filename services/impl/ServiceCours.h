@@ -6,7 +6,7 @@
 // Built here: the class and its registration, creation of a course with its
 // resources, course relations (create, change, delete), fractioning of a
 // simple course or a son and compaction of a family, deletion of whole
-// courses, fathers and sons, weighting, second weighting and typology on
+// courses, fathers and sons, weighting, second weighting, typology and site on
 // some weeks, and the placement-free property changes of simple courses
 // (head count, export status, grouping, breaks, placement properties). The
 // other methods answer a refusal ("Traitement des cours non disponible") and
