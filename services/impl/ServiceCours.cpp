@@ -127,7 +127,7 @@ IPtr<IResultat> TServiceCours::CreerRelationCours(const uint32_t& ANumeroCours, 
                                                   const TD& ADomaine, const bool& ATesterSiRessourceProtegee,
                                                   uint32_t& ANumeroCree) {
   IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriodeRessource, this);
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
   ANumeroCree = 0;
   TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
@@ -137,7 +137,7 @@ IPtr<IResultat> TServiceCours::CreerRelationCours(const uint32_t& ANumeroCours, 
 
 IPtr<IResultat> TServiceCours::ModifierRelationCours(const uint32_t& ANumeroRelationCours, const TD& ADomaine) {
   IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriodeRessource, this);
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
   TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
   TypeRelationCoursXi r;
@@ -151,7 +151,7 @@ IPtr<IResultat> TServiceCours::ModifierRelationCours(const uint32_t& ANumeroRela
 
 IPtr<IResultat> TServiceCours::SupprimerRelationCours(const uint32_t& ANumeroRelationCours, const bool& AAussiLesFils) {
   IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_RetraitRessources, this);
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
   TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
   TypeRelationCoursXi r;
@@ -169,7 +169,7 @@ IPtr<IResultat> TServiceCours::SupprimerRelationCours(const uint32_t& ANumeroRel
 IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint32_t& ANumeroCours,
                                                                       const uint32_t& ANumeroRessource) {
   IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_RetraitRessources, this);
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
   TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
   TypeCoursXi c;
@@ -859,7 +859,7 @@ IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TC& ATableau
 
 IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TC& ATableauCours, const bool& AFractionnable,
                                                                   const TypeMobiliteCours& AMobilite, OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_ModificationMobilite, AOption, [&](void* p) {
+  return ModifierSimples(ATableauCours, OU_ModifStatutPlace, AOption, [&](void* p) {
     auto* c = static_cast<TypeCoursXi*>(p);
     c->coursMobile = uint8_t(AMobilite);
     if (!AFractionnable) c->fractionnement = uint8_t(TypeFractionnement::NonFractionnable);
