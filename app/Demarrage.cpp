@@ -16,6 +16,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "domain/EnregistrementDomaineCours.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
+#include "services/impl/ServiceCours.h"
 #include "domain/relations/PortsRelationsCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "data/familles/EnregistrementFamilles.h"
@@ -77,6 +78,8 @@ void EnregistrerUnites() {
   // The course relations, and what the resource units ask of them.
   EnregistrerTableRelationsCours();
   InstallerPortsRelationsCours();
+  // The course service.
+  EnregistrerServiceCours();
   // Families, sub-families, family relations, students and their memberships.
   EnregistrerTablesFamillesEtEleves();
   // The scheduled tasks and their service; the classes of the invocation

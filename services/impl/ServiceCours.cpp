@@ -1,0 +1,969 @@
+#include "services/impl/ServiceCours.h"
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/product/RegistresProduit.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBase.h"
+#include "data/cours/SupRelationParenteCours.h"
+#include "database/transactions/ResultatsBase.h"
+#include "database/transactions/ResultatsBaseVT.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/OperationUtilisateur.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace vt {
+
+namespace {
+
+TPortsServiceCours& Ports() {
+  static TPortsServiceCours ports;
+  return ports;
+}
+
+template <class R>
+[[noreturn]] void Refuser() {
+  auto* refus = Nouveau<R>();
+  IPtr<IResultat> garde = AdopterResultat(refus);
+  refus->Lever();
+  throw EResultat(garde);
+}
+
+void VerifierDroit(bool droit) {
+  if (!droit) Refuser<TResultatBaseDroitsInsuffisants>();
+}
+
+// What a method not built yet answers: an error, nothing changed.
+IPtr<IResultat> NonDisponible() { return NouvelleErreur(ServiceCours_RS_NonDisponible.Texte()); }
+
+}  // namespace
+
+void InstallerPortsServiceCours(TPortsServiceCours ports) { Ports() = std::move(ports); }
+
+void TServiceCours::RecenserServices() {
+  RecenserService(IServiceCours::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+TNetCours* TServiceCours::Cours() const {
+  TNetCours* table = TableCours(BaseServices());
+  if (!table) Refuser<TResultatBaseContexteIncorrect>();
+  return table;
+}
+
+TNetXi* TServiceCours::TableNommee(const char* nom) const {
+  TNetXi* table = BaseServices() ? BaseServices()->TableParNom(nom) : nullptr;
+  if (!table) Refuser<TResultatBaseContexteIncorrect>();
+  return table;
+}
+
+void TServiceCours::LireCours(uint32_t numero, void* cours) const { LireArticleVerifie(Cours(), numero, 0, cours); }
+
+// ---- Creation ---------------------------------------------------------------------------
+
+IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, const TC& AListeRessource,
+                                     const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TD& ADomaineCours,
+                                     const TD& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile,
+                                     bool AEstCumulable, uint32_t& ANumeroCree) {
+  IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(OU_Creation, this);
+  ANumeroCree = 0;
+  if (AListeRessource.empty() || AListeRessource.size() != AListeDomaine.size())
+    Refuser<TResultatBaseContexteIncorrect>();
+  TTransactionService transaction(this);
+  VerifierDroit(DroitCreerCours());
+  TNetCours* table = Cours();
+  VerifierArticle(TableNommee(NomTableMatieres), ANumeroMatiere, 0);
+  TypeCoursXi c;
+  InitialiserCours(*table, c);
+  c.domaineCours.semaines = ADomaineCours;
+  c.domainePotentiel.semaines = ADomainePotentiel;
+  c.coursMobile = AEstMobile;
+  c.fractionnement = uint8_t(!AEstVariable   ? TypeFractionnement::NonFractionnable
+                             : AEstCumulable ? TypeFractionnement::Superposable
+                                             : TypeFractionnement::SansSuperposition);
+  c.secondePlace = c.place;
+  c.duree = ADuree;
+  c.nombreSemaines = uint32_t(ANombreSemaine);
+  c.matiere = ANumeroMatiere;
+  // A new course has no site until one is given.
+  c.site = 0;
+  c.proprietaire.AffecterNomProtege(LireLoginCourant());
+  uint32_t numero = 0;
+  CreerArticle(table, &c, numero);
+  for (size_t i = 0; i < AListeRessource.size(); ++i)
+    CreerRelation(numero, AListeRessource[i], AListeDomaine[i].Semaines(), true);
+  if (Ports().VerifierCoursNumero && !Ports().VerifierCoursNumero(numero)) Refuser<TResultatBaseContexteIncorrect>();
+  ANumeroCree = numero;
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceCours::DupliquerTableau(const TC&, const TD&, TC&, OOT) { return NonDisponible(); }
+
+// ---- Relations --------------------------------------------------------------------------
+
+uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection) {
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  VerifierArticle(TableNommee("RESSOURCE"), ressource, 0);
+  if (testerProtection && Ports().RessourceProtegee && Ports().RessourceProtegee(ressource, semaines))
+    Refuser<TResultatBaseDroitsInsuffisants>();
+  TypeRelationCoursXi r{};
+  r.cours = cours;
+  r.ressource = ressource;
+  r.genre = TRessource::Genre(ressource);
+  r.semaines = semaines;
+  uint32_t numero = 0;
+  CreerArticle(relations, &r, numero);
+  MarquerCoursModifie(Cours(), cours);
+  return numero;
+}
+
+IPtr<IResultat> TServiceCours::CreerRelationCours(const uint32_t& ANumeroCours, const uint32_t& ANumeroRessource,
+                                                  const TD& ADomaine, const bool& ATesterSiRessourceProtegee,
+                                                  uint32_t& ANumeroCree) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
+  ANumeroCree = 0;
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  ANumeroCree = CreerRelation(ANumeroCours, ANumeroRessource, ADomaine.Semaines(), ATesterSiRessourceProtegee);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceCours::ModifierRelationCours(const uint32_t& ANumeroRelationCours, const TD& ADomaine) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  TypeRelationCoursXi r;
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  LireArticleVerifie(relations, ANumeroRelationCours, 0, &r);
+  r.semaines = ADomaine.Semaines();
+  ModifierArticle(relations, ANumeroRelationCours, &r);
+  MarquerCoursModifie(Cours(), r.cours);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceCours::SupprimerRelationCours(const uint32_t& ANumeroRelationCours, const bool& AAussiLesFils) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  TypeRelationCoursXi r;
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  LireArticleVerifie(relations, ANumeroRelationCours, 0, &r);
+  TypeCoursXi c;
+  LireCours(r.cours, &c);
+  // The sons' relations follow their father's: not handled yet.
+  if (AAussiLesFils && Parente(c) == TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  SupprimerArticle(relations, ANumeroRelationCours);
+  MarquerCoursModifie(Cours(), r.cours);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint32_t& ANumeroCours,
+                                                                      const uint32_t& ANumeroRessource) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  TypeCoursXi c;
+  LireCours(ANumeroCours, &c);
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  TCardinalDynArray liste;
+  TRelationCours::RelationsDuCours(ANumeroCours, liste);
+  for (uint32_t n : liste) {
+    TypeRelationCoursXi r;
+    if (TRelationCours::Lire(n, r) && r.ressource == ANumeroRessource) SupprimerArticle(relations, n);
+  }
+  MarquerCoursModifie(Cours(), ANumeroCours);
+  return nullptr;
+}
+
+// ---- Fractioning and compaction ------------------------------------------------------------
+
+namespace {
+
+int Nombre(uint64_t semaines) { return __builtin_popcountll(semaines); }
+uint64_t Cours64(const TypeCoursXi& c) { return c.domaineCours.semaines.Semaines(); }
+uint64_t Potentiel64(const TypeCoursXi& c) { return c.domainePotentiel.semaines.Semaines(); }
+void DefinirCours(TypeCoursXi& c, uint64_t s) { c.domaineCours.semaines = TypeDomaineHebdomadaire::DepuisEntier64(s); }
+void DefinirPotentiel(TypeCoursXi& c, uint64_t s) {
+  c.domainePotentiel.semaines = TypeDomaineHebdomadaire::DepuisEntier64(s);
+}
+bool Superposable(const TypeCoursXi& c) { return c.fractionnement == uint8_t(TypeFractionnement::Superposable); }
+
+// Whether X weeks with k of them taught can be split off the course.
+bool Fractionnable(const TypeCoursXi& c, uint64_t x, uint32_t k) {
+  if (k < 1 || k >= c.nombreSemaines) return false;
+  if (Superposable(c)) return true;
+  const uint64_t y = (!c.coursMobile || EstPlace(c.etat)) ? Cours64(c) : Potentiel64(c);
+  return (x & y) != 0 && (y & ~x) != 0;
+}
+
+std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
+  std::multiset<uint32_t> ressources;
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (TRelationCours::Lire(n, r)) ressources.insert(r.ressource);
+  }
+  return ressources;
+}
+
+}  // namespace
+
+uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres) {
+  TypeCoursXi x, y;
+  if (!TCours::Lire(a, x) || !TCours::Lire(b, y)) return uint8_t(6);
+  auto demande = [&](uint16_t critere) { return (criteres & critere) != 0; };
+  auto groupe = [](uint8_t etat) {
+    if (etat == uint8_t(TypeEtatCours::EnEchec) || etat == uint8_t(TypeEtatCours::APoser)) return 1;
+    if (EstPlace(etat)) return 2;
+    return 3 + etat;
+  };
+  uint8_t r = 0;
+  if (demande(0x0001) && x.duree != y.duree) r = 6;
+  else if (demande(0x0002) && x.matiere != y.matiere) r = 6;
+  else if (demande(0x0004) && x.typologie != y.typologie) r = 2;
+  else if (demande(0x0008) && x.ponderation != y.ponderation) r = 2;
+  else if (demande(0x0010) && x.ponderationT2 != y.ponderationT2) r = 2;
+  else if (demande(0x0020) && x.protection != y.protection) r = 2;
+  else if (demande(0x0040) && !TypeReferenceUtilisateur::Egal(x.proprietaire, y.proprietaire)) r = 2;
+  else if (demande(0x0080) && x.memo != y.memo) r = 2;
+  else if (demande(0x4000) && x.site != y.site) r = 2;
+  else if (demande(0x0200) && x.coursMobile != y.coursMobile) r = 2;
+  else if (demande(0x0400) && x.fractionnement != y.fractionnement) r = 2;
+  else if (demande(0x0100) && x.etat != y.etat && groupe(x.etat) != groupe(y.etat)) r = 1;
+  else if (EstPlace(y.etat) && demande(0x0800) && x.place != y.place) r = 1;
+  else if (EstPlace(y.etat) && demande(0x1000) && Cours64(x) != Cours64(y)) r = 1;
+  if ((r & uint8_t(4)) == 0 && y.coursMobile && demande(0x2000) && RessourcesDuCours(a) != RessourcesDuCours(b))
+    r = uint8_t(r | 6);
+  return r;
+}
+
+void TServiceCours::CreerRelationParente(uint32_t pere, uint32_t fils) {
+  TypeRelationParenteCoursXi l{};
+  l.coursPere = pere;
+  l.coursFils = fils;
+  uint32_t n = 0;
+  CreerArticle(TableNommee("RELATIONPARENTECOURS"), &l, n);
+}
+
+uint32_t TServiceCours::CreerFraction(uint32_t source, uint32_t pere, uint64_t retirees, uint32_t nombreRetire) {
+  TypeCoursXi s, f;
+  LireCours(source, &s);
+  LireCours(pere, &f);
+  if (s.nombreSemaines < nombreRetire) Refuser<TResultatBaseContexteIncorrect>();
+  TypeCoursXi n = s;
+  n.position = 0;
+  n.ident = 0;
+  n.parente = uint8_t(TypeParenteCours::CoursFils);
+  n.nombreSemaines = s.nombreSemaines - nombreRetire;
+  DefinirCours(n, Cours64(s) & ~retirees);
+  if (!Superposable(s)) DefinirPotentiel(n, (Potentiel64(s) & ~Cours64(f)) | Cours64(n));
+  if (Cours64(n) == 0 && EstPlace(s.etat)) {
+    n.etat = uint8_t(TypeEtatCours::APoser);
+    n.place = Cours()->NombrePlaces();
+  }
+  // The memo text travels with the memo table's service; a fraction starts without.
+  n.memo = 0;
+  uint32_t numero = 0;
+  CreerArticle(Cours(), &n, numero);
+  CreerRelationParente(pere, numero);
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  TCardinalDynArray liste;
+  TRelationCours::RelationsDuCours(source, liste);
+  for (uint32_t r : liste) {
+    TypeRelationCoursXi x;
+    if (!TRelationCours::Lire(r, x)) continue;
+    x.position = 0;
+    x.ident = 0;
+    x.cours = numero;
+    x.semaines &= Potentiel64(f);
+    uint32_t copie = 0;
+    CreerArticle(relations, &x, copie);
+  }
+  return numero;
+}
+
+void TServiceCours::RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees) {
+  TypeCoursXi s;
+  LireCours(fils, &s);
+  if (!Superposable(s)) {
+    uint64_t freresPlaces = 0;
+    TCardinalDynArray freres;
+    TCours::ListeFils(TCours::NumeroPere(fils), freres);
+    for (uint32_t f : freres) {
+      TypeCoursXi x;
+      if (f != fils && TCours::Lire(f, x) && EstPlace(x.etat)) freresPlaces |= Cours64(x);
+    }
+    DefinirPotentiel(s, Potentiel64(s) & ~freresPlaces);
+  }
+  s.nombreSemaines -= nombreRetire;
+  DefinirCours(s, Cours64(s) & ~retirees);
+  if (!s.coursMobile) DefinirPotentiel(s, Cours64(s));
+  ModifierArticle(Cours(), fils, &s);
+  if (!s.coursMobile) RestreindreRelations(fils, Cours64(s));
+}
+
+void TServiceCours::RestreindreRelations(uint32_t cours, uint64_t semaines) {
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  TCardinalDynArray liste;
+  TRelationCours::RelationsDuCours(cours, liste);
+  for (uint32_t n : liste) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(n, r) || (r.semaines & ~semaines) == 0) continue;
+    r.semaines &= semaines;
+    if (r.semaines == 0) SupprimerArticle(relations, n);
+    else ModifierArticle(relations, n, &r);
+  }
+}
+
+void TServiceCours::FractionnerCours(uint32_t cours, uint64_t& x, uint32_t& k, uint32_t& dans, uint32_t& hors) {
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  if (Fractionnable(c, x, k)) {
+    const uint64_t d = x & (c.coursMobile ? Potentiel64(c) : Cours64(c));
+    if (d == 0) Refuser<TResultatBaseContexteIncorrect>();
+    const uint32_t nd = Superposable(c) ? k : std::min<uint32_t>(k, uint32_t(Nombre(d)));
+    if (nd > c.nombreSemaines) Refuser<TResultatBaseContexteIncorrect>();
+    if (Parente(c) == TypeParenteCours::CoursSimple) {
+      c.parente = uint8_t(TypeParenteCours::CoursPere);
+      ModifierArticle(Cours(), cours, &c);
+      hors = CreerFraction(cours, cours, d, nd);
+      dans = CreerFraction(cours, cours, Potentiel64(c) & ~d, c.nombreSemaines - nd);
+    } else {
+      hors = CreerFraction(cours, TCours::NumeroPere(cours), d, nd);
+      RetirerFraction(cours, c.nombreSemaines - nd, Potentiel64(c) & ~d);
+      dans = cours;
+    }
+    k -= nd;
+    x &= ~d;
+  }
+  LireCours(cours, &c);
+  if (x & Potentiel64(c)) {
+    x &= ~Potentiel64(c);
+    dans = cours;
+    hors = 0;
+  }
+}
+
+IPtr<IResultat> TServiceCours::Fractionner(const uint32_t& ANumeroCours, const TD& ADomaineScission,
+                                           const uint32_t& ANbSemainesScission, uint32_t& ANoCoursDansFraction,
+                                           uint32_t& ANoCoursHorsFraction) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_Fractionnement, this);
+  TTransactionService transaction(this);
+  ANoCoursDansFraction = ANoCoursHorsFraction = 0;
+  VerifierDroit(DroitModifierCours());
+  TypeCoursXi c;
+  LireCours(ANumeroCours, &c);
+  if (Parente(c) == TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  const uint64_t s = ADomaineScission.Semaines();
+  uint64_t x = s & Potentiel64(c);
+  uint32_t k = 0;
+  if (c.coursMobile && EstPlace(c.etat)) k = uint32_t(Nombre(s & Cours64(c)));
+  else if (c.coursMobile) k = std::min<uint32_t>(ANbSemainesScission, uint32_t(Nombre(x)));
+  else k = uint32_t(Nombre(x));
+  if (x == 0) Refuser<TResultatBaseModificationHorsDomaine>();
+  const uint64_t y = !c.coursMobile ? Potentiel64(c) : !Superposable(c) ? Cours64(c) : 0;
+  if (!Fractionnable(c, x, k)) {
+    transaction.Resultat = AdopterResultat(Nouveau<TResultatBaseFractionnementImpossible>());
+    return transaction.Resultat;
+  }
+  FractionnerCours(ANumeroCours, x, k, ANoCoursDansFraction, ANoCoursHorsFraction);
+  if (x & y) Refuser<TResultatBaseContexteIncorrect>();
+  return nullptr;
+}
+
+void TServiceCours::SupprimerFilsFusionne(uint32_t fils) {
+  TypeCoursXi o;
+  LireCours(fils, &o);
+  if (Parente(o) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+  TNetXi* liens = TableNommee("RELATIONPARENTECOURS");
+  TCardinalDynArray liste;
+  TRelationParenteCours::RelationsDuCours(fils, liste);
+  for (uint32_t n : liste) SupprimerArticle(liens, n);
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  liste.clear();
+  TRelationCours::RelationsDuCours(fils, liste);
+  for (uint32_t n : liste) SupprimerArticle(relations, n);
+  SupprimerArticle(Cours(), fils);
+}
+
+void TServiceCours::ReinitialiserPere(uint32_t pere) {
+  TypeCoursXi p;
+  LireCours(pere, &p);
+  if (Parente(p) != TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  p.etat = uint8_t(TypeEtatCours::NonPlacable);
+  DefinirCours(p, 0);
+  DefinirPotentiel(p, 0);
+  p.nombreSemaines = 0;
+  ModifierArticle(Cours(), pere, &p);
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  bool premier = true;
+  for (uint32_t f : fils) {
+    TypeCoursXi s;
+    LireCours(f, &s);
+    if (Parente(s) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+    LireCours(pere, &p);
+    if (premier) {
+      p.duree = s.duree;
+      p.ponderation = s.ponderation;
+      p.ponderationT2 = s.ponderationT2;
+      p.typologie = s.typologie;
+      p.protection = s.protection;
+      p.proprietaire = s.proprietaire;
+      p.memo = s.memo;
+    }
+    premier = false;
+    p.effectif = std::max(p.effectif, s.effectif);
+    p.etat = uint8_t(EtatPrioritaire(TypeEtatCours(p.etat), TypeEtatCours(s.etat)));
+    p.place = Cours()->NombrePlaces();
+    DefinirPotentiel(p, Potentiel64(p) | Potentiel64(s));
+    DefinirCours(p, Cours64(p) | Cours64(s));
+    p.nombreSemaines += s.nombreSemaines;
+    ModifierArticle(Cours(), pere, &p);
+  }
+}
+
+bool TServiceCours::FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raison) {
+  raison = ComparerCours(garde, autre, 0x7FFF);
+  if (raison != 0) return false;
+  TypeCoursXi o;
+  LireCours(autre, &o);
+  if (!o.coursMobile) {
+    // Each relation of the other son joins the like relation of the kept one.
+    TNetXi* relations = TableNommee("RELATIONCOURS");
+    TCardinalDynArray liste;
+    TRelationCours::RelationsDuCours(autre, liste);
+    std::map<uint32_t, uint32_t> rangs;
+    for (uint32_t n : liste) {
+      TypeRelationCoursXi r;
+      if (!TRelationCours::Lire(n, r)) continue;
+      const uint32_t rang = rangs[r.ressource]++;
+      TCardinalDynArray miennes;
+      TRelationCours::RelationsDuCours(garde, miennes);
+      uint32_t trouvee = 0, vu = 0;
+      for (uint32_t m : miennes) {
+        TypeRelationCoursXi x;
+        if (TRelationCours::Lire(m, x) && x.ressource == r.ressource && vu++ == rang) {
+          trouvee = m;
+          break;
+        }
+      }
+      if (trouvee) {
+        TypeRelationCoursXi x;
+        TRelationCours::Lire(trouvee, x);
+        x.semaines |= r.semaines;
+        if (x.semaines == 0) SupprimerArticle(relations, trouvee);
+        else ModifierArticle(relations, trouvee, &x);
+      } else {
+        r.position = 0;
+        r.ident = 0;
+        r.cours = garde;
+        uint32_t copie = 0;
+        CreerArticle(relations, &r, copie);
+      }
+    }
+  }
+  SupprimerFilsFusionne(autre);
+  TypeCoursXi k;
+  LireCours(garde, &k);
+  if (k.etat == uint8_t(TypeEtatCours::APoser) && o.etat == uint8_t(TypeEtatCours::EnEchec)) {
+    k.etat = o.etat;
+    k.place = Cours()->NombrePlaces();
+  }
+  DefinirCours(k, Cours64(k) | Cours64(o));
+  DefinirPotentiel(k, Potentiel64(k) | Potentiel64(o));
+  k.nombreSemaines += o.nombreSemaines;
+  k.effectif = std::max(k.effectif, o.effectif);
+  ModifierArticle(Cours(), garde, &k);
+  return true;
+}
+
+uint32_t TServiceCours::CompacterCours(uint32_t cours) {
+  TTransactionService transaction(this);
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  if (Parente(c) == TypeParenteCours::CoursSimple) return cours;
+  TCardinalDynArray liste;
+  uint32_t pere = cours;
+  bool unePasse = false;
+  if (Parente(c) == TypeParenteCours::CoursFils) {
+    pere = TCours::NumeroPere(cours);
+    liste.push_back(cours);
+    TCardinalDynArray fils;
+    TCours::ListeFils(pere, fils);
+    for (uint32_t f : fils)
+      if (f != cours) liste.push_back(f);
+    unePasse = true;
+  } else {
+    TCours::ListeFils(pere, liste);
+  }
+  uint8_t raisons = 0;
+  bool fusion = false;
+  if (liste.size() >= 2) {
+    do {
+      const uint32_t garde = liste[0];
+      TCardinalDynArray restants;
+      for (size_t i = 1; i < liste.size(); ++i) {
+        uint8_t raison = 0;
+        if (!FusionnerFils(garde, liste[i], raison)) {
+          raisons |= raison;
+          restants.push_back(liste[i]);
+        }
+      }
+      liste = std::move(restants);
+    } while (!unePasse && liste.size() > 1);
+    ReinitialiserPere(pere);
+    fusion = true;
+  }
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  if (fils.size() == 1) {
+    if (!fusion) ReinitialiserPere(pere);
+    TypeCoursXi s;
+    LireCours(fils[0], &s);
+    SupprimerFilsFusionne(fils[0]);
+    TypeCoursXi p;
+    LireCours(pere, &p);
+    p.matiere = s.matiere;
+    p.place = s.place;
+    if (p.etat == uint8_t(TypeEtatCours::APoser)) p.etat = s.etat;
+    p.parente = uint8_t(TypeParenteCours::CoursSimple);
+    p.compactabilite = 0;
+    ModifierArticle(Cours(), pere, &p);
+    return pere;
+  }
+  raisons = uint8_t(raisons & ~uint8_t(1));
+  fils.push_back(pere);
+  for (uint32_t f : fils) {
+    TypeCoursXi x;
+    LireCours(f, &x);
+    x.compactabilite = raisons;
+    ModifierArticle(Cours(), f, &x);
+  }
+  return cours;
+}
+
+IPtr<IResultat> TServiceCours::CompacterTableau(const TC& ATableauCours, TC& ATableauCoursDest, OOT AOption) {
+  IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(OU_Compactage, this);
+  ATableauCoursDest.clear();
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(Cours()));
+  IPtr<IResultat> garde = AdopterResultat(resultat);
+  for (uint32_t cours : ATableauCours) {
+    try {
+      const uint32_t reste = CompacterCours(cours);
+      ATableauCoursDest.push_back(reste);
+      resultat->CompterSucces();
+    } catch (EResultat& e) {
+      resultat->EnregistrerException(e, cours, AOption);
+    }
+  }
+  IPtr<IResultat> reponse;
+  resultat->ResultatFinal(reponse, AOption);
+  return reponse;
+}
+
+// ---- Deletion ---------------------------------------------------------------------------
+
+void TServiceCours::SupprimerDefinitivement(uint32_t cours) {
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  TCardinalDynArray liste;
+  TRelationCours::RelationsDuCours(cours, liste);
+  for (uint32_t n : liste) SupprimerArticle(relations, n);
+  TNetXi* liens = TableNommee("RELATIONPARENTECOURS");
+  liste.clear();
+  TRelationParenteCours::RelationsDuCours(cours, liste);
+  for (uint32_t n : liste) SupprimerArticle(liens, n);
+  SupprimerArticle(Cours(), cours);
+}
+
+void TServiceCours::RecalculerPere(uint32_t pere) {
+  TypeCoursXi p;
+  LireCours(pere, &p);
+  uint64_t cours = 0, potentiel = 0;
+  uint32_t nombre = 0;
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  for (uint32_t f : fils) {
+    TypeCoursXi s;
+    LireCours(f, &s);
+    cours |= Cours64(s);
+    potentiel |= Potentiel64(s);
+    nombre += s.nombreSemaines;
+  }
+  DefinirCours(p, cours);
+  DefinirPotentiel(p, potentiel);
+  p.nombreSemaines = nombre;
+  ModifierArticle(Cours(), pere, &p);
+  if (!p.coursMobile) {
+    RestreindreRelations(pere, cours);
+    for (uint32_t f : fils) {
+      TypeCoursXi s;
+      LireCours(f, &s);
+      RestreindreRelations(f, Cours64(s));
+    }
+  }
+}
+
+void TServiceCours::SupprimerCoursSurDomaine(uint32_t cours, uint64_t traitees, bool recursif,
+                                             TypeEnsembleEtatCours etats) {
+  TTransactionService transaction(this);
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
+  const uint64_t verrouillees = port ? port().Semaines() : 0;
+  const bool pere = Parente(c) == TypeParenteCours::CoursPere;
+  uint64_t e = traitees;
+  TCardinalDynArray fils;
+  bool filsImpose = false;
+  uint64_t placeesFils = 0;
+  if (pere) {
+    TCours::ListeFils(cours, fils);
+    for (uint32_t f : fils) {
+      TypeCoursXi s;
+      LireCours(f, &s);
+      if (s.etat == uint8_t(TypeEtatCours::Impose)) filsImpose = true;
+      if (EstPlace(s.etat)) {
+        placeesFils |= Cours64(s);
+        if (Cours64(s) & traitees) e &= ~(Cours64(s) & verrouillees);
+      }
+    }
+  } else if (EstPlace(c.etat) || c.etat == uint8_t(TypeEtatCours::NonPlacable)) {
+    // What happened on a locked week stays.
+    e &= ~verrouillees;
+  }
+  if (!pere && c.etat == uint8_t(TypeEtatCours::Impose) && etats.Contient(TypeEtatCours::Impose)) return;
+  const uint64_t semaines = (EstPlace(c.etat) || !c.coursMobile) ? Cours64(c) : Potentiel64(c);
+  const bool seulementImpose = etats == TypeEnsembleEtatCours{TypeEtatCours::Impose};
+  const bool entier = recursif || (!pere && (semaines & ~e) == 0) ||
+                      (pere && (Potentiel64(c) & ~e) == 0 && (placeesFils & verrouillees) == 0 &&
+                       !(seulementImpose && filsImpose));
+  // Part of a course's weeks asks for the week-set changes: refused until
+  // they are built, rather than half done.
+  if (!entier) Refuser<TResultatBaseContexteIncorrect>();
+  const uint32_t pereDuFils = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : 0;
+  for (uint32_t f : fils) SupprimerCoursSurDomaine(f, e, true, etats);
+  SupprimerDefinitivement(cours);
+  if (pereDuFils && TCours::NombreFils(pereDuFils) > 0) {
+    RecalculerPere(pereDuFils);
+    if (!recursif) CompacterCours(pereDuFils);
+  }
+}
+
+IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const TD& ADomaineTraitement,
+                                                TypeEnsembleEtatCours AEtats, OOT AOption) {
+  IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(OU_Suppression, this);
+  TTransactionService transaction(this);
+  // Deleting is a change of the courses, and the base's own right to
+  // delete courses is held to as well.
+  VerifierDroit(DroitModifierCours() && DroitSupprimerCours());
+  TNetCours* table = Cours();
+  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(table));
+  IPtr<IResultat> garde = AdopterResultat(resultat);
+  // The families to look at again once their sons are gone.
+  TCardinalDynArray familles;
+  for (uint32_t cours : ATableauCours) {
+    TypeCoursXi c;
+    if (!TCours::Lire(cours, c)) continue;
+    const uint32_t f = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : cours;
+    if (std::find(familles.begin(), familles.end(), f) == familles.end()) familles.push_back(f);
+  }
+  for (uint32_t cours : ATableauCours) {
+    try {
+      SupprimerCoursSurDomaine(cours, ADomaineTraitement.Semaines(), false, AEtats);
+      resultat->CompterSucces();
+    } catch (EResultat& e) {
+      resultat->EnregistrerException(e, cours, AOption);
+    }
+  }
+  for (uint32_t f : familles) {
+    TypeCoursXi c;
+    if (TCours::Lire(f, c) && Parente(c) == TypeParenteCours::CoursPere && TCours::NombreFils(f) == 0)
+      SupprimerCoursSurDomaine(f, TypeDomaineHebdomadaire::MasqueSemaines, false,
+                               TypeEnsembleEtatCours{TypeEtatCours::Impose});
+  }
+  for (uint32_t f : familles) {
+    TypeCoursXi c;
+    if (!TCours::Lire(f, c)) continue;
+    try {
+      CompacterCours(f);
+    } catch (EResultat&) {
+      // A family that cannot be compacted stays as it is.
+    }
+  }
+  IPtr<IResultat> reponse;
+  resultat->ResultatFinal(reponse, AOption);
+  return reponse;
+}
+
+// ---- Property changes -------------------------------------------------------------------
+
+IPtr<IResultat> TServiceCours::ModifierSimples(const TC& liste, uint8_t genre, OOT option,
+                                               const std::function<void(void*)>& modification) {
+  IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  TNetCours* table = Cours();
+  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(table));
+  IPtr<IResultat> garde = AdopterResultat(resultat);
+  for (uint32_t numero : liste) {
+    try {
+      TTransactionService element(this);
+      TypeCoursXi c;
+      LireCours(numero, &c);
+      // A father shares these properties with its sons: not handled yet.
+      if (Parente(c) != TypeParenteCours::CoursSimple) Refuser<TResultatBaseContexteIncorrect>();
+      modification(&c);
+      ModifierArticle(table, numero, &c);
+      resultat->CompterSucces();
+    } catch (EResultat& e) {
+      resultat->EnregistrerException(e, numero, option);
+    }
+  }
+  IPtr<IResultat> reponse;
+  resultat->ResultatFinal(reponse, option);
+  return reponse;
+}
+
+uint32_t TServiceCours::ModifierSurDomaine(uint32_t numero, uint64_t traitees,
+                                          const std::function<void(void*)>& modification) {
+  TypeCoursXi c;
+  LireCours(numero, &c);
+  // A family's shared fields follow its first son: only simple courses and sons here.
+  if (Parente(c) == TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  const uint64_t semaines = (EstPlace(c.etat) || !c.coursMobile) ? Cours64(c) : Potentiel64(c);
+  uint32_t cible = numero;
+  if ((semaines & ~traitees) != 0) {
+    // The treated weeks are split off first, changed, then merged back
+    // where they became identical again.
+    uint64_t x = traitees & Potentiel64(c);
+    uint32_t k = 0;
+    if (c.coursMobile && EstPlace(c.etat)) k = uint32_t(Nombre(traitees & Cours64(c)));
+    else if (c.coursMobile) k = std::min<uint32_t>(c.nombreSemaines, uint32_t(Nombre(x)));
+    else k = uint32_t(Nombre(x));
+    if (x == 0 || !Fractionnable(c, x, k)) Refuser<TResultatBaseModificationHorsDomaine>();
+    uint32_t hors = 0;
+    FractionnerCours(numero, x, k, cible, hors);
+    if (cible == 0) Refuser<TResultatBaseModificationHorsDomaine>();
+  }
+  TypeCoursXi m;
+  LireCours(cible, &m);
+  modification(&m);
+  ModifierArticle(Cours(), cible, &m);
+  if (Parente(m) == TypeParenteCours::CoursFils) {
+    const uint32_t pere = TCours::NumeroPere(cible);
+    const uint32_t reste = CompacterCours(cible);
+    TypeCoursXi r;
+    // The son may have merged into a brother or folded into its father.
+    if (!TCours::Lire(cible, r)) cible = TCours::Lire(pere, r) && Parente(r) == TypeParenteCours::CoursSimple ? pere : reste;
+  }
+  return cible;
+}
+
+IPtr<IResultat> TServiceCours::ModifierTableauSurDomaine(const TC& liste, uint8_t genre, const char* table,
+                                                         uint32_t valeur, const TD& domaine, TC& dest, OOT option,
+                                                         const std::function<void(void*)>& modification) {
+  IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
+  dest.clear();
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  VerifierArticle(TableNommee(table), valeur, 0);
+  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(Cours()));
+  IPtr<IResultat> garde = AdopterResultat(resultat);
+  for (uint32_t numero : liste) {
+    try {
+      TTransactionService element(this);
+      dest.push_back(ModifierSurDomaine(numero, domaine.Semaines(), modification));
+      resultat->CompterSucces();
+    } catch (EResultat& e) {
+      resultat->EnregistrerException(e, numero, option);
+    }
+  }
+  IPtr<IResultat> reponse;
+  resultat->ResultatFinal(reponse, option);
+  return reponse;
+}
+
+IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
+                                                          const TD& ADomaineTraitement, TC& ATableauCoursDest,
+                                                          OOT AOption) {
+  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationPonderation, NomTablePonderations, ANumeroPonderation,
+                                   ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
+                                     static_cast<TypeCoursXi*>(c)->ponderation = ANumeroPonderation;
+                                   });
+}
+
+IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
+                                                            const TD& ADomaineTraitement, TC& ATableauCoursDest,
+                                                            OOT AOption) {
+  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationPonderationT2, NomTablePonderations,
+                                   ANumeroPonderation, ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
+                                     static_cast<TypeCoursXi*>(c)->ponderationT2 = ANumeroPonderation;
+                                   });
+}
+
+IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC& ATableauCours, uint32_t ANumeroTypologie,
+                                                        const TD& ADomaineTraitement, TC& ATableauCoursDest,
+                                                        OOT AOption) {
+  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationType, NomTableTypologies, ANumeroTypologie,
+                                   ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
+                                     static_cast<TypeCoursXi*>(c)->typologie = ANumeroTypologie;
+                                   });
+}
+
+IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC& ATableauCours, uint32_t ANumeroSite,
+                                                   const TD& ADomaineTraitement, TC& ATableauCoursDest, OOT AOption) {
+  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationSite, NomTableSites, ANumeroSite, ADomaineTraitement,
+                                   ATableauCoursDest, AOption,
+                                   [&](void* c) { static_cast<TypeCoursXi*>(c)->site = ANumeroSite; });
+}
+
+IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) {
+  return ModifierSimples(ATableauCours, OU_ModificationEffectif, AOption,
+                         [&](void* c) { static_cast<TypeCoursXi*>(c)->effectif = AEffectif; });
+}
+
+IPtr<IResultat> TServiceCours::ModifierStatusExportVerdaneTableau(const TC& ATableauCours,
+                                                                  TypeStatusExportationVerdane AStatus, OOT AOption) {
+  return ModifierSimples(ATableauCours, OU_ModificationExportVerdane, AOption, [&](void* c) {
+    static_cast<TypeCoursXi*>(c)->statusExportationVerdane = uint8_t(AStatus);
+  });
+}
+
+IPtr<IResultat> TServiceCours::ModifierRegroupementDuTableau(const TC& ATableauCours,
+                                                             uint32_t ANumeroRegroupementCours, OOT AOption) {
+  if (ANumeroRegroupementCours != 0) VerifierArticle(TableNommee(NomTableRegroupements), ANumeroRegroupementCours, 0);
+  return ModifierSimples(ATableauCours, OU_ModificationNoGroupe, AOption, [&](void* c) {
+    static_cast<TypeCoursXi*>(c)->regroupement = ANumeroRegroupementCours;
+  });
+}
+
+IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TC& ATableauCours, bool ARespecterPauses,
+                                                              OOT AOption) {
+  return ModifierSimples(ATableauCours, OU_RespecterPauses, AOption,
+                         [&](void* c) { static_cast<TypeCoursXi*>(c)->respecterPauses = ARespecterPauses; });
+}
+
+IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TC& ATableauCours, const bool& AFractionnable,
+                                                                  const TypeMobiliteCours& AMobilite, OOT AOption) {
+  return ModifierSimples(ATableauCours, OU_ModifStatutPlace, AOption, [&](void* p) {
+    auto* c = static_cast<TypeCoursXi*>(p);
+    c->coursMobile = uint8_t(AMobilite);
+    if (!AFractionnable) c->fractionnement = uint8_t(TypeFractionnement::NonFractionnable);
+    else if (c->fractionnement == uint8_t(TypeFractionnement::NonFractionnable))
+      c->fractionnement = uint8_t(TypeFractionnement::SansSuperposition);
+  });
+}
+
+IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
+                                                 const std::string& AProprietaire) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_ModifDroitsAcces, this);
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  TypeCoursXi c;
+  LireCours(ANumeroCours, &c);
+  TypeReferenceUtilisateur proprietaire;
+  proprietaire.DepuisChaine(AProprietaire);
+  // A family shares its protection: the sons follow their father.
+  TCardinalDynArray cours{ANumeroCours};
+  if (Parente(c) == TypeParenteCours::CoursPere) {
+    TCardinalDynArray fils;
+    TCours::ListeFils(ANumeroCours, fils);
+    cours.insert(cours.end(), fils.begin(), fils.end());
+  }
+  for (uint32_t n : cours) {
+    TypeCoursXi x;
+    LireCours(n, &x);
+    x.protection = uint8_t(AProtection);
+    x.proprietaire = proprietaire;
+    ModifierArticle(Cours(), n, &x);
+  }
+  return nullptr;
+}
+
+// ---- Not built yet: refused, nothing changed ----------------------------------------------
+
+IPtr<IResultat> TServiceCours::CreerProtection(const uint32_t&, const TypeGenreAdministre&, const std::string&) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::SupprimerProtectionNumero(const uint32_t&) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::SupprimerProtections(const uint32_t&) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::ModifierMemoTableau(const TC&, const std::string&, const TD&, TC&, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::ModifierMatiereTableauPere(const TC&, uint32_t, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::ModifierMatiere(uint32_t, uint32_t, const TD&, uint32_t&) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TC&, uint32_t, bool, bool, const TD&, TC&, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::ModifierPlaceSurDomaine(uint32_t, uint32_t&, uint32_t, TypeEtatCours, const TD&, bool, bool,
+                                                       bool, TypeEnsembleEtatCours, const TD&) {
+  return NonDisponible();
+}
+IPtr<IResultat> TServiceCours::DepositionnerTableau(const TC&, TypeEnsembleEtatCours, const TD&, TC&, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::RendreNonPlacableTableau(const TC&, TC&, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::RendrePlacableTableau(const TC&, TC&, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::VerrouillerTableau(const TC&, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TC&, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TC&, TC&, uint32_t, TC, const TD&, bool, OOT) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::AjouterRessourceNumero(uint32_t, uint32_t, const TD&, bool) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::SoustraireRessourceNumero(uint32_t, uint32_t, const TD&, const TD&, uint32_t, bool) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::AjouterUneDisponibilite(const uint32_t&, const TypeGenreDisponibilite&, const TD&, const uint32_t&,
+                                                       const uint32_t&, const uint32_t&, const uint32_t&,
+                                                       TypeResultatModificationDisponibilite&) {
+  return NonDisponible();
+}
+IPtr<IResultat> TServiceCours::AjouterUneDisponibiliteDuTableau(const TC&, const TypeGenreDisponibilite&, const TD&,
+                                                                const uint32_t&, const uint32_t&, const uint32_t&,
+                                                                const uint32_t&, uint32_t&, uint32_t&, uint32_t&,
+                                                                const OOT&) {
+  return NonDisponible();
+}
+IPtr<IResultat> TServiceCours::AjouterDisponibilite(const uint32_t&, const uint32_t&, const uint32_t&, const TD&,
+                                                    const TypeGenreDisponibilite&) {
+  return NonDisponible();
+}
+IPtr<IResultat> TServiceCours::EnleverUneDisponibilite(const uint32_t&, const TypeGenreDisponibilite&, const TD&, const uint32_t&,
+                                                       const uint32_t&, const uint32_t&, const uint32_t&,
+                                                       TypeResultatModificationDisponibilite&) {
+  return NonDisponible();
+}
+IPtr<IResultat> TServiceCours::EnleverUneDisponibiliteDuTableau(const TC&, const TypeGenreDisponibilite&, const TD&,
+                                                                const uint32_t&, const uint32_t&, const uint32_t&,
+                                                                const uint32_t&, uint32_t&, uint32_t&, uint32_t&, OOT) {
+  return NonDisponible();
+}
+IPtr<IResultat> TServiceCours::EnleverDisponibilite(const uint32_t&, const uint32_t&, const uint32_t&, const TD&,
+                                                    const TypeGenreDisponibilite&) {
+  return NonDisponible();
+}
+IPtr<IResultat> TServiceCours::SupprimerDisponibilitesDuGenre(const uint32_t&, const TypeGenreDisponibilite&) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::MAJRelationsCoursPourPereNumero(const uint32_t&) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::AjouterGroupeDeSalles(const uint32_t&, const uint32_t&, const TD&) { return NonDisponible(); }
+IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TC&, const TD&, const TD&, const TD&, const TD&, const bool&,
+                                                       const int32_t&, const bool&, const TypeEnsembleEtatCours&,
+                                                       const bool&, const uint32_t&, const bool&, const bool&,
+                                                       const TD&, TC&, OOT) {
+  return NonDisponible();
+}
+IPtr<IResultat> TServiceCours::ModifierDomaineRessourceNumeroTableau(const uint32_t&, const TC&, const TD&, const TD&,
+                                                                     const bool&, const bool&, const bool&, uint32_t&,
+                                                                     OOT) {
+  return NonDisponible();
+}
+
+void EnregistrerServiceCours() {
+  EnregistrerFabriqueService("TServiceCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServiceCours>(proxies, base);
+  });
+}
+
+}  // namespace vt

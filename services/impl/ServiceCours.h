@@ -1,0 +1,174 @@
+#pragma once
+// The course service: every change of a course passes through it. Each
+// method is one transaction, stamped with its user operation, and rolled
+// back whole when it is refused.
+//
+// Built here: the class and its registration, creation of a course with its
+// resources, course relations (create, change, delete), fractioning of a
+// simple course or a son and compaction of a family, deletion of whole
+// courses, fathers and sons, weighting, second weighting, typology and site on
+// some weeks, and the placement-free property changes of simple courses
+// (head count, export status, grouping, breaks, placement properties). The
+// other methods answer a refusal ("Traitement des cours non disponible") and
+// change nothing, so a caller never mistakes them for a success. Memo texts,
+// availabilities and deposited-by links do not follow a fraction yet.
+//
+// Argument numbers that name articles (courses, subjects, resources,
+// relations) are plain article numbers until the article-number serialisers
+// travel them as IDENTs: ANumeroCree, ANumeroCours, ANumeroCoursDest,
+// ANoCoursDansFraction, ANoCoursHorsFraction and the course arrays name
+// courses; ANumeroMatiere subjects; ANumeroRessource, ANumeroAncienneRessource,
+// ANumeroGroupeDeSalles, AListeRessource and ATableauNouvellesRessources
+// resources; ANumeroRelationCours relations.
+
+#include <functional>
+
+#include "database/network/ProxiesServices.h"
+#include "services/contrats/ServiceVT_Cours.h"
+#include "services/impl/ServicesVT.h"
+
+namespace vt {
+
+VT_TEXTE(ServiceCours_RS_NonDisponible, "Traitement des cours non disponible")
+
+class TNetCours;
+
+// What other units answer for the course service; unset, each is a pass.
+struct TPortsServiceCours {
+  // The base verification's course check, without correction: false when
+  // the course shows an anomaly.
+  std::function<bool(uint32_t cours)> VerifierCoursNumero;
+  // Whether the resource is protected against the current user on those
+  // weeks (a relation to it is then refused).
+  std::function<bool(uint32_t ressource, uint64_t semaines)> RessourceProtegee;
+};
+void InstallerPortsServiceCours(TPortsServiceCours ports);
+
+class TServiceCours : public TServicesVT, public IServiceCours {
+  VT_CLASSE(TServiceCours, TServicesVT)
+  VT_INTERFACES(IServiceCours)
+ public:
+  using TServicesVT::TServicesVT;
+  void RecenserServices() override;
+
+  IPtr<IResultat> Creer(uint32_t ANumeroMatiere, uint32_t ADuree, const TC& AListeRessource,
+                        const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TD& ADomaineCours,
+                        const TD& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable,
+                        uint32_t& ANumeroCree) override;
+  IPtr<IResultat> DupliquerTableau(const TC&, const TD&, TC&, OOT) override;
+  IPtr<IResultat> ModifierPonderationTableau(const TC&, uint32_t, const TD&, TC&, OOT) override;
+  IPtr<IResultat> ModifierPonderationT2Tableau(const TC&, uint32_t, const TD&, TC&, OOT) override;
+  IPtr<IResultat> ModifierTypologieTableau(const TC&, uint32_t, const TD&, TC&, OOT) override;
+  IPtr<IResultat> ModifierSiteTableau(const TC&, uint32_t, const TD&, TC&, OOT) override;
+  IPtr<IResultat> ModifierProtection(uint32_t, TypeProtectionAcces, const std::string&) override;
+  IPtr<IResultat> CreerProtection(const uint32_t&, const TypeGenreAdministre&, const std::string&) override;
+  IPtr<IResultat> SupprimerProtectionNumero(const uint32_t&) override;
+  IPtr<IResultat> SupprimerProtections(const uint32_t&) override;
+  IPtr<IResultat> ModifierMemoTableau(const TC&, const std::string&, const TD&, TC&, OOT) override;
+  IPtr<IResultat> ModifierMatiereTableauPere(const TC&, uint32_t, OOT) override;
+  IPtr<IResultat> ModifierMatiere(uint32_t, uint32_t, const TD&, uint32_t&) override;
+  IPtr<IResultat> ModifierDureeTableau(const TC&, uint32_t, bool, bool, const TD&, TC&, OOT) override;
+  IPtr<IResultat> ModifierPlaceSurDomaine(uint32_t, uint32_t&, uint32_t, TypeEtatCours, const TD&, bool, bool, bool,
+                                          TypeEnsembleEtatCours, const TD&) override;
+  IPtr<IResultat> DepositionnerTableau(const TC&, TypeEnsembleEtatCours, const TD&, TC&, OOT) override;
+  IPtr<IResultat> RendreNonPlacableTableau(const TC&, TC&, OOT) override;
+  IPtr<IResultat> RendrePlacableTableau(const TC&, TC&, OOT) override;
+  IPtr<IResultat> VerrouillerTableau(const TC&, OOT) override;
+  IPtr<IResultat> DeverrouillerTableau(const TC&, OOT) override;
+  IPtr<IResultat> RemplacerRessourcesPourTableau(const TC&, TC&, uint32_t, TC, const TD&, bool, OOT) override;
+  IPtr<IResultat> AjouterRessourceNumero(uint32_t, uint32_t, const TD&, bool) override;
+  IPtr<IResultat> SoustraireRessourceNumero(uint32_t, uint32_t, const TD&, const TD&, uint32_t, bool) override;
+  IPtr<IResultat> ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) override;
+  IPtr<IResultat> ModifierStatusExportVerdaneTableau(const TC& ATableauCours,
+                                                     TypeStatusExportationVerdane AStatus, OOT AOption) override;
+  IPtr<IResultat> ModifierRegroupementDuTableau(const TC& ATableauCours, uint32_t ANumeroRegroupementCours,
+                                                OOT AOption) override;
+  IPtr<IResultat> ModifierRespecterPausesTableau(const TC& ATableauCours, bool ARespecterPauses,
+                                                 OOT AOption) override;
+  IPtr<IResultat> AjouterUneDisponibilite(const uint32_t&, const TypeGenreDisponibilite&, const TD&, const uint32_t&,
+                                          const uint32_t&, const uint32_t&, const uint32_t&,
+                                          TypeResultatModificationDisponibilite&) override;
+  IPtr<IResultat> AjouterUneDisponibiliteDuTableau(const TC&, const TypeGenreDisponibilite&, const TD&,
+                                                   const uint32_t&, const uint32_t&, const uint32_t&,
+                                                   const uint32_t&, uint32_t&, uint32_t&, uint32_t&,
+                                                   const OOT&) override;
+  IPtr<IResultat> AjouterDisponibilite(const uint32_t&, const uint32_t&, const uint32_t&, const TD&,
+                                       const TypeGenreDisponibilite&) override;
+  IPtr<IResultat> EnleverUneDisponibilite(const uint32_t&, const TypeGenreDisponibilite&, const TD&, const uint32_t&,
+                                          const uint32_t&, const uint32_t&, const uint32_t&,
+                                          TypeResultatModificationDisponibilite&) override;
+  IPtr<IResultat> EnleverUneDisponibiliteDuTableau(const TC&, const TypeGenreDisponibilite&, const TD&,
+                                                   const uint32_t&, const uint32_t&, const uint32_t&,
+                                                   const uint32_t&, uint32_t&, uint32_t&, uint32_t&, OOT) override;
+  IPtr<IResultat> EnleverDisponibilite(const uint32_t&, const uint32_t&, const uint32_t&, const TD&,
+                                       const TypeGenreDisponibilite&) override;
+  IPtr<IResultat> SupprimerDisponibilitesDuGenre(const uint32_t&, const TypeGenreDisponibilite&) override;
+  IPtr<IResultat> SupprimerTableau(const TC& ATableauCours, const TD& ADomaineTraitement,
+                                   TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActifEnMono, OOT AOption) override;
+  IPtr<IResultat> MAJRelationsCoursPourPereNumero(const uint32_t&) override;
+  IPtr<IResultat> CompacterTableau(const TC&, TC&, OOT) override;
+  IPtr<IResultat> Fractionner(const uint32_t&, const TD&, const uint32_t&, uint32_t&, uint32_t&) override;
+  IPtr<IResultat> AjouterGroupeDeSalles(const uint32_t&, const uint32_t&, const TD&) override;
+  IPtr<IResultat> ModifierProprietesPlacementTableau(const TC& ATableauCours, const bool& AFractionnable,
+                                                     const TypeMobiliteCours& AMobilite, OOT AOption) override;
+  IPtr<IResultat> ModifierDomainesTableau(const TC&, const TD&, const TD&, const TD&, const TD&, const bool&,
+                                          const int32_t&, const bool&, const TypeEnsembleEtatCours&, const bool&,
+                                          const uint32_t&, const bool&, const bool&, const TD&, TC&, OOT) override;
+  IPtr<IResultat> ModifierDomaineRessourceNumeroTableau(const uint32_t&, const TC&, const TD&, const TD&,
+                                                        const bool&, const bool&, const bool&, uint32_t&,
+                                                        OOT) override;
+  IPtr<IResultat> CreerRelationCours(const uint32_t& ANumeroCours, const uint32_t& ANumeroRessource,
+                                     const TD& ADomaine, const bool& ATesterSiRessourceProtegee,
+                                     uint32_t& ANumeroCree) override;
+  IPtr<IResultat> ModifierRelationCours(const uint32_t& ANumeroRelationCours, const TD& ADomaine) override;
+  IPtr<IResultat> SupprimerRelationCours(const uint32_t& ANumeroRelationCours, const bool& AAussiLesFils) override;
+  IPtr<IResultat> SupprimerRelationCoursCoursEtRessource(const uint32_t& ANumeroCours,
+                                                         const uint32_t& ANumeroRessource) override;
+
+ private:
+  TNetCours* Cours() const;
+  TNetXi* TableNommee(const char* nom) const;
+  // The course read with its checks; a missing one raises.
+  void LireCours(uint32_t numero, void* cours) const;
+  // The unchecked inner forms, for the service's own calls.
+  uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection);
+  // Deletes the course on those weeks (all of it, sons included, when
+  // recursive); a course imposed and protected by the lock states stays.
+  void SupprimerCoursSurDomaine(uint32_t cours, uint64_t semaines, bool recursif, TypeEnsembleEtatCours etats);
+  // The course with its relations and family links.
+  void SupprimerDefinitivement(uint32_t cours);
+  // The father's weeks and count from its sons.
+  void RecalculerPere(uint32_t pere);
+  void CreerRelationParente(uint32_t pere, uint32_t fils);
+  // A son of the father made from the source without those weeks and that
+  // many taught weeks; its number.
+  uint32_t CreerFraction(uint32_t source, uint32_t pere, uint64_t retirees, uint32_t nombreRetire);
+  void RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees);
+  void RestreindreRelations(uint32_t cours, uint64_t semaines);
+  void FractionnerCours(uint32_t cours, uint64_t& semaines, uint32_t& nombre, uint32_t& dans, uint32_t& hors);
+  void SupprimerFilsFusionne(uint32_t fils);
+  void ReinitialiserPere(uint32_t pere);
+  bool FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raison);
+  // The course that stands for this one once identical sons are merged.
+  uint32_t CompacterCours(uint32_t cours);
+  // The change made on those weeks of a simple course or a son (split off
+  // first, merged back after); the course that holds them.
+  uint32_t ModifierSurDomaine(uint32_t cours, uint64_t semaines, const std::function<void(void* cours)>& modification);
+  IPtr<IResultat> ModifierTableauSurDomaine(const TC& cours, uint8_t operation, const char* table, uint32_t valeur,
+                                            const TD& domaine, TC& dest, OOT option,
+                                            const std::function<void(void* cours)>& modification);
+  // One transaction per element under the array policy; changes simple
+  // courses through the routine.
+  IPtr<IResultat> ModifierSimples(const TC& cours, uint8_t operation, OOT option,
+                                  const std::function<void(void* cours)>& modification);
+};
+
+// 0 when b is identical to a under the criteria mask, else the
+// compactability value of the first difference (1 not identical, 2 not
+// compactable, 6 not compactable nor evaluable).
+uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres);
+
+// The course service joins the product base.
+void EnregistrerServiceCours();
+
+}  // namespace vt

@@ -1,0 +1,469 @@
+// The course service through its contract: creation and its checks, the
+// relations, the property changes of arrays of courses, the deletion of whole
+// courses, the rights at each entry point, and the methods still refused.
+
+#include <gtest/gtest.h>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
+#include "data/civilites/SupPonderation.h"
+#include "data/matieres/SupMatiere.h"
+#include "database/transactions/ResultatsBaseVT.h"
+#include "domain/acces/AccesCours.h"
+#include "services/impl/ServiceCours.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+using G = TypeGenreRessource;
+using TD = TypeDomaineHebdomadaire;
+
+TD Dom(int premiere, int derniere) { return TD::Plage(premiere, derniere); }
+
+class ServiceCours : public BaseRelations {
+ protected:
+  void SetUp() override {
+    BaseRelations::SetUp();
+    // The supervisor of the default users holds every right.
+    DemarrerUtilisateurs();
+    InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
+    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
+    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+    DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
+    DefinirLoginCourant("SPR");
+    Nouveau<TServiceCours>(base_->ListeProxiesServices(), base_.get());
+    service = ServiceCoursDeListe(base_->ListeProxiesServices());
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Code.Definir("MATH");
+    m.Libelle.Definir("Mathématiques");
+    ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, matiere));
+    prof = Creer(G::Professeur, "DUPONT");
+    salle = Salle("B12");
+  }
+  void TearDown() override {
+    service = nullptr;
+    InstallerPortsServiceCours({});
+    PortsParametresUtilisateur().SemainesVerrouillees = nullptr;
+    TerminerUtilisateurs();
+    BaseRelations::TearDown();
+  }
+
+  // A course of the subject with the teacher on weeks 1-10 and the room on 3-4.
+  IPtr<IResultat> CreerCours(uint32_t& numero, uint32_t sujet = 0) {
+    return service->Creer(sujet ? sujet : matiere, 2, {prof, salle}, {Dom(1, 10), Dom(3, 4)}, true, Dom(1, 10),
+                          Dom(1, 20), 10, true, false, numero);
+  }
+  uint32_t NouveauCours() {
+    uint32_t n = 0;
+    EXPECT_FALSE(CreerCours(n));
+    return n;
+  }
+  TypeCoursXi LireCours(uint32_t n) {
+    TypeCoursXi c{};
+    EXPECT_TRUE(XiLireDans(XiCours, n, &c));
+    return c;
+  }
+  uint32_t NombreCours() { return Cours()->NombreArticles(); }
+  uint32_t NombreRelations() { return Relations()->NombreArticles(); }
+
+  IPtr<IServiceCours> service;
+  uint32_t matiere = 0, prof = 0, salle = 0;
+};
+
+TEST_F(ServiceCours, CreationEtEnregistrementInitial) {
+  uint32_t n = 0;
+  EXPECT_FALSE(CreerCours(n));
+  ASSERT_NE(n, 0u);
+  const TypeCoursXi c = LireCours(n);
+  EXPECT_EQ(Parente(c), TypeParenteCours::CoursSimple);
+  EXPECT_EQ(Etat(c), TypeEtatCours::APoser);
+  EXPECT_EQ(c.domaineCours.semaines.Semaines(), Sem(1, 10));
+  EXPECT_EQ(c.domainePotentiel.semaines.Semaines(), Sem(1, 20));
+  EXPECT_EQ(c.coursMobile, 1);
+  EXPECT_EQ(c.fractionnement, uint8_t(TypeFractionnement::SansSuperposition));
+  EXPECT_EQ(c.place, Cours()->NombrePlaces());
+  EXPECT_EQ(c.secondePlace, Cours()->NombrePlaces());
+  EXPECT_EQ(c.duree, 2u);
+  EXPECT_EQ(c.nombreSemaines, 10u);
+  EXPECT_EQ(c.matiere, matiere);
+  EXPECT_EQ(c.site, 0u);
+  EXPECT_EQ(c.protection, uint8_t(TypeProtectionAcces::AccesLibre));
+  EXPECT_EQ(c.proprietaire.EnChaine(), "SPR");
+  EXPECT_EQ(c.extraction, 1);
+  EXPECT_EQ(c.filtre, 1);
+
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(n, relations);
+  ASSERT_EQ(relations.size(), 2u);
+  std::map<uint32_t, uint64_t> semaines;
+  for (uint32_t r : relations) {
+    TypeRelationCoursXi x;
+    ASSERT_TRUE(TRelationCours::Lire(r, x));
+    semaines[x.ressource] = x.semaines;
+  }
+  EXPECT_EQ(semaines[prof], Sem(1, 10));
+  EXPECT_EQ(semaines[salle], Sem(3, 4));
+
+  // Not variable: not fractionable whatever the cumulation; cumulable: superposable.
+  uint32_t m = 0;
+  ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(1, 1)}, false, Dom(1, 1), Dom(1, 1), 1, false, true, m));
+  EXPECT_EQ(LireCours(m).fractionnement, uint8_t(TypeFractionnement::NonFractionnable));
+  ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(1, 1)}, true, Dom(1, 1), Dom(1, 1), 1, false, true, m));
+  EXPECT_EQ(LireCours(m).fractionnement, uint8_t(TypeFractionnement::Superposable));
+}
+
+TEST_F(ServiceCours, CreationRefuseeNeLaisseRien) {
+  struct Cas {
+    const char* pourquoi;
+    uint32_t matiere;
+    TCardinalDynArray ressources;
+    TDomaineDynArray domaines;
+    bool anomalie;
+  };
+  const Cas cas[] = {
+      {"no resource", 1, {}, {}, false},
+      {"fewer week sets than resources", 1, {1, 2}, {Dom(1, 2)}, false},
+      {"subject 0", 0, {1}, {Dom(1, 2)}, false},
+      {"unknown subject", 999, {1}, {Dom(1, 2)}, false},
+      {"unknown second resource: the course and first relation rolled back", 1, {1, 999}, {Dom(1, 2), Dom(1, 2)},
+       false},
+      {"the new course fails its check", 1, {1, 2}, {Dom(1, 2), Dom(1, 2)}, true},
+  };
+  for (const Cas& k : cas) {
+    InstallerPortsServiceCours({[&](uint32_t) { return !k.anomalie; }, {}});
+    TCardinalDynArray ressources;
+    for (uint32_t r : k.ressources) ressources.push_back(r == 1 ? prof : r == 2 ? salle : r);
+    uint32_t n = 77;
+    EXPECT_THROW(service->Creer(k.matiere == 1 ? matiere : k.matiere, 2, ressources, k.domaines, false, Dom(1, 2),
+                                Dom(1, 2), 2, false, false, n),
+                 EResultat)
+        << k.pourquoi;
+    EXPECT_EQ(n, 0u) << k.pourquoi;
+    EXPECT_EQ(NombreCours(), 0u) << k.pourquoi;
+    EXPECT_EQ(NombreRelations(), 0u) << k.pourquoi;
+  }
+}
+
+TEST_F(ServiceCours, RelationsCreeesModifieesSupprimees) {
+  const uint32_t n = NouveauCours();
+  const uint32_t autre = Creer(G::Professeur, "MARTIN");
+  uint32_t relation = 0;
+  EXPECT_FALSE(service->CreerRelationCours(n, autre, Dom(5, 6), true, relation));
+  TypeRelationCoursXi r;
+  ASSERT_TRUE(TRelationCours::Lire(relation, r));
+  EXPECT_EQ(r.cours, n);
+  EXPECT_EQ(r.genre, G::Professeur);
+  EXPECT_EQ(r.semaines, Sem(5, 6));
+  EXPECT_FALSE(service->ModifierRelationCours(relation, Dom(7, 9)));
+  ASSERT_TRUE(TRelationCours::Lire(relation, r));
+  EXPECT_EQ(r.semaines, Sem(7, 9));
+
+  // A protected resource is refused when asked, accepted when not.
+  InstallerPortsServiceCours({{}, [&](uint32_t ressource, uint64_t) { return ressource == autre; }});
+  uint32_t refusee = 5;
+  EXPECT_THROW(service->CreerRelationCours(n, autre, Dom(1, 1), true, refusee), EResultat);
+  EXPECT_EQ(refusee, 0u);
+  EXPECT_FALSE(service->CreerRelationCours(n, autre, Dom(1, 1), false, refusee));
+  EXPECT_EQ(NombreRelations(), 4u);
+
+  EXPECT_FALSE(service->SupprimerRelationCoursCoursEtRessource(n, autre));
+  EXPECT_EQ(NombreRelations(), 2u);
+  TCardinalDynArray restantes;
+  TRelationCours::RelationsDuCours(n, restantes);
+  EXPECT_FALSE(service->SupprimerRelationCours(restantes[0], false));
+  EXPECT_EQ(NombreRelations(), 1u);
+  EXPECT_THROW(service->CreerRelationCours(999, autre, Dom(1, 1), false, refusee), EResultat);
+}
+
+TEST_F(ServiceCours, ProprietesDUnTableauEtRetour) {
+  const uint32_t a = NouveauCours(), b = NouveauCours();
+  using OOT = TypeOptionOperationTableau;
+  EXPECT_FALSE(service->ModifierEffectifTableau({a, b}, 28, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(service->ModifierRespecterPausesTableau({a, b}, true, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(service->ModifierProprietesPlacementTableau({a}, false, TypeMobiliteCours(0), OOT_AnnulerSiErreur));
+  EXPECT_EQ(LireCours(a).effectif, 28u);
+  EXPECT_EQ(LireCours(b).respecterPauses, 1);
+  EXPECT_EQ(LireCours(a).fractionnement, uint8_t(TypeFractionnement::NonFractionnable));
+  EXPECT_EQ(LireCours(a).coursMobile, 0);
+  EXPECT_FALSE(service->ModifierRespecterPausesTableau({a, b}, false, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(service->ModifierProprietesPlacementTableau({a}, true, TypeMobiliteCours(1), OOT_AnnulerSiErreur));
+  EXPECT_EQ(LireCours(a).respecterPauses, 0);
+  EXPECT_EQ(LireCours(a).fractionnement, uint8_t(TypeFractionnement::SansSuperposition));
+
+  // A missing course in the array: all undone, or the others kept.
+  EXPECT_THROW(service->ModifierEffectifTableau({a, 999, b}, 5, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_EQ(LireCours(a).effectif, 28u);
+  IPtr<IResultat> r = service->ModifierEffectifTableau({a, 999, b}, 5, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(r.Query<IResultatOperationTableau>()->NombreSucces(), 2);
+  EXPECT_EQ(LireCours(a).effectif, 5u);
+  EXPECT_EQ(LireCours(b).effectif, 5u);
+}
+
+TEST_F(ServiceCours, SuppressionDeCoursEntiers) {
+  const uint32_t a = NouveauCours(), b = NouveauCours(), c = NouveauCours();
+  using OOT = TypeOptionOperationTableau;
+  EXPECT_FALSE(service->SupprimerTableau({a}, Dom(1, 52), {}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(NombreCours(), 2u);
+  EXPECT_EQ(NombreRelations(), 4u);
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(a, relations);
+  EXPECT_TRUE(relations.empty());
+
+  // Part of the weeks only is refused, not half done.
+  EXPECT_THROW(service->SupprimerTableau({b}, Dom(1, 10), {}, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_EQ(NombreCours(), 2u);
+
+  // A placed course on a locked week stays; the others go.
+  TypeCoursXi x = LireCours(b);
+  x.etat = uint8_t(TypeEtatCours::Pose);
+  x.place = 3;
+  ASSERT_FALSE(Cours()->ModifierArticle(b, &x));
+  PortsParametresUtilisateur().SemainesVerrouillees = [] { return Dom(2, 2); };
+  IPtr<IResultat> r = service->SupprimerTableau({b, c}, Dom(1, 52), {}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(NombreCours(), 1u);
+  EXPECT_TRUE(XiLireDans(XiCours, b, &x));
+  EXPECT_EQ(NombreRelations(), 2u);
+}
+
+TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
+  const uint32_t n = NouveauCours();
+  const uint32_t cours = NombreCours(), relations = NombreRelations();
+  TCardinalDynArray relationsCopie;
+  DefinirLoginCourant("");
+  uint32_t cree = 0;
+  using OOT = TypeOptionOperationTableau;
+  EXPECT_THROW(CreerCours(cree), EResultat);
+  EXPECT_THROW(service->CreerRelationCours(n, prof, Dom(1, 1), false, cree), EResultat);
+  EXPECT_THROW(service->ModifierRelationCours(1, Dom(1, 1)), EResultat);
+  EXPECT_THROW(service->SupprimerRelationCours(1, false), EResultat);
+  EXPECT_THROW(service->SupprimerRelationCoursCoursEtRessource(n, prof), EResultat);
+  EXPECT_THROW(service->ModifierRespecterPausesTableau({n}, true, OOT_ContinuerSiErreur), EResultat);
+  EXPECT_THROW(service->ModifierEffectifTableau({n}, 3, OOT_ContinuerSiErreur), EResultat);
+  EXPECT_THROW(service->SupprimerTableau({n}, Dom(1, 52), {}, OOT_ContinuerSiErreur), EResultat);
+  EXPECT_THROW(service->ModifierProtection(n, TypeProtectionAcces(1), "X"), EResultat);
+  EXPECT_THROW(service->CompacterTableau({n}, relationsCopie, OOT_ContinuerSiErreur), EResultat);
+  uint32_t d = 0, h = 0;
+  EXPECT_THROW(service->Fractionner(n, Dom(1, 2), 0, d, h), EResultat);
+  EXPECT_EQ(NombreCours(), cours);
+  EXPECT_EQ(NombreRelations(), relations);
+  EXPECT_EQ(LireCours(n).effectif, 0u);
+  EXPECT_EQ(LireCours(n).respecterPauses, 0);
+}
+
+TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
+  const uint32_t n = NouveauCours();
+  TCardinalDynArray dest;
+  using OOT = TypeOptionOperationTableau;
+  const IPtr<IResultat> reponses[] = {
+      service->ModifierDureeTableau({n}, 3, true, false, Dom(1, 52), dest, OOT_AnnulerSiErreur),
+      service->VerrouillerTableau({n}, OOT_AnnulerSiErreur),
+      service->DupliquerTableau({n}, Dom(1, 52), dest, OOT_AnnulerSiErreur),
+      service->ModifierMemoTableau({n}, "memo", Dom(1, 52), dest, OOT_AnnulerSiErreur),
+  };
+  for (const auto& r : reponses) {
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(r->Message(), ServiceCours_RS_NonDisponible.Texte());
+  }
+  EXPECT_EQ(NombreCours(), 1u);
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+using P = TypeParenteCours;
+
+class FractionsCours : public ServiceCours {
+ protected:
+  // A course on its own: fixed (weeks = potential) or mobile (no weeks yet).
+  uint32_t CoursDe(bool mobile, uint64_t cours, uint64_t potentiel, uint32_t nombre) {
+    uint32_t n = 0;
+    EXPECT_FALSE(service->Creer(matiere, 2, {prof}, {TD::DepuisEntier64(potentiel)}, true,
+                                TD::DepuisEntier64(cours), TD::DepuisEntier64(potentiel), int32_t(nombre), mobile,
+                                false, n));
+    return n;
+  }
+  TCardinalDynArray Fils(uint32_t pere) {
+    TCardinalDynArray fils;
+    TCours::ListeFils(pere, fils);
+    return fils;
+  }
+};
+
+TEST_F(FractionsCours, FractionnementEtCompactageAllerRetour) {
+  struct Cas {
+    const char* pourquoi;
+    bool mobile;
+    uint64_t cours, potentiel;
+    uint32_t nombre;
+    uint64_t scission;
+    uint32_t nombreScission;
+    uint32_t nombreDans, nombreHors;
+    uint64_t coursDans, coursHors;
+  };
+  const Cas cas[] = {
+      {"fixed, middle weeks", false, Sem(1, 10), Sem(1, 10), 10, Sem(3, 4), 0, 2, 8, Sem(3, 4),
+       Sem(1, 2) | Sem(5, 10)},
+      {"fixed, split weeks beyond the course", false, Sem(1, 10), Sem(1, 10), 10, Sem(8, 20), 0, 3, 7, Sem(8, 10),
+       Sem(1, 7)},
+      {"mobile not placed: the count asked", true, 0, Sem(1, 20), 10, Sem(1, 5), 3, 3, 7, 0, 0},
+  };
+  for (const Cas& k : cas) {
+    const uint32_t c = CoursDe(k.mobile, k.cours, k.potentiel, k.nombre);
+    uint32_t dans = 0, hors = 0;
+    EXPECT_FALSE(service->Fractionner(c, TD::DepuisEntier64(k.scission), k.nombreScission, dans, hors)) << k.pourquoi;
+    EXPECT_EQ(Parente(LireCours(c)), P::CoursPere) << k.pourquoi;
+    ASSERT_NE(dans, 0u) << k.pourquoi;
+    ASSERT_NE(hors, 0u) << k.pourquoi;
+    EXPECT_EQ(Fils(c).size(), 2u) << k.pourquoi;
+    const TypeCoursXi d = LireCours(dans), h = LireCours(hors);
+    EXPECT_EQ(Parente(d), P::CoursFils) << k.pourquoi;
+    EXPECT_EQ(d.nombreSemaines, k.nombreDans) << k.pourquoi;
+    EXPECT_EQ(h.nombreSemaines, k.nombreHors) << k.pourquoi;
+    EXPECT_EQ(d.domaineCours.semaines.Semaines(), k.coursDans) << k.pourquoi;
+    EXPECT_EQ(h.domaineCours.semaines.Semaines(), k.coursHors) << k.pourquoi;
+    EXPECT_EQ(TRelationCours::NombreRelationsDuCours(dans), 1u) << k.pourquoi;
+
+    // Compacting either son folds the family back into the simple course.
+    TCardinalDynArray reste;
+    EXPECT_FALSE(service->CompacterTableau({dans}, reste, OOT_AnnulerSiErreur)) << k.pourquoi;
+    ASSERT_EQ(reste.size(), 1u) << k.pourquoi;
+    EXPECT_EQ(reste[0], c) << k.pourquoi;
+    const TypeCoursXi s = LireCours(c);
+    EXPECT_EQ(Parente(s), P::CoursSimple) << k.pourquoi;
+    EXPECT_EQ(s.nombreSemaines, k.nombre) << k.pourquoi;
+    EXPECT_EQ(s.domaineCours.semaines.Semaines(), k.cours) << k.pourquoi;
+    EXPECT_EQ(s.domainePotentiel.semaines.Semaines(), k.potentiel) << k.pourquoi;
+    EXPECT_TRUE(Fils(c).empty()) << k.pourquoi;
+    EXPECT_EQ(NombreCours(), 1u) << k.pourquoi;
+    EXPECT_EQ(TRelationCours::NombreRelationsDuCours(c), 1u) << k.pourquoi;
+    ASSERT_FALSE(service->SupprimerTableau({c}, TD::Plage(1, 52), {}, OOT_AnnulerSiErreur)) << k.pourquoi;
+  }
+}
+
+TEST_F(FractionsCours, FractionnementRefuse) {
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 9, hors = 9;
+  // Every week of the course: nothing left outside; answered, not raised.
+  IPtr<IResultat> r = service->Fractionner(c, TD::Plage(1, 12), 0, dans, hors);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(r->Message(), ResultatBaseVT_RS_FractionnementImpossible.Texte());
+  EXPECT_EQ(dans + hors, 0u);
+  // No week of the course.
+  EXPECT_THROW(service->Fractionner(c, TD::Plage(20, 22), 0, dans, hors), EResultat);
+  EXPECT_EQ(NombreCours(), 1u);
+  EXPECT_EQ(Parente(LireCours(c)), P::CoursSimple);
+  // A father is never split; a son is, and gets a brother.
+  ASSERT_FALSE(service->Fractionner(c, TD::Plage(1, 4), 0, dans, hors));
+  uint32_t x1 = 0, x2 = 0;
+  EXPECT_THROW(service->Fractionner(c, TD::Plage(1, 2), 0, x1, x2), EResultat);
+  uint32_t dans2 = 0, hors2 = 0;
+  ASSERT_FALSE(service->Fractionner(dans, TD::Plage(1, 2), 0, dans2, hors2));
+  EXPECT_EQ(dans2, dans);
+  EXPECT_EQ(Fils(c).size(), 3u);
+  EXPECT_EQ(LireCours(dans).domaineCours.semaines.Semaines(), Sem(1, 2));
+  EXPECT_EQ(LireCours(hors2).domaineCours.semaines.Semaines(), Sem(3, 4));
+  // The protection of a father reaches its sons.
+  EXPECT_FALSE(service->ModifierProtection(c, TypeProtectionAcces(1), "martin"));
+  for (uint32_t n : Fils(c)) {
+    EXPECT_EQ(LireCours(n).protection, 1);
+    EXPECT_EQ(LireCours(n).proprietaire.EnChaine(), "MARTIN");
+  }
+  EXPECT_FALSE(service->ModifierProtection(c, TypeProtectionAcces::AccesLibre, "SPR"));
+
+  // A son that differs stays apart: the family is kept, marked not compactable.
+  TypeCoursXi x = LireCours(hors2);
+  x.typologie = 7;
+  ASSERT_FALSE(Cours()->ModifierArticle(hors2, &x));
+  TCardinalDynArray reste;
+  EXPECT_FALSE(service->CompacterTableau({c}, reste, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Fils(c).size(), 2u);
+  EXPECT_EQ(LireCours(c).compactabilite, uint8_t(2));
+  EXPECT_EQ(LireCours(c).nombreSemaines, 10u);
+  EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
+}
+
+
+TEST_F(FractionsCours, SuppressionDeFilsEtDePeres) {
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(c, TD::Plage(3, 4), 0, dans, hors));
+  // The son of weeks 3-4 goes; the one son left folds back into its father.
+  EXPECT_FALSE(service->SupprimerTableau({dans}, TD::Plage(3, 4), {}, OOT_AnnulerSiErreur));
+  TypeCoursXi s = LireCours(c);
+  EXPECT_EQ(Parente(s), P::CoursSimple);
+  EXPECT_EQ(s.domaineCours.semaines.Semaines(), Sem(1, 2) | Sem(5, 10));
+  EXPECT_EQ(s.nombreSemaines, 8u);
+  EXPECT_EQ(NombreCours(), 1u);
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(c, relations);
+  ASSERT_EQ(relations.size(), 1u);
+  TypeRelationCoursXi r;
+  ASSERT_TRUE(TRelationCours::Lire(relations[0], r));
+  EXPECT_EQ(r.semaines, Sem(1, 2) | Sem(5, 10));
+
+  // A father goes whole with its sons and everything on them.
+  ASSERT_FALSE(service->Fractionner(c, TD::Plage(5, 6), 0, dans, hors));
+  EXPECT_FALSE(service->SupprimerTableau({c}, TD::Plage(1, 52), {}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(NombreCours(), 0u);
+  EXPECT_EQ(NombreRelations(), 0u);
+  EXPECT_EQ(Table("RELATIONPARENTECOURS")->NombreArticles(), 0u);
+
+  // An imposed course is kept when the lock states say so, without failure.
+  const uint32_t impose = CoursDe(false, Sem(1, 2), Sem(1, 2), 2);
+  TypeCoursXi x = LireCours(impose);
+  x.etat = uint8_t(TypeEtatCours::Impose);
+  x.place = 1;
+  ASSERT_FALSE(Cours()->ModifierArticle(impose, &x));
+  EXPECT_FALSE(service->SupprimerTableau({impose}, TD::Plage(1, 52), TypeEnsembleEtatCours{TypeEtatCours::Impose},
+                                         OOT_AnnulerSiErreur));
+  EXPECT_EQ(NombreCours(), 1u);
+  EXPECT_FALSE(service->SupprimerTableau({impose}, TD::Plage(1, 52), {}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(NombreCours(), 0u);
+}
+
+
+TEST_F(FractionsCours, PonderationSurUnePartieDesSemainesEtRetour) {
+  TypePonderationXi pond{0, 0, 12345};
+  uint32_t demi = 0;
+  ASSERT_FALSE(Table("PONDERATION")->CreerArticle(&pond, demi));
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  const uint32_t avant = LireCours(c).ponderation;
+  ASSERT_NE(avant, 0u);  // the base's default weighting
+  TCardinalDynArray dest;
+  EXPECT_FALSE(service->ModifierPonderationTableau({c}, demi, TD::Plage(3, 4), dest, OOT_AnnulerSiErreur));
+  ASSERT_EQ(dest.size(), 1u);
+  ASSERT_NE(dest[0], c);
+  EXPECT_EQ(Parente(LireCours(c)), P::CoursPere);
+  EXPECT_EQ(LireCours(dest[0]).ponderation, demi);
+  EXPECT_EQ(LireCours(dest[0]).domaineCours.semaines.Semaines(), Sem(3, 4));
+  for (uint32_t f : Fils(c))
+    if (f != dest[0]) EXPECT_EQ(LireCours(f).ponderation, avant);
+  EXPECT_EQ(LireCours(c).compactabilite, uint8_t(2));
+
+  // Back to the former weighting: the family is one simple course again.
+  EXPECT_FALSE(service->ModifierPonderationTableau({dest[0]}, avant, TD::Plage(1, 52), dest, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Parente(LireCours(c)), P::CoursSimple);
+  EXPECT_EQ(NombreCours(), 1u);
+  EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
+  EXPECT_EQ(LireCours(c).ponderation, avant);
+  ASSERT_EQ(dest.size(), 1u);
+  EXPECT_EQ(dest[0], c);
+  // A weighting that does not exist changes nothing.
+  EXPECT_THROW(service->ModifierPonderationTableau({c}, 999, TD::Plage(1, 52), dest, OOT_ContinuerSiErreur),
+               EResultat);
+}
+
+}  // namespace
+}  // namespace vt::essai
