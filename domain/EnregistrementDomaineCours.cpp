@@ -4,6 +4,7 @@
 #include "data/cours/SupRegroupementCours.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/cursus/SupCursus.h"
+#include "data/ressources/TableRessources.h"
 #include "domain/cours/Cours.h"
 #include "domain/sites/Sites.h"
 
@@ -20,6 +21,12 @@ void EnregistrerTablesCoursEtSites() {
   EnregistrerFabriqueParametres("TParametresSite", [](TNetBase* base) -> TParametresBase* {
     return Nouveau<TParametresSite>(base);
   });
+  // A new room, and the default room made after a read, go on the base's
+  // default site: without it they would be saved with no site, which the
+  // next read refuses.
+  TypePortRessources port = PortRessources();
+  port.SiteParDefaut = [] { return NumeroSiteParDefaut(); };
+  InstallerPortRessources(std::move(port));
 }
 
 }  // namespace vt

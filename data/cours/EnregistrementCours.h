@@ -17,6 +17,7 @@ namespace vt {
 
 // ---- Enumerations held in the record (one byte each) --------------------------------
 
+// The kinds of a course family (PARENTECOURS).
 enum class TypeParenteCours : uint8_t { CoursPere, CoursFils, CoursSimple };
 enum class TypeFractionnement : uint8_t { NonFractionnable, SansSuperposition, Superposable };
 enum class TypeCompactabilite : uint8_t { NonIdentique, NonCompactable, NonEvaluable };

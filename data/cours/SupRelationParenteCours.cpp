@@ -149,7 +149,7 @@ std::vector<uint32_t> LiensDuPere(uint32_t pere, std::vector<uint32_t>* fils = n
   TypeRelationParenteCoursXi lien;
   while (XiCurseurSuivantLire(curseur, &lien) && lien.coursPere == pere) {
     liens.push_back(curseur.article);
-    if (fils) fils->push_back(lien.coursFils);
+    if (fils) fils->push_back(uint32_t{lien.coursFils});
   }
   return liens;
 }

@@ -426,12 +426,12 @@ bool EleveReferenceArticle(std::string_view reference, uint32_t numero) {
     cle.ModaliteAdmission = numero;
     return PremierNonInferieur(XiEleve, IndexEleveModaliteAdmission, &cle, &e) && e.ModaliteAdmission == numero;
   }
-  uint32_t TypeEleveXi::*champ = nullptr;
-  if (reference == "CIVILITE") champ = &TypeEleveXi::Civilite;
-  else if (reference == "PAYS") champ = &TypeEleveXi::NaissancePays;
-  else return false;
+  // Fields of the packed record are read by name: a member pointer would
+  // load them as aligned.
+  const bool civilite = reference == "CIVILITE";
+  if (!civilite && reference != "PAYS") return false;
   for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang)
-    if (XiLireRang(XiEleve, 1, rang, &e) != 0 && e.*champ == numero) return true;
+    if (XiLireRang(XiEleve, 1, rang, &e) != 0 && (civilite ? e.Civilite : e.NaissancePays) == numero) return true;
   return false;
 }
 

@@ -189,7 +189,7 @@ void CompleterPortsRessourcesEleves() {
     TCardinalDynArray ressources;
     TCardinalDynArray appartenances;
     AppartenancesDeLEleve(eleve, appartenances);
-    for (uint32_t n : appartenances) ressources.push_back(Lue(n).Ressource);
+    for (uint32_t n : appartenances) ressources.push_back(uint32_t{Lue(n).Ressource});
     return ressources;
   };
   acces.SousFamillesDeLaSalle = [](uint32_t salle) {
@@ -275,7 +275,7 @@ TCardinalDynArray RessourcesDeLEleveDuGenre(uint32_t eleve, G genre) {
   TCardinalDynArray ressources;
   for (uint32_t n : Plage(IndexAppartenanceEleve, cle,
                           [&](const TypeAppartenance& a) { return a.Eleve == eleve && a.Genre == genre; }))
-    ressources.push_back(Lue(n).Ressource);
+    ressources.push_back(uint32_t{Lue(n).Ressource});
   return ressources;
 }
 
@@ -340,7 +340,7 @@ TCardinalDynArray ElevesDeLaRessource(uint32_t ressource) {
   if (!EstClasseTDOuOption(genre)) return eleves;
   TCardinalDynArray appartenances;
   AppartenancesDeLaRessource(ressource, appartenances);
-  for (uint32_t n : appartenances) eleves.push_back(Lue(n).Eleve);
+  for (uint32_t n : appartenances) eleves.push_back(uint32_t{Lue(n).Eleve});
   return eleves;
 }
 

@@ -328,7 +328,7 @@ void SousFamillesDeLElement(uint32_t element, TypeGenreFamilles genre, TCardinal
          return x.Element == element && x.Genre == genre;
        })) {
     XiLireDans(XiRelationFamille, n, &r);
-    sousFamilles.push_back(r.SousFamille);
+    sousFamilles.push_back(uint32_t{r.SousFamille});
   }
   std::sort(sousFamilles.begin(), sousFamilles.end());
   sousFamilles.erase(std::unique(sousFamilles.begin(), sousFamilles.end()), sousFamilles.end());

@@ -176,7 +176,7 @@ void MatieresIncompatiblesAvec(uint32_t numero, TCardinalDynArray& numeros) {
   TypeRelationMatieresXi r;
   for (uint32_t n : relations) {
     XiLireDans(XiRelationMatieres, n, &r);
-    if (r.Matiere2 != numero || sansMaximum) numeros.push_back(r.Matiere2);
+    if (r.Matiere2 != numero || sansMaximum) numeros.push_back(uint32_t{r.Matiere2});
   }
 }
 

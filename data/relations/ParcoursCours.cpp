@@ -97,7 +97,7 @@ void CoursDeLaRessource(uint32_t ressource, bool separement, bool toutesSemaines
     TypeCoursXi c;
     if (!PasseTestCours(e, semaines, inclureVides, toutesSemaines, c)) continue;
     if (placesSeulement && c.place >= nombrePlaces) continue;
-    cours.push_back(e.cours);
+    cours.push_back(uint32_t{e.cours});
   }
 }
 
@@ -144,7 +144,7 @@ void RessourcesDuCours(uint32_t cours, bool toutesSemaines, uint64_t semaines, T
   for (uint32_t n : relations) {
     TypeRelationCoursXi r;
     if (TRelationCours::Lire(n, r) && (toutesSemaines || SemainesSeRencontrent(r.semaines, semaines)))
-      ressources.push_back(r.ressource);
+      ressources.push_back(uint32_t{r.ressource});
   }
   std::sort(ressources.begin(), ressources.end());
   ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
@@ -234,7 +234,7 @@ bool ParcourirSallesDuGroupeCourant(const TAppelParcours& appel) {
   ParcourirIndex(XiRelationRessources, IRR_Ressource1Ressource2, &cle,
                  [&](const TypeRelationRessourcesXi& l, uint32_t) {
                    if (l.genre1 != G::Salle || l.ressource1 != groupe || l.genre2 != G::Salle) return false;
-                   if (l.ressource2 != groupe) salles.push_back(l.ressource2);
+                   if (l.ressource2 != groupe) salles.push_back(uint32_t{l.ressource2});
                    return true;
                  });
   for (uint32_t s : salles)

@@ -104,7 +104,7 @@ void TRelationCours::CoursDeLaRessourceSaufPeres(uint32_t ressource, TCardinalDy
     TypeCoursXi c{};
     if (XiCours && XiExiste(XiCours, r.cours) && XiLireDans(XiCours, r.cours, &c) &&
         Parente(c) != TypeParenteCours::CoursPere)
-      cours.push_back(r.cours);
+      cours.push_back(uint32_t{r.cours});
     return true;
   });
 }

@@ -213,7 +213,7 @@ void TSalle::SallesDuGroupe(uint32_t n, TCardinalDynArray& salles) {
   ParcourirIndex(XiRelationRessources, IRR_Ressource1Ressource2, &cle,
                  [&](const TypeRelationRessourcesXi& l, uint32_t) {
                    if (l.genre1 != G::Salle || l.ressource1 != n || l.genre2 != G::Salle) return false;
-                   if (l.ressource2 != n) ensemble.insert(l.ressource2);
+                   if (l.ressource2 != n) ensemble.insert(uint32_t{l.ressource2});
                    return true;
                  });
   salles.assign(ensemble.begin(), ensemble.end());
@@ -250,7 +250,7 @@ void TClasse::TDEtOptionsDeLaClasse(uint32_t n, TCardinalDynArray& parties) {
   ParcourirIndex(XiRelationRessources, IRR_Ressource1Ressource2, &cle,
                  [&](const TypeRelationRessourcesXi& l, uint32_t) {
                    if (l.genre1 != G::Classe || l.ressource1 != n) return false;
-                   if (l.genre2 == G::TD || l.genre2 == G::Option) ensemble.insert(l.ressource2);
+                   if (l.genre2 == G::TD || l.genre2 == G::Option) ensemble.insert(uint32_t{l.ressource2});
                    return true;
                  });
   parties.assign(ensemble.begin(), ensemble.end());

@@ -596,7 +596,7 @@ uint32_t PartenairesDeLaPartie(uint32_t a, bool memeClasseSeule, bool autresClas
   cle.ressource1 = a;
   ParcourirIndex(XiLiensPartie, ILP_Ressource1, &cle, [&](const TypeLiensPartieXi& l, uint32_t) {
     if (l.ressource1 != a) return false;
-    if (PartenaireAccepte(a, l.ressource2, memeClasseSeule, autresClassesSeules)) partenaires.push_back(l.ressource2);
+    if (PartenaireAccepte(a, l.ressource2, memeClasseSeule, autresClassesSeules)) partenaires.push_back(uint32_t{l.ressource2});
     return true;
   });
   return uint32_t(partenaires.size());

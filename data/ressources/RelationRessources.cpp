@@ -396,7 +396,7 @@ uint32_t GroupesContenantLaRessource(G genre, uint32_t ressource, TCardinalDynAr
   groupes.clear();
   LiensVers(ressource, genre, G::Groupe, [&](const TypeRelationRessourcesXi& l, uint32_t) {
     if (l.genre1 != G::Groupe) return false;
-    groupes.push_back(l.ressource1);
+    groupes.push_back(uint32_t{l.ressource1});
     return true;
   });
   return uint32_t(groupes.size());
@@ -410,7 +410,7 @@ uint32_t ComposantesDuGenreHorsPartition(uint32_t ressource, G genre, uint32_t p
   LiensDepuis(ressource, g, genre, true, [&](const TypeRelationRessourcesXi& l, uint32_t) {
     TypeRessourceXi r{};
     TRessource::Lire(l.ressource2, r);
-    if (partition == 0 || NumeroPartitionParIdent(r.identPartition) != partition) composantes.push_back(l.ressource2);
+    if (partition == 0 || NumeroPartitionParIdent(r.identPartition) != partition) composantes.push_back(uint32_t{l.ressource2});
     return true;
   });
   return uint32_t(composantes.size());
@@ -418,7 +418,7 @@ uint32_t ComposantesDuGenreHorsPartition(uint32_t ressource, G genre, uint32_t p
 
 uint32_t SallesDuGroupeDeSalles(uint32_t groupe, TCardinalDynArray& salles) {
   LiensDepuis(groupe, G::Salle, G::Salle, true, [&](const TypeRelationRessourcesXi& l, uint32_t) {
-    if (l.ressource2 != groupe) salles.push_back(l.ressource2);
+    if (l.ressource2 != groupe) salles.push_back(uint32_t{l.ressource2});
     return true;
   });
   return uint32_t(salles.size());
@@ -431,7 +431,7 @@ uint32_t ComposantesDuGroupe(uint32_t groupe, TCardinalDynArray& composantes) {
                  [&](const TypeRelationRessourcesXi& l, uint32_t) {
                    if (l.genre1 != G::Groupe || l.ressource1 != groupe || uint8_t(l.genre2) > uint8_t(G::Option))
                      return false;
-                   composantes.push_back(l.ressource2);
+                   composantes.push_back(uint32_t{l.ressource2});
                    return true;
                  });
   return uint32_t(composantes.size());
@@ -466,7 +466,7 @@ void LiensPartieDe(uint32_t a, F&& f) {
 std::set<uint32_t> PartiesAutresClassesLiees(uint32_t q) {
   std::set<uint32_t> parties;
   LiensPartieDe(q, [&](const TypeLiensPartieXi& l, uint32_t) {
-    if (TRessource::Existe(l.ressource2) && RessourcePrincipale(l.ressource2) != q) parties.insert(l.ressource2);
+    if (TRessource::Existe(l.ressource2) && RessourcePrincipale(l.ressource2) != q) parties.insert(uint32_t{l.ressource2});
     return true;
   });
   return parties;
@@ -485,12 +485,12 @@ void RessourcesLiees(uint32_t q, bool autresClasses, TCardinalDynArray& liees) {
                    [&](const TypeRelationRessourcesXi& l, uint32_t) {
                      if (l.genre1 != g || l.ressource1 != q) return false;
                      if (l.genre2 == G::Salle && l.ressource2 == q) return true;
-                     if (TRessource::Existe(l.ressource2)) liees.push_back(l.ressource2);
+                     if (TRessource::Existe(l.ressource2)) liees.push_back(uint32_t{l.ressource2});
                      return true;
                    });
     if (autresClasses && g == G::Classe) {
       LiensPartieDe(q, [&](const TypeLiensPartieXi& l, uint32_t) {
-        if (TRessource::Existe(l.ressource2) && RessourcePrincipale(l.ressource2) != q) liees.push_back(l.ressource2);
+        if (TRessource::Existe(l.ressource2) && RessourcePrincipale(l.ressource2) != q) liees.push_back(uint32_t{l.ressource2});
         return true;
       });
     }
@@ -565,7 +565,7 @@ void ListeRessourcesContenant(uint32_t ressource, G genre, TCardinalDynArray& co
   if (!TRessource::Existe(ressource)) return;
   LiensVers(ressource, TRessource::Genre(ressource), genre, [&](const TypeRelationRessourcesXi& l, uint32_t) {
     if (l.genre1 != genre) return false;
-    contenants.push_back(l.ressource1);
+    contenants.push_back(uint32_t{l.ressource1});
     return true;
   });
 }

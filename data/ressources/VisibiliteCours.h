@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "data/cours/EnregistrementCours.h"  // TypeParenteCours
 #include "data/ressources/AccesRessources.h"
 #include "foundation/values/Indices.h"
 
@@ -29,9 +30,6 @@ VT_TEXTE(SupConstPondération2, "Pondération")
 VT_TEXTE(SupConstMémo2, "Mémo")
 VT_TEXTE(SupConstTypologie1, "Typologie")
 VT_TEXTE(SupConstSite1, "Site")
-
-// The kinds of a course family (PARENTECOURS).
-enum class TypeParenteCours : uint8_t { CoursPere, CoursFils, CoursSimple };
 
 struct TypePortCoursVisibilite {
   // The course table's current record: push and pop, load, its kind in

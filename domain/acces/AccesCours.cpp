@@ -79,7 +79,7 @@ void RessourcesDesGenres(uint32_t cours, uint64_t semaines, std::initializer_lis
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r)) continue;
     if (semaines != 0 && !SemainesSeRencontrent(r.semaines, semaines)) continue;
-    if (std::find(genres.begin(), genres.end(), r.genre) != genres.end()) ressources.insert(r.ressource);
+    if (std::find(genres.begin(), genres.end(), r.genre) != genres.end()) ressources.insert(uint32_t{r.ressource});
     if (groupesParComposantes && r.genre == G::Groupe) {
       TCardinalDynArray composantes;
       TGroupe::ComposantesDuGroupe(r.ressource, composantes);
@@ -675,13 +675,13 @@ uint32_t EffectifSurSemaine(uint32_t cours, int semaine, uint32_t exclue) {
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r) || r.ressource == exclue || !SemainesSeRencontrent(r.semaines, s)) continue;
     if (r.genre == G::Groupe) {
-      if (!groupes.insert(r.ressource).second) continue;
+      if (!groupes.insert(uint32_t{r.ressource}).second) continue;
       effectif += EffectifRessource(r.ressource);
       TCardinalDynArray composantes;
       TGroupe::ComposantesDuGroupe(r.ressource, composantes);
       comptees.insert(composantes.begin(), composantes.end());
     } else if (r.genre == G::Classe || r.genre == G::TD || r.genre == G::Option) {
-      if (comptees.insert(r.ressource).second) effectif += EffectifRessource(r.ressource);
+      if (comptees.insert(uint32_t{r.ressource}).second) effectif += EffectifRessource(r.ressource);
     }
   }
   return effectif;
@@ -998,8 +998,8 @@ uint32_t NombreMatieresAvecRessources(const TCardinalDynArray& ressources) {
       TypeRelationCoursXi rel;
       TypeCoursXi c;
       if (TRelationCours::Lire(n, rel) && TCours::Lire(rel.cours, c) && c.matiere != 0 &&
-          !matieres.count(c.matiere) && ExisteCoursMatiereRessource(c.matiere, r))
-        matieres.insert(c.matiere);
+          !matieres.count(uint32_t{c.matiere}) && ExisteCoursMatiereRessource(c.matiere, r))
+        matieres.insert(uint32_t{c.matiere});
     }
   }
   return uint32_t(matieres.size());

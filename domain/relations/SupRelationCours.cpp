@@ -12,6 +12,7 @@
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
+#include "data/ressources/VisibiliteCours.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/services/TraitementsCours.h"
@@ -19,10 +20,6 @@
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
-
-// The course visibility's refresh of the current course's visible mark
-// (its header cannot sit beside the course record's in one unit).
-void ActualiserVisibiliteCoursCourant();
 
 namespace {
 

@@ -43,7 +43,7 @@ TEST_F(Eleves, StoredRecordIsTheLiteralLayout) {
   DefinirLoginCourant("dupont");
   TypeEleveXi e;
   InitialiserEleve(e);
-  EXPECT_EQ(e.Civilite, NumeroCiviliteVide());
+  EXPECT_EQ(uint32_t{e.Civilite}, NumeroCiviliteVide());
   EXPECT_EQ(e.Proprietaire.EnChaine(), "DUPONT");
   e.Identifiant.Definir("mdurand");
   e.Nom.Definir("Durand");
@@ -99,7 +99,7 @@ TEST_F(Eleves, NameFirstNameAndBirthDateAreUnique) {
   EXPECT_EQ(NomPrenomEleveCourant(), "Durand Marie");
   // A failed search gives the former current student back.
   EXPECT_FALSE(ChercherEleveParNomPrenomDateNaissance("Martin", "Marie", 36526));
-  EXPECT_EQ(EleveCourant().NaissanceDate, 36527);
+  EXPECT_EQ(double{EleveCourant().NaissanceDate}, 36527);
   // The walk by name compares exactly; a birth date of 0 never matches.
   EXPECT_EQ(NombreElevesParNomPrenom("Durand", "Marie"), 2u);
   EXPECT_EQ(NombreElevesParNomPrenom("durand", "Marie"), 0u);
@@ -144,7 +144,7 @@ TEST_F(Eleves, ACivilityThatIsGoneReadsAsTheDefaultOne) {
   s.IdentCivilite = 4242;
   s.Nom = TypeChaineCourte25::De("Durand");
   std::vector<uint8_t> xi = Converti(Table("ELEVE"), std::string(reinterpret_cast<const char*>(&s), sizeof s));
-  EXPECT_EQ(reinterpret_cast<const TypeEleveXi*>(xi.data())->Civilite, NumeroCiviliteVide());
+  EXPECT_EQ(uint32_t{reinterpret_cast<const TypeEleveXi*>(xi.data())->Civilite}, NumeroCiviliteVide());
   EXPECT_NE(NumeroCiviliteVide(), 0u);
 }
 
@@ -195,7 +195,7 @@ TEST_F(Eleves, OlderLayouts) {
     EXPECT_EQ(e.Nom.Texte(), "Durand");
     EXPECT_EQ(e.Prenom.Texte(), "Marie");
     EXPECT_EQ(e.Email.Texte(), "m@d.fr");
-    EXPECT_EQ(e.Civilite, NumeroCiviliteVide());
+    EXPECT_EQ(uint32_t{e.Civilite}, NumeroCiviliteVide());
     EXPECT_EQ(e.TelephonePortableIndicatif.Texte(), c.indicatifAttendu);
     EXPECT_EQ(e.EstPublie, c.publie == A ? 1 : 0);
     EXPECT_EQ(e.AvecReceptionSMS, c.sms == A ? 0 : 1);
@@ -258,7 +258,7 @@ TEST_F(Eleves, PlacesAndCountriesOfStudents) {
   IPtr<IResultat> erreur;
   std::vector<uint8_t> xi = Converti(Table("ELEVE"), std::string(reinterpret_cast<const char*>(&s), sizeof s), &erreur);
   EXPECT_FALSE(erreur);
-  EXPECT_EQ(reinterpret_cast<const TypeEleveXi*>(xi.data())->Lieu, 0u);
+  EXPECT_EQ(uint32_t{reinterpret_cast<const TypeEleveXi*>(xi.data())->Lieu}, 0u);
 }
 
 TEST_F(Eleves, CountsOfVisibleAndShownStudents) {

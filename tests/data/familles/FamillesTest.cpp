@@ -154,9 +154,9 @@ TEST_F(Familles, OlderRelationKindFollowsItsFamily) {
     EXPECT_FALSE(erreur);
     const auto& r = *reinterpret_cast<const TypeRelationFamilleXi*>(xi.data());
     EXPECT_EQ(r.Genre, c.attendu);
-    EXPECT_EQ(r.Element, c.matiere ? matiere : salle);
-    EXPECT_EQ(r.Famille, f);
-    EXPECT_EQ(r.SousFamille, s);
+    EXPECT_EQ(uint32_t{r.Element}, c.matiere ? matiere : salle);
+    EXPECT_EQ(uint32_t{r.Famille}, f);
+    EXPECT_EQ(uint32_t{r.SousFamille}, s);
     position += 100;
   }
 }

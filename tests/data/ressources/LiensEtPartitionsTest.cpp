@@ -38,7 +38,7 @@ TEST_F(LiensEtPartitions, LecturesDesLiensEtVerificateurs) {
                 &erreur);
   ASSERT_TRUE(erreur);
   EXPECT_NE(Messages(erreur.get()).find("IDENT = 9999"), std::string::npos);
-  EXPECT_EQ(reinterpret_cast<const TypeRelationRessourcesXi*>(xi.data())->ressource2, 0u);
+  EXPECT_EQ(uint32_t{reinterpret_cast<const TypeRelationRessourcesXi*>(xi.data())->ressource2}, 0u);
   TVerificateurRessource2DeRelationRessources verificateur;
   std::memcpy(static_cast<void*>(XiRelationRessources), xi.data(), xi.size());
   IPtr<IResultat> faute = verificateur.VerifierArticle(nullptr);
@@ -121,7 +121,7 @@ TEST_F(LiensEtPartitions, PartitionsDeLaClasse) {
   const auto* p = reinterpret_cast<const TypePartitionXi*>(xi.data());
   EXPECT_EQ(p->nom.Texte(), "Quinze_lettres!");
   EXPECT_EQ(p->ident, 3u);
-  EXPECT_EQ(p->couleurParties, 0x123u);
+  EXPECT_EQ(uint32_t{p->couleurParties}, 0x123u);
 }
 
 TEST_F(LiensEtPartitions, TesterCreationLienPartie) {

@@ -198,7 +198,7 @@ TEST_F(TableRessources, AnciennesDispositions) {
     EXPECT_EQ(r.nom.Texte(), "Dupont");
     EXPECT_EQ(r.code.Texte(), "DU");
     EXPECT_EQ(r.genre, G::TD);
-    EXPECT_EQ(r.effectifSaisi, 12u);
+    EXPECT_EQ(uint32_t{r.effectifSaisi}, 12u);
     EXPECT_EQ(r.estPublie != 0, c.publieAttendu);
     const bool ancien = c.v[0] < 7 || c.v[2] < 2;
     EXPECT_EQ(r.telephonePortableIndicatif.Texte(), ancien ? "+33" : "");
@@ -217,7 +217,7 @@ TEST_F(TableRessources, ConversionsDesPremieresVersions) {
   o = Poser(o, 91, Courte("ADM", 4));
   auto xi = Converti(l402.get(), o);
   const auto* r = reinterpret_cast<const TypeRessourceXi*>(xi.data());
-  EXPECT_EQ(r->effectifSaisi, 25u);  // management by students: the headcount at 60
+  EXPECT_EQ(uint32_t{r->effectifSaisi}, 25u);  // management by students: the headcount at 60
   EXPECT_EQ(r->groupe.liensSelonEleves, 1);
   EXPECT_EQ(r->proprietaire.EnChaine(), "ADM");
 
@@ -247,29 +247,29 @@ TEST(AjusterLimitesSelonGrille, Reechelonnement) {
     r.maxHeuresJour = c.jour;
     r.maxHeuresHebdo = c.hebdo;
     AjusterLimitesSelonGrille(r, {c.p, c.f, c.d, c.w, 5});
-    EXPECT_EQ(r.maxHeuresJour, c.jourAttendu) << c.jour << " " << c.p << "/" << c.f;
-    EXPECT_EQ(r.maxHeuresHebdo, c.hebdoAttendu);
+    EXPECT_EQ(uint32_t{r.maxHeuresJour}, c.jourAttendu) << c.jour << " " << c.p << "/" << c.f;
+    EXPECT_EQ(uint32_t{r.maxHeuresHebdo}, c.hebdoAttendu);
   }
   TypeRessourceXi prof{};
   prof.joursParSemaineMaximum = 6;
   prof.demiJoursParSemaineMaximum = 11;
   AjusterLimitesSelonGrille(prof, {2, 2, 20, 100, 5});
-  EXPECT_EQ(prof.joursParSemaineMaximum, 5);
-  EXPECT_EQ(prof.demiJoursParSemaineMaximum, 10);
+  EXPECT_EQ(int32_t{prof.joursParSemaineMaximum}, 5);
+  EXPECT_EQ(int32_t{prof.demiJoursParSemaineMaximum}, 10);
 }
 
 TEST_F(TableRessources, LectureSousConversionDeGrille) {
   DefinirGrille(40, 10);  // 4 places an hour; the base's file had 2
   TPossede<TNetXi> lecteur = Lecteur(base_.get(), TNetRessource::ReferenceClasse(), 7, 0, 2);
   std::string o = Poser(Poser(std::string(678, '\0'), 155, OctetsDe(uint32_t(6))), 207, Octet(5));
-  EXPECT_EQ(reinterpret_cast<const TypeRessourceXi*>(Converti(lecteur.get(), o).data())->maxHeuresJour, 6u);
+  EXPECT_EQ(uint32_t{reinterpret_cast<const TypeRessourceXi*>(Converti(lecteur.get(), o).data())->maxHeuresJour}, 6u);
   base_->AjouterEtat(EB_ConstructionNouvelle);  // only while the base is converted
   const auto xi = Converti(lecteur.get(), o);
-  EXPECT_EQ(reinterpret_cast<const TypeRessourceXi*>(xi.data())->maxHeuresJour, 12u);
+  EXPECT_EQ(uint32_t{reinterpret_cast<const TypeRessourceXi*>(xi.data())->maxHeuresJour}, 12u);
   // Files older than 7.0.1 are not rescaled.
   TPossede<TNetXi> ancien = Lecteur(base_.get(), TNetRessource::ReferenceClasse(), 6, 0, 50);
   std::string a = Poser(Poser(std::string(560, '\0'), 156, OctetsDe(uint32_t(6))), 180, Octet(5));
-  EXPECT_EQ(reinterpret_cast<const TypeRessourceXi*>(Converti(ancien.get(), a).data())->maxHeuresJour, 6u);
+  EXPECT_EQ(uint32_t{reinterpret_cast<const TypeRessourceXi*>(Converti(ancien.get(), a).data())->maxHeuresJour}, 6u);
   base_->RetirerEtat(EB_ConstructionNouvelle);
   InitialiserGrille();
 }

@@ -43,7 +43,7 @@ TEST_F(RelationCours, EnregistreeEtRelue) {
   ASSERT_TRUE(TRelationCours::Lire(relations[0], r));
   EXPECT_EQ(Ressources()->IdentDeNumero(r.ressource), identSalle);
   EXPECT_EQ(r.genre, G::Salle);
-  EXPECT_EQ(r.semaines, Sem(4, 6));
+  EXPECT_EQ(uint64_t{r.semaines}, Sem(4, 6));
 }
 
 TEST_F(RelationCours, AncienneDispositionParPositions) {
@@ -69,7 +69,7 @@ TEST_F(RelationCours, AncienneDispositionParPositions) {
   EXPECT_EQ(lu.ressource, salle);
   EXPECT_EQ(lu.cours, cours);
   EXPECT_EQ(lu.genre, G::Salle);
-  EXPECT_EQ(lu.semaines, 0b10u);
+  EXPECT_EQ(uint64_t{lu.semaines}, 0b10u);
   EXPECT_EQ(lu.ident, 1u);  // a fresh IDENT from the table's counter
   // A position that names no resource is reported.
   Converti(lecteur.get(), Octets({OctetsDe(uint32_t(701)), OctetsDe(uint32_t(900)), Mot64(0b10)}), &erreur);
@@ -176,7 +176,7 @@ TEST_F(RelationCours, ParcoursDeLaRessourceAvecFusion) {
   Relation(b, prof, 0);
   std::vector<std::pair<uint32_t, uint64_t>> vus;
   auto noter = [&] {
-    vus.emplace_back(XiArticleCourant(XiCours), RelationCoursCourante().semaines);
+    vus.emplace_back(XiArticleCourant(XiCours), uint64_t{RelationCoursCourante().semaines});
     return false;
   };
   ParcourirRelationsDeLaRessource(prof, noter, Sem(1, 52), false, false, true);

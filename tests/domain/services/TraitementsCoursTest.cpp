@@ -45,7 +45,7 @@ class TServiceCoursEssai : public TServicesBaseTransactionnel, public IServiceCo
     if (succes == 0) return nullptr;
     auto* r = Nouveau<TResultatOperationTableau>(false, false, nullptr);
     for (int32_t i = 0; i < succes; ++i) r->CompterSucces();
-    return IPtr<IResultat>(r);
+    return AdopterResultat(r);
   }
 
   using TD = TypeDomaineHebdomadaire;
