@@ -55,7 +55,7 @@ TypeSyntheseSemainesCours SyntheseSemainesCours(const TypeCoursPourSynthese& c, 
     s.NombreSemainesReference = superposable ? std::max(1u, Nombre(d)) : n;
     s.SemainesLibres = Moins(Moins(DomainePlein, verrouillees), d);
   } else {
-    s.NombreSemainesReference = superposable ? std::max(1u, Nombre(dPere)) : std::max(1u, pere.nombreSemaines);
+    s.NombreSemainesReference = superposable ? std::max(1u, Nombre(dPere)) : std::max(1u, uint32_t{pere.nombreSemaines});
     s.SemainesLibres = Moins(Moins(DomainePlein, dPere), verrouillees);
   }
   if (!d.EstVide()) {

@@ -183,7 +183,7 @@ int32_t NombreSeancesDuProgramme(uint32_t programme) {
 int32_t NoOrdreSuivant(uint32_t programme) {
   int32_t plusGrand = 0;
   ParcourirParNoOrdre(programme, [&](uint32_t, const TypeProgrammeContenuXi& c) {
-    plusGrand = std::max(plusGrand, c.NoOrdre);
+    plusGrand = std::max(plusGrand, int32_t{c.NoOrdre});
     return false;
   });
   return plusGrand + 1;

@@ -425,7 +425,7 @@ void TServiceCours::ReinitialiserPere(uint32_t pere) {
       p.memo = s.memo;
     }
     premier = false;
-    p.effectif = std::max(p.effectif, s.effectif);
+    p.effectif = std::max(uint32_t{p.effectif}, uint32_t{s.effectif});
     p.etat = uint8_t(EtatPrioritaire(TypeEtatCours(p.etat), TypeEtatCours(s.etat)));
     p.place = Cours()->NombrePlaces();
     DefinirPotentiel(p, Potentiel64(p) | Potentiel64(s));
@@ -485,7 +485,7 @@ bool TServiceCours::FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raiso
   DefinirCours(k, Cours64(k) | Cours64(o));
   DefinirPotentiel(k, Potentiel64(k) | Potentiel64(o));
   k.nombreSemaines += o.nombreSemaines;
-  k.effectif = std::max(k.effectif, o.effectif);
+  k.effectif = std::max(uint32_t{k.effectif}, uint32_t{o.effectif});
   ModifierArticle(Cours(), garde, &k);
   return true;
 }

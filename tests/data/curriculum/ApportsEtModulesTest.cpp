@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/Valeur.h"
 
 #include "data/calendrier/SupCalendrier.h"
 #include "data/matieres/SupMatiere.h"
@@ -119,9 +120,9 @@ TEST_F(ApportsEtModules, EnregistrementsEtAnciensFormats) {
     IPtr<IResultat> erreur;
     const std::vector<uint8_t> xi = Converti(lecteur.get(), c.octets, &erreur);
     const auto& a = *reinterpret_cast<const TypeApportMatiereXi*>(xi.data());
-    EXPECT_EQ(a.Apport, 12) << c.nom;
-    EXPECT_EQ(a.Element, c.element) << c.nom;
-    EXPECT_EQ(a.Type, c.type) << c.nom;
+    EXPECT_EQ(Valeur(a.Apport), 12) << c.nom;
+    EXPECT_EQ(Valeur(a.Element), Valeur(c.element)) << c.nom;
+    EXPECT_EQ(Valeur(a.Type), Valeur(c.type)) << c.nom;
     const std::string message = erreur ? Messages(erreur.get()) : "";
     if (c.erreur.empty())
       EXPECT_EQ(message, "") << c.nom;
@@ -223,9 +224,9 @@ TEST_F(ApportsEtModules, PersonnalisationsVerifiees) {
   const std::vector<uint8_t> xi = Converti(Table("RELATIONAPPORTPERIODE"), stocke, &erreur);
   const auto& p = *reinterpret_cast<const TypeRelationApportPeriodeXi*>(xi.data());
   EXPECT_EQ(erreur ? Messages(erreur.get()) : "", "");
-  EXPECT_EQ(p.Calendrier, 0u);
-  EXPECT_EQ(p.Periode, 0u);
-  EXPECT_EQ(p.Ressource, td);
+  EXPECT_EQ(Valeur(p.Calendrier), 0u);
+  EXPECT_EQ(Valeur(p.Periode), 0u);
+  EXPECT_EQ(Valeur(p.Ressource), td);
 }
 
 }  // namespace

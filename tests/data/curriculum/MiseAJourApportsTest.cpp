@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/Valeur.h"
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/apports/MiseAJourApports.h"
@@ -148,8 +149,8 @@ TEST_F(MiseAJourApports, ApportsDeClasseDevenusApportsDeModule) {
   for (uint32_t a : {a1, a2}) {
     TypeApportMatiereXi x;
     ASSERT_TRUE(XiLireDans(XiApportMatiere, a, &x));
-    EXPECT_EQ(x.GenreApport, GA_ApportModule);
-    EXPECT_EQ(x.Element, 1u);
+    EXPECT_EQ(Valeur(x.GenreApport), GA_ApportModule);
+    EXPECT_EQ(Valeur(x.Element), 1u);
   }
   EXPECT_TRUE(ParametresConfigurationDe(base_.get())->ModulesEtCursusActives());
 }

@@ -2,6 +2,7 @@
 // criteria are tried, and the potential weeks handed down a mobile family.
 
 #include <gtest/gtest.h>
+#include "tests/Valeur.h"
 
 #include <functional>
 
@@ -60,7 +61,7 @@ TEST_F(CompactageCours, OneCasePerCriterionInOrder) {
     const uint32_t a = Cours(Sem(1, 10), Sem(1, 52)), b = Cours(Sem(1, 10), Sem(1, 52));
     if (c.a) Changer(a, c.a);
     if (c.b) Changer(b, c.b);
-    EXPECT_EQ(ComparerCoursCompactables(a, b, 0x7FFF), c.attendu) << c.nom;
+    EXPECT_EQ(ComparerCoursCompactables(a, b, 0x7FFF), Valeur(c.attendu)) << c.nom;
   }
   // A mobile course must have the same resources on the same weeks.
   const uint32_t a = Cours(Sem(1, 10), Sem(1, 52), E::APoser, true);
@@ -104,7 +105,7 @@ TEST_F(CompactageCours, SonsOfAMobileFamilyTakeTheFathersPotentialWeeks) {
   EXPECT_EQ(c.domainePotentiel.semaines.Semaines(), Sem(1, 3));
   TCours::Lire(f2, c);
   EXPECT_EQ(c.domainePotentiel.semaines.Semaines(), Sem(1, 2));
-  EXPECT_EQ(c.derniereModif, avant.derniereModif);  // already right: not rewritten
+  EXPECT_EQ(Valeur(c.derniereModif), Valeur(avant.derniereModif));  // already right: not rewritten
   // A family that is not mobile is left alone.
   Changer(pere, [](TypeCoursXi& p) { p.coursMobile = 0; p.domainePotentiel.semaines = TypeDomaineHebdomadaire::Plage(1, 8); });
   PropagerDomaineAuxCoursFils(pere);

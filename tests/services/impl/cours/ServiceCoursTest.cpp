@@ -3,6 +3,7 @@
 // courses, the rights at each entry point, and the methods still refused.
 
 #include <gtest/gtest.h>
+#include "tests/Valeur.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
@@ -82,18 +83,18 @@ TEST_F(ServiceCours, CreationEtEnregistrementInitial) {
   EXPECT_EQ(Etat(c), TypeEtatCours::APoser);
   EXPECT_EQ(c.domaineCours.semaines.Semaines(), Sem(1, 10));
   EXPECT_EQ(c.domainePotentiel.semaines.Semaines(), Sem(1, 20));
-  EXPECT_EQ(c.coursMobile, 1);
-  EXPECT_EQ(c.fractionnement, uint8_t(TypeFractionnement::SansSuperposition));
-  EXPECT_EQ(c.place, Cours()->NombrePlaces());
-  EXPECT_EQ(c.secondePlace, Cours()->NombrePlaces());
-  EXPECT_EQ(c.duree, 2u);
-  EXPECT_EQ(c.nombreSemaines, 10u);
-  EXPECT_EQ(c.matiere, matiere);
-  EXPECT_EQ(c.site, 0u);
-  EXPECT_EQ(c.protection, uint8_t(TypeProtectionAcces::AccesLibre));
+  EXPECT_EQ(Valeur(c.coursMobile), 1);
+  EXPECT_EQ(Valeur(c.fractionnement), uint8_t(TypeFractionnement::SansSuperposition));
+  EXPECT_EQ(Valeur(c.place), Cours()->NombrePlaces());
+  EXPECT_EQ(Valeur(c.secondePlace), Cours()->NombrePlaces());
+  EXPECT_EQ(Valeur(c.duree), 2u);
+  EXPECT_EQ(Valeur(c.nombreSemaines), 10u);
+  EXPECT_EQ(Valeur(c.matiere), matiere);
+  EXPECT_EQ(Valeur(c.site), 0u);
+  EXPECT_EQ(Valeur(c.protection), uint8_t(TypeProtectionAcces::AccesLibre));
   EXPECT_EQ(c.proprietaire.EnChaine(), "SPR");
-  EXPECT_EQ(c.extraction, 1);
-  EXPECT_EQ(c.filtre, 1);
+  EXPECT_EQ(Valeur(c.extraction), 1);
+  EXPECT_EQ(Valeur(c.filtre), 1);
 
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(n, relations);
@@ -110,9 +111,9 @@ TEST_F(ServiceCours, CreationEtEnregistrementInitial) {
   // Not variable: not fractionable whatever the cumulation; cumulable: superposable.
   uint32_t m = 0;
   ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(1, 1)}, false, Dom(1, 1), Dom(1, 1), 1, false, true, m));
-  EXPECT_EQ(LireCours(m).fractionnement, uint8_t(TypeFractionnement::NonFractionnable));
+  EXPECT_EQ(Valeur(LireCours(m).fractionnement), uint8_t(TypeFractionnement::NonFractionnable));
   ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(1, 1)}, true, Dom(1, 1), Dom(1, 1), 1, false, true, m));
-  EXPECT_EQ(LireCours(m).fractionnement, uint8_t(TypeFractionnement::Superposable));
+  EXPECT_EQ(Valeur(LireCours(m).fractionnement), uint8_t(TypeFractionnement::Superposable));
 }
 
 TEST_F(ServiceCours, CreationRefuseeNeLaisseRien) {
@@ -154,12 +155,12 @@ TEST_F(ServiceCours, RelationsCreeesModifieesSupprimees) {
   EXPECT_FALSE(service->CreerRelationCours(n, autre, Dom(5, 6), true, relation));
   TypeRelationCoursXi r;
   ASSERT_TRUE(TRelationCours::Lire(relation, r));
-  EXPECT_EQ(r.cours, n);
-  EXPECT_EQ(r.genre, G::Professeur);
-  EXPECT_EQ(r.semaines, Sem(5, 6));
+  EXPECT_EQ(Valeur(r.cours), n);
+  EXPECT_EQ(Valeur(r.genre), G::Professeur);
+  EXPECT_EQ(Valeur(r.semaines), Sem(5, 6));
   EXPECT_FALSE(service->ModifierRelationCours(relation, Dom(7, 9)));
   ASSERT_TRUE(TRelationCours::Lire(relation, r));
-  EXPECT_EQ(r.semaines, Sem(7, 9));
+  EXPECT_EQ(Valeur(r.semaines), Sem(7, 9));
 
   // A protected resource is refused when asked, accepted when not.
   InstallerPortsServiceCours({{}, [&](uint32_t ressource, uint64_t) { return ressource == autre; }});
@@ -184,24 +185,24 @@ TEST_F(ServiceCours, ProprietesDUnTableauEtRetour) {
   EXPECT_FALSE(service->ModifierEffectifTableau({a, b}, 28, OOT_AnnulerSiErreur));
   EXPECT_FALSE(service->ModifierRespecterPausesTableau({a, b}, true, OOT_AnnulerSiErreur));
   EXPECT_FALSE(service->ModifierProprietesPlacementTableau({a}, false, TypeMobiliteCours(0), OOT_AnnulerSiErreur));
-  EXPECT_EQ(LireCours(a).effectif, 28u);
-  EXPECT_EQ(LireCours(b).respecterPauses, 1);
-  EXPECT_EQ(LireCours(a).fractionnement, uint8_t(TypeFractionnement::NonFractionnable));
-  EXPECT_EQ(LireCours(a).coursMobile, 0);
+  EXPECT_EQ(Valeur(LireCours(a).effectif), 28u);
+  EXPECT_EQ(Valeur(LireCours(b).respecterPauses), 1);
+  EXPECT_EQ(Valeur(LireCours(a).fractionnement), uint8_t(TypeFractionnement::NonFractionnable));
+  EXPECT_EQ(Valeur(LireCours(a).coursMobile), 0);
   EXPECT_FALSE(service->ModifierRespecterPausesTableau({a, b}, false, OOT_AnnulerSiErreur));
   EXPECT_FALSE(service->ModifierProprietesPlacementTableau({a}, true, TypeMobiliteCours(1), OOT_AnnulerSiErreur));
-  EXPECT_EQ(LireCours(a).respecterPauses, 0);
-  EXPECT_EQ(LireCours(a).fractionnement, uint8_t(TypeFractionnement::SansSuperposition));
+  EXPECT_EQ(Valeur(LireCours(a).respecterPauses), 0);
+  EXPECT_EQ(Valeur(LireCours(a).fractionnement), uint8_t(TypeFractionnement::SansSuperposition));
 
   // A missing course in the array: all undone, or the others kept.
   EXPECT_THROW(service->ModifierEffectifTableau({a, 999, b}, 5, OOT_AnnulerSiErreur), EResultat);
-  EXPECT_EQ(LireCours(a).effectif, 28u);
+  EXPECT_EQ(Valeur(LireCours(a).effectif), 28u);
   IPtr<IResultat> r = service->ModifierEffectifTableau({a, 999, b}, 5, OOT_ContinuerSiErreur);
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->EstErreur());
   EXPECT_EQ(r.Query<IResultatOperationTableau>()->NombreSucces(), 2);
-  EXPECT_EQ(LireCours(a).effectif, 5u);
-  EXPECT_EQ(LireCours(b).effectif, 5u);
+  EXPECT_EQ(Valeur(LireCours(a).effectif), 5u);
+  EXPECT_EQ(Valeur(LireCours(b).effectif), 5u);
 }
 
 TEST_F(ServiceCours, SuppressionDeCoursEntiers) {
@@ -253,8 +254,8 @@ TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
   EXPECT_THROW(service->Fractionner(n, Dom(1, 2), 0, d, h), EResultat);
   EXPECT_EQ(NombreCours(), cours);
   EXPECT_EQ(NombreRelations(), relations);
-  EXPECT_EQ(LireCours(n).effectif, 0u);
-  EXPECT_EQ(LireCours(n).respecterPauses, 0);
+  EXPECT_EQ(Valeur(LireCours(n).effectif), 0u);
+  EXPECT_EQ(Valeur(LireCours(n).respecterPauses), 0);
 }
 
 TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
@@ -328,10 +329,10 @@ TEST_F(FractionsCours, FractionnementEtCompactageAllerRetour) {
     EXPECT_EQ(Fils(c).size(), 2u) << k.pourquoi;
     const TypeCoursXi d = LireCours(dans), h = LireCours(hors);
     EXPECT_EQ(Parente(d), P::CoursFils) << k.pourquoi;
-    EXPECT_EQ(d.nombreSemaines, k.nombreDans) << k.pourquoi;
-    EXPECT_EQ(h.nombreSemaines, k.nombreHors) << k.pourquoi;
-    EXPECT_EQ(d.domaineCours.semaines.Semaines(), k.coursDans) << k.pourquoi;
-    EXPECT_EQ(h.domaineCours.semaines.Semaines(), k.coursHors) << k.pourquoi;
+    EXPECT_EQ(Valeur(d.nombreSemaines), Valeur(k.nombreDans)) << k.pourquoi;
+    EXPECT_EQ(Valeur(h.nombreSemaines), Valeur(k.nombreHors)) << k.pourquoi;
+    EXPECT_EQ(d.domaineCours.semaines.Semaines(), Valeur(k.coursDans)) << k.pourquoi;
+    EXPECT_EQ(h.domaineCours.semaines.Semaines(), Valeur(k.coursHors)) << k.pourquoi;
     EXPECT_EQ(TRelationCours::NombreRelationsDuCours(dans), 1u) << k.pourquoi;
 
     // Compacting either son folds the family back into the simple course.
@@ -341,9 +342,9 @@ TEST_F(FractionsCours, FractionnementEtCompactageAllerRetour) {
     EXPECT_EQ(reste[0], c) << k.pourquoi;
     const TypeCoursXi s = LireCours(c);
     EXPECT_EQ(Parente(s), P::CoursSimple) << k.pourquoi;
-    EXPECT_EQ(s.nombreSemaines, k.nombre) << k.pourquoi;
-    EXPECT_EQ(s.domaineCours.semaines.Semaines(), k.cours) << k.pourquoi;
-    EXPECT_EQ(s.domainePotentiel.semaines.Semaines(), k.potentiel) << k.pourquoi;
+    EXPECT_EQ(Valeur(s.nombreSemaines), Valeur(k.nombre)) << k.pourquoi;
+    EXPECT_EQ(s.domaineCours.semaines.Semaines(), Valeur(k.cours)) << k.pourquoi;
+    EXPECT_EQ(s.domainePotentiel.semaines.Semaines(), Valeur(k.potentiel)) << k.pourquoi;
     EXPECT_TRUE(Fils(c).empty()) << k.pourquoi;
     EXPECT_EQ(NombreCours(), 1u) << k.pourquoi;
     EXPECT_EQ(TRelationCours::NombreRelationsDuCours(c), 1u) << k.pourquoi;
@@ -377,7 +378,7 @@ TEST_F(FractionsCours, FractionnementRefuse) {
   // The protection of a father reaches its sons.
   EXPECT_FALSE(service->ModifierProtection(c, TypeProtectionAcces(1), "martin"));
   for (uint32_t n : Fils(c)) {
-    EXPECT_EQ(LireCours(n).protection, 1);
+    EXPECT_EQ(Valeur(LireCours(n).protection), 1);
     EXPECT_EQ(LireCours(n).proprietaire.EnChaine(), "MARTIN");
   }
   EXPECT_FALSE(service->ModifierProtection(c, TypeProtectionAcces::AccesLibre, "SPR"));
@@ -389,8 +390,8 @@ TEST_F(FractionsCours, FractionnementRefuse) {
   TCardinalDynArray reste;
   EXPECT_FALSE(service->CompacterTableau({c}, reste, OOT_AnnulerSiErreur));
   EXPECT_EQ(Fils(c).size(), 2u);
-  EXPECT_EQ(LireCours(c).compactabilite, uint8_t(2));
-  EXPECT_EQ(LireCours(c).nombreSemaines, 10u);
+  EXPECT_EQ(Valeur(LireCours(c).compactabilite), uint8_t(2));
+  EXPECT_EQ(Valeur(LireCours(c).nombreSemaines), 10u);
   EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
 }
 
@@ -404,14 +405,14 @@ TEST_F(FractionsCours, SuppressionDeFilsEtDePeres) {
   TypeCoursXi s = LireCours(c);
   EXPECT_EQ(Parente(s), P::CoursSimple);
   EXPECT_EQ(s.domaineCours.semaines.Semaines(), Sem(1, 2) | Sem(5, 10));
-  EXPECT_EQ(s.nombreSemaines, 8u);
+  EXPECT_EQ(Valeur(s.nombreSemaines), 8u);
   EXPECT_EQ(NombreCours(), 1u);
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(c, relations);
   ASSERT_EQ(relations.size(), 1u);
   TypeRelationCoursXi r;
   ASSERT_TRUE(TRelationCours::Lire(relations[0], r));
-  EXPECT_EQ(r.semaines, Sem(1, 2) | Sem(5, 10));
+  EXPECT_EQ(Valeur(r.semaines), Sem(1, 2) | Sem(5, 10));
 
   // A father goes whole with its sons and everything on them.
   ASSERT_FALSE(service->Fractionner(c, TD::Plage(5, 6), 0, dans, hors));
@@ -446,18 +447,18 @@ TEST_F(FractionsCours, PonderationSurUnePartieDesSemainesEtRetour) {
   ASSERT_EQ(dest.size(), 1u);
   ASSERT_NE(dest[0], c);
   EXPECT_EQ(Parente(LireCours(c)), P::CoursPere);
-  EXPECT_EQ(LireCours(dest[0]).ponderation, demi);
+  EXPECT_EQ(Valeur(LireCours(dest[0]).ponderation), demi);
   EXPECT_EQ(LireCours(dest[0]).domaineCours.semaines.Semaines(), Sem(3, 4));
   for (uint32_t f : Fils(c))
-    if (f != dest[0]) EXPECT_EQ(LireCours(f).ponderation, avant);
-  EXPECT_EQ(LireCours(c).compactabilite, uint8_t(2));
+    if (f != dest[0]) EXPECT_EQ(Valeur(LireCours(f).ponderation), avant);
+  EXPECT_EQ(Valeur(LireCours(c).compactabilite), uint8_t(2));
 
   // Back to the former weighting: the family is one simple course again.
   EXPECT_FALSE(service->ModifierPonderationTableau({dest[0]}, avant, TD::Plage(1, 52), dest, OOT_AnnulerSiErreur));
   EXPECT_EQ(Parente(LireCours(c)), P::CoursSimple);
   EXPECT_EQ(NombreCours(), 1u);
   EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
-  EXPECT_EQ(LireCours(c).ponderation, avant);
+  EXPECT_EQ(Valeur(LireCours(c).ponderation), avant);
   ASSERT_EQ(dest.size(), 1u);
   EXPECT_EQ(dest[0], c);
   // A weighting that does not exist changes nothing.
