@@ -20,13 +20,15 @@ void DessinerLibelleEtGlyphe(QPainter& p, const TRect& rect, int32_t marge, int3
                              bool enfonce) {
   const bool avecGlyphe = bande && !bande->Vide() && nombreGlyphes > 0;
   const TPoint glyphe = avecGlyphe ? TailleGlyphe(bande->Largeur(), bande->Hauteur(), nombreGlyphes) : TPoint{};
-  const QSize mesure = p.fontMetrics().size(0, libelle);
+  // "&" marks the accelerator letter, drawn underlined, as the captions are written.
+  const QSize mesure = p.fontMetrics().size(Qt::TextShowMnemonic, libelle);
   const TPoint texte = libelle.isEmpty() ? TPoint{} : TPoint{mesure.width(), mesure.height()};
   const TDispositionLibelleEtGlyphe d =
       DispositionLibelleEtGlyphe(rect, marge, espacement, disposition, glyphe, texte, enfonce);
   p.setBrush(Qt::NoBrush);
   const TRect& c = d.cadreLibelle;
-  p.drawText(QRect(c.left, c.top, c.Largeur(), c.Hauteur()), Qt::AlignHCenter | Qt::AlignVCenter, libelle);
+  p.drawText(QRect(c.left, c.top, c.Largeur(), c.Hauteur()), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic,
+             libelle);
   if (!avecGlyphe) return;
   const TRect cellule = CelluleGlyphe(bande->Largeur(), bande->Hauteur(), nombreGlyphes, numero);
   TBitmap image;
