@@ -22,6 +22,7 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/services/Version.h"
 #include "foundation/text/TypesValeurs.h"
+#include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
 
@@ -187,6 +188,30 @@ void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, con
 template <unsigned N>
 void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, const TypeChaineCourte<N>& chaine) {
   ValeurTexte(ligne, nom, chaine.Texte());
+}
+
+// A 32-bit field of a packed record, read as bytes: it may sit at any offset.
+template <class X>
+uint32_t ChampDe(const X& r, uint32_t X::*champ) {
+  uint32_t v;
+  std::memcpy(&v, static_cast<const void*>(&(r.*champ)), sizeof v);
+  return v;
+}
+
+// The records of an index whose first key field (a 32-bit number) equals the
+// value, in index order: their numbers, or the field `resultat` of each.
+template <class X>
+uint32_t ListerParPremierChamp(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur,
+                               TCardinalDynArray& numeros, uint32_t X::*resultat = nullptr) {
+  numeros.clear();
+  if (!xi) return 0;
+  X cle{}, r{};
+  std::memcpy(static_cast<void*>(&(cle.*champ)), &valeur, sizeof valeur);
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xi, index, &cle);
+  while (XiCurseurSuivantLire(curseur, &r) && ChampDe(r, champ) == valeur)
+    numeros.push_back(resultat ? ChampDe(r, resultat) : curseur.article);
+  return uint32_t(numeros.size());
 }
 
 }  // namespace vt

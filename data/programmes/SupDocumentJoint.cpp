@@ -1,4 +1,5 @@
 #include "data/programmes/SupDocumentJoint.h"
+#include "data/commun/TableEntite.h"
 
 #include "data/fichiers/TableFichiersExternes.h"
 #include "data/ressources/AccesRessources.h"
@@ -16,27 +17,6 @@ void* XiRelationDocumentJoint = nullptr;
 
 namespace {
 TNetXi* TableDe(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
-
-template <class X>
-uint32_t ChampDe(const X& r, uint32_t X::*champ) {
-  uint32_t v;
-  std::memcpy(&v, static_cast<const void*>(&(r.*champ)), sizeof v);
-  return v;
-}
-
-template <class X>
-void ListerParPremierChamp(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur, TCardinalDynArray& numeros,
-                           uint32_t X::*resultat) {
-  numeros.clear();
-  if (!xi) return;
-  X cle{}, r{};
-  // The field may sit at any offset of the packed record: copied as bytes.
-  std::memcpy(static_cast<void*>(&(cle.*champ)), &valeur, sizeof valeur);
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, xi, index, &cle);
-  while (XiCurseurSuivantLire(curseur, &r) && ChampDe(r, champ) == valeur)
-    numeros.push_back(resultat ? r.*resultat : curseur.article);
-}
 }  // namespace
 
 // ---- Names ----------------------------------------------------------------------------

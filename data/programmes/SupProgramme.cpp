@@ -1,4 +1,5 @@
 #include "data/programmes/SupProgramme.h"
+#include "data/commun/TableEntite.h"
 
 #include <cstring>
 #include <algorithm>
@@ -19,28 +20,6 @@ void* XiRelationProgrammeRessource = nullptr;
 
 namespace {
 TNetXi* TableDe(TNetXi* table, const char* nom) { return table->Base() ? table->Base()->TableParNom(nom) : nullptr; }
-
-// The records of index k whose first key field (a 32-bit number at the
-// offset given) equals the value, in index order.
-template <class X>
-uint32_t ChampDe(const X& r, uint32_t X::*champ) {
-  uint32_t v;
-  std::memcpy(&v, static_cast<const void*>(&(r.*champ)), sizeof v);
-  return v;
-}
-
-template <class X>
-uint32_t ListerParPremierChamp(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur, TCardinalDynArray& numeros) {
-  numeros.clear();
-  if (!xi) return 0;
-  X cle{}, r{};
-  // The field may sit at any offset of the packed record: copied as bytes.
-  std::memcpy(static_cast<void*>(&(cle.*champ)), &valeur, sizeof valeur);
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, xi, index, &cle);
-  while (XiCurseurSuivantLire(curseur, &r) && ChampDe(r, champ) == valeur) numeros.push_back(curseur.article);
-  return uint32_t(numeros.size());
-}
 
 bool MemesMembres(TCardinalDynArray a, TCardinalDynArray b) {
   if (a.empty() || b.empty()) return false;
