@@ -27,6 +27,26 @@ void TDiagnosticPlaceBasic::ListeGenants(const TypeDiagnostic& d, TypeNumerosEtD
   for (const TInfoGenant* g = d.genants; g; g = g->suivant) liste.Ajouter(g->cours, g->semaines, g->valeur);
 }
 
+int32_t TDiagnosticPlaceBasic::FusionnerGenants(const TypeDiagnostic& d, const TEnsembleCardinal* exclus,
+                                                TypeNumerosEtDomaines& genants) {
+  int32_t pris = 0;
+  for (const TInfoGenant* g = d.genants; g; g = g->suivant) {
+    if (exclus && exclus->Contains(g->cours)) continue;
+    ++pris;
+    bool trouve = false;
+    for (int32_t i = 0; i < genants.nombre; ++i) {
+      TypeNumeroEtDomaine& e = genants.elements[std::size_t(i)];
+      if (e.numero != g->cours) continue;
+      e.domaine = TypeDomaineHebdomadaire::DepuisEntier64((e.domaine.Semaines() | g->semaines.Semaines()) &
+                                                          DomainePlein.Semaines());
+      trouve = true;
+      break;
+    }
+    if (!trouve) genants.Ajouter(g->cours, g->semaines, g->valeur);
+  }
+  return pris;
+}
+
 void TDiagnosticPlace::Creer(const TypeDomaineHebdomadaire& semainesInitiales) {
   semainesInitiales_ = semainesInitiales;
   NouvelAllocateur();

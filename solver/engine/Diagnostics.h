@@ -12,6 +12,7 @@
 
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/TypesValeurs.h"
+#include "foundation/values/Liste.h"
 #include "solver/engine/Allocateurs.h"
 #include "solver/engine/Symptomes.h"
 
@@ -49,6 +50,14 @@ class TDiagnosticPlaceBasic {
   // The live array trimmed to the count: copy it before the next reset.
   const TypeListeDiagnostics& ListeDiagnostics();
   void ListeGenants(const TypeDiagnostic& d, TypeNumerosEtDomaines& liste) const;
+  // Merges the record's obstructing courses, except the excluded ones, into
+  // `genants` by course: a course already listed gets the union of the weeks
+  // (within weeks 1..52) and keeps its value, another one is appended. The
+  // search asks which courses to depose, so one course must appear once
+  // however many records it blocks. Answers how many courses were taken; 0
+  // tells the caller that nothing can be deposed to cure the record.
+  static int32_t FusionnerGenants(const TypeDiagnostic& d, const TEnsembleCardinal* exclus,
+                                  TypeNumerosEtDomaines& genants);
 
  protected:
   TAllocateurRawObjects<TInfoGenant>* Genants() noexcept { return genants_.get(); }

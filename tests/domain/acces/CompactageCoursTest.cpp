@@ -18,6 +18,21 @@ using E = TypeEtatCours;
 
 class CompactageCours : public BaseRelations {
  protected:
+  void SetUp() override {
+    BaseRelations::SetUp();
+    TypePortAccesCours port;
+    port.TexteDuMemo = [](uint32_t memo, std::string& texte) {
+      static const char* const textes[] = {"", "Salle info", "SALLE INFO", "Salle info 2"};
+      if (memo == 0 || memo > 3) return false;
+      texte = textes[memo];
+      return true;
+    };
+    InstallerPortAccesCours(std::move(port));
+  }
+  void TearDown() override {
+    InstallerPortAccesCours({});
+    BaseRelations::TearDown();
+  }
   void Changer(uint32_t cours, const std::function<void(TypeCoursXi&)>& changement) {
     TypeCoursXi c;
     ASSERT_TRUE(TCours::Lire(cours, c));
@@ -42,6 +57,11 @@ TEST_F(CompactageCours, OneCasePerCriterionInOrder) {
       {"second weighting", {}, [](TypeCoursXi& c) { c.ponderationT2 = 4; }, 2},
       {"protection", {}, [](TypeCoursXi& c) { c.protection = 1; }, 2},
       {"owner", {}, [](TypeCoursXi& c) { c.proprietaire.DepuisChaine("ABC"); }, 2},
+      {"memo differing but for case", [](TypeCoursXi& c) { c.memo = 1; }, [](TypeCoursXi& c) { c.memo = 2; }, 0},
+      {"memo against none", [](TypeCoursXi& c) { c.memo = 1; }, {}, 2},
+      {"memo before state",
+       [](TypeCoursXi& c) { c.memo = 1; c.etat = uint8_t(E::Pose); },
+       [](TypeCoursXi& c) { c.memo = 3; }, 2},
       {"site", {}, [](TypeCoursXi& c) { c.site = 3; }, 2},
       {"mobility", {}, [](TypeCoursXi& c) { c.coursMobile = 1; }, 2},
       {"splitting", {}, [](TypeCoursXi& c) { c.fractionnement = 1; }, 2},

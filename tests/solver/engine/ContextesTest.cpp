@@ -186,5 +186,26 @@ TEST_F(ContexteCours, CousinsOfAPlacedCoursePartlyRemovedAndOfARoomGroup) {
   EXPECT_EQ(tous[1]->semaines.Semaines(), Sem(20, 21));
 }
 
+TEST_F(ContexteCours, UsefulWeeksAndTheOccupationRecord) {
+  const uint32_t evalue = Cours(Sem(1, 10), Sem(3, 6));
+  TContexteEvalCours ctx(std::make_unique<TContexteMasterVT>(6, TypeDomaineHebdomadaire::Plage(1, 10), 12), 2, evalue);
+  // Potential weeks count only where X covers them; weeks outside the run never.
+  const TypeDomaineHebdomadaire x = TypeDomaineHebdomadaire().Inclure(5).Inclure(9).Inclure(30);
+  EXPECT_EQ(ctx.SemainesUtiles(x).Semaines(), Sem(1, 2) | Sem(5, 5) | Sem(7, 10));
+  EXPECT_EQ(ctx.SemainesUtiles(DomaineVide).Semaines(), Sem(1, 2) | Sem(7, 10));
+
+  EXPECT_EQ(ctx.Occupation(), nullptr);  // made on first use only
+  ctx.EnregistrerOccupation(Point(1, 4), 5, TypeDomaineHebdomadaire::Plage(1, 2));
+  ctx.EnregistrerOccupation(Point(1, 4), 9, TypeDomaineHebdomadaire::Plage(4, 4));
+  ctx.EnregistrerOccupation(Point(1, 4), 5, TypeDomaineHebdomadaire::Plage(3, 3));
+  ASSERT_NE(ctx.Occupation(), nullptr);
+  EXPECT_EQ(ctx.Occupation()->Semaines(Point(1, 4), 5).Semaines(), Sem(1, 3));  // united, not duplicated
+  EXPECT_EQ(ctx.Occupation()->Semaines(Point(1, 4), 9).Semaines(), Sem(4, 4));
+  EXPECT_TRUE(ctx.Occupation()->Semaines(Point(1, 5), 5).EstVide());
+  TypeNumerosEtDomaines l;
+  ctx.Occupation()->Liste(Point(1, 4), l);
+  EXPECT_EQ(l.nombre, 2);
+}
+
 }  // namespace
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/engine/Diagnostics.h"
+#include "tests/Valeur.h"
 
 namespace vt {
 namespace {
@@ -58,6 +59,42 @@ TEST(Diagnostics, StopsOnlyWithoutWeeksAndListsObstructingCoursesNewestFirst) {
   d.Creer(DomaineVide);
   EXPECT_TRUE(d.Arreter());
   EXPECT_EQ(d.Nombre(), 0);
+}
+
+TEST(Diagnostics, MergesObstructingCoursesByCourseAcrossRecords) {
+  const auto S = [](std::initializer_list<int> l) {
+    TypeDomaineHebdomadaire d;
+    for (int w : l) d.Inclure(w);
+    return d;
+  };
+  TDiagnosticEssai d(S12);
+  const int32_t a = d.AjouterDiagnostic(3, DOccupe, S12);
+  d.AjouterGenant(a, 5, 1, S({1}));
+  d.AjouterGenant(a, 9, 4, S({2}));
+  d.AjouterGenant(a, 5, 1, S({3}));  // the same course twice in one record
+  const int32_t b = d.AjouterDiagnostic(4, DOccupe, S12);
+  d.AjouterGenant(b, 9, 7, S({52}));
+  d.AjouterGenant(b, 12, 1, S({1, 2}));
+  const int32_t c = d.AjouterDiagnostic(0, DOccupe, S12);  // nothing attached
+
+  TEnsembleCardinal exclus;
+  exclus.Add(12);
+  TypeNumerosEtDomaines g;
+  EXPECT_EQ(TDiagnosticPlace::FusionnerGenants(d.Diagnostic(a), &exclus, g), 3);
+  EXPECT_EQ(TDiagnosticPlace::FusionnerGenants(d.Diagnostic(b), &exclus, g), 1);  // 12 is excluded
+  EXPECT_EQ(TDiagnosticPlace::FusionnerGenants(d.Diagnostic(c), &exclus, g), 0);
+  ASSERT_EQ(g.nombre, 2);
+  // Newest first within a record, one entry per course; the value stays the first one seen.
+  EXPECT_EQ(g.elements[0].numero, 5u);
+  EXPECT_EQ(Valeur(g.elements[0].domaine), S({1, 3}));
+  EXPECT_EQ(g.elements[1].numero, 9u);
+  EXPECT_EQ(Valeur(g.elements[1].domaine), S({2, 52}));
+  EXPECT_EQ(g.elements[1].valeur, 4);
+
+  TypeNumerosEtDomaines tous;
+  EXPECT_EQ(TDiagnosticPlace::FusionnerGenants(d.Diagnostic(b), nullptr, tous), 2);
+  ASSERT_EQ(tous.nombre, 2);
+  EXPECT_EQ(tous.elements[0].numero, 12u);
 }
 
 }  // namespace
