@@ -274,15 +274,6 @@ void Comparer(const TParametresExportAutoVerdane& s, const TParametresExportAuto
   d.Entier("INT", s.Intervalle, v.Intervalle);
 }
 }  // namespace
-int32_t ValeursModifiees(const TParametresExportAutoVerdane& ancien, const TParametresExportAutoVerdane& nouveau, TDictionnaireParametres& valeurs) {
-  Differences d(valeurs);
-  Comparer(ancien, nouveau, d);
-  return valeurs.NombreElements();
-}
-bool MemesValeurs(const TParametresExportAutoVerdane& a, const TParametresExportAutoVerdane& b) {
-  TDictionnaireParametres valeurs;
-  return ValeursModifiees(a, b, valeurs) == 0;
-}
 
 namespace {
 void Comparer(const TypeParametresSauvegarde& s, const TypeParametresSauvegarde& v, Differences& d) {
@@ -292,15 +283,6 @@ void Comparer(const TypeParametresSauvegarde& s, const TypeParametresSauvegarde&
   d.Date("DATE", s.DateProchaine, v.DateProchaine);
 }
 }  // namespace
-int32_t ValeursModifiees(const TypeParametresSauvegarde& ancien, const TypeParametresSauvegarde& nouveau, TDictionnaireParametres& valeurs) {
-  Differences d(valeurs);
-  Comparer(ancien, nouveau, d);
-  return valeurs.NombreElements();
-}
-bool MemesValeurs(const TypeParametresSauvegarde& a, const TypeParametresSauvegarde& b) {
-  TDictionnaireParametres valeurs;
-  return ValeursModifiees(a, b, valeurs) == 0;
-}
 
 namespace {
 void Comparer(const TypeParametresArchivage& s, const TypeParametresArchivage& v, Differences& d) {
@@ -312,15 +294,6 @@ void Comparer(const TypeParametresArchivage& s, const TypeParametresArchivage& v
   d.Booleen("Ext", s.AvecFichierExterne, v.AvecFichierExterne);
 }
 }  // namespace
-int32_t ValeursModifiees(const TypeParametresArchivage& ancien, const TypeParametresArchivage& nouveau, TDictionnaireParametres& valeurs) {
-  Differences d(valeurs);
-  Comparer(ancien, nouveau, d);
-  return valeurs.NombreElements();
-}
-bool MemesValeurs(const TypeParametresArchivage& a, const TypeParametresArchivage& b) {
-  TDictionnaireParametres valeurs;
-  return ValeursModifiees(a, b, valeurs) == 0;
-}
 
 namespace {
 void Comparer(const TParametresExportAutoASCII& s, const TParametresExportAutoASCII& v, Differences& d) {
@@ -333,15 +306,6 @@ void Comparer(const TParametresExportAutoASCII& s, const TParametresExportAutoAS
   d.Entier("INT", s.Intervalle, v.Intervalle);
 }
 }  // namespace
-int32_t ValeursModifiees(const TParametresExportAutoASCII& ancien, const TParametresExportAutoASCII& nouveau, TDictionnaireParametres& valeurs) {
-  Differences d(valeurs);
-  Comparer(ancien, nouveau, d);
-  return valeurs.NombreElements();
-}
-bool MemesValeurs(const TParametresExportAutoASCII& a, const TParametresExportAutoASCII& b) {
-  TDictionnaireParametres valeurs;
-  return ValeursModifiees(a, b, valeurs) == 0;
-}
 
 namespace {
 void Comparer(const TParametresImportAutoASCII& s, const TParametresImportAutoASCII& v, Differences& d) {
@@ -352,15 +316,6 @@ void Comparer(const TParametresImportAutoASCII& s, const TParametresImportAutoAS
   d.Entier("INT", s.Intervalle, v.Intervalle);
 }
 }  // namespace
-int32_t ValeursModifiees(const TParametresImportAutoASCII& ancien, const TParametresImportAutoASCII& nouveau, TDictionnaireParametres& valeurs) {
-  Differences d(valeurs);
-  Comparer(ancien, nouveau, d);
-  return valeurs.NombreElements();
-}
-bool MemesValeurs(const TParametresImportAutoASCII& a, const TParametresImportAutoASCII& b) {
-  TDictionnaireParametres valeurs;
-  return ValeursModifiees(a, b, valeurs) == 0;
-}
 
 namespace {
 void Comparer(const TParametresExportAutoSQL& s, const TParametresExportAutoSQL& v, Differences& d) {
@@ -373,15 +328,29 @@ void Comparer(const TParametresExportAutoSQL& s, const TParametresExportAutoSQL&
   d.Chaine("FI", s.NomFichier, v.NomFichier);
 }
 }  // namespace
-int32_t ValeursModifiees(const TParametresExportAutoSQL& ancien, const TParametresExportAutoSQL& nouveau, TDictionnaireParametres& valeurs) {
+
+// One rule for every record: the names and values its Comparer finds changed.
+template <class T>
+int32_t ValeursModifiees(const T& ancien, const T& nouveau, TDictionnaireParametres& valeurs) {
   Differences d(valeurs);
   Comparer(ancien, nouveau, d);
   return valeurs.NombreElements();
 }
-bool MemesValeurs(const TParametresExportAutoSQL& a, const TParametresExportAutoSQL& b) {
+template <class T>
+bool MemesValeurs(const T& a, const T& b) {
   TDictionnaireParametres valeurs;
   return ValeursModifiees(a, b, valeurs) == 0;
 }
+#define VT_VALEURS_TACHE(T)                                                                        \
+  template int32_t ValeursModifiees<T>(const T&, const T&, TDictionnaireParametres&); \
+  template bool MemesValeurs<T>(const T&, const T&);
+VT_VALEURS_TACHE(TParametresExportAutoSQL)
+VT_VALEURS_TACHE(TParametresExportAutoVerdane)
+VT_VALEURS_TACHE(TParametresExportAutoASCII)
+VT_VALEURS_TACHE(TParametresImportAutoASCII)
+VT_VALEURS_TACHE(TypeParametresSauvegarde)
+VT_VALEURS_TACHE(TypeParametresArchivage)
+#undef VT_VALEURS_TACHE
 
 void TParametresParametresTaches::ModifierExportVerdane(const TParametresExportAutoVerdane& v) {
   TDictionnaireParametres valeurs;

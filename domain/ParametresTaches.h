@@ -161,21 +161,11 @@ class TParametresParametresTaches : public TParametresBaseVT {
 // Whether a record holds the same values as another, by the setters' rule
 // (dates within a millisecond are equal); ValeursModifiees gives the named
 // values a setter journals for the change from ancien to nouveau.
-#define VT_VALEURS_TACHE(T) \
-  int32_t ValeursModifiees(const T& ancien, const T& nouveau, TDictionnaireParametres& valeurs);
-VT_VALEURS_TACHE(TParametresExportAutoSQL)
-VT_VALEURS_TACHE(TParametresExportAutoVerdane)
-VT_VALEURS_TACHE(TParametresExportAutoASCII)
-VT_VALEURS_TACHE(TParametresImportAutoASCII)
-VT_VALEURS_TACHE(TypeParametresSauvegarde)
-VT_VALEURS_TACHE(TypeParametresArchivage)
-#undef VT_VALEURS_TACHE
-bool MemesValeurs(const TParametresExportAutoSQL& a, const TParametresExportAutoSQL& b);
-bool MemesValeurs(const TParametresExportAutoVerdane& a, const TParametresExportAutoVerdane& b);
-bool MemesValeurs(const TParametresExportAutoASCII& a, const TParametresExportAutoASCII& b);
-bool MemesValeurs(const TParametresImportAutoASCII& a, const TParametresImportAutoASCII& b);
-bool MemesValeurs(const TypeParametresSauvegarde& a, const TypeParametresSauvegarde& b);
-bool MemesValeurs(const TypeParametresArchivage& a, const TypeParametresArchivage& b);
+// Defined for the six task records.
+template <class T>
+int32_t ValeursModifiees(const T& ancien, const T& nouveau, TDictionnaireParametres& valeurs);
+template <class T>
+bool MemesValeurs(const T& a, const T& b);
 
 // The task parameters of a base; nil when it has none.
 TParametresParametresTaches* ParametresTachesDe(TNetBase* base);
