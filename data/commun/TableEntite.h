@@ -21,6 +21,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/services/Version.h"
+#include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/TypesValeurs.h"
 #include "foundation/values/TableauxDynamiques.h"
 
@@ -188,6 +189,11 @@ void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, con
 template <unsigned N>
 void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, const TypeChaineCourte<N>& chaine) {
   ValeurTexte(ligne, nom, chaine.Texte());
+}
+
+// An unsigned number field of an index key, of 1 or 4 bytes, compared by its width.
+inline void DeclarerChampNombre(void* xi, int32_t index, uint32_t rang, const void* adresse, uint32_t taille) {
+  XiDeclarerChampIndex(xi, index, rang, adresse, taille, taille == 1 ? ComparerByte : ComparerCardinal);
 }
 
 // A 32-bit field of a packed record, read as bytes: it may sit at any offset.

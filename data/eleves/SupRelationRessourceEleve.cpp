@@ -1,4 +1,5 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/commun/TableEntite.h"
 
 #include <algorithm>
 
@@ -86,20 +87,17 @@ void TNetRelationRessourceEleve::Vider() {
 void TNetRelationRessourceEleve::DeclarerIndex() {
   auto& a = *static_cast<TypeAppartenance*>(Xi());
   void* xi = Xi();
-  auto champ = [&](int32_t k, uint32_t rang, const void* adresse, uint32_t taille) {
-    XiDeclarerChampIndex(xi, k, rang, adresse, taille, taille == 1 ? ComparerByte : ComparerCardinal);
-  };
   XiDeclarerIndex(xi, IndexAppartenanceRessource, 3, true);
-  champ(IndexAppartenanceRessource, 1, &a.Genre, 1);
-  champ(IndexAppartenanceRessource, 2, &a.Ressource, 4);
-  champ(IndexAppartenanceRessource, 3, &a.Eleve, 4);
+  DeclarerChampNombre(xi, IndexAppartenanceRessource, 1, &a.Genre, 1);
+  DeclarerChampNombre(xi, IndexAppartenanceRessource, 2, &a.Ressource, 4);
+  DeclarerChampNombre(xi, IndexAppartenanceRessource, 3, &a.Eleve, 4);
   XiDeclarerIndex(xi, IndexAppartenanceEleve, 3, false);
-  champ(IndexAppartenanceEleve, 1, &a.Eleve, 4);
-  champ(IndexAppartenanceEleve, 2, &a.Genre, 1);
-  champ(IndexAppartenanceEleve, 3, &a.Ressource, 4);
+  DeclarerChampNombre(xi, IndexAppartenanceEleve, 1, &a.Eleve, 4);
+  DeclarerChampNombre(xi, IndexAppartenanceEleve, 2, &a.Genre, 1);
+  DeclarerChampNombre(xi, IndexAppartenanceEleve, 3, &a.Ressource, 4);
   XiDeclarerIndex(xi, IndexAppartenanceGenre, 2, false);
-  champ(IndexAppartenanceGenre, 1, &a.Genre, 1);
-  champ(IndexAppartenanceGenre, 2, &a.Eleve, 4);
+  DeclarerChampNombre(xi, IndexAppartenanceGenre, 1, &a.Genre, 1);
+  DeclarerChampNombre(xi, IndexAppartenanceGenre, 2, &a.Eleve, 4);
 }
 
 IPtr<IResultat> TNetRelationRessourceEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

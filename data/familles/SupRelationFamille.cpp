@@ -1,4 +1,5 @@
 #include "data/familles/SupRelationFamille.h"
+#include "data/commun/TableEntite.h"
 
 #include <algorithm>
 
@@ -100,27 +101,24 @@ void TNetRelationFamille::Vider() {
 void TNetRelationFamille::DeclarerIndex() {
   TypeRelationFamilleXi& r = *static_cast<TypeRelationFamilleXi*>(Xi());
   void* xi = Xi();
-  auto champ = [&](int32_t k, uint32_t rang, const void* adresse, uint32_t taille) {
-    XiDeclarerChampIndex(xi, k, rang, adresse, taille, taille == 1 ? ComparerByte : ComparerCardinal);
-  };
   XiDeclarerIndex(xi, IndexRelationFamilleElement, 4, true);
-  champ(IndexRelationFamilleElement, 1, &r.Element, 4);
-  champ(IndexRelationFamilleElement, 2, &r.Famille, 4);
-  champ(IndexRelationFamilleElement, 3, &r.Genre, 1);
-  champ(IndexRelationFamilleElement, 4, &r.SousFamille, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleElement, 1, &r.Element, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleElement, 2, &r.Famille, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleElement, 3, &r.Genre, 1);
+  DeclarerChampNombre(xi, IndexRelationFamilleElement, 4, &r.SousFamille, 4);
   XiDeclarerIndex(xi, IndexRelationFamilleFamilleElement, 2, false);
-  champ(IndexRelationFamilleFamilleElement, 1, &r.Famille, 4);
-  champ(IndexRelationFamilleFamilleElement, 2, &r.Element, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleFamilleElement, 1, &r.Famille, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleFamilleElement, 2, &r.Element, 4);
   XiDeclarerIndex(xi, IndexRelationFamilleFamilleGenre, 3, false);
-  champ(IndexRelationFamilleFamilleGenre, 1, &r.Famille, 4);
-  champ(IndexRelationFamilleFamilleGenre, 2, &r.Genre, 1);
-  champ(IndexRelationFamilleFamilleGenre, 3, &r.Element, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleFamilleGenre, 1, &r.Famille, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleFamilleGenre, 2, &r.Genre, 1);
+  DeclarerChampNombre(xi, IndexRelationFamilleFamilleGenre, 3, &r.Element, 4);
   XiDeclarerIndex(xi, IndexRelationFamilleSousFamille, 2, false);
-  champ(IndexRelationFamilleSousFamille, 1, &r.Famille, 4);
-  champ(IndexRelationFamilleSousFamille, 2, &r.SousFamille, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleSousFamille, 1, &r.Famille, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleSousFamille, 2, &r.SousFamille, 4);
   XiDeclarerIndex(xi, IndexRelationFamilleElementGenre, 2, false);
-  champ(IndexRelationFamilleElementGenre, 1, &r.Element, 4);
-  champ(IndexRelationFamilleElementGenre, 2, &r.Genre, 1);
+  DeclarerChampNombre(xi, IndexRelationFamilleElementGenre, 1, &r.Element, 4);
+  DeclarerChampNombre(xi, IndexRelationFamilleElementGenre, 2, &r.Genre, 1);
 }
 
 IPtr<IResultat> TNetRelationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -1,4 +1,5 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/commun/TableEntite.h"
 
 #include "base/product/RegistresProduit.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
@@ -58,26 +59,23 @@ void TNetRelationRessourceMatiere::Vider() {
 void TNetRelationRessourceMatiere::DeclarerIndex() {
   auto& l = *static_cast<TypeLien*>(Xi());
   void* xi = Xi();
-  auto champ = [&](int32_t k, uint32_t rang, const void* adresse, uint32_t taille) {
-    XiDeclarerChampIndex(xi, k, rang, adresse, taille, taille == 1 ? ComparerByte : ComparerCardinal);
-  };
   XiDeclarerIndex(xi, IndexPersoRessource, 3, true);
-  champ(IndexPersoRessource, 1, &l.Genre, 1);
-  champ(IndexPersoRessource, 2, &l.Ressource, 4);
-  champ(IndexPersoRessource, 3, &l.Matiere, 4);
+  DeclarerChampNombre(xi, IndexPersoRessource, 1, &l.Genre, 1);
+  DeclarerChampNombre(xi, IndexPersoRessource, 2, &l.Ressource, 4);
+  DeclarerChampNombre(xi, IndexPersoRessource, 3, &l.Matiere, 4);
   XiDeclarerIndex(xi, IndexPersoMatiere, 3, false);
-  champ(IndexPersoMatiere, 1, &l.Matiere, 4);
-  champ(IndexPersoMatiere, 2, &l.Genre, 1);
-  champ(IndexPersoMatiere, 3, &l.Ressource, 4);
+  DeclarerChampNombre(xi, IndexPersoMatiere, 1, &l.Matiere, 4);
+  DeclarerChampNombre(xi, IndexPersoMatiere, 2, &l.Genre, 1);
+  DeclarerChampNombre(xi, IndexPersoMatiere, 3, &l.Ressource, 4);
   XiDeclarerIndex(xi, IndexPersoGenre, 2, false);
-  champ(IndexPersoGenre, 1, &l.Genre, 1);
-  champ(IndexPersoGenre, 2, &l.Matiere, 4);
+  DeclarerChampNombre(xi, IndexPersoGenre, 1, &l.Genre, 1);
+  DeclarerChampNombre(xi, IndexPersoGenre, 2, &l.Matiere, 4);
   XiDeclarerIndex(xi, IndexPersoMatierePerso, 3, false);
-  champ(IndexPersoMatierePerso, 1, &l.MatierePerso, 4);
-  champ(IndexPersoMatierePerso, 2, &l.Genre, 1);
-  champ(IndexPersoMatierePerso, 3, &l.Ressource, 4);
+  DeclarerChampNombre(xi, IndexPersoMatierePerso, 1, &l.MatierePerso, 4);
+  DeclarerChampNombre(xi, IndexPersoMatierePerso, 2, &l.Genre, 1);
+  DeclarerChampNombre(xi, IndexPersoMatierePerso, 3, &l.Ressource, 4);
   XiDeclarerIndex(xi, IndexPersoMatiereSeule, 1, false);
-  champ(IndexPersoMatiereSeule, 1, &l.Matiere, 4);
+  DeclarerChampNombre(xi, IndexPersoMatiereSeule, 1, &l.Matiere, 4);
 }
 
 IPtr<IResultat> TNetRelationRessourceMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
