@@ -1,4 +1,5 @@
 #include "base/archives/ArchivesZip.h"
+#include "foundation/text/Fichiers.h"
 
 #include <fcntl.h>
 #include <iconv.h>
@@ -368,21 +369,15 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
       fs::create_directories(destination.parent_path());
       zip_file_t* element = zip_fopen_index(archive.z, zip_uint64_t(i), 0);
       if (!element) throw Exception(Format(ArchivesZip_ArchiveIllisible_S.Texte(), {nomArchive}));
-      const std::string temporaire = destination.string() + ".tmp";
-      {
-        std::ofstream sortie(temporaire, std::ios::binary | std::ios::trunc);
-        char tampon[65536];
-        zip_int64_t lus = 0;
-        while ((lus = zip_fread(element, tampon, sizeof tampon)) > 0) sortie.write(tampon, lus);
-        zip_fclose(element);
-        sortie.flush();
-        if (lus < 0 || !sortie) {
-          std::error_code ignore;
-          fs::remove(temporaire, ignore);
-          LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {destination.string()}));
-        }
-      }
-      fs::rename(temporaire, destination);
+      // Written beside its final name, flushed and renamed: an item is on
+      // disk whole or not at all.
+      std::string contenu;
+      char tampon[65536];
+      zip_int64_t lus = 0;
+      while ((lus = zip_fread(element, tampon, sizeof tampon)) > 0) contenu.append(tampon, size_t(lus));
+      zip_fclose(element);
+      if (lus < 0 || !TFile::EcrireEnRemplacant(destination.string(), contenu))
+        LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {destination.string()}));
     }
   }, uint32_t(noms.size()));
 }

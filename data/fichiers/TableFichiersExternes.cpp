@@ -93,15 +93,6 @@ std::string LireFlux(TStream& flux) {
   return octets;
 }
 
-// Writes the whole content; false on any failure.
-bool EcrireFichier(const std::string& chemin, std::string_view octets) {
-  std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
-  if (!sortie) return false;
-  sortie.write(octets.data(), std::streamsize(octets.size()));
-  sortie.flush();
-  return bool(sortie);
-}
-
 bool CreerDossiersDe(const std::string& chemin) {
   std::error_code e;
   const fs::path parent = fs::path(chemin).parent_path();
@@ -379,7 +370,7 @@ void TNetFichierExterne::AjouterFichier(const std::string& cheminRelatif, uint32
   uint32_t cree = 0;
   LeverSiEchec(CreerArticle(&f, cree));
   if (!CreerDossiersDe(chemin)) LeverResultatFichierExterne(CFE_CreationRepertoires);
-  if (!EcrireFichier(chemin, octets)) LeverResultatFichierExterne(CFE_CopieFlux);
+  if (!TFile::EcrireEnRemplacant(chemin, octets)) LeverResultatFichierExterne(CFE_CopieFlux);
   transaction.Valider();
   numero = cree;
 }
@@ -410,7 +401,7 @@ void TNetFichierExterne::RemplacerContenuFichier(uint32_t numero, TStream& conte
   const bool avecCopie = !restauration && CopieDeSecours(numero, copie);
   const std::string octets = LireFlux(contenu);
   if (!CreerDossiersDe(chemin)) LeverResultatFichierExterne(CFE_CreationRepertoires);
-  if (!EcrireFichier(chemin, octets)) LeverResultatFichierExterne(CFE_CopieFlux);
+  if (!TFile::EcrireEnRemplacant(chemin, octets)) LeverResultatFichierExterne(CFE_CopieFlux);
   if (restauration) return;
   f.Taille = int64_t(octets.size());
   f.Checksum.Definir(ChecksumOctets(octets));
