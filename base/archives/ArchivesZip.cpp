@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "database/bases/NetBase.h"
 #include "foundation/services/BoiteDeDialogue.h"

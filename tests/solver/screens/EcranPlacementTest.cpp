@@ -55,7 +55,6 @@ TEST(FichePlacement, CasesOffertesSelonLesNiveaux) {
   EXPECT_FALSE(fixe.CheckBoxCumulables()->isEnabled());
   TFichePlacement fixeMobile(true, 0b010, false, 0);
   EXPECT_TRUE(fixeMobile.CheckBoxMobilesFixe()->isEnabled());
-  fixeMobile.grab().save("/tmp/i45png/placement.png");
 }
 
 TEST(FichePlacement, EditionModale) {

@@ -24,7 +24,6 @@ TEST(FichePreferencePlacement, CriteresSaisisEtParDefaut) {
   EXPECT_EQ(p.PoidsPlacement(), CriteresPlacementParDefaut);
   EXPECT_EQ(g->item(1, 1)->text(), "10");
   f.resize(420, 520);
-  f.grab().save("/tmp/i45png/preferences.png");
 }
 
 TEST(FichePreferencePlacement, VerrouillageEtFeries) {

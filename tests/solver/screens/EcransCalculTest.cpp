@@ -87,7 +87,6 @@ TEST(FicheCalcul, SansCoursExtraitLeLancementResteInterdit) {
   preference->CBFractionnerFixes()->click();
   EXPECT_EQ(port.comptages, comptages + 1);
   EXPECT_TRUE(parametres.FractionnerFixes());
-  f.grab().save("/tmp/i45png/calcul.png");
   f.hide();
   EXPECT_TRUE(port.ficheCours);
 }
@@ -209,7 +208,6 @@ TEST(FicheSolutioneur, SansEchecOnNePeutPasLancer) {
   f.Lancer();
   EXPECT_TRUE(f.BtnLancer()->isEnabled());
   EXPECT_FALSE(f.BtnInterrompre()->isEnabled());
-  f.grab().save("/tmp/i45png/solutioneur.png");
 }
 
 }  // namespace

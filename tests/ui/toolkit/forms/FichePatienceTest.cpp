@@ -82,7 +82,6 @@ TEST(FichePatience, TailleEtDisposition) {
   EXPECT_TRUE(l->JaugeInfinie()->isHidden());
   longue->SetValeur(40);
   l->Afficher();
-  l->grab().save("/tmp/i45png/patience.png");
   l->Masquer();
 }
 

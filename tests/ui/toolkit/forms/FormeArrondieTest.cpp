@@ -79,7 +79,6 @@ TEST(EcranPatience, ValeursEtTaille) {
   EXPECT_GE(f->ClientWidth(), 590);
   EXPECT_EQ(f->ClientHeight(), 51 + 300 + 44);
   f->AjouterTrace("ligne 1\n");
-  f->grab().save("/tmp/i45png/trace.png");
   f->hide();
 }
 

@@ -145,7 +145,6 @@ TEST(BoutonRapide, InactifEnRelief) {
   inactif.setEnabled(false);
   fond.show();
   QImage image = fond.grab().toImage();
-  image.save("/tmp/vt_bouton_rapide.png");
   // The disabled glyph is drawn in the shadow and highlight colours, not black.
   bool noir = false;
   for (int y = 0; y < 26; ++y)

@@ -142,7 +142,6 @@ TEST_F(Dialogues, BoutonsPlacesLibellesEtGenre) {
   EXPECT_TRUE(annuler->Cancel());
   EXPECT_TRUE(f.windowTitle().endsWith(" - Confirmation"));
   EXPECT_EQ(f.PanneauBoutons()->Color(), QColor(204, 153, 153));
-  f.grab().save("/tmp/vt_message_12.png");
   TKvdMessageForm seul(Message("Fini.", 8), nullptr);
   EXPECT_EQ(seul.Bouton(TBoutonMessage::Ok)->Caption(), " Fermer ");
   EXPECT_TRUE(seul.windowTitle().endsWith(" - Information"));
@@ -177,8 +176,6 @@ TEST_F(Dialogues, TailleEtBarreQuandLeTexteGranditEtSautsDeLigne) {
   grand.Barre()->setValue(100);
   EXPECT_EQ(grand.PanneauTitreEtTexte()->y(), -100);
   grand.Barre()->setValue(0);
-  grand.grab().save("/tmp/vt_message_long.png");
-  milieu.grab().save("/tmp/vt_message_milieu.png");
 }
 
 TEST_F(Dialogues, LeControleIncorporeRevientASonParent) {
@@ -191,7 +188,6 @@ TEST_F(Dialogues, LeControleIncorporeRevientASonParent) {
     taille = w->size();
     EXPECT_EQ(controle->window(), w);
     EXPECT_EQ(controle->pos(), QPoint(58, 4));
-    w->grab().save("/tmp/vt_message_controle.png");
     Presser(w, TBoutonMessage::Ok);
   }});
   EXPECT_EQ(AfficherBoiteDeDialogue(true, "", "", true, 0, 0, 0, &incorpore, 8, 4), 1);

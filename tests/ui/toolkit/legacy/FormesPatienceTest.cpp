@@ -146,11 +146,7 @@ TEST_F(Patiences, DispositionDesFenetres) {
   EXPECT_EQ(bande.Texte()->x(), 48);
   EXPECT_EQ(bande.Texte()->width(), 160);
   EXPECT_EQ(bande.Texte()->y(), (49 - bande.Texte()->height()) / 2);
-  simple.grab().save("/tmp/vt_patienter_imp.png");
-  large.grab().save("/tmp/vt_patienter.png");
-  bande.grab().save("/tmp/vt_patience2.png");
   jauge.Jauge()->SetProgress(5);
-  jauge.grab().save("/tmp/vt_patienter_jauge.png");
 }
 
 TEST(Jauge, BornesEtDisposition) {

@@ -101,7 +101,6 @@ TEST_F(BoitesSkinnees, CouleursDuSkin) {
   EXPECT_EQ(boite.Bandeau()->Color(), skin.SkinJeuxCouleurs().Teinte(6));
   EXPECT_EQ(boite.Boutons().size(), 2u);
   EXPECT_TRUE(boite.LabelTexte()->text().contains('\n'));
-  boite.grab().save("/tmp/vt_boite_skinnee.png");
   // Without skin, the default colours.
   TQLBoiteMessageSkinnee sans(m, nullptr, nullptr);
   EXPECT_EQ(sans.Bandeau()->Color(), JeuCouleursDefaut().Teinte(6));

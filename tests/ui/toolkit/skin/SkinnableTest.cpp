@@ -171,7 +171,6 @@ TEST(SkinPanelTitre, CouleursDuSkinSelonLeType) {
   EXPECT_EQ(DeQColor(titre.Libelle()->palette().color(QPalette::WindowText)), 0x123456u);
   titre.SetCaption("Emploi du temps");
   titre.resize(300, 24);
-  titre.grab().save("/tmp/vt_skin_panel_titre.png");
 }
 
 TEST(SkinPanelTitre, BandeauActifEtInactif) {
@@ -194,7 +193,6 @@ TEST(SkinPanelTitre, BandeauActifEtInactif) {
   EXPECT_EQ(DeQColor(bandeau->Libelle()->palette().color(QPalette::WindowText)), jeu.Teinte(1));
   bandeau->SetActive(true);
   EXPECT_EQ(bandeau->CouleurFinDegrade(), jeu.Teinte(6));
-  bandeau->grab().save("/tmp/vt_skin_bandeau.png");
 }
 
 }  // namespace
