@@ -18,6 +18,7 @@
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "services/impl/ServiceCours.h"
 #include "domain/relations/PortsRelationsCours.h"
+#include "domain/placement/PortsPlacement.h"
 #include "domain/relations/SupRelationCours.h"
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/programmes/EnregistrementCurriculum.h"
@@ -80,6 +81,9 @@ void EnregistrerUnites() {
   InstallerPortsRelationsCours();
   // The course service.
   EnregistrerServiceCours();
+  // What the placement of one course, the place diagnostics, the week
+  // summaries and the check of a change of weeks read of the tables.
+  InstallerPortsPlacement();
   // Families, sub-families, family relations, students and their memberships.
   EnregistrerTablesFamillesEtEleves();
   // The scheduled tasks and their service; the classes of the invocation

@@ -85,12 +85,34 @@ int ComparerLibellesRubriques(std::string_view a, std::string_view b) {
   return oa == ob ? 0 : (oa < ob ? -1 : 1);
 }
 
+IEditeurSemainesRubrique*& EditeurSemainesParDefaut() {
+  static IEditeurSemainesRubrique* panneau = nullptr;
+  return panneau;
+}
+
+TRubrique::~TRubrique() {
+  if (EditeurSemaines != EditeurSemainesParDefaut()) delete EditeurSemaines;
+}
+
 void TRubrique::CreerOccupations(uint32_t nombreMots) {
   for (auto& o : Occupations) o.assign(std::max<uint32_t>(1, nombreMots), 0);
 }
 
 void TRubrique::LibererOccupations() {
   for (auto& o : Occupations) std::vector<uint32_t>().swap(o);
+}
+
+TListeRubriques::~TListeRubriques() {
+  for (auto& liste : listes_) {
+    for (TRubrique* r : liste.ToArray()) delete r;
+    liste.Clear();
+  }
+}
+
+const TListeRubrique& TListeRubriques::Categorie(uint8_t categorie) const {
+  static const TListeRubrique vide;
+  const TListe* liste = Liste(categorie);
+  return liste ? *liste : vide;
 }
 
 int TListeRubriques::Comparer(const TRubrique& x, const TRubrique& y, bool regrouperSalles) {
@@ -105,26 +127,26 @@ size_t TListeRubriques::Chercher(const TRubrique& r, bool regrouperSalles, TRubr
   trouvee = nullptr;
   const TListe* liste = Liste(r.Categorie);
   if (!liste) return 0;
-  size_t bas = 0, haut = liste->size();
+  int32_t bas = 0, haut = liste->Count();
   while (bas < haut) {
-    size_t milieu = bas + (haut - bas) / 2;
-    if (Comparer(*(*liste)[milieu], r, regrouperSalles) < 0) bas = milieu + 1;
+    int32_t milieu = bas + (haut - bas) / 2;
+    if (Comparer(*liste->GetItem(milieu), r, regrouperSalles) < 0) bas = milieu + 1;
     else haut = milieu;
   }
-  if (bas < liste->size() && Comparer(*(*liste)[bas], r, regrouperSalles) == 0) trouvee = (*liste)[bas].get();
-  return bas;
+  if (bas < liste->Count() && Comparer(*liste->GetItem(bas), r, regrouperSalles) == 0) trouvee = liste->GetItem(bas);
+  return size_t(bas);
 }
 
-void TListeRubriques::Ajouter(std::unique_ptr<TRubrique> r, const TypeDomaineHebdomadaire& semaines,
-                              bool regrouperSalles) {
-  if (!r) return;
+TRubrique* TListeRubriques::Ajouter(std::unique_ptr<TRubrique> r, const TypeDomaineHebdomadaire& semaines,
+                                    bool regrouperSalles) {
+  if (!r) return nullptr;
   TListe* liste = Liste(r->Categorie);
-  if (!liste) return;
+  if (!liste) return nullptr;
   TRubrique* f = nullptr;
   size_t i = Chercher(*r, regrouperSalles, f);
   if (!f || SansRegroupement) {
-    liste->insert(liste->begin() + std::ptrdiff_t(i), std::move(r));
-    return;
+    liste->Insert(int32_t(i), r.get());
+    return r.release();
   }
   auto unir = [](const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
     return TypeDomaineHebdomadaire::DepuisEntier64(a.Semaines() | b.Semaines());
@@ -136,6 +158,7 @@ void TListeRubriques::Ajouter(std::unique_ptr<TRubrique> r, const TypeDomaineHeb
   f->SemainesComplementaires = TypeDomaineHebdomadaire::DepuisEntier64(
       unir(f->SemainesComplementaires, semaines).Semaines() & ~r->SemainesRelation.Semaines());
   f->HorsSemainesFiche = f->HorsSemainesFiche && r->HorsSemainesFiche;
+  return f;
 }
 
 size_t TListeRubriques::Position(const TRubrique* r) const {
@@ -143,66 +166,64 @@ size_t TListeRubriques::Position(const TRubrique* r) const {
   const TListe* liste = Liste(r->Categorie);
   if (!liste) return 0;
   TRubrique* egale = nullptr;
-  for (size_t i = Chercher(*r, false, egale); i < liste->size() && Comparer(*(*liste)[i], *r, false) == 0; ++i)
-    if ((*liste)[i].get() == r) return i + 1;
+  for (int32_t i = int32_t(Chercher(*r, false, egale));
+       i < liste->Count() && Comparer(*liste->GetItem(i), *r, false) == 0; ++i)
+    if (liste->GetItem(i) == r) return size_t(i) + 1;
   return 0;
 }
 
 std::unique_ptr<TRubrique> TListeRubriques::Retirer(const TRubrique* r) {
   size_t rang = Position(r);
   if (!rang) return nullptr;
-  TListe* liste = Liste(r->Categorie);
-  std::unique_ptr<TRubrique> retiree = std::move((*liste)[rang - 1]);
-  liste->erase(liste->begin() + std::ptrdiff_t(rang - 1));
-  return retiree;
+  return std::unique_ptr<TRubrique>(Liste(r->Categorie)->Extract(int32_t(rang - 1)));
 }
 
 size_t TListeRubriques::Rang(const TRubrique* r) const { return Position(r); }
 
 void TListeRubriques::RegrouperSalles(const TypeDomaineHebdomadaire& semaines) {
-  TListe salles = std::move(listes_[CategorieSalle]);
-  listes_[CategorieSalle].clear();
-  for (auto& r : salles) Ajouter(std::move(r), semaines, true);
+  TRubriqueDynArray salles = listes_[CategorieSalle].ToArray();
+  listes_[CategorieSalle].Clear();
+  for (TRubrique* r : salles) Ajouter(std::unique_ptr<TRubrique>(r), semaines, true);
 }
 
 size_t TListeRubriques::Nombre(uint8_t categorie) const {
   const TListe* liste = Liste(categorie);
-  return liste ? liste->size() : 0;
+  return liste ? size_t(liste->Count()) : 0;
 }
 
 size_t TListeRubriques::NombreTotal() const {
   size_t n = 0;
-  for (const auto& l : listes_) n += l.size();
+  for (const auto& l : listes_) n += size_t(l.Count());
   return n;
 }
 
 TRubrique* TListeRubriques::RubriqueDeCategorie(size_t i, uint8_t categorie) const {
   const TListe* liste = Liste(categorie);
-  return liste && i >= 1 && i <= liste->size() ? (*liste)[i - 1].get() : nullptr;
+  return liste && i >= 1 && i <= size_t(liste->Count()) ? liste->GetItem(int32_t(i - 1)) : nullptr;
 }
 
 TRubrique* TListeRubriques::Rubrique(size_t i) const {
   if (i == 0) return nullptr;
   for (const auto& l : listes_) {
-    if (i <= l.size()) return l[i - 1].get();
-    i -= l.size();
+    if (i <= size_t(l.Count())) return l.GetItem(int32_t(i - 1));
+    i -= size_t(l.Count());
   }
   return nullptr;
 }
 
-std::vector<TRubrique*> TListeRubriques::VersTableau() const {
-  std::vector<TRubrique*> tableau;
+TRubriqueDynArray TListeRubriques::VersTableau() const {
+  TRubriqueDynArray tableau;
   tableau.reserve(NombreTotal());
-  for (const auto& l : listes_)
-    for (const auto& r : l) tableau.push_back(r.get());
+  for (const auto& l : listes_) {
+    TRubriqueDynArray partie = l.ToArray();
+    tableau.insert(tableau.end(), partie.begin(), partie.end());
+  }
   return tableau;
 }
 
-std::vector<TRubrique*> TListeRubriques::VersTableauCategorie(uint8_t categorie) const {
-  std::vector<TRubrique*> tableau;
-  if (const TListe* liste = Liste(categorie))
-    for (const auto& r : *liste) tableau.push_back(r.get());
-  return tableau;
+TRubriqueDynArray TListeRubriques::VersTableauCategorie(uint8_t categorie) const {
+  const TListe* liste = Liste(categorie);
+  return liste ? liste->ToArray() : TRubriqueDynArray{};
 }
 
 size_t TListeRubriques::ChercherElement(uint8_t categorie, uint32_t element, uint32_t relation, bool elementSeul,
@@ -210,12 +231,12 @@ size_t TListeRubriques::ChercherElement(uint8_t categorie, uint32_t element, uin
   rubrique = nullptr;
   const TListe* liste = Liste(categorie);
   if (!liste) return 0;
-  for (size_t i = 0; i < liste->size(); ++i) {
-    const TRubrique& r = *(*liste)[i];
-    if (r.Element != element) continue;
-    if (!elementSeul && (categorie & 127) == CategorieSalle && r.Relation != relation) continue;
-    rubrique = (*liste)[i].get();
-    return i;
+  for (int32_t i = 0; i < liste->Count(); ++i) {
+    TRubrique* r = liste->GetItem(i);
+    if (r->Element != element) continue;
+    if (!elementSeul && (categorie & 127) == CategorieSalle && r->Relation != relation) continue;
+    rubrique = r;
+    return size_t(i);
   }
   return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "database/services/TypesNoyau.h"
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/values/Liste.h"
 
 namespace vt {
 
@@ -30,11 +31,25 @@ TypeGenreRessource CategorieVersGenre(uint8_t categorie) noexcept;
 // apostrophes are ignored until then.
 int ComparerLibellesRubriques(std::string_view a, std::string_view b);
 
+// The panel that shows a rubric's weeks. The screens give their editor this
+// face, so that a rubric can own and free it without knowing the toolkit.
+class IEditeurSemainesRubrique {
+ public:
+  virtual ~IEditeurSemainesRubrique() = default;
+};
+// The panel shared by every rubric that has none of its own: never freed by a
+// rubric. The screens set it.
+IEditeurSemainesRubrique*& EditeurSemainesParDefaut();
+
 class TRubrique {
  public:
   static constexpr int NombreOccupations = 6;
 
   TRubrique(uint32_t element, TypeCategorieRubrique categorie) : Element(element), Categorie(categorie) {}
+  // Frees its own panel, never the shared default one.
+  ~TRubrique();
+  TRubrique(const TRubrique&) = delete;
+  TRubrique& operator=(const TRubrique&) = delete;
 
   // Six place sets of nombreMots 32-bit words, every bit clear.
   void CreerOccupations(uint32_t nombreMots);
@@ -49,6 +64,7 @@ class TRubrique {
   TypeDomaineHebdomadaire SemainesPotentielles;
   TypeDomaineHebdomadaire SemainesComplementaires;
   TypeDomaineHebdomadaire SemainesRelation;
+  IEditeurSemainesRubrique* EditeurSemaines = nullptr;
   bool Traitee = false;
   std::array<std::vector<uint32_t>, NombreOccupations> Occupations;
   bool Marque = false;
@@ -57,8 +73,20 @@ class TRubrique {
   uint32_t GroupeDeSalles = 0;
 };
 
+// One category's rubrics: a list whose storage is shared by its copies and
+// iterators and copied before a change, so an iterator keeps walking the
+// items it started with; an index outside the items raises ERangeError.
+using TListeRubrique = TEMPLATE_LISTE<TRubrique*>;
+using TRubriqueDynArray = std::vector<TRubrique*>;
+
 class TListeRubriques {
  public:
+  TListeRubriques() = default;
+  // Frees every rubric of every category.
+  ~TListeRubriques();
+  TListeRubriques(const TListeRubriques&) = delete;
+  TListeRubriques& operator=(const TListeRubriques&) = delete;
+
   // When set, every rubric is inserted and none merged.
   bool SansRegroupement = false;
 
@@ -67,7 +95,9 @@ class TListeRubriques {
   size_t Chercher(const TRubrique& r, bool regrouperSalles, TRubrique*& trouvee) const;
   // Inserts r, or merges it into its equal and frees it: the caller must not
   // use r afterwards. A rubric of a category beyond the rooms is freed.
-  void Ajouter(std::unique_ptr<TRubrique> r, const TypeDomaineHebdomadaire& semaines, bool regrouperSalles);
+  // Answers the rubric that holds r now (r itself, or the one it merged
+  // into), nullptr when freed.
+  TRubrique* Ajouter(std::unique_ptr<TRubrique> r, const TypeDomaineHebdomadaire& semaines, bool regrouperSalles);
   // r itself taken out of the list, given back to the caller; nullptr when absent.
   std::unique_ptr<TRubrique> Retirer(const TRubrique* r);
   // 1-based position of r itself; 0 when absent.
@@ -78,8 +108,10 @@ class TListeRubriques {
   // 1-based; nullptr out of range.
   TRubrique* RubriqueDeCategorie(size_t i, uint8_t categorie) const;
   TRubrique* Rubrique(size_t i) const;
-  std::vector<TRubrique*> VersTableau() const;
-  std::vector<TRubrique*> VersTableauCategorie(uint8_t categorie) const;
+  TRubriqueDynArray VersTableau() const;
+  TRubriqueDynArray VersTableauCategorie(uint8_t categorie) const;
+  // The list of a category (empty beyond the rooms); a copy shares its storage.
+  const TListeRubrique& Categorie(uint8_t categorie) const;
   // 0-based index of the first rubric of the element (and, for rooms unless
   // elementSeul, of the relation); 0 and nullptr when none.
   size_t ChercherElement(uint8_t categorie, uint32_t element, uint32_t relation, bool elementSeul,
@@ -88,7 +120,7 @@ class TListeRubriques {
   size_t RangDeLElement(uint8_t categorie, uint32_t element) const;
 
  private:
-  using TListe = std::vector<std::unique_ptr<TRubrique>>;
+  using TListe = TListeRubrique;
   static int Comparer(const TRubrique& x, const TRubrique& y, bool regrouperSalles);
   // nullptr for a category beyond the rooms.
   const TListe* Liste(uint8_t categorie) const {

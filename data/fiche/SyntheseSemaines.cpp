@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/cours/SupRelationParenteCours.h"
+
 namespace vt {
 
 namespace {
@@ -182,6 +184,22 @@ bool RetirerSyntheseSemainesCoursCourant(TypeSyntheseSemainesCours& s) {
   TypeCoursPourSynthese c;
   if (!Port().CoursCourant || !Port().CoursCourant(c)) return false;
   RetirerSyntheseSemainesCours(s, SyntheseSemainesCours(c, Verrouillees()));
+  return true;
+}
+
+bool IntersectionDomainesDesFils(uint8_t quel, D& d) {
+  if ((quel != 1 && quel != 2) || !XiCours) return false;
+  const auto champ = [quel]() -> D {
+    const TypeCoursXi& c = CoursCourant();
+    return quel == 1 ? D(c.domaineCours.semaines) : D(c.domainePotentiel.semaines);
+  };
+  d = D::DepuisEntier64(champ().Semaines());
+  ParcourirCoursFils(
+      [&](void*) {
+        d = D::DepuisEntier64(d.Semaines() & champ().Semaines());
+        return d.EstVide();
+      },
+      nullptr, false);
   return true;
 }
 

@@ -71,4 +71,9 @@ bool AjouterSyntheseSemainesCoursCourant(TypeSyntheseSemainesCours& s, bool prem
 bool AjouterSyntheseSemainesCours(TypeSyntheseSemainesCours& s, uint32_t cours, bool premier);
 bool RetirerSyntheseSemainesCoursCourant(TypeSyntheseSemainesCours& s);
 
+// For the current course (a father): its course weeks (quel 1) or potential
+// weeks (quel 2) intersected with those of each son, the walk stopping once
+// empty. Any other value leaves d as it was and answers false.
+bool IntersectionDomainesDesFils(uint8_t quel, TypeDomaineHebdomadaire& d);
+
 }  // namespace vt

@@ -39,9 +39,56 @@ int Rang(TypeEtatCours e) {
   }
 }
 
+// The period flag of every son of the course's father (of the course itself
+// when it is not a son) recomputed and written, then the course's own record
+// put back straight into the store with its flag.
+void ActualiserVisibiliteFamille(uint32_t cours, TypeCoursXi& x) {
+  const auto& visible = Port().VisibleSurPeriode;
+  if (!visible) return;
+  const uint32_t pere = Parente(x) == TypeParenteCours::CoursFils ? PereDe(cours) : cours;
+  for (uint32_t fils : FilsDe(pere)) {
+    TypeCoursXi f;
+    if (fils == cours || !Lire(fils, f)) continue;
+    f.periode = visible(f) ? 1 : 0;
+    if (Port().Ecrire) Port().Ecrire(fils, f);
+  }
+  if (!Lire(cours, x)) return;
+  x.periode = visible(x) ? 1 : 0;
+  if (Port().EcrireDirect) Port().EcrireDirect(cours, x);
+  else if (Port().Ecrire) Port().Ecrire(cours, x);
+}
+
+// Bit 5 of the mark byte says whether the course moved from the place noted
+// at the last reset, or, placed, changed weeks.
+void MarquerDeplacement(uint32_t cours, const D& anciennes) {
+  TypeCoursXi x;
+  if (!Lire(cours, x)) return;
+  const bool deplace = x.secondePlace != x.place || (EstPlace(x.etat) && x.domaineCours.semaines != anciennes);
+  const uint8_t marque = uint8_t(deplace ? x.drapeauxTravail | (1u << BitCoursDeplace)
+                                         : x.drapeauxTravail & ~(1u << BitCoursDeplace));
+  if (marque == x.drapeauxTravail) return;
+  x.drapeauxTravail = marque;
+  if (Port().Ecrire) Port().Ecrire(cours, x);
+}
+
 }  // namespace
 
 bool ModeServicePlacement = false;
+bool ReinitialiserFamilleCoursDeplaces = false;
+
+void ReinitialiserMarqueCours(uint8_t bit) {
+  if (!ReinitialiserFamilleCoursDeplaces) return;
+  if (Port().TousLesCours && Port().EcrireDirect) {
+    for (uint32_t n : Port().TousLesCours()) {
+      TypeCoursXi x;
+      if (!Lire(n, x)) continue;
+      x.drapeauxTravail = uint8_t(x.drapeauxTravail & ~(1u << (bit & 7)));
+      x.secondePlace = x.place;
+      Port().EcrireDirect(n, x);
+    }
+  }
+  ReinitialiserFamilleCoursDeplaces = false;
+}
 
 std::set<uint32_t>& CoursAReexaminer() {
   static std::set<uint32_t> cours;
@@ -76,9 +123,12 @@ D DomainePlacementCours(const TypeCoursXi& cours, const D& semaines, bool garder
 }
 
 TPlacementCours::TPlacementCours(bool deplacerImposes, const D& semainesAutorisees)
-    : deplacerImposes_(deplacerImposes), semainesAutorisees_(semainesAutorisees) {}
+    : deplacerImposes_(deplacerImposes), semainesAutorisees_(semainesAutorisees) {
+  calcul_.emplace();
+}
 
 TPlacementCours::~TPlacementCours() {
+  calcul_.reset();
   // The fathers of the courses unplaced on the way are compacted once, at
   // the end, rather than after each son.
   for (uint32_t pere : peres_) {
@@ -90,8 +140,9 @@ TPlacementCours::~TPlacementCours() {
 }
 
 void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place, D semaines, bool deposerGenants,
-                             TypeResultatPlacement& resultat) {
+                             TypeResultatPlacement& resultat, uint8_t rafraichir) {
   resultat = {};
+  ReinitialiserMarqueCours(BitCoursDeplace);
   TypeCoursXi x;
   if (!Lire(cours, x)) return;
   resultat.coursReference = cours;
@@ -142,11 +193,17 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
       }
     }
   }
+  const D anciennes = x.domaineCours.semaines;
   x.domaineCours.semaines = !versPlace && x.coursMobile ? DomaineVide : semaines;
   x.etat = uint8_t(etat);
   x.place = place;
+  EffacerRaisonEchecCours(x);
   if (Port().Ecrire) Port().Ecrire(cours, x);
+  ActualiserVisibiliteFamille(cours, x);
+  if (Port().CalculerClesTri) Port().CalculerClesTri(cours);
+  if ((rafraichir & 1) && !x.extraction && Port().MarquerFamilleExtraite) Port().MarquerFamilleExtraite(cours);
   if (k != 3 && Parente(x) == TypeParenteCours::CoursFils) MettreAJourEtatPere(cours);
+  MarquerDeplacement(cours, anciennes);
   if (k != 0 && Parente(x) == TypeParenteCours::CoursFils && x.coursMobile &&
       TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable && Port().AjusterFamilleMobile)
     Port().AjusterFamilleMobile(cours);
@@ -169,7 +226,7 @@ bool TPlacementCours::DeposerCoursGenants(uint32_t cours, const TypeCoursGenants
     uint32_t pere = PereDe(q);
     peres_.insert(pere ? pere : q);
     TypeResultatPlacement r;
-    Placer(q, TypeEtatCours::APoser, PlaceNonPlace(), De(W(x.domainePotentiel.semaines) & W(semaines)), false, r);
+    Placer(q, TypeEtatCours::APoser, PlaceNonPlace(), De(W(x.domainePotentiel.semaines) & W(semaines)), false, r, 1);
   }
   return true;
 }
@@ -181,11 +238,11 @@ void TPlacementCours::DeposerFils(uint32_t fils, const D& semaines) {
       Etat(x) == TypeEtatCours::Pose || (Etat(x) == TypeEtatCours::Impose && deplacerImposes_);
   if (!deplacable || (W(x.domaineCours.semaines) & W(semaines)) == 0) return;
   TypeResultatPlacement r;
-  Placer(fils, TypeEtatCours::APoser, PlaceNonPlace(), De(W(semaines) & W(x.domainePotentiel.semaines)), true, r);
+  Placer(fils, TypeEtatCours::APoser, PlaceNonPlace(), De(W(semaines) & W(x.domainePotentiel.semaines)), true, r, 1);
 }
 
 void TPlacementCours::PlacerPere(uint32_t pere, TypeEtatCours etat, TypeResultatPlacement& resultat,
-                                 bool deposerGenants, const D& semaines, uint32_t place) {
+                                 bool deposerGenants, const D& semaines, uint32_t place, uint8_t rafraichir) {
   resultat = {};
   TypeCoursXi f;
   if (!Lire(pere, f) || Parente(f) != TypeParenteCours::CoursPere) return;
@@ -200,13 +257,13 @@ void TPlacementCours::PlacerPere(uint32_t pere, TypeEtatCours etat, TypeResultat
     un = true;
     TypeResultatPlacement r;
     if (!x.coursMobile) {
-      Placer(fils, etat, place, De(W(x.domaineCours.semaines) & W(semaines)), deposerGenants, r);
+      Placer(fils, etat, place, De(W(x.domaineCours.semaines) & W(semaines)), deposerGenants, r, rafraichir);
       continue;
     }
     const D donnees = PremieresSemaines(De(restantes), x.nombreSemaines);
     if (donnees.EstVide()) break;
     restantes &= ~W(donnees);
-    Placer(fils, etat, place, donnees, deposerGenants, r);
+    Placer(fils, etat, place, donnees, deposerGenants, r, rafraichir);
   }
   if (!un) resultat.coursResultat = pere;
 }
@@ -224,20 +281,22 @@ void MettreAJourEtatPere(uint32_t fils) {
   if (e == Etat(p)) return;
   p.etat = uint8_t(e);
   if (Port().Ecrire) Port().Ecrire(pere, p);
+  if (Port().CalculerClesTri) Port().CalculerClesTri(pere);
 }
 
 TypeResultatPlacement PlacerEtEcrire(uint32_t cours, TypeEtatCours etat, uint32_t place, const D& semaines,
-                                     uint8_t etatsVerrouilles, const D& semainesAutorisees, bool deposerGenants) {
+                                     uint8_t etatsVerrouilles, const D& semainesAutorisees, bool deposerGenants,
+                                     uint8_t rafraichir) {
   TypeResultatPlacement r;
   {
     const bool imposeVerrouille = (etatsVerrouilles >> uint8_t(TypeEtatCours::Impose)) & 1;
     TPlacementCours placement(ModeServicePlacement && !imposeVerrouille, semainesAutorisees);
     TypeCoursXi x;
     if (Lire(cours, x) && Parente(x) == TypeParenteCours::CoursPere) {
-      placement.PlacerPere(cours, etat, r, deposerGenants, semaines, place);
+      placement.PlacerPere(cours, etat, r, deposerGenants, semaines, place, rafraichir);
       r.coursResultat = cours;
     } else {
-      placement.Placer(cours, etat, place, semaines, deposerGenants, r);
+      placement.Placer(cours, etat, place, semaines, deposerGenants, r, rafraichir);
     }
   }
   if (r.coursResultat) r.coursResultat = Compacter(r.coursResultat);

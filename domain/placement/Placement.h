@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "data/cours/EnregistrementCours.h"
+#include "domain/acces/GardeCalcul.h"
 #include "foundation/calendar/TypeDomaine.h"
 
 namespace vt {
@@ -48,9 +50,35 @@ struct TypePortPlacement {
   // The courses of the course's resources (and their linked resources) over
   // the weeks that are visible, extracted and not sons.
   std::function<std::vector<uint32_t>(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CoursDesRessources;
+  // The record put straight into the store: no checks, hooks nor journal.
+  std::function<void(uint32_t cours, const TypeCoursXi& enregistrement)> EcrireDirect;
+  // Every course, in the order of the index by view flags and state.
+  std::function<std::vector<uint32_t>()> TousLesCours;
+  // Whether the course is visible on the processed weeks (its period flag).
+  std::function<bool(const TypeCoursXi& enregistrement)> VisibleSurPeriode;
+  // The course's sort keys of the lists recomputed.
+  std::function<void(uint32_t cours)> CalculerClesTri;
+  // The course and its family marked as extracted.
+  std::function<void(uint32_t cours)> MarquerFamilleExtraite;
 };
 void InstallerPortPlacement(TypePortPlacement port);
 const TypePortPlacement& PortPlacement();
+
+// Marks of the memory-only fields of a course record that a placement
+// keeps: the mark byte is the working flags, whose bit 5 says the course
+// moved since its starting place (the second place) was noted; the failure
+// reason is the first byte of the placement search's working words.
+inline constexpr uint8_t BitCoursDeplace = 5;
+inline uint8_t RaisonEchecCours(const TypeCoursXi& c) noexcept { return c.travail[0]; }
+inline void EffacerRaisonEchecCours(TypeCoursXi& c) noexcept { c.travail[0] = 0; }
+inline bool CoursDeplace(const TypeCoursXi& c) noexcept { return (c.drapeauxTravail >> BitCoursDeplace) & 1; }
+
+// The option of the calculation dialogs that resets the family of moved
+// courses; the next placement consumes it.
+extern bool ReinitialiserFamilleCoursDeplaces;
+// When the option is on: the bit of every course's mark byte cleared and its
+// starting place set to its place, straight into the store; the option cleared.
+void ReinitialiserMarqueCours(uint8_t bit);
 
 // Set by the course service before it places a course; selects how a mobile
 // course's weeks are redistributed and allows moving imposed courses.
@@ -79,15 +107,19 @@ class TPlacementCours {
   TPlacementCours(const TPlacementCours&) = delete;
   TPlacementCours& operator=(const TPlacementCours&) = delete;
 
+  // Refresh bit 0: the course and its family marked extracted when it was not.
   void Placer(uint32_t cours, TypeEtatCours etat, uint32_t place, TypeDomaineHebdomadaire semaines, bool deposerGenants,
-              TypeResultatPlacement& resultat);
+              TypeResultatPlacement& resultat, uint8_t rafraichir = 0);
   void PlacerPere(uint32_t pere, TypeEtatCours etat, TypeResultatPlacement& resultat, bool deposerGenants,
-                  const TypeDomaineHebdomadaire& semaines, uint32_t place);
+                  const TypeDomaineHebdomadaire& semaines, uint32_t place, uint8_t rafraichir = 0);
   bool DeposerCoursGenants(uint32_t cours, const TypeCoursGenants& genants);
   void DeposerFils(uint32_t fils, const TypeDomaineHebdomadaire& semaines);
   const std::set<uint32_t>& PeresACompacter() const noexcept { return peres_; }
 
  private:
+  // Between creation and destruction a placement calculation runs, so that
+  // compaction leaves fathers alone until the end.
+  std::optional<TGardeCalcul> calcul_;
   bool deplacerImposes_;
   TypeDomaineHebdomadaire semainesAutorisees_;
   std::set<uint32_t> peres_;
@@ -99,7 +131,8 @@ void MettreAJourEtatPere(uint32_t fils);
 // Locked states: bit n for state n.
 TypeResultatPlacement PlacerEtEcrire(uint32_t cours, TypeEtatCours etat, uint32_t place,
                                      const TypeDomaineHebdomadaire& semaines, uint8_t etatsVerrouilles,
-                                     const TypeDomaineHebdomadaire& semainesAutorisees, bool deposerGenants);
+                                     const TypeDomaineHebdomadaire& semainesAutorisees, bool deposerGenants,
+                                     uint8_t rafraichir = 0);
 // Unplaces a course that is not a father over the weeks (all its weeks when
 // it cannot be split); answers the weeks used.
 TypeDomaineHebdomadaire DeposerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines,

@@ -5,6 +5,8 @@
 
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
+#include "domain/relations/SupRelationCours.h"
+#include "data/relations/RelationsCours.h"
 
 namespace vt {
 
@@ -249,24 +251,24 @@ std::set<uint32_t> CoursRelationsIncoherentes(const std::vector<TypeCoursRelatio
 
 namespace {
 
-TypePortRelationsCours& PortRelations() {
-  static TypePortRelationsCours port;
+TypePortRelationsIncoherentes& PortIncoherentes() {
+  static TypePortRelationsIncoherentes port;
   return port;
 }
 
 }  // namespace
 
-void InstallerPortRelationsCoursIncoherentes(TypePortRelationsCours port) { PortRelations() = std::move(port); }
+void InstallerPortRelationsCoursIncoherentes(TypePortRelationsIncoherentes port) { PortIncoherentes() = std::move(port); }
 
 std::set<uint32_t> CoursRelationsIncoherentes(bool nonVerrouilleesSeules) {
-  const auto& port = PortRelations();
+  const auto& port = PortIncoherentes();
   if (!port.Cours) return {};
   const D verrouillees = port.SemainesVerrouillees ? port.SemainesVerrouillees() : DomaineVide;
   return CoursRelationsIncoherentes(port.Cours(), verrouillees, nonVerrouilleesSeules);
 }
 
 void ReparerRelationsCours() {
-  const auto& port = PortRelations();
+  const auto& port = PortIncoherentes();
   if (!port.Lire || !port.Ressources || !port.AjouterSemaines) return;
   for (uint32_t cours : CoursRelationsIncoherentes(false)) {
     TypeCoursXi c{};
@@ -280,6 +282,19 @@ void ReparerRelationsCours() {
       port.AjouterSemaines(ressource, cours, manquantes);
     }
   }
+}
+
+bool CumulerRelationHomologue(void* cumul) {
+  auto& semaines = *static_cast<TypeDomaineHebdomadaire*>(cumul);
+  EmpilerPositionRelationsCours();
+  bool fin = false;
+  if (PositionnerRelationHomologueCoursCourant()) {
+    const uint64_t relation = RelationCoursCourante().semaines;
+    semaines = De(W(semaines) | relation);
+    fin = W(semaines) == TypeDomaineHebdomadaire::MasqueSemaines;
+  }
+  DepilerPositionRelationsCours();
+  return fin;
 }
 
 }  // namespace vt

@@ -130,7 +130,7 @@ std::set<uint32_t> CoursRelationsIncoherentes(const std::vector<TypeCoursRelatio
                                               bool nonVerrouilleesSeules);
 
 // What the repair of course relations reads and calls.
-struct TypePortRelationsCours {
+struct TypePortRelationsIncoherentes {
   // Every course of the table in its first order, fathers included.
   std::function<std::vector<TypeCoursRelations>()> Cours;
   std::function<bool(uint32_t cours, TypeCoursXi& enregistrement)> Lire;
@@ -145,11 +145,18 @@ struct TypePortRelationsCours {
   std::function<void(uint32_t ressource, uint32_t cours, const TypeDomaineHebdomadaire& ajouter)> AjouterSemaines;
   std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
 };
-void InstallerPortRelationsCoursIncoherentes(TypePortRelationsCours port);
+void InstallerPortRelationsCoursIncoherentes(TypePortRelationsIncoherentes port);
 // Over the table through the port.
 std::set<uint32_t> CoursRelationsIncoherentes(bool nonVerrouilleesSeules);
 // Gives the resources of each incoherent mobile course the weeks they miss,
 // unless two resources of one kind share a week of the course.
 void ReparerRelationsCours();
+
+// A routine for the walk over a father's sons (ParcourirCoursFils): the
+// weeks of the visited son's relation homologous to the current relation are
+// added to the weeks at cumul (a TypeDomaineHebdomadaire); true, ending the
+// walk, once they hold every week; false when the son has no such relation.
+// The relations table is left where it was.
+bool CumulerRelationHomologue(void* cumul);
 
 }  // namespace vt

@@ -133,5 +133,57 @@ TEST(Rubriques, Occupations) {
   EXPECT_FALSE(r.AOccupations());
 }
 
+// A panel that counts how many of its kind are alive.
+struct PanneauEssai : IEditeurSemainesRubrique {
+  static inline int vivants = 0;
+  PanneauEssai() { ++vivants; }
+  ~PanneauEssai() override { --vivants; }
+};
+
+TEST(Rubriques, RubricsFreeTheirOwnPanelButNotTheSharedOne) {
+  PanneauEssai partage;
+  EditeurSemainesParDefaut() = &partage;
+  {
+    TListeRubriques liste;
+    auto a = Rubrique(1, 1, "A", 1, DomaineVide);
+    a->EditeurSemaines = new PanneauEssai;
+    auto b = Rubrique(2, 1, "B", 2, DomaineVide);
+    b->EditeurSemaines = &partage;
+    liste.Ajouter(std::move(a), DomaineVide, false);
+    liste.Ajouter(std::move(b), DomaineVide, false);
+    EXPECT_EQ(PanneauEssai::vivants, 2);
+  }
+  EXPECT_EQ(PanneauEssai::vivants, 1);
+  EditeurSemainesParDefaut() = nullptr;
+}
+
+TEST(Rubriques, CategoryListIsCopiedOnWriteAndRangeChecked) {
+  TListeRubriques liste;
+  liste.Ajouter(Rubrique(1, 1, "A", 1, DomaineVide), DomaineVide, false);
+  liste.Ajouter(Rubrique(2, 1, "B", 2, DomaineVide), DomaineVide, false);
+  const TListeRubrique& profs = liste.Categorie(1);
+  auto iterateur = profs.IteratorFwd();
+  // A change after the iterator started leaves its walk as it was.
+  TRubrique* c = nullptr;
+  {
+    auto r = Rubrique(3, 1, "C", 3, DomaineVide);
+    c = r.get();
+    liste.Ajouter(std::move(r), DomaineVide, false);
+  }
+  std::unique_ptr<TRubrique> a(liste.Retirer(liste.Rubrique(1)));
+  std::vector<uint32_t> vus;
+  while (iterateur.HasNext()) vus.push_back(iterateur.Next()->Element);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(profs.Count(), 2);
+  EXPECT_EQ(profs.GetItem(-1), c);
+  EXPECT_THROW(profs.GetItem(2), ERangeError);
+  EXPECT_THROW(liste.Categorie(40).GetItem(0), ERangeError);
+  try {
+    profs.GetItem(-3);
+  } catch (const ERangeError& e) {
+    EXPECT_STREQ(e.what(), "Erreur de vérification d'étendue");
+  }
+}
+
 }  // namespace
 }  // namespace vt

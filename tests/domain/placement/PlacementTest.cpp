@@ -24,6 +24,8 @@ struct TableEssai : ::testing::Test {
   TypeCoursGenants genants;
   std::vector<uint32_t> compactes;
   int fractionnements = 0;
+  int directs = 0;
+  std::vector<uint32_t> tries;
 
   TypeCoursXi& Ajouter(uint32_t n, TypeParenteCours parente, bool mobile, TypeFractionnement f, TypeEtatCours etat,
                        uint32_t semaines, TypeDomaineHebdomadaire d, TypeDomaineHebdomadaire p) {
@@ -79,6 +81,22 @@ struct TableEssai : ::testing::Test {
     port.SemainesVerrouillees = [] { return Semaines({52}); };
     port.NombrePlaces = [] { return NonPlace; };
     port.CoursDesRessources = [](uint32_t n, const TypeDomaineHebdomadaire&) { return std::vector<uint32_t>{n + 1000}; };
+    port.EcrireDirect = [this](uint32_t n, const TypeCoursXi& x) {
+      cours[n] = x;
+      ++directs;
+    };
+    port.TousLesCours = [this] {
+      std::vector<uint32_t> tous;
+      for (const auto& [n, c] : cours) tous.push_back(n);
+      return tous;
+    };
+    // Visible on the processed weeks: the course has week 1.
+    port.VisibleSurPeriode = [](const TypeCoursXi& x) {
+      const TypeDomaineHebdomadaire d = x.domaineCours.semaines;
+      return d.Contient(1);
+    };
+    port.CalculerClesTri = [this](uint32_t n) { tries.push_back(n); };
+    port.MarquerFamilleExtraite = [this](uint32_t n) { cours[n].extraction = 1; };
     InstallerPortPlacement(port);
     ViderCoursAReexaminer();
     ModeServicePlacement = false;
@@ -86,6 +104,7 @@ struct TableEssai : ::testing::Test {
   void TearDown() override {
     InstallerPortPlacement({});
     ModeServicePlacement = false;
+    ReinitialiserFamilleCoursDeplaces = false;
   }
 };
 
@@ -212,6 +231,58 @@ TEST_F(TableEssai, UnplacingAndTheFathersState) {
   EXPECT_EQ(cours[10].domaineCours.semaines, Semaines({3, 4}));
   EXPECT_EQ(cours[10].place, 6u);
   EXPECT_EQ(Etat(cours[9]), TypeEtatCours::APoser);
+}
+
+TEST_F(TableEssai, MovedMarkFollowsTheStartingPlace) {
+  TypeCoursXi& c = Ajouter(1, TypeParenteCours::CoursSimple, false, TypeFractionnement::NonFractionnable,
+                           TypeEtatCours::Pose, 2, Semaines({1, 2}), Semaines({1, 2}));
+  c.secondePlace = 3;
+  c.travail[0] = 2;  // a failure reason left by the search
+  Ajouter(2, TypeParenteCours::CoursSimple, false, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 1,
+          Semaines({5}), Semaines({5}));
+  cours[2].drapeauxTravail = uint8_t(1u << BitCoursDeplace | 1u);
+
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 7, Semaines({1, 2}), 0, DomainePlein, false);
+  EXPECT_TRUE(CoursDeplace(cours[1]));
+  EXPECT_EQ(RaisonEchecCours(cours[1]), 0);
+  // Back at its starting place with the same weeks, it no longer counts as moved.
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, Semaines({1, 2}), 0, DomainePlein, false);
+  EXPECT_FALSE(CoursDeplace(cours[1]));
+
+  // The reset option notes every course's place as its starting place, clears
+  // only the moved bit, and is consumed by the placement.
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 8, Semaines({1, 2}), 0, DomainePlein, false);
+  ReinitialiserFamilleCoursDeplaces = true;
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 8, Semaines({1, 2}), 0, DomainePlein, false);
+  EXPECT_FALSE(ReinitialiserFamilleCoursDeplaces);
+  EXPECT_FALSE(CoursDeplace(cours[1]));
+  EXPECT_EQ(cours[1].secondePlace, 8u);
+  EXPECT_EQ(cours[2].drapeauxTravail, 1);
+  EXPECT_EQ(cours[2].secondePlace, 3u);
+  EXPECT_EQ(Etat(cours[2]), TypeEtatCours::Pose);
+}
+
+TEST_F(TableEssai, PlacementRefreshesFlagsKeysAndExtractionOfTheFamily) {
+  Ajouter(9, TypeParenteCours::CoursPere, false, TypeFractionnement::NonFractionnable, TypeEtatCours::APoser, 2,
+          DomaineVide, Semaines({1, 2}));
+  Ajouter(10, TypeParenteCours::CoursFils, false, TypeFractionnement::NonFractionnable, TypeEtatCours::APoser, 1,
+          Semaines({1}), Semaines({1, 2}));
+  Ajouter(11, TypeParenteCours::CoursFils, false, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 1,
+          Semaines({1}), Semaines({1, 2}));
+  peres[10] = peres[11] = 9;
+  PlacerEtEcrire(10, TypeEtatCours::Pose, 4, Semaines({1}), 0, DomainePlein, false);
+  // Both sons have week 1: their period flags are recomputed, the course's
+  // own put straight into the store.
+  EXPECT_EQ(cours[10].periode, 1);
+  EXPECT_EQ(cours[11].periode, 1);
+  EXPECT_GE(directs, 1);
+  EXPECT_NE(std::find(tries.begin(), tries.end(), 10u), tries.end());
+  EXPECT_NE(std::find(tries.begin(), tries.end(), 9u), tries.end());  // the father changed state
+  EXPECT_EQ(Etat(cours[9]), TypeEtatCours::Pose);
+  EXPECT_EQ(cours[10].extraction, 0);
+  // With refresh bit 0 the course is marked extracted.
+  PlacerEtEcrire(10, TypeEtatCours::APoser, NonPlace, Semaines({1}), 0, DomainePlein, false, 1);
+  EXPECT_EQ(cours[10].extraction, 1);
 }
 
 TEST(Placement, PlacementWeeks) {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/relations/ParcoursCours.h"
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Grille.h"
 #include "data/cours/SupRelationParenteCours.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "tests/data/ressources/BaseRessources.h"
@@ -52,6 +55,20 @@ class BaseRelations : public BaseRessources {
     uint32_t n = 0;
     EXPECT_FALSE(Cours()->CreerArticle(&c, n));
     return n;
+  }
+  // A father and its son linked, each course's kind set.
+  void LierFils(uint32_t pere, uint32_t fils) {
+    for (auto [n, parente] : {std::pair{pere, TypeParenteCours::CoursPere}, std::pair{fils, TypeParenteCours::CoursFils}}) {
+      TypeCoursXi c;
+      ASSERT_TRUE(TCours::Lire(n, c));
+      c.parente = uint8_t(parente);
+      EXPECT_FALSE(Cours()->ModifierArticle(n, &c));
+    }
+    TypeRelationParenteCoursXi l{};
+    l.coursPere = pere;
+    l.coursFils = fils;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("RELATIONPARENTECOURS")->CreerArticle(&l, n));
   }
   uint32_t Relation(uint32_t cours, uint32_t ressource, uint64_t semaines) {
     TypeRelationCoursXi r{};

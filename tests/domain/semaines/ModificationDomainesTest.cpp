@@ -324,7 +324,7 @@ TEST(ModificationDomaines, RepairOfRelations) {
   ajouter(2, true);
   ajouter(3, false);
   std::vector<std::tuple<uint32_t, uint32_t, TypeDomaineHebdomadaire>> appels;
-  TypePortRelationsCours port;
+  TypePortRelationsIncoherentes port;
   port.Cours = [] {
     return std::vector<TypeCoursRelations>{{1, false, Plage::Plage(1, 5), Plage::Plage(1, 4)},
                                            {2, false, Plage::Plage(1, 5), Plage::Plage(1, 4)},

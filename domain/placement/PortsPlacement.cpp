@@ -1,0 +1,191 @@
+#include "domain/placement/PortsPlacement.h"
+
+#include <set>
+
+#include "base/temps/Grille.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/RessourcesAssociees.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/ParametresTemps.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
+#include "domain/placement/Diagnostics.h"
+#include "domain/placement/Placement.h"
+#include "domain/semaines/ModificationDomaines.h"
+#include "domain/services/TraitementsCours.h"
+#include "foundation/services/Resultat.h"
+
+namespace vt {
+
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+D SemainesVerrouillees() {
+  const TParametresTemps* temps = ParametresTempsDe(BaseCourante());
+  return temps ? temps->DomaineVerrouillage() : DomaineVide;
+}
+
+std::vector<uint32_t> Fils(uint32_t pere) {
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  return {fils.begin(), fils.end()};
+}
+
+// Through the table's checks, hooks and journal; a refusal is raised to the
+// caller, whose transaction is then rolled back.
+void Ecrire(uint32_t cours, const TypeCoursXi& c) {
+  TNetCours* table = TableCours(BaseCourante());
+  if (!table) return;
+  TypeCoursXi copie = c;
+  if (IPtr<IResultat> e = table->ModifierArticle(cours, &copie); e && e->EstErreur())
+    if (auto* t = dynamic_cast<TResultat*>(e.get())) t->Lever();
+}
+
+// The visible, extracted courses that are not sons, of the resources of the
+// course whose relation meets the weeks and of their linked resources.
+std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
+  std::set<uint32_t> trouves;
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  EmpilerPositionRessource();
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(n, r)) continue;
+    const uint64_t s = r.semaines;
+    if (!(s & semaines.Semaines()) || !XiLire(XiRessource, r.ressource)) continue;
+    AppliquerAuxRessourcesLiees(
+        false, false,
+        [&](void*) {
+          TCardinalDynArray autres;
+          TRelationCours::RelationsDeLaRessourceSurDomaine(XiArticleCourant(XiRessource), semaines.Semaines(),
+                                                           autres);
+          for (uint32_t a : autres) {
+            TypeRelationCoursXi ra;
+            TypeCoursXi c;
+            if (!TRelationCours::Lire(a, ra) || !TCours::Lire(ra.cours, c)) continue;
+            if (c.periode && c.extraction && c.filtre && Parente(c) != TypeParenteCours::CoursFils)
+              trouves.insert(ra.cours);
+          }
+          return false;
+        },
+        nullptr);
+  }
+  DepilerPositionRessource();
+  return {trouves.begin(), trouves.end()};
+}
+
+void CalculerClesTri(uint32_t cours) {
+  const auto& calculer = PortAccesCours().CalculerClesTriCoursCourant;
+  if (!calculer) return;
+  EmpilerPositionCours();
+  if (XiLire(XiCours, cours)) calculer();
+  DepilerPositionCours();
+}
+
+}  // namespace
+
+bool CoursPourSyntheseCourant(TypeCoursPourSynthese& s) {
+  const uint32_t n = XiCours ? XiArticleCourant(XiCours) : 0;
+  s = TypeCoursPourSynthese{};
+  if (!n || !TCours::Lire(n, s.cours)) return false;
+  s.pere = s.cours;
+  switch (Parente(s.cours)) {
+    case TypeParenteCours::CoursFils: {
+      const uint32_t pere = TCours::NumeroPere(n);
+      if (!pere || !TCours::Lire(pere, s.pere)) {
+        s.pere = s.cours;
+        break;
+      }
+      for (uint32_t f : Fils(pere)) {
+        TypeCoursXi x;
+        if (f != n && TCours::Lire(f, x)) s.semainesAutresFils += x.nombreSemaines;
+      }
+      break;
+    }
+    case TypeParenteCours::CoursPere:
+      for (uint32_t f : Fils(n)) {
+        TypeCoursXi x;
+        if (!TCours::Lire(f, x)) continue;
+        ++s.nombreFils;
+        if (EstPlace(x.etat)) ++s.nombreFilsPoses;
+      }
+      EmpilerPositionCours();
+      XiLire(XiCours, n);
+      IntersectionDomainesDesFils(1, s.intersectionSemainesFils);
+      IntersectionDomainesDesFils(2, s.intersectionPotentielFils);
+      DepilerPositionCours();
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void InstallerPortsPlacement() {
+  TypePortPlacement placement;
+  placement.Lire = [](uint32_t n, TypeCoursXi& c) { return TCours::Lire(n, c); };
+  placement.Ecrire = Ecrire;
+  placement.Fils = Fils;
+  placement.Pere = [](uint32_t n) { return TCours::NumeroPere(n); };
+  placement.Fractionner = [](uint32_t n, const D& semaines, uint32_t nombre) -> std::pair<uint32_t, uint32_t> {
+    uint32_t dedans = 0, dehors = 0;
+    if (!FractionnerCoursParService(n, semaines, nombre, dedans, dehors)) return {0, 0};
+    return {dedans, dehors};
+  };
+  placement.Compacter = [](uint32_t n) { return CompacterCoursParService(n); };
+  placement.SemainesVerrouillees = SemainesVerrouillees;
+  placement.NombrePlaces = [] { return NombrePlaces(); };
+  placement.CoursDesRessources = CoursDesRessources;
+  placement.EcrireDirect = [](uint32_t n, const TypeCoursXi& c) {
+    TypeCoursXi copie = c;
+    if (XiCours) XiModifierArticle(XiCours, n, &copie);
+  };
+  placement.TousLesCours = [] {
+    std::vector<uint32_t> tous;
+    const TypeCoursXi* sansCle = nullptr;
+    ParcourirIndex(XiCours, 3, sansCle, [&](const TypeCoursXi&, uint32_t n) {
+      tous.push_back(n);
+      return true;
+    });
+    return tous;
+  };
+  placement.VisibleSurPeriode = [](const TypeCoursXi& c) {
+    const auto& visible = CrochetsCours().CoursVisibleSurDomaine;
+    return !visible || visible(c);
+  };
+  placement.CalculerClesTri = CalculerClesTri;
+  InstallerPortPlacement(std::move(placement));
+
+  TypePortSyntheseSemaines synthese;
+  synthese.CoursCourant = CoursPourSyntheseCourant;
+  synthese.Cours = [](uint32_t n, TypeCoursPourSynthese& c) {
+    EmpilerPositionCours();
+    const bool lu = XiLire(XiCours, n) && CoursPourSyntheseCourant(c);
+    DepilerPositionCours();
+    return lu;
+  };
+  synthese.SemainesVerrouillees = SemainesVerrouillees;
+  InstallerPortSyntheseSemaines(std::move(synthese));
+
+  TypePortModificationDomaines modification;
+  modification.CoursCourant = CoursPourSyntheseCourant;
+  modification.CoursCourantProtege = [] {
+    const auto& protege = PortAccesCours().CoursCourantProtege;
+    return protege && protege();
+  };
+  modification.SemainesVerrouillees = SemainesVerrouillees;
+  InstallerPortModificationDomaines(std::move(modification));
+
+  TypePortDiagnostics diagnostics;
+  diagnostics.RessourceExiste = [](uint32_t r) { return TRessource::Existe(r); };
+  diagnostics.GenreRessource = [](uint32_t r) { return TRessource::Genre(r); };
+  diagnostics.RessourceCourante = [] { return XiRessource ? XiArticleCourant(XiRessource) : 0u; };
+  diagnostics.RelationCourante = [] { return XiRelationCours ? XiArticleCourant(XiRelationCours) : 0u; };
+  InstallerPortDiagnostics(std::move(diagnostics));
+}
+
+}  // namespace vt

@@ -1,0 +1,195 @@
+// The course sheet on the tables: loading and taking out courses and
+// families, the rows it makes and merges, the per-place occupation of its
+// resources and what a change asks of the screens.
+
+#include "domain/fiche/FicheCours.h"
+
+#include <gtest/gtest.h>
+
+#include "data/ressources/TableRessources.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+using E = TypeEtatCours;
+using D = TypeDomaineHebdomadaire;
+constexpr uint8_t CategorieProf = 1;
+
+class Fiche : public BaseRelations {
+ protected:
+  // Five working days of 20 places, so that the sheet's place sets have places.
+  void SetUp() override {
+    TTempsVT::InstallerContexte(&ouvres_, 0, 0, 0);
+    BaseRelations::SetUp();
+    fiche_.Initialiser(DomainePlein);
+  }
+  void TearDown() override {
+    InstallerEcransFicheCours({});
+    fiche_.Initialiser(DomainePlein);
+    BaseRelations::TearDown();
+    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+    InitialiserGrille();
+  }
+  // A course of the teacher (and the room) over weeks 1 to 10.
+  uint32_t CoursDe(uint32_t prof, uint32_t salle = 0, E etat = E::APoser, uint32_t place = 0) {
+    const uint32_t c = Cours(Sem(1, 10), Sem(1, 10), etat, false, place);
+    Relation(c, prof, Sem(1, 10));
+    if (salle) Relation(c, salle, Sem(1, 10));
+    return c;
+  }
+  TJoursOuvres ouvres_{TypeEnsembleJours(0x7Cu)};
+  TypeFicheCours& fiche_ = FicheCours();
+};
+
+TEST_F(Fiche, LoadingMergingAndTakingOutCourses) {
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t durand = Creer(TypeGenreRessource::Professeur, "Durand");
+  const uint32_t a = CoursDe(martin, 0, E::Pose, 3);
+  const uint32_t b = CoursDe(martin);
+  Relation(b, durand, Sem(1, 10));
+
+  fiche_.ChargerCours(a, true, true);
+  fiche_.ChargerCours(a, true, true);  // twice changes nothing
+  EXPECT_EQ(fiche_.Cours.Nombre, 1u);
+  EXPECT_EQ(fiche_.Duree, 2u);
+  EXPECT_EQ(fiche_.NombrePoses, 1u);
+  TRubrique* r = fiche_.RubriqueDeLElement(martin, CategorieProf);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Nombre, 1u);
+  EXPECT_EQ(r->Libelle, "Martin");
+
+  fiche_.ChargerCours(b, true, true);
+  EXPECT_EQ(fiche_.Duree, 4u);
+  EXPECT_EQ(fiche_.NombreNonPlaces, 1u);
+  r = fiche_.RubriqueDeLElement(martin, CategorieProf);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Nombre, 2u);  // one row for the two courses
+  EXPECT_EQ(r->Relation, 0u);
+  // Rows are ordered by label: the empty row, Durand, Martin.
+  EXPECT_EQ(fiche_.RangDeLElement(durand, CategorieProf), fiche_.NombreRubriques(0) + 2);
+  EXPECT_EQ(fiche_.RangDeRubrique(r), fiche_.NombreRubriques(0) + 3);
+  EXPECT_TRUE(fiche_.EstRangDerniereCategorie(fiche_.NombreRubriques(0) + 1, CategorieProf));
+
+  fiche_.RetirerCours(b, true, DomainePlein, true);
+  EXPECT_EQ(fiche_.RubriqueDeLElement(durand, CategorieProf), nullptr);
+  ASSERT_EQ(fiche_.RubriqueDeLElement(martin, CategorieProf), r);
+  EXPECT_EQ(r->Nombre, 1u);
+  EXPECT_NE(r->Relation, 0u);  // the relation of the course left
+  EXPECT_EQ(fiche_.Duree, 2u);
+  fiche_.RetirerCours(a, true, DomainePlein, true);
+  EXPECT_EQ(fiche_.Cours.Nombre, 0u);
+  EXPECT_EQ(fiche_.Duree, 0u);
+  EXPECT_EQ(fiche_.NombreSemaines, 0u);
+  EXPECT_EQ(fiche_.NombrePoses + fiche_.NombreNonPlaces + fiche_.NombrePeres + fiche_.NombreFils, 0u);
+  EXPECT_EQ(fiche_.Synthese.NombreAvecSemaines, 0u);
+}
+
+TEST_F(Fiche, FamiliesShowThroughTheirFather) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10));
+  const uint32_t f1 = CoursDe(prof), f2 = CoursDe(prof);
+  LierFils(pere, f1);
+  LierFils(pere, f2);
+
+  fiche_.ChargerCours(f1, true, false);
+  EXPECT_EQ(fiche_.NombreFils, 1u);
+  // Loading the father takes its son out first.
+  fiche_.ChargerCours(pere, true, false);
+  EXPECT_FALSE(ContientIndice(fiche_.Cours, f1));
+  EXPECT_EQ(fiche_.Cours.Nombre, 1u);
+  EXPECT_EQ(fiche_.NombrePeres, 1u);
+  EXPECT_EQ(fiche_.NombreFils, 0u);
+  EXPECT_EQ(fiche_.NombreNonPlaces, 2u);  // each son counts
+  EXPECT_EQ(fiche_.RubriqueDeLElement(prof, CategorieProf)->Nombre, 2u);
+  // A son of a shown father changes nothing.
+  fiche_.ChargerCours(f2, true, false);
+  EXPECT_EQ(fiche_.Cours.Nombre, 1u);
+  EXPECT_TRUE(CoursDansFicheOuPere(f2));
+  EXPECT_TRUE(fiche_.AFilsNonLocal() == false);
+
+  // Taking one son out takes the father out and brings the other son back.
+  fiche_.RetirerCours(f1, true, DomainePlein, false);
+  EXPECT_FALSE(ContientIndice(fiche_.Cours, pere));
+  EXPECT_TRUE(ContientIndice(fiche_.Cours, f2));
+  EXPECT_EQ(fiche_.RubriqueDeLElement(prof, CategorieProf)->Nombre, 1u);
+  EXPECT_TRUE(fiche_.AFilsNonLocal());
+}
+
+TEST_F(Fiche, TextsOfRubrics) {
+  const uint32_t groupe = Salle("Labos", 3);
+  const uint32_t salle = Salle("Labo 1");
+  ASSERT_NE(Lier(groupe, salle), 0u);
+
+  TRubrique r(salle, CategorieSalle);
+  EXPECT_EQ(TexteRubrique(&r, true, 0), "Labo 1 (Labos)");
+  struct Cas {
+    uint8_t categorie;
+    const char* texte;
+  };
+  for (Cas c : {Cas{5, "Aucune"}, Cas{6, "Aucune"}, Cas{1, "Aucun"}, Cas{3, "Aucun"}}) {
+    TRubrique vide(0, c.categorie);
+    EXPECT_EQ(TexteRubrique(&vide, true, 0), c.texte);
+    EXPECT_EQ(TexteRubrique(&vide, false, 0), "");
+  }
+  EXPECT_EQ(TexteRubrique(nullptr, true, 0), "");
+  // The screens' label wins when they give one.
+  TypeEcransFicheCours ecrans;
+  ecrans.LibelleRessource = [](uint32_t, TypeGenreRessource, int32_t format) { return "L" + std::to_string(format); };
+  InstallerEcransFicheCours(ecrans);
+  EXPECT_EQ(TexteRubrique(&r, true, 2), "L2 (Labos)");
+}
+
+TEST_F(Fiche, OccupationOfTheResourcesOfOneCourse) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t a = CoursDe(prof, 0, E::Pose, 0);
+  const uint32_t b = CoursDe(prof, 0, E::Impose, 4);  // another course of the teacher
+  fiche_.ChargerCours(a, true, true);
+  TRubrique* r = fiche_.RubriqueDeLElement(prof, CategorieProf);
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(r->AOccupations());
+  EXPECT_TRUE(r->Traitee);
+  // The other course's places are taken and locked; the course's own are not.
+  for (uint32_t p : {4u, 5u}) {
+    EXPECT_TRUE(PlaceDansOccupation(r->Occupations[2], p));
+    EXPECT_TRUE(PlaceDansOccupation(r->Occupations[3], p));
+    EXPECT_TRUE(PlaceDansOccupation(fiche_.OccupationRessources, p));
+  }
+  EXPECT_FALSE(PlaceDansOccupation(r->Occupations[2], 0));
+  EXPECT_FALSE(PlaceDansOccupation(r->Occupations[2], 6));
+
+  // With two courses shown the occupation is left as it was.
+  ViderOccupation(fiche_.OccupationRessources);
+  fiche_.ChargerCours(b, true, true);
+  EXPECT_FALSE(PlaceDansOccupation(fiche_.OccupationRessources, 4));
+}
+
+TEST_F(Fiche, AfterAChangeUnplacedCoursesLeaveASheetOfSeveral) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t a = CoursDe(prof, 0, E::Pose, 0);
+  const uint32_t b = CoursDe(prof);
+  FicheCours().Initialiser(DomainePlein);
+  FicheCours().ChargerCours(a, true, false);
+  FicheCours().ChargerCours(b, true, false);
+  int affichages = 0, fiches = 0;
+  bool suspendu = true;
+  TypeEcransFicheCours ecrans;
+  ecrans.RafraichirAffichagesModifies = [&](const TCardinalDynArray& cours) { affichages += int(cours.size()); };
+  ecrans.RetraitNonPlacesSuspendu = [&] { return suspendu; };
+  ecrans.EcranCourant = [] { return std::string("DEMANDE"); };
+  ecrans.AfficherFicheCours = [&] { ++fiches; };
+  InstallerEcransFicheCours(ecrans);
+
+  RafraichirApresModification({a, b}, false);
+  EXPECT_EQ(FicheCours().Cours.Nombre, 2u);  // the screens hold the removal back
+  suspendu = false;
+  RafraichirApresModification({b}, false);
+  EXPECT_EQ(FicheCours().Cours.Nombre, 1u);
+  EXPECT_TRUE(ContientIndice(FicheCours().Cours, a));
+  EXPECT_EQ(affichages, 3);
+  EXPECT_EQ(fiches, 2);
+  FicheCours().Initialiser(DomainePlein);
+}
+
+}  // namespace
+}  // namespace vt::essai
