@@ -144,6 +144,16 @@ void ParcourirCoursDeLaRessource(uint32_t ressource, const D& semaines, bool ave
   }
 }
 
+// The week occupation table of the room group (the current resource) with
+// the courses of the group and of its rooms.
+void CalculerOccupationGroupe(uint32_t groupe, const D& semaines) {
+  CalculerOccupationHebdomadaire(true, semaines, [&](bool) {
+    ParcourirCoursDeLaRessource(groupe, semaines, true, [](const TypeCoursDeRessource& c, uint32_t) {
+      AjouterCoursOccupationHebdomadaire(c, true);
+    });
+  });
+}
+
 }  // namespace
 
 void InstallerEcransFicheCours(TypeEcransFicheCours ecrans) { Ecrans() = std::move(ecrans); }
@@ -525,11 +535,7 @@ void TypeFicheCours::CalculerOccupationRubrique(TRubrique& r, uint32_t seul, uin
     AjouterIndice(groupesTraites, r.Element);
     const D dansGroupe = SemainesDansGroupe(r);
     XiLire(XiRessource, r.Element);
-    CalculerOccupationHebdomadaire(true, dansGroupe, [&](bool) {
-      ParcourirCoursDeLaRessource(r.Element, dansGroupe, true, [](const TypeCoursDeRessource& c, uint32_t) {
-        AjouterCoursOccupationHebdomadaire(c, true);
-      });
-    });
+    CalculerOccupationGroupe(r.Element, dansGroupe);
     const POccupationHebdomadaire& t = OccupationHebdomadaireCourante();
     if (!t) return;
     const uint32_t salles = TSalle::NombreSalles(r.Element);
@@ -800,6 +806,53 @@ bool CoursDansFicheSurTraitement(uint32_t cours, const D& semaines) {
   if (!CoursDansFicheOuPere(cours)) return false;
   const D traitement = ParametresTraitement().SemainesTraitement;
   return traitement.EstVide() || Rencontre(semaines, traitement);
+}
+
+void CalculerOccupationRessource(const TypeFicheCours* fiche, const D& semainesDonnees, TTableauParPlace& codes,
+                                 bool avecRessourcesLiees) {
+  codes.Vider();
+  const D semaines = fiche ? De(W(semainesDonnees) & W(fiche->SemainesTraitement)) : semainesDonnees;
+  const uint64_t w = W(semaines);
+  const uint32_t n = std::min(codes.Nombre(), NombrePlaces());
+  auto calculer = [&](void*) {
+    const uint32_t ressource = XiArticleCourant(XiRessource);
+    if (EstGroupeDeSalles(ressource)) {
+      CalculerOccupationGroupe(ressource, semaines);
+      if (const POccupationHebdomadaire& t = OccupationHebdomadaireCourante())
+        for (uint32_t p = 0; p < n && p < t->Semaine(0).Nombre(); ++p) codes[p] = t->Semaine(0).Lire(p);
+      LibererOccupationHebdomadaireCourante();
+      return false;
+    }
+    // Per place, the weeks unavailable and the weeks wished.
+    std::vector<uint64_t> indispos(n), voeux(n);
+    if (const auto& disponibilites = PortOccupation().DisponibilitesRessourceCourante) {
+      for (auto [genre, table] : {std::pair{TypeGenreDisponibilite::GRDisponibilite, &indispos},
+                                  std::pair{TypeGenreDisponibilite::GRVoeu, &voeux}})
+        disponibilites(genre, semaines, [&, table = table](const TypeDisponibiliteLue& d) {
+          for (uint64_t p = d.debut; p <= d.fin && p < n; ++p) (*table)[p] |= W(d.semaines) & w;
+        });
+    }
+    for (uint32_t p = 0; p < n; ++p) {
+      uint32_t valeur = 0;
+      bool indispo = false, indispoToutes = false, voeu = false, voeuToutes = false;
+      DecoderOccupation(codes[p], valeur, indispo, indispoToutes, voeu, voeuToutes);
+      const uint64_t souhaitees = voeux[p] & ~indispos[p];
+      codes[p] = CoderOccupation(indispo || indispos[p], indispoToutes || (w && indispos[p] == w), voeu || souhaitees,
+                                 voeuToutes || (w && souhaitees == w), 0);
+    }
+    ParcourirCoursDeLaRessource(ressource, semaines, false, [&](const TypeCoursDeRessource& c, uint32_t) {
+      if (c.pere || !c.place || (W(c.semainesRelation) & W(c.domaineCours) & w) == 0) return;
+      for (uint64_t p = c.placeCours; p < uint64_t(c.placeCours) + c.duree && p < n; ++p) {
+        uint32_t& code = codes[uint32_t(p)];
+        const uint32_t valeur = code & MasqueValeurOccupation;
+        const uint32_t numero = c.cours & MasqueValeurOccupation;
+        code = (code & ~MasqueValeurOccupation) | (valeur == 0 || valeur == numero ? numero : MasqueValeurOccupation);
+      }
+    });
+    return false;
+  };
+  if (avecRessourcesLiees) AppliquerAuxRessourcesLiees(false, false, calculer, nullptr);
+  else calculer(nullptr);
 }
 
 void CoursConcernantRessources(const TCardinalDynArray& cours, int32_t jour, const TCardinalDynArray& ressources,

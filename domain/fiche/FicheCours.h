@@ -175,6 +175,13 @@ std::string TexteRubrique(const TRubrique* rubrique, bool avecAucun, int32_t for
 bool CoursDansFicheOuPere(uint32_t cours);
 // And the processing weeks are empty or meet the weeks.
 bool CoursDansFicheSurTraitement(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+// The occupation of the current resource (and, when asked, of the resources
+// linked to it) per place over the weeks (within the sheet's weeks when one
+// is given): its unavailability and wish flags, and the course that holds the
+// place (MasqueValeurOccupation when several do). A room group gives the
+// summary of its week occupation.
+void CalculerOccupationRessource(const TypeFicheCours* fiche, const TypeDomaineHebdomadaire& semaines,
+                                 TTableauParPlace& codes, bool avecRessourcesLiees);
 // The sorted courses of the array kept by the resource filter of the sheet.
 void CoursConcernantRessources(const TCardinalDynArray& cours, int32_t jour, const TCardinalDynArray& ressources,
                                TCardinalDynArray& resultat);

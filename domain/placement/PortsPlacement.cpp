@@ -13,6 +13,8 @@
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
 #include "domain/placement/Diagnostics.h"
 #include "domain/placement/Placement.h"
 #include "domain/semaines/ModificationDomaines.h"
@@ -186,6 +188,10 @@ void InstallerPortsPlacement() {
   diagnostics.RessourceCourante = [] { return XiRessource ? XiArticleCourant(XiRessource) : 0u; };
   diagnostics.RelationCourante = [] { return XiRelationCours ? XiArticleCourant(XiRelationCours) : 0u; };
   InstallerPortDiagnostics(std::move(diagnostics));
+
+  PortOccupation().CalculerOccupationRessource = [](const D& semaines, TTableauParPlace& codes, bool liees) {
+    CalculerOccupationRessource(nullptr, semaines, codes, liees);
+  };
 }
 
 }  // namespace vt

@@ -34,23 +34,12 @@ class AccesCours : public BaseRelations {
   }
   uint32_t Fils(uint32_t pere, E etat) {
     const uint32_t fils = Cours(Sem(1, 10), Sem(1, 10), etat);
-    TypeCoursXi c;
-    TCours::Lire(fils, c);
-    c.parente = uint8_t(TypeParenteCours::CoursFils);
-    EXPECT_FALSE(Cours()->ModifierArticle(fils, &c));
-    TypeRelationParenteCoursXi l{};
-    l.coursPere = pere;
-    l.coursFils = fils;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("RELATIONPARENTECOURS")->CreerArticle(&l, n));
+    LierFils(pere, fils);
     return fils;
   }
   uint32_t Pere() {
     const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10), E::APoser);
-    TypeCoursXi c;
-    TCours::Lire(pere, c);
-    c.parente = uint8_t(TypeParenteCours::CoursPere);
-    EXPECT_FALSE(Cours()->ModifierArticle(pere, &c));
+    MarquerParente(pere, TypeParenteCours::CoursPere);
     return pere;
   }
 };

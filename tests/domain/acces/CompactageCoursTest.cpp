@@ -108,12 +108,7 @@ TEST_F(CompactageCours, SonsOfAMobileFamilyTakeTheFathersPotentialWeeks) {
   Changer(pere, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursPere); });
   auto fils = [&](uint64_t semaines, uint64_t potentiel) {
     const uint32_t f = Cours(semaines, potentiel, E::Pose, true, 3);
-    Changer(f, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursFils); });
-    TypeRelationParenteCoursXi l{};
-    l.coursPere = pere;
-    l.coursFils = f;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("RELATIONPARENTECOURS")->CreerArticle(&l, n));
+    LierFils(pere, f);
     return f;
   };
   const uint32_t f1 = fils(Sem(3, 3), Sem(3, 3)), f2 = fils(Sem(1, 1), Sem(1, 2));

@@ -164,6 +164,24 @@ TEST_F(Fiche, OccupationOfTheResourcesOfOneCourse) {
   EXPECT_FALSE(PlaceDansOccupation(fiche_.OccupationRessources, 4));
 }
 
+TEST_F(Fiche, OccupationCodesOfAResource) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t a = CoursDe(prof, 0, E::Pose, 2);
+  const uint32_t b = CoursDe(prof, 0, E::Pose, 3);
+  CoursDe(prof);  // not placed: holds no place
+  TTableauParPlace codes(NombrePlaces());
+  codes[0] = 77;  // left from before: emptied
+  XiLire(XiRessource, prof);
+  CalculerOccupationRessource(nullptr, DomainePlein, codes, false);
+  EXPECT_EQ(codes[0], 0u);
+  EXPECT_EQ(codes[2], a);
+  EXPECT_EQ(codes[3], MasqueValeurOccupation);  // both courses
+  EXPECT_EQ(codes[4], b);
+  // Outside the weeks of the courses nothing is held.
+  CalculerOccupationRessource(nullptr, D::Plage(20, 30), codes, false);
+  EXPECT_EQ(codes[3], 0u);
+}
+
 TEST_F(Fiche, AfterAChangeUnplacedCoursesLeaveASheetOfSeveral) {
   const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
   const uint32_t a = CoursDe(prof, 0, E::Pose, 0);

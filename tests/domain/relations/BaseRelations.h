@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 
 #include "data/relations/ParcoursCours.h"
 #include "base/product/RegistresProduit.h"
@@ -56,14 +55,16 @@ class BaseRelations : public BaseRessources {
     EXPECT_FALSE(Cours()->CreerArticle(&c, n));
     return n;
   }
+  void MarquerParente(uint32_t cours, TypeParenteCours parente) {
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(cours, c));
+    c.parente = uint8_t(parente);
+    EXPECT_FALSE(Cours()->ModifierArticle(cours, &c));
+  }
   // A father and its son linked, each course's kind set.
   void LierFils(uint32_t pere, uint32_t fils) {
-    for (auto [n, parente] : {std::pair{pere, TypeParenteCours::CoursPere}, std::pair{fils, TypeParenteCours::CoursFils}}) {
-      TypeCoursXi c;
-      ASSERT_TRUE(TCours::Lire(n, c));
-      c.parente = uint8_t(parente);
-      EXPECT_FALSE(Cours()->ModifierArticle(n, &c));
-    }
+    MarquerParente(pere, TypeParenteCours::CoursPere);
+    MarquerParente(fils, TypeParenteCours::CoursFils);
     TypeRelationParenteCoursXi l{};
     l.coursPere = pere;
     l.coursFils = fils;
