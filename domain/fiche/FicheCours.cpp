@@ -880,6 +880,78 @@ void CoursConcernantRessources(const TCardinalDynArray& cours, int32_t jour, con
   resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
 }
 
+void RechargerFicheSurPeriode(bool filtre) {
+  const TypeEcransFicheCours& e = Ecrans();
+  if (e.MasquerBlocsGrille) e.MasquerBlocsGrille();
+  TypeFicheCours& fiche = FicheCours();
+  TCardinalDynArray avant, cours;
+  IndicesVersTableau(fiche.Cours, avant);
+  const D periode = ParametresUtilisateur().SemainesSelectionnees();
+  fiche.Initialiser(periode);
+  for (uint32_t n : avant) {
+    TypeCoursXi c;
+    if (!TCours::Lire(n, c) || !(c.periode && c.extraction && c.filtre)) continue;
+    if (EstFils(c) && std::find(avant.begin(), avant.end(), TCours::NumeroPere(n)) != avant.end()) continue;
+    cours.push_back(n);
+  }
+  if (filtre) {
+    if (e.FiltrerSelectionCours) e.FiltrerSelectionCours(cours);
+    FiltrerCoursSurPeriode(cours, W(periode));
+  }
+  for (uint32_t n : cours) fiche.AjouterCours(n, false, false, DomainePlein, false);
+  fiche.CalculerDomaines();
+  fiche.CalculerOccupations();
+  if (e.ActualiserAffichagesCoursEnsemble) e.ActualiserAffichagesCoursEnsemble(cours);
+  if (e.ActualiserListeCourante) e.ActualiserListeCourante();
+}
+
+void AfficherListeCours() {
+  if (Ecrans().AfficherListeCours) Ecrans().AfficherListeCours();
+  FicheCours().RetirerCoursNonAffiches(false);
+}
+
+namespace {
+
+// The rows of a category after the first with an element taken out and freed.
+void GarderUneRubrique(TypeFicheCours& fiche, uint8_t categorie) {
+  bool premiere = true;
+  for (TRubrique* r : fiche.ListeRubriquesDeCategorie(categorie)) {
+    if (!r->Element) continue;
+    if (premiere) {
+      premiere = false;
+      continue;
+    }
+    std::unique_ptr<TRubrique> retiree(fiche.Rubriques->Retirer(r));
+  }
+}
+
+void Reduire(const TypeFicheCours& source, TypeFicheCours& cible, bool toutes) {
+  // Read before the target is emptied: the two may be one sheet.
+  TCardinalDynArray cours;
+  IndicesVersTableau(source.Cours, cours);
+  cible.Initialiser(source.SemainesTraitement);
+  for (uint32_t n : cours) cible.AjouterCours(n, false, false, DomainePlein, false);
+  GarderUneRubrique(cible, CategorieMatiere);
+  if (toutes) {
+    GarderUneRubrique(cible, GenreVersCategorie(uint8_t(TypeGenreRessource::Groupe)));
+    const uint8_t td = GenreVersCategorie(uint8_t(TypeGenreRessource::TD));
+    GarderUneRubrique(cible, td);
+    for (TRubrique* r : cible.ListeRubriquesDeCategorie(td)) {
+      if (!r->Element) continue;
+      std::unique_ptr<TRubrique> ancienne(cible.Rubriques->Retirer(r));
+      cible.AjouterRubrique(ancienne->Element, ancienne->Relation, true, ancienne->Protegee,
+                            ancienne->SemainesPotentielles, ancienne->SemainesRelation, td, ancienne->GroupeDeSalles);
+    }
+  }
+  cible.CalculerDomaines();
+  cible.CalculerOccupations();
+}
+
+}  // namespace
+
+void ReduireRubriquesMatiere(const TypeFicheCours& source, TypeFicheCours& cible) { Reduire(source, cible, false); }
+void ReduireRubriques(const TypeFicheCours& source, TypeFicheCours& cible) { Reduire(source, cible, true); }
+
 void RafraichirApresModification(const TCardinalDynArray& modifies, bool rafraichir) {
   TypeFicheCours& fiche = FicheCours();
   const TypeEcransFicheCours& e = Ecrans();

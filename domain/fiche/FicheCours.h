@@ -56,6 +56,15 @@ struct TypeEcransFicheCours {
   std::function<std::string()> EcranCourant;
   std::function<void()> AfficherFicheCours;
   std::function<void()> RafraichirAffichageCourant;
+  // Reloading the sheet on the period: the grid blocks hidden, the course
+  // screens' selection rule, their displays refreshed on the courses, the
+  // current list refreshed.
+  std::function<void()> MasquerBlocsGrille;
+  std::function<void(TCardinalDynArray& cours)> FiltrerSelectionCours;
+  std::function<void(const TCardinalDynArray& cours)> ActualiserAffichagesCoursEnsemble;
+  std::function<void()> ActualiserListeCourante;
+  // The main window switched to the course list.
+  std::function<void()> AfficherListeCours;
 };
 void InstallerEcransFicheCours(TypeEcransFicheCours ecrans);
 const TypeEcransFicheCours& EcransFicheCours();
@@ -185,6 +194,18 @@ void CalculerOccupationRessource(const TypeFicheCours* fiche, const TypeDomaineH
 // The sorted courses of the array kept by the resource filter of the sheet.
 void CoursConcernantRessources(const TCardinalDynArray& cours, int32_t jour, const TCardinalDynArray& ressources,
                                TCardinalDynArray& resultat);
+
+// The sheet again on the user's display period with the courses it showed
+// that the lists show (a son only without its father); with filtre, through
+// the screens' selection rule and present on the period.
+void RechargerFicheSurPeriode(bool filtre);
+// The course list on screen, the courses it does not show out of the sheet.
+void AfficherListeCours();
+// For the creation screen: the courses of the sheet loaded into the other
+// one, which keeps at most one subject row; ReduireRubriques also keeps at
+// most one group row and one tutorial-group row, made again with occupations.
+void ReduireRubriquesMatiere(const TypeFicheCours& source, TypeFicheCours& cible);
+void ReduireRubriques(const TypeFicheCours& source, TypeFicheCours& cible);
 
 // After courses changed: the sheet's one course recomputed and diagnosed,
 // the unplaced courses of a sheet of several taken out, and the screens told.

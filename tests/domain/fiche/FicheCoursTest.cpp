@@ -182,6 +182,58 @@ TEST_F(Fiche, OccupationCodesOfAResource) {
   EXPECT_EQ(codes[3], 0u);
 }
 
+TEST_F(Fiche, ReducedSheetForTheCreationScreen) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t g1 = Creer(TypeGenreRessource::Groupe, "G1"), g2 = Creer(TypeGenreRessource::Groupe, "G2");
+  const uint32_t t1 = Creer(TypeGenreRessource::TD, "TD1"), t2 = Creer(TypeGenreRessource::TD, "TD2");
+  const uint32_t a = CoursDe(prof), b = CoursDe(prof);
+  Relation(a, g1, Sem(1, 10));
+  Relation(b, g2, Sem(1, 10));
+  Relation(a, t1, Sem(1, 10));
+  Relation(b, t2, Sem(1, 10));
+  fiche_.ChargerCours(a, false, false);
+  fiche_.ChargerCours(b, true, false);
+  const uint8_t groupes = GenreVersCategorie(uint8_t(TypeGenreRessource::Groupe));
+  const uint8_t tds = GenreVersCategorie(uint8_t(TypeGenreRessource::TD));
+  EXPECT_EQ(fiche_.NombreRubriques(groupes), 3u);  // the empty row and two groups
+
+  TypeFicheCours reduite;
+  ReduireRubriquesMatiere(fiche_, reduite);
+  EXPECT_EQ(reduite.NombreRubriques(groupes), 3u);
+  EXPECT_EQ(reduite.Cours.Nombre, 2u);
+  ReduireRubriques(fiche_, reduite);
+  EXPECT_EQ(reduite.NombreRubriques(groupes), 2u);
+  ASSERT_EQ(reduite.NombreRubriques(tds), 2u);
+  EXPECT_TRUE(reduite.RubriqueDeCategorie(2, tds)->AOccupations());
+  EXPECT_EQ(reduite.NombreRubriques(CategorieProf), 2u);
+  // A sheet reduced into itself keeps its courses.
+  ReduireRubriques(reduite, reduite);
+  EXPECT_EQ(reduite.Cours.Nombre, 2u);
+}
+
+TEST_F(Fiche, ReloadOnThePeriodKeepsTheCoursesTheListsShow) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t a = CoursDe(prof), b = CoursDe(prof);
+  // Both in the displayed period; b out of the current extraction.
+  for (uint32_t n : {a, b}) {
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(n, c));
+    c.periode = 1;
+    c.extraction = n == a;
+    ASSERT_FALSE(Cours()->ModifierArticle(n, &c));
+  }
+  fiche_.ChargerCours(a, false, false);
+  fiche_.ChargerCours(b, false, false);
+  TCardinalDynArray actualises;
+  TypeEcransFicheCours ecrans;
+  ecrans.ActualiserAffichagesCoursEnsemble = [&](const TCardinalDynArray& cours) { actualises = cours; };
+  InstallerEcransFicheCours(ecrans);
+  RechargerFicheSurPeriode(true);
+  EXPECT_EQ(fiche_.Cours.Nombre, 1u);
+  EXPECT_TRUE(ContientIndice(fiche_.Cours, a));
+  EXPECT_EQ(actualises, TCardinalDynArray{a});
+}
+
 TEST_F(Fiche, AfterAChangeUnplacedCoursesLeaveASheetOfSeveral) {
   const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
   const uint32_t a = CoursDe(prof, 0, E::Pose, 0);
