@@ -376,30 +376,27 @@ void TypeFicheCours::RetirerCoursCourant() {
   if (XiCours) RetirerCours(XiArticleCourant(XiCours), false, DomainePlein, false);
 }
 
-void TypeFicheCours::RetirerCoursNonAffiches(bool parPeriode) {
+void TypeFicheCours::RetirerCoursSelon(const std::function<bool(const TypeCoursXi&)>& retirer) {
   TCardinalDynArray cours;
   IndicesVersTableau(Cours, cours);
   for (uint32_t n : cours) {
     TypeCoursXi c;
-    if (!TCours::Lire(n, c)) continue;
-    const bool affiche = c.filtre && (parPeriode ? c.periode : c.extraction);
-    if (!affiche) RetirerCours(n, false, DomainePlein, false);
+    if (TCours::Lire(n, c) && retirer(c)) RetirerCours(n, false, DomainePlein, false);
   }
+}
+
+void TypeFicheCours::RetirerCoursNonAffiches(bool parPeriode) {
+  RetirerCoursSelon([parPeriode](const TypeCoursXi& c) { return !(c.filtre && (parPeriode ? c.periode : c.extraction)); });
   CalculerDomaines();
   CalculerOccupations();
 }
 
 void TypeFicheCours::RetirerCoursNonPlaces(bool garderAffiches) {
-  TCardinalDynArray cours;
-  IndicesVersTableau(Cours, cours);
-  for (uint32_t n : cours) {
-    TypeCoursXi c;
-    if (!TCours::Lire(n, c)) continue;
+  RetirerCoursSelon([garderAffiches](const TypeCoursXi& c) {
     const TypeEtatCours e = Etat(c);
-    if (e != TypeEtatCours::EnEchec && e != TypeEtatCours::APoser && e != TypeEtatCours::NonPlacable) continue;
-    if (garderAffiches && c.extraction && c.filtre) continue;
-    RetirerCours(n, false, DomainePlein, false);
-  }
+    const bool nonPlace = e == TypeEtatCours::EnEchec || e == TypeEtatCours::APoser || e == TypeEtatCours::NonPlacable;
+    return nonPlace && !(garderAffiches && c.extraction && c.filtre);
+  });
 }
 
 void TypeFicheCours::RetirerCoursHorsRessources(int32_t jour, const TCardinalDynArray& ressources) {

@@ -167,6 +167,7 @@ class TypeFicheCours {
 
  private:
   void Compter(TypeEtatCours etat, int sens);
+  void RetirerCoursSelon(const std::function<bool(const TypeCoursXi&)>& retirer);
   void AjouterRubriquesDuCours(uint32_t cours, const TypeCoursXi& c, const TypeDomaineHebdomadaire& potentielles,
                                bool avecOccupations, bool& protegee);
   void CalculerOccupationRubrique(TRubrique& r, uint32_t coursSeul, uint32_t matiere,
