@@ -89,6 +89,44 @@ void CalculerClesTri(uint32_t cours) {
   DepilerPositionCours();
 }
 
+D PotentielPere(uint32_t cours) {
+  TypeCoursXi p;
+  const uint32_t pere = TCours::NumeroPere(cours);
+  return pere && TCours::Lire(pere, p) ? D(p.domainePotentiel.semaines) : DomaineVide;
+}
+
+// Each relation of the course (in the order of their kinds) with its record.
+template <class F>
+void PourChaqueRelation(uint32_t cours, F&& f) {
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (TRelationCours::Lire(n, r)) f(r);
+  }
+}
+
+// Every course, fathers included, with the weeks it should have and the
+// weeks its relations give.
+std::vector<TypeCoursRelations> CoursEtRelations() {
+  std::vector<TypeCoursRelations> tous;
+  const uint32_t nombre = XiCours ? XiNombre(XiCours) : 0;
+  for (uint32_t n = 1; n <= nombre; ++n) {
+    TypeCoursXi c;
+    if (!TCours::Lire(n, c)) continue;
+    TypeCoursRelations e;
+    e.cours = n;
+    e.pere = Parente(c) == TypeParenteCours::CoursPere;
+    const bool filsMobile = Parente(c) == TypeParenteCours::CoursFils && c.coursMobile;
+    e.semainesAttendues = filsMobile ? PotentielPere(n) : D(c.domainePotentiel.semaines);
+    uint64_t relations = 0;
+    PourChaqueRelation(n, [&](const TypeRelationCoursXi& r) { relations |= r.semaines; });
+    e.semainesRelations = D::DepuisEntier64(relations & D::MasqueSemaines);
+    tous.push_back(e);
+  }
+  return tous;
+}
+
 }  // namespace
 
 bool CoursPourSyntheseCourant(TypeCoursPourSynthese& s) {
@@ -188,6 +226,35 @@ void InstallerPortsPlacement() {
   diagnostics.RessourceCourante = [] { return XiRessource ? XiArticleCourant(XiRessource) : 0u; };
   diagnostics.RelationCourante = [] { return XiRelationCours ? XiArticleCourant(XiRelationCours) : 0u; };
   InstallerPortDiagnostics(std::move(diagnostics));
+
+  TypePortRelationsIncoherentes incoherentes;
+  incoherentes.Cours = CoursEtRelations;
+  incoherentes.Lire = [](uint32_t n, TypeCoursXi& c) { return TCours::Lire(n, c); };
+  incoherentes.Relations = [](uint32_t cours) {
+    std::vector<TypeRelationSemaines> relations;
+    PourChaqueRelation(cours, [&](const TypeRelationCoursXi& r) {
+      relations.push_back({r.genre, D::DepuisEntier64(r.semaines & D::MasqueSemaines)});
+    });
+    return relations;
+  };
+  incoherentes.Ressources = [](uint32_t cours) {
+    std::vector<std::pair<uint32_t, D>> ressources;
+    std::set<uint32_t> groupes;
+    PourChaqueRelation(cours, [&](const TypeRelationCoursXi& r) {
+      const uint32_t ressource = r.ressource;
+      // A resource of several rooms once.
+      if (TSalle::NombreSalles(ressource) > 1 && !groupes.insert(ressource).second) return;
+      ressources.emplace_back(ressource, D::DepuisEntier64(r.semaines & D::MasqueSemaines));
+    });
+    return ressources;
+  };
+  incoherentes.PotentielPere = PotentielPere;
+  incoherentes.AjouterSemaines = [](uint32_t ressource, uint32_t cours, const D& ajouter) {
+    ModifierDomaineRessourceTableauParService(ressource, TCardinalDynArray{cours}, ajouter, DomaineVide, false, true,
+                                              false);
+  };
+  incoherentes.SemainesVerrouillees = SemainesVerrouillees;
+  InstallerPortRelationsCoursIncoherentes(std::move(incoherentes));
 
   PortOccupation().CalculerOccupationRessource = [](const D& semaines, TTableauParPlace& codes, bool liees) {
     CalculerOccupationRessource(nullptr, semaines, codes, liees);

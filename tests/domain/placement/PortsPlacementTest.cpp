@@ -1,0 +1,92 @@
+// The ports filled from the tables at start: a course with its family for the
+// week summaries, the incoherent course relations, and a placement written
+// into the course table.
+
+#include "domain/placement/PortsPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include "domain/occupation/Occupation.h"
+#include "domain/placement/Diagnostics.h"
+#include "domain/placement/Placement.h"
+#include "domain/semaines/ModificationDomaines.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+using E = TypeEtatCours;
+using D = TypeDomaineHebdomadaire;
+
+class PortsTables : public BaseRelations {
+ protected:
+  void SetUp() override {
+    BaseRelations::SetUp();
+    InstallerPortsPlacement();
+  }
+  void TearDown() override {
+    InstallerPortPlacement({});
+    InstallerPortSyntheseSemaines({});
+    InstallerPortModificationDomaines({});
+    InstallerPortDiagnostics({});
+    InstallerPortRelationsCoursIncoherentes({});
+    PortOccupation().CalculerOccupationRessource = nullptr;
+    BaseRelations::TearDown();
+  }
+};
+
+TEST_F(PortsTables, CourseWithItsFamily) {
+  const uint32_t pere = Cours(Sem(1, 10), Sem(1, 20), E::APoser, true);
+  const uint32_t a = Cours(Sem(2, 8), Sem(1, 12), E::Pose, true, 1);
+  const uint32_t b = Cours(Sem(5, 9), Sem(3, 20), E::APoser, true);
+  LierFils(pere, a);
+  LierFils(pere, b);
+  for (auto [n, semaines] : {std::pair{a, 3u}, std::pair{b, 4u}}) {
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(n, c));
+    c.nombreSemaines = semaines;
+    ASSERT_FALSE(Cours()->ModifierArticle(n, &c));
+  }
+  TypeCoursPourSynthese s;
+  XiLire(XiCours, pere);
+  ASSERT_TRUE(CoursPourSyntheseCourant(s));
+  EXPECT_EQ(s.nombreFils, 2u);
+  EXPECT_EQ(s.nombreFilsPoses, 1u);
+  EXPECT_EQ(s.intersectionSemainesFils.Semaines(), Sem(5, 8));
+  EXPECT_EQ(s.intersectionPotentielFils.Semaines(), Sem(3, 12));
+  EXPECT_EQ(XiArticleCourant(XiCours), pere);
+
+  XiLire(XiCours, a);
+  ASSERT_TRUE(CoursPourSyntheseCourant(s));
+  EXPECT_EQ(s.pere.domainePotentiel.semaines.Semaines(), Sem(1, 20));
+  EXPECT_EQ(s.semainesAutresFils, 4u);
+  EXPECT_EQ(XiArticleCourant(XiCours), a);
+}
+
+TEST_F(PortsTables, IncoherentRelationsFromTheTables) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t juste = Cours(Sem(1, 10), Sem(1, 10));
+  const uint32_t court = Cours(Sem(1, 10), Sem(1, 10));
+  Relation(juste, prof, Sem(1, 10));
+  Relation(court, prof, Sem(1, 8));
+  EXPECT_EQ(CoursRelationsIncoherentes(false), std::set<uint32_t>{court});
+}
+
+TEST_F(PortsTables, PlacementWrittenIntoTheTable) {
+  const uint32_t c = Cours(Sem(1, 4), Sem(1, 4));
+  TypeCoursXi x;
+  ASSERT_TRUE(TCours::Lire(c, x));
+  x.nombreSemaines = 4;
+  x.secondePlace = 0;
+  x.travail[0] = 3;
+  ASSERT_FALSE(Cours()->ModifierArticle(c, &x));
+  PlacerEtEcrire(c, E::Pose, 5, D::Plage(1, 4), 0, DomainePlein, false);
+  ASSERT_TRUE(TCours::Lire(c, x));
+  EXPECT_EQ(Etat(x), E::Pose);
+  EXPECT_EQ(x.place, 5u);
+  EXPECT_TRUE(CoursDeplace(x));
+  EXPECT_EQ(RaisonEchecCours(x), 0);
+}
+
+}  // namespace
+}  // namespace vt::essai
