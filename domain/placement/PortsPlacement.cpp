@@ -9,7 +9,9 @@
 #include "data/ressources/RessourcesAssociees.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
@@ -127,6 +129,28 @@ std::vector<TypeCoursRelations> CoursEtRelations() {
   return tous;
 }
 
+// The change applied through the course service inside a transaction that
+// is cancelled on every way out, so that the preview leaves no trace.
+void Simuler(uint32_t cours, const TypeParametresModificationDomaines& m,
+             const std::function<void(uint32_t coursModifie)>& simulation) {
+  auto* base = dynamic_cast<TNetBaseTrans*>(BaseCourante());
+  if (!base) return;
+  struct Annulation {
+    TNetTransaction* transaction;
+    ~Annulation() { transaction->Annuler(); }
+  } annulation{base->DebuterTransaction()};
+  TypeEnsembleEtatCours verrouilles;
+  for (uint8_t e = 0; e < 8; ++e)
+    if ((m.AEtatsOuLeVerrouillageEstActifEnMono >> e) & 1) verrouilles.Inclure(TypeEtatCours(e));
+  TCardinalDynArray modifies;
+  ModifierDomainesTableauParService(TCardinalDynArray{cours}, m.ADPAAjouter, m.ADPAEnlever, m.ADCAAjouter,
+                                    m.ADCAEnlever, m.ADAffecteViaPeriode, m.ANouvNbSeances, m.AOnForce,
+                                    verrouilles,
+                                    m.APlacementSurJourFerie, m.APlaceFutur, m.AOnForcePlacementCours,
+                                    m.ADeplacementDomaineAEnleverVersDomaineAJouter, m.APeriodeAffichage, modifies);
+  simulation(modifies.empty() ? cours : modifies.front());
+}
+
 }  // namespace
 
 bool CoursPourSyntheseCourant(TypeCoursPourSynthese& s) {
@@ -226,6 +250,11 @@ void InstallerPortsPlacement() {
   diagnostics.RessourceCourante = [] { return XiRessource ? XiArticleCourant(XiRessource) : 0u; };
   diagnostics.RelationCourante = [] { return XiRelationCours ? XiArticleCourant(XiRelationCours) : 0u; };
   InstallerPortDiagnostics(std::move(diagnostics));
+
+  TypePortImpactModification impact;
+  impact.SemainesAffichees = [] { return ParametresUtilisateur().SemainesSelectionnees(); };
+  impact.Simuler = Simuler;
+  InstallerPortImpactModification(std::move(impact));
 
   TypePortRelationsIncoherentes incoherentes;
   incoherentes.Cours = CoursEtRelations;

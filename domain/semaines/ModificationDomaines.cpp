@@ -147,6 +147,7 @@ TypePortImpactModification& PortImpact() {
 }  // namespace
 
 void InstallerPortImpactModification(TypePortImpactModification port) { PortImpact() = std::move(port); }
+const TypePortImpactModification& PortImpactModification() { return PortImpact(); }
 
 uint8_t ImpactModificationDomaines(uint32_t cours, const TypeParametresModificationDomaines& m) {
   const auto& placement = PortPlacement();

@@ -97,6 +97,7 @@ struct TypePortImpactModification {
       Simuler;
 };
 void InstallerPortImpactModification(TypePortImpactModification port);
+const TypePortImpactModification& PortImpactModification();
 
 // The preview of the change for a course that is not a father; for a father
 // the flags of its sons together.

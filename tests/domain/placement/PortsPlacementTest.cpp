@@ -30,6 +30,7 @@ class PortsTables : public BaseRelations {
     InstallerPortModificationDomaines({});
     InstallerPortDiagnostics({});
     InstallerPortRelationsCoursIncoherentes({});
+    InstallerPortImpactModification({});
     PortOccupation().CalculerOccupationRessource = nullptr;
     BaseRelations::TearDown();
   }
@@ -86,6 +87,34 @@ TEST_F(PortsTables, PlacementWrittenIntoTheTable) {
   EXPECT_EQ(x.place, 5u);
   EXPECT_TRUE(CoursDeplace(x));
   EXPECT_EQ(RaisonEchecCours(x), 0);
+}
+
+TEST_F(PortsTables, PreviewLeavesNoTrace) {
+  const uint32_t c = Cours(Sem(1, 4), Sem(1, 4));
+  TypeCoursXi avant;
+  ASSERT_TRUE(TCours::Lire(c, avant));
+  uint32_t vu = 0;
+  // Whatever the simulation writes, and even when it raises, is undone.
+  for (bool lever : {false, true}) {
+    auto simuler = [&] {
+      PortImpactModification().Simuler(c, TypeParametresModificationDomaines{}, [&](uint32_t modifie) {
+        vu = modifie;
+        TypeCoursXi x;
+        ASSERT_TRUE(TCours::Lire(modifie, x));
+        x.place = 7;
+        x.etat = uint8_t(E::Pose);
+        ASSERT_FALSE(Cours()->ModifierArticle(modifie, &x));
+        if (lever) throw std::runtime_error("simulation");
+      });
+    };
+    if (lever) EXPECT_THROW(simuler(), std::runtime_error);
+    else simuler();
+    EXPECT_EQ(vu, c);
+    TypeCoursXi apres;
+    ASSERT_TRUE(TCours::Lire(c, apres));
+    EXPECT_EQ(apres.place, avant.place);
+    EXPECT_EQ(apres.etat, avant.etat);
+  }
 }
 
 }  // namespace
