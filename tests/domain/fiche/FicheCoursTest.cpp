@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "data/ressources/TableRessources.h"
+#include "domain/placement/MeilleurePlace.h"
+#include "domain/placement/PortsPlacement.h"
+#include "tests/domain/placement/ViderPorts.h"
 #include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
@@ -26,6 +29,8 @@ class Fiche : public BaseRelations {
   }
   void TearDown() override {
     InstallerEcransFicheCours({});
+    InstallerPortEvaluateur({});
+    ViderPortsPlacement();
     fiche_.Initialiser(DomainePlein);
     BaseRelations::TearDown();
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
@@ -259,6 +264,32 @@ TEST_F(Fiche, AfterAChangeUnplacedCoursesLeaveASheetOfSeveral) {
   EXPECT_EQ(affichages, 3);
   EXPECT_EQ(fiches, 2);
   FicheCours().Initialiser(DomainePlein);
+}
+
+TEST_F(Fiche, AfterAChangeOneUnplacedCourseLeadsThePlanningToItsBestDay) {
+  InstallerPortsPlacement();
+  TypePortEvaluateur evaluateur;
+  evaluateur.Chercher = [](TypeRechercheMeilleurePlace&, uint32_t& place, D& semaines) {
+    place = 45;  // day 2 of 20 places a day
+    semaines = D::Plage(1, 10);
+    return true;
+  };
+  InstallerPortEvaluateur(evaluateur);
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t a = CoursDe(prof);
+  fiche_.ChargerCours(a, false, false);
+  int64_t jour = -1;
+  uint32_t affiche = 0;
+  TypeEcransFicheCours ecrans;
+  ecrans.PlanningHebdomadaireAffiche = [] { return true; };
+  ecrans.PlanningAllerAuJour = [&](uint32_t j) { jour = j; };
+  ecrans.GrillesAfficherCours = [&](uint32_t c) { affiche = c; };
+  InstallerEcransFicheCours(ecrans);
+  RafraichirApresModification({a}, false);
+  EXPECT_EQ(jour, 2);
+  EXPECT_EQ(affiche, a);
+  // Recomputed on the way: the teacher's row has its occupation again.
+  EXPECT_TRUE(fiche_.RubriqueDeLElement(prof, CategorieProf)->AOccupations());
 }
 
 }  // namespace

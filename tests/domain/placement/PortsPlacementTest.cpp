@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "domain/occupation/Occupation.h"
-#include "domain/placement/Diagnostics.h"
-#include "domain/placement/Placement.h"
-#include "domain/semaines/ModificationDomaines.h"
+#include "tests/domain/placement/ViderPorts.h"
 #include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
@@ -25,13 +22,7 @@ class PortsTables : public BaseRelations {
     InstallerPortsPlacement();
   }
   void TearDown() override {
-    InstallerPortPlacement({});
-    InstallerPortSyntheseSemaines({});
-    InstallerPortModificationDomaines({});
-    InstallerPortDiagnostics({});
-    InstallerPortRelationsCoursIncoherentes({});
-    InstallerPortImpactModification({});
-    PortOccupation().CalculerOccupationRessource = nullptr;
+    ViderPortsPlacement();
     BaseRelations::TearDown();
   }
 };
