@@ -26,6 +26,9 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
+// The count, for the other files of this program.
+long CompterAllocations() { return allocations.load(); }
+
 namespace vt {
 namespace {
 
