@@ -202,33 +202,17 @@ void TCumulsSynchrones::Ajouter(int32_t valeur, uint32_t ident, int32_t montant,
 }
 
 namespace {
-// Tables given back wait here for the next evaluation; the pool frees them
-// with the process.
+// Tables given back wait here for the next evaluation.
 struct PoolSynchrones {
   std::vector<std::unique_ptr<TCumulsSynchrones>> tables;
 };
-constinit PoolSynchrones* lePoolSynchrones = nullptr;
-constinit bool poolSynchronesFini = false;
-struct GardienPoolSynchrones {
-  ~GardienPoolSynchrones() {
-    poolSynchronesFini = true;
-    delete lePoolSynchrones;
-    lePoolSynchrones = nullptr;
-  }
-};
-PoolSynchrones* LePoolSynchrones() {
-  if (!lePoolSynchrones && !poolSynchronesFini) {
-    static GardienPoolSynchrones gardien;
-    lePoolSynchrones = new PoolSynchrones;
-  }
-  return lePoolSynchrones;
-}
+using ReserveSynchrones = TReserveProcessus<PoolSynchrones>;
 }  // namespace
 
 void TRendreCumulsSynchrones::operator()(TCumulsSynchrones* t) const noexcept {
   if (!t) return;
   t->Vider();
-  if (PoolSynchrones* p = LePoolSynchrones()) {
+  if (PoolSynchrones* p = ReserveSynchrones::Obtenir()) {
     try {
       p->tables.emplace_back(t);
       return;
@@ -240,7 +224,7 @@ void TRendreCumulsSynchrones::operator()(TCumulsSynchrones* t) const noexcept {
 }
 
 PtrCumulsSynchrones ObtenirCumulsSynchrones() {
-  if (PoolSynchrones* p = LePoolSynchrones(); p && !p->tables.empty()) {
+  if (PoolSynchrones* p = ReserveSynchrones::Obtenir(); p && !p->tables.empty()) {
     PtrCumulsSynchrones t(p->tables.back().release());
     p->tables.pop_back();
     return t;
@@ -249,7 +233,8 @@ PtrCumulsSynchrones ObtenirCumulsSynchrones() {
 }
 
 std::size_t NombreCumulsSynchronesEnReserve() noexcept {
-  return lePoolSynchrones ? lePoolSynchrones->tables.size() : 0;
+  const PoolSynchrones* p = ReserveSynchrones::Existante();
+  return p ? p->tables.size() : 0;
 }
 
 }  // namespace vt

@@ -48,7 +48,7 @@ class Occupation : public essai::BaseEvaluation {
     return r;
   }
   // Names are unique within a kind.
-  std::string Nom() { return "R" + std::to_string(++noms_); }
+  std::string Nom() { return std::to_string(++noms_) + "R"; }
   uint32_t Prof() { return Creer(G::Professeur, Nom()); }
   std::vector<uint32_t> genants_;
   int noms_ = 0;
