@@ -27,6 +27,7 @@
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
 #include "solver/engine/Evaluateur.h"
+#include "solver/search/EvaluationRecherche.h"
 
 namespace vt {
 
@@ -103,6 +104,8 @@ void EnregistrerUnites() {
   // The solver's evaluator behind the domain's best place, the place values
   // and diagnostics of the grid and the course sheet.
   InstallerEvaluateurPlacement();
+  // The same evaluator behind the place search and its drivers.
+  InstallerEvaluationCoursRecherche();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,20 +1,22 @@
 // Times, in microseconds, the synthesis of one course's evaluation (every
 // start place sorted into free places and places to free) on a 6-day x
-// 12-place grid over 52 weeks, and one place-and-arrange on a dense grid.
-// The evaluation is the memory world's (occupation and unavailabilities):
-// the figures measure the search, not the constraint kinds. Built with
-// VT_BENCHMARKS; not run by CTest.
+// 12-place grid over 52 weeks, under the course evaluator of a real base and
+// under the memory world's evaluation (occupation and unavailabilities only:
+// the search's own cost), and one place-and-arrange on a dense grid of the
+// memory world. Built with VT_BENCHMARKS and the tests; not run by CTest.
 
 #include <chrono>
 #include <cstdio>
 
+#include "solver/bench/BaseBanc.h"
 #include "solver/bench/MondeRechercheMemoire.h"
+#include "solver/search/EvaluationRecherche.h"
 #include "solver/search/Pilotes.h"
+#include "solver/search/RecherchePlace.h"
 #include "solver/search/Synthese.h"
 
+namespace vt {
 namespace {
-
-using namespace vt;
 using Horloge = std::chrono::steady_clock;
 
 double Microsecondes(Horloge::duration d, int n) { return std::chrono::duration<double, std::micro>(d).count() / n; }
@@ -29,7 +31,7 @@ void Remplir(banc::TMondeMemoire& m, uint32_t ressource) {
   }
 }
 
-void Synthese() {
+TEST(BancRecherche, SyntheseMemoire) {
   banc::TMondeMemoire m(6, 12);
   Remplir(m, 1);
   // Splittable, so that places held on some weeks are places to free.
@@ -47,7 +49,7 @@ void Synthese() {
               synthese[0].nombre, synthese[1].nombre);
 }
 
-void PlacerEtAmenager() {
+TEST(BancRecherche, PlacerEtAmenagerDense) {
   // Every place of the teacher's grid is taken but two; the course asked at a
   // held place must move what is there.
   banc::TMondeMemoire m(6, 12);
@@ -70,10 +72,21 @@ void PlacerEtAmenager() {
   std::printf("placer et amenager (dense 6x12): %.1f us (%d/%d reussis)\n", Microsecondes(total, N), reussis, N);
 }
 
-}  // namespace
+class BancSyntheseCours : public banc::BaseBanc {};
 
-int main() {
-  Synthese();
-  PlacerEtAmenager();
-  return 0;
+TEST_F(BancSyntheseCours, SyntheseEvaluateurDeCours) {
+  const uint32_t cours = Peupler();
+  TEvaluationSyntheseCours evaluation(EvaluationBanc(cours), PlacesBanc);
+  TSyntheseEvaluation ordre;
+  TypeSyntheseEvaluation synthese;
+  TDiagnosticResoluteur d(DomainePlein, false, {}, TLimitesRecherche::SymptomesRemediables(1, 2));
+  ordre.Synthetiser(evaluation, d, synthese, DomainePlein);  // warm-up
+  constexpr int N = 200;
+  const auto debut = Horloge::now();
+  for (int i = 0; i < N; ++i) ordre.Synthetiser(evaluation, d, synthese, DomainePlein);
+  std::printf("synthese, evaluateur de cours 6x12x52: %.1f us (libres %d, a liberer %d)\n",
+              Microsecondes(Horloge::now() - debut, N), synthese[0].nombre, synthese[1].nombre);
 }
+
+}  // namespace
+}  // namespace vt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/temps/Grille.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
@@ -116,7 +117,7 @@ uint32_t TMondeRechercheBase::NombrePlaces() {
   return PortPlacement().NombrePlaces ? PortPlacement().NombrePlaces() : GrilleCoursCourante().NombrePlaces();
 }
 
-uint32_t TMondeRechercheBase::PlacesParJour() { return GrilleCoursCourante().placesParJour; }
+uint32_t TMondeRechercheBase::PlacesParJour() { return vt::PlacesParJour(); }
 
 std::unique_ptr<ITransactionRecherche> TMondeRechercheBase::DebuterTransaction() {
   if (auto* base = dynamic_cast<TNetBaseTrans*>(base_)) return std::make_unique<TTransactionBase>(base->DebuterTransaction());

@@ -1,0 +1,57 @@
+#include "solver/search/EvaluationRecherche.h"
+
+#include "base/temps/Grille.h"
+#include "solver/engine/Evaluateur.h"
+#include "solver/search/MondeRechercheBase.h"
+
+namespace vt {
+
+TypeZonePlaces TEvaluationSyntheseCours::Zone() const { return evaluation_->Contexte().ZoneEvaluation(); }
+
+uint32_t TEvaluationSyntheseCours::NumeroPlace(const TypePointPlace& p) const {
+  return uint32_t(int64_t(p.jour) * placesParJour_ + p.place);
+}
+
+void TEvaluationSyntheseCours::ChoisirSemaines(const TypePointPlace& p, const TypeDomaineHebdomadaire& demandees,
+                                               TypeDomaineHebdomadaire& choisies) {
+  evaluation_->ChoisirSemaines(p, demandees, choisies, bloquees_, false);
+}
+
+bool TEvaluationSyntheseCours::EvaluerPlace(const TypePointPlace& p, TDiagnosticPlace& diagnostic) {
+  return evaluation_->EvaluerPlace(p, diagnostic);
+}
+
+std::unique_ptr<TValeurPlace> TEvaluationSyntheseCours::ValeurPlace(const TypePointPlace& p) {
+  std::unique_ptr<TValeurPlace> v = evaluation_->CreerValeurPlace();
+  evaluation_->ValeurPlace(p, *v);
+  return v;
+}
+
+int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const TValeurPlace& b,
+                                                  const TypeDomaineHebdomadaire& semaines) const {
+  const auto* ca = dynamic_cast<const TValeurPlaceCours*>(&a);
+  const auto* cb = dynamic_cast<const TValeurPlaceCours*>(&b);
+  return ca && cb ? TValeurPlaceCours::Comparer(*ca, *cb, semaines) : a.Comparer(b);
+}
+
+void InstallerEvaluationCoursRecherche() {
+  InstallerEvaluationRecherche([](uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                  uint32_t restriction) -> std::unique_ptr<IEvaluationSynthese> {
+    const int32_t parJour = int32_t(PlacesParJour());
+    const uint32_t nombrePlaces = TMondeRechercheBase().NombrePlaces();
+    if (parJour <= 0 || nombrePlaces < uint32_t(parJour)) return nullptr;
+    const int32_t jours = int32_t(nombrePlaces) / parJour;
+    std::unique_ptr<TEvaluation> e;
+    if (restriction < nombrePlaces) {
+      auto master = std::make_unique<TContexteMasterVT>(jours, semaines, parJour);
+      master->RestreindreAPlace(int32_t(restriction));
+      e = TEvaluateurCours::CreerOccupation()->Evaluer(cours, std::move(master), 0);
+    } else {
+      e = EvaluerCoursAvecParametres(cours, jours, parJour, ParametresEvaluationParDefaut(), 0, {}, semaines);
+    }
+    if (!e) return nullptr;
+    return std::make_unique<TEvaluationSyntheseCours>(std::move(e), parJour);
+  });
+}
+
+}  // namespace vt
