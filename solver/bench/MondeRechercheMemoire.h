@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "solver/search/MondeRecherche.h"
+#include "solver/search/Pilotes.h"
 #include "solver/search/Semaines.h"
 
 namespace vt::banc {
@@ -224,20 +225,20 @@ class TMondeMemoire : public IMondeRecherche {
 
   TypeDomaineHebdomadaire SemainesSansPlace(uint32_t n, const TypeDomaineHebdomadaire& semaines) override {
     const TCoursMemoire& m = cours_.at(n);
-    TypeDomaineHebdomadaire sansPlace = recherche::Inter(m.c.domainePotentiel, semaines);
+    std::vector<TypeDomaineHebdomadaire> bloquees;
     for (int32_t j = 0; j < jours_; ++j)
       for (int32_t s = 0; s + int32_t(m.c.duree) <= placesParJour_; ++s) {
-        TypeDomaineHebdomadaire bloquees;
+        TypeDomaineHebdomadaire b;
         for (uint32_t r : m.ressources)
           for (uint32_t q = 0; q < m.c.duree; ++q) {
             auto it = indispos_.find(r);
             if (it == indispos_.end()) continue;
             if (auto k = it->second.find(uint32_t(j * placesParJour_ + s) + q); k != it->second.end())
-              bloquees = recherche::Union(bloquees, k->second);
+              b = recherche::Union(b, k->second);
           }
-        sansPlace = recherche::Inter(sansPlace, bloquees);
+        bloquees.push_back(b);
       }
-    return sansPlace;
+    return SemainesSansPlaceSelonBlocages(m.c, semaines, bloquees, fractionnerFixes);
   }
   void DebuterOperation(uint8_t) override { ++operationsOuvertes; }
   void TerminerOperation() override { --operationsOuvertes; }

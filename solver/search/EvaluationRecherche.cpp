@@ -3,6 +3,8 @@
 #include "base/temps/Grille.h"
 #include "solver/engine/Evaluateur.h"
 #include "solver/search/MondeRechercheBase.h"
+#include "solver/search/Pilotes.h"
+#include "solver/search/Semaines.h"
 
 namespace vt {
 
@@ -51,6 +53,32 @@ void InstallerEvaluationCoursRecherche() {
     }
     if (!e) return nullptr;
     return std::make_unique<TEvaluationSyntheseCours>(std::move(e), parJour);
+  });
+  InstallerSemainesSansPlace([](uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes) {
+    TMondeRechercheBase monde;
+    TypeCoursRecherche c;
+    const int32_t parJour = int32_t(PlacesParJour());
+    const uint32_t nombrePlaces = monde.NombrePlaces();
+    if (!monde.LireCours(cours, c) || parJour <= 0 || nombrePlaces < uint32_t(parJour)) return DomaineVide;
+    const TypeClassesContraintes genres = {&ClasseContrainte(TypeGenreContrainte::Indispo),
+                                           &ClasseContrainte(TypeGenreContrainte::JourFerie)};
+    const int32_t jours = int32_t(nombrePlaces) / parJour;
+    const TypeDomaineHebdomadaire aPlacer = IntersectionDomaines(c.domainePotentiel, semaines);
+    std::unique_ptr<TEvaluation> e =
+        EvaluerCoursSurZone(cours, aPlacer, &genres, ZoneGrillePleine(jours, parJour), int32_t(nombrePlaces), parJour);
+    if (!e) return DomaineVide;
+    std::unique_ptr<TDiagnosticPlace> d = e->CreerDiagnostic();
+    std::vector<TypeDomaineHebdomadaire> bloquees;
+    TypeParcoursZone p;
+    DebuterParcours(p, e->Contexte().ZoneEvaluation());
+    while (PointSuivant(p)) {
+      if (!e->EvaluerPlace(p.point, *d)) continue;
+      TypeDomaineHebdomadaire b;
+      for (int32_t i = 0; i < d->Nombre(); ++i)
+        if (!SymptomesUtilisables(Symptome(d->Diagnostic(i).symptome))) b = recherche::Union(b, d->Diagnostic(i).semaines);
+      bloquees.push_back(b);
+    }
+    return SemainesSansPlaceSelonBlocages(c, semaines, bloquees, fractionnerFixes);
   });
 }
 

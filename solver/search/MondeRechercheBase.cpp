@@ -149,7 +149,7 @@ void TMondeRechercheBase::EcrireRaisonEchec(uint32_t cours, TypeRaisonEchec rais
 }
 
 TypeDomaineHebdomadaire TMondeRechercheBase::SemainesSansPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
-  return CalculSansPlace() ? CalculSansPlace()(cours, semaines) : DomaineVide;
+  return CalculSansPlace() ? CalculSansPlace()(cours, semaines, fractionnerFixes) : DomaineVide;
 }
 
 void TMondeRechercheBase::DebuterOperation(uint8_t genre) {

@@ -23,8 +23,8 @@ using TFabriqueEvaluationRecherche = std::function<std::unique_ptr<IEvaluationSy
     uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t restriction)>;
 TFabriqueEvaluationRecherche InstallerEvaluationRecherche(TFabriqueEvaluationRecherche fabrique);
 // The failure analysis' weeks without place (none until installed).
-using TSemainesSansPlace =
-    std::function<TypeDomaineHebdomadaire(uint32_t cours, const TypeDomaineHebdomadaire& semaines)>;
+using TSemainesSansPlace = std::function<TypeDomaineHebdomadaire(
+    uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes)>;
 TSemainesSansPlace InstallerSemainesSansPlace(TSemainesSansPlace calcul);
 
 class TMondeRechercheBase : public IMondeRecherche {

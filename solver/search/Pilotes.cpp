@@ -124,6 +124,31 @@ bool CoursDeLaPasse(IMondeRecherche& monde, const TEnsembleCardinal& candidats, 
   return passe.Count() > 0;
 }
 
+TypeDomaineHebdomadaire SemainesSansPlaceSelonBlocages(const TypeCoursRecherche& c,
+                                                       const TypeDomaineHebdomadaire& semaines,
+                                                       const std::vector<TypeDomaineHebdomadaire>& bloqueesParPlace,
+                                                       bool fractionnerFixes) {
+  const TypeDomaineHebdomadaire aPlacer = Inter(c.domainePotentiel, semaines);
+  TypeDomaineHebdomadaire sansPlace = aPlacer;
+  if (c.Fractionnable()) {
+    for (const TypeDomaineHebdomadaire& b : bloqueesParPlace) {
+      if (sansPlace.EstVide()) break;
+      sansPlace = Inter(sansPlace, b);
+    }
+    return sansPlace;
+  }
+  const int32_t dehors =
+      fractionnerFixes ? NombreSemainesDomaine(recherche::Moins(c.domainePotentiel, semaines)) : 0;
+  for (const TypeDomaineHebdomadaire& b : bloqueesParPlace) {
+    if (sansPlace.EstVide()) break;
+    const TypeDomaineHebdomadaire libres = recherche::Moins(aPlacer, b);
+    const bool tient = c.mobile ? NombreSemainesDomaine(libres) + dehors >= int32_t(c.nombreSemaines)
+                                : libres == aPlacer;
+    if (tient) sansPlace = recherche::Moins(sansPlace, libres);
+  }
+  return sansPlace;
+}
+
 bool AnalyserEchec(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                    bool fractionnerFixes) {
   monde.EmpilerPosition();

@@ -31,6 +31,7 @@ class RechercheSurBase : public essai::BaseEvaluation {
   }
   void TearDown() override {
     InstallerEvaluationRecherche({});
+    InstallerSemainesSansPlace({});
     InstallerPortPlacement({});
     BaseEvaluation::TearDown();
   }
@@ -64,6 +65,18 @@ TEST_F(RechercheSurBase, PlaceAndArrangeMovesWhatStandsThereOrKeepsNothing) {
   EXPECT_EQ(Place(b), avantB);
   EXPECT_EQ(Place(c), avantC);
   EXPECT_EQ(Place(d), avantD);
+}
+
+TEST_F(RechercheSurBase, ACourseWhoseTeacherIsAwayAtEveryPlaceHasTooManyUnavailabilities) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  const uint32_t c = CoursA(0, 0, 2, Sem(1, 4), {prof}, E::EnEchec);
+  TMondeRechercheBase monde;
+  EXPECT_FALSE(AnalyserEchec(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), false));
+  for (uint32_t j = 0; j < uint32_t(Jours); ++j)
+    Disponibilite(false, prof, GRDisponibilite, j * Places, j * Places + Places - 1, Sem(3, 3));
+  EXPECT_TRUE(AnalyserEchec(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), false));
+  EXPECT_EQ(RaisonEchecCours(c).first, TypeRaisonEchec::TropDIndisponibilites);
+  monde.EcrireRaisonEchec(c, TypeRaisonEchec::Indetermine, 0);
 }
 
 }  // namespace

@@ -47,19 +47,25 @@ TEST(AnalyserEchec, WeeksWithoutPlaceByKindOfCourse) {
   struct Cas {
     const char* nom;
     TypeFractionnement fractionnement;
+    bool mobile;
     TypeDomaineHebdomadaire bloquees;
     bool raison;
   };
+  const TypeFractionnement F = TypeFractionnement::NonFractionnable, S = TypeFractionnement::SansSuperposition;
   const Cas cas[] = {
-      {"a fixed course with one week without place", TypeFractionnement::NonFractionnable,
-       TypeDomaineHebdomadaire::Plage(2, 2), true},
-      {"a splittable course with one week without place", TypeFractionnement::SansSuperposition,
-       TypeDomaineHebdomadaire::Plage(2, 2), false},
-      {"a splittable course without any place", TypeFractionnement::SansSuperposition, S1a4, true},
+      {"a fixed course with one week without place", F, false, TypeDomaineHebdomadaire::Plage(2, 2), true},
+      {"a splittable course with one week without place", S, false, TypeDomaineHebdomadaire::Plage(2, 2), false},
+      {"a splittable course without any place", S, false, S1a4, true},
+      {"a mobile course of 2 weeks still finding 3", F, true, TypeDomaineHebdomadaire::Plage(2, 2), false},
+      {"a mobile course of 2 weeks finding 1", F, true, TypeDomaineHebdomadaire::Plage(1, 3), true},
   };
   for (const Cas& k : cas) {
     TMondeMemoire m(1, 2);
     const uint32_t c = m.AjouterCours(1, S1a4, {1}, k.fractionnement);
+    if (k.mobile) {
+      m.Cours(c).c.mobile = true;
+      m.Cours(c).c.nombreSemaines = 2;
+    }
     m.Indisponible(1, 0, k.bloquees);
     m.Indisponible(1, 1, k.bloquees);
     EXPECT_EQ(AnalyserEchec(m, c, S1a4, false), k.raison) << k.nom;
