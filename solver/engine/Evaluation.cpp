@@ -138,6 +138,7 @@ void TEvaluateurDomainePossibilite::Preparer(const TypePointPlace& place, const 
   diagnostic_->Creer(semaines);
   niveaux_.fill(-1);
   evaluation_.EvaluerPlace(place, *diagnostic_, false);
+  parGroupes_ = diagnostic_->SemainesDesGroupes(groupes_);
 }
 
 int32_t TEvaluateurDomainePossibilite::Niveau(int semaine) {
@@ -145,7 +146,10 @@ int32_t TEvaluateurDomainePossibilite::Niveau(int semaine) {
   int32_t& n = niveaux_[std::size_t(semaine - 1)];
   if (n < 0) {
     std::array<bool, 3> groupes{};
-    diagnostic_->SemainesParNiveau(semaine, groupes);
+    if (parGroupes_)
+      for (std::size_t g = 0; g < 3; ++g) groupes[g] = (groupes_[g] >> semaine) & 1;
+    else
+      diagnostic_->SemainesParNiveau(semaine, groupes);
     n = NiveauSemaine(groupes);
   }
   return n;
