@@ -210,8 +210,9 @@ class TMondeMemoire : public IMondeRecherche {
     TypeZonePlaces zone_ = ZoneVide();
     std::vector<TypeCoursRecherche> voisins_;
   };
+  // Its two kinds are occupation kinds: the flag changes nothing.
   std::unique_ptr<IEvaluationSynthese> Evaluer(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                               uint32_t restriction) override {
+                                               uint32_t restriction, bool) override {
     if (!cours_.count(cours)) return nullptr;
     return std::make_unique<TEvaluation>(*this, cours, semaines, restriction);
   }

@@ -39,7 +39,7 @@ TEST(BancRecherche, SyntheseMemoire) {
   for (uint32_t p = 0; p < 72; p += 7) m.valeurs[p] = p;
   TSyntheseEvaluation ordre;
   TypeSyntheseEvaluation synthese;
-  auto evaluation = m.Evaluer(cours, DomainePlein, m.NombrePlaces());
+  auto evaluation = m.Evaluer(cours, DomainePlein, m.NombrePlaces(), false);
   TDiagnosticResoluteur d(DomainePlein, true, {}, Symptome(DOccupe));
   ordre.Synthetiser(*evaluation, d, synthese, DomainePlein);  // warm-up
   constexpr int N = 2000;

@@ -37,20 +37,18 @@ int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const T
 }
 
 void InstallerEvaluationCoursRecherche() {
-  InstallerEvaluationRecherche([](uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                  uint32_t restriction) -> std::unique_ptr<IEvaluationSynthese> {
+  InstallerEvaluationRecherche([](uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t restriction,
+                                  bool occupationSeule) -> std::unique_ptr<IEvaluationSynthese> {
     const int32_t parJour = int32_t(PlacesParJour());
     const uint32_t nombrePlaces = TMondeRechercheBase().NombrePlaces();
     if (parJour <= 0 || nombrePlaces < uint32_t(parJour)) return nullptr;
     const int32_t jours = int32_t(nombrePlaces) / parJour;
-    std::unique_ptr<TEvaluation> e;
-    if (restriction < nombrePlaces) {
-      auto master = std::make_unique<TContexteMasterVT>(jours, semaines, parJour);
-      master->RestreindreAPlace(int32_t(restriction));
-      e = TEvaluateurCours::CreerOccupation()->Evaluer(cours, std::move(master), 0);
-    } else {
-      e = EvaluerCoursAvecParametres(cours, jours, parJour, ParametresEvaluationParDefaut(), 0, {}, semaines);
-    }
+    auto master = std::make_unique<TContexteMasterVT>(jours, semaines, parJour);
+    master->FixerParametres(ParametresEvaluationParDefaut());
+    if (restriction < nombrePlaces) master->RestreindreAPlace(int32_t(restriction));
+    const auto evaluateur =
+        occupationSeule ? TEvaluateurCours::CreerOccupation() : TEvaluateurCours::CreerSansClasses({});
+    std::unique_ptr<TEvaluation> e = evaluateur->Evaluer(cours, std::move(master), 0);
     if (!e) return nullptr;
     return std::make_unique<TEvaluationSyntheseCours>(std::move(e), parJour);
   });

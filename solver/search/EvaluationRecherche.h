@@ -31,8 +31,7 @@ class TEvaluationSyntheseCours : public IEvaluationSynthese {
   TypeDomaineHebdomadaire bloquees_;
 };
 
-// A place restriction evaluates the course at that place alone with the
-// occupation kinds; no restriction, everywhere under the twenty kinds with
+// At one place or everywhere, under the occupation kinds or the twenty, with
 // the default placement criteria.
 void InstallerEvaluationCoursRecherche();
 

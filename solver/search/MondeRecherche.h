@@ -74,11 +74,11 @@ class IMondeRecherche {
   virtual uint32_t DeposerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool depuisPlacerAmenager,
                                 TypeDomaineHebdomadaire& deposees) = 0;
 
-  // A prepared evaluation of the course over the weeks: at one place with
-  // the occupation kinds alone, or at every place under every kind with the
-  // user's placement criteria (restriction = NombrePlaces()).
+  // A prepared evaluation of the course over the weeks, at one place or at
+  // every place (restriction = NombrePlaces()), under the occupation kinds
+  // alone or under every kind with the user's placement criteria.
   virtual std::unique_ptr<IEvaluationSynthese> Evaluer(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                                       uint32_t restriction) = 0;
+                                                       uint32_t restriction, bool occupationSeule) = 0;
 
   // Failure marks of the resolution of failures.
   virtual TypeRaisonEchec RaisonEchec(uint32_t cours) = 0;

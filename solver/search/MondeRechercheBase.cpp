@@ -137,8 +137,8 @@ uint32_t TMondeRechercheBase::DeposerCours(uint32_t cours, const TypeDomaineHebd
 }
 
 std::unique_ptr<IEvaluationSynthese> TMondeRechercheBase::Evaluer(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                                                  uint32_t restriction) {
-  return Fabrique() ? Fabrique()(cours, semaines, restriction) : nullptr;
+                                                                  uint32_t restriction, bool occupationSeule) {
+  return Fabrique() ? Fabrique()(cours, semaines, restriction, occupationSeule) : nullptr;
 }
 
 TypeRaisonEchec TMondeRechercheBase::RaisonEchec(uint32_t cours) { return RaisonEchecCours(cours).first; }

@@ -17,10 +17,11 @@ namespace vt {
 
 class TNetBase;
 
-// Prepares the evaluation of a course over weeks, at one place with the
-// occupation kinds alone or everywhere (restriction = number of places).
+// Prepares the evaluation of a course over weeks, at one place or everywhere
+// (restriction = number of places), under the occupation kinds alone or
+// under all.
 using TFabriqueEvaluationRecherche = std::function<std::unique_ptr<IEvaluationSynthese>(
-    uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t restriction)>;
+    uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t restriction, bool occupationSeule)>;
 TFabriqueEvaluationRecherche InstallerEvaluationRecherche(TFabriqueEvaluationRecherche fabrique);
 // The failure analysis' weeks without place (none until installed).
 using TSemainesSansPlace = std::function<TypeDomaineHebdomadaire(
@@ -43,7 +44,7 @@ class TMondeRechercheBase : public IMondeRecherche {
   uint32_t DeposerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool depuisPlacerAmenager,
                         TypeDomaineHebdomadaire& deposees) override;
   std::unique_ptr<IEvaluationSynthese> Evaluer(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                               uint32_t restriction) override;
+                                               uint32_t restriction, bool occupationSeule) override;
   TypeRaisonEchec RaisonEchec(uint32_t cours) override;
   void EcrireRaisonEchec(uint32_t cours, TypeRaisonEchec raison, uint32_t ressource) override;
   bool FractionnerFixes() override { return fractionnerFixes; }

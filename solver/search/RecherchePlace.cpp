@@ -206,7 +206,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
   const TypeSymptomes remediables = TLimitesRecherche::SymptomesRemediables(niveau, niveauMaximum_);
   const TEnsembleCardinal exclus = EnsembleCoursATraiter(resultats);
   {
-    std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(c, w, restreint ? restriction : nombrePlaces);
+    std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(c, w, restreint ? restriction : nombrePlaces, restreint);
     if (!evaluation) return false;
     TDiagnosticResoluteur diagnostic(w, cours.Fractionnable(), exclus, remediables);
     ordre_.Synthetiser(*evaluation, diagnostic, synthese, w);
@@ -319,7 +319,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
     }
 
     bool possible = false;
-    if (std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(c, v, e.place)) {
+    if (std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(c, v, e.place, restreint)) {
       TDiagnosticResoluteur diagnostic(v, cours.Fractionnable(), exclus, remediables);
       possible = evaluation->EvaluerPlace(Point(e.jour, e.creneau), diagnostic) && diagnostic.EstPossible();
     }

@@ -17,7 +17,7 @@ TEST(SansAllocation, SearchDiagnosisOfEveryPlaceMakesNoHeapCallOnceWarm) {
   }
   m.Indisponible(1, 40, TypeDomaineHebdomadaire::Plage(3, 9));
   const uint32_t cours = m.AjouterCours(2, DomainePlein, {1});
-  auto evaluation = m.Evaluer(cours, DomainePlein, m.NombrePlaces());
+  auto evaluation = m.Evaluer(cours, DomainePlein, m.NombrePlaces(), false);
   TDiagnosticResoluteur d(DomainePlein, true, {}, Symptome(DOccupe));
   TypeNumerosEtDomaines genants;
   TypeDomaineHebdomadaire semaines;

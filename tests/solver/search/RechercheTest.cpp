@@ -63,6 +63,26 @@ TEST_F(Deplacement, PlaceAndArrangeThatCannotSucceedLeavesTheBaseAsItWas) {
   EXPECT_EQ(progression.niveaux[1], "2ème niveau de recherche");
 }
 
+TEST(RecherchePlace, TheChosenPlaceIsEvaluatedUnderTheOccupationKindsAndTheDeposedCoursesEverywhere) {
+  struct Journal : TMondeMemoire {
+    using TMondeMemoire::TMondeMemoire;
+    std::vector<std::tuple<uint32_t, uint32_t, bool>> evaluations;
+    std::unique_ptr<IEvaluationSynthese> Evaluer(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                 uint32_t restriction, bool occupation) override {
+      evaluations.emplace_back(cours, restriction, occupation);
+      return TMondeMemoire::Evaluer(cours, semaines, restriction, occupation);
+    }
+  } m(1, 3);
+  const uint32_t c = m.AjouterCours(1, S1a4, {1});
+  const uint32_t b = m.AjouterCours(1, S1a4, {1});
+  m.Poser(b, 0);
+  uint32_t cours = c;
+  ASSERT_TRUE(RechercherSolutionCours(m, nullptr, cours, 0, S1a4));
+  // C at the chosen place, again there once B is deposed, then B anywhere.
+  EXPECT_EQ(m.evaluations, (std::vector<std::tuple<uint32_t, uint32_t, bool>>{
+                               {c, 0, true}, {c, 0, true}, {b, m.NombrePlaces(), false}}));
+}
+
 TEST_F(Deplacement, AFatherCourseIsRefusedAtOnce) {
   m.Cours(c).c.parente = TypeParenteCours::CoursPere;
   const auto avant = Etat(m);

@@ -23,7 +23,7 @@ struct Synthese {
 Synthese Synthetiser(TMondeMemoire& m, uint32_t cours, const TEnsembleCardinal& exclus = {}) {
   TypeCoursRecherche c;
   m.LireCours(cours, c);
-  auto evaluation = m.Evaluer(cours, c.domainePotentiel, m.NombrePlaces());
+  auto evaluation = m.Evaluer(cours, c.domainePotentiel, m.NombrePlaces(), false);
   TDiagnosticResoluteur d(c.domainePotentiel, c.Fractionnable(), exclus, Occupation);
   Synthese s;
   TSyntheseEvaluation().Synthetiser(*evaluation, d, s.listes, c.domainePotentiel);
