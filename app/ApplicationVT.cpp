@@ -7,7 +7,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/InstanceUnique.h"
 #include "solver/ports/PortsCalcul.h"
 #include "ui/toolkit/forms/EcranPatience.h"
 #include "ui/toolkit/forms/FichePatience.h"
@@ -66,9 +68,9 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
 TApplicationVT::~TApplicationVT() {
   InstallerServicesApplicationToolkit(nullptr);
   InstallerPompeMessages(nullptr);
+  InstallerConsentementApplication(nullptr);
   ecran_.reset();
   serveur_.reset();
-  verrou_.reset();
   instance = nullptr;
 }
 
@@ -81,6 +83,8 @@ void TApplicationVT::Demarrer() {
   InstallerDialoguesSkinnes();
   InstallerPatiencesSkinnees();
   InstallerPompeMessages([] { QApplication::processEvents(); });
+  InstallerConsentementApplication(
+      [](const std::string& action) { return InstanceApplicationCommune().Consentement(action); });
 }
 
 void TApplicationVT::ChargerSkins() {
@@ -95,22 +99,21 @@ TQLbsSkinData* TApplicationVT::GetSkinData(int32_t numero) {
   return i >= 0 ? skins_[i].get() : nullptr;
 }
 
-// The single-instance lock: the first instance keeps it and listens on a
-// local server; a later one asks it to come forward and stops.
+// The single-instance mark (AutreInstanceActive, an flock the kernel drops
+// with its process): the first instance keeps it and listens on a local
+// server; a later one asks it, through that server, to come forward and stops.
 bool TApplicationVT::PremiereInstance(const QString& nom) {
-  const QString chemin = QDir::temp().filePath(nom + ".lock");
-  auto verrou = std::make_unique<QLockFile>(chemin);
-  verrou->setStaleLockTime(0);
-  if (!verrou->tryLock(0)) {
+  const auto activation = InstallerActivationAutreInstance([nom](const std::string&, const std::string&) {
     QLocalSocket autre;
     autre.connectToServer(nom);
     if (autre.waitForConnected(500)) {
       autre.write("avant");
       autre.waitForBytesWritten(500);
     }
-    return false;
-  }
-  verrou_ = std::move(verrou);
+  });
+  const bool autre = AutreInstanceActive(nom.toStdString(), "TEcranPrincipalMonoposte");
+  InstallerActivationAutreInstance(activation);
+  if (autre) return false;
   serveur_ = std::make_unique<QLocalServer>();
   QLocalServer::removeServer(nom);
   serveur_->listen(nom);

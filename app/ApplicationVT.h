@@ -5,7 +5,6 @@
 
 #include <QLocalServer>
 #include <QDir>
-#include <QLockFile>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -86,7 +85,6 @@ class TApplicationVT : public IServicesApplicationToolkit {
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<TQLbsSkinData> skins_[4];
   TJeuxCouleurs jeu_;
-  std::unique_ptr<QLockFile> verrou_;
   std::unique_ptr<QLocalServer> serveur_;
   std::unique_ptr<TEcranPrincipal> ecran_;
 };

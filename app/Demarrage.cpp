@@ -27,6 +27,8 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "solver/engine/Evaluateur.h"
+#include "solver/search/EvaluationRecherche.h"
 
 namespace vt {
 
@@ -103,6 +105,11 @@ void EnregistrerUnites() {
   EnregistrerTableProtectionRessource();
   EnregistrerTablesLibelles();
   EnregistrerTablesDemandesReservation();
+  // The solver's evaluator behind the domain's best place, the place values
+  // and diagnostics of the grid and the course sheet.
+  InstallerEvaluateurPlacement();
+  // The same evaluator behind the place search and its drivers.
+  InstallerEvaluationCoursRecherche();
 }
 
 void DeclarerCategoriesJournal() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "database/bases/NetBase.h"
+#include "foundation/services/AvancerPatience.h"
 
 namespace vt {
 
@@ -14,6 +15,9 @@ struct Registre {
   TFabriqueNetBase fabrique;
   TFournisseurBase baseCourante;
   std::function<bool()> refusJournal;
+  std::function<bool(const std::string&)> consentement;
+  std::function<void()> traiterMessages;
+  std::function<void()> signalerModification;
 };
 
 Registre& LeRegistre() {
@@ -62,5 +66,33 @@ bool ApplicationRefuseJournal() {
 }
 
 void InstallerRefusJournal(std::function<bool()> refus) { LeRegistre().refusJournal = std::move(refus); }
+
+bool ConsentementApplication(const std::string& action) {
+  Registre& r = LeRegistre();
+  return !r.consentement || r.consentement(action);
+}
+
+void InstallerConsentementApplication(std::function<bool(const std::string& action)> consentement) {
+  LeRegistre().consentement = std::move(consentement);
+}
+
+void TraiterMessagesApplication() {
+  Registre& r = LeRegistre();
+  if (r.traiterMessages) r.traiterMessages();
+  else AvancerPatience();
+}
+
+void InstallerTraitementMessagesApplication(std::function<void()> traiter) {
+  LeRegistre().traiterMessages = std::move(traiter);
+}
+
+void SignalerModificationBase() {
+  Registre& r = LeRegistre();
+  if (r.signalerModification) r.signalerModification();
+}
+
+void InstallerSignalementModificationBase(std::function<void()> signaler) {
+  LeRegistre().signalerModification = std::move(signaler);
+}
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace vt {
 
@@ -32,5 +33,19 @@ void InstallerBaseCourante(TFournisseurBase fournisseur);
 // single-user edition, whose shell installs nothing).
 bool ApplicationRefuseJournal();
 void InstallerRefusJournal(std::function<bool()> refus);
+
+// What a computation below the screens asks of the application.
+// Whether the running instance lets a computation start (the action named);
+// this edition always consents, and so does the default.
+bool ConsentementApplication(const std::string& action = {});
+void InstallerConsentementApplication(std::function<bool(const std::string& action)> consentement);
+// The work session's pending messages processed between two steps; the
+// default lets them through with AvancerPatience.
+void TraiterMessagesApplication();
+void InstallerTraitementMessagesApplication(std::function<void()> traiter);
+// A computation changed the base outside the services' own notices; the
+// application marks it modified and refreshes its state. Nothing by default.
+void SignalerModificationBase();
+void InstallerSignalementModificationBase(std::function<void()> signaler);
 
 }  // namespace vt

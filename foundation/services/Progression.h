@@ -23,4 +23,20 @@ struct IProgression : IInterface {
   virtual void Masquer() = 0;
 };
 
+// The wait screen of the interruptible task in progress, or nil. Code below
+// the screens asks it whether the user wants to stop.
+IProgression* PatienceCourante();
+// Sets it for the time of one task; the previous one comes back on every way
+// out (the wait handlers and the tests use it).
+class TPatienceCouranteEnCours {
+ public:
+  explicit TPatienceCouranteEnCours(IProgression* p);
+  ~TPatienceCouranteEnCours();
+  TPatienceCouranteEnCours(const TPatienceCouranteEnCours&) = delete;
+  TPatienceCouranteEnCours& operator=(const TPatienceCouranteEnCours&) = delete;
+
+ private:
+  IPtr<IProgression> precedente_;
+};
+
 }  // namespace vt

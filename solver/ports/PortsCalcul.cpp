@@ -2,17 +2,8 @@
 
 namespace vt {
 
-namespace {
-TPompeMessages& Pompe() {
-  static TPompeMessages pompe;
-  return pompe;
-}
-}  // namespace
+void InstallerPompeMessages(TPompeMessages pompe) { InstallerAvancerPatience(std::move(pompe)); }
 
-void InstallerPompeMessages(TPompeMessages pompe) { Pompe() = std::move(pompe); }
-
-void AvancerCalcul() {
-  if (Pompe()) Pompe()();
-}
+void AvancerCalcul() { AvancerPatience(); }
 
 }  // namespace vt

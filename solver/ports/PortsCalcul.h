@@ -12,17 +12,14 @@
 #include <string>
 
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/services/AvancerPatience.h"
 
 namespace vt {
 
 class TParametresUtilisateur;
 
-using TPompeMessages = std::function<void()>;
-// Lets pending window events through between two steps of a long
-// computation, so that windows repaint and an interrupt button can be
-// pressed. The application installs it at start; nullptr empties it.
+// The windows' names for the one pump of foundation/services/AvancerPatience.h.
 void InstallerPompeMessages(TPompeMessages pompe);
-// Runs the installed pump once (nothing when none is installed).
 void AvancerCalcul();
 
 // A computation asks it between steps; a stop is honoured after the step in

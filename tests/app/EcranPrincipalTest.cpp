@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/ApplicationVT.h"
+#include "foundation/services/InstanceUnique.h"
 #include "foundation/services/Patience.h"
 #include "solver/ports/PortsCalcul.h"
 #include "ui/toolkit/forms/FichePatience.h"
@@ -28,6 +29,8 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
   ASSERT_TRUE(application.PremiereInstance(verrou));
   // A second start under the same name is refused.
   EXPECT_FALSE(application.PremiereInstance(verrou));
+  // The mark of this test's own name goes with it (the lock stays held).
+  std::filesystem::remove(std::filesystem::path(DossierMarquesInstance()) / (verrou.toStdString() + ".instance"));
   application.Demarrer();
   EXPECT_EQ(&ServicesApplicationToolkit(), static_cast<IServicesApplicationToolkit*>(&application));
   EXPECT_NE(application.GetSkinData(1), nullptr);

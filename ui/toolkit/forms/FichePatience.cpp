@@ -300,11 +300,6 @@ void TQLSkinPatience::mousePressEvent(QMouseEvent* e) {
 // --- Handlers and PatienceCourante -----------------------------------------
 
 namespace {
-IPtr<IProgression>& Courante() {
-  static IPtr<IProgression> courante;
-  return courante;
-}
-
 QWidget* Proprietaire() { return nullptr; }
 
 // Shows a screen for the time of one task; hides it also when the task
@@ -328,11 +323,6 @@ IPtr<IProgression> CreerPatienceSkinnee(const std::string& texte, TQLPatienceOpt
   return IPtr<IProgression>(
       new TQLSkinPatience(Proprietaire(), texte, options, ServicesApplicationToolkit().GetSkinData(1)));
 }
-
-IProgression* PatienceCourante() { return Courante().get(); }
-
-TPatienceCouranteEnCours::TPatienceCouranteEnCours(IProgression* p) : precedente_(Courante()) { Courante() = p; }
-TPatienceCouranteEnCours::~TPatienceCouranteEnCours() { Courante() = precedente_; }
 
 void CompterAvecPatience(IProgression& patience, uint32_t nombre, const std::function<void()>& routine) {
   patience.SetValeurMax(nombre);

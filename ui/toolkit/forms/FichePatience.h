@@ -135,19 +135,8 @@ class TQLSkinPatience : public QDialog, public IProgression, public IArrondissab
 // number 1 of the application.
 IPtr<IProgression> CreerPatienceSkinnee(const std::string& texte, TQLPatienceOptions options);
 
-// The wait screen of the interruptible task in progress, or nil.
-IProgression* PatienceCourante();
-// Sets it for the time of one task (tests and the handlers use it).
-class TPatienceCouranteEnCours {
- public:
-  explicit TPatienceCouranteEnCours(IProgression* p);
-  ~TPatienceCouranteEnCours();
-  TPatienceCouranteEnCours(const TPatienceCouranteEnCours&) = delete;
-  TPatienceCouranteEnCours& operator=(const TPatienceCouranteEnCours&) = delete;
-
- private:
-  IPtr<IProgression> precedente_;
-};
+// PatienceCourante and TPatienceCouranteEnCours are the foundation's
+// (foundation/services/Progression.h): code below the screens asks them.
 
 // Installs the skinned handlers into the wait hooks.
 void InstallerPatiencesSkinnees();

@@ -1,0 +1,83 @@
+#include "solver/search/EvaluationRecherche.h"
+
+#include "base/temps/Grille.h"
+#include "solver/engine/Evaluateur.h"
+#include "solver/search/MondeRechercheBase.h"
+#include "solver/search/Pilotes.h"
+#include "solver/search/Semaines.h"
+
+namespace vt {
+
+TypeZonePlaces TEvaluationSyntheseCours::Zone() const { return evaluation_->Contexte().ZoneEvaluation(); }
+
+uint32_t TEvaluationSyntheseCours::NumeroPlace(const TypePointPlace& p) const {
+  return uint32_t(int64_t(p.jour) * placesParJour_ + p.place);
+}
+
+void TEvaluationSyntheseCours::ChoisirSemaines(const TypePointPlace& p, const TypeDomaineHebdomadaire& demandees,
+                                               TypeDomaineHebdomadaire& choisies) {
+  evaluation_->ChoisirSemaines(p, demandees, choisies, bloquees_, false);
+}
+
+bool TEvaluationSyntheseCours::EvaluerPlace(const TypePointPlace& p, TDiagnosticPlace& diagnostic) {
+  return evaluation_->EvaluerPlace(p, diagnostic);
+}
+
+std::unique_ptr<TValeurPlace> TEvaluationSyntheseCours::ValeurPlace(const TypePointPlace& p) {
+  std::unique_ptr<TValeurPlace> v = evaluation_->CreerValeurPlace();
+  evaluation_->ValeurPlace(p, *v);
+  return v;
+}
+
+int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const TValeurPlace& b,
+                                                  const TypeDomaineHebdomadaire& semaines) const {
+  const auto* ca = dynamic_cast<const TValeurPlaceCours*>(&a);
+  const auto* cb = dynamic_cast<const TValeurPlaceCours*>(&b);
+  return ca && cb ? TValeurPlaceCours::Comparer(*ca, *cb, semaines) : a.Comparer(b);
+}
+
+void InstallerEvaluationCoursRecherche() {
+  InstallerEvaluationRecherche([](uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t restriction,
+                                  bool occupationSeule) -> std::unique_ptr<IEvaluationSynthese> {
+    const int32_t parJour = int32_t(PlacesParJour());
+    const uint32_t nombrePlaces = TMondeRechercheBase().NombrePlaces();
+    if (parJour <= 0 || nombrePlaces < uint32_t(parJour)) return nullptr;
+    const int32_t jours = int32_t(nombrePlaces) / parJour;
+    auto master = std::make_unique<TContexteMasterVT>(jours, semaines, parJour);
+    master->FixerParametres(ParametresEvaluationParDefaut());
+    if (restriction < nombrePlaces) master->RestreindreAPlace(int32_t(restriction));
+    const auto evaluateur =
+        occupationSeule ? TEvaluateurCours::CreerOccupation() : TEvaluateurCours::CreerSansClasses({});
+    std::unique_ptr<TEvaluation> e = evaluateur->Evaluer(cours, std::move(master), 0);
+    if (!e) return nullptr;
+    return std::make_unique<TEvaluationSyntheseCours>(std::move(e), parJour);
+  });
+  InstallerSemainesSansPlace([](uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes) {
+    TMondeRechercheBase monde;
+    TypeCoursRecherche c;
+    const int32_t parJour = int32_t(PlacesParJour());
+    const uint32_t nombrePlaces = monde.NombrePlaces();
+    if (!monde.LireCours(cours, c) || parJour <= 0 || nombrePlaces < uint32_t(parJour)) return DomaineVide;
+    const TypeClassesContraintes genres = {&ClasseContrainte(TypeGenreContrainte::Indispo),
+                                           &ClasseContrainte(TypeGenreContrainte::JourFerie)};
+    const int32_t jours = int32_t(nombrePlaces) / parJour;
+    const TypeDomaineHebdomadaire aPlacer = IntersectionDomaines(c.domainePotentiel, semaines);
+    std::unique_ptr<TEvaluation> e =
+        EvaluerCoursSurZone(cours, aPlacer, &genres, ZoneGrillePleine(jours, parJour), int32_t(nombrePlaces), parJour);
+    if (!e) return DomaineVide;
+    std::unique_ptr<TDiagnosticPlace> d = e->CreerDiagnostic();
+    std::vector<TypeDomaineHebdomadaire> bloquees;
+    TypeParcoursZone p;
+    DebuterParcours(p, e->Contexte().ZoneEvaluation());
+    while (PointSuivant(p)) {
+      if (!e->EvaluerPlace(p.point, *d)) continue;
+      TypeDomaineHebdomadaire b;
+      for (int32_t i = 0; i < d->Nombre(); ++i)
+        if (!SymptomesUtilisables(Symptome(d->Diagnostic(i).symptome))) b = recherche::Union(b, d->Diagnostic(i).semaines);
+      bloquees.push_back(b);
+    }
+    return SemainesSansPlaceSelonBlocages(c, semaines, bloquees, fractionnerFixes);
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,105 @@
+#pragma once
+// What the place search and its drivers need of the base: courses read and
+// placed, transactions that roll back a failed trial, the evaluation of a
+// course, and the failure marks of the resolution of failures. The base's
+// own answer is TMondeRechercheBase (MondeRechercheBase.h); the tests give a
+// small world of their own.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/cours/EnregistrementCours.h"
+#include "foundation/calendar/TypeDomaine.h"
+#include "solver/search/Synthese.h"
+
+namespace vt {
+
+// What the search reads of a course.
+struct TypeCoursRecherche {
+  uint32_t numero = 0;
+  uint32_t pere = 0;  // 0 for a course without father
+  TypeParenteCours parente = TypeParenteCours::CoursSimple;
+  TypeEtatCours etat = TypeEtatCours::APoser;
+  TypeDomaineHebdomadaire domaineCours;
+  TypeDomaineHebdomadaire domainePotentiel;
+  bool mobile = false;
+  TypeFractionnement fractionnement = TypeFractionnement::NonFractionnable;
+  uint32_t place = 0;
+  uint32_t duree = 1;
+  uint32_t nombreSemaines = 0;
+  // Extracted and kept by the working filter.
+  bool extrait = true;
+  bool filtre = true;
+
+  bool EstPere() const noexcept { return parente == TypeParenteCours::CoursPere; }
+  bool Fractionnable() const noexcept { return fractionnement != TypeFractionnement::NonFractionnable; }
+  // The father, or the course itself when it has none.
+  uint32_t Famille() const noexcept { return pere != 0 ? pere : numero; }
+};
+
+// One level of transaction of the base. Valider or Annuler ends it; one
+// ended neither way is rolled back when it goes, so that a trial that raises
+// leaves nothing behind.
+class ITransactionRecherche {
+ public:
+  virtual ~ITransactionRecherche() = default;
+  virtual void Valider() = 0;
+  virtual void Annuler() = 0;
+};
+
+class IMondeRecherche {
+ public:
+  virtual ~IMondeRecherche() = default;
+
+  virtual bool LireCours(uint32_t cours, TypeCoursRecherche& c) = 0;
+  // The courses of the table in the order of their numbers.
+  virtual std::vector<uint32_t> TousLesCours() = 0;
+  // The sons of a father whose state is one of those given.
+  virtual std::vector<uint32_t> FilsFiltres(uint32_t pere, const std::vector<TypeEtatCours>& etats) = 0;
+  virtual TypeDomaineHebdomadaire SemainesVerrouillees() = 0;
+  // Working days x places per day: the number that means "no place".
+  virtual uint32_t NombrePlaces() = 0;
+  virtual uint32_t PlacesParJour() = 0;
+
+  // Nested in the one open, if any.
+  virtual std::unique_ptr<ITransactionRecherche> DebuterTransaction() = 0;
+
+  // Places the course at the place on the weeks (state placed); answers the
+  // course that carries them (a part when the course was split), 0 when
+  // refused.
+  virtual uint32_t PlacerCours(uint32_t cours, uint32_t place, const TypeDomaineHebdomadaire& semaines) = 0;
+  // Puts the course back to place on the weeks (all its weeks when it
+  // cannot be split); the course deposed and the weeks actually deposed.
+  virtual uint32_t DeposerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool depuisPlacerAmenager,
+                                TypeDomaineHebdomadaire& deposees) = 0;
+
+  // A prepared evaluation of the course over the weeks, at one place or at
+  // every place (restriction = NombrePlaces()), under the occupation kinds
+  // alone or under every kind with the user's placement criteria.
+  virtual std::unique_ptr<IEvaluationSynthese> Evaluer(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                       uint32_t restriction, bool occupationSeule) = 0;
+
+  // Failure marks of the resolution of failures.
+  virtual TypeRaisonEchec RaisonEchec(uint32_t cours) = 0;
+  virtual void EcrireRaisonEchec(uint32_t cours, TypeRaisonEchec raison, uint32_t ressource) = 0;
+  // The user's option that splits fixed courses by weeks.
+  virtual bool FractionnerFixes() = 0;
+  // Weeks of the course's potential weeks, within the weeks, at which no
+  // start place is free of its own or its resources' unavailabilities or of
+  // public holidays (the first question of the failure analysis).
+  virtual TypeDomaineHebdomadaire SemainesSansPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
+
+  // A user operation of that kind on the course table, open until the
+  // matching end: displays refresh once at its end.
+  virtual void DebuterOperation(uint8_t genre) { (void)genre; }
+  virtual void TerminerOperation() {}
+
+  // The course table's position kept around event processing.
+  virtual void EmpilerPosition() {}
+  virtual void DepilerPosition() {}
+  // The courses moved are refreshed on screen.
+  virtual void ActualiserCours(const std::vector<uint32_t>& cours) { (void)cours; }
+};
+
+}  // namespace vt

@@ -1,0 +1,209 @@
+#include "solver/search/Synthese.h"
+
+#include <numeric>
+
+#include "solver/search/Semaines.h"
+
+namespace vt {
+
+using recherche::Inter;
+using recherche::Moins;
+using recherche::Union;
+
+// ---- The search's diagnosis ----------------------------------------------------------
+
+TDiagnosticResoluteur::TDiagnosticResoluteur(const TypeDomaineHebdomadaire& semaines, bool fractionnable,
+                                             const TEnsembleCardinal& exclus, TypeSymptomes remediables)
+    : TDiagnosticPlaceResoluteur(semaines), exclus_(exclus), remediables_(remediables), fractionnable_(fractionnable) {
+  Reinitialiser();
+}
+
+void TDiagnosticResoluteur::Reinitialiser() {
+  TDiagnosticPlace::Reinitialiser();
+  semainesIrremediables_ = DomaineVide;
+  semainesGenees_ = DomaineVide;
+  semainesPossibles_ = semainesRestantes_;
+  enAttente_.clear();
+  genants_.Vider();
+}
+
+int32_t TDiagnosticResoluteur::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
+                                                 const TypeDomaineHebdomadaire& semaines) {
+  const int32_t i = TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
+  if (SymptomesUtilisables(Symptome(symptome))) return i;
+  const TypeDomaineHebdomadaire w = Inter(semaines, semainesInitiales_);
+  if (w.EstVide()) return i;
+  if (ContientSymptome(remediables_, symptome)) {
+    semainesGenees_ = Union(semainesGenees_, w);
+    enAttente_.push_back(i);
+  } else {
+    semainesIrremediables_ = Union(semainesIrremediables_, w);
+    semainesPossibles_ = Moins(semainesPossibles_, w);
+    // So that the evaluation of the place stops once no week is left.
+    semainesRestantes_ = Moins(semainesRestantes_, w);
+  }
+  return i;
+}
+
+void TDiagnosticResoluteur::AnalyserEnAttente() {
+  for (int32_t i : enAttente_) {
+    const TypeDiagnostic& d = Diagnostic(i);
+    if (FusionnerGenants(d, &exclus_, genants_) == 0)
+      semainesIrremediables_ = Union(semainesIrremediables_, Inter(d.semaines, semainesInitiales_));
+  }
+  enAttente_.clear();
+}
+
+bool TDiagnosticResoluteur::EstLiberable() const {
+  if (fractionnable_) return !semainesPossibles_.EstVide();
+  return semainesIrremediables_.EstVide() && semainesGenees_ == Inter(semainesInitiales_, DomainePlein);
+}
+
+void TDiagnosticResoluteur::SemainesIrremediables(TypeDomaineHebdomadaire& semaines) {
+  if (!enAttente_.empty()) AnalyserEnAttente();
+  semaines = semainesIrremediables_;
+}
+
+void TDiagnosticResoluteur::Genants(TypeNumerosEtDomaines& genants) {
+  if (!enAttente_.empty()) AnalyserEnAttente();
+  genants.Vider();
+  for (int32_t i = 0; i < genants_.nombre; ++i) {
+    const TypeNumeroEtDomaine& e = genants_.elements[std::size_t(i)];
+    genants.Ajouter(e.numero, e.domaine, e.valeur);
+  }
+}
+
+void TDiagnosticResoluteur::SemainesParNiveau(int semaine, std::array<bool, 3>& niveaux) const {
+  niveaux = {};
+  for (int32_t i = 0; i < Nombre(); ++i) {
+    const TypeDiagnostic& d = Diagnostic(i);
+    if (!d.semaines.Contient(semaine)) continue;
+    const TypeSymptomes s = Symptome(d.symptome);
+    niveaux[0] = niveaux[0] || (s & SymptomesGroupeA) != 0;
+    niveaux[1] = niveaux[1] || (s & SymptomesGroupeC) != 0;
+    niveaux[2] = niveaux[2] || (s & SymptomesGroupeB) != 0;
+  }
+}
+
+// ---- Lists ---------------------------------------------------------------------------------
+
+TypeSynthesePlace& AjouterSynthese(TypeListeSyntheses& liste) {
+  if (std::size_t(liste.nombre) >= liste.entrees.size()) liste.entrees.resize(liste.entrees.size() + 250);
+  TypeSynthesePlace& e = liste.entrees[std::size_t(liste.nombre++)];
+  e.valeur.reset();
+  e.genants.Vider();
+  return e;
+}
+
+void ViderSyntheses(TypeSyntheseEvaluation& synthese) {
+  for (TypeListeSyntheses& l : synthese) {
+    l.entrees.clear();
+    l.nombre = 0;
+  }
+}
+
+void LibererValeursSyntheses(TypeSyntheseEvaluation& synthese) {
+  for (TypeListeSyntheses& l : synthese)
+    for (TypeSynthesePlace& e : l.entrees) e.valeur.reset();
+}
+
+TypeDomaineHebdomadaire SemainesLibres(const TypeSynthesePlace& e) {
+  return Moins(e.semaines, Union(e.semainesIrremediables, e.semainesGenees));
+}
+
+// ---- Order ---------------------------------------------------------------------------------
+
+int64_t TSyntheseEvaluation::Comparer(const IEvaluationSynthese& evaluation, const TypeSynthesePlace& a,
+                                      const TypeSynthesePlace& b, const TypeDomaineHebdomadaire& semaines) const {
+  const bool utilisableA = SymptomesUtilisables(a.symptomes);
+  const bool utilisableB = SymptomesUtilisables(b.symptomes);
+  if (utilisableA != utilisableB) return utilisableA ? -1 : 1;
+  if (utilisableA) {
+    int64_t c = 0;
+    if (a.valeur && b.valeur) c = evaluation.ComparerValeurs(*a.valeur, *b.valeur, semaines);
+    return c != 0 ? c : Departager(a, b);
+  }
+  // The cheaper freeing first: fewer weeks times fewer courses to depose.
+  const int64_t ca = int64_t(NombreSemainesDomaine(a.semainesGenees)) * a.genants.nombre;
+  const int64_t cb = int64_t(NombreSemainesDomaine(b.semainesGenees)) * b.genants.nombre;
+  if (ca != cb) return ca < cb ? -1 : 1;
+  return -int64_t(Departager(a, b));
+}
+
+int32_t TSyntheseEvaluation::Departager(const TypeSynthesePlace& a, const TypeSynthesePlace& b) const {
+  return a.creneau < b.creneau ? -1 : (a.creneau > b.creneau ? 1 : 0);
+}
+
+void TSyntheseEvaluation::Trier(const IEvaluationSynthese& evaluation, TypeListeSyntheses& liste,
+                                const TypeDomaineHebdomadaire& semaines) const {
+  const int32_t n = liste.nombre;
+  if (n <= 1) return;
+  std::vector<int32_t> indices(static_cast<std::size_t>(n));
+  std::iota(indices.begin(), indices.end(), 0);
+  const auto comparer = [&](int32_t i, int32_t j) {
+    return Comparer(evaluation, liste.entrees[std::size_t(i)], liste.entrees[std::size_t(j)], semaines);
+  };
+  // Quick sort, pivot in the middle; recursion on the left part, iteration
+  // on the right one.
+  const auto trier = [&](auto&& soi, int32_t bas, int32_t haut) -> void {
+    while (bas < haut) {
+      int32_t i = bas, j = haut;
+      const int32_t pivot = indices[std::size_t((bas + haut) / 2)];
+      do {
+        while (comparer(indices[std::size_t(i)], pivot) < 0) ++i;
+        while (comparer(indices[std::size_t(j)], pivot) > 0) --j;
+        if (i <= j) {
+          std::swap(indices[std::size_t(i)], indices[std::size_t(j)]);
+          ++i;
+          --j;
+        }
+      } while (i <= j);
+      if (bas < j) soi(soi, bas, j);
+      bas = i;
+    }
+  };
+  trier(trier, 0, n - 1);
+  TypeSynthesesPlaces triees(static_cast<std::size_t>(n));
+  for (int32_t k = 0; k < n; ++k) triees[std::size_t(k)] = std::move(liste.entrees[std::size_t(indices[std::size_t(k)])]);
+  liste.entrees = std::move(triees);
+}
+
+void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                                      TypeSyntheseEvaluation& synthese,
+                                      const TypeDomaineHebdomadaire& semaines) const {
+  ViderSyntheses(synthese);
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, evaluation.Zone());
+  TypeDomaineHebdomadaire choisies;
+  while (PointSuivant(parcours)) {
+    const TypePointPlace p = parcours.point;
+    const uint32_t numero = evaluation.NumeroPlace(p);
+    evaluation.ChoisirSemaines(p, semaines, choisies);
+    if (!evaluation.EvaluerPlace(p, diagnostic)) continue;
+    TypeListeSyntheses* liste = nullptr;
+    if (diagnostic.EstPossible()) liste = &synthese[0];
+    else if (diagnostic.EstLiberable()) liste = &synthese[1];
+    else continue;
+    TypeSynthesePlace& e = AjouterSynthese(*liste);
+    e.jour = p.jour;
+    e.creneau = p.place;
+    e.place = numero;
+    e.semaines = choisies;
+    e.symptomes = diagnostic.Symptomes();
+    if (liste == &synthese[0]) {
+      e.semainesIrremediables = DomaineVide;
+      e.semainesGenees = DomaineVide;
+      e.valeur = evaluation.ValeurPlace(p);
+    } else {
+      diagnostic.SemainesIrremediables(e.semainesIrremediables);
+      diagnostic.SemainesGenees(e.semainesGenees);
+      diagnostic.Genants(e.genants);
+    }
+  }
+  for (TypeListeSyntheses& l : synthese) {
+    l.entrees.resize(std::size_t(l.nombre));
+    Trier(evaluation, l, semaines);
+  }
+}
+
+}  // namespace vt

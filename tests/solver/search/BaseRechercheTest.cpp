@@ -1,0 +1,83 @@
+// The place search over a real base: the course evaluator, the domain's
+// placement and the base's transactions.
+#include <gtest/gtest.h>
+
+#include "domain/placement/MeilleurePlace.h"
+#include "domain/placement/Placement.h"
+#include "solver/search/EvaluationRecherche.h"
+#include "solver/search/MondeRechercheBase.h"
+#include "solver/search/Pilotes.h"
+#include "tests/solver/engine/BaseEvaluation.h"
+
+namespace vt {
+namespace {
+
+using essai::Sem;
+using E = TypeEtatCours;
+
+class RechercheSurBase : public essai::BaseEvaluation {
+ protected:
+  void SetUp() override {
+    BaseEvaluation::SetUp();
+    TypePortPlacement port;
+    port.Lire = [](uint32_t c, TypeCoursXi& x) { return TCours::Lire(c, x); };
+    port.Ecrire = [this](uint32_t c, const TypeCoursXi& x) { EXPECT_FALSE(Cours()->ModifierArticle(c, &x)); };
+    port.Fils = [](uint32_t) { return std::vector<uint32_t>{}; };
+    port.Pere = [](uint32_t) { return 0u; };
+    port.NombrePlaces = [] { return uint32_t(Jours * Places); };
+    port.SemainesVerrouillees = [] { return DomaineVide; };
+    InstallerPortPlacement(port);
+    InstallerEvaluationCoursRecherche();
+  }
+  void TearDown() override {
+    InstallerEvaluationRecherche({});
+    InstallerSemainesSansPlace({});
+    InstallerPortPlacement({});
+    BaseEvaluation::TearDown();
+  }
+  std::pair<uint32_t, E> Place(uint32_t c) {
+    TypeCoursXi x{};
+    EXPECT_TRUE(TCours::Lire(c, x));
+    return {x.place, E(x.etat)};
+  }
+};
+
+TEST_F(RechercheSurBase, PlaceAndArrangeMovesWhatStandsThereOrKeepsNothing) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  const uint32_t b = CoursA(0, 0, 2, Sem(1, 4), {prof});
+  const uint32_t c = CoursA(0, 0, 2, Sem(1, 4), {prof}, E::APoser);
+  Modifier(c, [](TypeCoursXi& x) { x.place = uint32_t(Jours * Places); });
+  TMondeRechercheBase monde;
+  TProgressionSansFenetre progression;
+  uint32_t cours = c;
+  ASSERT_TRUE(RechercherSolutionCours(monde, &progression, cours, 0, TypeDomaineHebdomadaire::Plage(1, 4)));
+  EXPECT_EQ(Place(c), std::pair(0u, E::Pose));
+  EXPECT_EQ(Place(b).second, E::Pose);
+  EXPECT_GE(Place(b).first, 2u);
+
+  // Locked where it stands now, B cannot be moved for D: nothing changes.
+  Modifier(b, [](TypeCoursXi& x) { x.etat = uint8_t(E::Impose); });
+  const uint32_t d = CoursA(0, 0, 2, Sem(1, 4), {prof}, E::APoser);
+  Modifier(d, [](TypeCoursXi& x) { x.place = uint32_t(Jours * Places); });
+  const auto avantB = Place(b), avantC = Place(c), avantD = Place(d);
+  cours = d;
+  EXPECT_FALSE(RechercherSolutionCours(monde, &progression, cours, avantB.first, TypeDomaineHebdomadaire::Plage(1, 4)));
+  EXPECT_EQ(Place(b), avantB);
+  EXPECT_EQ(Place(c), avantC);
+  EXPECT_EQ(Place(d), avantD);
+}
+
+TEST_F(RechercheSurBase, ACourseWhoseTeacherIsAwayAtEveryPlaceHasTooManyUnavailabilities) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  const uint32_t c = CoursA(0, 0, 2, Sem(1, 4), {prof}, E::EnEchec);
+  TMondeRechercheBase monde;
+  EXPECT_FALSE(AnalyserEchec(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), false));
+  for (uint32_t j = 0; j < uint32_t(Jours); ++j)
+    Disponibilite(false, prof, GRDisponibilite, j * Places, j * Places + Places - 1, Sem(3, 3));
+  EXPECT_TRUE(AnalyserEchec(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), false));
+  EXPECT_EQ(RaisonEchecCours(c).first, TypeRaisonEchec::TropDIndisponibilites);
+  monde.EcrireRaisonEchec(c, TypeRaisonEchec::Indetermine, 0);
+}
+
+}  // namespace
+}  // namespace vt

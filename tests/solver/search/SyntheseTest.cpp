@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "solver/bench/MondeRechercheMemoire.h"
+#include "solver/search/Synthese.h"
+
+namespace vt {
+namespace {
+
+using banc::TMondeMemoire;
+
+const TypeDomaineHebdomadaire S1a4 = TypeDomaineHebdomadaire::Plage(1, 4);
+const TypeSymptomes Occupation = Symptome(DOccupe);
+
+struct Synthese {
+  TypeSyntheseEvaluation listes;
+  std::vector<uint32_t> Places(int i) const {
+    std::vector<uint32_t> p;
+    for (int32_t k = 0; k < listes[std::size_t(i)].nombre; ++k) p.push_back(listes[std::size_t(i)].entrees[std::size_t(k)].place);
+    return p;
+  }
+};
+
+Synthese Synthetiser(TMondeMemoire& m, uint32_t cours, const TEnsembleCardinal& exclus = {}) {
+  TypeCoursRecherche c;
+  m.LireCours(cours, c);
+  auto evaluation = m.Evaluer(cours, c.domainePotentiel, m.NombrePlaces(), false);
+  TDiagnosticResoluteur d(c.domainePotentiel, c.Fractionnable(), exclus, Occupation);
+  Synthese s;
+  TSyntheseEvaluation().Synthetiser(*evaluation, d, s.listes, c.domainePotentiel);
+  return s;
+}
+
+TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) {
+  // One day of six places; teacher 1. Places 0 and 1 are held by one course
+  // each on all weeks; place 2 by two courses on weeks 1-2 and 3-4.
+  TMondeMemoire m(1, 6);
+  const uint32_t c = m.AjouterCours(1, S1a4, {1});
+  const uint32_t a = m.AjouterCours(1, S1a4, {1});
+  const uint32_t b = m.AjouterCours(1, S1a4, {1});
+  const uint32_t d1 = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(1, 2), {1});
+  const uint32_t d2 = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(3, 4), {1});
+  m.Poser(a, 0);
+  m.Poser(b, 1);
+  m.Poser(d1, 2);
+  m.Poser(d2, 2);
+  m.valeurs = {{3, 5}, {4, 7}, {5, 5}};
+  const Synthese s = Synthetiser(m, c);
+  // Value 7 first; the two places of value 5 by the earlier slot.
+  EXPECT_EQ(s.Places(0), (std::vector<uint32_t>{4, 3, 5}));
+  // Cost 4 x 1 for places 0 and 1 (the later slot first), 4 x 2 for place 2.
+  EXPECT_EQ(s.Places(1), (std::vector<uint32_t>{1, 0, 2}));
+  const TypeSynthesePlace& e = s.listes[1].entrees[2];
+  EXPECT_EQ(e.genants.nombre, 2);
+  EXPECT_TRUE(e.semainesIrremediables.EstVide());
+  EXPECT_EQ(e.semainesGenees, S1a4);
+  EXPECT_EQ(SemainesLibres(e), DomaineVide);
+  for (const auto& f : s.listes[0].entrees) EXPECT_EQ(f.genants.nombre, 0);
+}
+
+TEST(Synthese, EveryPlaceFreeOrNonePossibleLeavesTheOtherListEmpty) {
+  TMondeMemoire m(2, 3);
+  const uint32_t libre = m.AjouterCours(1, S1a4, {1});
+  const uint32_t bloque = m.AjouterCours(1, S1a4, {2});
+  for (uint32_t p = 0; p < 6; ++p) m.Indisponible(2, p, S1a4);
+  Synthese s = Synthetiser(m, libre);
+  EXPECT_EQ(s.listes[0].nombre, 6);
+  EXPECT_EQ(s.listes[1].nombre, 0);
+  s = Synthetiser(m, bloque);
+  EXPECT_EQ(s.listes[0].nombre, 0);
+  EXPECT_EQ(s.listes[1].nombre, 0);
+}
+
+TEST(Synthese, ObstructorsAllExcludedMakeTheirWeeksIrremediable) {
+  TMondeMemoire m(1, 1);
+  const uint32_t c = m.AjouterCours(1, S1a4, {1}, TypeFractionnement::SansSuperposition);
+  const uint32_t g = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(1, 2), {1});
+  m.Poser(g, 0);
+  TEnsembleCardinal exclus;
+  exclus.Add(g);
+  const Synthese s = Synthetiser(m, c, exclus);
+  ASSERT_EQ(s.listes[1].nombre, 1);  // weeks 3-4 stay possible for a splittable course
+  const TypeSynthesePlace& e = s.listes[1].entrees[0];
+  EXPECT_EQ(e.semainesIrremediables, TypeDomaineHebdomadaire::Plage(1, 2));
+  EXPECT_EQ(e.genants.nombre, 0);
+  EXPECT_EQ(SemainesLibres(e), TypeDomaineHebdomadaire::Plage(3, 4));
+}
+
+// The diagnosis of the search, record by record.
+struct Diagnostic : ::testing::Test {
+  TEnsembleCardinal exclus;
+  void SetUp() override { exclus.Add(9); }
+};
+
+TEST_F(Diagnostic, ARecordWithOneExcludedCourseListsTheOtherAndKeepsItsWeeks) {
+  TDiagnosticResoluteur d(S1a4, false, exclus, Occupation);
+  const int32_t i = d.AjouterDiagnostic(0, DOccupe, S1a4);
+  d.AjouterGenant(i, 9, 1, S1a4);
+  d.AjouterGenant(i, 5, 1, S1a4);
+  d.AjouterGenant(d.AjouterDiagnostic(0, DOccupe, TypeDomaineHebdomadaire::Plage(1, 1)), 5, 1,
+                  TypeDomaineHebdomadaire::Plage(1, 1));
+  EXPECT_TRUE(d.EstLiberable());
+  TypeNumerosEtDomaines g;
+  d.Genants(g);
+  ASSERT_EQ(g.nombre, 1);  // course 5 once, its weeks united
+  EXPECT_EQ(g.elements[0].numero, 5u);
+  EXPECT_EQ(g.elements[0].domaine, S1a4);
+  TypeDomaineHebdomadaire irremediables;
+  d.SemainesIrremediables(irremediables);
+  EXPECT_TRUE(irremediables.EstVide());
+}
+
+TEST_F(Diagnostic, WhoIsAPlaceToFree) {
+  struct Cas {
+    const char* nom;
+    bool fractionnable;
+    TypeSymptome symptome;
+    TypeDomaineHebdomadaire semaines;
+    bool liberable;
+  };
+  const Cas cas[] = {
+      {"non-splittable, occupied on some weeks only", false, DOccupe, TypeDomaineHebdomadaire::Plage(1, 2), false},
+      {"non-splittable, occupied on every week", false, DOccupe, S1a4, true},
+      {"non-splittable, unavailable on one week", false, DIndispoRessource, TypeDomaineHebdomadaire::Plage(2, 2), false},
+      {"splittable, unavailable on some weeks", true, DIndispoRessource, TypeDomaineHebdomadaire::Plage(1, 3), true},
+      {"splittable, unavailable on every week", true, DIndispoRessource, S1a4, false},
+      {"a wish blocks nothing", false, DVoeuCours, S1a4, false},
+  };
+  for (const Cas& k : cas) {
+    TDiagnosticResoluteur d(S1a4, k.fractionnable, exclus, Occupation);
+    d.AjouterGenant(d.AjouterDiagnostic(0, k.symptome, k.semaines), 5, 1, k.semaines);
+    EXPECT_EQ(d.EstLiberable(), k.liberable) << k.nom;
+  }
+  // An irremediable record empties the remaining weeks: the evaluation stops.
+  TDiagnosticResoluteur d(S1a4, true, exclus, Occupation);
+  d.AjouterDiagnostic(0, DIndispoCours, S1a4);
+  EXPECT_TRUE(d.Arreter());
+}
+
+}  // namespace
+}  // namespace vt
