@@ -78,11 +78,17 @@ void TEvaluation::ChoisirSemaines(const TypePointPlace& p, const D& candidates, 
   for (uint64_t m = w; m; m &= m - 1) {
     const int s = std::countr_zero(m);
     int64_t score = 0;
-    for (const auto& e : evaluateurs) score += int64_t(e->Poids()) * int64_t(e->ValeurSemaine(s));
+    for (const auto& e : evaluateurs) {
+      // Each product fits in 63 bits; only a sum of several extreme ones
+      // could leave 64, and then it keeps to the end it was heading for.
+      const int64_t produit = int64_t(e->Poids()) * int64_t(e->ValeurSemaine(s));
+      if (__builtin_add_overflow(score, produit, &score)) score = produit < 0 ? INT64_MIN : INT64_MAX;
+    }
     if (score <= int64_t(INT32_MIN)) bloque |= uint64_t(1) << s;
+    const int64_t cle = score == INT64_MIN ? INT64_MAX : -score;
     std::size_t i = n++;
-    for (; i > 0 && ordre[i - 1].cle > -score; --i) ordre[i] = ordre[i - 1];
-    ordre[i] = {-score, s};
+    for (; i > 0 && ordre[i - 1].cle > cle; --i) ordre[i] = ordre[i - 1];
+    ordre[i] = {cle, s};
   }
 
   bool termine = false;
