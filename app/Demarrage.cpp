@@ -26,6 +26,9 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "domain/verification/VerificationDonnees.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "domain/occupation/Occupation.h"
 
 namespace vt {
 
@@ -99,6 +102,13 @@ void EnregistrerUnites() {
   EnregistrerTableProtectionRessource();
   EnregistrerTablesLibelles();
   EnregistrerTablesDemandesReservation();
+  // The passes of the base verification over these tables, and its repair
+  // after reading an older base.
+  InstallerVerificationDonnees();
+  // Saving a base read from an older version deletes the files it no longer needs.
+  InstallerSuppressionFichiersAnciennesVersions([](const std::string& fichier, const TypeVersion& version) {
+    SupprimerFichiersAnnexesObsoletes(fichier, version);
+  });
 }
 
 void DeclarerCategoriesJournal() {
