@@ -21,6 +21,7 @@
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/acces/CompactageCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/services/TraitementsCours.h"
 
@@ -71,6 +72,9 @@ void DefinirPotentiel(TypeCoursXi& c, uint64_t s) {
 // corrections change, and whether it was given by number.
 class TVerificateurCours {
  public:
+  // Answers whether the course was placed over another one.
+  bool Superpositions(uint32_t numero);
+
   explicit TVerificateurCours(bool parNumero) : parNumero_(parNumero) {
     const TypeGrilleCours grille = Grille();
     placesParJour_ = grille.placesParJour;
@@ -128,6 +132,8 @@ class TVerificateurCours {
   void SemainesSimple(uint32_t numero, TypeCoursXi& c);
   void SemainesPere(uint32_t numero, TypeCoursXi& c);
   void Relations(uint32_t numero, const TypeCoursXi& c);
+  void RelationsDuPere(uint32_t numero, const TypeCoursXi& c);
+  void Compactabilite(uint32_t numero, TypeCoursXi& c);
 
   bool parNumero_;
   uint32_t placesParJour_ = 0, placesParHeure_ = 0, nombrePlaces_ = 0;
@@ -320,8 +326,44 @@ void TVerificateurCours::SemainesPere(uint32_t numero, TypeCoursXi& c) {
 // Two relations to one resource merged (rooms excepted: their count is the
 // allowance); each relation's weeks kept within the course's potential
 // weeks (its father's for a child of a mobile father).
+// A father's relation to a resource carries the weeks of its children's
+// relations to it.
+void TVerificateurCours::RelationsDuPere(uint32_t numero, const TypeCoursXi& c) {
+  TNetXi* table = Table("RELATIONCOURS");
+  TCardinalDynArray fils, relations;
+  TCours::ListeFils(numero, fils);
+  std::map<uint32_t, uint64_t> unions;
+  for (uint32_t f : fils) {
+    relations.clear();
+    TRelationCours::RelationsDuCours(f, relations);
+    for (uint32_t n : relations) {
+      TypeRelationCoursXi r;
+      if (TRelationCours::Lire(n, r)) unions[r.ressource] |= r.semaines & Masque;
+    }
+  }
+  for (const auto& [ressource, semaines] : unions) {
+    TypeRelationCoursXi r;
+    const uint32_t n = PremiereRelationRessourceCours(ressource, numero);
+    if (n && TRelationCours::Lire(n, r) && (r.semaines & Masque) == semaines) continue;
+    Signaler(28, numero, c);
+    if (!Etat().Reparation()) continue;
+    if (n) {
+      r.semaines = semaines;
+      ModifierArticleInterne(table, n, &r);
+    } else {
+      r = {};
+      r.cours = numero;
+      r.ressource = ressource;
+      r.genre = TRessource::Genre(ressource);
+      r.semaines = semaines;
+      CreerArticleInterne(table, &r);
+    }
+  }
+}
+
 void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
   TNetXi* table = Table("RELATIONCOURS");
+  if (Parente(c) == TypeParenteCours::CoursPere) RelationsDuPere(numero, c);
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(numero, relations);
   if (relations.empty()) return;
@@ -367,6 +409,22 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
   }
 }
 
+// A father's compactability is what comparing its children two by two
+// gives (identity aside); one that becomes empty is compacted again.
+void TVerificateurCours::Compactabilite(uint32_t numero, TypeCoursXi& c) {
+  if (Parente(c) != TypeParenteCours::CoursPere) return;
+  TCardinalDynArray fils;
+  TCours::ListeFils(numero, fils);
+  uint8_t calculee = 0;
+  for (size_t i = 0; i < fils.size(); ++i)
+    for (size_t j = i + 1; j < fils.size(); ++j) calculee |= ComparerCoursCompactables(fils[i], fils[j], 0x7FFF);
+  calculee = uint8_t(calculee & ~uint8_t(1));
+  if (calculee == c.compactabilite) return;
+  Corriger<uint8_t>(7, numero, c, &TypeCoursXi::compactabilite, calculee);
+  Ecrire(numero, c);
+  if (calculee == 0 && Etat().Reparation()) CompacterCoursParService(numero);
+}
+
 void TVerificateurCours::Verifier(uint32_t numero) {
   TypeCoursXi c;
   if (!TCours::Lire(numero, c) || c.coursLocal) return;
@@ -402,6 +460,77 @@ void TVerificateurCours::Verifier(uint32_t numero) {
   }
   Ecrire(numero, c);
   if (TCours::Lire(numero, c)) Relations(numero, c);
+  if (TCours::Lire(numero, c)) Compactabilite(numero, c);
+}
+
+// What a resource of a course's relation shares its time with: a class its
+// TD groups and options, a TD group or option its class.
+TCardinalDynArray RessourcesLiees(uint32_t ressource) {
+  TCardinalDynArray liees{ressource};
+  const G genre = TRessource::Genre(ressource);
+  if (genre == G::Classe) {
+    TCardinalDynArray parties;
+    TClasse::TDEtOptionsDeLaClasse(ressource, parties);
+    liees.insert(liees.end(), parties.begin(), parties.end());
+  }
+  if (genre == G::TD || genre == G::Option)
+    if (const uint32_t classe = ClasseDeLaRessource(ressource); classe && classe != ressource) liees.push_back(classe);
+  return liees;
+}
+
+bool PlacesSeRencontrent(const TypeCoursXi& a, const TypeCoursXi& b) {
+  const uint64_t pa = a.place, pb = b.place, da = a.duree, db = b.duree;
+  return pa < pb + db && pb < pa + da;
+}
+
+// A placed child or simple course: the weeks in which a class, TD group or
+// option of it is taken at its places by another course leave its relation;
+// a teacher or room taken there unplaces it (repair mode).
+bool TVerificateurCours::Superpositions(uint32_t numero) {
+  TypeCoursXi c;
+  if (!TCours::Lire(numero, c) || c.coursLocal || Parente(c) == TypeParenteCours::CoursPere || !EstPlace(c.etat))
+    return false;
+  const uint64_t dc = Cours64(c) & Masque;
+  TNetXi* table = Table("RELATIONCOURS");
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(numero, relations);
+  bool trouve = false, occupe = false;
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(n, r)) continue;
+    const G genre = r.genre;
+    const uint64_t semaines = r.semaines & dc;
+    uint64_t prises = 0;
+    for (uint32_t ressource : RessourcesLiees(r.ressource)) {
+      TCardinalDynArray autres;
+      TRelationCours::RelationsDeLaRessource(ressource, autres);
+      for (uint32_t k : autres) {
+        TypeRelationCoursXi o;
+        TypeCoursXi a;
+        if (!TRelationCours::Lire(k, o) || o.cours == numero || !TCours::Lire(o.cours, a)) continue;
+        if (a.coursLocal || Parente(a) == TypeParenteCours::CoursPere || !EstPlace(a.etat) || !PlacesSeRencontrent(c, a))
+          continue;
+        prises |= o.semaines & Cours64(a) & semaines;
+      }
+    }
+    if (SemainesVidesRelation(prises)) continue;
+    trouve = true;
+    if (genre == G::Classe || genre == G::TD || genre == G::Option) {
+      if (Etat().Reparation()) {
+        r.semaines &= ~prises;
+        ModifierArticleInterne(table, n, &r);
+      }
+    } else if (genre == G::Professeur || genre == G::Salle) {
+      occupe = true;
+    }
+  }
+  if (trouve) Signaler(18, numero, c);
+  if (occupe && Etat().Reparation()) {
+    c.etat = uint8_t(TypeEtatCours::APoser);
+    c.place = nombrePlaces_;
+    Ecrire(numero, c);
+  }
+  return trouve;
 }
 
 // ---- Passes --------------------------------------------------------------------------------
@@ -708,12 +837,23 @@ void VerifierLiensRessources() {
   }
 }
 
+void VerifierSuperpositions() {
+  TVerificateurCours verificateur(false);
+  for (uint32_t n : Numeros<TypeCoursXi>(XiCours, 0)) verificateur.Superpositions(n);
+}
+
 // One course alone, by number (the course sheets).
 bool VerifierUnCours(uint32_t numero, bool reparation) {
   if (!TCours::Existe(numero)) return true;
   TEtatVerification& etat = Etat();
   etat.Debuter(reparation ? AvecReparation : AvecArret, false);
-  TVerificateurCours(true).Verifier(numero);
+  TVerificateurCours verificateur(true);
+  verificateur.Verifier(numero);
+  // A father is placed through its children.
+  TCardinalDynArray fils;
+  TCours::ListeFils(numero, fils);
+  if (fils.empty()) fils.push_back(numero);
+  for (uint32_t f : fils) verificateur.Superpositions(f);
   etat.Terminer();
   const bool trouve = etat.Ensemble() != 0;
   if (trouve && reparation)
@@ -734,6 +874,7 @@ void InstallerVerificationDonnees() {
   ports.VerifierRelationsRessources = VerifierRelationsRessources;
   ports.VerifierRessources = VerifierRessources;
   ports.VerifierLiensRessources = VerifierLiensRessources;
+  ports.VerifierSuperpositions = VerifierSuperpositions;
   ports.VerifierUnCours = VerifierUnCours;
   InstallerPortsVerification(std::move(ports));
   // Bases written before the checks of today are repaired after reading.

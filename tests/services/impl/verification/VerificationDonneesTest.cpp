@@ -250,6 +250,58 @@ const Cas Cas_[] = {
        EXPECT_EQ(NombreEnregistrements(XiRelationParenteCours), 0u);
        EXPECT_EQ(b.Cours()->NombreArticles(), 2u);
      }},
+    {"relations du père sans celles des fils", 28,
+     [](BaseVerifiee& b) {
+       b.cible = b.CoursFixe(Sem(1, 10));
+       b.Abimer(b.cible, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursPere); });
+       for (uint64_t semaines : {Sem(1, 5), Sem(6, 10)}) {
+         const uint32_t fils = b.CoursFixe(semaines);
+         b.Relation(fils, b.prof, semaines);
+         b.Abimer(fils, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursFils); });
+         TypeRelationParenteCoursXi r{};
+         r.coursPere = b.cible;
+         r.coursFils = fils;
+         uint32_t n = 0;
+         EXPECT_FALSE(b.Table("RELATIONPARENTECOURS")->CreerArticle(&r, n));
+       }
+     },
+     [](BaseVerifiee& b) { EXPECT_EQ(b.SemainesRelations(b.cible), (std::vector<uint64_t>{Sem(1, 10)})); }},
+    {"professeur placé deux fois au même endroit", 18,
+     [](BaseVerifiee& b) {
+       b.cible = b.CoursFixe(Sem(1, 10));
+       b.Relation(b.cible, b.prof, Sem(4, 6));
+       for (uint32_t n : {b.cours, b.cible})
+         b.Abimer(n, [](TypeCoursXi& c) {
+           c.etat = uint8_t(TypeEtatCours::Pose);
+           c.place = 1;
+         });
+     },
+     [](BaseVerifiee& b) {
+       // The first one met is unplaced and listed; the other keeps its place.
+       EXPECT_EQ(Valeur(b.LireCours(b.cours).place), b.NombrePlaces());
+       EXPECT_EQ(Valeur(b.LireCours(b.cible).place), 1u);
+       EXPECT_EQ(EtatVerification().Cours(), (std::set<uint32_t>{b.cours}));
+     }},
+    {"classe placée deux fois au même endroit", 18,
+     [](BaseVerifiee& b) {
+       b.Relation(b.cours, b.classe, Sem(1, 10));
+       b.cible = b.CoursFixe(Sem(1, 10));
+       b.Relation(b.cible, b.classe, Sem(5, 10));
+       b.Abimer(b.cours, [](TypeCoursXi& c) {
+         c.etat = uint8_t(TypeEtatCours::Pose);
+         c.place = 2;
+       });
+       b.Abimer(b.cible, [](TypeCoursXi& c) {
+         c.etat = uint8_t(TypeEtatCours::Pose);
+         c.place = 3;
+       });
+     },
+     [](BaseVerifiee& b) {
+       // The class leaves the weeks in which it is taken; both stay placed.
+       EXPECT_EQ(b.SemainesRelations(b.cours), (std::vector<uint64_t>{Sem(1, 10), Sem(1, 4)}));
+       EXPECT_EQ(b.SemainesRelations(b.cible), (std::vector<uint64_t>{Sem(5, 10)}));
+       EXPECT_EQ(Etat(b.LireCours(b.cours)), TypeEtatCours::Pose);
+     }},
     {"cours sans semaines ni ressource", 16,
      [](BaseVerifiee& b) { b.cible = b.Cours(0, 0); },
      [](BaseVerifiee& b) {
