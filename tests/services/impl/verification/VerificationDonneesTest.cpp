@@ -11,6 +11,8 @@
 #include "base/users/Utilisateurs.h"
 #include "base/verification/VerificationBase.h"
 #include "data/disponibilites/SupDisponibilite.h"
+#include "data/familles/EnregistrementFamilles.h"
+#include "data/familles/SupRelationFamille.h"
 #include "data/ressources/RelationRessources.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/verification/VerificationDonnees.h"
@@ -36,6 +38,7 @@ class BaseVerifiee : public BaseRelations {
   void EnregistrerAutresTables() override {
     BaseRelations::EnregistrerAutresTables();
     EnregistrerTablesDisponibilites();
+    EnregistrerTablesFamillesEtEleves();
   }
   void SetUp() override {
     BaseRelations::SetUp();
@@ -57,6 +60,8 @@ class BaseVerifiee : public BaseRelations {
     Relation(cours, prof, Sem(1, 10));
   }
   void TearDown() override {
+    InstallerSuppressionFamilles({});
+    InstallerMiseAJourClassementMatiere({});
     InstallerPortsVerification({});
     InstallerPortsServiceCours({});
     TerminerUtilisateurs();
@@ -143,7 +148,8 @@ class BaseVerifiee : public BaseRelations {
   uint32_t cible = 0;  // what a case damaged
 };
 
-// The damage of one case, what the run must record, and what the repair left.
+// The damage of one case, what the run must record (-1: a repair that
+// records no kind), and what the repair left.
 struct Cas {
   const char* nom;
   int32_t genre;
@@ -154,6 +160,23 @@ struct Cas {
 std::ostream& operator<<(std::ostream& os, const Cas& c) { return os << c.nom; }
 
 const Cas Cas_[] = {
+    {"élément d'un genre que sa famille refuse", -1,
+     [](BaseVerifiee& b) {
+       TypeFamilleXi f;
+       InitialiserFamille(f);
+       f.Nom.Definir("Disciplines");
+       f.Genres = TypeGenresFamilles{GF_Matieres};
+       uint32_t famille = 0, sousFamille = 0;
+       ASSERT_FALSE(b.Table("FAMILLE")->CreerArticle(&f, famille));
+       TypeSousFamilleXi s;
+       InitialiserSousFamille(s);
+       s.Famille = famille;
+       s.Nom.Definir("Sciences");
+       ASSERT_FALSE(b.Table("SOUSFAMILLE")->CreerArticle(&s, sousFamille));
+       const TypeRelationFamilleXi r{0, 0, b.prof, GF_Professeurs, famille, sousFamille};
+       ASSERT_NE(XiAjouterDepuis(XiRelationFamille, &r), 0u);
+     },
+     [](BaseVerifiee&) { EXPECT_EQ(NombreEnregistrements(XiRelationFamille), 0u); }},
     {"disponibilités chevauchantes", 34,
      [](BaseVerifiee& b) {
        b.Disponibilite(b.salle, 10, 20);
@@ -390,8 +413,8 @@ TEST_F(BaseVerifiee, BaseSaineSansAnomalie) {
 TEST_P(Verification, ReparationParGenreDAnomalie) {
   const Cas& c = GetParam();
   c.abimer(*this);
-  EXPECT_FALSE(VerifierToutesLesDonnees(AvecReparation));
-  EXPECT_TRUE(EtatVerification().Contient(c.genre)) << EtatVerification().Ensemble();
+  EXPECT_EQ(VerifierToutesLesDonnees(AvecReparation), c.genre < 0);
+  if (c.genre >= 0) EXPECT_TRUE(EtatVerification().Contient(c.genre)) << EtatVerification().Ensemble();
   c.verifier(*this);
   EXPECT_TRUE(VerifierToutesLesDonnees(AvecExtraction)) << "left: " << EtatVerification().Ensemble();
 }
