@@ -659,11 +659,7 @@ void SupprimerRessource(uint32_t n) {
 
 uint32_t CreerLien(uint32_t a, uint32_t b) {
   TypeRelationRessourcesXi l;
-  InitialiserRelationRessources(l);
-  l.ressource1 = a;
-  l.genre1 = TRessource::Genre(a);
-  l.ressource2 = b;
-  l.genre2 = TRessource::Genre(b);
+  InitialiserRelationEntre(l, a, b);
   return CreerArticleInterne(Table("RELATIONRESSOURCES"), &l);
 }
 

@@ -7,8 +7,6 @@
 #include <bit>
 #include <functional>
 
-#include "base/users/DroitsFonctionnels.h"
-#include "base/users/Utilisateurs.h"
 #include "base/verification/VerificationBase.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/familles/EnregistrementFamilles.h"
@@ -18,6 +16,7 @@
 #include "domain/verification/VerificationDonnees.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/Valeur.h"
+#include "tests/base/users/UtilisateursEssai.h"
 #include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
@@ -43,12 +42,7 @@ class BaseVerifiee : public BaseRelations {
   void SetUp() override {
     BaseRelations::SetUp();
     // The supervisor holds every right the course service asks.
-    DemarrerUtilisateurs();
-    InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
-    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
-    DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-    DefinirLoginCourant("SPR");
+    ConnecterSuperviseurEssai();
     Nouveau<TServiceCours>(base_->ListeProxiesServices(), base_.get());
     InstallerVerificationDonnees();
 
@@ -79,6 +73,13 @@ class BaseVerifiee : public BaseRelations {
     const uint32_t n = Nommee(genre, nom, Partition(c, "P" + nom));
     Lier(c, n);
     return n;
+  }
+  void LierParente(uint32_t pere, uint32_t fils) {
+    TypeRelationParenteCoursXi r{};
+    r.coursPere = pere;
+    r.coursFils = fils;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("RELATIONPARENTECOURS")->CreerArticle(&r, n));
   }
   TypeCoursXi LireCours(uint32_t n) {
     TypeCoursXi c{};
@@ -246,12 +247,9 @@ const Cas Cas_[] = {
      [](BaseVerifiee& b) { EXPECT_EQ(Parente(b.LireCours(b.cours)), TypeParenteCours::CoursSimple); }},
     {"relation de parenté d'un cours simple", 23,
      [](BaseVerifiee& b) {
-       TypeRelationParenteCoursXi r{};
-       r.coursPere = b.cours;
-       r.coursFils = b.Cours(Sem(1, 10), Sem(1, 10));
-       b.Relation(r.coursFils, b.prof, Sem(1, 10));
-       uint32_t n = 0;
-       EXPECT_FALSE(b.Table("RELATIONPARENTECOURS")->CreerArticle(&r, n));
+       const uint32_t autre = b.CoursFixe(Sem(1, 10));
+       b.Relation(autre, b.prof, Sem(1, 10));
+       b.LierParente(b.cours, autre);
      },
      [](BaseVerifiee&) { EXPECT_EQ(NombreEnregistrements(XiRelationParenteCours), 0u); }},
     {"père à un seul fils", 6,
@@ -262,11 +260,7 @@ const Cas Cas_[] = {
        b.Relation(fils, b.prof, Sem(1, 10));
        b.Abimer(b.cible, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursPere); });
        b.Abimer(fils, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursFils); });
-       TypeRelationParenteCoursXi r{};
-       r.coursPere = b.cible;
-       r.coursFils = fils;
-       uint32_t n = 0;
-       EXPECT_FALSE(b.Table("RELATIONPARENTECOURS")->CreerArticle(&r, n));
+       b.LierParente(b.cible, fils);
      },
      [](BaseVerifiee& b) {
        EXPECT_EQ(Parente(b.LireCours(b.cible)), TypeParenteCours::CoursSimple);
@@ -281,11 +275,7 @@ const Cas Cas_[] = {
          const uint32_t fils = b.CoursFixe(semaines);
          b.Relation(fils, b.prof, semaines);
          b.Abimer(fils, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursFils); });
-         TypeRelationParenteCoursXi r{};
-         r.coursPere = b.cible;
-         r.coursFils = fils;
-         uint32_t n = 0;
-         EXPECT_FALSE(b.Table("RELATIONPARENTECOURS")->CreerArticle(&r, n));
+         b.LierParente(b.cible, fils);
        }
      },
      [](BaseVerifiee& b) { EXPECT_EQ(b.SemainesRelations(b.cible), (std::vector<uint64_t>{Sem(1, 10)})); }},
