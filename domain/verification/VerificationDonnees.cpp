@@ -105,12 +105,28 @@ class TVerificateurCours {
     std::copy(std::begin(enregistre.anomalies), std::end(enregistre.anomalies), std::begin(c.anomalies));
     if (std::memcmp(&enregistre, &c, sizeof c) != 0) ModifierArticleInterne(TableCours(Base()), numero, &c);
   }
-  template <class V>
-  void Corriger(int32_t genre, uint32_t numero, TypeCoursXi& c, V TypeCoursXi::*champ, V valeur) {
-    const V actuel = c.*champ;
-    if (actuel == valeur) return;
+  void Corriger(int32_t genre, uint32_t numero, TypeCoursXi& c, uint8_t TypeCoursXi::*champ, uint8_t valeur) {
+    if (c.*champ == valeur) return;
     Signaler(genre, numero, c);
     c.*champ = valeur;
+  }
+  // The 32-bit fields are unaligned in the record: read and written by name.
+  enum class Mot { Duree, Place, NombreSemaines };
+  static uint32_t Valeur(const TypeCoursXi& c, Mot mot) {
+    switch (mot) {
+      case Mot::Duree: return c.duree;
+      case Mot::Place: return c.place;
+      default: return c.nombreSemaines;
+    }
+  }
+  void Corriger(int32_t genre, uint32_t numero, TypeCoursXi& c, Mot mot, uint32_t valeur) {
+    if (Valeur(c, mot) == valeur) return;
+    Signaler(genre, numero, c);
+    switch (mot) {
+      case Mot::Duree: c.duree = valeur; break;
+      case Mot::Place: c.place = valeur; break;
+      case Mot::NombreSemaines: c.nombreSemaines = valeur; break;
+    }
   }
   void CorrigerCours(int32_t genre, uint32_t numero, TypeCoursXi& c, uint64_t s) {
     if ((Cours64(c) & Masque) == (s & Masque) && (Cours64(c) & ~Masque) == 0) return;
@@ -195,21 +211,21 @@ bool TVerificateurCours::SansRessource(uint32_t numero, TypeCoursXi& c) {
 
 void TVerificateurCours::Duree(uint32_t numero, TypeCoursXi& c) {
   const uint32_t duree = c.duree;
-  if (duree == 0) Corriger(3, numero, c, &TypeCoursXi::duree, placesParHeure_);
-  else if (duree > placesParJour_) Corriger(3, numero, c, &TypeCoursXi::duree, placesParJour_);
+  if (duree == 0) Corriger(3, numero, c, Mot::Duree, placesParHeure_);
+  else if (duree > placesParJour_) Corriger(3, numero, c, Mot::Duree, placesParJour_);
 }
 
 void TVerificateurCours::Protection(uint32_t numero, TypeCoursXi& c) {
   if (Parente(c) == TypeParenteCours::CoursFils) return;
   if (c.protection != uint8_t(TypeProtectionAcces::AccesLibre) && c.proprietaire.EnChaine().empty())
-    Corriger<uint8_t>(15, numero, c, &TypeCoursXi::protection, uint8_t(TypeProtectionAcces::AccesLibre));
+    Corriger(15, numero, c, &TypeCoursXi::protection, uint8_t(TypeProtectionAcces::AccesLibre));
   if (Parente(c) != TypeParenteCours::CoursPere) return;
   TCardinalDynArray fils;
   TCours::ListeFils(numero, fils);
   for (uint32_t f : fils) {
     TypeCoursXi s;
     if (!TCours::Lire(f, s)) continue;
-    Corriger<uint8_t>(15, f, s, &TypeCoursXi::protection, c.protection);
+    Corriger(15, f, s, &TypeCoursXi::protection, c.protection);
     Ecrire(f, s);
   }
 }
@@ -222,8 +238,8 @@ void TVerificateurCours::PlaceEtEtat(uint32_t numero, TypeCoursXi& c, bool pere)
                       (place < nombrePlaces_ && placesParJour_ && place % placesParJour_ + duree > placesParJour_) ||
                       place > nombrePlaces_ || etat > uint8_t(TypeEtatCours::NonPlacable);
   if (!fausse) return;
-  Corriger(pere ? 2 : 1, numero, c, &TypeCoursXi::place, nombrePlaces_);
-  Corriger<uint8_t>(pere ? 5 : 4, numero, c, &TypeCoursXi::etat, uint8_t(TypeEtatCours::EnEchec));
+  Corriger(pere ? 2 : 1, numero, c, Mot::Place, nombrePlaces_);
+  Corriger(pere ? 5 : 4, numero, c, &TypeCoursXi::etat, uint8_t(TypeEtatCours::EnEchec));
 }
 
 void TVerificateurCours::SemainesSimple(uint32_t numero, TypeCoursXi& c) {
@@ -233,19 +249,20 @@ void TVerificateurCours::SemainesSimple(uint32_t numero, TypeCoursXi& c) {
   const uint64_t dp = Potentiel64(c) & Masque;
   const uint8_t superposable = uint8_t(TypeFractionnement::Superposable);
   if (c.fractionnement != superposable) {
-    if (c.nombreSemaines > Compter(dp)) Corriger(13, numero, c, &TypeCoursXi::nombreSemaines, Compter(dp));
+    if (c.nombreSemaines > Compter(dp)) Corriger(13, numero, c, Mot::NombreSemaines, Compter(dp));
   } else if (!c.coursMobile) {
     if (Compter(dc) == c.nombreSemaines)
-      Corriger<uint8_t>(12, numero, c, &TypeCoursXi::fractionnement, uint8_t(TypeFractionnement::SansSuperposition));
+      Corriger(12, numero, c, &TypeCoursXi::fractionnement, uint8_t(TypeFractionnement::SansSuperposition));
     else
-      Corriger<uint8_t>(11, numero, c, &TypeCoursXi::coursMobile, 1);
+      Corriger(11, numero, c, &TypeCoursXi::coursMobile, uint8_t(1));
   }
   if (c.coursMobile) {
     if (EstPlace(c.etat)) {
-      Corriger(13, numero, c, &TypeCoursXi::nombreSemaines, Compter(dc));
+      Corriger(13, numero, c, Mot::NombreSemaines, Compter(dc));
     } else {
       CorrigerCours(9, numero, c, 0);
-      Corriger(13, numero, c, &TypeCoursXi::nombreSemaines, std::clamp<uint32_t>(c.nombreSemaines, 1, MaxSemaines));
+      const uint32_t nombre = c.nombreSemaines;
+      Corriger(13, numero, c, Mot::NombreSemaines, std::clamp<uint32_t>(nombre, 1, MaxSemaines));
     }
     return;
   }
@@ -255,7 +272,7 @@ void TVerificateurCours::SemainesSimple(uint32_t numero, TypeCoursXi& c) {
   } else {
     CorrigerPotentiel(10, numero, c, dc);
   }
-  Corriger(13, numero, c, &TypeCoursXi::nombreSemaines, Compter(dc));
+  Corriger(13, numero, c, Mot::NombreSemaines, Compter(dc));
 }
 
 // A father's weeks follow from its children's, and theirs from it.
@@ -264,7 +281,8 @@ void TVerificateurCours::SemainesPere(uint32_t numero, TypeCoursXi& c) {
   TCours::ListeFils(numero, liste);
   std::vector<std::pair<uint32_t, TypeCoursXi>> fils;
   uint64_t potentiels = 0, cours = 0, places = 0;
-  uint32_t nombrePlaces = 0, nombreNonPlaces = 0;
+  // Counts as read may be anything: summed wide.
+  uint64_t nombrePlaces = 0, nombreNonPlaces = 0;
   bool chevauchement = false, mobile = c.coursMobile != 0;
   uint8_t fractionnement = 0;
   for (uint32_t f : liste) {
@@ -284,25 +302,25 @@ void TVerificateurCours::SemainesPere(uint32_t numero, TypeCoursXi& c) {
     mobile = mobile || s.coursMobile;
     fils.emplace_back(f, s);
   }
-  const uint32_t total = std::min(nombrePlaces + nombreNonPlaces, MaxSemaines);
+  const uint32_t total = uint32_t(std::min<uint64_t>(nombrePlaces + nombreNonPlaces, MaxSemaines));
   const uint8_t superposable = uint8_t(TypeFractionnement::Superposable);
   if (chevauchement || Compter(places) < nombrePlaces || Compter(potentiels) < total) fractionnement = superposable;
   mobile = mobile || fractionnement == superposable;
-  Corriger<uint8_t>(12, numero, c, &TypeCoursXi::fractionnement, fractionnement);
-  Corriger<uint8_t>(11, numero, c, &TypeCoursXi::coursMobile, mobile);
+  Corriger(12, numero, c, &TypeCoursXi::fractionnement, fractionnement);
+  Corriger(11, numero, c, &TypeCoursXi::coursMobile, uint8_t(mobile));
   if (mobile) {
-    Corriger(13, numero, c, &TypeCoursXi::nombreSemaines, total);
+    Corriger(13, numero, c, Mot::NombreSemaines, total);
     CorrigerPotentiel(10, numero, c, potentiels);
     CorrigerCours(9, numero, c, 0);
   } else {
-    Corriger(13, numero, c, &TypeCoursXi::nombreSemaines, Compter(cours));
+    Corriger(13, numero, c, Mot::NombreSemaines, Compter(cours));
     CorrigerPotentiel(10, numero, c, cours);
     CorrigerCours(9, numero, c, cours);
   }
-  uint32_t restant = total > nombrePlaces ? total - nombrePlaces : 0;
+  uint32_t restant = total > nombrePlaces ? uint32_t(total - nombrePlaces) : 0;
   for (auto& [f, s] : fils) {
-    Corriger<uint8_t>(12, f, s, &TypeCoursXi::fractionnement, fractionnement);
-    Corriger<uint8_t>(11, f, s, &TypeCoursXi::coursMobile, mobile);
+    Corriger(12, f, s, &TypeCoursXi::fractionnement, fractionnement);
+    Corriger(11, f, s, &TypeCoursXi::coursMobile, uint8_t(mobile));
     const uint64_t propres = Cours64(s) & Masque;
     uint64_t potentiel = propres;
     if (mobile && fractionnement == superposable) potentiel = potentiels;
@@ -310,8 +328,9 @@ void TVerificateurCours::SemainesPere(uint32_t numero, TypeCoursXi& c) {
     CorrigerPotentiel(10, f, s, potentiel);
     if (mobile && !EstPlace(s.etat)) {
       CorrigerCours(9, f, s, 0);
-      const uint32_t nombre = std::min<uint32_t>(s.nombreSemaines, restant);
-      Corriger(13, f, s, &TypeCoursXi::nombreSemaines, nombre);
+      const uint32_t demande = s.nombreSemaines;
+      const uint32_t nombre = std::min(demande, restant);
+      Corriger(13, f, s, Mot::NombreSemaines, nombre);
       restant -= nombre;
       if (nombre == 0 && Etat().Reparation()) {
         uint32_t echecs = 0;
@@ -338,7 +357,9 @@ void TVerificateurCours::RelationsDuPere(uint32_t numero, const TypeCoursXi& c) 
     TRelationCours::RelationsDuCours(f, relations);
     for (uint32_t n : relations) {
       TypeRelationCoursXi r;
-      if (TRelationCours::Lire(n, r)) unions[r.ressource] |= r.semaines & Masque;
+      if (!TRelationCours::Lire(n, r)) continue;
+      const uint32_t ressource = r.ressource;
+      unions[ressource] |= r.semaines & Masque;
     }
   }
   for (const auto& [ressource, semaines] : unions) {
@@ -420,7 +441,7 @@ void TVerificateurCours::Compactabilite(uint32_t numero, TypeCoursXi& c) {
     for (size_t j = i + 1; j < fils.size(); ++j) calculee |= ComparerCoursCompactables(fils[i], fils[j], 0x7FFF);
   calculee = uint8_t(calculee & ~uint8_t(1));
   if (calculee == c.compactabilite) return;
-  Corriger<uint8_t>(7, numero, c, &TypeCoursXi::compactabilite, calculee);
+  Corriger(7, numero, c, &TypeCoursXi::compactabilite, calculee);
   Ecrire(numero, c);
   if (calculee == 0 && Etat().Reparation()) CompacterCoursParService(numero);
 }
@@ -440,7 +461,7 @@ void TVerificateurCours::Verifier(uint32_t numero) {
   Duree(numero, c);
   Protection(numero, c);
   if (Parente(c) == TypeParenteCours::CoursPere) {
-    Corriger(2, numero, c, &TypeCoursXi::place, nombrePlaces_);
+    Corriger(2, numero, c, Mot::Place, nombrePlaces_);
     TCardinalDynArray fils;
     TCours::ListeFils(numero, fils);
     TypeEtatCours etat = TypeEtatCours::NonPlacable;
@@ -451,7 +472,7 @@ void TVerificateurCours::Verifier(uint32_t numero) {
       Ecrire(f, s);
       etat = EtatPrioritaire(etat, TypeEtatCours(s.etat));
     }
-    if (!fils.empty()) Corriger<uint8_t>(5, numero, c, &TypeCoursXi::etat, uint8_t(etat));
+    if (!fils.empty()) Corriger(5, numero, c, &TypeCoursXi::etat, uint8_t(etat));
     Ecrire(numero, c);
     SemainesPere(numero, c);
   } else {
@@ -588,7 +609,9 @@ void VerifierDisponibilites(const char* nom) {
   std::map<uint32_t, TypeDisponibiliteXi> lues;
   ParcourirIndex<TypeDisponibiliteXi>(table->Xi(), IndexDisponibiliteProprietaire, nullptr,
                                       [&](const TypeDisponibiliteXi& d, uint32_t n) {
-                                        parProprietaire[{d.Article, d.Genre}].push_back({n, d.PlaceDebut, d.PlaceFin});
+                                        const uint32_t article = d.Article;
+                                        const uint8_t genre = d.Genre;
+                                        parProprietaire[{article, genre}].push_back({n, d.PlaceDebut, d.PlaceFin});
                                         lues[n] = d;
                                         return true;
                                       });
