@@ -143,8 +143,8 @@ class TVerificateurCours {
   bool SansRessource(uint32_t numero, TypeCoursXi& c);
   void Duree(uint32_t numero, TypeCoursXi& c);
   void Protection(uint32_t numero, TypeCoursXi& c);
-  // Place and state of a child or simple course; true when it was wrong.
-  void PlaceEtEtat(uint32_t numero, TypeCoursXi& c, bool pere);
+  // Place and state of a child or simple course.
+  void PlaceEtEtat(uint32_t numero, TypeCoursXi& c);
   void SemainesSimple(uint32_t numero, TypeCoursXi& c);
   void SemainesPere(uint32_t numero, TypeCoursXi& c);
   void Relations(uint32_t numero, const TypeCoursXi& c);
@@ -230,7 +230,7 @@ void TVerificateurCours::Protection(uint32_t numero, TypeCoursXi& c) {
   }
 }
 
-void TVerificateurCours::PlaceEtEtat(uint32_t numero, TypeCoursXi& c, bool pere) {
+void TVerificateurCours::PlaceEtEtat(uint32_t numero, TypeCoursXi& c) {
   const uint32_t place = c.place, duree = c.duree;
   const uint8_t etat = c.etat;
   const bool place_ = EstPlace(etat);
@@ -238,8 +238,8 @@ void TVerificateurCours::PlaceEtEtat(uint32_t numero, TypeCoursXi& c, bool pere)
                       (place < nombrePlaces_ && placesParJour_ && place % placesParJour_ + duree > placesParJour_) ||
                       place > nombrePlaces_ || etat > uint8_t(TypeEtatCours::NonPlacable);
   if (!fausse) return;
-  Corriger(pere ? 2 : 1, numero, c, Mot::Place, nombrePlaces_);
-  Corriger(pere ? 5 : 4, numero, c, &TypeCoursXi::etat, uint8_t(TypeEtatCours::EnEchec));
+  Corriger(1, numero, c, Mot::Place, nombrePlaces_);
+  Corriger(4, numero, c, &TypeCoursXi::etat, uint8_t(TypeEtatCours::EnEchec));
 }
 
 void TVerificateurCours::SemainesSimple(uint32_t numero, TypeCoursXi& c) {
@@ -468,7 +468,7 @@ void TVerificateurCours::Verifier(uint32_t numero) {
     for (uint32_t f : fils) {
       TypeCoursXi s;
       if (!TCours::Lire(f, s)) continue;
-      PlaceEtEtat(f, s, false);
+      PlaceEtEtat(f, s);
       Ecrire(f, s);
       etat = EtatPrioritaire(etat, TypeEtatCours(s.etat));
     }
@@ -476,7 +476,7 @@ void TVerificateurCours::Verifier(uint32_t numero) {
     Ecrire(numero, c);
     SemainesPere(numero, c);
   } else {
-    PlaceEtEtat(numero, c, false);
+    PlaceEtEtat(numero, c);
     SemainesSimple(numero, c);
   }
   Ecrire(numero, c);
