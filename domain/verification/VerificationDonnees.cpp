@@ -874,6 +874,8 @@ bool VerifierUnCours(uint32_t numero, bool reparation) {
   if (fils.empty()) fils.push_back(numero);
   for (uint32_t f : fils) verificateur.Superpositions(f);
   etat.Terminer();
+  // The sheet that asked reads the course from the table's current record.
+  if (XiCours && TCours::Existe(numero)) XiLire(XiCours, numero);
   const bool trouve = etat.Ensemble() != 0;
   if (trouve && reparation)
     if (TNetBase* base = Base()) base->SessionDeTravail()->MarquerModifie();
