@@ -30,6 +30,10 @@
 #include "solver/engine/Evaluateur.h"
 #include "solver/search/EvaluationRecherche.h"
 
+#include "domain/verification/VerificationDonnees.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "domain/occupation/Occupation.h"
+
 namespace vt {
 
 namespace {
@@ -110,6 +114,14 @@ void EnregistrerUnites() {
   InstallerEvaluateurPlacement();
   // The same evaluator behind the place search and its drivers.
   InstallerEvaluationCoursRecherche();
+
+  // The passes of the base verification over these tables, and its repair
+  // after reading an older base.
+  InstallerVerificationDonnees();
+  // Saving a base read from an older version deletes the files it no longer needs.
+  InstallerSuppressionFichiersAnciennesVersions([](const std::string& fichier, const TypeVersion& version) {
+    SupprimerFichiersAnnexesObsoletes(fichier, version);
+  });
 }
 
 void DeclarerCategoriesJournal() {

@@ -30,6 +30,7 @@ auto Appeler(const F& port, A&&... arguments) {
 }  // namespace
 
 void InstallerPortsTraitementApresLecture(TPortsTraitementApresLecture ports) { Ports() = std::move(ports); }
+TPortsTraitementApresLecture& PortsTraitementApresLecture() { return Ports(); }
 
 void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint32_t>& coursRepares) {
   const TPortsTraitementApresLecture& p = Ports();

@@ -54,6 +54,8 @@ struct TPortsTraitementApresLecture {
   std::function<void(TSupNetBase&)> PreparerEtatTravail;
 };
 void InstallerPortsTraitementApresLecture(TPortsTraitementApresLecture ports);
+// The installed ports, so that each layer fills its own steps.
+TPortsTraitementApresLecture& PortsTraitementApresLecture();
 
 // Whether the base was changed; the repaired courses, in increasing order.
 void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint32_t>& coursRepares);

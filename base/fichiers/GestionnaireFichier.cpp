@@ -5,6 +5,7 @@
 
 #include "base/creation/ParametrageCreation.h"
 #include "base/product/SupNetBase.h"
+#include "base/users/Utilisateurs.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/formats/FichierReseau.h"
@@ -23,6 +24,11 @@ namespace {
 TPortsGestionnaireFichier& Ports() {
   static TPortsGestionnaireFichier ports;
   return ports;
+}
+
+TSuppressionFichiersAnciennesVersions& Suppression() {
+  static TSuppressionFichiersAnciennesVersions suppression;
+  return suppression;
 }
 
 std::string Minuscules(std::string s) {
@@ -87,6 +93,7 @@ class TBaseGereeNet : public IBaseGeree {
     return base_->CopierFichiersBase(cible, TNetBase::ExtensionsNonCopiees(), true);
   }
   void Fermer(bool enregistrer) override { base_->Fermer(enregistrer, nullptr); }
+  void ArreterVerifications() override { base_->DesactiverVerification(); }
   void Vider() override { base_->Vider(); }
   void DefinirConversion(bool enConversion) override {
     if (enConversion) base_->AjouterEtat(EB_ConstructionNouvelle);
@@ -111,6 +118,10 @@ class TBaseGereeNet : public IBaseGeree {
 std::unique_ptr<IBaseGeree> BaseGereeDe(TNetBase* base) { return std::make_unique<TBaseGereeNet>(base); }
 
 void InstallerPortsGestionnaireFichier(TPortsGestionnaireFichier ports) { Ports() = std::move(ports); }
+
+void InstallerSuppressionFichiersAnciennesVersions(TSuppressionFichiersAnciennesVersions suppression) {
+  Suppression() = std::move(suppression);
+}
 
 // ---- Names ---------------------------------------------------------------------------------------
 
@@ -169,6 +180,17 @@ void TGestionnaireFichier::VerifierFichiersLiesLibres() {
       refuser(GestionnaireFichier_SupFichiFichierOriginalUtilise);
   }
 }
+
+void TGestionnaireFichier::SupprimerFichiersAnciennesVersions() {
+  if (!Suppression()) return;
+  try {
+    Suppression()(base_->NomFichier(), base_->VersionFichier());
+  } catch (const std::exception&) {
+    // A file left behind is read by no version of today.
+  }
+}
+
+void TGestionnaireFichier::ApresEnregistrerSous() { SupprimerFichiersAnciennesVersions(); }
 
 TypeVersion TGestionnaireFichier::VersionDuFichier() {
   // A manager made for the open base has read no header: the base knows the
@@ -247,6 +269,9 @@ bool TGestionnaireFichier::Enregistrer() {
   try {
     if (Minuscules(fs::path(nomFichier_).extension().string()) != ".vlt") return EnregistrerSous(Dossier(nomFichier_));
     Patienter(GestionnaireFichier_SupFichierEnregistrementEnCours.Texte(), [&] { base_->Enregistrer(); });
+    // Only once the file of today is written: until then the backup copy and
+    // the older file still need them.
+    SupprimerFichiersAnciennesVersions();
     ApresEnregistrer();
     return true;
   } catch (EExceptionEcritureFichier&) {
@@ -298,8 +323,14 @@ bool TGestionnaireFichier::Copier(const std::string& cible, bool confirmer, cons
 
 bool TGestionnaireFichier::Fermer(bool avecAttente) {
   if (Ports().BaseChargee && Ports().BaseChargee()) {
+    // Nothing the closing empties is to be checked any more.
+    base_->ArreterVerifications();
     if (Ports().DefinirFichierPrincipal) Ports().DefinirFichierPrincipal(false, std::string(), std::string());
-    auto fermer = [&] { base_->Fermer(avecAttente); };
+    auto fermer = [&] {
+      // The per-user parameters are saved for the user who is logged in.
+      if (XiUtilisateurs) ChercherUtilisateurParLogin(LireLoginCourant());
+      base_->Fermer(avecAttente);
+    };
     try {
       if (avecAttente) Patienter(GestionnaireFichier_SupFichiFermetureEnCours.Texte(), fermer);
       else fermer();

@@ -82,6 +82,8 @@ struct IBaseGeree {
   virtual TypeVersion VersionFichier() = 0;
   virtual TypeVersion VersionLogiciel() = 0;
   virtual bool SessionModifiee() = 0;
+  // The base's own checks, switched off while it closes.
+  virtual void ArreterVerifications() {}
   virtual void MarquerEnregistre() = 0;
 };
 // The file manager's view of a kernel base.
@@ -124,6 +126,12 @@ struct TPortsGestionnaireFichier {
 };
 void InstallerPortsGestionnaireFichier(TPortsGestionnaireFichier ports);
 
+// Deletes the files that older versions kept beside a base file, by the
+// version of the file the base read (a rule of the timetable domain).
+using TSuppressionFichiersAnciennesVersions =
+    std::function<void(const std::string& fichierBase, const TypeVersion& versionLue)>;
+void InstallerSuppressionFichiersAnciennesVersions(TSuppressionFichiersAnciennesVersions suppression);
+
 class TGestionnaireFichier {
  public:
   // Reads the header when the name is not empty (a failure is shown once and
@@ -165,7 +173,7 @@ class TGestionnaireFichier {
   virtual void AvantOuverture();
   virtual void ApresLecture();
   virtual void AvantEnregistrerSous();
-  virtual void ApresEnregistrerSous() {}
+  virtual void ApresEnregistrerSous();
   // False stops the save (its message shown).
   virtual bool AvantEnregistrer();
   virtual void ApresEnregistrer();
@@ -173,6 +181,7 @@ class TGestionnaireFichier {
   void LireEnteteFichier();
   void ReprendreEnteteBase();
   TypeVersion VersionDuFichier();
+  void SupprimerFichiersAnciennesVersions();
 
   std::string nomFichier_;
   TypeVersion version_{};

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/services/Patience.h"
+
 namespace vt {
 
 namespace {
@@ -9,6 +11,11 @@ namespace {
 TPortsVerification& Ports() {
   static TPortsVerification ports;
   return ports;
+}
+
+TPortServiceTests& PortTests() {
+  static TPortServiceTests port;
+  return port;
 }
 
 const std::array<const char*, NombreGenresAnomalie> Noms = {
@@ -151,6 +158,35 @@ bool VerifierCoursNumero(uint32_t numero, bool reparation) {
   // A course sheet opened during a run has nothing to add to it.
   if (EtatVerification().EnCours() || !Ports().VerifierUnCours) return true;
   return Ports().VerifierUnCours(numero, reparation);
+}
+
+void InstallerPortServiceTests(TPortServiceTests port) { PortTests() = std::move(port); }
+
+bool VerifierBaseParService(TypeGenreVerification genre, bool patience, std::vector<uint32_t>& cours) {
+  const TPortServiceTests& p = PortTests();
+  if (!p.VerifierBase) return false;
+  // The sheet's courses are noted before a repair may delete some of them.
+  std::vector<uint32_t> fiche;
+  if (genre == AvecReparation && p.CoursDeLaFiche) fiche = p.CoursDeLaFiche();
+  bool resultat = false;
+  try {
+    const auto appel = [&] { resultat = p.VerifierBase(genre, cours); };
+    if (patience) Patienter(VerificationBase_SupTestsVerificationEnCours.Texte(), appel);
+    else appel();
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (genre == AvecReparation && p.ActualiserAffichagesCours) p.ActualiserAffichagesCours(fiche);
+  return resultat;
+}
+
+void EcrireInfosVerificationsParService() {
+  if (!PortTests().EcrireInfosVerificationsBase) return;
+  try {
+    PortTests().EcrireInfosVerificationsBase();
+  } catch (const std::exception&) {
+    // The report is a courtesy: its failure leaves the verification as it is.
+  }
 }
 
 void TInfosVerificationBase::Actualiser(const TEtatVerification& etat, TypeGenreVerification genre,

@@ -132,6 +132,26 @@ bool VerifierToutesLesDonnees(TypeGenreVerification genre);
 // progress; true when nothing was found.
 bool VerifierCoursNumero(uint32_t numero, bool reparation);
 
+// ---- Through the tests contract ---------------------------------------------------------------
+
+// What the verification asks of the tests contract and of the course screens
+// until they exist: the run with its listed courses (a refusal raises), the
+// report, the courses the course sheet shows and the refresh of their
+// displays once the sheet is reloaded.
+struct TPortServiceTests {
+  std::function<bool(TypeGenreVerification genre, std::vector<uint32_t>& cours)> VerifierBase;
+  std::function<void()> EcrireInfosVerificationsBase;
+  std::function<std::vector<uint32_t>()> CoursDeLaFiche;
+  std::function<void(const std::vector<uint32_t>& cours)> ActualiserAffichagesCours;
+};
+void InstallerPortServiceTests(TPortServiceTests port);
+
+// The run through the contract, under the endless wait screen when asked;
+// false when it found something, failed or is not there.
+bool VerifierBaseParService(TypeGenreVerification genre, bool patience, std::vector<uint32_t>& cours);
+// The report; a failure is dropped.
+void EcrireInfosVerificationsParService();
+
 // The verification information kept in the base.
 struct TInfosVerificationBase {
   double DerniereVerification = 0;

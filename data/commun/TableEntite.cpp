@@ -109,6 +109,10 @@ bool ModifierArticleInterne(TNetXi* table, uint32_t numero, const void* xi) {
   return Interne(table, [&] { return !table->ModifierArticle(numero, xi); });
 }
 
+bool SupprimerArticleInterne(TNetXi* table, uint32_t numero) {
+  return Interne(table, [&] { return !table->SupprimerArticle(numero); });
+}
+
 std::string Rogner(std::string_view texte) {
   size_t debut = 0, fin = texte.size();
   while (debut < fin && uint8_t(texte[debut]) <= ' ') ++debut;

@@ -101,6 +101,8 @@ uint32_t NombreEnregistrements(const void* xi);
 uint32_t CreerArticleInterne(TNetXi* table, void* xi);
 // The same for a change that the processing after reading makes.
 bool ModifierArticleInterne(TNetXi* table, uint32_t numero, const void* xi);
+// The same for a deletion.
+bool SupprimerArticleInterne(TNetXi* table, uint32_t numero);
 
 // ---- Week sets and short strings of stored layouts -------------------------------
 

@@ -339,6 +339,14 @@ void InitialiserRelationRessources(TypeRelationRessourcesXi& r) {
   r.visible = 1;
 }
 
+void InitialiserRelationEntre(TypeRelationRessourcesXi& r, uint32_t a, uint32_t b) {
+  InitialiserRelationRessources(r);
+  r.ressource1 = a;
+  r.genre1 = TRessource::Genre(a);
+  r.ressource2 = b;
+  r.genre2 = TRessource::Genre(b);
+}
+
 void EmpilerPositionRelationRessources() { XiEmpiler(XiRelationRessources); }
 void DepilerPositionRelationRessources() { XiDepiler(XiRelationRessources); }
 

@@ -161,6 +161,8 @@ class TRelationRessources : public TClasseNonInstanciable {
 };
 
 void InitialiserRelationRessources(TypeRelationRessourcesXi& r);
+// A new link from a to b, with the kinds of both.
+void InitialiserRelationEntre(TypeRelationRessourcesXi& r, uint32_t a, uint32_t b);
 void EmpilerPositionRelationRessources();
 void DepilerPositionRelationRessources();
 // Leaves the link current on an exact match.

@@ -67,6 +67,8 @@ void TInfoParametre::TracerInfos(IFormatter* f) {
 
 // ---- TInfoMethode ------------------------------------------------------------------------------
 
+bool invocation::ParReferenceSiConstant(const TSerialisateurParametre& s) { return s.Taille() > 4; }
+
 TInfoParametre* TInfoMethode::AjouterParametre(std::string_view nom, uint8_t mode,
                                                TSerialisateurParametre* serialiseur, bool enRegistre) {
   auto* p = Nouveau<TInfoParametre>();

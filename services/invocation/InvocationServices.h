@@ -200,10 +200,16 @@ constexpr bool EstSortie = std::is_lvalue_reference_v<A> && !std::is_const_v<std
 template <class A>
 constexpr bool EstConst = std::is_lvalue_reference_v<A> && std::is_const_v<std::remove_reference_t<A>>;
 
+// A constant argument wider than 4 bytes travels by reference. Asked out of
+// line: GCC 12 at -O3 wrongly proves the inlined call on a serialiser just
+// made unreachable, and the method table's construction then runs into
+// whatever code follows.
+bool ParReferenceSiConstant(const TSerialisateurParametre& s);
+
 template <class A>
 uint8_t ModeArgument(const TSerialisateurParametre& s) {
   if constexpr (EstSortie<A>) return ModeRetourne | ModeParReference | 0;  // out: 6
-  else if constexpr (EstConst<A>) return s.Taille() > 4 ? ModeEnvoye | ModeParReference : ModeEnvoye;
+  else if constexpr (EstConst<A>) return ParReferenceSiConstant(s) ? ModeEnvoye | ModeParReference : ModeEnvoye;
   else return ModeEnvoye;
 }
 

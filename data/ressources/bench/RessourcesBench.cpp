@@ -70,11 +70,7 @@ struct Fixture {
   }
   void Lier(uint32_t a, uint32_t b) {
     TypeRelationRessourcesXi l;
-    InitialiserRelationRessources(l);
-    l.ressource1 = a;
-    l.genre1 = TRessource::Genre(a);
-    l.ressource2 = b;
-    l.genre2 = TRessource::Genre(b);
+    InitialiserRelationEntre(l, a, b);
     uint32_t n = 0;
     base->TableParNom("RELATIONRESSOURCES")->CreerArticle(&l, n);
     ++liens;

@@ -50,6 +50,7 @@ class BaseFactice : public IBaseGeree {
     return copieEnErreur ? NouvelleErreur("copie") : nullptr;
   }
   void Fermer(bool) override { journal.push_back("Fermer"); }
+  void ArreterVerifications() override { journal.push_back("SansVerifications"); }
   void Vider() override { journal.push_back("Vider"); }
   void DefinirConversion(bool c) override { journal.push_back(c ? "Conversion" : "FinConversion"); }
   void CreerVide(const std::string& n, TSupParametrageCreationBase& p) override {
@@ -97,8 +98,14 @@ class Gestionnaire : public ::testing::Test {
       return !choix.empty();
     };
     InstallerPortsGestionnaireFichier(ports);
+    InstallerSuppressionFichiersAnciennesVersions([this](const std::string& fichier, const TypeVersion& v) {
+      base.journal.push_back("Anciens " + fs::path(fichier).filename().string() + " " +
+                             std::to_string(v.Composantes[0]) + std::to_string(v.Composantes[1]) +
+                             std::to_string(v.Composantes[2]));
+    });
   }
   void TearDown() override {
+    InstallerSuppressionFichiersAnciennesVersions(nullptr);
     InstallerPortsGestionnaireFichier({});
     InstallerBoiteDeDialogue(nullptr);
   }
@@ -134,15 +141,18 @@ TEST_F(Gestionnaire, Enregistrements) {
     bool resteModifiee;
   };
   const Cas cas[] = {
-      {"en place", "/d/Base.vlt", false, false, false, "Sauvegarde Base_ancien.vlt; Enregistrer; Echanges 1", true, 0, false},
-      {"exemple", "/d/Base.smp", false, false, false, "Sauvegarde Base_ancien.smp; EnregistrerSous", true, 0, false},
+      {"en place", "/d/Base.vlt", false, false, false,
+       "Sauvegarde Base_ancien.vlt; Enregistrer; Anciens Base.vlt 707; Echanges 1", true, 0, false},
+      {"exemple", "/d/Base.smp", false, false, false,
+       "Sauvegarde Base_ancien.smp; EnregistrerSous; Anciens Nouveau.vlt 707", true, 0, false},
+      // The files of older versions go once the backup holds them and the new file is written.
       {"ancienne version", "/d/Base.vlt", true, false, false,
-       "Sauvegarde Base_V_7_0_7.vlt; Enregistrer; Echanges 1", true, 0, false},
+       "Sauvegarde Base_V_7_0_7.vlt; Enregistrer; Anciens Base.vlt 707; Echanges 1", true, 0, false},
       // A failed backup stops the save: the previous file stays the only good one.
       {"sauvegarde en échec", "/d/Base.vlt", false, true, false, "Sauvegarde Base_ancien.vlt", false, 1, true},
       // A write error falls back to a new name.
       {"écriture en erreur", "/d/Base.vlt", false, false, true,
-       "Sauvegarde Base_ancien.vlt; Enregistrer; EnregistrerSous", false, 1, false},
+       "Sauvegarde Base_ancien.vlt; Enregistrer; EnregistrerSous; Anciens Nouveau.vlt 707", false, 1, false},
   };
   for (const Cas& c : cas) {
     base = BaseFactice();
@@ -176,9 +186,9 @@ TEST_F(Gestionnaire, QuestionsAvantFermeture) {
   };
   const Cas cas[] = {
       {"annulée", true, {GF_ReponseAnnuler}, false, ""},
-      {"non", true, {GF_ReponseNon}, true, "Echanges 0; Fermer; Liberer"},
-      {"oui", true, {BD_ReponseOui}, true, "CommandeEnregistrer; Echanges 0; Fermer; Liberer"},
-      {"rien à enregistrer", false, {}, true, "Echanges 0; Fermer; Liberer"},
+      {"non", true, {GF_ReponseNon}, true, "Echanges 0; SansVerifications; Fermer; Liberer"},
+      {"oui", true, {BD_ReponseOui}, true, "CommandeEnregistrer; Echanges 0; SansVerifications; Fermer; Liberer"},
+      {"rien à enregistrer", false, {}, true, "Echanges 0; SansVerifications; Fermer; Liberer"},
   };
   for (const Cas& c : cas) {
     base = BaseFactice();
@@ -211,7 +221,7 @@ TEST_F(Gestionnaire, Ouvertures) {
   {
     TGestionnaireFichierMonoposte g("/d/Base.vlt", &base);
     EXPECT_TRUE(g.Ouvrir());
-    EXPECT_EQ(Journal(), "Lire Base.vlt; EnregistrerSous");
+    EXPECT_EQ(Journal(), "Lire Base.vlt; EnregistrerSous; Anciens Nouveau.vlt 710");
     EXPECT_EQ(fichierPrincipal, "Nouveau.vlt");
   }
   base.journal.clear();
@@ -312,10 +322,10 @@ TEST_F(Gestionnaire, NouvelleBase) {
     std::string journal;
   };
   const Cas cas[] = {
-      {(dossier / "Neuve").string(), true, {}, true, "Fermer; Liberer; CreerVide Neuve.vlt 40"},
-      {(dossier / "Neuve").string(), false, {}, false, "Fermer; Liberer"},  // grid dialog cancelled
-      {(dossier / "Existante.vlt").string(), true, {GF_ReponseNon}, false, "Fermer; Liberer"},
-      {(dossier / "Existante.vlt").string(), true, {BD_ReponseOui}, true, "Fermer; Liberer; CreerVide Existante.vlt 40"},
+      {(dossier / "Neuve").string(), true, {}, true, "SansVerifications; Fermer; Liberer; CreerVide Neuve.vlt 40"},
+      {(dossier / "Neuve").string(), false, {}, false, "SansVerifications; Fermer; Liberer"},  // grid dialog cancelled
+      {(dossier / "Existante.vlt").string(), true, {GF_ReponseNon}, false, "SansVerifications; Fermer; Liberer"},
+      {(dossier / "Existante.vlt").string(), true, {BD_ReponseOui}, true, "SansVerifications; Fermer; Liberer; CreerVide Existante.vlt 40"},
   };
   for (const Cas& c : cas) {
     base = BaseFactice();
@@ -340,7 +350,7 @@ TEST_F(Gestionnaire, NouvelleBase) {
   charge = false;
   grilleAcceptee = true;
   EXPECT_TRUE(TGestionnaireFichier::ConvertirBase());
-  EXPECT_EQ(Journal(), "Liberer; Conversion; Lire Ancienne.vlt; EnregistrerSous; FinConversion");
+  EXPECT_EQ(Journal(), "Liberer; Conversion; Lire Ancienne.vlt; EnregistrerSous; Anciens Nouveau.vlt 707; FinConversion");
   EXPECT_EQ(cibles, (std::vector<uint32_t>{40, 0}));  // 10 hours of 4 places, then cleared
 
   // The replaced file was kept under its backup name.

@@ -45,6 +45,17 @@ class UtilisateursEssai : public ::testing::Test {
   }
 };
 
+// The users module started with its default users, the supervisor (who
+// holds every right) logged in on the tests' server profile.
+inline void ConnecterSuperviseurEssai() {
+  DemarrerUtilisateurs();
+  InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
+  LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
+  ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+  DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
+  DefinirLoginCourant("SPR");
+}
+
 // The bytes of a users file, section by section.
 struct Octets {
   std::string o;

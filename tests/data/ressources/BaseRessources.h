@@ -65,11 +65,7 @@ class BaseRessources : public BaseTables {
   // The composition link from a to b; 0 when refused.
   uint32_t Lier(uint32_t a, uint32_t b) {
     TypeRelationRessourcesXi l;
-    InitialiserRelationRessources(l);
-    l.ressource1 = a;
-    l.genre1 = TRessource::Genre(a);
-    l.ressource2 = b;
-    l.genre2 = TRessource::Genre(b);
+    InitialiserRelationEntre(l, a, b);
     uint32_t n = 0;
     return Liens()->CreerArticle(&l, n) ? 0 : n;
   }
