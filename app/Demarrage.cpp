@@ -26,6 +26,9 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "data/reservations/SupDemandeReservationFamille.h"
+#include "data/visibilite/EnregistrementVisibilite.h"
 
 namespace vt {
 
@@ -99,6 +102,12 @@ void EnregistrerUnites() {
   EnregistrerTableProtectionRessource();
   EnregistrerTablesLibelles();
   EnregistrerTablesDemandesReservation();
+  // Booking requests filed under sub-families; the current user's visibility
+  // stores; the per-user parameters stream (its sections of the data layer
+  // come with the visibility).
+  EnregistrerTableDemandeReservationFamille();
+  InstallerFluxParametresUtilisateur();
+  InstallerVisibilites();
 }
 
 void DeclarerCategoriesJournal() {
