@@ -29,6 +29,8 @@
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
 #include "data/visibilite/EnregistrementVisibilite.h"
+#include "services/impl/ServicesCurriculumReference.h"
+#include "services/impl/ServicesParametresBase.h"
 
 namespace vt {
 
@@ -108,6 +110,10 @@ void EnregistrerUnites() {
   EnregistrerTableDemandeReservationFamille();
   InstallerFluxParametresUtilisateur();
   InstallerVisibilites();
+  // The services of contributions, calendars, civilities, of the half-board,
+  // hour-label and configuration sets, and the list of proxies by client kind.
+  EnregistrerServicesCurriculumReference();
+  EnregistrerServicesParametresBase();
 }
 
 void DeclarerCategoriesJournal() {
