@@ -87,6 +87,15 @@ IPtr<IResultat> SupprimerChacun(TServicesBaseTransactionnel* service, TNetXi* ta
   return reponse;
 }
 
+// Reads the article (refusing as the options say), changes it, writes it.
+template <class T, class F>
+void ChangerArticle(TNetXi* table, uint32_t numero, uint32_t options, F&& changer) {
+  T a;
+  TServicesBaseTransactionnel::LireArticleVerifie(table, numero, options, &a);
+  changer(a);
+  TServicesBaseTransactionnel::ModifierArticle(table, numero, &a);
+}
+
 // ---- Contributions ------------------------------------------------------------------------
 
 TypeGenreApport GenreApport(const TNumeroEtGenreApport& e) { return TypeGenreApport(e.Genre); }
@@ -230,11 +239,8 @@ IPtr<IResultat> TServiceApportMatiere::Modifier(uint32_t ANumeroApportMatiere, i
 
 IPtr<IResultat> TServiceApportMatiere::ModifierQuotite(uint32_t ANumeroApportMatiere, int32_t ADuree) {
   VerifierDroit(DroitModifierCursus());
-  TNetXi* table = Table(*this, "APPORTMATIERE");
-  TypeApportMatiereXi a;
-  LireArticleVerifie(table, ANumeroApportMatiere, 0, &a);
-  a.Apport = ADuree;
-  ModifierArticle(table, ANumeroApportMatiere, &a);
+  ChangerArticle<TypeApportMatiereXi>(Table(*this, "APPORTMATIERE"), ANumeroApportMatiere, 0,
+                                      [&](TypeApportMatiereXi& a) { a.Apport = ADuree; });
   return nullptr;
 }
 
@@ -355,11 +361,8 @@ IPtr<IResultat> TServiceCalendrier::Modifier(uint32_t ANumeroCalendrier, TObjetN
 
 IPtr<IResultat> TServiceCalendrier::ModifierLibelle(uint32_t ANumeroCalendrier, const std::string& ALibelle) {
   VerifierDroit(DroitEditionCalendriers());
-  TNetXi* table = Table(*this, "CALENDRIER");
-  TypeCalendrierXi c;
-  LireArticleVerifie(table, ANumeroCalendrier, OptionRefuserParDefaut, &c);
-  c.Libelle.Definir(ALibelle);
-  ModifierArticle(table, ANumeroCalendrier, &c);
+  ChangerArticle<TypeCalendrierXi>(Table(*this, "CALENDRIER"), ANumeroCalendrier, OptionRefuserParDefaut,
+                                   [&](TypeCalendrierXi& c) { c.Libelle.Definir(ALibelle); });
   return nullptr;
 }
 
@@ -406,11 +409,8 @@ IPtr<IResultat> TServiceCivilite::Creer(const std::string& ANom, uint32_t& ANume
 }
 
 IPtr<IResultat> TServiceCivilite::ModifierNom(uint32_t ANumeroCivilite, const std::string& ANom) {
-  TNetXi* table = Table(*this, "CIVILITE");
-  TypeCiviliteXi c;
-  LireArticleVerifie(table, ANumeroCivilite, OptionRefuserParDefaut, &c);
-  c.Nom.Definir(ANom);
-  ModifierArticle(table, ANumeroCivilite, &c);
+  ChangerArticle<TypeCiviliteXi>(Table(*this, "CIVILITE"), ANumeroCivilite, OptionRefuserParDefaut,
+                                 [&](TypeCiviliteXi& c) { c.Nom.Definir(ANom); });
   return nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/Flux.h"
+#include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
 
 namespace vt::essai {
@@ -27,12 +28,7 @@ using G = TypeGenreRessource;
 class Visibilite : public BaseFamilles {
  protected:
   void SetUp() override {
-    DemarrerUtilisateurs();
-    InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
-    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
-    profil_ = XiProfilsServeurs->Numero;
-    DefinirNumeroProfilCourant(profil_);
+    profil_ = DemarrerUtilisateursParDefaut("SPR");
     profs_ = Groupe("Profs");
     direction_ = Groupe("Direction");
     prof_ = Utilisateur("PROF", profs_);

@@ -10,6 +10,7 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "services/impl/Refus.h"
 #include "services/impl/ServicesCurriculumReference.h"
+#include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 
 namespace vt::essai {
@@ -34,12 +35,7 @@ class ServicesReference : public BaseCurriculum {
  protected:
   void SetUp() override {
     BaseCurriculum::SetUp();
-    DemarrerUtilisateurs();
-    InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
-    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
-    DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-    DefinirLoginCourant("SPR");
+    DemarrerUtilisateursParDefaut("SPR");
     TListeProxiesServicesInvocables* proxies = base_->ListeProxiesServices();
     Nouveau<TServiceApportMatiere>(proxies, base_.get());
     Nouveau<TServiceCalendrier>(proxies, base_.get());

@@ -62,6 +62,10 @@ TEST_F(ServicesParametresBase, HalfBoardFollowsItsResourceKinds) {
   demiPension->ModifierGenresRessources({});
   EXPECT_FALSE(t.demiPension->Activation);
   EXPECT_TRUE(t.demiPension->GenresRessources.EstVide());
+  // The set keeps a pause's place in one byte: a larger place is refused, not cut.
+  demiPension->ModifierPausePlace(1, 7);
+  EXPECT_THROW(demiPension->ModifierPausePlace(1, 263), EResultat);
+  EXPECT_EQ(t.demiPension->PausePlace(1), 7);
 }
 
 TEST_F(ServicesParametresBase, EndLabelsOfTheScreensRows) {
@@ -89,13 +93,7 @@ TEST_F(ServicesParametresBase, EndLabelsOfTheScreensRows) {
 }
 
 TEST_F(ServicesParametresBase, RightsOfTheTimeParameters) {
-  ASSERT_TRUE(AjouterGroupeUtilisateurs("lecture"));
-  TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
-  g.Genre = TypeGenreGroupeUtilisateurs::GG_Consultation;
-  ASSERT_TRUE(ModifierGroupeUtilisateurs(g));
-  ASSERT_TRUE(AjouterUtilisateur("lecteur"));
-  ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, g.Numero, ProfilBidon()));
-  DefinirLoginCourant("lecteur");
+  ConnecterEnConsultation("lecteur");
   // A value given again asks for no right; a change does.
   configuration->ModifierConserverTrace(t.configuration->ConserverTrace());
   EXPECT_THROW(configuration->ModifierConserverTrace(!t.configuration->ConserverTrace()), EResultat);
