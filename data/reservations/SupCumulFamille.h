@@ -8,22 +8,23 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "database/model/ValeursHebdomadaires.h"
 
 namespace vt {
 
-#pragma pack(push, 1)
-// The arrays are held in the record, so that the store may move it whole.
+// The arrays are held in the record, so that the store may move it whole;
+// never stored, so laid out with the arrays aligned.
 struct TypeCumulFamille {
-  uint8_t Genre;  // 1: the cumulations of courses
   uint32_t Ressource;
   uint32_t Famille;
   uint32_t SousFamille;  // 0: the family as a whole
+  uint8_t Genre;         // 1: the cumulations of courses
   TFixedArrayOfValeurHebdomadaire Semaines1, Semaines2;
   TFixedArrayOfValeurMensuelle Mois1, Mois2;
 };
-#pragma pack(pop)
+static_assert(std::is_trivially_copyable_v<TypeCumulFamille>);
 
 inline constexpr uint8_t GenreCumulCours = 1;
 
