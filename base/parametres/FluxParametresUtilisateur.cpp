@@ -1,6 +1,8 @@
 #include "base/parametres/FluxParametresUtilisateur.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -131,21 +133,6 @@ bool SauterEnregistrements(TLecteurParametres& l) {
   return Sauter(l, uint64_t(nombre) * taille);
 }
 
-// The eight (four before 4.0.99) tables of the extraction states. A table
-// whose record size is not 8 has no records read: the next table's values
-// follow its record size.
-bool SauterEtatsExtraction(TLecteurParametres& l) {
-  const int tables = l.Avant({4, 0, 99}) ? 4 : 8;
-  for (int t = 0; t < tables; ++t) {
-    uint32_t nombre = 0, ignore = 0, taille = 0;
-    if (l.Flux().Read(&nombre, 4) != 4) return false;
-    if (l.Avant({6, 0, 99}) && l.Flux().Read(&ignore, 4) != 4) return false;
-    if (l.Flux().Read(&taille, 4) != 4) return false;
-    if (taille == 8 && !Sauter(l, uint64_t(nombre) * 8)) return false;
-  }
-  return true;
-}
-
 // Nine one-byte values of the list sorting, each a sized block.
 bool SauterTriListes(TLecteurParametres& l) {
   for (int i = 0; i < 9; ++i) {
@@ -214,11 +201,8 @@ std::string VideEnregistrements(uint32_t taille) {
   std::memcpy(s.data() + 4, &taille, 4);
   return s;
 }
-std::string VideEtatsExtraction() {
-  std::string s;
-  for (int t = 0; t < 8; ++t) s += VideEnregistrements(8);
-  return s;
-}
+// Nine sized blocks without a byte: each fails to read and its choice keeps its default.
+std::string VideTriListes() { return std::string(9 * 4, '\0'); }
 // An empty property tree as a TLV property file.
 std::string VideOptionsImpression() {
   TMemoryStream flux;
@@ -231,6 +215,112 @@ std::string VideTauxOccupation() {
   const uint32_t taille = 1008;
   std::memcpy(s.data(), &taille, 4);
   return s;
+}
+
+// ---- Extraction states (block 9) ---------------------------------------------------------
+
+constexpr uint32_t TailleEtatExtraction = 8;
+
+// One table: the count, (before 6.0.99 a value ignored), the record size,
+// the records. A table of the stream whose record size is not 8 has none
+// read, and the next table's values follow its record size. Through its
+// port, a table takes the flags of the articles the stream names (from
+// 6.0.99 on) and extracts the others; without one, its bytes are kept.
+void LireTableExtraction(TLecteurParametres& l, const TypeTableExtraction& port, std::string& garde) {
+  TStream& f = l.Flux();
+  const int64_t debut = f.Position();
+  garde.clear();
+  std::map<uint32_t, uint32_t> restants;
+  if (port.Articles)
+    for (const auto& [ident, numero] : port.Articles()) restants[ident] = numero;
+  uint32_t nombre = 0, ignore = 0, taille = 0;
+  const bool entete = f.Read(&nombre, 4) == 4 && (!l.Avant({6, 0, 99}) || f.Read(&ignore, 4) == 4) &&
+                      f.Read(&taille, 4) == 4;
+  if (entete && taille == TailleEtatExtraction) {
+    const int64_t premier = f.Position();
+    for (uint32_t i = 0; i < nombre; ++i) {
+      uint8_t enregistrement[TailleEtatExtraction];
+      if (f.Read(enregistrement, TailleEtatExtraction) != TailleEtatExtraction) {
+        const int64_t fin = std::min<int64_t>(premier + int64_t(nombre) * TailleEtatExtraction, l.Taille());
+        f.Seek(fin, TOrigineFlux::Debut);
+        break;
+      }
+      if (!port.Appliquer || l.Avant({6, 0, 99})) continue;
+      uint32_t ident = 0;
+      std::memcpy(&ident, enregistrement, 4);
+      const auto trouve = restants.find(ident);
+      if (trouve == restants.end()) continue;
+      port.Appliquer(trouve->second, {enregistrement[4], enregistrement[5]});
+      restants.erase(trouve);
+    }
+  }
+  if (!port.Appliquer) {
+    // The records of streams before 6.0.99 are not applied, and their
+    // layout is not this version's: the empty form says the same.
+    if (!l.Avant({6, 0, 99})) Garder(f, debut, garde);
+    return;
+  }
+  if (port.Extraire)
+    for (const auto& [ident, numero] : restants) port.Extraire(numero);
+  if (port.Terminer) port.Terminer();
+}
+
+void LireEtatsExtraction(TLecteurParametres& l) {
+  const TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
+  TypeEtatsEcransParametres& etats = EtatsEcransParametres();
+  const size_t tables = l.Avant({4, 0, 99}) ? 4 : NombreTablesExtraction;
+  for (size_t t = 0; t < NombreTablesExtraction; ++t) {
+    const TypeTableExtraction& port = ports.TablesExtraction[t];
+    if (t < tables) {
+      LireTableExtraction(l, port, etats.EtatsExtraction[t]);
+    } else {
+      // Not in streams before 4.0.99: everything extracted.
+      etats.EtatsExtraction[t].clear();
+      if (port.Articles && port.Extraire)
+        for (const auto& [ident, numero] : port.Articles()) port.Extraire(numero);
+      if (port.Terminer) port.Terminer();
+    }
+  }
+  l.Progresser();
+}
+
+void EcrireEtatsExtraction(TStream& flux) {
+  const TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
+  const TypeEtatsEcransParametres& etats = EtatsEcransParametres();
+  for (size_t t = 0; t < NombreTablesExtraction; ++t) {
+    const TypeTableExtraction& port = ports.TablesExtraction[t];
+    if (!port.Articles || !port.Drapeaux) {
+      const std::string& garde = etats.EtatsExtraction[t];
+      const std::string vide = VideEnregistrements(TailleEtatExtraction);
+      const std::string& octets = garde.empty() ? vide : garde;
+      flux.Write(octets.data(), int64_t(octets.size()));
+      continue;
+    }
+    const auto articles = port.Articles();
+    const uint32_t nombre = uint32_t(articles.size());
+    flux.Write(&nombre, 4);
+    flux.Write(&TailleEtatExtraction, 4);
+    for (const auto& [ident, numero] : articles) {
+      uint8_t enregistrement[TailleEtatExtraction] = {};
+      std::memcpy(enregistrement, &ident, 4);
+      const std::array<uint8_t, 2> drapeaux = port.Drapeaux(numero);
+      enregistrement[4] = drapeaux[0];
+      enregistrement[5] = drapeaux[1];
+      flux.Write(enregistrement, TailleEtatExtraction);
+    }
+  }
+}
+
+// Without a stream: the subjects, resources, courses and programmes extracted.
+void ToutExtraire() {
+  const TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
+  EtatsEcransParametres().EtatsExtraction = {};
+  for (size_t t : {size_t(0), size_t(1), size_t(2), size_t(7)}) {
+    const TypeTableExtraction& port = ports.TablesExtraction[t];
+    if (port.Articles && port.Extraire)
+      for (const auto& [ident, numero] : port.Articles()) port.Extraire(numero);
+    if (port.Terminer) port.Terminer();
+  }
 }
 
 // ---- Old print settings (streams before 5.0.99): skipped -----------------------------
@@ -436,10 +526,7 @@ void LireBlocs(TLecteurParametres& l, bool ancienneListe28) {
   if (l.Valeur(poids)) p.DefinirPoidsPlacement(poids);
   if (l.Avant({5, 0, 99})) SauterAnciennesImpressions1(l);
   LireSection(l, ports.ChoixAffichagePlanning, etats.ChoixAffichagePlanning, SauterEnregistrements);
-  LireSection(l, ports.EtatsExtraction, etats.EtatsExtraction, SauterEtatsExtraction);
-  // The records of streams before 6.0.99 are not applied, and their layout is
-  // not this version's: the empty form says the same (everything extracted).
-  if (l.Avant({6, 0, 99})) etats.EtatsExtraction.clear();
+  LireEtatsExtraction(l);
   LireSection(l, ports.ColonnesListes, etats.ColonnesListes, SauterEnregistrements);
   if (ports.ColonnesServicesReconstruites) ports.ColonnesServicesReconstruites();
   if (l.Avant({5, 0, 99})) SauterAnciennesImpressions2(l);
@@ -610,10 +697,9 @@ void ParametresUtilisateurParDefaut() {
   DefautsDesBlocs();
   VersionLue() = VersionParametresEcrits();
   if (ports.ListesARetrier) ports.ListesARetrier();
-  if (ports.ToutExtraire) ports.ToutExtraire();
+  ToutExtraire();
   TypeEtatsEcransParametres& etats = EtatsEcransParametres();
   DefautSection(ports.ChoixAffichagePlanning, etats.ChoixAffichagePlanning);
-  DefautSection(ports.EtatsExtraction, etats.EtatsExtraction);
   DefautSection(ports.ColonnesListes, etats.ColonnesListes);
   DefautSection(ports.TriListes, etats.TriListes);
   DefautSection(ports.Visibilites, etats.Visibilites);
@@ -657,9 +743,9 @@ void EcrireParametresUtilisateur(TStream& flux) {
   EcrireValeur(flux, etats.CompositionAffichages);
   EcrireValeur(flux, p.PoidsPlacement());
   EcrireSection(flux, ports.ChoixAffichagePlanning, etats.ChoixAffichagePlanning, VideEnregistrements(8));
-  EcrireSection(flux, ports.EtatsExtraction, etats.EtatsExtraction, VideEtatsExtraction());
+  EcrireEtatsExtraction(flux);
   EcrireSection(flux, ports.ColonnesListes, etats.ColonnesListes, VideEnregistrements(124));
-  EcrireSection(flux, ports.TriListes, etats.TriListes, {});
+  EcrireSection(flux, ports.TriListes, etats.TriListes, VideTriListes());
   EcrireOctet(flux, p.SuiviCFAParSemaine());
   EcrireOctet(flux, p.SuiviCFAEnVolume());
   EcrireOctet(flux, p.NiveauCoursDeRessource());

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/serialisation/Flux.h"
 #include "foundation/services/Progression.h"
@@ -39,9 +41,25 @@ struct TypeSectionParametres {
   std::function<void()> Defaut;
 };
 
+// One table of the extraction states (block 9), as its layer answers it.
+struct TypeTableExtraction {
+  // Every article: its identifier, then its record number.
+  std::function<std::vector<std::pair<uint32_t, uint32_t>>()> Articles;
+  // The two flags an article is saved with (the second is the courses' own).
+  std::function<std::array<uint8_t, 2>(uint32_t numero)> Drapeaux;
+  // The flags read back for an article of the stream.
+  std::function<void(uint32_t numero, const std::array<uint8_t, 2>& drapeaux)> Appliquer;
+  // An article the stream does not name: extracted.
+  std::function<void(uint32_t numero)> Extraire;
+  // Once the table is read (the resources pass their state on).
+  std::function<void()> Terminer;
+};
+// Subjects, resources, courses, students, modules, cursus, booking requests, programmes.
+inline constexpr size_t NombreTablesExtraction = 8;
+
 struct TPortsFluxParametresUtilisateur {
   TypeSectionParametres ChoixAffichagePlanning;  // block 8
-  TypeSectionParametres EtatsExtraction;         // block 9
+  std::array<TypeTableExtraction, NombreTablesExtraction> TablesExtraction;  // block 9
   TypeSectionParametres ColonnesListes;          // block 10
   TypeSectionParametres TriListes;               // block 11
   // Subjects, resources, students, then the preferences (block 17).
@@ -70,8 +88,6 @@ struct TPortsFluxParametresUtilisateur {
   // Streams of 6.0.4 and 6.0.5 only: the courses whose weeks outside the
   // locked weeks differ from their relations' are pointed out to the user.
   std::function<void()> SignalerCoursVidesExtraits;
-  // Without a stream: every resource, course, subject and programme extracted.
-  std::function<void()> ToutExtraire;
 };
 // Each layer fills its own members, keeping the others.
 TPortsFluxParametresUtilisateur& PortsFluxParametresUtilisateur();
@@ -87,9 +103,10 @@ struct TypeEtatsEcransParametres {
   uint32_t TriDemandesReservation = 1;                      // block 73
   uint32_t TriImpressionDemandesReservation = 2;            // block 76
   std::array<bool, 5> AnciensDrapeauxListes{};
-  // Sections kept as read while their layer has no port (empty: none read).
-  std::string ChoixAffichagePlanning, EtatsExtraction, ColonnesListes, TriListes, Visibilites, TauxOccupation,
-      OptionsImpression;
+  // Sections kept as read while their layer has no port (empty: none read),
+  // and so each table of the extraction states.
+  std::string ChoixAffichagePlanning, ColonnesListes, TriListes, Visibilites, TauxOccupation, OptionsImpression;
+  std::array<std::string, NombreTablesExtraction> EtatsExtraction;
 };
 TypeEtatsEcransParametres& EtatsEcransParametres();
 

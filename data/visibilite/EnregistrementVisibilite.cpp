@@ -1,8 +1,14 @@
 #include "data/visibilite/EnregistrementVisibilite.h"
 
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/product/SupNetBase.h"
 #include "data/calendrier/SupCalendrier.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/reservations/SupDemandeReservation.h"
 #include "database/xi/Xi.h"
 #include "data/commun/PortsTables.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
@@ -37,6 +43,42 @@ void EcrireVisibilites(TStream& flux) {
   EcrireVisibiliteEleve(flux);
   EcrirePreferencesVisibilite(flux);
 }
+// The extraction state of a table whose in-memory record holds its flag at
+// that offset (after the position and the IDENT); changed in memory only.
+TypeTableExtraction TableExtraction(void** handle, size_t decalage) {
+  auto drapeau = [handle, decalage](uint32_t numero, const uint8_t* valeur) -> uint8_t {
+    void* xi = *handle;
+    if (!xi) return 0;
+    std::vector<uint8_t> r(XiTailleArticle(xi));
+    if (!XiLireDans(xi, numero, r.data())) return 0;
+    if (valeur) {
+      r[decalage] = *valeur;
+      XiModifierArticle(xi, numero, r.data());
+    }
+    return r[decalage];
+  };
+  TypeTableExtraction t;
+  t.Articles = [handle] {
+    std::vector<std::pair<uint32_t, uint32_t>> articles;
+    void* xi = *handle;
+    if (!xi) return articles;
+    std::vector<uint8_t> r(XiTailleArticle(xi));
+    for (uint32_t rang = 1; XiLireRang(xi, 1, rang, r.data()) != 0; ++rang) {
+      uint32_t ident = 0;
+      std::memcpy(&ident, r.data() + 4, 4);
+      articles.push_back({ident, XiArticleDeRang(xi, rang, 1)});
+    }
+    return articles;
+  };
+  t.Drapeaux = [drapeau](uint32_t n) { return std::array<uint8_t, 2>{drapeau(n, nullptr), 0}; };
+  t.Appliquer = [drapeau](uint32_t n, const std::array<uint8_t, 2>& d) { drapeau(n, &d[0]); };
+  t.Extraire = [drapeau](uint32_t n) {
+    const uint8_t un = 1;
+    drapeau(n, &un);
+  };
+  return t;
+}
+
 void CompleterVisibilites() {
   SynchroniserPreferencesVisibilite();
   InitialiserVisibilitesMatieres();
@@ -65,6 +107,9 @@ void InstallerVisibilites() {
                         CreerVisibiliteEleve();
                       }};
   flux.CompleterVisibilites = CompleterVisibilites;
+  // The extraction states of the subjects and of the booking requests.
+  flux.TablesExtraction[0] = TableExtraction(&XiMatiere, offsetof(TypeMatiereXi, Extrait));
+  flux.TablesExtraction[6] = TableExtraction(&XiDemandeReservation, offsetof(TypeDemandeReservationXi, Extrait));
   // The current calendar travels as its place in the calendars' label order.
   flux.RangCalendrier = [](uint32_t calendrier) {
     return XiCalendrier && XiExiste(XiCalendrier, calendrier) ? XiRangArticle(XiCalendrier, calendrier, IndexCalendrierLibelle)

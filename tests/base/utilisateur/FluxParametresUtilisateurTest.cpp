@@ -69,7 +69,19 @@ class FluxParametres : public ::testing::Test {
     TTempsVT::InstallerContexte(&jours_, Lundi, Lundi + 364, 0);
     ReinitialiserParametresUtilisateur();
     TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
-    ports.ToutExtraire = [this] { ++extractions_; };
+    // The subjects' extraction states: three articles, identifiers 100, 200, 300.
+    ports.TablesExtraction[0] = {[this] {
+                                   std::vector<std::pair<uint32_t, uint32_t>> a;
+                                   for (uint32_t n = 1; n <= matieres_; ++n) a.push_back({100 * n, n});
+                                   return a;
+                                 },
+                                 [this](uint32_t n) { return std::array<uint8_t, 2>{extraits_[n], 0}; },
+                                 [this](uint32_t n, const std::array<uint8_t, 2>& d) { extraits_[n] = d[0]; },
+                                 [this](uint32_t n) {
+                                   extraits_[n] = 1;
+                                   ++extractions_;
+                                 },
+                                 nullptr};
     ports.AnciensDrapeauxListes = [this](const std::array<bool, 5>& d) { drapeaux_ = d; };
     ports.CompleterVisibilites = [this] { ++visibilites_; };
     ports.RangCalendrier = [](uint32_t n) { return n * 10; };
@@ -93,6 +105,8 @@ class FluxParametres : public ::testing::Test {
   }
   TJoursOuvres jours_{JoursLundiASamedi};
   int extractions_ = 0, visibilites_ = 0;
+  uint32_t matieres_ = 2;
+  std::array<uint8_t, 4> extraits_{};
   std::array<bool, 5> drapeaux_{};
   std::string sectionsLues_;
 };
@@ -100,7 +114,6 @@ class FluxParametres : public ::testing::Test {
 TEST_F(FluxParametres, WrittenThenReadFieldByField) {
   TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
   ports.ChoixAffichagePlanning = Section("8");
-  ports.EtatsExtraction = Section("9");
   ports.ColonnesListes = Section("10");
   ports.TriListes = Section("11");
   ports.Visibilites = Section("17");
@@ -167,7 +180,7 @@ TEST_F(FluxParametres, WrittenThenReadFieldByField) {
   EXPECT_EQ(EtatsEcransParametres().FormatPonderations, 3);
   EXPECT_EQ(EtatsEcransParametres().CriteresTri[5], 2u);  // a 0 is written as its slot's value
   EXPECT_EQ(EtatsEcransParametres().FamillesAffichees[6], 9u);
-  EXPECT_EQ(sectionsLues_, "891011172587");
+  EXPECT_EQ(sectionsLues_, "81011172587");
   EXPECT_EQ(visibilites_, 1);
   EXPECT_EQ(progression.Valeur, 9u);  // all but the end mark, which is not read
   EXPECT_EQ(Octets(flux).substr(size_t(flux.Size()) - 8), FinFlux);
@@ -207,12 +220,10 @@ TEST_F(FluxParametres, OlderAndDamagedStreams) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    extractions_ = 0;
     drapeaux_ = {};
     TMemoryStream flux = FluxDe(c.octets);
     LireParametresUtilisateur(flux, nullptr);
     const TParametresUtilisateur& p = ParametresUtilisateur();
-    EXPECT_EQ(extractions_, c.defauts ? 1 : 0);
     EXPECT_EQ(p.SuiviCFAParSemaine(), c.suiviParSemaine);
     EXPECT_EQ(p.FermerApresImportExport(), c.fermerApresImportExport);
     EXPECT_FALSE(p.CodeMatiereFacultatif());
@@ -228,6 +239,17 @@ TEST_F(FluxParametres, OlderAndDamagedStreams) {
 }
 
 TEST_F(FluxParametres, SectionsWithoutTheirLayerAreKept) {
+  // Written with no layer's section (their empty forms), read back whole.
+  const TypeTableExtraction matieres = PortsFluxParametresUtilisateur().TablesExtraction[0];
+  PortsFluxParametresUtilisateur().TablesExtraction[0] = {};
+  ParametresUtilisateur().DefinirOngletCourant("COURS");
+  TMemoryStream neuf;
+  EcrireParametresUtilisateur(neuf);
+  neuf.SetPosition(0);
+  LireParametresUtilisateur(neuf, nullptr);
+  EXPECT_EQ(ParametresUtilisateur().OngletCourant(), "COURS");
+  PortsFluxParametresUtilisateur().TablesExtraction[0] = matieres;
+
   TMemoryStream ancien = FluxDe(Flux500());
   LireParametresUtilisateur(ancien, nullptr);
   TMemoryStream flux;
@@ -243,7 +265,8 @@ TEST_F(FluxParametres, SectionsWithoutTheirLayerAreKept) {
   LireParametresUtilisateur(flux, nullptr);
   EXPECT_EQ(EtatsEcransParametres().ChoixAffichagePlanning, Mot(1) + Mot(8) + "PLANNING");
   EXPECT_EQ(EtatsEcransParametres().TriListes.size(), 9u * 5);
-  EXPECT_EQ(EtatsEcransParametres().EtatsExtraction.size(), 8u * 8);
+  EXPECT_EQ(EtatsEcransParametres().EtatsExtraction[0], "");  // the subjects' layer has its port
+  EXPECT_EQ(EtatsEcransParametres().EtatsExtraction[3], Mot(0) + Mot(8));
   EXPECT_FALSE(EtatsEcransParametres().OptionsImpression.empty());
   // A stream of this version keeps its print settings through a save.
   EtatsEcransParametres().OptionsImpression += "X";
@@ -253,6 +276,34 @@ TEST_F(FluxParametres, SectionsWithoutTheirLayerAreKept) {
   encore.SetPosition(0);
   LireParametresUtilisateur(encore, nullptr);
   EXPECT_EQ(EtatsEcransParametres().OptionsImpression, garde);
+}
+
+TEST_F(FluxParametres, ExtractionStatesOfTheArticles) {
+  extraits_ = {0, 0, 1, 0};
+  TMemoryStream flux;
+  EcrireParametresUtilisateur(flux);
+  const std::string octets = Octets(flux);
+  // A subject made after the stream was written is extracted; the others
+  // take their saved flags.
+  matieres_ = 3;
+  extraits_ = {0, 1, 0, 0};
+  TMemoryStream relu = FluxDe(octets);
+  LireParametresUtilisateur(relu, nullptr);
+  EXPECT_EQ(extraits_, (std::array<uint8_t, 4>{0, 0, 1, 1}));
+  EXPECT_EQ(extractions_, 1);
+  // A record size of 12: no subject record applied, every subject extracted;
+  // the stream goes on after the record size.
+  const size_t position = octets.find(Mot(2) + Mot(8));
+  ASSERT_NE(position, std::string::npos);
+  std::string abime = octets;
+  const uint32_t douze = 12;
+  std::memcpy(abime.data() + position + 4, &douze, 4);
+  extraits_ = {0, 0, 0, 0};
+  extractions_ = 0;
+  TMemoryStream lu = FluxDe(abime);
+  LireParametresUtilisateur(lu, nullptr);
+  EXPECT_EQ(extractions_, 3);
+  EXPECT_EQ(extraits_, (std::array<uint8_t, 4>{0, 1, 1, 1}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Utilisateurs.h"
@@ -43,6 +44,8 @@ class Visibilite : public BaseFamilles {
   void TearDown() override {
     InstallerVisibiliteInitialeEleve({});
     InstallerPortListeCourante({});
+    PortsFluxParametresUtilisateur() = {};
+    EtatsEcransParametres() = {};
     BaseFamilles::TearDown();
     DetruirePreferencesVisibilite();
     DetruireVisibilitesMatieres();
@@ -269,6 +272,38 @@ TEST_F(Visibilite, LinksAndPartsFollowTheirResources) {
   EXPECT_EQ(XiRelationRessources->visible, 0);
   CalculerVisibiliteRelationCourante(false);
   EXPECT_EQ(XiRelationRessources->visible, 1);
+}
+
+TEST_F(Visibilite, TheUsersChoicesTravelInTheStream) {
+  Connecter("PROF");
+  const uint32_t a = Matiere("A", "PROF"), b = Matiere("B", "PROF");
+  const uint32_t salle = RessourceDe(G::Salle, "S1", "PROF");
+  ASSERT_TRUE(XiLire(XiMatiere, b));
+  MatiereCourante().Extrait = 0;
+  XiModifier(XiMatiere);
+  XiLire(XiMatiere, a);
+  ASSERT_TRUE(ChercherVisibiliteMatiereCourante());
+  ModifierVisibiliteMatiereCourante(false);
+  ModifierVisibiliteDuGenre(G::Salle, false);
+  TMemoryStream flux;
+  EcrireParametresUtilisateur(flux);
+
+  // Everything made anew, then read back.
+  const uint32_t c = Matiere("C", "PROF");
+  CreerVisibilitesMatieres();
+  CreerVisibiliteRessource();
+  flux.SetPosition(0);
+  LireParametresUtilisateur(flux, nullptr);
+  EXPECT_FALSE(MatiereVisible(a));
+  EXPECT_TRUE(MatiereVisible(b));
+  EXPECT_TRUE(MatiereVisible(c));  // completed from its owner's group
+  EXPECT_FALSE(RessourceVisible(salle));
+  EXPECT_TRUE(PreferenceAffichee(PV_Groupe, profs_));
+  TypeMatiereXi m;
+  for (auto [n, extrait] : {std::pair{a, 1}, {b, 0}, {c, 1}}) {
+    ASSERT_TRUE(XiLireDans(XiMatiere, n, &m));
+    EXPECT_EQ(m.Extrait, extrait) << n;
+  }
 }
 
 }  // namespace
