@@ -38,8 +38,11 @@ extern void* XiDemandeReservationFamille;
 class TNetDemandeReservationFamille : public TNetXiVT {
   VT_CLASSE(TNetDemandeReservationFamille, TNetXiVT)
  public:
+  // Records the data-object version 7.0.0.0, the first that holds the table.
   TNetDemandeReservationFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {
+    DefinirVersion(7, 0, 0, 0);
+  }
   // There is no older layout.
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
   uint32_t TailleEnregistrement() const override { return sizeof(TypeDemandeReservationFamilleStocke); }
