@@ -1180,18 +1180,10 @@ IPtr<IResultat> TServiceCours::RendreNonPlacableTableau(const TC&, TC&, OOT) { r
 IPtr<IResultat> TServiceCours::RendrePlacableTableau(const TC&, TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::VerrouillerTableau(const TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TC&, TC&, uint32_t, TC, const TD&, bool, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::AjouterRessourceNumero(uint32_t, uint32_t, const TD&, bool) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::SoustraireRessourceNumero(uint32_t, uint32_t, const TD&, const TD&, uint32_t, bool) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TC&, const TD&, const TD&, const TD&, const TD&, const bool&,
                                                        const int32_t&, const bool&, const TypeEnsembleEtatCours&,
                                                        const bool&, const uint32_t&, const bool&, const bool&,
                                                        const TD&, TC&, OOT) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::ModifierDomaineRessourceNumeroTableau(const uint32_t&, const TC&, const TD&, const TD&,
-                                                                     const bool&, const bool&, const bool&, uint32_t&,
-                                                                     OOT) {
   return NonDisponible();
 }
 

@@ -59,8 +59,30 @@ struct TPortsServiceCours {
   std::function<void(uint32_t cours)> SupprimerLienDuCours;
   // The student groups of a course checked and corrected.
   std::function<void(uint32_t cours)> VerifierGroupesDuCours;
+  // The weeks of those in which the resource is free for the course; all
+  // of them when unset.
+  std::function<uint64_t(uint32_t ressource, uint32_t cours, uint64_t semaines)> SemainesLibresRessource;
 };
 void InstallerPortsServiceCours(TPortsServiceCours ports);
+
+// A change of one resource in a course: weeks to add and to remove, whether
+// a missing relation is created, whether the resource may be added on the
+// weeks where it is free only, whether it is a replacement; the count of
+// courses found changed.
+struct TypeModificationRessource {
+  uint64_t ajout = 0, retrait = 0;
+  bool creer = false, partiel = false, remplacement = false;
+  int32_t nombre = 0;
+};
+
+// A change of the weeks of a course as its relations take it: potential
+// and course weeks to add and to remove, the weeks shown, whether removals
+// apply, whether added course weeks go only where weeks were removed.
+struct TypeModificationDomaines {
+  uint64_t dpAjout = 0, dpRetrait = 0, dcAjout = 0, dcRetrait = 0;
+  uint64_t periode = TypeDomaineHebdomadaire::MasqueSemaines;
+  bool force = false, deplacement = false;
+};
 
 // What a change on some weeks writes: a value of the course (weighting,
 // typology, site), its memo, or its subject (whose refusals differ).
@@ -227,6 +249,17 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   uint32_t DupliquerCours(uint32_t source, uint64_t reference, uint32_t nouveauPere);
   void RecopierRelations(uint32_t source, uint32_t cible, uint64_t semaines);
   void RecopierProtections(uint32_t source, uint32_t cible);
+
+  // Resource changes: the weeks reduced to what the permissions, locks and
+  // free weeks allow (false: nothing to do); one relation's weeks changed;
+  // one course changed; a course (a father through its sons) changed with
+  // its father's relations after; one resource replaced in courses.
+  bool PreparerModificationRessource(uint32_t cours, uint32_t ressource, TypeModificationRessource& m);
+  void MettreAJourRelation(uint32_t relation, const TypeModificationDomaines& e);
+  void ModifierRessourceDuCours(uint32_t cours, uint32_t ressource, TypeModificationRessource& m);
+  bool ModifierRessourcePourCours(uint32_t ressource, uint32_t cours, TypeModificationRessource& m);
+  TCardinalDynArray RemplacerRessource(uint32_t ancienne, uint32_t nouvelle, uint64_t traitees, bool partiel,
+                                       const TC& cours);
 
   // The right to change courses, and this one not closed to the caller.
   void VerifierCoursModifiable(uint32_t cours);

@@ -230,7 +230,7 @@ TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
   TCardinalDynArray dest;
   const IPtr<IResultat> reponses[] = {
       service->VerrouillerTableau({n}, OOT_AnnulerSiErreur),
-      service->RemplacerRessourcesPourTableau({n}, dest, prof, {}, Dom(1, 52), false, OOT_AnnulerSiErreur),
+      service->DepositionnerTableau({n}, {}, Dom(1, 52), dest, OOT_AnnulerSiErreur),
   };
   for (const auto& r : reponses) {
     ASSERT_TRUE(r);
