@@ -5,6 +5,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/RegistresProduit.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "data/contrats/ServiceVT_RegroupementCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
@@ -935,31 +936,38 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const T
 
 // ---- Property changes -------------------------------------------------------------------
 
-IPtr<IResultat> TServiceCours::ModifierSimples(const TC& liste, uint8_t genre, OOT option,
-                                               const std::function<void(void*)>& modification) {
+IPtr<IResultat> TServiceCours::ModifierFamilles(const TC& liste, uint8_t genre, OOT option, TypePorteeFamille portee,
+                                                const std::function<void(void*)>& modification,
+                                                const std::function<void(uint32_t cours, const void* avant)>& apres) {
   IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
-  TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
-  TNetCours* table = Cours();
-  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(table));
-  IPtr<IResultat> garde = AdopterResultat(resultat);
-  for (uint32_t numero : liste) {
-    try {
-      TTransactionService element(this);
-      TypeCoursXi c;
-      LireCours(numero, &c);
-      // A father shares these properties with its sons: not handled yet.
-      if (Parente(c) != TypeParenteCours::CoursSimple) Refuser<TResultatBaseContexteIncorrect>();
-      modification(&c);
-      ModifierArticle(table, numero, &c);
-      resultat->CompterSucces();
-    } catch (EResultat& e) {
-      resultat->EnregistrerException(e, numero, option);
+  return ParcourirTableau(liste, option, [&](uint32_t numero) -> IPtr<IResultat> {
+    TTransactionService element(this);
+    VerifierDroit(DroitModifierCours());
+    TypeCoursXi c;
+    LireCours(numero, &c);
+    const TypeParenteCours parente = Parente(c);
+    if (parente == TypeParenteCours::CoursFils && portee == TypePorteeFamille::PereSeul)
+      Refuser<TResultatBaseContexteIncorrect>();
+    if (parente == TypeParenteCours::CoursFils && portee == TypePorteeFamille::FilsInchange) return nullptr;
+    // The placement properties of a family are not changed here.
+    if (parente != TypeParenteCours::CoursSimple && portee == TypePorteeFamille::Simple)
+      Refuser<TResultatBaseContexteIncorrect>();
+    TCardinalDynArray cours;
+    // A family shares the value: a father's sons take it first.
+    if (parente == TypeParenteCours::CoursPere) TCours::ListeFils(numero, cours);
+    cours.push_back(numero);
+    if (parente == TypeParenteCours::CoursFils && portee == TypePorteeFamille::Famille)
+      cours.push_back(TCours::NumeroPere(numero));
+    for (uint32_t n : cours) {
+      TypeCoursXi x;
+      LireCours(n, &x);
+      modification(&x);
+      ModifierArticle(Cours(), n, &x);
     }
-  }
-  IPtr<IResultat> reponse;
-  resultat->ResultatFinal(reponse, option);
-  return reponse;
+    if (apres) apres(numero, &c);
+    return nullptr;
+  });
 }
 
 uint32_t TServiceCours::ModifierSurDomaine(uint32_t numero, uint64_t traitees,
@@ -1106,13 +1114,14 @@ IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC& ATableauCours, uint
 }
 
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_ModificationEffectif, AOption,
+  return ModifierFamilles(ATableauCours, OU_ModificationEffectif, AOption, TypePorteeFamille::Famille,
                          [&](void* c) { static_cast<TypeCoursXi*>(c)->effectif = AEffectif; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierStatusExportVerdaneTableau(const TC& ATableauCours,
                                                                   TypeStatusExportationVerdane AStatus, OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_ModificationExportVerdane, AOption, [&](void* c) {
+  return ModifierFamilles(ATableauCours, OU_ModificationExportVerdane, AOption, TypePorteeFamille::FilsInchange,
+                          [&](void* c) {
     static_cast<TypeCoursXi*>(c)->statusExportationVerdane = uint8_t(AStatus);
   });
 }
@@ -1120,20 +1129,32 @@ IPtr<IResultat> TServiceCours::ModifierStatusExportVerdaneTableau(const TC& ATab
 IPtr<IResultat> TServiceCours::ModifierRegroupementDuTableau(const TC& ATableauCours,
                                                              uint32_t ANumeroRegroupementCours, OOT AOption) {
   if (ANumeroRegroupementCours != 0) VerifierArticle(TableNommee(NomTableRegroupements), ANumeroRegroupementCours, 0);
-  return ModifierSimples(ATableauCours, OU_ModificationNoGroupe, AOption, [&](void* c) {
-    static_cast<TypeCoursXi*>(c)->regroupement = ANumeroRegroupementCours;
-  });
+  return ModifierFamilles(
+      ATableauCours, OU_ModificationNoGroupe, AOption, TypePorteeFamille::PereEtFils,
+      [&](void* c) { static_cast<TypeCoursXi*>(c)->regroupement = ANumeroRegroupementCours; },
+      [&](uint32_t, const void* avant) {
+        const uint32_t ancien = static_cast<const TypeCoursXi*>(avant)->regroupement;
+        if (ancien == 0 || ancien == ANumeroRegroupementCours) return;
+        // The former grouping goes once no course belongs to it.
+        IPtr<IServiceRegroupementCours> regroupements = ServiceRegroupementCoursDeListe(Proxies());
+        if (!regroupements) return;
+        try {
+          regroupements->Supprimer(ancien);
+        } catch (EResultat&) {
+          // Courses still belong to it.
+        }
+      });
 }
 
 IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TC& ATableauCours, bool ARespecterPauses,
                                                               OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_RespecterPauses, AOption,
+  return ModifierFamilles(ATableauCours, OU_RespecterPauses, AOption, TypePorteeFamille::PereSeul,
                          [&](void* c) { static_cast<TypeCoursXi*>(c)->respecterPauses = ARespecterPauses; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TC& ATableauCours, const bool& AFractionnable,
                                                                   const TypeMobiliteCours& AMobilite, OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_ModifStatutPlace, AOption, [&](void* p) {
+  return ModifierFamilles(ATableauCours, OU_ModifStatutPlace, AOption, TypePorteeFamille::Simple, [&](void* p) {
     auto* c = static_cast<TypeCoursXi*>(p);
     c->coursMobile = uint8_t(AMobilite);
     if (!AFractionnable) c->fractionnement = uint8_t(TypeFractionnement::NonFractionnable);

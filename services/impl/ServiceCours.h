@@ -84,6 +84,12 @@ struct TypeModificationDomaines {
   bool force = false, deplacement = false;
 };
 
+// Which courses of a family a value reaches: Famille, the course with its
+// sons or its father; PereEtFils, a father with its sons, any other course
+// alone; FilsInchange, the same but a son is left unchanged; PereSeul, the
+// same but a son is refused; Simple, simple courses only.
+enum class TypePorteeFamille : uint8_t { Famille, PereEtFils, FilsInchange, PereSeul, Simple };
+
 // What a change on some weeks writes: a value of the course (weighting,
 // typology, site), its memo, or its subject (whose refusals differ).
 enum class TypeChangementSurDomaine : uint8_t { Valeur, Memo, Matiere };
@@ -228,10 +234,11 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   IPtr<IResultat> ModifierValeurTableau(const TC& cours, uint8_t operation, const char* table, uint32_t valeur,
                                         const TD& domaine, TC& dest, OOT option,
                                         uint32_t (*lire)(const TypeCoursXi&), void (*ecrire)(TypeCoursXi&, uint32_t));
-  // One transaction per element under the array policy; changes simple
-  // courses through the routine.
-  IPtr<IResultat> ModifierSimples(const TC& cours, uint8_t operation, OOT option,
-                                  const std::function<void(void* cours)>& modification);
+  // One transaction per element under the array policy; the value written
+  // to the course and, as the reach says, its family; what follows each.
+  IPtr<IResultat> ModifierFamilles(const TC& cours, uint8_t operation, OOT option, TypePorteeFamille portee,
+                                   const std::function<void(void* cours)>& modification,
+                                   const std::function<void(uint32_t cours, const void* avant)>& apres = {});
   // The array frame: each element's answer or refusal recorded under the
   // policy, the elements before a stop staying done.
   IPtr<IResultat> ParcourirTableau(const TC& cours, OOT option,

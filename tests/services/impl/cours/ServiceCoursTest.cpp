@@ -145,15 +145,37 @@ TEST_F(ServiceCours, ProprietesDUnTableauEtRetour) {
   EXPECT_EQ(Valeur(LireCours(a).respecterPauses), 0);
   EXPECT_EQ(Valeur(LireCours(a).fractionnement), uint8_t(TypeFractionnement::SansSuperposition));
 
-  // A missing course in the array: all undone, or the others kept.
+  // A missing course in the array: the array stops there, what was done
+  // before stays; or the others go on.
   EXPECT_THROW(service->ModifierEffectifTableau({a, 999, b}, 5, OOT_AnnulerSiErreur), EResultat);
-  EXPECT_EQ(Valeur(LireCours(a).effectif), 28u);
-  IPtr<IResultat> r = service->ModifierEffectifTableau({a, 999, b}, 5, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Valeur(LireCours(a).effectif), 5u);
+  EXPECT_EQ(Valeur(LireCours(b).effectif), 28u);
+  IPtr<IResultat> r = service->ModifierEffectifTableau({a, 999, b}, 6, OOT_ContinuerSiErreur);
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->EstErreur());
   EXPECT_EQ(r.Query<IResultatOperationTableau>()->NombreSucces(), 2);
-  EXPECT_EQ(Valeur(LireCours(a).effectif), 5u);
-  EXPECT_EQ(Valeur(LireCours(b).effectif), 5u);
+  EXPECT_EQ(Valeur(LireCours(a).effectif), 6u);
+  EXPECT_EQ(Valeur(LireCours(b).effectif), 6u);
+}
+
+TEST_F(ServiceCours, ProprietesDUneFamille) {
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(c, Dom(1, 4), 0, dans, hors));
+  // The size of a son is its father's too; the father's reaches its sons.
+  ASSERT_FALSE(service->ModifierEffectifTableau({dans}, 12, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(c).effectif), 12u);
+  EXPECT_EQ(Valeur(LireCours(hors).effectif), 0u);
+  ASSERT_FALSE(service->ModifierEffectifTableau({c}, 30, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(hors).effectif), 30u);
+  // An export status given to a son alone changes nothing; breaks are refused for a son.
+  ASSERT_FALSE(service->ModifierStatusExportVerdaneTableau({dans}, TypeStatusExportationVerdane(1), OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(dans).statusExportationVerdane), 0);
+  ASSERT_FALSE(service->ModifierStatusExportVerdaneTableau({c}, TypeStatusExportationVerdane(1), OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(dans).statusExportationVerdane), 1);
+  EXPECT_THROW(service->ModifierRespecterPausesTableau({dans}, true, OOT_AnnulerSiErreur), EResultat);
+  ASSERT_FALSE(service->ModifierRespecterPausesTableau({c}, true, OOT_AnnulerSiErreur));
+  for (uint32_t n : {c, dans, hors}) EXPECT_EQ(Valeur(LireCours(n).respecterPauses), 1);
 }
 
 TEST_F(ServiceCours, SuppressionDeCoursEntiers) {
