@@ -1192,15 +1192,6 @@ IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypePro
 
 // ---- Not built yet: refused, nothing changed ----------------------------------------------
 
-IPtr<IResultat> TServiceCours::ModifierPlaceSurDomaine(uint32_t, uint32_t&, uint32_t, TypeEtatCours, const TD&, bool, bool,
-                                                       bool, TypeEnsembleEtatCours, const TD&) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::DepositionnerTableau(const TC&, TypeEnsembleEtatCours, const TD&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::RendreNonPlacableTableau(const TC&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::RendrePlacableTableau(const TC&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::VerrouillerTableau(const TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TC&, OOT) { return NonDisponible(); }
 IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TC&, const TD&, const TD&, const TD&, const TD&, const bool&,
                                                        const int32_t&, const bool&, const TypeEnsembleEtatCours&,
                                                        const bool&, const uint32_t&, const bool&, const bool&,

@@ -26,6 +26,7 @@
 // resources; ANumeroRelationCours relations.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "database/network/ProxiesServices.h"
@@ -59,6 +60,13 @@ struct TPortsServiceCours {
   std::function<void(uint32_t cours)> SupprimerLienDuCours;
   // The student groups of a course checked and corrected.
   std::function<void(uint32_t cours)> VerifierGroupesDuCours;
+  // The placement evaluator: the weeks in which the course may not take the
+  // place (with forcing on occupied places, those occupied, blocked or a
+  // public holiday unless holidays are allowed; without, those its place
+  // values refuse). Unset, every place is accepted.
+  std::function<uint64_t(uint32_t cours, uint32_t place, bool forcerSurBleu, bool jourFerie,
+                         TypeEnsembleEtatCours etatsVerrouilles)>
+      SemainesPlaceRefusees;
   // The weeks of those in which the resource is free for the course; all
   // of them when unset.
   std::function<uint64_t(uint32_t ressource, uint32_t cours, uint64_t semaines)> SemainesLibresRessource;
@@ -175,6 +183,12 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   IPtr<IResultat> SupprimerRelationCoursCoursEtRessource(const uint32_t& ANumeroCours,
                                                          const uint32_t& ANumeroRessource) override;
 
+ public:
+  // What the placement routine asks of the service while it places for it.
+  void EcrireCours(uint32_t cours, const TypeCoursXi& c);
+  uint32_t CompacterUnCours(uint32_t cours);
+  uint32_t NombrePlacesSemaine() const;
+
  private:
   TNetCours* Cours() const;
   TNetXi* TableNommee(const char* nom) const;
@@ -267,6 +281,14 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   bool ModifierRessourcePourCours(uint32_t ressource, uint32_t cours, TypeModificationRessource& m);
   TCardinalDynArray RemplacerRessource(uint32_t ancienne, uint32_t nouvelle, uint64_t traitees, bool partiel,
                                        const TC& cours);
+
+  // Placement: one course unplaced on the treated weeks (a refusal that
+  // leaves it unchanged is answered); a state change on arrays; the
+  // families of the courses compacted, their numbers ascending.
+  IPtr<IResultat> DepositionnerUnCours(uint32_t cours, TypeEnsembleEtatCours etats, uint64_t traitees);
+  IPtr<IResultat> ChangerEtats(const TC& cours, uint8_t operation, std::initializer_list<TypeEtatCours> requis,
+                               TypeEtatCours nouveau, TC* dest, OOT option);
+  TCardinalDynArray CompacterFamilles(const TC& cours);
 
   // The right to change courses, and this one not closed to the caller.
   void VerifierCoursModifiable(uint32_t cours);

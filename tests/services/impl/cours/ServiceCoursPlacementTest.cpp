@@ -1,0 +1,138 @@
+// The course service: placement through the contract, unplacing, states
+// and locks, with a fake place evaluator.
+
+#include "domain/placement/Placement.h"
+#include "tests/services/impl/cours/BaseServiceCours.h"
+
+namespace vt::essai {
+namespace {
+
+using E = TypeEtatCours;
+
+class PlacementCours : public ServiceCours {
+ protected:
+  void SetUp() override {
+    ServiceCours::SetUp();
+    // Place 7: its place values refuse week 3; it is occupied on week 9,
+    // and week 10 is a public holiday there.
+    TPortsServiceCours ports;
+    ports.SemainesPlaceRefusees = [](uint32_t, uint32_t place, bool bleu, bool ferie, TypeEnsembleEtatCours) {
+      if (place != 7) return uint64_t(0);
+      if (!bleu) return Sem(3, 3);
+      return Sem(9, 9) | (ferie ? 0 : Sem(10, 10));
+    };
+    InstallerPortsServiceCours(ports);
+    ModeServicePlacement = false;
+  }
+  uint32_t Place(uint32_t cours, uint32_t place, E etat = E::Pose, TD semaines = Dom(1, 52)) {
+    uint32_t dest = 0;
+    EXPECT_FALSE(service->ModifierPlaceSurDomaine(cours, dest, place, etat, semaines, false, false, false, {},
+                                                  Dom(1, 52)));
+    return dest;
+  }
+};
+
+TEST_F(PlacementCours, PlaceSurDesSemainesEtForcages) {
+  struct Cas {
+    const char* pourquoi;
+    uint64_t semaines;
+    bool bleu, rouge, ferie;
+    bool place;
+  };
+  const Cas cas[] = {
+      {"place values refuse week 3", Sem(1, 10), false, false, false, false},
+      {"their weeks missed", Sem(4, 8), false, false, false, true},
+      {"forced on occupied places: still occupied on week 9", Sem(4, 9), true, false, false, false},
+      {"forced on occupied places: week 10 a holiday", Sem(10, 10), true, false, false, false},
+      {"forced on occupied places, holidays allowed", Sem(10, 10), true, false, true, true},
+      {"forced over everything", Sem(1, 10), false, true, false, true},
+  };
+  for (const Cas& k : cas) {
+    const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+    uint32_t dest = 0;
+    auto appel = [&] {
+      return service->ModifierPlaceSurDomaine(c, dest, 7, E::Pose, TD::DepuisEntier64(k.semaines), k.bleu, k.rouge,
+                                              k.ferie, {}, Dom(1, 52));
+    };
+    if (!k.place) {
+      EXPECT_THROW(appel(), EResultat) << k.pourquoi;
+      EXPECT_EQ(Etat(LireCours(c)), E::APoser) << k.pourquoi;
+      EXPECT_EQ(dest, c) << k.pourquoi;
+    } else {
+      EXPECT_FALSE(appel()) << k.pourquoi;
+      const TypeCoursXi x = LireCours(dest);
+      EXPECT_EQ(Etat(x), E::Pose) << k.pourquoi;
+      EXPECT_EQ(Valeur(x.place), 7u) << k.pourquoi;
+      EXPECT_EQ(x.domaineCours.semaines.Semaines(), Valeur(k.semaines)) << k.pourquoi;
+    }
+    // The service's placement mode never outlives the call.
+    EXPECT_FALSE(ModeServicePlacement) << k.pourquoi;
+    ASSERT_FALSE(service->SupprimerTableau({c}, Dom(1, 52), {}, OOT_AnnulerSiErreur)) << k.pourquoi;
+  }
+}
+
+TEST_F(PlacementCours, PlaceDUnePartieEtDUnCoursImpose) {
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  // Some weeks only: the course that carries them is answered.
+  const uint32_t dest = Place(c, 4, E::Pose, Dom(1, 4));
+  ASSERT_NE(dest, c);
+  EXPECT_EQ(Parente(LireCours(c)), P::CoursPere);
+  EXPECT_EQ(LireCours(dest).domaineCours.semaines.Semaines(), Sem(1, 4));
+  EXPECT_EQ(Etat(LireCours(dest)), E::Pose);
+  // A locked course moved as placed stays locked.
+  const uint32_t i = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  EXPECT_EQ(Place(i, 2, E::Impose), i);
+  EXPECT_EQ(Place(i, 5, E::Pose), i);
+  EXPECT_EQ(Etat(LireCours(i)), E::Impose);
+  EXPECT_EQ(Valeur(LireCours(i).place), 5u);
+  uint32_t d = 0;
+  EXPECT_THROW(service->ModifierPlaceSurDomaine(i, d, 9999, E::Pose, Dom(1, 52), false, false, false, {}, Dom(1, 52)),
+               EResultat);
+}
+
+TEST_F(PlacementCours, DepositionnementEtatsEtVerrous) {
+  const uint32_t a = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  const uint32_t b = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  const uint32_t libre = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  Place(a, 3);
+  Place(b, 4);
+  // Locking: a course to place fails, the others are locked.
+  IPtr<IResultat> r = service->VerrouillerTableau({a, libre, b}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.Query<IResultatOperationTableau>()->NombreSucces(), 2);
+  EXPECT_EQ(Etat(LireCours(a)), E::Impose);
+  EXPECT_EQ(Etat(LireCours(b)), E::Impose);
+  // Unplacing a locked course while the lock holds: nothing, no failure.
+  TCardinalDynArray dest;
+  EXPECT_FALSE(service->DepositionnerTableau({a}, TypeEnsembleEtatCours{E::Impose}, Dom(1, 52), dest,
+                                             OOT_AnnulerSiErreur));
+  EXPECT_EQ(Etat(LireCours(a)), E::Impose);
+  ASSERT_FALSE(service->DeverrouillerTableau({a}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Etat(LireCours(a)), E::Pose);
+  // Treated weeks that miss its weeks: answered for that course, unchanged.
+  r = service->DepositionnerTableau({a}, {}, Dom(30, 31), dest, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(Etat(LireCours(a)), E::Pose);
+  ASSERT_FALSE(service->DepositionnerTableau({a}, {}, Dom(1, 52), dest, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Etat(LireCours(a)), E::APoser);
+  EXPECT_EQ(Valeur(LireCours(a).place), Cours()->NombrePlaces());
+  EXPECT_EQ(dest, TCardinalDynArray{a});
+
+  // Unplaceable and back; a placed son makes its father's element fail whole.
+  ASSERT_FALSE(service->RendreNonPlacableTableau({a, libre}, dest, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Etat(LireCours(libre)), E::NonPlacable);
+  ASSERT_FALSE(service->RendrePlacableTableau({a, libre}, dest, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Etat(LireCours(a)), E::APoser);
+  const uint32_t pere = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  const uint32_t fils = Place(pere, 6, E::Pose, Dom(1, 4));
+  r = service->RendreNonPlacableTableau({pere}, dest, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(dest, TCardinalDynArray{pere});
+  for (uint32_t f : Fils(pere)) EXPECT_NE(Etat(LireCours(f)), E::NonPlacable);
+  EXPECT_EQ(Etat(LireCours(fils)), E::Pose);
+}
+
+}  // namespace
+}  // namespace vt::essai
