@@ -251,8 +251,8 @@ TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
   const uint32_t n = NouveauCours();
   TCardinalDynArray dest;
   const IPtr<IResultat> reponses[] = {
-      service->VerrouillerTableau({n}, OOT_AnnulerSiErreur),
-      service->DepositionnerTableau({n}, {}, Dom(1, 52), dest, OOT_AnnulerSiErreur),
+      service->ModifierDomainesTableau({n}, Dom(1, 2), TD{}, TD{}, TD{}, false, 0, false, {}, false, 0, false, false,
+                                       Dom(1, 52), dest, OOT_AnnulerSiErreur),
   };
   for (const auto& r : reponses) {
     ASSERT_TRUE(r);
