@@ -43,8 +43,6 @@ std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
   return ressources;
 }
 
-// What a method not built yet answers: an error, nothing changed.
-IPtr<IResultat> NonDisponible() { return NouvelleErreur(ServiceCours_RS_NonDisponible.Texte()); }
 
 }  // namespace
 
@@ -738,66 +736,6 @@ void TServiceCours::RecalculerPere(uint32_t pere) {
   }
 }
 
-void TServiceCours::RetirerSemaines(uint32_t cours, uint64_t potentielles, uint64_t enseignees, uint32_t nombre) {
-  TypeCoursXi c;
-  LireCours(cours, &c);
-  const uint32_t nombreAvant = c.nombreSemaines;
-  // Course weeks given (q) with a count, the way the week editor sets them.
-  auto affecter = [&](uint64_t p, uint64_t q, uint32_t n) {
-    bool stocker = q != 0;
-    if (q) {
-      if (c.coursMobile && EstPlace(c.etat)) {
-        n = uint32_t(Nombre(q));
-      } else if (c.coursMobile) {
-        n = uint32_t(Nombre(q)) + c.nombreSemaines;
-        stocker = false;
-      } else {
-        n = uint32_t(Nombre(q));
-        p = q;
-      }
-    }
-    if (p) DefinirPotentiel(c, p);
-    if (stocker) DefinirCours(c, q);
-    if (n && n != c.nombreSemaines) c.nombreSemaines = n;
-  };
-  if (enseignees) {
-    const uint64_t reste = Cours64(c) & ~enseignees;
-    if (reste) affecter(0, reste, 0);
-    else affecter(0, 0, c.nombreSemaines - std::min<uint32_t>(c.nombreSemaines, uint32_t(Nombre(enseignees))));
-  }
-  if (nombre > 0 && nombre != nombreAvant) affecter(0, 0, nombre);
-  // Every potential week removed: the course keeps the ones it had.
-  if (potentielles && (Potentiel64(c) & ~potentielles) != 0) affecter(Potentiel64(c) & ~potentielles, 0, 0);
-  ModifierArticle(Cours(), cours, &c);
-  // Each relation loses the removed weeks.
-  const uint64_t retirees = c.coursMobile ? potentielles : enseignees;
-  if (retirees) {
-    TCardinalDynArray relations;
-    TRelationCours::RelationsDuCours(cours, relations);
-    for (uint32_t n : relations) {
-      TypeRelationCoursXi r;
-      if (!TRelationCours::Lire(n, r) || (r.semaines & retirees) == 0) continue;
-      ModifierRelation(n, r.semaines & ~retirees);
-    }
-  }
-  if (Parente(c) == TypeParenteCours::CoursFils) {
-    const uint32_t pere = TCours::NumeroPere(cours);
-    // A mobile son's brothers may now take the weeks it left.
-    if (c.coursMobile && !Superposable(c) && enseignees) {
-      TCardinalDynArray freres;
-      TCours::ListeFils(pere, freres);
-      for (uint32_t f : freres) {
-        if (f == cours) continue;
-        TypeCoursXi x;
-        LireCours(f, &x);
-        DefinirPotentiel(x, Potentiel64(x) | enseignees);
-        ModifierArticle(Cours(), f, &x);
-      }
-    }
-    RecalculerPere(pere);
-  }
-}
-
 IPtr<IResultat> TServiceCours::SupprimerSimpleEnPartie(uint32_t cours, uint64_t e) {
   TypeCoursXi c;
   LireCours(cours, &c);
@@ -1192,12 +1130,6 @@ IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypePro
 
 // ---- Not built yet: refused, nothing changed ----------------------------------------------
 
-IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TC&, const TD&, const TD&, const TD&, const TD&, const bool&,
-                                                       const int32_t&, const bool&, const TypeEnsembleEtatCours&,
-                                                       const bool&, const uint32_t&, const bool&, const bool&,
-                                                       const TD&, TC&, OOT) {
-  return NonDisponible();
-}
 
 void EnregistrerServiceCours() {
   EnregistrerFabriqueService("TServiceCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {

@@ -3,16 +3,10 @@
 // method is one transaction, stamped with its user operation, and rolled
 // back whole when it is refused.
 //
-// Built here: the class and its registration, creation and duplication of
-// courses with their resources, course relations (create, change, delete,
-// a father's relations rebuilt from its sons), fractioning of a simple
-// course or a son and compaction of a family, deletion of whole courses,
-// fathers and sons with everything that hangs on them, weighting, second
-// weighting, typology, site, memo, subject and duration on some weeks, the
-// placement-free property changes of simple courses, protections and
-// availabilities. The other methods answer a refusal ("Traitement des cours
-// non disponible") and change nothing, so a caller never mistakes them for
-// a success.
+// Every method of the contract is built: creation and duplication,
+// relations and resources, fractioning and compaction, property changes on
+// some weeks, deletion, protections, availabilities, placement, states and
+// week sets. The units are listed in docs/ARCHITECTURE.md.
 //
 // Availabilities are kept by TServiceDonnee, in their normal form; a son has
 // none of its own, its father's stand for it.
@@ -36,9 +30,8 @@
 
 namespace vt {
 
-VT_TEXTE(ServiceCours_RS_NonDisponible, "Traitement des cours non disponible")
-
 class TNetCours;
+struct TypeParametresModificationDomaines;
 
 // What other units answer for the course service; unset, each is a pass.
 struct TPortsServiceCours {
@@ -289,6 +282,14 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   IPtr<IResultat> ChangerEtats(const TC& cours, uint8_t operation, std::initializer_list<TypeEtatCours> requis,
                                TypeEtatCours nouveau, TC* dest, OOT option);
   TCardinalDynArray CompacterFamilles(const TC& cours);
+
+  // Week sets: one course's weeks and count changed with its relations; a
+  // father's through its first son, a son's brothers and father following
+  // (the course changed answered); the checked change with the course
+  // placed again on its new weeks (false when the check refuses it).
+  void ModifierDomainesCoursCourant(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre);
+  uint32_t AppliquerSansVerification(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre);
+  bool AppliquerDomainesCours(uint32_t cours, TypeParametresModificationDomaines& p, uint32_t& reponse);
 
   // The right to change courses, and this one not closed to the caller.
   void VerifierCoursModifiable(uint32_t cours);

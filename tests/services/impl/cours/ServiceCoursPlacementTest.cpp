@@ -134,5 +134,104 @@ TEST_F(PlacementCours, DepositionnementEtatsEtVerrous) {
   EXPECT_EQ(Etat(LireCours(fils)), E::Pose);
 }
 
+// The week-set change of the contract: potential weeks added and removed,
+// course weeks added and removed, a new count.
+struct Semaines {
+  uint64_t dpAjout = 0, dpRetrait = 0, dcAjout = 0, dcRetrait = 0;
+  int32_t nombre = 0;
+};
+
+class SemainesCours : public PlacementCours {
+ protected:
+  IPtr<IResultat> Modifier(const TCardinalDynArray& cours, const Semaines& s, TCardinalDynArray& dest,
+                           uint32_t placeFutur = 0,
+                           TypeOptionOperationTableau option = OOT_AnnulerSiErreur) {
+    return service->ModifierDomainesTableau(
+        cours, TD::DepuisEntier64(s.dpAjout), TD::DepuisEntier64(s.dpRetrait), TD::DepuisEntier64(s.dcAjout),
+        TD::DepuisEntier64(s.dcRetrait), false, s.nombre, false, {}, false,
+        placeFutur ? placeFutur : Cours()->NombrePlaces(), false, false, Dom(1, 52), dest, option);
+  }
+};
+
+TEST_F(SemainesCours, SemainesDeCoursSimples) {
+  struct Cas {
+    const char* pourquoi;
+    bool mobile;
+    uint64_t cours, potentiel;
+    uint32_t nombre;
+    Semaines changement;
+    uint64_t coursApres, potentielApres;
+    uint32_t nombreApres;
+    uint64_t relationApres;
+  };
+  const Cas cas[] = {
+      {"fixed: course weeks added", false, Sem(1, 10), Sem(1, 10), 10, {0, 0, Sem(11, 12), 0, 0}, Sem(1, 12),
+       Sem(1, 12), 12, Sem(1, 12)},
+      {"fixed: course weeks removed", false, Sem(1, 10), Sem(1, 10), 10, {0, 0, 0, Sem(1, 3), 0}, Sem(4, 10),
+       Sem(4, 10), 7, Sem(4, 10)},
+      {"mobile: potential weeks added and removed", true, 0, Sem(1, 20), 10, {Sem(21, 22), Sem(1, 2), 0, 0, 0}, 0,
+       Sem(3, 22), 10, Sem(3, 22)},
+      {"mobile: a new count", true, 0, Sem(1, 20), 10, {0, 0, 0, 0, 4}, 0, Sem(1, 20), 4, Sem(1, 20)},
+  };
+  for (const Cas& k : cas) {
+    const uint32_t c = CoursDe(k.mobile, k.cours, k.potentiel, k.nombre);
+    TCardinalDynArray dest;
+    ASSERT_FALSE(Modifier({c}, k.changement, dest)) << k.pourquoi;
+    EXPECT_EQ(dest, TCardinalDynArray{c}) << k.pourquoi;
+    const TypeCoursXi x = LireCours(c);
+    EXPECT_EQ(x.domaineCours.semaines.Semaines(), Valeur(k.coursApres)) << k.pourquoi;
+    EXPECT_EQ(x.domainePotentiel.semaines.Semaines(), Valeur(k.potentielApres)) << k.pourquoi;
+    EXPECT_EQ(Valeur(x.nombreSemaines), Valeur(k.nombreApres)) << k.pourquoi;
+    TypeRelationCoursXi r;
+    ASSERT_TRUE(TRelationCours::Lire(PremiereRelationRessourceCours(prof, c), r)) << k.pourquoi;
+    EXPECT_EQ(Valeur(r.semaines), Valeur(k.relationApres)) << k.pourquoi;
+    ASSERT_FALSE(service->SupprimerTableau({c}, Dom(1, 52), {}, OOT_AnnulerSiErreur)) << k.pourquoi;
+  }
+  // Nothing to change, or a change the week check refuses (course weeks
+  // for a mobile course not placed): refused for that course, unchanged.
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  const uint32_t m = CoursDe(true, 0, Sem(1, 20), 10);
+  TCardinalDynArray dest;
+  IPtr<IResultat> r = Modifier({c}, {}, dest, 0, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(dest, TCardinalDynArray{c});
+  r = Modifier({m}, {0, 0, Sem(5, 6), 0, 0}, dest, 0, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(Valeur(LireCours(m).nombreSemaines), 10u);
+}
+
+TEST_F(SemainesCours, SemainesDUnPereEtDUnCoursPlace) {
+  // On a father: made on its first son, the father recomputed.
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(c, Dom(1, 4), 0, dans, hors));
+  const uint32_t premier = std::min(dans, hors);
+  TypeCoursXi x = LireCours(premier);
+  x.typologie = 7;  // the sons stay apart
+  ASSERT_FALSE(Cours()->ModifierArticle(premier, &x));
+  TCardinalDynArray dest;
+  ASSERT_EQ(LireCours(premier).domaineCours.semaines.Semaines(), Sem(5, 10));
+  ASSERT_FALSE(Modifier({c}, {0, 0, 0, Sem(10, 10), 0}, dest));
+  EXPECT_EQ(LireCours(premier).domaineCours.semaines.Semaines(), Sem(5, 9));
+  EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 9));
+  EXPECT_EQ(Valeur(LireCours(c).nombreSemaines), 9u);
+
+  // A placed mobile course given more lessons: placed again at its place on
+  // its weeks; the course holding the other lessons is answered.
+  const uint32_t m = CoursDe(true, 0, Sem(1, 20), 5);
+  const uint32_t place = Place(m, 3, E::Pose, Dom(1, 5));
+  ASSERT_EQ(place, m);
+  ASSERT_EQ(LireCours(m).domaineCours.semaines.Semaines(), Sem(1, 5));
+  ASSERT_FALSE(Modifier({m}, {0, 0, 0, 0, 8}, dest));
+  ASSERT_EQ(dest.size(), 1u);
+  ASSERT_NE(dest[0], m);
+  EXPECT_EQ(Parente(LireCours(m)), P::CoursPere);
+  EXPECT_EQ(Valeur(LireCours(m).nombreSemaines), 8u);
+  EXPECT_EQ(Etat(LireCours(dest[0])), E::APoser);
+  EXPECT_EQ(Valeur(LireCours(dest[0]).nombreSemaines), 3u);
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -1,6 +1,6 @@
 // The course service through its contract: creation and its checks, the
 // relations, the property changes of arrays of courses, the deletion of whole
-// courses, the rights at each entry point, and the methods still refused.
+// courses, and the rights at each entry point.
 
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
@@ -245,21 +245,6 @@ TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
   EXPECT_EQ(NombreRelations(), relations);
   EXPECT_EQ(Valeur(LireCours(n).effectif), 0u);
   EXPECT_EQ(Valeur(LireCours(n).respecterPauses), 0);
-}
-
-TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
-  const uint32_t n = NouveauCours();
-  TCardinalDynArray dest;
-  const IPtr<IResultat> reponses[] = {
-      service->ModifierDomainesTableau({n}, Dom(1, 2), TD{}, TD{}, TD{}, false, 0, false, {}, false, 0, false, false,
-                                       Dom(1, 52), dest, OOT_AnnulerSiErreur),
-  };
-  for (const auto& r : reponses) {
-    ASSERT_TRUE(r);
-    EXPECT_TRUE(r->EstErreur());
-    EXPECT_EQ(r->Message(), ServiceCours_RS_NonDisponible.Texte());
-  }
-  EXPECT_EQ(NombreCours(), 1u);
 }
 
 }  // namespace
