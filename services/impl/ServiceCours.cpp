@@ -9,6 +9,7 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
@@ -547,41 +548,8 @@ bool TServiceCours::FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raiso
   if (raison != 0) return false;
   TypeCoursXi o;
   LireCours(autre, &o);
-  if (!o.coursMobile) {
-    // Each relation of the other son joins the like relation of the kept one.
-    TNetXi* relations = TableNommee("RELATIONCOURS");
-    TCardinalDynArray liste;
-    TRelationCours::RelationsDuCours(autre, liste);
-    std::map<uint32_t, uint32_t> rangs;
-    for (uint32_t n : liste) {
-      TypeRelationCoursXi r;
-      if (!TRelationCours::Lire(n, r)) continue;
-      const uint32_t rang = rangs[r.ressource]++;
-      TCardinalDynArray miennes;
-      TRelationCours::RelationsDuCours(garde, miennes);
-      uint32_t trouvee = 0, vu = 0;
-      for (uint32_t m : miennes) {
-        TypeRelationCoursXi x;
-        if (TRelationCours::Lire(m, x) && x.ressource == r.ressource && vu++ == rang) {
-          trouvee = m;
-          break;
-        }
-      }
-      if (trouvee) {
-        TypeRelationCoursXi x;
-        TRelationCours::Lire(trouvee, x);
-        x.semaines |= r.semaines;
-        if (x.semaines == 0) SupprimerArticle(relations, trouvee);
-        else ModifierArticle(relations, trouvee, &x);
-      } else {
-        r.position = 0;
-        r.ident = 0;
-        r.cours = garde;
-        uint32_t copie = 0;
-        CreerArticle(relations, &r, copie);
-      }
-    }
-  }
+  // Each relation of the other son joins the like relation of the kept one.
+  if (!o.coursMobile) FusionnerRelationsDans(autre, garde);
   SupprimerFilsFusionne(autre);
   RemplacerCoursDansDeposePar(autre, garde);
   TypeCoursXi k;
@@ -1090,16 +1058,6 @@ IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TC& ATableau
                          [&](void* c) { static_cast<TypeCoursXi*>(c)->respecterPauses = ARespecterPauses; });
 }
 
-IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TC& ATableauCours, const bool& AFractionnable,
-                                                                  const TypeMobiliteCours& AMobilite, OOT AOption) {
-  return ModifierFamilles(ATableauCours, OU_ModifStatutPlace, AOption, TypePorteeFamille::Simple, [&](void* p) {
-    auto* c = static_cast<TypeCoursXi*>(p);
-    c->coursMobile = uint8_t(AMobilite);
-    if (!AFractionnable) c->fractionnement = uint8_t(TypeFractionnement::NonFractionnable);
-    else if (c->fractionnement == uint8_t(TypeFractionnement::NonFractionnable))
-      c->fractionnement = uint8_t(TypeFractionnement::SansSuperposition);
-  });
-}
 
 IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
                                                  const std::string& AProprietaire) {
@@ -1131,10 +1089,34 @@ IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypePro
 // ---- Not built yet: refused, nothing changed ----------------------------------------------
 
 
+void InstallerFamillesServiceDonnee() {
+  TypePortServiceDonnee port;
+  port.CoursEstFils = [](uint32_t cours) { return TCours::EstFils(cours); };
+  port.FamilleDuCours = [](uint32_t cours, uint32_t& pere, std::vector<uint32_t>& fils) {
+    pere = TCours::EstFils(cours) ? TCours::NumeroPere(cours) : cours;
+    if (!TCours::EstPere(pere)) return false;
+    TCardinalDynArray liste;
+    TCours::ListeFils(pere, liste);
+    fils.assign(liste.begin(), liste.end());
+    std::sort(fils.begin(), fils.end());
+    return true;
+  };
+  port.ComparerCours = [](uint32_t a, uint32_t b, uint32_t masque) { return ComparerCours(a, b, uint16_t(masque)); };
+  port.EcrireCompactabilite = [](uint32_t cours, uint8_t valeur) {
+    TypeCoursXi c;
+    TNetCours* table = TableCours(BaseCourante());
+    if (!table || !TCours::Lire(cours, c)) return;
+    c.compactabilite = valeur;
+    TServicesBaseTransactionnel::ModifierArticle(table, cours, &c);
+  };
+  InstallerPortServiceDonnee(std::move(port));
+}
+
 void EnregistrerServiceCours() {
   EnregistrerFabriqueService("TServiceCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
     Nouveau<TServiceCours>(proxies, base);
   });
+  InstallerFamillesServiceDonnee();
 }
 
 }  // namespace vt

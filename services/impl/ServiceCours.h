@@ -60,6 +60,11 @@ struct TPortsServiceCours {
   std::function<uint64_t(uint32_t cours, uint32_t place, bool forcerSurBleu, bool jourFerie,
                          TypeEnsembleEtatCours etatsVerrouilles)>
       SemainesPlaceRefusees;
+  // The placement-property rules: the mobility levels the course may take
+  // (bit n for level n of TypeMobiliteCours), and whether it may take that
+  // fractionability and mobility. Unset, every change is allowed.
+  std::function<uint8_t(uint32_t cours)> MobilitesAutorisees;
+  std::function<bool(uint32_t cours, bool fractionnable, TypeMobiliteCours mobilite)> ProprietesPlacementModifiables;
   // The weeks of those in which the resource is free for the course; all
   // of them when unset.
   std::function<uint64_t(uint32_t ressource, uint32_t cours, uint64_t semaines)> SemainesLibresRessource;
@@ -291,6 +296,14 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   uint32_t AppliquerSansVerification(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre);
   bool AppliquerDomainesCours(uint32_t cours, TypeParametresModificationDomaines& p, uint32_t& reponse);
 
+  // Placement properties: mobility then fractionability, or the reverse for
+  // a cumulable course; each answers the course that now stands for it.
+  uint32_t ChangerMobilite(uint32_t cours, TypeMobiliteCours mobilite);
+  uint32_t ChangerFractionnabilite(uint32_t cours, bool fractionnable);
+  // Each relation of the source joins the one of the same resource and rank
+  // of the target, or is copied to it.
+  void FusionnerRelationsDans(uint32_t source, uint32_t cible);
+
   // The right to change courses, and this one not closed to the caller.
   void VerifierCoursModifiable(uint32_t cours);
   void SupprimerProtectionsDuCours(uint32_t cours);
@@ -308,7 +321,9 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
 // compactable, 6 not compactable nor evaluable).
 uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres);
 
-// The course service joins the product base.
+// The course service joins the product base; the data-service base learns
+// the course families from the course table (InstallerFamillesServiceDonnee).
 void EnregistrerServiceCours();
+void InstallerFamillesServiceDonnee();
 
 }  // namespace vt

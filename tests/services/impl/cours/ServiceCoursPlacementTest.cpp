@@ -235,3 +235,62 @@ TEST_F(SemainesCours, SemainesDUnPereEtDUnCoursPlace) {
 
 }  // namespace
 }  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+using M = TypeMobiliteCours;
+
+TEST_F(SemainesCours, ProprietesDePlacement) {
+  // A fixed course made mobile loses its course weeks while it is not placed;
+  // made fixed again it takes its first weeks.
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 20), 10);
+  ASSERT_FALSE(service->ModifierProprietesPlacementTableau({c}, true, M::Mobile, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(c).coursMobile), 1);
+  EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), 0u);
+  ASSERT_FALSE(service->ModifierProprietesPlacementTableau({c}, true, M::Cumulable, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(c).fractionnement), uint8_t(TypeFractionnement::Superposable));
+  ASSERT_FALSE(service->ModifierProprietesPlacementTableau({c}, false, M::Determine, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(c).coursMobile), 0);
+  EXPECT_EQ(Valeur(LireCours(c).fractionnement), uint8_t(TypeFractionnement::NonFractionnable));
+  EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
+  EXPECT_EQ(LireCours(c).domainePotentiel.semaines.Semaines(), Sem(1, 10));
+
+  // A fixed father made mobile: each son takes part with its brothers' resources.
+  const uint32_t pere = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(pere, Dom(1, 4), 0, dans, hors));
+  uint32_t rel = 0;
+  ASSERT_FALSE(service->CreerRelationCours(dans, salle, Dom(1, 4), false, rel));
+  ASSERT_FALSE(service->ModifierProprietesPlacementTableau({pere}, true, M::Mobile, OOT_AnnulerSiErreur));
+  EXPECT_NE(PremiereRelationRessourceCours(salle, hors), 0u);
+  for (uint32_t f : {pere, dans, hors}) EXPECT_EQ(Valeur(LireCours(f).coursMobile), 1);
+
+  // Refused: a son, nothing to change, what the rules forbid.
+  TPortsServiceCours ports;
+  ports.MobilitesAutorisees = [](uint32_t) { return uint8_t(1); };  // fixed only
+  InstallerPortsServiceCours(ports);
+  const uint32_t d = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  struct Cas {
+    const char* pourquoi;
+    uint32_t cours;
+    bool fractionnable;
+    M mobilite;
+  };
+  const Cas cas[] = {
+      {"a son", dans, true, M::Determine},
+      {"nothing to change", d, true, M::Determine},
+      {"a mobility the course may not take", d, true, M::Mobile},
+  };
+  for (const Cas& k : cas) {
+    const TypeCoursXi avant = LireCours(k.cours);
+    EXPECT_THROW(service->ModifierProprietesPlacementTableau({k.cours}, k.fractionnable, k.mobilite,
+                                                             OOT_AnnulerSiErreur),
+                 EResultat)
+        << k.pourquoi;
+    EXPECT_EQ(Valeur(LireCours(k.cours).coursMobile), Valeur(avant.coursMobile)) << k.pourquoi;
+  }
+}
+
+}  // namespace
+}  // namespace vt::essai
