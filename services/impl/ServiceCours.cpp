@@ -48,6 +48,7 @@ std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
 }  // namespace
 
 void InstallerPortsServiceCours(TPortsServiceCours ports) { Ports() = std::move(ports); }
+TPortsServiceCours& PortsServiceCours() { return Ports(); }
 
 void TServiceCours::RecenserServices() {
   RecenserService(IServiceCours::IID, Nouveau<TProxyAutoServiceInvocable>());
@@ -725,8 +726,7 @@ IPtr<IResultat> TServiceCours::SupprimerCoursSurDomaine(uint32_t cours, uint64_t
   TTransactionService transaction(this);
   TypeCoursXi c;
   LireCours(cours, &c);
-  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
-  const uint64_t verrouillees = port ? port().Semaines() : 0;
+  const uint64_t verrouillees = SemainesVerrouillees();
   const bool pere = Parente(c) == TypeParenteCours::CoursPere;
   uint64_t e = traitees;
   TCardinalDynArray fils;

@@ -70,6 +70,8 @@ struct TPortsServiceCours {
   std::function<uint64_t(uint32_t ressource, uint32_t cours, uint64_t semaines)> SemainesLibresRessource;
 };
 void InstallerPortsServiceCours(TPortsServiceCours ports);
+// The installed ports, for start-up code that sets some entries only.
+TPortsServiceCours& PortsServiceCours();
 
 // A change of one resource in a course: weeks to add and to remove, whether
 // a missing relation is created, whether the resource may be added on the
@@ -287,6 +289,7 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   IPtr<IResultat> ChangerEtats(const TC& cours, uint8_t operation, std::initializer_list<TypeEtatCours> requis,
                                TypeEtatCours nouveau, TC* dest, OOT option);
   TCardinalDynArray CompacterFamilles(const TC& cours);
+  IPtr<IResultat> ChangerVerrous(const TC& cours, bool verrouiller, OOT option);
 
   // Week sets: one course's weeks and count changed with its relations; a
   // father's through its first son, a son's brothers and father following

@@ -50,6 +50,12 @@ inline uint64_t SemainesEnseignees(const TypeCoursXi& c) {
   return (EstPlace(c.etat) || !c.coursMobile) ? Cours64(c) : Potentiel64(c);
 }
 
+// The locked weeks of the base (none when nobody tells).
+inline uint64_t SemainesVerrouillees() {
+  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
+  return port ? port().Semaines() : 0;
+}
+
 // The lock states as bits, bit n for state n.
 inline uint8_t BitsEtats(const TypeEnsembleEtatCours& etats) {
   uint8_t bits = 0;

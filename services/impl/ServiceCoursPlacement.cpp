@@ -178,24 +178,23 @@ IPtr<IResultat> TServiceCours::RendrePlacableTableau(const TC& ATableauCours, TC
 }
 
 IPtr<IResultat> TServiceCours::VerrouillerTableau(const TC& ATableauCours, OOT AOption) {
-  IPtr<IResultat> reponse;
-  {
-    TCalcul calcul;
-    reponse = ChangerEtats(ATableauCours, OU_Verrouillage, {TypeEtatCours::Pose}, TypeEtatCours::Impose, nullptr,
-                           AOption);
-  }
-  CompacterFamilles(ATableauCours);
-  return reponse;
+  return ChangerVerrous(ATableauCours, true, AOption);
 }
 
 IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TC& ATableauCours, OOT AOption) {
+  return ChangerVerrous(ATableauCours, false, AOption);
+}
+
+IPtr<IResultat> TServiceCours::ChangerVerrous(const TC& liste, bool verrouiller, OOT option) {
   IPtr<IResultat> reponse;
   {
     TCalcul calcul;
-    reponse = ChangerEtats(ATableauCours, OU_Deverrouillage, {TypeEtatCours::Impose}, TypeEtatCours::Pose, nullptr,
-                           AOption);
+    reponse = verrouiller
+                  ? ChangerEtats(liste, OU_Verrouillage, {TypeEtatCours::Pose}, TypeEtatCours::Impose, nullptr, option)
+                  : ChangerEtats(liste, OU_Deverrouillage, {TypeEtatCours::Impose}, TypeEtatCours::Pose, nullptr, option);
   }
-  CompacterFamilles(ATableauCours);
+  // No family is compacted while the states change.
+  CompacterFamilles(liste);
   return reponse;
 }
 

@@ -19,11 +19,6 @@ using namespace servicecours;
 
 namespace {
 
-uint64_t SemainesVerrouillees() {
-  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
-  return port ? port().Semaines() : 0;
-}
-
 // A memo holds what a short string of 255 Windows-1252 characters holds.
 std::string TexteMemoCoupe(const std::string& texte) { return EnChaine(DepuisChaine<255>(texte)); }
 

@@ -26,11 +26,6 @@ namespace {
 
 constexpr uint64_t Toutes = TypeDomaineHebdomadaire::MasqueSemaines;
 
-uint64_t Verrouillees() {
-  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
-  return port ? port().Semaines() : 0;
-}
-
 bool Protegee(uint32_t ressource, uint64_t semaines) {
   return Ports().RessourceProtegee && Ports().RessourceProtegee(ressource, semaines);
 }
@@ -110,8 +105,8 @@ bool TServiceCours::PreparerModificationRessource(uint32_t cours, uint32_t resso
     }
   }
   const uint64_t base = SemainesPossibles(c, cours);
-  m.ajout &= base & ~Verrouillees();
-  m.retrait &= base & ~Verrouillees();
+  m.ajout &= base & ~SemainesVerrouillees();
+  m.retrait &= base & ~SemainesVerrouillees();
   if (m.ajout == 0 && m.retrait == 0) return false;
   const uint64_t libres = Libres(ressource, cours, m.ajout);
   if (!m.partiel && libres != m.ajout) return false;

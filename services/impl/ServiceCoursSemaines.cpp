@@ -24,11 +24,6 @@ namespace {
 
 constexpr uint64_t Toutes = TypeDomaineHebdomadaire::MasqueSemaines;
 
-uint64_t Verrouillees() {
-  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
-  return port ? port().Semaines() : 0;
-}
-
 // What the check of a change reads of a course and its family.
 TypeCoursPourSynthese PourSynthese(uint32_t cours, const TypeCoursXi& c) {
   TypeCoursPourSynthese s;
@@ -170,7 +165,7 @@ bool TServiceCours::AppliquerDomainesCours(uint32_t cours, TypeParametresModific
     }
   }
   if (VerifierModificationDomainesCours(PourSynthese(verifie, v), CoursProtege(cours),
-                                        TypeDomaineHebdomadaire::DepuisEntier64(Verrouillees()), p,
+                                        TypeDomaineHebdomadaire::DepuisEntier64(SemainesVerrouillees()), p,
                                         true) != ModificationValide)
     return false;
   reponse = cours;
