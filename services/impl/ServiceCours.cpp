@@ -271,6 +271,7 @@ void TServiceCours::MAJRelationPerePourRessource(uint32_t pere, uint32_t ressour
 IPtr<IResultat> TServiceCours::MAJRelationsCoursPourPereNumero(const uint32_t& ANumeroCours) {
   // Part of the caller's work when there is one; undone whole otherwise.
   TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
   MAJRelationsPere(ANumeroCours);
   return nullptr;
 }

@@ -205,6 +205,7 @@ IPtr<IResultat> TServiceCours::EnleverUneDisponibiliteDuTableau(
 IPtr<IResultat> TServiceCours::AjouterDisponibilite(const uint32_t& ANumeroCours, const uint32_t& ADebut,
                                                     const uint32_t& AFin, const TD& ADomaine,
                                                     const TypeGenreDisponibilite& AGenre) {
+  VerifierDroit(DroitModifierCours());
   IPtr<IResultat> r;
   AjouterDisponibiliteInterne(ANumeroCours, GenreProprietaireCours, r, uint8_t(AGenre), ADomaine.Semaines(), AFin,
                               ADebut);
@@ -214,6 +215,7 @@ IPtr<IResultat> TServiceCours::AjouterDisponibilite(const uint32_t& ANumeroCours
 IPtr<IResultat> TServiceCours::EnleverDisponibilite(const uint32_t& ANumeroCours, const uint32_t& ADebut,
                                                     const uint32_t& AFin, const TD& ADomaine,
                                                     const TypeGenreDisponibilite& AGenre) {
+  VerifierDroit(DroitModifierCours());
   IPtr<IResultat> r;
   EnleverDisponibiliteInterne(ANumeroCours, GenreProprietaireCours, r, uint8_t(AGenre), ADomaine.Semaines(), AFin,
                               ADebut);
@@ -222,6 +224,7 @@ IPtr<IResultat> TServiceCours::EnleverDisponibilite(const uint32_t& ANumeroCours
 
 IPtr<IResultat> TServiceCours::SupprimerDisponibilitesDuGenre(const uint32_t& ANumeroCours,
                                                               const TypeGenreDisponibilite& AGenre) {
+  VerifierDroit(DroitModifierCours());
   IPtr<IResultat> r;
   SupprimerDisponibilitesDuGenreInterne(ANumeroCours, GenreProprietaireCours, r, uint8_t(AGenre));
   return r;

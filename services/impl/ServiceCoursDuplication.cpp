@@ -144,8 +144,9 @@ uint32_t TServiceCours::DupliquerCours(uint32_t source, uint64_t reference, uint
   uint32_t numero = 0;
   CreerArticle(Cours(), &n, numero);
   if (!nouveauFils) {
+    // A son has none of its own to give.
     IPtr<IResultat> r;
-    CopierDisponibilites(GenreProprietaireCours, fils ? TCours::NumeroPere(source) : source, r, numero);
+    if (!fils) CopierDisponibilites(GenreProprietaireCours, source, r, numero);
   } else {
     CreerRelationParente(nouveauPere, numero);
   }

@@ -239,6 +239,15 @@ TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
   EXPECT_THROW(service->ModifierMemoTableau({n}, "x", Dom(1, 52), relationsCopie, OOT_AnnulerSiErreur), EResultat);
   EXPECT_THROW(service->DupliquerTableau({n}, Dom(1, 52), relationsCopie, OOT_AnnulerSiErreur), EResultat);
   EXPECT_THROW(service->AjouterGroupeDeSalles(n, salle, Dom(1, 2)), EResultat);
+  EXPECT_THROW(service->AjouterDisponibilite(n, 0, 3, Dom(1, 52), TypeGenreDisponibilite::GRVoeu), EResultat);
+  EXPECT_THROW(service->EnleverDisponibilite(n, 0, 3, Dom(1, 52), TypeGenreDisponibilite::GRVoeu), EResultat);
+  EXPECT_THROW(service->SupprimerDisponibilitesDuGenre(n, TypeGenreDisponibilite::GRVoeu), EResultat);
+  EXPECT_THROW(service->MAJRelationsCoursPourPereNumero(n), EResultat);
+  EXPECT_THROW(service->AjouterRessourceNumero(n, salle, Dom(1, 2), false), EResultat);
+  EXPECT_THROW(service->ModifierPlaceSurDomaine(n, cree, 1, TypeEtatCours::Pose, Dom(1, 52), false, false, false, {},
+                                                Dom(1, 52)),
+               EResultat);
+  EXPECT_THROW(service->VerrouillerTableau({n}, OOT_AnnulerSiErreur), EResultat);
   EXPECT_EQ(Table("DISPONIBILITECOURS")->NombreArticles(), 0u);
   EXPECT_EQ(Table("PROTECTIONCOURS")->NombreArticles(), 0u);
   EXPECT_EQ(NombreCours(), cours);
