@@ -316,6 +316,14 @@ bool Fractionnable(const TypeCoursXi& c, uint64_t x, uint32_t k) {
 
 }  // namespace
 
+namespace {
+// Equal stored owners need no decoding of their logins.
+bool MemeProprietaire(const TypeCoursXi& x, const TypeCoursXi& y) {
+  const TypeReferenceUtilisateur a = x.proprietaire, b = y.proprietaire;
+  return std::memcmp(&a, &b, sizeof a) == 0 || TypeReferenceUtilisateur::Egal(a, b);
+}
+}  // namespace
+
 uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres) {
   TypeCoursXi x, y;
   if (!TCours::Lire(a, x) || !TCours::Lire(b, y)) return uint8_t(6);
@@ -332,7 +340,7 @@ uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres) {
   else if (demande(0x0008) && x.ponderation != y.ponderation) r = 2;
   else if (demande(0x0010) && x.ponderationT2 != y.ponderationT2) r = 2;
   else if (demande(0x0020) && x.protection != y.protection) r = 2;
-  else if (demande(0x0040) && !TypeReferenceUtilisateur::Egal(x.proprietaire, y.proprietaire)) r = 2;
+  else if (demande(0x0040) && !MemeProprietaire(x, y)) r = 2;
   else if (demande(0x0080) && !MemesMemos(x.memo, y.memo)) r = 2;
   else if (demande(0x4000) && x.site != y.site) r = 2;
   else if (demande(0x0200) && x.coursMobile != y.coursMobile) r = 2;

@@ -74,8 +74,8 @@ void TServiceCours::RecopierProtections(uint32_t source, uint32_t cible) {
     TypeProtectionCoursXi p;
     LireArticleVerifie(table, numero, 0, &p);
     // The new owner needs no grant.
-    if (p.Administre.genre == TypeGenreAdministre::User &&
-        TypeReferenceUtilisateur::Egal(p.Administre.utilisateur, n.proprietaire))
+    const TypeReferenceUtilisateur accorde = p.Administre.utilisateur, proprietaire = n.proprietaire;
+    if (p.Administre.genre == TypeGenreAdministre::User && TypeReferenceUtilisateur::Egal(accorde, proprietaire))
       continue;
     p.Position = 0;
     p.Ident = 0;
@@ -84,12 +84,13 @@ void TServiceCours::RecopierProtections(uint32_t source, uint32_t cible) {
     CreerArticle(table, &p, cree);
   }
   // The owner of the source keeps access to the copy.
-  if (CoursProtegePour(cible, s.proprietaire)) {
+  const TypeReferenceUtilisateur ancien = s.proprietaire;
+  if (CoursProtegePour(cible, ancien)) {
     TypeProtectionCoursXi p;
     InitialiserProtectionCours(p);
     p.Cours = cible;
     p.Administre.genre = TypeGenreAdministre::User;
-    p.Administre.utilisateur = s.proprietaire;
+    p.Administre.utilisateur = ancien;
     uint32_t cree = 0;
     CreerArticle(table, &p, cree);
   }
