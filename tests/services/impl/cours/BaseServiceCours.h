@@ -112,7 +112,8 @@ class ServiceCours : public BaseRelations {
     InstallerPortsServiceCours(ports);
   }
   std::string Memo(uint32_t cours) {
-    auto it = memos.find(LireCours(cours).memo);
+    const uint32_t memo = LireCours(cours).memo;
+    auto it = memos.find(memo);
     return it == memos.end() ? "" : it->second;
   }
 

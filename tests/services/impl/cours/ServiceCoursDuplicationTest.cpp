@@ -36,7 +36,8 @@ class FamillesCours : public ServiceCours {
     for (uint32_t n : liste) {
       TypeRelationCoursXi r;
       EXPECT_TRUE(TRelationCours::Lire(n, r));
-      v.push_back(r.semaines);
+      const uint64_t semaines = r.semaines;
+      v.push_back(semaines);
     }
     return v;
   }
