@@ -26,6 +26,8 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "data/etablissements/SupEtablissement.h"
+#include "data/joursferies/SupJourFerie.h"
 
 namespace vt {
 
@@ -99,6 +101,9 @@ void EnregistrerUnites() {
   EnregistrerTableProtectionRessource();
   EnregistrerTablesLibelles();
   EnregistrerTablesDemandesReservation();
+  // Public holidays; kinds of establishment, then the establishments that name them.
+  EnregistrerTableJoursFeries();
+  EnregistrerTablesEtablissements();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,0 +1,134 @@
+#include "data/textes/TextesRessources.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/temps/Grille.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "tests/data/ressources/BaseRessources.h"
+
+namespace vt::essai {
+namespace {
+
+using G = TypeGenreRessource;
+
+class TextesRessources : public BaseRessources {
+ protected:
+  void EnregistrerAutresTables() override { EnregistrerTablesLibelles(); }
+  void TearDown() override {
+    InstallerConstructionLibelleAffichage({});
+    BaseRessources::TearDown();
+  }
+  void Changer(uint32_t n, const std::function<void(TypeRessourceXi&)>& changement) {
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    changement(r);
+    ASSERT_EQ(Ressources()->ModifierArticle(n, &r), nullptr);
+  }
+  uint32_t Libeller(const char* table, uint32_t ressource, const std::string& nom) {
+    TypeLibelleXi l;
+    InitialiserLibelleClasse(l);
+    l.Ressource = ressource;
+    l.NomComplet.Definir(nom);
+    uint32_t n = 0;
+    return Table(table)->CreerArticle(&l, n) ? 0 : n;
+  }
+  static std::string Sur(uint32_t n, const std::function<std::string()>& texte) {
+    XiLire(XiRessource, n);
+    return texte();
+  }
+};
+
+TEST_F(TextesRessources, ComposedNamesAndLabels) {
+  const uint32_t durand = Creer(G::Professeur, "Durand", "DUR", "  Anne ");
+  const uint32_t mme = NumeroCiviliteVide() + 3;  // the default civilities: "", "M.", "Mlle", "Mme"
+  Changer(durand, [&](TypeRessourceXi& r) { r.prof.civilite = mme; });
+  const uint32_t sansCode = Creer(G::Professeur, "Martin");
+  const uint32_t bts = Creer(G::Classe, "BTS1", "B1");
+  const uint32_t td = Creer(G::TD, "Gr1", "G1", "", Partition(bts, "Langues"));
+  const uint32_t classe = Creer(G::Classe, "Seconde");
+  Libeller("LIBELLECLASSE", classe, "Seconde générale");
+  const uint32_t bloc = Salle("Bloc A", 3);
+  const uint32_t s1 = Salle("S1");
+  ASSERT_NE(Lier(bloc, s1), 0u);
+  Libeller("LIBELLESALLE", s1, " Labo ");
+
+  struct Cas {
+    const char* quoi;
+    uint32_t ressource;
+    std::function<std::string()> texte;
+    std::string attendu;
+  } cas[] = {
+      {"teacher, civility and first name", durand, [] { return NomCompletProfesseurCourant(true, true); },
+       "Mme Durand Anne"},
+      {"teacher, name alone", durand, [] { return NomCompletProfesseurCourant(false, false); }, "Durand"},
+      {"teacher's name of a class", bts, [] { return NomCompletProfesseurCourant(true, true); }, ""},
+      {"TD with code, partition and class", td, [] { return NomGroupeCourant(true, true, true); },
+       "<BTS1> <Langues> G1 Gr1"},
+      {"TD plain", td, [] { return NomGroupeCourant(false, false, false); }, "Gr1"},
+      {"room with its group", s1, [] { return NomSalleCourante(true); }, "S1 (Bloc A)"},
+      {"group of rooms itself", bloc, [] { return NomSalleCourante(true); }, "Bloc A"},
+      {"teacher label, code and name", durand, [] { return LibelleProfesseurCourant(true, true, "-", false, false); },
+       "DUR - Durand"},
+      {"teacher label, code only", durand, [] { return LibelleProfesseurCourant(true, false, "-", false, false); },
+       "DUR"},
+      {"teacher label without code falls back on the name", sansCode,
+       [] { return LibelleProfesseurCourant(true, false, "-", false, false); }, "Martin"},
+      {"class label: its free label replaces the name", classe,
+       [] { return LibelleGroupeCourant(true, false, true, "/", false, false); }, "Seconde générale"},
+      {"class label, name forced", classe, [] { return LibelleGroupeCourant(true, true, true, "/", false, false); },
+       "Seconde / Seconde générale"},
+      {"room label trimmed", s1, [] { return LibelleSalleCourante(false, true, true, "-", false); }, "S1 - Labo"},
+      {"kind that does not fit", s1, [] { return LibelleGroupeCourant(true, true, true, "-", false, false); }, ""},
+      {"calendar with an empty name", bts, [] { return NomCalendrierCourant(); }, "Défaut"},
+      {"no identifier", durand, [] { return IdentifiantRessourceCourante(); }, " "},
+      {"quota 0", durand, [] { return TexteQuotiteServiceCourante(false, ""); }, "-"},
+      {"calendar of a teacher", durand, [] { return NomCalendrierCourant(); }, ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Sur(c.ressource, c.texte), c.attendu) << c.quoi;
+
+  // The number forms restore the cursor; an unknown number answers nothing.
+  XiLire(XiRessource, s1);
+  EXPECT_EQ(NomCompletProfesseur(durand, false, true), "Durand Anne");
+  EXPECT_EQ(LibelleGroupe(999, true, true, true, "-", false, false), "");
+  EXPECT_EQ(XiArticleCourant(XiRessource), s1);
+  // Display labels go to the list layer when it is installed.
+  InstallerConstructionLibelleAffichage([](int32_t genre) { return "affichage " + std::to_string(genre); });
+  EXPECT_EQ(LibelleAffichageGroupe(td), "affichage 2");
+}
+
+TEST_F(TextesRessources, PhoneMasksAndDurations) {
+  const uint32_t p = Creer(G::Professeur, "Petit", "", std::string(40, 'e'));
+  Changer(p, [](TypeRessourceXi& r) {
+    r.telephonePortableNumero.Definir(" 0612 ");
+    r.telephonePortableIndicatif.Definir("+33");
+    r.avecReceptionSMS = 1;
+    r.email.Definir("é@x.fr");
+    r.prof.quotiteService = 1850;  // 18.5 hours
+    r.maxHeuresJour = 15;          // places
+  });
+  XiLire(XiRessource, p);
+  EXPECT_EQ(TelephonePortableCompletCourant(true, true), "(+33) 0612 - destinataire SMS");
+  EXPECT_EQ(TelephonePortableCompletCourant(false, true), "0612 - destinataire SMS");
+  EXPECT_EQ(TelephonePortableCompletCourant(true, false), "(+33) 0612");
+  EXPECT_EQ(EmailMasqueRessourceCourante(true), "******") << "one star per stored character";
+  EXPECT_EQ(NomCompletProfesseurCourant(false, true), "Petit " + std::string(30, 'e')) << "first name cut to 30";
+  EXPECT_EQ(TexteQuotiteServiceCourante(false, ""), "18:30");
+  EXPECT_EQ(TexteQuotiteServiceCourante(true, ""), "18,50");
+  const uint32_t parHeure = PlacesParHeure();
+  EXPECT_EQ(TexteMaxHeuresJourCourant(false, ""), SecondesVersTexte(15 * 3600 / parHeure, false, "h"));
+  struct Cas {
+    int64_t secondes;
+    bool decimal;
+    const char* attendu;
+  } cas[] = {{0, false, "0h00"}, {3660, false, "1h01"}, {5400, true, "1,50"}, {-1800, true, "-0,50"},
+             {3599, true, "0,99"}};
+  for (const Cas& c : cas) EXPECT_EQ(SecondesVersTexte(c.secondes, c.decimal, "h"), c.attendu) << c.secondes;
+}
+
+}  // namespace
+}  // namespace vt::essai
