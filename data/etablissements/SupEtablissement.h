@@ -13,6 +13,7 @@
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/text/Textes.h"
+#include "services/contrats/ServiceVT_Etablissement.h"  // TypeOrigineConstruction
 
 namespace vt {
 
@@ -28,7 +29,6 @@ using TypeChaineCourte8 = TypeChaineCourte<8>;
 // The text cut at 8 characters (Windows-1252), the rest zero.
 TypeChaineCourte8 TexteEnChaine8(const std::string& texte);
 
-enum class TypeOrigineConstruction : uint8_t { OC_NouvelleBase = 0, OC_AUTRE = 1 };
 inline constexpr uint32_t RangPrincipal = 0;
 inline constexpr uint32_t RangSecondaire = 1;
 
