@@ -10,6 +10,8 @@
 #include "data/eleves/SupEleve.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/lieux/SupLieu.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
@@ -331,6 +333,46 @@ std::string LibelleAffichageGroupeCourant() {
 std::string LibelleAffichageGroupe(uint32_t n) { return Sur(n, [] { return LibelleAffichageGroupeCourant(); }); }
 std::string LibelleAffichageSalle() {
   return Affichage(5, [] { return LibelleSalleCourante(true, true, false, "-", true); });
+}
+
+// ---- Subjects ------------------------------------------------------------------------------
+
+TypeIndices RangsMatieresRessourceCourante() {
+  TypeIndices rangs;
+  InitialiserIndices(rangs);
+  const TypeRessourceXi* r = Courante();
+  if (!r || !XiMatiere) return rangs;
+  ParcourirMatieresDeLaRessource(r->genre, XiArticleCourant(XiRessource), [&] {
+    AjouterIndice(rangs, XiRangArticle(XiMatiere, XiArticleCourant(XiMatiere), IndexMatiereLibelleCode));
+    return false;
+  });
+  return rangs;
+}
+
+namespace {
+// A field of each subject of the current resource, joined by ", ".
+std::string ChampsMatieres(const std::function<std::string(const TypeMatiereXi&)>& champ) {
+  const TypeIndices rangs = RangsMatieresRessourceCourante();
+  std::string texte;
+  for (uint32_t i = 1; i <= rangs.Nombre; ++i) {
+    TypeMatiereXi m;
+    if (!XiLireRang(XiMatiere, IndexMatiereLibelleCode, IndiceA(rangs, i), &m)) continue;
+    if (!texte.empty()) texte += ", ";
+    texte += champ(m);
+  }
+  return texte;
+}
+}  // namespace
+
+std::string NomsMatieresRessourceCourante() {
+  return ChampsMatieres([](const TypeMatiereXi& m) { return m.Libelle.Texte(); });
+}
+std::string MatieresRessource(uint32_t n) { return Sur(n, [] { return NomsMatieresRessourceCourante(); }); }
+std::string CodesMatieresRessourceCourante() {
+  return ChampsMatieres([](const TypeMatiereXi& m) { return m.Code.Texte(); });
+}
+std::string LibellesMatieresRessourceCourante() {
+  return ChampsMatieres([](const TypeMatiereXi& m) { return m.NomComplet.Texte(); });
 }
 
 // ---- Figures ----------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include "foundation/calendar/Dates.h"
 #include "foundation/text/Textes.h"
+#include "foundation/values/Indices.h"
 
 namespace vt {
 
@@ -96,6 +97,14 @@ std::string LibelleAffichageProfesseur();
 std::string LibelleAffichageGroupeCourant();
 std::string LibelleAffichageGroupe(uint32_t n);
 std::string LibelleAffichageSalle();
+
+// ---- Subjects of the resource, in the order of the subject labels ----
+// Their places in that order.
+TypeIndices RangsMatieresRessourceCourante();
+std::string NomsMatieresRessourceCourante();
+std::string MatieresRessource(uint32_t n);
+std::string CodesMatieresRessourceCourante();
+std::string LibellesMatieresRessourceCourante();
 
 // ---- Figures ----
 std::string TexteEffectifRessourceCourante();

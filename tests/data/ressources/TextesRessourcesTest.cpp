@@ -7,6 +7,8 @@
 #include "base/temps/Grille.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/libelles/SupLibelles.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "tests/data/ressources/BaseRessources.h"
@@ -128,6 +130,52 @@ TEST_F(TextesRessources, PhoneMasksAndDurations) {
   } cas[] = {{0, false, "0h00"}, {3660, false, "1h01"}, {5400, true, "1,50"}, {-1800, true, "-0,50"},
              {3599, true, "0,99"}};
   for (const Cas& c : cas) EXPECT_EQ(SecondesVersTexte(c.secondes, c.decimal, "h"), c.attendu) << c.secondes;
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+class MatieresDeRessource : public TextesRessources {
+ protected:
+  void EnregistrerAutresTables() override {
+    TextesRessources::EnregistrerAutresTables();
+    EnregistrerTableRelationRessourceMatiere();
+  }
+  uint32_t Matiere(const std::string& code, const std::string& libelle) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Code.Definir(code);
+    m.Libelle.Definir(libelle);
+    m.NomComplet.Definir(libelle + " complet");
+    uint32_t n = 0;
+    return Table("MATIERE")->CreerArticle(&m, n) ? 0 : n;
+  }
+  void Lier(uint32_t ressource, uint32_t matiere) {
+    TypeRelationRessourceMatiereXi l;
+    InitialiserRelationRessourceMatiere(l);
+    l.Genre = TRessource::Genre(ressource);
+    l.Ressource = ressource;
+    l.Matiere = matiere;
+    uint32_t n = 0;
+    ASSERT_EQ(Table("RELATIONRESSOURCEMATIERE")->CreerArticle(&l, n), nullptr);
+  }
+};
+
+TEST_F(MatieresDeRessource, SubjectsInTheOrderOfTheirLabels) {
+  const uint32_t p = Creer(G::Professeur, "Prof");
+  const uint32_t physique = Matiere("PH", "Physique"), anglais = Matiere("AN", "Anglais");
+  Matiere("FR", "Français");
+  Lier(p, physique);
+  Lier(p, anglais);
+  XiLire(XiRessource, p);
+  EXPECT_EQ(NomsMatieresRessourceCourante(), "Anglais, Physique");
+  EXPECT_EQ(CodesMatieresRessourceCourante(), "AN, PH");
+  EXPECT_EQ(LibellesMatieresRessourceCourante(), "Anglais complet, Physique complet");
+  EXPECT_EQ(MatieresRessource(Creer(G::Professeur, "Sans")), "");
+  EXPECT_EQ(XiArticleCourant(XiRessource), p);
 }
 
 }  // namespace
