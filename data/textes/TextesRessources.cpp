@@ -8,6 +8,7 @@
 #include "data/calendrier/SupCalendrier.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/lieux/SupLieu.h"
 #include "data/matieres/SupMatiere.h"
@@ -373,6 +374,33 @@ std::string CodesMatieresRessourceCourante() {
 }
 std::string LibellesMatieresRessourceCourante() {
   return ChampsMatieres([](const TypeMatiereXi& m) { return m.NomComplet.Texte(); });
+}
+
+// ---- Students ------------------------------------------------------------------------------
+
+namespace {
+void AjouterEleves(uint32_t ressource, std::string& texte) {
+  for (uint32_t eleve : ElevesDeLaRessource(ressource)) {
+    if (!texte.empty()) texte += ", ";
+    texte += NomEleve(eleve);
+  }
+}
+}  // namespace
+
+std::string ElevesRessourceCourante() {
+  std::string texte;
+  if (Courante()) AjouterEleves(XiArticleCourant(XiRessource), texte);
+  return texte;
+}
+
+std::string ElevesComposantesGroupeCourant() {
+  const TypeRessourceXi* r = Courante();
+  if (!r || r->genre != G::Groupe) return {};
+  TCardinalDynArray composantes;
+  TGroupe::ComposantesDuGroupe(XiArticleCourant(XiRessource), composantes);
+  std::string texte;
+  for (uint32_t composante : composantes) AjouterEleves(composante, texte);
+  return texte;
 }
 
 // ---- Figures ----------------------------------------------------------------------------------

@@ -106,6 +106,11 @@ std::string MatieresRessource(uint32_t n);
 std::string CodesMatieresRessourceCourante();
 std::string LibellesMatieresRessourceCourante();
 
+// ---- Students, joined by ", " ----
+std::string ElevesRessourceCourante();
+// For a group, the students of each of its components, component after component.
+std::string ElevesComposantesGroupeCourant();
+
 // ---- Figures ----
 std::string TexteEffectifRessourceCourante();
 std::string TexteEffectifRessource(uint32_t n);

@@ -7,6 +7,9 @@
 #include "base/temps/Grille.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/libelles/SupLibelles.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/familles/EnregistrementFamilles.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/RelationRessources.h"
@@ -143,6 +146,23 @@ class MatieresDeRessource : public TextesRessources {
   void EnregistrerAutresTables() override {
     TextesRessources::EnregistrerAutresTables();
     EnregistrerTableRelationRessourceMatiere();
+    EnregistrerTablesFamillesEtEleves();
+  }
+  uint32_t Eleve(const std::string& nom) {
+    TypeEleveXi e;
+    InitialiserEleve(e);
+    e.Nom.Definir(nom);
+    uint32_t n = 0;
+    return Table("ELEVE")->CreerArticle(&e, n) ? 0 : n;
+  }
+  void Inscrire(uint32_t eleve, uint32_t ressource) {
+    TypeRelationRessourceEleveXi a;
+    InitialiserRelationRessourceEleve(a);
+    a.Genre = TRessource::Genre(ressource);
+    a.Ressource = ressource;
+    a.Eleve = eleve;
+    uint32_t n = 0;
+    ASSERT_EQ(Table("RelationRessourceEleve")->CreerArticle(&a, n), nullptr);
   }
   uint32_t Matiere(const std::string& code, const std::string& libelle) {
     TypeMatiereXi m;
@@ -176,6 +196,28 @@ TEST_F(MatieresDeRessource, SubjectsInTheOrderOfTheirLabels) {
   EXPECT_EQ(LibellesMatieresRessourceCourante(), "Anglais complet, Physique complet");
   EXPECT_EQ(MatieresRessource(Creer(G::Professeur, "Sans")), "");
   EXPECT_EQ(XiArticleCourant(XiRessource), p);
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+TEST_F(MatieresDeRessource, StudentsOfAResourceAndOfTheComponentsOfAGroup) {
+  const uint32_t a = Creer(G::Classe, "A"), b = Creer(G::Classe, "B"), groupe = Creer(G::Groupe, "AB");
+  ASSERT_NE(BaseRessources::Lier(groupe, a), 0u);
+  ASSERT_NE(BaseRessources::Lier(groupe, b), 0u);
+  Inscrire(Eleve("Martin"), a);
+  Inscrire(Eleve("Bernard"), a);
+  Inscrire(Eleve("Petit"), b);
+  XiLire(XiRessource, a);
+  const std::string classeA = ElevesRessourceCourante();
+  EXPECT_TRUE(classeA == "Martin, Bernard" || classeA == "Bernard, Martin") << classeA;
+  XiLire(XiRessource, groupe);
+  EXPECT_EQ(ElevesComposantesGroupeCourant(), classeA + ", Petit") << "component after component";
+  XiLire(XiRessource, a);
+  EXPECT_EQ(ElevesComposantesGroupeCourant(), "") << "a class is no group";
 }
 
 }  // namespace
