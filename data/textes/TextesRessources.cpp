@@ -28,6 +28,11 @@ TypeConstructionLibelleAffichage& Construction() {
   return construction;
 }
 
+TypePortTextesRessources& PortTextes() {
+  static TypePortTextesRessources port;
+  return port;
+}
+
 using G = TypeGenreRessource;
 bool EstGroupe(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
 
@@ -62,6 +67,8 @@ std::string Couper(const std::string& texte, size_t n) {
 
 std::string Decimal(int64_t v) { return std::to_string(v); }
 }  // namespace
+
+void InstallerPortTextesRessources(TypePortTextesRessources port) { PortTextes() = std::move(port); }
 
 void InstallerConstructionLibelleAffichage(TypeConstructionLibelleAffichage construction) {
   Construction() = std::move(construction);
@@ -401,6 +408,25 @@ std::string ElevesComposantesGroupeCourant() {
   std::string texte;
   for (uint32_t composante : composantes) AjouterEleves(composante, texte);
   return texte;
+}
+
+std::string LibellesDiplomesProfesseur(uint32_t n) {
+  if (!PortTextes().DiplomesDuProfesseur || TRessource::Genre(n) != G::Professeur || !TRessource::Existe(n)) return {};
+  std::string texte;
+  for (uint32_t diplome : PortTextes().DiplomesDuProfesseur(n)) {
+    const std::string libelle = LibelleAffichageGroupe(diplome);
+    if (libelle.empty()) continue;
+    if (!texte.empty()) texte += ", ";
+    texte += libelle;
+  }
+  return texte;
+}
+
+std::string LibelleSousFamillesRessourceCourante() {
+  const TypeRessourceXi* r = Courante();
+  if (!r || !PortTextes().LibelleSousFamilles) return {};
+  const int32_t item = r->genre == G::Professeur ? 1 : (r->genre == G::Salle ? 4 : 2);
+  return PortTextes().LibelleSousFamilles(item);
 }
 
 // ---- Figures ----------------------------------------------------------------------------------

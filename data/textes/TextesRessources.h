@@ -17,6 +17,7 @@
 #include "foundation/calendar/Dates.h"
 #include "foundation/text/Textes.h"
 #include "foundation/values/Indices.h"
+#include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
 
@@ -27,6 +28,16 @@ VT_TEXTE(SupConstDefaut2, "Défaut")
 // current resource. Until installed, the plain label with code and name.
 using TypeConstructionLibelleAffichage = std::function<std::string(int32_t genreAffichage)>;
 void InstallerConstructionLibelleAffichage(TypeConstructionLibelleAffichage construction);
+
+// What later layers give: the diplomas linked to a teacher (the
+// teacher-diploma relations) and the text of the sub-families of the
+// current resource for a list item (1 teacher, 2 classes and groups, 4
+// rooms). Until installed: no diploma, no text.
+struct TypePortTextesRessources {
+  std::function<TCardinalDynArray(uint32_t professeur)> DiplomesDuProfesseur;
+  std::function<std::string(int32_t item)> LibelleSousFamilles;
+};
+void InstallerPortTextesRessources(TypePortTextesRessources port);
 
 // ---- Field texts ----
 std::string NomRessourceCourante();
@@ -110,6 +121,10 @@ std::string LibellesMatieresRessourceCourante();
 std::string ElevesRessourceCourante();
 // For a group, the students of each of its components, component after component.
 std::string ElevesComposantesGroupeCourant();
+
+// The display labels of the diplomas of teacher n, joined by ", ".
+std::string LibellesDiplomesProfesseur(uint32_t n);
+std::string LibelleSousFamillesRessourceCourante();
 
 // ---- Figures ----
 std::string TexteEffectifRessourceCourante();

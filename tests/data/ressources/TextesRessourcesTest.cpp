@@ -25,6 +25,7 @@ class TextesRessources : public BaseRessources {
  protected:
   void EnregistrerAutresTables() override { EnregistrerTablesLibelles(); }
   void TearDown() override {
+    InstallerPortTextesRessources({});
     InstallerConstructionLibelleAffichage({});
     BaseRessources::TearDown();
   }
@@ -104,6 +105,13 @@ TEST_F(TextesRessources, ComposedNamesAndLabels) {
   // Display labels go to the list layer when it is installed.
   InstallerConstructionLibelleAffichage([](int32_t genre) { return "affichage " + std::to_string(genre); });
   EXPECT_EQ(LibelleAffichageGroupe(td), "affichage 2");
+  // The diplomas of a teacher and the sub-families come from later layers.
+  InstallerConstructionLibelleAffichage({});
+  InstallerPortTextesRessources({[&](uint32_t) { return TCardinalDynArray{bts, 999, classe}; },
+                                 [](int32_t item) { return "familles " + std::to_string(item); }});
+  EXPECT_EQ(LibellesDiplomesProfesseur(durand), "B1 - BTS1, Seconde") << "a diploma that does not exist is left out";
+  EXPECT_EQ(LibellesDiplomesProfesseur(bts), "");
+  EXPECT_EQ(Sur(s1, [] { return LibelleSousFamillesRessourceCourante(); }), "familles 4");
 }
 
 TEST_F(TextesRessources, PhoneMasksAndDurations) {
