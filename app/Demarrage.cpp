@@ -40,6 +40,9 @@
 #include "services/impl/ServicesCurriculumReference.h"
 #include "services/impl/ServicesParametresBase.h"
 
+#include "data/etablissements/SupEtablissement.h"
+#include "data/joursferies/SupJourFerie.h"
+
 namespace vt {
 
 namespace {
@@ -139,6 +142,10 @@ void EnregistrerUnites() {
   // hour-label and configuration sets, and the list of proxies by client kind.
   EnregistrerServicesCurriculumReference();
   EnregistrerServicesParametresBase();
+
+  // Public holidays; kinds of establishment, then the establishments that name them.
+  EnregistrerTableJoursFeries();
+  EnregistrerTablesEtablissements();
 }
 
 void DeclarerCategoriesJournal() {

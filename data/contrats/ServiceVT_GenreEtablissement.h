@@ -1,10 +1,8 @@
 #pragma once
 // The contract of the kinds of establishment.
 
-#include "database/stores/FluxSerialisable.h"
 #include "services/contrats/Accesseurs.h"
-
-VT_TYPE_PARAMETRE(vt::TObjetNetArticle*, "TObjetNetArticle")
+#include "services/contrats/TypeArticle.h"
 
 namespace vt {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/contrats/ServiceVT_GenreEtablissement.h"
+#include "services/contrats/TypeArticle.h"
 #include "services/contrats/Accesseurs.h"
 
 namespace vt {

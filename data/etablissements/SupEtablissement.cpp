@@ -1,0 +1,328 @@
+#include "data/etablissements/SupEtablissement.h"
+
+#include <set>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/product/RegistresProduit.h"
+#include "data/contrats/ServiceVT_GenreEtablissement.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/text/ComparaisonsCles.h"
+
+namespace vt {
+
+void* XiGenreEtablissement = nullptr;
+void* XiEtablissement = nullptr;
+
+TypeChaineCourte8 TexteEnChaine8(const std::string& texte) { return TypeChaineCourte8::De(texte); }
+
+namespace {
+TNetXi* Table(const char* nom) {
+  TNetBase* base = BaseCourante();
+  return base ? base->TableParNom(nom) : nullptr;
+}
+void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t taille) {
+  XiDeclarerIndex(xi, index, 1, true);
+  XiDeclarerChampIndex(xi, index, 1, champ, taille, ComparerChainesCourtesSansCasse);
+}
+// The labels of the default kinds as stored: empty, then the three
+// translated kinds cut to 25 characters.
+std::vector<TypeChaineCourte25> LibellesParDefaut() {
+  std::vector<TypeChaineCourte25> libelles(1);
+  for (const TChaineRessource* cle :
+       {&SupEtablissement_RS_CentreDeFormation, &SupEtablissement_RS_Universite, &SupEtablissement_RS_Lycee})
+    libelles.push_back(TypeChaineCourte25::De(cle->Texte()));
+  return libelles;
+}
+}  // namespace
+
+// ---- Kinds -------------------------------------------------------------------------
+
+void TNetGenreEtablissement::DeclarerIndex() {
+  IndexChaine(Xi(), IndexGenreEtablissementLibelle, &GenreEtablissementCourant().Libelle, sizeof(TypeChaineCourte25));
+}
+
+IPtr<IResultat> TNetGenreEtablissement::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeGenreEtablissementStocke));
+  return nullptr;
+}
+
+IPtr<IResultat> TNetGenreEtablissement::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeGenreEtablissementStocke));
+  return nullptr;
+}
+
+void TNetGenreEtablissement::ApresLecture() {
+  // Each default kind the table lacks; the unique label index refuses the
+  // others, and the refusal is dropped.
+  for (const TypeChaineCourte25& libelle : LibellesParDefaut()) {
+    TypeGenreEtablissementXi g;
+    TGenreEtablissement::Initialiser(g);
+    g.Libelle = libelle;
+    CreerArticleInterne(this, &g);
+  }
+  XiLire(Xi(), 0);
+}
+
+bool TNetGenreEtablissement::EstArticleParDefaut(const void* xi) {
+  return TGenreEtablissement::EstParDefaut(*static_cast<const TypeGenreEtablissementXi*>(xi));
+}
+
+bool TNetGenreEtablissement::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_GENREETABLISSEMENT";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 25);
+  DefinirClePrimaire(s, "PK_VLT_GENREETABLISSEMENT", {ident});
+  AjouterIndexUnique(s, "IX_VLT_LIBELLE", {libelle});
+  return true;
+}
+
+void TNetGenreEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeGenreEtablissementStocke g;
+  std::memcpy(&g, octets.data(), sizeof g);
+  ValeurCardinal(ligne, "IDENT", g.Ident);
+  ValeurTexte(ligne, "LIBELLE", g.Libelle);
+}
+
+// ---- Establishments ----------------------------------------------------------------
+
+TNetXi* TNetEtablissement::TableGenres() const { return Base() ? Base()->TableParNom("GENREETABLISSEMENT") : nullptr; }
+
+void TNetEtablissement::DeclarerIndex() {
+  XiDeclarerIndex(Xi(), IndexEtablissementRang, 1, false);
+  DeclarerChampNombre(Xi(), IndexEtablissementRang, 1, &EtablissementCourant().RangEtablissement, 4);
+  IndexChaine(Xi(), IndexEtablissementRNE, &EtablissementCourant().NumeroRNE, sizeof(TypeChaineCourte8));
+}
+
+void TNetEtablissement::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurGenreEtablissementDeEtablissement>());
+}
+
+IPtr<IResultat> TNetEtablissement::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeEtablissementStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeEtablissementXi e{};
+  std::memcpy(&e.Ident, &s, sizeof s);
+  IPtr<IResultat> erreur;
+  TNetXi* genres = TableGenres();
+  e.GenreEtablissement = genres ? genres->ConvertirIdentEnNumero(s.IdentGenreEtablissement, false, 0, false, erreur, this) : 0;
+  std::memcpy(xi, &e, sizeof e);
+  return erreur;
+}
+
+IPtr<IResultat> TNetEtablissement::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  TypeEtablissementXi e;
+  std::memcpy(&e, xi, sizeof e);
+  TypeEtablissementStocke s;
+  std::memcpy(&s, &e.Ident, sizeof s);
+  IPtr<IResultat> erreur;
+  TNetXi* genres = TableGenres();
+  s.IdentGenreEtablissement = genres ? genres->ConvertirNumeroEnIdent(e.GenreEtablissement, false, 0, false, erreur, this) : 0;
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+void TNetEtablissement::ApresLecture() {
+  // Every reading: the unique register-number index refuses it while an
+  // establishment without register number exists.
+  TypeEtablissementXi e;
+  TEtablissement::InitialiserParDefaut(e);
+  CreerArticleInterne(this, &e);
+  XiLire(Xi(), 0);
+}
+
+bool TNetEtablissement::StructureSQL(TStructureTable& s) {
+  s.Nom = "VLT_ETABLISSEMENT";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  AjouterColonne<TStructureChampChaine>(s, false, "NOM", 255);
+  AjouterColonne<TStructureChampChaine>(s, false, "RANGETABLISSEMENT", 50);
+  AjouterColonne<TStructureChampChaine>(s, false, "ADRESSE", 255);
+  auto* genre = AjouterColonne<TStructureChampReference>(s, false, "IDENTGENREETABLISSEMENT");
+  auto* rne = AjouterColonne<TStructureChampChaine>(s, false, "NUMERORNE", 8);
+  AjouterColonne<TStructureChampChaine>(s, false, "CP", 5);
+  AjouterColonne<TStructureChampChaine>(s, false, "VILLE", 30);
+  AjouterColonne<TStructureChampChaine>(s, false, "TELSECRETARIAT", 20);
+  AjouterColonne<TStructureChampChaine>(s, false, "FAX", 20);
+  AjouterColonne<TStructureChampBoolean>(s, false, "SENSIBLE");
+  AjouterColonne<TStructureChampChaine>(s, false, "ORIGINECONSTRUCTION", 50);
+  AjouterColonne<TStructureChampChaine>(s, false, "CHEMINEXPORTATIONVERDANE", 255);
+  DefinirClePrimaire(s, "PK_VLT_ETABLISSEMENT", {ident});
+  AjouterCleEtrangere(s, "FK_ETABLISSEMENTGENREETABL", genre, "GENREETABLISSEMENT");
+  AjouterIndexUnique(s, "IX_VLT_NUMERORNE", {rne});
+  return true;
+}
+
+void TNetEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeEtablissementStocke s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  std::string rang, origine;
+  TEtablissement::LibelleRang(s.RangEtablissement, rang);
+  TEtablissement::LibelleOrigineConstruction(uint32_t(s.OrigineConstruction), origine);
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurTexte(ligne, "RANGETABLISSEMENT", rang);
+  ValeurTexte(ligne, "ADRESSE", s.Adresse);
+  ValeurCardinal(ligne, "IDENTGENREETABLISSEMENT", s.IdentGenreEtablissement);
+  ValeurTexte(ligne, "NUMERORNE", s.NumeroRNE);
+  ValeurTexte(ligne, "CP", s.CP);
+  ValeurTexte(ligne, "VILLE", s.Ville);
+  ValeurTexte(ligne, "TELSECRETARIAT", s.TelSecretariat);
+  ValeurTexte(ligne, "FAX", s.Fax);
+  ValeurBooleen(ligne, "SENSIBLE", s.Sensible != 0);
+  ValeurTexte(ligne, "ORIGINECONSTRUCTION", origine);
+  ValeurTexte(ligne, "CHEMINEXPORTATIONVERDANE", s.CheminExportationVerdane);
+}
+
+IPtr<IResultat> TVerificateurGenreEtablissementDeEtablissement::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetEtablissement*>(Table);
+  if (!table) return nullptr;
+  const uint32_t genre = ChampDe(*static_cast<const TypeEtablissementXi*>(table->Xi()),
+                                 &TypeEtablissementXi::GenreEtablissement);
+  TNetXi* genres = table->TableGenres();
+  if (genre != 0 && genres && genres->ArticleExiste(genre)) return nullptr;
+  return CreerErreur(SupEtablissement_RS_NumeroGenreEtablissementIncorrect.Texte());
+}
+
+void TVerificateurGenreEtablissementDeEtablissement::CorrigerArticle(void* xi) {
+  const uint32_t vide = NumeroGenreEtablissementVide();
+  std::memcpy(&static_cast<TypeEtablissementXi*>(xi)->GenreEtablissement, &vide, 4);
+}
+
+void EnregistrerTablesEtablissements() {
+  EnregistrerClasseTable("GENREETABLISSEMENT", TNetGenreEtablissement::ReferenceClasse(), &XiGenreEtablissement);
+  EnregistrerClasseTable("ETABLISSEMENT", TNetEtablissement::ReferenceClasse(), &XiEtablissement);
+}
+
+// ---- Routines ----------------------------------------------------------------------
+
+void TGenreEtablissement::Initialiser(TypeGenreEtablissementXi& genre) { genre = TypeGenreEtablissementXi{}; }
+
+bool TGenreEtablissement::Lire(uint32_t numero, TypeGenreEtablissementXi& genre) {
+  return LireEnregistrement(XiGenreEtablissement, numero, &genre, sizeof genre);
+}
+
+void TGenreEtablissement::Libelle(uint32_t numero, std::string& texte) {
+  TypeGenreEtablissementXi g;
+  texte = Lire(numero, g) ? g.Libelle.Texte() : std::string();
+}
+
+bool TGenreEtablissement::EstParDefaut(const TypeGenreEtablissementXi& genre) {
+  for (const TypeChaineCourte25& libelle : LibellesParDefaut())
+    if (Egal(genre.Libelle, libelle)) return true;
+  return false;
+}
+
+bool AllerAuGenreEtablissementVide() {
+  if (!XiGenreEtablissement) return false;
+  GenreEtablissementCourant().Libelle = TypeChaineCourte25{};
+  return ChercherExact(XiGenreEtablissement, IndexGenreEtablissementLibelle);
+}
+
+uint32_t NumeroGenreEtablissementVide() {
+  if (!XiGenreEtablissement) return 0;
+  TPositionXi position(XiGenreEtablissement);
+  return AllerAuGenreEtablissementVide() ? XiArticleCourant(XiGenreEtablissement) : 0;
+}
+
+bool GenreEtablissementExiste(uint32_t numero) {
+  return XiGenreEtablissement && numero != 0 && XiExiste(XiGenreEtablissement, numero);
+}
+
+bool GenreEtablissementCourantUtilise() {
+  if (!XiGenreEtablissement) return false;
+  TCardinalDynArray numeros;
+  TEtablissement::EtablissementsDuGenre(XiArticleCourant(XiGenreEtablissement), numeros);
+  return !numeros.empty() || TGenreEtablissement::EstParDefaut(GenreEtablissementCourant());
+}
+
+void TEtablissement::InitialiserParDefaut(TypeEtablissementXi& e) {
+  e = TypeEtablissementXi{};
+  e.RangEtablissement = RangPrincipal;
+  std::string nom;
+  if (TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante()))
+    nom = configuration->NomEtablissementSPR();
+  e.Nom.Definir(nom.empty() ? NomEtablissementParDefaut : nom);
+  e.GenreEtablissement = NumeroGenreEtablissementVide();
+  e.OrigineConstruction = TypeOrigineConstruction::OC_NouvelleBase;
+}
+
+bool TEtablissement::Lire(uint32_t numero, TypeEtablissementXi& e) {
+  return LireEnregistrement(XiEtablissement, numero, &e, sizeof e);
+}
+
+void TEtablissement::EtablissementsDuGenre(uint32_t genre, TCardinalDynArray& numeros) {
+  numeros.clear();
+  if (!XiEtablissement) return;
+  TypeCurseurXi curseur;
+  XiCurseurPremier(curseur, XiEtablissement, 0);
+  TypeEtablissementXi e;
+  while (XiCurseurSuivantLire(curseur, &e))
+    if (ChampDe(e, &TypeEtablissementXi::GenreEtablissement) == genre) numeros.push_back(curseur.article);
+}
+
+bool TEtablissement::ChercherPrincipal(uint32_t& numero) {
+  numero = 0;
+  if (!XiEtablissement) return false;
+  TypeEtablissementXi cle{}, e{};
+  const uint32_t n = PremierNonInferieur(XiEtablissement, IndexEtablissementRang, &cle, &e);
+  if (!n || ChampDe(e, &TypeEtablissementXi::RangEtablissement) != RangPrincipal) return false;
+  numero = n;
+  return true;
+}
+
+uint32_t TEtablissement::NumeroPrincipal() {
+  uint32_t n = 0;
+  return ChercherPrincipal(n) ? n : 0;
+}
+
+void TEtablissement::NomPrincipal(std::string& texte) {
+  TypeEtablissementXi e;
+  const uint32_t n = NumeroPrincipal();
+  texte = n && Lire(n, e) ? e.Nom.Texte() : std::string();
+  if (texte.empty()) texte = NomEtablissementParDefaut;
+}
+
+void TEtablissement::NumeroRNE(uint32_t numero, std::string& texte) {
+  TypeEtablissementXi e;
+  texte = Lire(numero, e) ? e.NumeroRNE.Texte() : std::string();
+}
+
+void TEtablissement::LibelleOrigineConstruction(uint32_t valeur, std::string& texte) {
+  if (valeur == 0) texte = "NouvelleBase";
+  else if (valeur == 1) texte = "Autre";
+}
+
+void TEtablissement::LibelleRang(uint32_t valeur, std::string& texte) {
+  if (valeur == RangPrincipal) texte = "Principal";
+  else if (valeur == RangSecondaire) texte = "Secondaire";
+}
+
+// ---- Client side ------------------------------------------------------------------
+
+bool CreerGenreEtablissement(const std::string& libelle) {
+  return CreerParService<IServiceGenreEtablissement>(
+      [&](IServiceGenreEtablissement& s, uint32_t& n) { return s.Creer(libelle, n); },
+      [](uint32_t n) { return XiGenreEtablissement && XiLire(XiGenreEtablissement, n); });
+}
+
+bool SupprimerGenreEtablissement(uint32_t numero, bool forcerSiParDefaut) {
+  return AppelerService<IServiceGenreEtablissement>(
+      [&](IServiceGenreEtablissement& s) { return s.Supprimer(numero, forcerSiParDefaut); });
+}
+
+bool SupprimerGenreEtablissementCourant(bool forcerSiParDefaut) {
+  return XiGenreEtablissement &&
+         SupprimerGenreEtablissement(XiArticleCourant(XiGenreEtablissement), forcerSiParDefaut);
+}
+
+bool ModifierLibelleGenreEtablissement(uint32_t numero, const std::string& libelle) {
+  return AppelerService<IServiceGenreEtablissement>(
+      [&](IServiceGenreEtablissement& s) { return s.ModifierLibelle(numero, libelle); });
+}
+
+}  // namespace vt

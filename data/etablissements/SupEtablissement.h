@@ -1,0 +1,193 @@
+#pragma once
+// Establishments ("ETABLISSEMENT") and their kinds ("GENREETABLISSEMENT").
+// A base plans for its principal establishment (rank 0) and may describe
+// secondary ones (rank 1); each has a kind (a training centre, a
+// university, a secondary school or one the user adds), an identity for
+// printouts and a national register number (RNE) that no two share,
+// whatever its case. After reading, the base holds the four default kinds
+// and exactly one establishment without register number.
+
+#include <cstdint>
+#include <string>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/Textes.h"
+#include "services/contrats/ServiceVT_Etablissement.h"  // TypeOrigineConstruction
+
+namespace vt {
+
+VT_TEXTE(SupEtablissement_RS_CentreDeFormation, "Centre de formation")
+VT_TEXTE(SupEtablissement_RS_Universite, "Université")
+VT_TEXTE(SupEtablissement_RS_Lycee, "Lycée")
+VT_TEXTE(SupEtablissement_RS_NumeroGenreEtablissementIncorrect, "NumeroGenreEtablissement incorrect")
+
+// The name of an establishment that has none of its own.
+inline constexpr const char* NomEtablissementParDefaut = "ETABLISSEMENT";
+
+using TypeChaineCourte8 = TypeChaineCourte<8>;
+// The text cut at 8 characters (Windows-1252), the rest zero.
+TypeChaineCourte8 TexteEnChaine8(const std::string& texte);
+
+inline constexpr uint32_t RangPrincipal = 0;
+inline constexpr uint32_t RangSecondaire = 1;
+
+#pragma pack(push, 1)
+struct TypeGenreEtablissementStocke {
+  uint32_t Ident;
+  TypeChaineCourte25 Libelle;
+};
+struct TypeGenreEtablissementXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeChaineCourte25 Libelle;
+  uint8_t Remplissage[2];
+};
+struct TypeEtablissementStocke {
+  uint32_t Ident;
+  TypeChaineCourte255 Nom;
+  uint32_t RangEtablissement;
+  TypeChaineCourte255 Adresse;
+  uint32_t IdentGenreEtablissement;
+  TypeChaineCourte8 NumeroRNE;
+  TypeChaineCourte5 CP;
+  TypeChaineCourte30 Ville;
+  TypeChaineCourte20 TelSecretariat;
+  TypeChaineCourte20 Fax;
+  uint8_t Sensible;
+  TypeOrigineConstruction OrigineConstruction;
+  TypeChaineCourte255 CheminExportationVerdane;
+};
+struct TypeEtablissementXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeChaineCourte255 Nom;
+  uint32_t RangEtablissement;
+  TypeChaineCourte255 Adresse;
+  uint32_t GenreEtablissement;  // record number of the kind table; 0 for none
+  TypeChaineCourte8 NumeroRNE;
+  TypeChaineCourte5 CP;
+  TypeChaineCourte30 Ville;
+  TypeChaineCourte20 TelSecretariat;
+  TypeChaineCourte20 Fax;
+  uint8_t Sensible;
+  TypeOrigineConstruction OrigineConstruction;
+  TypeChaineCourte255 CheminExportationVerdane;
+  uint8_t Remplissage[2];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeGenreEtablissementStocke) == 30 && sizeof(TypeGenreEtablissementXi) == 36);
+static_assert(sizeof(TypeEtablissementStocke) == 870 && offsetof(TypeEtablissementStocke, RangEtablissement) == 260 &&
+              offsetof(TypeEtablissementStocke, IdentGenreEtablissement) == 520 &&
+              offsetof(TypeEtablissementStocke, NumeroRNE) == 524 && offsetof(TypeEtablissementStocke, CP) == 533 &&
+              offsetof(TypeEtablissementStocke, Ville) == 539 &&
+              offsetof(TypeEtablissementStocke, TelSecretariat) == 570 && offsetof(TypeEtablissementStocke, Fax) == 591 &&
+              offsetof(TypeEtablissementStocke, Sensible) == 612 &&
+              offsetof(TypeEtablissementStocke, CheminExportationVerdane) == 614);
+static_assert(sizeof(TypeEtablissementXi) == 876);
+
+inline constexpr int32_t IndexGenreEtablissementLibelle = 3;
+inline constexpr int32_t IndexEtablissementRang = 3;
+inline constexpr int32_t IndexEtablissementRNE = 4;
+
+extern void* XiGenreEtablissement;
+extern void* XiEtablissement;
+inline TypeGenreEtablissementXi& GenreEtablissementCourant() {
+  return *static_cast<TypeGenreEtablissementXi*>(XiGenreEtablissement);
+}
+inline TypeEtablissementXi& EtablissementCourant() { return *static_cast<TypeEtablissementXi*>(XiEtablissement); }
+
+class TNetGenreEtablissement : public TNetXiVT {
+  VT_CLASSE(TNetGenreEtablissement, TNetXiVT)
+ public:
+  TNetGenreEtablissement(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  // No older layout: files before 7.0.0 have no kinds.
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeGenreEtablissementStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeGenreEtablissementXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  void ApresLecture() override;
+  bool EstArticleParDefaut(const void* xi) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+};
+
+class TNetEtablissement : public TNetXiVT {
+  VT_CLASSE(TNetEtablissement, TNetXiVT)
+ public:
+  TNetEtablissement(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeEtablissementStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeEtablissementXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  void ApresLecture() override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
+  TNetXi* TableGenres() const;
+};
+
+// An establishment whose kind does not exist (0 included): repaired to the
+// kind with the empty label.
+class TVerificateurGenreEtablissementDeEtablissement : public TVerificationArticleCorrectionModification {
+  VT_CLASSE(TVerificateurGenreEtablissementDeEtablissement, TVerificationArticleCorrectionModification)
+ public:
+  using TVerificationArticleCorrectionModification::TVerificationArticleCorrectionModification;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  void CorrigerArticle(void* xi) override;
+};
+
+// Kinds before establishments: an establishment names its kind.
+void EnregistrerTablesEtablissements();
+
+class TGenreEtablissement : public TClasseNonInstanciable {
+  VT_CLASSE(TGenreEtablissement, TClasseNonInstanciable)
+ public:
+  static void Initialiser(TypeGenreEtablissementXi& genre);
+  static bool Lire(uint32_t numero, TypeGenreEtablissementXi& genre);
+  static void Libelle(uint32_t numero, std::string& texte);
+  // The empty label or one of the three default labels, byte for byte.
+  static bool EstParDefaut(const TypeGenreEtablissementXi& genre);
+};
+
+// Makes the kind with the empty label current.
+bool AllerAuGenreEtablissementVide();
+uint32_t NumeroGenreEtablissementVide();
+bool GenreEtablissementExiste(uint32_t numero);
+// Some establishment has it, or it is a default kind.
+bool GenreEtablissementCourantUtilise();
+
+class TEtablissement : public TClasseNonInstanciable {
+  VT_CLASSE(TEtablissement, TClasseNonInstanciable)
+ public:
+  static void InitialiserParDefaut(TypeEtablissementXi& etablissement);
+  static bool Lire(uint32_t numero, TypeEtablissementXi& etablissement);
+  static bool EstPrincipal(const TypeEtablissementXi& etablissement) { return etablissement.RangEtablissement == 0; }
+  static void EtablissementsDuGenre(uint32_t genre, TCardinalDynArray& numeros);
+  static bool ChercherPrincipal(uint32_t& numero);
+  static uint32_t NumeroPrincipal();
+  static void NomPrincipal(std::string& texte);
+  static void NumeroRNE(uint32_t numero, std::string& texte);
+  // Texts of the SQL rows; a value outside the enumeration leaves the text as it is.
+  static void LibelleOrigineConstruction(uint32_t valeur, std::string& texte);
+  static void LibelleRang(uint32_t valeur, std::string& texte);
+};
+
+// Client side of the kind service; false on any refusal or exception.
+bool CreerGenreEtablissement(const std::string& libelle);
+bool SupprimerGenreEtablissement(uint32_t numero, bool forcerSiParDefaut);
+bool SupprimerGenreEtablissementCourant(bool forcerSiParDefaut);
+bool ModifierLibelleGenreEtablissement(uint32_t numero, const std::string& libelle);
+
+}  // namespace vt
