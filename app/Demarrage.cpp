@@ -16,6 +16,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "domain/EnregistrementDomaineCours.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
+#include "services/impl/ServiceClasse.h"
 #include "services/impl/ServiceCours.h"
 #include "domain/relations/PortsRelationsCours.h"
 #include "domain/relations/SupRelationCours.h"
@@ -99,6 +100,8 @@ void EnregistrerUnites() {
   EnregistrerTableProtectionRessource();
   EnregistrerTablesLibelles();
   EnregistrerTablesDemandesReservation();
+  // The resource service and the class service.
+  EnregistrerServicesRessourceEtClasse();
 }
 
 void DeclarerCategoriesJournal() {

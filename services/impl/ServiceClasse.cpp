@@ -1,5 +1,6 @@
 #include "services/impl/ServiceClasse.h"
 
+#include "base/product/RegistresProduit.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
@@ -66,6 +67,15 @@ IPtr<IResultat> TServiceClasse::SupprimerDiplomePreferentiel(uint32_t ANumeroPro
       ports.DiplomesDuProfesseur ? ports.DiplomesDuProfesseur(ANumeroProfesseur) : TCardinalDynArray{};
   for (uint32_t d : diplomes) SupprimerRelationProfesseurDiplome(ANumeroProfesseur, d);
   return nullptr;
+}
+
+void EnregistrerServicesRessourceEtClasse() {
+  EnregistrerFabriqueService("TServiceRessource", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServiceRessource>(proxies, base);
+  });
+  EnregistrerFabriqueService("TServiceClasse", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServiceClasse>(proxies, base);
+  });
 }
 
 }  // namespace vt

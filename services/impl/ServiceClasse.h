@@ -28,4 +28,7 @@ class TServiceClasse : public TServiceRessource, public IServiceClasse {
   VT_METHODES_RESSOURCE_PAR(TServiceRessource)
 };
 
+// The resource and class services join the product base's services.
+void EnregistrerServicesRessourceEtClasse();
+
 }  // namespace vt

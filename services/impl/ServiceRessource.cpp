@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/parametres/ParametresConfiguration.h"
 #include "base/temps/Grille.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/disponibilites/SupDisponibilite.h"
@@ -91,6 +92,11 @@ std::vector<TypeDisponibiliteXi> DisponibilitesDe(uint32_t ressource, TypeGenreD
     if (d.Genre == uint8_t(genre)) v.push_back(d);
   }
   return v;
+}
+
+TCardinalDynArray ElevesDe(uint32_t ressource) {
+  const auto& eleves = PortRelations().ElevesDeLaRessource;
+  return eleves ? eleves(ressource) : TCardinalDynArray{};
 }
 
 // A record read as a rectangle of days and places of the day.
@@ -272,7 +278,6 @@ IPtr<IResultat> TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t
   uint32_t cree = 0;
   for (;;) {
     try {
-      TTransactionService essai(this);
       CreerRessource(genre, r.code.Texte(), candidat, r.prenom.Texte(), ANumeroPartition, true, 0, cree);
     } catch (EResultat&) {
       cree = 0;
@@ -423,6 +428,11 @@ IPtr<IResultat> TServiceRessource::SupprimerRelationsEntreLesRessources(uint32_t
 
 // ---- Links between parts -----------------------------------------------------------------------
 
+bool TServiceRessource::LiensSelonAutresClasses() const {
+  TParametresConfiguration* configuration = ParametresConfigurationDe(BaseServices());
+  return configuration && configuration->LienSelonAutresClasses();
+}
+
 void TServiceRessource::VerifierDroitsLien(uint32_t a, uint32_t b) const {
   // A number that names nothing reads as a teacher here and asks for nothing.
   bool classe = false, partie = false;
@@ -557,14 +567,14 @@ IPtr<IResultat> TServiceRessource::SupprimerTousLesLiens(uint32_t ANumeroRessour
 void TServiceRessource::RendreObligatoiresLiensSelonEleves(uint32_t classe) {
   const TypeRessourceXi c = LireRessource(classe, true);
   if (c.genre != G::Classe || !c.groupe.liensSelonEleves) return;
-  auto communs = [](uint32_t a, uint32_t b) { return Ports().ElevesCommuns && Ports().ElevesCommuns(a, b); };
+  auto communs = [](uint32_t a, uint32_t b) { return AutresElevesCommuns(a, b, 0); };
   TCardinalDynArray tds;
   TDDeLaClasse(classe, tds);
   for (size_t i = 0; i < tds.size(); ++i)
     for (size_t j = i + 1; j < tds.size(); ++j)
       if (ExisteLienEntreParties(tds[i], tds[j]) && communs(tds[i], tds[j]))
         ModifierObligatoireLiensEntreLesRessources(tds[i], tds[j], true);
-  if (Ports().LiensSelonAutresClasses && Ports().LiensSelonAutresClasses()) {
+  if (LiensSelonAutresClasses()) {
     TCardinalDynArray liees;
     PartenairesDeLaPartie(classe, false, false, liees);
     for (uint32_t autre : liees)
@@ -580,7 +590,7 @@ void TServiceRessource::RendreObligatoiresLiensAutresClasses() {
     TypeLiensPartieXi l{};
     if (!XiLireDans(XiLiensPartie, n, &l)) continue;
     const uint32_t a = l.ressource1, b = l.ressource2;
-    if (Ports().ElevesCommuns && Ports().ElevesCommuns(a, b)) ModifierObligatoireLiensEntreLesRessources(a, b, true);
+    if (AutresElevesCommuns(a, b, 0)) ModifierObligatoireLiensEntreLesRessources(a, b, true);
   }
 }
 
@@ -588,7 +598,7 @@ IPtr<IResultat> TServiceRessource::TransformerLiensFacultatifsEnObligatoirePourP
   TCardinalDynArray classes;
   RessourcesDuGenreHorsDefaut(G::Classe, classes);
   for (uint32_t c : classes) RendreObligatoiresLiensSelonEleves(c);
-  if (Ports().LiensSelonAutresClasses && Ports().LiensSelonAutresClasses()) RendreObligatoiresLiensAutresClasses();
+  if (LiensSelonAutresClasses()) RendreObligatoiresLiensAutresClasses();
   return nullptr;
 }
 
@@ -657,7 +667,7 @@ void TServiceRessource::SupprimerCascade(uint32_t R) {
       // The programmes keep no service of a deleted resource either way.
     }
   }
-  const TCardinalDynArray eleves = p.ElevesDeLaRessource ? p.ElevesDeLaRessource(R) : TCardinalDynArray{};
+  const TCardinalDynArray eleves = ElevesDe(R);
   if (!eleves.empty()) {
     VerifierDroit(DroitModifierEtudiants());
     if (p.RetirerEleve)
@@ -893,8 +903,7 @@ IPtr<IResultat> TServiceRessource::MettreAJourEffectifCalcule(uint32_t ANumeroRe
     return nullptr;
   }
   VerifierDroit(DroitModifierGenre(r.genre));
-  const TCardinalDynArray eleves =
-      Ports().ElevesDeLaRessource ? Ports().ElevesDeLaRessource(ANumeroRessource) : TCardinalDynArray{};
+  const TCardinalDynArray eleves = ElevesDe(ANumeroRessource);
   r.effectifCalcule = uint32_t(eleves.size());
   ModifierArticle(Ressources(), ANumeroRessource, &r);
   TCardinalDynArray groupes;

@@ -31,7 +31,10 @@ namespace vt {
 
 struct TypeRessourceXi;
 
-// What other services answer for the resource service.
+// What other services answer for the resource service. The students of a
+// resource are the composition links' (PortRelations), and the switch that
+// makes links follow the students of other classes is the base's
+// configuration.
 struct TPortsServiceRessource {
   // Birth of a resource: a teacher's quotas, a room's label, a class's first
   // partition (its number).
@@ -45,11 +48,6 @@ struct TPortsServiceRessource {
   std::function<void(uint32_t td, bool horsEnseignement)> ModifierHorsEnseignement;
   // The length of generated passwords of the publication (0: none set).
   std::function<uint32_t()> LongueurMotDePasse;
-  // The configuration switch: links between parts follow the students of
-  // other classes too.
-  std::function<bool()> LiensSelonAutresClasses;
-  // Whether two resources have students in common.
-  std::function<bool(uint32_t a, uint32_t b)> ElevesCommuns;
   // The cursus personalisations of a resource removed.
   std::function<void(uint32_t ressource)> EnleverPersonnalisationsCursus;
   // The number of courses of a subject for a resource.
@@ -60,7 +58,6 @@ struct TPortsServiceRessource {
   std::function<void(uint32_t classe)> SupprimerPartitions;
   // Detaches the resource from its programmes; its refusals are ignored.
   std::function<void(uint32_t ressource)> DetacherDesProgrammes;
-  std::function<TCardinalDynArray(uint32_t ressource)> ElevesDeLaRessource;
   std::function<void(uint32_t eleve, uint32_t ressource)> RetirerEleve;
   // The resource taken out of every teacher's preferred diplomas.
   std::function<void(uint32_t ressource)> RetirerDesDiplomesPreferentiels;
@@ -312,6 +309,7 @@ class TServiceRessource : public TServiceDonnee, public IServiceRessource {
   void SupprimerLienInterne(uint32_t a, uint32_t b, bool memeObligatoire);
   void VerifierDroitsLien(uint32_t a, uint32_t b) const;
   void CreerRelationInterne(uint32_t a, uint32_t b, bool obligatoire, uint32_t& numero);
+  bool LiensSelonAutresClasses() const;
   void SupprimerCascade(uint32_t ressource);
 };
 

@@ -18,6 +18,7 @@
 #include "data/protection/SupProtectionRessource.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
+#include "foundation/text/MethodesMathematique.h"
 #include "services/impl/ServiceClasse.h"
 #include "tests/Valeur.h"
 #include "tests/data/ressources/BaseRessources.h"
@@ -277,6 +278,27 @@ TEST_F(ServiceRessource, CreationDesPartiesEtDeLeursLiens) {
   EXPECT_EQ(std::set<char>(mot.begin(), mot.end()).size(), 12u);
 }
 
+TEST_F(ServiceRessource, DuplicationDesClassesEtDesParties) {
+  const uint32_t classe = Nouvelle(G::Classe, "L1", "L1");
+  ASSERT_FALSE(service->ModifierMaxHeuresJour(classe, 7));
+  uint32_t copie = 0, copie2 = 0;
+  ASSERT_FALSE(service->Dupliquer(classe, 0, copie));
+  const std::string nom = Lire(copie).nom.Texte();
+  EXPECT_EQ(nom, "L1 - " + SupConstCopieDe.Texte());
+  EXPECT_EQ(Valeur(Lire(copie).maxHeuresJour), 7u);
+  EXPECT_EQ(Lire(copie).code.Texte(), "L1");
+  ASSERT_FALSE(service->Dupliquer(classe, 0, copie2));
+  const std::string nom2 = Lire(copie2).nom.Texte();
+  EXPECT_EQ(nom2.rfind(nom, 0), 0u) << nom2;
+  EXPECT_EQ(nom2.substr(nom2.size() - 3), "(2)");
+  // A TD copied into another partition keeps its name.
+  const uint32_t td = Nouvelle(G::TD, "TD A", "", NouvellePartition(classe, "A"));
+  uint32_t tdCopie = 0;
+  ASSERT_FALSE(service->Dupliquer(td, NouvellePartition(classe, "B"), tdCopie));
+  EXPECT_EQ(Lire(tdCopie).nom.Texte(), "TD A");
+  EXPECT_THROW(service->Dupliquer(Nouvelle(G::Professeur, "DUPONT"), 0, copie), EResultat);
+}
+
 TEST_F(ServiceRessource, AjoutEtRetraitDesLiensEntreParties) {
   const uint32_t classe = Nouvelle(G::Classe, "Première");
   const uint32_t autre = Nouvelle(G::Classe, "Terminale");
@@ -345,7 +367,7 @@ TEST_F(ServiceRessource, LiensSelonLesElevesDesClasses) {
   ASSERT_FALSE(classes->ModifierLiensSelonEleves(classe, false));
   EXPECT_EQ(LiensPartie(), Tries({{td1, td2, false}, {td1, autre, true}, {td2, td1, false}, {autre, td1, true}}));
   // Back on, TD with students in common are made mandatory.
-  InstallerPortsServiceRessource({.ElevesCommuns = [](uint32_t, uint32_t) { return true; }});
+  InstallerPortRelations({.ElevesDeLaRessource = [](uint32_t) { return TCardinalDynArray{7}; }});
   ASSERT_FALSE(classes->ModifierLiensSelonEleves(classe, true));
   EXPECT_EQ(LiensPartie(), Tries({{td1, td2, true}, {td1, autre, true}, {td2, td1, true}, {autre, td1, true}}));
   // Links with other classes follow the other switch.
@@ -453,7 +475,8 @@ TEST_F(ServiceRessource, SuppressionEtSaCascade) {
     etapes.push_back("programmes");
     RefuserService<TResultatBaseContexteIncorrect>();
   };
-  ports.ElevesDeLaRessource = [&](uint32_t r) { return r == prof ? TCardinalDynArray{} : TCardinalDynArray{7, 8}; };
+  InstallerPortRelations(
+      {.ElevesDeLaRessource = [&](uint32_t r) { return r == prof ? TCardinalDynArray{} : TCardinalDynArray{7, 8}; }});
   ports.RetirerEleve = noter("eleve");
   ports.EnleverSousFamilles = noter("familles");
   ports.SupprimerApports = noter("apports");
