@@ -773,19 +773,17 @@ namespace {
 // A single property change: read, check the standard right, change, write.
 // The change answers false when there is nothing to write.
 template <class F>
-void ChangerPropriete(TServiceRessource& service, TNetXi* table, uint32_t numero, const TypeRessourceXi& lue,
-                      F&& changer) {
+void ChangerPropriete(TNetXi* table, uint32_t numero, const TypeRessourceXi& lue, F&& changer) {
   TypeRessourceXi r = lue;
   VerifierDroit(DroitModifierGenre(r.genre));
   if (changer(r)) TServicesBaseTransactionnel::ModifierArticle(table, numero, &r);
-  (void)service;
 }
 }  // namespace
 
 IPtr<IResultat> TServiceRessource::ModifierNom(uint32_t ANumeroRessource, const std::string& ANom) {
   TTransactionService transaction(this);
   bool change = false;
-  ChangerPropriete(*this, Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
+  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
                    [&](TypeRessourceXi& r) {
                      const std::string nom = Couper(ANom, 30);
                      change = r.nom.Texte() != nom;
@@ -799,7 +797,7 @@ IPtr<IResultat> TServiceRessource::ModifierNom(uint32_t ANumeroRessource, const 
 IPtr<IResultat> TServiceRessource::ModifierCode(uint32_t ANumeroRessource, const std::string& ACode) {
   TTransactionService transaction(this);
   bool change = false;
-  ChangerPropriete(*this, Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
+  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
                    [&](TypeRessourceXi& r) {
                      const std::string code = Couper(ACode, 16);
                      change = r.code.Texte() != code;
@@ -830,7 +828,7 @@ IPtr<IResultat> TServiceRessource::ModifierCodeTableau(const TC& ATableauRessour
 }
 
 IPtr<IResultat> TServiceRessource::ModifierMaxHeuresJour(uint32_t ANumeroRessource, uint32_t AMaxHeuresJour) {
-  ChangerPropriete(*this, Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
+  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
                    [&](TypeRessourceXi& r) {
                      r.maxHeuresJour = AMaxHeuresJour;
                      return true;
@@ -839,7 +837,7 @@ IPtr<IResultat> TServiceRessource::ModifierMaxHeuresJour(uint32_t ANumeroRessour
 }
 
 IPtr<IResultat> TServiceRessource::ModifierMaxHeuresHebdo(uint32_t ANumeroRessource, uint32_t AMaxHeuresHebdo) {
-  ChangerPropriete(*this, Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
+  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
                    [&](TypeRessourceXi& r) {
                      r.maxHeuresHebdo = AMaxHeuresHebdo;
                      return true;
@@ -954,7 +952,7 @@ IPtr<IResultat> TServiceRessource::ModifierCalendrierDuTableau(const TC& ATablea
 }
 
 IPtr<IResultat> TServiceRessource::ModifierPublication(uint32_t ANumeroRessource, bool AEstPublie) {
-  ChangerPropriete(*this, Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
+  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
                    [&](TypeRessourceXi& r) {
                      if (bool(r.estPublie) == AEstPublie) return false;
                      r.estPublie = AEstPublie;
@@ -971,7 +969,7 @@ IPtr<IResultat> TServiceRessource::ModifierPublicationTableau(const TC& ATableau
 
 IPtr<IResultat> TServiceRessource::ModifierAccesLimite(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
                                                        const std::string& AProprietaire) {
-  ChangerPropriete(*this, Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
+  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
                    [&](TypeRessourceXi& r) {
                      // Only a room's record holds a protection; other kinds keep their owner only.
                      if (r.genre == G::Salle) r.salle.protection = uint32_t(AProtection);
@@ -989,7 +987,7 @@ IPtr<IResultat> TServiceRessource::ModifierAccesLimiteTableau(const TC& ATableau
 }
 
 IPtr<IResultat> TServiceRessource::ModifierProprio(uint32_t ANumeroRessource, const std::string& AProprietaire) {
-  ChangerPropriete(*this, Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
+  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
                    [&](TypeRessourceXi& r) {
                      r.proprietaire.DepuisChaine(AProprietaire);
                      return true;
@@ -1008,7 +1006,11 @@ IPtr<IResultat> TServiceRessource::ModifierIdentifiant(uint32_t ANumeroRessource
   VerifierDroit(DroitModifierGenre(r.genre));
   const std::string id = Couper(AIdentifiant, 80);
   if (!id.empty()) {
-    if (NumeroRessourceParIdentifiant(r.genre, id) != 0) return nullptr;
+    // Already the resource's own: nothing to do. Another's: refused, rather
+    // than answered as done while nothing changed.
+    const uint32_t porteur = NumeroRessourceParIdentifiant(r.genre, id);
+    if (porteur == ANumeroRessource) return nullptr;
+    if (porteur != 0) RefuserService<TResultatBaseIdentifiantDejaAffecte>();
     if (EstClasseOuPartie(r.genre))
       for (G autre : {G::Classe, G::TD, G::Option})
         if (autre != r.genre && NumeroRessourceParIdentifiant(autre, id) != 0)
@@ -1262,33 +1264,52 @@ void TServiceRessource::AjouterDisponibiliteSalleDuGroupe(uint32_t salle, uint32
   if (!unBloc && jours < j2 - j1 + 1) resultat = RMD::RMI_Partielle;
 }
 
-IPtr<IResultat> TServiceRessource::AjouterUneDisponibilite(const uint32_t& ANumeroRessource, const GD& AGenreDispo,
-                                                           const TD& ADomaine, const uint32_t& APremierJour,
-                                                           const uint32_t& ADernierJour,
-                                                           const uint32_t& APlaceJourDebut,
-                                                           const uint32_t& APlaceJourFin, RMD& AResultat) {
-  AResultat = RMD::RMI_OK;
+IPtr<IResultat> TServiceRessource::UneDisponibilite(bool ajout, uint32_t ressource, GD genre, const TD& domaine,
+                                                    uint32_t j1, uint32_t j2, uint32_t q1, uint32_t q2,
+                                                    RMD& resultat) {
+  // Done in full unless a room and its group hold different weeks.
+  resultat = RMD::RMI_OK;
   TTransactionService transaction(this);
   IPtr<IResultat> reponse;
   uint64_t semaines = 0;
   std::vector<TypePlage> plages;
   bool unBloc = false;
-  if (!PreparerDisponibilite(ANumeroRessource, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
-                             AResultat, reponse, semaines, plages, unBloc))
+  if (!PreparerDisponibilite(ressource, domaine, j1, j2, q1, q2, resultat, reponse, semaines, plages, unBloc))
     return reponse;
   if (semaines == 0) return nullptr;
-  const uint32_t groupe = TSalle::GroupeDeLaSalle(ANumeroRessource);
-  if (AGenreDispo == GD::GRDisponibilite && TRessource::Genre(ANumeroRessource) == G::Salle &&
-      TSalle::NombreSalles(ANumeroRessource) == 1 && groupe != 0 && groupe != ANumeroRessource) {
-    AjouterDisponibiliteSalleDuGroupe(ANumeroRessource, groupe, semaines, unBloc, plages.front(), APremierJour,
-                                      ADernierJour, APlaceJourDebut, APlaceJourFin, AResultat);
+  const bool salle = genre == GD::GRDisponibilite && TRessource::Genre(ressource) == G::Salle;
+  const uint32_t nombre = salle ? TSalle::NombreSalles(ressource) : 0;
+  if (ajout && nombre == 1) {
+    const uint32_t groupe = TSalle::GroupeDeLaSalle(ressource);
+    if (groupe != 0 && groupe != ressource) {
+      AjouterDisponibiliteSalleDuGroupe(ressource, groupe, semaines, unBloc, plages.front(), j1, j2, q1, q2,
+                                        resultat);
+      return nullptr;
+    }
+  }
+  if (!ajout && nombre > 1) {
+    EnleverDisponibiliteGroupeDeSalles(ressource, semaines, plages, j1, j2, q1, q2, resultat);
     return nullptr;
   }
   IPtr<IResultat> ignore;
-  for (const TypePlage& plage : plages)
-    AjouterDisponibiliteInterne(ANumeroRessource, GenreProprietaireRessource, ignore, uint8_t(AGenreDispo), semaines,
-                                plage.fin, plage.debut);
+  for (const TypePlage& plage : plages) {
+    if (ajout)
+      AjouterDisponibiliteInterne(ressource, GenreProprietaireRessource, ignore, uint8_t(genre), semaines, plage.fin,
+                                  plage.debut);
+    else
+      EnleverDisponibiliteInterne(ressource, GenreProprietaireRessource, ignore, uint8_t(genre), semaines, plage.fin,
+                                  plage.debut);
+  }
   return nullptr;
+}
+
+IPtr<IResultat> TServiceRessource::AjouterUneDisponibilite(const uint32_t& ANumeroRessource, const GD& AGenreDispo,
+                                                           const TD& ADomaine, const uint32_t& APremierJour,
+                                                           const uint32_t& ADernierJour,
+                                                           const uint32_t& APlaceJourDebut,
+                                                           const uint32_t& APlaceJourFin, RMD& AResultat) {
+  return UneDisponibilite(true, ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+                          APlaceJourFin, AResultat);
 }
 
 void TServiceRessource::EnleverDisponibiliteGroupeDeSalles(uint32_t groupe, uint64_t semaines,
@@ -1333,28 +1354,8 @@ IPtr<IResultat> TServiceRessource::EnleverUneDisponibilite(const uint32_t& ANume
                                                            const uint32_t& ADernierJour,
                                                            const uint32_t& APlaceJourDebut,
                                                            const uint32_t& APlaceJourFin, RMD& AResultat) {
-  // Done in full unless a room group keeps weeks that its rooms hold.
-  AResultat = RMD::RMI_OK;
-  TTransactionService transaction(this);
-  IPtr<IResultat> reponse;
-  uint64_t semaines = 0;
-  std::vector<TypePlage> plages;
-  bool unBloc = false;
-  if (!PreparerDisponibilite(ANumeroRessource, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
-                             AResultat, reponse, semaines, plages, unBloc))
-    return reponse;
-  if (semaines == 0) return nullptr;
-  if (AGenreDispo == GD::GRDisponibilite && TRessource::Genre(ANumeroRessource) == G::Salle &&
-      TSalle::NombreSalles(ANumeroRessource) > 1) {
-    EnleverDisponibiliteGroupeDeSalles(ANumeroRessource, semaines, plages, APremierJour, ADernierJour,
-                                       APlaceJourDebut, APlaceJourFin, AResultat);
-    return nullptr;
-  }
-  IPtr<IResultat> ignore;
-  for (const TypePlage& plage : plages)
-    EnleverDisponibiliteInterne(ANumeroRessource, GenreProprietaireRessource, ignore, uint8_t(AGenreDispo), semaines,
-                                plage.fin, plage.debut);
-  return nullptr;
+  return UneDisponibilite(false, ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour,
+                          APlaceJourDebut, APlaceJourFin, AResultat);
 }
 
 IPtr<IResultat> TServiceRessource::DisponibiliteDuTableau(bool ajout, const TC& ressources, const GD& genre,

@@ -550,6 +550,39 @@ TEST_F(ServiceRessource, ModifierGardeLeGenreEtLesReferences) {
   EXPECT_THROW(modifier(prof, r), EResultat);
 }
 
+TEST_F(ServiceRessource, IdentifiantsUniquesParGenre) {
+  const uint32_t classe = Nouvelle(G::Classe, "Seconde");
+  const uint32_t p = NouvellePartition(classe, "A");
+  const uint32_t td1 = Nouvelle(G::TD, "TD1", "", p), td2 = Nouvelle(G::TD, "TD2", "", p);
+  ASSERT_FALSE(service->ModifierIdentifiant(classe, "ID-C"));
+  ASSERT_FALSE(service->ModifierIdentifiant(td1, "ID-T"));
+  struct Cas {
+    const char* pourquoi;
+    uint32_t ressource;
+    std::string identifiant;
+    bool (*refus)(const EResultat&);
+    std::string apres;
+  };
+  const Cas cas[] = {
+      {"its own identifier again", td1, "ID-T", nullptr, "ID-T"},
+      {"a class's identifier", td2, "ID-C", &Porte<TResultatBaseModificationImpossible>, ""},
+      {"another TD's identifier", td2, "ID-T", &Porte<TResultatBaseIdentifiantDejaAffecte>, ""},
+      {"a free identifier", td2, "ID-2", nullptr, "ID-2"},
+      {"an empty identifier clears it", td1, "", nullptr, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    try {
+      service->ModifierIdentifiant(c.ressource, c.identifiant);
+      EXPECT_EQ(c.refus, nullptr);
+    } catch (EResultat& e) {
+      ASSERT_NE(c.refus, nullptr);
+      EXPECT_TRUE(c.refus(e));
+    }
+    EXPECT_EQ(Lire(c.ressource).identifiant.Texte(), c.apres);
+  }
+}
+
 TEST_F(ServiceRessource, ChaqueEntreeDemandeSonDroit) {
   const uint32_t classe = Nouvelle(G::Classe, "Seconde");
   const uint32_t td = Nouvelle(G::TD, "TD1", "", NouvellePartition(classe, "A"));
