@@ -14,6 +14,7 @@
 #include "base/users/Utilisateurs.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/libelles/SupLibelles.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
 #include "database/transactions/ResultatsBase.h"
@@ -110,7 +111,7 @@ class ServiceRessource : public BaseRessources {
     for (uint32_t n : liens) {
       TypeLiensPartieXi l{};
       XiLireDans(XiLiensPartie, n, &l);
-      v.emplace_back(l.ressource1, l.ressource2, l.obligatoire != 0);
+      v.emplace_back(Valeur(l.ressource1), Valeur(l.ressource2), l.obligatoire != 0);
     }
     std::sort(v.begin(), v.end());
     return v;
@@ -121,7 +122,7 @@ class ServiceRessource : public BaseRessources {
     for (uint32_t n : DisponibilitesDeLaRessourceSurDomaine(r, TD::MasqueSemaines)) {
       TypeDisponibiliteXi d{};
       XiLireDans(XiDisponibiliteRessource, n, &d);
-      v.emplace_back(d.Genre, d.PlaceDebut, d.PlaceFin, d.Domaine);
+      v.emplace_back(d.Genre, Valeur(d.PlaceDebut), Valeur(d.PlaceFin), Valeur(d.Domaine));
     }
     std::sort(v.begin(), v.end());
     return v;
@@ -581,6 +582,57 @@ TEST_F(ServiceRessource, IdentifiantsUniquesParGenre) {
     }
     EXPECT_EQ(Lire(c.ressource).identifiant.Texte(), c.apres);
   }
+}
+
+TEST_F(ServiceRessource, MatieresEtProtections) {
+  TypeMatiereXi m;
+  InitialiserMatiere(m);
+  m.Code.Definir("MATH");
+  uint32_t matiere = 0, autre = 0;
+  ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, matiere));
+  m.Code.Definir("PHYS");
+  ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, autre));
+  const uint32_t prof = Nouvelle(G::Professeur, "DUPONT");
+  const uint32_t salle = Salle("B12");
+  struct Cas {
+    const char* pourquoi;
+    std::function<IPtr<IResultat>()> appel;
+    bool (*refus)(const EResultat&);
+  };
+  uint32_t n = 0;
+  const Cas cas[] = {
+      {"a subject for the teacher", [&] { return service->AjouterMatiere(prof, matiere, G::Professeur, n, 0); }, nullptr},
+      {"twice", [&] { return service->AjouterMatiere(prof, matiere, G::Professeur, n, 0); },
+       &Porte<TResultatBaseCreationImpossible>},
+      {"the kind given is not the resource's", [&] { return service->AjouterMatiere(prof, autre, G::Classe, n, 0); },
+       &Porte<TResultatBaseContexteIncorrect>},
+      {"rooms take no subject", [&] { return service->AjouterMatiere(salle, autre, G::Salle, n, 0); },
+       &Porte<TResultatBaseContexteIncorrect>},
+      {"a subject the teacher does not have", [&] { return service->EnleverMatiere(prof, G::Professeur, autre); },
+       &Porte<TResultatBaseArticleInexistant>},
+      {"the subject it has", [&] { return service->EnleverMatiere(prof, G::Professeur, matiere); }, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    try {
+      EXPECT_FALSE(c.appel());
+      EXPECT_EQ(c.refus, nullptr);
+    } catch (EResultat& e) {
+      ASSERT_NE(c.refus, nullptr);
+      EXPECT_TRUE(c.refus(e));
+    }
+  }
+  TCardinalDynArray relations;
+  EXPECT_EQ(RelationsDeLaRessource(prof, relations), 0u);
+  // Protections: entries added for groups and users, then all withdrawn;
+  // withdrawing a name the room does not have is reported.
+  ASSERT_FALSE(service->AjouterProtectionsAuTableau({salle}, {"Profs"}, {"SPR"}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(ListerNomsAutorises(salle, TypeGenreAdministre::Grp), std::vector<std::string>{"Profs"});
+  EXPECT_EQ(ListerNomsAutorises(salle, TypeGenreAdministre::User).size(), 1u);
+  EXPECT_TRUE(service->EnleverProtections(salle, {"Autres"}, {}, OOT_ContinuerSiErreur));
+  EXPECT_FALSE(service->EnleverToutesLesProtections(salle, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(ListerNomsAutorises(salle, TypeGenreAdministre::Grp).empty());
+  EXPECT_TRUE(ListerNomsAutorises(salle, TypeGenreAdministre::User).empty());
 }
 
 TEST_F(ServiceRessource, ChaqueEntreeDemandeSonDroit) {
