@@ -148,14 +148,10 @@ std::string NomDeSerie(const std::string& modele, uint32_t numero, uint32_t long
   if (chiffres.size() < 2) chiffres.insert(0, "0");
   const size_t marque = modele.find("##");
   if (marque != std::string::npos) {
-    std::string nom = modele.substr(0, marque) + chiffres + modele.substr(marque + 2);
-    if (Longueur(nom) > longueur) {
-      // From 100 on the number no longer fits the model's place: refused
-      // rather than cut, which would give two resources the same name.
-      if (numero >= 100) return {};
-      nom = Couper(nom, longueur);
-    }
-    return nom;
+    // From 100 on the number may no longer fit the model's place: refused
+    // rather than cut, which would give two resources the same name.
+    if (numero >= 100 && Longueur(modele) + chiffres.size() > longueur) return {};
+    return Couper(modele.substr(0, marque) + chiffres + modele.substr(marque + 2), longueur);
   }
   if (Longueur(modele) + chiffres.size() > longueur)
     return chiffres + Couper(modele, longueur > chiffres.size() ? longueur - chiffres.size() : 0);

@@ -159,7 +159,8 @@ TEST(NomDeSerie, ModelesEtNumeros) {
       // From 10 on a model without marks is shortened to leave room for the number.
       {std::string(29, 'x'), 10, 30, "10" + std::string(28, 'x')},
       // From 100 on a marked model too long for the number is refused.
-      {std::string(28, 'y') + "##", 100, 30, ""},
+      {std::string(26, 'y') + "##", 100, 30, ""},
+      {std::string(25, 'y') + "##", 100, 30, std::string(25, 'y') + "100"},
   };
   for (const Cas& c : cas) EXPECT_EQ(NomDeSerie(c.modele, c.numero, c.longueur), c.attendu) << c.modele;
 }
