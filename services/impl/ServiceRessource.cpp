@@ -776,32 +776,35 @@ void ChangerPropriete(TNetXi* table, uint32_t numero, const TypeRessourceXi& lue
 }
 }  // namespace
 
-IPtr<IResultat> TServiceRessource::ModifierNom(uint32_t ANumeroRessource, const std::string& ANom) {
+namespace {
+// The field takes the text (cut to its width); whether it changed.
+template <class C>
+bool ChangerTexte(C& champ, const std::string& texte) {
+  const C avant = champ;
+  champ.Definir(texte);
+  return champ.Octets() != avant.Octets();
+}
+}  // namespace
+
+IPtr<IResultat> TServiceRessource::ModifierNomOuCode(uint32_t ressource,
+                                                     const std::function<bool(TypeRessourceXi&)>& changer) {
   TTransactionService transaction(this);
   bool change = false;
-  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
-                   [&](TypeRessourceXi& r) {
-                     const std::string nom = Couper(ANom, 30);
-                     change = r.nom.Texte() != nom;
-                     r.nom.Definir(nom);
-                     return change;
-                   });
-  if (change) MettreAJourRelationsDeLaRessource(ANumeroRessource, OOT_AnnulerSiErreur);
+  ChangerPropriete(Ressources(), ressource, LireRessource(ressource, true), [&](TypeRessourceXi& r) {
+    change = changer(r);
+    return change;
+  });
+  // The composition links keep copies of the code and name for their indexes.
+  if (change) MettreAJourRelationsDeLaRessource(ressource, OOT_AnnulerSiErreur);
   return nullptr;
 }
 
+IPtr<IResultat> TServiceRessource::ModifierNom(uint32_t ANumeroRessource, const std::string& ANom) {
+  return ModifierNomOuCode(ANumeroRessource, [&](TypeRessourceXi& r) { return ChangerTexte(r.nom, ANom); });
+}
+
 IPtr<IResultat> TServiceRessource::ModifierCode(uint32_t ANumeroRessource, const std::string& ACode) {
-  TTransactionService transaction(this);
-  bool change = false;
-  ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
-                   [&](TypeRessourceXi& r) {
-                     const std::string code = Couper(ACode, 16);
-                     change = r.code.Texte() != code;
-                     r.code.Definir(code);
-                     return change;
-                   });
-  if (change) MettreAJourRelationsDeLaRessource(ANumeroRessource, OOT_AnnulerSiErreur);
-  return nullptr;
+  return ModifierNomOuCode(ANumeroRessource, [&](TypeRessourceXi& r) { return ChangerTexte(r.code, ACode); });
 }
 
 IPtr<IResultat> TServiceRessource::ModifierNomTableau(const TC& ATableauRessources, const std::string& ANom,

@@ -296,6 +296,7 @@ class TServiceRessource : public TServiceDonnee, public IServiceRessource {
   bool PreparerDisponibilite(uint32_t ressource, const TD& domaine, uint32_t j1, uint32_t j2, uint32_t q1,
                              uint32_t q2, RMD& resultat, IPtr<IResultat>& reponse, uint64_t& semaines,
                              std::vector<TypePlage>& plages, bool& unBloc);
+  IPtr<IResultat> ModifierNomOuCode(uint32_t ressource, const std::function<bool(TypeRessourceXi&)>& changer);
   IPtr<IResultat> UneDisponibilite(bool ajout, uint32_t ressource, GD genre, const TD& domaine, uint32_t j1,
                                    uint32_t j2, uint32_t q1, uint32_t q2, RMD& resultat);
   IPtr<IResultat> DisponibiliteDuTableau(bool ajout, const TC& ressources, const GD& genre, const TD& domaine,

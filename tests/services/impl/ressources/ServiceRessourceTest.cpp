@@ -552,6 +552,23 @@ TEST_F(ServiceRessource, ModifierGardeLeGenreEtLesReferences) {
   EXPECT_THROW(modifier(prof, r), EResultat);
 }
 
+TEST_F(ServiceRessource, UnNouveauNomSuitDansLesLiensDeComposition) {
+  const uint32_t classe = Nouvelle(G::Classe, "Seconde", "2A");
+  const uint32_t td = Nouvelle(G::TD, "TD1", "", NouvellePartition(classe, "A"));
+  ASSERT_FALSE(service->ModifierNom(classe, "Seconde B"));
+  ASSERT_FALSE(service->ModifierCode(classe, "2B"));
+  uint32_t ab = 0, ba = 0;
+  ASSERT_TRUE(RelationsEntreRessources(classe, td, ab, ba));
+  TypeRelationRessourcesXi l{};
+  XiLireDans(XiRelationRessources, ab ? ab : ba, &l);
+  EXPECT_EQ(l.nom1.Texte(), "Seconde B");
+  EXPECT_EQ(l.code1.Texte(), "2B");
+  EXPECT_EQ(Lire(classe).nom.Texte(), "Seconde B");
+  // Names are cut to the record's width.
+  ASSERT_FALSE(service->ModifierNom(classe, std::string(40, 'x')));
+  EXPECT_EQ(Lire(classe).nom.Texte(), std::string(30, 'x'));
+}
+
 TEST_F(ServiceRessource, IdentifiantsUniquesParGenre) {
   const uint32_t classe = Nouvelle(G::Classe, "Seconde");
   const uint32_t p = NouvellePartition(classe, "A");
