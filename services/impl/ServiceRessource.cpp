@@ -652,9 +652,18 @@ void TServiceRessource::SupprimerCascade(uint32_t R) {
   uint32_t classe = 0;
   if (EstPartie(g)) classe = RessourcePrincipale(R);
   if (g == G::Salle && r.salle.nombreSalles > 1 && p.DissocierSallesDuGroupe) p.DissocierSallesDuGroupe(R);
-  if (g == G::Classe && p.SupprimerPartitions) {
+  if (g == G::Classe) {
     TCardinalDynArray partitions;
-    if (PartitionsDeLaClasse(R, partitions) > 0) p.SupprimerPartitions(R);
+    if (PartitionsDeLaClasse(R, partitions) > 0) {
+      if (p.SupprimerPartitions) {
+        p.SupprimerPartitions(R);
+      } else {
+        // Until the partition service is there, the class's partitions go
+        // with it, as they came with it.
+        std::sort(partitions.rbegin(), partitions.rend());
+        for (uint32_t n : partitions) SupprimerArticle(TableNommee("PARTITION"), n);
+      }
+    }
   }
   if (EstClasseOuPartie(g) && p.DetacherDesProgrammes) {
     try {

@@ -9,7 +9,9 @@
 // teacher, the first partition of a class, room labels, programmes,
 // students, families, contributions, letters ...) goes through the ports
 // below: the services of each kind fill them as they come. An empty entry
-// means that layer holds nothing yet, and the step is skipped.
+// means that layer holds nothing yet, and the step is skipped; only a
+// class's partitions are then made and deleted here, so that a class never
+// lacks its first partition nor leaves partitions behind.
 //
 // Rights are asked by kind: teachers, classes, TD groups and options
 // (together), rooms; groups ask for none. Writing a whole record (Modifier)
