@@ -16,6 +16,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "domain/EnregistrementDomaineCours.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
+#include "services/impl/ServiceClasse.h"
 #include "services/impl/ServiceCours.h"
 #include "domain/relations/PortsRelationsCours.h"
 #include "domain/placement/PortsPlacement.h"
@@ -146,6 +147,9 @@ void EnregistrerUnites() {
   // Public holidays; kinds of establishment, then the establishments that name them.
   EnregistrerTableJoursFeries();
   EnregistrerTablesEtablissements();
+
+  // The resource service and the class service.
+  EnregistrerServicesRessourceEtClasse();
 }
 
 void DeclarerCategoriesJournal() {

@@ -18,6 +18,15 @@
 namespace vt {
 
 inline constexpr uint8_t GenreProprietaireRessource = 1;
+
+// Raises a new refusal of class R, as the services answer their refusals.
+template <class R>
+[[noreturn]] void RefuserService() {
+  auto* refus = Nouveau<R>();
+  IPtr<IResultat> garde = AdopterResultat(refus);
+  refus->Lever();
+  throw EResultat(garde);
+}
 inline constexpr uint8_t GenreProprietaireCours = 0;
 
 // A range of places, both ends included; absent when debut is 0xFFFFFFFF.
