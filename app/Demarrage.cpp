@@ -27,6 +27,7 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "solver/engine/Evaluateur.h"
 
 namespace vt {
 
@@ -103,6 +104,9 @@ void EnregistrerUnites() {
   EnregistrerTableProtectionRessource();
   EnregistrerTablesLibelles();
   EnregistrerTablesDemandesReservation();
+  // The solver's evaluator behind the domain's best place, the place values
+  // and diagnostics of the grid and the course sheet.
+  InstallerEvaluateurPlacement();
 }
 
 void DeclarerCategoriesJournal() {

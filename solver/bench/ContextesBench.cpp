@@ -1,47 +1,29 @@
 // Times, in microseconds, the building of one course's evaluation context
-// with the discovery of its cousins, and the per-place work over its
-// rectangle, on a 6-day x 12-place grid over 52 weeks. Built with
-// VT_BENCHMARKS; not run by CTest. The evaluation will extend it.
+// with the discovery of its cousins, the per-place work over its rectangle,
+// and the course's evaluation: its preparation, then its diagnosis, value
+// and choice of weeks at every place, on a 6-day x 12-place grid over 52
+// weeks. Built with VT_BENCHMARKS; not run by CTest.
 
 #include <chrono>
 #include <cstdio>
 
-#include "solver/bench/TravailParPlace.h"
+#include "solver/bench/BaseBanc.h"
 #include "solver/engine/ContexteEval.h"
-#include "tests/domain/relations/BaseRelations.h"
 
 namespace vt {
 namespace {
 
-using essai::Sem;
-using G = TypeGenreRessource;
 using Horloge = std::chrono::steady_clock;
 
-class BancContextes : public essai::BaseRelations {};
+class BancContextes : public banc::BaseBanc {};
 
 double Microsecondes(Horloge::duration d, int n) {
   return std::chrono::duration<double, std::micro>(d).count() / n;
 }
 
 TEST_F(BancContextes, ContexteEtCousins) {
-  constexpr int Jours = 6, Places = 12;
-  const uint32_t prof = Creer(G::Professeur, "P");
-  const uint32_t classe = Creer(G::Classe, "C");
-  const uint32_t gs = Salle("GS", 2), s1 = Salle("S1"), s2 = Salle("S2");
-  Lier(gs, gs);
-  Lier(gs, s1);
-  Lier(gs, s2);
-  const uint32_t cours = Cours(Sem(1, 52), Sem(1, 52));
-  Relation(cours, prof, Sem(1, 52));
-  Relation(cours, classe, Sem(1, 52));
-  Relation(cours, s1, Sem(1, 52));
-  // 60 placed courses sharing the teacher, the class or the room group.
-  const uint32_t ressources[] = {prof, classe, s2};
-  for (int i = 0; i < 60; ++i) {
-    const uint32_t c = Cours(Sem(1 + i % 26, 26 + i % 26), Sem(1, 52), TypeEtatCours::Pose, false,
-                             uint32_t((i * 7) % (Jours * Places - 1)));
-    Relation(c, ressources[i % 3], Sem(1 + i % 26, 26 + i % 26));
-  }
+  constexpr int Jours = JoursBanc, Places = PlacesBanc;
+  const uint32_t cours = Peupler();
 
   auto construire = [&] {
     auto ctx = std::make_unique<TContexteEvalCours>(std::make_unique<TContexteMasterVT>(Jours, DomainePlein, Places),
@@ -75,6 +57,49 @@ TEST_F(BancContextes, ContexteEtCousins) {
   std::printf("per-place work over %d places: %.2f us (%d possible)\n", NombreEntreesZone(ctx->ZoneEvaluation()),
               Microsecondes(t3 - t2, N), possibles / N);
   EXPECT_GT(cousins, 0);
+}
+
+TEST_F(BancContextes, EvaluationDuCours) {
+  const uint32_t cours = Peupler();
+  EvaluationBanc(cours);  // warm-up
+  constexpr int N = 200;
+  int32_t contraintes = 0;
+  const auto t0 = Horloge::now();
+  for (int i = 0; i < N; ++i) contraintes += EvaluationBanc(cours)->NombreContraintes();
+  const auto t1 = Horloge::now();
+
+  auto e = EvaluationBanc(cours);
+  auto d = e->CreerDiagnostic();
+  auto v = e->CreerValeurPlace();
+  banc::EvaluerChaquePlace(*e, *d, *v);
+  int32_t possibles = 0;
+  const auto t2 = Horloge::now();
+  for (int i = 0; i < N; ++i) possibles += banc::EvaluerChaquePlace(*e, *d, *v);
+  const auto t3 = Horloge::now();
+  // Each part alone, to see where the time goes.
+  const TypeZonePlaces zone = e->Contexte().ZoneEvaluation();
+  auto chaquePlace = [&](auto&& travail) {
+    const auto debut = Horloge::now();
+    for (int i = 0; i < N; ++i) {
+      TypeParcoursZone p;
+      DebuterParcours(p, zone);
+      while (PointSuivant(p)) travail(p.point);
+    }
+    return Microsecondes(Horloge::now() - debut, N);
+  };
+  const double diagnostics = chaquePlace([&](const TypePointPlace& p) { e->EvaluerPlace(p, *d); });
+  const double valeurs = chaquePlace([&](const TypePointPlace& p) { e->ValeurPlace(p, *v); });
+  const double semaines = chaquePlace([&](const TypePointPlace& p) {
+    TypeDomaineHebdomadaire c, b;
+    e->ChoisirSemaines(p, DomainePlein, c, b, true);
+  });
+
+  std::printf("evaluation: %d constraints kept, %d starting places (%d possible)\n", contraintes / N,
+              NombreEntreesZone(zone), possibles / N);
+  std::printf("prepared evaluation (context, cousins, constraints): %.1f us\n", Microsecondes(t1 - t0, N));
+  std::printf("every place (diagnosis + value + weeks): %.1f us\n", Microsecondes(t3 - t2, N));
+  std::printf("  diagnoses %.1f us, values %.1f us, choices of weeks %.1f us\n", diagnostics, valeurs, semaines);
+  EXPECT_GT(contraintes, 0);
 }
 
 }  // namespace

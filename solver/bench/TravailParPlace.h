@@ -5,6 +5,7 @@
 // course there, note the occupation, and read the verdict.
 
 #include "solver/engine/Contextes.h"
+#include "solver/engine/Evaluation.h"
 #include "solver/engine/ParPlace.h"
 
 namespace vt::banc {
@@ -32,6 +33,23 @@ inline int32_t EvaluerPlaces(const TypeZonePlaces& zone, int32_t duree, const TC
       }
     }
     if (d.EstPossible()) ++possibles;
+  }
+  return possibles;
+}
+
+// The evaluation's work at every starting place of the course: its
+// diagnosis, its value and its choice of weeks. Answers the number of
+// possible places.
+inline int32_t EvaluerChaquePlace(TEvaluation& evaluation, TDiagnosticPlace& d, TValeurPlace& v) {
+  int32_t possibles = 0;
+  TypeParcoursZone p;
+  DebuterParcours(p, evaluation.Contexte().ZoneEvaluation());
+  while (PointSuivant(p)) {
+    evaluation.EvaluerPlace(p.point, d);
+    if (d.EstPossible()) ++possibles;
+    evaluation.ValeurPlace(p.point, v);
+    TypeDomaineHebdomadaire choisies, bloquees;
+    evaluation.ChoisirSemaines(p.point, DomainePlein, choisies, bloquees, true);
   }
   return possibles;
 }

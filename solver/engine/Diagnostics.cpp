@@ -49,7 +49,9 @@ int32_t TDiagnosticPlaceBasic::FusionnerGenants(const TypeDiagnostic& d, const T
 
 void TDiagnosticPlace::Creer(const TypeDomaineHebdomadaire& semainesInitiales) {
   semainesInitiales_ = semainesInitiales;
-  NouvelAllocateur();
+  // An instance made again for new weeks keeps its blocks: the week
+  // evaluators do so at every place.
+  if (!Genants()) NouvelAllocateur();
   Reinitialiser();
 }
 

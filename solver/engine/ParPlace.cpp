@@ -38,31 +38,15 @@ struct EntreePool {
   int32_t jours, places;
   TObjetParPlace* objet;
 };
-// The pool owns what it holds and frees it at finalisation or when the
-// process ends; a table freed after that is destroyed normally. The flags are
-// plain globals so that they stay readable during static destruction.
+// The pool owns what it holds.
 struct Pool {
   std::vector<EntreePool> entrees;
-};
-constinit Pool* lePool = nullptr;
-constinit bool poolFini = false;
-void FinaliserPool() noexcept {
-  poolFini = true;
-  if (!lePool) return;
-  for (auto& e : lePool->entrees) delete e.objet;
-  delete lePool;
-  lePool = nullptr;
-}
-struct GardienPool {
-  ~GardienPool() { FinaliserPool(); }
-};
-Pool* LePool() {
-  if (!lePool && !poolFini) {
-    static GardienPool gardien;
-    lePool = new Pool;
+  ~Pool() {
+    for (auto& e : entrees) delete e.objet;
   }
-  return lePool;
-}
+};
+using ReservePool = TReserveProcessus<Pool>;
+Pool* LePool() { return ReservePool::Obtenir(); }
 }  // namespace
 
 TObjetParPlace* TPoolParPlace::Prendre(std::string_view nom, const TypeZonePlaces& zone) {
@@ -101,9 +85,12 @@ void TPoolParPlace::Rendre(TObjetParPlace* objet) noexcept {
   delete objet;
 }
 
-void TPoolParPlace::Finaliser() noexcept { FinaliserPool(); }
+void TPoolParPlace::Finaliser() noexcept { ReservePool::Finaliser(); }
 
-std::size_t TPoolParPlace::NombreEnReserve() noexcept { return lePool ? lePool->entrees.size() : 0; }
+std::size_t TPoolParPlace::NombreEnReserve() noexcept {
+  const Pool* p = ReservePool::Existante();
+  return p ? p->entrees.size() : 0;
+}
 
 void TRendreAuPool::operator()(TObjetParPlace* objet) const noexcept { TPoolParPlace::Rendre(objet); }
 

@@ -17,6 +17,38 @@
 
 namespace vt {
 
+// ---- Process-wide reserves -----------------------------------------------------------------
+
+// A process-wide store of released objects that outlives its users: made on
+// first use, freed (with what T's destructor frees) at finalisation or when
+// the process ends. Afterwards it answers nil, so that objects released late
+// are destroyed normally. The flags are plain globals so that they stay
+// readable during static destruction.
+template <class T>
+class TReserveProcessus {
+ public:
+  static T* Obtenir() {
+    if (!instance_ && !finie_) {
+      static Gardien gardien;
+      instance_ = new T;
+    }
+    return instance_;
+  }
+  static T* Existante() noexcept { return instance_; }
+  static void Finaliser() noexcept {
+    finie_ = true;
+    delete instance_;
+    instance_ = nullptr;
+  }
+
+ private:
+  struct Gardien {
+    ~Gardien() { Finaliser(); }
+  };
+  static inline constinit T* instance_ = nullptr;
+  static inline constinit bool finie_ = false;
+};
+
 // ---- Object tables ----------------------------------------------------------------------------
 
 class TObjetParPlace {

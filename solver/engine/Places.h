@@ -47,6 +47,11 @@ constexpr bool ZoneContientPoint(const TypeZonePlaces& z, const TypePointPlace& 
   return z.premierJour <= p.jour && p.jour <= z.dernierJour && z.premierePlace <= p.place &&
          p.place <= z.dernierePlace;
 }
+// Whether a table made on one zone serves the other as it is.
+constexpr bool MemesDimensions(const TypeZonePlaces& a, const TypeZonePlaces& b) noexcept {
+  return a.premierJour == b.premierJour && a.premierePlace == b.premierePlace && a.nombreJours == b.nombreJours &&
+         a.nombrePlaces == b.nombrePlaces;
+}
 constexpr bool ZoneContientJour(const TypeZonePlaces& z, int32_t jour) noexcept {
   return z.premierJour <= jour && jour <= z.dernierJour;
 }

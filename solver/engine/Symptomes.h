@@ -5,41 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "domain/placement/Diagnostics.h"
+
 namespace vt {
 
-// The ordinal is stored in diagnoses and indexes their texts: never reorder,
-// and keep DOccupeVerrouilleSouple although nothing reports it any more.
-enum TypeSymptome : uint8_t {
-  DAucune,
-  DOccupe,
-  DOccupeVerrouille,
-  DOccupeVerrouilleSouple,
-  DOccupeProtege,
-  DGroupeSature,
-  DEspacementCours,
-  DIndispoCours,
-  DIndispoRessource,
-  DVoeuCours,
-  DVoeuRessource,
-  DMatieresIncompatibles,
-  DMaxHeureJourMatiere,
-  DMaxHeureHebdoMatiere,
-  DDemiPension,
-  DJourFerie,
-  DMaxHeureJourRessource,
-  DMaxHeureHebdoRessource,
-  DHorsGrille,
-  DSitesHeureTransition,
-  DSitesDureeTrajet,
-  DSitesNbTransitions,
-  DSitesInterdiction,
-  DSitesIncoherence,
-  DMaxJoursAnnuelsRessource,
-  DMaxJoursTravailles,
-  DMaxDemiJoursTravailles,
-  DPauses,
-};
-inline constexpr int NombreSymptomes = 28;
+// The 28 symptoms and their order are the placement diagnostics' own: the
+// solver writes what the grid reads, so both share one definition.
 
 // Bit n stands for the symptom of ordinal n; bits 28 to 31 stay clear.
 using TypeSymptomes = uint32_t;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "solver/bench/BaseBanc.h"
 #include "solver/bench/TravailParPlace.h"
 
 namespace {
@@ -53,6 +54,24 @@ TEST(SansAllocation, PerPlaceWorkMakesNoHeapCallOnceWarm) {
   EXPECT_EQ(allocations.load() - avant, 0);
   EXPECT_EQ(n, 5 * chaud);
   EXPECT_LT(chaud, 72);  // the cousins do block places
+}
+
+class SansAllocationEvaluation : public banc::BaseBanc {};
+
+TEST_F(SansAllocationEvaluation, DiagnosesValuesAndChoicesOfWeeksMakeNoHeapCallOnceWarm) {
+  auto e = EvaluationBanc(Peupler());
+  // Every kind built so far has something to say about this course.
+  ASSERT_EQ(e->NombreContraintes(), 3) << "superposition, room group, unavailabilities";
+  auto d = e->CreerDiagnostic();
+  auto v = e->CreerValeurPlace();
+  const int32_t chaud = banc::EvaluerChaquePlace(*e, *d, *v);
+  const long avant = allocations.load();
+  int32_t n = 0;
+  for (int passe = 0; passe < 5; ++passe) n += banc::EvaluerChaquePlace(*e, *d, *v);
+  EXPECT_EQ(allocations.load() - avant, 0);
+  EXPECT_EQ(n, 5 * chaud);
+  EXPECT_GT(chaud, 0);
+  EXPECT_LT(chaud, NombreEntreesZone(e->Contexte().ZoneEvaluation()));
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ class TCompteursParPlace : public TObjetParPlace {
 
 TEST(ParPlace, ThePoolHandsBackTheSameResetTableForTheSameClassAndSizes) {
   TObjetParPlace* premier;
+  // Other tests of the program may have left tables of their own classes.
+  const std::size_t avant = TPoolParPlace::NombreEnReserve();
   {
     auto t = TPoolParPlace::Obtenir<TCompteursParPlace>(ZoneGrillePleine(6, 12));
     premier = t.get();
@@ -136,7 +138,7 @@ TEST(ParPlace, ThePoolHandsBackTheSameResetTableForTheSameClassAndSizes) {
     EXPECT_EQ(t->Objet(Point(6, 0), true), nullptr);
     EXPECT_EQ(t->Objet(Point(2, 4), false), nullptr);
   }
-  EXPECT_EQ(TPoolParPlace::NombreEnReserve(), 1u);
+  EXPECT_EQ(TPoolParPlace::NombreEnReserve(), avant + 1);
   {
     // Same sizes, other corners: the same table, reset, with the new zone.
     auto t = TPoolParPlace::Obtenir<TCompteursParPlace>(ZoneCoins(Point(1, 0), Point(6, 11)));
@@ -149,7 +151,7 @@ TEST(ParPlace, ThePoolHandsBackTheSameResetTableForTheSameClassAndSizes) {
     auto autre = TPoolParPlace::Obtenir<TCompteursParPlace>(ZoneGrillePleine(5, 12));
     EXPECT_NE(autre.get(), premier);
   }
-  EXPECT_EQ(TPoolParPlace::NombreEnReserve(), 2u);
+  EXPECT_EQ(TPoolParPlace::NombreEnReserve(), avant + 2);
   TPoolParPlace::Finaliser();
   EXPECT_EQ(TPoolParPlace::NombreEnReserve(), 0u);
   EXPECT_EQ(TCompteursParPlace::vivants, 0);

@@ -1,0 +1,126 @@
+#include "solver/constraints/Indispo.h"
+
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/ressources/RelationRessources.h"
+#include "domain/acces/AccesCours.h"
+#include "solver/engine/ValeurPlaceCours.h"
+
+namespace vt {
+
+namespace {
+using D = TypeDomaineHebdomadaire;
+D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+
+int32_t LigneDuSymptome(TypeSymptome s) {
+  switch (s) {
+    case DVoeuRessource: return LVVoeuRessource;
+    case DVoeuCours: return LVVoeuCours;
+    case DIndispoRessource: return LVIndispoRessource;
+    case DIndispoCours: return LVIndispoCours;
+    default: return -1;
+  }
+}
+}  // namespace
+
+bool TContrainteIndispo_::Preparer(TContexteEvalCours& contexte) {
+  TContrainteEval::Preparer(contexte);
+  zone_ = contexte.ZoneEvaluation();
+  if (parPlace_ && MemesDimensions(parPlace_->Zone(), zone_))
+    parPlace_->Vider();
+  else
+    parPlace_ = std::make_unique<TInfosParPlace>(zone_);
+  entrees_.clear();
+  entrees_.reserve(100);
+  CollecterIndisponibilites(contexte);
+  return !entrees_.empty();
+}
+
+void TContrainteIndispo_::Enregistrer(const TEntreeIndispo& e) {
+  if (EstZoneVide(zone_) || e.debut.jour > zone_.dernierJour) return;
+  const int32_t d = Contexte().Duree();
+  TypePointPlace premier = Point(e.debut.jour, std::max(e.debut.place - d + 1, zone_.premierePlace));
+  if (ComparerPoints(premier, Point(zone_.premierJour, zone_.premierePlace)) < 0)
+    premier = Point(zone_.premierJour, zone_.premierePlace);
+  TypePointPlace dernier = e.fin;
+  if (ComparerPoints(dernier, Point(zone_.dernierJour, zone_.dernierePlace)) > 0)
+    dernier = Point(zone_.dernierJour, zone_.dernierePlace);
+  // From the first place to the last, day after day: a course starting at
+  // any of them meets the record; whole days between its ends are covered.
+  const uint32_t indice = uint32_t(entrees_.size());
+  int32_t visitees = 0;
+  for (int32_t j = premier.jour; j <= dernier.jour; ++j) {
+    const int32_t debut = j == premier.jour ? premier.place : zone_.premierePlace;
+    const int32_t fin = std::min(j == dernier.jour ? dernier.place : zone_.dernierePlace, zone_.dernierePlace);
+    for (int32_t s = debut; s <= fin; ++s) {
+      parPlace_->Ajouter(Point(j, s), indice, e.semaines);
+      ++visitees;
+    }
+  }
+  if (visitees == 0) return;
+  if (entrees_.size() == entrees_.capacity()) entrees_.reserve(entrees_.size() + 100);
+  entrees_.push_back(e);
+}
+
+void TContrainteIndispo_::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
+  const D restantes = d.SemainesRestantes();
+  if (restantes.EstVide() || !parPlace_) return;
+  for (const TInfoParPlace* i = parPlace_->Premier(p); i; i = i->suivant)
+    if (TInfosParPlace::Rencontre(i, restantes)) {
+      const TEntreeIndispo& e = entrees_[i->ident];
+      d.AjouterDiagnostic(e.relation, e.symptome, e.semaines);
+    }
+}
+
+void TContrainteIndispo_::ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) {
+  auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
+  if (!v || !parPlace_) return;
+  const TypePointPlace fin = Point(p.jour, p.place + Contexte().Duree() - 1);
+  for (const TInfoParPlace* i = parPlace_->Premier(p); i; i = i->suivant) {
+    const TEntreeIndispo& e = entrees_[i->ident];
+    const int32_t recouvrement = NombrePlacesCommunes(p, fin, e.debut, e.fin);
+    const int32_t ligne = LigneDuSymptome(e.symptome);
+    if (recouvrement > 0 && ligne >= 0) v->AjouterNombre(ligne, recouvrement, e.semaines);
+  }
+}
+
+// ---- The product's records --------------------------------------------------------------------
+
+void TContrainteIndispo::EnregistrerListe(TContexteEvalCours& contexte, const TCardinalDynArray& numeros, bool duCours,
+                                          const TRelationCoursVT* relation) {
+  const uint64_t run = contexte.Semaines().Semaines();
+  for (uint32_t n : numeros) {
+    TypeDisponibiliteXi r{};
+    if (!LireEnregistrement(duCours ? XiDisponibiliteCours : XiDisponibiliteRessource, n, &r, sizeof r)) continue;
+    const uint8_t genre = r.Genre;
+    uint64_t semaines = r.Domaine & run;
+    TypeSymptome symptome;
+    if (genre == GRDisponibilite)
+      symptome = duCours ? DIndispoCours : DIndispoRessource;
+    else if (genre == GRVoeu)
+      symptome = duCours ? DVoeuCours : DVoeuRessource;
+    else
+      continue;
+    if (relation) semaines &= contexte.SemainesUtiles(D::DepuisEntier64(relation->relation.semaines)).Semaines();
+    if (!(semaines & D::MasqueSemaines)) continue;
+    const uint32_t debut = r.PlaceDebut, fin = r.PlaceFin;
+    Enregistrer({contexte.Master().PointDePlace(debut), contexte.Master().PointDePlace(fin),
+                 relation ? relation->numero : 0, symptome, De(semaines)});
+  }
+}
+
+void TContrainteIndispo::CollecterIndisponibilites(TContexteEvalCours& contexte) {
+  const uint64_t run = contexte.Semaines().Semaines();
+  EnregistrerListe(contexte, DisponibilitesDuCoursSurDomaine(TCours::NumeroCoursOuPere(contexte.Cours()), run), true,
+                   nullptr);
+  TCardinalDynArray classes;
+  for (const TRelationCoursVT* r : contexte.Relations()) {
+    const uint32_t ressource = r->relation.ressource;
+    EnregistrerListe(contexte, DisponibilitesDeLaRessourceSurDomaine(ressource, run), false, r);
+    const TypeGenreRessource g = r->relation.genre;
+    if (g != TypeGenreRessource::TD && g != TypeGenreRessource::Option) continue;
+    ListeRessourcesContenant(ressource, TypeGenreRessource::Classe, classes);
+    for (uint32_t c : classes) EnregistrerListe(contexte, DisponibilitesDeLaRessourceSurDomaine(c, run), false, r);
+  }
+}
+
+}  // namespace vt

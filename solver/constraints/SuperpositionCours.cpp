@@ -1,0 +1,35 @@
+#include "solver/constraints/SuperpositionCours.h"
+
+namespace vt {
+
+bool TContrainteSuperposition::Preparer(TContexteEvalCours& contexte) {
+  ecritOccupation_ = true;
+  return TContrainteCousins::Preparer(contexte);
+}
+
+void TContrainteSuperposition::AjouterCousin(const TCousinageVT& c) {
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, ZoneDebutsRencontrant(Contexte().ZoneEvaluation(), c.point, c.duree, Contexte().Duree()));
+  while (PointSuivant(parcours)) {
+    Contexte().EnregistrerOccupation(parcours.point, c.coursCousin, c.semaines);
+    AjouterCousinALaPlace(parcours.point, c);
+  }
+}
+
+void TContrainteSuperposition::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
+  if (!Contexte().Occupation()) return;
+  const TypeDomaineHebdomadaire restantes = d.SemainesRestantes();
+  if (restantes.EstVide()) return;
+  for (const TInfoParPlace* i = PremierCousin(p); i; i = i->suivant)
+    if (TInfosParPlace::Rencontre(i, restantes)) {
+      const TCousinageVT& c = Cousin(i);
+      SignalerCousinGenantSurSemaines(d, Symptome(c), c, i->semaines);
+    }
+}
+
+TypeSymptome TContrainteSuperpositionCours::Symptome(const TCousinageVT& c) const {
+  if (c.etat == TypeEtatCours::Impose) return DOccupeVerrouille;
+  return c.protege ? DOccupeProtege : DOccupe;
+}
+
+}  // namespace vt

@@ -1,0 +1,124 @@
+#include "solver/engine/Contraintes.h"
+
+namespace vt {
+
+namespace {
+using D = TypeDomaineHebdomadaire;
+D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+}  // namespace
+
+void EvaluerPlaceAvecEnfants(TContrainteEval& c, const TypePointPlace& p, TDiagnosticPlace& d) {
+  if (!d.Arreter()) c.Evaluer(p, d);
+}
+
+// ---- Cousin constraints -----------------------------------------------------------------------
+
+bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
+  TContrainteEval::Preparer(contexte);
+  // The same constraint may serve the next course of the same grid: its
+  // lists are emptied, not remade.
+  if (parPlace_ && MemesDimensions(parPlace_->Zone(), contexte.ZoneGrille()))
+    parPlace_->Vider();
+  else
+    parPlace_ = std::make_unique<TInfosParPlace>(contexte.ZoneGrille());
+  cousins_.clear();
+  ensemble_.Clear();
+  if (!Concerne(contexte)) return false;
+  Initialiser();
+  const TGestionCousinages& g = contexte.Cousinages();
+  const auto f = std::size_t(famille_);
+  for (const TCousinageVT* c : g.Liste(0, int(f)))
+    if (CousinConcerne(*c)) AjouterCousin(*c);
+  for (const TCousinageVT* c : g.Liste(1, int(f)))
+    if (CousinConcerne(*c)) AjouterCousinTemporaire(*c);
+  if (BesoinTous())
+    for (const TCousinageVT* c : g.Liste(2, int(f)))
+      if (CousinConcerne(*c)) AjouterCousin(*c);
+  return Utile();
+}
+
+bool TContrainteCousins::CousinConcerne(const TCousinageVT& c) {
+  if (BesoinTous()) return true;
+  return (c.semaines.Semaines() & Contexte().Semaines().Semaines()) != 0;
+}
+
+D TContrainteCousins::SemainesOccupation(const TypePointPlace& p, const TCousinageVT& c) const {
+  const TDomaineParIdParPlace* o = ecritOccupation_ ? nullptr : Contexte().Occupation();
+  return o ? o->Semaines(p, c.coursCousin) : DomaineVide;
+}
+
+D TContrainteCousins::AjouterCousinALaPlace(const TypePointPlace& p, const TCousinageVT& c) {
+  const D s = De(c.semaines.Semaines() & ~SemainesOccupation(p, c).Semaines());
+  if (!s.EstVide() && parPlace_ && IndiceStockage(parPlace_->Zone(), p) >= 0) {
+    parPlace_->Ajouter(p, uint32_t(cousins_.size()), s);
+    cousins_.push_back(&c);
+  }
+  return s;
+}
+
+bool TContrainteCousins::JourEvalue(const TCousinageVT& c) const noexcept {
+  return ZoneContientJour(Contexte().ZoneEvaluation(), c.point.jour);
+}
+
+int32_t TContrainteCousins::PremierDebut(const TCousinageVT& c) const noexcept {
+  return std::max(Contexte().ZoneEvaluation().premierePlace, c.point.place - Contexte().Duree() + 1);
+}
+
+int32_t TContrainteCousins::DernierDebut(const TCousinageVT& c) const noexcept {
+  return std::min(Contexte().ZoneEvaluation().dernierePlace, c.point.place + c.duree - 1);
+}
+
+// ---- Threshold constraints --------------------------------------------------------------------
+
+void TContrainteSeuilStd::Initialiser() {
+  const TypeZonePlaces& z = Contexte().ZoneEvaluation();
+  if (cumuls_ && MemesDimensions(cumuls_->Zone(), z))
+    cumuls_->Reinitialiser();
+  else
+    cumuls_ = std::make_unique<TCumulParPlaceParId>(z, true);
+}
+
+TypeZonePlaces TContrainteSeuilStd::GeometrieCumul(const TCousinageVT& c) const {
+  if (!JourEvalue(c)) return ZoneVide();
+  const TypeZonePlaces& z = Contexte().ZoneEvaluation();
+  return ZoneCoins(Point(c.point.jour, z.premierePlace), Point(c.point.jour, z.dernierePlace));
+}
+
+bool TContrainteSeuilStd::CousinConcerne(const TCousinageVT& c) {
+  return TContrainteCousins::CousinConcerne(c) && !EstZoneVide(GeometrieCumul(c));
+}
+
+void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, GeometrieCumul(c));
+  while (PointSuivant(parcours)) {
+    const D s = AjouterCousinALaPlace(parcours.point, c);
+    if (!s.EstVide()) AjouterCumul(parcours.point, s, c);
+  }
+}
+
+void TContrainteSeuilStd::AjouterCumul(const TypePointPlace& p, const D& semaines, const TCousinageVT& c) {
+  cumuls_->Obtenir(c.relation).AjouterContribution(p, &c, Quantite(c), semaines, c.relationCousin);
+}
+
+void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
+  if (!cumuls_) return;
+  for (int32_t i = 0; i < cumuls_->Nombre(); ++i) {
+    const TCumulParPlace& t = cumuls_->Element(i);
+    const TCumul* c = t.Cumul(p);
+    if (!c) continue;
+    const D s = De(d.SemainesRestantes().Semaines() & c->semaines.Semaines());
+    if (s.EstVide()) continue;
+    const int32_t limite = std::max(Seuil(t.Ident(), Contexte()), 0);
+    // No week can exceed a limit that the highest week stays within.
+    if (!DepasseLimite(c->maximum, limite)) continue;
+    const D x = TCumulParPlace::SemainesAuDela(*c, limite, s);
+    if (x.EstVide()) continue;
+    const int32_t indice = d.AjouterDiagnostic(t.Ident(), Symptome(), x);
+    for (const TDetailCumul* detail = c->details; detail; detail = detail->suivant)
+      d.AjouterGenant(indice, detail->cousinage ? detail->cousinage->coursCousin : 0, detail->montant,
+                      detail->semaines);
+  }
+}
+
+}  // namespace vt

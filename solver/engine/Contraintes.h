@@ -1,0 +1,134 @@
+#pragma once
+// What every placement constraint is: made for one course, prepared once on
+// the course's context, then asked at each candidate place what forbids it
+// (into the place diagnosis) and what it is worth (into the place value).
+// Cousin constraints distribute the competing courses to the places once, at
+// preparation, so that a place only reads its own list; threshold constraints
+// add the cousins' amounts per place and compare them with a limit. Week
+// evaluators grade the weeks when the weeks of a place are chosen.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/values/Liste.h"
+#include "solver/engine/ContexteEval.h"
+#include "solver/engine/Cumuls.h"
+#include "solver/engine/Diagnostics.h"
+
+namespace vt {
+
+// ---- Week evaluators --------------------------------------------------------------------------
+
+// What a choice of weeks knew when it chose none.
+struct TypeInfosSemaines {
+  TypeDomaineHebdomadaire nonBloquees;  // candidates less blocked
+  TypeDomaineHebdomadaire bloquees;
+  TypeDomaineHebdomadaire candidates;
+};
+
+enum TypeAcceptationSemaine : int32_t { SemaineAcceptee = 0, SemaineRefusee = 1, ChoixTermine = 2 };
+
+class TEvaluateurDomaine {
+ public:
+  virtual ~TEvaluateurDomaine() = default;
+  virtual int32_t Poids() const = 0;
+  virtual void Preparer(const TypePointPlace& /*place*/, const TypeDomaineHebdomadaire& /*semaines*/) {}
+  virtual int32_t ValeurSemaine(int semaine) = 0;
+  virtual TypeAcceptationSemaine AccepterSemaine(int semaine, bool repli, const TypeDomaineHebdomadaire& choisies) = 0;
+  virtual void SansSemaine(const TypePointPlace& /*place*/, const TypeInfosSemaines& /*infos*/) {}
+};
+
+// ---- Constraints ------------------------------------------------------------------------------
+
+class TContrainteEval {
+ public:
+  TContrainteEval() = default;
+  virtual ~TContrainteEval() = default;
+  TContrainteEval(const TContrainteEval&) = delete;
+  TContrainteEval& operator=(const TContrainteEval&) = delete;
+
+  virtual void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) = 0;
+  // False when the constraint has nothing to say about the course.
+  virtual bool Preparer(TContexteEvalCours& contexte) {
+    contexte_ = &contexte;
+    return true;
+  }
+  virtual void Terminer() {}
+  virtual void ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) = 0;
+  // The evaluation owns what this gives.
+  virtual std::unique_ptr<TEvaluateurDomaine> EvaluateurDomaine() { return nullptr; }
+
+  TContexteEvalCours& Contexte() const noexcept { return *contexte_; }
+
+ protected:
+  TContexteEvalCours* contexte_ = nullptr;
+};
+
+// Nothing once the diagnosis has no week left to examine.
+void EvaluerPlaceAvecEnfants(TContrainteEval& c, const TypePointPlace& p, TDiagnosticPlace& d);
+
+class TContrainteCousins : public TContrainteEval {
+ public:
+  bool Preparer(TContexteEvalCours& contexte) override;
+
+  virtual void Initialiser() {}
+  virtual bool Concerne(TContexteEvalCours& /*contexte*/) { return true; }
+  virtual bool CousinConcerne(const TCousinageVT& c);
+  virtual void AjouterCousin(const TCousinageVT& c) = 0;
+  virtual void AjouterCousinTemporaire(const TCousinageVT& c) = 0;
+  virtual bool Utile() { return true; }
+  // Whether the kind sees every cousin, on every week (the class answer of
+  // the kind, asked without context during preparation).
+  virtual bool BesoinTous() const { return false; }
+
+  // The cousins registered at a place: index of the cousinage, its weeks.
+  const TInfoParPlace* PremierCousin(const TypePointPlace& p) const noexcept {
+    return parPlace_ ? parPlace_->Premier(p) : nullptr;
+  }
+  const TCousinageVT& Cousin(const TInfoParPlace* i) const { return *cousins_[i->ident]; }
+
+ protected:
+  // The weeks that the superposition already reported for the cousin's
+  // course at the point; empty for the kinds that write that record.
+  TypeDomaineHebdomadaire SemainesOccupation(const TypePointPlace& p, const TCousinageVT& c) const;
+  TypeDomaineHebdomadaire AjouterCousinALaPlace(const TypePointPlace& p, const TCousinageVT& c);
+  bool JourEvalue(const TCousinageVT& c) const noexcept;
+  // The starting slots of the course that overlap the cousin.
+  int32_t PremierDebut(const TCousinageVT& c) const noexcept;
+  int32_t DernierDebut(const TCousinageVT& c) const noexcept;
+
+  int famille_ = 0;  // 0 same resource, 1 room group
+  bool ecritOccupation_ = false;
+  TEnsembleCardinal ensemble_;
+
+ private:
+  std::unique_ptr<TInfosParPlace> parPlace_;
+  std::vector<const TCousinageVT*> cousins_;
+};
+
+// Sums what the cousins bring at every place of their day, per relation of
+// the evaluated course, and reports the weeks above the limit.
+class TContrainteSeuilStd : public TContrainteCousins {
+ public:
+  void Initialiser() override;
+  bool Utile() override { return cumuls_ && cumuls_->Nombre() > 0; }
+  bool CousinConcerne(const TCousinageVT& c) override;
+  void AjouterCousin(const TCousinageVT& c) override;
+  void AjouterCousinTemporaire(const TCousinageVT&) override {}
+  void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
+
+  virtual void AjouterCumul(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines, const TCousinageVT& c);
+  virtual TypeZonePlaces GeometrieCumul(const TCousinageVT& c) const;
+  virtual int32_t Quantite(const TCousinageVT& c) const { return c.duree; }
+  virtual int32_t Seuil(uint32_t ident, TContexteEvalCours& contexte) = 0;
+  virtual TypeSymptome Symptome() const = 0;
+
+  const TCumulParPlaceParId* Cumuls() const noexcept { return cumuls_.get(); }
+
+ private:
+  std::unique_ptr<TCumulParPlaceParId> cumuls_;
+};
+
+}  // namespace vt

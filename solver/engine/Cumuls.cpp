@@ -1,0 +1,240 @@
+#include "solver/engine/Cumuls.h"
+
+#include <bit>
+
+#include "foundation/text/MethodesMathematique.h"
+
+namespace vt {
+
+namespace {
+using D = TypeDomaineHebdomadaire;
+D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+// Week w of the set, at position w - 1.
+template <class F>
+void PourChaqueSemaine(uint64_t semaines, F&& f) {
+  for (uint64_t m = semaines & D::MasqueSemaines; m; m &= m - 1) f(std::countr_zero(m));
+}
+}  // namespace
+
+void AjouterAuCumul(int32_t& cellule, int64_t valeur) noexcept {
+  TMethodesMathematique::AjouterSature(cellule, int32_t(std::clamp<int64_t>(valeur, INT32_MIN + 1, INT32_MAX)));
+}
+
+// ---- Cumul per place --------------------------------------------------------------------------
+
+TCumulParPlace::TCumulParPlace(uint32_t ident, const TypeZonePlaces& zone, bool detaille)
+    : ident_(ident),
+      zone_(zone),
+      detaille_(detaille),
+      cumuls_(uint32_t(std::max(NombreEntreesZone(zone), 1))),
+      details_(uint32_t(std::max(NombreEntreesZone(zone), 1))),
+      parPlace_(std::size_t(NombreEntreesZone(zone)), nullptr) {}
+
+void TCumulParPlace::Reinitialiser(uint32_t ident) noexcept {
+  ident_ = ident;
+  std::fill(parPlace_.begin(), parPlace_.end(), nullptr);
+  cumuls_.Recycler();
+  details_.Recycler();
+}
+
+const TCumul* TCumulParPlace::Cumul(const TypePointPlace& p) const noexcept {
+  const int32_t i = IndiceStockage(zone_, p);
+  return i < 0 ? nullptr : parPlace_[std::size_t(i)];
+}
+
+TCumul* TCumulParPlace::CumulCree(const TypePointPlace& p) {
+  const int32_t i = IndiceStockage(zone_, p);
+  if (i < 0) return nullptr;
+  TCumul*& c = parPlace_[std::size_t(i)];
+  if (!c) c = cumuls_.Allouer();
+  return c;
+}
+
+void TCumulParPlace::Detailler(TCumul& c, const TCousinageVT* cousinage, int64_t contributeur, const D& s,
+                               int32_t montant) {
+  if (!detaille_) return;
+  TDetailCumul* d = details_.Allouer();
+  *d = TDetailCumul{c.details, cousinage, contributeur, s, montant};
+  c.details = d;
+}
+
+void TCumulParPlace::AjouterContribution(const TypePointPlace& p, const TCousinageVT* cousinage, int32_t montant,
+                                         const D& semaines, int64_t contributeur) {
+  TCumul* c = CumulCree(p);
+  if (!c) return;
+  Detailler(*c, cousinage, contributeur, semaines, montant);
+  if (c->nombre == 0)
+    c->contributeurUnique = contributeur;
+  else if (c->contributeurUnique != contributeur)
+    c->contributeurUnique = -1;
+  c->semaines = De(c->semaines.Semaines() | semaines.Semaines());
+  PourChaqueSemaine(semaines.Semaines(), [&](int w) {
+    int32_t& v = c->valeurs[std::size_t(w - 1)];
+    AjouterAuCumul(v, montant);
+    c->maximum = std::max(c->maximum, v);
+  });
+  ++c->nombre;
+}
+
+void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousinage, int32_t montant,
+                            const D& semaines) {
+  TCumul* c = CumulCree(p);
+  if (!c) return;
+  Detailler(*c, cousinage, -1, semaines, montant);
+  c->contributeurUnique = 0;
+  c->semaines = De(c->semaines.Semaines() | semaines.Semaines());
+  c->maximum = -1;
+  PourChaqueSemaine(semaines.Semaines(), [&](int w) { c->valeurs[std::size_t(w - 1)] |= montant; });
+  ++c->nombre;
+}
+
+D TCumulParPlace::SemainesAuDela(const TCumul& c, int32_t limite, const D& semaines) {
+  uint64_t r = 0;
+  PourChaqueSemaine(semaines.Semaines() & c.semaines.Semaines(), [&](int w) {
+    if (DepasseLimite(c.valeurs[std::size_t(w - 1)], limite)) r |= uint64_t(1) << w;
+  });
+  return De(r);
+}
+
+TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
+  if (TCumulParPlace* t = Trouver(ident)) return *t;
+  if (std::size_t(nombre_) < liste_.size()) {
+    liste_[std::size_t(nombre_)]->Reinitialiser(ident);
+  } else {
+    liste_.push_back(std::make_unique<TCumulParPlace>(ident, zone_, detaille_));
+  }
+  return *liste_[std::size_t(nombre_++)];
+}
+
+TCumulParPlace* TCumulParPlaceParId::Trouver(uint32_t ident) const noexcept {
+  for (int32_t i = 0; i < nombre_; ++i)
+    if (liste_[std::size_t(i)]->Ident() == ident) return liste_[std::size_t(i)].get();
+  return nullptr;
+}
+
+// ---- TCumuls ----------------------------------------------------------------------------------
+
+void TCumuls::Valeurs(uint32_t ident, uint8_t genre, uint32_t cle, TypeValeursSemaines& valeurs) const noexcept {
+  const uint32_t n = Trouver({ident, genre, cle});
+  if (n)
+    valeurs = (*this)[n].valeurs;
+  else
+    valeurs.fill(0);
+}
+
+uint32_t TCumuls::Bornes(uint32_t ident, uint8_t genre, uint32_t cle, TypeValeursSemaines& debuts,
+                         TypeValeursSemaines& fins) const noexcept {
+  const uint32_t n = Trouver({ident, genre, cle});
+  if (!n) {
+    debuts.fill(0);
+    fins.fill(0);
+    return 0;
+  }
+  debuts = (*this)[n].debuts;
+  fins = (*this)[n].fins;
+  return n;
+}
+
+void TCumuls::Ajouter(uint32_t ident, uint8_t genre, int32_t montant, const D& semaines, uint32_t cle) {
+  auto& e = (*this)[Obtenir(ident, genre, cle)];
+  PourChaqueSemaine(semaines.Semaines(), [&](int w) { AjouterAuCumul(e.valeurs[std::size_t(w - 1)], montant); });
+}
+
+void TCumuls::Fixer(uint32_t ident, uint8_t genre, int32_t valeur, int semaine, uint32_t cle) {
+  if (semaine < 1 || semaine > 52) return;
+  (*this)[Obtenir(ident, genre, cle)].valeurs[std::size_t(semaine - 1)] = valeur;
+}
+
+D TCumuls::SemainesAuDessusDesMaxima(uint32_t numero, const TypeValeursSemaines& maxima, const D& semaines) const {
+  if (numero == 0 || numero > uint32_t(Nombre())) return DomaineVide;
+  const auto& v = (*this)[numero].valeurs;
+  uint64_t r = 0;
+  PourChaqueSemaine(semaines.Semaines(), [&](int w) {
+    if (DepasseLimite(v[std::size_t(w - 1)], maxima[std::size_t(w - 1)])) r |= uint64_t(1) << w;
+  });
+  return De(r);
+}
+
+D TCumuls::SemainesAuDessus(uint32_t numero, int32_t limite, const D& semaines) const {
+  if (numero == 0 || numero > uint32_t(Nombre())) return DomaineVide;
+  const auto& v = (*this)[numero].valeurs;
+  uint64_t r = 0;
+  PourChaqueSemaine(semaines.Semaines(), [&](int w) {
+    if (DepasseLimite(v[std::size_t(w - 1)], limite)) r |= uint64_t(1) << w;
+  });
+  return De(r);
+}
+
+void TCumuls::EtendrePlages(const TCousinageVT& c, uint8_t genre, const D& semaines, uint32_t cle) {
+  auto& e = (*this)[Obtenir(c.relation, genre, cle)];
+  const int32_t s = c.point.place, f = c.point.place + c.duree;
+  PourChaqueSemaine(c.semaines.Semaines() & semaines.Semaines(), [&](int w) {
+    int32_t& debut = e.debuts[std::size_t(w - 1)];
+    int32_t& fin = e.fins[std::size_t(w - 1)];
+    if (debut < fin) {
+      if (s < debut)
+        debut = s;
+      else if (fin < f)
+        fin = f;
+    } else {
+      debut = s;
+      fin = f;
+    }
+  });
+}
+
+// ---- Synchronous cumuls -----------------------------------------------------------------------
+
+void TCumulsSynchrones::Valeurs(int32_t valeur, uint32_t ident, TypeValeursSemaines& valeurs, uint32_t cle,
+                                uint8_t genre) const noexcept {
+  const uint32_t n = Trouver({valeur, ident, genre, cle});
+  if (n)
+    valeurs = (*this)[n].valeurs;
+  else
+    valeurs.fill(0);
+}
+
+void TCumulsSynchrones::Ajouter(int32_t valeur, uint32_t ident, int32_t montant, const D& semaines, uint32_t cle,
+                                uint8_t genre) {
+  if (montant == 0) return;
+  auto& e = (*this)[Obtenir({valeur, ident, genre, cle})];
+  PourChaqueSemaine(semaines.Semaines(), [&](int w) { AjouterAuCumul(e.valeurs[std::size_t(w - 1)], montant); });
+}
+
+namespace {
+// Tables given back wait here for the next evaluation.
+struct PoolSynchrones {
+  std::vector<std::unique_ptr<TCumulsSynchrones>> tables;
+};
+using ReserveSynchrones = TReserveProcessus<PoolSynchrones>;
+}  // namespace
+
+void TRendreCumulsSynchrones::operator()(TCumulsSynchrones* t) const noexcept {
+  if (!t) return;
+  t->Vider();
+  if (PoolSynchrones* p = ReserveSynchrones::Obtenir()) {
+    try {
+      p->tables.emplace_back(t);
+      return;
+    } catch (...) {
+      // A table that cannot be kept is freed instead.
+    }
+  }
+  delete t;
+}
+
+PtrCumulsSynchrones ObtenirCumulsSynchrones() {
+  if (PoolSynchrones* p = ReserveSynchrones::Obtenir(); p && !p->tables.empty()) {
+    PtrCumulsSynchrones t(p->tables.back().release());
+    p->tables.pop_back();
+    return t;
+  }
+  return PtrCumulsSynchrones(new TCumulsSynchrones);
+}
+
+std::size_t NombreCumulsSynchronesEnReserve() noexcept {
+  const PoolSynchrones* p = ReserveSynchrones::Existante();
+  return p ? p->tables.size() : 0;
+}
+
+}  // namespace vt

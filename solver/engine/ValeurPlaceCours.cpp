@@ -1,0 +1,95 @@
+#include "solver/engine/ValeurPlaceCours.h"
+
+#include <bit>
+
+namespace vt {
+
+namespace {
+constexpr TypePoidsLignes PoidsInitiaux{15, 50, 0, 0, 500, -10, 1, 0};
+TypePoidsLignes& PoidsCourants() {
+  static TypePoidsLignes p = PoidsInitiaux;
+  return p;
+}
+template <class F>
+void PourChaqueSemaine(uint64_t semaines, F&& f) {
+  for (uint64_t m = semaines & TypeDomaineHebdomadaire::MasqueSemaines; m; m &= m - 1)
+    f(std::size_t(std::countr_zero(m) - 1));
+}
+}  // namespace
+
+const TypePoidsLignes& TValeurPlaceCours::Poids() noexcept { return PoidsCourants(); }
+
+void TValeurPlaceCours::DefinirPoids(int32_t voeuCours, int32_t voeuRessource, int32_t superposerTD,
+                                     int32_t maxHoraireJourMatiere) {
+  TypePoidsLignes& p = PoidsCourants();
+  p.fill(0);
+  p[LVValeurPlace] = 1;
+  p[LVVoeuCours] = voeuCours;
+  p[LVVoeuRessource] = voeuRessource;
+  p[LVSuperposerTD] = superposerTD;
+  p[LVMaxHoraireJourMatiere] = maxHoraireJourMatiere;
+}
+
+void TValeurPlaceCours::FixerPoids(int32_t ligne, int32_t poids) {
+  if (ligne >= 0 && ligne < LVTotal) PoidsCourants()[std::size_t(ligne)] = poids;
+}
+
+void TValeurPlaceCours::PoidsParDefaut() { PoidsCourants() = PoidsInitiaux; }
+
+void TValeurPlaceCours::Reinitialiser() {
+  for (auto& l : lignes_) l.fill(0);
+}
+
+int64_t TValeurPlaceCours::Comparer(const TValeurPlaceCours& a, const TValeurPlaceCours& b,
+                                    const TypeDomaineHebdomadaire& semaines) {
+  int64_t r = 0;
+  PourChaqueSemaine(semaines.Semaines(), [&](std::size_t i) { r += int64_t(b.Totaux()[i]) - a.Totaux()[i]; });
+  return r;
+}
+
+int32_t TValeurPlaceCours::Comparer(const TValeurPlace& autre) const {
+  const auto* b = dynamic_cast<const TValeurPlaceCours*>(&autre);
+  if (!b) return 0;
+  const int64_t r = Comparer(*this, *b, DomainePlein);
+  return r < 0 ? -1 : r > 0 ? 1 : 0;
+}
+
+void TValeurPlaceCours::AjouterNombre(int32_t ligne, int32_t n, const TypeDomaineHebdomadaire& semaines) {
+  if (ligne < 0 || ligne >= LVTotal) return;
+  const int64_t pondere = int64_t(Poids()[std::size_t(ligne)]) * n;
+  auto& l = lignes_[std::size_t(ligne)];
+  auto& total = lignes_[LVTotal];
+  PourChaqueSemaine(semaines.Semaines(), [&](std::size_t i) {
+    AjouterAuCumul(l[i], n);
+    if (pondere > 0) AjouterAuCumul(total[i], pondere);
+  });
+}
+
+void TValeurPlaceCours::AjouterParSemaine(int32_t ligne, const TypeValeursSemaines& montants,
+                                          const TypeDomaineHebdomadaire& semaines) {
+  if (ligne < 0 || ligne >= LVTotal) return;
+  const int32_t poids = Poids()[std::size_t(ligne)];
+  auto& l = lignes_[std::size_t(ligne)];
+  auto& total = lignes_[LVTotal];
+  PourChaqueSemaine(semaines.Semaines(), [&](std::size_t i) {
+    AjouterAuCumul(l[i], montants[i]);
+    if (poids > 0) AjouterAuCumul(total[i], int64_t(poids) * montants[i]);
+  });
+}
+
+void TValeurPlaceCours::CompterSemaines(const TypeDomaineHebdomadaire& premieres,
+                                        const TypeDomaineHebdomadaire& secondes) {
+  PourChaqueSemaine(premieres.Semaines(), [&](std::size_t i) { AjouterAuCumul(lignes_[LVPremieresSemaines][i], 1); });
+  PourChaqueSemaine(secondes.Semaines(), [&](std::size_t i) { AjouterAuCumul(lignes_[LVSecondesSemaines][i], 1); });
+}
+
+void TDiagnosticPlaceCours::SemainesParNiveau(int semaine, std::array<bool, 3>& niveaux) const {
+  TypeSymptomes s = 0;
+  for (int32_t i = 0; i < Nombre(); ++i) {
+    const TypeDiagnostic& d = Diagnostic(i);
+    if (d.semaines.Contient(semaine) && d.symptome < 32) s |= Symptome(d.symptome);
+  }
+  niveaux = {(s & SymptomesGroupeA) != 0, (s & SymptomesGroupeC) != 0, (s & SymptomesGroupeB) != 0};
+}
+
+}  // namespace vt

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "tests/solver/engine/BaseEvaluation.h"
+
+namespace vt {
+namespace {
+
+using essai::Sem;
+using G = TypeGenreRessource;
+using D = TypeDomaineHebdomadaire;
+
+TEST(Cumuls, ContributionsByWeekWithTheirContributors) {
+  TCumulParPlace t(7, ZoneGrillePleine(2, 4), true);
+  TCousinageVT a{}, b{};
+  const D s56 = D::Plage(5, 6);
+  t.AjouterContribution(Point(1, 2), &a, 2, s56, 11);
+  EXPECT_EQ(t.Cumul(Point(1, 2))->contributeurUnique, 11);
+  t.AjouterContribution(Point(1, 2), &a, 3, D::Plage(6, 6), 11);
+  EXPECT_EQ(t.Cumul(Point(1, 2))->contributeurUnique, 11) << "the same relation again";
+  t.AjouterContribution(Point(1, 2), &b, 1, D::Plage(5, 5), 12);
+  const TCumul& c = *t.Cumul(Point(1, 2));
+  EXPECT_EQ(c.contributeurUnique, -1);
+  EXPECT_EQ(c.valeurs[4], 3);
+  EXPECT_EQ(c.valeurs[5], 5);
+  EXPECT_EQ(c.maximum, 5);
+  EXPECT_EQ(c.nombre, 3);
+  EXPECT_EQ(c.details->montant, 1) << "newest first";
+  // Nothing outside the zone, nothing read there.
+  t.AjouterContribution(Point(2, 0), &a, 1, s56, 11);
+  EXPECT_EQ(t.Cumul(Point(2, 0)), nullptr);
+  EXPECT_EQ(t.Cumul(Point(0, 0)), nullptr);
+  // A forced entry has no contributor and no usable maximum.
+  t.Forcer(Point(0, 1), &a, 4, s56);
+  EXPECT_EQ(t.Cumul(Point(0, 1))->contributeurUnique, 0);
+  EXPECT_EQ(t.Cumul(Point(0, 1))->maximum, -1);
+  // Strict limits: a week is beyond when above, not when at.
+  EXPECT_EQ(TCumulParPlace::SemainesAuDela(c, 4, DomainePlein).Semaines(), Sem(6, 6));
+  EXPECT_EQ(TCumulParPlace::SemainesAuDela(c, 5, DomainePlein).Semaines(), 0u);
+  // Reset for another identifier: every cumul gone.
+  t.Reinitialiser(8);
+  EXPECT_EQ(t.Cumul(Point(1, 2)), nullptr);
+  EXPECT_EQ(t.Ident(), 8u);
+}
+
+TEST(Cumuls, LimitsOfMaximaAreStrictAndZeroMeansNone) {
+  struct Cas {
+    int64_t maximum, duree, cumul;
+    bool depasse;
+  } cas[] = {{0, 2, 1000000, false}, {7, 2, 5, false}, {7, 2, 6, true}, {7, 2, 4, false},
+             {1, 3, 0, true},        {INT64_C(5000000000), 1, INT32_MAX, false}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(DepasseLimite(c.cumul, LimiteDuMaximum(c.maximum, c.duree)), c.depasse) << c.maximum << " " << c.cumul;
+}
+
+TEST(Cumuls, KeyedTablesOfWeekValues) {
+  TCumuls t;
+  TCousinageVT c{};
+  c.relation = 3;
+  c.semaines = D::Plage(1, 1);
+  auto etendre = [&](int32_t debut, int32_t duree) {
+    c.point = Point(0, debut);
+    c.duree = duree;
+    t.EtendrePlages(c, 1, DomainePlein, 9);
+  };
+  TypeValeursSemaines debuts, fins;
+  etendre(4, 2);
+  etendre(2, 1);
+  ASSERT_NE(t.Bornes(3, 1, 9, debuts, fins), 0u);
+  EXPECT_EQ(debuts[0], 2);
+  EXPECT_EQ(fins[0], 6);
+  t.Vider();
+  etendre(4, 2);
+  etendre(5, 4);
+  t.Bornes(3, 1, 9, debuts, fins);
+  EXPECT_EQ(debuts[0], 4);
+  EXPECT_EQ(fins[0], 9);
+  EXPECT_EQ(t.Bornes(3, 2, 9, debuts, fins), 0u);
+  EXPECT_EQ(debuts[0], 0);
+
+  // Keys sort by identifier, kind, then key; one record per key.
+  t.Ajouter(2, 5, 1, D::Plage(3, 4), 1);
+  t.Ajouter(2, 5, 2, D::Plage(4, 4), 1);
+  t.Ajouter(1, 7, 1, D::Plage(4, 4), 0);
+  EXPECT_EQ(t.Nombre(), 3);
+  TypeValeursSemaines v;
+  t.Valeurs(2, 5, 1, v);
+  EXPECT_EQ(v[3], 3);
+  EXPECT_EQ(t.SemainesAuDessus(t.Obtenir(2, 5, 1), 1, DomainePlein).Semaines(), Sem(4, 4));
+  std::vector<uint32_t> idents;
+  for (uint32_t n : t.Index()) idents.push_back(t[n].cle.ident);
+  EXPECT_EQ(idents, (std::vector<uint32_t>{1, 2, 3}));
+
+  auto s = ObtenirCumulsSynchrones();
+  s->Ajouter(0, 1, 0, DomainePlein, 2, 3);
+  EXPECT_EQ(s->Nombre(), 0) << "an amount of 0 changes nothing";
+  s->Ajouter(1, 1, 2, D::Plage(8, 8), 2, 3);
+  s->Valeurs(1, 1, v, 2, 3);
+  EXPECT_EQ(v[7], 2);
+  s->Valeurs(0, 1, v, 2, 3);
+  EXPECT_EQ(v[7], 0);
+  auto* brut = s.get();
+  const std::size_t enReserve = NombreCumulsSynchronesEnReserve();
+  s.reset();
+  EXPECT_EQ(NombreCumulsSynchronesEnReserve(), enReserve + 1);
+  auto encore = ObtenirCumulsSynchrones();
+  EXPECT_EQ(encore.get(), brut);
+  EXPECT_EQ(encore->Nombre(), 0) << "given back empty";
+}
+
+// A threshold kind of the tests: the cousins' durations against a limit.
+int32_t limiteEssai = 0;
+class TSeuilEssai : public TContrainteSeuilStd {
+ public:
+  int32_t Seuil(uint32_t, TContexteEvalCours&) override { return limiteEssai; }
+  TypeSymptome Symptome() const override { return DMaxHeureJourRessource; }
+  void ValeursSemaines(const TypePointPlace&, TValeurPlace&) override {}
+};
+const TypeClasseContrainte ClasseSeuilEssai{
+    TypeGenreContrainte::MaxHoraireJourRessource, [] { return std::unique_ptr<TContrainteEval>(new TSeuilEssai); },
+    nullptr, true};
+
+class Seuils : public essai::BaseEvaluation {};
+
+TEST_F(Seuils, CousinsOfADayAddUpAtEveryPlaceOfThatDay) {
+  const uint32_t p = Creer(G::Professeur, "P");
+  const uint32_t e = CoursA(0, 0, 2, Sem(1, 10), {p}, TypeEtatCours::APoser);
+  const uint32_t c2 = CoursA(1, 3, 2, Sem(5, 6), {p});
+  const uint32_t c3 = CoursA(1, 12, 3, Sem(5, 6), {p});
+  const TypeClassesContraintes classes{&ClasseSeuilEssai};
+  struct Cas {
+    int32_t limite;
+    bool signale;
+  } cas[] = {{4, true}, {5, false}, {6, false}, {-3, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.limite);
+    limiteEssai = c.limite;
+    auto ev = Evaluer(e, &classes);
+    ASSERT_EQ(ev->NombreContraintes(), 1);
+    auto d = ev->CreerDiagnostic();
+    for (int32_t s : {0, 9, 17}) {
+      ev->EvaluerPlace(Point(1, s), *d);
+      ASSERT_EQ(d->Nombre(), c.signale ? 1 : 0);
+      if (!c.signale) continue;
+      const TypeDiagnostic& r = d->Diagnostic(0);
+      EXPECT_EQ(r.symptome, DMaxHeureJourRessource);
+      EXPECT_EQ(r.semaines.Semaines(), Sem(5, 6));
+      TypeNumerosEtDomaines g;
+      d->ListeGenants(r, g);
+      ASSERT_EQ(g.nombre, 2);
+      // Details newest first (3 then 2) are attached in that order, so the
+      // list of obstructing courses reads them back oldest first.
+      EXPECT_EQ(g.elements[0].numero, c2);
+      EXPECT_EQ(g.elements[0].valeur, 2);
+      EXPECT_EQ(g.elements[1].numero, c3);
+      EXPECT_EQ(g.elements[1].valeur, 3);
+    }
+    // Another day holds nothing.
+    ev->EvaluerPlace(Point(2, 0), *d);
+    EXPECT_EQ(d->Nombre(), 0);
+  }
+
+  // A cousin on a day outside the evaluation zone is not concerned: without
+  // any cumul the constraint is not kept.
+  auto master = std::make_unique<TContexteMasterVT>(Jours, DomainePlein, Places);
+  master->FixerZone(ZoneCoins(Point(2, 0), Point(3, Places - 1)));
+  auto ev = TEvaluateurCours(classes).Evaluer(e, std::move(master), 0);
+  EXPECT_EQ(ev->NombreContraintes(), 0);
+}
+
+}  // namespace
+}  // namespace vt
