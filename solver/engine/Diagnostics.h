@@ -89,6 +89,10 @@ class TDiagnosticPlace : public TDiagnosticPlaceBasic {
   std::string TexteSymptomes() const { return vt::TexteSymptomes(symptomes_); }
   // Group A, group C, group B present on the week.
   virtual void SemainesParNiveau(int semaine, std::array<bool, 3>& niveaux) const = 0;
+  // The weeks of groups A, C and B at once, for a diagnosis that grades by
+  // them: one pass over the records instead of one per week. False leaves
+  // SemainesParNiveau to be asked week by week.
+  virtual bool SemainesDesGroupes(std::array<uint64_t, 3>& /*groupes*/) const { return false; }
 
   TypeSymptomes Symptomes() const noexcept { return symptomes_; }
   const TypeDomaineHebdomadaire& SemainesInitiales() const noexcept { return semainesInitiales_; }

@@ -78,11 +78,17 @@ void TEvaluation::ChoisirSemaines(const TypePointPlace& p, const D& candidates, 
   for (uint64_t m = w; m; m &= m - 1) {
     const int s = std::countr_zero(m);
     int64_t score = 0;
-    for (const auto& e : evaluateurs) score += int64_t(e->Poids()) * int64_t(e->ValeurSemaine(s));
+    for (const auto& e : evaluateurs) {
+      // Each product fits in 63 bits; only a sum of several extreme ones
+      // could leave 64, and then it keeps to the end it was heading for.
+      const int64_t produit = int64_t(e->Poids()) * int64_t(e->ValeurSemaine(s));
+      if (__builtin_add_overflow(score, produit, &score)) score = produit < 0 ? INT64_MIN : INT64_MAX;
+    }
     if (score <= int64_t(INT32_MIN)) bloque |= uint64_t(1) << s;
+    const int64_t cle = score == INT64_MIN ? INT64_MAX : -score;
     std::size_t i = n++;
-    for (; i > 0 && ordre[i - 1].cle > -score; --i) ordre[i] = ordre[i - 1];
-    ordre[i] = {-score, s};
+    for (; i > 0 && ordre[i - 1].cle > cle; --i) ordre[i] = ordre[i - 1];
+    ordre[i] = {cle, s};
   }
 
   bool termine = false;
@@ -138,6 +144,7 @@ void TEvaluateurDomainePossibilite::Preparer(const TypePointPlace& place, const 
   diagnostic_->Creer(semaines);
   niveaux_.fill(-1);
   evaluation_.EvaluerPlace(place, *diagnostic_, false);
+  parGroupes_ = diagnostic_->SemainesDesGroupes(groupes_);
 }
 
 int32_t TEvaluateurDomainePossibilite::Niveau(int semaine) {
@@ -145,7 +152,10 @@ int32_t TEvaluateurDomainePossibilite::Niveau(int semaine) {
   int32_t& n = niveaux_[std::size_t(semaine - 1)];
   if (n < 0) {
     std::array<bool, 3> groupes{};
-    diagnostic_->SemainesParNiveau(semaine, groupes);
+    if (parGroupes_)
+      for (std::size_t g = 0; g < 3; ++g) groupes[g] = (groupes_[g] >> semaine) & 1;
+    else
+      diagnostic_->SemainesParNiveau(semaine, groupes);
     n = NiveauSemaine(groupes);
   }
   return n;

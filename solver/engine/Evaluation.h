@@ -77,6 +77,8 @@ class TEvaluateurDomainePossibilite : public TEvaluateurDomaine {
   std::unique_ptr<TDiagnosticPlace> diagnostic_;
   int32_t niveauAccepte_ = -1;
   std::array<int32_t, 52> niveaux_{};
+  std::array<uint64_t, 3> groupes_{};
+  bool parGroupes_ = false;
 };
 
 // The level of a week from the three groups that SemainesParNiveau answers.

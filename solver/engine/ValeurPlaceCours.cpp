@@ -92,4 +92,18 @@ void TDiagnosticPlaceCours::SemainesParNiveau(int semaine, std::array<bool, 3>& 
   niveaux = {(s & SymptomesGroupeA) != 0, (s & SymptomesGroupeC) != 0, (s & SymptomesGroupeB) != 0};
 }
 
+bool TDiagnosticPlaceCours::SemainesDesGroupes(std::array<uint64_t, 3>& groupes) const {
+  groupes = {};
+  for (int32_t i = 0; i < Nombre(); ++i) {
+    const TypeDiagnostic& d = Diagnostic(i);
+    if (d.symptome >= 32) continue;
+    const TypeSymptomes s = Symptome(d.symptome);
+    const uint64_t w = d.semaines.Semaines();
+    if (s & SymptomesGroupeA) groupes[0] |= w;
+    if (s & SymptomesGroupeC) groupes[1] |= w;
+    if (s & SymptomesGroupeB) groupes[2] |= w;
+  }
+  return true;
+}
+
 }  // namespace vt

@@ -64,6 +64,7 @@ class TDiagnosticPlaceCours : public TDiagnosticPlace {
  public:
   using TDiagnosticPlace::TDiagnosticPlace;
   void SemainesParNiveau(int semaine, std::array<bool, 3>& niveaux) const override;
+  bool SemainesDesGroupes(std::array<uint64_t, 3>& groupes) const override;
 };
 
 }  // namespace vt

@@ -119,7 +119,38 @@ const TypeClasseContrainte ClasseSeuilEssai{
     TypeGenreContrainte::MaxHoraireJourRessource, [] { return std::unique_ptr<TContrainteEval>(new TSeuilEssai); },
     nullptr, true};
 
+// The same kind seeing every cousin, on every week, as the yearly kinds do.
+class TSeuilTousEssai : public TSeuilEssai {
+ public:
+  bool BesoinTous() const override { return true; }
+};
+const TypeClasseContrainte ClasseSeuilTousEssai{
+    TypeGenreContrainte::MaxPresenceAnnuelle, [] { return std::unique_ptr<TContrainteEval>(new TSeuilTousEssai); },
+    [](TContexteEvalCours* c) {
+      for (TRelationCoursVT* r : c->Relations()) r->besoinTous = true;
+      return true;
+    },
+    true};
+
 class Seuils : public essai::BaseEvaluation {};
+
+TEST_F(Seuils, AKindThatNeedsEveryCousinSeesThoseOutsideTheRun) {
+  const uint32_t p = Creer(G::Professeur, "P");
+  const uint32_t e = CoursA(0, 0, 2, Sem(1, 10), {p}, TypeEtatCours::APoser);
+  CoursA(1, 3, 2, Sem(20, 21), {p});
+  limiteEssai = 0;
+  const TypeClassesContraintes seul{&ClasseSeuilEssai}, tous{&ClasseSeuilTousEssai};
+  EXPECT_EQ(Evaluer(e, &seul, Sem(1, 10))->NombreContraintes(), 0) << "nothing on the weeks of the run";
+  auto ev = Evaluer(e, &tous, Sem(1, 10));
+  ASSERT_EQ(ev->NombreContraintes(), 1);
+  const auto* c = static_cast<const TSeuilTousEssai&>(ev->Contrainte(0)).Cumuls();
+  ASSERT_EQ(c->Nombre(), 1);
+  EXPECT_EQ(c->Element(0).Cumul(Point(1, 0))->semaines.Semaines(), Sem(20, 21));
+  // The run's weeks alone are examined: nothing to report there.
+  auto d = ev->CreerDiagnostic();
+  ev->EvaluerPlace(Point(1, 0), *d);
+  EXPECT_EQ(d->Nombre(), 0);
+}
 
 TEST_F(Seuils, CousinsOfADayAddUpAtEveryPlaceOfThatDay) {
   const uint32_t p = Creer(G::Professeur, "P");

@@ -220,6 +220,17 @@ TEST_F(Occupation, WishesOnlyLowerTheValueAndNeverForbid) {
   std::array<bool, 3> niveaux{true, true, true};
   dc.SemainesParNiveau(3, niveaux);
   EXPECT_EQ(niveaux, (std::array<bool, 3>{false, false, false}));
+  // The groups of all weeks at once grade as week by week.
+  dc.AjouterDiagnostic(3, DIndispoRessource, TypeDomaineHebdomadaire::Plage(3, 5));
+  dc.AjouterDiagnostic(0, DMaxHeureJourMatiere, TypeDomaineHebdomadaire::Plage(5, 6));
+  dc.AjouterDiagnostic(0, DJourFerie, TypeDomaineHebdomadaire::Plage(6, 7));
+  std::array<uint64_t, 3> groupes{};
+  ASSERT_TRUE(dc.SemainesDesGroupes(groupes));
+  for (int s = 1; s <= 52; ++s) {
+    dc.SemainesParNiveau(s, niveaux);
+    for (std::size_t g = 0; g < 3; ++g) EXPECT_EQ(niveaux[g], ((groupes[g] >> s) & 1) != 0) << s << " " << g;
+  }
+  EXPECT_EQ(groupes[1], Sem(3, 5));
 }
 
 TEST_F(Occupation, AHolidayOnADayBeyondTheWorkingDaysIsIgnored) {
