@@ -23,14 +23,11 @@ uint32_t TContrainteDJT::Code(int32_t jour, int32_t place, int32_t duree, int32_
 }
 
 std::pair<int32_t, int32_t> TContrainteDJT::Compter(uint32_t code) noexcept {
-  int32_t jours = 0, demi = 0;
-  for (int32_t k = 0; k < JoursCodes; ++k) {
-    const uint32_t c = (code >> (3 * k)) & 7;
-    if (c & 4) ++jours;
-    demi += int32_t(std::popcount(c & 3));
-    if (c == 4) ++demi;
-  }
-  return {jours, demi};
+  // Bit 2, 1 and 0 of each day's three.
+  constexpr uint32_t Jour = 04444444444, Matin = 02222222222, ApresMidi = 01111111111;
+  const uint32_t moities = ((code & Matin) << 1) | ((code & ApresMidi) << 2);
+  const uint32_t seulementJour = code & Jour & ~moities;
+  return {std::popcount(code & Jour), std::popcount(code & (Matin | ApresMidi)) + std::popcount(seulementJour)};
 }
 
 bool TContrainteDJT::Concerne(TContexteEvalCours& contexte) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "base/temps/Grille.h"
 #include "domain/sites/SingletonSites.h"
 #include "solver/constraints/OutilsContraintes.h"
 
@@ -67,7 +68,9 @@ TypeDelaiTrajetPlaces TContrainteSite::Trajet(uint32_t a, uint32_t b) {
 
 bool TContrainteSite::Concerne(TContexteEvalCours& contexte) {
   trajets_.clear();
-  if (!Sites().GestionSitesActive()) return false;
+  // Travel minutes become places through the places per hour: a grid
+  // without them cannot be judged, and the kinds keep out.
+  if (!Sites().GestionSitesActive() || PlacesParHeure() == 0) return false;
   const uint32_t numero = contexte.Cours();
   return SitesDuCours(contexte, contexte.CopieCours(), numero, contexte.Semaines().Semaines(), true, sitesCours_,
                       travail_);

@@ -42,6 +42,7 @@ void TContrainteSiteNbChangements::Initialiser() {
   parJour_.assign(std::size_t(std::max(Contexte().ZoneGrille().nombreJours, 0)), 0);
   relations_.clear();
   sites_.clear();
+  semainesParJour_.clear();
   if (plages_ && !MemesDimensions(plages_->Zone(), z)) plages_.reset();
   if (plages_)
     plages_->Vider();
@@ -75,10 +76,13 @@ void TContrainteSiteNbChangements::AjouterCousin(const TCousinageVT& c) {
     rang = int32_t(relations_.size());
     relations_.emplace_back(c.relation, GenreEvalue(c));
     sites_.resize(sites_.size() + std::size_t(NombreEntreesZone(Contexte().ZoneGrille())) * Semaines, 0);
+    semainesParJour_.resize(semainesParJour_.size() + parJour_.size(), 0);
   }
+  uint64_t& duJour = semainesParJour_[std::size_t(rang) * parJour_.size() + std::size_t(c.point.jour)];
   if (int32_t* s = Sites(rang, c.point))
     for (const auto& [site, semaines] : sitesCousin_)
       for (uint64_t m = semaines; m; m &= m - 1) {
+        duJour |= m & (~m + 1);
         int32_t& v = s[std::countr_zero(m) - 1];
         const auto x = int32_t(std::min<uint32_t>(site, INT32_MAX));
         v = v == 0 || v == x ? x : -1;
@@ -106,7 +110,8 @@ void TContrainteSiteNbChangements::Evaluer(const TypePointPlace& p, TDiagnosticP
     else
       debuts.fill(0), fins.fill(0);
     uint64_t echecs = 0;
-    for (uint64_t m = semaines; m; m &= m - 1) {
+    const uint64_t avecCousins = semainesParJour_[std::size_t(rang) * parJour_.size() + std::size_t(p.jour)];
+    for (uint64_t m = semaines & avecCousins; m; m &= m - 1) {
       const auto w = std::size_t(std::countr_zero(m) - 1);
       Compteur sans, avec;
       for (int32_t j = 0; j < places_; ++j) {

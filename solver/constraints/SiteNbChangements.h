@@ -30,6 +30,9 @@ class TContrainteSiteNbChangements : public TContrainteSite {
   uint64_t semainesCours_ = 0;
   // Per day of the evaluation zone, how many cousins start on it.
   std::vector<int32_t> parJour_;
+  // Per relation and day, the weeks on which some cousin starts that day:
+  // on the others the course alone makes no change.
+  std::vector<uint64_t> semainesParJour_;
   // Per relation met: its number and kind.
   std::vector<std::pair<uint32_t, TypeGenreRessource>> relations_;
   // Per relation, place of the grid and week: the site of the cousins that

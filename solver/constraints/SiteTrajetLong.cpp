@@ -47,7 +47,14 @@ void TContrainteSiteTrajetLong::Decaler(int32_t jour, int64_t distance, int32_t&
 }
 
 void TContrainteSiteTrajetLong::Interdire(int semaine, int32_t premier, int32_t dernier, const TCousinageVT& c) {
-  interdictions_.push_back({semaine, premier, dernier, &c});
+  // The cousin's ranges are the last ones: its weeks of one range gather
+  // into one record.
+  for (auto it = interdictions_.rbegin(); it != interdictions_.rend() && it->cousin == &c; ++it)
+    if (it->premierJour == premier && it->dernierJour == dernier) {
+      it->semaines |= uint64_t(1) << semaine;
+      return;
+    }
+  interdictions_.push_back({uint64_t(1) << semaine, premier, dernier, &c});
 }
 
 void TContrainteSiteTrajetLong::AjouterCousin(const TCousinageVT& c) {
@@ -87,8 +94,8 @@ void TContrainteSiteTrajetLong::Evaluer(const TypePointPlace& p, TDiagnosticPlac
   const uint64_t restantes = d.SemainesRestantes().Semaines();
   if (!restantes) return;
   for (const Interdiction& x : interdictions_)
-    if (((restantes >> x.semaine) & 1) && p.jour >= x.premierJour && p.jour <= x.dernierJour)
-      SignalerCousinGenantSurSemaines(d, DSitesDureeTrajet, *x.cousin, D::Plage(x.semaine, x.semaine));
+    if (const uint64_t s = x.semaines & restantes; s && p.jour >= x.premierJour && p.jour <= x.dernierJour)
+      SignalerCousinGenantSurSemaines(d, DSitesDureeTrajet, *x.cousin, D::DepuisEntier64(s));
 }
 
 }  // namespace vt

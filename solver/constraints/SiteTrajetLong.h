@@ -20,8 +20,9 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
   void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
 
  private:
+  // The days of a cousin's range forbidden on some weeks.
   struct Interdiction {
-    int semaine;
+    uint64_t semaines;
     int32_t premierJour, dernierJour;
     const TCousinageVT* cousin;
   };

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "solver/bench/BaseBanc.h"
+#include "solver/bench/BaseBancComplete.h"
 #include "solver/bench/TravailParPlace.h"
 
 namespace {
@@ -71,6 +72,22 @@ TEST_F(SansAllocationEvaluation, DiagnosesValuesAndChoicesOfWeeksMakeNoHeapCallO
   EXPECT_EQ(allocations.load() - avant, 0);
   EXPECT_EQ(n, 5 * chaud);
   EXPECT_GT(chaud, 0);
+  EXPECT_LT(chaud, NombreEntreesZone(e->Contexte().ZoneEvaluation()));
+}
+
+class SansAllocationVingtGenres : public banc::BaseBancComplete {};
+
+TEST_F(SansAllocationVingtGenres, EveryKindMakesNoHeapCallOncePreparedAndWarm) {
+  auto e = EvaluationBancComplete(PeuplerToutes());
+  ASSERT_EQ(e->NombreContraintes(), NombreGenresContraintes) << "every kind has something to say";
+  auto d = e->CreerDiagnostic();
+  auto v = e->CreerValeurPlace();
+  const int32_t chaud = banc::EvaluerChaquePlace(*e, *d, *v);
+  const long avant = allocations.load();
+  int32_t n = 0;
+  for (int passe = 0; passe < 5; ++passe) n += banc::EvaluerChaquePlace(*e, *d, *v);
+  EXPECT_EQ(allocations.load() - avant, 0);
+  EXPECT_EQ(n, 5 * chaud);
   EXPECT_LT(chaud, NombreEntreesZone(e->Contexte().ZoneEvaluation()));
 }
 

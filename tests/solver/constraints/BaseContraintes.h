@@ -7,8 +7,11 @@
 #include <set>
 
 #include "base/parametres/ParametresDemiPension.h"
+#include "base/temps/Jours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/matieres/SupRelationMatieres.h"
+#include "database/xi/Xi.h"
+#include "domain/sites/SingletonSites.h"
 #include "solver/engine/ValeurPlaceCours.h"
 #include "tests/solver/engine/BaseEvaluation.h"
 
@@ -19,7 +22,40 @@ struct Rapport {
   uint32_t relation;
   uint64_t semaines;
   std::set<uint32_t> genants;
+  // Those whose weeks meet the record's.
+  std::set<uint32_t> genantsSurSemaines;
 };
+
+// The half-board settings of the base, made (lunch break off, no spacing)
+// when it has none.
+inline TParametresDemiPension& DemiPensionEssai(TNetBase* base) {
+  TParametresDemiPension* p = ParametresDemiPensionDe(base);
+  if (!p) {
+    p = Nouveau<TParametresDemiPension>(base);
+    base->DictionnaireParametres()->Ajouter(p);
+    p->Activation = false;
+    p->EspacementMinimumClasse = p->EspacementMinimumProfesseur = 0;
+  }
+  return *p;
+}
+inline uint32_t MatiereEssai(TNetBase* base, const std::string& code, uint32_t maxJour, uint32_t maxHebdo) {
+  TypeMatiereXi m;
+  InitialiserMatiere(m);
+  m.Code.Definir(code);
+  m.Libelle.Definir("Matiere " + code);
+  m.MaxHeuresJour = maxJour;
+  m.MaxHeuresHebdo = maxHebdo;
+  uint32_t n = 0;
+  EXPECT_FALSE(base->TableParNom("MATIERE")->CreerArticle(&m, n));
+  return n;
+}
+inline void IncompatiblesEssai(TNetBase* base, uint32_t a, uint32_t b) {
+  TypeRelationMatieresXi r{};
+  r.Matiere1 = a;
+  r.Matiere2 = b;
+  uint32_t n = 0;
+  EXPECT_FALSE(base->TableParNom("RELATIONMATIERE")->CreerArticle(&r, n));
+}
 
 class BaseContraintes : public BaseEvaluation {
  protected:
@@ -27,35 +63,11 @@ class BaseContraintes : public BaseEvaluation {
     TValeurPlaceCours::PoidsParDefaut();
     BaseEvaluation::TearDown();
   }
-  // The settings of the base, lunch break off and no spacing.
-  TParametresDemiPension& DemiPension() {
-    TParametresDemiPension* p = ParametresDemiPensionDe(base_.get());
-    if (!p) {
-      p = Nouveau<TParametresDemiPension>(base_.get());
-      base_->DictionnaireParametres()->Ajouter(p);
-      p->Activation = false;
-      p->EspacementMinimumClasse = p->EspacementMinimumProfesseur = 0;
-    }
-    return *p;
-  }
+  TParametresDemiPension& DemiPension() { return DemiPensionEssai(base_.get()); }
   uint32_t Matiere(uint32_t maxJour, uint32_t maxHebdo) {
-    TypeMatiereXi m;
-    InitialiserMatiere(m);
-    m.Code.Definir("M" + std::to_string(++noms_));
-    m.Libelle.Definir("Matiere " + std::to_string(noms_));
-    m.MaxHeuresJour = maxJour;
-    m.MaxHeuresHebdo = maxHebdo;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
-    return n;
+    return MatiereEssai(base_.get(), "M" + std::to_string(++noms_), maxJour, maxHebdo);
   }
-  void Incompatibles(uint32_t a, uint32_t b) {
-    TypeRelationMatieresXi r{};
-    r.Matiere1 = a;
-    r.Matiere2 = b;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("RELATIONMATIERE")->CreerArticle(&r, n));
-  }
+  void Incompatibles(uint32_t a, uint32_t b) { IncompatiblesEssai(base_.get(), a, b); }
   void MatiereDuCours(uint32_t cours, uint32_t matiere) {
     Modifier(cours, [&](TypeCoursXi& x) { x.matiere = matiere; });
   }
@@ -91,10 +103,14 @@ class BaseContraintes : public BaseEvaluation {
     std::vector<Rapport> r;
     for (int32_t i = 0; i < d->Nombre(); ++i) {
       const TypeDiagnostic& x = d->Diagnostic(i);
-      Rapport a{x.symptome, x.relation, x.semaines.Semaines(), {}};
+      Rapport a{x.symptome, x.relation, x.semaines.Semaines(), {}, {}};
       TypeNumerosEtDomaines l;
       d->ListeGenants(x, l);
-      for (int32_t k = 0; k < l.nombre; ++k) a.genants.insert(l.elements[std::size_t(k)].numero);
+      for (int32_t k = 0; k < l.nombre; ++k) {
+        const TypeNumeroEtDomaine& g = l.elements[std::size_t(k)];
+        a.genants.insert(g.numero);
+        if (g.domaine.Semaines() & a.semaines) a.genantsSurSemaines.insert(g.numero);
+      }
       r.push_back(a);
     }
     return r;
@@ -111,6 +127,57 @@ class BaseContraintes : public BaseEvaluation {
   }
   uint32_t Prof() { return Ressource(TypeGenreRessource::Professeur); }
   int noms_ = 0;
+};
+
+// The site and travel tables, the site settings (any-time changes, no limit
+// of changes) and a working week from Monday to Saturday, for a base of the
+// evaluation tests: registered before the base is made, installed after.
+class SitesEssai {
+ public:
+  static void EnregistrerTables() {
+    EnregistrerClasseTable("SITE", TNetSite::ReferenceClasse(), &XiSites);
+    EnregistrerClasseTable("TRAJETSITE", TNetTrajetSite::ReferenceClasse(), &XiTrajetsSites);
+  }
+  void Installer(TNetBase* base, uint32_t placesParJour) {
+    parametres = Nouveau<TParametresSite>(base);
+    base->DictionnaireParametres()->Ajouter(parametres);
+    Sites().DefinirParametres(parametres);
+    parametres->Activation = TypeGenreActivation::ToutMoment;
+    parametres->MaxChangementsProf = parametres->MaxChangementsEleves = placesParJour;
+    jours.SetJours(JoursLundiASamedi);
+    TTempsVT::InstallerContexte(&jours, 1000, 1364, 0);
+  }
+  void Desinstaller() {
+    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+    Sites().DefinirParametres(nullptr);
+    XiSites = XiTrajetsSites = nullptr;
+  }
+  static uint32_t Site(TNetBase* base, const std::string& nom) {
+    TypeSiteXi x{};
+    x.nom.Definir(nom);
+    uint32_t n = 0;
+    EXPECT_FALSE(base->TableParNom("SITE")->CreerArticle(&x, n));
+    return n;
+  }
+  // The travel from a to b, changed when there is one.
+  static void Trajet(TNetBase* base, uint32_t a, uint32_t b, int32_t duree) {
+    TNetXi* table = base->TableParNom("TRAJETSITE");
+    TypeTrajetSiteXi t{};
+    if (const uint32_t n = TrajetEntre(a, b)) {
+      ASSERT_TRUE(XiLireDans(XiTrajetsSites, n, &t));
+      t.dureeTrajet = duree;
+      EXPECT_FALSE(table->ModifierArticle(n, &t));
+      return;
+    }
+    t.siteA = a;
+    t.siteB = b;
+    t.dureeTrajet = duree;
+    uint32_t n = 0;
+    EXPECT_FALSE(table->CreerArticle(&t, n));
+  }
+
+  TParametresSite* parametres = nullptr;
+  TJoursOuvres jours;
 };
 
 }  // namespace vt::essai

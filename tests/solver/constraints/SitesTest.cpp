@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/temps/Jours.h"
-#include "database/xi/Xi.h"
-#include "domain/sites/SingletonSites.h"
 #include "tests/solver/constraints/BaseContraintes.h"
 
 namespace vt {
@@ -18,50 +15,22 @@ class ContraintesSites : public essai::BaseContraintes {
  protected:
   void EnregistrerAutresTables() override {
     BaseContraintes::EnregistrerAutresTables();
-    EnregistrerClasseTable("SITE", TNetSite::ReferenceClasse(), &XiSites);
-    EnregistrerClasseTable("TRAJETSITE", TNetTrajetSite::ReferenceClasse(), &XiTrajetsSites);
+    essai::SitesEssai::EnregistrerTables();
   }
   void SetUp() override {
     BaseContraintes::SetUp();
-    parametres_ = Nouveau<TParametresSite>(base_.get());
-    base_->DictionnaireParametres()->Ajouter(parametres_);
-    Sites().DefinirParametres(parametres_);
-    parametres_->Activation = TypeGenreActivation::ToutMoment;
-    parametres_->MaxChangementsProf = parametres_->MaxChangementsEleves = uint32_t(Places);
+    sites_.Installer(base_.get(), uint32_t(Places));
+    parametres_ = sites_.parametres;
     a_ = Site("A");
     b_ = Site("B");
     c_ = Site("C");
-    TTempsVT::InstallerContexte(&jours_, 1000, 1364, 0);
   }
   void TearDown() override {
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
-    Sites().DefinirParametres(nullptr);
+    sites_.Desinstaller();
     BaseContraintes::TearDown();
-    XiSites = XiTrajetsSites = nullptr;
   }
-  uint32_t Site(const std::string& nom) {
-    TypeSiteXi x{};
-    x.nom.Definir(nom);
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("SITE")->CreerArticle(&x, n));
-    return n;
-  }
-  // The travel from a to b, changed when there is one.
-  void Trajet(uint32_t a, uint32_t b, int32_t duree) {
-    if (const uint32_t n = TrajetEntre(a, b)) {
-      TypeTrajetSiteXi t{};
-      ASSERT_TRUE(XiLireDans(XiTrajetsSites, n, &t));
-      t.dureeTrajet = duree;
-      EXPECT_FALSE(Table("TRAJETSITE")->ModifierArticle(n, &t));
-      return;
-    }
-    TypeTrajetSiteXi t{};
-    t.siteA = a;
-    t.siteB = b;
-    t.dureeTrajet = duree;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("TRAJETSITE")->CreerArticle(&t, n));
-  }
+  uint32_t Site(const std::string& nom) { return essai::SitesEssai::Site(base_.get(), nom); }
+  void Trajet(uint32_t a, uint32_t b, int32_t duree) { essai::SitesEssai::Trajet(base_.get(), a, b, duree); }
   void SiteDuCours(uint32_t cours, uint32_t site) {
     Modifier(cours, [&](TypeCoursXi& x) { x.site = site; });
   }
@@ -84,8 +53,8 @@ class ContraintesSites : public essai::BaseContraintes {
     }
     return {e, numeros};
   }
+  essai::SitesEssai sites_;
   TParametresSite* parametres_ = nullptr;
-  TJoursOuvres jours_;
   uint32_t a_ = 0, b_ = 0, c_ = 0;
   std::vector<uint32_t> relations_;
 };
@@ -127,7 +96,6 @@ TEST_F(ContraintesSites, TravelWithinTheDayInMinutes) {
 }
 
 TEST_F(ContraintesSites, TravelsOfDaysAndWeeks) {
-  jours_.SetJours(JoursLundiASamedi);
   struct Cas_ {
     const char* nom;
     int32_t delai;     // from A to B
