@@ -1,6 +1,7 @@
 #include "solver/constraints/OutilsContraintes.h"
 
 #include "database/bases/NetBaseApplication.h"
+#include "solver/engine/ValeurPlaceCours.h"
 
 namespace vt {
 
@@ -29,6 +30,22 @@ void SignalerCousinsInscrits(const TContrainteCousins& contrainte, const TypePoi
   for (const TInfoParPlace* i = contrainte.PremierCousin(p); i; i = i->suivant)
     if (TInfosParPlace::Rencontre(i, restantes))
       SignalerCousinGenantSurSemaines(d, symptome, contrainte.Cousin(i), i->semaines);
+}
+
+void RenouvelerComptes(std::unique_ptr<TIntegerParSemaineParPlace>& comptes, const TypeZonePlaces& zone) {
+  if (comptes && MemesDimensions(comptes->Zone(), zone))
+    comptes->Reinitialiser();
+  else
+    comptes = std::make_unique<TIntegerParSemaineParPlace>(zone);
+}
+
+void AjouterComptesALaLigne(TValeurPlace& valeur, int32_t ligne, const TIntegerParSemaineParPlace* comptes,
+                            const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines) {
+  auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
+  if (!v || !comptes) return;
+  TypeValeursSemaines montants;
+  comptes->Lire(p, montants);
+  v->AjouterParSemaine(ligne, montants, semaines);
 }
 
 void TInscriptionsCousins::Vider(const TypeZonePlaces& zone) {

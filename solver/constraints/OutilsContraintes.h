@@ -29,6 +29,13 @@ TypeDomaineHebdomadaire SemainesDeRelation(const TContexteEvalCours& contexte, c
 void SignalerCousinsInscrits(const TContrainteCousins& contrainte, const TypePointPlace& p, TDiagnosticPlace& d,
                              TypeSymptome symptome);
 
+// Per-week counts of a place for a row of the place value: the table reset
+// when it fits the zone, made otherwise; its counts at the place added to
+// the row on the weeks given.
+void RenouvelerComptes(std::unique_ptr<TIntegerParSemaineParPlace>& comptes, const TypeZonePlaces& zone);
+void AjouterComptesALaLigne(TValeurPlace& valeur, int32_t ligne, const TIntegerParSemaineParPlace* comptes,
+                            const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines);
+
 // Cousins registered at places on weeks of their own choosing, for the kinds
 // whose weeks differ from place to place; reset for the next course.
 class TInscriptionsCousins {

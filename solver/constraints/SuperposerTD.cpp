@@ -16,11 +16,7 @@ bool TContrainteSuperposerTD::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
   const auto* m = dynamic_cast<const TContexteMasterVT*>(&contexte.Master());
   if (!m || !m->AvecParametres()) return false;
-  const TypeZonePlaces& z = contexte.ZoneEvaluation();
-  if (comptes_ && MemesDimensions(comptes_->Zone(), z))
-    comptes_->Reinitialiser();
-  else
-    comptes_ = std::make_unique<TIntegerParSemaineParPlace>(z);
+  RenouvelerComptes(comptes_, contexte.ZoneEvaluation());
   bool trouve = false;
   for (const TRelationCoursVT* r : contexte.Relations()) {
     if (r->relation.genre != G::TD || !r->ressource) continue;
@@ -57,11 +53,7 @@ void TContrainteSuperposerTD::Compter(const TRelationCoursVT& evaluee, uint32_t 
 }
 
 void TContrainteSuperposerTD::ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) {
-  auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
-  if (!v || !comptes_) return;
-  TypeValeursSemaines montants;
-  comptes_->Lire(p, montants);
-  v->AjouterParSemaine(LVSuperposerTD, montants, Contexte().Semaines());
+  AjouterComptesALaLigne(valeur, LVSuperposerTD, comptes_.get(), p, Contexte().Semaines());
 }
 
 }  // namespace vt

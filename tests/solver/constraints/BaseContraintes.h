@@ -4,6 +4,7 @@
 // courses in the way.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "base/parametres/ParametresDemiPension.h"
@@ -119,6 +120,22 @@ class BaseContraintes : public BaseEvaluation {
     const TypeClassesContraintes classes = Genres(genres);
     auto e = Evaluer(cours, &classes);
     return Rapports(*e, p);
+  }
+  // No record for DAucune; else exactly one, as given (the courses in the
+  // way checked when given).
+  static void Verifier(const std::vector<Rapport>& r, TypeSymptome symptome, uint32_t relation, uint64_t semaines,
+                       const std::optional<std::set<uint32_t>>& genants = std::nullopt) {
+    if (symptome == DAucune) {
+      EXPECT_TRUE(r.empty());
+      return;
+    }
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].symptome, symptome);
+    EXPECT_EQ(r[0].relation, relation);
+    EXPECT_EQ(r[0].semaines, semaines);
+    if (genants) {
+      EXPECT_EQ(r[0].genants, *genants);
+    }
   }
   // Whether the evaluation kept a constraint of that kind.
   bool Garde(uint32_t cours, TypeGenreContrainte genre) {

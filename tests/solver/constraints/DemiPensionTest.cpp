@@ -46,15 +46,7 @@ TEST_F(DemiPensionEtEspacement, LunchStretchBeforeOrAfterTheCourse) {
     const uint32_t e = Evalue(2, {prof}, &rel);
     if (c.cousin) Place(1, 10, 2, Sem(3, 4), {prof});
     const auto r = Rapports(e, Point(1, c.place), {K::DemiPension});
-    if (!c.attendu) {
-      EXPECT_TRUE(r.empty());
-      continue;
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].symptome, DDemiPension);
-    EXPECT_EQ(r[0].relation, rel[0]);
-    EXPECT_EQ(r[0].semaines, c.attendu);
-    EXPECT_TRUE(r[0].genants.empty());
+    Verifier(r, c.attendu ? DDemiPension : DAucune, rel[0], c.attendu, std::set<uint32_t>{});
   }
 }
 
@@ -98,15 +90,7 @@ TEST_F(DemiPensionEtEspacement, SpacingAroundACousinOfTheSameResource) {
     const uint32_t e = Evalue(2, {res}, &rel);
     const uint32_t cousin = Place(3, 10, 2, Sem(2, 5), {res});
     const auto r = Rapports(e, Point(3, c.place), {K::EspacementCours});
-    if (!c.rapporte) {
-      EXPECT_TRUE(r.empty());
-      continue;
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].symptome, DEspacementCours);
-    EXPECT_EQ(r[0].relation, rel[0]);
-    EXPECT_EQ(r[0].semaines, Sem(2, 5));
-    EXPECT_EQ(r[0].genants, std::set<uint32_t>{cousin});
+    Verifier(r, c.rapporte ? DEspacementCours : DAucune, rel[0], Sem(2, 5), std::set<uint32_t>{cousin});
   }
   // Another day is never too close.
   const uint32_t prof = Prof();

@@ -44,15 +44,7 @@ TEST_F(MatieresEtRessources, SubjectLimitsAtTheirThreshold) {
     for (std::size_t i = 0; i < c.autres.size(); ++i)
       cousins.insert(Place(c.autres[i].first, 4 + 4 * int32_t(i), c.autres[i].second, Sem(3, 4), {classe}, autre));
     const auto r = Rapports(e, Point(2, 0), {c.genre});
-    if (c.attendu == DAucune) {
-      EXPECT_TRUE(r.empty());
-      continue;
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].symptome, c.attendu);
-    EXPECT_EQ(r[0].relation, rel[0]);
-    EXPECT_EQ(r[0].semaines, Sem(3, 4));
-    EXPECT_EQ(r[0].genants, cousins);
+    Verifier(r, c.attendu, rel[0], Sem(3, 4), cousins);
   }
 }
 
@@ -137,15 +129,7 @@ TEST_F(MatieresEtRessources, ResourceHoursAtTheirThreshold) {
     const uint32_t e = Evalue(c.duree, {res}, &rel);
     const std::set<uint32_t> cousins{Place(2, 10, 2, Sem(7, 7), {res}), Place(2, 14, 2, Sem(7, 8), {res})};
     const auto r = Rapports(e, Point(2, 0), {c.genre});
-    if (c.attendu == DAucune) {
-      EXPECT_TRUE(r.empty());
-      continue;
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].symptome, c.attendu);
-    EXPECT_EQ(r[0].relation, rel[0]);
-    EXPECT_EQ(r[0].semaines, Sem(7, 7));
-    EXPECT_EQ(r[0].genants, cousins);
+    Verifier(r, c.attendu, rel[0], Sem(7, 7), cousins);
   }
 }
 

@@ -72,14 +72,7 @@ TEST_F(PresenceEtPauses, DaysAndHalfDaysWorkedPerWeek) {
     const uint32_t e = Evalue(c.duree, {prof}, &rel);
     for (auto [jour, place] : c.autres) Place(jour, place, 2, Sem(3, 3), {prof});
     const auto r = Rapports(e, Point(c.jour, c.place), {K::DJT});
-    if (c.attendu == DAucune) {
-      EXPECT_TRUE(r.empty());
-      continue;
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].symptome, c.attendu);
-    EXPECT_EQ(r[0].relation, rel[0]);
-    EXPECT_EQ(r[0].semaines, Sem(3, 3));
+    Verifier(r, c.attendu, rel[0], Sem(3, 3));
   }
 }
 

@@ -74,15 +74,7 @@ TEST_F(ContraintesSites, TravelWithinTheDayInMinutes) {
     relations_.clear();
     const auto [e, cousins] = Cas(a_, {{1, 10, 2, b_}});
     const auto r = Rapports(e, Point(1, c.place), {K::SiteTrajet});
-    if (!c.rapporte) {
-      EXPECT_TRUE(r.empty());
-      continue;
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].symptome, DSitesDureeTrajet);
-    EXPECT_EQ(r[0].relation, relations_[0]);
-    EXPECT_EQ(r[0].semaines, Sem(5, 5));
-    EXPECT_EQ(r[0].genants, cousins);
+    Verifier(r, c.rapporte ? DSitesDureeTrajet : DAucune, relations_[0], Sem(5, 5), cousins);
   }
   // The same site, or no travel between the sites: nothing.
   relations_.clear();
@@ -118,14 +110,7 @@ TEST_F(ContraintesSites, TravelsOfDaysAndWeeks) {
     relations_.clear();
     const auto [e, cousins] = Cas(a_, {{c.jourCousin, 10, 2, b_}});
     const auto r = Rapports(e, Point(c.jour, 4), {K::SiteTrajetLong});
-    if (!c.attendu) {
-      EXPECT_TRUE(r.empty());
-    } else {
-      ASSERT_EQ(r.size(), 1u);
-      EXPECT_EQ(r[0].symptome, DSitesDureeTrajet);
-      EXPECT_EQ(r[0].semaines, c.attendu);
-      EXPECT_EQ(r[0].genants, cousins);
-    }
+    Verifier(r, c.attendu ? DSitesDureeTrajet : DAucune, relations_[0], c.attendu, cousins);
   }
 }
 
@@ -152,14 +137,7 @@ TEST_F(ContraintesSites, ChangesOnlyAtPauses) {
     relations_.clear();
     const auto [e, cousins] = Cas(a_, {c.cousin});
     const auto r = Rapports(e, Point(1, c.place), {K::SitePauses});
-    if (!c.rapporte) {
-      EXPECT_TRUE(r.empty());
-      continue;
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].symptome, DSitesHeureTransition);
-    EXPECT_EQ(r[0].relation, relations_[0]);
-    EXPECT_EQ(r[0].semaines, Sem(5, 5));
+    Verifier(r, c.rapporte ? DSitesHeureTransition : DAucune, relations_[0], Sem(5, 5));
   }
 }
 
@@ -180,14 +158,7 @@ TEST_F(ContraintesSites, NumberOfChangesADay) {
     const uint32_t sites[] = {a_, b_, c_};
     const auto [e, cousins] = Cas(sites[c.site], {{1, 2, 2, a_}, {1, 6, 2, b_}});
     const auto r = Rapports(e, Point(1, c.place), {K::SiteNbChangements});
-    if (!c.rapporte) {
-      EXPECT_TRUE(r.empty());
-      continue;
-    }
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].symptome, DSitesNbTransitions);
-    EXPECT_EQ(r[0].relation, relations_[0]);
-    EXPECT_EQ(r[0].semaines, Sem(5, 5));
+    Verifier(r, c.rapporte ? DSitesNbTransitions : DAucune, relations_[0], Sem(5, 5));
   }
 }
 

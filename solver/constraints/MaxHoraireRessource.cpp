@@ -1,4 +1,4 @@
-#include "solver/constraints/HorairesRessources.h"
+#include "solver/constraints/MaxHoraireRessource.h"
 
 #include "solver/constraints/OutilsContraintes.h"
 
