@@ -96,8 +96,9 @@ void TContrainteDJT::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
       const auto [j0, h0] = Compter(avant);
       const auto [j1, h1] = Compter(avant | m);
       const uint64_t bit = s & (~s + 1);
-      if (x.jours > 0 && j1 > x.jours && j1 > j0) jours |= bit;
-      if (x.demiJours > 0 && h1 > x.demiJours && h1 > h0) demi |= bit;
+      // Only what the course adds counts: a week already beyond stays so.
+      if (x.jours > 0 && DepasseLimite(j1, x.jours) && j1 > j0) jours |= bit;
+      if (x.demiJours > 0 && DepasseLimite(h1, x.demiJours) && h1 > h0) demi |= bit;
     }
     if (jours) d.AjouterDiagnostic(x.relation, DMaxJoursTravailles, D::DepuisEntier64(jours));
     if (demi) d.AjouterDiagnostic(x.relation, DMaxDemiJoursTravailles, D::DepuisEntier64(demi));

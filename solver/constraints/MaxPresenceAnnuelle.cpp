@@ -109,7 +109,8 @@ void TContrainteMaxPresenceAnnuelle::Evaluer(const TypePointPlace& p, TDiagnosti
   const uint32_t jour = uint32_t(1) << p.jour;
   for (int32_t rang = 0; rang < int32_t(relations_.size()); ++rang) {
     const uint32_t* presences = Presences(rang, p);
-    if (!presences || Compter(presences) < relations_[std::size_t(rang)].maximum) continue;
+    // One more day must go beyond the maximum for a new day to be refused.
+    if (!presences || !DepasseLimite(Compter(presences) + 1, relations_[std::size_t(rang)].maximum)) continue;
     // A week whose day is already a day of presence adds none.
     uint64_t semaines = restantes;
     for (uint64_t m = restantes; m; m &= m - 1)
@@ -156,7 +157,7 @@ TypeAcceptationSemaine TEvaluateurDomaineMaxPresenceAnnuelle::AccepterSemaine(in
       apres += std::popcount(candidatesRelation & bit ? masque | jour : masque);
     }
     const int64_t maximum = relations[std::size_t(rang)].maximum;
-    if (apres > maximum && apres > avant) {
+    if (DepasseLimite(apres, maximum) && apres > avant) {
       refusees_[std::size_t(rang)] |= candidatesRelation;
       refus = true;
     }

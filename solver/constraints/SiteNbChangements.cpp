@@ -123,7 +123,7 @@ void TContrainteSiteNbChangements::Evaluer(const TypePointPlace& p, TDiagnosticP
         else if (!(debuts[w] <= j && j < fins[w]))
           avec.Voir(v);
       }
-      if (avec.changements > sans.changements && uint32_t(avec.changements) > maximum) echecs |= m & (~m + 1);
+      if (avec.changements > sans.changements && DepasseLimite(avec.changements, maximum)) echecs |= m & (~m + 1);
     }
     if (echecs) d.AjouterDiagnostic(relation, DSitesNbTransitions, D::DepuisEntier64(echecs));
   }
