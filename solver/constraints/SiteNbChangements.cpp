@@ -1,5 +1,6 @@
 #include "solver/constraints/SiteNbChangements.h"
 
+#include <array>
 #include <bit>
 
 #include "domain/sites/SingletonSites.h"
@@ -104,26 +105,33 @@ void TContrainteSiteNbChangements::Evaluer(const TypePointPlace& p, TDiagnosticP
     const G g = relations_[std::size_t(rang)].second;
     const uint32_t maximum = vt::Sites().MaxChangements(uint8_t(g));
     if (maximum >= uint32_t(places_)) continue;
+    const uint64_t examinees =
+        semaines & semainesParJour_[std::size_t(rang) * parJour_.size() + std::size_t(p.jour)];
+    if (!examinees) continue;
     const uint32_t relation = relations_[std::size_t(rang)].first;
     if (t)
       t->Bornes(relation, 0, 0, debuts, fins);
     else
       debuts.fill(0), fins.fill(0);
     uint64_t echecs = 0;
-    const uint64_t avecCousins = semainesParJour_[std::size_t(rang) * parJour_.size() + std::size_t(p.jour)];
-    for (uint64_t m = semaines & avecCousins; m; m &= m - 1) {
-      const auto w = std::size_t(std::countr_zero(m) - 1);
-      Compteur sans, avec;
-      for (int32_t j = 0; j < places_; ++j) {
-        const int32_t* s = Sites(rang, Point(p.jour, j));
+    // The day's slots in order, every week examined at once.
+    std::array<Compteur, Semaines> sans{}, avec{};
+    for (int32_t j = 0; j < places_; ++j) {
+      const int32_t* s = Sites(rang, Point(p.jour, j));
+      for (uint64_t m = examinees; m; m &= m - 1) {
+        const auto w = std::size_t(std::countr_zero(m) - 1);
         const int64_t v = s ? s[w] : 0;
-        sans.Voir(v);
+        sans[w].Voir(v);
         if (j == p.place)
-          avec.Voir(siteCours_[w]);
+          avec[w].Voir(siteCours_[w]);
         else if (!(debuts[w] <= j && j < fins[w]))
-          avec.Voir(v);
+          avec[w].Voir(v);
       }
-      if (avec.changements > sans.changements && DepasseLimite(avec.changements, maximum)) echecs |= m & (~m + 1);
+    }
+    for (uint64_t m = examinees; m; m &= m - 1) {
+      const auto w = std::size_t(std::countr_zero(m) - 1);
+      if (avec[w].changements > sans[w].changements && DepasseLimite(avec[w].changements, maximum))
+        echecs |= m & (~m + 1);
     }
     if (echecs) d.AjouterDiagnostic(relation, DSitesNbTransitions, D::DepuisEntier64(echecs));
   }
