@@ -31,6 +31,7 @@ class BaseBancComplete : public BaseBanc {
     sites_.Desinstaller();
     TValeurPlaceCours::PoidsParDefaut();
     BaseBanc::TearDown();
+    essai::SitesEssai::OublierTables();
   }
 
   uint32_t PeuplerToutes() {

@@ -164,11 +164,13 @@ class SitesEssai {
     jours.SetJours(JoursLundiASamedi);
     TTempsVT::InstallerContexte(&jours, 1000, 1364, 0);
   }
+  // Before the base goes: the settings it owns.
   void Desinstaller() {
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
     Sites().DefinirParametres(nullptr);
-    XiSites = XiTrajetsSites = nullptr;
   }
+  // After the base went: its tables freed their records through these.
+  static void OublierTables() { XiSites = XiTrajetsSites = nullptr; }
   static uint32_t Site(TNetBase* base, const std::string& nom) {
     TypeSiteXi x{};
     x.nom.Definir(nom);

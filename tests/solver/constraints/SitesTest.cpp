@@ -28,6 +28,7 @@ class ContraintesSites : public essai::BaseContraintes {
   void TearDown() override {
     sites_.Desinstaller();
     BaseContraintes::TearDown();
+    essai::SitesEssai::OublierTables();
   }
   uint32_t Site(const std::string& nom) { return essai::SitesEssai::Site(base_.get(), nom); }
   void Trajet(uint32_t a, uint32_t b, int32_t duree) { essai::SitesEssai::Trajet(base_.get(), a, b, duree); }
