@@ -204,8 +204,12 @@ TEST_F(Occupation, WishesOnlyLowerTheValueAndNeverForbid) {
   EXPECT_EQ(v.Ligne(LVIndispoRessource)[6], 2);
   EXPECT_EQ(v.Totaux()[6], 0) << "a hard unavailability only fills its row";
   // Starting at 6 the course covers slot 6 only.
-  ev->ValeurPlace(Point(0, 6), v);
-  EXPECT_EQ(v.Ligne(LVVoeuRessource)[4], 1);
+  TValeurPlaceCours w6;
+  ev->ValeurPlace(Point(0, 6), w6);
+  EXPECT_EQ(w6.Ligne(LVVoeuRessource)[4], 1);
+  // The synthesis puts the place of the higher totals first.
+  EXPECT_EQ(TValeurPlaceCours::Comparer(v, w6, TypeDomaineHebdomadaire::Plage(4, 6)), 15 - 30 + 50 - 100);
+  EXPECT_LT(v.Comparer(w6), 0);
 
   // A negative weight never lowers a total, whatever the sign of the amount.
   TValeurPlaceCours::DefinirPoids(-50, 15, 500, -10);
