@@ -2,10 +2,26 @@
 // not built yet has no maker: the evaluator passes over it, and the kind
 // plugs in here when it lands.
 
+#include "solver/constraints/DJT.h"
+#include "solver/constraints/DemiPension.h"
+#include "solver/constraints/EspacementCours.h"
 #include "solver/constraints/Indispo.h"
 #include "solver/constraints/JourFerie.h"
+#include "solver/constraints/IncompatibiliteMatiere.h"
+#include "solver/constraints/MaxHoraireJourMatiere.h"
+#include "solver/constraints/MaxHoraireJourRessource.h"
+#include "solver/constraints/MaxHoraireSemaineMatiere.h"
+#include "solver/constraints/MaxHoraireSemaineRessource.h"
+#include "solver/constraints/MaxPresenceAnnuelle.h"
+#include "solver/constraints/Pause.h"
 #include "solver/constraints/PicOccupation.h"
+#include "solver/constraints/SiteNbChangements.h"
+#include "solver/constraints/SitePauses.h"
+#include "solver/constraints/SiteTrajet.h"
+#include "solver/constraints/SiteTrajetLong.h"
+#include "solver/constraints/SuperposerTD.h"
 #include "solver/constraints/SuperpositionCours.h"
+#include "solver/constraints/ValeurPlace.h"
 #include "solver/engine/Evaluateur.h"
 
 namespace vt {
@@ -27,26 +43,26 @@ const std::array<TypeClasseContrainte, NombreGenresContraintes> Classes{{
     {G::Indispo, &Creer<TContrainteIndispo>, nullptr, false},
     {G::JourFerie, &Creer<TContrainteJourFerie>, nullptr, false},
     // Lunch break and course spacing.
-    Sans(G::DemiPension, true),
-    Sans(G::EspacementCours, true),
+    {G::DemiPension, &Creer<TContrainteDemiPension>, nullptr, true},
+    {G::EspacementCours, &Creer<TContrainteEspacementCours>, nullptr, true},
     // Subject hours and incompatibilities.
-    Sans(G::MaxHoraireSemaineMatiere, true),
-    Sans(G::MaxHoraireJourMatiere, true),
-    Sans(G::IncompatibiliteMatiere, true),
+    {G::MaxHoraireSemaineMatiere, &Creer<TContrainteMaxHoraireSemaineMatiere>, nullptr, true},
+    {G::MaxHoraireJourMatiere, &Creer<TContrainteMaxHoraireJourMatiere>, nullptr, true},
+    {G::IncompatibiliteMatiere, &Creer<TContrainteIncompatibiliteMatiere>, nullptr, true},
     // Resource hours.
-    Sans(G::MaxHoraireSemaineRessource, true),
-    Sans(G::MaxHoraireJourRessource, true),
+    {G::MaxHoraireSemaineRessource, &Creer<TContrainteMaxHoraireSemaineRessource>, nullptr, true},
+    {G::MaxHoraireJourRessource, &Creer<TContrainteMaxHoraireJourRessource>, nullptr, true},
     // Sites.
-    Sans(G::SiteTrajet, true),
-    Sans(G::SiteTrajetLong, true),
-    Sans(G::SitePauses, true),
-    Sans(G::SiteNbChangements, true),
+    {G::SiteTrajet, &Creer<TContrainteSiteTrajet>, nullptr, true},
+    {G::SiteTrajetLong, &Creer<TContrainteSiteTrajetLong>, &TContrainteSiteTrajetLong::EnregistrerBesoins, true},
+    {G::SitePauses, &Creer<TContrainteSitePauses>, nullptr, true},
+    {G::SiteNbChangements, &Creer<TContrainteSiteNbChangements>, nullptr, true},
     // Place value, tutorial groups, presence days and pauses.
-    Sans(G::ValeurPlace, true),
-    Sans(G::SuperposerTD, true),
-    Sans(G::MaxPresenceAnnuelle, true),
-    Sans(G::DJT, true),
-    Sans(G::Pause, true),
+    {G::ValeurPlace, &Creer<TContrainteValeurPlace>, nullptr, true},
+    {G::SuperposerTD, &Creer<TContrainteSuperposerTD>, nullptr, false},
+    {G::MaxPresenceAnnuelle, &Creer<TContrainteMaxPresenceAnnuelle>, &TContrainteMaxPresenceAnnuelle::EnregistrerBesoins, true},
+    {G::DJT, &Creer<TContrainteDJT>, nullptr, true},
+    {G::Pause, &Creer<TContraintePause>, nullptr, false},
 }};
 
 }  // namespace

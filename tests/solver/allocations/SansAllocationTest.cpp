@@ -10,6 +10,7 @@
 #include <new>
 
 #include "solver/bench/BaseBanc.h"
+#include "solver/bench/BaseBancComplete.h"
 #include "solver/bench/TravailParPlace.h"
 
 namespace {
@@ -26,6 +27,15 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The library's temporary buffers (stable sorts) ask the nothrow forms: they
+// must come from the same heap as the deletes above.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return ::operator new(n, t); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 // The count, for the other files of this program.
 long CompterAllocations() { return allocations.load(); }
@@ -59,22 +69,36 @@ TEST(SansAllocation, PerPlaceWorkMakesNoHeapCallOnceWarm) {
   EXPECT_LT(chaud, 72);  // the cousins do block places
 }
 
+// Five passes over every place after a first one make no heap call and find
+// the same; answers the possible places.
+int32_t SansAllocationUneFoisChaud(TEvaluation& e) {
+  auto d = e.CreerDiagnostic();
+  auto v = e.CreerValeurPlace();
+  const int32_t chaud = banc::EvaluerChaquePlace(e, *d, *v);
+  const long avant = allocations.load();
+  int32_t n = 0;
+  for (int passe = 0; passe < 5; ++passe) n += banc::EvaluerChaquePlace(e, *d, *v);
+  EXPECT_EQ(allocations.load() - avant, 0);
+  EXPECT_EQ(n, 5 * chaud);
+  EXPECT_LT(chaud, NombreEntreesZone(e.Contexte().ZoneEvaluation()));
+  return chaud;
+}
+
 class SansAllocationEvaluation : public banc::BaseBanc {};
 
 TEST_F(SansAllocationEvaluation, DiagnosesValuesAndChoicesOfWeeksMakeNoHeapCallOnceWarm) {
   auto e = EvaluationBanc(Peupler());
   // Every kind built so far has something to say about this course.
   ASSERT_EQ(e->NombreContraintes(), 3) << "superposition, room group, unavailabilities";
-  auto d = e->CreerDiagnostic();
-  auto v = e->CreerValeurPlace();
-  const int32_t chaud = banc::EvaluerChaquePlace(*e, *d, *v);
-  const long avant = allocations.load();
-  int32_t n = 0;
-  for (int passe = 0; passe < 5; ++passe) n += banc::EvaluerChaquePlace(*e, *d, *v);
-  EXPECT_EQ(allocations.load() - avant, 0);
-  EXPECT_EQ(n, 5 * chaud);
-  EXPECT_GT(chaud, 0);
-  EXPECT_LT(chaud, NombreEntreesZone(e->Contexte().ZoneEvaluation()));
+  EXPECT_GT(SansAllocationUneFoisChaud(*e), 0);
+}
+
+class SansAllocationVingtGenres : public banc::BaseBancComplete {};
+
+TEST_F(SansAllocationVingtGenres, EveryKindMakesNoHeapCallOncePreparedAndWarm) {
+  auto e = EvaluationBancComplete(PeuplerToutes());
+  ASSERT_EQ(e->NombreContraintes(), NombreGenresContraintes) << "every kind has something to say";
+  SansAllocationUneFoisChaud(*e);
 }
 
 }  // namespace

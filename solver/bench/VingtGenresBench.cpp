@@ -1,0 +1,73 @@
+// Times, in microseconds, one course's evaluation at every place of a
+// 6-day x 12-place grid over 52 weeks when every constraint kind applies,
+// against the occupation kinds alone on the same course. Built with
+// VT_BENCHMARKS; not run by CTest.
+
+#include <chrono>
+#include <cstdio>
+
+#include "solver/bench/BaseBancComplete.h"
+
+namespace vt {
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+class BancVingtGenres : public banc::BaseBancComplete {};
+
+TEST_F(BancVingtGenres, ToutesLesContraintesContreOccupation) {
+  const uint32_t cours = PeuplerToutes();
+  const TypeClassesContraintes occupation{&ClasseContrainte(TypeGenreContrainte::SuperpositionCours),
+                                          &ClasseContrainte(TypeGenreContrainte::PicOccupation),
+                                          &ClasseContrainte(TypeGenreContrainte::Indispo),
+                                          &ClasseContrainte(TypeGenreContrainte::JourFerie)};
+  constexpr int N = 100;
+  auto mesurer = [&](const TypeClassesContraintes* classes, const char* nom, bool detail = true) {
+    EvaluationBancComplete(cours, classes);  // warm-up
+    const auto t0 = Horloge::now();
+    int32_t contraintes = 0;
+    for (int i = 0; i < N; ++i) contraintes += EvaluationBancComplete(cours, classes)->NombreContraintes();
+    const auto t1 = Horloge::now();
+    auto e = EvaluationBancComplete(cours, classes);
+    auto d = e->CreerDiagnostic();
+    auto v = e->CreerValeurPlace();
+    banc::EvaluerChaquePlace(*e, *d, *v);
+    int32_t possibles = 0;
+    const auto t2 = Horloge::now();
+    for (int i = 0; i < N; ++i) possibles += banc::EvaluerChaquePlace(*e, *d, *v);
+    const auto t3 = Horloge::now();
+    if (detail) {
+      // The symptoms met at every place, which make them impossible.
+      TypeSymptomes partout = ~TypeSymptomes(0);
+      TypeParcoursZone p;
+      DebuterParcours(p, e->Contexte().ZoneEvaluation());
+      while (PointSuivant(p)) {
+        e->EvaluerPlace(p.point, *d);
+        partout &= d->Symptomes();
+      }
+      std::printf("symptoms at every place: %s\n", TexteSymptomes(partout).c_str());
+    }
+    if (detail)
+      std::printf("%s: %d constraints kept, %d starting places (%d possible)\n", nom, contraintes / N,
+                  NombreEntreesZone(e->Contexte().ZoneEvaluation()), possibles / N);
+    std::printf("  %-28s prepared evaluation %8.1f us, every place (diagnosis + value + weeks) %8.1f us\n",
+                detail ? "" : nom, std::chrono::duration<double, std::micro>(t1 - t0).count() / N,
+                std::chrono::duration<double, std::micro>(t3 - t2).count() / N);
+    return contraintes / N;
+  };
+  EXPECT_EQ(mesurer(nullptr, "every kind"), NombreGenresContraintes);
+  mesurer(&occupation, "occupation kinds");
+  // Each further kind beside the occupation kinds, to see where the time goes.
+  static const char* const noms[] = {"lunch break", "spacing", "subject weekly", "subject daily",
+                                     "incompatible subjects", "resource weekly", "resource daily", "site travel",
+                                     "site long travel", "site pauses", "site changes", "place value",
+                                     "tutorial groups", "yearly presence", "days per week", "pauses"};
+  for (int g = 4; g < NombreGenresContraintes; ++g) {
+    TypeClassesContraintes classes = occupation;
+    classes.push_back(&ClasseContrainte(TypeGenreContrainte(g)));
+    mesurer(&classes, noms[g - 4], false);
+  }
+}
+
+}  // namespace
+}  // namespace vt

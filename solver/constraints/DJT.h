@@ -1,0 +1,42 @@
+#pragma once
+// The most days and half-days a resource works per week. A course marks its
+// day, and its morning or afternoon by where it lies against the lunch
+// break (or the half-day place); the place is refused on the weeks where the
+// course adds a day or a half-day beyond the resource's maximum.
+
+#include <utility>
+#include <vector>
+
+#include "solver/engine/Contraintes.h"
+
+namespace vt {
+
+class TContrainteDJT : public TContrainteCousins {
+ public:
+  bool Concerne(TContexteEvalCours& contexte) override;
+  void Initialiser() override;
+  bool CousinConcerne(const TCousinageVT& c) override;
+  void AjouterCousin(const TCousinageVT& c) override;
+  void AjouterCousinTemporaire(const TCousinageVT&) override {}
+  void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
+  void ValeursSemaines(const TypePointPlace&, TValeurPlace&) override {}
+
+  // Three bits per day: 4 worked, 2 morning, 1 afternoon.
+  static uint32_t Code(int32_t jour, int32_t place, int32_t duree, int32_t finMatin, int32_t debutApresMidi) noexcept;
+  // Days worked, and half-days (a day with neither half counts one).
+  static std::pair<int32_t, int32_t> Compter(uint32_t code) noexcept;
+
+ private:
+  struct Maxima {
+    uint32_t relation;
+    int32_t jours, demiJours;
+  };
+  int32_t Rang(uint32_t relation) const noexcept;
+  uint32_t* Codes(int32_t rang, const TypePointPlace& p) noexcept;
+  int32_t finMatin_ = 0, debutApresMidi_ = 0;
+  std::vector<Maxima> maxima_;
+  // Per relation, starting place and week: the presence code of the others.
+  std::vector<uint32_t> codes_;
+};
+
+}  // namespace vt

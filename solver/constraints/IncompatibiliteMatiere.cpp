@@ -1,0 +1,24 @@
+#include "solver/constraints/IncompatibiliteMatiere.h"
+
+#include "data/matieres/SupMatiere.h"
+
+namespace vt {
+
+bool TContrainteIncompatibiliteMatiere::Concerne(TContexteEvalCours& contexte) {
+  TContrainteMatiere::Concerne(contexte);
+  ensemble_.Clear();
+  const uint32_t matiere = contexte.CopieCours().matiere;
+  if (matiere == 0) return false;
+  // The subject itself is listed only when incompatible with itself and
+  // without daily maximum: a maximum then governs its own courses.
+  incompatibles_.clear();
+  MatieresIncompatiblesAvec(matiere, incompatibles_);
+  for (uint32_t m : incompatibles_) ensemble_.Add(m);
+  return ensemble_.Count() > 0;
+}
+
+bool TContrainteIncompatibiliteMatiere::CousinConcerne(const TCousinageVT& c) {
+  return TContrainteMatiere::CousinConcerne(c) && JourEvalue(c);
+}
+
+}  // namespace vt

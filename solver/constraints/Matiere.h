@@ -1,0 +1,24 @@
+#pragma once
+// The subject of the course, counted for each class, tutorial group or
+// option of the course: the ground of the subject limits. Through a class,
+// the courses of its groups and options do not count; through a group or an
+// option, the courses of its class do.
+
+#include "solver/engine/Contraintes.h"
+
+namespace vt {
+
+class TContrainteMatiere : public TContrainteSeuilStd {
+ public:
+  bool Concerne(TContexteEvalCours& contexte) override;
+  bool CousinConcerne(const TCousinageVT& c) override;
+  void ValeursSemaines(const TypePointPlace&, TValeurPlace&) override {}
+
+ protected:
+  // The cousin is counted for a class only when found through the class.
+  static bool CompteParRelation(const TCousinageVT& c) noexcept;
+  // The maxima of the course's subject (0: none).
+  uint32_t maxJour_ = 0, maxHebdo_ = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,38 @@
+#include "solver/constraints/MaxHoraireRessource.h"
+
+#include "solver/constraints/OutilsContraintes.h"
+
+namespace vt {
+
+using G = TypeGenreRessource;
+
+void TContrainteMaxHoraireRessource::Initialiser() {
+  TContrainteSeuilStd::Initialiser();
+  maxima_.clear();
+}
+
+bool TContrainteMaxHoraireRessource::CousinConcerne(const TCousinageVT& c) {
+  if (!TContrainteSeuilStd::CousinConcerne(c)) return false;
+  const G cousin = GenreDuCousin(c);
+  if (cousin != G::Professeur && !EstGenreEleves(cousin)) return false;
+  const TRessourceVT* r = c.relationEvaluee ? c.relationEvaluee->ressource : nullptr;
+  const uint32_t maximum = r ? Maximum(*r) : 0;
+  if (maximum == 0) return false;
+  bool connue = false;
+  for (auto& m : maxima_)
+    if (m.first == c.relation) {
+      m.second = maximum;
+      connue = true;
+    }
+  if (!connue) maxima_.emplace_back(c.relation, maximum);
+  const G evalue = GenreEvalue(c);
+  return evalue == G::Professeur || evalue == G::TD || evalue == G::Option || cousin == G::Classe;
+}
+
+int32_t TContrainteMaxHoraireRessource::Seuil(uint32_t ident, TContexteEvalCours& contexte) {
+  for (const auto& m : maxima_)
+    if (m.first == ident) return LimiteDuMaximum(m.second, contexte.Duree());
+  return SansLimite;
+}
+
+}  // namespace vt

@@ -1,0 +1,79 @@
+#include "solver/constraints/ValeurPlace.h"
+
+#include <bit>
+
+#include "domain/acces/AccesCours.h"
+#include "solver/constraints/OutilsContraintes.h"
+#include "solver/engine/ValeurPlaceCours.h"
+
+namespace vt {
+
+namespace {
+using D = TypeDomaineHebdomadaire;
+using G = TypeGenreRessource;
+
+const TContexteMasterVT* MasterAvecParametres(TContexteEvalCours& contexte) {
+  const auto* m = dynamic_cast<const TContexteMasterVT*>(&contexte.Master());
+  return m && m->AvecParametres() ? m : nullptr;
+}
+
+bool EstFils(const TypeCoursXi& c) { return c.parente == uint8_t(TypeParenteCours::CoursFils); }
+}  // namespace
+
+bool TContrainteValeurPlace::Concerne(TContexteEvalCours& contexte) {
+  const TContexteMasterVT* m = MasterAvecParametres(contexte);
+  if (!m) return false;
+  // The place-value weights are the first of the run's parameters.
+  for (std::size_t i = 0; i < poids_.entrees.size(); ++i) poids_.entrees[i] = m->Parametres()[i];
+  const TParametresDemiPension* dp = ParametresDemiPensionCourants();
+  coupures_ = dp ? CoupuresJour(*dp) : TypeCoupuresJour{};
+  coupures_.placesParJour = uint32_t(std::max(contexte.ZoneGrille().nombrePlaces, 1));
+  pere_ = EstFils(contexte.CopieCours()) ? TCours::NumeroPere(contexte.Cours()) : 0;
+  return true;
+}
+
+void TContrainteValeurPlace::Initialiser() { parRessource_.clear(); }
+
+bool TContrainteValeurPlace::CousinConcerne(const TCousinageVT& c) {
+  const G g = GenreDuCousin(c);
+  return TContrainteCousins::CousinConcerne(c) && c.relationEvaluee && c.relationEvaluee->ressource &&
+         (g == G::Professeur || g == G::Classe || g == G::TD);
+}
+
+TEvalRess& TContrainteValeurPlace::EvalRess(const TRessourceVT& ressource) {
+  for (auto& [numero, e] : parRessource_)
+    if (numero == ressource.numero) return *e;
+  const auto places = uint32_t(std::max<int64_t>(Contexte().Master().NombrePlacesGrille(), 0));
+  auto e = std::make_unique<TEvalRess>(places, coupures_);
+  e->Initialiser(ressource.ressource.genre);
+  parRessource_.emplace_back(ressource.numero, std::move(e));
+  return *parRessource_.back().second;
+}
+
+void TContrainteValeurPlace::AjouterCousin(const TCousinageVT& c) {
+  TEvalRess& e = EvalRess(*c.relationEvaluee->ressource);
+  const int32_t n = Contexte().Master().NumeroDePlace(c.point);
+  if (n < 0 || uint32_t(n) >= e.NombrePlaces() || c.duree <= 0) return;
+  const bool freres = pere_ != 0 && c.relationDuCousin && EstFils(c.relationDuCousin->cours) &&
+                      TCours::NumeroPere(c.coursCousin) == pere_;
+  e.AjouterOccupation(uint32_t(n), uint32_t(c.duree), freres, c.semaines);
+}
+
+void TContrainteValeurPlace::ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) {
+  auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
+  const int32_t n = Contexte().Master().NumeroDePlace(p);
+  if (!v || n < 0) return;
+  const D& semaines = Contexte().Semaines();
+  for (auto& [numero, e] : parRessource_) {
+    if (uint32_t(n) >= e->NombrePlaces()) continue;
+    TypeValeursSemaines montants{};
+    for (uint64_t m = semaines.Semaines() & D::MasqueSemaines; m; m &= m - 1) {
+      const int w = std::countr_zero(m);
+      montants[std::size_t(w - 1)] = e->ValeurPlace(uint32_t(n), w, poids_, uint32_t(Contexte().Duree()));
+    }
+    v->AjouterParSemaine(LVValeurPlace, montants, semaines);
+    v->CompterSemaines(e->SemainesFamille(), e->SemainesAutres());
+  }
+}
+
+}  // namespace vt
