@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/commun/TableEntite.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
@@ -15,22 +16,6 @@ namespace vt {
 namespace {
 
 constexpr uint32_t DecalageIdent = 4;
-
-// The table's current record put back on every way out.
-class TPositionGardee {
- public:
-  explicit TPositionGardee(void* xi) : xi_(xi) {
-    if (xi_) XiEmpiler(xi_);
-  }
-  ~TPositionGardee() {
-    if (xi_) XiDepiler(xi_);
-  }
-  TPositionGardee(const TPositionGardee&) = delete;
-  TPositionGardee& operator=(const TPositionGardee&) = delete;
-
- private:
-  void* xi_;
-};
 
 bool AjouterRelationTemporaire(uint32_t cours, uint32_t ressource, uint64_t semaines) {
   TypeRelationCoursXi r{};
@@ -86,7 +71,7 @@ bool CreerCoursTemporaire(uint32_t matiere, uint32_t duree, const TypeDomaineHeb
 
 bool AjouterRessourceTemporaire(uint32_t cours, uint32_t ressource, const TypeDomaineHebdomadaire& semaines) {
   if (!XiRelationCours) return false;
-  TPositionGardee position(XiRessource);
+  TPositionXi position(XiRessource);
   bool succes = AjouterRelationTemporaire(cours, ressource, semaines.Semaines());
   if (TRessource::Genre(ressource) == TypeGenreRessource::Groupe) {
     TCardinalDynArray composantes;
@@ -141,7 +126,7 @@ bool DupliquerCoursTemporaire(uint32_t source, const TypeDomaineHebdomadaire& se
 
 void SupprimerCoursTemporaire(uint32_t cours) {
   if (cours == 0 || !XiCours) return;
-  TPositionGardee position(XiCours);
+  TPositionXi position(XiCours);
   TypeCoursXi c;
   if (!XiLireDans(XiCours, cours, &c) || !c.coursLocal) return;
   const uint32_t lien = c.coursSource;

@@ -48,7 +48,12 @@ int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomain
   for (int32_t i = 0; i < synthese[0].nombre; ++i) {
     const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(i)];
     if (e.semaines.EstVide()) continue;
-    if (nombre++ == 0 && meilleure) *meilleure = {true, e.place, e.semaines};
+    if (nombre++ == 0 && meilleure) {
+      meilleure->cours = cours;
+      meilleure->place = e.place;
+      meilleure->semaines = e.semaines;
+      meilleure->trouve = true;
+    }
   }
   return nombre;
 }
@@ -221,7 +226,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
     const TypeDomaineHebdomadaire w = SemainesAPlacer(c);
     TypeMeilleurePlace meilleure;
     PlacesPossibles(monde_, cours, w, &meilleure);
-    const uint32_t place = meilleure.trouvee ? monde_.PlacerCours(cours, meilleure.place, meilleure.semaines) : 0;
+    const uint32_t place = meilleure.trouve ? monde_.PlacerCours(cours, meilleure.place, meilleure.semaines) : 0;
     if (place != 0) {
       notes.emplace_back(cours, meilleure.semaines, w);
       Toucher(cours);
@@ -269,7 +274,7 @@ void TPlacementAuto::DeplacerVersMeilleurePlace(uint32_t cours, std::set<uint32_
   if (Inter(c.domainePotentiel, semaines_).EstVide()) return;
   TypeMeilleurePlace m;
   PlacesPossibles(monde_, cours, SemainesAPlacer(c), &m);
-  if (!m.trouvee || (m.place == c.place && m.semaines == c.domaineCours)) return;
+  if (!m.trouve || (m.place == c.place && m.semaines == c.domaineCours)) return;
   if (!c.Fractionnable() && uint32_t(NombreSemainesDomaine(m.semaines)) != c.nombreSemaines) return;
   if (!Inter(m.semaines, verrouillees_).EstVide()) return;
   // A move tried once is never tried again: the phase ends.
@@ -308,7 +313,7 @@ void TPlacementAuto::AmeliorerPlacement() {
     if (Interrompu()) break;
     TypeMeilleurePlace m;
     PlacesPossibles(monde_, n, SemainesAPlacer(c), &m);
-    if (m.trouvee) monde_.PlacerCours(n, m.place, m.semaines);
+    if (m.trouve) monde_.PlacerCours(n, m.place, m.semaines);
   }
   if (progression_) progression_->Actualiser();
   monde_.DepilerPosition();

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "domain/placement/MeilleurePlace.h"
 #include "foundation/text/Textes.h"
 #include "foundation/values/Liste.h"
 #include "solver/search/InterfacesCalculateur.h"
@@ -33,15 +34,8 @@ enum TypePhasePlacementAuto : int32_t {
   PPA_ArretEchec = 5,
 };
 
-// The free place a course would take first, from the search's synthesis of
-// its evaluation over the weeks.
-struct TypeMeilleurePlace {
-  bool trouvee = false;
-  uint32_t place = 0;
-  TypeDomaineHebdomadaire semaines;
-};
-// The number of free places of the course over the weeks; the best of them
-// when asked.
+// The number of free places of the course over the weeks, from the search's
+// synthesis of its evaluation; the best of them (place and weeks) when asked.
 int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                         TypeMeilleurePlace* meilleure = nullptr);
 
