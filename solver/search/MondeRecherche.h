@@ -100,6 +100,30 @@ class IMondeRecherche {
   virtual void DepilerPosition() {}
   // The courses moved are refreshed on screen.
   virtual void ActualiserCours(const std::vector<uint32_t>& cours) { (void)cours; }
+
+  // What the automatic placement needs besides. A course with a room
+  // reservation request waits for the room service, never for the solver.
+  virtual bool AReservationSalle(uint32_t cours) {
+    (void)cours;
+    return false;
+  }
+  // The course's state written, not placed (the number of places as place)
+  // unless the state is a placed one; false when the world cannot.
+  virtual bool EcrireEtat(uint32_t cours, TypeEtatCours etat) {
+    (void)cours;
+    (void)etat;
+    return false;
+  }
+  // The courses that share a resource with the course: their possible places
+  // change when it moves.
+  virtual std::vector<uint32_t> CoursLies(uint32_t cours) {
+    (void)cours;
+    return {};
+  }
+  // The base marked as modified once a placement is written.
+  virtual void SignalerModification() {}
+  // The father courses compacted after a run.
+  virtual void CompacterPeres() {}
 };
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/acces/CompactageCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/placement/Placement.h"
 #include "foundation/services/AvancerPatience.h"
@@ -164,5 +165,26 @@ void TMondeRechercheBase::EmpilerPosition() { EmpilerPositionCours(); }
 void TMondeRechercheBase::DepilerPosition() { DepilerPositionCours(); }
 
 void TMondeRechercheBase::ActualiserCours(const std::vector<uint32_t>&) { ActualiserGrillesAffichees(); }
+
+bool TMondeRechercheBase::AReservationSalle(uint32_t cours) { return TCours::AReservationSalle(cours); }
+
+bool TMondeRechercheBase::EcrireEtat(uint32_t cours, TypeEtatCours etat) {
+  const TypePortPlacement& port = PortPlacement();
+  TypeCoursXi x;
+  if (!port.Lire || !port.Ecrire || !port.Lire(cours, x)) return false;
+  x.etat = uint8_t(etat);
+  if (!EstPlace(x.etat)) x.place = NombrePlaces();
+  port.Ecrire(cours, x);
+  return true;
+}
+
+std::vector<uint32_t> TMondeRechercheBase::CoursLies(uint32_t cours) {
+  const TypePortPlacement& port = PortPlacement();
+  return port.CoursDesRessources ? port.CoursDesRessources(cours, DomainePlein) : std::vector<uint32_t>{};
+}
+
+void TMondeRechercheBase::SignalerModification() { SignalerModificationBase(); }
+
+void TMondeRechercheBase::CompacterPeres() { CompacterCoursPeres(); }
 
 }  // namespace vt

@@ -54,6 +54,11 @@ class TMondeRechercheBase : public IMondeRecherche {
   void EmpilerPosition() override;
   void DepilerPosition() override;
   void ActualiserCours(const std::vector<uint32_t>& cours) override;
+  bool AReservationSalle(uint32_t cours) override;
+  bool EcrireEtat(uint32_t cours, TypeEtatCours etat) override;
+  std::vector<uint32_t> CoursLies(uint32_t cours) override;
+  void SignalerModification() override;
+  void CompacterPeres() override;
 
   // The user's option, set by the caller from the user's parameters.
   bool fractionnerFixes = false;

@@ -7,6 +7,7 @@
 #include "solver/search/EvaluationRecherche.h"
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/Pilotes.h"
+#include "solver/search/PlacementAuto.h"
 #include "tests/solver/engine/BaseEvaluation.h"
 
 namespace vt {
@@ -77,6 +78,26 @@ TEST_F(RechercheSurBase, ACourseWhoseTeacherIsAwayAtEveryPlaceHasTooManyUnavaila
   EXPECT_TRUE(AnalyserEchec(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), false));
   EXPECT_EQ(RaisonEchecCours(c).first, TypeRaisonEchec::TropDIndisponibilites);
   monde.EcrireRaisonEchec(c, TypeRaisonEchec::Indetermine, 0);
+}
+
+TEST_F(RechercheSurBase, TheAutomaticPlacementPlacesWhatFitsAndLeavesTheRestInFailure) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  const uint32_t absent = Creer(TypeGenreRessource::Professeur, "A");
+  for (uint32_t j = 0; j < uint32_t(Jours); ++j)
+    Disponibilite(false, absent, GRDisponibilite, j * Places, j * Places + Places - 1, Sem(1, 4));
+  std::vector<uint32_t> cours;
+  for (uint32_t r : {prof, prof, absent}) {
+    cours.push_back(CoursA(0, 0, 2, Sem(1, 4), {r}, E::EnEchec));
+    Modifier(cours.back(), [](TypeCoursXi& x) { x.place = uint32_t(Jours * Places); });
+  }
+  TMondeRechercheBase monde;
+  TProgressionSansFenetre progression;
+  EXPECT_EQ(PlacerAutomatiquement(monde, &progression, 0, TypeDomaineHebdomadaire::Plage(1, 4)), 0u);
+  const auto a = Place(cours[0]), b = Place(cours[1]);
+  EXPECT_EQ(a.second, E::Pose);
+  EXPECT_EQ(b.second, E::Pose);
+  EXPECT_TRUE(a.first / Places != b.first / Places || a.first + 2 <= b.first || b.first + 2 <= a.first);
+  EXPECT_EQ(Place(cours[2]), std::pair(uint32_t(Jours * Places), E::EnEchec));
 }
 
 }  // namespace

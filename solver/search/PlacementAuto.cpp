@@ -1,0 +1,342 @@
+#include "solver/search/PlacementAuto.h"
+
+#include <algorithm>
+
+#include "database/bases/NetBaseApplication.h"
+#include "domain/acces/GardeCalcul.h"
+#include "domain/cours/OperationUtilisateur.h"
+#include "foundation/services/AvancerPatience.h"
+#include "solver/search/Pilotes.h"
+#include "solver/search/Semaines.h"
+#include "solver/search/Synthese.h"
+
+namespace vt {
+
+using recherche::Inter;
+using recherche::Moins;
+
+namespace {
+
+// The user operation of the run, closed on every way out.
+class TOperationPlacement {
+ public:
+  explicit TOperationPlacement(IMondeRecherche& monde) : monde_(monde) {
+    monde_.DebuterOperation(OU_PlacementAutomatique);
+  }
+  ~TOperationPlacement() { monde_.TerminerOperation(); }
+  TOperationPlacement(const TOperationPlacement&) = delete;
+  TOperationPlacement& operator=(const TOperationPlacement&) = delete;
+
+ private:
+  IMondeRecherche& monde_;
+};
+
+}  // namespace
+
+int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                        TypeMeilleurePlace* meilleure) {
+  if (meilleure) *meilleure = {};
+  TypeCoursRecherche c;
+  if (!monde.LireCours(cours, c) || c.duree == 0 || semaines.EstVide()) return 0;
+  std::unique_ptr<IEvaluationSynthese> evaluation = monde.Evaluer(cours, semaines, monde.NombrePlaces(), false);
+  if (!evaluation) return 0;
+  TypeSyntheseEvaluation synthese;
+  TDiagnosticResoluteur diagnostic(semaines, c.Fractionnable(), TEnsembleCardinal(), 0);
+  TSyntheseEvaluation().Synthetiser(*evaluation, diagnostic, synthese, semaines);
+  LibererValeursSyntheses(synthese);
+  int32_t nombre = 0;
+  for (int32_t i = 0; i < synthese[0].nombre; ++i) {
+    const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(i)];
+    if (e.semaines.EstVide()) continue;
+    if (nombre++ == 0 && meilleure) {
+      meilleure->cours = cours;
+      meilleure->place = e.place;
+      meilleure->semaines = e.semaines;
+      meilleure->trouve = true;
+    }
+  }
+  return nombre;
+}
+
+TPlacementAuto::TPlacementAuto(IMondeRecherche& monde, IProgressionCalculCours* progression, bool fractionnerFixes,
+                               const TypeDomaineHebdomadaire& verrouillees, const TypeDomaineHebdomadaire& semaines,
+                               uint32_t drapeaux)
+    : monde_(monde),
+      progression_(progression),
+      semaines_(Moins(semaines, verrouillees)),
+      verrouillees_(verrouillees),
+      fractionnerFixes_(fractionnerFixes),
+      drapeaux_(drapeaux) {
+  // The solver reports through the window's own progress.
+  if (!progression_) drapeaux_ &= ~PA_ResoudreEchecs;
+}
+
+bool TPlacementAuto::EstCandidat(const TypeCoursRecherche& c) {
+  if (c.etat != TypeEtatCours::EnEchec && c.etat != TypeEtatCours::APoser) return false;
+  if (c.EstPere() || c.duree == 0 || c.nombreSemaines == 0) return false;
+  if (Inter(c.domainePotentiel, semaines_).EstVide()) return false;
+  if (Moins(c.domainePotentiel, verrouillees_).EstVide()) return false;
+  if (!fractionnerFixes_ && !c.Fractionnable() && !Inter(c.domainePotentiel, verrouillees_).EstVide()) return false;
+  return !monde_.AReservationSalle(c.numero);
+}
+
+std::vector<uint32_t> TPlacementAuto::Candidats() {
+  std::vector<uint32_t> t;
+  for (uint32_t n : monde_.TousLesCours()) {
+    TypeCoursRecherche c;
+    if (monde_.LireCours(n, c) && c.extrait && c.filtre && EstCandidat(c)) t.push_back(n);
+  }
+  return t;
+}
+
+TypeDomaineHebdomadaire TPlacementAuto::SemainesAPlacer(const TypeCoursRecherche& c) const {
+  if (c.Fractionnable() || fractionnerFixes_) return Inter(c.domainePotentiel, semaines_);
+  return Moins(c.domainePotentiel, verrouillees_);
+}
+
+void TPlacementAuto::CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& comptes) {
+  TypeCoursRecherche c;
+  if (!monde_.LireCours(cours, c) || c.duree == 0) return;
+  const std::vector<uint32_t> aCompter = c.EstPere() ? monde_.FilsFiltres(cours, {}) : std::vector<uint32_t>{cours};
+  for (uint32_t n : aCompter) {
+    if (!comptes.insert(n).second) continue;
+    TypeCoursRecherche f;
+    if (!monde_.LireCours(n, f)) continue;
+    comptes_[n] = PlacesPossibles(monde_, n, SemainesAPlacer(f));
+  }
+}
+
+void TPlacementAuto::CompterPlacesPossiblesListe(const std::vector<uint32_t>& cours) {
+  if (progression_) progression_->Phase(PPA_Comptage, true);
+  std::set<uint32_t> comptes;
+  uint32_t reste = uint32_t(cours.size());
+  for (uint32_t n : cours) {
+    if (Interrompu()) break;
+    if (progression_) progression_->AfficherNombre(reste--);
+    CompterPlacesPossibles(n, comptes);
+    AvancerPatience();
+  }
+  if (progression_) {
+    progression_->AfficherNombre(0);
+    progression_->Phase(PPA_Comptage, false);
+  }
+}
+
+std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser(bool aPoserSeulement) {
+  struct TEntree {
+    uint8_t etat, parente;
+    uint32_t numero;
+    bool operator<(const TEntree& b) const { return std::tie(etat, parente, numero) < std::tie(b.etat, b.parente, b.numero); }
+  };
+  std::vector<TEntree> t;
+  for (uint32_t n : monde_.TousLesCours()) {
+    TypeCoursRecherche c;
+    if (!monde_.LireCours(n, c) || !c.extrait || !c.filtre) continue;
+    if (c.etat == TypeEtatCours::APoser ? c.EstPere() : (aPoserSeulement || c.etat < TypeEtatCours::APoser)) continue;
+    t.push_back({uint8_t(c.etat), uint8_t(c.parente), n});
+  }
+  std::sort(t.begin(), t.end());
+  std::vector<uint32_t> r;
+  for (const TEntree& e : t) r.push_back(e.numero);
+  return r;
+}
+
+uint32_t TPlacementAuto::CoursLePlusContraint() {
+  uint32_t choisi = 0;
+  int32_t moins = 0;
+  for (uint32_t n : CoursDepuisAPoser(true)) {
+    TypeCoursRecherche c;
+    if (!monde_.LireCours(n, c) || !EstCandidat(c)) continue;
+    if (!comptes_.count(n)) {
+      std::set<uint32_t> comptes;
+      CompterPlacesPossibles(n, comptes);
+    }
+    const int32_t compte = comptes_[n];
+    if (choisi == 0 || compte < moins) {
+      choisi = n;
+      moins = compte;
+    }
+  }
+  return choisi;
+}
+
+int32_t TPlacementAuto::NombreCoursSansPlace() {
+  int32_t nombre = 0;
+  for (uint32_t n : CoursDepuisAPoser(false)) {
+    auto i = comptes_.find(n);
+    if (i == comptes_.end() || i->second <= 0) ++nombre;
+    if (nombre >= 100) break;
+  }
+  return nombre == 0 ? 100 : nombre;
+}
+
+void TPlacementAuto::RemettreAPoser(const std::vector<uint32_t>& cours) {
+  for (uint32_t n : cours) {
+    TypeCoursRecherche c;
+    if (!monde_.LireCours(n, c)) continue;
+    if (c.etat != TypeEtatCours::EnEchec && monde_.RaisonEchec(n) != TypeRaisonEchec::Indetermine) continue;
+    monde_.EcrireRaisonEchec(n, TypeRaisonEchec::Indetermine, 0);
+    if (c.etat == TypeEtatCours::EnEchec) monde_.EcrireEtat(n, TypeEtatCours::APoser);
+  }
+}
+
+void TPlacementAuto::Toucher(uint32_t cours) {
+  for (uint32_t n : monde_.CoursLies(cours)) touches_.insert(n);
+}
+
+void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
+  TOperationPlacement operation(monde_);
+  if (!ConsentementApplication(recherche::EcranSupLePlacementAutomatique.Texte())) return;
+  if (semaines_.EstVide()) return;
+  if (!(drapeaux_ & PA_ArretPremierEchec)) RemettreAPoser(candidats);
+  if (progression_) progression_->Actualiser();
+  CompterPlacesPossiblesListe(candidats);
+  touches_.clear();
+  int32_t i = 0;
+  if (progression_) progression_->Phase(PPA_Placement, true);
+  bool arreter = false;
+  int32_t j = NombreCoursSansPlace();
+  // Course -> (weeks placed, weeks to place), in the order met.
+  std::vector<std::tuple<uint32_t, TypeDomaineHebdomadaire, TypeDomaineHebdomadaire>> notes;
+
+  for (;;) {
+    AvancerPatience();
+    if (Interrompu() || arreter) break;
+    if (i < j) {
+      ++i;
+    } else {
+      CompterPlacesPossiblesListe(std::vector<uint32_t>(touches_.begin(), touches_.end()));
+      touches_.clear();
+      if (Interrompu()) break;
+      j = NombreCoursSansPlace();
+      i = 0;
+    }
+    const uint32_t cours = CoursLePlusContraint();
+    if (cours == 0) {
+      if (progression_) {
+        progression_->Actualiser();
+        progression_->Phase(PPA_Amelioration, true);
+      }
+      AmeliorerPlacement();
+      if (progression_) progression_->Phase(PPA_Amelioration, false);
+      break;
+    }
+    TypeCoursRecherche c;
+    if (!monde_.LireCours(cours, c)) break;
+    const TypeDomaineHebdomadaire w = SemainesAPlacer(c);
+    TypeMeilleurePlace meilleure;
+    PlacesPossibles(monde_, cours, w, &meilleure);
+    const uint32_t place = meilleure.trouve ? monde_.PlacerCours(cours, meilleure.place, meilleure.semaines) : 0;
+    if (place != 0) {
+      notes.emplace_back(cours, meilleure.semaines, w);
+      Toucher(cours);
+    } else {
+      notes.emplace_back(cours, DomaineVide, w);
+      // A course that stays to place would be chosen again for ever.
+      if (!monde_.EcrireEtat(cours, TypeEtatCours::EnEchec)) break;
+      bool echec = true;
+      if (drapeaux_ & PA_ResoudreEchecs) {
+        progression_->Phase(PPA_Solveur, true);
+        echec = !ResoudreEchecs(monde_, progression_, semaines_, cours, 2);
+        progression_->Phase(PPA_Solveur, false);
+        if (!echec) Toucher(cours);
+      }
+      if (echec) {
+        ++j;
+        if (drapeaux_ & PA_ArretPremierEchec) {
+          arreter = true;
+          arret_ = cours;
+          if (progression_) {
+            progression_->Phase(PPA_ArretEchec, true);
+            progression_->AfficherNombre(cours);
+          }
+        }
+      } else {
+        i = j;
+      }
+    }
+    monde_.SignalerModification();
+    if (progression_) progression_->Actualiser();
+  }
+
+  std::vector<uint32_t> changes;
+  for (const auto& [n, placees, aPlacer] : notes) changes.push_back(n);
+  monde_.ActualiserCours(changes);
+}
+
+bool TPlacementAuto::NoterDeplacement(uint32_t cours, uint32_t place, const TypeDomaineHebdomadaire& semaines) {
+  return deplacements_.emplace(cours, place, semaines.Semaines()).second;
+}
+
+void TPlacementAuto::DeplacerVersMeilleurePlace(uint32_t cours, std::set<uint32_t>& revoir, bool& change) {
+  TypeCoursRecherche c;
+  if (!monde_.LireCours(cours, c) || c.EstPere() || c.etat != TypeEtatCours::Pose) return;
+  if (Inter(c.domainePotentiel, semaines_).EstVide()) return;
+  TypeMeilleurePlace m;
+  PlacesPossibles(monde_, cours, SemainesAPlacer(c), &m);
+  if (!m.trouve || (m.place == c.place && m.semaines == c.domaineCours)) return;
+  if (!c.Fractionnable() && uint32_t(NombreSemainesDomaine(m.semaines)) != c.nombreSemaines) return;
+  if (!Inter(m.semaines, verrouillees_).EstVide()) return;
+  // A move tried once is never tried again: the phase ends.
+  if (!NoterDeplacement(cours, m.place, m.semaines)) return;
+  for (uint32_t n : monde_.CoursLies(cours)) revoir.insert(n);
+  change = true;
+  monde_.PlacerCours(cours, m.place, m.semaines);
+}
+
+void TPlacementAuto::AmeliorerPlacement() {
+  monde_.EmpilerPosition();
+  deplacements_.clear();
+  std::set<uint32_t> aRevoir;
+  for (uint32_t n : monde_.TousLesCours()) {
+    TypeCoursRecherche c;
+    if (monde_.LireCours(n, c) && c.etat == TypeEtatCours::Pose && !c.EstPere() &&
+        !Inter(c.domainePotentiel, semaines_).EstVide())
+      aRevoir.insert(n);
+  }
+  bool change = true;
+  while (!aRevoir.empty() && change) {
+    AvancerPatience();
+    if (Interrompu()) break;
+    change = false;
+    std::set<uint32_t> suivants;
+    for (uint32_t n : aRevoir) DeplacerVersMeilleurePlace(n, suivants, change);
+    aRevoir = std::move(suivants);
+  }
+
+  for (uint32_t n : monde_.TousLesCours()) {
+    TypeCoursRecherche c;
+    if (!monde_.LireCours(n, c) || c.etat != TypeEtatCours::EnEchec || c.EstPere() || !c.extrait || !c.filtre ||
+        c.duree == 0)
+      continue;
+    AvancerPatience();
+    if (Interrompu()) break;
+    TypeMeilleurePlace m;
+    PlacesPossibles(monde_, n, SemainesAPlacer(c), &m);
+    if (m.trouve) monde_.PlacerCours(n, m.place, m.semaines);
+  }
+  if (progression_) progression_->Actualiser();
+  monde_.DepilerPosition();
+}
+
+uint32_t PlacerAutomatiquement(IMondeRecherche& monde, IProgressionCalculCours* progression, uint32_t drapeaux,
+                               const TypeDomaineHebdomadaire& semaines) {
+  monde.EmpilerPosition();
+  // The fathers are compacted and the displays refreshed however the run ends.
+  struct Fin {
+    IMondeRecherche& m;
+    ~Fin() {
+      m.CompacterPeres();
+      m.ActualiserCours({});
+      m.DepilerPosition();
+    }
+  } fin{monde};
+  TGardeCalcul calcul;
+  TPlacementAuto placement(monde, progression, monde.FractionnerFixes(), monde.SemainesVerrouillees(), semaines,
+                           drapeaux);
+  placement.Placer(placement.Candidats());
+  const uint32_t arret = placement.CoursArret();
+  return arret;
+}
+
+}  // namespace vt

@@ -1,0 +1,100 @@
+#pragma once
+// The automatic placement of a selection of courses: the most constrained
+// course still to place (the fewest possible places) goes first to its best
+// place; a course without place is left in failure, or handed to the
+// resolution of failures, or stops the run. When none is left, an
+// improvement phase moves placed courses to better places and retries the
+// failed ones. Counting the possible places is the costly part: a course is
+// counted once, then again only when a placement touched it, in batches.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "domain/placement/MeilleurePlace.h"
+#include "foundation/text/Textes.h"
+#include "foundation/values/Liste.h"
+#include "solver/search/InterfacesCalculateur.h"
+#include "solver/search/MondeRecherche.h"
+
+namespace vt {
+
+namespace recherche {
+VT_TEXTE(EcranSupLePlacementAutomatique, "le placement automatique")
+}  // namespace recherche
+
+// The phases shown through IProgressionCalculCours::Phase.
+enum TypePhasePlacementAuto : int32_t {
+  PPA_Placement = 1,
+  PPA_Comptage = 2,
+  PPA_Amelioration = 3,
+  PPA_Solveur = 4,
+  PPA_ArretEchec = 5,
+};
+
+// The number of free places of the course over the weeks, from the search's
+// synthesis of its evaluation; the best of them (place and weeks) when asked.
+int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                        TypeMeilleurePlace* meilleure = nullptr);
+
+class TPlacementAuto {
+ public:
+  TPlacementAuto(IMondeRecherche& monde, IProgressionCalculCours* progression, bool fractionnerFixes,
+                 const TypeDomaineHebdomadaire& verrouillees, const TypeDomaineHebdomadaire& semaines, uint32_t drapeaux);
+
+  bool Interrompu() { return EstInterrompu(progression_); }
+  bool EstCandidat(const TypeCoursRecherche& c);
+  // The candidates by course number, among the courses extracted and kept
+  // by the working filter.
+  std::vector<uint32_t> Candidats();
+  void CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& comptes);
+  void CompterPlacesPossiblesListe(const std::vector<uint32_t>& cours);
+  // The candidate to place with the fewest possible places, the first met in
+  // the table's order of courses to place; 0 when none.
+  uint32_t CoursLePlusContraint();
+  int32_t NombreCoursSansPlace();
+  void RemettreAPoser(const std::vector<uint32_t>& cours);
+  void Placer(const std::vector<uint32_t>& candidats);
+
+  const std::map<uint32_t, int32_t>& Comptes() const noexcept { return comptes_; }
+  // The course whose failure stopped the run, 0 when none.
+  uint32_t CoursArret() const noexcept { return arret_; }
+  // The (course, place, weeks) moves the improvement phase tried.
+  const std::set<std::tuple<uint32_t, uint32_t, uint64_t>>& DeplacementsEssayes() const noexcept {
+    return deplacements_;
+  }
+
+ private:
+  // The weeks the course is placed on.
+  TypeDomaineHebdomadaire SemainesAPlacer(const TypeCoursRecherche& c) const;
+  // The courses with the working flags that are not fathers, in the order of
+  // the course table's index by state and kind (sons before simple courses,
+  // then by number), from the first still to place.
+  std::vector<uint32_t> CoursDepuisAPoser(bool aPoserSeulement);
+  void Toucher(uint32_t cours);
+  void AmeliorerPlacement();
+  void DeplacerVersMeilleurePlace(uint32_t cours, std::set<uint32_t>& revoir, bool& change);
+  bool NoterDeplacement(uint32_t cours, uint32_t place, const TypeDomaineHebdomadaire& semaines);
+
+  IMondeRecherche& monde_;
+  IProgressionCalculCours* progression_;
+  TypeDomaineHebdomadaire semaines_;
+  TypeDomaineHebdomadaire verrouillees_;
+  bool fractionnerFixes_;
+  uint32_t drapeaux_;
+  std::map<uint32_t, int32_t> comptes_;
+  std::set<uint32_t> touches_;
+  std::set<std::tuple<uint32_t, uint32_t, uint64_t>> deplacements_;
+  uint32_t arret_ = 0;
+};
+
+// The entry of the calculation window: the candidates of the table placed
+// inside the calculation bracket, then the fathers compacted and the grids
+// refreshed whatever happened. Answers the course whose failure stopped the
+// run, 0 when none.
+uint32_t PlacerAutomatiquement(IMondeRecherche& monde, IProgressionCalculCours* progression, uint32_t drapeaux,
+                               const TypeDomaineHebdomadaire& semaines);
+
+}  // namespace vt

@@ -1,0 +1,135 @@
+#include "solver/search/RessourcesLibres.h"
+
+#include <map>
+
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "domain/acces/GardeCalcul.h"
+#include "solver/engine/CoursTemporaires.h"
+#include "solver/engine/Evaluateur.h"
+#include "solver/engine/Places.h"
+#include "solver/search/MondeRechercheBase.h"
+
+namespace vt {
+
+namespace {
+
+struct TypeGrilleSimulation {
+  int32_t jours, placesParJour;
+  TypeZonePlaces Zone() const { return ZoneCoins(Point(0, 0), Point(jours - 1, placesParJour - 1)); }
+};
+
+// The grid the search places on.
+TypeGrilleSimulation GrilleSimulation() {
+  TMondeRechercheBase monde;
+  const int32_t parJour = int32_t(monde.PlacesParJour());
+  return {parJour > 0 ? int32_t(monde.NombrePlaces()) / parJour : 0, parJour};
+}
+
+// Evaluates a local course holding the resources and charges the weeks of
+// each blocking record to the resources the charge function names.
+template <class Imputer>
+void SimulerCours(const std::vector<uint32_t>& ressources, const TypeGrilleSimulation& grille, uint32_t duree,
+                  const TypeDomaineHebdomadaire& semaines, std::initializer_list<TypeGenreContrainte> genres,
+                  Imputer imputer) {
+  if (ressources.empty()) return;
+  uint32_t cours = 0;
+  bool cree = CreerCoursTemporaire(1, duree, semaines, cours, ressources.front());
+  for (std::size_t i = 1; cree && i < ressources.size(); ++i)
+    cree = AjouterRessourceTemporaire(cours, ressources[i], semaines);
+  // The caller's transaction takes the course away too; deleting it here
+  // keeps a world without transactions clean as well.
+  struct Fin {
+    uint32_t& c;
+    ~Fin() { SupprimerCoursTemporaire(c); }
+  } fin{cours};
+  if (!cree) throw EErreurDansSimulationLocale();
+
+  TypeClassesContraintes classes;
+  for (TypeGenreContrainte g : genres) classes.push_back(&ClasseContrainte(g));
+  const TypeZonePlaces zone = grille.Zone();
+  std::unique_ptr<TEvaluation> evaluation = EvaluerCoursSurZone(cours, semaines, &classes, zone,
+                                                                 grille.jours * grille.placesParJour, grille.placesParJour);
+  if (!evaluation) return;
+  TDiagnosticPlaceCours diagnostic(semaines);
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, zone);
+  while (PointSuivant(parcours)) {
+    const TypePointPlace p = parcours.point;
+    if (!evaluation->EvaluerPlace(p, diagnostic)) {
+      // The course cannot start here at all.
+      for (uint32_t r : ressources) imputer(p, r, semaines);
+      continue;
+    }
+    for (int32_t i = 0; i < diagnostic.Nombre(); ++i) {
+      const TypeDiagnostic& d = diagnostic.Diagnostic(i);
+      if (d.semaines.EstVide() || SymptomesUtilisables(Symptome(d.symptome))) continue;
+      TypeRelationCoursXi r{};
+      const uint32_t ressource = d.relation != 0 && TRelationCours::Lire(d.relation, r) ? uint32_t{r.ressource} : 0u;
+      imputer(p, ressource, d.semaines);
+    }
+  }
+}
+
+}  // namespace
+
+void SimulerRessources(const std::vector<uint32_t>& ressources, uint32_t duree, TDomaineParIdParPlace& table,
+                       const TypeDomaineHebdomadaire& semaines) {
+  std::vector<uint32_t> simples;
+  std::map<uint32_t, std::vector<uint32_t>> groupes;  // room group -> its candidate rooms
+  for (uint32_t r : ressources) {
+    if (TSalle::EstGroupeDeSalles(r)) {
+      groupes[r];
+      continue;
+    }
+    simples.push_back(r);
+    if (TRessource::Genre(r) == TypeGenreRessource::Salle)
+      if (const uint32_t g = GroupeDeSallesDeLaRessource(r); g != 0 && g != r) groupes[g].push_back(r);
+  }
+
+  const TypeGrilleSimulation grille = GrilleSimulation();
+  TMondeRechercheBase monde;
+  TGardeCalcul calcul;
+  // Dropped without being validated: rolled back on every way out.
+  std::unique_ptr<ITransactionRecherche> transaction = monde.DebuterTransaction();
+
+  using G = TypeGenreContrainte;
+  SimulerCours(simples, grille, duree, semaines, {G::SuperpositionCours, G::Indispo},
+               [&](const TypePointPlace& p, uint32_t r, const TypeDomaineHebdomadaire& w) {
+                 if (r != 0) table.AjouterOuUnir(p, r, w);
+               });
+  std::vector<uint32_t> listeGroupes;
+  for (const auto& [g, salles] : groupes) listeGroupes.push_back(g);
+  SimulerCours(listeGroupes, grille, duree, semaines, {G::SuperpositionCours, G::PicOccupation, G::Indispo},
+               [&](const TypePointPlace& p, uint32_t r, const TypeDomaineHebdomadaire& w) {
+                 auto i = groupes.find(r);
+                 if (i == groupes.end() || i->second.empty()) {
+                   if (r != 0) table.AjouterOuUnir(p, r, w);
+                 } else {
+                   for (uint32_t salle : i->second) table.AjouterOuUnir(p, salle, w);
+                 }
+               });
+}
+
+void RessourcesLibresParPlace(const std::vector<uint32_t>& ressources, uint32_t duree, TypeListeParPlace& liste,
+                              int32_t semaine) {
+  liste.clear();
+  if (duree == 0) return;
+  const TypeGrilleSimulation grille = GrilleSimulation();
+  const TypeZonePlaces zone = grille.Zone();
+  TDomaineParIdParPlace table(zone);
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Plage(semaine, semaine);
+  SimulerRessources(ressources, duree, table, semaines);
+  liste.resize(std::size_t(grille.jours * grille.placesParJour));
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, zone);
+  while (PointSuivant(parcours)) {
+    const TypePointPlace p = parcours.point;
+    TCardinalDynArray& libres = liste[std::size_t(p.jour * grille.placesParJour + p.place)];
+    for (uint32_t r : ressources)
+      if (IntersectionDomaines(table.Semaines(p, r), semaines).EstVide()) libres.push_back(r);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,192 @@
+// The automatic placement over a small world of courses in memory.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "solver/bench/MondeRechercheMemoire.h"
+#include "solver/search/PlacementAuto.h"
+
+namespace vt {
+namespace {
+
+using E = TypeEtatCours;
+const TypeDomaineHebdomadaire S1a4 = TypeDomaineHebdomadaire::Plage(1, 4);
+
+// The memory world with what the automatic placement asks besides.
+class TMondePlacement : public banc::TMondeMemoire {
+ public:
+  using TMondeMemoire::TMondeMemoire;
+  std::set<uint32_t> reservations;
+  bool AReservationSalle(uint32_t n) override { return reservations.count(n) != 0; }
+  bool EcrireEtat(uint32_t n, TypeEtatCours etat) override {
+    Cours(n).c.etat = etat;
+    if (!EstPlace(uint8_t(etat))) Cours(n).c.place = NombrePlaces();
+    return true;
+  }
+  // The course itself among them: it is on its own resources.
+  std::vector<uint32_t> CoursLies(uint32_t n) override {
+    std::vector<uint32_t> t;
+    const std::vector<uint32_t>& r = Cours(n).ressources;
+    for (auto& [k, m] : Tous())
+      for (uint32_t x : m.ressources)
+        if (std::count(r.begin(), r.end(), x)) {
+          t.push_back(k);
+          break;
+        }
+    return t;
+  }
+  std::pair<uint32_t, E> Place(uint32_t n) { return {Cours(n).c.place, Cours(n).c.etat}; }
+};
+
+TEST(PlacementAuto, TheMostConstrainedCourseGoesFirstAndTiesFollowTheTableOrder) {
+  // One day of three places, place 0 the best. A can only go at 0: placed
+  // after B, it would find B there.
+  TMondePlacement m(1, 3);
+  m.valeurs = {{0, 10}, {1, 5}};
+  const uint32_t b = m.AjouterCours(1, S1a4, {1});
+  const uint32_t a = m.AjouterCours(1, S1a4, {1, 2});
+  m.Indisponible(2, 1, S1a4);
+  m.Indisponible(2, 2, S1a4);
+  TProgressionSansFenetre p;
+  EXPECT_EQ(PlacerAutomatiquement(m, &p, 0, S1a4), 0u);
+  EXPECT_EQ(m.Place(a), std::pair(0u, E::Pose));
+  EXPECT_EQ(m.Place(b), std::pair(1u, E::Pose));
+  EXPECT_EQ(m.transactionsOuvertes, 0);
+  EXPECT_EQ(m.operationsOuvertes, 0);
+
+  // Two courses with as many places: the first in the order of courses to
+  // place takes the best one; a son comes before a simple course.
+  for (bool filsSecond : {false, true}) {
+    TMondePlacement t(1, 2);
+    t.valeurs = {{0, 10}};
+    const uint32_t premier = t.AjouterCours(1, S1a4, {1});
+    const uint32_t second = t.AjouterCours(1, S1a4, {1});
+    if (filsSecond) {
+      const uint32_t pere = t.AjouterCours(1, S1a4, {});
+      t.Cours(pere).c.parente = TypeParenteCours::CoursPere;
+      t.Cours(pere).c.etat = E::Pose;
+      t.Cours(second).c.parente = TypeParenteCours::CoursFils;
+      t.Cours(second).c.pere = pere;
+    }
+    PlacerAutomatiquement(t, nullptr, 0, S1a4);
+    EXPECT_EQ(t.Place(filsSecond ? second : premier), std::pair(0u, E::Pose)) << filsSecond;
+    EXPECT_EQ(t.Place(filsSecond ? premier : second), std::pair(1u, E::Pose)) << filsSecond;
+  }
+}
+
+TEST(PlacementAuto, CandidatesLeaveOutWhatTheSolverMustNotTouch) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TMondePlacement&, uint32_t)> preparer;
+    bool fractionnerFixes;
+    bool candidat;
+  };
+  const Cas cas[] = {
+      {"a failed course", [](TMondePlacement&, uint32_t) {}, false, true},
+      {"a course placed", [](TMondePlacement& m, uint32_t c) { m.Poser(c, 0); }, false, false},
+      {"a father", [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.parente = TypeParenteCours::CoursPere; }, false,
+       false},
+      {"without duration", [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.duree = 0; }, false, false},
+      {"a room reservation request", [](TMondePlacement& m, uint32_t c) { m.reservations.insert(c); }, false, false},
+      {"weeks outside the run",
+       [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.domainePotentiel = TypeDomaineHebdomadaire::Plage(30, 31); },
+       false, false},
+      {"a fixed course meeting a locked week",
+       [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.domainePotentiel = TypeDomaineHebdomadaire::Plage(1, 8); },
+       false, false},
+      {"the same with fixed courses split by weeks",
+       [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.domainePotentiel = TypeDomaineHebdomadaire::Plage(1, 8); },
+       true, true},
+  };
+  for (const Cas& k : cas) {
+    TMondePlacement m(1, 2);
+    const uint32_t c = m.AjouterCours(1, S1a4, {1});
+    k.preparer(m, c);
+    TPlacementAuto p(m, nullptr, k.fractionnerFixes, TypeDomaineHebdomadaire::Plage(6, 8),
+                     TypeDomaineHebdomadaire::Plage(1, 10), 0);
+    EXPECT_EQ(p.Candidats(), k.candidat ? std::vector<uint32_t>{c} : std::vector<uint32_t>{}) << k.nom;
+  }
+
+  // Every week of the run locked: nothing moves.
+  TMondePlacement m(1, 2);
+  const uint32_t c = m.AjouterCours(1, S1a4, {1});
+  m.verrouillees = S1a4;
+  PlacerAutomatiquement(m, nullptr, 0, S1a4);
+  EXPECT_EQ(m.Place(c), std::pair(m.NombrePlaces(), E::EnEchec));
+}
+
+TEST(PlacementAuto, AStopAtTheFirstFailureNamesItsCourse) {
+  TMondePlacement m(1, 1);
+  const uint32_t x = m.AjouterCours(1, S1a4, {1});
+  const uint32_t y = m.AjouterCours(1, S1a4, {1});
+  const uint32_t z = m.AjouterCours(1, S1a4, {2});
+  for (uint32_t n : {x, y, z}) m.Cours(n).c.etat = E::APoser;
+  TProgressionSansFenetre p;
+  EXPECT_EQ(PlacerAutomatiquement(m, &p, PA_ArretPremierEchec, S1a4), y);
+  EXPECT_EQ(m.Place(x), std::pair(0u, E::Pose));
+  EXPECT_EQ(m.Place(y).second, E::EnEchec);
+  EXPECT_EQ(m.Place(z).second, E::APoser);
+  EXPECT_EQ(p.nombre, y);
+  EXPECT_NE(std::find(p.phases.begin(), p.phases.end(), int32_t(PPA_ArretEchec)), p.phases.end());
+
+  // Without the stop the run goes on, leaving the course in failure.
+  TMondePlacement n(1, 1);
+  const uint32_t a = n.AjouterCours(1, S1a4, {1});
+  const uint32_t b = n.AjouterCours(1, S1a4, {1});
+  const uint32_t c = n.AjouterCours(1, S1a4, {2});
+  EXPECT_EQ(PlacerAutomatiquement(n, nullptr, 0, S1a4), 0u);
+  EXPECT_EQ(n.Place(a).second, E::Pose);
+  EXPECT_EQ(n.Place(b).second, E::EnEchec);
+  EXPECT_EQ(n.Place(c).second, E::Pose);
+}
+
+TEST(PlacementAuto, ACourseWithoutPlaceGoesToTheSolverForTwoPassesAtMost) {
+  // Q needs place 0, where P stands; P can go to place 1.
+  TMondePlacement m(1, 2);
+  const uint32_t p = m.AjouterCours(1, S1a4, {1});
+  m.Poser(p, 0);
+  const uint32_t q = m.AjouterCours(1, S1a4, {1, 2});
+  m.Indisponible(2, 1, S1a4);
+  const uint32_t r = m.AjouterCours(1, S1a4, {3});
+  TProgressionSansFenetre progression;
+  EXPECT_EQ(PlacerAutomatiquement(m, &progression, PA_ResoudreEchecs, S1a4), 0u);
+  EXPECT_EQ(m.Place(q), std::pair(0u, E::Pose));
+  EXPECT_EQ(m.Place(p), std::pair(1u, E::Pose));
+  EXPECT_EQ(m.Place(r).second, E::Pose);
+  EXPECT_EQ(progression.maximumPasses, 2u);
+  ASSERT_FALSE(progression.passes.empty());
+  EXPECT_LE(*std::max_element(progression.passes.begin(), progression.passes.end()), 2u);
+  EXPECT_NE(std::find(progression.phases.begin(), progression.phases.end(), -int32_t(PPA_Solveur)),
+            progression.phases.end());
+}
+
+// Its values favour the place the course is not at: a course would move
+// back and forth for ever.
+class TMondeInstable : public TMondePlacement {
+ public:
+  using TMondePlacement::TMondePlacement;
+  uint32_t PlacerCours(uint32_t n, uint32_t place, const TypeDomaineHebdomadaire& semaines) override {
+    valeurs = {{1 - place, 10}};
+    return TMondePlacement::PlacerCours(n, place, semaines);
+  }
+};
+
+TEST(PlacementAuto, TheImprovementNeverTriesAMoveTwice) {
+  TMondeInstable m(1, 2);
+  const uint32_t a = m.AjouterCours(1, S1a4, {1});
+  m.Poser(a, 0);
+  m.valeurs = {{1, 10}};
+  TProgressionSansFenetre progression;
+  // Were a move repeated, the run would stop on this poll instead of ending.
+  progression.InterrompreAuSondage(1000);
+  TPlacementAuto p(m, &progression, false, DomaineVide, S1a4, 0);
+  p.Placer(p.Candidats());
+  EXPECT_LT(progression.Sondages(), 1000u);
+  EXPECT_EQ(p.DeplacementsEssayes().size(), 2u);
+  EXPECT_EQ(m.Place(a), std::pair(0u, E::Pose));
+  EXPECT_NE(std::find(progression.phases.begin(), progression.phases.end(), int32_t(PPA_Amelioration)),
+            progression.phases.end());
+}
+
+}  // namespace
+}  // namespace vt
