@@ -2,7 +2,8 @@
 // the code (VT_TEXTE).
 //
 //   veltaro-langues verifier MODULE    lists the declared keys that MODULE
-//                                      lacks; fails when there is one
+//                                      lacks; fails when there is one, or
+//                                      when an entry is damaged or doubled
 //   veltaro-langues completer MODULE   adds each missing key with its French
 //                                      default text, before the closing
 //                                      </chaines>; existing texts are left
@@ -47,7 +48,21 @@ int main(int argc, char** argv) {
     contenu = s.str();
   }
   std::set<std::string> presentes;
-  vt::TDictionnaire::ParcourirChaines(contenu, [&](std::string&& cle, std::string&&) { presentes.insert(cle); });
+  // A module edited by hand or merged line by line can lose the end of a
+  // text that spans lines; the text then swallows the entries after it, which
+  // the reading cannot tell from a real text. Neither mode goes on over that.
+  int endommagees = 0;
+  vt::TDictionnaire::ParcourirChaines(contenu, [&](std::string&& cle, std::string&& texte) {
+    if (texte.find("<chaine") != std::string::npos) {
+      std::fprintf(stderr, "%s: the text of %s runs into the next entry\n", chemin.c_str(), cle.c_str());
+      ++endommagees;
+    }
+    if (!presentes.insert(cle).second) {
+      std::fprintf(stderr, "%s: %s is given twice\n", chemin.c_str(), cle.c_str());
+      ++endommagees;
+    }
+  });
+  if (endommagees) return 1;
 
   std::string ajouts;
   int manquantes = 0;
