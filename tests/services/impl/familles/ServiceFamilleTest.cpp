@@ -6,11 +6,14 @@
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "database/transactions/ResultatsBase.h"
+#include "tests/services/impl/Refus.h"
 #include "services/impl/ImplServiceVT_SousFamille.h"
 #include "tests/data/familles/BaseFamilles.h"
 
 namespace vt {
 namespace {
+
+using essai::Refus;
 
 class ServiceFamilles : public essai::BaseFamilles {
  protected:
@@ -33,15 +36,6 @@ class ServiceFamilles : public essai::BaseFamilles {
     return LireEnregistrement(xi, numero, tampon.data(), taille);
   }
   static bool RelationExiste(uint32_t n) { return Existe("RELATIONFAMILLE", n, sizeof(TypeRelationFamilleXi)); }
-  template <class F>
-  static std::string Refus(F&& appel) {
-    try {
-      appel();
-    } catch (EResultat& e) {
-      return e.GetResultat() ? std::string(ObjetInterface(e.GetResultat().get())->ClassName()) : "EResultat";
-    }
-    return "";
-  }
 
   TServiceFamille* familles = nullptr;
   TServiceSousFamille* sousFamilles = nullptr;
@@ -94,13 +88,15 @@ TEST_F(ServiceFamilles, AssignmentKeepsGreyAndSetsGreen) {
   verte->Ajouter(c);
   grise->Ajouter(a);
   EXPECT_FALSE(familles->AffecterSousFamillesElements(&elements, verte.get(), grise.get(), OOT_AnnulerSiErreur));
-  EXPECT_TRUE(RelationExiste(ra));
-  EXPECT_FALSE(RelationExiste(rb));
-  EXPECT_NE(RelationDeLElementDansLaSousFamille(c, p, GF_Professeurs), 0u);
+  // (Numbers of deleted records are given again: look the memberships up.)
+  auto dans = [&](uint32_t sousFamille) { return RelationDeLElementDansLaSousFamille(sousFamille, p, GF_Professeurs); };
+  EXPECT_EQ(dans(a), ra);
+  EXPECT_EQ(dans(b), 0u);
+  EXPECT_NE(dans(c), 0u);
 
   EXPECT_FALSE(familles->EnleverSousFamillesAElementDuGenre(&prof, OOT_AnnulerSiErreur));
-  EXPECT_FALSE(RelationExiste(ra));
-  EXPECT_EQ(RelationDeLElementDansLaSousFamille(c, p, GF_Professeurs), 0u);
+  EXPECT_EQ(dans(a), 0u);
+  EXPECT_EQ(dans(c), 0u);
 }
 
 // A family goes with its sub-families and every membership of them.

@@ -7,12 +7,15 @@
 
 #include "data/statuts/SupStatut.h"
 #include "database/transactions/ResultatsBase.h"
+#include "tests/services/impl/Refus.h"
 #include "services/impl/CadreServices.h"
 #include "data/ressources/TableRessources.h"
 #include "tests/data/ressources/BaseRessources.h"
 
 namespace vt {
 namespace {
+
+using essai::Refus;
 
 class StatutsProfesseur : public essai::BaseRessources {
  protected:
@@ -43,15 +46,6 @@ class StatutsProfesseur : public essai::BaseRessources {
     return tableaux_.back().get();
   }
   // The refusal an EResultat carries, as the class of its result.
-  template <class F>
-  static std::string Refus(F&& appel) {
-    try {
-      appel();
-    } catch (EResultat& e) {
-      return e.GetResultat() ? std::string(ObjetInterface(e.GetResultat().get())->ClassName()) : "EResultat";
-    }
-    return "";
-  }
 
   TServiceStatutProfesseur* service = nullptr;
   IPtr<IInterface> garde;
@@ -117,6 +111,15 @@ TEST_F(StatutsProfesseur, ArrayLoopUnderEachOption) {
     EXPECT_EQ(Quotite(a), c.premier);
     EXPECT_EQ(Quotite(d), c.troisieme);
   }
+}
+
+// A second service registered under the same contract does not replace the first.
+TEST_F(StatutsProfesseur, SecondRegistrationKeepsTheFirstService) {
+  auto* second = Nouveau<TServiceStatutProfesseur>(base_->ListeProxiesServices(), base_.get());
+  IPtr<IServiceStatutProfesseur> obtenu = ServiceStatutProfesseurDeListe(base_->ListeProxiesServices());
+  ASSERT_TRUE(obtenu);
+  EXPECT_EQ(obtenu.get(), static_cast<IServiceStatutProfesseur*>(service));
+  EXPECT_NE(obtenu.get(), static_cast<IServiceStatutProfesseur*>(second));
 }
 
 TEST_F(StatutsProfesseur, NewStatusAndSetters) {
