@@ -37,6 +37,12 @@
 #include "services/impl/ImplServiceVT_StatutProfesseur.h"
 #include "services/impl/ImplServiceVT_Famille.h"
 
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "data/reservations/SupDemandeReservationFamille.h"
+#include "data/visibilite/EnregistrementVisibilite.h"
+#include "services/impl/ServicesCurriculumReference.h"
+#include "services/impl/ServicesParametresBase.h"
+
 namespace vt {
 
 namespace {
@@ -130,6 +136,17 @@ void EnregistrerUnites() {
   InstallerSuppressionFichiersAnciennesVersions([](const std::string& fichier, const TypeVersion& version) {
     SupprimerFichiersAnnexesObsoletes(fichier, version);
   });
+
+  // Booking requests filed under sub-families; the current user's visibility
+  // stores; the per-user parameters stream (its sections of the data layer
+  // come with the visibility).
+  EnregistrerTableDemandeReservationFamille();
+  InstallerFluxParametresUtilisateur();
+  InstallerVisibilites();
+  // The services of contributions, calendars, civilities, of the half-board,
+  // hour-label and configuration sets, and the list of proxies by client kind.
+  EnregistrerServicesCurriculumReference();
+  EnregistrerServicesParametresBase();
 }
 
 void DeclarerCategoriesJournal() {

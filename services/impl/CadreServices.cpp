@@ -8,7 +8,7 @@ namespace vt {
 TNetXi* TableService(const char* nom) {
   TNetBase* base = BaseCourante();
   TNetXi* table = base ? base->TableParNom(nom) : nullptr;
-  if (!table) RefuserService<TResultatBaseContexteIncorrect>();
+  if (!table) Refuser<TResultatBaseContexteIncorrect>();
   return table;
 }
 

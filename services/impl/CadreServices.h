@@ -1,6 +1,7 @@
 #pragma once
-// What the service implementations share beyond TServicesVT: raising a
-// refusal, the table of the current base by name, and the array loop.
+// What the service implementations share beyond TServicesVT and their
+// refusals (Refus.h): the table of the current base by name, and the array
+// loop.
 //
 // The array variants of the services (...Tableau, ...DuTableau) run one loop:
 // the service's single operation on each number in order, each outcome
@@ -25,26 +26,9 @@
 #include <type_traits>
 
 #include "database/services/ServicesBaseTransactionnel.h"
+#include "services/impl/Refus.h"
 
 namespace vt {
-
-// Raises a new refusal of class R (a result with a fixed message).
-template <class R>
-[[noreturn]] void RefuserService() {
-  auto* refus = Nouveau<R>();
-  IPtr<IResultat> garde = AdopterResultat(refus);
-  refus->Lever();
-  throw EResultat(garde);
-}
-
-// The same, for a refusal bound to the table it concerns.
-template <class R>
-[[noreturn]] void RefuserService(TNetXi* table) {
-  auto* refus = Nouveau<R>(table);
-  IPtr<IResultat> garde = AdopterResultat(refus);
-  refus->Lever();
-  throw EResultat(garde);
-}
 
 // A new empty array of numbers, freed with its holder.
 inline TPossede<TArrayOfNumero> NouveauTableauNumeros() { return TPossede<TArrayOfNumero>(TArrayOfNumero::Create(false, false)); }

@@ -83,10 +83,10 @@ IPtr<IResultat> TServiceFamille::ModifierGenres(uint32_t ANumeroFamille, TypeGen
         if (AGenresAjoutes.Contient(g) && !actuels.Contient(g)) return AjouterGenre(ANumeroFamille, g);
         if (!AGenresSoustraits.Contient(g) || !actuels.Contient(g)) return nullptr;
         if (g == GF_Matieres && table->NumeroEstArticleParDefaut(ANumeroFamille))
-          RefuserService<TResultatBaseModifArticleParDefautFamilles>(table);
+          RefuserSurTable<TResultatBaseModifArticleParDefautFamilles>(table);
         auto relations = NouveauTableauNumeros();
         if (RelationsDeLaFamilleDuGenre(ANumeroFamille, g, relations.get()) > 0)
-          RefuserService<TResultatBaseModificationElementImpossible>();
+          Refuser<TResultatBaseModificationElementImpossible>();
         return EnleverGenre(ANumeroFamille, g);
       });
 }
@@ -118,7 +118,7 @@ uint32_t TServiceFamille::FamilleCouvrant(uint32_t sousFamille, const TNumeroEtG
   LireArticleVerifie(TableService("SOUSFAMILLE"), sousFamille, 0, &s);
   const uint32_t famille = s.Famille;
   const TypeGenresFamilles genres = GenresLus(Familles(), famille);
-  if (!element || !genres.Contient(element->Genre)) RefuserService<TResultatBaseContexteIncorrect>();
+  if (!element || !genres.Contient(element->Genre)) Refuser<TResultatBaseContexteIncorrect>();
   return famille;
 }
 
@@ -142,7 +142,7 @@ IPtr<IResultat> TServiceFamille::EnleverSousFamilleAElement(uint32_t ANumeroSous
   TNetXi* relations = Relations();
   const uint32_t relation = RelationDeLElementDansLaSousFamille(ANumeroSousFamille, ANumeroEtGenreElement->Numero,
                                                                 ANumeroEtGenreElement->Genre);
-  if (relation == 0) RefuserService<TResultatBaseArticleInexistant>(relations);
+  if (relation == 0) RefuserSurTable<TResultatBaseArticleInexistant>(relations);
   SupprimerArticle(relations, relation);
   return nullptr;
 }
@@ -184,7 +184,7 @@ IPtr<IResultat> TServiceFamille::AffecterSousFamillesElements(TTableauNumerosEtG
 }
 
 void TServiceFamille::EnleverElementDeLaFamille(uint32_t famille, const TNumeroEtGenreFamille& element) {
-  if (!GenresLus(Familles(), famille).Contient(element.Genre)) RefuserService<TResultatBaseContexteIncorrect>();
+  if (!GenresLus(Familles(), famille).Contient(element.Genre)) Refuser<TResultatBaseContexteIncorrect>();
   TNetXi* relations = Relations();
   auto liste = NouveauTableauNumeros();
   RelationsDeLElementDansLaFamille(famille, element.Numero, element.Genre, liste.get());
@@ -196,7 +196,7 @@ void TServiceFamille::EnleverElementDeLaFamille(uint32_t famille, const TNumeroE
 
 IPtr<IResultat> TServiceFamille::EnleverSousFamillesAElementDuGenre(TNumeroEtGenreFamille* ANumeroEtGenreElement,
                                                                     TypeOptionOperationTableau AOption) {
-  if (!ANumeroEtGenreElement) RefuserService<TResultatBaseContexteIncorrect>();
+  if (!ANumeroEtGenreElement) Refuser<TResultatBaseContexteIncorrect>();
   const TNumeroEtGenreFamille element = *ANumeroEtGenreElement;
   auto familles = NouveauTableauNumeros();
   FamillesDuGenre(element.Genre, familles.get());

@@ -140,8 +140,8 @@ IPtr<IResultat> TServiceStatutProfesseur::Supprimer(uint32_t n) {
   TCardinalDynArray professeurs;
   ProfesseursDuStatut(n, professeurs);
   if (!professeurs.empty()) {
-    if (remplacant == 0) RefuserService<TResultatBaseSuppressionElementImpossible>();
-    if (!Changement()) RefuserService<TResultatBaseSuppressionElementImpossible>();
+    if (remplacant == 0) Refuser<TResultatBaseSuppressionElementImpossible>();
+    if (!Changement()) Refuser<TResultatBaseSuppressionElementImpossible>();
     for (uint32_t professeur : professeurs) Changement()(professeur, remplacant);
   }
   SupprimerArticle(table, n);

@@ -1,11 +1,15 @@
 #include "services/impl/ServiceCours.h"
+#include "services/impl/ServiceCoursDeposePar.h"
+#include "services/impl/ServiceCoursInterne.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/RegistresProduit.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "data/contrats/ServiceVT_RegroupementCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
@@ -14,36 +18,37 @@
 #include "domain/cours/OperationUtilisateur.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
 namespace vt {
 
-namespace {
+using namespace servicecours;
 
-TPortsServiceCours& Ports() {
+TPortsServiceCours& servicecours::Ports() {
   static TPortsServiceCours ports;
   return ports;
 }
 
-template <class R>
-[[noreturn]] void Refuser() {
-  auto* refus = Nouveau<R>();
-  IPtr<IResultat> garde = AdopterResultat(refus);
-  refus->Lever();
-  throw EResultat(garde);
+namespace {
+
+std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
+  std::multiset<uint32_t> ressources;
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (TRelationCours::Lire(n, r)) ressources.insert(r.ressource);
+  }
+  return ressources;
 }
 
-void VerifierDroit(bool droit) {
-  if (!droit) Refuser<TResultatBaseDroitsInsuffisants>();
-}
-
-// What a method not built yet answers: an error, nothing changed.
-IPtr<IResultat> NonDisponible() { return NouvelleErreur(ServiceCours_RS_NonDisponible.Texte()); }
 
 }  // namespace
 
 void InstallerPortsServiceCours(TPortsServiceCours ports) { Ports() = std::move(ports); }
+TPortsServiceCours& PortsServiceCours() { return Ports(); }
 
 void TServiceCours::RecenserServices() {
   RecenserService(IServiceCours::IID, Nouveau<TProxyAutoServiceInvocable>());
@@ -101,22 +106,31 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
   return nullptr;
 }
 
-IPtr<IResultat> TServiceCours::DupliquerTableau(const TC&, const TD&, TC&, OOT) { return NonDisponible(); }
 
 // ---- Relations --------------------------------------------------------------------------
 
 uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection) {
+  if (testerProtection && Ports().RessourceProtegee && Ports().RessourceProtegee(ressource, semaines))
+    Refuser<TResultatBaseDroitsInsuffisants>();
   TypeCoursXi c;
   LireCours(cours, &c);
   TNetXi* relations = TableNommee("RELATIONCOURS");
-  VerifierArticle(TableNommee("RESSOURCE"), ressource, 0);
-  if (testerProtection && Ports().RessourceProtegee && Ports().RessourceProtegee(ressource, semaines))
-    Refuser<TResultatBaseDroitsInsuffisants>();
+  TypeRessourceXi x;
+  LireArticleVerifie(TableNommee("RESSOURCE"), ressource, OptionRefuserParDefaut, &x);
+  // Only a room group takes part more than once in a course.
+  if (!TSalle::EstGroupeDeSalles(ressource) && PremiereRelationRessourceCours(ressource, cours) != 0)
+    Refuser<TResultatBaseContexteIncorrect>();
+  uint64_t e = semaines;
+  if (!c.coursMobile) e &= Cours64(c);
+  else if (Parente(c) == TypeParenteCours::CoursFils) e &= TCours::DomainePotentielNumero(TCours::NumeroPere(cours));
+  else e &= Potentiel64(c);
+  e &= TypeDomaineHebdomadaire::MasqueSemaines;
+  if (e == 0) return 0;
   TypeRelationCoursXi r{};
   r.cours = cours;
   r.ressource = ressource;
   r.genre = TRessource::Genre(ressource);
-  r.semaines = semaines;
+  r.semaines = e;
   uint32_t numero = 0;
   CreerArticle(relations, &r, numero);
   MarquerCoursModifie(Cours(), cours);
@@ -128,11 +142,32 @@ IPtr<IResultat> TServiceCours::CreerRelationCours(const uint32_t& ANumeroCours, 
                                                   uint32_t& ANumeroCree) {
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  ANumeroCree = 0;
   TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
-  ANumeroCree = CreerRelation(ANumeroCours, ANumeroRessource, ADomaine.Semaines(), ATesterSiRessourceProtegee);
+  // Nothing created (no week left): the number stays as it was.
+  if (const uint32_t n = CreerRelation(ANumeroCours, ANumeroRessource, ADomaine.Semaines(), ATesterSiRessourceProtegee))
+    ANumeroCree = n;
   return nullptr;
+}
+
+void TServiceCours::ModifierRelation(uint32_t relation, uint64_t semaines) {
+  TypeRelationCoursXi r;
+  TNetXi* relations = TableNommee("RELATIONCOURS");
+  LireArticleVerifie(relations, relation, 0, &r);
+  const uint32_t cours = r.cours, ressource = r.ressource;
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  VerifierArticle(TableNommee("RESSOURCE"), ressource, OptionRefuserParDefaut);
+  const uint64_t e = (c.coursMobile ? semaines : semaines & Cours64(c)) & TypeDomaineHebdomadaire::MasqueSemaines;
+  if (e == 0) {
+    SupprimerRelation(relation, false);
+  } else {
+    r.semaines = e;
+    ModifierArticle(relations, relation, &r);
+    MarquerCoursModifie(Cours(), cours);
+  }
+  // A father's relations are the union of its sons'.
+  if (Parente(c) == TypeParenteCours::CoursFils) MAJRelationsPere(TCours::NumeroPere(cours));
 }
 
 IPtr<IResultat> TServiceCours::ModifierRelationCours(const uint32_t& ANumeroRelationCours, const TD& ADomaine) {
@@ -140,13 +175,39 @@ IPtr<IResultat> TServiceCours::ModifierRelationCours(const uint32_t& ANumeroRela
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
   TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
+  ModifierRelation(ANumeroRelationCours, ADomaine.Semaines());
+  return nullptr;
+}
+
+namespace {
+// The rank of a relation among those of its resource with its course.
+size_t RangRelation(uint32_t relation, uint32_t ressource, uint32_t cours) {
+  TCardinalDynArray liste;
+  RelationsRessourceCours(ressource, cours, liste);
+  return size_t(std::find(liste.begin(), liste.end(), relation) - liste.begin());
+}
+}  // namespace
+
+void TServiceCours::SupprimerRelation(uint32_t relation, bool aussiLesFils) {
   TypeRelationCoursXi r;
   TNetXi* relations = TableNommee("RELATIONCOURS");
-  LireArticleVerifie(relations, ANumeroRelationCours, 0, &r);
-  r.semaines = ADomaine.Semaines();
-  ModifierArticle(relations, ANumeroRelationCours, &r);
-  MarquerCoursModifie(Cours(), r.cours);
-  return nullptr;
+  LireArticleVerifie(relations, relation, 0, &r);
+  const uint32_t cours = r.cours, ressource = r.ressource;
+  TypeCoursXi c;
+  const bool pere = TCours::Lire(cours, c) && Parente(c) == TypeParenteCours::CoursPere;
+  if (pere && aussiLesFils) {
+    const size_t rang = RangRelation(relation, ressource, cours);
+    TCardinalDynArray fils;
+    TCours::ListeFils(cours, fils);
+    for (uint32_t f : fils) {
+      TCardinalDynArray homologues;
+      RelationsRessourceCours(ressource, f, homologues);
+      if (rang < homologues.size()) SupprimerRelation(homologues[rang], false);
+    }
+  }
+  SupprimerArticle(relations, relation);
+  MarquerCoursModifie(Cours(), cours);
+  if (pere) RecalculerCompactabiliteFamille(cours);
 }
 
 IPtr<IResultat> TServiceCours::SupprimerRelationCours(const uint32_t& ANumeroRelationCours, const bool& AAussiLesFils) {
@@ -154,15 +215,7 @@ IPtr<IResultat> TServiceCours::SupprimerRelationCours(const uint32_t& ANumeroRel
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
   TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
-  TypeRelationCoursXi r;
-  TNetXi* relations = TableNommee("RELATIONCOURS");
-  LireArticleVerifie(relations, ANumeroRelationCours, 0, &r);
-  TypeCoursXi c;
-  LireCours(r.cours, &c);
-  // The sons' relations follow their father's: not handled yet.
-  if (AAussiLesFils && Parente(c) == TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
-  SupprimerArticle(relations, ANumeroRelationCours);
-  MarquerCoursModifie(Cours(), r.cours);
+  SupprimerRelation(ANumeroRelationCours, AAussiLesFils);
   return nullptr;
 }
 
@@ -174,14 +227,77 @@ IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint
   VerifierDroit(DroitModifierCours());
   TypeCoursXi c;
   LireCours(ANumeroCours, &c);
-  TNetXi* relations = TableNommee("RELATIONCOURS");
+  VerifierArticle(TableNommee("RESSOURCE"), ANumeroRessource, OptionRefuserParDefaut);
   TCardinalDynArray liste;
-  TRelationCours::RelationsDuCours(ANumeroCours, liste);
-  for (uint32_t n : liste) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r) && r.ressource == ANumeroRessource) SupprimerArticle(relations, n);
+  RelationsRessourceCours(ANumeroRessource, ANumeroCours, liste);
+  for (uint32_t n : liste) SupprimerRelation(n, false);
+  return nullptr;
+}
+
+void TServiceCours::MAJRelationsPere(uint32_t pere) {
+  TypeCoursXi p;
+  LireCours(pere, &p);
+  if (Parente(p) != TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  std::set<uint32_t> ressources;
+  for (uint32_t f : fils)
+    for (uint32_t r : RessourcesDuCours(f)) ressources.insert(r);
+  for (uint32_t r : ressources) MAJRelationPerePourRessource(pere, r, fils);
+}
+
+void TServiceCours::MAJRelationPerePourRessource(uint32_t pere, uint32_t ressource, const TCardinalDynArray& fils) {
+  // By rank: the union of the sons' relations of that rank.
+  std::vector<uint64_t> unions;
+  for (uint32_t f : fils) {
+    TCardinalDynArray liste;
+    RelationsRessourceCours(ressource, f, liste);
+    if (unions.size() < liste.size()) unions.resize(liste.size(), 0);
+    for (size_t i = 0; i < liste.size(); ++i) {
+      TypeRelationCoursXi r;
+      if (TRelationCours::Lire(liste[i], r)) unions[i] |= r.semaines;
+    }
   }
-  MarquerCoursModifie(Cours(), ANumeroCours);
+  TCardinalDynArray siennes;
+  RelationsRessourceCours(ressource, pere, siennes);
+  for (size_t i = 0; i < std::max(unions.size(), siennes.size()); ++i) {
+    const uint64_t u = i < unions.size() ? unions[i] : 0;
+    if (i < siennes.size()) ModifierRelation(siennes[i], u);
+    else if (u == 0) break;
+    else CreerRelation(pere, ressource, u, true);
+  }
+}
+
+IPtr<IResultat> TServiceCours::MAJRelationsCoursPourPereNumero(const uint32_t& ANumeroCours) {
+  // Part of the caller's work when there is one; undone whole otherwise.
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  MAJRelationsPere(ANumeroCours);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceCours::AjouterGroupeDeSalles(const uint32_t& ANumero, const uint32_t& ANumeroGroupeDeSalles,
+                                                     const TD& ADomaine) {
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourService(OU_AjoutRessources, this);
+  TTransactionService transaction(this);
+  VerifierDroit(DroitModifierCours());
+  TCardinalDynArray liste;
+  RelationsRessourceCours(ANumeroGroupeDeSalles, ANumero, liste);
+  uint64_t w = ADomaine.Semaines() & TypeDomaineHebdomadaire::MasqueSemaines;
+  if (!liste.empty()) {
+    VerifierArticle(TableNommee("RESSOURCE"), ANumeroGroupeDeSalles, 0);
+    // The weeks where the group is used once already go on to its next relation.
+    for (uint32_t n : liste) {
+      if (w == 0) break;
+      TypeRelationCoursXi r;
+      if (!TRelationCours::Lire(n, r)) continue;
+      const uint64_t avant = r.semaines;
+      ModifierRelation(n, avant | w);
+      w &= avant;
+    }
+  }
+  if (w != 0) CreerRelation(ANumero, ANumeroGroupeDeSalles, w, true);
   return nullptr;
 }
 
@@ -189,14 +305,6 @@ IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint
 
 namespace {
 
-int Nombre(uint64_t semaines) { return __builtin_popcountll(semaines); }
-uint64_t Cours64(const TypeCoursXi& c) { return c.domaineCours.semaines.Semaines(); }
-uint64_t Potentiel64(const TypeCoursXi& c) { return c.domainePotentiel.semaines.Semaines(); }
-void DefinirCours(TypeCoursXi& c, uint64_t s) { c.domaineCours.semaines = TypeDomaineHebdomadaire::DepuisEntier64(s); }
-void DefinirPotentiel(TypeCoursXi& c, uint64_t s) {
-  c.domainePotentiel.semaines = TypeDomaineHebdomadaire::DepuisEntier64(s);
-}
-bool Superposable(const TypeCoursXi& c) { return c.fractionnement == uint8_t(TypeFractionnement::Superposable); }
 
 // Whether X weeks with k of them taught can be split off the course.
 bool Fractionnable(const TypeCoursXi& c, uint64_t x, uint32_t k) {
@@ -206,17 +314,14 @@ bool Fractionnable(const TypeCoursXi& c, uint64_t x, uint32_t k) {
   return (x & y) != 0 && (y & ~x) != 0;
 }
 
-std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
-  std::multiset<uint32_t> ressources;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) ressources.insert(r.ressource);
-  }
-  return ressources;
-}
+}  // namespace
 
+namespace {
+// Equal stored owners need no decoding of their logins.
+bool MemeProprietaire(const TypeCoursXi& x, const TypeCoursXi& y) {
+  const TypeReferenceUtilisateur a = x.proprietaire, b = y.proprietaire;
+  return std::memcmp(&a, &b, sizeof a) == 0 || TypeReferenceUtilisateur::Egal(a, b);
+}
 }  // namespace
 
 uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres) {
@@ -235,8 +340,8 @@ uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres) {
   else if (demande(0x0008) && x.ponderation != y.ponderation) r = 2;
   else if (demande(0x0010) && x.ponderationT2 != y.ponderationT2) r = 2;
   else if (demande(0x0020) && x.protection != y.protection) r = 2;
-  else if (demande(0x0040) && !TypeReferenceUtilisateur::Egal(x.proprietaire, y.proprietaire)) r = 2;
-  else if (demande(0x0080) && x.memo != y.memo) r = 2;
+  else if (demande(0x0040) && !MemeProprietaire(x, y)) r = 2;
+  else if (demande(0x0080) && !MemesMemos(x.memo, y.memo)) r = 2;
   else if (demande(0x4000) && x.site != y.site) r = 2;
   else if (demande(0x0200) && x.coursMobile != y.coursMobile) r = 2;
   else if (demande(0x0400) && x.fractionnement != y.fractionnement) r = 2;
@@ -272,8 +377,8 @@ uint32_t TServiceCours::CreerFraction(uint32_t source, uint32_t pere, uint64_t r
     n.etat = uint8_t(TypeEtatCours::APoser);
     n.place = Cours()->NombrePlaces();
   }
-  // The memo text travels with the memo table's service; a fraction starts without.
-  n.memo = 0;
+  // Each course owns its memo article: the fraction gets a copy of the text.
+  n.memo = CopierMemo(s.memo);
   uint32_t numero = 0;
   CreerArticle(Cours(), &n, numero);
   CreerRelationParente(pere, numero);
@@ -286,10 +391,13 @@ uint32_t TServiceCours::CreerFraction(uint32_t source, uint32_t pere, uint64_t r
     x.position = 0;
     x.ident = 0;
     x.cours = numero;
-    x.semaines &= Potentiel64(f);
+    // A fixed son takes part on its own weeks only, as a new relation would.
+    x.semaines &= n.coursMobile ? Potentiel64(f) : Cours64(n);
+    if (x.semaines == 0) continue;
     uint32_t copie = 0;
     CreerArticle(relations, &x, copie);
   }
+  RemplacerCoursDansDeposePar(source, numero);
   return numero;
 }
 
@@ -387,6 +495,8 @@ void TServiceCours::SupprimerFilsFusionne(uint32_t fils) {
   TypeCoursXi o;
   LireCours(fils, &o);
   if (Parente(o) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+  // While the link still tells whether the father shares the memo.
+  LibererMemo(fils, o);
   TNetXi* liens = TableNommee("RELATIONPARENTECOURS");
   TCardinalDynArray liste;
   TRelationParenteCours::RelationsDuCours(fils, liste);
@@ -402,6 +512,7 @@ void TServiceCours::ReinitialiserPere(uint32_t pere) {
   TypeCoursXi p;
   LireCours(pere, &p);
   if (Parente(p) != TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  const uint32_t ancienMemo = p.memo;
   p.etat = uint8_t(TypeEtatCours::NonPlacable);
   DefinirCours(p, 0);
   DefinirPotentiel(p, 0);
@@ -433,6 +544,13 @@ void TServiceCours::ReinitialiserPere(uint32_t pere) {
     p.nombreSemaines += s.nombreSemaines;
     ModifierArticle(Cours(), pere, &p);
   }
+  // The father's own memo article, once no course holds it any more.
+  LireCours(pere, &p);
+  if (ancienMemo && p.memo != ancienMemo) {
+    TypeCoursXi ancien = p;
+    ancien.memo = ancienMemo;
+    LibererMemo(pere, ancien);
+  }
 }
 
 bool TServiceCours::FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raison) {
@@ -440,42 +558,10 @@ bool TServiceCours::FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raiso
   if (raison != 0) return false;
   TypeCoursXi o;
   LireCours(autre, &o);
-  if (!o.coursMobile) {
-    // Each relation of the other son joins the like relation of the kept one.
-    TNetXi* relations = TableNommee("RELATIONCOURS");
-    TCardinalDynArray liste;
-    TRelationCours::RelationsDuCours(autre, liste);
-    std::map<uint32_t, uint32_t> rangs;
-    for (uint32_t n : liste) {
-      TypeRelationCoursXi r;
-      if (!TRelationCours::Lire(n, r)) continue;
-      const uint32_t rang = rangs[r.ressource]++;
-      TCardinalDynArray miennes;
-      TRelationCours::RelationsDuCours(garde, miennes);
-      uint32_t trouvee = 0, vu = 0;
-      for (uint32_t m : miennes) {
-        TypeRelationCoursXi x;
-        if (TRelationCours::Lire(m, x) && x.ressource == r.ressource && vu++ == rang) {
-          trouvee = m;
-          break;
-        }
-      }
-      if (trouvee) {
-        TypeRelationCoursXi x;
-        TRelationCours::Lire(trouvee, x);
-        x.semaines |= r.semaines;
-        if (x.semaines == 0) SupprimerArticle(relations, trouvee);
-        else ModifierArticle(relations, trouvee, &x);
-      } else {
-        r.position = 0;
-        r.ident = 0;
-        r.cours = garde;
-        uint32_t copie = 0;
-        CreerArticle(relations, &r, copie);
-      }
-    }
-  }
+  // Each relation of the other son joins the like relation of the kept one.
+  if (!o.coursMobile) FusionnerRelationsDans(autre, garde);
   SupprimerFilsFusionne(autre);
+  RemplacerCoursDansDeposePar(autre, garde);
   TypeCoursXi k;
   LireCours(garde, &k);
   if (k.etat == uint8_t(TypeEtatCours::APoser) && o.etat == uint8_t(TypeEtatCours::EnEchec)) {
@@ -534,6 +620,7 @@ uint32_t TServiceCours::CompacterCours(uint32_t cours) {
     TypeCoursXi s;
     LireCours(fils[0], &s);
     SupprimerFilsFusionne(fils[0]);
+    RemplacerCoursDansDeposePar(fils[0], pere);
     TypeCoursXi p;
     LireCours(pere, &p);
     p.matiere = s.matiere;
@@ -579,14 +666,22 @@ IPtr<IResultat> TServiceCours::CompacterTableau(const TC& ATableauCours, TC& ATa
 // ---- Deletion ---------------------------------------------------------------------------
 
 void TServiceCours::SupprimerDefinitivement(uint32_t cours) {
+  TypeCoursXi c;
+  LireCours(cours, &c);
   TNetXi* relations = TableNommee("RELATIONCOURS");
   TCardinalDynArray liste;
   TRelationCours::RelationsDuCours(cours, liste);
   for (uint32_t n : liste) SupprimerArticle(relations, n);
+  // Memo first: whether the family shares it is read through the links.
+  LibererMemo(cours, c);
   TNetXi* liens = TableNommee("RELATIONPARENTECOURS");
   liste.clear();
   TRelationParenteCours::RelationsDuCours(cours, liste);
   for (uint32_t n : liste) SupprimerArticle(liens, n);
+  IPtr<IResultat> resultat;
+  SupprimerToutesLesDisponibilites(cours, GenreProprietaireCours, resultat);
+  if (BaseServices() && BaseServices()->TableParNom("PROTECTIONCOURS")) SupprimerProtectionsDuCours(cours);
+  if (Ports().SupprimerLienDuCours) Ports().SupprimerLienDuCours(cours);
   SupprimerArticle(Cours(), cours);
 }
 
@@ -608,6 +703,7 @@ void TServiceCours::RecalculerPere(uint32_t pere) {
   DefinirPotentiel(p, potentiel);
   p.nombreSemaines = nombre;
   ModifierArticle(Cours(), pere, &p);
+  MAJRelationsPere(pere);
   if (!p.coursMobile) {
     RestreindreRelations(pere, cours);
     for (uint32_t f : fils) {
@@ -618,13 +714,28 @@ void TServiceCours::RecalculerPere(uint32_t pere) {
   }
 }
 
-void TServiceCours::SupprimerCoursSurDomaine(uint32_t cours, uint64_t traitees, bool recursif,
-                                             TypeEnsembleEtatCours etats) {
+IPtr<IResultat> TServiceCours::SupprimerSimpleEnPartie(uint32_t cours, uint64_t e) {
+  TypeCoursXi c;
+  LireCours(cours, &c);
+  const uint64_t w = Cours64(c) & e;
+  uint64_t v = 0;
+  uint32_t n = 0;
+  if (c.coursMobile) {
+    v = Potentiel64(c) & e;
+    if (!EstPlace(c.etat) && !Superposable(c))
+      n = std::min<uint32_t>(c.nombreSemaines, uint32_t(Nombre(Potentiel64(c) & ~e)));
+  }
+  if (v == 0 && w == 0 && n == 0) return AdopterResultat(Nouveau<TResultatBaseSuppressionElementImpossible>());
+  RetirerSemaines(cours, v, w, n);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceCours::SupprimerCoursSurDomaine(uint32_t cours, uint64_t traitees, bool recursif,
+                                                        TypeEnsembleEtatCours etats) {
   TTransactionService transaction(this);
   TypeCoursXi c;
   LireCours(cours, &c);
-  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
-  const uint64_t verrouillees = port ? port().Semaines() : 0;
+  const uint64_t verrouillees = SemainesVerrouillees();
   const bool pere = Parente(c) == TypeParenteCours::CoursPere;
   uint64_t e = traitees;
   TCardinalDynArray fils;
@@ -645,15 +756,40 @@ void TServiceCours::SupprimerCoursSurDomaine(uint32_t cours, uint64_t traitees, 
     // What happened on a locked week stays.
     e &= ~verrouillees;
   }
-  if (!pere && c.etat == uint8_t(TypeEtatCours::Impose) && etats.Contient(TypeEtatCours::Impose)) return;
+  if (!pere && c.etat == uint8_t(TypeEtatCours::Impose) && etats.Contient(TypeEtatCours::Impose)) return nullptr;
   const uint64_t semaines = (EstPlace(c.etat) || !c.coursMobile) ? Cours64(c) : Potentiel64(c);
   const bool seulementImpose = etats == TypeEnsembleEtatCours{TypeEtatCours::Impose};
   const bool entier = recursif || (!pere && (semaines & ~e) == 0) ||
                       (pere && (Potentiel64(c) & ~e) == 0 && (placeesFils & verrouillees) == 0 &&
                        !(seulementImpose && filsImpose));
-  // Part of a course's weeks asks for the week-set changes: refused until
-  // they are built, rather than half done.
-  if (!entier) Refuser<TResultatBaseContexteIncorrect>();
+  if (!entier) {
+    IPtr<IResultat> reponse;
+    if (Parente(c) == TypeParenteCours::CoursFils) {
+      const uint64_t w = Cours64(c) & e;
+      uint32_t n = 0;
+      if (c.coursMobile && !EstPlace(c.etat) && !Superposable(c))
+        n = std::min<uint32_t>(c.nombreSemaines, uint32_t(Nombre(Potentiel64(c) & ~e)));
+      if (w == 0 && (n == 0 || n == c.nombreSemaines)) Refuser<TResultatBaseAnnulationTraitementAvecErreur>();
+      RetirerSemaines(cours, 0, w, n);
+    } else if (!pere) {
+      reponse = SupprimerSimpleEnPartie(cours, e);
+    } else {
+      for (uint32_t f : fils) {
+        try {
+          SupprimerCoursSurDomaine(f, e, false, etats);
+        } catch (EResultat&) {
+          // A son that keeps its weeks stays as it is.
+        }
+      }
+      LireCours(cours, &c);
+      if (Parente(c) == TypeParenteCours::CoursSimple) reponse = SupprimerSimpleEnPartie(cours, e);
+    }
+    LireCours(cours, &c);
+    if (Parente(c) == TypeParenteCours::CoursFils && !recursif) CompacterEtSuivre(cours);
+    else if (Parente(c) == TypeParenteCours::CoursPere && !recursif) CompacterCours(cours);
+    transaction.Resultat = reponse;
+    return reponse;
+  }
   const uint32_t pereDuFils = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : 0;
   for (uint32_t f : fils) SupprimerCoursSurDomaine(f, e, true, etats);
   SupprimerDefinitivement(cours);
@@ -661,6 +797,7 @@ void TServiceCours::SupprimerCoursSurDomaine(uint32_t cours, uint64_t traitees, 
     RecalculerPere(pereDuFils);
     if (!recursif) CompacterCours(pereDuFils);
   }
+  return nullptr;
 }
 
 IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const TD& ADomaineTraitement,
@@ -675,19 +812,22 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const T
   IPtr<IResultat> garde = AdopterResultat(resultat);
   // The families to look at again once their sons are gone.
   TCardinalDynArray familles;
+  std::set<uint32_t> vues;
   for (uint32_t cours : ATableauCours) {
     TypeCoursXi c;
     if (!TCours::Lire(cours, c)) continue;
     const uint32_t f = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : cours;
-    if (std::find(familles.begin(), familles.end(), f) == familles.end()) familles.push_back(f);
+    if (vues.insert(f).second) familles.push_back(f);
   }
   for (uint32_t cours : ATableauCours) {
+    IPtr<IResultat> r;
     try {
-      SupprimerCoursSurDomaine(cours, ADomaineTraitement.Semaines(), false, AEtats);
-      resultat->CompterSucces();
+      r = SupprimerCoursSurDomaine(cours, ADomaineTraitement.Semaines(), false, AEtats);
     } catch (EResultat& e) {
       resultat->EnregistrerException(e, cours, AOption);
+      continue;
     }
+    resultat->EnregistrerResultat(r.get(), cours, AOption);
   }
   for (uint32_t f : familles) {
     TypeCoursXi c;
@@ -711,134 +851,192 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const T
 
 // ---- Property changes -------------------------------------------------------------------
 
-IPtr<IResultat> TServiceCours::ModifierSimples(const TC& liste, uint8_t genre, OOT option,
-                                               const std::function<void(void*)>& modification) {
+IPtr<IResultat> TServiceCours::ModifierFamilles(const TC& liste, uint8_t genre, OOT option, TypePorteeFamille portee,
+                                                const std::function<void(void*)>& modification,
+                                                const std::function<void(uint32_t cours, const void* avant)>& apres) {
   IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
-  TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
-  TNetCours* table = Cours();
-  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(table));
-  IPtr<IResultat> garde = AdopterResultat(resultat);
-  for (uint32_t numero : liste) {
-    try {
-      TTransactionService element(this);
-      TypeCoursXi c;
-      LireCours(numero, &c);
-      // A father shares these properties with its sons: not handled yet.
-      if (Parente(c) != TypeParenteCours::CoursSimple) Refuser<TResultatBaseContexteIncorrect>();
-      modification(&c);
-      ModifierArticle(table, numero, &c);
-      resultat->CompterSucces();
-    } catch (EResultat& e) {
-      resultat->EnregistrerException(e, numero, option);
+  return ParcourirTableau(liste, option, [&](uint32_t numero) -> IPtr<IResultat> {
+    TTransactionService element(this);
+    VerifierDroit(DroitModifierCours());
+    TypeCoursXi c;
+    LireCours(numero, &c);
+    const TypeParenteCours parente = Parente(c);
+    if (parente == TypeParenteCours::CoursFils && portee == TypePorteeFamille::PereSeul)
+      Refuser<TResultatBaseContexteIncorrect>();
+    if (parente == TypeParenteCours::CoursFils && portee == TypePorteeFamille::FilsInchange) return nullptr;
+    // The placement properties of a family are not changed here.
+    if (parente != TypeParenteCours::CoursSimple && portee == TypePorteeFamille::Simple)
+      Refuser<TResultatBaseContexteIncorrect>();
+    TCardinalDynArray cours;
+    // A family shares the value: a father's sons take it first.
+    if (parente == TypeParenteCours::CoursPere) TCours::ListeFils(numero, cours);
+    cours.push_back(numero);
+    if (parente == TypeParenteCours::CoursFils && portee == TypePorteeFamille::Famille)
+      cours.push_back(TCours::NumeroPere(numero));
+    for (uint32_t n : cours) {
+      TypeCoursXi x;
+      LireCours(n, &x);
+      modification(&x);
+      ModifierArticle(Cours(), n, &x);
     }
-  }
-  IPtr<IResultat> reponse;
-  resultat->ResultatFinal(reponse, option);
-  return reponse;
+    if (apres) apres(numero, &c);
+    return nullptr;
+  });
 }
 
 uint32_t TServiceCours::ModifierSurDomaine(uint32_t numero, uint64_t traitees,
-                                          const std::function<void(void*)>& modification) {
+                                          const std::function<void(void*)>& modification, TypeChangementSurDomaine genre,
+                                          bool compacter) {
   TypeCoursXi c;
   LireCours(numero, &c);
-  // A family's shared fields follow its first son: only simple courses and sons here.
+  // A father changes through its sons.
   if (Parente(c) == TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
-  const uint64_t semaines = (EstPlace(c.etat) || !c.coursMobile) ? Cours64(c) : Potentiel64(c);
+  const bool matiere = genre == TypeChangementSurDomaine::Matiere;
+  auto refuser = [&] {
+    if (matiere) Refuser<TResultatBaseModificationHorsDomaine>();
+    Refuser<TResultatBaseModificationImpossible>();
+  };
+  if ((SemainesEnseignees(c) & traitees) == 0) refuser();
+  const bool place = EstPlace(c.etat);
+  bool entier = false;
+  if (matiere) {
+    entier = c.coursMobile && !place;
+    if (!place && (traitees & Potentiel64(c)) == 0) refuser();
+    if (place && (traitees & (c.coursMobile ? Cours64(c) : Potentiel64(c))) == 0) refuser();
+  } else {
+    entier = c.coursMobile && c.place == Cours()->NombrePlaces();
+    if (!entier) {
+      const bool aPoser = c.etat == uint8_t(TypeEtatCours::APoser);
+      if (aPoser && (traitees & Potentiel64(c)) == 0) refuser();
+      if (!aPoser && c.coursMobile && (traitees & Cours64(c)) == 0) refuser();
+      if (!aPoser && !c.coursMobile && (traitees & Potentiel64(c)) == 0) refuser();
+    }
+  }
   uint32_t cible = numero;
-  if ((semaines & ~traitees) != 0) {
+  if (!entier && (SemainesEnseignees(c) & ~traitees) != 0) {
     // The treated weeks are split off first, changed, then merged back
-    // where they became identical again.
-    uint64_t x = traitees & Potentiel64(c);
-    uint32_t k = 0;
-    if (c.coursMobile && EstPlace(c.etat)) k = uint32_t(Nombre(traitees & Cours64(c)));
-    else if (c.coursMobile) k = std::min<uint32_t>(c.nombreSemaines, uint32_t(Nombre(x)));
-    else k = uint32_t(Nombre(x));
-    if (x == 0 || !Fractionnable(c, x, k)) Refuser<TResultatBaseModificationHorsDomaine>();
-    uint32_t hors = 0;
-    FractionnerCours(numero, x, k, cible, hors);
-    if (cible == 0) Refuser<TResultatBaseModificationHorsDomaine>();
+    // where they became identical again; a course that cannot be split
+    // changes whole.
+    uint32_t dans = 0, hors = 0;
+    IPtr<IResultat> r = Fractionner(numero, TypeDomaineHebdomadaire::DepuisEntier64(traitees),
+                                    uint32_t(Nombre(traitees)), dans, hors);
+    if (!(r && r->EstErreur()) && dans != 0) cible = dans;
   }
   TypeCoursXi m;
   LireCours(cible, &m);
   modification(&m);
   ModifierArticle(Cours(), cible, &m);
-  if (Parente(m) == TypeParenteCours::CoursFils) {
-    const uint32_t pere = TCours::NumeroPere(cible);
-    const uint32_t reste = CompacterCours(cible);
-    TypeCoursXi r;
-    // The son may have merged into a brother or folded into its father.
-    if (!TCours::Lire(cible, r)) cible = TCours::Lire(pere, r) && Parente(r) == TypeParenteCours::CoursSimple ? pere : reste;
-  }
+  if (compacter && Parente(m) == TypeParenteCours::CoursFils) cible = CompacterEtSuivre(cible);
   return cible;
+}
+
+uint32_t TServiceCours::CompacterEtSuivre(uint32_t cours) {
+  const uint32_t pere = TCours::NumeroPere(cours);
+  const uint32_t reste = CompacterCours(cours);
+  TypeCoursXi r;
+  if (TCours::Lire(cours, r)) return cours;
+  // The son merged into a brother or folded into its father.
+  return pere && TCours::Lire(pere, r) && Parente(r) == TypeParenteCours::CoursSimple ? pere : reste;
+}
+
+uint32_t TServiceCours::ModifierCoursSurDomaine(uint32_t numero, uint64_t traitees,
+                                               const std::function<void(void*)>& modification,
+                                               const std::function<bool(const void*)>& dejaFait,
+                                               TypeChangementSurDomaine genre) {
+  TypeCoursXi c;
+  LireCours(numero, &c);
+  if (Parente(c) != TypeParenteCours::CoursPere) {
+    if (dejaFait && dejaFait(&c)) return numero;
+    return ModifierSurDomaine(numero, traitees, modification, genre, true);
+  }
+  const uint8_t nonEvaluable = uint8_t(1u << uint8_t(TypeCompactabilite::NonEvaluable));
+  if (genre == TypeChangementSurDomaine::Valeur && (c.compactabilite & nonEvaluable) != 0) return numero;
+  TCardinalDynArray fils;
+  TCours::ListeFils(numero, fils);
+  for (uint32_t f : fils) {
+    TypeCoursXi s;
+    LireCours(f, &s);
+    if (dejaFait && dejaFait(&s)) continue;
+    // A son whose weeks the treated weeks miss keeps its value.
+    if ((SemainesEnseignees(s) & traitees) == 0) continue;
+    ModifierSurDomaine(f, traitees, modification, genre, false);
+  }
+  if (genre == TypeChangementSurDomaine::Memo) ReinitialiserPere(numero);
+  const uint32_t reste = CompacterCours(numero);
+  return TCours::Existe(numero) ? numero : reste;
 }
 
 IPtr<IResultat> TServiceCours::ModifierTableauSurDomaine(const TC& liste, uint8_t genre, const char* table,
                                                          uint32_t valeur, const TD& domaine, TC& dest, OOT option,
-                                                         const std::function<void(void*)>& modification) {
+                                                         const std::function<void(void*)>& modification,
+                                                         const std::function<bool(const void*)>& dejaFait) {
   IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
   dest.clear();
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
-  VerifierArticle(TableNommee(table), valeur, 0);
-  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(Cours()));
-  IPtr<IResultat> garde = AdopterResultat(resultat);
-  for (uint32_t numero : liste) {
-    try {
-      TTransactionService element(this);
-      dest.push_back(ModifierSurDomaine(numero, domaine.Semaines(), modification));
-      resultat->CompterSucces();
-    } catch (EResultat& e) {
-      resultat->EnregistrerException(e, numero, option);
-    }
-  }
-  IPtr<IResultat> reponse;
-  resultat->ResultatFinal(reponse, option);
-  return reponse;
+  return ParcourirTableau(liste, option, [&](uint32_t numero) -> IPtr<IResultat> {
+    TTransactionService element(this);
+    VerifierDroit(DroitModifierCours());
+    // A site may be none (0); the other values must exist.
+    if (table && !(valeur == 0 && std::strcmp(table, NomTableSites) == 0)) VerifierArticle(TableNommee(table), valeur, 0);
+    dest.push_back(ModifierCoursSurDomaine(numero, domaine.Semaines(), modification, dejaFait,
+                                           table ? TypeChangementSurDomaine::Valeur : TypeChangementSurDomaine::Memo));
+    return nullptr;
+  });
+}
+
+IPtr<IResultat> TServiceCours::ModifierValeurTableau(const TC& liste, uint8_t genre, const char* table, uint32_t valeur,
+                                                     const TD& domaine, TC& dest, OOT option,
+                                                     uint32_t (*lire)(const TypeCoursXi&),
+                                                     void (*ecrire)(TypeCoursXi&, uint32_t)) {
+  return ModifierTableauSurDomaine(
+      liste, genre, table, valeur, domaine, dest, option,
+      [&](void* c) { ecrire(*static_cast<TypeCoursXi*>(c), valeur); },
+      [&](const void* c) { return lire(*static_cast<const TypeCoursXi*>(c)) == valeur; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
                                                           const TD& ADomaineTraitement, TC& ATableauCoursDest,
                                                           OOT AOption) {
-  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationPonderation, NomTablePonderations, ANumeroPonderation,
-                                   ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
-                                     static_cast<TypeCoursXi*>(c)->ponderation = ANumeroPonderation;
-                                   });
+  return ModifierValeurTableau(
+      ATableauCours, OU_ModificationPonderation, NomTablePonderations, ANumeroPonderation, ADomaineTraitement,
+      ATableauCoursDest, AOption, [](const TypeCoursXi& c) -> uint32_t { return c.ponderation; },
+      [](TypeCoursXi& c, uint32_t v) { c.ponderation = v; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
                                                             const TD& ADomaineTraitement, TC& ATableauCoursDest,
                                                             OOT AOption) {
-  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationPonderationT2, NomTablePonderations,
-                                   ANumeroPonderation, ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
-                                     static_cast<TypeCoursXi*>(c)->ponderationT2 = ANumeroPonderation;
-                                   });
+  return ModifierValeurTableau(
+      ATableauCours, OU_ModificationPonderationT2, NomTablePonderations, ANumeroPonderation, ADomaineTraitement,
+      ATableauCoursDest, AOption, [](const TypeCoursXi& c) -> uint32_t { return c.ponderationT2; },
+      [](TypeCoursXi& c, uint32_t v) { c.ponderationT2 = v; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC& ATableauCours, uint32_t ANumeroTypologie,
                                                         const TD& ADomaineTraitement, TC& ATableauCoursDest,
                                                         OOT AOption) {
-  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationType, NomTableTypologies, ANumeroTypologie,
-                                   ADomaineTraitement, ATableauCoursDest, AOption, [&](void* c) {
-                                     static_cast<TypeCoursXi*>(c)->typologie = ANumeroTypologie;
-                                   });
+  return ModifierValeurTableau(
+      ATableauCours, OU_ModificationType, NomTableTypologies, ANumeroTypologie, ADomaineTraitement, ATableauCoursDest,
+      AOption, [](const TypeCoursXi& c) -> uint32_t { return c.typologie; },
+      [](TypeCoursXi& c, uint32_t v) { c.typologie = v; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC& ATableauCours, uint32_t ANumeroSite,
                                                    const TD& ADomaineTraitement, TC& ATableauCoursDest, OOT AOption) {
-  return ModifierTableauSurDomaine(ATableauCours, OU_ModificationSite, NomTableSites, ANumeroSite, ADomaineTraitement,
-                                   ATableauCoursDest, AOption,
-                                   [&](void* c) { static_cast<TypeCoursXi*>(c)->site = ANumeroSite; });
+  return ModifierValeurTableau(
+      ATableauCours, OU_ModificationSite, NomTableSites, ANumeroSite, ADomaineTraitement, ATableauCoursDest, AOption,
+      [](const TypeCoursXi& c) -> uint32_t { return c.site; }, [](TypeCoursXi& c, uint32_t v) { c.site = v; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_ModificationEffectif, AOption,
+  return ModifierFamilles(ATableauCours, OU_ModificationEffectif, AOption, TypePorteeFamille::Famille,
                          [&](void* c) { static_cast<TypeCoursXi*>(c)->effectif = AEffectif; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierStatusExportVerdaneTableau(const TC& ATableauCours,
                                                                   TypeStatusExportationVerdane AStatus, OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_ModificationExportVerdane, AOption, [&](void* c) {
+  return ModifierFamilles(ATableauCours, OU_ModificationExportVerdane, AOption, TypePorteeFamille::FilsInchange,
+                          [&](void* c) {
     static_cast<TypeCoursXi*>(c)->statusExportationVerdane = uint8_t(AStatus);
   });
 }
@@ -846,27 +1044,29 @@ IPtr<IResultat> TServiceCours::ModifierStatusExportVerdaneTableau(const TC& ATab
 IPtr<IResultat> TServiceCours::ModifierRegroupementDuTableau(const TC& ATableauCours,
                                                              uint32_t ANumeroRegroupementCours, OOT AOption) {
   if (ANumeroRegroupementCours != 0) VerifierArticle(TableNommee(NomTableRegroupements), ANumeroRegroupementCours, 0);
-  return ModifierSimples(ATableauCours, OU_ModificationNoGroupe, AOption, [&](void* c) {
-    static_cast<TypeCoursXi*>(c)->regroupement = ANumeroRegroupementCours;
-  });
+  return ModifierFamilles(
+      ATableauCours, OU_ModificationNoGroupe, AOption, TypePorteeFamille::PereEtFils,
+      [&](void* c) { static_cast<TypeCoursXi*>(c)->regroupement = ANumeroRegroupementCours; },
+      [&](uint32_t, const void* avant) {
+        const uint32_t ancien = static_cast<const TypeCoursXi*>(avant)->regroupement;
+        if (ancien == 0 || ancien == ANumeroRegroupementCours) return;
+        // The former grouping goes once no course belongs to it.
+        IPtr<IServiceRegroupementCours> regroupements = ServiceRegroupementCoursDeListe(Proxies());
+        if (!regroupements) return;
+        try {
+          regroupements->Supprimer(ancien);
+        } catch (EResultat&) {
+          // Courses still belong to it.
+        }
+      });
 }
 
 IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TC& ATableauCours, bool ARespecterPauses,
                                                               OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_RespecterPauses, AOption,
+  return ModifierFamilles(ATableauCours, OU_RespecterPauses, AOption, TypePorteeFamille::PereSeul,
                          [&](void* c) { static_cast<TypeCoursXi*>(c)->respecterPauses = ARespecterPauses; });
 }
 
-IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TC& ATableauCours, const bool& AFractionnable,
-                                                                  const TypeMobiliteCours& AMobilite, OOT AOption) {
-  return ModifierSimples(ATableauCours, OU_ModifStatutPlace, AOption, [&](void* p) {
-    auto* c = static_cast<TypeCoursXi*>(p);
-    c->coursMobile = uint8_t(AMobilite);
-    if (!AFractionnable) c->fractionnement = uint8_t(TypeFractionnement::NonFractionnable);
-    else if (c->fractionnement == uint8_t(TypeFractionnement::NonFractionnable))
-      c->fractionnement = uint8_t(TypeFractionnement::SansSuperposition);
-  });
-}
 
 IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
                                                  const std::string& AProprietaire) {
@@ -897,73 +1097,35 @@ IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypePro
 
 // ---- Not built yet: refused, nothing changed ----------------------------------------------
 
-IPtr<IResultat> TServiceCours::CreerProtection(const uint32_t&, const TypeGenreAdministre&, const std::string&) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::SupprimerProtectionNumero(const uint32_t&) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::SupprimerProtections(const uint32_t&) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierMemoTableau(const TC&, const std::string&, const TD&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierMatiereTableauPere(const TC&, uint32_t, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierMatiere(uint32_t, uint32_t, const TD&, uint32_t&) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TC&, uint32_t, bool, bool, const TD&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierPlaceSurDomaine(uint32_t, uint32_t&, uint32_t, TypeEtatCours, const TD&, bool, bool,
-                                                       bool, TypeEnsembleEtatCours, const TD&) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::DepositionnerTableau(const TC&, TypeEnsembleEtatCours, const TD&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::RendreNonPlacableTableau(const TC&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::RendrePlacableTableau(const TC&, TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::VerrouillerTableau(const TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::DeverrouillerTableau(const TC&, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TC&, TC&, uint32_t, TC, const TD&, bool, OOT) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::AjouterRessourceNumero(uint32_t, uint32_t, const TD&, bool) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::SoustraireRessourceNumero(uint32_t, uint32_t, const TD&, const TD&, uint32_t, bool) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::AjouterUneDisponibilite(const uint32_t&, const TypeGenreDisponibilite&, const TD&, const uint32_t&,
-                                                       const uint32_t&, const uint32_t&, const uint32_t&,
-                                                       TypeResultatModificationDisponibilite&) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::AjouterUneDisponibiliteDuTableau(const TC&, const TypeGenreDisponibilite&, const TD&,
-                                                                const uint32_t&, const uint32_t&, const uint32_t&,
-                                                                const uint32_t&, uint32_t&, uint32_t&, uint32_t&,
-                                                                const OOT&) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::AjouterDisponibilite(const uint32_t&, const uint32_t&, const uint32_t&, const TD&,
-                                                    const TypeGenreDisponibilite&) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::EnleverUneDisponibilite(const uint32_t&, const TypeGenreDisponibilite&, const TD&, const uint32_t&,
-                                                       const uint32_t&, const uint32_t&, const uint32_t&,
-                                                       TypeResultatModificationDisponibilite&) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::EnleverUneDisponibiliteDuTableau(const TC&, const TypeGenreDisponibilite&, const TD&,
-                                                                const uint32_t&, const uint32_t&, const uint32_t&,
-                                                                const uint32_t&, uint32_t&, uint32_t&, uint32_t&, OOT) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::EnleverDisponibilite(const uint32_t&, const uint32_t&, const uint32_t&, const TD&,
-                                                    const TypeGenreDisponibilite&) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::SupprimerDisponibilitesDuGenre(const uint32_t&, const TypeGenreDisponibilite&) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::MAJRelationsCoursPourPereNumero(const uint32_t&) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::AjouterGroupeDeSalles(const uint32_t&, const uint32_t&, const TD&) { return NonDisponible(); }
-IPtr<IResultat> TServiceCours::ModifierDomainesTableau(const TC&, const TD&, const TD&, const TD&, const TD&, const bool&,
-                                                       const int32_t&, const bool&, const TypeEnsembleEtatCours&,
-                                                       const bool&, const uint32_t&, const bool&, const bool&,
-                                                       const TD&, TC&, OOT) {
-  return NonDisponible();
-}
-IPtr<IResultat> TServiceCours::ModifierDomaineRessourceNumeroTableau(const uint32_t&, const TC&, const TD&, const TD&,
-                                                                     const bool&, const bool&, const bool&, uint32_t&,
-                                                                     OOT) {
-  return NonDisponible();
+
+void InstallerFamillesServiceDonnee() {
+  TypePortServiceDonnee port;
+  port.CoursEstFils = [](uint32_t cours) { return TCours::EstFils(cours); };
+  port.FamilleDuCours = [](uint32_t cours, uint32_t& pere, std::vector<uint32_t>& fils) {
+    pere = TCours::EstFils(cours) ? TCours::NumeroPere(cours) : cours;
+    if (!TCours::EstPere(pere)) return false;
+    TCardinalDynArray liste;
+    TCours::ListeFils(pere, liste);
+    fils.assign(liste.begin(), liste.end());
+    std::sort(fils.begin(), fils.end());
+    return true;
+  };
+  port.ComparerCours = [](uint32_t a, uint32_t b, uint32_t masque) { return ComparerCours(a, b, uint16_t(masque)); };
+  port.EcrireCompactabilite = [](uint32_t cours, uint8_t valeur) {
+    TypeCoursXi c;
+    TNetCours* table = TableCours(BaseCourante());
+    if (!table || !TCours::Lire(cours, c)) return;
+    c.compactabilite = valeur;
+    TServicesBaseTransactionnel::ModifierArticle(table, cours, &c);
+  };
+  InstallerPortServiceDonnee(std::move(port));
 }
 
 void EnregistrerServiceCours() {
   EnregistrerFabriqueService("TServiceCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
     Nouveau<TServiceCours>(proxies, base);
   });
+  InstallerFamillesServiceDonnee();
 }
 
 }  // namespace vt

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "database/model/Possede.h"
+#include "foundation/object/Ensemble.h"
 #include "database/network/OrdreReseau.h"
 #include "database/network/ProxiesServices.h"
 #include "foundation/serialisation/Flux.h"
@@ -112,35 +113,48 @@ namespace invocation {
 template <class T, class = void>
 struct Argument;
 
+// The serialisers are made out of line: built inline here and asked their
+// size at once (a const argument), they crashed at -O3 under GCC 12 through
+// a wrong virtual table, in every contract with a text argument.
+template <class S>
+[[gnu::noinline]] TSerialisateurParametre* NouveauSerialiseur() {
+  return Nouveau<S>();
+}
+
 template <class T>
   requires(std::is_same_v<T, uint32_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint16_t>)
 struct Argument<T> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreCardinal>(); }
+  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreCardinal>(); }
   static TValeurArgument Valeur(const T& v) { return {uint32_t(v)}; }
   static void Prendre(const TValeurArgument& a, T& v) { v = T(std::get<uint32_t>(a.Valeur)); }
 };
 template <>
 struct Argument<int64_t> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreInt64>(); }
+  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreInt64>(); }
   static TValeurArgument Valeur(int64_t v) { return {v}; }
   static void Prendre(const TValeurArgument& a, int64_t& v) { v = std::get<int64_t>(a.Valeur); }
 };
 template <>
 struct Argument<double> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreReal>(); }
+  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreReal>(); }
   static TValeurArgument Valeur(double v) { return {v}; }
   static void Prendre(const TValeurArgument& a, double& v) { v = std::get<double>(a.Valeur); }
 };
 template <>
 struct Argument<std::string> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreString>(); }
+  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreString>(); }
   static TValeurArgument Valeur(const std::string& v) { return {v}; }
   static void Prendre(const TValeurArgument& a, std::string& v) { v = std::get<std::string>(a.Valeur); }
 };
-// Enumerations and Booleans: raw, one byte; sets: raw, their bytes.
 template <class T>
-  requires(std::is_same_v<T, bool> || (std::is_enum_v<T> && sizeof(T) == 1) ||
-           std::is_same_v<T, TypeDomaineHebdomadaire>)
+struct EstEnsemble : std::false_type {};
+template <class E, unsigned Taille, unsigned NbOctets>
+struct EstEnsemble<TEnsemble<E, Taille, NbOctets>> : std::true_type {};
+
+// Enumerations, bytes and Booleans: raw, one byte; sets: raw, their bytes.
+template <class T>
+  requires(std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || (std::is_enum_v<T> && sizeof(T) == 1) ||
+           std::is_same_v<T, TypeDomaineHebdomadaire> || EstEnsemble<T>::value)
 struct Argument<T> {
   static TSerialisateurParametre* Serialiseur() { return TSerialisateurParametreRaw::Creer(uint32_t(sizeof(T))); }
   static TValeurArgument Valeur(const T& v) {
@@ -179,7 +193,7 @@ struct Argument<std::vector<E>> {
 template <class T>
   requires(std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_pointer_t<T>>)
 struct Argument<T> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreObject>(); }
+  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreObject>(); }
   static TValeurArgument Valeur(T v) { return {static_cast<TObject*>(v)}; }
   static void Prendre(const TValeurArgument& a, T& v) {
     v = dynamic_cast<T>(std::get<TObject*>(a.Valeur));

@@ -9,13 +9,11 @@
 
 namespace vt {
 
-namespace {
 void* HandleDe(std::string_view nomDonnee) {
   TNetBase* base = NetBaseApplication(ContexteParDefaut);
   TNetXi* table = base ? base->TableParNom(std::string(nomDonnee)) : nullptr;
   return table ? table->Xi() : nullptr;
 }
-}  // namespace
 
 uint32_t ArticleCourantDe(std::string_view nomDonnee) {
   void* xi = HandleDe(nomDonnee);

@@ -12,6 +12,8 @@
 
 namespace vt {
 
+// The current-record buffer of that table; nil when the base has none.
+void* HandleDe(std::string_view nomDonnee);
 // The record number under the cursor of that table; 0 when none.
 uint32_t ArticleCourantDe(std::string_view nomDonnee);
 // Positions that table on the article: whether it could be read.

@@ -43,17 +43,34 @@ class UtilisateursEssai : public ::testing::Test {
     EXPECT_TRUE(ChercherGroupeUtilisateursParNom(nom)) << nom;
     return XiGroupesUtilisateurs->Numero;
   }
+  // A user of a new consultation group of the same name, logged in.
+  static void ConnecterEnConsultation(const std::string& nom) {
+    ASSERT_TRUE(AjouterGroupeUtilisateurs(nom));
+    TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
+    g.Genre = TypeGenreGroupeUtilisateurs::GG_Consultation;
+    ASSERT_TRUE(ModifierGroupeUtilisateurs(g));
+    ASSERT_TRUE(AjouterUtilisateur(nom));
+    ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, g.Numero, ProfilBidon()));
+    DefinirLoginCourant(nom);
+  }
 };
 
-// The users module started with its default users, the supervisor (who
-// holds every right) logged in on the tests' server profile.
-inline void ConnecterSuperviseurEssai() {
+// For the fixtures of other kinds: the default users file loaded, the
+// server profile "Bidon" in force and that login logged in; the profile's number.
+inline uint32_t DemarrerUtilisateursParDefaut(std::string_view login) {
   DemarrerUtilisateurs();
   InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
   LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
-  ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
-  DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-  DefinirLoginCourant("SPR");
+  EXPECT_TRUE(ChercherProfilServeurParNom("Bidon"));
+  const uint32_t profil = XiProfilsServeurs->Numero;
+  DefinirNumeroProfilCourant(profil);
+  DefinirLoginCourant(login);
+  return profil;
+}
+
+// The supervisor (who holds every right) logged in on the tests' server profile.
+inline void ConnecterSuperviseurEssai() {
+  DemarrerUtilisateursParDefaut("SPR");
 }
 
 // The bytes of a users file, section by section.

@@ -1,78 +1,13 @@
 // The course service through its contract: creation and its checks, the
 // relations, the property changes of arrays of courses, the deletion of whole
-// courses, the rights at each entry point, and the methods still refused.
+// courses, and the rights at each entry point.
 
-#include <gtest/gtest.h>
-#include "tests/Valeur.h"
+#include "tests/services/impl/cours/BaseServiceCours.h"
 
-#include "base/parametres/ParametresUtilisateur.h"
-#include "base/users/DroitsFonctionnels.h"
-#include "base/users/Utilisateurs.h"
 #include "data/civilites/SupPonderation.h"
-#include "data/matieres/SupMatiere.h"
-#include "database/transactions/ResultatsBaseVT.h"
-#include "domain/acces/AccesCours.h"
-#include "services/impl/ServiceCours.h"
-#include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
 namespace {
-
-using G = TypeGenreRessource;
-using TD = TypeDomaineHebdomadaire;
-
-TD Dom(int premiere, int derniere) { return TD::Plage(premiere, derniere); }
-
-class ServiceCours : public BaseRelations {
- protected:
-  void SetUp() override {
-    BaseRelations::SetUp();
-    // The supervisor of the default users holds every right.
-    DemarrerUtilisateurs();
-    InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
-    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
-    DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-    DefinirLoginCourant("SPR");
-    Nouveau<TServiceCours>(base_->ListeProxiesServices(), base_.get());
-    service = ServiceCoursDeListe(base_->ListeProxiesServices());
-    TypeMatiereXi m;
-    InitialiserMatiere(m);
-    m.Code.Definir("MATH");
-    m.Libelle.Definir("Mathématiques");
-    ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, matiere));
-    prof = Creer(G::Professeur, "DUPONT");
-    salle = Salle("B12");
-  }
-  void TearDown() override {
-    service = nullptr;
-    InstallerPortsServiceCours({});
-    PortsParametresUtilisateur().SemainesVerrouillees = nullptr;
-    TerminerUtilisateurs();
-    BaseRelations::TearDown();
-  }
-
-  // A course of the subject with the teacher on weeks 1-10 and the room on 3-4.
-  IPtr<IResultat> CreerCours(uint32_t& numero, uint32_t sujet = 0) {
-    return service->Creer(sujet ? sujet : matiere, 2, {prof, salle}, {Dom(1, 10), Dom(3, 4)}, true, Dom(1, 10),
-                          Dom(1, 20), 10, true, false, numero);
-  }
-  uint32_t NouveauCours() {
-    uint32_t n = 0;
-    EXPECT_FALSE(CreerCours(n));
-    return n;
-  }
-  TypeCoursXi LireCours(uint32_t n) {
-    TypeCoursXi c{};
-    EXPECT_TRUE(XiLireDans(XiCours, n, &c));
-    return c;
-  }
-  uint32_t NombreCours() { return Cours()->NombreArticles(); }
-  uint32_t NombreRelations() { return Relations()->NombreArticles(); }
-
-  IPtr<IServiceCours> service;
-  uint32_t matiere = 0, prof = 0, salle = 0;
-};
 
 TEST_F(ServiceCours, CreationEtEnregistrementInitial) {
   uint32_t n = 0;
@@ -134,7 +69,9 @@ TEST_F(ServiceCours, CreationRefuseeNeLaisseRien) {
       {"the new course fails its check", 1, {1, 2}, {Dom(1, 2), Dom(1, 2)}, true},
   };
   for (const Cas& k : cas) {
-    InstallerPortsServiceCours({[&](uint32_t) { return !k.anomalie; }, {}});
+    TPortsServiceCours ports;
+    ports.VerifierCoursNumero = [&](uint32_t) { return !k.anomalie; };
+    InstallerPortsServiceCours(ports);
     TCardinalDynArray ressources;
     for (uint32_t r : k.ressources) ressources.push_back(r == 1 ? prof : r == 2 ? salle : r);
     uint32_t n = 77;
@@ -163,25 +100,39 @@ TEST_F(ServiceCours, RelationsCreeesModifieesSupprimees) {
   EXPECT_EQ(Valeur(r.semaines), Sem(7, 9));
 
   // A protected resource is refused when asked, accepted when not.
-  InstallerPortsServiceCours({{}, [&](uint32_t ressource, uint64_t) { return ressource == autre; }});
+  TPortsServiceCours ports;
+  ports.RessourceProtegee = [&](uint32_t ressource, uint64_t) { return ressource == autre; };
+  InstallerPortsServiceCours(ports);
+  const uint32_t troisieme = Creer(G::Professeur, "DURAND");
   uint32_t refusee = 5;
   EXPECT_THROW(service->CreerRelationCours(n, autre, Dom(1, 1), true, refusee), EResultat);
-  EXPECT_EQ(refusee, 0u);
-  EXPECT_FALSE(service->CreerRelationCours(n, autre, Dom(1, 1), false, refusee));
+  EXPECT_EQ(refusee, 5u);
+  // A resource that is not a room group takes part once.
+  EXPECT_THROW(service->CreerRelationCours(n, autre, Dom(1, 1), false, refusee), EResultat);
+  EXPECT_FALSE(service->CreerRelationCours(n, troisieme, Dom(1, 1), false, refusee));
+  EXPECT_NE(refusee, 5u);
+  // Weeks outside the course's: nothing created, the number left as it was.
+  uint32_t rien = 5;
+  EXPECT_FALSE(service->CreerRelationCours(n, Creer(G::Classe, "6A"), Dom(30, 31), false, rien));
+  EXPECT_EQ(rien, 5u);
   EXPECT_EQ(NombreRelations(), 4u);
 
   EXPECT_FALSE(service->SupprimerRelationCoursCoursEtRessource(n, autre));
-  EXPECT_EQ(NombreRelations(), 2u);
+  EXPECT_EQ(NombreRelations(), 3u);
   TCardinalDynArray restantes;
   TRelationCours::RelationsDuCours(n, restantes);
   EXPECT_FALSE(service->SupprimerRelationCours(restantes[0], false));
+  EXPECT_EQ(NombreRelations(), 2u);
+  // No week left: the relation goes.
+  restantes.clear();
+  TRelationCours::RelationsDuCours(n, restantes);
+  EXPECT_FALSE(service->ModifierRelationCours(restantes[0], TD{}));
   EXPECT_EQ(NombreRelations(), 1u);
   EXPECT_THROW(service->CreerRelationCours(999, autre, Dom(1, 1), false, refusee), EResultat);
 }
 
 TEST_F(ServiceCours, ProprietesDUnTableauEtRetour) {
   const uint32_t a = NouveauCours(), b = NouveauCours();
-  using OOT = TypeOptionOperationTableau;
   EXPECT_FALSE(service->ModifierEffectifTableau({a, b}, 28, OOT_AnnulerSiErreur));
   EXPECT_FALSE(service->ModifierRespecterPausesTableau({a, b}, true, OOT_AnnulerSiErreur));
   EXPECT_FALSE(service->ModifierProprietesPlacementTableau({a}, false, TypeMobiliteCours(0), OOT_AnnulerSiErreur));
@@ -194,20 +145,41 @@ TEST_F(ServiceCours, ProprietesDUnTableauEtRetour) {
   EXPECT_EQ(Valeur(LireCours(a).respecterPauses), 0);
   EXPECT_EQ(Valeur(LireCours(a).fractionnement), uint8_t(TypeFractionnement::SansSuperposition));
 
-  // A missing course in the array: all undone, or the others kept.
+  // A missing course in the array: the array stops there, what was done
+  // before stays; or the others go on.
   EXPECT_THROW(service->ModifierEffectifTableau({a, 999, b}, 5, OOT_AnnulerSiErreur), EResultat);
-  EXPECT_EQ(Valeur(LireCours(a).effectif), 28u);
-  IPtr<IResultat> r = service->ModifierEffectifTableau({a, 999, b}, 5, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Valeur(LireCours(a).effectif), 5u);
+  EXPECT_EQ(Valeur(LireCours(b).effectif), 28u);
+  IPtr<IResultat> r = service->ModifierEffectifTableau({a, 999, b}, 6, OOT_ContinuerSiErreur);
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->EstErreur());
   EXPECT_EQ(r.Query<IResultatOperationTableau>()->NombreSucces(), 2);
-  EXPECT_EQ(Valeur(LireCours(a).effectif), 5u);
-  EXPECT_EQ(Valeur(LireCours(b).effectif), 5u);
+  EXPECT_EQ(Valeur(LireCours(a).effectif), 6u);
+  EXPECT_EQ(Valeur(LireCours(b).effectif), 6u);
+}
+
+TEST_F(ServiceCours, ProprietesDUneFamille) {
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(c, Dom(1, 4), 0, dans, hors));
+  // The size of a son is its father's too; the father's reaches its sons.
+  ASSERT_FALSE(service->ModifierEffectifTableau({dans}, 12, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(c).effectif), 12u);
+  EXPECT_EQ(Valeur(LireCours(hors).effectif), 0u);
+  ASSERT_FALSE(service->ModifierEffectifTableau({c}, 30, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(hors).effectif), 30u);
+  // An export status given to a son alone changes nothing; breaks are refused for a son.
+  ASSERT_FALSE(service->ModifierStatusExportVerdaneTableau({dans}, TypeStatusExportationVerdane(1), OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(dans).statusExportationVerdane), 0);
+  ASSERT_FALSE(service->ModifierStatusExportVerdaneTableau({c}, TypeStatusExportationVerdane(1), OOT_AnnulerSiErreur));
+  EXPECT_EQ(Valeur(LireCours(dans).statusExportationVerdane), 1);
+  EXPECT_THROW(service->ModifierRespecterPausesTableau({dans}, true, OOT_AnnulerSiErreur), EResultat);
+  ASSERT_FALSE(service->ModifierRespecterPausesTableau({c}, true, OOT_AnnulerSiErreur));
+  for (uint32_t n : {c, dans, hors}) EXPECT_EQ(Valeur(LireCours(n).respecterPauses), 1);
 }
 
 TEST_F(ServiceCours, SuppressionDeCoursEntiers) {
   const uint32_t a = NouveauCours(), b = NouveauCours(), c = NouveauCours();
-  using OOT = TypeOptionOperationTableau;
   EXPECT_FALSE(service->SupprimerTableau({a}, Dom(1, 52), {}, OOT_AnnulerSiErreur));
   EXPECT_EQ(NombreCours(), 2u);
   EXPECT_EQ(NombreRelations(), 4u);
@@ -215,22 +187,24 @@ TEST_F(ServiceCours, SuppressionDeCoursEntiers) {
   TRelationCours::RelationsDuCours(a, relations);
   EXPECT_TRUE(relations.empty());
 
-  // Part of the weeks only is refused, not half done.
-  EXPECT_THROW(service->SupprimerTableau({b}, Dom(1, 10), {}, OOT_AnnulerSiErreur), EResultat);
-  EXPECT_EQ(NombreCours(), 2u);
-
-  // A placed course on a locked week stays; the others go.
+  // A placed course keeps its locked week and what it teaches there; the other courses go.
   TypeCoursXi x = LireCours(b);
   x.etat = uint8_t(TypeEtatCours::Pose);
   x.place = 3;
   ASSERT_FALSE(Cours()->ModifierArticle(b, &x));
   PortsParametresUtilisateur().SemainesVerrouillees = [] { return Dom(2, 2); };
-  IPtr<IResultat> r = service->SupprimerTableau({b, c}, Dom(1, 52), {}, OOT_ContinuerSiErreur);
-  ASSERT_TRUE(r);
-  EXPECT_TRUE(r->EstErreur());
+  EXPECT_FALSE(service->SupprimerTableau({b, c}, Dom(1, 52), {}, OOT_AnnulerSiErreur));
   EXPECT_EQ(NombreCours(), 1u);
-  EXPECT_TRUE(XiLireDans(XiCours, b, &x));
-  EXPECT_EQ(NombreRelations(), 2u);
+  x = LireCours(b);
+  EXPECT_EQ(x.domaineCours.semaines.Semaines(), Sem(2, 2));
+  EXPECT_EQ(Valeur(x.nombreSemaines), 1u);
+  TCardinalDynArray restantes;
+  TRelationCours::RelationsDuCours(b, restantes);
+  ASSERT_EQ(restantes.size(), 1u);
+  TypeRelationCoursXi r;
+  ASSERT_TRUE(TRelationCours::Lire(restantes[0], r));
+  EXPECT_EQ(Valeur(r.ressource), prof);
+  EXPECT_EQ(Valeur(r.semaines), Sem(2, 2));
 }
 
 TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
@@ -239,7 +213,6 @@ TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
   TCardinalDynArray relationsCopie;
   DefinirLoginCourant("");
   uint32_t cree = 0;
-  using OOT = TypeOptionOperationTableau;
   EXPECT_THROW(CreerCours(cree), EResultat);
   EXPECT_THROW(service->CreerRelationCours(n, prof, Dom(1, 1), false, cree), EResultat);
   EXPECT_THROW(service->ModifierRelationCours(1, Dom(1, 1)), EResultat);
@@ -252,28 +225,35 @@ TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
   EXPECT_THROW(service->CompacterTableau({n}, relationsCopie, OOT_ContinuerSiErreur), EResultat);
   uint32_t d = 0, h = 0;
   EXPECT_THROW(service->Fractionner(n, Dom(1, 2), 0, d, h), EResultat);
+  auto rmi = TypeResultatModificationDisponibilite::RMI_OK;
+  EXPECT_THROW(service->AjouterUneDisponibilite(n, TypeGenreDisponibilite::GRDisponibilite, Dom(1, 52), 0, 0, 0, 1,
+                                                rmi),
+               EResultat);
+  EXPECT_EQ(rmi, TypeResultatModificationDisponibilite::RMI_Erreur);
+  EXPECT_THROW(service->CreerProtection(n, TypeGenreAdministre::Grp, "PROFS"), EResultat);
+  EXPECT_THROW(service->SupprimerProtections(n), EResultat);
+  EXPECT_THROW(service->ModifierMatiere(n, matiere, Dom(1, 52), cree), EResultat);
+  EXPECT_THROW(service->ModifierMatiereTableauPere({n}, matiere, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_THROW(service->ModifierDureeTableau({n}, 3, false, false, Dom(1, 52), relationsCopie, OOT_AnnulerSiErreur),
+               EResultat);
+  EXPECT_THROW(service->ModifierMemoTableau({n}, "x", Dom(1, 52), relationsCopie, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_THROW(service->DupliquerTableau({n}, Dom(1, 52), relationsCopie, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_THROW(service->AjouterGroupeDeSalles(n, salle, Dom(1, 2)), EResultat);
+  EXPECT_THROW(service->AjouterDisponibilite(n, 0, 3, Dom(1, 52), TypeGenreDisponibilite::GRVoeu), EResultat);
+  EXPECT_THROW(service->EnleverDisponibilite(n, 0, 3, Dom(1, 52), TypeGenreDisponibilite::GRVoeu), EResultat);
+  EXPECT_THROW(service->SupprimerDisponibilitesDuGenre(n, TypeGenreDisponibilite::GRVoeu), EResultat);
+  EXPECT_THROW(service->MAJRelationsCoursPourPereNumero(n), EResultat);
+  EXPECT_THROW(service->AjouterRessourceNumero(n, salle, Dom(1, 2), false), EResultat);
+  EXPECT_THROW(service->ModifierPlaceSurDomaine(n, cree, 1, TypeEtatCours::Pose, Dom(1, 52), false, false, false, {},
+                                                Dom(1, 52)),
+               EResultat);
+  EXPECT_THROW(service->VerrouillerTableau({n}, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_EQ(Table("DISPONIBILITECOURS")->NombreArticles(), 0u);
+  EXPECT_EQ(Table("PROTECTIONCOURS")->NombreArticles(), 0u);
   EXPECT_EQ(NombreCours(), cours);
   EXPECT_EQ(NombreRelations(), relations);
   EXPECT_EQ(Valeur(LireCours(n).effectif), 0u);
   EXPECT_EQ(Valeur(LireCours(n).respecterPauses), 0);
-}
-
-TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
-  const uint32_t n = NouveauCours();
-  TCardinalDynArray dest;
-  using OOT = TypeOptionOperationTableau;
-  const IPtr<IResultat> reponses[] = {
-      service->ModifierDureeTableau({n}, 3, true, false, Dom(1, 52), dest, OOT_AnnulerSiErreur),
-      service->VerrouillerTableau({n}, OOT_AnnulerSiErreur),
-      service->DupliquerTableau({n}, Dom(1, 52), dest, OOT_AnnulerSiErreur),
-      service->ModifierMemoTableau({n}, "memo", Dom(1, 52), dest, OOT_AnnulerSiErreur),
-  };
-  for (const auto& r : reponses) {
-    ASSERT_TRUE(r);
-    EXPECT_TRUE(r->EstErreur());
-    EXPECT_EQ(r->Message(), ServiceCours_RS_NonDisponible.Texte());
-  }
-  EXPECT_EQ(NombreCours(), 1u);
 }
 
 }  // namespace
@@ -282,24 +262,8 @@ TEST_F(ServiceCours, MethodesNonConstruitesRefusent) {
 namespace vt::essai {
 namespace {
 
-using P = TypeParenteCours;
 
-class FractionsCours : public ServiceCours {
- protected:
-  // A course on its own: fixed (weeks = potential) or mobile (no weeks yet).
-  uint32_t CoursDe(bool mobile, uint64_t cours, uint64_t potentiel, uint32_t nombre) {
-    uint32_t n = 0;
-    EXPECT_FALSE(service->Creer(matiere, 2, {prof}, {TD::DepuisEntier64(potentiel)}, true,
-                                TD::DepuisEntier64(cours), TD::DepuisEntier64(potentiel), int32_t(nombre), mobile,
-                                false, n));
-    return n;
-  }
-  TCardinalDynArray Fils(uint32_t pere) {
-    TCardinalDynArray fils;
-    TCours::ListeFils(pere, fils);
-    return fils;
-  }
-};
+using FractionsCours = ServiceCours;
 
 TEST_F(FractionsCours, FractionnementEtCompactageAllerRetour) {
   struct Cas {
@@ -450,7 +414,9 @@ TEST_F(FractionsCours, PonderationSurUnePartieDesSemainesEtRetour) {
   EXPECT_EQ(Valeur(LireCours(dest[0]).ponderation), demi);
   EXPECT_EQ(LireCours(dest[0]).domaineCours.semaines.Semaines(), Sem(3, 4));
   for (uint32_t f : Fils(c))
-    if (f != dest[0]) EXPECT_EQ(Valeur(LireCours(f).ponderation), avant);
+    if (f != dest[0]) {
+      EXPECT_EQ(Valeur(LireCours(f).ponderation), avant);
+    }
   EXPECT_EQ(Valeur(LireCours(c).compactabilite), uint8_t(2));
 
   // Back to the former weighting: the family is one simple course again.
@@ -462,8 +428,9 @@ TEST_F(FractionsCours, PonderationSurUnePartieDesSemainesEtRetour) {
   ASSERT_EQ(dest.size(), 1u);
   EXPECT_EQ(dest[0], c);
   // A weighting that does not exist changes nothing.
-  EXPECT_THROW(service->ModifierPonderationTableau({c}, 999, TD::Plage(1, 52), dest, OOT_ContinuerSiErreur),
+  EXPECT_THROW(service->ModifierPonderationTableau({c}, 999, TD::Plage(1, 52), dest, OOT_AnnulerSiErreur),
                EResultat);
+  EXPECT_EQ(Valeur(LireCours(c).ponderation), avant);
 }
 
 }  // namespace

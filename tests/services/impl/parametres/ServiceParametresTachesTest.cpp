@@ -31,15 +31,6 @@ class ServiceTaches : public essai::UtilisateursEssai {
     service = nullptr;
     UtilisateursEssai::TearDown();
   }
-  void ConnecterEnConsultation() {
-    ASSERT_TRUE(AjouterGroupeUtilisateurs("lecture"));
-    TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
-    g.Genre = TypeGenreGroupeUtilisateurs::GG_Consultation;
-    ASSERT_TRUE(ModifierGroupeUtilisateurs(g));
-    ASSERT_TRUE(AjouterUtilisateur("lecture"));
-    ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, g.Numero, ProfilBidon()));
-    DefinirLoginCourant("lecture");
-  }
 
   essai::BaseEssai b;
   TParametresParametresTaches* taches = nullptr;
@@ -82,7 +73,7 @@ TEST_F(ServiceTaches, RefusAvantToutStockage) {
   EXPECT_EQ(taches->ExportSQL().NomFichier, "x.sql");
 
   // A user who may only consult changes nothing; the same values ask no right.
-  ConnecterEnConsultation();
+  ConnecterEnConsultation("lecture");
   const TypeParametresSauvegarde s = taches->SauvegardeServeur();
   service->ModifierParametresSauvegardeServeur(s.Active, s.Frequence, s.Repertoire, s.DateProchaine);
   EXPECT_ANY_THROW(service->ModifierParametresSauvegardeServeur(false, 2, "x", 1));

@@ -68,13 +68,7 @@ TEST_F(ServicesStatutEntete, LApportParDefautSuitLeChoixAnnuelOuHebdomadaire) {
 }
 
 TEST_F(ServicesStatutEntete, UnChangementDemandeLeDroitDeModifierLaBase) {
-  ASSERT_TRUE(AjouterGroupeUtilisateurs("lecteurs"));
-  TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
-  g.Genre = TypeGenreGroupeUtilisateurs::GG_Consultation;
-  ASSERT_TRUE(ModifierGroupeUtilisateurs(g));
-  ASSERT_TRUE(AjouterUtilisateur("lecteur"));
-  ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, g.Numero, ProfilBidon()));
-  DefinirLoginCourant("lecteur");
+  ConnecterEnConsultation("lecteur");
   EXPECT_THROW(serviceStatut->ModifierMaxHSS(1), EResultat);
   EXPECT_THROW(serviceStatut->ModifierApportEnAnnuel(false), EResultat);
   EXPECT_THROW(serviceEntete->ModifierTexte(1, "Lycée"), EResultat);

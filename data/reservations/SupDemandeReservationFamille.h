@@ -1,0 +1,88 @@
+#pragma once
+// Booking requests filed under sub-families: the table
+// "DEMRESERVATIONFAMILLE" (one link per request and sub-family) and the
+// routines that read it.
+
+#include <cstdint>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/Textes.h"
+#include "foundation/values/TableauxDynamiques.h"
+
+namespace vt {
+
+VT_TEXTE(SupDemandeReservationFamille_RS_Demande, "NumeroDemandeFamille incorrect")
+VT_TEXTE(SupDemandeReservationFamille_RS_SousFamille, "NumeroSousFamille incorrect")
+
+#pragma pack(push, 1)
+struct TypeDemandeReservationFamilleStocke {
+  uint32_t Zero;
+  uint32_t Ident;
+  uint32_t IdentDemandeReservation;
+  uint32_t IdentSousFamille;
+};
+struct TypeDemandeReservationFamilleXi {
+  uint32_t Position;
+  uint32_t Ident;
+  uint32_t Demande;      // record numbers
+  uint32_t SousFamille;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeDemandeReservationFamilleStocke) == 16 && sizeof(TypeDemandeReservationFamilleXi) == 16);
+
+enum : int32_t { IDRF_DemandeSousFamille = 3, IDRF_SousFamille = 4 };
+
+extern void* XiDemandeReservationFamille;
+
+class TNetDemandeReservationFamille : public TNetXiVT {
+  VT_CLASSE(TNetDemandeReservationFamille, TNetXiVT)
+ public:
+  // Records the data-object version 7.0.0.0, the first that holds the table.
+  TNetDemandeReservationFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {
+    DefinirVersion(7, 0, 0, 0);
+  }
+  // There is no older layout.
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeDemandeReservationFamilleStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeDemandeReservationFamilleXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  void Vider() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+  bool StructureSQL(TStructureTable& structure) override;
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+  TNetXi* TableDe(const char* nom) const;
+};
+
+class TVerificateurDemandeDeDemandeFamille : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurDemandeDeDemandeFamille, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+class TVerificateurSousFamilleDeDemandeFamille : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurSousFamilleDeDemandeFamille, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+};
+
+void EnregistrerTableDemandeReservationFamille();
+void InitialiserDemandeReservationFamille(TypeDemandeReservationFamilleXi& lien);
+
+class TDemandeReservationFamille : public TClasseNonInstanciable {
+  VT_CLASSE(TDemandeReservationFamille, TClasseNonInstanciable)
+ public:
+  // Zero-filled when absent.
+  static bool Lire(uint32_t n, TypeDemandeReservationFamilleXi& lien);
+  // The request's links, ascending.
+  static void LiensDeLaDemande(uint32_t demande, TCardinalDynArray& liens);
+  // The sub-families the request is filed under, ascending, each once.
+  static void SousFamillesDeLaDemande(uint32_t demande, TCardinalDynArray& sousFamilles);
+  static bool SousFamilleUtilisee(uint32_t sousFamille);
+};
+
+}  // namespace vt
