@@ -6,6 +6,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "database/transactions/ResultatsBase.h"
+#include "services/contrats/ServiceVT_Professeur.h"
 #include "services/impl/CadreServices.h"
 
 namespace vt {
@@ -14,18 +15,9 @@ namespace {
 
 constexpr double RatioRemplacement = 4887;
 
-TChangementStatutProfesseur& Changement() {
-  static TChangementStatutProfesseur changement;
-  return changement;
-}
-
 TNetXi* Statuts() { return TableService("STATUTPROFESSEUR"); }
 
 }  // namespace
-
-void InstallerChangementStatutProfesseur(TChangementStatutProfesseur changement) {
-  Changement() = std::move(changement);
-}
 
 void TServiceStatutProfesseur::RecenserServices() {
   RecenserService(IServiceStatutProfesseur::IID, Nouveau<TProxyAutoServiceInvocable>());
@@ -140,9 +132,17 @@ IPtr<IResultat> TServiceStatutProfesseur::Supprimer(uint32_t n) {
   TCardinalDynArray professeurs;
   ProfesseursDuStatut(n, professeurs);
   if (!professeurs.empty()) {
-    if (remplacant == 0) Refuser<TResultatBaseSuppressionElementImpossible>();
-    if (!Changement()) Refuser<TResultatBaseSuppressionElementImpossible>();
-    for (uint32_t professeur : professeurs) Changement()(professeur, remplacant);
+    // Without a status to go to, or a teacher service to move them, the
+    // teachers would point at a deleted status.
+    if (remplacant == 0 || !Proxies()->ProxyParService(IServiceProfesseur::IID))
+      Refuser<TResultatBaseSuppressionElementImpossible>();
+    IPtr<IServiceProfesseur> professeursService = ServiceProfesseurDeListe(Proxies());
+    for (uint32_t professeur : professeurs)
+      if (IPtr<IResultat> refus = professeursService->ModifierStatut(professeur, remplacant, true);
+          refus && refus->EstErreur()) {
+        if (refus->EstAnnulation()) throw EResultatAnnulation(refus);
+        throw EResultat(refus);
+      }
   }
   SupprimerArticle(table, n);
   if (parDefaut)

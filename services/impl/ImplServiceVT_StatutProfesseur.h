@@ -4,10 +4,10 @@
 // built-in statuses (the table's default articles) keep their name and
 // cannot be deleted.
 //
-// Deleting a status moves its teachers to the status nearest to the ratio
-// 0.4887 of proportional T2 to T1 among the others, never to the one being
-// deleted; with no such status, or without a way to move teachers, a status
-// that still has teachers is not deleted. The deletion runs in one
+// Deleting a status moves its teachers, through the teacher contract, to the
+// status nearest to the ratio 0.4887 of proportional T2 to T1 among the
+// others, never to the one being deleted; with no such status, or no teacher
+// service, a status that still has teachers is not deleted. The deletion runs in one
 // transaction (nested in the caller's), so that a refusal half-way leaves
 // every teacher where it was.
 
@@ -20,11 +20,6 @@
 namespace vt {
 
 struct TypeStatutProfesseurXi;
-
-// Gives a teacher another status, its quotas recomputed from it: the
-// teacher service's change of status. Raises its refusal as EResultat.
-using TChangementStatutProfesseur = std::function<void(uint32_t professeur, uint32_t statut)>;
-void InstallerChangementStatutProfesseur(TChangementStatutProfesseur changement);
 
 class TServiceStatutProfesseur : public TServicesVT, public IServiceStatutProfesseur {
   VT_CLASSE(TServiceStatutProfesseur, TServicesVT)

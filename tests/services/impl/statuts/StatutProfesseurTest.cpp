@@ -7,6 +7,7 @@
 
 #include "data/statuts/SupStatut.h"
 #include "database/transactions/ResultatsBase.h"
+#include "tests/Valeur.h"
 #include "tests/services/impl/Refus.h"
 #include "services/impl/CadreServices.h"
 #include "data/ressources/TableRessources.h"
@@ -26,7 +27,6 @@ class StatutsProfesseur : public essai::BaseRessources {
   }
   void TearDown() override {
     garde = nullptr;
-    InstallerChangementStatutProfesseur({});
     BaseRessources::TearDown();
   }
   uint32_t Statut(const std::string& nom, int32_t quotite = 100, int32_t t1 = 50, int32_t t3 = 0) {
@@ -185,9 +185,9 @@ TEST_F(StatutsProfesseur, DeletionNeverChoosesTheDeletedStatus) {
   EXPECT_NE(NumeroStatutDeNom("PETT"), 0u);
 }
 
-// The teachers of a deleted status go to the nearest other status; without
-// a way to move them, or with no status to move them to, nothing changes.
-TEST_F(StatutsProfesseur, DeletionMovesTeachersOrChangesNothing) {
+// A status that still has teachers stays while no teacher service can move
+// them elsewhere.
+TEST_F(StatutsProfesseur, DeletionWithTeachersNeedsTheTeacherService) {
   const uint32_t exact = Statut("Exact", 14887, 10000, 0);
   const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT");
   TypeRessourceXi r{};
@@ -197,12 +197,8 @@ TEST_F(StatutsProfesseur, DeletionMovesTeachersOrChangesNothing) {
 
   EXPECT_EQ(Refus([&] { service->Supprimer(exact); }), "TResultatBaseSuppressionElementImpossible");
   EXPECT_NE(NumeroStatutDeNom("Exact"), 0u);
-
-  std::vector<std::pair<uint32_t, uint32_t>> changes;
-  InstallerChangementStatutProfesseur([&](uint32_t p, uint32_t s) { changes.emplace_back(p, s); });
-  EXPECT_FALSE(service->Supprimer(exact));
-  EXPECT_EQ(changes, (std::vector<std::pair<uint32_t, uint32_t>>{{prof, NumeroStatutDeNom("PEG")}}));
-  EXPECT_EQ(NumeroStatutDeNom("Exact"), 0u);
+  TRessource::Lire(prof, r);
+  EXPECT_EQ(Valeur(r.prof.statut), exact);
 }
 
 }  // namespace
