@@ -113,36 +113,28 @@ namespace invocation {
 template <class T, class = void>
 struct Argument;
 
-// The serialisers are made out of line: built inline here and asked their
-// size at once (a const argument), they crashed at -O3 under GCC 12 through
-// a wrong virtual table, in every contract with a text argument.
-template <class S>
-[[gnu::noinline]] TSerialisateurParametre* NouveauSerialiseur() {
-  return Nouveau<S>();
-}
-
 template <class T>
   requires(std::is_same_v<T, uint32_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint16_t>)
 struct Argument<T> {
-  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreCardinal>(); }
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreCardinal>(); }
   static TValeurArgument Valeur(const T& v) { return {uint32_t(v)}; }
   static void Prendre(const TValeurArgument& a, T& v) { v = T(std::get<uint32_t>(a.Valeur)); }
 };
 template <>
 struct Argument<int64_t> {
-  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreInt64>(); }
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreInt64>(); }
   static TValeurArgument Valeur(int64_t v) { return {v}; }
   static void Prendre(const TValeurArgument& a, int64_t& v) { v = std::get<int64_t>(a.Valeur); }
 };
 template <>
 struct Argument<double> {
-  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreReal>(); }
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreReal>(); }
   static TValeurArgument Valeur(double v) { return {v}; }
   static void Prendre(const TValeurArgument& a, double& v) { v = std::get<double>(a.Valeur); }
 };
 template <>
 struct Argument<std::string> {
-  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreString>(); }
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreString>(); }
   static TValeurArgument Valeur(const std::string& v) { return {v}; }
   static void Prendre(const TValeurArgument& a, std::string& v) { v = std::get<std::string>(a.Valeur); }
 };
@@ -193,7 +185,7 @@ struct Argument<std::vector<E>> {
 template <class T>
   requires(std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_pointer_t<T>>)
 struct Argument<T> {
-  static TSerialisateurParametre* Serialiseur() { return NouveauSerialiseur<TSerialisateurParametreObject>(); }
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreObject>(); }
   static TValeurArgument Valeur(T v) { return {static_cast<TObject*>(v)}; }
   static void Prendre(const TValeurArgument& a, T& v) {
     v = dynamic_cast<T>(std::get<TObject*>(a.Valeur));
@@ -214,11 +206,27 @@ constexpr bool EstSortie = std::is_lvalue_reference_v<A> && !std::is_const_v<std
 template <class A>
 constexpr bool EstConst = std::is_lvalue_reference_v<A> && std::is_const_v<std::remove_reference_t<A>>;
 
-// A constant argument wider than 4 bytes travels by reference. Asked out of
-// line: GCC 12 at -O3 wrongly proves the inlined call on a serialiser just
-// made unreachable, and the method table's construction then runs into
-// whatever code follows.
-bool ParReferenceSiConstant(const TSerialisateurParametre& s);
+// A constant argument wider than 4 bytes travels by reference.
+//
+// The size is asked out of line on purpose, and must stay so: GCC 12 (seen
+// with 12.2 at -O3, and at -O2 on smaller code) miscompiles it when it is
+// asked in the function that has just made
+// the serialiser inline (DecrireArgument, through Argument<T>::Serialiseur and
+// Nouveau). There the serialiser's constructor is inlined down to the call of
+// the out-of-line TObjetTemporaire constructor, followed by the six stores of
+// its virtual-table pointers. The SLP vectoriser merges those pointer stores
+// into stores of "vector(2) long unsigned int"; the later value-numbering pass
+// then looks for the object's dynamic type to devirtualise Taille(), and with
+// strict aliasing it takes a store of a non-pointer type for one that cannot
+// write a virtual-table pointer. It so walks past the vector stores up to the
+// TObjetTemporaire constructor call, records TObjetTemporaire as the dynamic
+// type, finds no Taille() in it, and replaces the call with
+// __builtin_unreachable(): the method table's construction runs off the end of
+// the function into whatever code follows. (It needs the serialiser's
+// virtual table to be defined in another unit, so the earlier pass could not
+// fold the call, and several overriders of Taille(), so it was not guessed.)
+// Out of line, no construction precedes the call and nothing is concluded.
+[[gnu::noinline]] bool ParReferenceSiConstant(const TSerialisateurParametre& s);
 
 template <class A>
 uint8_t ModeArgument(const TSerialisateurParametre& s) {
