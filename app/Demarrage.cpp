@@ -1,5 +1,11 @@
 #include "app/Demarrage.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "foundation/services/JournalEvenements.h"
 #include "foundation/values/MethodesDuree.h"
 #include "foundation/values/Parametres.h"
@@ -43,6 +49,14 @@
 
 #include "data/etablissements/SupEtablissement.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "domain/acces/GardeCalcul.h"
+#include "domain/domaines/MobilitesCours.h"
+#include "domain/domaines/PlacesPossibles.h"
+#include "domain/semaines/ModificationDomaines.h"
+#include "solver/constraints/JourFerie.h"
+#include "solver/engine/Diagnostics.h"
 
 namespace vt {
 
@@ -50,6 +64,94 @@ namespace {
 template <class... Classes>
 void CompleterMetaInfos() {
   (Classes::ReferenceClasse().CompleterMetaInfo(), ...);
+}
+
+// ---- Ports that join the solver, the domain rules and the tables ------------------------------
+
+// Every public holiday of the open base, as the solver reads them.
+void PlagesFeriees(std::vector<TypePlageFeriee>& plages) {
+  plages.clear();
+  ParcourirJoursFeries([&] {
+    const TypeJourFerieXi& j = JourFerieCourant();
+    const double debut = j.DateDebut, fin = j.DateFin;
+    plages.push_back({debut, fin});
+    return false;
+  });
+}
+
+// The weeks among `semaines` whose day of the place is a holiday, the days
+// counted from the year's first date as the solver's holiday rule counts
+// them, so that the preview and the placement agree.
+TypeDomaineHebdomadaire SemainesFerieesALaPlace(uint32_t place, const TypeDomaineHebdomadaire& semaines) {
+  TypeDomaineHebdomadaire feriees;
+  const uint32_t parJour = PlacesParJour();
+  if (!parJour) return feriees;
+  const int64_t decalage = int64_t(place / parJour);
+  if (decalage >= 7) return feriees;
+  std::vector<TypePlageFeriee> plages;
+  PlagesFeriees(plages);
+  const double premier = std::floor(TTempsVT::PremiereDate());
+  for (const TypePlageFeriee& h : plages) {
+    if (!std::isfinite(h.debut) || !std::isfinite(h.fin)) continue;
+    const double debut = std::clamp(std::floor(h.debut) - premier, 0.0, 52.0 * 7);
+    const double fin = std::min(std::floor(h.fin) - premier, 52.0 * 7 - 1);
+    for (int64_t j = int64_t(debut); double(j) <= fin; ++j) {
+      const int semaine = int(j / 7) + 1;
+      if (j % 7 == decalage && semaines.Contient(semaine)) feriees.Inclure(semaine);
+    }
+  }
+  return feriees;
+}
+
+// The solver's place diagnosis that hands each symptom on to the domain's
+// count of possible places, and stops where that count says so.
+class TDiagnosticVersPlacesPossibles : public TDiagnosticPlace {
+ public:
+  TDiagnosticVersPlacesPossibles(const TypeDomaineHebdomadaire& semaines, TDiagnosticPlacePossibles& cible)
+      : TDiagnosticPlace(semaines), cible_(cible) {}
+  void Reinitialiser() override {
+    TDiagnosticPlace::Reinitialiser();
+    cible_.Reinitialiser();
+  }
+  int32_t AjouterDiagnostic(uint32_t relation, TypeSymptome symptome, const TypeDomaineHebdomadaire& semaines) override {
+    cible_.AjouterDiagnostic(relation, symptome, semaines);
+    return TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
+  }
+  bool Arreter() const override { return cible_.Arreter(); }
+  bool EstPossible() const override { return cible_.EstPossible(); }
+  void SemainesParNiveau(int, std::array<bool, 3>& niveaux) const override { niveaux = {}; }
+
+ private:
+  TDiagnosticPlacePossibles& cible_;
+};
+
+void EvaluerPlacesDuCours(uint32_t cours, uint32_t, uint32_t jours, uint32_t placesParJour,
+                          const TypeDomaineHebdomadaire& semaines, TDiagnosticPlacePossibles& diagnostic,
+                          const std::function<void(uint32_t place, bool complete)>& apresPlace) {
+  if (!jours || !placesParJour || semaines.EstVide()) return;
+  TGardeCalcul garde;
+  auto evaluation = EvaluerCoursAvecParametres(cours, int32_t(jours), int32_t(placesParJour),
+                                               ParametresEvaluationParDefaut(), 0, {}, semaines);
+  if (!evaluation) return;
+  const TContexteMaster& master = evaluation->Contexte().Master();
+  TDiagnosticVersPlacesPossibles d(semaines, diagnostic);
+  for (uint32_t place = 0; place < jours * placesParJour; ++place) {
+    const bool dans = evaluation->EvaluerPlace(master.PointDePlace(place), d);
+    apresPlace(place, dans && !diagnostic.Arreter());
+  }
+}
+
+void InstallerPortsReglesEtSolveur() {
+  TPortsServiceCours& cours = PortsServiceCours();
+  cours.MobilitesAutorisees = [](uint32_t n) { return uint8_t(MobilitesAutorisees(n)); };
+  cours.ProprietesPlacementModifiables = [](uint32_t n, bool fractionnable, TypeMobiliteCours mobilite) {
+    return ProprietesPlacementModifiables(n, fractionnable, mobilite);
+  };
+  InstallerPortEvaluationPlaces({EvaluerPlacesDuCours});
+  InstallerPortJoursFeries(PlagesFeriees);
+  TypePortImpactModification impact = PortImpactModification();
+  impact.JoursFeries = SemainesFerieesALaPlace;
+  InstallerPortImpactModification(std::move(impact));
 }
 }  // namespace
 
@@ -150,6 +252,12 @@ void EnregistrerUnites() {
 
   // The resource service and the class service.
   EnregistrerServicesRessourceEtClasse();
+
+  // The course service's placement-property rules and the solver's place
+  // evaluation behind the domain's place counts; the public holidays behind
+  // the solver's holiday rule and the week-change preview. After the ports
+  // of the placement, whose preview port this completes.
+  InstallerPortsReglesEtSolveur();
 }
 
 void DeclarerCategoriesJournal() {
