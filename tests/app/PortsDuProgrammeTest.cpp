@@ -8,10 +8,12 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "domain/domaines/PlacesPossibles.h"
 #include "domain/semaines/ModificationDomaines.h"
 #include "foundation/services/Patience.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/data/tables/BaseTables.h"
+#include "tests/solver/engine/BaseEvaluation.h"
 
 namespace vt {
 namespace {
@@ -72,6 +74,37 @@ TEST_F(PortsDuProgramme, LeServiceDeCoursSuitLesReglesDePlacement) {
   const auto& ports = PortsServiceCours();
   ASSERT_TRUE(ports.MobilitesAutorisees && ports.ProprietesPlacementModifiables);
   EXPECT_EQ(ports.MobilitesAutorisees(12345), 0u);
+}
+
+
+// The count of possible places behind a course's difficulty, made by the
+// solver's evaluation as installed at start.
+class PlacesDuProgramme : public essai::BaseEvaluation {
+ protected:
+  void SetUp() override {
+    patiences_ = InstallerCrochetsPatience({});
+    EnregistrerUnites();
+    essai::BaseEvaluation::SetUp();
+  }
+  void TearDown() override {
+    InstallerPortEvaluationPlaces({});
+    essai::BaseEvaluation::TearDown();
+    InstallerCrochetsPatience(patiences_);
+  }
+  TCrochetsPatience patiences_;
+};
+
+TEST_F(PlacesDuProgramme, UnCoursGeneRendLePlacementPlusDifficile) {
+  const uint32_t p = Creer(TypeGenreRessource::Professeur, "P");
+  const uint32_t e = CoursA(0, 0, 2, D::Plage(1, 4).Semaines(), {p}, TypeEtatCours::APoser);
+  const D semaines = D::Plage(1, 4);
+  const int32_t libre = DifficultePlacementCours(e, semaines, false, 0);
+  // A placed course of the same teacher takes a whole day: fewer places remain.
+  CoursA(1, 0, Places, semaines.Semaines(), {p});
+  const int32_t gene = DifficultePlacementCours(e, semaines, false, 0);
+  EXPECT_LT(gene, libre);
+  InstallerPortEvaluationPlaces({});
+  EXPECT_LT(DifficultePlacementCours(e, semaines, false, 0), gene) << "without the evaluation no place counts";
 }
 
 }  // namespace
