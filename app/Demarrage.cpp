@@ -1,6 +1,5 @@
 #include "app/Demarrage.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -85,21 +84,10 @@ void PlagesFeriees(std::vector<TypePlageFeriee>& plages) {
 TypeDomaineHebdomadaire SemainesFerieesALaPlace(uint32_t place, const TypeDomaineHebdomadaire& semaines) {
   TypeDomaineHebdomadaire feriees;
   const uint32_t parJour = PlacesParJour();
-  if (!parJour) return feriees;
-  const int64_t decalage = int64_t(place / parJour);
-  if (decalage >= 7) return feriees;
-  std::vector<TypePlageFeriee> plages;
-  PlagesFeriees(plages);
-  const double premier = std::floor(TTempsVT::PremiereDate());
-  for (const TypePlageFeriee& h : plages) {
-    if (!std::isfinite(h.debut) || !std::isfinite(h.fin)) continue;
-    const double debut = std::clamp(std::floor(h.debut) - premier, 0.0, 52.0 * 7);
-    const double fin = std::min(std::floor(h.fin) - premier, 52.0 * 7 - 1);
-    for (int64_t j = int64_t(debut); double(j) <= fin; ++j) {
-      const int semaine = int(j / 7) + 1;
-      if (j % 7 == decalage && semaines.Contient(semaine)) feriees.Inclure(semaine);
-    }
-  }
+  if (!parJour || place / parJour >= 7) return feriees;
+  const double jour = std::floor(TTempsVT::PremiereDate()) + double(place / parJour);
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    if (semaines.Contient(semaine) && EstJourFerie(jour + 7.0 * (semaine - 1))) feriees.Inclure(semaine);
   return feriees;
 }
 
