@@ -1,5 +1,10 @@
 #include "app/Demarrage.h"
 
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "foundation/services/JournalEvenements.h"
 #include "foundation/values/MethodesDuree.h"
 #include "foundation/values/Parametres.h"
@@ -46,6 +51,14 @@
 
 #include "data/etablissements/SupEtablissement.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "domain/acces/GardeCalcul.h"
+#include "domain/domaines/MobilitesCours.h"
+#include "domain/domaines/PlacesPossibles.h"
+#include "domain/semaines/ModificationDomaines.h"
+#include "solver/constraints/JourFerie.h"
+#include "solver/engine/Diagnostics.h"
 
 namespace vt {
 
@@ -53,6 +66,83 @@ namespace {
 template <class... Classes>
 void CompleterMetaInfos() {
   (Classes::ReferenceClasse().CompleterMetaInfo(), ...);
+}
+
+// ---- Ports that join the solver, the domain rules and the tables ------------------------------
+
+// Every public holiday of the open base, as the solver reads them.
+void PlagesFeriees(std::vector<TypePlageFeriee>& plages) {
+  plages.clear();
+  ParcourirJoursFeries([&] {
+    const TypeJourFerieXi& j = JourFerieCourant();
+    const double debut = j.DateDebut, fin = j.DateFin;
+    plages.push_back({debut, fin});
+    return false;
+  });
+}
+
+// The weeks among `semaines` whose day of the place is a holiday, the days
+// counted from the year's first date as the solver's holiday rule counts
+// them, so that the preview and the placement agree.
+TypeDomaineHebdomadaire SemainesFerieesALaPlace(uint32_t place, const TypeDomaineHebdomadaire& semaines) {
+  TypeDomaineHebdomadaire feriees;
+  const uint32_t parJour = PlacesParJour();
+  if (!parJour || place / parJour >= 7) return feriees;
+  const double jour = std::floor(TTempsVT::PremiereDate()) + double(place / parJour);
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    if (semaines.Contient(semaine) && EstJourFerie(jour + 7.0 * (semaine - 1))) feriees.Inclure(semaine);
+  return feriees;
+}
+
+// The solver's place diagnosis that hands each symptom on to the domain's
+// count of possible places, and stops where that count says so.
+class TDiagnosticVersPlacesPossibles : public TDiagnosticPlace {
+ public:
+  TDiagnosticVersPlacesPossibles(const TypeDomaineHebdomadaire& semaines, TDiagnosticPlacePossibles& cible)
+      : TDiagnosticPlace(semaines), cible_(cible) {}
+  void Reinitialiser() override {
+    TDiagnosticPlace::Reinitialiser();
+    cible_.Reinitialiser();
+  }
+  int32_t AjouterDiagnostic(uint32_t relation, TypeSymptome symptome, const TypeDomaineHebdomadaire& semaines) override {
+    cible_.AjouterDiagnostic(relation, symptome, semaines);
+    return TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
+  }
+  bool Arreter() const override { return cible_.Arreter(); }
+  bool EstPossible() const override { return cible_.EstPossible(); }
+  void SemainesParNiveau(int, std::array<bool, 3>& niveaux) const override { niveaux = {}; }
+
+ private:
+  TDiagnosticPlacePossibles& cible_;
+};
+
+void EvaluerPlacesDuCours(uint32_t cours, uint32_t, uint32_t jours, uint32_t placesParJour,
+                          const TypeDomaineHebdomadaire& semaines, TDiagnosticPlacePossibles& diagnostic,
+                          const std::function<void(uint32_t place, bool complete)>& apresPlace) {
+  if (!jours || !placesParJour || semaines.EstVide()) return;
+  TGardeCalcul garde;
+  auto evaluation = EvaluerCoursAvecParametres(cours, int32_t(jours), int32_t(placesParJour),
+                                               ParametresEvaluationParDefaut(), 0, {}, semaines);
+  if (!evaluation) return;
+  const TContexteMaster& master = evaluation->Contexte().Master();
+  TDiagnosticVersPlacesPossibles d(semaines, diagnostic);
+  for (uint32_t place = 0; place < jours * placesParJour; ++place) {
+    const bool dans = evaluation->EvaluerPlace(master.PointDePlace(place), d);
+    apresPlace(place, dans && !diagnostic.Arreter());
+  }
+}
+
+void InstallerPortsReglesEtSolveur() {
+  TPortsServiceCours& cours = PortsServiceCours();
+  cours.MobilitesAutorisees = [](uint32_t n) { return uint8_t(MobilitesAutorisees(n)); };
+  cours.ProprietesPlacementModifiables = [](uint32_t n, bool fractionnable, TypeMobiliteCours mobilite) {
+    return ProprietesPlacementModifiables(n, fractionnable, mobilite);
+  };
+  InstallerPortEvaluationPlaces({EvaluerPlacesDuCours});
+  InstallerPortJoursFeries(PlagesFeriees);
+  TypePortImpactModification impact = PortImpactModification();
+  impact.JoursFeries = SemainesFerieesALaPlace;
+  InstallerPortImpactModification(std::move(impact));
 }
 }  // namespace
 
@@ -158,6 +248,12 @@ void EnregistrerUnites() {
 
   // The resource service and the class service.
   EnregistrerServicesRessourceEtClasse();
+
+  // The course service's placement-property rules and the solver's place
+  // evaluation behind the domain's place counts; the public holidays behind
+  // the solver's holiday rule and the week-change preview. After the ports
+  // of the placement, whose preview port this completes.
+  InstallerPortsReglesEtSolveur();
 }
 
 void DeclarerCategoriesJournal() {

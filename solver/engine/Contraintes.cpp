@@ -115,9 +115,12 @@ void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) 
     const D x = TCumulParPlace::SemainesAuDela(*c, limite, s);
     if (x.EstVide()) continue;
     const int32_t indice = d.AjouterDiagnostic(t.Ident(), Symptome(), x);
+    // Only a course present on one of the weeks reported blocks them: moving
+    // a course of other weeks would cure nothing.
     for (const TDetailCumul* detail = c->details; detail; detail = detail->suivant)
-      d.AjouterGenant(indice, detail->cousinage ? detail->cousinage->coursCousin : 0, detail->montant,
-                      detail->semaines);
+      if (detail->semaines.Semaines() & x.Semaines())
+        d.AjouterGenant(indice, detail->cousinage ? detail->cousinage->coursCousin : 0, detail->montant,
+                        detail->semaines);
   }
 }
 

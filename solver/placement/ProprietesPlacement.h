@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "base/users/Utilisateurs.h"
+#include "data/cours/EnregistrementCours.h"
 #include "foundation/calendar/TypeDomaine.h"
 
 namespace vt {
-
-enum class TypeFractionnement : uint8_t { NonFractionnable, SansSuperposition, Superposable };
 
 struct TFilsPlacement {
   TypeEtatCours etat = TypeEtatCours::APoser;

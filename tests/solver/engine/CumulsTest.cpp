@@ -198,5 +198,28 @@ TEST_F(Seuils, CousinsOfADayAddUpAtEveryPlaceOfThatDay) {
   EXPECT_EQ(ev->NombreContraintes(), 0);
 }
 
+
+TEST_F(Seuils, OnlyCoursesOnTheReportedWeeksObstruct) {
+  // Both courses add to the day's cumul, but only week 7 goes over the limit:
+  // the week-4 course is no cause of it and must not be named.
+  const uint32_t p = Creer(G::Professeur, "P");
+  const uint32_t e = CoursA(0, 0, 2, Sem(1, 10), {p}, TypeEtatCours::APoser);
+  CoursA(1, 3, 2, Sem(4, 4), {p});
+  const uint32_t c7 = CoursA(1, 12, 5, Sem(7, 7), {p});
+  const TypeClassesContraintes classes{&ClasseSeuilEssai};
+  limiteEssai = 4;
+  auto ev = Evaluer(e, &classes);
+  ASSERT_EQ(ev->NombreContraintes(), 1);
+  auto d = ev->CreerDiagnostic();
+  ev->EvaluerPlace(Point(1, 0), *d);
+  ASSERT_EQ(d->Nombre(), 1);
+  const TypeDiagnostic& r = d->Diagnostic(0);
+  EXPECT_EQ(r.semaines.Semaines(), Sem(7, 7));
+  TypeNumerosEtDomaines g;
+  d->ListeGenants(r, g);
+  ASSERT_EQ(g.nombre, 1);
+  EXPECT_EQ(g.elements[0].numero, c7);
+}
+
 }  // namespace
 }  // namespace vt
