@@ -46,6 +46,9 @@
 
 #include "data/etablissements/SupEtablissement.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "services/impl/ImplServiceVT_JourFerie.h"
+#include "services/impl/ImplServiceVT_Etablissement.h"
+#include "services/impl/ImplServiceVT_GenreEtablissement.h"
 
 namespace vt {
 
@@ -158,6 +161,11 @@ void EnregistrerUnites() {
 
   // The resource service and the class service.
   EnregistrerServicesRessourceEtClasse();
+
+  // The public-holiday service; the establishment and establishment-kind services.
+  EnregistrerServiceJourFerie();
+  EnregistrerServiceEtablissement();
+  EnregistrerServiceGenreEtablissement();
 }
 
 void DeclarerCategoriesJournal() {
