@@ -49,6 +49,7 @@
 #include "services/impl/ImplServiceVT_JourFerie.h"
 #include "services/impl/ImplServiceVT_Etablissement.h"
 #include "services/impl/ImplServiceVT_GenreEtablissement.h"
+#include "services/impl/ImplServiceVT_PointNet.h"
 
 namespace vt {
 
@@ -162,10 +163,12 @@ void EnregistrerUnites() {
   // The resource service and the class service.
   EnregistrerServicesRessourceEtClasse();
 
-  // The public-holiday service; the establishment and establishment-kind services.
+  // The public-holiday service; the establishment, establishment-kind and
+  // network-point services.
   EnregistrerServiceJourFerie();
   EnregistrerServiceEtablissement();
   EnregistrerServiceGenreEtablissement();
+  EnregistrerServicePointNet();
 }
 
 void DeclarerCategoriesJournal() {

@@ -4,7 +4,9 @@
 
 #include "data/etablissements/SupEtablissement.h"
 #include "database/stores/FluxSerialisable.h"
+#include "services/impl/DictionnaireFlux.h"
 #include "services/impl/ImplServiceVT_GenreEtablissement.h"
+#include "services/impl/ImplServiceVT_PointNet.h"
 #include "tests/data/tables/BaseTables.h"
 #include "tests/services/impl/Refus.h"
 
@@ -113,6 +115,17 @@ TEST_F(ServicesEtablissement, KindsDeletionDefaultsAndModels) {
   EXPECT_EQ(Refus([&] { genres->CreerSurModele(&etranger, copie); }), "TResultatBaseCreationImpossible");
   EXPECT_EQ(copie, 0u);
   EXPECT_EQ(Refus([&] { genres->CreerSurModele(nullptr, copie); }), "TResultatBaseCreationImpossible");
+}
+
+// The network point takes nothing in this edition and refuses nothing.
+TEST_F(ServicesEtablissement, NetworkPointSucceedsWhateverItIsGiven) {
+  auto* point = Nouveau<TServicePointNet>(base_->ListeProxiesServices(), base_.get());
+  IPtr<IInterface> garde(static_cast<IServicePointNet*>(point));
+  TDictionnaireFlux dictionnaire(false, false, nullptr);
+  EXPECT_EQ(Refus([&] { EXPECT_FALSE(point->TraiterSaisiesNet("<saisies><a/></saisies>", &dictionnaire)); }), "");
+  EXPECT_EQ(Refus([&] { EXPECT_FALSE(point->TraiterSaisiesNet(std::string("\0\xff", 2), nullptr)); }), "");
+  IPtr<IServicePointNet> obtenu = ServicePointNetDeListe(base_->ListeProxiesServices());
+  EXPECT_EQ(obtenu.get(), static_cast<IServicePointNet*>(point));
 }
 
 }  // namespace
