@@ -50,6 +50,9 @@
 #include "services/impl/ImplServiceVT_Etablissement.h"
 #include "services/impl/ImplServiceVT_GenreEtablissement.h"
 #include "services/impl/ImplServiceVT_PointNet.h"
+#include "services/impl/ImplServiceVT_Pays.h"
+#include "services/impl/ImplServiceVT_Lieu.h"
+#include "services/impl/ImplServiceVT_ModaliteAdmission.h"
 
 namespace vt {
 
@@ -164,11 +167,14 @@ void EnregistrerUnites() {
   EnregistrerServicesRessourceEtClasse();
 
   // The public-holiday service; the establishment, establishment-kind and
-  // network-point services.
+  // network-point services; countries, places and admission modalities.
   EnregistrerServiceJourFerie();
   EnregistrerServiceEtablissement();
   EnregistrerServiceGenreEtablissement();
   EnregistrerServicePointNet();
+  EnregistrerServicePays();
+  EnregistrerServiceLieu();
+  EnregistrerServiceModaliteAdmission();
 }
 
 void DeclarerCategoriesJournal() {
