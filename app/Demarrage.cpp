@@ -53,6 +53,7 @@
 #include "services/impl/ImplServiceVT_Pays.h"
 #include "services/impl/ImplServiceVT_Lieu.h"
 #include "services/impl/ImplServiceVT_ModaliteAdmission.h"
+#include "services/impl/ImplServiceVT_RelationRessources.h"
 
 namespace vt {
 
@@ -167,7 +168,8 @@ void EnregistrerUnites() {
   EnregistrerServicesRessourceEtClasse();
 
   // The public-holiday service; the establishment, establishment-kind and
-  // network-point services; countries, places and admission modalities.
+  // network-point services; countries, places, admission modalities and
+  // resource relations.
   EnregistrerServiceJourFerie();
   EnregistrerServiceEtablissement();
   EnregistrerServiceGenreEtablissement();
@@ -175,6 +177,7 @@ void EnregistrerUnites() {
   EnregistrerServicePays();
   EnregistrerServiceLieu();
   EnregistrerServiceModaliteAdmission();
+  EnregistrerServiceRelationRessources();
 }
 
 void DeclarerCategoriesJournal() {
