@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/etablissements/SupEtablissement.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/ModificationArticle.h"
 
 namespace vt {
 
@@ -18,12 +19,7 @@ void TServiceEtablissement::RecenserServices() {
 
 IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,
                                                 const std::function<void(TypeEtablissementXi&)>& changement) {
-  TNetXi* table = Etablissements();
-  TypeEtablissementXi e;
-  LireArticleVerifie(table, numero, OptionRefuserParDefaut, &e);
-  changement(e);
-  ModifierArticle(table, numero, &e);
-  return nullptr;
+  return ModifierArticleLu<TypeEtablissementXi>(Etablissements(), numero, OptionRefuserParDefaut, changement);
 }
 
 IPtr<IResultat> TServiceEtablissement::Creer(uint32_t ARangEtablissement, std::string ANumeroRNE,

@@ -6,6 +6,7 @@
 #include "data/etablissements/SupEtablissement.h"
 #include "database/stores/FluxSerialisable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/ModificationArticle.h"
 
 namespace vt {
 
@@ -51,12 +52,9 @@ IPtr<IResultat> TServiceGenreEtablissement::Supprimer(uint32_t ANumeroGenreEtabl
 
 IPtr<IResultat> TServiceGenreEtablissement::ModifierLibelle(uint32_t ANumeroGenreEtablissement,
                                                             const std::string& ALibelle) {
-  TNetXi* table = Genres();
-  TypeGenreEtablissementXi g;
-  LireArticleVerifie(table, ANumeroGenreEtablissement, OptionRefuserParDefaut, &g);
-  g.Libelle.Definir(ALibelle);
-  ModifierArticle(table, ANumeroGenreEtablissement, &g);
-  return nullptr;
+  return ModifierArticleLu<TypeGenreEtablissementXi>(
+      Genres(), ANumeroGenreEtablissement, OptionRefuserParDefaut,
+      [&](TypeGenreEtablissementXi& g) { g.Libelle.Definir(ALibelle); });
 }
 
 void EnregistrerServiceGenreEtablissement() {

@@ -58,23 +58,20 @@ IPtr<IResultat> TServiceJourFerie::Supprimer(uint32_t ANumeroJourFerie) {
 }
 
 IPtr<IResultat> TServiceJourFerie::SupprimerPeriode(TDateTime ADebut, TDateTime AFin) {
-  TTransactionService transaction(this);
-  TNetXi* table = JoursFeries();
-  VerifierPlage(table, ADebut, AFin);
-  TCardinalDynArray aSupprimer;
-  TypeListeModifsJours modifs;
-  JoursFeriesARetirerDePeriode(aSupprimer, modifs, ADebut, AFin);
-  Appliquer(table, aSupprimer, modifs);
-  return nullptr;
+  return AppliquerPlan(ADebut, AFin, JoursFeriesARetirerDePeriode);
 }
 
 IPtr<IResultat> TServiceJourFerie::SupprimerHorsDates(TDateTime ADebut, TDateTime AFin) {
+  return AppliquerPlan(ADebut, AFin, JoursFeriesHorsDates);
+}
+
+IPtr<IResultat> TServiceJourFerie::AppliquerPlan(TDateTime debut, TDateTime fin, TPlanJoursFeries plan) {
   TTransactionService transaction(this);
   TNetXi* table = JoursFeries();
-  VerifierPlage(table, ADebut, AFin);
+  VerifierPlage(table, debut, fin);
   TCardinalDynArray aSupprimer;
   TypeListeModifsJours modifs;
-  JoursFeriesHorsDates(aSupprimer, modifs, ADebut, AFin);
+  plan(aSupprimer, modifs, debut, fin);
   Appliquer(table, aSupprimer, modifs);
   return nullptr;
 }

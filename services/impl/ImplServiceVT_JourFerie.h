@@ -10,6 +10,7 @@
 // SupprimerHorsDates keeps the days from ADebut to AFin, both included, at
 // both ends alike.
 
+#include "data/joursferies/SupJourFerie.h"
 #include "services/contrats/ServiceVT_JourFerie.h"
 #include "services/impl/ServicesVT.h"
 
@@ -26,6 +27,11 @@ class TServiceJourFerie : public TServicesVT, public IServiceJourFerie {
   IPtr<IResultat> Supprimer(uint32_t ANumeroJourFerie) override;
   IPtr<IResultat> SupprimerPeriode(TDateTime ADebut, TDateTime AFin) override;
   IPtr<IResultat> SupprimerHorsDates(TDateTime ADebut, TDateTime AFin) override;
+
+ private:
+  // The holiday table's plan of deletions and changes for [debut, fin], applied.
+  using TPlanJoursFeries = void (*)(TCardinalDynArray&, TypeListeModifsJours&, TDateTime, TDateTime);
+  IPtr<IResultat> AppliquerPlan(TDateTime debut, TDateTime fin, TPlanJoursFeries plan);
 };
 
 // The service joins the product base's services.

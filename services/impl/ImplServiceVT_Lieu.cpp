@@ -4,6 +4,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupLieu.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/ModificationArticle.h"
 
 namespace vt {
 
@@ -26,22 +27,14 @@ IPtr<IResultat> TServiceLieu::Creer(const std::string& ALibelle, uint32_t ANumer
 }
 
 IPtr<IResultat> TServiceLieu::ModifierLibelle(uint32_t ANumeroLieu, const std::string& ALibelle) {
-  TNetXi* table = Lieux();
-  TypeLieuXi l;
-  LireArticleVerifie(table, ANumeroLieu, 0, &l);
-  l.Libelle.Definir(ALibelle);
-  ModifierArticle(table, ANumeroLieu, &l);
-  return nullptr;
+  return ModifierArticleLu<TypeLieuXi>(Lieux(), ANumeroLieu, 0, [&](TypeLieuXi& l) { l.Libelle.Definir(ALibelle); });
 }
 
 IPtr<IResultat> TServiceLieu::ModifierPays(uint32_t ANumeroLieu, uint32_t ANumeroPays) {
-  TNetXi* table = Lieux();
-  TypeLieuXi l;
-  LireArticleVerifie(table, ANumeroLieu, 0, &l);
-  VerifierArticle(TableService("PAYS"), ANumeroPays, OptionZeroAccepte);
-  l.Pays = ANumeroPays;
-  ModifierArticle(table, ANumeroLieu, &l);
-  return nullptr;
+  return ModifierArticleLu<TypeLieuXi>(Lieux(), ANumeroLieu, 0, [&](TypeLieuXi& l) {
+    VerifierArticle(TableService("PAYS"), ANumeroPays, OptionZeroAccepte);
+    l.Pays = ANumeroPays;
+  });
 }
 
 IPtr<IResultat> TServiceLieu::ModifierPaysTableau(const TCardinalDynArray& ATableauLieux, uint32_t ANumeroPays,

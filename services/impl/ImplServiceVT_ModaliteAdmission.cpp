@@ -4,6 +4,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupModaliteAdmission.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/ModificationArticle.h"
 
 namespace vt {
 
@@ -26,12 +27,8 @@ IPtr<IResultat> TServiceModaliteAdmission::Creer(const std::string& ALibelle, ui
 }
 
 IPtr<IResultat> TServiceModaliteAdmission::ModifierLibelle(uint32_t n, const std::string& ALibelle) {
-  TNetXi* table = Modalites();
-  TypeModaliteAdmissionXi m;
-  LireArticleVerifie(table, n, 0, &m);
-  m.Libelle.Definir(ALibelle);
-  ModifierArticle(table, n, &m);
-  return nullptr;
+  return ModifierArticleLu<TypeModaliteAdmissionXi>(Modalites(), n, 0,
+                                                    [&](TypeModaliteAdmissionXi& m) { m.Libelle.Definir(ALibelle); });
 }
 
 IPtr<IResultat> TServiceModaliteAdmission::Supprimer(uint32_t n) {

@@ -1,12 +1,11 @@
 #include "services/impl/ImplServiceVT_Pays.h"
 
-#include <functional>
-
 #include "base/product/RegistresProduit.h"
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupLieu.h"
 #include "services/contrats/ServiceVT_Lieu.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/ModificationArticle.h"
 
 namespace vt {
 
@@ -14,13 +13,9 @@ namespace {
 
 TNetXi* TablePays() { return TableService("PAYS"); }
 
-IPtr<IResultat> Modifier(uint32_t numero, const std::function<void(TypePaysXi&)>& changement) {
-  TNetXi* table = TablePays();
-  TypePaysXi p;
-  TServicesBaseTransactionnel::LireArticleVerifie(table, numero, 0, &p);
-  changement(p);
-  TServicesBaseTransactionnel::ModifierArticle(table, numero, &p);
-  return nullptr;
+template <class Changement>
+IPtr<IResultat> Modifier(uint32_t numero, Changement&& changement) {
+  return ModifierArticleLu<TypePaysXi>(TablePays(), numero, 0, changement);
 }
 
 }  // namespace
