@@ -60,6 +60,15 @@
 #include "solver/constraints/JourFerie.h"
 #include "solver/engine/Diagnostics.h"
 
+#include "services/impl/ImplServiceVT_JourFerie.h"
+#include "services/impl/ImplServiceVT_Etablissement.h"
+#include "services/impl/ImplServiceVT_GenreEtablissement.h"
+#include "services/impl/ImplServiceVT_PointNet.h"
+#include "services/impl/ImplServiceVT_Pays.h"
+#include "services/impl/ImplServiceVT_Lieu.h"
+#include "services/impl/ImplServiceVT_ModaliteAdmission.h"
+#include "services/impl/ImplServiceVT_RelationRessources.h"
+
 namespace vt {
 
 namespace {
@@ -254,6 +263,18 @@ void EnregistrerUnites() {
   // the solver's holiday rule and the week-change preview. After the ports
   // of the placement, whose preview port this completes.
   InstallerPortsReglesEtSolveur();
+
+  // The public-holiday service; the establishment, establishment-kind and
+  // network-point services; countries, places, admission modalities and
+  // resource relations.
+  EnregistrerServiceJourFerie();
+  EnregistrerServiceEtablissement();
+  EnregistrerServiceGenreEtablissement();
+  EnregistrerServicePointNet();
+  EnregistrerServicePays();
+  EnregistrerServiceLieu();
+  EnregistrerServiceModaliteAdmission();
+  EnregistrerServiceRelationRessources();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,0 +1,22 @@
+#pragma once
+// The contract of the entries made on the network point: a text of entries
+// and the documents that come with them, as one dictionary of named streams.
+
+#include "services/contrats/Accesseurs.h"
+
+namespace vt {
+class TDictionnaireFlux;
+}  // namespace vt
+
+VT_TYPE_PARAMETRE(vt::TDictionnaireFlux*, "TDictionnaireFlux")
+
+namespace vt {
+
+struct IServicePointNet : IInvokable {
+  VT_CONTRAT(IServicePointNet, IInvokable, "{8C41D2A7-5E3B-4F60-9A1C-2B7E6D94F0A3}")
+  virtual IPtr<IResultat> TraiterSaisiesNet(const std::string& AXMSaisies, TDictionnaireFlux* ADictionnaireFlux) = 0;
+  VT_METHODES(VT_METHODE(TraiterSaisiesNet, "AXMSaisies", "ADictionnaireFlux"))
+};
+VT_ACCESSEURS_SERVICE(PointNet)
+
+}  // namespace vt

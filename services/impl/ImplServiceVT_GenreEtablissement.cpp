@@ -1,0 +1,67 @@
+#include "services/impl/ImplServiceVT_GenreEtablissement.h"
+
+#include <cstring>
+
+#include "base/product/RegistresProduit.h"
+#include "data/etablissements/SupEtablissement.h"
+#include "database/stores/FluxSerialisable.h"
+#include "services/impl/CadreServices.h"
+#include "services/impl/ModificationArticle.h"
+
+namespace vt {
+
+namespace {
+
+constexpr const char* NomTableGenres = "GENREETABLISSEMENT";
+
+TNetXi* Genres() { return TableService(NomTableGenres); }
+
+}  // namespace
+
+void TServiceGenreEtablissement::RecenserServices() {
+  RecenserService(IServiceGenreEtablissement::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGenreEtablissement,
+                                                           uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TNetXi* table = Genres();
+  if (!AGenreEtablissement || !AGenreEtablissement->Article || AGenreEtablissement->NomTable != NomTableGenres)
+    RefuserSurTable<TResultatBaseCreationImpossible>(table);
+  TypeGenreEtablissementXi g;
+  std::memcpy(&g, AGenreEtablissement->Article, sizeof g);
+  CreerArticle(table, &g, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceGenreEtablissement::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeGenreEtablissementXi g;
+  TGenreEtablissement::Initialiser(g);
+  g.Libelle.Definir(ALibelle);
+  CreerArticle(Genres(), &g, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceGenreEtablissement::Supprimer(uint32_t ANumeroGenreEtablissement, bool) {
+  TNetXi* table = Genres();
+  VerifierArticle(table, ANumeroGenreEtablissement, 0);
+  SupprimerArticle(table, ANumeroGenreEtablissement);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceGenreEtablissement::ModifierLibelle(uint32_t ANumeroGenreEtablissement,
+                                                            const std::string& ALibelle) {
+  return ModifierArticleLu<TypeGenreEtablissementXi>(
+      Genres(), ANumeroGenreEtablissement, OptionRefuserParDefaut,
+      [&](TypeGenreEtablissementXi& g) { g.Libelle.Definir(ALibelle); });
+}
+
+void EnregistrerServiceGenreEtablissement() {
+  EnregistrerFabriqueService("TServiceGenreEtablissement",
+                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+                               Nouveau<TServiceGenreEtablissement>(proxies, base);
+                             });
+}
+
+}  // namespace vt

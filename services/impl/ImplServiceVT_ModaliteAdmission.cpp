@@ -1,0 +1,53 @@
+#include "services/impl/ImplServiceVT_ModaliteAdmission.h"
+
+#include "base/product/RegistresProduit.h"
+#include "data/eleves/SupEleve.h"
+#include "data/lieux/SupModaliteAdmission.h"
+#include "services/impl/ElevesReferencant.h"
+#include "services/impl/ModificationArticle.h"
+
+namespace vt {
+
+namespace {
+
+TNetXi* Modalites() { return TableService("MODALITEADMISSION"); }
+
+}  // namespace
+
+void TServiceModaliteAdmission::RecenserServices() {
+  RecenserService(IServiceModaliteAdmission::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+IPtr<IResultat> TServiceModaliteAdmission::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeModaliteAdmissionXi m{};
+  m.Libelle.Definir(ALibelle);
+  CreerArticle(Modalites(), &m, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceModaliteAdmission::ModifierLibelle(uint32_t n, const std::string& ALibelle) {
+  return ModifierArticleLu<TypeModaliteAdmissionXi>(Modalites(), n, 0,
+                                                    [&](TypeModaliteAdmissionXi& m) { m.Libelle.Definir(ALibelle); });
+}
+
+IPtr<IResultat> TServiceModaliteAdmission::Supprimer(uint32_t n) {
+  TTransactionService transaction(this);
+  TNetXi* table = Modalites();
+  VerifierArticle(table, n, 0);
+  TCardinalDynArray eleves;
+  ElevesDeModaliteAdmission(n, eleves);
+  ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierModaliteAdmissionTableau,
+                            NumeroModaliteAdmissionParDefaut());
+  SupprimerArticle(table, n);
+  return nullptr;
+}
+
+void EnregistrerServiceModaliteAdmission() {
+  EnregistrerFabriqueService("TServiceModaliteAdmission",
+                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+                               Nouveau<TServiceModaliteAdmission>(proxies, base);
+                             });
+}
+
+}  // namespace vt

@@ -1,0 +1,25 @@
+#pragma once
+// TServiceModaliteAdmission: the admission modalities of students. No right
+// is tested. Deleting a modality first takes it from the students admitted
+// through it, in one transaction.
+
+#include "services/contrats/ServiceVT_ModaliteAdmission.h"
+#include "services/impl/ServicesVT.h"
+
+namespace vt {
+
+class TServiceModaliteAdmission : public TServicesVT, public IServiceModaliteAdmission {
+  VT_CLASSE(TServiceModaliteAdmission, TServicesVT)
+  VT_INTERFACES(IServiceModaliteAdmission)
+ public:
+  using TServicesVT::TServicesVT;
+  void RecenserServices() override;
+
+  IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
+  IPtr<IResultat> ModifierLibelle(uint32_t ANumeroModaliteAdmission, const std::string& ALibelleModalite) override;
+  IPtr<IResultat> Supprimer(uint32_t ANumeroModaliteAdmission) override;
+};
+
+void EnregistrerServiceModaliteAdmission();
+
+}  // namespace vt

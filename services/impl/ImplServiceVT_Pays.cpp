@@ -1,0 +1,68 @@
+#include "services/impl/ImplServiceVT_Pays.h"
+
+#include "base/product/RegistresProduit.h"
+#include "data/eleves/SupEleve.h"
+#include "data/lieux/SupLieu.h"
+#include "services/contrats/ServiceVT_Lieu.h"
+#include "services/impl/ElevesReferencant.h"
+#include "services/impl/ModificationArticle.h"
+
+namespace vt {
+
+namespace {
+
+TNetXi* TablePays() { return TableService("PAYS"); }
+
+template <class Changement>
+IPtr<IResultat> Modifier(uint32_t numero, Changement&& changement) {
+  return ModifierArticleLu<TypePaysXi>(TablePays(), numero, 0, changement);
+}
+
+}  // namespace
+
+void TServicePays::RecenserServices() { RecenserService(IServicePays::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+
+IPtr<IResultat> TServicePays::Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
+                                    uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypePaysXi p{};
+  p.Nom.Definir(ANom);
+  p.Nationalite.Definir(ANationalite);
+  p.Code.Definir(ACode);
+  CreerArticle(TablePays(), &p, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServicePays::ModifierNom(uint32_t n, const std::string& ANom) {
+  return Modifier(n, [&](TypePaysXi& p) { p.Nom.Definir(ANom); });
+}
+IPtr<IResultat> TServicePays::ModifierNationalite(uint32_t n, const std::string& ANationalite) {
+  return Modifier(n, [&](TypePaysXi& p) { p.Nationalite.Definir(ANationalite); });
+}
+IPtr<IResultat> TServicePays::ModifierCode(uint32_t n, const std::string& ACode) {
+  return Modifier(n, [&](TypePaysXi& p) { p.Code.Definir(ACode); });
+}
+
+IPtr<IResultat> TServicePays::Supprimer(uint32_t ANumeroPays) {
+  TTransactionService transaction(this);
+  TNetXi* table = TablePays();
+  VerifierArticle(table, ANumeroPays, 0);
+  TCardinalDynArray lieux, eleves;
+  if (ListerLieuxDuPays(ANumeroPays, lieux) > 0) {
+    IPtr<IServiceLieu> service = ServiceRecense<IServiceLieu>(Proxies());
+    if (!service) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
+    LeverResultatErreur(service->ModifierPaysTableau(lieux, NumeroPaysParDefaut(), OOT_AnnulerSiErreur));
+  }
+  ElevesNesDansLePays(ANumeroPays, eleves);
+  ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierPaysTableau, NumeroPaysParDefaut());
+  SupprimerArticle(table, ANumeroPays);
+  return nullptr;
+}
+
+void EnregistrerServicePays() {
+  EnregistrerFabriqueService("TServicePays", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServicePays>(proxies, base);
+  });
+}
+
+}  // namespace vt

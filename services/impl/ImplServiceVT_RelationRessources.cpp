@@ -1,0 +1,76 @@
+#include "services/impl/ImplServiceVT_RelationRessources.h"
+
+#include "base/product/RegistresProduit.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/ElevesReferencant.h"
+
+namespace vt {
+
+namespace {
+
+TNetXi* Relations() { return TableService("RELATIONRESSOURCES"); }
+
+bool AEffectifCalcule(TypeGenreRessource genre) {
+  return genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Classe ||
+         genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option;
+}
+
+}  // namespace
+
+void TServiceRelationRessources::RecenserServices() {
+  RecenserService(IServiceRelationRessources::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+IPtr<IResultat> TServiceRelationRessources::Creer(uint32_t ANumeroRessource, uint32_t& ANumeroCree,
+                                                  bool AObligatoire) {
+  ANumeroCree = 0;
+  TypeRessourceXi ressource;
+  LireArticleVerifie(TableService("RESSOURCE"), ANumeroRessource, 0, &ressource);
+  const TypeGenreRessource genre = ressource.genre;
+  TypeRelationRessourcesXi r;
+  InitialiserRelationRessources(r);
+  r.genre1 = r.genre2 = genre;
+  r.ressource1 = r.ressource2 = ANumeroRessource;
+  r.code1 = r.code2 = ressource.code;
+  r.nom1 = r.nom2 = ressource.nom;
+  r.obligatoire = AObligatoire ? 1 : 0;
+  r.deplie = (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option) ? 0 : 1;
+  r.visible = 1;
+  CreerArticle(Relations(), &r, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceRelationRessources::Supprimer(uint32_t ANumeroRelationRessources) {
+  TTransactionService transaction(this);
+  TNetXi* table = Relations();
+  TypeRelationRessourcesXi r;
+  LireArticleVerifie(table, ANumeroRelationRessources, 0, &r);
+  const TypeGenreRessource genres[] = {r.genre1, r.genre2};
+  const uint32_t ressources[] = {r.ressource1, r.ressource2};
+  SupprimerArticle(table, ANumeroRelationRessources);
+  for (int cote = 0; cote < 2; ++cote) {
+    if (!AEffectifCalcule(genres[cote])) continue;
+    IPtr<IServiceRessource> service = ServiceRecense<IServiceRessource>(Proxies());
+    if (!service) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
+    LeverResultatErreur(service->MettreAJourEffectifCalcule(ressources[cote]));
+  }
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceRelationRessources::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                             TypeOptionOperationTableau AOption) {
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
+      this, Relations(), ATableau, AOption, [&](uint32_t n) { return Supprimer(n); });
+}
+
+void EnregistrerServiceRelationRessources() {
+  EnregistrerFabriqueService("TServiceRelationRessources",
+                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+                               Nouveau<TServiceRelationRessources>(proxies, base);
+                             });
+}
+
+}  // namespace vt
