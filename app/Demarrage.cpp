@@ -34,6 +34,9 @@
 #include "domain/verification/VerificationDonnees.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "domain/occupation/Occupation.h"
+#include "services/impl/DictionnaireFlux.h"
+#include "services/impl/ImplServiceVT_StatutProfesseur.h"
+#include "services/impl/ImplServiceVT_Famille.h"
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
@@ -124,6 +127,11 @@ void EnregistrerUnites() {
   InstallerEvaluateurPlacement();
   // The same evaluator behind the place search and its drivers.
   InstallerEvaluationCoursRecherche();
+  // The dictionary of named streams that a service call carries as one parameter.
+  CompleterMetaInfos<TDictionnaireFlux>();
+  // The teacher-status, family and sub-family services.
+  EnregistrerServiceStatutProfesseur();
+  EnregistrerServicesFamilles();
 
   // The passes of the base verification over these tables, and its repair
   // after reading an older base.

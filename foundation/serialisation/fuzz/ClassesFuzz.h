@@ -1,12 +1,14 @@
 #pragma once
 // The classes a stream may name in the fuzz targets: every serialisable class
-// of the foundation, and one TSerializable holding a property of each kind.
+// of the foundation, the stream dictionary, and one TSerializable holding a
+// property of each kind.
 
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "foundation/serialisation/Serializable.h"
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/TableauIndices.h"
 #include "foundation/values/Tableaux.h"
+#include "services/impl/DictionnaireFlux.h"
 
 namespace vt::fuzz {
 
@@ -33,7 +35,8 @@ inline bool EnregistrerClasses() {
            &TParametreSingle::ReferenceClasse(), &TParametreString::ReferenceClasse(),
            &TParametreDateTime::ReferenceClasse(), &TParametreWideString::ReferenceClasse(),
            &TParametreInterface::ReferenceClasse(), &TParametreClass::ReferenceClasse(),
-           &TTableauIndices::ReferenceClasse(), &TToutesProprietes::ReferenceClasse()})
+           &TTableauIndices::ReferenceClasse(), &TToutesProprietes::ReferenceClasse(),
+           &TDictionnaireFlux::ReferenceClasse()})
     c->CompleterMetaInfo();
   EExceptionSerialisable::ReferenceClasse().CompleterMetaInfo();
   return true;

@@ -47,12 +47,17 @@ int main(int argc, char** argv) {
   auto* textes = TArrayOfString::CreateAvecTaille(0, 4);
   for (const char* t : {"b", "a"}) textes->Ajouter(t);
   EExceptionSerialisable exception("message");
+  auto* dictionnaire = Nouveau<TDictionnaireFlux>();
+  dictionnaire->Association().Definir("document.txt", new TMemoryStream("contenu"));
+  dictionnaire->Association().Definir("vide", new TMemoryStream());
   int numero = 0;
   for (uint8_t mode = 0; mode < 8; ++mode) {
     Ecrire(argv[1], numero++, mode, tout);
     Ecrire(argv[1], numero++, mode, textes);
     Ecrire(argv[1], numero++, mode, &exception);
+    Ecrire(argv[1], numero++, mode, dictionnaire);
   }
+  Detruire(dictionnaire);
   Detruire(textes);
   Detruire(objets);
   Detruire(tout);

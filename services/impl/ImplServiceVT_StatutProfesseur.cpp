@@ -1,0 +1,165 @@
+#include "services/impl/ImplServiceVT_StatutProfesseur.h"
+
+#include <cmath>
+
+#include "base/product/RegistresProduit.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/statuts/SupStatut.h"
+#include "database/transactions/ResultatsBase.h"
+#include "services/impl/CadreServices.h"
+
+namespace vt {
+
+namespace {
+
+constexpr double RatioRemplacement = 4887;
+
+TChangementStatutProfesseur& Changement() {
+  static TChangementStatutProfesseur changement;
+  return changement;
+}
+
+TNetXi* Statuts() { return TableService("STATUTPROFESSEUR"); }
+
+}  // namespace
+
+void InstallerChangementStatutProfesseur(TChangementStatutProfesseur changement) {
+  Changement() = std::move(changement);
+}
+
+void TServiceStatutProfesseur::RecenserServices() {
+  RecenserService(IServiceStatutProfesseur::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+uint32_t TServiceStatutProfesseur::StatutLePlusProcheDuRatio(double cible, uint32_t exclu) {
+  uint32_t trouve = 0;
+  double meilleur = cible;
+  TPositionXi position(XiStatutProfesseur);
+  ParcourirStatutsProfesseur(
+      [&](void*) {
+        const uint32_t numero = XiArticleCourant(XiStatutProfesseur);
+        if (numero == exclu) return false;
+        const double distance = std::fabs(RapportStatutCourant() * 10000 - cible);
+        if (distance < meilleur) {
+          meilleur = distance;
+          trouve = numero;
+        }
+        return distance == 0;
+      },
+      nullptr);
+  return trouve;
+}
+
+IPtr<IResultat> TServiceStatutProfesseur::Modifier(uint32_t numero, uint32_t options,
+                                                   const std::function<void(TypeStatutProfesseurXi&)>& changement) {
+  TNetXi* table = Statuts();
+  TypeStatutProfesseurXi s;
+  LireArticleVerifie(table, numero, options, &s);
+  changement(s);
+  ModifierArticle(table, numero, &s);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceStatutProfesseur::Creer(const std::string& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3,
+                                                uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeStatutProfesseurXi s;
+  InitialiserStatutProfesseur(s);
+  s.Nom.Definir(ANom);
+  s.Quotite = AQuotite;
+  s.T1 = AT1;
+  s.T3 = AT3;
+  CreerArticle(Statuts(), &s, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceStatutProfesseur::ModifierNom(uint32_t n, const std::string& ANom) {
+  return Modifier(n, OptionRefuserParDefaut, [&](TypeStatutProfesseurXi& s) { s.Nom.Definir(ANom); });
+}
+IPtr<IResultat> TServiceStatutProfesseur::ModifierQuotite(uint32_t n, int32_t v) {
+  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.Quotite = v; });
+}
+IPtr<IResultat> TServiceStatutProfesseur::ModifierT1(uint32_t n, int32_t v) {
+  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.T1 = v; });
+}
+IPtr<IResultat> TServiceStatutProfesseur::ModifierT2Forfait(uint32_t n, int32_t v) {
+  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.T2Forfait = v; });
+}
+IPtr<IResultat> TServiceStatutProfesseur::ModifierT3(uint32_t n, int32_t v) {
+  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.T3 = v; });
+}
+IPtr<IResultat> TServiceStatutProfesseur::ModifierDefaut(uint32_t n, bool v) {
+  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.Defaut = v ? 1 : 0; });
+}
+IPtr<IResultat> TServiceStatutProfesseur::ModifierMaxT1ParSemaine(uint32_t n, int32_t v) {
+  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.MaxT1ParSemaine = v; });
+}
+IPtr<IResultat> TServiceStatutProfesseur::ModifierMaxT1ParCycle(uint32_t n, int32_t v) {
+  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.MaxT1ParCycle = v; });
+}
+IPtr<IResultat> TServiceStatutProfesseur::ModifierQuotiteHebdo(uint32_t n, int32_t v) {
+  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.QuotiteHebdomadaire = v; });
+}
+
+IPtr<IResultat> TServiceStatutProfesseur::ModifierDomaineApplication(uint32_t n,
+                                                                     const TypeDomaineHebdomadaire& ADomaine) {
+  TNetXi* table = Statuts();
+  TypeStatutProfesseurXi s;
+  LireArticleVerifie(table, n, 0, &s);
+  const uint64_t semaines = ADomaine.Semaines();
+  if (SemainesVides(semaines)) return nullptr;
+  s.DomaineApplication = semaines;
+  ModifierArticle(table, n, &s);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceStatutProfesseur::ModifierDomaineApplicationTableau(const TypeDomaineHebdomadaire& ADomAAjouter,
+                                                                          const TypeDomaineHebdomadaire& ADomAEnlever,
+                                                                          TArrayOfNumero* ATabStatutsProf,
+                                                                          TypeOptionOperationTableau AOption) {
+  TNetXi* table = Statuts();
+  const uint64_t ajout = ADomAAjouter.Semaines(), retrait = ADomAEnlever.Semaines();
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, table, ATabStatutsProf, AOption, [&](uint32_t n) {
+        TypeStatutProfesseurXi s;
+        LireArticleVerifie(table, n, 0, &s);
+        const uint64_t courant = s.DomaineApplication;
+        const uint64_t nouveau = ((courant | ajout) & SemainesDePlage(1, 52)) & ~retrait;
+        return ModifierDomaineApplication(n, TypeDomaineHebdomadaire::DepuisEntier64(nouveau));
+      });
+}
+
+IPtr<IResultat> TServiceStatutProfesseur::Supprimer(uint32_t n) {
+  TTransactionService transaction(this);
+  TNetXi* table = Statuts();
+  TypeStatutProfesseurXi s;
+  LireArticleVerifie(table, n, OptionRefuserParDefaut, &s);
+  const bool parDefaut = s.Defaut != 0;
+  // Chosen before anything changes, and never the status that goes.
+  const uint32_t remplacant = StatutLePlusProcheDuRatio(RatioRemplacement, n);
+  TCardinalDynArray professeurs;
+  ProfesseursDuStatut(n, professeurs);
+  if (!professeurs.empty()) {
+    if (remplacant == 0) Refuser<TResultatBaseSuppressionElementImpossible>();
+    if (!Changement()) Refuser<TResultatBaseSuppressionElementImpossible>();
+    for (uint32_t professeur : professeurs) Changement()(professeur, remplacant);
+  }
+  SupprimerArticle(table, n);
+  if (parDefaut)
+    if (const uint32_t nouveau = StatutLePlusProcheDuRatio(RatioRemplacement)) ModifierDefaut(nouveau, true);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceStatutProfesseur::SupprimerTableau(TArrayOfNumero* ATableauStatuts,
+                                                           TypeOptionOperationTableau AOption) {
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
+      this, Statuts(), ATableauStatuts, AOption, [&](uint32_t n) { return Supprimer(n); });
+}
+
+void EnregistrerServiceStatutProfesseur() {
+  EnregistrerFabriqueService("TServiceStatutProfesseur", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServiceStatutProfesseur>(proxies, base);
+  });
+}
+
+}  // namespace vt
