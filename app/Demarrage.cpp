@@ -37,6 +37,7 @@
 #include "services/impl/DictionnaireFlux.h"
 #include "services/impl/ImplServiceVT_StatutProfesseur.h"
 #include "services/impl/ImplServiceVT_Famille.h"
+#include "services/impl/ImplServiceVT_Site.h"
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
@@ -132,6 +133,8 @@ void EnregistrerUnites() {
   // The teacher-status, family and sub-family services.
   EnregistrerServiceStatutProfesseur();
   EnregistrerServicesFamilles();
+  // The site, subject and typology services.
+  EnregistrerServiceSite();
 
   // The passes of the base verification over these tables, and its repair
   // after reading an older base.
