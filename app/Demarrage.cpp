@@ -37,6 +37,7 @@
 #include "services/impl/DictionnaireFlux.h"
 #include "services/impl/ImplServiceVT_StatutProfesseur.h"
 #include "services/impl/ImplServiceVT_Famille.h"
+#include "services/impl/ImplServiceVT_Matiere.h"
 #include "services/impl/ImplServiceVT_Site.h"
 
 #include "base/parametres/FluxParametresUtilisateur.h"
@@ -135,6 +136,7 @@ void EnregistrerUnites() {
   EnregistrerServicesFamilles();
   // The site, subject and typology services.
   EnregistrerServiceSite();
+  EnregistrerServicesMatieres();
 
   // The passes of the base verification over these tables, and its repair
   // after reading an older base.
