@@ -38,6 +38,7 @@
 #include "services/impl/ImplServiceVT_StatutProfesseur.h"
 #include "services/impl/ImplServiceVT_Famille.h"
 #include "services/impl/ImplServiceVT_Matiere.h"
+#include "services/impl/ImplServiceVT_RegroupementCours.h"
 #include "services/impl/ImplServiceVT_Site.h"
 
 #include "base/parametres/FluxParametresUtilisateur.h"
@@ -137,6 +138,7 @@ void EnregistrerUnites() {
   // The site, subject and typology services.
   EnregistrerServiceSite();
   EnregistrerServicesMatieres();
+  EnregistrerServicesTypologiesEtRegroupements();
 
   // The passes of the base verification over these tables, and its repair
   // after reading an older base.

@@ -18,6 +18,7 @@
 #include "services/contrats/ServiceVT_Programme.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/RefusAppels.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
 #include "services/impl/ImplServiceVT_Ponderation.h"
 
@@ -26,14 +27,6 @@ namespace vt {
 namespace {
 
 TNetXi* Matieres() { return TableService("MATIERE"); }
-
-// A called service may answer its refusal rather than raise it: raised here,
-// it rolls back the caller's transaction.
-void LeverSiRefus(const IPtr<IResultat>& resultat) {
-  if (!resultat || !resultat->EstErreur()) return;
-  if (resultat->EstAnnulation()) throw EResultatAnnulation(resultat);
-  throw EResultat(resultat);
-}
 
 // Sets the text, cut to the field; false when it is the stored one.
 template <class Champ>

@@ -4,6 +4,7 @@
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/RefusAppels.h"
 
 namespace vt {
 
@@ -36,12 +37,8 @@ IPtr<IResultat> TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
   TNetXi* table = Ponderations();
   VerifierArticle(table, ANumeroPonderation, OptionRefuserParDefaut);
   TCardinalDynArray cours;
-  if (CoursDeLaPonderation(ANumeroPonderation, cours) > 0 || CoursDeLaPonderationT2(ANumeroPonderation, cours) > 0) {
-    auto* refus = Nouveau<TResultatBaseAnnulationElementAffecteAAutreElement>(table);
-    IPtr<IResultat> garde = AdopterResultat(refus);
-    refus->Lever();
-    throw EResultatAnnulation(garde);
-  }
+  if (CoursDeLaPonderation(ANumeroPonderation, cours) > 0 || CoursDeLaPonderationT2(ANumeroPonderation, cours) > 0)
+    AnnulerSurTable<TResultatBaseAnnulationElementAffecteAAutreElement>(table);
   SupprimerArticle(table, ANumeroPonderation);
   return nullptr;
 }

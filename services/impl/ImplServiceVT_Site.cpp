@@ -10,6 +10,7 @@
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Salle.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/RefusAppels.h"
 
 namespace vt {
 
@@ -17,14 +18,6 @@ namespace {
 
 TNetXi* TableDesSites() { return TableService("SITE"); }
 TNetXi* Trajets() { return TableService("TRAJETSITE"); }
-
-// A called service may answer its refusal rather than raise it: raised here,
-// it rolls back the whole deletion.
-void LeverSiRefus(const IPtr<IResultat>& resultat) {
-  if (!resultat || !resultat->EstErreur()) return;
-  if (resultat->EstAnnulation()) throw EResultatAnnulation(resultat);
-  throw EResultat(resultat);
-}
 
 template <class F>
 IPtr<IResultat> ModifierSite(uint32_t site, uint32_t options, F&& changement) {
