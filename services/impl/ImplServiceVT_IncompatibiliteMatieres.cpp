@@ -34,20 +34,17 @@ IPtr<IResultat> TServiceIncompatibiliteMatieres::Creer(uint32_t ANumeroMatiere1,
   TTransactionService transaction(this);
   VerifierMatieres(ANumeroMatiere1, ANumeroMatiere2);
   TNetXi* table = Incompatibilites();
-  TypeRelationMatieresXi r{};
-  InitialiserRelationMatieres(r);
-  r.Matiere1 = ANumeroMatiere1;
-  r.Matiere2 = ANumeroMatiere2;
-  uint32_t cree = 0;
-  CreerArticle(table, &r, cree);
-  if (ANumeroMatiere1 != ANumeroMatiere2) {
-    TypeRelationMatieresXi inverse{};
-    InitialiserRelationMatieres(inverse);
-    inverse.Matiere1 = ANumeroMatiere2;
-    inverse.Matiere2 = ANumeroMatiere1;
-    uint32_t autre = 0;
-    CreerArticle(table, &inverse, autre);
-  }
+  auto creer = [&](uint32_t m1, uint32_t m2) {
+    TypeRelationMatieresXi r{};
+    InitialiserRelationMatieres(r);
+    r.Matiere1 = m1;
+    r.Matiere2 = m2;
+    uint32_t numero = 0;
+    CreerArticle(table, &r, numero);
+    return numero;
+  };
+  const uint32_t cree = creer(ANumeroMatiere1, ANumeroMatiere2);
+  if (ANumeroMatiere1 != ANumeroMatiere2) creer(ANumeroMatiere2, ANumeroMatiere1);
   ANumeroCree = cree;
   return nullptr;
 }

@@ -4,7 +4,7 @@
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
 #include "services/impl/CadreServices.h"
-#include "services/impl/RefusAppels.h"
+#include "services/impl/EditionArticles.h"
 
 namespace vt {
 
@@ -25,22 +25,15 @@ IPtr<IResultat> TServicePonderation::Creer(uint32_t AValeur, uint32_t& ANumeroCr
 }
 
 IPtr<IResultat> TServicePonderation::ModifierValeur(uint32_t ANumeroPonderation, uint32_t AValeur) {
-  TNetXi* table = Ponderations();
-  TypePonderationXi p;
-  LireArticleVerifie(table, ANumeroPonderation, OptionRefuserParDefaut, &p);
-  p.Valeur = AValeur;
-  ModifierArticle(table, ANumeroPonderation, &p);
-  return nullptr;
+  return ModifierArticleLu<TypePonderationXi>(Ponderations(), ANumeroPonderation, OptionRefuserParDefaut,
+                                              [&](TypePonderationXi& p) { p.Valeur = AValeur; });
 }
 
 IPtr<IResultat> TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
-  TNetXi* table = Ponderations();
-  VerifierArticle(table, ANumeroPonderation, OptionRefuserParDefaut);
-  TCardinalDynArray cours;
-  if (CoursDeLaPonderation(ANumeroPonderation, cours) > 0 || CoursDeLaPonderationT2(ANumeroPonderation, cours) > 0)
-    AnnulerSurTable<TResultatBaseAnnulationElementAffecteAAutreElement>(table);
-  SupprimerArticle(table, ANumeroPonderation);
-  return nullptr;
+  return SupprimerSaufAffecte(Ponderations(), ANumeroPonderation, [ANumeroPonderation] {
+    TCardinalDynArray cours;
+    return CoursDeLaPonderation(ANumeroPonderation, cours) > 0 || CoursDeLaPonderationT2(ANumeroPonderation, cours) > 0;
+  });
 }
 
 IPtr<IResultat> TServicePonderation::SupprimerTableau(TArrayOfNumero* ATableauPonderation,

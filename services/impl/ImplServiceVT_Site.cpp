@@ -10,7 +10,7 @@
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Salle.h"
 #include "services/impl/CadreServices.h"
-#include "services/impl/RefusAppels.h"
+#include "services/impl/EditionArticles.h"
 
 namespace vt {
 
@@ -21,12 +21,7 @@ TNetXi* Trajets() { return TableService("TRAJETSITE"); }
 
 template <class F>
 IPtr<IResultat> ModifierSite(uint32_t site, uint32_t options, F&& changement) {
-  TNetXi* table = TableDesSites();
-  TypeSiteXi s;
-  TServicesBaseTransactionnel::LireArticleVerifie(table, site, options, &s);
-  changement(s);
-  TServicesBaseTransactionnel::ModifierArticle(table, site, &s);
-  return nullptr;
+  return ModifierArticleLu<TypeSiteXi>(TableDesSites(), site, options, std::forward<F>(changement));
 }
 
 }  // namespace
@@ -68,12 +63,8 @@ IPtr<IResultat> TServiceSite::ModifierCouleur(uint32_t ANumeroSite, TColor ACoul
 }
 
 IPtr<IResultat> TServiceSite::ModifierDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet) {
-  TNetXi* table = Trajets();
-  TypeTrajetSiteXi t;
-  LireArticleVerifie(table, ANumeroTrajetSite, 0, &t);
-  t.dureeTrajet = ADureeTrajet;
-  ModifierArticle(table, ANumeroTrajetSite, &t);
-  return nullptr;
+  return ModifierArticleLu<TypeTrajetSiteXi>(Trajets(), ANumeroTrajetSite, 0,
+                                             [&](TypeTrajetSiteXi& t) { t.dureeTrajet = ADureeTrajet; });
 }
 
 IPtr<IResultat> TServiceSite::Supprimer(uint32_t ANumeroSite, bool AForcerSiParDefaut) {

@@ -7,7 +7,7 @@
 #include "domain/acces/AccesCours.h"
 #include "services/contrats/ServiceVT_PersonnalisationCursus.h"
 #include "services/impl/CadreServices.h"
-#include "services/impl/RefusAppels.h"
+#include "services/impl/EditionArticles.h"
 
 namespace vt {
 
@@ -17,12 +17,7 @@ TNetXi* Typologies() { return TableService("TYPOLOGIECOURS"); }
 
 template <class F>
 IPtr<IResultat> ModifierTypologie(uint32_t numero, uint32_t options, F&& changement) {
-  TNetXi* table = Typologies();
-  TypeTypologieCoursXi t;
-  TServicesBaseTransactionnel::LireArticleVerifie(table, numero, options, &t);
-  changement(t);
-  TServicesBaseTransactionnel::ModifierArticle(table, numero, &t);
-  return nullptr;
+  return ModifierArticleLu<TypeTypologieCoursXi>(Typologies(), numero, options, std::forward<F>(changement));
 }
 
 }  // namespace
@@ -77,13 +72,10 @@ IPtr<IResultat> TServiceTypologieCours::ModifierStructure(uint32_t n, TypeStruct
 }
 
 IPtr<IResultat> TServiceTypologieCours::Supprimer(uint32_t n) {
-  TNetXi* table = Typologies();
-  VerifierArticle(table, n, OptionRefuserParDefaut);
-  TCardinalDynArray liste;
-  if (CoursDeLaTypologie(n, liste) > 0 || ApportsDuType(n, liste) > 0)
-    AnnulerSurTable<TResultatBaseAnnulationElementAffecteAAutreElement>(table);
-  SupprimerArticle(table, n);
-  return nullptr;
+  return SupprimerSaufAffecte(Typologies(), n, [n] {
+    TCardinalDynArray liste;
+    return CoursDeLaTypologie(n, liste) > 0 || ApportsDuType(n, liste) > 0;
+  });
 }
 
 IPtr<IResultat> TServiceTypologieCours::SupprimerTableau(TArrayOfNumero* ATableauTypologieCours,
