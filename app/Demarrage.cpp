@@ -42,6 +42,9 @@
 #include "services/impl/DictionnaireFlux.h"
 #include "services/impl/ImplServiceVT_StatutProfesseur.h"
 #include "services/impl/ImplServiceVT_Famille.h"
+#include "services/impl/ImplServiceVT_Matiere.h"
+#include "services/impl/ImplServiceVT_RegroupementCours.h"
+#include "services/impl/ImplServiceVT_Site.h"
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
@@ -231,6 +234,10 @@ void EnregistrerUnites() {
   // The teacher-status, family and sub-family services.
   EnregistrerServiceStatutProfesseur();
   EnregistrerServicesFamilles();
+  // The site, subject and typology services.
+  EnregistrerServiceSite();
+  EnregistrerServicesMatieres();
+  EnregistrerServicesTypologiesEtRegroupements();
 
   // The passes of the base verification over these tables, and its repair
   // after reading an older base.

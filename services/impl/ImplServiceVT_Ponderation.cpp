@@ -1,0 +1,45 @@
+#include "services/impl/ImplServiceVT_Ponderation.h"
+
+#include "data/civilites/SupPonderation.h"
+#include "database/transactions/ResultatsBaseVT.h"
+#include "domain/acces/AccesCours.h"
+#include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
+
+namespace vt {
+
+namespace {
+TNetXi* Ponderations() { return TableService("PONDERATION"); }
+}  // namespace
+
+void TServicePonderation::RecenserServices() {
+  RecenserService(IServicePonderation::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+IPtr<IResultat> TServicePonderation::Creer(uint32_t AValeur, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypePonderationXi p{};
+  p.Valeur = AValeur;
+  CreerArticle(Ponderations(), &p, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServicePonderation::ModifierValeur(uint32_t ANumeroPonderation, uint32_t AValeur) {
+  return ModifierArticleLu<TypePonderationXi>(Ponderations(), ANumeroPonderation, OptionRefuserParDefaut,
+                                              [&](TypePonderationXi& p) { p.Valeur = AValeur; });
+}
+
+IPtr<IResultat> TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
+  return SupprimerSaufAffecte(Ponderations(), ANumeroPonderation, [ANumeroPonderation] {
+    TCardinalDynArray cours;
+    return CoursDeLaPonderation(ANumeroPonderation, cours) > 0 || CoursDeLaPonderationT2(ANumeroPonderation, cours) > 0;
+  });
+}
+
+IPtr<IResultat> TServicePonderation::SupprimerTableau(TArrayOfNumero* ATableauPonderation,
+                                                      TypeOptionOperationTableau AOption) {
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
+      this, Ponderations(), ATableauPonderation, AOption, [&](uint32_t n) { return Supprimer(n); });
+}
+
+}  // namespace vt

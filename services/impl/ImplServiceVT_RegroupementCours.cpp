@@ -1,0 +1,44 @@
+#include "services/impl/ImplServiceVT_RegroupementCours.h"
+
+#include "base/product/RegistresProduit.h"
+#include "data/cours/SupRegroupementCours.h"
+#include "database/transactions/ResultatsBaseVT.h"
+#include "domain/acces/AccesCours.h"
+#include "services/impl/CadreServices.h"
+#include "services/impl/ImplServiceVT_TypologieCours.h"
+
+namespace vt {
+
+void TServiceRegroupementCours::RecenserServices() {
+  RecenserService(IServiceRegroupementCours::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+IPtr<IResultat> TServiceRegroupementCours::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeRegroupementCoursXi r{};
+  r.nom.Definir(ANom);
+  CreerArticle(TableService("REGROUPEMENTCOURS"), &r, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceRegroupementCours::Supprimer(uint32_t ANumeroRegroupementCours) {
+  TNetXi* table = TableService("REGROUPEMENTCOURS");
+  VerifierArticle(table, ANumeroRegroupementCours, 0);
+  TCardinalDynArray cours;
+  if (CoursDuRegroupement(ANumeroRegroupementCours, cours) > 0)
+    RefuserSurTable<TResultatBaseElementAffecteAAutreElement>(table);
+  SupprimerArticle(table, ANumeroRegroupementCours);
+  return nullptr;
+}
+
+void EnregistrerServicesTypologiesEtRegroupements() {
+  EnregistrerFabriqueService("TServiceTypologieCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServiceTypologieCours>(proxies, base);
+  });
+  EnregistrerFabriqueService("TServiceRegroupementCours",
+                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+                               Nouveau<TServiceRegroupementCours>(proxies, base);
+                             });
+}
+
+}  // namespace vt
