@@ -8,18 +8,12 @@
 
 #include "services/contrats/ServiceVT_Eleve.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/RefusAppels.h"
 
 namespace vt {
 
 using TModificationEleves = IPtr<IResultat> (IServiceEleve::*)(const TCardinalDynArray&, uint32_t,
                                                               TypeOptionOperationTableau);
-
-// Raises a result that is an error; nothing for nil or a message.
-inline void LeverResultatErreur(const IPtr<IResultat>& resultat) {
-  if (!resultat || !resultat->EstErreur()) return;
-  if (resultat->EstAnnulation()) throw EResultatAnnulation(resultat);
-  throw EResultat(resultat);
-}
 
 // The contract's service in the list; nil when none is registered (the
 // list's own lookup raises then).
@@ -37,7 +31,7 @@ inline void ModifierElevesReferencant(TListeProxiesServicesInvocables* proxies, 
   if (eleves.empty()) return;
   IPtr<IServiceEleve> service = ServiceRecense<IServiceEleve>(proxies);
   if (!service) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
-  LeverResultatErreur((service.get()->*modification)(eleves, valeur, OOT_AnnulerSiErreur));
+  LeverSiRefus((service.get()->*modification)(eleves, valeur, OOT_AnnulerSiErreur));
 }
 
 }  // namespace vt

@@ -3,7 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/etablissements/SupEtablissement.h"
 #include "services/impl/CadreServices.h"
-#include "services/impl/ModificationArticle.h"
+#include "services/impl/EditionArticles.h"
 
 namespace vt {
 

@@ -6,7 +6,7 @@
 #include "data/etablissements/SupEtablissement.h"
 #include "database/stores/FluxSerialisable.h"
 #include "services/impl/CadreServices.h"
-#include "services/impl/ModificationArticle.h"
+#include "services/impl/EditionArticles.h"
 
 namespace vt {
 

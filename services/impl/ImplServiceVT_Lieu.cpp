@@ -4,7 +4,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupLieu.h"
 #include "services/impl/ElevesReferencant.h"
-#include "services/impl/ModificationArticle.h"
+#include "services/impl/EditionArticles.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include "data/lieux/SupLieu.h"
 #include "services/contrats/ServiceVT_Lieu.h"
 #include "services/impl/ElevesReferencant.h"
-#include "services/impl/ModificationArticle.h"
+#include "services/impl/EditionArticles.h"
 
 namespace vt {
 
@@ -51,7 +51,7 @@ IPtr<IResultat> TServicePays::Supprimer(uint32_t ANumeroPays) {
   if (ListerLieuxDuPays(ANumeroPays, lieux) > 0) {
     IPtr<IServiceLieu> service = ServiceRecense<IServiceLieu>(Proxies());
     if (!service) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
-    LeverResultatErreur(service->ModifierPaysTableau(lieux, NumeroPaysParDefaut(), OOT_AnnulerSiErreur));
+    LeverSiRefus(service->ModifierPaysTableau(lieux, NumeroPaysParDefaut(), OOT_AnnulerSiErreur));
   }
   ElevesNesDansLePays(ANumeroPays, eleves);
   ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierPaysTableau, NumeroPaysParDefaut());

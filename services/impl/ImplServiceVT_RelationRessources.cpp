@@ -55,7 +55,7 @@ IPtr<IResultat> TServiceRelationRessources::Supprimer(uint32_t ANumeroRelationRe
     if (!AEffectifCalcule(genres[cote])) continue;
     IPtr<IServiceRessource> service = ServiceRecense<IServiceRessource>(Proxies());
     if (!service) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
-    LeverResultatErreur(service->MettreAJourEffectifCalcule(ressources[cote]));
+    LeverSiRefus(service->MettreAJourEffectifCalcule(ressources[cote]));
   }
   return nullptr;
 }
