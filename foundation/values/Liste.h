@@ -64,7 +64,11 @@ class TStockagePartage {
   int32_t Capacity() const noexcept { return stockage_ ? int32_t(stockage_->size()) : 0; }
 
   // Raises ERangeError outside 0 .. count - 1 (after the negative-index conversion).
-  T GetItem(int32_t index) const { return (*stockage_)[size_t(IndexValide(index))]; }
+  // The index is checked first: an empty list has no storage to look into.
+  T GetItem(int32_t index) const {
+    const size_t i = size_t(IndexValide(index));
+    return (*stockage_)[i];
+  }
 
   TTableau ToArray() const {
     if (!stockage_) return {};

@@ -3,6 +3,7 @@
 
 #include "solver/engine/CoursTemporaires.h"
 #include "tests/solver/engine/BaseEvaluation.h"
+#include "tests/Valeur.h"
 
 namespace vt {
 namespace {
@@ -25,7 +26,7 @@ class CoursTemporaires : public essai::BaseEvaluation {
     for (uint32_t n : rel) {
       TypeRelationCoursXi r{};
       TRelationCours::Lire(n, r);
-      t.emplace_back(r.ressource, r.semaines);
+      t.emplace_back(Valeur(r.ressource), Valeur(r.semaines));
       toutesLocales = toutesLocales && r.local && int32_t(r.ident) < 0;
     }
     std::sort(t.begin(), t.end());

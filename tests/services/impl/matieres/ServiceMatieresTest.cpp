@@ -10,6 +10,7 @@
 #include "services/impl/ImplServiceVT_Ponderation.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
+#include "tests/Valeur.h"
 
 namespace vt {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(ServiceMatieres, IdentifiersStayUnique) {
   TypeMatiereXi m{};
   ASSERT_TRUE(XiLireDans(XiMatiere, a, &m));
   EXPECT_EQ(m.Identifiant.Texte(), "ID-1");
-  EXPECT_EQ(m.MaxHeuresHebdo, 9u);
+  EXPECT_EQ(Valeur(m.MaxHeuresHebdo), 9u);
   EXPECT_EQ(Refus([&] { matieres->ModifierCode(NumeroMatiereParDefaut(), "X"); }), "TResultatBaseArticleParDefaut");
 }
 

@@ -12,6 +12,7 @@
 #include "services/impl/ServicesCurriculumReference.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
+#include "tests/Valeur.h"
 
 namespace vt::essai {
 namespace {
@@ -198,7 +199,7 @@ TEST_F(ServicesReference, ChangesKeepOrRemoveThePersonalisations) {
   for (const Cas& c : {Cas{autreClasse, ""}, Cas{td, "-perso"}}) {
     journal.clear();
     apports->ModifierType(n, c.type);
-    EXPECT_EQ(Lire(n).Type, c.type);
+    EXPECT_EQ(Valeur(Lire(n).Type), c.type);
     EXPECT_EQ(journal, c.journal + (std::strlen(c.journal) ? std::to_string(n) + " " : std::string()));
   }
   // A typology of 0 is not a typology for a change.

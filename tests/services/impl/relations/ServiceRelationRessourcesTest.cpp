@@ -5,6 +5,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "tests/data/ressources/BaseRessources.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/Valeur.h"
 
 namespace vt {
 namespace {
@@ -49,9 +50,9 @@ TEST_F(RelationsRessources, CreationJoinsAResourceToItself) {
     uint32_t n = 0;
     ASSERT_FALSE(service->Creer(ressource, n, true));
     const TypeRelationRessourcesXi r = Lue(n);
-    EXPECT_EQ(r.ressource1, ressource);
-    EXPECT_EQ(r.ressource2, ressource);
-    EXPECT_EQ(r.genre1, c.genre);
+    EXPECT_EQ(Valeur(r.ressource1), ressource);
+    EXPECT_EQ(Valeur(r.ressource2), ressource);
+    EXPECT_EQ(Valeur(r.genre1), c.genre);
     EXPECT_EQ(r.genre2, c.genre);
     EXPECT_EQ(r.nom2.Texte(), r.nom1.Texte());
     EXPECT_EQ(r.code1.Texte(), "C" + std::to_string(k - 1));

@@ -6,6 +6,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
+#include "tests/Valeur.h"
 
 namespace vt {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(ServiceSites, DeletionCascadesToCoursesAndTravels) {
   ASSERT_FALSE(Cours()->ModifierArticle(cours, &c));
 
   ASSERT_FALSE(sites->Supprimer(nord, false));
-  EXPECT_EQ(LireCours(cours).site, 0u);
+  EXPECT_EQ(Valeur(LireCours(cours).site), 0u);
   EXPECT_TRUE(TrajetsDe(nord).empty());
   EXPECT_NE(TrajetEntre(sud, defaut), 0u);
   EXPECT_EQ(NombreTrajetsSites(), 2u);

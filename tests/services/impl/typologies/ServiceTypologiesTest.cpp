@@ -6,6 +6,7 @@
 #include "services/impl/ImplServiceVT_TypologieCours.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
+#include "tests/Valeur.h"
 
 namespace vt {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(ServiceTypologies, ANewTypologyTakesTheDefaultDuration) {
   TypeTypologieCoursXi x{};
   ASSERT_TRUE(TTypologieCours::Lire(t, x));
   EXPECT_EQ(x.Nom.Texte(), "Travaux dirig");
-  EXPECT_EQ(x.Duree, 5);
+  EXPECT_EQ(Valeur(x.Duree), 5);
   EXPECT_EQ(x.Structure, TypeStructureTypologie::ST_Td);
   EXPECT_EQ(Refus([&] { typologies->ModifierNom(aucun, "Rien"); }), "TResultatBaseArticleParDefaut");
   EXPECT_EQ(Refus([&] { typologies->Supprimer(aucun); }), "TResultatBaseArticleParDefaut");
