@@ -463,7 +463,7 @@ TypeEntete Entete() {
   return e;
 }
 
-const TypeTriArchive TrisArchivesParDefaut[4] = {{"ColArcCourrierDestinataire", "ColArcCourrierDate"},
+const TypeTriArchiveUtilisateur TrisArchivesParDefaut[4] = {{"ColArcCourrierDestinataire", "ColArcCourrierDate"},
                                                  {"ColArcCourrierClasse", "ColArcCourrierDestinataire"},
                                                  {"ColArcSMSDate", "ColArcSMSClasse"},
                                                  {"ColArcSMSDate", "ColArcSMSClasse"}};

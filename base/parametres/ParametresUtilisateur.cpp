@@ -46,9 +46,9 @@ TParametresUtilisateur::TParametresUtilisateur()
   if (jours.Nombre() == 0) nombreJoursAffiches_ = 0;
   const TDateTime aujourdhui = std::floor(Maintenant());
   for (TypePeriode& p : PeriodesArchives_) p = {aujourdhui, aujourdhui};
-  TriArchives_ = {TypeTriArchive{"ColArcCourrierDestinataire", "ColArcCourrierDate"},
-                  TypeTriArchive{"ColArcCourrierClasse", "ColArcCourrierDestinataire"},
-                  TypeTriArchive{"ColArcSMSDate", "ColArcSMSClasse"}, TypeTriArchive{"ColArcSMSDate", "ColArcSMSClasse"}};
+  TriArchives_ = {TypeTriArchiveUtilisateur{"ColArcCourrierDestinataire", "ColArcCourrierDate"},
+                  TypeTriArchiveUtilisateur{"ColArcCourrierClasse", "ColArcCourrierDestinataire"},
+                  TypeTriArchiveUtilisateur{"ColArcSMSDate", "ColArcSMSClasse"}, TypeTriArchiveUtilisateur{"ColArcSMSDate", "ColArcSMSClasse"}};
 }
 
 void TParametresUtilisateur::MarquerModifie(bool modifie) noexcept {

@@ -29,10 +29,10 @@ struct TypePeriode {
   TDateTime fin = 0;
   friend bool operator==(const TypePeriode&, const TypePeriode&) = default;
 };
-struct TypeTriArchive {
+struct TypeTriArchiveUtilisateur {
   std::string premiere;
   std::string seconde;
-  friend bool operator==(const TypeTriArchive&, const TypeTriArchive&) = default;
+  friend bool operator==(const TypeTriArchiveUtilisateur&, const TypeTriArchiveUtilisateur&) = default;
 };
 
 inline constexpr int NombreCategoriesRessource = CR_Modules + 1;
@@ -59,7 +59,7 @@ struct TPortsParametresUtilisateur {
 TPortsParametresUtilisateur& PortsParametresUtilisateur();
 
 using TypePeriodes = std::array<TypePeriode, 4>;
-using TypeTrisArchives = std::array<TypeTriArchive, 4>;
+using TypeTrisArchives = std::array<TypeTriArchiveUtilisateur, 4>;
 using TypeOptionsArchives = std::array<uint32_t, 4>;
 using TypeCouleursPersonnalisees = std::array<uint32_t, 16>;
 using TypeTroisOctets = std::array<uint8_t, 3>;

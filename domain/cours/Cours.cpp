@@ -99,7 +99,7 @@ TypeGrilleCours GrilleCoursAncienne() {
   return GrilleDe(PlacesParJourAncienneGrille(), PlacesParHeureAncienneGrille(), JoursOuvresAncienneGrille());
 }
 
-TypeInfosPositionCours ConvertirCoursSelonGrille(TypeCoursXi& cours, const TypeGrilleCours& fichier,
+TypePositionCoursConvertie ConvertirCoursSelonGrille(TypeCoursXi& cours, const TypeGrilleCours& fichier,
                                                  const TypeGrilleCours& courante) {
   const uint64_t nFichier = fichier.NombrePlaces();
   const uint64_t n = courante.NombrePlaces();
@@ -134,7 +134,7 @@ TypeInfosPositionCours ConvertirCoursSelonGrille(TypeCoursXi& cours, const TypeG
       cours.etat = uint8_t(TypeEtatCours::EnEchec);
     }
   }
-  TypeInfosPositionCours infos;
+  TypePositionCoursConvertie infos;
   infos.place = uint32_t(place);
   infos.etat = etatLu;
   infos.domaine = cours.domaineCours.semaines;
@@ -595,7 +595,7 @@ void TNetCours::DebutEtatBase(uint8_t etat) {
 }
 
 void TNetCours::FinEtatBase(uint8_t etat) {
-  if (etat == 5) std::unordered_map<uint32_t, TypeInfosPositionCours>().swap(positions_);
+  if (etat == 5) std::unordered_map<uint32_t, TypePositionCoursConvertie>().swap(positions_);
 }
 
 void TNetCours::DefinirConversionGrille(const TypeGrilleCours& fichier) {
@@ -609,14 +609,14 @@ void TNetCours::DefinirConversionGrille(const TypeGrilleCours& fichier) {
 
 void TNetCours::TerminerConversionGrille() { conversion_ = conversionValide_ = false; }
 
-bool TNetCours::LirePositionAvantConversion(uint32_t ident, TypeInfosPositionCours& infos) const {
+bool TNetCours::LirePositionAvantConversion(uint32_t ident, TypePositionCoursConvertie& infos) const {
   auto it = positions_.find(ident);
   if (it == positions_.end()) return false;
   infos = it->second;
   return true;
 }
 
-bool LirePositionCoursAvantConversion(TNetCours* table, uint32_t ident, TypeInfosPositionCours& infos) {
+bool LirePositionCoursAvantConversion(TNetCours* table, uint32_t ident, TypePositionCoursConvertie& infos) {
   return table && table->LirePositionAvantConversion(ident, infos);
 }
 

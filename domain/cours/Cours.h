@@ -84,7 +84,7 @@ TypeGrilleCours GrilleCoursCourante();
 TypeGrilleCours GrilleCoursAncienne();
 
 // What the position map keeps of a course read while the grid was converted.
-struct TypeInfosPositionCours {
+struct TypePositionCoursConvertie {
   uint32_t place = 0;
   uint8_t etat = 0;
   TypeDomaineHebdomadaire domaine;
@@ -94,7 +94,7 @@ struct TypeInfosPositionCours {
 // the current one (both checked valid), in 64-bit arithmetic. Answers the
 // place the course takes back after every table is read; the record itself
 // is left not placed (the current grid's number of places).
-TypeInfosPositionCours ConvertirCoursSelonGrille(TypeCoursXi& cours, const TypeGrilleCours& fichier,
+TypePositionCoursConvertie ConvertirCoursSelonGrille(TypeCoursXi& cours, const TypeGrilleCours& fichier,
                                                  const TypeGrilleCours& courante);
 
 // ---- Hooks filled by the layers above -------------------------------------------------
@@ -183,7 +183,7 @@ class TNetCours : public TNetXiVT {
   void DefinirConversionGrille(const TypeGrilleCours& fichier);
   void TerminerConversionGrille();
   bool ConversionGrilleEnCours() const noexcept { return conversion_; }
-  bool LirePositionAvantConversion(uint32_t ident, TypeInfosPositionCours& infos) const;
+  bool LirePositionAvantConversion(uint32_t ident, TypePositionCoursConvertie& infos) const;
 
   TypeCoursXi& Courant() const { return *static_cast<TypeCoursXi*>(Xi()); }
   // The current grid's number of places (not placed).
@@ -213,7 +213,7 @@ class TNetCours : public TNetXiVT {
   bool conversion_ = false;
   bool rejeu_ = false;
   bool conversionValide_ = false;
-  std::unordered_map<uint32_t, TypeInfosPositionCours> positions_;
+  std::unordered_map<uint32_t, TypePositionCoursConvertie> positions_;
   int64_t ponderationDefaut_ = -1, typologieDefaut_ = -1;
   std::unordered_map<std::string, uint32_t> utilisateursLus_;  // login in clear -> user number
 };
@@ -305,7 +305,7 @@ void AutoriserMarquageModification(bool autoriser);
 bool MarquageModificationSuspendu();
 
 // The position map entry of a course read with a grid conversion.
-bool LirePositionCoursAvantConversion(TNetCours* table, uint32_t ident, TypeInfosPositionCours& infos);
+bool LirePositionCoursAvantConversion(TNetCours* table, uint32_t ident, TypePositionCoursConvertie& infos);
 
 // The unit's working state back to rest, as when the graphical base is
 // emptied: stamping no longer suspended, the current-course buffer cleared.

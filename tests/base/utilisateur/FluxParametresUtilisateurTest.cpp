@@ -175,7 +175,7 @@ TEST_F(FluxParametres, WrittenThenReadFieldByField) {
   EXPECT_EQ(l.OptionsCreationComposant(), (std::array<uint8_t, 2>{1, 1}));
   EXPECT_TRUE(l.NumeroOrdreSeance());
   EXPECT_FALSE(l.MessageEdt());
-  EXPECT_EQ(l.TriArchives()[2], (TypeTriArchive{"ColA", "ColB"}));
+  EXPECT_EQ(l.TriArchives()[2], (TypeTriArchiveUtilisateur{"ColA", "ColB"}));
   EXPECT_EQ(l.TriArchives()[0].premiere, "ColArcCourrierDestinataire");
   EXPECT_EQ(EtatsEcransParametres().FormatPonderations, 3);
   EXPECT_EQ(EtatsEcransParametres().CriteresTri[5], 2u);  // a 0 is written as its slot's value

@@ -278,7 +278,7 @@ TEST(ConversionGrille, UneLigneParEtatEtChangementDeGrille) {
     c.place = l.place;
     c.duree = l.duree;
     c.domaineCours.semaines = Semaines({3});
-    const TypeInfosPositionCours infos = ConvertirCoursSelonGrille(c, l.fichier, l.courante);
+    const TypePositionCoursConvertie infos = ConvertirCoursSelonGrille(c, l.fichier, l.courante);
     EXPECT_EQ(+infos.place, l.placeConvertie);
     EXPECT_EQ(+infos.etat, uint8_t(l.etat));
     EXPECT_EQ(infos.domaine, Semaines({3}));
@@ -298,7 +298,7 @@ TEST(ConversionGrille, LaLectureGardeLesPlacesDansLaTableDesPositions) {
   TypeCoursXi c{};
   b.table->EnregistrementVersXi(o.v.data(), &c, 0);
   EXPECT_EQ(+c.place, 80u);
-  TypeInfosPositionCours infos;
+  TypePositionCoursConvertie infos;
   ASSERT_TRUE(LirePositionCoursAvantConversion(b.table, 9, infos));
   EXPECT_EQ(+infos.place, 24u);
   b.table->FinEtatBase(5);
