@@ -71,6 +71,15 @@
 #include "services/impl/ImplServiceVT_Lieu.h"
 #include "services/impl/ImplServiceVT_ModaliteAdmission.h"
 #include "services/impl/ImplServiceVT_RelationRessources.h"
+#include "services/impl/ImplServiceVT_Tests.h"
+#include "data/courrier/SupCourrier.h"
+#include "data/publication/SupPublicationSurInternet.h"
+#include "data/sms/SupSMS.h"
+#include "services/impl/ImplServiceVT_CourrierEnvoye.h"
+#include "services/impl/ImplServiceVT_LettreType.h"
+#include "services/impl/ImplServiceVT_PublicationSurInternet.h"
+#include "services/impl/ImplServiceVT_SMS.h"
+#include "services/impl/ImplServiceVT_SMSType.h"
 
 namespace vt {
 
@@ -282,6 +291,18 @@ void EnregistrerUnites() {
   EnregistrerServiceLieu();
   EnregistrerServiceModaliteAdmission();
   EnregistrerServiceRelationRessources();
+
+  // The base verification service; the letter and SMS tables with their
+  // services; the publication settings with their service.
+  EnregistrerServiceTests();
+  EnregistrerTablesCourrier();
+  EnregistrerTablesSMS();
+  EnregistrerServiceLettreType();
+  EnregistrerServiceCourrierEnvoye();
+  EnregistrerServiceSMSType();
+  EnregistrerServiceSMS();
+  EnregistrerTablePublicationSurInternet();
+  EnregistrerServicePublicationSurInternet();
 }
 
 void DeclarerCategoriesJournal() {

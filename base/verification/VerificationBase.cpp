@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "foundation/services/Patience.h"
 
 namespace vt {
 
@@ -13,8 +12,8 @@ TPortsVerification& Ports() {
   return ports;
 }
 
-TPortServiceTests& PortTests() {
-  static TPortServiceTests port;
+TPortFicheVerification& PortFiche() {
+  static TPortFicheVerification port;
   return port;
 }
 
@@ -160,33 +159,12 @@ bool VerifierCoursNumero(uint32_t numero, bool reparation) {
   return Ports().VerifierUnCours(numero, reparation);
 }
 
-void InstallerPortServiceTests(TPortServiceTests port) { PortTests() = std::move(port); }
+void InstallerPortFicheVerification(TPortFicheVerification port) { PortFiche() = std::move(port); }
+const TPortFicheVerification& PortFicheVerification() { return PortFiche(); }
 
-bool VerifierBaseParService(TypeGenreVerification genre, bool patience, std::vector<uint32_t>& cours) {
-  const TPortServiceTests& p = PortTests();
-  if (!p.VerifierBase) return false;
-  // The sheet's courses are noted before a repair may delete some of them.
-  std::vector<uint32_t> fiche;
-  if (genre == AvecReparation && p.CoursDeLaFiche) fiche = p.CoursDeLaFiche();
-  bool resultat = false;
-  try {
-    const auto appel = [&] { resultat = p.VerifierBase(genre, cours); };
-    if (patience) Patienter(VerificationBase_SupTestsVerificationEnCours.Texte(), appel);
-    else appel();
-  } catch (const std::exception&) {
-    return false;
-  }
-  if (genre == AvecReparation && p.ActualiserAffichagesCours) p.ActualiserAffichagesCours(fiche);
-  return resultat;
-}
-
-void EcrireInfosVerificationsParService() {
-  if (!PortTests().EcrireInfosVerificationsBase) return;
-  try {
-    PortTests().EcrireInfosVerificationsBase();
-  } catch (const std::exception&) {
-    // The report is a courtesy: its failure leaves the verification as it is.
-  }
+TInfosVerificationBase& InfosVerificationBase() {
+  static TInfosVerificationBase infos;
+  return infos;
 }
 
 void TInfosVerificationBase::Actualiser(const TEtatVerification& etat, TypeGenreVerification genre,

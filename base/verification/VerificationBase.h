@@ -132,25 +132,17 @@ bool VerifierToutesLesDonnees(TypeGenreVerification genre);
 // progress; true when nothing was found.
 bool VerifierCoursNumero(uint32_t numero, bool reparation);
 
-// ---- Through the tests contract ---------------------------------------------------------------
+// ---- The course sheet around a verification -------------------------------------------------
 
-// What the verification asks of the tests contract and of the course screens
-// until they exist: the run with its listed courses (a refusal raises), the
-// report, the courses the course sheet shows and the refresh of their
-// displays once the sheet is reloaded.
-struct TPortServiceTests {
-  std::function<bool(TypeGenreVerification genre, std::vector<uint32_t>& cours)> VerifierBase;
-  std::function<void()> EcrireInfosVerificationsBase;
+// What a verification run through the tests contract asks of the course
+// screens until they exist: the courses the course sheet shows, and the
+// refresh of their displays once the sheet is reloaded.
+struct TPortFicheVerification {
   std::function<std::vector<uint32_t>()> CoursDeLaFiche;
   std::function<void(const std::vector<uint32_t>& cours)> ActualiserAffichagesCours;
 };
-void InstallerPortServiceTests(TPortServiceTests port);
-
-// The run through the contract, under the endless wait screen when asked;
-// false when it found something, failed or is not there.
-bool VerifierBaseParService(TypeGenreVerification genre, bool patience, std::vector<uint32_t>& cours);
-// The report; a failure is dropped.
-void EcrireInfosVerificationsParService();
+void InstallerPortFicheVerification(TPortFicheVerification port);
+const TPortFicheVerification& PortFicheVerification();
 
 // The verification information kept in the base.
 struct TInfosVerificationBase {
@@ -163,5 +155,7 @@ struct TInfosVerificationBase {
   // After a run at that moment.
   void Actualiser(const TEtatVerification& etat, TypeGenreVerification genre, double maintenant);
 };
+// The information of the last runs, kept from one run to the next.
+TInfosVerificationBase& InfosVerificationBase();
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include "database/network/ProxiesServices.h"
 #include "database/stores/NetXi.h"
 #include "database/xi/Xi.h"
+#include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/Fichiers.h"
 
@@ -184,7 +185,7 @@ void TNetBase::DefinirVersionFichier(const TypeVersion& version, bool reference)
   if (change) ReconstruireDonnees(!EstAnterieureA(TypeVersion{}, version, 3));
 }
 
-TypeVersion TNetBase::VersionLogiciel() { return TypeVersion::De("VELTARO", 7, 0, 7, 5); }
+TypeVersion TNetBase::VersionLogiciel() { return IdentiteProduit(); }
 
 namespace {
 // A table freed without its store: the store is handed to the table of the

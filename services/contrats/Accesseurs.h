@@ -37,6 +37,9 @@
 #include "foundation/text/Format.h"
 #include "services/contrats/Contrat.h"
 
+// Streams cross a contract as serialisable memory streams.
+VT_TYPE_PARAMETRE(vt::TFluxSerialisable*, "TFluxSerialisable")
+
 namespace vt {
 
 VT_TEXTE(Accesseurs_RS_ContratNonOffert_S, "Le service recensé n'offre pas le contrat %s")

@@ -7,7 +7,6 @@
 #include "services/contrats/Accesseurs.h"
 
 VT_TYPE_PARAMETRE(vt::TypeAlignementTexte, "TypeAlignementTexte")
-VT_TYPE_PARAMETRE(vt::TFluxSerialisable*, "TFluxSerialisable")
 
 namespace vt {
 

@@ -3,8 +3,11 @@
 // (refusing what the options say), changed and written back; and a record
 // deleted unless something still names it, which cancels.
 
+#include <cstring>
 #include <functional>
+#include <string_view>
 
+#include "database/stores/FluxSerialisable.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/RefusAppels.h"
 
@@ -25,6 +28,18 @@ inline IPtr<IResultat> SupprimerSaufAffecte(TNetXi* table, uint32_t numero, cons
   if (affecte()) AnnulerSurTable<TResultatBaseAnnulationElementAffecteAAutreElement>(table);
   TServicesBaseTransactionnel::SupprimerArticle(table, numero);
   return nullptr;
+}
+
+// The record a model object carries, copied: the object must carry a record
+// of that table, since any other record has another size and copying it
+// would read past its end (TResultatBaseCreationImpossible otherwise).
+template <class Article>
+Article ArticleDuModele(TObjetNetArticle* modele, TNetXi* table, std::string_view nomTable) {
+  if (!modele || !modele->Article || modele->NomTable != nomTable)
+    RefuserSurTable<TResultatBaseCreationImpossible>(table);
+  Article article;
+  std::memcpy(static_cast<void*>(&article), modele->Article, sizeof article);
+  return article;
 }
 
 }  // namespace vt

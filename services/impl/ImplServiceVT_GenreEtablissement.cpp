@@ -26,10 +26,7 @@ IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGe
                                                            uint32_t& ANumeroCree) {
   ANumeroCree = 0;
   TNetXi* table = Genres();
-  if (!AGenreEtablissement || !AGenreEtablissement->Article || AGenreEtablissement->NomTable != NomTableGenres)
-    RefuserSurTable<TResultatBaseCreationImpossible>(table);
-  TypeGenreEtablissementXi g;
-  std::memcpy(&g, AGenreEtablissement->Article, sizeof g);
+  TypeGenreEtablissementXi g = ArticleDuModele<TypeGenreEtablissementXi>(AGenreEtablissement, table, NomTableGenres);
   CreerArticle(table, &g, ANumeroCree);
   return nullptr;
 }

@@ -1,0 +1,158 @@
+#pragma once
+// Letter templates ("LETTRETYPE") and sent letters ("COURRIERENVOYE"). The
+// documents themselves are external files of the base (kind 2 for templates,
+// kind 3 for sent letters); a record points to its file. A sent letter names
+// its recipient (a resource for kind 0, a student for kind 1) and the
+// template it was made from, 0 when none. Both tables are kept in the
+// control file.
+
+#include <cstdint>
+
+#include "data/commun/TableEntite.h"
+#include "foundation/calendar/Dates.h"
+
+namespace vt {
+
+using TypeChaineCourte40 = TypeChaineCourte<40>;
+using TypeChaineCourte50 = TypeChaineCourte<50>;
+
+// Recipient kinds of a sent letter or an SMS.
+inline constexpr int32_t DestinataireEnseignant = 0;
+inline constexpr int32_t DestinataireEleve = 1;
+
+#pragma pack(push, 1)
+struct TypeLettreTypeStocke {
+  uint32_t Ident;
+  TypeChaineCourte40 Libelle;
+  int32_t Categorie;
+  int32_t Destinataire;
+  uint32_t IdentFichierExterne;
+  TDateTime DateCreation;
+  uint8_t EstModifiable;
+  uint8_t EstDefaut;
+};
+struct TypeLettreTypeXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeChaineCourte40 Libelle;
+  int32_t Categorie;
+  int32_t Destinataire;
+  uint32_t FichierExterne;  // record number in the external-file table
+  TDateTime DateCreation;
+  uint8_t EstModifiable;
+  uint8_t EstDefaut;
+  uint8_t Remplissage[1];
+};
+struct TypeCourrierEnvoyeStocke {
+  uint32_t Ident;
+  int32_t GenreDestinataire;
+  uint32_t IdentRessource;
+  TDateTime DateCE;
+  TypeChaineCourte50 Commentaire;
+  uint32_t IdentFichierExterne;
+  uint32_t IdentLettreType;
+};
+struct TypeCourrierEnvoyeXi {
+  uint32_t Position;
+  uint32_t Ident;
+  int32_t GenreDestinataire;
+  uint32_t Destinataire;  // record number: resource (kind 0) or student (kind 1)
+  TDateTime DateCE;
+  TypeChaineCourte50 Commentaire;
+  uint32_t FichierExterne;
+  uint32_t LettreType;  // 0 for none
+  uint8_t Remplissage[1];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeLettreTypeStocke) == 67 && offsetof(TypeLettreTypeStocke, Categorie) == 45 &&
+              offsetof(TypeLettreTypeStocke, DateCreation) == 57 && offsetof(TypeLettreTypeStocke, EstDefaut) == 66);
+static_assert(sizeof(TypeLettreTypeXi) == 72);
+static_assert(sizeof(TypeCourrierEnvoyeStocke) == 79 && offsetof(TypeCourrierEnvoyeStocke, Commentaire) == 20 &&
+              offsetof(TypeCourrierEnvoyeStocke, IdentLettreType) == 75);
+static_assert(sizeof(TypeCourrierEnvoyeXi) == 84);
+
+inline constexpr int32_t IndexLettreTypeLibelle = 3;
+inline constexpr int32_t IndexLettreTypeDestinataire = 4;
+inline constexpr int32_t IndexCourrierLettreType = 3;
+inline constexpr int32_t IndexCourrierGenreDate = 4;
+inline constexpr int32_t IndexCourrierDestinataire = 5;
+
+extern void* XiLettreType;
+extern void* XiCourrierEnvoye;
+
+class TNetLettreType : public TNetXiVT {
+  VT_CLASSE(TNetLettreType, TNetXiVT)
+ public:
+  TNetLettreType(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeLettreTypeStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeLettreTypeXi); }
+  int32_t NombreIndex() const override { return 4; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+};
+
+class TNetCourrierEnvoye : public TNetXiVT {
+  VT_CLASSE(TNetCourrierEnvoye, TNetXiVT)
+ public:
+  TNetCourrierEnvoye(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeCourrierEnvoyeStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeCourrierEnvoyeXi); }
+  int32_t NombreIndex() const override { return 5; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+};
+
+// References of the stored records of letters and SMS: as a record number of
+// the named table of the same base, and back; 0 stays 0. A recipient is a
+// resource for kind 0, a student for kind 1, none for another kind.
+uint32_t ReferenceVersNumero(TNetXi* table, const char* nomCible, uint32_t ident, IPtr<IResultat>& erreur);
+uint32_t ReferenceVersIdent(TNetXi* table, const char* nomCible, uint32_t numero, IPtr<IResultat>& erreur);
+const char* TableDestinataire(int32_t genre);
+
+// The records of an index keyed (recipient kind, recipient) whose recipient
+// is that number, for both kinds that keep one: each is one run of the index.
+template <class X>
+TCardinalDynArray ListerParDestinataire(void* xi, int32_t index, uint32_t destinataire) {
+  TCardinalDynArray numeros;
+  if (!xi || destinataire == 0) return numeros;
+  TPositionXi position(xi);
+  for (int32_t genre : {DestinataireEnseignant, DestinataireEleve}) {
+    X cle{}, r{};
+    std::memcpy(&cle.GenreDestinataire, &genre, 4);
+    std::memcpy(&cle.Destinataire, &destinataire, 4);
+    TypeCurseurXi curseur;
+    XiCurseurChercher(curseur, xi, index, &cle);
+    while (XiCurseurSuivantLire(curseur, &r)) {
+      int32_t g;
+      std::memcpy(&g, &r.GenreDestinataire, 4);
+      if (g != genre || ChampDe(r, &X::Destinataire) != destinataire) break;
+      numeros.push_back(curseur.article);
+    }
+  }
+  return numeros;
+}
+
+// Templates before sent letters: a sent letter names its template.
+void EnregistrerTablesCourrier();
+
+void InitialiserLettreType(TypeLettreTypeXi& lettre);
+void InitialiserCourrierEnvoye(TypeCourrierEnvoyeXi& courrier);
+bool LireLettreType(uint32_t numero, TypeLettreTypeXi& lettre);
+bool LireCourrierEnvoye(uint32_t numero, TypeCourrierEnvoyeXi& courrier);
+// The sent letters made from a template, in index order.
+TCardinalDynArray CourriersDeLaLettreType(uint32_t lettreType);
+// The sent letters whose recipient number is that one, whatever their
+// recipient kind.
+TCardinalDynArray CourriersDuDestinataire(uint32_t destinataire);
+// The name a document is stored under: the name itself.
+inline std::string NomStockeDocument(const std::string& nom) { return nom; }
+
+}  // namespace vt

@@ -1,0 +1,91 @@
+#pragma once
+// The publication settings of a base ("PUBLICATIONSURINTERNET", ".PSI"): a
+// tree of named, typed values, one article per node. A node is found under
+// its parent by name (without regard to case) and index; its value and the
+// default it returns to are kept side by side, with whether the user
+// changed it and whether it is published.
+//
+// The table keeps the list of the nodes that the rebuilding of the default
+// tree keeps: one flag per node number, 20000 of them. A number outside the
+// list (0, or above its size) is never marked and never reads as marked,
+// so that no number can write outside it.
+
+#include <bitset>
+#include <cstdint>
+
+#include "data/commun/TableEntite.h"
+#include "services/contrats/ServiceVT_PublicationSurInternet.h"
+
+namespace vt {
+
+#pragma pack(push, 1)
+struct TypePublicationSurInternetStocke {
+  uint32_t Ident;
+  uint32_t IdentPere;  // 0 for a top node
+  TypeChaineCourte30 Nom;
+  uint8_t Remplissage1;
+  uint32_t Indice;
+  TypeChaineCourte255 Valeur;
+  TypeChaineCourte255 ValeurParDefaut;
+  TypeHttpVariable TypeVariable;
+  uint8_t Publie;
+  uint8_t Modifie;
+  uint8_t Remplissage2;
+};
+struct TypePublicationSurInternetXi {
+  uint32_t Position;
+  TypePublicationSurInternetStocke Noeud;
+};
+#pragma pack(pop)
+static_assert(sizeof(TypePublicationSurInternetStocke) == 560 &&
+              offsetof(TypePublicationSurInternetStocke, Indice) == 40 &&
+              offsetof(TypePublicationSurInternetStocke, ValeurParDefaut) == 300 &&
+              offsetof(TypePublicationSurInternetStocke, TypeVariable) == 556);
+static_assert(sizeof(TypePublicationSurInternetXi) == 564);
+
+inline constexpr int32_t IndexPublicationNoeud = 3;  // parent, name, index; unique
+inline constexpr int32_t IndexPublicationPere = 4;
+inline constexpr int32_t IndexPublicationPereNom = 5;
+
+// The flags of the nodes kept, by node number (number n is flag n - 1).
+class TNoeudsConserves {
+ public:
+  static constexpr uint32_t Taille = 20000;
+  void Vider() noexcept { flags_.reset(); }
+  void Marquer(uint32_t numero) noexcept {
+    if (numero >= 1 && numero <= Taille) flags_.set(numero - 1);
+  }
+  bool EstMarque(uint32_t numero) const noexcept { return numero >= 1 && numero <= Taille && flags_.test(numero - 1); }
+
+ private:
+  std::bitset<Taille> flags_;
+};
+
+extern void* XiPublicationSurInternet;
+
+class TNetPublicationSurInternet : public TNetXiVT {
+  VT_CLASSE(TNetPublicationSurInternet, TNetXiVT)
+ public:
+  TNetPublicationSurInternet(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  // Older files have the same layout.
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypePublicationSurInternetStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypePublicationSurInternetXi); }
+  int32_t NombreIndex() const override { return 5; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+
+  TNoeudsConserves NoeudsConserves;
+};
+
+void EnregistrerTablePublicationSurInternet();
+
+void InitialiserPublicationSurInternet(TypePublicationSurInternetXi& noeud);
+bool LirePublicationSurInternet(uint32_t numero, TypePublicationSurInternetXi& noeud);
+// The node (parent, name, index), 0 when none.
+uint32_t ChercherNoeud(uint32_t pere, const std::string& nom, uint32_t indice);
+
+}  // namespace vt

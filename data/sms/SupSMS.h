@@ -1,0 +1,128 @@
+#pragma once
+// SMS templates ("SMSTYPE": a label and a text of at most 160 characters for
+// a kind of recipient) and the SMS sent ("SMS": one record per message, with
+// the gateway's identifier, the recipient, the template it was made from (0
+// for none) and the delivery state the gateway reports). Both tables are
+// kept in the control file.
+
+#include <cstdint>
+
+#include "data/commun/TableEntite.h"
+#include "data/courrier/SupCourrier.h"
+#include "foundation/calendar/Dates.h"
+
+namespace vt {
+
+using TypeChaineCourte15 = TypeChaineCourte<15>;
+using TypeChaineCourte100 = TypeChaineCourte<100>;
+using TypeChaineCourte160 = TypeChaineCourte<160>;
+
+#pragma pack(push, 1)
+struct TypeSMSTypeStocke {
+  uint32_t Ident;
+  int32_t GenreDestinataire;
+  int32_t Categorie;
+  TypeChaineCourte20 Libelle;
+  TypeChaineCourte160 Texte;
+  uint8_t EstDefaut;
+};
+struct TypeSMSTypeXi {
+  uint32_t Position;
+  uint32_t Ident;
+  int32_t GenreDestinataire;
+  int32_t Categorie;
+  TypeChaineCourte20 Libelle;
+  TypeChaineCourte160 Texte;
+  uint8_t EstDefaut;
+  uint8_t Remplissage[1];
+};
+struct TypeSMSStocke {
+  uint32_t Ident;
+  TypeChaineCourte15 VDSMID;
+  TDateTime DateEnvoi;
+  int32_t GenreDestinataire;
+  uint32_t IdentDestinataire;
+  uint32_t IdentSMSType;
+  TypeChaineCourte20 Telephone;
+  int32_t CodeStatut;
+  TypeChaineCourte100 Erreur;
+  double Cout;
+  TypeChaineCourte160 Texte;
+};
+struct TypeSMSXi {
+  uint32_t Position;
+  uint32_t Ident;
+  TypeChaineCourte15 VDSMID;
+  TDateTime DateEnvoi;
+  int32_t GenreDestinataire;
+  uint32_t Destinataire;  // record number: resource (kind 0) or student (kind 1)
+  uint32_t SMSType;       // 0 for none
+  TypeChaineCourte20 Telephone;
+  int32_t CodeStatut;
+  TypeChaineCourte100 Erreur;
+  double Cout;
+  TypeChaineCourte160 Texte;
+  uint8_t Remplissage[1];
+};
+#pragma pack(pop)
+static_assert(sizeof(TypeSMSTypeStocke) == 195 && offsetof(TypeSMSTypeStocke, Texte) == 33);
+static_assert(sizeof(TypeSMSTypeXi) == 200);
+static_assert(sizeof(TypeSMSStocke) == 335 && offsetof(TypeSMSStocke, DateEnvoi) == 20 &&
+              offsetof(TypeSMSStocke, Telephone) == 40 && offsetof(TypeSMSStocke, CodeStatut) == 61 &&
+              offsetof(TypeSMSStocke, Cout) == 166 && offsetof(TypeSMSStocke, Texte) == 174);
+static_assert(sizeof(TypeSMSXi) == 340);
+
+inline constexpr int32_t IndexSMSTypeLibelle = 3;
+inline constexpr int32_t IndexSMSVDSMID = 3;
+inline constexpr int32_t IndexSMSDestinataire = 4;
+inline constexpr int32_t IndexSMSSMSType = 5;
+
+extern void* XiSMSType;
+extern void* XiSMS;
+
+class TNetSMSType : public TNetXiVT {
+  VT_CLASSE(TNetSMSType, TNetXiVT)
+ public:
+  TNetSMSType(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeSMSTypeStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeSMSTypeXi); }
+  int32_t NombreIndex() const override { return 3; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+};
+
+class TNetSMS : public TNetXiVT {
+  VT_CLASSE(TNetSMS, TNetXiVT)
+ public:
+  TNetSMS(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+  uint32_t TailleEnregistrement() const override { return sizeof(TypeSMSStocke); }
+  uint32_t TailleXi() const override { return sizeof(TypeSMSXi); }
+  // The fifth index (the template) is ours: a template's deletion finds its
+  // SMS without walking them all.
+  int32_t NombreIndex() const override { return 5; }
+  void DeclarerIndex() override;
+  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
+};
+
+// Templates before SMS: an SMS names its template.
+void EnregistrerTablesSMS();
+
+void InitialiserSMSType(TypeSMSTypeXi& modele);
+// Zero-filled, state -1 (sent).
+void InitialiserSMS(TypeSMSXi& sms);
+bool LireSMSType(uint32_t numero, TypeSMSTypeXi& modele);
+bool LireSMS(uint32_t numero, TypeSMSXi& sms);
+// The SMS made from a template, in index order.
+TCardinalDynArray SMSDuModele(uint32_t modele);
+// The SMS whose recipient number is that one, whatever their recipient kind.
+TCardinalDynArray SMSDuDestinataire(uint32_t destinataire);
+
+}  // namespace vt

@@ -1,0 +1,80 @@
+#include "services/impl/ImplServiceVT_SMSType.h"
+
+#include "base/product/RegistresProduit.h"
+#include "data/sms/SupSMS.h"
+#include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
+#include "services/impl/RefusAppels.h"
+
+namespace vt {
+
+namespace {
+
+constexpr const char* NomTableModeles = "SMSTYPE";
+
+TNetXi* Modeles() { return TableService(NomTableModeles); }
+
+}  // namespace
+
+void TServiceSMSType::RecenserServices() {
+  RecenserService(IServiceSMSType::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+IPtr<IResultat> TServiceSMSType::CreerSurModele(TObjetNetArticle* ASMSType, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TNetXi* table = Modeles();
+  TypeSMSTypeXi m = ArticleDuModele<TypeSMSTypeXi>(ASMSType, table, NomTableModeles);
+  CreerArticle(table, &m, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceSMSType::Creer(int32_t AGenreDestinataire, int32_t ACategorie, const std::string& ALibelle,
+                                       uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TypeSMSTypeXi m;
+  InitialiserSMSType(m);
+  m.GenreDestinataire = AGenreDestinataire;
+  m.Categorie = ACategorie;
+  m.Libelle.Definir(ALibelle);
+  CreerArticle(Modeles(), &m, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceSMSType::Supprimer(uint32_t ANumeroSMSType, bool) {
+  TTransactionService transaction(this);
+  TNetXi* table = Modeles();
+  VerifierArticle(table, ANumeroSMSType, 0);
+  const TCardinalDynArray sms = SMSDuModele(ANumeroSMSType);
+  if (!sms.empty()) LeverSiRefus(ServiceSMSDeListe(Proxies())->ModifierSMSTypeTableau(sms, 0, OOT_ContinuerSiErreur));
+  SupprimerArticle(table, ANumeroSMSType);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceSMSType::ModifierLibelle(uint32_t ANumeroSMSType, const std::string& ALibelle) {
+  return ModifierArticleLu<TypeSMSTypeXi>(Modeles(), ANumeroSMSType, OptionRefuserParDefaut,
+                                          [&](TypeSMSTypeXi& m) { m.Libelle.Definir(ALibelle); });
+}
+
+IPtr<IResultat> TServiceSMSType::ModifierTexte(uint32_t ANumeroSMSType, const std::string& ATexte) {
+  return ModifierArticleLu<TypeSMSTypeXi>(Modeles(), ANumeroSMSType, OptionRefuserParDefaut,
+                                          [&](TypeSMSTypeXi& m) { m.Texte.Definir(ATexte); });
+}
+
+IPtr<IResultat> TServiceSMSType::ModifierEstDefaut(uint32_t ANumeroSMSType, bool AEstDefaut) {
+  return ModifierArticleLu<TypeSMSTypeXi>(Modeles(), ANumeroSMSType, OptionRefuserParDefaut,
+                                          [&](TypeSMSTypeXi& m) { m.EstDefaut = AEstDefaut; });
+}
+
+IPtr<IResultat> TServiceSMSType::ModifierEstDefautTableau(const TCardinalDynArray& ATableauSMSType, bool AEstDefaut,
+                                                          TypeOptionOperationTableau AOption) {
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Modeles(), ATableauSMSType, AOption, [&](uint32_t n) { return ModifierEstDefaut(n, AEstDefaut); });
+}
+
+void EnregistrerServiceSMSType() {
+  EnregistrerFabriqueService("TServiceSMSType", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServiceSMSType>(proxies, base);
+  });
+}
+
+}  // namespace vt
