@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -124,6 +125,11 @@ TEST_F(ServiceVerification, ReportIsAppendedBesideTheBase) {
 
   // A log that cannot be written is reported, not lost silently.
   EXPECT_FALSE(AjouterAuJournal(Chemin("absent/Base.LOG"), "x"));
+  std::filesystem::remove(Chemin("Base.LOG"));
+  std::filesystem::create_directory(Chemin("Base.LOG"));
+  IPtr<IResultat> echec = service->EcrireInfosVerificationsBase();
+  ASSERT_TRUE(echec);
+  EXPECT_TRUE(echec->EstErreur());
   EXPECT_EQ(CheminJournalVerification("/srv/bases/Lycee.vlt"), "/srv/bases/Lycee.LOG");
 }
 
