@@ -257,5 +257,34 @@ TEST_F(ServicesCourrier, SmsRecipientsTextsAndState) {
   EXPECT_EQ(Refus([&] { modeles->CreerSurModele(&etranger, n); }), "TResultatBaseCreationImpossible");
 }
 
+// Saved and read again: recipients, templates and files are found again
+// through their stored identifiers.
+TEST_F(ServicesCourrier, RecordsSurviveSavingAndReading) {
+  const uint32_t modele = Modele("Bilan.COU", "bilan");
+  const uint32_t pourEleve = Courrier("e.ACO", 0, eleve, modele), pourProf = Courrier("p.ACP", prof, 0, 0);
+  uint32_t type = 0;
+  ASSERT_FALSE(modeles->Creer(1, 0, "Absence", type));
+  const uint32_t s = Sms("V1", 0, eleve, type);
+  for (auto& g : gardes) g = nullptr;
+  Relire();
+
+  TypeCourrierEnvoyeXi c{};
+  ASSERT_TRUE(LireCourrierEnvoye(pourEleve, c));
+  EXPECT_EQ(ChampDe(c, &TypeCourrierEnvoyeXi::Destinataire), eleve);
+  EXPECT_EQ(ChampDe(c, &TypeCourrierEnvoyeXi::LettreType), modele);
+  EXPECT_EQ(CourriersDuDestinataire(prof), (TCardinalDynArray{pourProf}));
+  EXPECT_EQ(CourriersDeLaLettreType(modele), (TCardinalDynArray{pourEleve}));
+  TMemoryStream contenu;
+  TNetFichierExterne* fichiers = TableFichiersExternes(base_.get());
+  ASSERT_NE(fichiers, nullptr);
+  fichiers->LireContenuFichier(ChampDe(LettreLue(modele), &TypeLettreTypeXi::FichierExterne), contenu);
+  EXPECT_EQ(contenu.Octets(), "bilan");
+  EXPECT_EQ(ModeleDuSMS(s), type);
+  EXPECT_EQ(SMSDuDestinataire(eleve), (TCardinalDynArray{s}));
+  TypeSMSTypeXi m{};
+  ASSERT_TRUE(LireSMSType(type, m));
+  EXPECT_EQ(m.Libelle.Texte(), "Absence");
+}
+
 }  // namespace
 }  // namespace vt

@@ -71,6 +71,15 @@ TEST_F(ServicePublication, ValuesDefaultsAndPublishedFlag) {
   ASSERT_FALSE(service->ModifierIndice(couleur, 3));
   EXPECT_EQ(Lu(couleur).indice, 3u);
 
+  // Kept in the base file as written.
+  garde = nullptr;
+  Relire();
+  EXPECT_EQ(ChercherNoeud(espace, "CouleurFond", 3), couleur);
+  EXPECT_EQ(Lu(couleur).valeur, "#000000");
+  EXPECT_EQ(Lu(couleur).defaut, "#FFFFFF");
+  service = Nouveau<TServicePublicationSurInternet>(base_->ListeProxiesServices(), base_.get());
+  garde = IPtr<IInterface>(static_cast<IServicePublicationSurInternet*>(service));
+
   // A node goes alone.
   ASSERT_FALSE(service->Supprimer(espace));
   EXPECT_EQ(Lu(couleur).valeur, "#000000");
