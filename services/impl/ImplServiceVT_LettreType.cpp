@@ -61,18 +61,24 @@ IPtr<IResultat> TServiceLettreType::Creer(const std::string& ANomDuFichier, TFlu
   VerifierNomDocument(ANomDuFichier);
   VerifierFlux(AStream);
   TTransactionService transaction(this);
-  uint32_t fichier = 0;
-  FichiersExternesService(this)->AjouterFichier(NomStockeDocument(ANomDuFichier), GFE_LettreType, fichier, *AStream);
+  TNetXi* table = LettresTypes();
   TypeLettreTypeXi l;
   InitialiserLettreType(l);
   l.Libelle.Definir(ALibelle);
   l.Categorie = ACategorie;
   l.Destinataire = ADestinataire;
-  l.FichierExterne = fichier;
   l.DateCreation = ADateCreation;
   l.EstModifiable = AEstModifiable;
   l.EstDefaut = AEstDefaut;
-  CreerArticle(LettresTypes(), &l, ANumeroCree);
+  // The template first: one the table refuses (its label taken) must not
+  // leave its document written beside the base, which a rollback of the
+  // records does not remove.
+  uint32_t cree = 0;
+  CreerArticle(table, &l, cree);
+  uint32_t fichier = 0;
+  FichiersExternesService(this)->AjouterFichier(NomStockeDocument(ANomDuFichier), GFE_LettreType, fichier, *AStream);
+  ModifierArticleLu<TypeLettreTypeXi>(table, cree, 0, [&](TypeLettreTypeXi& lu) { lu.FichierExterne = fichier; });
+  ANumeroCree = cree;
   return nullptr;
 }
 

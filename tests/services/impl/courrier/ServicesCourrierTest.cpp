@@ -148,6 +148,9 @@ TEST_F(ServicesCourrier, DocumentNamesStayInTheirFolder) {
   uint32_t n = 0;
   EXPECT_EQ(Refus([&] { lettres->Creer("Vide.COU", nullptr, "x", 0, 0, 0, true, false, n); }),
             "TResultatBaseContexteIncorrect");
+  // A template refused by the table (a label taken) leaves no file behind.
+  EXPECT_NE(Refus([&] { lettres->Creer("Autre.COU", &flux, "Convocation.COU", 0, 0, 0, true, false, n); }), "");
+  EXPECT_FALSE(fs::exists(fs::path(DossierLettres()) / "Autre.COU"));
   EXPECT_EQ(NombreEnregistrements(XiFichierExterne), fichiers);
   EXPECT_EQ(LettreLue(modele).Libelle.Texte(), "Convocation.COU");
 
