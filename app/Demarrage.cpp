@@ -81,6 +81,12 @@
 #include "services/impl/ImplServiceVT_SMS.h"
 #include "services/impl/ImplServiceVT_SMSType.h"
 
+#include "services/impl/ImplServiceVT_Eleve.h"
+#include "services/impl/ImplServiceVT_Groupe.h"
+#include "services/impl/ImplServiceVT_Option.h"
+#include "services/impl/ImplServiceVT_Partition.h"
+#include "services/impl/ImplServiceVT_TD.h"
+
 namespace vt {
 
 namespace {
@@ -303,6 +309,14 @@ void EnregistrerUnites() {
   EnregistrerServiceSMS();
   EnregistrerTablePublicationSurInternet();
   EnregistrerServicePublicationSurInternet();
+
+  // Students, groups, TD groups, options and partitions; the resource
+  // service's steps for students and partitions go through them.
+  EnregistrerServiceEleve();
+  EnregistrerServicePartition();
+  EnregistrerServiceGroupe();
+  EnregistrerServiceTD();
+  EnregistrerServiceOption();
 }
 
 void DeclarerCategoriesJournal() {

@@ -135,8 +135,8 @@ TCardinalDynArray CourriersDeLaLettreType(uint32_t lettreType) {
   return numeros;
 }
 
-TCardinalDynArray CourriersDuDestinataire(uint32_t destinataire) {
-  return ListerParDestinataire<TypeCourrierEnvoyeXi>(XiCourrierEnvoye, IndexCourrierDestinataire, destinataire);
+TCardinalDynArray CourriersDuDestinataire(int32_t genre, uint32_t destinataire) {
+  return ListerParDestinataire<TypeCourrierEnvoyeXi>(XiCourrierEnvoye, IndexCourrierDestinataire, genre, destinataire);
 }
 
 }  // namespace vt

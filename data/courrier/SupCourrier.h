@@ -117,14 +117,15 @@ uint32_t ReferenceVersNumero(TNetXi* table, const char* nomCible, uint32_t ident
 uint32_t ReferenceVersIdent(TNetXi* table, const char* nomCible, uint32_t numero, IPtr<IResultat>& erreur);
 const char* TableDestinataire(int32_t genre);
 
-// The records of an index keyed (recipient kind, recipient) whose recipient
-// is that number, for both kinds that keep one: each is one run of the index.
+// The records of an index keyed (recipient kind, recipient) sent to that
+// recipient: one run of the index. The kind matters, since a teacher and a
+// student may carry the same record number in their own tables.
 template <class X>
-TCardinalDynArray ListerParDestinataire(void* xi, int32_t index, uint32_t destinataire) {
+TCardinalDynArray ListerParDestinataire(void* xi, int32_t index, int32_t genre, uint32_t destinataire) {
   TCardinalDynArray numeros;
   if (!xi || destinataire == 0) return numeros;
   TPositionXi position(xi);
-  for (int32_t genre : {DestinataireEnseignant, DestinataireEleve}) {
+  {
     X cle{}, r{};
     std::memcpy(&cle.GenreDestinataire, &genre, 4);
     std::memcpy(&cle.Destinataire, &destinataire, 4);
@@ -151,7 +152,7 @@ bool LireCourrierEnvoye(uint32_t numero, TypeCourrierEnvoyeXi& courrier);
 TCardinalDynArray CourriersDeLaLettreType(uint32_t lettreType);
 // The sent letters whose recipient number is that one, whatever their
 // recipient kind.
-TCardinalDynArray CourriersDuDestinataire(uint32_t destinataire);
+TCardinalDynArray CourriersDuDestinataire(int32_t genre, uint32_t destinataire);
 // The name a document is stored under: the name itself.
 inline std::string NomStockeDocument(const std::string& nom) { return nom; }
 

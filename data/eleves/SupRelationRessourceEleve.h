@@ -150,6 +150,14 @@ bool EleveDeLaClasseCourante(uint32_t eleve);
 void AjouterGroupesDesRessourcesDeLEleve(uint32_t eleve, std::set<uint32_t>& groupes);
 bool AppartenancesEnConflit(uint32_t eleve, uint32_t ressource, TCardinalDynArray& conflits);
 bool AppartenancesEnConflitSansTableau(uint32_t eleve, uint32_t ressource);
+// What the student service asks before a membership: the student's other
+// classes and TD groups that the resource must be linked to by the rules of
+// links between parts (the memberships the new one conflicts with), and
+// false when one of those links cannot be made (a group or a course in
+// common). Another kind of resource answers true with nothing to link.
+inline bool ControlerInsertionEleve(uint32_t eleve, uint32_t ressource, TCardinalDynArray& aLier) {
+  return AppartenancesEnConflit(eleve, ressource, aLier);
+}
 
 // ---- Student visibility for the current user ----------------------------------
 

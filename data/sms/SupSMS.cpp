@@ -94,8 +94,8 @@ TCardinalDynArray SMSDuModele(uint32_t modele) {
   return numeros;
 }
 
-TCardinalDynArray SMSDuDestinataire(uint32_t destinataire) {
-  return ListerParDestinataire<TypeSMSXi>(XiSMS, IndexSMSDestinataire, destinataire);
+TCardinalDynArray SMSDuDestinataire(int32_t genre, uint32_t destinataire) {
+  return ListerParDestinataire<TypeSMSXi>(XiSMS, IndexSMSDestinataire, genre, destinataire);
 }
 
 }  // namespace vt

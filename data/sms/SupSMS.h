@@ -122,7 +122,8 @@ bool LireSMSType(uint32_t numero, TypeSMSTypeXi& modele);
 bool LireSMS(uint32_t numero, TypeSMSXi& sms);
 // The SMS made from a template, in index order.
 TCardinalDynArray SMSDuModele(uint32_t modele);
-// The SMS whose recipient number is that one, whatever their recipient kind.
-TCardinalDynArray SMSDuDestinataire(uint32_t destinataire);
+// The SMS sent to that recipient of that kind (DestinataireEnseignant or
+// DestinataireEleve).
+TCardinalDynArray SMSDuDestinataire(int32_t genre, uint32_t destinataire);
 
 }  // namespace vt

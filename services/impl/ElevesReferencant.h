@@ -12,6 +12,13 @@
 
 namespace vt {
 
+// The kinds whose headcount the resource service computes, from their
+// students or their components; teachers and rooms have none.
+inline bool AEffectifCalcule(TypeGenreRessource genre) {
+  return genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Classe ||
+         genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option;
+}
+
 using TModificationEleves = IPtr<IResultat> (IServiceEleve::*)(const TCardinalDynArray&, uint32_t,
                                                               TypeOptionOperationTableau);
 
@@ -23,14 +30,22 @@ IPtr<I> ServiceRecense(TListeProxiesServicesInvocables* proxies) {
   return ServiceDeListe<I>(proxies);
 }
 
+// The contract's service in the list; without one, what it would do cannot
+// be done: refusal R on that table.
+template <class I, class R = TResultatBaseSuppressionImpossible>
+IPtr<I> ServiceRequis(TListeProxiesServicesInvocables* proxies, TNetXi* table) {
+  IPtr<I> service = ServiceRecense<I>(proxies);
+  if (!service) RefuserSurTable<R>(table);
+  return service;
+}
+
 // Without a student service the students cannot be changed, and the article
 // they name is kept: TResultatBaseSuppressionImpossible on that table.
 inline void ModifierElevesReferencant(TListeProxiesServicesInvocables* proxies, TNetXi* table,
                                       const TCardinalDynArray& eleves, TModificationEleves modification,
                                       uint32_t valeur) {
   if (eleves.empty()) return;
-  IPtr<IServiceEleve> service = ServiceRecense<IServiceEleve>(proxies);
-  if (!service) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
+  IPtr<IServiceEleve> service = ServiceRequis<IServiceEleve>(proxies, table);
   LeverSiRefus((service.get()->*modification)(eleves, valeur, OOT_AnnulerSiErreur));
 }
 

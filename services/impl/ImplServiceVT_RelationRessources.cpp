@@ -13,11 +13,6 @@ namespace {
 
 TNetXi* Relations() { return TableService("RELATIONRESSOURCES"); }
 
-bool AEffectifCalcule(TypeGenreRessource genre) {
-  return genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Classe ||
-         genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option;
-}
-
 }  // namespace
 
 void TServiceRelationRessources::RecenserServices() {
@@ -53,9 +48,7 @@ IPtr<IResultat> TServiceRelationRessources::Supprimer(uint32_t ANumeroRelationRe
   SupprimerArticle(table, ANumeroRelationRessources);
   for (int cote = 0; cote < 2; ++cote) {
     if (!AEffectifCalcule(genres[cote])) continue;
-    IPtr<IServiceRessource> service = ServiceRecense<IServiceRessource>(Proxies());
-    if (!service) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
-    LeverSiRefus(service->MettreAJourEffectifCalcule(ressources[cote]));
+    LeverSiRefus(ServiceRequis<IServiceRessource>(Proxies(), table)->MettreAJourEffectifCalcule(ressources[cote]));
   }
   return nullptr;
 }

@@ -43,17 +43,22 @@ class UtilisateursEssai : public ::testing::Test {
     EXPECT_TRUE(ChercherGroupeUtilisateursParNom(nom)) << nom;
     return XiGroupesUtilisateurs->Numero;
   }
-  // A user of a new consultation group of the same name, logged in.
-  static void ConnecterEnConsultation(const std::string& nom) {
-    ASSERT_TRUE(AjouterGroupeUtilisateurs(nom));
-    TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
-    g.Genre = TypeGenreGroupeUtilisateurs::GG_Consultation;
-    ASSERT_TRUE(ModifierGroupeUtilisateurs(g));
-    ASSERT_TRUE(AjouterUtilisateur(nom));
-    ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, g.Numero, ProfilBidon()));
-    DefinirLoginCourant(nom);
-  }
+  static void ConnecterEnConsultation(const std::string& nom);
 };
+
+// A user of a new consultation group of the same name, logged in.
+inline void ConnecterEnConsultation(const std::string& nom) {
+  ASSERT_TRUE(AjouterGroupeUtilisateurs(nom));
+  TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
+  g.Genre = TypeGenreGroupeUtilisateurs::GG_Consultation;
+  ASSERT_TRUE(ModifierGroupeUtilisateurs(g));
+  ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+  const uint32_t profil = XiProfilsServeurs->Numero;
+  ASSERT_TRUE(AjouterUtilisateur(nom));
+  ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, g.Numero, profil));
+  DefinirLoginCourant(nom);
+}
+inline void UtilisateursEssai::ConnecterEnConsultation(const std::string& nom) { essai::ConnecterEnConsultation(nom); }
 
 // For the fixtures of other kinds: the default users file loaded, the
 // server profile "Bidon" in force and that login logged in; the profile's number.

@@ -11,6 +11,7 @@
 #include "data/fichiers/TableFichiersExternes.h"
 #include "data/sms/SupSMS.h"
 #include "services/impl/ImplServiceVT_CourrierEnvoye.h"
+#include "services/impl/ImplServiceVT_Eleve.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "services/impl/ImplServiceVT_SMS.h"
 #include "services/impl/ImplServiceVT_SMSType.h"
@@ -176,6 +177,28 @@ TEST_F(ServicesCourrier, RestoringDeliveredTemplates) {
   EXPECT_EQ(Contenu(livre), "nouveau");
 }
 
+// What was sent to a student goes with the student through the letter and
+// SMS services, and nothing sent to a teacher does: a teacher and a student
+// may carry the same record number.
+TEST_F(ServicesCourrier, AStudentsLettersAndSmsGoWithTheStudentOnly) {
+  const uint32_t pourEleve = Courrier("a.ACO", 0, eleve, 0);
+  const uint32_t pourProf = Courrier("b.ACP", prof, 0, 0);
+  const uint32_t smsEleve = Sms("ID1", 0, eleve, 0);
+  const uint32_t smsProf = Sms("ID2", prof, 0, 0);
+  EXPECT_EQ(CourriersDuDestinataire(DestinataireEleve, eleve), (TCardinalDynArray{pourEleve}));
+  EXPECT_EQ(SMSDuDestinataire(DestinataireEnseignant, prof), (TCardinalDynArray{smsProf}));
+
+  const TPortsServiceEleve ports = PortsEnvoisDesEleves();
+  ports.SupprimerCourriers(base_->ListeProxiesServices(), eleve);
+  ports.SupprimerSMS(base_->ListeProxiesServices(), eleve);
+  TypeCourrierEnvoyeXi c{};
+  TypeSMSXi s{};
+  EXPECT_FALSE(LireCourrierEnvoye(pourEleve, c));
+  EXPECT_FALSE(LireSMS(smsEleve, s));
+  EXPECT_TRUE(LireCourrierEnvoye(pourProf, c));
+  EXPECT_TRUE(LireSMS(smsProf, s));
+}
+
 // A sent letter keeps its one recipient: the student when one is given.
 TEST_F(ServicesCourrier, SentLettersHaveOneRecipient) {
   const uint32_t pourEleve = Courrier("a.ACO", 0, eleve, 0);
@@ -183,7 +206,7 @@ TEST_F(ServicesCourrier, SentLettersHaveOneRecipient) {
   TypeCourrierEnvoyeXi c{};
   ASSERT_TRUE(LireCourrierEnvoye(pourEleve, c));
   EXPECT_EQ(ChampDe(c, &TypeCourrierEnvoyeXi::Destinataire), eleve);
-  EXPECT_EQ(CourriersDuDestinataire(prof), (TCardinalDynArray{pourProf}));
+  EXPECT_EQ(CourriersDuDestinataire(DestinataireEnseignant, prof), (TCardinalDynArray{pourProf}));
   TFluxSerialisable flux(std::string_view("x"));
   uint32_t n = 0;
   EXPECT_EQ(Refus([&] { courriers->Creer("c.ACO", &flux, prof, eleve, 1, 0, "", 0, n); }),
@@ -191,7 +214,7 @@ TEST_F(ServicesCourrier, SentLettersHaveOneRecipient) {
   EXPECT_EQ(Refus([&] { courriers->Creer("c.ACO", &flux, prof, 0, 0, 0, "", 999, n); }),
             "TResultatBaseArticleInexistant");
   ASSERT_FALSE(courriers->Supprimer(pourProf, false));
-  EXPECT_TRUE(CourriersDuDestinataire(prof).empty());
+  EXPECT_TRUE(CourriersDuDestinataire(DestinataireEnseignant, prof).empty());
 }
 
 // Deleting a template gives its letters (or SMS) no template; when one of
@@ -234,7 +257,7 @@ TEST_F(ServicesCourrier, SmsRecipientsTextsAndState) {
   TypeSMSXi lu{};
   ASSERT_TRUE(LireSMS(s, lu));
   EXPECT_EQ(ChampDe(lu, &TypeSMSXi::Destinataire), eleve);
-  EXPECT_EQ(SMSDuDestinataire(eleve), (TCardinalDynArray{s}));
+  EXPECT_EQ(SMSDuDestinataire(DestinataireEleve, eleve), (TCardinalDynArray{s}));
   uint32_t n = 0;
   EXPECT_EQ(Refus([&] { sms->Creer("ID2", 0, prof, eleve, 1, 0, "06", "x", n); }),
             "TResultatBaseAnnulationTraitementAvecErreur");
@@ -275,7 +298,7 @@ TEST_F(ServicesCourrier, RecordsSurviveSavingAndReading) {
   ASSERT_TRUE(LireCourrierEnvoye(pourEleve, c));
   EXPECT_EQ(ChampDe(c, &TypeCourrierEnvoyeXi::Destinataire), eleve);
   EXPECT_EQ(ChampDe(c, &TypeCourrierEnvoyeXi::LettreType), modele);
-  EXPECT_EQ(CourriersDuDestinataire(prof), (TCardinalDynArray{pourProf}));
+  EXPECT_EQ(CourriersDuDestinataire(DestinataireEnseignant, prof), (TCardinalDynArray{pourProf}));
   EXPECT_EQ(CourriersDeLaLettreType(modele), (TCardinalDynArray{pourEleve}));
   TMemoryStream contenu;
   TNetFichierExterne* fichiers = TableFichiersExternes(base_.get());
@@ -283,7 +306,7 @@ TEST_F(ServicesCourrier, RecordsSurviveSavingAndReading) {
   fichiers->LireContenuFichier(ChampDe(LettreLue(modele), &TypeLettreTypeXi::FichierExterne), contenu);
   EXPECT_EQ(contenu.Octets(), "bilan");
   EXPECT_EQ(ModeleDuSMS(s), type);
-  EXPECT_EQ(SMSDuDestinataire(eleve), (TCardinalDynArray{s}));
+  EXPECT_EQ(SMSDuDestinataire(DestinataireEleve, eleve), (TCardinalDynArray{s}));
   TypeSMSTypeXi m{};
   ASSERT_TRUE(LireSMSType(type, m));
   EXPECT_EQ(m.Libelle.Texte(), "Absence");

@@ -7,6 +7,9 @@
 #include "services/impl/ImplServiceVT_Lieu.h"
 #include "services/impl/ImplServiceVT_ModaliteAdmission.h"
 #include "services/impl/ImplServiceVT_Pays.h"
+#include "services/impl/ImplServiceVT_Eleve.h"
+#include "tests/Valeur.h"
+#include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "tests/services/impl/Refus.h"
 
@@ -19,6 +22,7 @@ class ServicesLieux : public essai::BaseFamilles {
  protected:
   void SetUp() override {
     BaseFamilles::SetUp();
+    essai::ConnecterSuperviseurEssai();
     auto* proxies = base_->ListeProxiesServices();
     pays = Nouveau<TServicePays>(proxies, base_.get());
     lieux = Nouveau<TServiceLieu>(proxies, base_.get());
@@ -29,6 +33,7 @@ class ServicesLieux : public essai::BaseFamilles {
   }
   void TearDown() override {
     for (auto& g : gardes) g = nullptr;
+    TerminerUtilisateurs();
     BaseFamilles::TearDown();
   }
   uint32_t Pays(const std::string& nom) {
@@ -102,30 +107,38 @@ TEST_F(ServicesLieux, DeletingACountryFreesItsPlaces) {
   EXPECT_EQ(Refus([&] { pays->Supprimer(p); }), "TResultatBaseArticleInexistant");
 }
 
-// Students that name the article are changed through the student service;
-// without it the deletion is refused and rolled back whole, places included.
-TEST_F(ServicesLieux, DeletionsNamedByStudentsNeedTheStudentService) {
+// Students that name the article get the default one (none) through the
+// student service; a refusal of that service (no right to change students)
+// rolls the whole deletion back, places included.
+TEST_F(ServicesLieux, DeletionsClearWhatStudentsNameThroughTheStudentService) {
+  Nouveau<TServiceEleve>(base_->ListeProxiesServices(), base_.get());
   const uint32_t p = Pays("Espagne");
   const uint32_t madrid = Lieu("Madrid", p);
   uint32_t m = 0;
   ASSERT_FALSE(modalites->Creer("Concours", m));
-  ASSERT_NE(Eleve(madrid, madrid, p, m), 0u);
+  const uint32_t e = Eleve(madrid, madrid, p, m);
+  ASSERT_NE(e, 0u);
 
-  EXPECT_EQ(Refus([&] { pays->Supprimer(p); }), "TResultatBaseSuppressionImpossible");
+  essai::ConnecterEnConsultation("lecteur");
+  EXPECT_EQ(Refus([&] { pays->Supprimer(p); }), "TResultatBaseModificationTableauPartielle");
   EXPECT_TRUE(Existe(XiPays, p));
   EXPECT_EQ(LieuLu(madrid).Pays, p) << "the places' change is rolled back";
-  EXPECT_EQ(Refus([&] { lieux->Supprimer(madrid); }), "TResultatBaseSuppressionImpossible");
-  EXPECT_TRUE(Existe(XiLieu, madrid));
-  EXPECT_EQ(Refus([&] { modalites->Supprimer(m); }), "TResultatBaseSuppressionImpossible");
+  EXPECT_EQ(Refus([&] { lieux->Supprimer(madrid); }), "TResultatBaseModificationTableauPartielle");
+  EXPECT_EQ(Refus([&] { modalites->Supprimer(m); }), "TResultatBaseModificationTableauPartielle");
   EXPECT_TRUE(Existe(XiModaliteAdmission, m));
 
-  const uint32_t libre = Lieu("Séville", p);
-  uint32_t seule = 0;
-  ASSERT_FALSE(modalites->Creer("Dossier", seule));
-  EXPECT_FALSE(lieux->Supprimer(libre));
-  EXPECT_FALSE(modalites->Supprimer(seule));
-  EXPECT_FALSE(Existe(XiLieu, libre));
-  EXPECT_FALSE(Existe(XiModaliteAdmission, seule));
+  DefinirLoginCourant("SPR");
+  EXPECT_FALSE(pays->Supprimer(p));
+  EXPECT_FALSE(Existe(XiPays, p));
+  EXPECT_EQ(LieuLu(madrid).Pays, 0u);
+  EXPECT_FALSE(lieux->Supprimer(madrid));
+  EXPECT_FALSE(modalites->Supprimer(m));
+  TypeEleveXi lu{};
+  ASSERT_TRUE(LireEnregistrement(XiEleve, e, &lu, sizeof lu));
+  EXPECT_EQ(Valeur(lu.NaissancePays), 0u);
+  EXPECT_EQ(Valeur(lu.NaissanceLieu), 0u);
+  EXPECT_EQ(Valeur(lu.Lieu), 0u);
+  EXPECT_EQ(Valeur(lu.ModaliteAdmission), 0u);
 }
 
 }  // namespace

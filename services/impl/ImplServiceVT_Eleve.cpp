@@ -1,0 +1,440 @@
+#include "services/impl/ImplServiceVT_Eleve.h"
+
+#include <set>
+
+#include "base/product/RegistresProduit.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/courrier/SupCourrier.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/sms/SupSMS.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "services/contrats/ServiceVT_Courrier.h"
+#include "services/contrats/ServiceVT_Famille.h"
+#include "services/contrats/ServiceVT_Ressource.h"
+#include "services/contrats/ServiceVT_SMS.h"
+#include "services/impl/EditionArticles.h"
+#include "services/impl/ElevesReferencant.h"
+#include "services/impl/ServiceRessource.h"
+
+namespace vt {
+
+using G = TypeGenreRessource;
+
+namespace {
+
+TPortsServiceEleve& Ports() {
+  static TPortsServiceEleve ports;
+  return ports;
+}
+
+TNetXi* Eleves() { return TableService("ELEVE"); }
+TNetXi* Appartenances() { return TableService("RelationRessourceEleve"); }
+
+bool EstPartie(G g) { return g == G::TD || g == G::Option; }
+
+// The resource service of the list: memberships change headcounts and links
+// that only it writes.
+IPtr<IServiceRessource> Ressources(TListeProxiesServicesInvocables* proxies) {
+  return ServiceRequis<IServiceRessource, TResultatBaseModificationImpossible>(proxies, Appartenances());
+}
+
+TypeRelationRessourceEleveXi AppartenanceLue(uint32_t numero) {
+  TypeRelationRessourceEleveXi a{};
+  TServicesBaseTransactionnel::LireArticleVerifie(Appartenances(), numero, 0, &a);
+  return a;
+}
+
+}  // namespace
+
+void InstallerPortsServiceEleve(TPortsServiceEleve ports) { Ports() = std::move(ports); }
+const TPortsServiceEleve& PortsServiceEleve() { return Ports(); }
+
+void TServiceEleve::RecenserServices() { RecenserService(IServiceEleve::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+
+template <class Changement>
+IPtr<IResultat> TServiceEleve::ChangerEleve(uint32_t eleve, Changement&& changement) {
+  VerifierDroit(DroitModifierEtudiants());
+  return ModifierArticleLu<TypeEleveXi>(Eleves(), eleve, 0, changement);
+}
+
+template <class Affectation>
+IPtr<IResultat> TServiceEleve::ChangerReference(uint32_t eleve, const char* table, uint32_t numero, uint32_t options,
+                                                Affectation&& affecter) {
+  return ChangerEleve(eleve, [&](TypeEleveXi& e) {
+    VerifierArticle(TableService(table), numero, options);
+    affecter(e);
+  });
+}
+
+template <class Operation>
+IPtr<IResultat> TServiceEleve::ChaqueEleve(const TC& eleves, OOT option, Operation&& operation) {
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, Eleves(), eleves, option, operation);
+}
+
+// ---- Creation and the fields of a student ------------------------------------------------
+
+IPtr<IResultat> TServiceEleve::Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADate,
+                                     uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  VerifierDroit(DroitCreerEtudiants());
+  TypeEleveXi e;
+  InitialiserEleve(e);
+  e.Nom.Definir(ANom);
+  e.Prenom.Definir(APrenom);
+  e.NaissanceDate = ADate;
+  CreerArticle(Eleves(), &e, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceEleve::ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) {
+  return ChangerReference(ANumeroEleve, "CIVILITE", ANumeroCivilite, 0,
+                          [&](TypeEleveXi& e) { e.Civilite = ANumeroCivilite; });
+}
+IPtr<IResultat> TServiceEleve::ModifierLieu(uint32_t ANumeroEleve, uint32_t ANumeroLieu) {
+  return ChangerReference(ANumeroEleve, "LIEU", ANumeroLieu, OptionZeroAccepte,
+                          [&](TypeEleveXi& e) { e.NaissanceLieu = ANumeroLieu; });
+}
+IPtr<IResultat> TServiceEleve::ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroNationalite) {
+  return ChangerReference(ANumeroEleve, "PAYS", ANumeroNationalite, OptionZeroAccepte,
+                          [&](TypeEleveXi& e) { e.NaissancePays = ANumeroNationalite; });
+}
+IPtr<IResultat> TServiceEleve::ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission) {
+  return ChangerReference(ANumeroEleve, "MODALITEADMISSION", ANumeroModaliteAdmission, OptionZeroAccepte,
+                          [&](TypeEleveXi& e) { e.ModaliteAdmission = ANumeroModaliteAdmission; });
+}
+IPtr<IResultat> TServiceEleve::ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) {
+  return ChangerReference(ANumeroEleve, "LIEU", ANumeroVille, OptionZeroAccepte,
+                          [&](TypeEleveXi& e) { e.Lieu = ANumeroVille; });
+}
+
+IPtr<IResultat> TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Nom.Definir(ANom); });
+}
+IPtr<IResultat> TServiceEleve::ModifierNomJF(uint32_t ANumeroEleve, const std::string& ANom) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NomJF.Definir(ANom); });
+}
+IPtr<IResultat> TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Prenom.Definir(APrenom); });
+}
+IPtr<IResultat> TServiceEleve::ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANumeroNational) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NumeroNational.Definir(ANumeroNational); });
+}
+IPtr<IResultat> TServiceEleve::ModifierDate(uint32_t ANumeroEleve, TDateTime ADate) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NaissanceDate = ADate; });
+}
+IPtr<IResultat> TServiceEleve::ModifierSexe(uint32_t ANumeroEleve, bool ASexe) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NaissanceSexe = ASexe; });
+}
+IPtr<IResultat> TServiceEleve::ModifierCursus(uint32_t ANumeroEleve, const std::string& ACursus) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Cursus.Definir(ACursus); });
+}
+IPtr<IResultat> TServiceEleve::ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Redoublant = ARedoublant; });
+}
+IPtr<IResultat> TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Email.Definir(AEmail); });
+}
+IPtr<IResultat> TServiceEleve::ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Adresse1.Definir(AAdresse1); });
+}
+IPtr<IResultat> TServiceEleve::ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Adresse2.Definir(AAdresse2); });
+}
+IPtr<IResultat> TServiceEleve::ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.CodePostal.Definir(ACodePostal); });
+}
+IPtr<IResultat> TServiceEleve::ModifierTelephoneFixe(uint32_t ANumeroEleve, const std::string& ATelephone) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephoneFixe.Definir(ATelephone); });
+}
+IPtr<IResultat> TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const std::string& ATelephone) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephonePortableNumero.Definir(ATelephone); });
+}
+IPtr<IResultat> TServiceEleve::ModifierTelephonePortableIndicatif(uint32_t ANumeroEleve,
+                                                                  const std::string& AIndicatif) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephonePortableIndicatif.Definir(AIndicatif); });
+}
+IPtr<IResultat> TServiceEleve::ModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS) {
+  VerifierDroit(DroitModifierEtudiants());
+  TypeEleveXi e;
+  LireArticleVerifie(Eleves(), ANumeroEleve, 0, &e);
+  // Written only when it changes.
+  if (bool(e.AvecReceptionSMS) == AAvecReceptionSMS) return nullptr;
+  e.AvecReceptionSMS = AAvecReceptionSMS;
+  ModifierArticle(Eleves(), ANumeroEleve, &e);
+  return nullptr;
+}
+IPtr<IResultat> TServiceEleve::ModifierProprio(uint32_t ANumeroEleve, const std::string& AProprietaire) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Proprietaire.DepuisChaine(AProprietaire); });
+}
+// Another student or user may hold the same login: the login is the
+// publication's, which tells them apart.
+IPtr<IResultat> TServiceEleve::ModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Identifiant.Definir(AIdentifiant); });
+}
+IPtr<IResultat> TServiceEleve::ModifierPublication(uint32_t ANumeroEleve, bool AEstPublie) {
+  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.EstPublie = AEstPublie; });
+}
+
+// ---- Array variants of the setters -------------------------------------------------------------
+
+IPtr<IResultat> TServiceEleve::ModifierCiviliteTableau(const TC& ATableauEleves, uint32_t ANumeroCivilite,
+                                                       OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierCivilite(n, ANumeroCivilite); });
+}
+IPtr<IResultat> TServiceEleve::ModifierLieuTableau(const TC& ATableauEleves, uint32_t ANumeroLieu, OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierLieu(n, ANumeroLieu); });
+}
+IPtr<IResultat> TServiceEleve::ModifierPaysTableau(const TC& ATableauEleves, uint32_t ANumeroPays, OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierPays(n, ANumeroPays); });
+}
+IPtr<IResultat> TServiceEleve::ModifierSexeTableau(const TC& ATableauEleves, bool ASexe, OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierSexe(n, ASexe); });
+}
+IPtr<IResultat> TServiceEleve::ModifierModaliteAdmissionTableau(const TC& ATableauEleves, uint32_t ANumeroModalite,
+                                                                OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption,
+                     [&](uint32_t n) { return ModifierModaliteAdmission(n, ANumeroModalite); });
+}
+IPtr<IResultat> TServiceEleve::ModifierVilleTableau(const TC& ATableauEleves, uint32_t ANumeroVille, OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierVille(n, ANumeroVille); });
+}
+IPtr<IResultat> TServiceEleve::ModifierTelephonePortableIndicatifTableau(const TC& ATableauEleves,
+                                                                         const std::string& AIndicatif,
+                                                                         OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption,
+                     [&](uint32_t n) { return ModifierTelephonePortableIndicatif(n, AIndicatif); });
+}
+// The failed students are named through the student table, as every other
+// array of students is.
+IPtr<IResultat> TServiceEleve::ModifierReceptionSMSTableau(const TC& ATableauEleves, bool AAvecReceptionSMS,
+                                                           OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierReceptionSMS(n, AAvecReceptionSMS); });
+}
+IPtr<IResultat> TServiceEleve::ModifierProprioTableau(const TC& ATableauEleves, const std::string& ACodeUtilisateur,
+                                                      OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierProprio(n, ACodeUtilisateur); });
+}
+IPtr<IResultat> TServiceEleve::EffacerIdentifiantTableau(const TC& ATableauEleves, OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierIdentifiant(n, ""); });
+}
+IPtr<IResultat> TServiceEleve::ModifierPublicationTableau(const TC& ATableauEleves, bool AEstPublie, OOT AOption) {
+  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierPublication(n, AEstPublie); });
+}
+
+// ---- Memberships ----------------------------------------------------------------------------------
+
+IPtr<IResultat> TServiceEleve::InsererDansLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource,
+                                                      uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  TTransactionService transaction(this);
+  TypeRessourceXi r;
+  LireArticleVerifie(TableService("RESSOURCE"), ANumeroRessource, 0, &r);
+  VerifierArticle(Eleves(), ANumeroEleve, 0);
+  const G genre = r.genre;
+  VerifierDroit(DroitModifierGenre(genre));
+  TCardinalDynArray aLier;
+  if (!ControlerInsertionEleve(ANumeroEleve, ANumeroRessource, aLier))
+    RefuserSurTable<TResultatBaseCreationImpossible>(Appartenances());
+  TypeRelationRessourceEleveXi a{};
+  a.Genre = genre;
+  a.Ressource = ANumeroRessource;
+  a.Eleve = ANumeroEleve;
+  uint32_t cree = 0;
+  CreerArticle(Appartenances(), &a, cree);
+  MettreAJourEffectif(ANumeroRessource, genre);
+  if (!aLier.empty()) {
+    uint32_t crees = 0;
+    LeverSiRefus(Ressources(Proxies())->AjouterLiensAvecTableauRessources(ANumeroRessource, aLier, crees, OOT_AnnulerSiErreur,
+                                                               true));
+  }
+  ANumeroCree = cree;
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceEleve::InsererTableauDansLaRessource(const TC& ATableauEleves, uint32_t ANumeroRessource,
+                                                             OOT AOption) {
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Appartenances(), ATableauEleves, AOption, [&](uint32_t n) {
+        uint32_t cree = 0;
+        return InsererDansLaRessource(n, ANumeroRessource, cree);
+      });
+}
+
+void TServiceEleve::MettreAJourEffectif(uint32_t ressource, TypeGenreRessource genre) {
+  // Teachers and rooms count no students.
+  if (AEffectifCalcule(genre)) LeverSiRefus(Ressources(Proxies())->MettreAJourEffectifCalcule(ressource));
+}
+
+void TServiceEleve::AjusterLienApresRetrait(uint32_t ressource, uint32_t autre, uint32_t eleve,
+                                            bool supprimerLiensAuto) {
+  uint8_t obligatoire = 0;
+  if (!LienEntreParties(ressource, autre, obligatoire) || AutresElevesCommuns(ressource, autre, eleve)) return;
+  if (!supprimerLiensAuto)
+    LeverSiRefus(Ressources(Proxies())->ModifierObligatoireLiensEntreLesRessources(ressource, autre, false));
+  else if (obligatoire)
+    LeverSiRefus(Ressources(Proxies())->SupprimerLien(ressource, autre, true));
+}
+
+IPtr<IResultat> TServiceEleve::RetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource,
+                                                    bool ASupprimerLiensAuto) {
+  TTransactionService transaction(this);
+  const uint32_t numero = AppartenanceDeLEleveALaRessource(ANumeroRessource, ANumeroEleve);
+  if (numero == 0) RefuserSurTable<TResultatBaseArticleInexistant>(Appartenances());
+  const G genre = AppartenanceLue(numero).Genre;
+  if (genre == G::Classe) {
+    TCardinalDynArray parties;
+    TDDeLEleveDansLaClasse(ANumeroRessource, ANumeroEleve, parties);
+    for (uint32_t td : parties) RetirerDeLaRessource(ANumeroEleve, td, ASupprimerLiensAuto);
+    OptionsDeLEleveDansLaClasse(ANumeroRessource, ANumeroEleve, parties);
+    for (uint32_t option : parties) RetirerDeLaRessource(ANumeroEleve, option, ASupprimerLiensAuto);
+  }
+  if (EstPartie(genre)) {
+    TCardinalDynArray liees;
+    PartenairesDeLaPartie(ANumeroRessource, false, false, liees);
+    for (uint32_t autre : liees) AjusterLienApresRetrait(ANumeroRessource, autre, ANumeroEleve, ASupprimerLiensAuto);
+  }
+  TCardinalDynArray liens;
+  LiensPartieDeLaRessource(ANumeroRessource, true, liens);
+  for (uint32_t n : liens) {
+    TypeLiensPartieXi l{};
+    // The step above may have removed it already.
+    if (!XiLireDans(XiLiensPartie, n, &l)) continue;
+    const uint32_t a = l.ressource1, b = l.ressource2;
+    if (!AutresElevesCommuns(a, b, ANumeroEleve)) LeverSiRefus(Ressources(Proxies())->SupprimerLien(a, b, true));
+  }
+  SupprimerArticle(Appartenances(), numero);
+  MettreAJourEffectif(ANumeroRessource, genre);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceEleve::RetirerTableauDeLaRessource(const TC& ATableauEleves, uint32_t ANumeroRessource,
+                                                           OOT AOption) {
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
+      this, Appartenances(), ATableauEleves, AOption,
+      [&](uint32_t n) { return RetirerDeLaRessource(n, ANumeroRessource, false); });
+}
+
+IPtr<IResultat> TServiceEleve::RetirerTableauDuTableauRessources(const TC& ATableauEleves,
+                                                                 const TC& ATableauRessources, OOT AOption) {
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
+      this, Appartenances(), ATableauRessources, AOption,
+      [&](uint32_t ressource) -> IPtr<IResultat> {
+        TC membres;
+        std::set<uint32_t> vus;
+        for (uint32_t e : ATableauEleves)
+          if (vus.insert(e).second && AppartenanceDeLEleveALaRessource(ressource, e) != 0) membres.push_back(e);
+        if (membres.empty()) return nullptr;
+        return RetirerTableauDeLaRessource(membres, ressource, AOption);
+      },
+      TypeTransactionTableau::Toujours);
+}
+
+IPtr<IResultat> TServiceEleve::ModifierDiplome(uint32_t ANumeroEleve, uint32_t ANumeroRessource) {
+  VerifierDroit(DroitModifierEtudiants());
+  VerifierArticle(Eleves(), ANumeroEleve, 0);
+  if (ANumeroRessource == 0) {
+    for (uint32_t classe : RessourcesDeLEleveDuGenre(ANumeroEleve, G::Classe))
+      RetirerDeLaRessource(ANumeroEleve, classe, false);
+    return nullptr;
+  }
+  VerifierArticle(TableService("RESSOURCE"), ANumeroRessource, 0);
+  uint32_t cree = 0;
+  return InsererDansLaRessource(ANumeroEleve, ANumeroRessource, cree);
+}
+
+IPtr<IResultat> TServiceEleve::ModifierDiplomeDuTableau(const TC& ATableauEleves, uint32_t ANumeroRessource,
+                                                        OOT AOption) {
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Appartenances(), ATableauEleves, AOption,
+      [&](uint32_t n) { return ModifierDiplome(n, ANumeroRessource); });
+}
+
+// ---- Deletion -------------------------------------------------------------------------------------
+
+IPtr<IResultat> TServiceEleve::Supprimer(uint32_t ANumeroEleve) {
+  TTransactionService transaction(this);
+  VerifierDroit(DroitSupprimerEtudiants());
+  TNetXi* eleves = Eleves();
+  VerifierArticle(eleves, ANumeroEleve, 0);
+  // Classes first: leaving a class leaves its parts, which are then gone
+  // from the list. Memberships of teachers, rooms and groups go too, so
+  // that none names a deleted student.
+  TCardinalDynArray appartenances;
+  AppartenancesDeLEleve(ANumeroEleve, appartenances);
+  std::vector<uint32_t> classes, autres;
+  for (uint32_t n : appartenances) {
+    const TypeRelationRessourceEleveXi a = AppartenanceLue(n);
+    const uint32_t ressource = a.Ressource;
+    (a.Genre == G::Classe ? classes : autres).push_back(ressource);
+  }
+  for (const auto* liste : {&classes, &autres})
+    for (uint32_t ressource : *liste)
+      if (AppartenanceDeLEleveALaRessource(ressource, ANumeroEleve) != 0)
+        RetirerDeLaRessource(ANumeroEleve, ressource, false);
+  TNumeroEtGenreFamille element(ANumeroEleve, GF_Eleves);
+  LeverSiRefus(ServiceRequis<IServiceFamille>(Proxies(), eleves)
+                   ->EnleverSousFamillesAElementDuGenre(&element, OOT_AnnulerSiErreur));
+  if (Ports().SupprimerCourriers) Ports().SupprimerCourriers(Proxies(), ANumeroEleve);
+  if (Ports().SupprimerSMS) Ports().SupprimerSMS(Proxies(), ANumeroEleve);
+  SupprimerArticle(eleves, ANumeroEleve);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceEleve::SupprimerTableau(const TC& ATableauEleves, OOT AOption) {
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Eleves(), ATableauEleves, AOption,
+                                                                      [&](uint32_t n) { return Supprimer(n); });
+}
+
+IPtr<IResultat> TServiceEleve::SupprimerTous(OOT AOption) {
+  TCardinalDynArray tous;
+  ListeDesEleves(tous);
+  return SupprimerTableau(tous, AOption);
+}
+
+void EnregistrerServiceEleve() {
+  EnregistrerFabriqueService("TServiceEleve", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServiceEleve>(proxies, base);
+  });
+  CompleterPortsRessourceEleves();
+  InstallerPortsServiceEleve(PortsEnvoisDesEleves());
+}
+
+namespace {
+
+// Deletes, through the service of the list that owns them, what was sent to
+// the student; a base offering no such service keeps no such records.
+template <class I>
+void SupprimerEnvois(TListeProxiesServicesInvocables* proxies, const TCardinalDynArray& envois) {
+  if (envois.empty()) return;
+  IPtr<I> service = proxies->ObtenirService(I::IID).template Query<I>();
+  if (service) LeverSiRefus(service->SupprimerTableau(envois, OOT_AnnulerSiErreur));
+}
+
+}  // namespace
+
+TPortsServiceEleve PortsEnvoisDesEleves() {
+  TPortsServiceEleve ports;
+  ports.SupprimerCourriers = [](TListeProxiesServicesInvocables* proxies, uint32_t eleve) {
+    SupprimerEnvois<IServiceCourrierEnvoye>(proxies, CourriersDuDestinataire(DestinataireEleve, eleve));
+  };
+  ports.SupprimerSMS = [](TListeProxiesServicesInvocables* proxies, uint32_t eleve) {
+    SupprimerEnvois<IServiceSMS>(proxies, SMSDuDestinataire(DestinataireEleve, eleve));
+  };
+  return ports;
+}
+
+void CompleterPortsRessourceEleves() {
+  TPortsServiceRessource ports = PortsServiceRessource();
+  ports.RetirerEleve = [](uint32_t eleve, uint32_t ressource) {
+    LeverSiRefus(ServiceParDefaut<IServiceEleve>()->RetirerDeLaRessource(eleve, ressource, true));
+  };
+  InstallerPortsServiceRessource(std::move(ports));
+}
+
+}  // namespace vt
