@@ -86,6 +86,8 @@
 #include "services/impl/ImplServiceVT_Option.h"
 #include "services/impl/ImplServiceVT_Partition.h"
 #include "services/impl/ImplServiceVT_TD.h"
+#include "services/impl/ImplServiceVT_Professeur.h"
+#include "services/impl/ImplServiceVT_DocumentJoint.h"
 
 namespace vt {
 
@@ -317,6 +319,11 @@ void EnregistrerUnites() {
   EnregistrerServiceGroupe();
   EnregistrerServiceTD();
   EnregistrerServiceOption();
+
+  // Teachers and their attached documents; the resource service's teacher
+  // steps (quotas, documents of a deleted teacher) go through them.
+  EnregistrerServiceProfesseur();
+  EnregistrerServiceDocumentJoint();
 }
 
 void DeclarerCategoriesJournal() {

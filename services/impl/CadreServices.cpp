@@ -1,15 +1,85 @@
 #include "services/impl/CadreServices.h"
 
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string>
+
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "services/invocation/SerialisateursParametres.h"
 
 namespace vt {
+
+namespace {
+
+bool EgalSansCasseAscii(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool EstMotDePasse(std::string_view argument) {
+  std::string bas(argument);
+  for (char& c : bas) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return bas.find("motdepasse") != std::string::npos;
+}
+
+// The serialiser of an argument of that type naming the table; nil for a
+// type that holds no article number. Each argument gets its own object.
+TSerialisateurParametre* SerialiseurDeTable(std::string_view type, const char* table) {
+  // Every article-number serialiser of the services accepts 0 (no article):
+  // the services check their arguments themselves.
+  if (type == "Cardinal") return TSerialisateurNumeroArticle::Creer(table, 2);
+  if (type == "TCardinalDynArray") return TSerialisateurDynArrayNumerosArticles::Creer(table);
+  if (type == "TArrayOfNumero") return TSerialisateurTableauNumerosArticles::Creer(table);
+  return nullptr;
+}
+
+}  // namespace
 
 TNetXi* TableService(const char* nom) {
   TNetBase* base = BaseCourante();
   TNetXi* table = base ? base->TableParNom(nom) : nullptr;
   if (!table) Refuser<TResultatBaseContexteIncorrect>();
   return table;
+}
+
+void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMethode> methodes,
+                     std::initializer_list<std::span<const TypeTableArgument>> tables) {
+  std::vector<const TypeTableArgument*> inutilisees;
+  for (const auto& liste : tables)
+    for (const TypeTableArgument& t : liste) inutilisees.push_back(&t);
+  auto utiliser = [&](const TypeTableArgument* t) { std::erase(inutilisees, t); };
+
+  for (size_t i = 0; i < methodes.size(); ++i) {
+    const TDescriptionMethode& d = methodes[i];
+    const size_t numero = size_t(PremierNumeroMethodeContrat) + i;
+    if (numero >= proxy.Methodes.size()) break;
+    TInfoMethode* methode = proxy.Methodes[numero].get();
+    for (const TDescriptionParametre& p : d.Parametres) {
+      // The entry of this method wins over one for every method.
+      const TypeTableArgument* choisie = nullptr;
+      for (const auto& liste : tables)
+        for (const TypeTableArgument& t : liste) {
+          if (!EgalSansCasseAscii(t.argument, p.Nom)) continue;
+          if (t.methode && !EgalSansCasseAscii(t.methode, d.Nom)) continue;
+          if (!choisie || (t.methode && !choisie->methode)) choisie = &t;
+        }
+      const std::string nom(p.Nom);
+      if (choisie) {
+        TSerialisateurParametre* s = SerialiseurDeTable(p.Type, choisie->table);
+        if (!s)
+          throw std::logic_error("argument " + nom + " de " + std::string(d.Nom) + " : pas un numéro d'article");
+        methode->RemplacerSerialiseur(nom, s);
+        utiliser(choisie);
+      } else if (p.Type == "string" && EstMotDePasse(p.Nom)) {
+        methode->RemplacerSerialiseur(nom, Nouveau<TSerialisateurParametreSecret>());
+      }
+    }
+  }
+  if (!inutilisees.empty())
+    throw std::logic_error(std::string("argument sans méthode : ") + inutilisees.front()->argument);
 }
 
 }  // namespace vt

@@ -17,6 +17,18 @@
 // A refusal raised by an element (EResultat) is recorded as its result; any
 // other exception ends the whole operation.
 //
+// Each service registers the automatic proxy of its contract with the tables
+// of its article-number arguments, so that those numbers cross a connection
+// as identifiers:
+//
+//   RecenserService(IServiceSite::IID, ProxyAvecTables<IServiceSite>({
+//       {"ANumeroSite", "SITE"}, {"ANumeroCree", "TRAJETSITE", "CreerTrajet"}}));
+//
+// An entry names an argument and its table, for every method or for the
+// method named (which wins); the argument's type gives the serialiser: a
+// number, a TCardinalDynArray or a TArrayOfNumero. A password argument
+// (its name holds "MotDePasse") travels but is never traced.
+//
 // The transaction, as each variant states: none (each element stands on its
 // own), one around the loop under OOT_AnnulerSiErreur only (the first failure
 // also rolls back the elements already done), or one whatever the option (any
@@ -26,6 +38,7 @@
 #include <type_traits>
 
 #include "database/services/ServicesBaseTransactionnel.h"
+#include "services/impl/ProxiesTables.h"
 #include "services/impl/Refus.h"
 
 namespace vt {

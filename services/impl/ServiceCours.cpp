@@ -1,4 +1,6 @@
 #include "services/impl/ServiceCours.h"
+
+#include "services/impl/ProxiesTables.h"
 #include "services/impl/ServiceCoursDeposePar.h"
 #include "services/impl/ServiceCoursInterne.h"
 
@@ -51,7 +53,31 @@ void InstallerPortsServiceCours(TPortsServiceCours ports) { Ports() = std::move(
 TPortsServiceCours& PortsServiceCours() { return Ports(); }
 
 void TServiceCours::RecenserServices() {
-  RecenserService(IServiceCours::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceCours::IID, ProxyAvecTables<IServiceCours>({
+                                          {"ANumeroCours", "COURS"},
+                                          {"ATableauCours", "COURS"},
+                                          {"ANumeroCoursDest", "COURS"},
+                                          {"ATableauCoursDest", "COURS"},
+                                          {"ATableauCoursSource", "COURS"},
+                                          {"ATableauCoursDupliques", "COURS"},
+                                          {"ANoCoursDansFraction", "COURS"},
+                                          {"ANoCoursHorsFraction", "COURS"},
+                                          {"ANumero", "COURS", "AjouterGroupeDeSalles"},
+                                          {"ANumeroCree", "COURS", "Creer"},
+                                          {"ANumeroCree", "RELATIONCOURS", "CreerRelationCours"},
+                                          {"ANumeroRelationCours", "RELATIONCOURS"},
+                                          {"ANumeroRessource", "RESSOURCE"},
+                                          {"AListeRessource", "RESSOURCE"},
+                                          {"ANumeroAncienneRessource", "RESSOURCE"},
+                                          {"ATableauNouvellesRessources", "RESSOURCE"},
+                                          {"ANumeroGroupeDeSalles", "RESSOURCE"},
+                                          {"ANumeroMatiere", "MATIERE"},
+                                          {"ANumeroPonderation", "PONDERATION"},
+                                          {"ANumeroTypologie", "TYPOLOGIECOURS"},
+                                          {"ANumeroSite", "SITE"},
+                                          {"ANumeroRegroupementCours", "REGROUPEMENTCOURS"},
+                                          {"ANumeroProtectionCours", "PROTECTIONCOURS"},
+                                      }));
 }
 
 TNetCours* TServiceCours::Cours() const {

@@ -22,6 +22,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "foundation/text/Cp1252.h"
+#include "services/impl/ProxiesTables.h"
 
 namespace vt {
 
@@ -158,8 +159,33 @@ std::string NomDeSerie(const std::string& modele, uint32_t numero, uint32_t long
   return chiffres + modele;
 }
 
+std::span<const TypeTableArgument> TablesArgumentsRessource() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroRessource", "RESSOURCE"},
+      {"ANumeroRessource1", "RESSOURCE"},
+      {"ANumeroRessource2", "RESSOURCE"},
+      {"ATableauRessources", "RESSOURCE"},
+      {"ATabRessources", "RESSOURCE"},
+      {"ATableauResultat", "RESSOURCE"},
+      {"ANumeroPartition", "PARTITION"},
+      {"ATableauPartitions", "PARTITION"},
+      {"ANumeroMatiere", "MATIERE"},
+      {"ANumeroMatierePerso", "MATIERE"},
+      {"ATabMatieres", "MATIERE"},
+      {"ANumeroCursus", "CURSUS"},
+      {"ANumeroCalendrier", "CALENDRIER"},
+      {"ANumeroCree", "RESSOURCE", "CreerRessource"},
+      {"ANumeroCree", "RESSOURCE", "Dupliquer"},
+      {"ANumeroCree", "RELATIONRESSOURCES", "CreerRelationRessources"},
+      {"ANumeroCree", "LIENSPARTIE", "AjouterLien"},
+      {"ANumeroCree", "LIBELLECLASSE", "AjouterLibelleClasse"},
+      {"ANumeroCree", "RELATIONRESSOURCEMATIERE", "AjouterMatiere"},
+  };
+  return tables;
+}
+
 void TServiceRessource::RecenserServices() {
-  RecenserService(IServiceRessource::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceRessource::IID, ProxyAvecTables<IServiceRessource>(TablesArgumentsRessource()));
 }
 
 TNetXi* TServiceRessource::TableNommee(const char* nom) const {

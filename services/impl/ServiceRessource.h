@@ -18,12 +18,13 @@
 // keeps the stored kind: a record of another kind is refused, so the right of
 // one kind never changes a resource of another.
 //
-// Argument numbers are plain article numbers until the article-number
-// serialisers travel them as IDENTs: resources, partitions (ANumeroPartition,
-// ATableauPartitions), links (ANumeroCree of AjouterLien), labels, subjects,
-// cursus and calendars.
+// Argument numbers are article numbers; the proxy's serialisers carry them
+// across a connection as IDENTs of their tables (TablesArgumentsRessource):
+// resources, partitions (ANumeroPartition, ATableauPartitions), links
+// (ANumeroCree of AjouterLien), labels, subjects, cursus and calendars.
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "services/contrats/ServiceVT_Ressource.h"
@@ -32,6 +33,11 @@
 namespace vt {
 
 struct TypeRessourceXi;
+struct TypeTableArgument;
+
+// The tables of the article-number arguments of the resource contract,
+// which the service of each kind gives its own proxy before its own.
+std::span<const TypeTableArgument> TablesArgumentsRessource();
 
 // What other services answer for the resource service. The students of a
 // resource are the composition links' (PortRelations), and the switch that

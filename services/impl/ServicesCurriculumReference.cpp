@@ -16,6 +16,7 @@
 #include "services/contrats/ServiceVT_PersonnalisationCursus.h"
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/Refus.h"
 #include "services/invocation/InvocationServices.h"
 #include "services/invocation/SerialisateursParametres.h"
@@ -44,47 +45,19 @@ TNetXi* Table(TServicesBaseTransactionnel& service, const char* nom) {
   return table;
 }
 
-// The argument names the tables of its article numbers, so that they cross
-// a connection as identifiers: (method, argument, table, options; an array
-// when the options are -1).
-struct TypeArgumentArticle {
-  const char* methode;
-  const char* argument;
-  const char* table;
-  int options;
-};
-template <class I>
-TProxyAutoService* ProxyAvecTables(std::initializer_list<TypeArgumentArticle> arguments) {
-  TProxyAutoService* proxy = TProxyAutoService::Pour<I>();
-  for (const TypeArgumentArticle& a : arguments) {
-    TInfoMethode* methode = proxy->ChercherMethode(a.methode);
-    if (!methode) continue;
-    if (a.options < 0) methode->RemplacerSerialiseur(a.argument, TSerialisateurDynArrayNumerosArticles::Creer(a.table));
-    else methode->RemplacerSerialiseur(a.argument, TSerialisateurNumeroArticle::Creer(a.table, uint8_t(a.options)));
-  }
-  return proxy;
-}
-
-// Each number deleted in a transaction of its own; the failures gathered
-// under the option, in a result bound to the table.
+// Each number deleted in a transaction of its own, through the services'
+// one array loop; under OOT_AnnulerSiErreur the first failure also rolls back
+// the deletions already done.
 template <class F>
 IPtr<IResultat> SupprimerChacun(TServicesBaseTransactionnel* service, TNetXi* table, const TC& numeros, OOT option,
                                 F&& supprimer) {
-  TTransactionService transaction(service);
-  auto* resultat = Nouveau<TResultatBaseSuppressionTableauPartielle>(table);
-  IPtr<IResultat> garde = AdopterResultat(resultat);
-  for (uint32_t n : numeros) {
-    try {
-      TTransactionService element(service);
-      IPtr<IResultat> r = supprimer(n);
-      resultat->EnregistrerResultat(r.get(), n, option);
-    } catch (EResultat& e) {
-      resultat->EnregistrerException(e, n, option);
-    }
-  }
-  IPtr<IResultat> reponse;
-  resultat->ResultatFinal(reponse, option);
-  return reponse;
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
+      service, table, numeros, option,
+      [&](uint32_t n) {
+        TTransactionService element(service);
+        return supprimer(n);
+      },
+      TypeTransactionTableau::SiAnnulerSiErreur);
 }
 
 // Reads the article (refusing as the options say), changes it, writes it.
@@ -142,20 +115,20 @@ void InstallerPortsServicesCurriculumReference(TPortsServicesCurriculumReference
 void TServiceApportMatiere::RecenserServices() {
   using I = IServiceApportMatiere;
   RecenserService(I::IID, ProxyAvecTables<I>({
-                              {"AjouterApportALaMatierePourLElementDuGenre", "ANumeroMatiere", "MATIERE", 0},
-                              {"Modifier", "ANumeroMatiere", "MATIERE", 0},
-                              {"ModifierMatiere", "ANumeroMatiere", "MATIERE", 0},
-                              {"SupprimerApportALaMatiereDeLElementDuGenre", "ANumeroMatiere", "MATIERE", 0},
-                              {"AjouterApportALaMatierePourLElementDuGenre", "ANumeroType", "TYPOLOGIECOURS", 2},
-                              {"Modifier", "ANumeroType", "TYPOLOGIECOURS", 2},
-                              {"ModifierType", "ANumeroType", "TYPOLOGIECOURS", 2},
-                              {"AjouterApportALaMatierePourLElementDuGenre", "ANumeroCree", "APPORTMATIERE", 2},
-                              {"Modifier", "ANumeroApportMatiere", "APPORTMATIERE", 0},
-                              {"ModifierQuotite", "ANumeroApportMatiere", "APPORTMATIERE", 0},
-                              {"ModifierType", "ANumeroApportMatiere", "APPORTMATIERE", 0},
-                              {"ModifierMatiere", "ANumeroApportMatiere", "APPORTMATIERE", 0},
-                              {"Supprimer", "ANumeroApportMatiere", "APPORTMATIERE", 0},
-                              {"SupprimerTableau", "ATableauApportsMatiere", "APPORTMATIERE", -1},
+                              {"ANumeroMatiere", "MATIERE", "AjouterApportALaMatierePourLElementDuGenre"},
+                              {"ANumeroMatiere", "MATIERE", "Modifier"},
+                              {"ANumeroMatiere", "MATIERE", "ModifierMatiere"},
+                              {"ANumeroMatiere", "MATIERE", "SupprimerApportALaMatiereDeLElementDuGenre"},
+                              {"ANumeroType", "TYPOLOGIECOURS", "AjouterApportALaMatierePourLElementDuGenre"},
+                              {"ANumeroType", "TYPOLOGIECOURS", "Modifier"},
+                              {"ANumeroType", "TYPOLOGIECOURS", "ModifierType"},
+                              {"ANumeroCree", "APPORTMATIERE", "AjouterApportALaMatierePourLElementDuGenre"},
+                              {"ANumeroApportMatiere", "APPORTMATIERE", "Modifier"},
+                              {"ANumeroApportMatiere", "APPORTMATIERE", "ModifierQuotite"},
+                              {"ANumeroApportMatiere", "APPORTMATIERE", "ModifierType"},
+                              {"ANumeroApportMatiere", "APPORTMATIERE", "ModifierMatiere"},
+                              {"ANumeroApportMatiere", "APPORTMATIERE", "Supprimer"},
+                              {"ATableauApportsMatiere", "APPORTMATIERE", "SupprimerTableau"},
                           }));
 }
 
@@ -316,12 +289,12 @@ IPtr<IResultat> TServiceApportMatiere::SupprimerApportALaMatiereDeLElementDuGenr
 
 void TServiceCalendrier::RecenserServices() {
   using I = IServiceCalendrier;
-  RecenserService(I::IID, ProxyAvecTables<I>({{"Creer", "ANumeroModele", "CALENDRIER", 2},
-                                               {"Creer", "ANumeroCree", "CALENDRIER", 2},
-                                               {"Modifier", "ANumeroCalendrier", "CALENDRIER", 0},
-                                               {"ModifierLibelle", "ANumeroCalendrier", "CALENDRIER", 0},
-                                               {"Supprimer", "ANumeroCalendrier", "CALENDRIER", 0},
-                                               {"SupprimerTableau", "ATableauCalendriers", "CALENDRIER", -1}}));
+  RecenserService(I::IID, ProxyAvecTables<I>({{"ANumeroModele", "CALENDRIER", "Creer"},
+                                               {"ANumeroCree", "CALENDRIER", "Creer"},
+                                               {"ANumeroCalendrier", "CALENDRIER", "Modifier"},
+                                               {"ANumeroCalendrier", "CALENDRIER", "ModifierLibelle"},
+                                               {"ANumeroCalendrier", "CALENDRIER", "Supprimer"},
+                                               {"ATableauCalendriers", "CALENDRIER", "SupprimerTableau"}}));
 }
 
 IPtr<IResultat> TServiceCalendrier::Creer(const std::string& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) {
@@ -392,10 +365,10 @@ IPtr<IResultat> TServiceCalendrier::SupprimerTableau(const TC& ATableauCalendrie
 
 void TServiceCivilite::RecenserServices() {
   using I = IServiceCivilite;
-  RecenserService(I::IID, ProxyAvecTables<I>({{"Creer", "ANumeroCree", "CIVILITE", 2},
-                                               {"ModifierNom", "ANumeroCivilite", "CIVILITE", 0},
-                                               {"Supprimer", "ANumeroCivilite", "CIVILITE", 0},
-                                               {"SupprimerTableau", "ATableauCivilites", "CIVILITE", -1}}));
+  RecenserService(I::IID, ProxyAvecTables<I>({{"ANumeroCree", "CIVILITE", "Creer"},
+                                               {"ANumeroCivilite", "CIVILITE", "ModifierNom"},
+                                               {"ANumeroCivilite", "CIVILITE", "Supprimer"},
+                                               {"ATableauCivilites", "CIVILITE", "SupprimerTableau"}}));
 }
 
 IPtr<IResultat> TServiceCivilite::Creer(const std::string& ANom, uint32_t& ANumeroCree) {

@@ -1,6 +1,8 @@
 #include "services/invocation/InvocationServices.h"
 
+#include "database/transactions/Publisher.h"
 #include "foundation/serialisation/Formats.h"
+#include "foundation/services/OptionsWrapper.h"
 #include "foundation/serialisation/IdentificationReseau.h"
 
 namespace vt {
@@ -197,6 +199,7 @@ void TProxyAutoService::TraiterAppel(int32_t methode, std::vector<TValeurArgumen
   const TInfoMethode& m = *Methodes[size_t(methode)];
   if (valeurs.size() != m.Parametres.size())
     throw Exception(Format(InvocationServices_RS_IndiceMethodeInvalide_D.Texte(), {methode}));
+  if (OptionsLibrairies.TraceActif) EcrireSortieDebogueur(TexteAppel(m, valeurs));
   TMemoryStream flux;
   {
     TBinaryFormatter f(&flux);
@@ -310,6 +313,18 @@ void TNetInvocateurService::Invoquer(const TGUID& service, int32_t methode, TStr
   flux->SetPosition(0);
   flux->Write(ordre->Flux.Memory(), ordre->Flux.Size());
   flux->SetPosition(0);
+}
+
+std::string TexteAppel(const TInfoMethode& methode, const std::vector<TValeurArgument>& valeurs) {
+  std::string texte = methode.Nom + "(";
+  bool premier = true;
+  for (size_t i = 0; i < methode.Parametres.size() && i < valeurs.size(); ++i) {
+    const TInfoParametre& p = *methode.Parametres[i];
+    if (!(p.Mode & ModeEnvoye) || !p.Serialisateur) continue;
+    texte += (premier ? "" : ", ") + p.Nom + "=" + p.Serialisateur->TexteValeur(valeurs[i]);
+    premier = false;
+  }
+  return texte + ")";
 }
 
 void EnregistrerInvocationServices() {

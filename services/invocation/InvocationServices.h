@@ -359,6 +359,11 @@ class TNetInvocateurService : public TObjetInterfacable, public IInvocateurServi
 
 void EnregistrerInvocationServices();
 
+// A call as traces show it: "Methode(AArgument=valeur, ...)", each value in
+// its serialiser's text (so that a secret argument reads as its mask). The
+// values are those of TraiterAppel, the result's first when it has one.
+std::string TexteAppel(const TInfoMethode& methode, const std::vector<TValeurArgument>& valeurs);
+
 // ---- Templates --------------------------------------------------------------------------------
 
 template <class I>

@@ -50,6 +50,31 @@ void TSerialisateurParametre::TracerInfos(IFormatter* f) { Bloc(f, "Classe", Cla
 void TSerialisateurParametre::EcrireValeur(const TValeurArgument&, IFormatter*) { ValeurIncorrecte(*this); }
 void TSerialisateurParametre::LireValeur(IFormatter*, TValeurArgument&) { ValeurIncorrecte(*this); }
 
+std::string TSerialisateurParametre::TexteValeur(const TValeurArgument& v) const {
+  struct Texte {
+    std::string operator()(std::monostate) const { return "nil"; }
+    std::string operator()(uint32_t n) const { return std::to_string(n); }
+    std::string operator()(int64_t n) const { return std::to_string(n); }
+    std::string operator()(double d) const { return Format("%g", {d}); }
+    std::string operator()(const std::string& s) const { return "'" + s + "'"; }
+    std::string operator()(const std::vector<uint8_t>& octets) const {
+      std::string t = "(";
+      for (size_t i = 0; i < octets.size(); ++i) t += (i ? ", $" : "$") + Format("%.2X", {int32_t(octets[i])});
+      return t + ")";
+    }
+    std::string operator()(TObject* o) const { return o ? std::string(o->ClassName()) : "NIL"; }
+    std::string operator()(const IPtr<IInterface>& i) const {
+      return i ? std::string(ObjetInterface(i.get())->ClassName()) : "NIL";
+    }
+    std::string operator()(const std::vector<TValeurArgument>& elements) const {
+      std::string t = "[";
+      for (size_t i = 0; i < elements.size(); ++i) t += (i ? ", " : "") + std::visit(*this, elements[i].Valeur);
+      return t + "]";
+    }
+  };
+  return std::visit(Texte{}, v.Valeur);
+}
+
 void TSerialisateurParametreCardinal::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   f->EcrireCardinal(Valeur<uint32_t>(v, *this));
 }
@@ -346,6 +371,7 @@ void EnregistrerSerialisateursParametres() {
   TSerialisateurParametreReal::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreString::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreWideString::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreSecret::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreRaw::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreObject::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreInterface::ReferenceClasse().CompleterMetaInfo();

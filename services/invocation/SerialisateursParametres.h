@@ -59,6 +59,9 @@ class TSerialisateurParametre : public TObjetSerialisable {
   // The value in the stream; a value of the wrong kind raises.
   virtual void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur);
   virtual void LireValeur(IFormatter* formateur, TValeurArgument& valeur);
+  // The value as a trace shows it (numbers, quoted texts, bytes in
+  // hexadecimal, an object's class, arrays in brackets).
+  virtual std::string TexteValeur(const TValeurArgument& valeur) const;
 };
 
 class TSerialisateurParametreCardinal : public TSerialisateurParametre {
@@ -93,6 +96,17 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
   using TSerialisateurParametre::TSerialisateurParametre;
   void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
   void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
+};
+
+// A text that travels as a String but is never shown: a trace writes a
+// mask in its place (teachers' passwords, which must stay readable in the
+// base, so that no digest can stand in for them).
+class TSerialisateurParametreSecret : public TSerialisateurParametreString {
+  VT_CLASSE(TSerialisateurParametreSecret, TSerialisateurParametreString)
+ public:
+  using TSerialisateurParametreString::TSerialisateurParametreString;
+  static constexpr std::string_view Masque = "********";
+  std::string TexteValeur(const TValeurArgument&) const override { return std::string(Masque); }
 };
 
 // The program's texts are UTF-8 already: a wide text travels as a String.

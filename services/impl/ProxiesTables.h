@@ -1,0 +1,44 @@
+#pragma once
+// The automatic proxy a service registers, with the tables of its
+// article-number arguments (see CadreServices.h, which includes this; a unit
+// that keeps refusal helpers of its own includes this alone).
+
+#include <initializer_list>
+#include <span>
+
+#include "database/model/Possede.h"
+#include "services/contrats/Contrat.h"
+#include "services/invocation/InvocationServices.h"
+
+namespace vt {
+
+// An article-number argument and the table its numbers belong to; for the
+// method named only, or every method when methode is nil.
+struct TypeTableArgument {
+  const char* argument;
+  const char* table;
+  const char* methode = nullptr;
+};
+
+// Gives the proxy's arguments their serialisers from the contract's
+// description (methods from number 3 on, in order); entries of the later
+// lists complete those of the first. An entry that names an argument of
+// another type, or an argument no method has, raises: a misspelt name would
+// otherwise leave a number travelling as a record number.
+void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMethode> methodes,
+                     std::initializer_list<std::span<const TypeTableArgument>> tables);
+
+// The automatic proxy of contract I with its article-number tables.
+template <class I>
+TProxyAutoService* ProxyAvecTables(std::span<const TypeTableArgument> tables,
+                                   std::span<const TypeTableArgument> suite = {}) {
+  TPossede<TProxyAutoService> proxy(TProxyAutoService::Pour<I>());
+  AttribuerTables(*proxy, contrat::TableMethodes<I>, {tables, suite});
+  return proxy.release();
+}
+template <class I>
+TProxyAutoService* ProxyAvecTables(std::initializer_list<TypeTableArgument> tables) {
+  return ProxyAvecTables<I>(std::span<const TypeTableArgument>(tables.begin(), tables.size()));
+}
+
+}  // namespace vt

@@ -1,0 +1,406 @@
+// Teachers and their attached documents through their services, and the
+// proxies every service registers: the tables of article-number arguments
+// and the password that travels but is never traced.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "data/lieux/SupLieu.h"
+#include "data/ressources/TableRessources.h"
+#include "data/statuts/SupQuotite.h"
+#include "data/statuts/SupStatut.h"
+#include "database/transactions/ResultatsBase.h"
+#include "foundation/serialisation/FormateurBinaire.h"
+#include "services/impl/CadreServices.h"
+#include "services/impl/ImplServiceVT_DocumentJoint.h"
+#include "services/impl/ImplServiceVT_Professeur.h"
+#include "services/impl/ServiceCours.h"
+#include "services/invocation/SerialisateursParametres.h"
+#include "tests/base/users/UtilisateursEssai.h"
+#include "tests/data/curriculum/BaseCurriculum.h"
+#include "tests/services/impl/Refus.h"
+
+namespace fs = std::filesystem;
+
+namespace vt {
+namespace {
+
+using essai::Refus;
+using G = TypeGenreRessource;
+
+class Professeurs : public essai::BaseCurriculum {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseCurriculum::EnregistrerAutresTables();
+    // The quotas join once the resource table has.
+    EnregistrerTablesReference();
+  }
+  void SetUp() override {
+    BaseCurriculum::SetUp();
+    essai::ConnecterSuperviseurEssai();
+    auto* proxies = base_->ListeProxiesServices();
+    service = Nouveau<TServiceProfesseur>(proxies, base_.get());
+    documents = Nouveau<TServiceDocumentJoint>(proxies, base_.get());
+    gardes[0] = IPtr<IInterface>(static_cast<IServiceProfesseur*>(service));
+    gardes[1] = IPtr<IInterface>(static_cast<IServiceDocumentJoint*>(documents));
+    prof = Creer(G::Professeur, "DUPONT");
+    ASSERT_NE(prof, 0u);
+  }
+  void TearDown() override {
+    for (auto& g : gardes) g = nullptr;
+    InstallerPortsServiceRessource({});
+    TerminerUtilisateurs();
+    BaseCurriculum::TearDown();
+  }
+  static TypeRessourceXi Lu(uint32_t n) {
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    return r;
+  }
+  uint32_t Statut(int32_t quotite, int32_t t1, int32_t t3, int32_t t2Forfait = 0) {
+    TypeStatutProfesseurXi s;
+    InitialiserStatutProfesseur(s);
+    s.Nom.Definir("S" + std::to_string(++statuts_));
+    s.Quotite = quotite;
+    s.T1 = t1;
+    s.T3 = t3;
+    s.T2Forfait = t2Forfait;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("STATUTPROFESSEUR")->CreerArticle(&s, n));
+    return n;
+  }
+  static TypeQuotitesProfesseurXi Quotites(uint32_t professeur) {
+    TypeQuotitesProfesseurXi q{};
+    EXPECT_TRUE(LireEnregistrement(XiQuotitesProfesseur, NumeroQuotitesProfesseur(professeur), &q, sizeof q));
+    return q;
+  }
+  TProxyAutoService* ProxyDe(const TGUID& contrat) {
+    return dynamic_cast<TProxyAutoService*>(base_->ListeProxiesServices()->ProxyParService(contrat));
+  }
+
+  TServiceProfesseur* service = nullptr;
+  TServiceDocumentJoint* documents = nullptr;
+  IPtr<IInterface> gardes[2];
+  uint32_t prof = 0;
+  int statuts_ = 0;
+};
+
+// ---- Proxies ----------------------------------------------------------------------------------
+
+// The table named by an article-number serialiser; "" for another kind.
+std::string TableDe(const TSerialisateurParametre* s) {
+  if (auto* n = dynamic_cast<const TSerialisateurNumeroArticle*>(s)) return n->NomNetTable();
+  if (auto* d = dynamic_cast<const TSerialisateurDynArrayNumerosArticles*>(s)) return d->NomNetTable();
+  if (auto* t = dynamic_cast<const TSerialisateurTableauNumerosArticles*>(s)) return t->NomNetTable();
+  return "";
+}
+
+// Every number argument that names articles by its name (a number, an
+// array, a list of resources, a created number) has its table's serialiser.
+template <class I>
+void VerifierTables(TProxyAutoService* proxy) {
+  ASSERT_TRUE(proxy);
+  const auto& methodes = contrat::TableMethodes<I>;
+  for (size_t i = 0; i < methodes.size(); ++i) {
+    const TInfoMethode& m = *proxy->Methodes[size_t(PremierNumeroMethodeContrat) + i];
+    for (const TDescriptionParametre& p : methodes[i].Parametres) {
+      const bool nombre = p.Type == "Cardinal" || p.Type == "TCardinalDynArray" || p.Type == "TArrayOfNumero";
+      const bool article = p.Nom.starts_with("ANumero") || p.Nom.starts_with("ATab") || p.Nom.starts_with("ANoCours") ||
+                           p.Nom == "AListeRessource";
+      if (!nombre || !article) continue;
+      EXPECT_NE(TableDe(m.ChercherParametre(std::string(p.Nom))->Serialisateur.get()), "")
+          << I::NomContrat << "." << methodes[i].Nom << "." << p.Nom;
+    }
+  }
+}
+
+TEST_F(Professeurs, EachArticleNumberArgumentHasItsTable) {
+  Nouveau<TServiceCours>(base_->ListeProxiesServices(), base_.get());
+  VerifierTables<IServiceProfesseur>(ProxyDe(IServiceProfesseur::IID));
+  VerifierTables<IServiceDocumentJoint>(ProxyDe(IServiceDocumentJoint::IID));
+  VerifierTables<IServiceCours>(ProxyDe(IServiceCours::IID));
+
+  struct Cas {
+    TProxyAutoService* proxy;
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {ProxyDe(IServiceProfesseur::IID), "Creer", "ANumeroCree", "RESSOURCE"},
+      {ProxyDe(IServiceProfesseur::IID), "AjouterQuotites", "ANumeroCree", "QUOTITEPROF"},
+      {ProxyDe(IServiceProfesseur::IID), "ModifierStatut", "ANumeroStatutProfesseur", "STATUTPROFESSEUR"},
+      {ProxyDe(IServiceProfesseur::IID), "ModifierVille", "ANumeroVille", "LIEU"},
+      {ProxyDe(IServiceProfesseur::IID), "ModifierCiviliteDuTableau", "ANumeroCivilite", "CIVILITE"},
+      {ProxyDe(IServiceProfesseur::IID), "ModifierJoursParAnMaximumTableau", "ATableau", "RESSOURCE"},
+      // Inherited from the resource contract, under the same method number.
+      {ProxyDe(IServiceProfesseur::IID), "AjouterLien", "ANumeroCree", "LIENSPARTIE"},
+      {ProxyDe(IServiceProfesseur::IID), "Dupliquer", "ANumeroPartition", "PARTITION"},
+      {ProxyDe(IServiceDocumentJoint::IID), "Creer", "ANumeroProgrammeContenu", "CTN"},
+      {ProxyDe(IServiceDocumentJoint::IID), "SupprimerTableau", "ATableauDocumentJoints", "DOJ"},
+      {ProxyDe(IServiceCours::IID), "CreerRelationCours", "ANumeroCree", "RELATIONCOURS"},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(c.proxy);
+    const TInfoMethode* m = c.proxy->ChercherMethode(c.methode);
+    ASSERT_TRUE(m) << c.methode;
+    const TSerialisateurParametre* s = m->ChercherParametre(c.argument)->Serialisateur.get();
+    EXPECT_EQ(TableDe(s), c.table) << c.methode << "." << c.argument;
+    if (auto* n = dynamic_cast<const TSerialisateurNumeroArticle*>(s)) {
+      EXPECT_EQ(n->OptionsAcces, 2);
+    }
+  }
+  // The array kinds follow the argument's type.
+  EXPECT_TRUE(dynamic_cast<TSerialisateurTableauNumerosArticles*>(
+      ProxyDe(IServiceDocumentJoint::IID)->ChercherMethode("SupprimerTableau")->ChercherParametre("ATableauDocumentJoints")
+          ->Serialisateur.get()));
+  EXPECT_TRUE(dynamic_cast<TSerialisateurDynArrayNumerosArticles*>(
+      ProxyDe(IServiceProfesseur::IID)->ChercherMethode("ModifierJoursParAnMaximumTableau")->ChercherParametre("ATableau")
+          ->Serialisateur.get()));
+}
+
+TEST_F(Professeurs, AMisspeltTableEntryIsRefusedAtRegistration) {
+  EXPECT_THROW(Detruire(ProxyAvecTables<IServiceDocumentJoint>({{"ANumeroDocumentJoin", "DOJ"}})), std::logic_error);
+  // A text argument is no article number.
+  EXPECT_THROW(Detruire(ProxyAvecTables<IServiceDocumentJoint>({{"ANom", "DOJ"}})), std::logic_error);
+}
+
+TEST_F(Professeurs, ASecondProxyUnderAKnownGuidKeepsTheFirst) {
+  TProxyAutoService* premier = ProxyDe(IServiceProfesseur::IID);
+  auto* second = Nouveau<TServiceProfesseur>(base_->ListeProxiesServices(), base_.get());
+  EXPECT_EQ(ProxyDe(IServiceProfesseur::IID), premier);
+  IPtr<IServiceProfesseur> obtenu = ServiceProfesseurDeListe(base_->ListeProxiesServices());
+  EXPECT_EQ(obtenu.get(), static_cast<IServiceProfesseur*>(service));
+  EXPECT_NE(obtenu.get(), static_cast<IServiceProfesseur*>(second));
+}
+
+// The password crosses a connection whole but never shows in a trace of
+// the call nor in the proxies' trace.
+TEST_F(Professeurs, ThePasswordTravelsButIsNeverTraced) {
+  const std::string secret = "Tr3s-Secret-Pwd";
+  for (const char* methode : {"ModifierMotDePasse", "ModifierMotDePasseDuTableau"}) {
+    const TInfoMethode* m = ProxyDe(IServiceProfesseur::IID)->ChercherMethode(methode);
+    ASSERT_TRUE(m);
+    const TInfoParametre* p = m->ChercherParametre("AMotDePasse");
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(dynamic_cast<TSerialisateurParametreSecret*>(p->Serialisateur.get())) << methode;
+  }
+  const TInfoMethode& m = *ProxyDe(IServiceProfesseur::IID)->ChercherMethode("ModifierMotDePasse");
+  std::vector<TValeurArgument> valeurs(m.Parametres.size());
+  valeurs[1].Valeur = uint32_t(7);
+  valeurs[2].Valeur = secret;
+  const std::string trace = TexteAppel(m, valeurs);
+  EXPECT_EQ(trace.find(secret), std::string::npos) << trace;
+  EXPECT_NE(trace.find("AMotDePasse=********"), std::string::npos) << trace;
+
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(&flux);
+    m.ChercherParametre("AMotDePasse")->Serialisateur->EcrireValeur(valeurs[2], &f);
+  }
+  flux.SetPosition(0);
+  TBinaryFormatter f(&flux);
+  TValeurArgument lu;
+  m.ChercherParametre("AMotDePasse")->Serialisateur->LireValeur(&f, lu);
+  EXPECT_EQ(std::get<std::string>(lu.Valeur), secret);
+}
+
+// ---- Setters ----------------------------------------------------------------------------------
+
+TEST_F(Professeurs, SettersCutTextsCheckReferencesAndRights) {
+  const std::string long29 = std::string(29, 'a');
+  struct Texte {
+    std::function<IPtr<IResultat>(const std::string&)> modifier;
+    std::function<std::string(const TypeRessourceXi&)> lire;
+    size_t largeur;
+  } const textes[] = {
+      {[&](const std::string& t) { return service->ModifierPrenom(prof, t); },
+       [](const TypeRessourceXi& r) { return r.prenom.Texte(); }, 30},
+      {[&](const std::string& t) { return service->ModifierNomJF(prof, t); },
+       [](const TypeRessourceXi& r) { return r.nomJF.Texte(); }, 30},
+      {[&](const std::string& t) { return service->ModifierEmail(prof, t); },
+       [](const TypeRessourceXi& r) { return r.email.Texte(); }, 50},
+      {[&](const std::string& t) { return service->ModifierAdresse2(prof, t); },
+       [](const TypeRessourceXi& r) { return r.adresse2.Texte(); }, 60},
+      {[&](const std::string& t) { return service->ModifierCodePostal(prof, t); },
+       [](const TypeRessourceXi& r) { return r.codePostal.Texte(); }, 5},
+      {[&](const std::string& t) { return service->ModifierTelephonePortableIndicatif(prof, t); },
+       [](const TypeRessourceXi& r) { return r.telephonePortableIndicatif.Texte(); }, 20},
+  };
+  for (const Texte& t : textes) {
+    SCOPED_TRACE(t.largeur);
+    // One character short of the field, then two that take one byte each in
+    // the stored code page: the cut keeps exactly one of them.
+    const std::string debut(t.largeur - 1, 'a');
+    EXPECT_FALSE(t.modifier(debut + "éé"));
+    EXPECT_EQ(t.lire(Lu(prof)), debut + "é");
+  }
+
+  // A reference of 0 clears the town; an unknown one is refused.
+  TypeLieuXi lieu{};
+  uint32_t ville = 0;
+  ASSERT_FALSE(Table("LIEU")->CreerArticle(&lieu, ville));
+  EXPECT_FALSE(service->ModifierVille(prof, ville));
+  EXPECT_EQ(Lu(prof).lieu, ville);
+  EXPECT_FALSE(service->ModifierVille(prof, 0));
+  EXPECT_EQ(Lu(prof).lieu, 0u);
+  EXPECT_EQ(Refus([&] { service->ModifierVille(prof, 9999); }), "TResultatBaseArticleInexistant");
+  // The civility has no "none".
+  EXPECT_EQ(Refus([&] { service->ModifierCivilite(prof, 0); }), "TResultatBaseArticleInexistant");
+
+  // Bounds, kinds and the right.
+  EXPECT_FALSE(service->ModifierJoursParAnMaximum(prof, 364));
+  EXPECT_EQ(Refus([&] { service->ModifierJoursParAnMaximum(prof, 365); }), "TResultatBaseContexteIncorrect");
+  EXPECT_EQ(Lu(prof).joursParAnMaximum, 364);
+  const uint32_t salle = Creer(G::Salle, "B12");
+  EXPECT_EQ(Refus([&] { service->ModifierPrenom(salle, "x"); }), "TResultatBaseContexteIncorrect");
+  DefinirLoginCourant("");
+  EXPECT_EQ(Refus([&] { service->ModifierPrenom(prof, "Jean"); }), "TResultatBaseDroitsInsuffisants");
+  DefinirLoginCourant("SPR");
+  EXPECT_EQ(Lu(prof).prenom.Texte(), std::string(29, 'a') + "é");
+}
+
+TEST_F(Professeurs, PasswordsKeepOneMinimumLength) {
+  EXPECT_EQ(Refus([&] { service->ModifierMotDePasse(prof, std::string(11, 'x')); }),
+            "TResultatBaseModificationElementImpossible");
+  EXPECT_EQ(Refus([&] { service->ModifierMotDePasse(prof, std::string(12, 'x')); }), "");
+  EXPECT_EQ(Lu(prof).motDePasse.Texte(), std::string(12, 'x'));
+
+  // Generated ones are held to the same minimum, drawn from the alphabet
+  // without repeat, and never longer than the field however many are asked.
+  const TCardinalDynArray un{prof};
+  EXPECT_TRUE(service->GenererAutomatiquementMotDePasseTableau(un, 8, OOT_ContinuerSiErreur));
+  EXPECT_EQ(Lu(prof).motDePasse.Texte(), std::string(12, 'x'));
+  EXPECT_FALSE(service->GenererAutomatiquementMotDePasseTableau(un, 16, OOT_ContinuerSiErreur));
+  const std::string mot = Lu(prof).motDePasse.Texte();
+  EXPECT_EQ(mot.size(), 16u);
+  EXPECT_EQ(std::set<char>(mot.begin(), mot.end()).size(), 16u);
+  EXPECT_EQ(mot.find_first_not_of(AlphabetMotDePasseProfesseur), std::string::npos);
+  EXPECT_FALSE(service->GenererAutomatiquementMotDePasseTableau(un, 0xFFFFFFFFu, OOT_ContinuerSiErreur));
+  EXPECT_EQ(Lu(prof).motDePasse.Texte().size(), 30u);
+
+  // The publication's minimum replaces 12.
+  TPortsServiceRessource ports;
+  ports.LongueurMotDePasse = [] { return 8u; };
+  InstallerPortsServiceRessource(ports);
+  EXPECT_EQ(Refus([&] { service->ModifierMotDePasse(prof, std::string(8, 'y')); }), "");
+  EXPECT_EQ(Refus([&] { service->ModifierMotDePasse(prof, std::string(7, 'y')); }),
+            "TResultatBaseModificationElementImpossible");
+}
+
+// ---- The quota split ------------------------------------------------------------------------------
+
+TEST_F(Professeurs, QuotaSplitUnderStatuses) {
+  struct Cas {
+    int32_t quotite, t1, t3, t2Forfait;  // the status
+    int32_t service;
+    TypeRepartitionService attendu;
+  } const cas[] = {
+      // T3 at its default minimum; T1 and T2 share the rest as the status does.
+      {143500, 84000, 18450, 0, 143500, {84000, 41050, 18450}},
+      {143500, 84000, 18450, 0, 71750, {42000, 20525, 9225}},
+      {143500, 84000, 18450, 5000, 100000, {57476, 24667, 12857}},
+      // No T1: no T2.
+      {143500, 0, 18450, 0, 143500, {0, 0, 18450}},
+      // A status whose total is 0: the multiply-divide's error answer, no crash.
+      {0, 0, 0, 0, 143500, {-1, 0, -1}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quotite * 10 + c.t1);
+    const uint32_t statut = Statut(c.quotite, c.t1, c.t3, c.t2Forfait);
+    TypeStatutProfesseurXi s{};
+    ASSERT_TRUE(LireEnregistrement(XiStatutProfesseur, statut, &s, sizeof s));
+    const TypeRepartitionService r = RepartirQuotiteService(c.service, 18450, s);
+    EXPECT_EQ(r.t1, c.attendu.t1);
+    EXPECT_EQ(r.t2, c.attendu.t2);
+    EXPECT_EQ(r.t3, c.attendu.t3);
+
+    // Through the service: the status given, then the service quota.
+    ASSERT_FALSE(service->ModifierStatut(prof, statut, false));
+    ASSERT_FALSE(service->ModifierQuotiteService(prof, c.service));
+    const TypeRessourceXi lu = Lu(prof);
+    EXPECT_EQ(lu.prof.quotiteT1, c.attendu.t1);
+    EXPECT_EQ(lu.prof.quotiteT2, c.attendu.t2);
+    EXPECT_EQ(lu.prof.quotiteT3, c.attendu.t3);
+  }
+  // Outside the apprenticeship-centre mode the yearly quota is spread over
+  // the weeks, 52 of them when none had a value.
+  EXPECT_EQ(Quotites(prof).Quotites.Lire(1), 143500 / 52);
+  EXPECT_EQ(Quotites(prof).Quotites.Lire(52), 143500 / 52);
+  EXPECT_EQ(Refus([&] { service->ModifierQuotiteService(prof, 50000001); }), "TResultatBaseContexteIncorrect");
+}
+
+// ---- Attached documents ------------------------------------------------------------------------------
+
+TEST_F(Professeurs, HostileDocumentNamesAreRefusedAndWriteNothing) {
+  TFluxSerialisable flux(std::string_view("contenu"));
+  for (const std::string& nom : {std::string(), std::string(".."), std::string("a..b"), std::string("../x"),
+                                 std::string("a/b"), std::string("a\\b"), std::string("a\0b", 3), std::string("."),
+                                 std::string("C:x"), std::string("x\ny")}) {
+    SCOPED_TRACE(nom);
+    uint32_t n = 7;
+    EXPECT_EQ(Refus([&] { documents->Creer(prof, nom, "C:\\x", &flux, 0, n); }), "TResultatBaseContexteIncorrect");
+    EXPECT_EQ(n, 0u);
+  }
+  EXPECT_EQ(Table("DOJ")->NombreArticles(), 0u);
+  EXPECT_FALSE(fs::exists(DossierDocuments()));
+
+  // A good one, then a new name that would leave the folder.
+  uint32_t document = 0;
+  ASSERT_FALSE(documents->Creer(prof, "plan.pdf", "C:\\Cours\\plan.pdf", &flux, 0, document));
+  EXPECT_EQ(Refus([&] { documents->ModifierNom(document, "../../evade.pdf"); }), "TResultatBaseContexteIncorrect");
+  EXPECT_EQ(TDocumentJoint::Nom(document), "plan.pdf");
+}
+
+TEST_F(Professeurs, DocumentLifeCycle) {
+  TypeProgrammeXi p;
+  InitialiserProgramme(p);
+  p.Ressource = prof;
+  p.Nom.Definir("Algèbre");
+  uint32_t programme = 0;
+  ASSERT_FALSE(Table("PRO")->CreerArticle(&p, programme));
+  uint32_t contenus[2] = {};
+  for (uint32_t& c : contenus) {
+    TypeProgrammeContenuXi t;
+    InitialiserProgrammeContenu(t);
+    t.Programme = programme;
+    t.Nom.Definir("C" + std::to_string(&c - contenus));
+    ASSERT_FALSE(Table("CTN")->CreerArticle(&t, c));
+  }
+
+  TFluxSerialisable flux(std::string_view("pdf"));
+  uint32_t document = 0;
+  ASSERT_FALSE(documents->Creer(prof, "plan.pdf", "C:\\Cours\\plan.pdf", &flux, contenus[0], document));
+  const std::string dossier = DossierDocuments() + "/" + std::to_string(Lu(prof).ident);
+  EXPECT_EQ(LireFichier(dossier + "/plan.pdf"), "pdf");
+  // The stored path keeps its "\".
+  TypeDocumentJointXi d{};
+  ASSERT_TRUE(TDocumentJoint::Lire(document, d));
+  EXPECT_EQ(Fichiers()->CheminFichier(d.FichierExterne, false), std::to_string(Lu(prof).ident) + "\\plan.pdf");
+
+  EXPECT_EQ(Refus([&] { documents->AjouterAuProgrammeContenu(document, contenus[0]); }),
+            "TResultatBaseCreationImpossible");
+  EXPECT_FALSE(documents->AjouterAuProgrammeContenu(document, contenus[1]));
+
+  EXPECT_FALSE(documents->ModifierNom(document, "plan-v2.pdf"));
+  EXPECT_FALSE(fs::exists(dossier + "/plan.pdf"));
+  EXPECT_EQ(LireFichier(dossier + "/plan-v2.pdf"), "pdf");
+  EXPECT_EQ(TDocumentJoint::Nom(document), "plan-v2.pdf");
+
+  TFluxSerialisable relu;
+  EXPECT_FALSE(documents->RecupererDocumentJointClient(document, &relu));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(relu.Memory()), size_t(relu.Size())), "pdf");
+
+  TPossede<TArrayOfNumero> tableau = NouveauTableauNumeros();
+  tableau->Ajouter(document);
+  EXPECT_FALSE(documents->SupprimerTableau(tableau.get(), OOT_AnnulerSiErreur));
+  EXPECT_EQ(Table("DOJ")->NombreArticles(), 0u);
+  EXPECT_EQ(Table("RDJ")->NombreArticles(), 0u);
+  EXPECT_FALSE(fs::exists(dossier + "/plan-v2.pdf"));
+}
+
+}  // namespace
+}  // namespace vt
