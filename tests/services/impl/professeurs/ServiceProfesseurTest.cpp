@@ -9,7 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/temps/Grille.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/libelles/SupLibelles.h"
 #include "data/lieux/SupLieu.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupQuotite.h"
 #include "data/statuts/SupStatut.h"
@@ -38,6 +43,12 @@ class Professeurs : public essai::BaseCurriculum {
     BaseCurriculum::EnregistrerAutresTables();
     // The quotas join once the resource table has.
     EnregistrerTablesReference();
+    // What deleting a resource walks.
+    InitialiserGrille();
+    EnregistrerTablesDisponibilites();
+    EnregistrerTablesLibelles();
+    EnregistrerTableProtectionRessource();
+    EnregistrerTableRelationRessourceMatiere();
   }
   void SetUp() override {
     BaseCurriculum::SetUp();
@@ -400,6 +411,37 @@ TEST_F(Professeurs, DocumentLifeCycle) {
   EXPECT_EQ(Table("DOJ")->NombreArticles(), 0u);
   EXPECT_EQ(Table("RDJ")->NombreArticles(), 0u);
   EXPECT_FALSE(fs::exists(dossier + "/plan-v2.pdf"));
+}
+
+// The resource service's teacher steps go through the teacher and document
+// services: a new teacher gets its quotas, a deleted one loses its quotas and
+// its documents with their files. A weekly quota refused after the quota
+// article was made on the way leaves none behind.
+TEST_F(Professeurs, TeacherStepsOfTheResourceServiceAndTheirRollback) {
+  CompleterPortsRessourceProfesseur();
+  CompleterPortsDocumentsJoints();
+  uint32_t n = 0;
+  ASSERT_FALSE(service->Creer("DUR", "DURAND", "Ana", n));
+  EXPECT_NE(NumeroQuotitesProfesseur(n), 0u);
+
+  EXPECT_FALSE(service->EnleverQuotites(n));
+  EXPECT_EQ(Refus([&] { service->EnleverQuotites(n); }), "TResultatBaseArticleInexistant");
+  EXPECT_EQ(Refus([&] { service->ModifierQuotiteHebdomadaire(n, 50000001, DomainePlein); }),
+            "TResultatBaseContexteIncorrect");
+  EXPECT_EQ(NumeroQuotitesProfesseur(n), 0u);
+  EXPECT_FALSE(service->ModifierQuotiteHebdomadaire(n, 1500, TypeDomaineHebdomadaire::Plage(1, 10)));
+  EXPECT_EQ(Quotites(n).Quotites.Lire(10), 1500);
+  EXPECT_EQ(Quotites(n).Quotites.Lire(11), 0);
+
+  TFluxSerialisable flux(std::string_view("pdf"));
+  uint32_t document = 0;
+  ASSERT_FALSE(documents->Creer(n, "plan.pdf", "plan.pdf", &flux, 0, document));
+  const std::string fichier = DossierDocuments() + "/" + std::to_string(Lu(n).ident) + "/plan.pdf";
+  ASSERT_TRUE(fs::exists(fichier));
+  ASSERT_FALSE(service->Supprimer(n));
+  EXPECT_EQ(Table("DOJ")->NombreArticles(), 0u);
+  EXPECT_EQ(Table("QUOTITEPROF")->NombreArticles(), 0u);
+  EXPECT_FALSE(fs::exists(fichier));
 }
 
 }  // namespace
