@@ -86,6 +86,12 @@
 #include "services/impl/ImplServiceVT_Option.h"
 #include "services/impl/ImplServiceVT_Partition.h"
 #include "services/impl/ImplServiceVT_TD.h"
+#include "services/impl/ImplServiceVT_Salle.h"
+#include "services/impl/ImplServiceVT_Cursus.h"
+#include "services/impl/ImplServiceVT_Module.h"
+#include "services/impl/ImplServiceVT_PersonnalisationCursus.h"
+#include "services/impl/ImplServiceVT_Programme.h"
+#include "services/impl/ImplServiceVT_ProgrammeContenu.h"
 
 namespace vt {
 
@@ -317,6 +323,16 @@ void EnregistrerUnites() {
   EnregistrerServiceGroupe();
   EnregistrerServiceTD();
   EnregistrerServiceOption();
+
+  // Rooms (the resource service's room steps go through them); cursus,
+  // modules and personalisations (a resource's personalisations go through
+  // them); programmes and their contents.
+  EnregistrerServiceSalle();
+  EnregistrerServiceCursus();
+  EnregistrerServiceModule();
+  EnregistrerServicePersonnalisationCursus();
+  EnregistrerServiceProgramme();
+  EnregistrerServiceProgrammeContenu();
 }
 
 void DeclarerCategoriesJournal() {
