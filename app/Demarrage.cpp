@@ -88,6 +88,12 @@
 #include "services/impl/ImplServiceVT_TD.h"
 #include "services/impl/ImplServiceVT_Professeur.h"
 #include "services/impl/ImplServiceVT_DocumentJoint.h"
+#include "services/impl/ImplServiceVT_Salle.h"
+#include "services/impl/ImplServiceVT_Cursus.h"
+#include "services/impl/ImplServiceVT_Module.h"
+#include "services/impl/ImplServiceVT_PersonnalisationCursus.h"
+#include "services/impl/ImplServiceVT_Programme.h"
+#include "services/impl/ImplServiceVT_ProgrammeContenu.h"
 
 namespace vt {
 
@@ -324,6 +330,15 @@ void EnregistrerUnites() {
   // steps (quotas, documents of a deleted teacher) go through them.
   EnregistrerServiceProfesseur();
   EnregistrerServiceDocumentJoint();
+  // Rooms (the resource service's room steps go through them); cursus,
+  // modules and personalisations (a resource's personalisations go through
+  // them); programmes and their contents.
+  EnregistrerServiceSalle();
+  EnregistrerServiceCursus();
+  EnregistrerServiceModule();
+  EnregistrerServicePersonnalisationCursus();
+  EnregistrerServiceProgramme();
+  EnregistrerServiceProgrammeContenu();
 }
 
 void DeclarerCategoriesJournal() {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/product/RegistresProduit.h"
+#include "data/ressources/AccesRessources.h"
 #include "domain/sites/SingletonSites.h"
+#include "services/impl/ImplServiceVT_Salle.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 #include "tests/Valeur.h"
@@ -25,6 +27,8 @@ class ServiceSites : public essai::ServiceCours {
   void SetUp() override {
     ServiceCours::SetUp();
     sites = Nouveau<TServiceSite>(base_->ListeProxiesServices(), base_.get());
+    // The room step of a deletion goes through the room service.
+    Nouveau<TServiceSalle>(base_->ListeProxiesServices(), base_.get());
     garde = IPtr<IInterface>(static_cast<IServiceSite*>(sites));
     if (NumeroSiteParDefaut() == 0) CreerSiteParDefaut();
     defaut = NumeroSiteParDefaut();
@@ -101,6 +105,19 @@ TEST_F(ServiceSites, TheDefaultSiteGoesOnlyWhenForced) {
   ASSERT_FALSE(sites->Supprimer(defaut, true));
   EXPECT_TRUE(TrajetsDe(defaut).empty());
   EXPECT_EQ(NombreTrajetsSites(), 0u);
+}
+
+// The rooms of a deleted site go to the default site through the room
+// service; those of the default site, deleted by force, go to site 0.
+TEST_F(ServiceSites, DeletionMovesTheRoomsThroughTheRoomService) {
+  const uint32_t nord = NouveauSite("Nord");
+  const uint32_t a = Salle("N1", 1, 0, nord), b = Salle("N2", 1, 0, defaut);
+  ASSERT_FALSE(sites->Supprimer(nord, false));
+  EXPECT_EQ(SiteDeLaSalle(a), defaut);
+  EXPECT_EQ(SiteDeLaSalle(b), defaut);
+  ASSERT_FALSE(sites->Supprimer(defaut, true));
+  EXPECT_EQ(SiteDeLaSalle(a), 0u);
+  EXPECT_EQ(SiteDeLaSalle(b), 0u);
 }
 
 TEST_F(ServiceSites, ParametersGoStraightToTheBase) {

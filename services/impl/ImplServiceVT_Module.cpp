@@ -1,0 +1,81 @@
+#include "services/impl/ImplServiceVT_Module.h"
+
+#include <utility>
+
+#include "base/product/RegistresProduit.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/modules/SupModule.h"
+#include "database/transactions/ResultatsBase.h"
+#include "services/contrats/ServiceVT_ApportMatiere.h"
+#include "services/contrats/ServiceVT_Famille.h"
+#include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
+
+namespace vt {
+
+namespace {
+
+TNetXi* Modules() { return TableService("MODULE"); }
+
+template <class F>
+IPtr<IResultat> ModifierModule(uint32_t module, F&& changement) {
+  VerifierDroit(DroitModifierCursus());
+  return ModifierArticleLu<TypeModuleXi>(Modules(), module, 0, std::forward<F>(changement));
+}
+
+}  // namespace
+
+void TServiceModule::RecenserServices() { RecenserService(IServiceModule::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+
+IPtr<IResultat> TServiceModule::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
+  return CreerAvecCode(ALibelle, "", ANumeroCree);
+}
+
+IPtr<IResultat> TServiceModule::CreerAvecCode(const std::string& ALibelle, const std::string& ACode,
+                                              uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  VerifierDroit(DroitCreerCursus());
+  TypeModuleXi m;
+  InitialiserModule(m);
+  m.Libelle.Definir(ALibelle);
+  m.Code.Definir(ACode);
+  CreerArticle(Modules(), &m, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceModule::ModifierLibelle(uint32_t ANumeroModule, const std::string& ALibelle) {
+  return ModifierModule(ANumeroModule, [&](TypeModuleXi& m) { m.Libelle.Definir(ALibelle); });
+}
+
+IPtr<IResultat> TServiceModule::ModifierCode(uint32_t ANumeroModule, const std::string& ACode) {
+  return ModifierModule(ANumeroModule, [&](TypeModuleXi& m) { m.Code.Definir(ACode); });
+}
+
+IPtr<IResultat> TServiceModule::Supprimer(uint32_t ANumeroModule) {
+  TTransactionService transaction(this);
+  VerifierDroit(DroitSupprimerCursus());
+  TNetXi* table = Modules();
+  if (ModuleDansUnCursus(ANumeroModule)) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
+  VerifierArticle(table, ANumeroModule, 0);
+  TListeProxiesServicesInvocables* proxies = Proxies();
+  TPossede<TNumeroEtGenreApport> apport(Nouveau<TNumeroEtGenreApport>(ANumeroModule, TNumeroEtGenreApport::GA_Module));
+  LeverSiRefus(ServiceApportMatiereDeListe(proxies)->SupprimerApportsDeLElementDuGenre(apport.get(), OOT_AnnulerSiErreur));
+  TNumeroEtGenreFamille element(ANumeroModule, GF_Modules);
+  LeverSiRefus(ServiceFamilleDeListe(proxies)->EnleverSousFamillesAElementDuGenre(&element, OOT_AnnulerSiErreur));
+  SupprimerArticle(table, ANumeroModule);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceModule::SupprimerTableau(const TCardinalDynArray& ATableauModules,
+                                                 TypeOptionOperationTableau AOption) {
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Modules(), ATableauModules, AOption,
+                                                                      [&](uint32_t n) { return Supprimer(n); });
+}
+
+void EnregistrerServiceModule() {
+  EnregistrerFabriqueService("TServiceModule", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<TServiceModule>(proxies, base);
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,31 @@
+#pragma once
+// TServiceModule: the modules, named groups of subject contributions that
+// cursus contain. Creation asks the right to create cursus, changes the right
+// to change them, deletion the right to delete them. A module that a cursus
+// still contains is not deleted (TResultatBaseSuppressionImpossible); a
+// deletion takes the module's contributions and sub-families with it, in
+// one transaction.
+
+#include "services/contrats/ServiceVT_Module.h"
+#include "services/impl/ServicesVT.h"
+
+namespace vt {
+
+class TServiceModule : public TServicesVT, public IServiceModule {
+  VT_CLASSE(TServiceModule, TServicesVT)
+  VT_INTERFACES(IServiceModule)
+ public:
+  using TServicesVT::TServicesVT;
+  void RecenserServices() override;
+
+  IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
+  IPtr<IResultat> CreerAvecCode(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) override;
+  IPtr<IResultat> ModifierLibelle(uint32_t ANumeroModule, const std::string& ALibelle) override;
+  IPtr<IResultat> ModifierCode(uint32_t ANumeroModule, const std::string& ACode) override;
+  IPtr<IResultat> Supprimer(uint32_t ANumeroModule) override;
+  IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauModules, TypeOptionOperationTableau AOption) override;
+};
+
+void EnregistrerServiceModule();
+
+}  // namespace vt

@@ -1,0 +1,119 @@
+#include "services/impl/ImplServiceVT_ProgrammeContenu.h"
+
+#include <utility>
+
+#include "base/product/RegistresProduit.h"
+#include "data/programmes/SupDocumentJoint.h"
+#include "data/programmes/SupProgrammeContenu.h"
+#include "database/transactions/ResultatsBase.h"
+#include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
+
+namespace vt {
+
+namespace {
+
+TPortsServiceProgrammeContenu& Ports() {
+  static TPortsServiceProgrammeContenu ports;
+  return ports;
+}
+
+TNetXi* Contenus() { return TableService("CTN"); }
+
+template <class F>
+IPtr<IResultat> ModifierContenu(uint32_t contenu, F&& changement) {
+  return ModifierArticleLu<TypeProgrammeContenuXi>(Contenus(), contenu, 0, std::forward<F>(changement));
+}
+
+}  // namespace
+
+void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports) { Ports() = std::move(ports); }
+
+void TServiceProgrammeContenu::RecenserServices() {
+  RecenserService(IServiceProgrammeContenu::IID, Nouveau<TProxyAutoServiceInvocable>());
+}
+
+IPtr<IResultat> TServiceProgrammeContenu::Creer(uint32_t ANumeroProgramme, const std::string& ANom,
+                                                uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  VerifierArticle(TableService("PRO"), ANumeroProgramme, 0);
+  TypeProgrammeContenuXi c;
+  InitialiserProgrammeContenu(c);
+  c.Programme = ANumeroProgramme;
+  c.Nom.Definir(ANom);
+  c.Description.Definir("");
+  c.NbSeance = 1;
+  c.NoOrdre = NoOrdreSuivant(ANumeroProgramme);
+  CreerArticle(Contenus(), &c, ANumeroCree);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceProgrammeContenu::ModifierNom(uint32_t n, const std::string& ANomProgrammeContenu) {
+  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.Nom.Definir(ANomProgrammeContenu); });
+}
+
+IPtr<IResultat> TServiceProgrammeContenu::ModifierDescription(uint32_t n, const std::string& ADescription) {
+  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.Description.Definir(ADescription); });
+}
+
+IPtr<IResultat> TServiceProgrammeContenu::ModifierNbSeance(uint32_t n, int32_t ANbSeanceProgrammeContenu) {
+  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.NbSeance = ANbSeanceProgrammeContenu; });
+}
+
+IPtr<IResultat> TServiceProgrammeContenu::ModifierNoOrdre(uint32_t n, int32_t ANoOrdre, bool AAvecInversion) {
+  TNetXi* table = Contenus();
+  TypeProgrammeContenuXi c;
+  LireArticleVerifie(table, n, 0, &c);
+  if (AAvecInversion) {
+    const uint32_t autre = ContenuDeNoOrdre(c.Programme, ANoOrdre);
+    if (autre == 0 || autre == n) return nullptr;
+    const int32_t ancien = c.NoOrdre;
+    ModifierContenu(autre, [&](TypeProgrammeContenuXi& x) { x.NoOrdre = ancien; });
+  }
+  c.NoOrdre = ANoOrdre;
+  ModifierArticle(table, n, &c);
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceProgrammeContenu::SupprimerTableau(TArrayOfNumero* ATableauProgrammeContenus,
+                                                           TypeOptionOperationTableau AOption) {
+  TNetXi* table = Contenus();
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
+      this, table, ATableauProgrammeContenus, AOption, [&](uint32_t n) -> IPtr<IResultat> {
+        // Each content stands on its own: a refusal rolls back only it.
+        TTransactionService transaction(this);
+        TypeProgrammeContenuXi c;
+        LireArticleVerifie(table, n, 0, &c);
+        TCardinalDynArray documents;
+        DocumentsDuContenu(n, documents);
+        for (uint32_t d : documents) {
+          if (Ports().DetacherDocument) {
+            Ports().DetacherDocument(d, n);
+          } else if (const uint32_t lien = RelationDocumentContenu(n, d)) {
+            SupprimerArticle(TableService("RDJ"), lien);
+          }
+        }
+        const uint32_t programme = c.Programme;
+        const int32_t ordre = c.NoOrdre;
+        SupprimerArticle(table, n);
+        TCardinalDynArray suivants;
+        ContenusDuProgramme(programme, suivants);
+        for (uint32_t s : suivants) {
+          TypeProgrammeContenuXi x;
+          LireArticleVerifie(table, s, 0, &x);
+          if (x.NoOrdre <= ordre) continue;
+          --x.NoOrdre;
+          ModifierArticle(table, s, &x);
+        }
+        return nullptr;
+      });
+}
+
+void EnregistrerServiceProgrammeContenu() {
+  EnregistrerFabriqueService("TServiceProgrammeContenu",
+                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+                               Nouveau<TServiceProgrammeContenu>(proxies, base);
+                             });
+}
+
+}  // namespace vt

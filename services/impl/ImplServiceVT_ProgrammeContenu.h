@@ -1,0 +1,50 @@
+#pragma once
+// TServiceProgrammeContenu: the ordered contents of a programme. No right is
+// asked. A new content comes last (its programme's largest order number plus
+// one, 1 for the first); deleting one moves every later content of its
+// programme down by one, so that the service alone keeps them numbered 1, 2
+// ... without gaps. Changing an order number with inversion gives the content
+// that held the new number this one's former number, and changes nothing
+// when no content holds it; without inversion two contents may share one.
+//
+// Deleting contents runs each one in its own transaction: its attached
+// documents are unlinked, it goes, its programme is renumbered. The
+// documents are unlinked through the document service's step
+// (TPortsServiceProgrammeContenu::DetacherDocument); until that service
+// fills it, the content's attachment records are deleted here, the
+// documents themselves staying.
+
+#include <functional>
+
+#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/impl/ServicesVT.h"
+
+namespace vt {
+
+struct TPortsServiceProgrammeContenu {
+  // IServiceDocumentJoint.EnleverAuProgrammeContenu for the document and the content.
+  std::function<void(uint32_t document, uint32_t contenu)> DetacherDocument;
+};
+void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports);
+
+class TServiceProgrammeContenu : public TServicesVT, public IServiceProgrammeContenu {
+  VT_CLASSE(TServiceProgrammeContenu, TServicesVT)
+  VT_INTERFACES(IServiceProgrammeContenu)
+ public:
+  using TServicesVT::TServicesVT;
+  void RecenserServices() override;
+
+  IPtr<IResultat> Creer(uint32_t ANumeroProgramme, const std::string& ANom, uint32_t& ANumeroCree) override;
+  IPtr<IResultat> ModifierNom(uint32_t ANumeroProgrammeContenu, const std::string& ANomProgrammeContenu) override;
+  IPtr<IResultat> ModifierDescription(uint32_t ANumeroProgrammeContenu,
+                                      const std::string& ADescriptionProgrammeContenu) override;
+  IPtr<IResultat> ModifierNoOrdre(uint32_t ANumeroProgrammeContenu, int32_t ANoOrdreProgrammeContenu,
+                                  bool AAvecInversion) override;
+  IPtr<IResultat> ModifierNbSeance(uint32_t ANumeroProgrammeContenu, int32_t ANbSeanceProgrammeContenu) override;
+  IPtr<IResultat> SupprimerTableau(TArrayOfNumero* ATableauProgrammeContenus,
+                                   TypeOptionOperationTableau AOption) override;
+};
+
+void EnregistrerServiceProgrammeContenu();
+
+}  // namespace vt
