@@ -7,6 +7,7 @@
 #include "data/ressources/TableRessources.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
+#include "services/impl/ImplServiceVT_ProgrammeContenu.h"
 #include "services/impl/RefusAppels.h"
 #include "services/impl/ServiceRessource.h"
 
@@ -185,6 +186,12 @@ void CompleterPortsDocumentsJoints() {
     } catch (const std::exception&) {
       return false;
     }
+  }});
+  // A deleted programme content's documents are unlinked by this service,
+  // which keeps its own records of what each document is attached to.
+  InstallerPortsServiceProgrammeContenu({[](uint32_t document, uint32_t contenu) {
+    if (IPtr<IServiceDocumentJoint> service = ServiceParDefaut<IServiceDocumentJoint>())
+      LeverSiRefus(service->EnleverAuProgrammeContenu(document, contenu));
   }});
 }
 
