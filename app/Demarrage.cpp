@@ -86,6 +86,7 @@
 #include "services/impl/ImplServiceVT_Option.h"
 #include "services/impl/ImplServiceVT_Partition.h"
 #include "services/impl/ImplServiceVT_TD.h"
+#include "services/impl/ImplServiceVT_DemandeReservation.h"
 
 namespace vt {
 
@@ -317,6 +318,11 @@ void EnregistrerUnites() {
   EnregistrerServiceGroupe();
   EnregistrerServiceTD();
   EnregistrerServiceOption();
+
+  // Room-reservation requests: the table of their resources and their
+  // service, which the course service, the time service and the course
+  // table reach for a request's link to its course.
+  EnregistrerServiceDemandeReservation();
 }
 
 void DeclarerCategoriesJournal() {
