@@ -83,6 +83,24 @@ void TNetDemandeReservationRessource::DeclarerIndex() {
   XiDeclarerChampIndex(Xi(), IDRR_Ressource, 1, &r.Ressource, 4, ComparerCardinal);
 }
 
+void TNetDemandeReservationRessource::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurDemandeRessourceDeDemande>());
+}
+
+IPtr<IResultat> TVerificateurDemandeRessourceDeDemande::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetDemandeReservationRessource*>(Table);
+  if (!table) return nullptr;
+  const auto& r = *static_cast<const TypeDemandeReservationRessourceXi*>(table->Xi());
+  TNetXi* demandes = table->TableDe("DEMRESERVATION");
+  if (!demandes || !demandes->ArticleExiste(r.Demande))
+    return CreerErreur(SupDemandeReservation_RS_NumeroDemandeReservationIncorrect.Texte());
+  TNetXi* ressources = table->TableDe("RESSOURCE");
+  if (!ressources || !ressources->ArticleExiste(r.Ressource))
+    return CreerErreur(SupDemandeReservationRessource_RS_Ressource.Texte());
+  return nullptr;
+}
+
 IPtr<IResultat> TNetDemandeReservationRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   TypeDemandeReservationRessourceStocke s;
   std::memcpy(&s, stocke, sizeof s);
@@ -189,6 +207,13 @@ void CreerRessourceDemandee(uint32_t demande, uint32_t ressource, uint8_t etat) 
   r.Etat = etat;
   uint32_t n = 0;
   TServicesBaseTransactionnel::CreerArticle(RessourcesDemandees(), &r, n);
+}
+
+// A recipient of that kind and name; false for no name or a kind out of range.
+bool AdministreDe(TypeGenreAdministre genre, const std::string& nom, TypeAdministre& administre) {
+  if (nom.empty()) return false;
+  IPtr<IResultat> erreur = TypeAdministre::Creer(uint8_t(genre), nom, administre);
+  return !erreur || !erreur->EstErreur();
 }
 
 TCardinalDynArray SansDoublons(TCardinalDynArray v) {
@@ -358,10 +383,7 @@ void TServiceDemandeReservation::ActualiserProtections(uint32_t demande) {
 void TServiceDemandeReservation::AjouterDestinataire(uint32_t demande, TypeGenreAdministre genre,
                                                      const std::string& nom) {
   TypeAdministre administre;
-  if (nom.empty()) return;
-  if (IPtr<IResultat> erreur = TypeAdministre::Creer(uint8_t(genre), nom, administre); erreur && erreur->EstErreur())
-    return;
-  if (NumeroDestinataire(demande, administre) != 0) return;
+  if (!AdministreDe(genre, nom, administre) || NumeroDestinataire(demande, administre) != 0) return;
   TypeDestinataireXi x{};
   x.Demande = demande;
   x.Administre = administre;
@@ -398,8 +420,7 @@ void TServiceDemandeReservation::SupprimerDestinataires(uint32_t demande, const 
   uint32_t supprimes = 0;
   auto supprimer = [&](TypeGenreAdministre genre, const std::string& nom) {
     TypeAdministre administre;
-    if (IPtr<IResultat> erreur = TypeAdministre::Creer(uint8_t(genre), nom, administre); erreur && erreur->EstErreur())
-      return;
+    if (!AdministreDe(genre, nom, administre)) return;
     if (uint32_t n = NumeroDestinataire(demande, administre)) {
       SupprimerArticle(table, n);
       ++supprimes;

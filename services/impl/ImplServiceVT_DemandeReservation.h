@@ -38,6 +38,8 @@ namespace vt {
 
 // ---- The resources of a request ----------------------------------------------------------
 
+VT_TEXTE(SupDemandeReservationRessource_RS_Ressource, "NumeroRessource incorrect")
+
 enum : uint8_t { ERD_Demandee = 0, ERD_Probleme = 1, ERD_SalleValidee = 2 };
 
 #pragma pack(push, 1)
@@ -73,9 +75,18 @@ class TNetDemandeReservationRessource : public TNetXiVT {
   uint32_t TailleXi() const override { return sizeof(TypeDemandeReservationRessourceXi); }
   int32_t NombreIndex() const override { return 4; }
   void DeclarerIndex() override;
+  void Vider() override;
   IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
   IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   TNetXi* TableDe(const char* nom) const;
+};
+
+// A record whose request or resource is gone is deleted by the base verification.
+class TVerificateurDemandeRessourceDeDemande : public TVerificationArticleCorrectionSuppression {
+  VT_CLASSE(TVerificateurDemandeRessourceDeDemande, TVerificationArticleCorrectionSuppression)
+ public:
+  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
+  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
 };
 
 // The records of the request whose state is in `etats` (bit n for state n),

@@ -131,6 +131,22 @@ TEST_F(DemandesReservation, ARequestComesWithItsCourse) {
   EXPECT_TRUE(crees.empty());
 }
 
+// A requester who administers nothing and is no recipient still gets the
+// course, granted to the recipients before it is handed to the supervisor.
+TEST_F(DemandesReservation, AnOrdinaryUsersRequestGetsItsCourse) {
+  Demander();  // the reservation subject exists
+  AjouterUtilisateur("DUPONT");
+  DefinirLoginCourant("DUPONT");
+  ASSERT_FALSE(UtilisateurCourantEstAdministrateur());
+  uint32_t cours = 0;
+  const uint32_t demande = Demander(cours);
+  ASSERT_NE(cours, 0u);
+  EXPECT_EQ(Lire(demande).Cours, cours);
+  EXPECT_EQ(LireCours(cours).proprietaire.EnChaine(), "SPR");
+  EXPECT_EQ(ProtectionsDuCours(cours).size(), ListerDestinatairesDeLaDemande(demande, 0b11).size());
+  EXPECT_FALSE(PeutRepondre(demande, LireLoginCourant()));
+}
+
 // Every change of state, including to the same one, with the course it
 // creates or removes.
 TEST_F(DemandesReservation, EveryStateChange) {
