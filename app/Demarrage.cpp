@@ -94,6 +94,7 @@
 #include "services/impl/ImplServiceVT_PersonnalisationCursus.h"
 #include "services/impl/ImplServiceVT_Programme.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
+#include "services/impl/ImplServiceVT_DemandeReservation.h"
 
 namespace vt {
 
@@ -339,6 +340,10 @@ void EnregistrerUnites() {
   EnregistrerServicePersonnalisationCursus();
   EnregistrerServiceProgramme();
   EnregistrerServiceProgrammeContenu();
+  // Room-reservation requests: the table of their resources and their
+  // service, which the course service, the time service and the course
+  // table reach for a request's link to its course.
+  EnregistrerServiceDemandeReservation();
 }
 
 void DeclarerCategoriesJournal() {
