@@ -175,11 +175,11 @@ void TContraintesSitesRessourceTable::Transition(const TCousinSite& c, uint32_t 
 void TContraintesSitesRessourceTable::TrajetLong(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t& semaines) {
   const int32_t jour = c.place / w_, a = c.place, k = c.duree;
   const int64_t debutJour = int64_t(jour) * w_;
+  const uint64_t w = semaines;
   for (int sens = 0; sens < 2; ++sens) {
     // Before the cousin: a travel from the course's site to the cousin's.
     const TypeDelaiTrajetPlaces t = sens == 0 ? Trajet(s1, s2) : Trajet(s2, s1);
     if (t.genre != 2 && t.genre != 3) continue;
-    const uint64_t w = semaines;
     if (sens == 0)
       Marquer(debutJour, a - d_, w, DSitesInterdiction);
     else
