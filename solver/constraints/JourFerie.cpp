@@ -16,16 +16,15 @@ TypePortJoursFeries& Port() {
 
 void InstallerPortJoursFeries(TypePortJoursFeries port) { Port() = std::move(port); }
 
-bool TContrainteJourFerie::Preparer(TContexteEvalCours& contexte) {
-  TContrainteEval::Preparer(contexte);
-  parDecalage_.fill(DomaineVide);
-  plages_.clear();
-  if (Port()) Port()(plages_);
+bool SemainesFerieesParJour(const TypeDomaineHebdomadaire& run, int32_t jours,
+                            std::array<TypeDomaineHebdomadaire, 7>& parDecalage, std::vector<TypePlageFeriee>& plages) {
+  parDecalage.fill(DomaineVide);
+  plages.clear();
+  if (Port()) Port()(plages);
   const double premier = std::floor(TTempsVT::PremiereDate());
-  const uint64_t run = contexte.Semaines().Semaines();
-  const int32_t jours = contexte.ZoneGrille().nombreJours;
+  const uint64_t semaines = run.Semaines();
   bool ajoute = false;
-  for (const TypePlageFeriee& h : plages_) {
+  for (const TypePlageFeriee& h : plages) {
     if (!std::isfinite(h.debut) || !std::isfinite(h.fin)) continue;
     // Only the days of the year's 52 weeks: a range reaching outside is
     // clipped to them rather than read past them.
@@ -34,12 +33,17 @@ bool TContrainteJourFerie::Preparer(TContexteEvalCours& contexte) {
     for (int64_t j = int64_t(debut); double(j) <= fin; ++j) {
       const int semaine = int(j / 7) + 1;
       const int32_t decalage = int32_t(j % 7);
-      if (!((run >> semaine) & 1) || decalage >= jours) continue;
-      parDecalage_[std::size_t(decalage)].Inclure(semaine);
+      if (!((semaines >> semaine) & 1) || decalage >= jours) continue;
+      parDecalage[std::size_t(decalage)].Inclure(semaine);
       ajoute = true;
     }
   }
   return ajoute;
+}
+
+bool TContrainteJourFerie::Preparer(TContexteEvalCours& contexte) {
+  TContrainteEval::Preparer(contexte);
+  return SemainesFerieesParJour(contexte.Semaines(), contexte.ZoneGrille().nombreJours, parDecalage_, plages_);
 }
 
 void TContrainteJourFerie::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {

@@ -18,6 +18,11 @@ struct TypePlageFeriee {
 // The public holidays of the open base; none while nothing is installed.
 using TypePortJoursFeries = std::function<void(std::vector<TypePlageFeriee>& plages)>;
 void InstallerPortJoursFeries(TypePortJoursFeries port);
+// For each day offset within a week below `jours`, the weeks of the run on
+// which that day is a public holiday; false when there is none. `plages`
+// holds the ranges read (kept by the caller so that a run reuses it).
+bool SemainesFerieesParJour(const TypeDomaineHebdomadaire& run, int32_t jours,
+                            std::array<TypeDomaineHebdomadaire, 7>& parDecalage, std::vector<TypePlageFeriee>& plages);
 
 class TContrainteJourFerie : public TContrainteEval {
  public:

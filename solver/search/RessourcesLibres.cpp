@@ -5,7 +5,9 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/acces/GardeCalcul.h"
+#include "domain/sites/SingletonSites.h"
 #include "solver/engine/CoursTemporaires.h"
 #include "solver/engine/Evaluateur.h"
 #include "solver/engine/Places.h"
@@ -74,8 +76,60 @@ void SimulerCours(const std::vector<uint32_t>& ressources, const TypeGrilleSimul
 
 }  // namespace
 
+void SimulerSites(const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines,
+                  TDomaineParIdParPlace& table, uint32_t cours) {
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return;
+  const bool place = EstPlace(c.etat);
+  const TypeGrilleSimulation grille = GrilleSimulation();
+  TMondeRechercheBase monde;
+  using G = TypeGenreContrainte;
+  TypeClassesContraintes classes;
+  for (G g : {G::SuperpositionCours, G::SiteTrajet, G::SitePauses, G::SiteNbChangements})
+    classes.push_back(&ClasseContrainte(g));
+  constexpr TypeSymptomes Sites = Symptome(DSitesHeureTransition) | Symptome(DSitesDureeTrajet) |
+                                  Symptome(DSitesNbTransitions) | Symptome(DSitesInterdiction) |
+                                  Symptome(DSitesIncoherence);
+  std::vector<uint32_t> avecSite;
+  for (uint32_t r : ressources) {
+    TypeRessourceXi x{};
+    if (TRessource::Lire(r, x) && x.genre == TypeGenreRessource::Salle && x.salle.site != 0) avecSite.push_back(r);
+  }
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, table.Zone());
+  while (PointSuivant(parcours)) {
+    const TypePointPlace p = parcours.point;
+    for (uint32_t r : avecSite) {
+      const TypeDomaineHebdomadaire libres =
+          TypeDomaineHebdomadaire::DepuisEntier64(semaines.Semaines() & ~table.Semaines(p, r).Semaines());
+      if (libres.EstVide()) continue;
+      // Each trial is its own transaction, rolled back when it goes: the
+      // course comes back to its place and loses the candidate.
+      std::unique_ptr<ITransactionRecherche> essai = monde.DebuterTransaction();
+      if (place) {
+        TypeDomaineHebdomadaire deposees;
+        monde.DeposerCours(cours, DomainePlein, false, deposees);
+      }
+      if (!AjouterRessourceTemporaire(cours, r, libres)) continue;
+      const TypeZonePlaces une = ZoneCoins(p, p);
+      std::unique_ptr<TEvaluation> evaluation = EvaluerCoursSurZone(cours, libres, &classes, une,
+                                                                     grille.jours * grille.placesParJour,
+                                                                     grille.placesParJour);
+      if (!evaluation) continue;
+      TDiagnosticPlaceCours diagnostic(libres);
+      if (!evaluation->EvaluerPlace(p, diagnostic)) continue;
+      uint64_t bloquees = 0;
+      for (int32_t i = 0; i < diagnostic.Nombre(); ++i) {
+        const TypeDiagnostic& d = diagnostic.Diagnostic(i);
+        if (Symptome(d.symptome) & Sites) bloquees |= d.semaines.Semaines();
+      }
+      if (bloquees) table.AjouterOuUnir(p, r, TypeDomaineHebdomadaire::DepuisEntier64(bloquees));
+    }
+  }
+}
+
 void SimulerRessources(const std::vector<uint32_t>& ressources, uint32_t duree, TDomaineParIdParPlace& table,
-                       const TypeDomaineHebdomadaire& semaines) {
+                       const TypeDomaineHebdomadaire& semaines, uint32_t cours) {
   std::vector<uint32_t> simples;
   std::map<uint32_t, std::vector<uint32_t>> groupes;  // room group -> its candidate rooms
   for (uint32_t r : ressources) {
@@ -110,6 +164,7 @@ void SimulerRessources(const std::vector<uint32_t>& ressources, uint32_t duree, 
                    for (uint32_t salle : i->second) table.AjouterOuUnir(p, salle, w);
                  }
                });
+  if (cours != 0 && Sites().GestionSitesActive()) SimulerSites(ressources, semaines, table, cours);
 }
 
 void RessourcesLibresParPlace(const std::vector<uint32_t>& ressources, uint32_t duree, TypeListeParPlace& liste,

@@ -38,8 +38,17 @@ void RessourcesLibresParPlace(const std::vector<uint32_t>& ressources, uint32_t 
                               int32_t semaine);
 
 // The weeks blocked per place and resource over the grid, for the
-// candidates and a course of that duration. The base is left as it was.
+// candidates and a course of that duration; with a course given and the
+// sites managed, also the weeks on which the candidate's site would break
+// the course's travel rules (SimulerSites). The base is left as it was.
 void SimulerRessources(const std::vector<uint32_t>& ressources, uint32_t duree, TDomaineParIdParPlace& table,
-                       const TypeDomaineHebdomadaire& semaines);
+                       const TypeDomaineHebdomadaire& semaines, uint32_t cours = 0);
+// For each place and each candidate with a site and weeks still free there,
+// the course (taken off the grid) is given the candidate on those weeks and
+// judged there under superposition and the travel, pause and change kinds;
+// the weeks of its site symptoms are charged to the candidate. Each trial is
+// rolled back; a candidate the course cannot take is not charged.
+void SimulerSites(const std::vector<uint32_t>& ressources, const TypeDomaineHebdomadaire& semaines,
+                  TDomaineParIdParPlace& table, uint32_t cours);
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include "solver/bench/BaseBanc.h"
 #include "solver/bench/BaseBancComplete.h"
 #include "solver/bench/TravailParPlace.h"
+#include "solver/constraints/EvaluateurTable.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -99,6 +100,31 @@ TEST_F(SansAllocationVingtGenres, EveryKindMakesNoHeapCallOncePreparedAndWarm) {
   auto e = EvaluationBancComplete(PeuplerToutes());
   ASSERT_EQ(e->NombreContraintes(), NombreGenresContraintes) << "every kind has something to say";
   SansAllocationUneFoisChaud(*e);
+}
+
+// The table evaluator's heap calls, once warm, do not grow with the places:
+// the same courses on a grid of twice as many days make as many.
+TEST_F(SansAllocationVingtGenres, TheTableEvaluatorMakesNoHeapCallPerPlaceOnceWarm) {
+  essai::InstallerPortDiagnosticsEssai();
+  const uint32_t cours = PeuplerToutes();
+  auto appels = [&](int32_t jours) {
+    const uint32_t nombre = uint32_t(jours * PlacesBanc);
+    TValPlaces valeurs(nombre);
+    TDiagnostics diagnostics(nombre);
+    TypeOptionsEvaluationTable o;
+    o.parametres = ParametresEvaluationParDefaut();
+    o.placesParJour = PlacesBanc;
+    o.valeurRessources = true;
+    EvaluerPlacesParTable(valeurs, cours, o, &diagnostics);
+    EvaluerPlacesParTable(valeurs, cours, o, nullptr);
+    const long avant = allocations.load();
+    EvaluerPlacesParTable(valeurs, cours, o, nullptr);
+    const long sansDiagnostics = allocations.load() - avant;
+    EvaluerPlacesParTable(valeurs, cours, o, &diagnostics);
+    return std::pair(sansDiagnostics, allocations.load() - avant - sansDiagnostics);
+  };
+  EXPECT_EQ(appels(JoursBanc), appels(2 * JoursBanc));
+  InstallerPortDiagnostics({});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/matieres/SupRelationMatieres.h"
 #include "database/xi/Xi.h"
+#include "domain/placement/Diagnostics.h"
 #include "domain/sites/SingletonSites.h"
 #include "solver/engine/ValeurPlaceCours.h"
 #include "tests/solver/engine/BaseEvaluation.h"
@@ -38,6 +39,13 @@ inline TParametresDemiPension& DemiPensionEssai(TNetBase* base) {
     p->EspacementMinimumClasse = p->EspacementMinimumProfesseur = 0;
   }
   return *p;
+}
+// The diagnostics' port over the resource table, for the resource records.
+inline void InstallerPortDiagnosticsEssai() {
+  TypePortDiagnostics port;
+  port.RessourceExiste = [](uint32_t r) { return TRessource::Existe(r); };
+  port.GenreRessource = [](uint32_t r) { return TRessource::Genre(r); };
+  InstallerPortDiagnostics(port);
 }
 inline uint32_t MatiereEssai(TNetBase* base, const std::string& code, uint32_t maxJour, uint32_t maxHebdo) {
   TypeMatiereXi m;

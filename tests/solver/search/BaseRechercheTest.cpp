@@ -9,6 +9,7 @@
 #include "solver/search/Pilotes.h"
 #include "solver/search/PlacementAuto.h"
 #include "tests/solver/engine/BaseEvaluation.h"
+#include "tests/solver/search/PortsEssai.h"
 
 namespace vt {
 namespace {
@@ -20,14 +21,7 @@ class RechercheSurBase : public essai::BaseEvaluation {
  protected:
   void SetUp() override {
     BaseEvaluation::SetUp();
-    TypePortPlacement port;
-    port.Lire = [](uint32_t c, TypeCoursXi& x) { return TCours::Lire(c, x); };
-    port.Ecrire = [this](uint32_t c, const TypeCoursXi& x) { EXPECT_FALSE(Cours()->ModifierArticle(c, &x)); };
-    port.Fils = [](uint32_t) { return std::vector<uint32_t>{}; };
-    port.Pere = [](uint32_t) { return 0u; };
-    port.NombrePlaces = [] { return uint32_t(Jours * Places); };
-    port.SemainesVerrouillees = [] { return DomaineVide; };
-    InstallerPortPlacement(port);
+    essai::InstallerPortPlacementEssai(Cours(), uint32_t(Jours * Places));
     InstallerEvaluationCoursRecherche();
   }
   void TearDown() override {

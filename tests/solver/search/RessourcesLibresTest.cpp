@@ -1,9 +1,12 @@
-// The free resources of each place, by simulation over a real base.
+// The free resources of each place, by simulation over a real base, and
+// the rooms whose site leaves a course no time to travel.
 #include <gtest/gtest.h>
 
 #include "domain/placement/Placement.h"
 #include "solver/search/RessourcesLibres.h"
+#include "tests/solver/constraints/BaseContraintes.h"
 #include "tests/solver/engine/BaseEvaluation.h"
+#include "tests/solver/search/PortsEssai.h"
 
 namespace vt {
 namespace {
@@ -69,6 +72,84 @@ TEST_F(RessourcesLibres, EachPlaceListsTheCandidatesNothingBlocksThere) {
   // The simulations left nothing behind.
   EXPECT_EQ(NombreArticles(XiCours), cours);
   EXPECT_EQ(NombreArticles(XiRelationCours), relations);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// Two rooms on two sites a place of travel apart, and a teacher whose other
+// course stands on the second site.
+class RessourcesLibresSites : public essai::BaseContraintes {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseContraintes::EnregistrerAutresTables();
+    essai::SitesEssai::EnregistrerTables();
+  }
+  void SetUp() override {
+    BaseContraintes::SetUp();
+    sites_.Installer(base_.get(), uint32_t(Places));
+    essai::InstallerPortPlacementEssai(Cours(), uint32_t(Jours * Places));
+  }
+  void TearDown() override {
+    InstallerPortPlacement({});
+    sites_.Desinstaller();
+    BaseContraintes::TearDown();
+    essai::SitesEssai::OublierTables();
+  }
+  uint32_t SalleSurSite(const char* nom, uint32_t site) {
+    const uint32_t s = Salle(nom);
+    TypeRessourceXi r{};
+    EXPECT_TRUE(TRessource::Lire(s, r));
+    r.salle.site = site;
+    EXPECT_FALSE(Ressources()->ModifierArticle(s, &r));
+    return s;
+  }
+  essai::SitesEssai sites_;
+};
+
+TEST_F(RessourcesLibresSites, ARoomIsChargedWhereItsSiteLeavesNoTimeToTravel) {
+  const uint32_t a = essai::SitesEssai::Site(base_.get(), "A"), b = essai::SitesEssai::Site(base_.get(), "B");
+  essai::SitesEssai::Trajet(base_.get(), a, b, 30);
+  essai::SitesEssai::Trajet(base_.get(), b, a, 30);
+  const uint32_t salleA = SalleSurSite("SA", a), salleB = SalleSurSite("SB", b);
+  const uint32_t prof = Prof();
+  const uint32_t autre = Place(0, 6, 2, Sem(1, 1), {prof});
+  Modifier(autre, [&](TypeCoursXi& x) { x.site = b; });
+  // The course looking for a room, placed elsewhere: taken off for each trial.
+  const uint32_t cours = CoursA(3, 0, 2, Sem(1, 1), {prof});
+  TypeCoursXi avant{};
+  ASSERT_TRUE(TCours::Lire(cours, avant));
+  const uint32_t relations = uint32_t(Relations()->NombreArticles());
+
+  TDomaineParIdParPlace table(ZoneGrillePleine(Jours, Places));
+  const TypeDomaineHebdomadaire semaine = TypeDomaineHebdomadaire::Plage(1, 1);
+  SimulerRessources({salleA, salleB}, 2, table, semaine, cours);
+  struct Cas {
+    int32_t place;
+    uint32_t salle;
+    bool bloquee;
+  };
+  const Cas cas[] = {
+      {4, salleA, true},  {4, salleB, false},  // ends just before the course on B
+      {2, salleA, false}, {2, salleB, false},  // a free place between
+      {8, salleA, true},  {8, salleB, false},  // starts just after it
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(table.Semaines(Point(0, c.place), c.salle).Semaines(), c.bloquee ? Sem(1, 1) : 0u)
+        << c.place << " " << c.salle;
+  // Without the course, no site is judged.
+  TDomaineParIdParPlace sans(ZoneGrillePleine(Jours, Places));
+  SimulerRessources({salleA, salleB}, 2, sans, semaine);
+  EXPECT_TRUE(sans.Semaines(Point(0, 4), salleA).EstVide());
+
+  TypeCoursXi apres{};
+  ASSERT_TRUE(TCours::Lire(cours, apres));
+  EXPECT_EQ(std::tuple(apres.place, apres.etat, apres.domaineCours.semaines.Semaines()),
+            std::tuple(avant.place, avant.etat, avant.domaineCours.semaines.Semaines()));
+  EXPECT_EQ(uint32_t(Relations()->NombreArticles()), relations);
 }
 
 }  // namespace

@@ -1,0 +1,351 @@
+#include "solver/constraints/SitesTable.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <vector>
+
+#include "base/temps/Grille.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RessourcesAssociees.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/sites/SingletonSites.h"
+#include "solver/constraints/OutilsContraintes.h"
+
+namespace vt {
+
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+using G = TypeGenreRessource;
+constexpr uint64_t Masque = D::MasqueSemaines;
+D De(uint64_t v) { return D::DepuisEntier64(v & Masque); }
+
+bool GenreGere(G g) {
+  return g == G::Professeur || g == G::Classe || g == G::TD || g == G::Option;
+}
+
+// A site with its weeks, and the room and relation that bring it (none for
+// the course's own site).
+struct TUsage {
+  uint32_t site;
+  uint64_t semaines;
+  uint32_t salle, relation;
+};
+using TypeUsages = std::vector<TUsage>;
+
+void Ajouter(TypeUsages& usages, uint32_t site, uint64_t semaines, uint32_t salle = 0, uint32_t relation = 0) {
+  semaines &= Masque;
+  if (site != 0 && semaines) usages.push_back({site, semaines, salle, relation});
+}
+// The sites of a course on the weeks: its own on all of them, its rooms'
+// on their relations' weeks.
+void SitesDuCours(uint32_t cours, const TypeCoursXi& c, uint64_t semaines, TypeUsages& usages,
+                  TCardinalDynArray& travail) {
+  usages.clear();
+  Ajouter(usages, c.site, semaines);
+  TRelationCours::RelationsDuCoursDuGenre(cours, G::Salle, travail);
+  for (uint32_t n : travail) {
+    TypeRelationCoursXi r{};
+    TypeRessourceXi salle{};
+    if (TRelationCours::Lire(n, r) && TRessource::Lire(r.ressource, salle))
+      Ajouter(usages, salle.salle.site, semaines & r.semaines, r.ressource, n);
+  }
+}
+// Site and weeks, each site once.
+using TypeSites = std::vector<std::pair<uint32_t, uint64_t>>;
+void Regrouper(const TypeUsages& usages, TypeSites& sites) {
+  sites.clear();
+  for (const TUsage& u : usages) {
+    auto it = std::find_if(sites.begin(), sites.end(), [&](const auto& s) { return s.first == u.site; });
+    if (it == sites.end())
+      sites.emplace_back(u.site, u.semaines);
+    else
+      it->second |= u.semaines;
+  }
+}
+
+class TContraintesSitesRessourceTable : public TContraintesSitesTable {
+ public:
+  TContraintesSitesRessourceTable(TValPlaces& valeurs, TDiagnostics* diagnostics, uint32_t cours,
+                                  const TypeCoursXi& copie, uint64_t semaines, int32_t w, bool filsPropres,
+                                  const TypeEnsembleEtatCours& etats, TypeSites sites)
+      : valeurs_(valeurs), diagnostics_(diagnostics), cours_(cours), copie_(copie), semaines_(semaines), w_(w),
+        n_(valeurs.NombrePlaces() / uint32_t(w) * uint32_t(w)), filsPropres_(filsPropres), etats_(etats),
+        sites_(std::move(sites)) {
+    d_ = int32_t(std::min<uint32_t>(copie.duree, uint32_t(w) + 1));
+    jours_ = int32_t(n_) / w;
+    surPauses_ = Sites().GestionSurPauses();
+    if (surPauses_)
+      for (uint32_t i = 1; i <= 3 && Sites().PauseActive(i); ++i)
+        pauses_.push_back(int32_t(std::min<uint32_t>(Sites().PausePosition(i), uint32_t(w))));
+    for (const auto& s : sites_) semainesSites_ |= s.second;
+  }
+
+  void EvaluerRessource(uint32_t ressource, uint32_t relation, G genre, uint64_t semaines) override;
+
+ private:
+  struct TCousinSite {
+    int32_t place, duree;
+    uint64_t semaines;
+    TypeSites sites;
+  };
+
+  void Marquer(int64_t premiere, int64_t derniere, uint64_t semaines, TypeSymptome s) {
+    if (!(semaines & Masque)) return;
+    for (int64_t p = std::max<int64_t>(premiere, 0); p <= derniere && p < int64_t(n_); ++p)
+      valeurs_.AjouterSymptome(uint32_t(p), De(semaines), relation_, ressource_, diagnostics_, true, s);
+  }
+  // Every start place of a day on which the course fits.
+  void MarquerJour(int32_t jour, uint64_t semaines, TypeSymptome s) {
+    if (jour < 0 || jour >= jours_) return;
+    Marquer(int64_t(jour) * w_, int64_t(jour) * w_ + w_ - d_, semaines, s);
+  }
+  TypeDelaiTrajetPlaces Trajet(uint32_t a, uint32_t b) {
+    for (const auto& t : trajets_)
+      if (t.a == a && t.b == b) return t.delai;
+    trajets_.push_back({a, b, Sites().DelaiTrajet(a, b)});
+    return trajets_.back().delai;
+  }
+  void Transition(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t semaines);
+  void TrajetLong(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t& semaines);
+  void Changements();
+
+  TValPlaces& valeurs_;
+  TDiagnostics* diagnostics_;
+  uint32_t cours_;
+  TypeCoursXi copie_;
+  uint64_t semaines_;
+  int32_t w_;
+  uint32_t n_;
+  bool filsPropres_;
+  TypeEnsembleEtatCours etats_;
+  TypeSites sites_;
+  uint64_t semainesSites_ = 0;
+  int32_t d_ = 0, jours_ = 0;
+  bool surPauses_ = false;
+  std::vector<int32_t> pauses_;
+  struct TTrajet {
+    uint32_t a, b;
+    TypeDelaiTrajetPlaces delai;
+  };
+  std::vector<TTrajet> trajets_;
+
+  uint32_t ressource_ = 0, relation_ = 0;
+  uint32_t maximum_ = 0;
+  std::vector<TCousinSite> cousins_;
+  TypeUsages usages_;
+  TCardinalDynArray associees_, relations_, travail_;
+};
+
+// The travel times around a cousin at a (slot s of its day) of k places.
+void TContraintesSitesRessourceTable::Transition(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t semaines) {
+  const int64_t a = c.place, k = c.duree, s = a % w_, e = a - s, d = d_;
+  if (s > 0) {
+    const TypeDelaiTrajetPlaces t = Trajet(s1, s2);
+    if (t.genre == 1) {
+      int64_t pause = s;
+      if (surPauses_) {
+        pause = 0;
+        for (int32_t p : pauses_)
+          if (p <= s) pause = std::max<int64_t>(pause, p);
+      }
+      Marquer(std::max(e, e + pause - d + 1), a - d, semaines, DSitesHeureTransition);
+      Marquer(a - std::min<int64_t>(int64_t(t.valeur) + d - 1, s), a - d, semaines, DSitesDureeTrajet);
+    }
+  }
+  if (s + k < w_) {
+    const TypeDelaiTrajetPlaces t = Trajet(s2, s1);
+    if (t.genre == 1) {
+      int64_t pause = s + k;
+      if (surPauses_) {
+        pause = w_;
+        for (int32_t p : pauses_)
+          if (p >= s + k) pause = std::min<int64_t>(pause, p);
+      }
+      Marquer(a + k, std::min(e + pause - 1, e + w_ - d), semaines, DSitesHeureTransition);
+      Marquer(a + k, a + k + std::min<int64_t>(int64_t(t.valeur), w_ - s - d) - 1, semaines, DSitesDureeTrajet);
+    }
+  }
+}
+
+// Travels of days or weeks forbid the days around the cousin; the weeks
+// they take are removed from those left to the transition rule.
+void TContraintesSitesRessourceTable::TrajetLong(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t& semaines) {
+  const int32_t jour = c.place / w_, a = c.place, k = c.duree;
+  const int64_t debutJour = int64_t(jour) * w_;
+  const uint64_t w = semaines;
+  for (int sens = 0; sens < 2; ++sens) {
+    // Before the cousin: a travel from the course's site to the cousin's.
+    const TypeDelaiTrajetPlaces t = sens == 0 ? Trajet(s1, s2) : Trajet(s2, s1);
+    if (t.genre != 2 && t.genre != 3) continue;
+    if (sens == 0)
+      Marquer(debutJour, a - d_, w, DSitesInterdiction);
+    else
+      Marquer(a + k, debutJour + w_ - d_, w, DSitesInterdiction);
+    auto decaler = [&](int64_t semainesEnPlus) {
+      return sens == 0 ? (w >> semainesEnPlus) & Masque : (w << semainesEnPlus) & Masque;
+    };
+    if (t.genre == 2) {
+      // The calendar days within n - 1 days of the cousin's day, on that
+      // side; a day of another week takes the week set shifted.
+      for (int64_t i = 1; i < int64_t(std::min<uint32_t>(t.valeur, 7 * 52)); ++i) {
+        const int64_t j = sens == 0 ? jour - i : jour + i;
+        const int64_t semaine = j >= 0 ? j / 7 : -((-j + 6) / 7);
+        const int64_t decalage = j - semaine * 7;
+        if (decalage < jours_) MarquerJour(int32_t(decalage), decaler(semaine < 0 ? -semaine : semaine), DSitesInterdiction);
+      }
+    } else {
+      // The rest of the cousin's week on that side, then m - 1 whole weeks.
+      for (int32_t j = sens == 0 ? 0 : jour + 1; j < (sens == 0 ? jour : jours_); ++j)
+        MarquerJour(j, w, DSitesInterdiction);
+      for (int64_t i = 1; i < int64_t(std::min<uint32_t>(t.valeur, 52)); ++i)
+        for (int32_t j = 0; j < jours_; ++j) MarquerJour(j, decaler(i), DSitesInterdiction);
+    }
+    semaines &= ~w;
+  }
+}
+
+// Changes of site in a day, week by week: those among the cousins before
+// the course, one more when the last of them is elsewhere, and the same
+// after the course.
+void TContraintesSitesRessourceTable::Changements() {
+  if (cousins_.empty()) return;
+  std::vector<const TCousinSite*> duJour;
+  for (int32_t jour = 0; jour < jours_; ++jour) {
+    duJour.clear();
+    for (const TCousinSite& c : cousins_)
+      if (c.place / w_ == jour) duJour.push_back(&c);
+    if (duJour.empty()) continue;
+    std::sort(duJour.begin(), duJour.end(), [](auto* x, auto* y) { return x->place < y->place; });
+    uint64_t semainesJour = 0;
+    for (const TCousinSite* c : duJour) semainesJour |= c->semaines;
+    for (const auto& [site, semainesSite] : sites_) {
+      TypeSites cours{{site, 0}};
+      const uint64_t concernees = semainesJour & semainesSite & semaines_;
+      for (int32_t slot = 0; slot <= w_ - d_; ++slot) {
+        const int32_t q = jour * w_ + slot;
+        uint64_t depasse = 0;
+        for (uint64_t m = concernees; m; m &= m - 1) {
+          const int semaine = std::countr_zero(m);
+          const uint64_t bit = uint64_t(1) << semaine;
+          // The sites of the cousins before the course, the course's, then
+          // those after it, in order.
+          uint32_t changements = 0;
+          const TypeSites* precedent = nullptr;
+          auto suivre = [&](const TypeSites& sites) {
+            if (precedent)
+              for (const auto& [s, ws] : sites)
+                if (ws & bit)
+                  for (const auto& [l, wl] : *precedent)
+                    if ((wl & bit) && l != s) ++changements;
+            precedent = &sites;
+          };
+          for (const TCousinSite* c : duJour)
+            if ((c->semaines & bit) && c->place + c->duree <= q) suivre(c->sites);
+          cours[0].second = bit;
+          suivre(cours);
+          for (const TCousinSite* c : duJour)
+            if ((c->semaines & bit) && c->place >= q + d_) suivre(c->sites);
+          if (changements > maximum_) depasse |= bit;
+        }
+        Marquer(q, q, depasse, DSitesNbTransitions);
+      }
+    }
+  }
+}
+
+void TContraintesSitesRessourceTable::EvaluerRessource(uint32_t ressource, uint32_t relation, G genre,
+                                                       uint64_t semaines) {
+  if (!GenreGere(genre)) return;
+  ressource_ = ressource;
+  relation_ = relation;
+  maximum_ = Sites().MaxChangements(uint8_t(genre == G::Professeur ? G::Professeur : G::Classe));
+  cousins_.clear();
+  const bool pere = Parente(copie_) == TypeParenteCours::CoursPere;
+  associees_.clear();
+  if (EstGenreEleves(genre))
+    RessourcesAssociees(ressource, 7, associees_);
+  if (std::find(associees_.begin(), associees_.end(), ressource) == associees_.end())
+    associees_.insert(associees_.begin(), ressource);
+  std::vector<uint32_t> vus;
+  for (uint32_t r : associees_) {
+    TRelationCours::RelationsDeLaRessourceSurDomaine(r, semaines, relations_);
+    for (uint32_t q : relations_) {
+      TypeRelationCoursXi rq{};
+      TypeCoursXi c{};
+      if (!TRelationCours::Lire(q, rq) || rq.cours == cours_ || !TCours::Lire(rq.cours, c)) continue;
+      if (Parente(c) == TypeParenteCours::CoursPere || !EstPlace(c.etat) || c.duree == 0 || c.place >= n_) continue;
+      if (std::find(vus.begin(), vus.end(), rq.cours) != vus.end()) continue;
+      if (pere && TCours::NumeroPere(rq.cours) == cours_ &&
+          !(Etat(c) == TypeEtatCours::Impose && (!filsPropres_ || etats_.Contient(TypeEtatCours::Impose))))
+        continue;
+      const uint64_t w = rq.semaines & c.domaineCours.semaines.Semaines() & semaines & semainesSites_;
+      if (!w) continue;
+      SitesDuCours(rq.cours, c, w, usages_, travail_);
+      if (usages_.empty()) continue;
+      vus.push_back(rq.cours);
+      TCousinSite cousin{int32_t(c.place), int32_t(std::min<uint32_t>(c.duree, uint32_t(w_))), w, {}};
+      Regrouper(usages_, cousin.sites);
+      for (const auto& [s1, w1] : sites_)
+        for (const auto& [s2, w2] : cousin.sites) {
+          uint64_t communes = w1 & w2 & w;
+          if (s1 == s2 || !communes) continue;
+          TrajetLong(cousin, s1, s2, communes);
+          if (communes) Transition(cousin, s1, s2, communes);
+        }
+      cousins_.push_back(std::move(cousin));
+    }
+  }
+  Changements();
+}
+
+}  // namespace
+
+std::unique_ptr<TContraintesSitesTable> TContraintesSitesTable::Creer(TValPlaces& valeurs, TDiagnostics* diagnostics,
+                                                                      uint32_t cours, const TypeCoursXi& copie,
+                                                                      uint64_t semaines, int32_t placesParJour,
+                                                                      bool filsPropres,
+                                                                      const TypeEnsembleEtatCours& etats) {
+  if (!Sites().GestionSitesActive() || placesParJour <= 0) return nullptr;
+  TCardinalDynArray relations, travail;
+  TRelationCours::RelationsDuCours(cours, relations);
+  // The resources of the course that the site rules judge, with their weeks.
+  std::vector<std::pair<TypeRelationCoursXi, uint32_t>> gerees;
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r{};
+    if (TRelationCours::Lire(n, r) && GenreGere(r.genre) && (r.semaines & semaines)) gerees.emplace_back(r, n);
+  }
+  if (gerees.empty()) return nullptr;
+  TypeUsages usages;
+  SitesDuCours(cours, copie, semaines, usages, travail);
+  if (usages.empty()) return nullptr;
+  TypeSites sites;
+  Regrouper(usages, sites);
+
+  // Two sites on one week cannot both be right: every place is marked for
+  // the rooms that bring them and for the resources on those weeks.
+  uint64_t incoherentes = 0;
+  for (std::size_t i = 0; i < sites.size(); ++i)
+    for (std::size_t j = i + 1; j < sites.size(); ++j) incoherentes |= sites[i].second & sites[j].second;
+  const uint32_t n = valeurs.NombrePlaces();
+  if (incoherentes) {
+    for (const TUsage& u : usages)
+      if (u.salle && (u.semaines & incoherentes))
+        for (uint32_t p = 0; p < n; ++p)
+          valeurs.AjouterSymptome(p, De(u.semaines & incoherentes), u.relation, u.salle, diagnostics, true,
+                                  DSitesIncoherence);
+    const uint64_t potentiel = copie.domainePotentiel.semaines.Semaines();
+    for (const auto& [r, numero] : gerees) {
+      const uint64_t w = (filsPropres ? (r.semaines | ~potentiel) : r.semaines) & semaines & incoherentes;
+      if (!w) continue;
+      for (uint32_t p = 0; p < n; ++p)
+        valeurs.AjouterSymptome(p, De(w), numero, r.ressource, diagnostics, true, DSitesIncoherence);
+    }
+  }
+  return std::make_unique<TContraintesSitesRessourceTable>(valeurs, diagnostics, cours, copie, semaines,
+                                                           placesParJour, filsPropres, etats, std::move(sites));
+}
+
+}  // namespace vt
