@@ -201,7 +201,10 @@ TTri Trier(const TInstance& i) {
     t.espacements.push_back(ids);
   }
 
-  for (const pugi::xml_node& c : i.contraintesEspace) t.abandonnees.push_back(Cite(c) + ": space constraint");
+  // The basic space rule stays (the other program refuses to run without
+  // it); with no room left it holds by itself.
+  for (const pugi::xml_node& c : i.contraintesEspace)
+    if (std::string(c.name()) != "ConstraintBasicCompulsorySpace") t.abandonnees.push_back(Cite(c) + ": space constraint");
   return t;
 }
 
@@ -216,7 +219,10 @@ bool EcrireInstanceAllegee(const TInstance& i, const TTri& tri, const std::strin
     if (k < tri.gardees.size() && !tri.gardees[k++]) aRetirer.push_back(c);
   for (pugi::xml_node c : aRetirer) temps.remove_child(c);
   pugi::xml_node espace = racine.child("Space_Constraints_List");
-  while (espace.first_child()) espace.remove_child(espace.first_child());
+  aRetirer.clear();
+  for (pugi::xml_node c : espace.children())
+    if (std::string(c.name()) != "ConstraintBasicCompulsorySpace") aRetirer.push_back(c);
+  for (pugi::xml_node c : aRetirer) espace.remove_child(c);
   const std::string provisoire = chemin + ".tmp";
   if (!d.save_file(provisoire.c_str(), "\t")) {
     erreur = "cannot write " + provisoire;

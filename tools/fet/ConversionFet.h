@@ -4,7 +4,7 @@
 // one of its hours is one place; each atomic students set is a class; each
 // activity a course with its teachers and every class it covers. The time
 // constraints that have a counterpart are kept (and mapped); the others and
-// every space constraint are dropped and listed. The stripped instance,
+// every space constraint but the basic one are dropped and listed. The stripped instance,
 // holding only the kept constraints, is what both programs then solve.
 
 #include <cstdint>
@@ -33,7 +33,8 @@ struct TTri {
 // Decides which time constraints have a counterpart in our placement.
 TTri Trier(const TInstance& instance);
 
-// The instance with only the kept time constraints and no space constraint,
+// The instance with only the kept time constraints and no space constraint
+// but the basic one (no room is left, so it holds by itself),
 // written beside the target and renamed over it.
 bool EcrireInstanceAllegee(const TInstance& instance, const TTri& tri, const std::string& chemin, std::string& erreur);
 

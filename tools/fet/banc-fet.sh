@@ -7,8 +7,12 @@
 # the activities placed, the time until all were placed and our time
 # divided by the other's.
 #
-#   tools/fet/banc-fet.sh [--delai SECONDS] [--graine N] [--construction BUILD_DIR] [--travail DIR] [INSTANCE.fet...]
+#   tools/fet/banc-fet.sh [--delai SECONDS] [--graine N] [--sans-solveur] [--construction BUILD_DIR]
+#                         [--travail DIR] [INSTANCE.fet...]
 #
+# Our placement hands each course without place to the resolution of
+# failures (two passes), as the user's option does; --sans-solveur leaves it
+# in failure instead.
 # Without instances: Brazil/1, then Ancona, REVA, CONCORDIA and
 # Bethlen-difficult from the examples. fet and fet-data are installed when
 # missing (apt-get, through sudo when not root).
@@ -19,6 +23,7 @@ delai=60
 graine=1
 construction="$racine/build"
 travail=""
+solveur="--solveur"
 instances=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -26,7 +31,8 @@ while [ $# -gt 0 ]; do
     --graine) graine=$2; shift 2 ;;
     --construction) construction=$2; shift 2 ;;
     --travail) travail=$2; shift 2 ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    --sans-solveur) solveur=""; shift ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) instances+=("$1"); shift ;;
   esac
 done
@@ -73,7 +79,7 @@ for source in "${instances[@]}"; do
 
   # Ours.
   "$outil" placer "$allegee" "$dossier/$nom-place.vlt" "$dossier/ours.xml" --delai "$delai" --graine "$graine" \
-    > "$dossier/ours.txt" 2>&1 || true
+    $solveur > "$dossier/ours.txt" 2>&1 || true
   nos_places=$(sed -n 's/^placed //p' "$dossier/ours.txt")
   nos_temps=$(sed -n 's/^all placed //p' "$dossier/ours.txt" | sed 's/ s$//')
   [ -n "$nos_places" ] || nos_places="failed"

@@ -54,7 +54,7 @@ TEST_F(OutilsFet, TheSortKeepsWhatHasACounterpartAndListsTheRest) {
       "ConstraintTeacherMaxGapsPerWeek (Teacher_Name T1): no counterpart",
       "ConstraintMinDaysBetweenActivities (Activity_Id 1): two of its activities share no students set",
       "ConstraintMinDaysBetweenActivities (Activity_Id 3): more than one day apart",
-      "ConstraintBasicCompulsorySpace: space constraint",
+      "ConstraintActivityPreferredRoom (Activity_Id 1): space constraint",
   };
   EXPECT_EQ(t.abandonnees, attendues);
 
@@ -70,7 +70,8 @@ TEST_F(OutilsFet, TheSortKeepsWhatHasACounterpartAndListsTheRest) {
                         "ConstraintStudentsSetNotAvailableTimes", "ConstraintBreakTimes",
                         "ConstraintActivityPreferredStartingTime", "ConstraintActivityPreferredTimeSlots",
                         "ConstraintTeacherMaxDaysPerWeek", "ConstraintTeachersMaxHoursDaily"}));
-  EXPECT_TRUE(a.contraintesEspace.empty());
+  ASSERT_EQ(a.contraintesEspace.size(), 1u) << "the basic space rule, which the other program asks for";
+  EXPECT_STREQ(a.contraintesEspace[0].name(), "ConstraintBasicCompulsorySpace");
   EXPECT_TRUE(Trier(a).abandonnees.empty());
   EXPECT_EQ(a.activites.size(), i.activites.size());
 }
