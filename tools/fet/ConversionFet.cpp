@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <numeric>
 #include <set>
 
@@ -223,18 +222,7 @@ bool EcrireInstanceAllegee(const TInstance& i, const TTri& tri, const std::strin
   for (pugi::xml_node c : espace.children())
     if (std::string(c.name()) != "ConstraintBasicCompulsorySpace") aRetirer.push_back(c);
   for (pugi::xml_node c : aRetirer) espace.remove_child(c);
-  const std::string provisoire = chemin + ".tmp";
-  if (!d.save_file(provisoire.c_str(), "\t")) {
-    erreur = "cannot write " + provisoire;
-    return false;
-  }
-  std::error_code e;
-  std::filesystem::rename(provisoire, chemin, e);
-  if (e) {
-    erreur = "cannot rename " + provisoire + ": " + e.message();
-    return false;
-  }
-  return true;
+  return EnregistrerDocument(d, chemin, erreur);
 }
 
 // ---- The base -------------------------------------------------------------------------------

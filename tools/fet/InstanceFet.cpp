@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
+
+#include "foundation/text/Fichiers.h"
 
 namespace vt::fet {
 
@@ -44,6 +47,14 @@ std::vector<int32_t> IdsActivites(const pugi::xml_node& c) {
   std::vector<int32_t> ids;
   for (pugi::xml_node e : c.children("Activity_Id")) ids.push_back(int32_t(std::atol(e.text().as_string())));
   return ids;
+}
+
+bool EnregistrerDocument(const pugi::xml_document& d, const std::string& chemin, std::string& erreur) {
+  std::ostringstream texte;
+  d.save(texte, "\t");
+  if (vt::TFile::EcrireEnRemplacant(chemin, texte.str())) return true;
+  erreur = "cannot write " + chemin;
+  return false;
 }
 
 int32_t TInstance::Jour(const std::string& nom) const {

@@ -3,7 +3,8 @@
 // (its .fet XML), read into plain values: days, hours, teachers, subjects,
 // the students sets reduced to their atomic sets, the activities, and the
 // time and space constraints left as XML nodes for who reads them. Plain
-// C++ and pugixml only: the checker reads it without the rest of the program.
+// C++, pugixml and the foundation's file writing: the checker reads it
+// without our placement rules.
 
 #include <cstdint>
 #include <map>
@@ -63,5 +64,8 @@ std::vector<std::pair<int32_t, int32_t>> Creneaux(const TInstance& i, const pugi
                                                    const char* element, const char* jour = "Day",
                                                    const char* heure = "Hour");
 std::vector<int32_t> IdsActivites(const pugi::xml_node& contrainte);
+
+// Writes the document beside the file, flushed, then renamed over it.
+bool EnregistrerDocument(const pugi::xml_document& document, const std::string& chemin, std::string& erreur);
 
 }  // namespace vt::fet

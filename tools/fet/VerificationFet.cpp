@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 namespace vt::fet {
@@ -221,19 +220,7 @@ bool EcrirePlacement(const std::string& chemin, const TInstance& instance, const
     n.append_child("Hour").text().set(place ? instance.heures[size_t(it->second.heure)].c_str() : "");
     n.append_child("Room");
   }
-  // Written beside, then renamed over the target.
-  const std::string provisoire = chemin + ".tmp";
-  if (!d.save_file(provisoire.c_str(), "\t")) {
-    erreur = "cannot write " + provisoire;
-    return false;
-  }
-  std::error_code e;
-  std::filesystem::rename(provisoire, chemin, e);
-  if (e) {
-    erreur = "cannot rename " + provisoire + ": " + e.message();
-    return false;
-  }
-  return true;
+  return EnregistrerDocument(d, chemin, erreur);
 }
 
 TRapport Verifier(const TInstance& instance, const TPlacement& placement) {

@@ -73,7 +73,7 @@ for source in "${instances[@]}"; do
   case "$source" in *.gz) zcat -- "$source" > "$brut" ;; *) cp -- "$source" "$brut" ;; esac
   allegee="$dossier/$nom.fet"
   if ! "$outil" convertir "$brut" "$dossier/$nom.vlt" "$allegee" > "$dossier/conversion.txt" 2> "$dossier/conversion.err"; then
-    printf '%-22s cannot be converted: %s\n' "$nom" "$(tr '\n' ' ' < "$dossier/conversion.err")"
+    printf '%-22s %s\n' "$nom" "$(tr '\n' ' ' < "$dossier/conversion.err")"
     continue
   fi
 
