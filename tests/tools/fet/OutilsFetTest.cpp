@@ -1,0 +1,215 @@
+// The converter and the checker of the comparison tools on a small instance
+// written for these tests (Petit.fet beside this file).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/matieres/SupRelationMatieres.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "domain/acces/AccesCours.h"
+#include "solver/search/MondeRechercheBase.h"
+#include "solver/search/PlacementAuto.h"
+#include "tools/fet/ConversionFet.h"
+
+namespace vt::fet {
+namespace {
+
+const std::string Petit = std::string(VT_DOSSIER_ESSAIS) + "/Petit.fet";
+
+TInstance Lire(const std::string& chemin) {
+  TInstance i;
+  std::string erreur;
+  EXPECT_TRUE(i.Lire(chemin, erreur)) << erreur;
+  return i;
+}
+
+class Dossier : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modele = (std::filesystem::temp_directory_path() / "vt-fet-XXXXXX").string();
+    dossier_ = ::mkdtemp(modele.data());
+  }
+  void TearDown() override { std::filesystem::remove_all(dossier_); }
+  std::string Chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
+  std::string dossier_;
+};
+
+using OutilsFet = Dossier;
+
+TEST_F(OutilsFet, TheSortKeepsWhatHasACounterpartAndListsTheRest) {
+  const TInstance i = Lire(Petit);
+  EXPECT_EQ(i.classes, (std::vector<std::string>{"S1", "S2", "Y2"}));
+  EXPECT_EQ(i.activites.size(), 6u) << "the inactive activity is left out";
+  const TTri t = Trier(i);
+  EXPECT_EQ(t.fusions, (std::vector<std::vector<int32_t>>{{3, 4}}));
+  EXPECT_EQ(t.espacements, (std::vector<std::vector<int32_t>>{{1, 2}}));
+  const std::vector<std::string> attendues = {
+      "ConstraintMinDaysBetweenActivities (Activity_Id 1): weight below 100% (a preference)",
+      "ConstraintActivitiesSameStartingTime (Activity_Id 1): durations differ: no single course",
+      "ConstraintTeacherNotAvailableTimes (Teacher T2): inactive",
+      "ConstraintTeacherMaxGapsPerWeek (Teacher_Name T1): no counterpart",
+      "ConstraintMinDaysBetweenActivities (Activity_Id 1): two of its activities share no students set",
+      "ConstraintMinDaysBetweenActivities (Activity_Id 3): more than one day apart",
+      "ConstraintActivityPreferredRoom (Activity_Id 1): space constraint",
+  };
+  EXPECT_EQ(t.abandonnees, attendues);
+
+  // The stripped instance holds the kept constraints only, in their order.
+  std::string erreur;
+  ASSERT_TRUE(EcrireInstanceAllegee(i, t, Chemin("allegee.fet"), erreur)) << erreur;
+  const TInstance a = Lire(Chemin("allegee.fet"));
+  std::vector<std::string> genres;
+  for (const pugi::xml_node& c : a.contraintesTemps) genres.push_back(c.name());
+  EXPECT_EQ(genres, (std::vector<std::string>{
+                        "ConstraintBasicCompulsoryTime", "ConstraintMinDaysBetweenActivities",
+                        "ConstraintActivitiesSameStartingTime", "ConstraintTeacherNotAvailableTimes",
+                        "ConstraintStudentsSetNotAvailableTimes", "ConstraintBreakTimes",
+                        "ConstraintActivityPreferredStartingTime", "ConstraintActivityPreferredTimeSlots",
+                        "ConstraintTeacherMaxDaysPerWeek", "ConstraintTeachersMaxHoursDaily"}));
+  ASSERT_EQ(a.contraintesEspace.size(), 1u) << "the basic space rule, which the other program asks for";
+  EXPECT_STREQ(a.contraintesEspace[0].name(), "ConstraintBasicCompulsorySpace");
+  EXPECT_TRUE(Trier(a).abandonnees.empty());
+  EXPECT_EQ(a.activites.size(), i.activites.size());
+}
+
+TEST_F(OutilsFet, AGridOfMoreDaysThanOursIsRefused) {
+  TInstance i;
+  std::string erreur;
+  std::string texte = "<fet><Days_List>";
+  for (int j = 0; j < 7; ++j) texte += "<Day><Name>J" + std::to_string(j) + "</Name></Day>";
+  texte += "</Days_List><Hours_List><Hour><Name>1</Name></Hour></Hours_List></fet>";
+  ASSERT_TRUE(i.LireTexte(texte, erreur)) << erreur;
+  EXPECT_EQ(RefusGrille(i), "7 days, more than the 6 working days of our grid");
+  TConvertisseur conversion;
+  TBaseConvertie base;
+  EXPECT_FALSE(conversion.Convertir(i, Trier(i), Chemin("b.vlt"), base, erreur));
+  EXPECT_EQ(erreur, RefusGrille(i));
+}
+
+TEST_F(OutilsFet, TheBaseHoldsTheMappingAndOurPlacementPassesTheChecker) {
+  std::string erreur;
+  const TInstance i = Lire(Petit);
+  const TTri t = Trier(i);
+  ASSERT_TRUE(EcrireInstanceAllegee(i, t, Chemin("allegee.fet"), erreur)) << erreur;
+  TConvertisseur conversion;
+  TBaseConvertie base;
+  ASSERT_TRUE(conversion.Convertir(i, t, Chemin("base.vlt"), base, erreur)) << erreur;
+  // One course per activity, the two starting together merged.
+  ASSERT_EQ(base.activitesDuCours.size(), 5u);
+  std::map<int32_t, uint32_t> coursDe;
+  for (auto& [c, ids] : base.activitesDuCours)
+    for (int32_t id : ids) coursDe[id] = c;
+  EXPECT_EQ(coursDe[3], coursDe[4]);
+  auto ressources = [](uint32_t cours) {
+    std::vector<std::string> noms;
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDuCours(cours, relations);
+    for (uint32_t n : relations) {
+      TypeRelationCoursXi r{};
+      TRelationCours::Lire(n, r);
+      TypeRessourceXi x{};
+      TRessource::Lire(r.ressource, x);
+      noms.push_back(x.nom.Texte());
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  };
+  EXPECT_EQ(ressources(coursDe[3]), (std::vector<std::string>{"S1", "S2", "T2", "T3"}));
+  EXPECT_EQ(ressources(coursDe[1]), (std::vector<std::string>{"S1", "S2", "T1"})) << "a year covers its subgroups";
+  auto cours = [](uint32_t n) {
+    TypeCoursXi x{};
+    EXPECT_TRUE(TCours::Lire(n, x));
+    return x;
+  };
+  EXPECT_EQ(cours(coursDe[3]).duree, 2u);
+  // The spaced activities share a subject of their own, incompatible with itself.
+  const uint32_t espace = cours(coursDe[1]).matiere;
+  EXPECT_EQ(cours(coursDe[2]).matiere, espace);
+  EXPECT_NE(cours(coursDe[6]).matiere, espace);
+  // A new subject is incompatible with itself: the others are made compatible.
+  EXPECT_TRUE(MatieresIncompatibles(espace, espace));
+  EXPECT_FALSE(MatieresIncompatibles(cours(coursDe[6]).matiere, cours(coursDe[6]).matiere));
+  // The imposed activity is locked at its place: day 2, hour 0.
+  EXPECT_EQ(TypeEtatCours(cours(coursDe[5]).etat), TypeEtatCours::Impose);
+  EXPECT_EQ(cours(coursDe[5]).place, 2u * 4u);
+  // Teachers' maxima.
+  for (auto [nom, jours, heures] : {std::tuple("T1", 2, 3u), std::tuple("T2", 0, 3u)}) {
+    ASSERT_TRUE(ChercherRessourceParNomPrenom(TypeGenreRessource::Professeur, nom, "")) << nom;
+    EXPECT_EQ(XiRessource->joursParSemaineMaximum, jours) << nom;
+    EXPECT_EQ(XiRessource->maxHeuresJour, heures) << nom;
+  }
+
+  // Our placement places everything, and the checker finds it sound
+  // against the stripped instance: every mapped rule is held.
+  TMondeRechercheBase monde;
+  TProgressionSansFenetre progression;
+  PlacerAutomatiquement(monde, &progression, 0, TypeDomaineHebdomadaire::Plage(1, 1));
+  const TPlacement p = conversion.Placement(base);
+  EXPECT_EQ(p.size(), 6u);
+  const TRapport r = Verifier(Lire(Chemin("allegee.fet")), p);
+  EXPECT_EQ(r.placees, 6);
+  EXPECT_TRUE(r.Valide()) << ::testing::PrintToString(r.violations);
+  EXPECT_TRUE(r.nonVerifiees.empty());
+  // It is written as the other program writes its output, and read back.
+  ASSERT_TRUE(EcrirePlacement(Chemin("placement.xml"), i, p, erreur)) << erreur;
+  TPlacement relu;
+  ASSERT_TRUE(LirePlacement(Chemin("placement.xml"), i, relu, erreur)) << erreur;
+  EXPECT_EQ(relu.size(), p.size());
+  conversion.Enregistrer();
+  EXPECT_TRUE(std::filesystem::exists(Chemin("base.vlt")));
+}
+
+TEST_F(OutilsFet, TheCheckerRejectsABrokenPlacement) {
+  std::string erreur;
+  const TInstance i = Lire(Petit);
+  ASSERT_TRUE(EcrireInstanceAllegee(i, Trier(i), Chemin("allegee.fet"), erreur)) << erreur;
+  const TInstance a = Lire(Chemin("allegee.fet"));
+  // A sound placement: Lun 8h: 6; Lun 9h-10h: 3 and 4; Mar 8h: 1; Mer 8h: 5; Mer 9h: 2.
+  const TPlacement bon = {{6, {0, 0}}, {3, {0, 1}}, {4, {0, 1}}, {1, {1, 0}}, {5, {2, 0}}, {2, {2, 1}}};
+  const TRapport r = Verifier(a, bon);
+  EXPECT_TRUE(r.Valide()) << ::testing::PrintToString(r.violations);
+  EXPECT_EQ(r.placees, 6);
+  EXPECT_EQ(r.trousEleves + r.trousProfesseurs, 0);
+
+  struct Cas {
+    std::vector<std::pair<int32_t, TPosition>> deplacements;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {{{2, {1, 1}}}, "activities 1 and 2 are less than 1 days apart"},
+      {{{1, {0, 2}}}, "students set S1 has 2 activities at day 0 hour 2"},
+      {{{2, {0, 1}}}, "teacher T1 is busy at a time it is not available (day 0 hour 1)"},
+      {{{4, {1, 1}}}, "activity 4 does not start with the others of its set"},
+      {{{5, {2, 2}}}, "activity 5 is not at its imposed time"},
+      {{{6, {1, 1}}}, "activity 6 is outside its preferred times"},
+      {{{6, {0, 3}}}, "activity 6 is placed over a break"},
+      {{{3, {1, 2}}}, "students set S1 is busy at a time it is not available (day 1 hour 3)"},
+      {{{6, {2, 0}}}, "students set Y2 has 2 activities at day 2 hour 0"},
+      {{{2, {0, 2}}, {3, {1, 1}}, {4, {1, 1}}}, "teacher T1 works 3 days, more than 2"},
+      {{{3, {2, 3}}, {4, {2, 3}}}, "activity 3 runs past the end of the day"},
+  };
+  for (const Cas& c : cas) {
+    TPlacement p = bon;
+    for (auto [activite, ailleurs] : c.deplacements) p[activite] = ailleurs;
+    const TRapport x = Verifier(a, p);
+    const bool trouve = std::any_of(x.violations.begin(), x.violations.end(),
+                                    [&](const std::string& v) { return v.find(c.attendu) != std::string::npos; });
+    EXPECT_TRUE(trouve) << c.attendu << " in " << ::testing::PrintToString(x.violations);
+  }
+
+  // T1's day of Mer with a hole: two gaps; an activity left out is not placed.
+  TPlacement trous = bon;
+  trous[2] = {2, 3};
+  trous.erase(6);
+  const TRapport t = Verifier(a, trous);
+  EXPECT_TRUE(t.Valide()) << ::testing::PrintToString(t.violations);
+  EXPECT_EQ(t.placees, 5);
+  EXPECT_EQ(t.trousProfesseurs, 2);
+}
+
+}  // namespace
+}  // namespace vt::fet

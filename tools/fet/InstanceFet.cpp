@@ -1,0 +1,163 @@
+#include "tools/fet/InstanceFet.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "foundation/text/Fichiers.h"
+
+namespace vt::fet {
+
+namespace {
+std::string Nettoye(std::string s) {
+  const auto debut = s.find_first_not_of(" \t\r\n");
+  if (debut == std::string::npos) return {};
+  const auto fin = s.find_last_not_of(" \t\r\n");
+  return s.substr(debut, fin - debut + 1);
+}
+
+void AjouterSiAbsent(std::vector<std::string>& v, const std::string& s) {
+  if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
+}
+}  // namespace
+
+std::string Texte(const pugi::xml_node& n, const char* enfant) { return Nettoye(n.child(enfant).text().as_string()); }
+
+double Poids(const pugi::xml_node& c) {
+  const std::string t = Texte(c, "Weight_Percentage");
+  return t.empty() ? 100.0 : std::strtod(t.c_str(), nullptr);
+}
+
+bool EstActive(const pugi::xml_node& c) {
+  const std::string t = Texte(c, "Active");
+  return t.empty() || t == "true" || t == "1";
+}
+
+std::vector<std::pair<int32_t, int32_t>> Creneaux(const TInstance& i, const pugi::xml_node& c, const char* element,
+                                                   const char* jour, const char* heure) {
+  std::vector<std::pair<int32_t, int32_t>> r;
+  for (pugi::xml_node e : c.children(element)) {
+    const int32_t j = i.Jour(Texte(e, jour)), h = i.Heure(Texte(e, heure));
+    if (j >= 0 && h >= 0) r.emplace_back(j, h);
+  }
+  return r;
+}
+
+std::vector<int32_t> IdsActivites(const pugi::xml_node& c) {
+  std::vector<int32_t> ids;
+  for (pugi::xml_node e : c.children("Activity_Id")) ids.push_back(int32_t(std::atol(e.text().as_string())));
+  return ids;
+}
+
+bool EnregistrerDocument(const pugi::xml_document& d, const std::string& chemin, std::string& erreur) {
+  std::ostringstream texte;
+  d.save(texte, "\t");
+  if (vt::TFile::EcrireEnRemplacant(chemin, texte.str())) return true;
+  erreur = "cannot write " + chemin;
+  return false;
+}
+
+int32_t TInstance::Jour(const std::string& nom) const {
+  auto it = std::find(jours.begin(), jours.end(), nom);
+  return it == jours.end() ? -1 : int32_t(it - jours.begin());
+}
+
+int32_t TInstance::Heure(const std::string& nom) const {
+  auto it = std::find(heures.begin(), heures.end(), nom);
+  return it == heures.end() ? -1 : int32_t(it - heures.begin());
+}
+
+const TActivite* TInstance::Activite(int32_t id) const {
+  auto it = indexActivite.find(id);
+  return it == indexActivite.end() ? nullptr : &activites[it->second];
+}
+
+std::vector<std::string> TInstance::ClassesDe(const TActivite& a) const {
+  std::vector<std::string> r;
+  for (const std::string& e : a.eleves) {
+    auto it = atomiques.find(e);
+    if (it != atomiques.end())
+      for (const std::string& c : it->second) AjouterSiAbsent(r, c);
+  }
+  return r;
+}
+
+bool TInstance::Lire(const std::string& chemin, std::string& erreur) {
+  const pugi::xml_parse_result r = document.load_file(chemin.c_str());
+  if (!r) {
+    erreur = chemin + ": " + r.description();
+    return false;
+  }
+  return Analyser(erreur);
+}
+
+bool TInstance::LireTexte(const std::string& texte, std::string& erreur) {
+  const pugi::xml_parse_result r = document.load_string(texte.c_str());
+  if (!r) {
+    erreur = r.description();
+    return false;
+  }
+  return Analyser(erreur);
+}
+
+bool TInstance::Analyser(std::string& erreur) {
+  const pugi::xml_node racine = document.child("fet");
+  if (!racine) {
+    erreur = "no <fet> element";
+    return false;
+  }
+  for (pugi::xml_node d : racine.child("Days_List").children("Day")) jours.push_back(Texte(d, "Name"));
+  for (pugi::xml_node h : racine.child("Hours_List").children("Hour")) heures.push_back(Texte(h, "Name"));
+  if (jours.empty() || heures.empty()) {
+    erreur = "no days or no hours";
+    return false;
+  }
+  for (pugi::xml_node t : racine.child("Teachers_List").children("Teacher")) professeurs.push_back(Texte(t, "Name"));
+  for (pugi::xml_node s : racine.child("Subjects_List").children("Subject")) matieres.push_back(Texte(s, "Name"));
+
+  // A subgroup may sit in several groups under one name: it is one set.
+  for (pugi::xml_node annee : racine.child("Students_List").children("Year")) {
+    const std::string nomAnnee = Texte(annee, "Name");
+    std::vector<std::string>& deLAnnee = atomiques[nomAnnee];
+    bool aDesGroupes = false;
+    for (pugi::xml_node groupe : annee.children("Group")) {
+      aDesGroupes = true;
+      const std::string nomGroupe = Texte(groupe, "Name");
+      std::vector<std::string> duGroupe;
+      for (pugi::xml_node sg : groupe.children("Subgroup")) AjouterSiAbsent(duGroupe, Texte(sg, "Name"));
+      if (duGroupe.empty()) duGroupe.push_back(nomGroupe);
+      for (const std::string& c : duGroupe) {
+        AjouterSiAbsent(classes, c);
+        AjouterSiAbsent(deLAnnee, c);
+        if (c != nomGroupe) AjouterSiAbsent(atomiques[c], c);
+      }
+      for (const std::string& c : duGroupe) AjouterSiAbsent(atomiques[nomGroupe], c);
+    }
+    if (!aDesGroupes) {
+      AjouterSiAbsent(classes, nomAnnee);
+      AjouterSiAbsent(deLAnnee, nomAnnee);
+    }
+  }
+
+  for (pugi::xml_node a : racine.child("Activities_List").children("Activity")) {
+    TActivite x;
+    x.id = int32_t(std::atol(Texte(a, "Id").c_str()));
+    for (pugi::xml_node t : a.children("Teacher")) x.professeurs.push_back(Nettoye(t.text().as_string()));
+    for (pugi::xml_node s : a.children("Students")) x.eleves.push_back(Nettoye(s.text().as_string()));
+    x.matiere = Texte(a, "Subject");
+    x.duree = std::max(1, int32_t(std::atol(Texte(a, "Duration").c_str())));
+    x.active = EstActive(a);
+    if (!x.active) continue;
+    if (indexActivite.count(x.id)) {
+      erreur = "activity " + std::to_string(x.id) + " is given twice";
+      return false;
+    }
+    indexActivite[x.id] = activites.size();
+    activites.push_back(std::move(x));
+  }
+  for (pugi::xml_node c : racine.child("Time_Constraints_List").children()) contraintesTemps.push_back(c);
+  for (pugi::xml_node c : racine.child("Space_Constraints_List").children()) contraintesEspace.push_back(c);
+  return true;
+}
+
+}  // namespace vt::fet

@@ -1,0 +1,150 @@
+// veltaro-fet: the converter of an instance of the other timetabling program
+// into one of our bases, and our automatic placement run on it without a
+// window, with a deadline, for the comparison benchmark.
+//
+//   veltaro-fet convertir INSTANCE.fet BASE ALLEGEE.fet
+//   veltaro-fet placer ALLEGEE.fet BASE PLACEMENT.xml [--delai SECONDES] [--graine N] [--solveur]
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "domain/acces/AccesCours.h"
+#include "solver/search/MondeRechercheBase.h"
+#include "solver/search/PlacementAuto.h"
+#include "tools/fet/ConversionFet.h"
+
+using namespace vt;
+using namespace vt::fet;
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: veltaro-fet convertir INSTANCE.fet BASE ALLEGEE.fet\n"
+               "       veltaro-fet placer ALLEGEE.fet BASE PLACEMENT.xml [--delai SECONDES] [--graine N] "
+               "[--solveur]\n";
+  return 2;
+}
+
+bool Lire(const std::string& chemin, TInstance& i) {
+  std::string erreur;
+  if (i.Lire(chemin, erreur)) return true;
+  std::cerr << "cannot read " << erreur << "\n";
+  return false;
+}
+
+// The progress of the benchmark: it notes when the placement pass ends
+// (every course tried once) and stops the run there when every course is
+// placed; otherwise the improvement goes on retrying the failed ones until
+// the deadline.
+class TProgressionBanc : public TProgressionSansFenetre {
+ public:
+  TProgressionBanc(std::chrono::milliseconds delai, std::function<bool()> tousPlaces)
+      : TProgressionSansFenetre(delai), tousPlaces_(std::move(tousPlaces)), debut_(THorloge::now()) {}
+  void Phase(int32_t genre, bool actif) override {
+    TProgressionSansFenetre::Phase(genre, actif);
+    if (genre == PPA_Amelioration && actif && !finPremierePasse_) {
+      finPremierePasse_ = Secondes();
+      complet_ = tousPlaces_();
+    }
+  }
+  bool Interrompu() override { return complet_ || TProgressionSansFenetre::Interrompu(); }
+  double Secondes() const { return std::chrono::duration<double>(THorloge::now() - debut_).count(); }
+  double finPremierePasse_ = 0;
+  bool complet_ = false;
+
+ private:
+  std::function<bool()> tousPlaces_;
+  THorloge::time_point debut_;
+};
+
+int Convertir(int argc, char** argv) {
+  if (argc != 5) return Usage();
+  TInstance i;
+  if (!Lire(argv[2], i)) return 1;
+  const TTri tri = Trier(i);
+  std::string erreur;
+  if (!EcrireInstanceAllegee(i, tri, argv[4], erreur)) {
+    std::cerr << erreur << "\n";
+    return 1;
+  }
+  std::cout << "dropped constraints: " << tri.abandonnees.size() << "\n";
+  for (const std::string& a : tri.abandonnees) std::cout << "  " << a << "\n";
+  TConvertisseur conversion;
+  TBaseConvertie base;
+  if (!conversion.Convertir(i, tri, argv[3], base, erreur)) {
+    std::cerr << "cannot be converted: " << erreur << "\n";
+    return 3;
+  }
+  conversion.Enregistrer();
+  std::cout << "activities: " << i.activites.size() << ", courses: " << base.activitesDuCours.size()
+            << ", merged groups: " << tri.fusions.size() << ", spacing subjects: " << tri.espacements.size()
+            << ", activities without teacher or students (left out): " << base.sansRessource.size() << "\n";
+  return 0;
+}
+
+int Placer(int argc, char** argv) {
+  if (argc < 5) return Usage();
+  double delai = 60;
+  uint32_t drapeaux = 0;
+  for (int k = 5; k < argc; ++k) {
+    const std::string a = argv[k];
+    if (a == "--delai" && k + 1 < argc)
+      delai = std::atof(argv[++k]);
+    else if (a == "--graine" && k + 1 < argc)
+      ++k;  // our placement draws nothing at random: the seed is taken for the command line's sake
+    else if (a == "--solveur")
+      drapeaux |= PA_ResoudreEchecs;
+    else
+      return Usage();
+  }
+  TInstance i;
+  if (!Lire(argv[2], i)) return 1;
+  const TTri tri = Trier(i);
+  TConvertisseur conversion;
+  TBaseConvertie base;
+  std::string erreur;
+  if (!conversion.Convertir(i, tri, argv[3], base, erreur)) {
+    std::cerr << "cannot be converted: " << erreur << "\n";
+    return 3;
+  }
+  const size_t total = i.activites.size();
+  auto tousPlaces = [&] { return conversion.Placement(base).size() == total; };
+  TProgressionBanc progression(std::chrono::milliseconds(int64_t(delai * 1000)), tousPlaces);
+  TMondeRechercheBase monde;
+  PlacerAutomatiquement(monde, &progression, drapeaux, TypeDomaineHebdomadaire::Plage(1, 1));
+  const double duree = progression.Secondes();
+  const TPlacement placement = conversion.Placement(base);
+  conversion.Enregistrer();
+  if (!EcrirePlacement(argv[4], i, placement, erreur)) {
+    std::cerr << erreur << "\n";
+    return 1;
+  }
+  const bool complet = placement.size() == total;
+  std::printf("placed %zu/%zu\n", placement.size(), total);
+  std::printf("first pass %.3f s\n", progression.finPremierePasse_ ? progression.finPremierePasse_ : duree);
+  std::printf("run %.3f s\n", duree);
+  if (complet)
+    std::printf("all placed %.3f s\n", progression.complet_ ? progression.finPremierePasse_ : duree);
+  else
+    std::printf("all placed never\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string commande = argv[1];
+  try {
+    if (commande == "convertir") return Convertir(argc, argv);
+    if (commande == "placer") return Placer(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  }
+  return Usage();
+}
