@@ -62,6 +62,7 @@
 #include "domain/semaines/ModificationDomaines.h"
 #include "solver/constraints/JourFerie.h"
 #include "solver/engine/Diagnostics.h"
+#include "solver/ports/ControlePlace.h"
 
 #include "services/impl/ImplServiceVT_JourFerie.h"
 #include "services/impl/ImplServiceVT_Etablissement.h"
@@ -175,6 +176,8 @@ void InstallerPortsReglesEtSolveur() {
     return ProprietesPlacementModifiables(n, fractionnable, mobilite);
   };
   InstallerPortEvaluationPlaces({EvaluerPlacesDuCours});
+  // The course service's check of the place a course is put at.
+  InstallerControlePlace();
   InstallerPortJoursFeries(PlagesFeriees);
   TypePortImpactModification impact = PortImpactModification();
   impact.JoursFeries = SemainesFerieesALaPlace;

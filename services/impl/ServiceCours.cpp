@@ -673,20 +673,8 @@ IPtr<IResultat> TServiceCours::CompacterTableau(const TC& ATableauCours, TC& ATa
   ATableauCoursDest.clear();
   TTransactionService transaction(this);
   VerifierDroit(DroitModifierCours());
-  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(Cours()));
-  IPtr<IResultat> garde = AdopterResultat(resultat);
-  for (uint32_t cours : ATableauCours) {
-    try {
-      const uint32_t reste = CompacterCours(cours);
-      ATableauCoursDest.push_back(reste);
-      resultat->CompterSucces();
-    } catch (EResultat& e) {
-      resultat->EnregistrerException(e, cours, AOption);
-    }
-  }
-  IPtr<IResultat> reponse;
-  resultat->ResultatFinal(reponse, AOption);
-  return reponse;
+  return ExecuterSurTableau<TResultatTableauCours>(this, Cours(), ATableauCours, AOption,
+                                                   [&](uint32_t cours) { ATableauCoursDest.push_back(CompacterCours(cours)); });
 }
 
 // ---- Deletion ---------------------------------------------------------------------------
@@ -833,9 +821,6 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const T
   // Deleting is a change of the courses, and the base's own right to
   // delete courses is held to as well.
   VerifierDroit(DroitModifierCours() && DroitSupprimerCours());
-  TNetCours* table = Cours();
-  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(table));
-  IPtr<IResultat> garde = AdopterResultat(resultat);
   // The families to look at again once their sons are gone.
   TCardinalDynArray familles;
   std::set<uint32_t> vues;
@@ -845,16 +830,10 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const T
     const uint32_t f = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : cours;
     if (vues.insert(f).second) familles.push_back(f);
   }
-  for (uint32_t cours : ATableauCours) {
-    IPtr<IResultat> r;
-    try {
-      r = SupprimerCoursSurDomaine(cours, ADomaineTraitement.Semaines(), false, AEtats);
-    } catch (EResultat& e) {
-      resultat->EnregistrerException(e, cours, AOption);
-      continue;
-    }
-    resultat->EnregistrerResultat(r.get(), cours, AOption);
-  }
+  IPtr<IResultat> reponse =
+      ExecuterSurTableau<TResultatTableauCours>(this, Cours(), ATableauCours, AOption, [&](uint32_t cours) {
+        return SupprimerCoursSurDomaine(cours, ADomaineTraitement.Semaines(), false, AEtats);
+      });
   for (uint32_t f : familles) {
     TypeCoursXi c;
     if (TCours::Lire(f, c) && Parente(c) == TypeParenteCours::CoursPere && TCours::NombreFils(f) == 0)
@@ -870,8 +849,6 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const T
       // A family that cannot be compacted stays as it is.
     }
   }
-  IPtr<IResultat> reponse;
-  resultat->ResultatFinal(reponse, AOption);
   return reponse;
 }
 
@@ -882,7 +859,8 @@ IPtr<IResultat> TServiceCours::ModifierFamilles(const TC& liste, uint8_t genre, 
                                                 const std::function<void(uint32_t cours, const void* avant)>& apres) {
   IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
   VerifierDroit(DroitModifierCours());
-  return ParcourirTableau(liste, option, [&](uint32_t numero) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), liste, option, [&](uint32_t numero) -> IPtr<IResultat> {
     TTransactionService element(this);
     VerifierDroit(DroitModifierCours());
     TypeCoursXi c;
@@ -999,7 +977,8 @@ IPtr<IResultat> TServiceCours::ModifierTableauSurDomaine(const TC& liste, uint8_
                                                          const std::function<bool(const void*)>& dejaFait) {
   IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
   dest.clear();
-  return ParcourirTableau(liste, option, [&](uint32_t numero) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), liste, option, [&](uint32_t numero) -> IPtr<IResultat> {
     TTransactionService element(this);
     VerifierDroit(DroitModifierCours());
     // A site may be none (0); the other values must exist.

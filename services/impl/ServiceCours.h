@@ -253,10 +253,6 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   IPtr<IResultat> ModifierFamilles(const TC& cours, uint8_t operation, OOT option, TypePorteeFamille portee,
                                    const std::function<void(void* cours)>& modification,
                                    const std::function<void(uint32_t cours, const void* avant)>& apres = {});
-  // The array frame: each element's answer or refusal recorded under the
-  // policy, the elements before a stop staying done.
-  IPtr<IResultat> ParcourirTableau(const TC& cours, OOT option,
-                                   const std::function<IPtr<IResultat>(uint32_t cours)>& element);
 
   // Memo text written to the record (an article created, changed or
   // deleted); the memo of a course that goes, unless its family shares it.
@@ -276,7 +272,11 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   // one course changed; a course (a father through its sons) changed with
   // its father's relations after; one resource replaced in courses.
   bool PreparerModificationRessource(uint32_t cours, uint32_t ressource, TypeModificationRessource& m);
-  void MettreAJourRelation(uint32_t relation, const TypeModificationDomaines& e);
+  // The refresh flag marks the changed weeks of a course that is not placed too.
+  void MettreAJourRelation(uint32_t relation, const TypeModificationDomaines& e, bool rafraichir = false);
+  // The weeks leave the course's relations with the groups that hold the part
+  // (a class, TD group or option); a relation left without weeks goes.
+  void RetirerSemainesDesGroupes(uint32_t cours, uint32_t partie, uint64_t semaines, bool supprimable);
   void ModifierRessourceDuCours(uint32_t cours, uint32_t ressource, TypeModificationRessource& m);
   bool ModifierRessourcePourCours(uint32_t ressource, uint32_t cours, TypeModificationRessource& m);
   TCardinalDynArray RemplacerRessource(uint32_t ancienne, uint32_t nouvelle, uint64_t traitees, bool partiel,

@@ -14,27 +14,6 @@ namespace vt {
 
 using namespace servicecours;
 
-IPtr<IResultat> TServiceCours::ParcourirTableau(const TC& liste, OOT option,
-                                                const std::function<IPtr<IResultat>(uint32_t cours)>& element) {
-  auto* resultat = Nouveau<TResultatBaseModificationTableauPartielle>(static_cast<TNetXi*>(Cours()));
-  IPtr<IResultat> garde = AdopterResultat(resultat);
-  for (uint32_t cours : liste) {
-    // Under OOT_AnnulerSiErreur the array result is raised by the recording
-    // itself: it leaves the loop, the elements done before staying done.
-    IPtr<IResultat> r;
-    try {
-      r = element(cours);
-    } catch (EResultat& e) {
-      resultat->EnregistrerException(e, cours, option);
-      continue;
-    }
-    resultat->EnregistrerResultat(r.get(), cours, option);
-  }
-  IPtr<IResultat> reponse;
-  resultat->ResultatFinal(reponse, option);
-  return reponse;
-}
-
 // ---- Protections ------------------------------------------------------------------------
 
 void TServiceCours::VerifierCoursModifiable(uint32_t cours) {
@@ -144,7 +123,8 @@ IPtr<IResultat> TServiceCours::ModifierDisponibilitesDuTableau(bool ajouter, con
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModifIndispo, this);
   totalement = partiellement = proteges = 0;
-  return ParcourirTableau(liste, option, [&](uint32_t cours) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), liste, option, [&](uint32_t cours) -> IPtr<IResultat> {
     auto r = TypeResultatModificationDisponibilite::RMI_Erreur;
     auto compter = [&] {
       if (r == TypeResultatModificationDisponibilite::RMI_OK) ++totalement;

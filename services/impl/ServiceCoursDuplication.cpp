@@ -166,7 +166,8 @@ IPtr<IResultat> TServiceCours::DupliquerTableau(const TC& ATableauCours, const T
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourService(OU_Duplication, this);
   ATableauCoursDupliques.clear();
-  return ParcourirTableau(ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
     TTransactionService element(this);
     VerifierDroit(DroitCreerCours());
     const uint32_t copie = DupliquerCours(cours, ADomaineDeReference.Semaines(), 0);

@@ -13,6 +13,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/placement/Placement.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/ServiceCours.h"
 
 namespace vt::servicecours {
@@ -20,17 +21,12 @@ namespace vt::servicecours {
 // What other units answer for the service (InstallerPortsServiceCours).
 TPortsServiceCours& Ports();
 
-template <class R>
-[[noreturn]] void Refuser() {
-  auto* refus = Nouveau<R>();
-  IPtr<IResultat> garde = AdopterResultat(refus);
-  refus->Lever();
-  throw EResultat(garde);
-}
+// The array result of every array method of the service: its elements run
+// through the services' one array loop (ExecuterSurTableau, CadreServices.h).
+using TResultatTableauCours = TResultatBaseModificationTableauPartielle;
 
-inline void VerifierDroit(bool droit) {
-  if (!droit) Refuser<TResultatBaseDroitsInsuffisants>();
-}
+// Refuser and VerifierDroit are the services' own (Refus.h, through
+// CadreServices.h).
 
 inline int Nombre(uint64_t semaines) { return __builtin_popcountll(semaines & TypeDomaineHebdomadaire::MasqueSemaines); }
 inline uint64_t Cours64(const TypeCoursXi& c) { return c.domaineCours.semaines.Semaines(); }

@@ -112,7 +112,7 @@ IPtr<IResultat> TServiceCours::DepositionnerTableau(const TC& ATableauCours, Typ
   IPtr<IResultat> reponse;
   {
     TCalcul calcul;
-    reponse = ParcourirTableau(ATableauCours, AOption, [&](uint32_t cours) {
+    reponse = ExecuterSurTableau<TResultatTableauCours>(this, Cours(), ATableauCours, AOption, [&](uint32_t cours) {
       return DepositionnerUnCours(cours, AEtats, ADomaineTraitement.Semaines() & TypeDomaineHebdomadaire::MasqueSemaines);
     });
   }
@@ -142,7 +142,8 @@ IPtr<IResultat> TServiceCours::ChangerEtats(const TC& liste, uint8_t genre, std:
                                             TypeEtatCours nouveau, TC* dest, OOT option) {
   IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(genre, this);
   if (dest) dest->clear();
-  return ParcourirTableau(liste, option, [&](uint32_t cours) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), liste, option, [&](uint32_t cours) -> IPtr<IResultat> {
     // The element itself on failure.
     if (dest) dest->push_back(cours);
     TTransactionService transaction(this);
@@ -358,7 +359,8 @@ IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TC& ATab
                                                                   const TypeMobiliteCours& AMobilite, OOT AOption) {
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModifStatutPlace, this);
-  return ParcourirTableau(ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
     IPtr<INotifieurDebutFinOperationCours> element =
         TOperationUtilisateur::CreerNotifieurPourService(OU_ModifStatutPlace, this);
     TTransactionService transaction(this);

@@ -137,7 +137,8 @@ IPtr<IResultat> TServiceCours::ModifierMatiereTableauPere(const TC& ATableauCour
                                                           OOT AOption) {
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationMatiere, this);
-  return ParcourirTableau(ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
     TTransactionService element(this);
     VerifierDroit(DroitModifierCours());
     VerifierArticle(TableNommee(NomTableMatieres), ANumeroMatiere, 0);
@@ -177,7 +178,8 @@ IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TC& ATableauCours, uin
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationDuree, this);
   ATableauCoursDest.clear();
   const uint64_t t = ADomaineTraitement.Semaines();
-  return ParcourirTableau(ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
     // The element itself on failure.
     ATableauCoursDest.push_back(cours);
     TTransactionService element(this);

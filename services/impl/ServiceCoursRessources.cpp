@@ -2,19 +2,24 @@
 // courses, and the weeks of one resource changed in courses.
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "data/commun/TableEntite.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/OperationUtilisateur.h"
+#include "domain/relations/SupRelationCours.h"
 #include "services/impl/ServiceCours.h"
 #include "services/impl/ServiceCoursInterne.h"
 
@@ -40,6 +45,31 @@ bool EstGroupe(uint32_t r) { return TRessource::Genre(r) == TypeGenreRessource::
 bool EstPartieDeClasse(uint32_t r) {
   const TypeGenreRessource g = TRessource::Genre(r);
   return g == TypeGenreRessource::Classe || g == TypeGenreRessource::TD || g == TypeGenreRessource::Option;
+}
+
+// A composition link joins them either way, or a link between parts.
+bool RessourcesSontLiees(uint32_t a, uint32_t b) {
+  uint32_t ab = 0, ba = 0;
+  return RelationsEntreRessources(a, b, ab, ba) || ExisteLienEntreParties(a, b);
+}
+
+// The weeks in which the course already holds as many rooms of the room's
+// group (the room being the group itself or one of its rooms) as the group has.
+uint64_t SemainesGroupeDeSallesComplet(uint32_t cours, uint32_t salle) {
+  if (TRessource::Genre(salle) != TypeGenreRessource::Salle) return 0;
+  const uint32_t groupe = RessourcePrincipale(salle);
+  if (!TSalle::EstGroupeDeSalles(groupe)) return 0;
+  const uint32_t salles = TSalle::NombreSalles(groupe);
+  std::array<uint32_t, 52> parSemaine{};
+  {
+    TPositionXi position(XiCours);
+    if (!XiLire(XiCours, cours)) return 0;
+    SallesParSemaineCoursCourant(groupe, parSemaine);
+  }
+  uint64_t completes = 0;
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    if (parSemaine[size_t(semaine - 1)] >= salles) completes |= uint64_t(1) << semaine;
+  return completes;
 }
 
 // The weeks in which the resource takes part in the course (a group through its parts too).
@@ -114,13 +144,14 @@ bool TServiceCours::PreparerModificationRessource(uint32_t cours, uint32_t resso
   return m.ajout != 0 || m.retrait != 0;
 }
 
-void TServiceCours::MettreAJourRelation(uint32_t relation, const TypeModificationDomaines& e) {
+void TServiceCours::MettreAJourRelation(uint32_t relation, const TypeModificationDomaines& e, bool rafraichir) {
   TypeRelationCoursXi r;
   if (!TRelationCours::Lire(relation, r)) return;
   const uint32_t cours = r.cours, x = r.ressource;
   const uint64_t wq = r.semaines;
   TypeCoursXi c;
   LireCours(cours, &c);
+  const bool supprimable = c.coursMobile || Parente(c) == TypeParenteCours::CoursSimple;
   uint64_t n = 0, d = 0;
   if (c.coursMobile) {
     if ((wq & e.periode) && e.dpAjout && !Protegee(x, e.dpAjout)) n = e.dpAjout;
@@ -133,13 +164,35 @@ void TServiceCours::MettreAJourRelation(uint32_t relation, const TypeModificatio
     }
     if (e.dcRetrait && e.force) d |= e.dcRetrait;
   }
+  // A room of a group never makes the course hold more of the group's rooms
+  // at once than the group has.
+  if (n) n &= ~SemainesGroupeDeSallesComplet(cours, x);
+  // The weeks gained or lost, not both.
+  const uint64_t changees = (n ^ d) & Toutes;
+  if (e.dcRetrait) MarquerSemainesModifieesRelation(relation, 0, changees, rafraichir);
   const uint64_t w = (wq | n) & ~d & Toutes;
-  if (w == wq) return;
-  if (w == 0 && (c.coursMobile || Parente(c) == TypeParenteCours::CoursSimple)) {
-    SupprimerRelation(relation, false);
-    return;
+  if (w != wq) {
+    if (w == 0 && supprimable) SupprimerRelation(relation, false);
+    else ModifierRelation(relation, w);
   }
-  ModifierRelation(relation, w);
+  if (e.dcAjout) MarquerSemainesModifieesRelation(relation, 0, changees, rafraichir);
+  // A student group cannot take part in the course on weeks its class, TD
+  // group or option has left.
+  if (d && EstPartieDeClasse(x)) RetirerSemainesDesGroupes(cours, x, d & Toutes, supprimable);
+}
+
+void TServiceCours::RetirerSemainesDesGroupes(uint32_t cours, uint32_t partie, uint64_t semaines, bool supprimable) {
+  // Every group of the course that holds the part: two groups may share it.
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t g : relations) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(g, r) || !EstGroupe(r.ressource) || !RessourcesSontLiees(r.ressource, partie)) continue;
+    const uint64_t reste = r.semaines & ~semaines & Toutes;
+    if (reste == (r.semaines & Toutes)) continue;
+    if (reste == 0 && supprimable) SupprimerRelation(g, false);
+    else ModifierRelation(g, reste);
+  }
 }
 
 void TServiceCours::ModifierRessourceDuCours(uint32_t cours, uint32_t ressource, TypeModificationRessource& m) {
@@ -239,6 +292,15 @@ bool TServiceCours::ModifierRessourcePourCours(uint32_t ressource, uint32_t cour
       TCardinalDynArray fils;
       TCours::ListeFils(pere, fils);
       MAJRelationPerePourRessource(pere, ressource, fils);
+      // The groups (and, for a TD group or an option, the class) that hold
+      // the part follow it: a part's lost weeks left them too.
+      if (EstPartieDeClasse(ressource)) {
+        for (TypeGenreRessource genre : {TypeGenreRessource::Groupe, TypeGenreRessource::Classe}) {
+          TCardinalDynArray contenants;
+          ListeRessourcesContenant(ressource, genre, contenants);
+          for (uint32_t contenant : contenants) MAJRelationPerePourRessource(pere, contenant, fils);
+        }
+      }
     }
     if (Parente(c) == TypeParenteCours::CoursFils) CompacterEtSuivre(cours);
     else CompacterCours(cours);
@@ -351,7 +413,10 @@ IPtr<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TC& ATableau
     ATableauCoursDest = RemplacerRessource(ANumeroAncienneRessource, 0, t, AAffectationPartielle, ATableauCoursSource);
     return nullptr;
   }
-  return ParcourirTableau(ATableauNouvellesRessources, AOption, [&](uint32_t nouvelle) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      // The elements are resources: a failed one is named in the resource table.
+      this, TableNommee("RESSOURCE"), ATableauNouvellesRessources, AOption,
+      [&](uint32_t nouvelle) -> IPtr<IResultat> {
     ATableauCoursDest =
         RemplacerRessource(ANumeroAncienneRessource, nouvelle, t, AAffectationPartielle, ATableauCoursSource);
     return nullptr;
@@ -383,7 +448,8 @@ IPtr<IResultat> TServiceCours::ModifierDomaineRessourceNumeroTableau(
     }
   }
   const TC liste(aTraiter.begin(), aTraiter.end());
-  IPtr<IResultat> reponse = ParcourirTableau(liste, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
+  IPtr<IResultat> reponse = ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), liste, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
     try {
       IPtr<INotifieurDebutFinOperationCours> element =
           TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriodeRessource, this);

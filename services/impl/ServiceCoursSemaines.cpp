@@ -265,7 +265,8 @@ IPtr<IResultat> TServiceCours::ModifierDomainesTableau(
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
   ATableauCoursDest.clear();
-  return ParcourirTableau(ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
+  return ExecuterSurTableau<TResultatTableauCours>(
+      this, Cours(), ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
     // The element itself on failure.
     ATableauCoursDest.push_back(cours);
     IPtr<INotifieurDebutFinOperationCours> element =

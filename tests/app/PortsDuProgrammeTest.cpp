@@ -74,6 +74,9 @@ TEST_F(PortsDuProgramme, LeServiceDeCoursSuitLesReglesDePlacement) {
   const auto& ports = PortsServiceCours();
   ASSERT_TRUE(ports.MobilitesAutorisees && ports.ProprietesPlacementModifiables);
   EXPECT_EQ(ports.MobilitesAutorisees(12345), 0u);
+  // The place check is the solver's; a course it does not know is refused nowhere.
+  ASSERT_TRUE(ports.SemainesPlaceRefusees);
+  EXPECT_EQ(ports.SemainesPlaceRefusees(12345, 0, false, false, {}), 0u);
 }
 
 
