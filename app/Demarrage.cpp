@@ -36,6 +36,7 @@
 #include "solver/engine/Evaluateur.h"
 #include "solver/search/EvaluationRecherche.h"
 
+#include "domain/verification/GroupesDuCours.h"
 #include "domain/verification/VerificationDonnees.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "domain/occupation/Occupation.h"
@@ -317,6 +318,12 @@ void EnregistrerUnites() {
   EnregistrerServiceGroupe();
   EnregistrerServiceTD();
   EnregistrerServiceOption();
+  // A course's student groups checked against its parts and weeks, and
+  // corrected: a protected course's when its group gains or loses a
+  // component, any course's when the course service changes its groups or
+  // parts.
+  InstallerPortsServiceGroupe({[](uint32_t cours, bool corriger) { return VerifierGroupesDuCoursNumero(cours, corriger); }});
+  PortsServiceCours().VerifierGroupesDuCours = [](uint32_t cours) { VerifierGroupesDuCoursNumero(cours, true); };
 }
 
 void DeclarerCategoriesJournal() {
