@@ -7,6 +7,8 @@
 #include <bit>
 #include <functional>
 
+#include "base/creation/TraitementApresLecture.h"
+#include "base/parametres/ParametresVerification.h"
 #include "base/verification/VerificationBase.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/familles/EnregistrementFamilles.h"
@@ -120,9 +122,7 @@ class BaseVerifiee : public BaseRelations {
     std::sort(plages.begin(), plages.end());
     return plages;
   }
-  std::vector<uint64_t> SemainesRelations(uint32_t c) {
-    TCardinalDynArray relations;
-    TRelationCours::RelationsDuCours(c, relations);
+  static std::vector<uint64_t> SemainesDesRelations(const TCardinalDynArray& relations) {
     std::vector<uint64_t> semaines;
     for (uint32_t n : relations) {
       TypeRelationCoursXi r;
@@ -130,6 +130,11 @@ class BaseVerifiee : public BaseRelations {
       semaines.push_back(Valeur(r.semaines));
     }
     return semaines;
+  }
+  std::vector<uint64_t> SemainesRelations(uint32_t c) {
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDuCours(c, relations);
+    return SemainesDesRelations(relations);
   }
   // The grid of the course table (its default one while the base has none).
   static TypeGrilleCours Grille() {
@@ -156,13 +161,7 @@ class BaseVerifiee : public BaseRelations {
   std::vector<uint64_t> SemainesGroupes(uint32_t c) {
     TCardinalDynArray relations;
     TRelationCours::RelationsDuCoursDuGenre(c, G::Groupe, relations);
-    std::vector<uint64_t> semaines;
-    for (uint32_t n : relations) {
-      TypeRelationCoursXi r;
-      TRelationCours::Lire(n, r);
-      semaines.push_back(Valeur(r.semaines));
-    }
-    return semaines;
+    return SemainesDesRelations(relations);
   }
   // A father of these children (made by hand, as a damaged base holds them).
   uint32_t Famille(std::initializer_list<uint32_t> fils) {
@@ -581,6 +580,20 @@ TEST_P(GroupesDuCours, VerificationEtCorrection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, GroupesDuCours, testing::ValuesIn(CasGroupes_));
+
+// The repair after reading an older base lists what it repaired and leaves
+// its date in the base, which the older file did not carry.
+TEST_F(BaseVerifiee, ReparationApresLectureDateeDansLaBase) {
+  base_->DictionnaireParametres()->Ajouter(Nouveau<TParametresVerification>(base_.get()));
+  Abimer(cours, [](TypeCoursXi& c) { c.duree = 0; });
+  std::vector<uint32_t> repares;
+  ASSERT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation);
+  EXPECT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation(*base_, repares));
+  EXPECT_EQ(repares, (std::vector<uint32_t>{cours}));
+  const TInfosVerificationBase infos = InfosVerificationDe(base_.get());
+  EXPECT_GT(infos.DerniereReparation, 0);
+  EXPECT_GE(infos.CompteurCours, 1);
+}
 
 // A father is checked through its children; a course that is gone, never.
 TEST_F(BaseVerifiee, GroupesDUnPereOuDUnCoursAbsent) {
