@@ -36,6 +36,8 @@
 #include "solver/engine/Evaluateur.h"
 #include "solver/search/EvaluationRecherche.h"
 
+#include "base/verification/VerificationBase.h"
+#include "domain/verification/GroupesDuCours.h"
 #include "domain/verification/VerificationDonnees.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "domain/occupation/Occupation.h"
@@ -347,6 +349,15 @@ void EnregistrerUnites() {
   // service, which the course service, the time service and the course
   // table reach for a request's link to its course.
   EnregistrerServiceDemandeReservation();
+  // A course's student groups checked against its parts and weeks, and
+  // corrected: a protected course's when its group gains or loses a
+  // component, any course's when the course service changes its groups or
+  // parts.
+  InstallerPortsServiceGroupe({[](uint32_t cours, bool corriger) { return VerifierGroupesDuCoursNumero(cours, corriger); }});
+  PortsServiceCours().VerifierGroupesDuCours = [](uint32_t cours) { VerifierGroupesDuCoursNumero(cours, true); };
+  // A course just created or split is checked as the base verification checks
+  // one course, without correcting; an anomaly refuses the call.
+  PortsServiceCours().VerifierCoursNumero = [](uint32_t cours) { return VerifierCoursNumero(cours, false); };
 }
 
 void DeclarerCategoriesJournal() {

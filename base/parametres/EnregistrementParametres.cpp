@@ -3,6 +3,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresVerification.h"
 #include "base/product/RegistresProduit.h"
 
 namespace vt {
@@ -14,6 +15,9 @@ void EnregistrerParametresBaseProduit() {
                                 [](TNetBase* base) -> TParametresBase* { return Nouveau<TParametresLibelleHeure>(base); });
   EnregistrerFabriqueParametres("TParametresConfiguration", [](TNetBase* base) -> TParametresBase* {
     return Nouveau<TParametresConfiguration>(base);
+  });
+  EnregistrerFabriqueParametres("TParametresVerification", [](TNetBase* base) -> TParametresBase* {
+    return Nouveau<TParametresVerification>(base);
   });
 }
 

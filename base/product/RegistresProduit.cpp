@@ -98,10 +98,10 @@ const std::array<const char*, 50> ServicesProduit = {
     "TServiceEtablissement",        "TServicePointNet",
 };
 
-const std::array<const char*, 8> ParametresProduit = {
-    "TParametresDemiPension",       "TParametresLibelleHeure", "TParametresParametresTaches",
-    "TParametresStatutProfesseur",  "TParametresSite",         "TParametresConfiguration",
-    "TParametresTemps",             "TParametresEtablissementEntete",
+const std::array<const char*, 9> ParametresProduit = {
+    "TParametresDemiPension",      "TParametresLibelleHeure", "TParametresParametresTaches",
+    "TParametresStatutProfesseur", "TParametresSite",         "TParametresConfiguration",
+    "TParametresTemps",            "TParametresVerification", "TParametresEtablissementEntete",
 };
 
 namespace {

@@ -45,7 +45,7 @@ using TFabriqueService = std::function<void(TListeProxiesServicesInvocables* pro
 void EnregistrerFabriqueService(std::string_view classe, TFabriqueService fabrique);
 TFabriqueService FabriqueService(std::string_view classe);
 
-extern const std::array<const char*, 8> ParametresProduit;
+extern const std::array<const char*, 9> ParametresProduit;
 // Makes the set on the base; the set is then kept by the base's dictionary.
 // A set kept by its own owner (the sites list) answers nil.
 using TFabriqueParametres = std::function<TParametresBase*(TNetBase* base)>;

@@ -162,11 +162,6 @@ bool VerifierCoursNumero(uint32_t numero, bool reparation) {
 void InstallerPortFicheVerification(TPortFicheVerification port) { PortFiche() = std::move(port); }
 const TPortFicheVerification& PortFicheVerification() { return PortFiche(); }
 
-TInfosVerificationBase& InfosVerificationBase() {
-  static TInfosVerificationBase infos;
-  return infos;
-}
-
 void TInfosVerificationBase::Actualiser(const TEtatVerification& etat, TypeGenreVerification genre,
                                         double maintenant) {
   const bool trouve = etat.Ensemble() != 0;

@@ -10,7 +10,8 @@
 // state of a run and its anomaly set, the rule by which a course joins the
 // list of repaired or concerned courses, the order of the passes and where a
 // run stops, the overlap repair of availabilities, the validity of resource
-// relations, and the verification information kept in the base.
+// relations, and how a run updates the verification information a base
+// keeps.
 
 #include <cstdint>
 #include <functional>
@@ -144,7 +145,8 @@ struct TPortFicheVerification {
 void InstallerPortFicheVerification(TPortFicheVerification port);
 const TPortFicheVerification& PortFicheVerification();
 
-// The verification information kept in the base.
+// The verification information a base keeps (the parameter set
+// TParametresVerification, base/parametres, stores it with the base).
 struct TInfosVerificationBase {
   double DerniereVerification = 0;
   double DerniereReparation = 0;
@@ -155,7 +157,5 @@ struct TInfosVerificationBase {
   // After a run at that moment.
   void Actualiser(const TEtatVerification& etat, TypeGenreVerification genre, double maintenant);
 };
-// The information of the last runs, kept from one run to the next.
-TInfosVerificationBase& InfosVerificationBase();
 
 }  // namespace vt

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "base/creation/TraitementApresLecture.h"
+#include "base/parametres/ParametresVerification.h"
+#include "base/product/SupNetBase.h"
+#include "base/temps/Jours.h"
 #include "base/verification/VerificationBase.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRelationParenteCours.h"
@@ -24,6 +27,7 @@
 #include "domain/acces/CompactageCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/services/TraitementsCours.h"
+#include "domain/verification/GroupesDuCours.h"
 
 namespace vt {
 
@@ -141,6 +145,8 @@ class TVerificateurCours {
 
   bool VerifierParente(uint32_t numero, TypeCoursXi& c);
   bool SansRessource(uint32_t numero, TypeCoursXi& c);
+  // Neither potential weeks nor weeks on any relation.
+  bool SansSemaines(uint32_t numero, const TypeCoursXi& c);
   void Duree(uint32_t numero, TypeCoursXi& c);
   void Protection(uint32_t numero, TypeCoursXi& c);
   // Place and state of a child or simple course.
@@ -188,25 +194,50 @@ bool TVerificateurCours::VerifierParente(uint32_t numero, TypeCoursXi& c) {
 }
 
 // A course with neither potential weeks nor weeks on any relation is
-// deleted. False when it was.
+// deleted. The whole family is looked at: through the father of a child,
+// the father and each of its children. False when the course verified is
+// gone.
 bool TVerificateurCours::SansRessource(uint32_t numero, TypeCoursXi& c) {
-  if (!SemainesVides(Potentiel64(c))) return true;
+  uint32_t tete = numero;
+  if (Parente(c) == TypeParenteCours::CoursFils)
+    if (const uint32_t pere = TCours::NumeroPere(numero); pere && TCours::Existe(pere)) tete = pere;
+  TCardinalDynArray famille{tete};
+  if (tete != numero || Parente(c) == TypeParenteCours::CoursPere) {
+    TCardinalDynArray fils;
+    TCours::ListeFils(tete, fils);
+    famille.insert(famille.end(), fils.begin(), fils.end());
+  }
+  TCardinalDynArray vides;
+  for (uint32_t membre : famille) {
+    TypeCoursXi lu;
+    // The course verified is read from its working copy.
+    if (membre != numero && !TCours::Lire(membre, lu)) continue;
+    TypeCoursXi& m = membre == numero ? c : lu;
+    if (!SansSemaines(membre, m)) continue;
+    Signaler(16, membre, m);
+    if (!Etat().Reparation()) continue;
+    // A locked course would refuse its deletion.
+    if (m.etat == uint8_t(TypeEtatCours::Impose)) {
+      m.etat = uint8_t(TypeEtatCours::Pose);
+      Ecrire(membre, m);
+    }
+    vides.push_back(membre);
+  }
+  if (vides.empty()) return true;
+  uint32_t echecs = 0;
+  SupprimerTableauCoursParService(vides, DomainePlein, {}, echecs);
+  return TCours::Existe(numero);
+}
+
+bool TVerificateurCours::SansSemaines(uint32_t numero, const TypeCoursXi& c) {
+  if (!SemainesVides(Potentiel64(c))) return false;
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(numero, relations);
   for (uint32_t n : relations) {
     TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r) && !SemainesVidesRelation(r.semaines)) return true;
+    if (TRelationCours::Lire(n, r) && !SemainesVidesRelation(r.semaines)) return false;
   }
-  Signaler(16, numero, c);
-  if (!Etat().Reparation()) return true;
-  // A locked course would refuse its deletion.
-  if (c.etat == uint8_t(TypeEtatCours::Impose)) {
-    c.etat = uint8_t(TypeEtatCours::Pose);
-    Ecrire(numero, c);
-  }
-  uint32_t echecs = 0;
-  SupprimerTableauCoursParService({numero}, DomainePlein, {}, echecs);
-  return TCours::Existe(numero);
+  return true;
 }
 
 void TVerificateurCours::Duree(uint32_t numero, TypeCoursXi& c) {
@@ -427,6 +458,13 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
       r.semaines = reduites;
       ModifierArticleInterne(table, n, &r);
     }
+  }
+  // Last, on the relations as they now stand: the student groups follow the
+  // course's parts and weeks; a child's father then takes its relations
+  // from its children again.
+  if (VerifierGroupesDuCoursNumero(numero, reparation)) {
+    Signaler(28, numero, c);
+    if (reparation && fils) MAJRelationsCoursPourPereParService(TCours::NumeroPere(numero));
   }
 }
 
@@ -899,8 +937,12 @@ void InstallerVerificationDonnees() {
   ports.VerifierUnCours = VerifierUnCours;
   InstallerPortsVerification(std::move(ports));
   // Bases written before the checks of today are repaired after reading.
-  PortsTraitementApresLecture().VerifierAvecReparation = [](TSupNetBase&, std::vector<uint32_t>& repares) {
+  PortsTraitementApresLecture().VerifierAvecReparation = [](TSupNetBase& base, std::vector<uint32_t>& repares) {
+    // The base read carried no verification information: this run is its first.
+    TInfosVerificationBase infos = InfosVerificationDe(&base);
     VerifierToutesLesDonnees(AvecReparation);
+    infos.Actualiser(EtatVerification(), AvecReparation, Maintenant());
+    DefinirInfosVerification(&base, infos);
     const std::set<uint32_t>& cours = EtatVerification().Cours();
     repares.assign(cours.begin(), cours.end());
     return true;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "base/parametres/ParametresVerification.h"
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Jours.h"
 #include "base/users/DroitsFonctionnels.h"
@@ -105,11 +106,15 @@ IPtr<IResultat> TServiceTests::VerifierBase(const TypeGenreVerification& AGenreV
       cible.assign(cours.begin(), cours.end());
     }
   } remise{ATableauCoursRepares};
+  // The base's information as it stands, so that what this run does not
+  // change is kept.
+  TInfosVerificationBase infos = InfosVerificationDe(base);
   EtatVerification().Debuter(genre, true);
   // Clean means clean throughout: data objects and courses alike.
   const bool objetsPropres = VerifierObjetsDeLaBase(base, OptionsDuGenre(genre));
   const bool propre = VerifierToutesLesDonnees(genre);
-  InfosVerificationBase().Actualiser(EtatVerification(), genre, Maintenant());
+  infos.Actualiser(EtatVerification(), genre, Maintenant());
+  DefinirInfosVerification(base, infos);
   AResult = objetsPropres && propre;
   return nullptr;
 }

@@ -5,9 +5,10 @@
 // A run first checks the data objects of the base with the mode's options
 // (correction only in repair mode, stop at the first error only in stop
 // mode), putting the verification settings of the registry and of the base
-// back before the course verification runs; the anomaly set and the run
-// dates outlast the call (base/verification), so that the report describes
-// the last run.
+// back before the course verification runs; the anomaly set outlasts the
+// call (base/verification), so that the report describes the last run. The
+// run dates and counts belong to the base (TParametresVerification): read
+// from it before the run, written back after it, saved with it.
 //
 // The report is appended, never rewritten: each write is checked and a log
 // file that cannot be opened or written gives a refusal rather than a

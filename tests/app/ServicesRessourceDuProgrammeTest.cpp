@@ -8,10 +8,14 @@
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
 #include "data/libelles/SupLibelles.h"
+#include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "foundation/services/Patience.h"
+#include "domain/cours/Cours.h"
 #include "services/contrats/ServiceVT_Classe.h"
+#include "services/contrats/ServiceVT_Groupe.h"
+#include "services/impl/ServiceCours.h"
 #include "tests/data/tables/BaseTables.h"
 
 namespace vt {
@@ -59,6 +63,33 @@ TEST_F(ServicesRessourceDuProgramme, UneClasseNaitEtDisparaitAvecCeQuiLaSuit) {
   EXPECT_FALSE(TRessource::Existe(classe));
   EXPECT_EQ(NumeroLibelleDeClasse(classe), 0u);
   EXPECT_EQ(PartitionsDeLaClasse(classe, partitions), 0u);
+}
+
+// The course service asks the check of a course's student groups after a
+// change of its groups or parts: a group whose class the course does not
+// hold leaves it.
+TEST_F(ServicesRessourceDuProgramme, UnGroupeSansSaClasseQuitteLeCours) {
+  auto* proxies = base_->ListeProxiesServices();
+  uint32_t classe = 0, groupe = 0, cours = 0, relation = 0;
+  ASSERT_FALSE(ServiceClasseDeListe(proxies)->Creer("2A", "Seconde A", 30, classe));
+  ASSERT_FALSE(ServiceGroupeDeListe(proxies)->Creer("GR", "Groupe", 0, groupe));
+  ASSERT_FALSE(ServiceGroupeDeListe(proxies)->AjouterComposante(classe, groupe));
+  auto* table = static_cast<TNetCours*>(base_->TableParNom("COURS"));
+  TypeCoursXi c;
+  InitialiserCours(*table, c);
+  c.domaineCours.semaines = c.domainePotentiel.semaines = TypeDomaineHebdomadaire::Plage(1, 10);
+  c.nombreSemaines = 10;
+  c.duree = 2;
+  ASSERT_FALSE(table->CreerArticle(&c, cours));
+  TypeRelationCoursXi r{};
+  r.cours = cours;
+  r.ressource = groupe;
+  r.genre = TypeGenreRessource::Groupe;
+  r.semaines = TypeDomaineHebdomadaire::Plage(1, 10).Semaines();
+  ASSERT_FALSE(base_->TableParNom("RELATIONCOURS")->CreerArticle(&r, relation));
+  ASSERT_TRUE(PortsServiceCours().VerifierGroupesDuCours);
+  PortsServiceCours().VerifierGroupesDuCours(cours);
+  EXPECT_FALSE(TRelationCours::Lire(relation, r));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/parametres/ParametresVerification.h"
+#include "base/product/RegistresProduit.h"
 #include "base/verification/VerificationBase.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "services/impl/ImplServiceVT_Tests.h"
@@ -23,11 +25,19 @@ using essai::Refus;
 class ServiceVerification : public essai::BaseTables {
  protected:
   void SetUp() override {
+    // The base keeps its verification information in a set of its own.
+    EnregistrerFabriqueParametres("TParametresVerification", [](TNetBase* base) -> TParametresBase* {
+      return Nouveau<TParametresVerification>(base);
+    });
     BaseTables::SetUp();
+    CreerService();
+  }
+  void CreerService() {
+    garde = nullptr;
     service = Nouveau<TServiceTests>(base_->ListeProxiesServices(), base_.get());
     garde = IPtr<IInterface>(static_cast<IServiceTests*>(service));
-    InfosVerificationBase().Vider();
   }
+  TInfosVerificationBase Infos() const { return InfosVerificationDe(base_.get()); }
   void TearDown() override {
     garde = nullptr;
     InstallerPortsVerification({});
@@ -78,7 +88,7 @@ TEST_F(ServiceVerification, RunsAnswerTheirCoursesAndKeepTheirDates) {
   ASSERT_FALSE(service->VerifierBase(AvecExtraction, cours, resultat));
   EXPECT_TRUE(resultat);
   EXPECT_TRUE(cours.empty());
-  EXPECT_EQ(InfosVerificationBase().DerniereReparation, 0);
+  EXPECT_EQ(Infos().DerniereReparation, 0);
 
   Trouver({1, 18}, {12, 5});
   ASSERT_FALSE(service->VerifierBase(AvecExtraction, cours, resultat));
@@ -87,8 +97,29 @@ TEST_F(ServiceVerification, RunsAnswerTheirCoursesAndKeepTheirDates) {
   EXPECT_FALSE(EtatVerification().EnCours());
 
   ASSERT_FALSE(service->VerifierBase(AvecReparation, cours, resultat));
-  EXPECT_GT(InfosVerificationBase().DerniereReparation, 0);
-  EXPECT_EQ(InfosVerificationBase().CompteurCours, 2);
+  const TInfosVerificationBase apres = Infos();
+  EXPECT_GT(apres.DerniereReparation, 0);
+  EXPECT_EQ(apres.DerniereVerification, apres.DerniereReparation);
+  EXPECT_EQ(apres.CompteurCours, 2);
+
+  // An extraction that finds something changes nothing of what the base keeps.
+  ASSERT_FALSE(service->VerifierBase(AvecExtraction, cours, resultat));
+  EXPECT_EQ(Infos().DerniereVerification, apres.DerniereVerification);
+  EXPECT_EQ(Infos().CompteurCours, 2);
+
+  // Saved with the base and read back with it: the next run starts from it.
+  garde = nullptr;
+  Relire();
+  EXPECT_EQ(Infos().DerniereVerification, apres.DerniereVerification);
+  EXPECT_EQ(Infos().DerniereReparation, apres.DerniereReparation);
+  EXPECT_EQ(Infos().CompteurCours, 2);
+  CreerService();
+  Trouver({}, {});
+  ASSERT_FALSE(service->VerifierBase(AvecExtraction, cours, resultat));
+  EXPECT_TRUE(resultat);
+  EXPECT_GE(Infos().DerniereVerification, apres.DerniereVerification);
+  EXPECT_EQ(Infos().DerniereReparation, apres.DerniereReparation);
+  EXPECT_EQ(Infos().CompteurCours, 2);
 
   // A pass that raises still hands back what was listed before it.
   TPortsVerification ports;

@@ -7,12 +7,15 @@
 #include <bit>
 #include <functional>
 
+#include "base/creation/TraitementApresLecture.h"
+#include "base/parametres/ParametresVerification.h"
 #include "base/verification/VerificationBase.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/RelationRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/verification/GroupesDuCours.h"
 #include "domain/verification/VerificationDonnees.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/Valeur.h"
@@ -119,9 +122,7 @@ class BaseVerifiee : public BaseRelations {
     std::sort(plages.begin(), plages.end());
     return plages;
   }
-  std::vector<uint64_t> SemainesRelations(uint32_t c) {
-    TCardinalDynArray relations;
-    TRelationCours::RelationsDuCours(c, relations);
+  static std::vector<uint64_t> SemainesDesRelations(const TCardinalDynArray& relations) {
     std::vector<uint64_t> semaines;
     for (uint32_t n : relations) {
       TypeRelationCoursXi r;
@@ -129,6 +130,11 @@ class BaseVerifiee : public BaseRelations {
       semaines.push_back(Valeur(r.semaines));
     }
     return semaines;
+  }
+  std::vector<uint64_t> SemainesRelations(uint32_t c) {
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDuCours(c, relations);
+    return SemainesDesRelations(relations);
   }
   // The grid of the course table (its default one while the base has none).
   static TypeGrilleCours Grille() {
@@ -143,6 +149,29 @@ class BaseVerifiee : public BaseRelations {
     const uint32_t n = Cours(semaines, semaines);
     Abimer(n, [&](TypeCoursXi& c) { c.nombreSemaines = uint32_t(std::popcount(semaines)); });
     return n;
+  }
+
+  // A student group of these parts.
+  uint32_t Groupe(const std::string& nom, std::initializer_list<uint32_t> parties) {
+    const uint32_t g = Nommee(G::Groupe, nom);
+    for (uint32_t p : parties) Lier(g, p);
+    return g;
+  }
+  // The weeks of the course's relations to groups, in index order.
+  std::vector<uint64_t> SemainesGroupes(uint32_t c) {
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDuCoursDuGenre(c, G::Groupe, relations);
+    return SemainesDesRelations(relations);
+  }
+  // A father of these children (made by hand, as a damaged base holds them).
+  uint32_t Famille(std::initializer_list<uint32_t> fils) {
+    const uint32_t pere = CoursFixe(Sem(1, 10));
+    Abimer(pere, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursPere); });
+    for (uint32_t f : fils) {
+      Abimer(f, [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursFils); });
+      LierParente(pere, f);
+    }
+    return pere;
   }
 
   uint32_t prof = 0, salle = 0, classe = 0, cours = 0;
@@ -380,6 +409,34 @@ const Cas Cas_[] = {
        TRessource::Lire(b.salle, r);
        EXPECT_EQ(Valeur(r.salle.protection), uint32_t(TypeProtectionAcces::AccesLibre));
      }},
+    {"groupe d'élèves sans les parties qu'il représente", 28,
+     [](BaseVerifiee& b) {
+       const uint32_t td = b.Partie(b.classe, G::TD, "G1");
+       b.Relation(b.cours, b.Groupe("GR", {td}), Sem(1, 10));
+     },
+     [](BaseVerifiee& b) {
+       EXPECT_TRUE(b.SemainesGroupes(b.cours).empty());
+       EXPECT_EQ(b.SemainesRelations(b.cours), (std::vector<uint64_t>{Sem(1, 10)}));
+     }},
+    {"groupe d'élèves d'un fils présent où son TD manque", 28,
+     [](BaseVerifiee& b) {
+       const uint32_t td = b.Partie(b.classe, G::TD, "G1");
+       const uint32_t groupe = b.Groupe("GR", {td});
+       b.cible = b.CoursFixe(Sem(1, 5));
+       const uint32_t autre = b.CoursFixe(Sem(6, 10));
+       b.Relation(b.cible, td, Sem(1, 3));
+       b.Relation(b.cible, groupe, Sem(1, 5));
+       b.Relation(autre, b.salle, Sem(6, 10));
+       const uint32_t pere = b.Famille({b.cible, autre});
+       b.Relation(pere, td, Sem(1, 3));
+       b.Relation(pere, groupe, Sem(1, 5));
+       b.Relation(pere, b.salle, Sem(6, 10));
+     },
+     [](BaseVerifiee& b) {
+       EXPECT_EQ(b.SemainesGroupes(b.cible), (std::vector<uint64_t>{Sem(1, 3)}));
+       // The father takes its relations from its children again.
+       EXPECT_EQ(b.SemainesGroupes(TCours::NumeroPere(b.cible)), (std::vector<uint64_t>{Sem(1, 3)}));
+     }},
     {"lien entre parties de deux classes", 33,
      [](BaseVerifiee& b) {
        const uint32_t autre = b.Nommee(G::Classe, "6B");
@@ -427,6 +484,144 @@ TEST_F(BaseVerifiee, ArretApresLesDisponibilites) {
   EXPECT_FALSE(VerifierCoursNumero(cours, true));
   EXPECT_EQ(Valeur(LireCours(cours).duree), PlacesParHeure());
   EXPECT_TRUE(VerifierCoursNumero(cours, false));
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// The check of a course's student groups, case by case: what it answers
+// before correcting (nothing changed), what the correction leaves of the
+// course's groups, and that a second check finds nothing.
+struct CasGroupes {
+  const char* nom;
+  bool correction;
+  // Answers the course to check.
+  std::function<uint32_t(BaseVerifiee&, uint32_t td1, uint32_t td2, uint32_t groupe)> preparer;
+  std::vector<uint64_t> groupesApres;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasGroupes& c) { return os << c.nom; }
+
+const CasGroupes CasGroupes_[] = {
+    {"groupe de ses deux TD", false,
+     [](BaseVerifiee& b, uint32_t td1, uint32_t td2, uint32_t groupe) -> uint32_t {
+       b.Relation(b.cours, td1, Sem(1, 10));
+       b.Relation(b.cours, td2, Sem(1, 10));
+       b.Relation(b.cours, groupe, Sem(1, 10));
+       return b.cours;
+     },
+     {Sem(1, 10)}},
+    {"groupe autre que celui des parties, aux mêmes composantes", false,
+     [](BaseVerifiee& b, uint32_t td1, uint32_t td2, uint32_t) -> uint32_t {
+       b.Relation(b.cours, td1, Sem(1, 10));
+       b.Relation(b.cours, td2, Sem(1, 10));
+       b.Relation(b.cours, b.Groupe("GR2", {td2, td1}), Sem(1, 10));
+       return b.cours;
+     },
+     {Sem(1, 10)}},
+    {"deux groupes dans ses semaines", true,
+     [](BaseVerifiee& b, uint32_t td1, uint32_t td2, uint32_t groupe) -> uint32_t {
+       b.Relation(b.cours, td1, Sem(1, 10));
+       b.Relation(b.cours, td2, Sem(1, 10));
+       b.Relation(b.cours, groupe, Sem(1, 10));
+       b.Relation(b.cours, b.Groupe("GR2", {td1}), Sem(3, 4));
+       return b.cours;
+     },
+     {}},
+    {"groupe présent où un TD manque", true,
+     [](BaseVerifiee& b, uint32_t td1, uint32_t td2, uint32_t groupe) -> uint32_t {
+       // Mobile: its relations may hold weeks beyond its potential ones.
+       const uint32_t n = b.Cours(0, Sem(1, 10), TypeEtatCours::APoser, true);
+       b.Relation(n, td1, Sem(1, 10));
+       b.Relation(n, td2, Sem(1, 6));
+       b.Relation(n, groupe, Sem(1, 12));
+       return n;
+     },
+     // Its weeks outside the course's stay; inside, those common to both TD.
+     {Sem(1, 6) | Sem(11, 12)}},
+    {"groupe sans aucune partie", true,
+     [](BaseVerifiee& b, uint32_t, uint32_t, uint32_t groupe) -> uint32_t {
+       b.Relation(b.cours, groupe, Sem(1, 10));
+       return b.cours;
+     },
+     {}},
+    {"groupe d'autres parties que les siennes", true,
+     [](BaseVerifiee& b, uint32_t td1, uint32_t, uint32_t groupe) -> uint32_t {
+       b.Relation(b.cours, td1, Sem(1, 10));
+       b.Relation(b.cours, groupe, Sem(1, 10));
+       return b.cours;
+     },
+     {}},
+    {"groupe hors de ses semaines, parties ailleurs", false,
+     [](BaseVerifiee& b, uint32_t td1, uint32_t, uint32_t groupe) -> uint32_t {
+       b.Relation(b.cours, td1, Sem(1, 10));
+       b.Relation(b.cours, groupe, Sem(20, 22));
+       return b.cours;
+     },
+     {Sem(20, 22)}},
+};
+
+class GroupesDuCours : public BaseVerifiee, public testing::WithParamInterface<CasGroupes> {};
+
+TEST_P(GroupesDuCours, VerificationEtCorrection) {
+  const CasGroupes& c = GetParam();
+  const uint32_t td1 = Partie(classe, G::TD, "G1"), td2 = Partie(classe, G::TD, "G2");
+  const uint32_t groupe = Groupe("GR", {td1, td2});
+  const uint32_t n = c.preparer(*this, td1, td2, groupe);
+  const std::vector<uint64_t> avant = SemainesRelations(n);
+  EXPECT_EQ(VerifierGroupesDuCoursNumero(n, false), c.correction);
+  EXPECT_EQ(SemainesRelations(n), avant) << "checked only";
+  EXPECT_EQ(VerifierGroupesDuCoursNumero(n, true), c.correction);
+  EXPECT_EQ(SemainesGroupes(n), c.groupesApres);
+  EXPECT_FALSE(VerifierGroupesDuCoursNumero(n, true)) << "left to correct";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, GroupesDuCours, testing::ValuesIn(CasGroupes_));
+
+// The repair after reading an older base lists what it repaired and leaves
+// its date in the base, which the older file did not carry.
+TEST_F(BaseVerifiee, ReparationApresLectureDateeDansLaBase) {
+  base_->DictionnaireParametres()->Ajouter(Nouveau<TParametresVerification>(base_.get()));
+  Abimer(cours, [](TypeCoursXi& c) { c.duree = 0; });
+  std::vector<uint32_t> repares;
+  ASSERT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation);
+  EXPECT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation(*base_, repares));
+  EXPECT_EQ(repares, (std::vector<uint32_t>{cours}));
+  const TInfosVerificationBase infos = InfosVerificationDe(base_.get());
+  EXPECT_GT(infos.DerniereReparation, 0);
+  EXPECT_GE(infos.CompteurCours, 1);
+}
+
+// A father is checked through its children; a course that is gone, never.
+TEST_F(BaseVerifiee, GroupesDUnPereOuDUnCoursAbsent) {
+  const uint32_t groupe = Groupe("GR", {Partie(classe, G::TD, "G1")});
+  const uint32_t a = CoursFixe(Sem(1, 5)), b = CoursFixe(Sem(6, 10));
+  const uint32_t pere = Famille({a, b});
+  Relation(pere, groupe, Sem(1, 10));
+  EXPECT_FALSE(VerifierGroupesDuCoursNumero(pere, true));
+  EXPECT_EQ(SemainesGroupes(pere), (std::vector<uint64_t>{Sem(1, 10)}));
+  EXPECT_FALSE(VerifierGroupesDuCoursNumero(987654, true));
+}
+
+// A course without weeks is looked for in the whole family of the course
+// verified: verifying one child deletes its empty brother.
+TEST_F(BaseVerifiee, CoursSansRessourceDansLaFamille) {
+  const uint32_t a = CoursFixe(Sem(1, 5)), b = CoursFixe(Sem(6, 10)), vide = Cours(0, 0);
+  Relation(a, prof, Sem(1, 5));
+  Relation(b, salle, Sem(6, 10));
+  const uint32_t pere = Famille({a, b, vide});
+  Relation(pere, prof, Sem(1, 5));
+  Relation(pere, salle, Sem(6, 10));
+  EXPECT_FALSE(VerifierCoursNumero(a, false));
+  EXPECT_TRUE(EtatVerification().Contient(16));
+  EXPECT_TRUE(TCours::Existe(vide)) << "found, not repaired";
+  EXPECT_FALSE(VerifierCoursNumero(a, true));
+  EXPECT_FALSE(TCours::Existe(vide));
+  // The rest of the family stays (the course service compacts it again).
+  EXPECT_TRUE(TCours::Existe(pere));
 }
 
 }  // namespace
