@@ -72,6 +72,26 @@ class TMondeMemoire : public IMondeRecherche {
   int32_t transactionsOuvertes = 0;
   int32_t operationsOuvertes = 0;
   std::map<uint32_t, TypeRaisonEchec> raisons;
+  // The resource held responsible for each reason written.
+  std::map<uint32_t, uint32_t> ressourcesEchec;
+  // What the failure analysis reads: the kind and maxima of a resource (a
+  // resource not given is a teacher without maxima), the subjects' maxima
+  // (per day, per week) and incompatible pairs, the public holidays by day.
+  std::map<uint32_t, TypeRessourceAnalyse> ressources;
+  std::map<uint32_t, std::pair<uint32_t, uint32_t>> limitesMatieres;
+  std::set<std::pair<uint32_t, uint32_t>> incompatibles;
+  std::map<int32_t, TypeDomaineHebdomadaire> feries;
+  // Links both ways between two resources (a class and its TD group).
+  void Lier(uint32_t a, uint32_t b) {
+    liens_[a].insert(b);
+    liens_[b].insert(a);
+  }
+  TypeRessourceAnalyse& Ressource(uint32_t n, TypeGenreRessource genre) {
+    TypeRessourceAnalyse& r = ressources[n];
+    r.numero = n;
+    r.genre = genre;
+    return r;
+  }
 
   // ---- IMondeRecherche ----
   bool LireCours(uint32_t n, TypeCoursRecherche& c) override {
@@ -187,6 +207,10 @@ class TMondeMemoire : public IMondeRecherche {
         const int32_t i = d.AjouterDiagnostic(0, DOccupe, w);
         d.AjouterGenant(i, v.numero, 1, w);
       }
+      if (auto f = m_.feries.find(p.jour); f != m_.feries.end()) {
+        const TypeDomaineHebdomadaire w = recherche::Inter(f->second, semaines_);
+        if (!w.EstVide()) d.AjouterDiagnostic(0, DJourFerie, w);
+      }
       for (uint32_t r : c_.ressources) {
         auto it = m_.indispos_.find(r);
         if (it == m_.indispos_.end()) continue;
@@ -221,7 +245,10 @@ class TMondeMemoire : public IMondeRecherche {
     auto i = raisons.find(n);
     return i == raisons.end() ? TypeRaisonEchec::Indetermine : i->second;
   }
-  void EcrireRaisonEchec(uint32_t n, TypeRaisonEchec r, uint32_t) override { raisons[n] = r; }
+  void EcrireRaisonEchec(uint32_t n, TypeRaisonEchec r, uint32_t ressource) override {
+    raisons[n] = r;
+    ressourcesEchec[n] = ressource;
+  }
   bool FractionnerFixes() override { return fractionnerFixes; }
 
   TypeDomaineHebdomadaire SemainesSansPlace(uint32_t n, const TypeDomaineHebdomadaire& semaines) override {
@@ -230,6 +257,7 @@ class TMondeMemoire : public IMondeRecherche {
     for (int32_t j = 0; j < jours_; ++j)
       for (int32_t s = 0; s + int32_t(m.c.duree) <= placesParJour_; ++s) {
         TypeDomaineHebdomadaire b;
+        if (auto f = feries.find(j); f != feries.end()) b = f->second;
         for (uint32_t r : m.ressources)
           for (uint32_t q = 0; q < m.c.duree; ++q) {
             auto it = indispos_.find(r);
@@ -241,6 +269,54 @@ class TMondeMemoire : public IMondeRecherche {
       }
     return SemainesSansPlaceSelonBlocages(m.c, semaines, bloquees, fractionnerFixes);
   }
+  void RessourcesDuCoursAnalyse(uint32_t n, const TypeDomaineHebdomadaire& semaines,
+                                std::vector<TypeRessourceAnalyse>& r) override {
+    r.clear();
+    const TCoursMemoire& m = cours_.at(n);
+    if (recherche::Inter(m.c.domainePotentiel, semaines).EstVide()) return;
+    for (uint32_t q : m.ressources) {
+      r.push_back(LireRessource(q));
+      r.back().semainesLien = m.c.domainePotentiel;
+    }
+  }
+  void RessourcesLieesAnalyse(uint32_t q, std::vector<TypeRessourceAnalyse>& liees) override {
+    liees.assign(1, LireRessource(q));
+    if (auto i = liens_.find(q); i != liens_.end())
+      for (uint32_t l : i->second) liees.push_back(LireRessource(l));
+  }
+  bool SontRessourcesLiees(uint32_t a, uint32_t b) override {
+    auto i = liens_.find(a);
+    return i != liens_.end() && i->second.count(b);
+  }
+  void CoursDeLaRessourceAnalyse(uint32_t q, const TypeDomaineHebdomadaire& semaines,
+                                 std::vector<uint32_t>& t) override {
+    t.clear();
+    for (auto& [n, m] : cours_) {
+      const TypeDomaineHebdomadaire w = EstPlace(uint8_t(m.c.etat)) ? m.c.domaineCours : m.c.domainePotentiel;
+      if (!m.c.EstPere() && std::count(m.ressources.begin(), m.ressources.end(), q) &&
+          !recherche::Inter(w, semaines).EstVide())
+        t.push_back(n);
+    }
+  }
+  void IndisponibilitesRessource(uint32_t q, std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>& t) override {
+    t.clear();
+    if (auto i = indispos_.find(q); i != indispos_.end()) t.assign(i->second.begin(), i->second.end());
+  }
+  void JoursFeries(uint32_t, const TypeDomaineHebdomadaire& semaines,
+                   std::vector<TypeDomaineHebdomadaire>& parJour) override {
+    parJour.assign(std::size_t(jours_), TypeDomaineHebdomadaire{});
+    for (auto& [j, w] : feries)
+      if (j >= 0 && j < jours_) parJour[std::size_t(j)] = recherche::Inter(w, semaines);
+  }
+  void LimitesMatiere(uint32_t matiere, uint32_t& maxJour, uint32_t& maxSemaine) override {
+    auto i = limitesMatieres.find(matiere);
+    maxJour = i == limitesMatieres.end() ? 0 : i->second.first;
+    maxSemaine = i == limitesMatieres.end() ? 0 : i->second.second;
+  }
+  bool MatieresIncompatibles(uint32_t a, uint32_t b) override {
+    return incompatibles.count({a, b}) || incompatibles.count({b, a});
+  }
+
   void DebuterOperation(uint8_t) override { ++operationsOuvertes; }
   void TerminerOperation() override { --operationsOuvertes; }
 
@@ -265,11 +341,26 @@ class TMondeMemoire : public IMondeRecherche {
     fils.c.nombreSemaines = uint32_t(NombreSemainesDomaine(semaines));
     c.c.domaineCours = recherche::Moins(c.c.domaineCours, semaines);
     c.c.nombreSemaines = uint32_t(NombreSemainesDomaine(c.c.domaineCours));
+    // A fixed course's parts can go on their own weeks only; a mobile one's
+    // keep choosing among the family's.
+    if (!c.c.mobile) {
+      fils.c.domainePotentiel = fils.c.domaineCours;
+      c.c.domainePotentiel = c.c.domaineCours;
+    }
     cours_[fils.c.numero] = fils;
     return fils.c.numero;
   }
 
+  TypeRessourceAnalyse LireRessource(uint32_t q) const {
+    auto i = ressources.find(q);
+    if (i != ressources.end()) return i->second;
+    TypeRessourceAnalyse r;
+    r.numero = q;
+    return r;
+  }
+
   int32_t jours_, placesParJour_;
+  std::map<uint32_t, std::set<uint32_t>> liens_;
   uint32_t prochain_ = 1;
   std::map<uint32_t, TCoursMemoire> cours_;
   std::map<uint32_t, std::map<uint32_t, TypeDomaineHebdomadaire>> indispos_;

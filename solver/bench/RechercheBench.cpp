@@ -72,6 +72,44 @@ TEST(BancRecherche, PlacerEtAmenagerDense) {
   std::printf("placer et amenager (dense 6x12): %.1f us (%d/%d reussis)\n", Microsecondes(total, N), reussis, N);
 }
 
+TEST(BancRecherche, AnalyseEchecParRessources) {
+  // A class with two partitions of TD groups, 60 placed courses over them
+  // and a teacher, mobile courses still to place, unavailabilities and
+  // subject maxima: the analysis weighs every resource of the course.
+  banc::TMondeMemoire m(6, 12);
+  constexpr uint32_t P = 1, K = 2, M = 10;
+  m.Ressource(P, TypeGenreRessource::Professeur);
+  m.Ressource(K, TypeGenreRessource::Classe);
+  const uint32_t parties[] = {3, 4, 5, 6};
+  for (uint32_t g : parties) {
+    m.Ressource(g, TypeGenreRessource::TD);
+    m.Lier(K, g);
+  }
+  for (auto [a, b] : {std::pair(3u, 5u), std::pair(3u, 6u), std::pair(4u, 5u), std::pair(4u, 6u)}) m.Lier(a, b);
+  m.limitesMatieres[M] = {3, 12};
+  m.incompatibles.insert({M, M + 1});
+  for (int i = 0; i < 60; ++i) {
+    const uint32_t c = m.AjouterCours(uint32_t(1 + i % 2), TypeDomaineHebdomadaire::Plage(1 + i % 20, 30 + i % 20),
+                                      {i % 3 == 0 ? K : parties[i % 4], i % 2 ? P : uint32_t(100 + i)});
+    m.Cours(c).c.matiere = M + uint32_t(i % 3);
+    m.Poser(c, uint32_t((i % 6) * 12 + (i * 5) % 10));
+  }
+  for (int i = 0; i < 6; ++i) {
+    const uint32_t c = m.AjouterCours(1, DomainePlein, {K, P});
+    m.Cours(c).c.mobile = true;
+    m.Cours(c).c.nombreSemaines = 10;
+  }
+  for (uint32_t p = 0; p < 72; p += 12) m.Indisponible(K, p + 11, TypeDomaineHebdomadaire::Plage(1, 26));
+  const uint32_t cours = m.AjouterCours(2, DomainePlein, {P, K, 3});
+  m.Cours(cours).c.matiere = M;
+  AnalyserEchec(m, cours, DomainePlein, false);  // warm-up
+  constexpr int N = 500;
+  const auto debut = Horloge::now();
+  for (int i = 0; i < N; ++i) AnalyserEchec(m, cours, DomainePlein, false);
+  std::printf("analyse d'echec par ressources 6x12x52: %.1f us (raison %d)\n", Microsecondes(Horloge::now() - debut, N),
+              int(m.RaisonEchec(cours)));
+}
+
 class BancSyntheseCours : public banc::BaseBanc {};
 
 TEST_F(BancSyntheseCours, SyntheseEvaluateurDeCours) {

@@ -78,6 +78,27 @@ void InstallerEvaluationCoursRecherche() {
     }
     return SemainesSansPlaceSelonBlocages(c, semaines, bloquees, fractionnerFixes);
   });
+  // A public holiday takes a whole day: the first slot of each day says it.
+  InstallerJoursFeriesAnalyse([](uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                 std::vector<TypeDomaineHebdomadaire>& parJour) {
+    parJour.clear();
+    const int32_t parJourPlaces = int32_t(PlacesParJour());
+    const uint32_t nombrePlaces = TMondeRechercheBase().NombrePlaces();
+    if (parJourPlaces <= 0 || nombrePlaces < uint32_t(parJourPlaces) || semaines.EstVide()) return;
+    const TypeClassesContraintes genres = {&ClasseContrainte(TypeGenreContrainte::JourFerie)};
+    const int32_t jours = int32_t(nombrePlaces) / parJourPlaces;
+    std::unique_ptr<TEvaluation> e = EvaluerCoursSurZone(cours, semaines, &genres, ZoneGrillePleine(jours, parJourPlaces),
+                                                         int32_t(nombrePlaces), parJourPlaces);
+    if (!e) return;
+    std::unique_ptr<TDiagnosticPlace> d = e->CreerDiagnostic();
+    parJour.assign(std::size_t(jours), TypeDomaineHebdomadaire{});
+    for (int32_t j = 0; j < jours; ++j) {
+      if (!e->EvaluerPlace(Point(j, 0), *d)) continue;
+      for (int32_t i = 0; i < d->Nombre(); ++i)
+        if (d->Diagnostic(i).symptome == DJourFerie)
+          parJour[std::size_t(j)] = recherche::Union(parJour[std::size_t(j)], d->Diagnostic(i).semaines);
+    }
+  });
 }
 
 }  // namespace vt

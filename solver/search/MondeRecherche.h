@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/cours/EnregistrementCours.h"
+#include "database/services/TypesNoyau.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "solver/search/Synthese.h"
 
@@ -28,6 +30,7 @@ struct TypeCoursRecherche {
   uint32_t place = 0;
   uint32_t duree = 1;
   uint32_t nombreSemaines = 0;
+  uint32_t matiere = 0;  // 0 for none
   // Extracted and kept by the working filter.
   bool extrait = true;
   bool filtre = true;
@@ -36,6 +39,26 @@ struct TypeCoursRecherche {
   bool Fractionnable() const noexcept { return fractionnement != TypeFractionnement::NonFractionnable; }
   // The father, or the course itself when it has none.
   uint32_t Famille() const noexcept { return pere != 0 ? pere : numero; }
+};
+
+// What the failure analysis reads of a resource. Maxima are in places of
+// the grid, 0 for none.
+struct TypeRessourceAnalyse {
+  uint32_t numero = 0;
+  TypeGenreRessource genre = TypeGenreRessource::Professeur;
+  // A room made of at least two rooms.
+  bool groupeDeSalles = false;
+  // The weeks of its relation with the course (given with a course's
+  // resources only).
+  TypeDomaineHebdomadaire semainesLien;
+  uint32_t maxHeuresJour = 0;
+  uint32_t maxHeuresSemaine = 0;
+
+  bool DeGenreEleves() const noexcept {
+    return genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::TD ||
+           genre == TypeGenreRessource::Option;
+  }
+  bool EstPartie() const noexcept { return genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option; }
 };
 
 // One level of transaction of the base. Valider or Annuler ends it; one
@@ -89,6 +112,60 @@ class IMondeRecherche {
   // start place is free of its own or its resources' unavailabilities or of
   // public holidays (the first question of the failure analysis).
   virtual TypeDomaineHebdomadaire SemainesSansPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines) = 0;
+
+  // What the failure analysis reads of resources and subjects to say why a
+  // course finds no place (AnalyseEchec.h). A world that knows none of it
+  // answers nothing, and the analysis stops at the weeks without place.
+  // The resources of the course's relations that meet the weeks, each with
+  // its relation's weeks.
+  virtual void RessourcesDuCoursAnalyse(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                        std::vector<TypeRessourceAnalyse>& ressources) {
+    (void)cours;
+    (void)semaines;
+    ressources.clear();
+  }
+  // The resource and the resources linked to it by kind (a class's TD
+  // groups and options, a part's class), the resource first.
+  virtual void RessourcesLieesAnalyse(uint32_t ressource, std::vector<TypeRessourceAnalyse>& liees) {
+    (void)ressource;
+    liees.clear();
+  }
+  // Linked either way.
+  virtual bool SontRessourcesLiees(uint32_t a, uint32_t b) {
+    (void)a;
+    (void)b;
+    return false;
+  }
+  // The courses of the resource whose weeks meet the weeks.
+  virtual void CoursDeLaRessourceAnalyse(uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                         std::vector<uint32_t>& cours) {
+    (void)ressource;
+    (void)semaines;
+    cours.clear();
+  }
+  // The places at which the resource is unavailable, each with its weeks.
+  virtual void IndisponibilitesRessource(uint32_t ressource,
+                                         std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>& parPlace) {
+    (void)ressource;
+    parPlace.clear();
+  }
+  // The weeks, among the course's weeks, on which each working day is a
+  // public holiday that the course may not take, day by day (empty: none).
+  virtual void JoursFeries(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                           std::vector<TypeDomaineHebdomadaire>& parJour) {
+    (void)cours;
+    (void)semaines;
+    parJour.clear();
+  }
+  virtual void LimitesMatiere(uint32_t matiere, uint32_t& maxJour, uint32_t& maxSemaine) {
+    (void)matiere;
+    maxJour = maxSemaine = 0;
+  }
+  virtual bool MatieresIncompatibles(uint32_t a, uint32_t b) {
+    (void)a;
+    (void)b;
+    return false;
+  }
 
   // A user operation of that kind on the course table, open until the
   // matching end: displays refresh once at its end.

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 #include "base/temps/Grille.h"
+#include "data/commun/TableEntite.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/matieres/SupRelationMatieres.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/RessourcesAssociees.h"
+#include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
@@ -11,6 +20,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/placement/Placement.h"
 #include "foundation/services/AvancerPatience.h"
+#include "solver/search/Semaines.h"
 
 namespace vt {
 
@@ -24,9 +34,25 @@ TSemainesSansPlace& CalculSansPlace() {
   static TSemainesSansPlace calcul;
   return calcul;
 }
+TJoursFeriesAnalyse& CalculFeries() {
+  static TJoursFeriesAnalyse calcul;
+  return calcul;
+}
 std::map<uint32_t, std::pair<TypeRaisonEchec, uint32_t>>& Raisons() {
   static std::map<uint32_t, std::pair<TypeRaisonEchec, uint32_t>> raisons;
   return raisons;
+}
+
+bool LireRessourceAnalyse(uint32_t numero, TypeRessourceAnalyse& r) {
+  TypeRessourceXi x{};
+  if (numero == 0 || !TRessource::LireArticle(numero, x)) return false;
+  r.numero = numero;
+  r.genre = x.genre;
+  r.maxHeuresJour = x.maxHeuresJour;
+  r.maxHeuresSemaine = x.maxHeuresHebdo;
+  TCardinalDynArray salles;
+  r.groupeDeSalles = x.genre == TypeGenreRessource::Salle && SallesDuGroupeDeSalles(numero, salles) >= 2;
+  return true;
 }
 
 class TTransactionBase : public ITransactionRecherche {
@@ -59,6 +85,10 @@ TSemainesSansPlace InstallerSemainesSansPlace(TSemainesSansPlace calcul) {
   return std::exchange(CalculSansPlace(), std::move(calcul));
 }
 
+TJoursFeriesAnalyse InstallerJoursFeriesAnalyse(TJoursFeriesAnalyse calcul) {
+  return std::exchange(CalculFeries(), std::move(calcul));
+}
+
 std::pair<TypeRaisonEchec, uint32_t> RaisonEchecCours(uint32_t cours) {
   auto i = Raisons().find(cours);
   return i == Raisons().end() ? std::pair{TypeRaisonEchec::Indetermine, 0u} : i->second;
@@ -82,6 +112,7 @@ bool TMondeRechercheBase::LireCours(uint32_t cours, TypeCoursRecherche& c) {
   c.place = x.place;
   c.duree = x.duree;
   c.nombreSemaines = x.nombreSemaines;
+  c.matiere = x.matiere;
   c.extrait = x.extraction != 0;
   c.filtre = x.filtre != 0;
   return true;
@@ -152,6 +183,103 @@ void TMondeRechercheBase::EcrireRaisonEchec(uint32_t cours, TypeRaisonEchec rais
 TypeDomaineHebdomadaire TMondeRechercheBase::SemainesSansPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
   return CalculSansPlace() ? CalculSansPlace()(cours, semaines, fractionnerFixes) : DomaineVide;
 }
+
+void TMondeRechercheBase::RessourcesDuCoursAnalyse(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                   std::vector<TypeRessourceAnalyse>& ressources) {
+  ressources.clear();
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi rel{};
+    if (!TRelationCours::Lire(n, rel) || !(rel.semaines & semaines.Semaines())) continue;
+    const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::DepuisEntier64(rel.semaines);
+    // A room group's relations of one course are one resource.
+    auto deja = std::find_if(ressources.begin(), ressources.end(),
+                             [&](const TypeRessourceAnalyse& r) { return r.numero == rel.ressource; });
+    if (deja != ressources.end()) {
+      deja->semainesLien = recherche::Union(deja->semainesLien, w);
+      continue;
+    }
+    TypeRessourceAnalyse r;
+    if (!LireRessourceAnalyse(rel.ressource, r)) continue;
+    r.semainesLien = w;
+    ressources.push_back(r);
+  }
+}
+
+void TMondeRechercheBase::RessourcesLieesAnalyse(uint32_t ressource, std::vector<TypeRessourceAnalyse>& liees) {
+  liees.clear();
+  EmpilerPositionRessource();
+  if (XiRessource && XiLire(XiRessource, ressource)) {
+    std::vector<uint32_t> numeros;
+    // A class with its TD groups and options, a part with its classes.
+    AppliquerAuxRessourcesLiees(
+        false, false,
+        [&](void*) {
+          numeros.push_back(XiArticleCourant(XiRessource));
+          return false;
+        },
+        nullptr);
+    for (uint32_t n : numeros) {
+      TypeRessourceAnalyse r;
+      if (LireRessourceAnalyse(n, r)) liees.push_back(r);
+    }
+  }
+  DepilerPositionRessource();
+}
+
+bool TMondeRechercheBase::SontRessourcesLiees(uint32_t a, uint32_t b) {
+  EmpilerPositionRelationRessources();
+  const bool liees = ExisteRelationEntreRessources(a, b) || ExisteRelationEntreRessources(b, a);
+  DepilerPositionRelationRessources();
+  return liees;
+}
+
+void TMondeRechercheBase::CoursDeLaRessourceAnalyse(uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                                    std::vector<uint32_t>& cours) {
+  cours.clear();
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDeLaRessourceSurDomaine(ressource, semaines.Semaines(), relations);
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi rel{};
+    if (TRelationCours::Lire(n, rel) && std::find(cours.begin(), cours.end(), rel.cours) == cours.end())
+      cours.push_back(rel.cours);
+  }
+}
+
+void TMondeRechercheBase::IndisponibilitesRessource(
+    uint32_t ressource, std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>& parPlace) {
+  parPlace.clear();
+  const int32_t parJour = int32_t(PlacesParJour());
+  if (parJour <= 0 || !XiDisponibiliteRessource) return;
+  const uint32_t nombrePlaces = NombrePlaces();
+  for (uint32_t n : DisponibilitesDeLaRessourceSurDomaine(ressource, DomainePlein.Semaines())) {
+    TypeDisponibiliteXi d{};
+    if (!LireEnregistrement(XiDisponibiliteRessource, n, &d, sizeof d) || d.Genre != GRDisponibilite) continue;
+    const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::DepuisEntier64(d.Domaine);
+    if (w.EstVide() || d.PlaceDebut > d.PlaceFin || d.PlaceFin >= nombrePlaces) continue;
+    // The record is the rectangle of days and slots between its corners.
+    const uint32_t j0 = d.PlaceDebut / uint32_t(parJour), j1 = d.PlaceFin / uint32_t(parJour);
+    const uint32_t s0 = d.PlaceDebut % uint32_t(parJour), s1 = d.PlaceFin % uint32_t(parJour);
+    for (uint32_t j = j0; j <= j1; ++j)
+      for (uint32_t s = std::min(s0, s1); s <= std::max(s0, s1); ++s) parPlace.emplace_back(j * uint32_t(parJour) + s, w);
+  }
+}
+
+void TMondeRechercheBase::JoursFeries(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                      std::vector<TypeDomaineHebdomadaire>& parJour) {
+  parJour.clear();
+  if (CalculFeries()) CalculFeries()(cours, semaines, parJour);
+}
+
+void TMondeRechercheBase::LimitesMatiere(uint32_t matiere, uint32_t& maxJour, uint32_t& maxSemaine) {
+  TypeMatiereXi m{};
+  const bool lue = matiere != 0 && TMatiere::Lire(matiere, m);
+  maxJour = lue ? uint32_t{m.MaxHeuresJour} : 0;
+  maxSemaine = lue ? uint32_t{m.MaxHeuresHebdo} : 0;
+}
+
+bool TMondeRechercheBase::MatieresIncompatibles(uint32_t a, uint32_t b) { return vt::MatieresIncompatibles(a, b); }
 
 void TMondeRechercheBase::DebuterOperation(uint8_t genre) {
   operations_.push_back(TOperationUtilisateur::CreerNotifieurPourBase(genre, base_));

@@ -27,6 +27,10 @@ TFabriqueEvaluationRecherche InstallerEvaluationRecherche(TFabriqueEvaluationRec
 using TSemainesSansPlace = std::function<TypeDomaineHebdomadaire(
     uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes)>;
 TSemainesSansPlace InstallerSemainesSansPlace(TSemainesSansPlace calcul);
+// The failure analysis' public holidays by working day (none until installed).
+using TJoursFeriesAnalyse = std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                               std::vector<TypeDomaineHebdomadaire>& parJour)>;
+TJoursFeriesAnalyse InstallerJoursFeriesAnalyse(TJoursFeriesAnalyse calcul);
 
 class TMondeRechercheBase : public IMondeRecherche {
  public:
@@ -49,6 +53,18 @@ class TMondeRechercheBase : public IMondeRecherche {
   void EcrireRaisonEchec(uint32_t cours, TypeRaisonEchec raison, uint32_t ressource) override;
   bool FractionnerFixes() override { return fractionnerFixes; }
   TypeDomaineHebdomadaire SemainesSansPlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+  void RessourcesDuCoursAnalyse(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                std::vector<TypeRessourceAnalyse>& ressources) override;
+  void RessourcesLieesAnalyse(uint32_t ressource, std::vector<TypeRessourceAnalyse>& liees) override;
+  bool SontRessourcesLiees(uint32_t a, uint32_t b) override;
+  void CoursDeLaRessourceAnalyse(uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                                 std::vector<uint32_t>& cours) override;
+  void IndisponibilitesRessource(uint32_t ressource,
+                                 std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>>& parPlace) override;
+  void JoursFeries(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                   std::vector<TypeDomaineHebdomadaire>& parJour) override;
+  void LimitesMatiere(uint32_t matiere, uint32_t& maxJour, uint32_t& maxSemaine) override;
+  bool MatieresIncompatibles(uint32_t a, uint32_t b) override;
   void DebuterOperation(uint8_t genre) override;
   void TerminerOperation() override;
   void EmpilerPosition() override;

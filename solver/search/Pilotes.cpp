@@ -81,8 +81,8 @@ int64_t VolumeCours(IMondeRecherche& monde, const std::vector<uint32_t>& cours, 
 int64_t VolumeFamille(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                       bool fractionnerFixes) {
   TypeCoursRecherche c;
-  if (monde.LireCours(cours, c) && c.pere != 0)
-    return VolumeCours(monde, monde.FilsFiltres(c.pere, {}), semaines, fractionnerFixes);
+  if (monde.LireCours(cours, c) && (c.pere != 0 || c.EstPere()))
+    return VolumeCours(monde, monde.FilsFiltres(c.Famille(), {}), semaines, fractionnerFixes);
   return VolumeCours(monde, {cours}, semaines, fractionnerFixes);
 }
 
@@ -122,51 +122,6 @@ bool CoursDeLaPasse(IMondeRecherche& monde, const TEnsembleCardinal& candidats, 
       retenir(n);
   }
   return passe.Count() > 0;
-}
-
-TypeDomaineHebdomadaire SemainesSansPlaceSelonBlocages(const TypeCoursRecherche& c,
-                                                       const TypeDomaineHebdomadaire& semaines,
-                                                       const std::vector<TypeDomaineHebdomadaire>& bloqueesParPlace,
-                                                       bool fractionnerFixes) {
-  const TypeDomaineHebdomadaire aPlacer = Inter(c.domainePotentiel, semaines);
-  TypeDomaineHebdomadaire sansPlace = aPlacer;
-  if (c.Fractionnable()) {
-    for (const TypeDomaineHebdomadaire& b : bloqueesParPlace) {
-      if (sansPlace.EstVide()) break;
-      sansPlace = Inter(sansPlace, b);
-    }
-    return sansPlace;
-  }
-  const int32_t dehors =
-      fractionnerFixes ? NombreSemainesDomaine(recherche::Moins(c.domainePotentiel, semaines)) : 0;
-  for (const TypeDomaineHebdomadaire& b : bloqueesParPlace) {
-    if (sansPlace.EstVide()) break;
-    const TypeDomaineHebdomadaire libres = recherche::Moins(aPlacer, b);
-    const bool tient = c.mobile ? NombreSemainesDomaine(libres) + dehors >= int32_t(c.nombreSemaines)
-                                : libres == aPlacer;
-    if (tient) sansPlace = recherche::Moins(sansPlace, libres);
-  }
-  return sansPlace;
-}
-
-bool AnalyserEchec(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                   bool fractionnerFixes) {
-  monde.EmpilerPosition();
-  struct Depiler {
-    IMondeRecherche& m;
-    ~Depiler() { m.DepilerPosition(); }
-  } depiler{monde};
-  TypeCoursRecherche c;
-  if (!monde.LireCours(cours, c)) return false;
-  const TypeDomaineHebdomadaire aPlacer = Inter(c.domainePotentiel, semaines);
-  const TypeDomaineHebdomadaire sansPlace = Inter(monde.SemainesSansPlace(cours, semaines), aPlacer);
-  // A course that must have every week at one place fails on any week
-  // without place; one that can spread its weeks only when no week has any.
-  const bool rigide = !c.Fractionnable() && !c.mobile && !fractionnerFixes;
-  const bool fatal = rigide ? !sansPlace.EstVide() : (!aPlacer.EstVide() && sansPlace == aPlacer);
-  if (!fatal) return false;
-  monde.EcrireRaisonEchec(cours, TypeRaisonEchec::TropDIndisponibilites, 0);
-  return true;
 }
 
 // ---- Place-and-arrange ------------------------------------------------------------------
@@ -289,8 +244,12 @@ bool PlacerCoursParPasses(IMondeRecherche& monde, IProgressionSolutionneur* prog
       TypeCoursRecherche c;
       if (!monde.LireCours(n, c) || !EstEnEchecNonPere(c) || monde.RaisonEchec(n) != TypeRaisonEchec::Indetermine)
         continue;
-      if (passe >= 2 && AnalyserEchec(monde, n, semaines, fractionnerFixes)) {
-        // Nothing can place it: searching it again would only overwrite the
+      // From the second pass on, the reason of the failure is analysed
+      // before the course is searched again. A resource's reason may still
+      // give way to deposing, so such a course is searched once more.
+      const bool analyse = passe >= 2 && AnalyserEchec(monde, n, semaines, fractionnerFixes);
+      if (analyse && monde.RaisonEchec(n) == TypeRaisonEchec::TropDIndisponibilites) {
+        // No place at all: searching it again would only overwrite the
         // reason found with "no solution".
         const int64_t v = VolumeCours(monde, {n}, semaines, fractionnerFixes);
         sansSolution += v;
@@ -306,20 +265,26 @@ bool PlacerCoursParPasses(IMondeRecherche& monde, IProgressionSolutionneur* prog
       TypeListeCoursATraiter liste;
       AjouterCoursATraiter(monde, liste, n, true);
       if (recherche.Lancer(niveauPermis, liste, fractionnerFixes, monde.NombrePlaces())) {
+        // A course without father that was split has one now: the
+        // remainder is found through it.
         TypeCoursRecherche f;
-        const uint32_t familleApres = monde.LireCours(famille, f) ? famille : n;
+        const uint32_t familleApres =
+            monde.LireCours(n, f) ? f.Famille() : (monde.LireCours(famille, f) ? famille : n);
         const int64_t apres = VolumeFamille(monde, familleApres, semaines, fractionnerFixes);
         if (progression) progression->TraiterMessages();
         if (apres > 0) suivante.Add(familleApres);
+        // What is placed has no failure to explain any more.
+        if (analyse) monde.EcrireRaisonEchec(n, TypeRaisonEchec::Indetermine, 0);
         if (apres < avant) reste -= avant - apres;
       } else if (recherche.DernierNiveauAtteint() || EstInterrompu(progression)) {
         suivante.Add(famille);
         TRecherchePlace::Tracer(0, "*** %u Continue passe suivante", {n});
       } else {
         // A course that fails below the allowed level is never searched
-        // again: at the first pass its failure is analysed now, so that a
-        // course without any place says why rather than "no solution".
-        if (passe >= 2 || !AnalyserEchec(monde, n, semaines, fractionnerFixes))
+        // again: at the first pass its failure is analysed now, and a reason
+        // found keeps its place over "no solution", so that the course says
+        // why.
+        if (!(passe >= 2 ? analyse : AnalyserEchec(monde, n, semaines, fractionnerFixes)))
           monde.EcrireRaisonEchec(n, TypeRaisonEchec::AucuneSolution, 0);
         TRecherchePlace::Tracer(0, "*** %u Irrémédiable", {n});
         sansSolution += volumeCours;

@@ -10,6 +10,7 @@
 
 #include "foundation/text/Textes.h"
 #include "foundation/values/Liste.h"
+#include "solver/search/AnalyseEchec.h"
 #include "solver/search/InterfacesCalculateur.h"
 #include "solver/search/MondeRecherche.h"
 
@@ -51,6 +52,7 @@ bool PlacerCoursParPasses(IMondeRecherche& monde, IProgressionSolutionneur* prog
 std::vector<uint32_t> CoursEnEchec(IMondeRecherche& monde, const TypeDomaineHebdomadaire& semaines);
 int64_t VolumeCours(IMondeRecherche& monde, const std::vector<uint32_t>& cours,
                     const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes);
+// Of the course's father's sons (a father's own sons), else of the course.
 int64_t VolumeFamille(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                       bool fractionnerFixes);
 int64_t VolumeEchecs(IMondeRecherche& monde, const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes);
@@ -61,19 +63,5 @@ void ReinitialiserEchecs(IMondeRecherche& monde, const TypeDomaineHebdomadaire& 
 // volume left and no reason yet.
 bool CoursDeLaPasse(IMondeRecherche& monde, const TEnsembleCardinal& candidats, TEnsembleCardinal& passe,
                     const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes);
-// The weeks of the course, within the weeks, at which no start place will
-// take it, given the weeks blocked at each start place by unavailabilities
-// and public holidays. A splittable course lacks the weeks blocked at every
-// start place; another one keeps the weeks that no start place where it fits
-// frees (all its weeks free there, or for a mobile course its number of
-// weeks, counting with the split-fixed option its weeks outside the weeks
-// as available).
-TypeDomaineHebdomadaire SemainesSansPlaceSelonBlocages(const TypeCoursRecherche& cours,
-                                                       const TypeDomaineHebdomadaire& semaines,
-                                                       const std::vector<TypeDomaineHebdomadaire>& bloqueesParPlace,
-                                                       bool fractionnerFixes);
-// Writes the reason of a course's failure when one is found.
-bool AnalyserEchec(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                   bool fractionnerFixes);
 
 }  // namespace vt

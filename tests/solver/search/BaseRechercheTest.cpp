@@ -8,6 +8,7 @@
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/Pilotes.h"
 #include "solver/search/PlacementAuto.h"
+#include "tests/solver/constraints/BaseContraintes.h"
 #include "tests/solver/engine/BaseEvaluation.h"
 #include "tests/solver/search/PortsEssai.h"
 
@@ -27,6 +28,7 @@ class RechercheSurBase : public essai::BaseEvaluation {
   void TearDown() override {
     InstallerEvaluationRecherche({});
     InstallerSemainesSansPlace({});
+    InstallerJoursFeriesAnalyse({});
     InstallerPortPlacement({});
     BaseEvaluation::TearDown();
   }
@@ -72,6 +74,33 @@ TEST_F(RechercheSurBase, ACourseWhoseTeacherIsAwayAtEveryPlaceHasTooManyUnavaila
   EXPECT_TRUE(AnalyserEchec(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), false));
   EXPECT_EQ(RaisonEchecCours(c).first, TypeRaisonEchec::TropDIndisponibilites);
   monde.EcrireRaisonEchec(c, TypeRaisonEchec::Indetermine, 0);
+}
+
+TEST_F(RechercheSurBase, TheAnalysisReadsTheResourcesAndSubjectsOfTheBase) {
+  // The teacher's week holds 4 places at most, and 4 are taken; the class
+  // takes one place of the subject a day, and each day has one.
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(prof, r));
+  r.maxHeuresHebdo = 4;
+  EXPECT_FALSE(Ressources()->ModifierArticle(prof, &r));
+  CoursA(0, 0, 2, Sem(1, 4), {prof});
+  CoursA(1, 0, 2, Sem(1, 4), {prof});
+  const uint32_t c = CoursA(0, 0, 2, Sem(1, 4), {prof}, E::EnEchec);
+  TMondeRechercheBase monde;
+  EXPECT_TRUE(AnalyserEchec(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), false));
+  EXPECT_EQ(RaisonEchecCours(c), std::pair(TypeRaisonEchec::DebordementMHH, prof));
+
+  const uint32_t classe = Creer(TypeGenreRessource::Classe, "K");
+  const uint32_t matiere = essai::MatiereEssai(base_.get(), "M", 1, 0);
+  for (int32_t j = 0; j < Jours; ++j)
+    Modifier(CoursA(j, 5, 1, Sem(1, 4), {classe}), [&](TypeCoursXi& x) { x.matiere = matiere; });
+  const uint32_t d = CoursA(0, 0, 1, Sem(1, 4), {classe}, E::EnEchec);
+  Modifier(d, [&](TypeCoursXi& x) { x.matiere = matiere; });
+  EXPECT_TRUE(AnalyserEchec(monde, d, TypeDomaineHebdomadaire::Plage(1, 4), false));
+  EXPECT_EQ(RaisonEchecCours(d), std::pair(TypeRaisonEchec::DebordementMMJ, classe));
+  monde.EcrireRaisonEchec(c, TypeRaisonEchec::Indetermine, 0);
+  monde.EcrireRaisonEchec(d, TypeRaisonEchec::Indetermine, 0);
 }
 
 TEST_F(RechercheSurBase, TheAutomaticPlacementPlacesWhatFitsAndLeavesTheRestInFailure) {

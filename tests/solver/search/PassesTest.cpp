@@ -75,14 +75,15 @@ TEST(AnalyserEchec, WeeksWithoutPlaceByKindOfCourse) {
 }
 
 TEST(PlacerCoursParPasses, PlacesWhatFitsAndGivesTheOthersTheirReason) {
-  // Two places. C fits; D's resource is unavailable everywhere; E's teacher
-  // is held at both places by locked courses.
+  // Two places. C fits; D's resource is unavailable everywhere; E's two
+  // teachers are each held at one place by a locked course, so that neither
+  // alone lacks room.
   TMondeMemoire m(1, 2);
   const uint32_t c = m.AjouterCours(1, S1a4, {1});
   const uint32_t d = m.AjouterCours(1, S1a4, {2});
-  const uint32_t e = m.AjouterCours(1, S1a4, {4});
+  const uint32_t e = m.AjouterCours(1, S1a4, {4, 5});
   m.Poser(m.AjouterCours(1, S1a4, {4}), 0, TypeEtatCours::Impose);
-  m.Poser(m.AjouterCours(1, S1a4, {4}), 1, TypeEtatCours::Impose);
+  m.Poser(m.AjouterCours(1, S1a4, {5}), 1, TypeEtatCours::Impose);
   m.Indisponible(2, 0, S1a4);
   m.Indisponible(2, 1, S1a4);
   TProgressionSansFenetre progression;
