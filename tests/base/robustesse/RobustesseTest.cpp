@@ -166,16 +166,29 @@ TEST_F(Robustesse, UnProgrammeTueNImporteQuandLaisseUneBaseLisible) {
   std::mt19937 hasard(std::random_device{}());
   std::uniform_int_distribution<int> attente(0, 6000);  // microseconds
   uint32_t dernier = 1;
-  for (int essai = 0; essai < essais; ++essai) {
+  // On a loaded machine every child may be killed before its first commit,
+  // which proves nothing; once the trials are done and none has committed,
+  // one more trial waits for the child's word that it has.
+  for (int essai = 0; essai < essais || (dernier == 1 && essai < essais + 20); ++essai) {
+    const bool attendreUnCommit = essai >= essais;
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(tube[0]);
       try {
         auto base = NouvelleBase();
         base->Lire(Chemin("Essai.vlt"), {}, nullptr);
         base->DefinirModeClientServeur(true);
         for (uint32_t valeur = Codes(base.get()).first + 1;; ++valeur) {
           Commit(base.get(), valeur);
+          if (tube[1] >= 0) {
+            const char signe = 1;
+            (void)!::write(tube[1], &signe, 1);
+            ::close(tube[1]);
+            tube[1] = -1;
+          }
           if (valeur % 5 == 0) {
             base->MarquerModifie();
             base->Enregistrer(nullptr);
@@ -185,10 +198,17 @@ TEST_F(Robustesse, UnProgrammeTueNImporteQuandLaisseUneBaseLisible) {
         ::_exit(1);
       }
     }
+    ::close(tube[1]);
+    if (attendreUnCommit) {
+      char signe = 0;
+      (void)!::read(tube[0], &signe, 1);
+    }
     ::usleep(useconds_t(attente(hasard)));
     ::kill(pid, SIGKILL);
     int etat = 0;
     ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
+    // Closed only now, so that the child's word never meets a closed pipe.
+    ::close(tube[0]);
     // Killed, or ended on a failure of its own: the base must open either way.
     ASSERT_TRUE(WIFSIGNALED(etat) || WEXITSTATUS(etat) == 1) << etat;
     const uint32_t lu = Relire(("essai " + std::to_string(essai)).c_str());
