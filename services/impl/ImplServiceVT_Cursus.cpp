@@ -35,7 +35,12 @@ TCouples CouplesDe(uint32_t element, TypeGenreApport genre) {
   ApportsDeLElement(element, genre, apports);
   for (uint32_t n : apports) {
     TypeApportMatiereXi a{};
-    if (XiLireDans(XiApportMatiere, n, &a)) couples.emplace(a.Matiere, a.Type);
+    if (XiLireDans(XiApportMatiere, n, &a)) {
+      // Copied out first: the record is packed.
+      const auto matiere = a.Matiere;
+      const auto type = a.Type;
+      couples.emplace(matiere, type);
+    }
   }
   return couples;
 }

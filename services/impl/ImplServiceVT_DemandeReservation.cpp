@@ -330,7 +330,7 @@ uint32_t TServiceDemandeReservation::MatiereDeReservation() {
 
 uint32_t TServiceDemandeReservation::CreerCours(uint32_t demande) {
   TypeDemandeReservationXi d = LireDemande(demande);
-  if (CoursExiste(d.Cours) || !EnAttente(d)) RefuserDemande();
+  if (CoursExiste(+d.Cours) || !EnAttente(d)) RefuserDemande();
   const uint32_t matiere = d.Matiere != 0 ? d.Matiere : MatiereDeReservation();
   const TypeDomaineHebdomadaire semaines = Domaine(d);
   TCardinalDynArray autres;
@@ -370,13 +370,13 @@ uint32_t TServiceDemandeReservation::CreerCours(uint32_t demande) {
 
 void TServiceDemandeReservation::ActualiserProtections(uint32_t demande) {
   const TypeDemandeReservationXi d = LireDemande(demande);
-  if (!CoursExiste(d.Cours)) return;
+  if (!CoursExiste(+d.Cours)) return;
   IPtr<IServiceCours> service = ServiceCoursDeListe(Proxies());
-  LeverSiRefus(service->SupprimerProtections(d.Cours));
+  LeverSiRefus(service->SupprimerProtections(+d.Cours));
   for (uint32_t n : ListerDestinatairesDeLaDemande(demande, 0b11)) {
     TypeDestinataireXi x{};
     LireArticleVerifie(Destinataires(), n, 0, &x);
-    LeverSiRefus(service->CreerProtection(d.Cours, x.Administre.genre, x.Administre.EnChaine()));
+    LeverSiRefus(service->CreerProtection(+d.Cours, x.Administre.genre, x.Administre.EnChaine()));
   }
 }
 
@@ -453,12 +453,12 @@ void TServiceDemandeReservation::ModifierEtat(uint32_t demande, TypeEtatDemandeR
 
   TTransactionService transaction(this);
   IPtr<IServiceCours> service = ServiceCoursDeListe(Proxies());
-  const bool avecCours = CoursExiste(d.Cours);
+  const bool avecCours = CoursExiste(+d.Cours);
   if (etat == Etat::tdrDemandeAnnulee || etat == Etat::tdrDemandeRefusee) {
     if (avecCours) {
       IPtr<IResultat> suppression;
       try {
-        suppression = service->SupprimerTableau({d.Cours}, DomainePlein, TypeEnsembleEtatCours{}, OOT_AnnulerSiErreur);
+        suppression = service->SupprimerTableau({+d.Cours}, DomainePlein, TypeEnsembleEtatCours{}, OOT_AnnulerSiErreur);
       } catch (EResultat&) {
         Refuser<TResultatBaseSuppressionElementImpossible>();
       }
@@ -467,7 +467,7 @@ void TServiceDemandeReservation::ModifierEtat(uint32_t demande, TypeEtatDemandeR
   } else {
     if (!avecCours) RefuserDemande();
     std::set<uint32_t> salles;
-    for (uint32_t c : CoursOuFils(d.Cours)) {
+    for (uint32_t c : CoursOuFils(+d.Cours)) {
       TypeCoursXi x;
       if (!TCours::Lire(c, x) || !EstPlace(x.etat)) continue;
       TCardinalDynArray relations;
@@ -482,8 +482,8 @@ void TServiceDemandeReservation::ModifierEtat(uint32_t demande, TypeEtatDemandeR
     for (uint32_t s : salles)
       if (std::find(deja.begin(), deja.end(), s) == deja.end()) CreerRessourceDemandee(demande, s, ERD_SalleValidee);
     TypeCoursXi c;
-    TCours::Lire(d.Cours, c);
-    LeverSiRefus(service->ModifierProtection(d.Cours, TypeProtectionAcces(c.protection), LoginCourant()));
+    TCours::Lire(+d.Cours, c);
+    LeverSiRefus(service->ModifierProtection(+d.Cours, TypeProtectionAcces(c.protection), LoginCourant()));
   }
   // The course's deletion may have unlinked the request already.
   d = LireDemande(demande);
@@ -514,12 +514,12 @@ IPtr<IResultat> TServiceDemandeReservation::ModifierEtatDemandeTableau(const TC&
 
 void TServiceDemandeReservation::CopierSalles(uint32_t demande) {
   const TypeDemandeReservationXi d = LireDemande(demande);
-  if (!EnAttente(d) || !CoursExiste(d.Cours)) RefuserDemande();
+  if (!EnAttente(d) || !CoursExiste(+d.Cours)) RefuserDemande();
   TCardinalDynArray salles;
   for (uint32_t r : RessourcesDeLaDemande(demande, EtatsDemandes))
     if (TRessource::Genre(r) == TypeGenreRessource::Salle) salles.push_back(r);
   TC suivants;
-  ServiceCoursDeListe(Proxies())->RemplacerRessourcesPourTableau(CoursOuFils(d.Cours), suivants, 0, salles, Domaine(d),
+  ServiceCoursDeListe(Proxies())->RemplacerRessourcesPourTableau(CoursOuFils(+d.Cours), suivants, 0, salles, Domaine(d),
                                                                  false, OOT_ContinuerSiErreurRetourSucces);
   if (suivants.empty()) RefuserDemande();
 }

@@ -139,8 +139,8 @@ TEST_F(OutilsFet, TheBaseHoldsTheMappingAndOurPlacementPassesTheChecker) {
   // Teachers' maxima.
   for (auto [nom, jours, heures] : {std::tuple("T1", 2, 3u), std::tuple("T2", 0, 3u)}) {
     ASSERT_TRUE(ChercherRessourceParNomPrenom(TypeGenreRessource::Professeur, nom, "")) << nom;
-    EXPECT_EQ(XiRessource->joursParSemaineMaximum, jours) << nom;
-    EXPECT_EQ(XiRessource->maxHeuresJour, heures) << nom;
+    EXPECT_EQ(+XiRessource->joursParSemaineMaximum, jours) << nom;
+    EXPECT_EQ(+XiRessource->maxHeuresJour, heures) << nom;
   }
 
   // Our placement places everything, and the checker finds it sound

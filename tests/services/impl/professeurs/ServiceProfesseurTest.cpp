@@ -255,9 +255,9 @@ TEST_F(Professeurs, SettersCutTextsCheckReferencesAndRights) {
   uint32_t ville = 0;
   ASSERT_FALSE(Table("LIEU")->CreerArticle(&lieu, ville));
   EXPECT_FALSE(service->ModifierVille(prof, ville));
-  EXPECT_EQ(Lu(prof).lieu, ville);
+  EXPECT_EQ(uint32_t(Lu(prof).lieu), ville);
   EXPECT_FALSE(service->ModifierVille(prof, 0));
-  EXPECT_EQ(Lu(prof).lieu, 0u);
+  EXPECT_EQ(uint32_t(Lu(prof).lieu), 0u);
   EXPECT_EQ(Refus([&] { service->ModifierVille(prof, 9999); }), "TResultatBaseArticleInexistant");
   // The civility has no "none".
   EXPECT_EQ(Refus([&] { service->ModifierCivilite(prof, 0); }), "TResultatBaseArticleInexistant");
@@ -265,7 +265,7 @@ TEST_F(Professeurs, SettersCutTextsCheckReferencesAndRights) {
   // Bounds, kinds and the right.
   EXPECT_FALSE(service->ModifierJoursParAnMaximum(prof, 364));
   EXPECT_EQ(Refus([&] { service->ModifierJoursParAnMaximum(prof, 365); }), "TResultatBaseContexteIncorrect");
-  EXPECT_EQ(Lu(prof).joursParAnMaximum, 364);
+  EXPECT_EQ(+Lu(prof).joursParAnMaximum, 364);
   const uint32_t salle = Creer(G::Salle, "B12");
   EXPECT_EQ(Refus([&] { service->ModifierPrenom(salle, "x"); }), "TResultatBaseContexteIncorrect");
   DefinirLoginCourant("");

@@ -95,7 +95,7 @@ TEST_F(DemandesReservation, ARequestComesWithItsCourse) {
   ASSERT_NE(demande, 0u);
   ASSERT_NE(cours, 0u);
   const TypeDemandeReservationXi d = Lire(demande);
-  EXPECT_EQ(d.Cours, cours);
+  EXPECT_EQ(+d.Cours, cours);
   EXPECT_EQ(Etat(demande), E::tdrDemandeAttente);
   EXPECT_EQ(DemandeDuCours(cours), demande);
   EXPECT_TRUE(TCours::AReservationSalle(cours));
@@ -104,14 +104,14 @@ TEST_F(DemandesReservation, ARequestComesWithItsCourse) {
 
   // The course holds the teacher only, imposed at the place, on the weeks.
   const TypeCoursXi c = LireCours(cours);
-  EXPECT_EQ(c.etat, uint8_t(TypeEtatCours::Impose));
-  EXPECT_EQ(c.place, 25u);
-  EXPECT_EQ(c.effectif, 12u);
+  EXPECT_EQ(+c.etat, uint8_t(TypeEtatCours::Impose));
+  EXPECT_EQ(+c.place, 25u);
+  EXPECT_EQ(+c.effectif, 12u);
   EXPECT_EQ(c.domaineCours.semaines.Semaines(), Dom(3, 4).Semaines());
   TypeMatiereXi m{};
   ASSERT_TRUE(XiLireDans(XiMatiere, c.matiere, &m));
   EXPECT_EQ(m.Libelle.Texte(), TexteReservationSalles());
-  EXPECT_EQ(c.protection, uint8_t(TypeProtectionAcces::AccesProtege));
+  EXPECT_EQ(+c.protection, uint8_t(TypeProtectionAcces::AccesProtege));
   EXPECT_EQ(c.proprietaire.EnChaine(), "SPR");
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(cours, relations);
@@ -123,7 +123,7 @@ TEST_F(DemandesReservation, ARequestComesWithItsCourse) {
   // A second request reuses the reservation subject.
   uint32_t autre = 0;
   Demander(autre);
-  EXPECT_EQ(LireCours(autre).matiere, c.matiere);
+  EXPECT_EQ(+LireCours(autre).matiere, c.matiere);
   // Its course cannot be made again while it has one.
   TCardinalDynArray crees;
   IPtr<IResultat> r = demandes->CreerCoursTableau({demande}, crees, OOT_ContinuerSiErreur);
@@ -141,7 +141,7 @@ TEST_F(DemandesReservation, AnOrdinaryUsersRequestGetsItsCourse) {
   uint32_t cours = 0;
   const uint32_t demande = Demander(cours);
   ASSERT_NE(cours, 0u);
-  EXPECT_EQ(Lire(demande).Cours, cours);
+  EXPECT_EQ(+Lire(demande).Cours, cours);
   EXPECT_EQ(LireCours(cours).proprietaire.EnChaine(), "SPR");
   EXPECT_EQ(ProtectionsDuCours(cours).size(), ListerDestinatairesDeLaDemande(demande, 0b11).size());
   EXPECT_FALSE(PeutRepondre(demande, LireLoginCourant()));
@@ -156,15 +156,15 @@ TEST_F(DemandesReservation, EveryStateChange) {
   EXPECT_EQ(RefusChangement(validee, E::tdrDemandeAttente), "TResultatBaseContexteIncorrect");
   // No room in the course yet: refused, nothing changed.
   EXPECT_EQ(RefusChangement(validee, E::tdrDemandeValidee), "TResultatBaseAnnulationTraitementAvecErreur");
-  EXPECT_EQ(Lire(validee).Cours, coursValidee);
+  EXPECT_EQ(+Lire(validee).Cours, coursValidee);
   EXPECT_EQ(Etat(validee), E::tdrDemandeAttente);
   EXPECT_TRUE(RessourcesDeLaDemande(validee, 0b100).empty());
 
   CopierSalle(validee);
   ASSERT_EQ(RefusChangement(validee, E::tdrDemandeValidee), "");
   TypeDemandeReservationXi d = Lire(validee);
-  EXPECT_EQ(d.Cours, 0u);
-  EXPECT_NE(d.DateReponse, 0.0);
+  EXPECT_EQ(+d.Cours, 0u);
+  EXPECT_NE(+d.DateReponse, 0.0);
   EXPECT_EQ(LoginCrypteVersChaine(d.UtilisateurReponse), "SPR");
   EXPECT_EQ(RessourcesDeLaDemande(validee, 0b100), TCardinalDynArray{salle});
   // The course stays, its own now, no longer the request's.
@@ -173,7 +173,7 @@ TEST_F(DemandesReservation, EveryStateChange) {
 
   ASSERT_EQ(RefusChangement(annulee, E::tdrDemandeAnnulee), "");
   EXPECT_FALSE(Cours()->ArticleExiste(coursAnnulee));
-  EXPECT_EQ(Lire(annulee).Cours, 0u);
+  EXPECT_EQ(+Lire(annulee).Cours, 0u);
   EXPECT_TRUE(LoginCrypteEstVide(Lire(annulee).UtilisateurReponse));
 
   ASSERT_EQ(RefusChangement(refusee, E::tdrDemandeRefusee), "");
@@ -197,7 +197,7 @@ TEST_F(DemandesReservation, EveryStateChange) {
   };
   for (const auto& e : ensuite) {
     EXPECT_EQ(RefusChangement(e.demande, e.etat), e.refus) << e.demande << " " << int(e.etat);
-    EXPECT_EQ(Lire(e.demande).Cours, 0u);
+    EXPECT_EQ(+Lire(e.demande).Cours, 0u);
   }
   EXPECT_EQ(Etat(validee), E::tdrDemandeValidee);
   EXPECT_EQ(Etat(annulee), E::tdrDemandeAnnulee);
@@ -219,11 +219,11 @@ TEST_F(DemandesReservation, ACourseDeletedUnlinksItsRequest) {
   const uint32_t demande = Demander(cours);
   ASSERT_FALSE(service->SupprimerTableau({cours}, DomainePlein, {}, OOT_AnnulerSiErreur));
   EXPECT_FALSE(Cours()->ArticleExiste(cours));
-  EXPECT_EQ(Lire(demande).Cours, 0u);
+  EXPECT_EQ(+Lire(demande).Cours, 0u);
   TCardinalDynArray crees;
   ASSERT_FALSE(demandes->CreerCoursTableau({demande}, crees, OOT_AnnulerSiErreur));
   ASSERT_EQ(crees.size(), 1u);
-  EXPECT_EQ(Lire(demande).Cours, crees[0]);
+  EXPECT_EQ(+Lire(demande).Cours, crees[0]);
   EXPECT_EQ(Refus([&] { demandes->SupprimerLienDuCours(9999); }), "TResultatBaseContexteIncorrect");
 }
 
