@@ -50,6 +50,8 @@
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
+#include "data/reservations/SupDemandeReservationRessource.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "data/visibilite/EnregistrementVisibilite.h"
 #include "services/impl/ServicesCurriculumReference.h"
 #include "services/impl/ServicesParametresBase.h"
@@ -276,10 +278,13 @@ void EnregistrerUnites() {
     SupprimerFichiersAnnexesObsoletes(fichier, version);
   });
 
-  // Booking requests filed under sub-families; the current user's visibility
-  // stores; the per-user parameters stream (its sections of the data layer
-  // come with the visibility).
+  // Booking requests filed under sub-families and the resources they ask for
+  // (a resource still asked for is in use); the teachers' preferred diplomas;
+  // the current user's visibility stores; the per-user parameters stream (its
+  // sections of the data layer come with the visibility).
   EnregistrerTableDemandeReservationFamille();
+  EnregistrerTableDemandeReservationRessource();
+  EnregistrerTableRelationProfesseurDiplome();
   InstallerFluxParametresUtilisateur();
   InstallerVisibilites();
   // The services of contributions, calendars, civilities, of the half-board,

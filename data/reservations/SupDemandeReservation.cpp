@@ -269,7 +269,7 @@ void EnregistrerTablesDemandesReservation() {
 // ---- Routines --------------------------------------------------------------------------------
 
 void InitialiserDemandeReservation(TypeDemandeReservationXi& d) {
-  std::memset(&d, 0, sizeof d);
+  std::memset(static_cast<void*>(&d), 0, sizeof d);
   d.EtatDemande = uint8_t(TypeEtatDemandeReservation::tdrDemandeAttente);
   d.DateDemande = Maintenant();
   d.Extrait = 1;
@@ -393,6 +393,13 @@ std::vector<uint32_t> ListerCoursDesDemandes(const std::vector<uint32_t>& demand
 uint32_t CoursDeLaDemande(uint32_t demande) {
   TypeDemandeReservationXi d;
   return LireDemandeReservation(demande, d) ? d.Cours : 0;
+}
+
+uint32_t DemandeDuCours(uint32_t cours) {
+  if (!XiDemandeReservation || cours == 0) return 0;
+  TypeDemandeReservationXi cle{};
+  cle.Cours = cours;
+  return XiTrouverEgal(XiDemandeReservation, 5, &cle);
 }
 
 int32_t PremiereSemaineDemande(uint32_t demande) {

@@ -173,6 +173,8 @@ bool DestinatairesDuDemandeur(uint32_t demandeur, std::set<std::string>& groupes
 uint32_t NombreDemandesEnAttente(const std::vector<uint32_t>& demandes, bool toutes, bool sansCours);
 std::vector<uint32_t> ListerCoursDesDemandes(const std::vector<uint32_t>& demandes);
 uint32_t CoursDeLaDemande(uint32_t demande);
+// The request whose course is that one; 0 when none (or for course 0).
+uint32_t DemandeDuCours(uint32_t cours);
 int32_t PremiereSemaineDemande(uint32_t demande);
 std::vector<uint32_t> ListerDemandeurs(const std::vector<uint32_t>& demandes);
 bool ExisteAvecMatiere(uint32_t matiere);

@@ -16,6 +16,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "foundation/text/Cp1252.h"
@@ -411,9 +412,11 @@ std::string ElevesComposantesGroupeCourant() {
 }
 
 std::string LibellesDiplomesProfesseur(uint32_t n) {
-  if (!PortTextes().DiplomesDuProfesseur || TRessource::Genre(n) != G::Professeur || !TRessource::Existe(n)) return {};
+  if (TRessource::Genre(n) != G::Professeur || !TRessource::Existe(n)) return {};
+  TCardinalDynArray diplomes;
+  TRelationProfesseurDiplome::DiplomesDuProfesseur(n, diplomes);
   std::string texte;
-  for (uint32_t diplome : PortTextes().DiplomesDuProfesseur(n)) {
+  for (uint32_t diplome : diplomes) {
     const std::string libelle = LibelleAffichageGroupe(diplome);
     if (libelle.empty()) continue;
     if (!texte.empty()) texte += ", ";

@@ -29,12 +29,10 @@ VT_TEXTE(SupConstDefaut2, "Défaut")
 using TypeConstructionLibelleAffichage = std::function<std::string(int32_t genreAffichage)>;
 void InstallerConstructionLibelleAffichage(TypeConstructionLibelleAffichage construction);
 
-// What later layers give: the diplomas linked to a teacher (the
-// teacher-diploma relations) and the text of the sub-families of the
-// current resource for a list item (1 teacher, 2 classes and groups, 4
-// rooms). Until installed: no diploma, no text.
+// What later layers give: the text of the sub-families of the current
+// resource for a list item (1 teacher, 2 classes and groups, 4 rooms). Until
+// installed: no text.
 struct TypePortTextesRessources {
-  std::function<TCardinalDynArray(uint32_t professeur)> DiplomesDuProfesseur;
   std::function<std::string(int32_t item)> LibelleSousFamilles;
 };
 void InstallerPortTextesRessources(TypePortTextesRessources port);

@@ -11,6 +11,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
+#include "data/reservations/SupDemandeReservationRessource.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -32,128 +33,6 @@
 
 namespace vt {
 
-void* XiDemandeReservationRessource = nullptr;
-
-// ---- The resources of a request ----------------------------------------------------------
-
-namespace {
-
-constexpr uint8_t EtatBit(uint8_t etat) { return uint8_t(1u << etat); }
-constexpr uint8_t EtatsDemandes = EtatBit(ERD_Demandee) | EtatBit(ERD_Probleme);
-constexpr uint8_t TousEtats = EtatsDemandes | EtatBit(ERD_SalleValidee);
-
-uint32_t VersNumero(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur, TNetXi* demandeur) {
-  if (!table) {
-    erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {demandeur->Nom(), ident}));
-    return 0;
-  }
-  return table->ConvertirIdentEnNumero(ident, true, 0, false, erreur, demandeur);
-}
-uint32_t VersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur, TNetXi* demandeur) {
-  return table ? table->ConvertirNumeroEnIdent(numero, true, 0, false, erreur, demandeur) : 0;
-}
-
-// The records of index IDRR_Demande whose request is that one, in key order.
-template <class F>
-void ParcourirRessourcesDemande(uint32_t demande, F&& f) {
-  if (!XiDemandeReservationRessource || demande == 0) return;
-  TypeDemandeReservationRessourceXi cle{}, r{};
-  cle.Demande = demande;
-  for (uint32_t n = PremierNonInferieur(XiDemandeReservationRessource, IDRR_Demande, &cle, &r); n != 0;) {
-    if (r.Demande != demande) break;
-    f(n, r);
-    const uint32_t rang = XiRangArticle(XiDemandeReservationRessource, n, IDRR_Demande) + 1;
-    n = XiLireRang(XiDemandeReservationRessource, IDRR_Demande, rang, &r);
-  }
-}
-
-}  // namespace
-
-TNetXi* TNetDemandeReservationRessource::TableDe(const char* nom) const {
-  return Base() ? Base()->TableParNom(nom) : nullptr;
-}
-
-void TNetDemandeReservationRessource::DeclarerIndex() {
-  auto& r = *static_cast<TypeDemandeReservationRessourceXi*>(Xi());
-  XiDeclarerIndex(Xi(), IDRR_Demande, 3, true);
-  XiDeclarerChampIndex(Xi(), IDRR_Demande, 1, &r.Demande, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IDRR_Demande, 2, &r.Ressource, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IDRR_Demande, 3, &r.Etat, 1, ComparerOctets);
-  XiDeclarerIndex(Xi(), IDRR_Ressource, 1, false);
-  XiDeclarerChampIndex(Xi(), IDRR_Ressource, 1, &r.Ressource, 4, ComparerCardinal);
-}
-
-void TNetDemandeReservationRessource::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurDemandeRessourceDeDemande>());
-}
-
-IPtr<IResultat> TVerificateurDemandeRessourceDeDemande::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservationRessource*>(Table);
-  if (!table) return nullptr;
-  const auto& r = *static_cast<const TypeDemandeReservationRessourceXi*>(table->Xi());
-  TNetXi* demandes = table->TableDe("DEMRESERVATION");
-  if (!demandes || !demandes->ArticleExiste(r.Demande))
-    return CreerErreur(SupDemandeReservation_RS_NumeroDemandeReservationIncorrect.Texte());
-  TNetXi* ressources = table->TableDe("RESSOURCE");
-  if (!ressources || !ressources->ArticleExiste(r.Ressource))
-    return CreerErreur(SupDemandeReservationRessource_RS_Ressource.Texte());
-  return nullptr;
-}
-
-IPtr<IResultat> TNetDemandeReservationRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeDemandeReservationRessourceStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeDemandeReservationRessourceXi r{};
-  IPtr<IResultat> erreur;
-  r.Ident = s.Ident;
-  r.Demande = VersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
-  if (!erreur) r.Ressource = VersNumero(TableDe("RESSOURCE"), s.IdentRessource, erreur, this);
-  if (erreur) return erreur;
-  r.Etat = s.Etat;
-  std::memcpy(xi, &r, sizeof r);
-  return nullptr;
-}
-
-IPtr<IResultat> TNetDemandeReservationRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDemandeReservationRessourceXi r;
-  std::memcpy(&r, xi, sizeof r);
-  TypeDemandeReservationRessourceStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = r.Ident;
-  s.IdentDemandeReservation = VersIdent(TableDe("DEMRESERVATION"), r.Demande, erreur, this);
-  if (!erreur) s.IdentRessource = VersIdent(TableDe("RESSOURCE"), r.Ressource, erreur, this);
-  s.Etat = r.Etat;
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
-}
-
-TCardinalDynArray RessourcesDeLaDemande(uint32_t demande, uint8_t etats) {
-  TCardinalDynArray v;
-  ParcourirRessourcesDemande(demande, [&](uint32_t, const TypeDemandeReservationRessourceXi& r) {
-    if (r.Etat < 8 && (etats >> r.Etat) & 1u) v.push_back(r.Ressource);
-  });
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
-  return v;
-}
-
-TCardinalDynArray EnregistrementsRessourcesDeLaDemande(uint32_t demande, uint8_t etats) {
-  TCardinalDynArray v;
-  ParcourirRessourcesDemande(demande, [&](uint32_t n, const TypeDemandeReservationRessourceXi& r) {
-    if (r.Etat < 8 && (etats >> r.Etat) & 1u) v.push_back(n);
-  });
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
-uint32_t DemandeDuCours(uint32_t cours) {
-  if (!XiDemandeReservation || cours == 0) return 0;
-  TypeDemandeReservationXi cle{};
-  cle.Cours = cours;
-  return XiTrouverEgal(XiDemandeReservation, 5, &cle);
-}
-
 // ---- The service ------------------------------------------------------------------------
 
 namespace {
@@ -165,6 +44,15 @@ TNetXi* Demandes() { return TableService("DEMRESERVATION"); }
 TNetXi* Destinataires() { return TableService("DEMRESERVATIONDESTINATAIRE"); }
 TNetXi* RessourcesDemandees() { return TableService("DEMRESERVATIONRESSOURCE"); }
 TNetXi* TableCoursService() { return TableService("COURS"); }
+
+using ERD = TypeEtatRessourceDemande;
+
+// The resources of the request in those states, ascending, each once.
+TCardinalDynArray RessourcesDeLaDemande(uint32_t demande, TypeEnsembleEtatsRessourceDemande etats) {
+  TCardinalDynArray v;
+  TDemandeReservationRessource::ListerRessourcesDemande(demande, TousGenresRessource, etats, v);
+  return v;
+}
 
 bool EnAttente(const TypeDemandeReservationXi& d) { return d.EtatDemande == uint8_t(Etat::tdrDemandeAttente); }
 uint64_t Semaines(const TypeDemandeReservationXi& d) { return d.DomaineDemande & TypeDomaineHebdomadaire::MasqueSemaines; }
@@ -200,11 +88,12 @@ TCardinalDynArray CoursOuFils(uint32_t cours) {
   return {cours};
 }
 
-void CreerRessourceDemandee(uint32_t demande, uint32_t ressource, uint8_t etat) {
-  TypeDemandeReservationRessourceXi r{};
+void CreerRessourceDemandee(uint32_t demande, uint32_t ressource, ERD etat) {
+  TypeDemandeReservationRessourceXi r;
+  ViderDemandeReservationRessource(r);
   r.Demande = demande;
   r.Ressource = ressource;
-  r.Etat = etat;
+  r.Etat = uint8_t(etat);
   uint32_t n = 0;
   TServicesBaseTransactionnel::CreerArticle(RessourcesDemandees(), &r, n);
 }
@@ -272,7 +161,7 @@ IPtr<IResultat> TServiceDemandeReservation::Creer(uint32_t ANumeroRessourceDeman
       VerifierArticle(ressources, r, 0);
       const bool probleme = std::find(ATableauRessourceProbleme.begin(), ATableauRessourceProbleme.end(), r) !=
                             ATableauRessourceProbleme.end();
-      CreerRessourceDemandee(demande, r, probleme ? ERD_Probleme : ERD_Demandee);
+      CreerRessourceDemandee(demande, r, probleme ? ERD::erd_InitialProblemes : ERD::erd_InitialLibre);
     }
     if (!sousFamilles.empty()) {
       TNetXi* liens = TableService("DEMRESERVATIONFAMILLE");
@@ -334,7 +223,7 @@ uint32_t TServiceDemandeReservation::CreerCours(uint32_t demande) {
   const uint32_t matiere = d.Matiere != 0 ? d.Matiere : MatiereDeReservation();
   const TypeDomaineHebdomadaire semaines = Domaine(d);
   TCardinalDynArray autres;
-  for (uint32_t r : RessourcesDeLaDemande(demande, EtatsDemandes))
+  for (uint32_t r : RessourcesDeLaDemande(demande, EtatsRessourcesDemandees))
     if (TRessource::Genre(r) != TypeGenreRessource::Salle) autres.push_back(r);
   const TDomaineDynArray domaines(autres.size(), semaines);
 
@@ -478,9 +367,9 @@ void TServiceDemandeReservation::ModifierEtat(uint32_t demande, TypeEtatDemandeR
       }
     }
     if (salles.empty()) RefuserDemande();
-    const TCardinalDynArray deja = RessourcesDeLaDemande(demande, EtatBit(ERD_SalleValidee));
+    const TCardinalDynArray deja = RessourcesDeLaDemande(demande, EtatsRessourcesAffectees);
     for (uint32_t s : salles)
-      if (std::find(deja.begin(), deja.end(), s) == deja.end()) CreerRessourceDemandee(demande, s, ERD_SalleValidee);
+      if (std::find(deja.begin(), deja.end(), s) == deja.end()) CreerRessourceDemandee(demande, s, ERD::erd_Affectes);
     TypeCoursXi c;
     TCours::Lire(+d.Cours, c);
     LeverSiRefus(service->ModifierProtection(+d.Cours, TypeProtectionAcces(c.protection), LoginCourant()));
@@ -516,7 +405,7 @@ void TServiceDemandeReservation::CopierSalles(uint32_t demande) {
   const TypeDemandeReservationXi d = LireDemande(demande);
   if (!EnAttente(d) || !CoursExiste(+d.Cours)) RefuserDemande();
   TCardinalDynArray salles;
-  for (uint32_t r : RessourcesDeLaDemande(demande, EtatsDemandes))
+  for (uint32_t r : RessourcesDeLaDemande(demande, EtatsRessourcesDemandees))
     if (TRessource::Genre(r) == TypeGenreRessource::Salle) salles.push_back(r);
   TC suivants;
   ServiceCoursDeListe(Proxies())->RemplacerRessourcesPourTableau(CoursOuFils(+d.Cours), suivants, 0, salles, Domaine(d),
@@ -542,7 +431,9 @@ void TServiceDemandeReservation::Supprimer(uint32_t demande, bool force) {
     for (uint32_t n : liens) SupprimerArticle(table, n);
   }
   for (uint32_t n : ListerDestinatairesDeLaDemande(demande, 0b11)) SupprimerArticle(Destinataires(), n);
-  for (uint32_t n : EnregistrementsRessourcesDeLaDemande(demande, TousEtats)) SupprimerArticle(RessourcesDemandees(), n);
+  TCardinalDynArray lignes;
+  TDemandeReservationRessource::LignesDeLaDemande(demande, lignes);
+  for (uint32_t n : lignes) SupprimerArticle(RessourcesDemandees(), n);
   // Its course, if any, stays in the timetable.
   SupprimerArticle(Demandes(), demande);
 }
@@ -574,8 +465,6 @@ IPtr<IServiceDemandeReservation> ServiceDeLaBaseCourante() {
 }  // namespace
 
 void EnregistrerServiceDemandeReservation() {
-  EnregistrerClasseTable("DEMRESERVATIONRESSOURCE", TNetDemandeReservationRessource::ReferenceClasse(),
-                         &XiDemandeReservationRessource);
   EnregistrerFabriqueService("TServiceDemandeReservation", [](TListeProxiesServicesInvocables* proxies,
                                                               TNetBase* base) {
     Nouveau<TServiceDemandeReservation>(proxies, base);

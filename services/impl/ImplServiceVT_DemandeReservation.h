@@ -21,9 +21,9 @@
 // leaves the request waiting without one, which CreerCoursTableau can make later.
 //
 // The resources a request asks for are kept in "DEMRESERVATIONRESSOURCE"
-// (TNetDemandeReservationRessource below), with the state of each: asked for
-// (0), asked for though flagged as a problem (1), room recorded from the
-// course at validation (2).
+// (data/reservations/SupDemandeReservationRessource), with the state of each:
+// free when asked for, in conflict when asked for, room recorded from the
+// course at validation.
 
 #include <cstdint>
 #include <set>
@@ -31,70 +31,11 @@
 
 #include "data/commun/TableEntite.h"
 #include "data/reservations/SupDemandeReservation.h"
+#include "data/reservations/SupDemandeReservationRessource.h"
 #include "services/contrats/ServiceVT_DemandeReservation.h"
 #include "services/impl/ServicesVT.h"
 
 namespace vt {
-
-// ---- The resources of a request ----------------------------------------------------------
-
-VT_TEXTE(SupDemandeReservationRessource_RS_Ressource, "NumeroRessource incorrect")
-
-enum : uint8_t { ERD_Demandee = 0, ERD_Probleme = 1, ERD_SalleValidee = 2 };
-
-#pragma pack(push, 1)
-struct TypeDemandeReservationRessourceStocke {
-  uint32_t Zero;
-  uint32_t Ident;
-  uint32_t IdentDemandeReservation;
-  uint32_t IdentRessource;
-  uint8_t Etat;
-};
-struct TypeDemandeReservationRessourceXi {
-  uint32_t Position;
-  uint32_t Ident;
-  uint32_t Demande;  // record numbers
-  uint32_t Ressource;
-  uint8_t Etat;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeDemandeReservationRessourceStocke) == 17 && sizeof(TypeDemandeReservationRessourceXi) == 17);
-
-// Index 3: request, resource, state (unique); index 4: resource.
-enum : int32_t { IDRR_Demande = 3, IDRR_Ressource = 4 };
-
-extern void* XiDemandeReservationRessource;
-
-class TNetDemandeReservationRessource : public TNetXiVT {
-  VT_CLASSE(TNetDemandeReservationRessource, TNetXiVT)
- public:
-  TNetDemandeReservationRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDemandeReservationRessourceStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeDemandeReservationRessourceXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
-  void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  TNetXi* TableDe(const char* nom) const;
-};
-
-// A record whose request or resource is gone is deleted by the base verification.
-class TVerificateurDemandeRessourceDeDemande : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurDemandeRessourceDeDemande, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
-};
-
-// The records of the request whose state is in `etats` (bit n for state n),
-// ascending; as resource numbers or as record numbers.
-TCardinalDynArray RessourcesDeLaDemande(uint32_t demande, uint8_t etats);
-TCardinalDynArray EnregistrementsRessourcesDeLaDemande(uint32_t demande, uint8_t etats);
-// The request whose course is that one; 0 when none (or for course 0).
-uint32_t DemandeDuCours(uint32_t cours);
 
 // ---- The service ------------------------------------------------------------------------
 
@@ -146,10 +87,9 @@ class TServiceDemandeReservation : public TServicesVT, public IServiceDemandeRes
   uint32_t MatiereDeReservation();
 };
 
-// The table of requested resources, and the request service joined to the
-// product base; the course service's link to requests, the time service's
-// deletion of requests at a new year and the course table's look-up of a
-// course's request are filled.
+// The request service joined to the product base; the course service's link
+// to requests, the time service's deletion of requests at a new year and the
+// course table's look-up of a course's request are filled.
 void EnregistrerServiceDemandeReservation();
 
 }  // namespace vt

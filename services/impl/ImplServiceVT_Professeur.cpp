@@ -10,6 +10,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/familles/SupFamille.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupQuotite.h"
 #include "data/statuts/SupStatut.h"
@@ -471,19 +472,22 @@ IPtr<IResultat> TServiceProfesseur::ModifierDemiJoursParSemaineMaximumTableau(TC
 }
 
 // ---- Preferred diplomas --------------------------------------------------------------------------
-// No table of this edition keeps them: a new one is refused, and a removal
-// has nothing to remove beyond what the resource service's port knows.
 
 IPtr<IResultat> TServiceProfesseur::AjouterDiplomePreferentielTableau(TC ATableau, uint32_t ANumeroDiplome,
                                                                       OOT AOption) {
+  TNetXi* liens = TableNommee("RELPROFDIPLOME");
   return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableau, AOption, [&](uint32_t n) {
+      this, liens, ATableau, AOption, [&](uint32_t n) {
         Professeur(n);
         if (!EstDiplome(LireRessource(ANumeroDiplome, true).genre))
           RefuserSurTable<TResultatBaseContexteIncorrect>(Ressources());
-        TableNommee("RELPROFDIPLOME");
-        // A base that holds the store: the service of a later edition writes it.
-        RefuserSurTable<TResultatBaseCreationImpossible>(Ressources());
+        if (TRelationProfesseurDiplome::ChercherRelation(n, ANumeroDiplome) == 0) {
+          TypeRelationProfesseurDiplomeXi lien{};
+          lien.Professeur = n;
+          lien.Diplome = ANumeroDiplome;
+          uint32_t cree = 0;
+          CreerArticle(liens, &lien, cree);
+        }
         return IPtr<IResultat>();
       });
 }
@@ -491,14 +495,18 @@ IPtr<IResultat> TServiceProfesseur::AjouterDiplomePreferentielTableau(TC ATablea
 IPtr<IResultat> TServiceProfesseur::SupprimerDiplomePreferentielTableau(TC ATableau, uint32_t ANumeroDiplome,
                                                                         OOT AOption) {
   return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableau, AOption, [&](uint32_t n) {
+      this, TableNommee("RELPROFDIPLOME"), ATableau, AOption, [&](uint32_t n) {
         SupprimerRelationProfesseurDiplome(n, ANumeroDiplome);
         return IPtr<IResultat>();
       });
 }
 
+// No transaction: a refusal on one teacher leaves the earlier removals done.
 IPtr<IResultat> TServiceProfesseur::SupprimerDiplomePreferentiel(uint32_t ANumeroDiplome) {
   if (!EstDiplome(LireRessource(ANumeroDiplome, true).genre)) RefuserSurTable<TResultatBaseContexteIncorrect>(Ressources());
+  TCardinalDynArray professeurs;
+  TRelationProfesseurDiplome::ProfesseursDuDiplome(ANumeroDiplome, professeurs);
+  for (uint32_t professeur : professeurs) SupprimerRelationProfesseurDiplome(professeur, ANumeroDiplome);
   return nullptr;
 }
 
@@ -516,6 +524,10 @@ void CompleterPortsRessourceProfesseur() {
   ports.AjouterQuotites = [](uint32_t professeur) {
     uint32_t cree = 0;
     LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->AjouterQuotites(professeur, cree));
+  };
+  // A deleted class, TD group or option leaves every teacher's preferred diplomas.
+  ports.RetirerDesDiplomesPreferentiels = [](uint32_t diplome) {
+    LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->SupprimerDiplomePreferentiel(diplome));
   };
   // The teacher's quotas go with it, before the steps of the other services.
   ports.SupprimerDependancesProfesseur = [suite = ports.SupprimerDependancesProfesseur](uint32_t professeur) {

@@ -61,11 +61,7 @@ IPtr<IResultat> TServiceClasse::ModifierLiensAutresClasses(bool ALiensSelonEleve
 }
 
 IPtr<IResultat> TServiceClasse::SupprimerDiplomePreferentiel(uint32_t ANumeroProfesseur) {
-  if (LireRessource(ANumeroProfesseur, true).genre != G::Professeur) RefuserService<TResultatBaseContexteIncorrect>();
-  const TPortsServiceRessource& ports = PortsServiceRessource();
-  const TCardinalDynArray diplomes =
-      ports.DiplomesDuProfesseur ? ports.DiplomesDuProfesseur(ANumeroProfesseur) : TCardinalDynArray{};
-  for (uint32_t d : diplomes) SupprimerRelationProfesseurDiplome(ANumeroProfesseur, d);
+  SupprimerDiplomesDuProfesseur(ANumeroProfesseur);
   return nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/ResultatsBase.h"
@@ -721,6 +722,7 @@ void TServiceRessource::SupprimerCascade(uint32_t R) {
   if (famille && p.EnleverSousFamilles) p.EnleverSousFamilles(R, famille);
   if (p.SupprimerApports) p.SupprimerApports(R);
   if (g == G::Professeur && p.SupprimerDependancesProfesseur) p.SupprimerDependancesProfesseur(R);
+  if (g == G::Professeur) SupprimerDiplomesDuProfesseur(R);
   if (p.SupprimerRelationsCours) p.SupprimerRelationsCours(R);
   SupprimerArticle(Ressources(), R);
   if (classe != 0 && TRessource::Existe(classe)) AttribuerCouleursPartitionsDeLaClasse(classe);
@@ -1479,9 +1481,19 @@ IPtr<IResultat> TServiceRessource::SuppressionDisponibiliteTableau(const TC& ATa
 void TServiceRessource::SupprimerRelationProfesseurDiplome(uint32_t professeur, uint32_t diplome) {
   VerifierDroit(DroitModifierEnseignants());
   if (LireRessource(professeur, true).genre != G::Professeur) RefuserService<TResultatBaseContexteIncorrect>();
+  // Options are preferred diplomas too: refusing them here would leave links
+  // that nothing could remove, and a teacher who has one could not be deleted.
   const G g = LireRessource(diplome, true).genre;
-  if (g != G::Groupe && g != G::Classe && g != G::TD) RefuserService<TResultatBaseContexteIncorrect>();
-  if (Ports().SupprimerRelationProfesseurDiplome) Ports().SupprimerRelationProfesseurDiplome(professeur, diplome);
+  if (g != G::Groupe && !EstClasseOuPartie(g)) RefuserService<TResultatBaseContexteIncorrect>();
+  if (const uint32_t lien = TRelationProfesseurDiplome::ChercherRelation(professeur, diplome))
+    SupprimerArticle(TableNommee("RELPROFDIPLOME"), lien);
+}
+
+void TServiceRessource::SupprimerDiplomesDuProfesseur(uint32_t professeur) {
+  if (LireRessource(professeur, true).genre != G::Professeur) RefuserService<TResultatBaseContexteIncorrect>();
+  TCardinalDynArray diplomes;
+  TRelationProfesseurDiplome::DiplomesDuProfesseur(professeur, diplomes);
+  for (uint32_t d : diplomes) SupprimerRelationProfesseurDiplome(professeur, d);
 }
 
 }  // namespace vt

@@ -74,16 +74,11 @@ struct TPortsServiceRessource {
   // option, 4 room).
   std::function<void(uint32_t ressource, uint8_t genreFamille)> EnleverSousFamilles;
   std::function<void(uint32_t ressource)> SupprimerApports;
-  // A teacher's quotas, programmes, documents, letters, text messages and
-  // preferred diplomas.
+  // A teacher's quotas, programmes, documents, letters and text messages
+  // (its preferred diplomas go after them, by this service).
   std::function<void(uint32_t professeur)> SupprimerDependancesProfesseur;
   // The course relations of the resource, without sons.
   std::function<void(uint32_t ressource)> SupprimerRelationsCours;
-
-  // A teacher's preferred diplomas (ascending, no repeat), and the removal
-  // of one relation (teacher, diploma) when it exists.
-  std::function<TCardinalDynArray(uint32_t professeur)> DiplomesDuProfesseur;
-  std::function<void(uint32_t professeur, uint32_t diplome)> SupprimerRelationProfesseurDiplome;
 };
 void InstallerPortsServiceRessource(TPortsServiceRessource ports);
 const TPortsServiceRessource& PortsServiceRessource();
@@ -283,7 +278,10 @@ class TServiceRessource : public TServiceDonnee, public IServiceRessource {
   // Each runs in its caller's transaction.
   void RendreObligatoiresLiensSelonEleves(uint32_t classe);
   void RendreObligatoiresLiensAutresClasses();
+  // The link (teacher, diploma) deleted when there is one; every preferred
+  // diploma of the teacher, ascending.
   void SupprimerRelationProfesseurDiplome(uint32_t professeur, uint32_t diplome);
+  void SupprimerDiplomesDuProfesseur(uint32_t professeur);
   void MettreAJourEffectifGroupe(uint32_t groupe);
   void MettreAJourRelationsDeLaRessource(uint32_t ressource, OOT option);
 

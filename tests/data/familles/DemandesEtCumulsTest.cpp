@@ -5,6 +5,9 @@
 #include "data/reservations/SupCumulFamille.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
+#include "data/reservations/SupDemandeReservationRessource.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/formats/StructuresSQL.h"
 #include "database/xi/Xi.h"
 #include "tests/data/familles/BaseFamilles.h"
 
@@ -19,6 +22,7 @@ class DemandesEtCumuls : public BaseFamilles {
     BaseFamilles::EnregistrerAutresTables();
     EnregistrerTablesDemandesReservation();
     EnregistrerTableDemandeReservationFamille();
+    EnregistrerTableDemandeReservationRessource();
   }
   void TearDown() override {
     DetruireCumulsFamille();
@@ -39,6 +43,15 @@ class DemandesEtCumuls : public BaseFamilles {
     l.SousFamille = sousFamille;
     uint32_t n = 0;
     return Table("DEMRESERVATIONFAMILLE")->CreerArticle(&l, n) ? 0 : n;
+  }
+  uint32_t Demander(uint32_t demande, uint32_t ressource, TypeEtatRessourceDemande etat) {
+    TypeDemandeReservationRessourceXi r;
+    ViderDemandeReservationRessource(r);
+    r.Demande = demande;
+    r.Ressource = ressource;
+    r.Etat = uint8_t(etat);
+    uint32_t n = 0;
+    return Table("DEMRESERVATIONRESSOURCE")->CreerArticle(&r, n) ? 0 : n;
   }
   uint32_t Matiere(const std::string& libelle, uint32_t coefficient) {
     TypeMatiereXi m;
@@ -77,6 +90,62 @@ TEST_F(DemandesEtCumuls, RequestsFiledUnderSubFamilies) {
   EXPECT_EQ(Stocke(Table("DEMRESERVATIONFAMILLE"), l2),
             Octets({Mot(0), Mot(Table("DEMRESERVATIONFAMILLE")->IdentDeNumero(l2)),
                     Mot(Table("DEMRESERVATION")->IdentDeNumero(demande)), Mot(Table("SOUSFAMILLE")->IdentDeNumero(a))}));
+}
+
+// The rows of a request filtered by the kind of their resource and their
+// state; a resource a request still names is in use.
+TEST_F(DemandesEtCumuls, ResourcesARequestAsksFor) {
+  using ERD = TypeEtatRessourceDemande;
+  const uint32_t prof = Creer(G::Professeur, "Durand");
+  const uint32_t libre = Creer(G::Salle, "B1"), conflit = Creer(G::Salle, "B2"), classe = Creer(G::Classe, "BTS");
+  const uint32_t demande = Demande(prof), autre = Demande(prof);
+  const uint32_t r1 = Demander(demande, conflit, ERD::erd_InitialProblemes);
+  const uint32_t r2 = Demander(demande, libre, ERD::erd_InitialLibre);
+  const uint32_t r3 = Demander(demande, classe, ERD::erd_InitialLibre);
+  ASSERT_NE(r1 * r2 * r3, 0u);
+  const TypeListeGenreRessource salles{G::Salle}, eleves{G::Groupe, G::Classe, G::TD, G::Option};
+  auto ressources = [&](uint32_t d, TypeListeGenreRessource genres, TypeEnsembleEtatsRessourceDemande etats) {
+    TCardinalDynArray v;
+    TDemandeReservationRessource::ListerRessourcesDemande(d, genres, etats, v);
+    return v;
+  };
+  EXPECT_EQ(ressources(demande, salles, EtatsRessourcesDemandees), (TCardinalDynArray{libre, conflit}));
+  EXPECT_TRUE(ressources(demande, salles, EtatsRessourcesAffectees).empty());
+  EXPECT_EQ(ressources(demande, eleves, EtatsRessourcesDemandees), TCardinalDynArray{classe});
+  EXPECT_TRUE(ressources(autre, TousGenresRessource, TousEtatsRessourceDemande).empty());
+
+  // The room assigned at validation has a row of its own, listed as assigned only.
+  const uint32_t r4 = Demander(demande, libre, ERD::erd_Affectes);
+  EXPECT_EQ(ressources(demande, salles, EtatsRessourcesAffectees), TCardinalDynArray{libre});
+  EXPECT_EQ(ressources(demande, salles, EtatsRessourcesDemandees), (TCardinalDynArray{libre, conflit}));
+  TCardinalDynArray lignes;
+  TDemandeReservationRessource::ListerArticlesDemande(demande, salles, TousEtatsRessourceDemande, lignes);
+  EXPECT_EQ(lignes, (TCardinalDynArray{r1, r2, r4}));
+  EXPECT_TRUE(TDemandeReservationRessource::DemandesOntRessources({autre, demande}, eleves, EtatsRessourcesDemandees));
+  EXPECT_FALSE(TDemandeReservationRessource::DemandesOntRessources({autre, demande}, eleves, EtatsRessourcesAffectees));
+  EXPECT_FALSE(TDemandeReservationRessource::DemandesOntRessources({}, salles, TousEtatsRessourceDemande));
+
+  // In use while a request names it.
+  const uint32_t sansDemande = Creer(G::Salle, "B3");
+  EXPECT_TRUE(RessourceUtilisee(conflit));
+  EXPECT_TRUE(RessourceUtilisee(classe));
+  EXPECT_FALSE(RessourceUtilisee(sansDemande));
+
+  // A row whose resource is gone matches no kind, but is still one of the request's rows.
+  ASSERT_FALSE(Table("RESSOURCE")->SupprimerArticle(conflit));
+  EXPECT_EQ(ressources(demande, TousGenresRessource, EtatsRessourcesDemandees), (TCardinalDynArray{libre, classe}));
+  TDemandeReservationRessource::LignesDeLaDemande(demande, lignes);
+  EXPECT_EQ(lignes, (TCardinalDynArray{r1, r2, r3, r4}));
+
+  // The state travels by name in the SQL export.
+  auto* table = static_cast<TNetXiVT*>(Table("DEMRESERVATIONRESSOURCE"));
+  TStructureTable structure(FSSQL_Aucun);
+  ASSERT_TRUE(table->StructureSQL(structure));
+  EXPECT_EQ(structure.Nom, "VLT_DEMANDERESERVATIONRESS");
+  TDictionnaireStructureChamp ligne(structure);
+  table->RemplirLigneSQL(ligne, int32_t(XiRangArticle(table->Xi(), r4, 1)));
+  EXPECT_EQ(ligne.ChampParNom("ETATRESSOURCEDEMANDE")->ValeurSQL(), "'erd_Affectes'");
+  EXPECT_EQ(NomEtatRessourceDemande(3), "");
 }
 
 TEST_F(DemandesEtCumuls, CumulationsOfTheApprenticeshipCentreFamily) {

@@ -13,6 +13,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "data/ressources/TableRessources.h"
 #include "tests/data/ressources/BaseRessources.h"
 
@@ -23,7 +24,10 @@ using G = TypeGenreRessource;
 
 class TextesRessources : public BaseRessources {
  protected:
-  void EnregistrerAutresTables() override { EnregistrerTablesLibelles(); }
+  void EnregistrerAutresTables() override {
+    EnregistrerTablesLibelles();
+    EnregistrerTableRelationProfesseurDiplome();
+  }
   void TearDown() override {
     InstallerPortTextesRessources({});
     InstallerConstructionLibelleAffichage({});
@@ -42,6 +46,13 @@ class TextesRessources : public BaseRessources {
     l.NomComplet.Definir(nom);
     uint32_t n = 0;
     return Table(table)->CreerArticle(&l, n) ? 0 : n;
+  }
+  void Preferer(uint32_t professeur, uint32_t diplome) {
+    TypeRelationProfesseurDiplomeXi l{};
+    l.Professeur = professeur;
+    l.Diplome = diplome;
+    uint32_t n = 0;
+    ASSERT_EQ(Table("RELPROFDIPLOME")->CreerArticle(&l, n), nullptr);
   }
   static std::string Sur(uint32_t n, const std::function<std::string()>& texte) {
     XiLire(XiRessource, n);
@@ -105,10 +116,13 @@ TEST_F(TextesRessources, ComposedNamesAndLabels) {
   // Display labels go to the list layer when it is installed.
   InstallerConstructionLibelleAffichage([](int32_t genre) { return "affichage " + std::to_string(genre); });
   EXPECT_EQ(LibelleAffichageGroupe(td), "affichage 2");
-  // The diplomas of a teacher and the sub-families come from later layers.
+  // The preferred diplomas of a teacher, in the relation's order; the
+  // sub-families come from a later layer.
   InstallerConstructionLibelleAffichage({});
-  InstallerPortTextesRessources({[&](uint32_t) { return TCardinalDynArray{bts, 999, classe}; },
-                                 [](int32_t item) { return "familles " + std::to_string(item); }});
+  Preferer(durand, classe);
+  Preferer(durand, bts);
+  Preferer(durand, 999);
+  InstallerPortTextesRessources({[](int32_t item) { return "familles " + std::to_string(item); }});
   EXPECT_EQ(LibellesDiplomesProfesseur(durand), "B1 - BTS1, Seconde") << "a diploma that does not exist is left out";
   EXPECT_EQ(LibellesDiplomesProfesseur(bts), "");
   EXPECT_EQ(Sur(s1, [] { return LibelleSousFamillesRessourceCourante(); }), "familles 4");

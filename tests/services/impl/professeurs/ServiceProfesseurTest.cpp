@@ -15,6 +15,7 @@
 #include "data/lieux/SupLieu.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupQuotite.h"
 #include "data/statuts/SupStatut.h"
@@ -49,6 +50,7 @@ class Professeurs : public essai::BaseCurriculum {
     EnregistrerTablesLibelles();
     EnregistrerTableProtectionRessource();
     EnregistrerTableRelationRessourceMatiere();
+    EnregistrerTableRelationProfesseurDiplome();
   }
   void SetUp() override {
     BaseCurriculum::SetUp();
@@ -442,6 +444,87 @@ TEST_F(Professeurs, TeacherStepsOfTheResourceServiceAndTheirRollback) {
   EXPECT_EQ(Table("DOJ")->NombreArticles(), 0u);
   EXPECT_EQ(Table("QUOTITEPROF")->NombreArticles(), 0u);
   EXPECT_FALSE(fs::exists(fichier));
+}
+
+// ---- Preferred diplomas ----------------------------------------------------------------------------
+
+// Classes, TD groups and options, one link per pair, removed per teacher, per
+// diploma, and with either resource when it is deleted.
+TEST_F(Professeurs, PreferredDiplomas) {
+  CompleterPortsRessourceProfesseur();
+  const uint32_t autre = Creer(G::Professeur, "MARTIN");
+  const uint32_t bts = Creer(G::Classe, "BTS");
+  const uint32_t latin = Creer(G::Option, "Latin", "", "", Partition(bts, "Langues"));
+  const uint32_t seconde = Creer(G::Classe, "Seconde");
+  const uint32_t salle = Creer(G::Salle, "B12");
+  TNetXi* liens = Table("RELPROFDIPLOME");
+  const auto diplomes = [](uint32_t professeur) {
+    TCardinalDynArray v;
+    TRelationProfesseurDiplome::DiplomesDuProfesseur(professeur, v);
+    return v;
+  };
+  const auto professeurs = [](uint32_t diplome) {
+    TCardinalDynArray v;
+    TRelationProfesseurDiplome::ProfesseursDuDiplome(diplome, v);
+    return v;
+  };
+
+  // The same pair twice leaves one link.
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_FALSE(service->AjouterDiplomePreferentielTableau({prof, autre}, latin, OOT_AnnulerSiErreur));
+    EXPECT_FALSE(service->AjouterDiplomePreferentielTableau({prof}, seconde, OOT_AnnulerSiErreur));
+    EXPECT_FALSE(service->AjouterDiplomePreferentielTableau({prof}, bts, OOT_AnnulerSiErreur));
+  }
+  EXPECT_EQ(liens->NombreArticles(), 4u);
+  EXPECT_EQ(diplomes(prof), (TCardinalDynArray{bts, latin, seconde}));
+  EXPECT_EQ(professeurs(latin), (TCardinalDynArray{prof, autre}));
+  EXPECT_NE(TRelationProfesseurDiplome::ChercherRelation(autre, latin), 0u);
+  EXPECT_EQ(TRelationProfesseurDiplome::ChercherRelation(autre, bts), 0u);
+
+  // A room is neither a diploma nor a teacher; going on past a refusal keeps
+  // the teachers that pass.
+  EXPECT_EQ(Refus([&] { service->AjouterDiplomePreferentielTableau({prof}, salle, OOT_AnnulerSiErreur); }),
+            "TResultatBaseModificationTableauPartielle");
+  EXPECT_TRUE(service->AjouterDiplomePreferentielTableau({salle, autre}, bts, OOT_ContinuerSiErreur));
+  EXPECT_EQ(diplomes(autre), (TCardinalDynArray{bts, latin}));
+  EXPECT_EQ(Refus([&] { service->SupprimerDiplomePreferentiel(prof); }), "TResultatBaseContexteIncorrect");
+  EXPECT_EQ(liens->NombreArticles(), 5u);
+
+  // Removed for some teachers; removing a pair that is not linked is no fault.
+  EXPECT_FALSE(service->SupprimerDiplomePreferentielTableau({autre}, bts, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(service->SupprimerDiplomePreferentielTableau({autre}, seconde, OOT_AnnulerSiErreur));
+  EXPECT_EQ(diplomes(autre), TCardinalDynArray{latin});
+  // Without the right nothing goes.
+  DefinirLoginCourant("");
+  EXPECT_TRUE(service->SupprimerDiplomePreferentielTableau({prof}, bts, OOT_ContinuerSiErreur));
+  DefinirLoginCourant("SPR");
+  EXPECT_EQ(diplomes(prof), (TCardinalDynArray{bts, latin, seconde}));
+
+  // Removed for every teacher.
+  EXPECT_FALSE(service->SupprimerDiplomePreferentiel(seconde));
+  EXPECT_EQ(diplomes(prof), (TCardinalDynArray{bts, latin}));
+  // A deleted option leaves every teacher's preferences; a deleted teacher,
+  // whose last preference is a class, takes its own links with it.
+  ASSERT_FALSE(service->Supprimer(latin));
+  EXPECT_TRUE(professeurs(latin).empty());
+  EXPECT_EQ(diplomes(prof), TCardinalDynArray{bts});
+  ASSERT_FALSE(service->AjouterDiplomePreferentielTableau({autre}, bts, OOT_AnnulerSiErreur));
+  ASSERT_FALSE(service->Supprimer(prof));
+  EXPECT_EQ(professeurs(bts), TCardinalDynArray{autre});
+  EXPECT_EQ(liens->NombreArticles(), 1u);
+}
+
+// A teacher with an option among its preferred diplomas can lose it and be
+// deleted: the removal takes options as the addition does.
+TEST_F(Professeurs, AnOptionPreferredCanBeRemovedAndItsTeacherDeleted) {
+  CompleterPortsRessourceProfesseur();
+  const uint32_t latin = Creer(G::Option, "Latin", "", "", Partition(Creer(G::Classe, "BTS"), "Langues"));
+  ASSERT_FALSE(service->AjouterDiplomePreferentielTableau({prof}, latin, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(service->SupprimerDiplomePreferentielTableau({prof}, latin, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Table("RELPROFDIPLOME")->NombreArticles(), 0u);
+  ASSERT_FALSE(service->AjouterDiplomePreferentielTableau({prof}, latin, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(service->Supprimer(prof));
+  EXPECT_EQ(Table("RELPROFDIPLOME")->NombreArticles(), 0u);
 }
 
 }  // namespace

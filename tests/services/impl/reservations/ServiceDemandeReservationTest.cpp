@@ -6,6 +6,7 @@
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
+#include "data/reservations/SupDemandeReservationRessource.h"
 #include "domain/ParametresTemps.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/ImplServiceVT_Matiere.h"
@@ -19,6 +20,7 @@ namespace {
 using essai::Dom;
 using essai::Refus;
 using E = TypeEtatDemandeReservation;
+using ERD = TypeEtatRessourceDemande;
 
 // The supervisor logged in; a teacher, a room, the course service, the
 // subject service and the request service on the base.
@@ -30,6 +32,7 @@ class DemandesReservation : public essai::ServiceCours {
     EnregistrerTablesFamillesEtEleves();
     EnregistrerTablesDemandesReservation();
     EnregistrerTableDemandeReservationFamille();
+    EnregistrerTableDemandeReservationRessource();
     EnregistrerServiceDemandeReservation();
   }
   void SetUp() override {
@@ -84,6 +87,17 @@ class DemandesReservation : public essai::ServiceCours {
   // The room copied into the request's course.
   void CopierSalle(uint32_t demande) { ASSERT_FALSE(demandes->CopierSallesDemandeReservationDansCoursAssocie({demande}, OOT_AnnulerSiErreur)); }
 
+  static TCardinalDynArray Ressources(uint32_t demande, TypeEnsembleEtatsRessourceDemande etats) {
+    TCardinalDynArray v;
+    TDemandeReservationRessource::ListerRessourcesDemande(demande, TousGenresRessource, etats, v);
+    return v;
+  }
+  static TCardinalDynArray Lignes(uint32_t demande) {
+    TCardinalDynArray v;
+    TDemandeReservationRessource::LignesDeLaDemande(demande, v);
+    return v;
+  }
+
   IPtr<IServiceDemandeReservation> demandes;
 };
 
@@ -99,8 +113,8 @@ TEST_F(DemandesReservation, ARequestComesWithItsCourse) {
   EXPECT_EQ(Etat(demande), E::tdrDemandeAttente);
   EXPECT_EQ(DemandeDuCours(cours), demande);
   EXPECT_TRUE(TCours::AReservationSalle(cours));
-  EXPECT_EQ(RessourcesDeLaDemande(demande, 0b001), TCardinalDynArray{prof});
-  EXPECT_EQ(RessourcesDeLaDemande(demande, 0b010), TCardinalDynArray{salle});
+  EXPECT_EQ(Ressources(demande, {ERD::erd_InitialLibre}), TCardinalDynArray{prof});
+  EXPECT_EQ(Ressources(demande, {ERD::erd_InitialProblemes}), TCardinalDynArray{salle});
 
   // The course holds the teacher only, imposed at the place, on the weeks.
   const TypeCoursXi c = LireCours(cours);
@@ -158,7 +172,7 @@ TEST_F(DemandesReservation, EveryStateChange) {
   EXPECT_EQ(RefusChangement(validee, E::tdrDemandeValidee), "TResultatBaseAnnulationTraitementAvecErreur");
   EXPECT_EQ(+Lire(validee).Cours, coursValidee);
   EXPECT_EQ(Etat(validee), E::tdrDemandeAttente);
-  EXPECT_TRUE(RessourcesDeLaDemande(validee, 0b100).empty());
+  EXPECT_TRUE(Ressources(validee, EtatsRessourcesAffectees).empty());
 
   CopierSalle(validee);
   ASSERT_EQ(RefusChangement(validee, E::tdrDemandeValidee), "");
@@ -166,7 +180,7 @@ TEST_F(DemandesReservation, EveryStateChange) {
   EXPECT_EQ(+d.Cours, 0u);
   EXPECT_NE(+d.DateReponse, 0.0);
   EXPECT_EQ(LoginCrypteVersChaine(d.UtilisateurReponse), "SPR");
-  EXPECT_EQ(RessourcesDeLaDemande(validee, 0b100), TCardinalDynArray{salle});
+  EXPECT_EQ(Ressources(validee, EtatsRessourcesAffectees), TCardinalDynArray{salle});
   // The course stays, its own now, no longer the request's.
   ASSERT_TRUE(Cours()->ArticleExiste(coursValidee));
   EXPECT_EQ(DemandeDuCours(coursValidee), 0u);
@@ -274,7 +288,7 @@ TEST_F(DemandesReservation, MissingRightsAreRefused) {
   ASSERT_FALSE(demandes->SupprimerTableau({demande, attente}, true, OOT_AnnulerSiErreur));
   EXPECT_FALSE(ExisteDemandeReservation(demande));
   EXPECT_FALSE(ExisteDemandeReservation(attente));
-  EXPECT_TRUE(RessourcesDeLaDemande(attente, 0b111).empty());
+  EXPECT_TRUE(Lignes(attente).empty());
   EXPECT_TRUE(ListerDestinatairesDeLaDemande(attente, 0b11).empty());
   EXPECT_TRUE(Cours()->ArticleExiste(coursAttente));
 }

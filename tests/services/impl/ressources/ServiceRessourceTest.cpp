@@ -369,7 +369,9 @@ TEST_F(ServiceRessource, LiensSelonLesElevesDesClasses) {
   ASSERT_FALSE(classes->ModifierLiensSelonEleves(classe, false));
   EXPECT_EQ(LiensPartie(), Tries({{td1, td2, false}, {td1, autre, true}, {td2, td1, false}, {autre, td1, true}}));
   // Back on, TD with students in common are made mandatory.
-  InstallerPortRelations({.ElevesDeLaRessource = [](uint32_t) { return TCardinalDynArray{7}; }});
+  TypePortRelations relations;
+  relations.ElevesDeLaRessource = [](uint32_t) { return TCardinalDynArray{7}; };
+  InstallerPortRelations(relations);
   ASSERT_FALSE(classes->ModifierLiensSelonEleves(classe, true));
   EXPECT_EQ(LiensPartie(), Tries({{td1, td2, true}, {td1, autre, true}, {td2, td1, true}, {autre, td1, true}}));
   // Links with other classes follow the other switch.
@@ -477,8 +479,9 @@ TEST_F(ServiceRessource, SuppressionEtSaCascade) {
     etapes.push_back("programmes");
     RefuserService<TResultatBaseContexteIncorrect>();
   };
-  InstallerPortRelations(
-      {.ElevesDeLaRessource = [&](uint32_t r) { return r == prof ? TCardinalDynArray{} : TCardinalDynArray{7, 8}; }});
+  TypePortRelations relations;
+  relations.ElevesDeLaRessource = [&](uint32_t r) { return r == prof ? TCardinalDynArray{} : TCardinalDynArray{7, 8}; };
+  InstallerPortRelations(relations);
   ports.RetirerEleve = noter("eleve");
   ports.EnleverSousFamilles = noter("familles");
   ports.SupprimerApports = noter("apports");

@@ -1,0 +1,216 @@
+#include "data/reservations/SupDemandeReservationRessource.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/product/RegistresProduit.h"
+#include "data/reservations/SupDemandeReservation.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiDemandeReservationRessource = nullptr;
+
+namespace {
+
+uint32_t VersNumero(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur, TNetXi* demandeur) {
+  if (!table) {
+    erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {demandeur->Nom(), ident}));
+    return 0;
+  }
+  return table->ConvertirIdentEnNumero(ident, true, 0, false, erreur, demandeur);
+}
+uint32_t VersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur, TNetXi* demandeur) {
+  return table ? table->ConvertirNumeroEnIdent(numero, true, 0, false, erreur, demandeur) : 0;
+}
+
+// The rows of the request, in index 3 order.
+template <class F>
+void ParcourirLignesDemande(uint32_t demande, F&& f) {
+  if (!XiDemandeReservationRessource || demande == 0) return;
+  TypeDemandeReservationRessourceXi cle{}, r{};
+  cle.Demande = demande;
+  for (uint32_t n = PremierNonInferieur(XiDemandeReservationRessource, IDRR_Demande, &cle, &r); n != 0;) {
+    if (r.Demande != demande) break;
+    f(n, r);
+    const uint32_t rang = XiRangArticle(XiDemandeReservationRessource, n, IDRR_Demande) + 1;
+    n = XiLireRang(XiDemandeReservationRessource, IDRR_Demande, rang, &r);
+  }
+}
+
+// The filtered walk shared by the listings: a row counts when its resource
+// still exists with a kind of `genres` and its state is in `etats`.
+template <class F>
+void ParcourirLignesFiltrees(uint32_t demande, TypeListeGenreRessource genres,
+                             TDemandeReservationRessource::TE etats, F&& f) {
+  ParcourirLignesDemande(demande, [&](uint32_t n, const TypeDemandeReservationRessourceXi& r) {
+    TypeRessourceXi ressource{};
+    if (!TRessource::Lire(r.Ressource, ressource) || !genres.Contient(ressource.genre)) return;
+    if (!etats.Contient(TypeEtatRessourceDemande(r.Etat))) return;
+    f(n, r);
+  });
+}
+
+void Trier(TCardinalDynArray& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+}  // namespace
+
+TNetXi* TNetDemandeReservationRessource::TableDe(const char* nom) const {
+  return Base() ? Base()->TableParNom(nom) : nullptr;
+}
+
+void TNetDemandeReservationRessource::DeclarerIndex() {
+  auto& r = *static_cast<TypeDemandeReservationRessourceXi*>(Xi());
+  XiDeclarerIndex(Xi(), IDRR_Demande, 1, false);
+  XiDeclarerChampIndex(Xi(), IDRR_Demande, 1, &r.Demande, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IDRR_Ressource, 1, false);
+  XiDeclarerChampIndex(Xi(), IDRR_Ressource, 1, &r.Ressource, 4, ComparerCardinal);
+}
+
+void TNetDemandeReservationRessource::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeRessource>());
+  AjouterVerification(Nouveau<TVerificateurRessourceDeDemandeRessource>());
+}
+
+IPtr<IResultat> TNetDemandeReservationRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeDemandeReservationRessourceStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeDemandeReservationRessourceXi r{};
+  IPtr<IResultat> erreur;
+  r.Ident = s.Ident;
+  r.Demande = VersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
+  if (!erreur) r.Ressource = VersNumero(TableDe("RESSOURCE"), s.IdentRessource, erreur, this);
+  if (erreur) return erreur;
+  r.Etat = s.Etat;
+  std::memcpy(xi, &r, sizeof r);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetDemandeReservationRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  TypeDemandeReservationRessourceXi r;
+  std::memcpy(&r, xi, sizeof r);
+  TypeDemandeReservationRessourceStocke s{};
+  IPtr<IResultat> erreur;
+  s.Ident = r.Ident;
+  s.IdentDemandeReservation = VersIdent(TableDe("DEMRESERVATION"), r.Demande, erreur, this);
+  if (!erreur) s.IdentRessource = VersIdent(TableDe("RESSOURCE"), r.Ressource, erreur, this);
+  s.Etat = r.Etat;
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+bool TNetDemandeReservationRessource::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_DEMANDERESERVATIONRESS";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* demande = AjouterColonne<TStructureChampReference>(t, true, "IDENTDEMANDERESERVATION");
+  auto* ressource = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE");
+  AjouterColonne<TStructureChampChaine>(t, false, "ETATRESSOURCEDEMANDE", 50);
+  DefinirClePrimaire(t, "PK_VLT_DEMANDERESERVATIONRESS", {ident});
+  AjouterCleEtrangere(t, "FK_DEMANDERESRESSEDEMANDERES", demande, "DEMRESERVATION");
+  AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONRESSRESS", ressource, "RESSOURCE");
+  return true;
+}
+
+void TNetDemandeReservationRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeDemandeReservationRessourceStocke s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurCardinal(ligne, "IDENTDEMANDERESERVATION", s.IdentDemandeReservation);
+  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+  ValeurTexte(ligne, "ETATRESSOURCEDEMANDE", NomEtatRessourceDemande(s.Etat));
+}
+
+IPtr<IResultat> TVerificateurDemandeDeDemandeRessource::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetDemandeReservationRessource*>(Table);
+  if (!table) return nullptr;
+  const uint32_t demande = static_cast<const TypeDemandeReservationRessourceXi*>(table->Xi())->Demande;
+  TNetXi* demandes = table->TableDe("DEMRESERVATION");
+  if (demandes && demandes->ArticleExiste(demande)) return nullptr;
+  return CreerErreur(SupDemandeReservation_RS_NumeroDemandeReservationIncorrect.Texte());
+}
+
+IPtr<IResultat> TVerificateurRessourceDeDemandeRessource::VerifierArticle(TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetDemandeReservationRessource*>(Table);
+  if (!table) return nullptr;
+  const uint32_t ressource = static_cast<const TypeDemandeReservationRessourceXi*>(table->Xi())->Ressource;
+  TNetXi* ressources = table->TableDe("RESSOURCE");
+  if (ressources && ressources->ArticleExiste(ressource)) return nullptr;
+  return CreerErreur(SupDemandeReservationRessource_RS_Ressource.Texte());
+}
+
+void EnregistrerTableDemandeReservationRessource() {
+  EnregistrerClasseTable("DEMRESERVATIONRESSOURCE", TNetDemandeReservationRessource::ReferenceClasse(),
+                         &XiDemandeReservationRessource);
+  TypePortAccesRessources port = PortAccesRessources();
+  port.RessourceReservee = [](uint32_t ressource) {
+    return TDemandeReservationRessource::EstRessourceDemandee(ressource);
+  };
+  InstallerPortAccesRessources(std::move(port));
+}
+
+void ViderDemandeReservationRessource(TypeDemandeReservationRessourceXi& ligne) { ligne = {}; }
+
+std::string NomEtatRessourceDemande(uint8_t etat) {
+  switch (TypeEtatRessourceDemande(etat)) {
+    case TypeEtatRessourceDemande::erd_InitialLibre: return "erd_InitialLibre";
+    case TypeEtatRessourceDemande::erd_InitialProblemes: return "erd_InitialProblemes";
+    case TypeEtatRessourceDemande::erd_Affectes: return "erd_Affectes";
+  }
+  return {};
+}
+
+bool TDemandeReservationRessource::Lire(uint32_t n, TypeDemandeReservationRessourceXi& ligne) {
+  return LireEnregistrement(XiDemandeReservationRessource, n, &ligne, sizeof ligne);
+}
+
+void TDemandeReservationRessource::LignesDeLaDemande(uint32_t demande, TCardinalDynArray& numeros) {
+  numeros.clear();
+  ParcourirLignesDemande(demande, [&](uint32_t n, const TypeDemandeReservationRessourceXi&) { numeros.push_back(n); });
+  std::sort(numeros.begin(), numeros.end());
+}
+
+void TDemandeReservationRessource::ListerArticlesDemande(uint32_t demande, TypeListeGenreRessource genres, TE etats,
+                                                         TCardinalDynArray& numeros) {
+  numeros.clear();
+  ParcourirLignesFiltrees(demande, genres, etats,
+                          [&](uint32_t n, const TypeDemandeReservationRessourceXi&) { numeros.push_back(n); });
+  Trier(numeros);
+}
+
+void TDemandeReservationRessource::ListerRessourcesDemande(uint32_t demande, TypeListeGenreRessource genres,
+                                                           TE etats, TCardinalDynArray& numeros) {
+  numeros.clear();
+  ParcourirLignesFiltrees(demande, genres, etats, [&](uint32_t, const TypeDemandeReservationRessourceXi& r) {
+    numeros.push_back(r.Ressource);
+  });
+  Trier(numeros);
+}
+
+bool TDemandeReservationRessource::DemandesOntRessources(const TCardinalDynArray& demandes,
+                                                         TypeListeGenreRessource genres, TE etats) {
+  TCardinalDynArray lignes;
+  for (uint32_t demande : demandes) {
+    ListerArticlesDemande(demande, genres, etats, lignes);
+    if (!lignes.empty()) return true;
+  }
+  return false;
+}
+
+bool TDemandeReservationRessource::EstRessourceDemandee(uint32_t ressource) {
+  if (!XiDemandeReservationRessource || ressource == 0) return false;
+  TypeDemandeReservationRessourceXi cle{};
+  cle.Ressource = ressource;
+  return XiTrouverEgal(XiDemandeReservationRessource, IDRR_Ressource, &cle) != 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,156 @@
+#include "data/ressources/SupRelationProfesseurDiplome.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/product/RegistresProduit.h"
+#include "database/bases/NetBase.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+void* XiRelationProfesseurDiplome = nullptr;
+
+namespace {
+
+uint32_t VersNumero(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur, TNetXi* demandeur) {
+  if (!table) {
+    erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {demandeur->Nom(), ident}));
+    return 0;
+  }
+  return table->ConvertirIdentEnNumero(ident, true, 0, false, erreur, demandeur);
+}
+uint32_t VersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur, TNetXi* demandeur) {
+  return table ? table->ConvertirNumeroEnIdent(numero, true, 0, false, erreur, demandeur) : 0;
+}
+
+// The links of index 3 or 4 whose first key field is that value, in key order.
+template <class F>
+void ParcourirLiens(int32_t index, uint32_t valeur, F&& f) {
+  if (!XiRelationProfesseurDiplome || valeur == 0) return;
+  TypeRelationProfesseurDiplomeXi cle{}, l{};
+  if (index == IRPD_ProfesseurDiplome) cle.Professeur = valeur;
+  else cle.Diplome = valeur;
+  for (uint32_t n = PremierNonInferieur(XiRelationProfesseurDiplome, index, &cle, &l); n != 0;) {
+    if ((index == IRPD_ProfesseurDiplome ? l.Professeur : l.Diplome) != valeur) break;
+    f(n, l);
+    const uint32_t rang = XiRangArticle(XiRelationProfesseurDiplome, n, index) + 1;
+    n = XiLireRang(XiRelationProfesseurDiplome, index, rang, &l);
+  }
+}
+
+}  // namespace
+
+TNetXi* TNetRelationProfesseurDiplome::TableDe(const char* nom) const {
+  return Base() ? Base()->TableParNom(nom) : nullptr;
+}
+
+void TNetRelationProfesseurDiplome::DeclarerIndex() {
+  auto& l = *static_cast<TypeRelationProfesseurDiplomeXi*>(Xi());
+  XiDeclarerIndex(Xi(), IRPD_ProfesseurDiplome, 2, true);
+  XiDeclarerChampIndex(Xi(), IRPD_ProfesseurDiplome, 1, &l.Professeur, 4, ComparerCardinal);
+  XiDeclarerChampIndex(Xi(), IRPD_ProfesseurDiplome, 2, &l.Diplome, 4, ComparerCardinal);
+  XiDeclarerIndex(Xi(), IRPD_Diplome, 1, false);
+  XiDeclarerChampIndex(Xi(), IRPD_Diplome, 1, &l.Diplome, 4, ComparerCardinal);
+}
+
+void TNetRelationProfesseurDiplome::Vider() {
+  TNetXiVT::Vider();
+  AjouterVerification(Nouveau<TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome>());
+}
+
+IPtr<IResultat> TNetRelationProfesseurDiplome::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  TypeRelationProfesseurDiplomeStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeRelationProfesseurDiplomeXi l{};
+  IPtr<IResultat> erreur;
+  l.Ident = s.Ident;
+  l.Professeur = VersNumero(TableDe("RESSOURCE"), s.IdentNumeroProfesseur, erreur, this);
+  if (!erreur) l.Diplome = VersNumero(TableDe("RESSOURCE"), s.IdentNumeroDiplome, erreur, this);
+  if (erreur) return erreur;
+  std::memcpy(xi, &l, sizeof l);
+  return nullptr;
+}
+
+IPtr<IResultat> TNetRelationProfesseurDiplome::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
+  TypeRelationProfesseurDiplomeXi l;
+  std::memcpy(&l, xi, sizeof l);
+  TypeRelationProfesseurDiplomeStocke s{};
+  IPtr<IResultat> erreur;
+  s.Ident = l.Ident;
+  s.IdentNumeroProfesseur = VersIdent(TableDe("RESSOURCE"), l.Professeur, erreur, this);
+  if (!erreur) s.IdentNumeroDiplome = VersIdent(TableDe("RESSOURCE"), l.Diplome, erreur, this);
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+
+bool TNetRelationProfesseurDiplome::StructureSQL(TStructureTable& t) {
+  t.Nom = "VLT_RELATIONPROFESSEURDIPLOME";
+  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  auto* professeur = AjouterColonne<TStructureChampReference>(t, true, "IDENTNUMEROPROFESSEUR");
+  auto* diplome = AjouterColonne<TStructureChampReference>(t, true, "IDENTNUMERODIPLOME");
+  DefinirClePrimaire(t, "PK_VLT_RELATIONPROFESSEURDIPL", {ident});
+  AjouterCleEtrangere(t, "FK_RELATIONPROFESSEURDIPLPROF", professeur, "RESSOURCE");
+  AjouterCleEtrangere(t, "FK_RELATIONPROFESSEURDIPLEDIPL", diplome, "RESSOURCE");
+  AjouterIndexUnique(t, "IX_VLT_RELATIONPROFESSEURDIPL", {professeur, diplome});
+  return true;
+}
+
+void TNetRelationProfesseurDiplome::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
+  TypeRelationProfesseurDiplomeStocke s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  ValeurCardinal(ligne, "IDENTNUMEROPROFESSEUR", s.IdentNumeroProfesseur);
+  ValeurCardinal(ligne, "IDENTNUMERODIPLOME", s.IdentNumeroDiplome);
+}
+
+IPtr<IResultat> TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome::VerifierArticle(
+    TOptionsVerificationArticle*) {
+  auto* table = dynamic_cast<TNetRelationProfesseurDiplome*>(Table);
+  if (!table) return nullptr;
+  TypeRelationProfesseurDiplomeXi l;
+  std::memcpy(&l, table->Xi(), sizeof l);
+  TNetXi* ressources = table->TableDe("RESSOURCE");
+  if (!ressources || !ressources->ArticleExiste(l.Professeur))
+    return CreerErreur(SupRelationProfesseurDiplome_RS_Professeur.Texte());
+  if (!ressources->ArticleExiste(l.Diplome)) return CreerErreur(SupRelationProfesseurDiplome_RS_Diplome.Texte());
+  return nullptr;
+}
+
+void EnregistrerTableRelationProfesseurDiplome() {
+  EnregistrerClasseTable("RELPROFDIPLOME", TNetRelationProfesseurDiplome::ReferenceClasse(),
+                         &XiRelationProfesseurDiplome);
+}
+
+bool TRelationProfesseurDiplome::Lire(uint32_t n, TypeRelationProfesseurDiplomeXi& lien) {
+  return LireEnregistrement(XiRelationProfesseurDiplome, n, &lien, sizeof lien);
+}
+
+void TRelationProfesseurDiplome::DiplomesDuProfesseur(uint32_t professeur, TCardinalDynArray& diplomes) {
+  diplomes.clear();
+  // Index 3 gives them ascending, each once.
+  ParcourirLiens(IRPD_ProfesseurDiplome, professeur,
+                 [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { diplomes.push_back(l.Diplome); });
+}
+
+void TRelationProfesseurDiplome::ProfesseursDuDiplome(uint32_t diplome, TCardinalDynArray& professeurs) {
+  professeurs.clear();
+  ParcourirLiens(IRPD_Diplome, diplome,
+                 [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { professeurs.push_back(l.Professeur); });
+  std::sort(professeurs.begin(), professeurs.end());
+  professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
+}
+
+uint32_t TRelationProfesseurDiplome::ChercherRelation(uint32_t professeur, uint32_t diplome) {
+  if (!XiRelationProfesseurDiplome || professeur == 0 || diplome == 0) return 0;
+  TypeRelationProfesseurDiplomeXi cle{};
+  cle.Professeur = professeur;
+  cle.Diplome = diplome;
+  return XiTrouverEgal(XiRelationProfesseurDiplome, IRPD_ProfesseurDiplome, &cle);
+}
+
+}  // namespace vt
