@@ -29,6 +29,7 @@
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +37,8 @@ namespace vt {
 namespace {
 
 using essai::Refus;
+using essai::TableDe;
+using essai::VerifierTables;
 using G = TypeGenreRessource;
 
 class Professeurs : public essai::BaseCurriculum {
@@ -103,33 +106,6 @@ class Professeurs : public essai::BaseCurriculum {
 };
 
 // ---- Proxies ----------------------------------------------------------------------------------
-
-// The table named by an article-number serialiser; "" for another kind.
-std::string TableDe(const TSerialisateurParametre* s) {
-  if (auto* n = dynamic_cast<const TSerialisateurNumeroArticle*>(s)) return n->NomNetTable();
-  if (auto* d = dynamic_cast<const TSerialisateurDynArrayNumerosArticles*>(s)) return d->NomNetTable();
-  if (auto* t = dynamic_cast<const TSerialisateurTableauNumerosArticles*>(s)) return t->NomNetTable();
-  return "";
-}
-
-// Every number argument that names articles by its name (a number, an
-// array, a list of resources, a created number) has its table's serialiser.
-template <class I>
-void VerifierTables(TProxyAutoService* proxy) {
-  ASSERT_TRUE(proxy);
-  const auto& methodes = contrat::TableMethodes<I>;
-  for (size_t i = 0; i < methodes.size(); ++i) {
-    const TInfoMethode& m = *proxy->Methodes[size_t(PremierNumeroMethodeContrat) + i];
-    for (const TDescriptionParametre& p : methodes[i].Parametres) {
-      const bool nombre = p.Type == "Cardinal" || p.Type == "TCardinalDynArray" || p.Type == "TArrayOfNumero";
-      const bool article = p.Nom.starts_with("ANumero") || p.Nom.starts_with("ATab") || p.Nom.starts_with("ANoCours") ||
-                           p.Nom == "AListeRessource";
-      if (!nombre || !article) continue;
-      EXPECT_NE(TableDe(m.ChercherParametre(std::string(p.Nom))->Serialisateur.get()), "")
-          << I::NomContrat << "." << methodes[i].Nom << "." << p.Nom;
-    }
-  }
-}
 
 TEST_F(Professeurs, EachArticleNumberArgumentHasItsTable) {
   Nouveau<TServiceCours>(base_->ListeProxiesServices(), base_.get());
