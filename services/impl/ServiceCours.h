@@ -295,8 +295,12 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   // father's through its first son, a son's brothers and father following
   // (the course changed answered); the checked change with the course
   // placed again on its new weeks (false when the check refuses it).
-  void ModifierDomainesCoursCourant(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre);
-  uint32_t AppliquerSansVerification(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre);
+  // rafraichir: the modified weeks of the relations are marked even for a
+  // course that is not placed (the course was just unplaced to be placed again).
+  void ModifierDomainesCoursCourant(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre,
+                                    bool rafraichir = false);
+  uint32_t AppliquerSansVerification(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre,
+                                     bool rafraichir = false);
   bool AppliquerDomainesCours(uint32_t cours, TypeParametresModificationDomaines& p, uint32_t& reponse);
 
   // Placement properties: mobility then fractionability, or the reverse for

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <vector>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
@@ -72,10 +73,20 @@ uint64_t SemainesGroupeDeSallesComplet(uint32_t cours, uint32_t salle) {
   return completes;
 }
 
+// The resource, and for a student group its parts too, ascending.
+TCardinalDynArray RessourceEtComposantes(uint32_t ressource) {
+  TCardinalDynArray ressources;
+  // The parts are listed apart: the routine empties what it is given.
+  if (EstGroupe(ressource)) TGroupe::ComposantesDuGroupe(ressource, ressources);
+  ressources.push_back(ressource);
+  std::sort(ressources.begin(), ressources.end());
+  ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+  return ressources;
+}
+
 // The weeks in which the resource takes part in the course (a group through its parts too).
 uint64_t SemainesRessourceDansCours(uint32_t ressource, uint32_t cours) {
-  TCardinalDynArray ressources{ressource};
-  if (EstGroupe(ressource)) TGroupe::ComposantesDuGroupe(ressource, ressources);
+  const TCardinalDynArray ressources = RessourceEtComposantes(ressource);
   uint64_t s = 0;
   for (uint32_t x : ressources) {
     TCardinalDynArray liste;
@@ -203,12 +214,16 @@ void TServiceCours::ModifierRessourceDuCours(uint32_t cours, uint32_t ressource,
   TypeCoursXi c;
   LireCours(cours, &c);
   const bool place = EstPlace(c.etat);
-  TCardinalDynArray ressources{ressource};
-  if (EstGroupe(ressource)) TGroupe::ComposantesDuGroupe(ressource, ressources);
-  std::sort(ressources.begin(), ressources.end());
-  ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+  const TCardinalDynArray ressources = RessourceEtComposantes(ressource);
   const bool groupeDeSalles = TSalle::EstGroupeDeSalles(ressource);
-  for (uint32_t x : ressources) {
+  // Where a group, or one of its parts, already takes part: as the course
+  // stood before this change, so that the parts added by this very loop do
+  // not keep the group itself out when their numbers come first.
+  std::vector<uint64_t> deja;
+  if (EstGroupe(ressource))
+    for (uint32_t x : ressources) deja.push_back(SemainesRessourceDansCours(x, cours));
+  for (size_t i = 0; i < ressources.size(); ++i) {
+    const uint32_t x = ressources[i];
     TCardinalDynArray liste;
     RelationsRessourceCours(x, cours, liste);
     if (groupeDeSalles) {
@@ -261,7 +276,7 @@ void TServiceCours::ModifierRessourceDuCours(uint32_t cours, uint32_t ressource,
     } else if (p.creer && a) {
       if (!EstGroupe(ressource)) a = Libres(x, cours, a);
       // A group is not added where it, or one of its parts, is there already.
-      else a &= ~SemainesRessourceDansCours(x, cours);
+      else a &= ~deja[i];
       if (a) CreerRelation(cours, x, a, true);
     } else if (a) {
       --m.nombre;

@@ -79,7 +79,8 @@ void AffecterSemaines(TypeCoursXi& c, uint64_t p, uint64_t q, uint32_t n) {
 
 }  // namespace
 
-void TServiceCours::ModifierDomainesCoursCourant(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre) {
+void TServiceCours::ModifierDomainesCoursCourant(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre,
+                                                 bool rafraichir) {
   TypeCoursXi c;
   LireCours(cours, &c);
   const uint32_t nombreAvant = c.nombreSemaines;
@@ -96,10 +97,11 @@ void TServiceCours::ModifierDomainesCoursCourant(uint32_t cours, const TypeModif
   ModifierArticle(Cours(), cours, &c);
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) MettreAJourRelation(n, e);
+  for (uint32_t n : relations) MettreAJourRelation(n, e, rafraichir);
 }
 
-uint32_t TServiceCours::AppliquerSansVerification(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre) {
+uint32_t TServiceCours::AppliquerSansVerification(uint32_t cours, const TypeModificationDomaines& e, int32_t nombre,
+                                                 bool rafraichir) {
   uint32_t courant = cours;
   TypeCoursXi c;
   LireCours(courant, &c);
@@ -111,7 +113,7 @@ uint32_t TServiceCours::AppliquerSansVerification(uint32_t cours, const TypeModi
     courant = *std::min_element(fils.begin(), fils.end());
     LireCours(courant, &c);
   }
-  ModifierDomainesCoursCourant(courant, e, nombre);
+  ModifierDomainesCoursCourant(courant, e, nombre, rafraichir);
   if (Parente(c) == TypeParenteCours::CoursFils) {
     const uint32_t pere = TCours::NumeroPere(courant);
     if (c.coursMobile) {
@@ -194,7 +196,7 @@ bool TServiceCours::AppliquerDomainesCours(uint32_t cours, TypeParametresModific
                          p.AEtatsOuLeVerrouillageEstActifEnMono, TypeDomaineHebdomadaire::DepuisEntier64(Toutes), false);
       if (r.coursResultat) courant = r.coursResultat;
     }
-    courant = AppliquerSansVerification(courant, e, p.ANouvNbSeances);
+    courant = AppliquerSansVerification(courant, e, p.ANouvNbSeances, replacer);
   }
   reponse = courant;
   if (replacer) {

@@ -66,6 +66,25 @@ class GroupesDansLesCours : public BaseServicesEleves {
   uint32_t matiere = 0, prof = 0, a = 0, b = 0, g = 0, h = 0;
 };
 
+// A group added to a course takes part in it with its classes, whatever the
+// order of their numbers (here the classes were made before the group).
+TEST_F(GroupesDansLesCours, AGroupAddedComesWithItsClasses) {
+  ASSERT_LT(a, g);
+  ASSERT_LT(b, g);
+  const uint64_t tout = Sem(1, 10);
+  uint32_t c = 0;
+  ASSERT_FALSE(cours->Creer(matiere, 2, {prof}, {Dom(tout)}, true, Dom(tout), Dom(tout), 10, false, false, c));
+  ASSERT_FALSE(cours->AjouterRessourceNumero(c, g, Dom(tout), true));
+  EXPECT_EQ(Semaines(g, c), tout);
+  EXPECT_EQ(Semaines(a, c), tout);
+  EXPECT_EQ(Semaines(b, c), tout);
+  // A second group over a class already there adds no second relation for it.
+  ASSERT_FALSE(cours->AjouterRessourceNumero(c, h, Dom(tout), true));
+  TCardinalDynArray relations;
+  RelationsRessourceCours(a, c, relations);
+  EXPECT_EQ(relations.size(), 1u);
+}
+
 // Weeks taken from a class leave every group of the course that holds it,
 // and those groups only; a class that leaves takes them out of the course.
 TEST_F(GroupesDansLesCours, ClassWeeksRemovedLeaveItsGroups) {
