@@ -55,7 +55,25 @@ TypeRelationRessourceEleveXi AppartenanceLue(uint32_t numero) {
 void InstallerPortsServiceEleve(TPortsServiceEleve ports) { Ports() = std::move(ports); }
 const TPortsServiceEleve& PortsServiceEleve() { return Ports(); }
 
-void TServiceEleve::RecenserServices() { RecenserService(IServiceEleve::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServiceEleve::RecenserServices() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroEleve", "ELEVE"},
+      {"ATableauEleves", "ELEVE"},
+      {"ANumeroCree", "ELEVE", "Creer"},
+      // A membership is a record of its own: its number names it, not the student.
+      {"ANumeroCree", "RelationRessourceEleve", "InsererDansLaRessource"},
+      {"ANumeroRessource", "RESSOURCE"},
+      {"ATableauRessources", "RESSOURCE"},
+      {"ANumeroCivilite", "CIVILITE"},
+      {"ANumeroLieu", "LIEU"},
+      {"ANumeroVille", "LIEU"},
+      {"ANumeroNationalite", "PAYS"},
+      {"ANumeroPays", "PAYS"},
+      {"ANumeroModaliteAdmission", "MODALITEADMISSION"},
+      {"ANumeroModalite", "MODALITEADMISSION"},
+  };
+  RecenserService(IServiceEleve::IID, ProxyAvecTables<IServiceEleve>(tables));
+}
 
 template <class Changement>
 IPtr<IResultat> TServiceEleve::ChangerEleve(uint32_t eleve, Changement&& changement) {

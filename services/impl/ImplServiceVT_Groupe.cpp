@@ -53,7 +53,11 @@ bool GroupePeutPerdreUneComposante(uint32_t groupe) {
 }
 
 void TServiceGroupe::RecenserServices() {
-  RecenserService(IServiceGroupe::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "RESSOURCE", "Creer"},
+      {"ANumeroGroupe", "RESSOURCE"},
+  };
+  RecenserService(IServiceGroupe::IID, ProxyAvecTables<IServiceGroupe>(TablesArgumentsRessource(), tables));
 }
 
 IPtr<IResultat> TServiceGroupe::Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif,

@@ -14,7 +14,15 @@ TNetXi* Lieux() { return TableService("LIEU"); }
 
 }  // namespace
 
-void TServiceLieu::RecenserServices() { RecenserService(IServiceLieu::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServiceLieu::RecenserServices() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "LIEU"},
+      {"ANumeroLieu", "LIEU"},
+      {"ATableauLieux", "LIEU"},
+      {"ANumeroPays", "PAYS"},
+  };
+  RecenserService(IServiceLieu::IID, ProxyAvecTables<IServiceLieu>(tables));
+}
 
 IPtr<IResultat> TServiceLieu::Creer(const std::string& ALibelle, uint32_t ANumeroPays, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -15,7 +15,11 @@ TNetXi* Modalites() { return TableService("MODALITEADMISSION"); }
 }  // namespace
 
 void TServiceModaliteAdmission::RecenserServices() {
-  RecenserService(IServiceModaliteAdmission::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "MODALITEADMISSION"},
+      {"ANumeroModaliteAdmission", "MODALITEADMISSION"},
+  };
+  RecenserService(IServiceModaliteAdmission::IID, ProxyAvecTables<IServiceModaliteAdmission>(tables));
 }
 
 IPtr<IResultat> TServiceModaliteAdmission::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {

@@ -6,7 +6,12 @@
 namespace vt {
 
 void TServiceOption::RecenserServices() {
-  RecenserService(IServiceOption::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "RESSOURCE", "Creer"},
+      {"ATableauPartition", "PARTITION"},
+      {"ANumerosCrees", "RESSOURCE"},
+  };
+  RecenserService(IServiceOption::IID, ProxyAvecTables<IServiceOption>(TablesArgumentsRessource(), tables));
 }
 
 IPtr<IResultat> TServiceOption::Creer(const std::string& ACode, const std::string& ANom, uint32_t ANumeroPartition,

@@ -29,7 +29,14 @@ std::string NomCandidatPartition(const std::string& nom, uint32_t i, size_t larg
 }
 
 void TServicePartition::RecenserServices() {
-  RecenserService(IServicePartition::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "PARTITION"},
+      {"ANumeroPartition", "PARTITION"},
+      {"ATableauPartitions", "PARTITION"},
+      {"ANumeroClasse", "RESSOURCE"},
+      {"ATableauClasse", "RESSOURCE"},
+  };
+  RecenserService(IServicePartition::IID, ProxyAvecTables<IServicePartition>(tables));
 }
 
 IPtr<IResultat> TServicePartition::Creer(const std::string& ANom, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {

@@ -20,7 +20,13 @@ IPtr<IResultat> Modifier(uint32_t numero, Changement&& changement) {
 
 }  // namespace
 
-void TServicePays::RecenserServices() { RecenserService(IServicePays::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServicePays::RecenserServices() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "PAYS"},
+      {"ANumeroPays", "PAYS"},
+  };
+  RecenserService(IServicePays::IID, ProxyAvecTables<IServicePays>(tables));
+}
 
 IPtr<IResultat> TServicePays::Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
                                     uint32_t& ANumeroCree) {

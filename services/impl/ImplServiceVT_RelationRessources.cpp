@@ -16,7 +16,13 @@ TNetXi* Relations() { return TableService("RELATIONRESSOURCES"); }
 }  // namespace
 
 void TServiceRelationRessources::RecenserServices() {
-  RecenserService(IServiceRelationRessources::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroRessource", "RESSOURCE"},
+      {"ANumeroCree", "RELATIONRESSOURCES"},
+      {"ANumeroRelationRessources", "RELATIONRESSOURCES"},
+      {"ATableauRelationsRessources", "RELATIONRESSOURCES"},
+  };
+  RecenserService(IServiceRelationRessources::IID, ProxyAvecTables<IServiceRelationRessources>(tables));
 }
 
 IPtr<IResultat> TServiceRelationRessources::Creer(uint32_t ANumeroRessource, uint32_t& ANumeroCree,

@@ -8,7 +8,14 @@
 
 namespace vt {
 
-void TServiceTD::RecenserServices() { RecenserService(IServiceTD::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServiceTD::RecenserServices() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "RESSOURCE", "Creer"},
+      {"ATableauPartition", "PARTITION"},
+      {"ANumerosCrees", "RESSOURCE"},
+  };
+  RecenserService(IServiceTD::IID, ProxyAvecTables<IServiceTD>(TablesArgumentsRessource(), tables));
+}
 
 IPtr<IResultat> TServiceTD::Creer(const std::string& ACode, const std::string& ANom, uint32_t ANumeroPartition,
                                   bool ACreerRelationsTDs, uint32_t AEffectif, uint32_t& ANumeroCree) {

@@ -5,13 +5,19 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "database/transactions/ResultatsBase.h"
+#include "services/impl/ProxiesTables.h"
 
 namespace vt {
 
 using G = TypeGenreRessource;
 
 void TServiceClasse::RecenserServices() {
-  RecenserService(IServiceClasse::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "RESSOURCE", "Creer"},
+      {"ATableauClasses", "RESSOURCE"},
+      {"ANumeroProfesseur", "RESSOURCE"},
+  };
+  RecenserService(IServiceClasse::IID, ProxyAvecTables<IServiceClasse>(TablesArgumentsRessource(), tables));
 }
 
 IPtr<IResultat> TServiceClasse::Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif,

@@ -8,6 +8,7 @@
 #include "data/familles/SupRelationFamille.h"
 #include "data/lieux/SupLieu.h"
 #include "services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/eleves/BaseServicesEleves.h"
 
 namespace vt::essai {
@@ -214,6 +215,29 @@ TEST_F(ServiceEleve, DeletionTakesEverythingOrNothing) {
   TCardinalDynArray appartenances;
   EXPECT_EQ(AppartenancesDeLEleve(e, appartenances), 0u);
   EXPECT_EQ(EffectifCalcule(td), 0u);
+}
+
+// A student's numbers cross a connection as identifiers of their own tables;
+// the number a membership creates names the membership, not the student.
+TEST_F(ServiceEleve, EachArticleNumberArgumentHasItsTable) {
+  TProxyAutoService* proxy = ProxyDe(base_->ListeProxiesServices(), IServiceEleve::IID);
+  VerifierTables<IServiceEleve>(proxy);
+  struct Cas {
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {"Creer", "ANumeroCree", "ELEVE"},
+      {"InsererDansLaRessource", "ANumeroCree", "RelationRessourceEleve"},
+      {"InsererDansLaRessource", "ANumeroRessource", "RESSOURCE"},
+      {"RetirerTableauDuTableauRessources", "ATableauEleves", "ELEVE"},
+      {"RetirerTableauDuTableauRessources", "ATableauRessources", "RESSOURCE"},
+      {"ModifierPays", "ANumeroNationalite", "PAYS"},
+      {"ModifierVille", "ANumeroVille", "LIEU"},
+      {"ModifierModaliteAdmissionTableau", "ANumeroModalite", "MODALITEADMISSION"},
+      {"ModifierCiviliteTableau", "ANumeroCivilite", "CIVILITE"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TableArgument(proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
 }
 
 }  // namespace

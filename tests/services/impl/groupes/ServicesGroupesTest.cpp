@@ -10,6 +10,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ServiceCours.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/eleves/BaseServicesEleves.h"
 
 namespace vt::essai {
@@ -206,6 +207,40 @@ TEST_F(ServicesGroupes, AComponentFollowsTheGroupsCourses) {
   EXPECT_FALSE(GroupePeutPerdreUneComposante(g));
   EXPECT_EQ(Refus([&] { groupes->SoustraireComposante(premiere, g); }), "TResultatBaseSuppressionImpossible");
   EXPECT_TRUE(ExisteRelationEntreRessources(g, premiere));
+}
+
+// Created options and TD groups are resources, partitions have a table of
+// their own, and a partition's classes are resources.
+TEST_F(ServicesGroupes, EachArticleNumberArgumentHasItsTable) {
+  auto* proxies = base_->ListeProxiesServices();
+  VerifierTables<IServiceGroupe>(ProxyDe(proxies, IServiceGroupe::IID));
+  VerifierTables<IServiceOption>(ProxyDe(proxies, IServiceOption::IID));
+  VerifierTables<IServiceTD>(ProxyDe(proxies, IServiceTD::IID));
+  VerifierTables<IServicePartition>(ProxyDe(proxies, IServicePartition::IID));
+  struct Cas {
+    const TGUID& contrat;
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {IServiceGroupe::IID, "Creer", "ANumeroCree", "RESSOURCE"},
+      {IServiceGroupe::IID, "AjouterComposante", "ANumeroGroupe", "RESSOURCE"},
+      {IServiceOption::IID, "Creer", "ANumeroPartition", "PARTITION"},
+      {IServiceOption::IID, "CreerPourTableauPartition", "ATableauPartition", "PARTITION"},
+      {IServiceOption::IID, "CreerPourTableauPartition", "ANumerosCrees", "RESSOURCE"},
+      {IServiceTD::IID, "CreerPourTableauPartition", "ANumerosCrees", "RESSOURCE"},
+      {IServiceTD::IID, "ModifierHorsEnseignementTableau", "ATabRessources", "RESSOURCE"},
+      // Inherited from the resource contract.
+      {IServiceTD::IID, "AjouterLien", "ANumeroCree", "LIENSPARTIE"},
+      {IServicePartition::IID, "Creer", "ANumeroCree", "PARTITION"},
+      {IServicePartition::IID, "DupliquerPourLaClasseNumero", "ANumeroCree", "PARTITION"},
+      {IServicePartition::IID, "DupliquerPourLaClasseNumero", "ANumeroClasse", "RESSOURCE"},
+      {IServicePartition::IID, "ModifierNomPourTableauClasses", "ATableauClasse", "RESSOURCE"},
+      {IServicePartition::IID, "SupprimerTableau", "ATableauPartitions", "PARTITION"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TableArgument(ProxyDe(proxies, c.contrat), c.methode, c.argument), c.table)
+        << c.methode << "." << c.argument;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt {
 namespace {
@@ -139,6 +140,30 @@ TEST_F(ServicesLieux, DeletionsClearWhatStudentsNameThroughTheStudentService) {
   EXPECT_EQ(Valeur(lu.NaissanceLieu), 0u);
   EXPECT_EQ(Valeur(lu.Lieu), 0u);
   EXPECT_EQ(Valeur(lu.ModaliteAdmission), 0u);
+}
+
+// Countries, places and admission modes cross a connection as identifiers;
+// a place names its country by the country's.
+TEST_F(ServicesLieux, EachArticleNumberArgumentHasItsTable) {
+  auto* proxies = base_->ListeProxiesServices();
+  essai::VerifierTables<IServicePays>(essai::ProxyDe(proxies, IServicePays::IID));
+  essai::VerifierTables<IServiceLieu>(essai::ProxyDe(proxies, IServiceLieu::IID));
+  essai::VerifierTables<IServiceModaliteAdmission>(essai::ProxyDe(proxies, IServiceModaliteAdmission::IID));
+  struct Cas {
+    const TGUID& contrat;
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {IServicePays::IID, "Creer", "ANumeroCree", "PAYS"},
+      {IServiceLieu::IID, "Creer", "ANumeroCree", "LIEU"},
+      {IServiceLieu::IID, "Creer", "ANumeroPays", "PAYS"},
+      {IServiceLieu::IID, "ModifierPaysTableau", "ATableauLieux", "LIEU"},
+      {IServiceModaliteAdmission::IID, "Creer", "ANumeroCree", "MODALITEADMISSION"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(essai::TableArgument(essai::ProxyDe(proxies, c.contrat), c.methode, c.argument), c.table)
+        << c.methode << "." << c.argument;
 }
 
 }  // namespace

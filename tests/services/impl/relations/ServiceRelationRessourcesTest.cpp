@@ -5,6 +5,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "tests/data/ressources/BaseRessources.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "tests/Valeur.h"
 
 namespace vt {
@@ -84,6 +85,15 @@ TEST_F(RelationsRessources, DeletionRecomputesOrKeepsTheRelation) {
   EXPECT_EQ(tableau->NombreSucces(), 1);
   EXPECT_FALSE(TRelationRessources::Lire(lienProfesseur, r));
   EXPECT_TRUE(TRelationRessources::Lire(lienClasse, r));
+}
+
+// The created number names the relation, the resource argument the resource.
+TEST_F(RelationsRessources, EachArticleNumberArgumentHasItsTable) {
+  TProxyAutoService* proxy = essai::ProxyDe(base_->ListeProxiesServices(), IServiceRelationRessources::IID);
+  essai::VerifierTables<IServiceRelationRessources>(proxy);
+  EXPECT_EQ(essai::TableArgument(proxy, "Creer", "ANumeroRessource"), "RESSOURCE");
+  EXPECT_EQ(essai::TableArgument(proxy, "Creer", "ANumeroCree"), "RELATIONRESSOURCES");
+  EXPECT_EQ(essai::TableArgument(proxy, "SupprimerTableau", "ATableauRelationsRessources"), "RELATIONRESSOURCES");
 }
 
 }  // namespace

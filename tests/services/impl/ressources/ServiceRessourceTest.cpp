@@ -23,6 +23,7 @@
 #include "services/impl/ServiceClasse.h"
 #include "tests/Valeur.h"
 #include "tests/data/ressources/BaseRessources.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt::essai {
 namespace {
@@ -699,6 +700,18 @@ TEST_F(ServiceRessource, ChaqueEntreeDemandeSonDroit) {
   DefinirLoginCourant("");
   EXPECT_FALSE(service->AjouterUneDisponibilite(groupe, GD::GRDisponibilite, s1, 0, 0, 0, 1, r));
   EXPECT_EQ(Disponibilites(groupe).size(), 1u);
+}
+
+// A class, the classes of an array and a teacher cross a connection as
+// resource identifiers.
+TEST_F(ServiceRessource, ChaqueNumeroDArticleASaTable) {
+  TProxyAutoService* proxy = ProxyDe(base_->ListeProxiesServices(), IServiceClasse::IID);
+  VerifierTables<IServiceClasse>(proxy);
+  EXPECT_EQ(TableArgument(proxy, "Creer", "ANumeroCree"), "RESSOURCE");
+  EXPECT_EQ(TableArgument(proxy, "ModifierLiensSelonElevesDuTableauDeClasses", "ATableauClasses"), "RESSOURCE");
+  EXPECT_EQ(TableArgument(proxy, "SupprimerDiplomePreferentiel", "ANumeroProfesseur"), "RESSOURCE");
+  // Inherited from the resource contract.
+  EXPECT_EQ(TableArgument(proxy, "AjouterLibelleClasse", "ANumeroCree"), "LIBELLECLASSE");
 }
 
 }  // namespace
