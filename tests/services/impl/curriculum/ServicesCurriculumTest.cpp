@@ -305,7 +305,8 @@ TEST_F(ServicesCurriculum, EachArticleNumberArgumentHasItsTable) {
       {contenu, "Creer", "ANumeroProgramme", "PRO"},
       {contenu, "Creer", "ANumeroCree", "CTN"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+  for (const Cas& c : cas)
+    EXPECT_EQ(TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
   EXPECT_TRUE(dynamic_cast<TSerialisateurTableauNumerosArticles*>(
       programme->ChercherMethode("AssocierUnService")->ChercherParametre("ATableauRessource")->Serialisateur.get()));
 }

@@ -403,7 +403,8 @@ TEST_F(ServiceSalles, EachArticleNumberArgumentHasItsTable) {
       // Inherited from the resource contract.
       {"AjouterMatiere", "ANumeroCree", "RELATIONRESSOURCEMATIERE"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(TableArgument(proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+  for (const Cas& c : cas)
+    EXPECT_EQ(TableArgument(proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ TEST_F(ServiceSites, EachArticleNumberArgumentHasItsTable) {
   TListeProxiesServicesInvocables* liste = base_->ListeProxiesServices();
   TProxyAutoService* proxy = essai::ProxyDe(liste, IServiceSite::IID);
   // A pause is a place of the day, not an article.
-  essai::VerifierTables<IServiceSite>(proxy, {"ModifierActivationPause.ANumeroPause", "ModifierPositionPause.ANumeroPause"});
+  essai::VerifierTables<IServiceSite>(proxy,
+                                     {"ModifierActivationPause.ANumeroPause", "ModifierPositionPause.ANumeroPause"});
   EXPECT_EQ(essai::TableArgument(proxy, "Creer", "ANumeroCree"), "SITE");
   EXPECT_EQ(essai::TableArgument(proxy, "ModifierDureeTrajet", "ANumeroTrajetSite"), "TRAJETSITE");
   EXPECT_EQ(essai::TableArgument(proxy, "ModifierActivationPause", "ANumeroPause"), "");

@@ -111,7 +111,8 @@ TEST_F(ServiceTypologies, EachArticleNumberArgumentHasItsTable) {
   EXPECT_EQ(essai::TableArgument(typologie, "Creer", "ANumeroCree"), "TYPOLOGIECOURS");
   EXPECT_EQ(essai::TableArgument(regroupement, "Creer", "ANumeroCree"), "REGROUPEMENTCOURS");
   EXPECT_TRUE(dynamic_cast<TSerialisateurTableauNumerosArticles*>(
-      typologie->ChercherMethode("SupprimerTableau")->ChercherParametre("ATableauTypologieCours")->Serialisateur.get()));
+      typologie->ChercherMethode("SupprimerTableau")->ChercherParametre("ATableauTypologieCours")
+          ->Serialisateur.get()));
 }
 
 }  // namespace
