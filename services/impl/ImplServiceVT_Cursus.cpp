@@ -59,7 +59,17 @@ IPtr<IResultat> ModifierCursusLu(uint32_t cursus, F&& changement) {
 
 }  // namespace
 
-void TServiceCursus::RecenserServices() { RecenserService(IServiceCursus::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServiceCursus::RecenserServices() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "CURSUS", "Creer"},
+      {"ANumeroCree", "RELATIONCURSUSMODULE", "AjouterModule"},
+      {"ANumeroCursus", "CURSUS"},
+      {"ATableauCursus", "CURSUS"},
+      {"ANumeroModule", "MODULE"},
+      {"ATableauModule", "MODULE"},
+  };
+  RecenserService(IServiceCursus::IID, ProxyAvecTables<IServiceCursus>(tables));
+}
 
 IPtr<IResultat> TServiceCursus::Creer(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -114,7 +114,21 @@ TCardinalDynArray SansDoublons(TCardinalDynArray v) {
 }  // namespace
 
 void TServiceDemandeReservation::RecenserServices() {
-  RecenserService(IServiceDemandeReservation::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroRessourceDemandeur", "RESSOURCE"},
+      {"ATableauRessource", "RESSOURCE"},
+      {"ATableauRessourceProbleme", "RESSOURCE"},
+      {"ANumeroMatiere", "MATIERE"},
+      {"ANumeroSite", "SITE"},
+      {"ANumeroTypologie", "TYPOLOGIECOURS"},
+      {"ATableauSousFamille", "SOUSFAMILLE"},
+      {"ANumeroCoursCree", "COURS"},
+      {"ANumeroCours", "COURS"},
+      {"ATableauCoursCrees", "COURS"},
+      {"ANumeroCree", "DEMRESERVATION"},
+      {"ATableauDemandeReservation", "DEMRESERVATION"},
+  };
+  RecenserService(IServiceDemandeReservation::IID, ProxyAvecTables<IServiceDemandeReservation>(tables));
 }
 
 IPtr<IResultat> TServiceDemandeReservation::Creer(uint32_t ANumeroRessourceDemandeur, uint32_t ADureeDemande,

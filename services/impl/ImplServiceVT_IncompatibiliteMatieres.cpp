@@ -25,7 +25,14 @@ uint32_t RelationExistante(TNetXi* table, uint32_t m1, uint32_t m2) {
 }  // namespace
 
 void TServiceIncompatibiliteMatieres::RecenserServices() {
-  RecenserService(IServiceIncompatibiliteMatieres::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroMatiere1", "MATIERE"},
+      {"ANumeroMatiere2", "MATIERE"},
+      {"ANumeroCree", "RELATIONMATIERE"},
+      {"ANumeroIncompatibiliteMatieres", "RELATIONMATIERE"},
+      {"ATableauIncompatibiliteMatieres", "RELATIONMATIERE"},
+  };
+  RecenserService(IServiceIncompatibiliteMatieres::IID, ProxyAvecTables<IServiceIncompatibiliteMatieres>(tables));
 }
 
 IPtr<IResultat> TServiceIncompatibiliteMatieres::Creer(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,

@@ -51,7 +51,12 @@ bool MatiereEmployee(TNetXi* table, uint32_t matiere) {
 }  // namespace
 
 void TServiceMatiere::RecenserServices() {
-  RecenserService(IServiceMatiere::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "MATIERE"},
+      {"ANumeroMatiere", "MATIERE"},
+      {"ATableauMatieres", "MATIERE"},
+  };
+  RecenserService(IServiceMatiere::IID, ProxyAvecTables<IServiceMatiere>(tables));
 }
 
 template <class F>

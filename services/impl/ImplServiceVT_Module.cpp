@@ -25,7 +25,14 @@ IPtr<IResultat> ModifierModule(uint32_t module, F&& changement) {
 
 }  // namespace
 
-void TServiceModule::RecenserServices() { RecenserService(IServiceModule::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServiceModule::RecenserServices() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "MODULE"},
+      {"ANumeroModule", "MODULE"},
+      {"ATableauModules", "MODULE"},
+  };
+  RecenserService(IServiceModule::IID, ProxyAvecTables<IServiceModule>(tables));
+}
 
 IPtr<IResultat> TServiceModule::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
   return CreerAvecCode(ALibelle, "", ANumeroCree);

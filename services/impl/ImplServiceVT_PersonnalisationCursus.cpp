@@ -41,7 +41,15 @@ uint32_t EcrireEntree(TServicesBaseTransactionnel& service, uint32_t ressource, 
 }  // namespace
 
 void TServicePersonnalisationCursus::RecenserServices() {
-  RecenserService(IServicePersonnalisationCursus::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroRessource", "RESSOURCE"},
+      {"ANumeroApportMatiere", "APPORTMATIERE"},
+      {"ANumeroApport", "APPORTMATIERE"},
+      {"ANumeroCalendrier", "CALENDRIER"},
+      {"ANumeroCree", "RELATIONAPPORTPERIODE"},
+      {"ANumeroPersonnalisationCursus", "RELATIONAPPORTPERIODE"},
+  };
+  RecenserService(IServicePersonnalisationCursus::IID, ProxyAvecTables<IServicePersonnalisationCursus>(tables));
 }
 
 IPtr<IResultat> TServicePersonnalisationCursus::CreerOuModifier(uint32_t ANumeroRessource, uint32_t ANumeroApportMatiere,

@@ -13,7 +13,12 @@ TNetXi* Ponderations() { return TableService("PONDERATION"); }
 }  // namespace
 
 void TServicePonderation::RecenserServices() {
-  RecenserService(IServicePonderation::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "PONDERATION"},
+      {"ANumeroPonderation", "PONDERATION"},
+      {"ATableauPonderation", "PONDERATION"},
+  };
+  RecenserService(IServicePonderation::IID, ProxyAvecTables<IServicePonderation>(tables));
 }
 
 IPtr<IResultat> TServicePonderation::Creer(uint32_t AValeur, uint32_t& ANumeroCree) {

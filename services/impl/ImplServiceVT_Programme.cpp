@@ -26,7 +26,16 @@ TCardinalDynArray Numeros(TArrayOfNumero* tableau) {
 }  // namespace
 
 void TServiceProgramme::RecenserServices() {
-  RecenserService(IServiceProgramme::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "PRO"},
+      {"ANumeroProgramme", "PRO"},
+      {"ATableauProgrammes", "PRO"},
+      {"ANumeroRessource", "RESSOURCE"},
+      {"ATableauRessource", "RESSOURCE"},
+      {"ATableauProf", "RESSOURCE"},
+      {"ANumeroMatiere", "MATIERE"},
+  };
+  RecenserService(IServiceProgramme::IID, ProxyAvecTables<IServiceProgramme>(tables));
 }
 
 IPtr<IResultat> TServiceProgramme::Creer(uint32_t ANumeroRessource, const std::string& ANom, uint32_t& ANumeroCree) {

@@ -30,7 +30,13 @@ IPtr<IResultat> ModifierContenu(uint32_t contenu, F&& changement) {
 void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports) { Ports() = std::move(ports); }
 
 void TServiceProgrammeContenu::RecenserServices() {
-  RecenserService(IServiceProgrammeContenu::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroProgramme", "PRO"},
+      {"ANumeroCree", "CTN"},
+      {"ANumeroProgrammeContenu", "CTN"},
+      {"ATableauProgrammeContenus", "CTN"},
+  };
+  RecenserService(IServiceProgrammeContenu::IID, ProxyAvecTables<IServiceProgrammeContenu>(tables));
 }
 
 IPtr<IResultat> TServiceProgrammeContenu::Creer(uint32_t ANumeroProgramme, const std::string& ANom,

@@ -10,7 +10,11 @@
 namespace vt {
 
 void TServiceRegroupementCours::RecenserServices() {
-  RecenserService(IServiceRegroupementCours::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "REGROUPEMENTCOURS"},
+      {"ANumeroRegroupementCours", "REGROUPEMENTCOURS"},
+  };
+  RecenserService(IServiceRegroupementCours::IID, ProxyAvecTables<IServiceRegroupementCours>(tables));
 }
 
 IPtr<IResultat> TServiceRegroupementCours::Creer(const std::string& ANom, uint32_t& ANumeroCree) {

@@ -158,7 +158,18 @@ TypeChoixSalle ChoisirSalleDuGroupe(const TypeCoursAPourvoir& cours, uint64_t se
   return meilleur;
 }
 
-void TServiceSalle::RecenserServices() { RecenserService(IServiceSalle::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServiceSalle::RecenserServices() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "RESSOURCE", "Creer"},
+      {"ANumeroCree", "LIBELLESALLE", "AjouterLibelleSalle"},
+      {"ANumeroSite", "SITE"},
+      {"ATableauSalles", "RESSOURCE"},
+      {"ANumeroGroupe", "RESSOURCE"},
+      {"ANumeroGroupeDeSalles", "RESSOURCE"},
+      {"ASallesChoisies", "RESSOURCE"},
+  };
+  RecenserService(IServiceSalle::IID, ProxyAvecTables<IServiceSalle>(TablesArgumentsRessource(), tables));
+}
 
 TypeRessourceXi TServiceSalle::LireSalle(uint32_t numero, bool refuserParDefaut) const {
   TypeRessourceXi r = LireRessource(numero, refuserParDefaut);

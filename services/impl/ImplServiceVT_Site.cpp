@@ -26,7 +26,14 @@ IPtr<IResultat> ModifierSite(uint32_t site, uint32_t options, F&& changement) {
 
 }  // namespace
 
-void TServiceSite::RecenserServices() { RecenserService(IServiceSite::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServiceSite::RecenserServices() {
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "SITE"},
+      {"ANumeroSite", "SITE"},
+      {"ANumeroTrajetSite", "TRAJETSITE"},
+  };
+  RecenserService(IServiceSite::IID, ProxyAvecTables<IServiceSite>(tables));
+}
 
 IPtr<IResultat> TServiceSite::Creer(const std::string& ANom, TColor ACouleur, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -23,7 +23,12 @@ IPtr<IResultat> ModifierTypologie(uint32_t numero, uint32_t options, F&& changem
 }  // namespace
 
 void TServiceTypologieCours::RecenserServices() {
-  RecenserService(IServiceTypologieCours::IID, Nouveau<TProxyAutoServiceInvocable>());
+  static constexpr TypeTableArgument tables[] = {
+      {"ANumeroCree", "TYPOLOGIECOURS"},
+      {"ANumeroTypologieCours", "TYPOLOGIECOURS"},
+      {"ATableauTypologieCours", "TYPOLOGIECOURS"},
+  };
+  RecenserService(IServiceTypologieCours::IID, ProxyAvecTables<IServiceTypologieCours>(tables));
 }
 
 IPtr<IResultat> TServiceTypologieCours::Creer(const std::string& ANom, TypeStructureTypologie AStructure,

@@ -45,6 +45,7 @@
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/text/Format.h"
 #include "services/contrats/Contrat.h"
+#include "services/contrats/TypesReference.h"
 #include "services/invocation/SerialisateursParametres.h"
 
 namespace vt {
@@ -114,7 +115,8 @@ template <class T, class = void>
 struct Argument;
 
 template <class T>
-  requires(std::is_same_v<T, uint32_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint16_t>)
+  requires(std::is_same_v<T, uint32_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint16_t> ||
+           std::is_same_v<T, TColor>)  // a colour travels as a 32-bit integer
 struct Argument<T> {
   static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreCardinal>(); }
   static TValeurArgument Valeur(const T& v) { return {uint32_t(v)}; }

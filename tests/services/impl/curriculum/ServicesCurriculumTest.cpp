@@ -23,6 +23,7 @@
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt::essai {
 namespace {
@@ -269,6 +270,45 @@ TEST_F(ServicesCurriculum, PersonalisationsOfAClassGoToItsParts) {
   EXPECT_FALSE(XiExiste(XiRelationApportPeriode, a));
   EXPECT_TRUE(XiExiste(XiRelationApportPeriode, b));
   EXPECT_FALSE(personnalisations->EnleverTousDeRessource(tdA, OOT_AnnulerSiErreur)) << "nothing left: nothing to do";
+}
+
+// ---- Proxies ----------------------------------------------------------------------------------
+
+TEST_F(ServicesCurriculum, EachArticleNumberArgumentHasItsTable) {
+  TListeProxiesServicesInvocables* liste = base_->ListeProxiesServices();
+  TProxyAutoService* cursus = ProxyDe(liste, IServiceCursus::IID);
+  TProxyAutoService* module = ProxyDe(liste, IServiceModule::IID);
+  TProxyAutoService* perso = ProxyDe(liste, IServicePersonnalisationCursus::IID);
+  TProxyAutoService* programme = ProxyDe(liste, IServiceProgramme::IID);
+  TProxyAutoService* contenu = ProxyDe(liste, IServiceProgrammeContenu::IID);
+  VerifierTables<IServiceCursus>(cursus);
+  VerifierTables<IServiceModule>(module);
+  // A period is one of the calendar's five, not an article.
+  VerifierTables<IServicePersonnalisationCursus>(perso, {"CreerOuModifier.ANumeroPeriode"});
+  VerifierTables<IServiceProgramme>(programme);
+  VerifierTables<IServiceProgrammeContenu>(contenu);
+  struct Cas {
+    TProxyAutoService* proxy;
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {cursus, "Creer", "ANumeroCree", "CURSUS"},
+      {cursus, "AjouterModule", "ANumeroCree", "RELATIONCURSUSMODULE"},
+      {cursus, "EnleverTableauModule", "ATableauModule", "MODULE"},
+      {module, "CreerAvecCode", "ANumeroCree", "MODULE"},
+      {perso, "CreerOuModifierCoche", "ANumeroCree", "RELATIONAPPORTPERIODE"},
+      {perso, "EnleverTousDApport", "ANumeroApport", "APPORTMATIERE"},
+      {perso, "CreerOuModifier", "ANumeroPeriode", ""},
+      {programme, "AssocierUnService", "ATableauProf", "RESSOURCE"},
+      {programme, "AssocierUnService", "ANumeroMatiere", "MATIERE"},
+      {contenu, "Creer", "ANumeroProgramme", "PRO"},
+      {contenu, "Creer", "ANumeroCree", "CTN"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+  EXPECT_TRUE(dynamic_cast<TSerialisateurTableauNumerosArticles*>(
+      programme->ChercherMethode("AssocierUnService")->ChercherParametre("ATableauRessource")->Serialisateur.get()));
 }
 
 // ---- Programmes -------------------------------------------------------------------------------

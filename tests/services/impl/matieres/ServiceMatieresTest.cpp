@@ -9,6 +9,7 @@
 #include "services/impl/ImplServiceVT_Matiere.h"
 #include "services/impl/ImplServiceVT_Ponderation.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 #include "tests/Valeur.h"
 
@@ -190,6 +191,36 @@ TEST_F(ServiceMatieres, DeletionKeepsIncompatibilitiesConsistent) {
   EXPECT_NE(Relation(b, b), 0u);
   EXPECT_EQ(Refus([&] { matieres->Supprimer(NumeroMatiereParDefaut()); }),
             "TResultatBaseSuppressionElementImpossible");
+}
+
+TEST_F(ServiceMatieres, EachArticleNumberArgumentHasItsTable) {
+  TListeProxiesServicesInvocables* liste = base_->ListeProxiesServices();
+  TProxyAutoService* matiere = essai::ProxyDe(liste, IServiceMatiere::IID);
+  TProxyAutoService* incompatibilite = essai::ProxyDe(liste, IServiceIncompatibiliteMatieres::IID);
+  TProxyAutoService* ponderation = essai::ProxyDe(liste, IServicePonderation::IID);
+  essai::VerifierTables<IServiceMatiere>(matiere);
+  essai::VerifierTables<IServiceIncompatibiliteMatieres>(incompatibilite);
+  essai::VerifierTables<IServicePonderation>(ponderation);
+  struct Cas {
+    TProxyAutoService* proxy;
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {matiere, "Creer", "ANumeroCree", "MATIERE"},
+      {matiere, "ModifierCouleurTableau", "ATableauMatieres", "MATIERE"},
+      {incompatibilite, "Creer", "ANumeroMatiere2", "MATIERE"},
+      {incompatibilite, "Creer", "ANumeroCree", "RELATIONMATIERE"},
+      {incompatibilite, "SupprimerTableau", "ATableauIncompatibiliteMatieres", "RELATIONMATIERE"},
+      {ponderation, "SupprimerTableau", "ATableauPonderation", "PONDERATION"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(essai::TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+  // The array kinds follow the argument's type.
+  EXPECT_TRUE(dynamic_cast<TSerialisateurTableauNumerosArticles*>(
+      ponderation->ChercherMethode("SupprimerTableau")->ChercherParametre("ATableauPonderation")->Serialisateur.get()));
+  EXPECT_TRUE(dynamic_cast<TSerialisateurDynArrayNumerosArticles*>(
+      matiere->ChercherMethode("SupprimerTableau")->ChercherParametre("ATableauMatieres")->Serialisateur.get()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/impl/ImplServiceVT_Matiere.h"
 #include "services/impl/ServiceParametresTemps.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 namespace vt {
@@ -386,6 +387,26 @@ TEST_F(DemandesReservation, AFailingMiddleRequest) {
       EXPECT_FALSE(Cours()->ArticleExiste(coursTroisieme));
     }
   }
+}
+
+TEST_F(DemandesReservation, EachArticleNumberArgumentHasItsTable) {
+  TProxyAutoService* proxy = essai::ProxyDe(base_->ListeProxiesServices(), IServiceDemandeReservation::IID);
+  essai::VerifierTables<IServiceDemandeReservation>(proxy);
+  struct Cas {
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {"Creer", "ANumeroCree", "DEMRESERVATION"},
+      {"Creer", "ANumeroCoursCree", "COURS"},
+      {"Creer", "ANumeroTypologie", "TYPOLOGIECOURS"},
+      {"Creer", "ATableauSousFamille", "SOUSFAMILLE"},
+      {"Creer", "ATableauRessourceProbleme", "RESSOURCE"},
+      {"CreerCoursTableau", "ATableauCoursCrees", "COURS"},
+      {"SupprimerTableau", "ATableauDemandeReservation", "DEMRESERVATION"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(essai::TableArgument(proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "services/impl/ImplServiceVT_Site.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 namespace vt::essai {
@@ -383,6 +384,27 @@ TEST_F(GenerationSalles, ACourseInTheWayIsGivenAnotherRoom) {
   EXPECT_EQ(SemainesDe(gene, r1), 0u);
   EXPECT_EQ(SemainesDe(gene, r2), Sem(1, 1));
   EXPECT_EQ(SemainesDe(gene, g), 0u);
+}
+
+TEST_F(ServiceSalles, EachArticleNumberArgumentHasItsTable) {
+  TProxyAutoService* proxy = ProxyDe(base_->ListeProxiesServices(), IServiceSalle::IID);
+  VerifierTables<IServiceSalle>(proxy);
+  struct Cas {
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {"Creer", "ANumeroCree", "RESSOURCE"},
+      {"AjouterLibelleSalle", "ANumeroCree", "LIBELLESALLE"},
+      {"ModifierSiteDuTableau", "ANumeroSite", "SITE"},
+      {"ModifierGroupeDeSalleDuTableau", "ANumeroGroupe", "RESSOURCE"},
+      {"GenererSallesDuGroupe", "ANumeroGroupeDeSalles", "RESSOURCE"},
+      {"GenererSallesDuGroupe", "ASallesChoisies", "RESSOURCE"},
+      // Inherited from the resource contract.
+      {"AjouterMatiere", "ANumeroCree", "RELATIONRESSOURCEMATIERE"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TableArgument(proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "services/impl/ImplServiceVT_Salle.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 #include "tests/Valeur.h"
 
@@ -138,6 +139,27 @@ TEST_F(ServiceSites, ParametersGoStraightToTheBase) {
   EXPECT_NE(p->PausePosition[2], 7u);
   EXPECT_EQ(p->MaxChangementsProf, 3u);
   EXPECT_EQ(p->MaxChangementsEleves, 4u);
+}
+
+TEST_F(ServiceSites, EachArticleNumberArgumentHasItsTable) {
+  TListeProxiesServicesInvocables* liste = base_->ListeProxiesServices();
+  TProxyAutoService* proxy = essai::ProxyDe(liste, IServiceSite::IID);
+  // A pause is a place of the day, not an article.
+  essai::VerifierTables<IServiceSite>(proxy,
+                                     {"ModifierActivationPause.ANumeroPause", "ModifierPositionPause.ANumeroPause"});
+  EXPECT_EQ(essai::TableArgument(proxy, "Creer", "ANumeroCree"), "SITE");
+  EXPECT_EQ(essai::TableArgument(proxy, "ModifierDureeTrajet", "ANumeroTrajetSite"), "TRAJETSITE");
+  EXPECT_EQ(essai::TableArgument(proxy, "ModifierActivationPause", "ANumeroPause"), "");
+
+  // Through the proxy the created number comes back as the site's number,
+  // and the colour arrives whole.
+  proxy->Invocateur = TNetInvocateurService::CreerInvocateur(nullptr, liste->IdentifiantReseau(), 0);
+  uint32_t cree = 0;
+  EXPECT_FALSE(proxy->Appeler<&IServiceSite::Creer>(std::string("Est"), TColor(0x00ABCDEF), cree));
+  proxy->Invocateur = nullptr;
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(LireNomSite(cree), "Est");
+  EXPECT_EQ(LireCouleurSite(cree), 0x00ABCDEF);
 }
 
 }  // namespace

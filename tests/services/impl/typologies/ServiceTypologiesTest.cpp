@@ -5,6 +5,7 @@
 #include "services/impl/ImplServiceVT_RegroupementCours.h"
 #include "services/impl/ImplServiceVT_TypologieCours.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 #include "tests/Valeur.h"
 
@@ -99,6 +100,19 @@ TEST_F(ServiceTypologies, WhatACourseNamesIsKept) {
   ASSERT_FALSE(typologies->ModifierStructure(t, TypeStructureTypologie::ST_Aucune));
   ASSERT_TRUE(TTypologieCours::Lire(t, x));
   EXPECT_EQ(x.Structure, TypeStructureTypologie::ST_Aucune);
+}
+
+TEST_F(ServiceTypologies, EachArticleNumberArgumentHasItsTable) {
+  TListeProxiesServicesInvocables* liste = base_->ListeProxiesServices();
+  TProxyAutoService* typologie = essai::ProxyDe(liste, IServiceTypologieCours::IID);
+  TProxyAutoService* regroupement = essai::ProxyDe(liste, IServiceRegroupementCours::IID);
+  essai::VerifierTables<IServiceTypologieCours>(typologie);
+  essai::VerifierTables<IServiceRegroupementCours>(regroupement);
+  EXPECT_EQ(essai::TableArgument(typologie, "Creer", "ANumeroCree"), "TYPOLOGIECOURS");
+  EXPECT_EQ(essai::TableArgument(regroupement, "Creer", "ANumeroCree"), "REGROUPEMENTCOURS");
+  EXPECT_TRUE(dynamic_cast<TSerialisateurTableauNumerosArticles*>(
+      typologie->ChercherMethode("SupprimerTableau")->ChercherParametre("ATableauTypologieCours")
+          ->Serialisateur.get()));
 }
 
 }  // namespace
