@@ -16,7 +16,18 @@ TNetXi* Courriers() { return TableService("COURRIERENVOYE"); }
 }  // namespace
 
 void TServiceCourrierEnvoye::RecenserServices() {
-  RecenserService(IServiceCourrierEnvoye::IID, Nouveau<TProxyAutoServiceInvocable>());
+  TProxyAutoService* proxy = ProxyAvecTables<IServiceCourrierEnvoye>({
+      {"ANumeroCree", "COURRIERENVOYE"},
+      {"ANumeroCourrierEnvoye", "COURRIERENVOYE"},
+      {"ATableauCourrierEnvoyes", "COURRIERENVOYE"},
+      {"ATableauCourriersEnvoyes", "COURRIERENVOYE"},
+      {"AListeLettresObsoletes", "COURRIERENVOYE"},
+      {"ANumeroLettreType", "LETTRETYPE"},
+      {"ANumeroRessource", "RESSOURCE"},
+      {"ANumeroEleve", "ELEVE"},
+  });
+  ModeDocumentsRendus(*proxy);
+  RecenserService(IServiceCourrierEnvoye::IID, proxy);
 }
 
 IPtr<IResultat> TServiceCourrierEnvoye::Creer(const std::string& ANomDuFichier, TFluxSerialisable* AStream,

@@ -14,7 +14,11 @@ TNetXi* Etablissements() { return TableService("ETABLISSEMENT"); }
 }  // namespace
 
 void TServiceEtablissement::RecenserServices() {
-  RecenserService(IServiceEtablissement::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceEtablissement::IID, ProxyAvecTables<IServiceEtablissement>({
+                                                  {"ANumeroCree", "ETABLISSEMENT"},
+                                                  {"ANumeroEtablissement", "ETABLISSEMENT"},
+                                                  {"ANumeroGenreEtablissement", "GENREETABLISSEMENT"},
+                                              }));
 }
 
 IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,

@@ -40,7 +40,16 @@ IPtr<IResultat> ModifierFamille(uint32_t famille, F&& changement) {
 }  // namespace
 
 void TServiceFamille::RecenserServices() {
-  RecenserService(IServiceFamille::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceFamille::IID, ProxyAvecTables<IServiceFamille>({
+                                            {"ANumeroCree", "FAMILLE", "Creer"},
+                                            {"ANumeroCree", "RELATIONFAMILLE", "AjouterSousFamilleAElement"},
+                                            {"ANumeroFamille", "FAMILLE"},
+                                            {"ATableauFamilles", "FAMILLE"},
+                                            {"ANumeroSousFamille", "SOUSFAMILLE"},
+                                            {"ATableauSousFamillesCocheVerte", "SOUSFAMILLE"},
+                                            {"ATableauSousFamillesCocheGrise", "SOUSFAMILLE"},
+                                            {"ATableauRelationsFamilles", "RELATIONFAMILLE"},
+                                        }));
 }
 
 IPtr<IResultat> TServiceFamille::Creer(TypeGenresFamilles AGenres, const std::string& ANom, uint32_t& ANumeroCree) {

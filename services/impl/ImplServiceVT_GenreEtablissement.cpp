@@ -19,7 +19,10 @@ TNetXi* Genres() { return TableService(NomTableGenres); }
 }  // namespace
 
 void TServiceGenreEtablissement::RecenserServices() {
-  RecenserService(IServiceGenreEtablissement::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceGenreEtablissement::IID, ProxyAvecTables<IServiceGenreEtablissement>({
+                                                       {"ANumeroCree", "GENREETABLISSEMENT"},
+                                                       {"ANumeroGenreEtablissement", "GENREETABLISSEMENT"},
+                                                   }));
 }
 
 IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGenreEtablissement,

@@ -32,7 +32,10 @@ void Appliquer(TNetXi* table, const TCardinalDynArray& aSupprimer, const TypeLis
 }  // namespace
 
 void TServiceJourFerie::RecenserServices() {
-  RecenserService(IServiceJourFerie::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceJourFerie::IID, ProxyAvecTables<IServiceJourFerie>({
+                                              {"ANumeroCree", "JOURFERIE"},
+                                              {"ANumeroJourFerie", "JOURFERIE"},
+                                          }));
 }
 
 IPtr<IResultat> TServiceJourFerie::Ajouter(TDateTime ADebut, TDateTime AFin, uint32_t& ANumeroCree) {

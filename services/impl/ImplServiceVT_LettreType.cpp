@@ -49,8 +49,21 @@ std::string& TServiceLettreType::DossierModeles() {
   return dossier;
 }
 
+void ModeDocumentsRendus(TProxyAutoService& proxy) {
+  for (const char* methode : {"RecupererStreamFichier", "RecupererFichiersObsoletesDuGenre"})
+    proxy.ChercherMethode(methode)->Options = ModeInvocationDocumentsRendus;
+}
+
 void TServiceLettreType::RecenserServices() {
-  RecenserService(IServiceLettreType::IID, Nouveau<TProxyAutoServiceInvocable>());
+  TProxyAutoService* proxy = ProxyAvecTables<IServiceLettreType>({
+      {"ANumeroCree", "LETTRETYPE"},
+      {"ANumeroLettreType", "LETTRETYPE"},
+      {"ATableauLettresType", "LETTRETYPE"},
+      {"ATableauModelesTypes", "LETTRETYPE"},
+      {"AListeLettresObsoletes", "LETTRETYPE"},
+  });
+  ModeDocumentsRendus(*proxy);
+  RecenserService(IServiceLettreType::IID, proxy);
 }
 
 IPtr<IResultat> TServiceLettreType::Creer(const std::string& ANomDuFichier, TFluxSerialisable* AStream,

@@ -9,6 +9,7 @@
 // transaction; when one of them cannot be changed the deletion is refused and
 // everything stays as it was, so that no letter names a template that is gone.
 
+#include <cstdint>
 #include <string>
 
 #include "services/contrats/ServiceVT_Courrier.h"
@@ -17,12 +18,20 @@
 namespace vt {
 
 class TNetFichierExterne;
+class TProxyAutoService;
 
 // Refuses (TResultatBaseContexteIncorrect) a document name that could leave
 // its folder.
 void VerifierNomDocument(const std::string& nom);
 // The base's external-file table; refused without one.
 TNetFichierExterne* FichiersExternesService(TServicesBaseTransactionnel* service);
+
+// The invocation mode of the two methods of the letter contracts that hand a
+// document or a list back (RecupererStreamFichier and
+// RecupererFichiersObsoletesDuGenre): the proxy sends it with every order
+// of those methods.
+inline constexpr uint32_t ModeInvocationDocumentsRendus = 6;
+void ModeDocumentsRendus(TProxyAutoService& proxy);
 
 class TServiceLettreType : public TServicesVT, public IServiceLettreType {
   VT_CLASSE(TServiceLettreType, TServicesVT)

@@ -13,7 +13,10 @@ TNetXi* Noeuds() { return TableService("PUBLICATIONSURINTERNET"); }
 }  // namespace
 
 void TServicePublicationSurInternet::RecenserServices() {
-  RecenserService(IServicePublicationSurInternet::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServicePublicationSurInternet::IID, ProxyAvecTables<IServicePublicationSurInternet>({
+                                                           {"ANumeroCree", "PUBLICATIONSURINTERNET"},
+                                                           {"ANumeroPublicationSurInternet", "PUBLICATIONSURINTERNET"},
+                                                       }));
 }
 
 IPtr<IResultat> TServicePublicationSurInternet::Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,

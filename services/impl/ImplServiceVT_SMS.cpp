@@ -15,7 +15,18 @@ TNetXi* SMS() { return TableService(NomTableSMS); }
 
 }  // namespace
 
-void TServiceSMS::RecenserServices() { RecenserService(IServiceSMS::IID, Nouveau<TProxyAutoServiceInvocable>()); }
+void TServiceSMS::RecenserServices() {
+  RecenserService(IServiceSMS::IID, ProxyAvecTables<IServiceSMS>({
+                                        {"ANumeroCree", "SMS"},
+                                        {"ANumeroSMS", "SMS"},
+                                        {"ATableauSMS", "SMS"},
+                                        {"ANumeroSMSEnvoye", "SMS"},
+                                        {"ATableauSMSEnvoyes", "SMS"},
+                                        {"ANumeroSMSType", "SMSTYPE"},
+                                        {"ANumeroRessource", "RESSOURCE"},
+                                        {"ANumeroEleve", "ELEVE"},
+                                    }));
+}
 
 IPtr<IResultat> TServiceSMS::CreerSurModele(TObjetNetArticle* ASMS, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -17,7 +17,11 @@ TNetXi* Modeles() { return TableService(NomTableModeles); }
 }  // namespace
 
 void TServiceSMSType::RecenserServices() {
-  RecenserService(IServiceSMSType::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceSMSType::IID, ProxyAvecTables<IServiceSMSType>({
+                                            {"ANumeroCree", "SMSTYPE"},
+                                            {"ANumeroSMSType", "SMSTYPE"},
+                                            {"ATableauSMSType", "SMSTYPE"},
+                                        }));
 }
 
 IPtr<IResultat> TServiceSMSType::CreerSurModele(TObjetNetArticle* ASMSType, uint32_t& ANumeroCree) {

@@ -7,7 +7,12 @@
 namespace vt {
 
 void TServiceSousFamille::RecenserServices() {
-  RecenserService(IServiceSousFamille::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceSousFamille::IID, ProxyAvecTables<IServiceSousFamille>({
+                                                {"ANumeroCree", "SOUSFAMILLE"},
+                                                {"ANumeroSousFamille", "SOUSFAMILLE"},
+                                                {"ATableauSousFamilles", "SOUSFAMILLE"},
+                                                {"ANumeroFamille", "FAMILLE"},
+                                            }));
 }
 
 IPtr<IResultat> TServiceSousFamille::Creer(const std::string& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) {

@@ -20,7 +20,12 @@ TNetXi* Statuts() { return TableService("STATUTPROFESSEUR"); }
 }  // namespace
 
 void TServiceStatutProfesseur::RecenserServices() {
-  RecenserService(IServiceStatutProfesseur::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceStatutProfesseur::IID, ProxyAvecTables<IServiceStatutProfesseur>({
+                                                     {"ANumeroCree", "STATUTPROFESSEUR"},
+                                                     {"ANumeroStatutProfesseur", "STATUTPROFESSEUR"},
+                                                     {"ATabStatutsProf", "STATUTPROFESSEUR"},
+                                                     {"ATableauStatuts", "STATUTPROFESSEUR"},
+                                                 }));
 }
 
 uint32_t TServiceStatutProfesseur::StatutLePlusProcheDuRatio(double cible, uint32_t exclu) {

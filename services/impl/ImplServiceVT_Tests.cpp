@@ -16,6 +16,7 @@
 #include "foundation/services/Verification.h"
 #include "foundation/text/Cp1252.h"
 #include "foundation/text/Format.h"
+#include "services/impl/ProxiesTables.h"
 #include "services/impl/Refus.h"
 
 namespace fs = std::filesystem;
@@ -83,7 +84,7 @@ std::string Horodatage(const char* format) {
 }  // namespace
 
 void TServiceTests::RecenserServices() {
-  RecenserService(IServiceTests::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceTests::IID, ProxyAvecTables<IServiceTests>({{"ATableauCoursRepares", "COURS"}}));
 }
 
 IPtr<IResultat> TServiceTests::VerifierBase(const TypeGenreVerification& AGenreVerification,

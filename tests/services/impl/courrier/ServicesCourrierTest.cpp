@@ -18,6 +18,7 @@
 #include "services/impl/Refus.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace fs = std::filesystem;
 
@@ -310,6 +311,52 @@ TEST_F(ServicesCourrier, RecordsSurviveSavingAndReading) {
   TypeSMSTypeXi m{};
   ASSERT_TRUE(LireSMSType(type, m));
   EXPECT_EQ(m.Libelle.Texte(), "Absence");
+}
+
+// Each letter and SMS number crosses a connection as an identifier of its
+// table, the lists handed back too; the two methods that hand a document or a
+// list back are sent with their own invocation mode.
+TEST_F(ServicesCourrier, EachArticleNumberArgumentHasItsTable) {
+  auto* proxies = base_->ListeProxiesServices();
+  TProxyAutoService* lettres = essai::ProxyDe(proxies, IServiceLettreType::IID);
+  TProxyAutoService* courriers = essai::ProxyDe(proxies, IServiceCourrierEnvoye::IID);
+  TProxyAutoService* modeles = essai::ProxyDe(proxies, IServiceSMSType::IID);
+  TProxyAutoService* sms = essai::ProxyDe(proxies, IServiceSMS::IID);
+  essai::VerifierTables<IServiceLettreType>(lettres);
+  essai::VerifierTables<IServiceCourrierEnvoye>(courriers);
+  essai::VerifierTables<IServiceSMSType>(modeles);
+  essai::VerifierTables<IServiceSMS>(sms);
+  struct Cas {
+    TProxyAutoService* proxy;
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {lettres, "RecupererFichiersObsoletesDuGenre", "AListeLettresObsoletes", "LETTRETYPE"},
+      {lettres, "RestaurerTableauModeles", "ATableauModelesTypes", "LETTRETYPE"},
+      {courriers, "RecupererFichiersObsoletesDuGenre", "AListeLettresObsoletes", "COURRIERENVOYE"},
+      {courriers, "Creer", "ANumeroCree", "COURRIERENVOYE"},
+      {courriers, "Creer", "ANumeroEleve", "ELEVE"},
+      {courriers, "ModifierLettreTypeTableau", "ANumeroLettreType", "LETTRETYPE"},
+      {modeles, "CreerSurModele", "ANumeroCree", "SMSTYPE"},
+      {sms, "Creer", "ANumeroSMSType", "SMSTYPE"},
+      {sms, "Creer", "ANumeroRessource", "RESSOURCE"},
+      {sms, "ModifierSMSTypeTableau", "ATableauSMSEnvoyes", "SMS"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(essai::TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode;
+
+  // The list handed back is a dynamic array of numbers.
+  EXPECT_TRUE(dynamic_cast<TSerialisateurDynArrayNumerosArticles*>(
+      lettres->ChercherMethode("RecupererFichiersObsoletesDuGenre")
+          ->ChercherParametre("AListeLettresObsoletes")
+          ->Serialisateur.get()));
+  for (TProxyAutoService* proxy : {lettres, courriers}) {
+    for (const auto& m : proxy->Methodes) {
+      if (!m) continue;
+      const bool rendu = m->Nom == "RecupererStreamFichier" || m->Nom == "RecupererFichiersObsoletesDuGenre";
+      EXPECT_EQ(m->Options, rendu ? 6u : 0u) << proxy->NomService << "." << m->Nom;
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "services/impl/ImplServiceVT_PointNet.h"
 #include "tests/data/tables/BaseTables.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt {
 namespace {
@@ -126,6 +127,20 @@ TEST_F(ServicesEtablissement, NetworkPointSucceedsWhateverItIsGiven) {
   EXPECT_EQ(Refus([&] { EXPECT_FALSE(point->TraiterSaisiesNet(std::string("\0\xff", 2), nullptr)); }), "");
   IPtr<IServicePointNet> obtenu = ServicePointNetDeListe(base_->ListeProxiesServices());
   EXPECT_EQ(obtenu.get(), static_cast<IServicePointNet*>(point));
+}
+
+TEST_F(ServicesEtablissement, EachArticleNumberArgumentHasItsTable) {
+  auto* proxies = base_->ListeProxiesServices();
+  TProxyAutoService* etablissements = essai::ProxyDe(proxies, IServiceEtablissement::IID);
+  TProxyAutoService* genres = essai::ProxyDe(proxies, IServiceGenreEtablissement::IID);
+  essai::VerifierTables<IServiceEtablissement>(etablissements);
+  essai::VerifierTables<IServiceGenreEtablissement>(genres);
+  EXPECT_EQ(essai::TableArgument(etablissements, "Creer", "ANumeroCree"), "ETABLISSEMENT");
+  EXPECT_EQ(essai::TableArgument(etablissements, "ModifierGenreEtablissement", "ANumeroGenreEtablissement"),
+            "GENREETABLISSEMENT");
+  // A rank is no article.
+  EXPECT_EQ(essai::TableArgument(etablissements, "Creer", "ARangEtablissement"), "");
+  EXPECT_EQ(essai::TableArgument(genres, "CreerSurModele", "ANumeroCree"), "GENREETABLISSEMENT");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/familles/SupSousFamille.h"
 #include "database/transactions/ResultatsBase.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "services/impl/ImplServiceVT_SousFamille.h"
 #include "tests/data/familles/BaseFamilles.h"
 
@@ -117,6 +118,31 @@ TEST_F(ServiceFamilles, DeletingAFamilyDeletesItsSubFamiliesAndMemberships) {
   EXPECT_FALSE(RelationExiste(ra));
   EXPECT_FALSE(RelationExiste(rb));
   EXPECT_EQ(Refus([&] { familles->Supprimer(f); }), "TResultatBaseArticleInexistant");
+}
+
+// A created number belongs to the table of what was created: a family, a
+// sub-family, or the membership made by attaching one to an element.
+TEST_F(ServiceFamilles, EachArticleNumberArgumentHasItsTable) {
+  auto* proxies = base_->ListeProxiesServices();
+  TProxyAutoService* familles = essai::ProxyDe(proxies, IServiceFamille::IID);
+  TProxyAutoService* sousFamilles = essai::ProxyDe(proxies, IServiceSousFamille::IID);
+  essai::VerifierTables<IServiceFamille>(familles);
+  essai::VerifierTables<IServiceSousFamille>(sousFamilles);
+  struct Cas {
+    TProxyAutoService* proxy;
+    const char* methode;
+    const char* argument;
+    const char* table;
+  } const cas[] = {
+      {familles, "Creer", "ANumeroCree", "FAMILLE"},
+      {familles, "AjouterSousFamilleAElement", "ANumeroCree", "RELATIONFAMILLE"},
+      {familles, "AjouterSousFamilleAElement", "ANumeroSousFamille", "SOUSFAMILLE"},
+      {familles, "AffecterSousFamillesElements", "ATableauSousFamillesCocheGrise", "SOUSFAMILLE"},
+      {familles, "SupprimerTableauRelationsFamille", "ATableauRelationsFamilles", "RELATIONFAMILLE"},
+      {sousFamilles, "Creer", "ANumeroCree", "SOUSFAMILLE"},
+      {sousFamilles, "Creer", "ANumeroFamille", "FAMILLE"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(essai::TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode;
 }
 
 }  // namespace

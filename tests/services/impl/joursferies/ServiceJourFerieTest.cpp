@@ -9,6 +9,7 @@
 #include "data/joursferies/SupJourFerie.h"
 #include "tests/data/tables/BaseTables.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt {
 namespace {
@@ -145,6 +146,12 @@ TEST_F(ServiceJoursFeries, RefusalsLeaveTheTableAsItWas) {
   });
   EXPECT_EQ(Refus([&] { service->Supprimer(numero); }), "");
   EXPECT_EQ(Lues().size(), 1u);
+}
+
+TEST_F(ServiceJoursFeries, EachArticleNumberArgumentHasItsTable) {
+  TProxyAutoService* proxy = essai::ProxyDe(base_->ListeProxiesServices(), IServiceJourFerie::IID);
+  essai::VerifierTables<IServiceJourFerie>(proxy);
+  EXPECT_EQ(essai::TableArgument(proxy, "Ajouter", "ANumeroCree"), "JOURFERIE");
 }
 
 }  // namespace

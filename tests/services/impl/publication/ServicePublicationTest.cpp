@@ -7,6 +7,7 @@
 #include "services/impl/ImplServiceVT_PublicationSurInternet.h"
 #include "tests/data/tables/BaseTables.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt {
 namespace {
@@ -101,6 +102,14 @@ TEST_F(ServicePublication, KeptNodesListHasItsBounds) {
   EXPECT_TRUE(liste.EstMarque(1));
   liste.Vider();
   EXPECT_FALSE(liste.EstMarque(1));
+}
+
+TEST_F(ServicePublication, EachArticleNumberArgumentHasItsTable) {
+  TProxyAutoService* proxy = essai::ProxyDe(base_->ListeProxiesServices(), IServicePublicationSurInternet::IID);
+  essai::VerifierTables<IServicePublicationSurInternet>(proxy);
+  EXPECT_EQ(essai::TableArgument(proxy, "Creer", "ANumeroCree"), "PUBLICATIONSURINTERNET");
+  // The parent is named by its identifier, which needs no conversion.
+  EXPECT_EQ(essai::TableArgument(proxy, "Creer", "AIdentPere"), "");
 }
 
 }  // namespace

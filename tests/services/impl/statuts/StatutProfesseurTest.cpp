@@ -9,6 +9,7 @@
 #include "database/transactions/ResultatsBase.h"
 #include "tests/Valeur.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 #include "services/impl/CadreServices.h"
 #include "data/ressources/TableRessources.h"
 #include "tests/data/ressources/BaseRessources.h"
@@ -199,6 +200,14 @@ TEST_F(StatutsProfesseur, DeletionWithTeachersNeedsTheTeacherService) {
   EXPECT_NE(NumeroStatutDeNom("Exact"), 0u);
   TRessource::Lire(prof, r);
   EXPECT_EQ(Valeur(r.prof.statut), exact);
+}
+
+// Status numbers and arrays cross a connection as identifiers of their table.
+TEST_F(StatutsProfesseur, EachArticleNumberArgumentHasItsTable) {
+  TProxyAutoService* proxy = essai::ProxyDe(base_->ListeProxiesServices(), IServiceStatutProfesseur::IID);
+  essai::VerifierTables<IServiceStatutProfesseur>(proxy);
+  EXPECT_EQ(essai::TableArgument(proxy, "Creer", "ANumeroCree"), "STATUTPROFESSEUR");
+  EXPECT_EQ(essai::TableArgument(proxy, "ModifierDomaineApplicationTableau", "ATabStatutsProf"), "STATUTPROFESSEUR");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/tables/BaseTables.h"
 #include "tests/services/impl/Refus.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt {
 namespace {
@@ -170,6 +171,13 @@ TEST(IdentiteProduit, VersionTexts) {
   EXPECT_EQ(ConstruireTexteVersion(v, true, "", 2), "VELTARO 7.0");
   EXPECT_EQ(ConstruireTexteVersion(v, false, "", 0), "7");
   EXPECT_EQ(ConstruireTexteVersion(TypeVersion::De("", 6, 1, 0, 0), true, "", 3), "6.1.0");
+}
+
+// The repaired courses handed back cross a connection as course identifiers.
+TEST_F(ServiceVerification, RepairedCoursesHaveTheirTable) {
+  TProxyAutoService* proxy = essai::ProxyDe(base_->ListeProxiesServices(), IServiceTests::IID);
+  essai::VerifierTables<IServiceTests>(proxy);
+  EXPECT_EQ(essai::TableArgument(proxy, "VerifierBase", "ATableauCoursRepares"), "COURS");
 }
 
 }  // namespace
