@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/product/RegistresProduit.h"
+#include "services/impl/ProxiesTables.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/parametres/ImageBMP.h"
 #include "domain/parametres/ParametresEtablissementEntete.h"
@@ -14,7 +15,7 @@ namespace vt {
 // ---- Teacher statuses ----------------------------------------------------------------
 
 void TServiceParametresStatutProfesseur::RecenserServices() {
-  RecenserService(IServiceParametresStatutProfesseur::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceParametresStatutProfesseur::IID, ProxyAvecTables<IServiceParametresStatutProfesseur>({}));
 }
 
 TParametresStatutProfesseur* TServiceParametresStatutProfesseur::Parametres() {
@@ -68,7 +69,8 @@ void TServiceParametresStatutProfesseur::ModifierMaxHSA(int32_t v) {
 // ---- Establishment header ---------------------------------------------------------------
 
 void TServiceParametresEtablissementEntete::RecenserServices() {
-  RecenserService(IServiceParametresEtablissementEntete::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceParametresEtablissementEntete::IID,
+                  ProxyAvecTables<IServiceParametresEtablissementEntete>({}));
 }
 
 TParametresEtablissementEntete* TServiceParametresEtablissementEntete::Parametres() {

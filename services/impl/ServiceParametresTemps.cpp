@@ -5,6 +5,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/RegistresProduit.h"
+#include "services/impl/ProxiesTables.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTemps.h"
 
@@ -20,7 +21,7 @@ TPortsParametresTemps& Ports() {
 void InstallerPortsParametresTemps(TPortsParametresTemps ports) { Ports() = std::move(ports); }
 
 void TServiceParametresTemps::RecenserServices() {
-  RecenserService(IServiceParametresTemps::IID, Nouveau<TProxyAutoServiceInvocable>());
+  RecenserService(IServiceParametresTemps::IID, ProxyAvecTables<IServiceParametresTemps>({}));
 }
 
 void TServiceParametresTemps::ModifierPremiereDate(TDateTime date) {

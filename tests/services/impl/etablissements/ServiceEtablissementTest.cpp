@@ -127,6 +127,10 @@ TEST_F(ServicesEtablissement, NetworkPointSucceedsWhateverItIsGiven) {
   EXPECT_EQ(Refus([&] { EXPECT_FALSE(point->TraiterSaisiesNet(std::string("\0\xff", 2), nullptr)); }), "");
   IPtr<IServicePointNet> obtenu = ServicePointNetDeListe(base_->ListeProxiesServices());
   EXPECT_EQ(obtenu.get(), static_cast<IServicePointNet*>(point));
+  // Its proxy knows its method, so that a call can reach it over a connection.
+  TProxyAutoService* proxy = essai::ProxyDe(base_->ListeProxiesServices(), IServicePointNet::IID);
+  ASSERT_TRUE(proxy);
+  EXPECT_TRUE(proxy->ChercherMethode("TraiterSaisiesNet"));
 }
 
 TEST_F(ServicesEtablissement, EachArticleNumberArgumentHasItsTable) {

@@ -7,6 +7,7 @@
 #include "foundation/calendar/Dates.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/database/BaseEssai.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt {
 namespace {
@@ -106,6 +107,13 @@ TEST_F(ServiceTemps, ClotureDesSemainesEcoulees) {
     TypeDomaineHebdomadaire attendu = TypeDomaineHebdomadaire::Plage(1, c.derniereVerrouillee).Inclure(30);
     EXPECT_EQ(temps->DomaineVerrouillage().Semaines(), attendu.Semaines());
   }
+}
+
+// Its proxy knows its methods, so that a call can reach them over a connection.
+TEST_F(ServiceTemps, LeProxyConnaitSesMethodes) {
+  TProxyAutoService* proxy = essai::ProxyDe(b.base->ListeProxiesServices(), IServiceParametresTemps::IID);
+  ASSERT_TRUE(proxy);
+  EXPECT_TRUE(proxy->ChercherMethode("CloturerLesSemainesEcoulees"));
 }
 
 TEST_F(ServiceTemps, UnChangementDemandeLeDroitDeModifierLaBase) {

@@ -7,6 +7,7 @@
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/database/BaseEssai.h"
+#include "tests/services/impl/TablesArguments.h"
 
 namespace vt {
 namespace {
@@ -65,6 +66,17 @@ TEST_F(ServicesStatutEntete, LApportParDefautSuitLeChoixAnnuelOuHebdomadaire) {
   }
   serviceStatut->ModifierSeuilHSS(4000);
   EXPECT_EQ(statut->SeuilHSS, 4000);
+}
+
+// Their proxies know their methods, so that a call can reach them over a connection.
+TEST_F(ServicesStatutEntete, LesProxiesConnaissentLeursMethodes) {
+  auto* proxies = b.base->ListeProxiesServices();
+  TProxyAutoService* pStatut = essai::ProxyDe(proxies, IServiceParametresStatutProfesseur::IID);
+  TProxyAutoService* pEntete = essai::ProxyDe(proxies, IServiceParametresEtablissementEntete::IID);
+  ASSERT_TRUE(pStatut);
+  ASSERT_TRUE(pEntete);
+  EXPECT_TRUE(pStatut->ChercherMethode("ModifierApportEnAnnuel"));
+  EXPECT_TRUE(pEntete->ChercherMethode("ModifierTailleVerticale"));
 }
 
 TEST_F(ServicesStatutEntete, UnChangementDemandeLeDroitDeModifierLaBase) {
