@@ -5,6 +5,8 @@
 
 #include "data/commun/PortsTables.h"
 #include "database/transactions/NetBaseTrans.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/Format.h"
 
 namespace vt {
 
@@ -52,6 +54,22 @@ uint32_t PremierNonInferieur(const void* xi, int32_t index, const void* cle, voi
   const uint32_t rang = indexXi->RangCle(cle, 0);
   if (rang == 0 || rang > objet.Nombre()) return 0;
   return XiLireRang(xi, index, rang, tampon);
+}
+
+uint32_t SuivantDansIndex(const void* xi, int32_t index, uint32_t numero, void* tampon) {
+  if (!xi || numero == 0) return 0;
+  return XiLireRang(xi, index, XiRangArticle(xi, numero, index) + 1, tampon);
+}
+
+uint32_t ReferenceVersNumero(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur, TNetXi* demandeur) {
+  if (!table) {
+    erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {demandeur->Nom(), ident}));
+    return 0;
+  }
+  return table->ConvertirIdentEnNumero(ident, true, 0, false, erreur, demandeur);
+}
+uint32_t ReferenceVersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur, TNetXi* demandeur) {
+  return table ? table->ConvertirNumeroEnIdent(numero, true, 0, false, erreur, demandeur) : 0;
 }
 
 bool ParcourirTable(void* xi, int32_t index, const TypeRoutineParcours& routine, void* pointeur, bool depuisSecond) {

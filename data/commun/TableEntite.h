@@ -79,6 +79,19 @@ bool ChercherOuRevenir(void* xi, int32_t index);
 // The first record of index k whose key is not below the key in `cle` (a
 // buffer of the record's size), into `tampon`; 0 when none.
 uint32_t PremierNonInferieur(const void* xi, int32_t index, const void* cle, void* tampon);
+// The record after record n in index k, into `tampon`; 0 when none.
+uint32_t SuivantDansIndex(const void* xi, int32_t index, uint32_t numero, void* tampon);
+// The records of index k from the first whose key is not below `cle`, in key
+// order, while `suite` holds for the record read; each goes to `f` with its
+// number. The records of one key prefix, say.
+template <class R, class Suite, class F>
+void ParcourirDepuisCle(const void* xi, int32_t index, const R& cle, Suite&& suite, F&& f) {
+  R r{};
+  for (uint32_t n = PremierNonInferieur(xi, index, &cle, &r); n != 0 && suite(r);) {
+    f(n, r);
+    n = SuivantDansIndex(xi, index, n, &r);
+  }
+}
 
 // The walk of every table: the cursor pushed, the records of index k in
 // order (from its second entry when asked), the next record fetched before
@@ -174,6 +187,12 @@ void DefinirClePrimaire(TStructureTable& table, std::string nom, std::vector<TSt
 void AjouterIndexUnique(TStructureTable& table, std::string nom, std::vector<TStructureChamp*> champs);
 // A foreign key from the column to the "IDENT" column of the description of
 // that data object; none when that description is not built.
+// A mandatory reference of a link table between the stored IDENT and the
+// record number of the referenced table; an absent table is a conversion
+// error when reading and gives 0 when writing.
+uint32_t ReferenceVersNumero(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur, TNetXi* demandeur);
+uint32_t ReferenceVersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur, TNetXi* demandeur);
+
 void AjouterCleEtrangere(TStructureTable& table, std::string nom, TStructureChampReference* champ,
                          std::string_view nomDonneeReferencee);
 

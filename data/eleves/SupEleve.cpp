@@ -45,19 +45,12 @@ TypePortVisibiliteEleve& PortVisibilite() {
   return port;
 }
 
-TNetXi* TableEleves() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("ELEVE") : nullptr;
-}
-
 template <unsigned N>
 void Chaine(TypeChaineCourte<N>& cible, const uint8_t* o, uint32_t taille, uint16_t decalage) {
   cible = TypeChaineCourte<N>{};
   if (decalage == A || decalage >= taille) return;
   ChaineDepuisOctets(cible, o, decalage, std::min<uint32_t>(N + 1, taille - decalage));
 }
-
-bool LireEleve(uint32_t numero, TypeEleveXi& e) { return LireEnregistrement(XiEleve, numero, &e, sizeof e); }
 
 // The records of index k whose key starts as `cle` does on the first
 // `champs` fields of that index, in its order.

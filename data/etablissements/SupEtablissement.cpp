@@ -17,10 +17,6 @@ void* XiEtablissement = nullptr;
 TypeChaineCourte8 TexteEnChaine8(const std::string& texte) { return TypeChaineCourte8::De(texte); }
 
 namespace {
-TNetXi* Table(const char* nom) {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom(nom) : nullptr;
-}
 void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t taille) {
   XiDeclarerIndex(xi, index, 1, true);
   XiDeclarerChampIndex(xi, index, 1, champ, taille, ComparerChainesCourtesSansCasse);
@@ -117,7 +113,7 @@ IPtr<IResultat> TNetEtablissement::XiVersEnregistrement(const void* xi, void* st
   TypeEtablissementXi e;
   std::memcpy(&e, xi, sizeof e);
   TypeEtablissementStocke s;
-  std::memcpy(&s, &e.Ident, sizeof s);
+  std::memcpy(static_cast<void*>(&s), &e.Ident, sizeof s);
   IPtr<IResultat> erreur;
   TNetXi* genres = TableGenres();
   s.IdentGenreEtablissement = genres ? genres->ConvertirNumeroEnIdent(e.GenreEtablissement, false, 0, false, erreur, this) : 0;

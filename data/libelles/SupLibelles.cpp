@@ -169,8 +169,8 @@ bool EstParDefaut(uint32_t ressource) {
 }
 }  // namespace
 
-void InitialiserLibelleClasse(TypeLibelleXi& l) { std::memset(&l, 0, sizeof l); }
-void InitialiserLibelleSalle(TypeLibelleXi& l) { std::memset(&l, 0, sizeof l); }
+void InitialiserLibelleClasse(TypeLibelleXi& l) { std::memset(static_cast<void*>(&l), 0, sizeof l); }
+void InitialiserLibelleSalle(TypeLibelleXi& l) { std::memset(static_cast<void*>(&l), 0, sizeof l); }
 void EmpilerPositionLibelleClasse() {
   if (XiLibelleClasse) XiEmpiler(XiLibelleClasse);
 }

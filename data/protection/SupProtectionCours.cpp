@@ -14,10 +14,6 @@ namespace vt {
 
 void* XiProtectionCours = nullptr;
 
-namespace {
-TypeProtectionCoursXi& Courante() { return *static_cast<TypeProtectionCoursXi*>(XiProtectionCours); }
-}  // namespace
-
 const TClasseNetXi& TNetProtectionCours::Table(const TypeVersion& version) {
   return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetProtectionCoursAvant7_0_0>}},
                              ReferenceClasse());
@@ -100,7 +96,7 @@ void EnregistrerTableProtectionCours() {
 
 // ---- Routines ----------------------------------------------------------------------------------
 
-void InitialiserProtectionCours(TypeProtectionCoursXi& p) { std::memset(&p, 0, sizeof p); }
+void InitialiserProtectionCours(TypeProtectionCoursXi& p) { std::memset(static_cast<void*>(&p), 0, sizeof p); }
 
 void EmpilerPositionProtectionCours() {
   if (XiProtectionCours) XiEmpiler(XiProtectionCours);

@@ -82,7 +82,7 @@ void EnregistrerTableProtectionRessource() {
 
 // ---- Routines --------------------------------------------------------------------------------
 
-void InitialiserProtectionRessource(TypeProtectionRessourceXi& p) { std::memset(&p, 0, sizeof p); }
+void InitialiserProtectionRessource(TypeProtectionRessourceXi& p) { std::memset(static_cast<void*>(&p), 0, sizeof p); }
 
 void EmpilerPositionProtectionRessource() {
   if (XiProtectionRessource) XiEmpiler(XiProtectionRessource);

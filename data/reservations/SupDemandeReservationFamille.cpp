@@ -16,30 +16,18 @@ void* XiDemandeReservationFamille = nullptr;
 
 namespace {
 
-uint32_t VersNumero(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur, TNetXi* demandeur) {
-  if (!table) {
-    erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {demandeur->Nom(), ident}));
-    return 0;
-  }
-  return table->ConvertirIdentEnNumero(ident, true, 0, false, erreur, demandeur);
-}
-uint32_t VersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur, TNetXi* demandeur) {
-  return table ? table->ConvertirNumeroEnIdent(numero, true, 0, false, erreur, demandeur) : 0;
-}
-
 // The links of index 3 or 4 whose first key field is that value.
 template <class F>
 void ParcourirLiens(int32_t index, uint32_t valeur, F&& f) {
-  if (!XiDemandeReservationFamille) return;
-  TypeDemandeReservationFamilleXi cle{}, l;
+  TypeDemandeReservationFamilleXi cle{};
   if (index == IDRF_DemandeSousFamille) cle.Demande = valeur;
   else cle.SousFamille = valeur;
-  for (uint32_t n = PremierNonInferieur(XiDemandeReservationFamille, index, &cle, &l); n != 0;) {
-    if ((index == IDRF_DemandeSousFamille ? l.Demande : l.SousFamille) != valeur) break;
-    f(n, l);
-    const uint32_t rang = XiRangArticle(XiDemandeReservationFamille, n, index) + 1;
-    n = XiLireRang(XiDemandeReservationFamille, index, rang, &l);
-  }
+  ParcourirDepuisCle(
+      XiDemandeReservationFamille, index, cle,
+      [&](const TypeDemandeReservationFamilleXi& l) {
+        return (index == IDRF_DemandeSousFamille ? l.Demande : l.SousFamille) == valeur;
+      },
+      f);
 }
 
 }  // namespace
@@ -69,8 +57,8 @@ IPtr<IResultat> TNetDemandeReservationFamille::EnregistrementVersXi(const void* 
   TypeDemandeReservationFamilleXi l{};
   IPtr<IResultat> erreur;
   l.Ident = s.Ident;
-  l.Demande = VersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
-  if (!erreur) l.SousFamille = VersNumero(TableDe("SOUSFAMILLE"), s.IdentSousFamille, erreur, this);
+  l.Demande = ReferenceVersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
+  if (!erreur) l.SousFamille = ReferenceVersNumero(TableDe("SOUSFAMILLE"), s.IdentSousFamille, erreur, this);
   if (erreur) return erreur;
   std::memcpy(xi, &l, sizeof l);
   return nullptr;
@@ -82,8 +70,8 @@ IPtr<IResultat> TNetDemandeReservationFamille::XiVersEnregistrement(const void* 
   TypeDemandeReservationFamilleStocke s{};
   IPtr<IResultat> erreur;
   s.Ident = l.Ident;
-  s.IdentDemandeReservation = VersIdent(TableDe("DEMRESERVATION"), l.Demande, erreur, this);
-  if (!erreur) s.IdentSousFamille = VersIdent(TableDe("SOUSFAMILLE"), l.SousFamille, erreur, this);
+  s.IdentDemandeReservation = ReferenceVersIdent(TableDe("DEMRESERVATION"), l.Demande, erreur, this);
+  if (!erreur) s.IdentSousFamille = ReferenceVersIdent(TableDe("SOUSFAMILLE"), l.SousFamille, erreur, this);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }

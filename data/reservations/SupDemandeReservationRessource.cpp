@@ -17,29 +17,15 @@ void* XiDemandeReservationRessource = nullptr;
 
 namespace {
 
-uint32_t VersNumero(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur, TNetXi* demandeur) {
-  if (!table) {
-    erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {demandeur->Nom(), ident}));
-    return 0;
-  }
-  return table->ConvertirIdentEnNumero(ident, true, 0, false, erreur, demandeur);
-}
-uint32_t VersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur, TNetXi* demandeur) {
-  return table ? table->ConvertirNumeroEnIdent(numero, true, 0, false, erreur, demandeur) : 0;
-}
-
 // The rows of the request, in index 3 order.
 template <class F>
 void ParcourirLignesDemande(uint32_t demande, F&& f) {
-  if (!XiDemandeReservationRessource || demande == 0) return;
-  TypeDemandeReservationRessourceXi cle{}, r{};
+  if (demande == 0) return;
+  TypeDemandeReservationRessourceXi cle{};
   cle.Demande = demande;
-  for (uint32_t n = PremierNonInferieur(XiDemandeReservationRessource, IDRR_Demande, &cle, &r); n != 0;) {
-    if (r.Demande != demande) break;
-    f(n, r);
-    const uint32_t rang = XiRangArticle(XiDemandeReservationRessource, n, IDRR_Demande) + 1;
-    n = XiLireRang(XiDemandeReservationRessource, IDRR_Demande, rang, &r);
-  }
+  ParcourirDepuisCle(
+      XiDemandeReservationRessource, IDRR_Demande, cle,
+      [&](const TypeDemandeReservationRessourceXi& r) { return r.Demande == demande; }, f);
 }
 
 // The filtered walk shared by the listings: a row counts when its resource
@@ -86,8 +72,8 @@ IPtr<IResultat> TNetDemandeReservationRessource::EnregistrementVersXi(const void
   TypeDemandeReservationRessourceXi r{};
   IPtr<IResultat> erreur;
   r.Ident = s.Ident;
-  r.Demande = VersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
-  if (!erreur) r.Ressource = VersNumero(TableDe("RESSOURCE"), s.IdentRessource, erreur, this);
+  r.Demande = ReferenceVersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
+  if (!erreur) r.Ressource = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentRessource, erreur, this);
   if (erreur) return erreur;
   r.Etat = s.Etat;
   std::memcpy(xi, &r, sizeof r);
@@ -100,8 +86,8 @@ IPtr<IResultat> TNetDemandeReservationRessource::XiVersEnregistrement(const void
   TypeDemandeReservationRessourceStocke s{};
   IPtr<IResultat> erreur;
   s.Ident = r.Ident;
-  s.IdentDemandeReservation = VersIdent(TableDe("DEMRESERVATION"), r.Demande, erreur, this);
-  if (!erreur) s.IdentRessource = VersIdent(TableDe("RESSOURCE"), r.Ressource, erreur, this);
+  s.IdentDemandeReservation = ReferenceVersIdent(TableDe("DEMRESERVATION"), r.Demande, erreur, this);
+  if (!erreur) s.IdentRessource = ReferenceVersIdent(TableDe("RESSOURCE"), r.Ressource, erreur, this);
   s.Etat = r.Etat;
   std::memcpy(stocke, &s, sizeof s);
   return erreur;

@@ -15,30 +15,19 @@ void* XiRelationProfesseurDiplome = nullptr;
 
 namespace {
 
-uint32_t VersNumero(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur, TNetXi* demandeur) {
-  if (!table) {
-    erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {demandeur->Nom(), ident}));
-    return 0;
-  }
-  return table->ConvertirIdentEnNumero(ident, true, 0, false, erreur, demandeur);
-}
-uint32_t VersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur, TNetXi* demandeur) {
-  return table ? table->ConvertirNumeroEnIdent(numero, true, 0, false, erreur, demandeur) : 0;
-}
-
 // The links of index 3 or 4 whose first key field is that value, in key order.
 template <class F>
 void ParcourirLiens(int32_t index, uint32_t valeur, F&& f) {
-  if (!XiRelationProfesseurDiplome || valeur == 0) return;
-  TypeRelationProfesseurDiplomeXi cle{}, l{};
+  if (valeur == 0) return;
+  TypeRelationProfesseurDiplomeXi cle{};
   if (index == IRPD_ProfesseurDiplome) cle.Professeur = valeur;
   else cle.Diplome = valeur;
-  for (uint32_t n = PremierNonInferieur(XiRelationProfesseurDiplome, index, &cle, &l); n != 0;) {
-    if ((index == IRPD_ProfesseurDiplome ? l.Professeur : l.Diplome) != valeur) break;
-    f(n, l);
-    const uint32_t rang = XiRangArticle(XiRelationProfesseurDiplome, n, index) + 1;
-    n = XiLireRang(XiRelationProfesseurDiplome, index, rang, &l);
-  }
+  ParcourirDepuisCle(
+      XiRelationProfesseurDiplome, index, cle,
+      [&](const TypeRelationProfesseurDiplomeXi& l) {
+        return (index == IRPD_ProfesseurDiplome ? l.Professeur : l.Diplome) == valeur;
+      },
+      f);
 }
 
 }  // namespace
@@ -67,8 +56,8 @@ IPtr<IResultat> TNetRelationProfesseurDiplome::EnregistrementVersXi(const void* 
   TypeRelationProfesseurDiplomeXi l{};
   IPtr<IResultat> erreur;
   l.Ident = s.Ident;
-  l.Professeur = VersNumero(TableDe("RESSOURCE"), s.IdentNumeroProfesseur, erreur, this);
-  if (!erreur) l.Diplome = VersNumero(TableDe("RESSOURCE"), s.IdentNumeroDiplome, erreur, this);
+  l.Professeur = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentNumeroProfesseur, erreur, this);
+  if (!erreur) l.Diplome = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentNumeroDiplome, erreur, this);
   if (erreur) return erreur;
   std::memcpy(xi, &l, sizeof l);
   return nullptr;
@@ -80,8 +69,8 @@ IPtr<IResultat> TNetRelationProfesseurDiplome::XiVersEnregistrement(const void* 
   TypeRelationProfesseurDiplomeStocke s{};
   IPtr<IResultat> erreur;
   s.Ident = l.Ident;
-  s.IdentNumeroProfesseur = VersIdent(TableDe("RESSOURCE"), l.Professeur, erreur, this);
-  if (!erreur) s.IdentNumeroDiplome = VersIdent(TableDe("RESSOURCE"), l.Diplome, erreur, this);
+  s.IdentNumeroProfesseur = ReferenceVersIdent(TableDe("RESSOURCE"), l.Professeur, erreur, this);
+  if (!erreur) s.IdentNumeroDiplome = ReferenceVersIdent(TableDe("RESSOURCE"), l.Diplome, erreur, this);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }

@@ -65,7 +65,9 @@ TEST(TraitementApresLecture, EtapesSelonLaVersionDuFichier) {
     EXPECT_EQ(faites, c.attendues) << version;
     // The repaired courses come back sorted, once each.
     EXPECT_EQ(modifiee, c.attendues.count("verification") == 1) << version;
-    if (modifiee) EXPECT_EQ(repares, (std::vector<uint32_t>{4, 9})) << version;
+    if (modifiee) {
+      EXPECT_EQ(repares, (std::vector<uint32_t>{4, 9})) << version;
+    }
   }
   InstallerPortsTraitementApresLecture({});
 }

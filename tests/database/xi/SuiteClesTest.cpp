@@ -64,7 +64,9 @@ TEST(SuiteCles, FollowsAPlainVectorThroughSplitsAndFolds) {
       ASSERT_EQ(rang, i) << "pas " << pas;
       ASSERT_TRUE(clesJustes) << "pas " << pas;
     }
-    if (!modele.empty()) ASSERT_EQ(suite.Dernier(), modele.back());
+    if (!modele.empty()) {
+      ASSERT_EQ(suite.Dernier(), modele.back());
+    }
   }
   while (!modele.empty()) {
     suite.Supprimer(uint32_t(modele.size() - 1));

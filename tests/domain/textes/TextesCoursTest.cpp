@@ -40,7 +40,9 @@ TEST_F(TextesCours, SallesEffectifEtDateDeModification) {
   Relation(cours, b12, Sem(6, 10));
   Relation(cours, c30, Sem(20, 30));
   const double aujourdhui = EncoderDate(2026, 12, 12) + 0.5;
-  InstallerPortTextesCours({{}, {}, [](uint32_t) { return 17u; }});
+  TypePortTextesCours port;
+  port.EffectifCalcule = [](uint32_t) { return 17u; };
+  InstallerPortTextesCours(port);
   struct Cas {
     const char* nom;
     uint32_t effectif;
@@ -70,9 +72,10 @@ TEST_F(TextesCours, SalleProtegeeEtLibellesVides) {
   Relation(cours, a01, Sem(1, 10));
   Relation(cours, b12, Sem(1, 10));
   // A layout that shows only some rooms: the separator follows the flag.
-  InstallerPortTextesCours({[&](uint32_t r, int32_t) { return r == a01 ? std::string("A01") : std::string(); },
-                            [&](uint32_t r) { return r == b12; },
-                            {}});
+  TypePortTextesCours port;
+  port.LibelleRessource = [&](uint32_t r, int32_t) { return r == a01 ? std::string("A01") : std::string(); };
+  port.RessourceProtegee = [&](uint32_t r) { return r == b12; };
+  InstallerPortTextesCours(port);
   XiLire(XiCours, cours);
   SalleProtegeeRencontree = false;
   EXPECT_EQ(TTextesCours::TexteSalles(Sem(1, 52), 0, false), "A01");
@@ -187,7 +190,9 @@ TEST_F(TextesCours, RangDesSeancesDUnEnseignement) {
     EXPECT_EQ(TTextesCours::NombreSeances(k.cours, k.semaine, rang, premiere, derniere, k.mode), k.nombre)
         << k.cours << " " << k.mode;
     EXPECT_EQ(rang, k.rang) << k.cours << " " << k.mode;
-    if (k.nombre) EXPECT_LT(premiere, derniere);
+    if (k.nombre) {
+      EXPECT_LT(premiere, derniere);
+    }
   }
 }
 

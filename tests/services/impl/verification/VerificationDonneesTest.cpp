@@ -461,7 +461,9 @@ TEST_P(Verification, ReparationParGenreDAnomalie) {
   const Cas& c = GetParam();
   c.abimer(*this);
   EXPECT_EQ(VerifierToutesLesDonnees(AvecReparation), c.genre < 0);
-  if (c.genre >= 0) EXPECT_TRUE(EtatVerification().Contient(c.genre)) << EtatVerification().Ensemble();
+  if (c.genre >= 0) {
+    EXPECT_TRUE(EtatVerification().Contient(c.genre)) << EtatVerification().Ensemble();
+  }
   c.verifier(*this);
   EXPECT_TRUE(VerifierToutesLesDonnees(AvecExtraction)) << "left: " << EtatVerification().Ensemble();
 }
