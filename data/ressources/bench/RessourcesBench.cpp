@@ -1,8 +1,9 @@
 // Speed of the resource tables: a base of N resources (teachers, classes
 // with their partitions of TD groups and options, student groups, rooms and
 // room groups) with their composition links and links between parts,
-// written whole to its file, read back, searched by kind and name and walked
-// over one kind, for N = 1,000 and 10,000.
+// and teachers' preferred diplomas (two classes each), written whole to its
+// file, read back, searched by kind and name, walked over one kind, and the
+// preferred diplomas of a teacher read, for N = 1,000 and 10,000.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/ControleBase.h"
 #include "base/SessionsDeTravail.h"
@@ -19,6 +21,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/EnregistrementRessources.h"
 #include "data/ressources/Partitions.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
 
@@ -110,12 +113,22 @@ struct Fixture {
       for (uint32_t k = 0; k < 9; ++k) Lier(groupe, Creer(G::Salle, "Salle" + std::to_string(s) + "_" + std::to_string(k)));
     }
     for (uint32_t p = 0; crees < nombre; ++p) {
-      Creer(G::Professeur, NomProf(p));
+      const uint32_t prof = Creer(G::Professeur, NomProf(p));
       ++professeurs;
+      if (classes.empty()) continue;
+      for (uint32_t k = 0; k < 2; ++k) {
+        TypeRelationProfesseurDiplomeXi l{};
+        l.Professeur = prof;
+        l.Diplome = classes[(p + 3 * k) % classes.size()];
+        uint32_t n = 0;
+        base->TableParNom("RELPROFDIPLOME")->CreerArticle(&l, n);
+      }
+      prefs.push_back(prof);
     }
   }
 
   uint32_t nombre, crees = 0, liens = 0, professeurs = 0;
+  std::vector<uint32_t> prefs;
   std::string dossier, fichier;
   TPossede<TBaseBanc> base;
   uintmax_t taille = 0;
@@ -173,6 +186,23 @@ void BM_ChercherParGenreEtNom(benchmark::State& etat) {
 }
 BENCHMARK(BM_ChercherParGenreEtNom)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The diplomas a teacher prefers: one index walk from the teacher, whatever
+// the number of links (BM_ChercherParGenreEtNom, one index search, is the
+// baseline).
+void BM_DiplomesDuProfesseur(benchmark::State& etat) {
+  Fixture& f = LaFixture(uint32_t(etat.range(0)));
+  TCardinalDynArray diplomes;
+  size_t i = 0;
+  for (auto _ : etat) {
+    TRelationProfesseurDiplome::DiplomesDuProfesseur(f.prefs[i], diplomes);
+    benchmark::DoNotOptimize(diplomes.data());
+    i = (i + 7919) % f.prefs.size();
+  }
+  etat.SetItemsProcessed(int64_t(etat.iterations()));
+  etat.counters["liens"] = double(2 * f.prefs.size());
+}
+BENCHMARK(BM_DiplomesDuProfesseur)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_ParcourirUnGenre(benchmark::State& etat) {
   Fixture& f = LaFixture(uint32_t(etat.range(0)));
   for (auto _ : etat) {
@@ -206,6 +236,7 @@ BENCHMARK(BM_RessourcesLieesDesClasses)->Arg(1000)->Arg(10000)->Unit(benchmark::
 int main(int argc, char** argv) {
   EnregistrerTablesReference();
   EnregistrerTablesRessources();
+  EnregistrerTableRelationProfesseurDiplome();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
