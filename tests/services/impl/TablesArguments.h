@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ inline std::string TableArgument(TProxyAutoService* proxy, const char* methode, 
   if (!m) return "<no method>";
   const auto* p = m->ChercherParametre(argument);
   return p ? TableDe(p->Serialisateur.get()) : "<no argument>";
+}
+
+// One argument and the table it should have ("" for none).
+struct TypeTableAttendue {
+  TProxyAutoService* proxy;
+  const char* methode;
+  const char* argument;
+  const char* table;
+};
+inline void VerifierTablesAttendues(std::initializer_list<TypeTableAttendue> cas) {
+  for (const TypeTableAttendue& c : cas)
+    EXPECT_EQ(TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
 }
 
 // Every number argument that names articles by its name (a number, an

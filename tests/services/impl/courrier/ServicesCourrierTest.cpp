@@ -326,12 +326,7 @@ TEST_F(ServicesCourrier, EachArticleNumberArgumentHasItsTable) {
   essai::VerifierTables<IServiceCourrierEnvoye>(courriers);
   essai::VerifierTables<IServiceSMSType>(modeles);
   essai::VerifierTables<IServiceSMS>(sms);
-  struct Cas {
-    TProxyAutoService* proxy;
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
+  essai::VerifierTablesAttendues({
       {lettres, "RecupererFichiersObsoletesDuGenre", "AListeLettresObsoletes", "LETTRETYPE"},
       {lettres, "RestaurerTableauModeles", "ATableauModelesTypes", "LETTRETYPE"},
       {courriers, "RecupererFichiersObsoletesDuGenre", "AListeLettresObsoletes", "COURRIERENVOYE"},
@@ -342,8 +337,7 @@ TEST_F(ServicesCourrier, EachArticleNumberArgumentHasItsTable) {
       {sms, "Creer", "ANumeroSMSType", "SMSTYPE"},
       {sms, "Creer", "ANumeroRessource", "RESSOURCE"},
       {sms, "ModifierSMSTypeTableau", "ATableauSMSEnvoyes", "SMS"},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(essai::TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode;
+  });
 
   // The list handed back is a dynamic array of numbers.
   EXPECT_TRUE(dynamic_cast<TSerialisateurDynArrayNumerosArticles*>(

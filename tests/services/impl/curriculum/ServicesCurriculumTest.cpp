@@ -287,12 +287,7 @@ TEST_F(ServicesCurriculum, EachArticleNumberArgumentHasItsTable) {
   VerifierTables<IServicePersonnalisationCursus>(perso, {"CreerOuModifier.ANumeroPeriode"});
   VerifierTables<IServiceProgramme>(programme);
   VerifierTables<IServiceProgrammeContenu>(contenu);
-  struct Cas {
-    TProxyAutoService* proxy;
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
+  VerifierTablesAttendues({
       {cursus, "Creer", "ANumeroCree", "CURSUS"},
       {cursus, "AjouterModule", "ANumeroCree", "RELATIONCURSUSMODULE"},
       {cursus, "EnleverTableauModule", "ATableauModule", "MODULE"},
@@ -304,9 +299,7 @@ TEST_F(ServicesCurriculum, EachArticleNumberArgumentHasItsTable) {
       {programme, "AssocierUnService", "ANumeroMatiere", "MATIERE"},
       {contenu, "Creer", "ANumeroProgramme", "PRO"},
       {contenu, "Creer", "ANumeroCree", "CTN"},
-  };
-  for (const Cas& c : cas)
-    EXPECT_EQ(TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+  });
   EXPECT_TRUE(dynamic_cast<TSerialisateurTableauNumerosArticles*>(
       programme->ChercherMethode("AssocierUnService")->ChercherParametre("ATableauRessource")->Serialisateur.get()));
 }

@@ -128,12 +128,7 @@ TEST_F(ServiceFamilles, EachArticleNumberArgumentHasItsTable) {
   TProxyAutoService* sousFamilles = essai::ProxyDe(proxies, IServiceSousFamille::IID);
   essai::VerifierTables<IServiceFamille>(familles);
   essai::VerifierTables<IServiceSousFamille>(sousFamilles);
-  struct Cas {
-    TProxyAutoService* proxy;
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
+  essai::VerifierTablesAttendues({
       {familles, "Creer", "ANumeroCree", "FAMILLE"},
       {familles, "AjouterSousFamilleAElement", "ANumeroCree", "RELATIONFAMILLE"},
       {familles, "AjouterSousFamilleAElement", "ANumeroSousFamille", "SOUSFAMILLE"},
@@ -141,8 +136,7 @@ TEST_F(ServiceFamilles, EachArticleNumberArgumentHasItsTable) {
       {familles, "SupprimerTableauRelationsFamille", "ATableauRelationsFamilles", "RELATIONFAMILLE"},
       {sousFamilles, "Creer", "ANumeroCree", "SOUSFAMILLE"},
       {sousFamilles, "Creer", "ANumeroFamille", "FAMILLE"},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(essai::TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode;
+  });
 }
 
 }  // namespace

@@ -217,30 +217,22 @@ TEST_F(ServicesGroupes, EachArticleNumberArgumentHasItsTable) {
   VerifierTables<IServiceOption>(ProxyDe(proxies, IServiceOption::IID));
   VerifierTables<IServiceTD>(ProxyDe(proxies, IServiceTD::IID));
   VerifierTables<IServicePartition>(ProxyDe(proxies, IServicePartition::IID));
-  struct Cas {
-    const TGUID& contrat;
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
-      {IServiceGroupe::IID, "Creer", "ANumeroCree", "RESSOURCE"},
-      {IServiceGroupe::IID, "AjouterComposante", "ANumeroGroupe", "RESSOURCE"},
-      {IServiceOption::IID, "Creer", "ANumeroPartition", "PARTITION"},
-      {IServiceOption::IID, "CreerPourTableauPartition", "ATableauPartition", "PARTITION"},
-      {IServiceOption::IID, "CreerPourTableauPartition", "ANumerosCrees", "RESSOURCE"},
-      {IServiceTD::IID, "CreerPourTableauPartition", "ANumerosCrees", "RESSOURCE"},
-      {IServiceTD::IID, "ModifierHorsEnseignementTableau", "ATabRessources", "RESSOURCE"},
+  VerifierTablesAttendues({
+      {ProxyDe(proxies, IServiceGroupe::IID), "Creer", "ANumeroCree", "RESSOURCE"},
+      {ProxyDe(proxies, IServiceGroupe::IID), "AjouterComposante", "ANumeroGroupe", "RESSOURCE"},
+      {ProxyDe(proxies, IServiceOption::IID), "Creer", "ANumeroPartition", "PARTITION"},
+      {ProxyDe(proxies, IServiceOption::IID), "CreerPourTableauPartition", "ATableauPartition", "PARTITION"},
+      {ProxyDe(proxies, IServiceOption::IID), "CreerPourTableauPartition", "ANumerosCrees", "RESSOURCE"},
+      {ProxyDe(proxies, IServiceTD::IID), "CreerPourTableauPartition", "ANumerosCrees", "RESSOURCE"},
+      {ProxyDe(proxies, IServiceTD::IID), "ModifierHorsEnseignementTableau", "ATabRessources", "RESSOURCE"},
       // Inherited from the resource contract.
-      {IServiceTD::IID, "AjouterLien", "ANumeroCree", "LIENSPARTIE"},
-      {IServicePartition::IID, "Creer", "ANumeroCree", "PARTITION"},
-      {IServicePartition::IID, "DupliquerPourLaClasseNumero", "ANumeroCree", "PARTITION"},
-      {IServicePartition::IID, "DupliquerPourLaClasseNumero", "ANumeroClasse", "RESSOURCE"},
-      {IServicePartition::IID, "ModifierNomPourTableauClasses", "ATableauClasse", "RESSOURCE"},
-      {IServicePartition::IID, "SupprimerTableau", "ATableauPartitions", "PARTITION"},
-  };
-  for (const Cas& c : cas)
-    EXPECT_EQ(TableArgument(ProxyDe(proxies, c.contrat), c.methode, c.argument), c.table)
-        << c.methode << "." << c.argument;
+      {ProxyDe(proxies, IServiceTD::IID), "AjouterLien", "ANumeroCree", "LIENSPARTIE"},
+      {ProxyDe(proxies, IServicePartition::IID), "Creer", "ANumeroCree", "PARTITION"},
+      {ProxyDe(proxies, IServicePartition::IID), "DupliquerPourLaClasseNumero", "ANumeroCree", "PARTITION"},
+      {ProxyDe(proxies, IServicePartition::IID), "DupliquerPourLaClasseNumero", "ANumeroClasse", "RESSOURCE"},
+      {ProxyDe(proxies, IServicePartition::IID), "ModifierNomPourTableauClasses", "ATableauClasse", "RESSOURCE"},
+      {ProxyDe(proxies, IServicePartition::IID), "SupprimerTableau", "ATableauPartitions", "PARTITION"},
+  });
 }
 
 }  // namespace

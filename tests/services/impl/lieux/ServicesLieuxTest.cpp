@@ -149,21 +149,13 @@ TEST_F(ServicesLieux, EachArticleNumberArgumentHasItsTable) {
   essai::VerifierTables<IServicePays>(essai::ProxyDe(proxies, IServicePays::IID));
   essai::VerifierTables<IServiceLieu>(essai::ProxyDe(proxies, IServiceLieu::IID));
   essai::VerifierTables<IServiceModaliteAdmission>(essai::ProxyDe(proxies, IServiceModaliteAdmission::IID));
-  struct Cas {
-    const TGUID& contrat;
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
-      {IServicePays::IID, "Creer", "ANumeroCree", "PAYS"},
-      {IServiceLieu::IID, "Creer", "ANumeroCree", "LIEU"},
-      {IServiceLieu::IID, "Creer", "ANumeroPays", "PAYS"},
-      {IServiceLieu::IID, "ModifierPaysTableau", "ATableauLieux", "LIEU"},
-      {IServiceModaliteAdmission::IID, "Creer", "ANumeroCree", "MODALITEADMISSION"},
-  };
-  for (const Cas& c : cas)
-    EXPECT_EQ(essai::TableArgument(essai::ProxyDe(proxies, c.contrat), c.methode, c.argument), c.table)
-        << c.methode << "." << c.argument;
+  essai::VerifierTablesAttendues({
+      {essai::ProxyDe(proxies, IServicePays::IID), "Creer", "ANumeroCree", "PAYS"},
+      {essai::ProxyDe(proxies, IServiceLieu::IID), "Creer", "ANumeroCree", "LIEU"},
+      {essai::ProxyDe(proxies, IServiceLieu::IID), "Creer", "ANumeroPays", "PAYS"},
+      {essai::ProxyDe(proxies, IServiceLieu::IID), "ModifierPaysTableau", "ATableauLieux", "LIEU"},
+      {essai::ProxyDe(proxies, IServiceModaliteAdmission::IID), "Creer", "ANumeroCree", "MODALITEADMISSION"},
+  });
 }
 
 }  // namespace

@@ -201,21 +201,14 @@ TEST_F(ServiceMatieres, EachArticleNumberArgumentHasItsTable) {
   essai::VerifierTables<IServiceMatiere>(matiere);
   essai::VerifierTables<IServiceIncompatibiliteMatieres>(incompatibilite);
   essai::VerifierTables<IServicePonderation>(ponderation);
-  struct Cas {
-    TProxyAutoService* proxy;
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
+  essai::VerifierTablesAttendues({
       {matiere, "Creer", "ANumeroCree", "MATIERE"},
       {matiere, "ModifierCouleurTableau", "ATableauMatieres", "MATIERE"},
       {incompatibilite, "Creer", "ANumeroMatiere2", "MATIERE"},
       {incompatibilite, "Creer", "ANumeroCree", "RELATIONMATIERE"},
       {incompatibilite, "SupprimerTableau", "ATableauIncompatibiliteMatieres", "RELATIONMATIERE"},
       {ponderation, "SupprimerTableau", "ATableauPonderation", "PONDERATION"},
-  };
-  for (const Cas& c : cas)
-    EXPECT_EQ(essai::TableArgument(c.proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+  });
   // The array kinds follow the argument's type.
   EXPECT_TRUE(dynamic_cast<TSerialisateurTableauNumerosArticles*>(
       ponderation->ChercherMethode("SupprimerTableau")->ChercherParametre("ATableauPonderation")->Serialisateur.get()));
