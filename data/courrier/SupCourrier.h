@@ -150,8 +150,8 @@ bool LireLettreType(uint32_t numero, TypeLettreTypeXi& lettre);
 bool LireCourrierEnvoye(uint32_t numero, TypeCourrierEnvoyeXi& courrier);
 // The sent letters made from a template, in index order.
 TCardinalDynArray CourriersDeLaLettreType(uint32_t lettreType);
-// The sent letters whose recipient number is that one, whatever their
-// recipient kind.
+// The sent letters of one recipient: its kind and its number, since a
+// student and a teacher may share a number.
 TCardinalDynArray CourriersDuDestinataire(int32_t genre, uint32_t destinataire);
 // The name a document is stored under: the name itself.
 inline std::string NomStockeDocument(const std::string& nom) { return nom; }
