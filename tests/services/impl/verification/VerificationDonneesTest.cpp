@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/ParametresVerification.h"
@@ -18,8 +21,10 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/verification/GroupesDuCours.h"
 #include "domain/verification/VerificationDonnees.h"
+#include "domain/verification/VerificationParService.h"
 #include "foundation/services/Patience.h"
 #include "services/impl/ImplServiceVT_Famille.h"
+#include "services/impl/ImplServiceVT_Tests.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/Valeur.h"
 #include "tests/base/users/UtilisateursEssai.h"
@@ -61,6 +66,7 @@ class BaseVerifiee : public BaseRelations {
   }
   void TearDown() override {
     InstallerCrochetsPatience({});
+    InstallerPortFicheVerification({});
     InstallerSuppressionFamilles({});
     InstallerMiseAJourClassementMatiere({});
     InstallerPortsVerification({});
@@ -555,6 +561,60 @@ TEST_F(BaseVerifiee, RelationsDeFamilleParLeService) {
   attentes.clear();
   EXPECT_TRUE(VerifierToutesLesDonnees(AvecReparation));
   EXPECT_TRUE(attentes.empty()) << "nothing left to delete, no wait screen";
+}
+
+// The verification as the user's command runs it: through the tests
+// service, under the wait screen when asked. A repair lists what it
+// repaired and refreshes the courses the course sheet showed before it;
+// the report of the run lands in the log beside the base. A refusal or a
+// failure answers false; a report that cannot be written is dropped.
+TEST_F(BaseVerifiee, VerificationParLeServiceDesTests) {
+  base_->DictionnaireParametres()->Ajouter(Nouveau<TParametresVerification>(base_.get()));
+  Nouveau<TServiceTests>(base_->ListeProxiesServices(), base_.get());
+  EnregistrerAttentes();
+  std::vector<std::vector<uint32_t>> rafraichis;
+  InstallerPortFicheVerification({[this] { return std::vector<uint32_t>{cours, 4242}; },
+                                  [&](const std::vector<uint32_t>& c) { rafraichis.push_back(c); }});
+  Abimer(cours, [](TypeCoursXi& c) { c.duree = 0; });
+
+  std::vector<uint32_t> liste{77};
+  EXPECT_FALSE(VerifierBaseParService(AvecReparation, true, liste));
+  EXPECT_EQ(liste, (std::vector<uint32_t>{cours}));
+  EXPECT_EQ(Valeur(LireCours(cours).duree), PlacesParHeure());
+  EXPECT_EQ(attentes, (std::vector<std::string>{VerificationBase_SupTestsVerificationEnCours.Texte()}));
+  EXPECT_EQ(rafraichis, (std::vector<std::vector<uint32_t>>{{cours, 4242}}));
+  EXPECT_GT(InfosVerificationDe(base_.get()).DerniereReparation, 0);
+
+  EcrireInfosVerificationsParService();
+  std::ifstream f(Chemin("Base.LOG"), std::ios::binary);
+  std::ostringstream journal;
+  journal << f.rdbuf();
+  EXPECT_NE(journal.str().find("\tDureeInvalide"), std::string::npos) << journal.str();
+
+  // Nothing left: true, no list; an extraction refreshes nothing, and
+  // without the wait screen asked none shows.
+  attentes.clear();
+  rafraichis.clear();
+  EXPECT_TRUE(VerifierBaseParService(AvecExtraction, false, liste));
+  EXPECT_TRUE(liste.empty());
+  EXPECT_TRUE(attentes.empty());
+  EXPECT_TRUE(rafraichis.empty());
+
+  // A log that cannot be written leaves the caller untouched.
+  std::filesystem::remove(Chemin("Base.LOG"));
+  std::filesystem::create_directory(Chemin("Base.LOG"));
+  EXPECT_NO_THROW(EcrireInfosVerificationsParService());
+
+  // A pass that fails, then a user who may only consult: false, nothing repaired.
+  Abimer(cours, [](TypeCoursXi& c) { c.duree = 0; });
+  TPortsVerification ports;
+  ports.VerifierCours = [] { throw std::runtime_error("panne"); };
+  InstallerPortsVerification(ports);
+  EXPECT_FALSE(VerifierBaseParService(AvecReparation, true, liste));
+  InstallerVerificationDonnees();
+  ConnecterEnConsultation("LECTEUR");
+  EXPECT_FALSE(VerifierBaseParService(AvecReparation, false, liste));
+  EXPECT_EQ(Valeur(LireCours(cours).duree), 0u);
 }
 
 }  // namespace
