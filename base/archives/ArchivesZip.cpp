@@ -15,11 +15,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "database/bases/NetBase.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/ExceptionsNet.h"
 #include "foundation/services/Patience.h"
+#include "foundation/services/Progression.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/text/Format.h"
 
@@ -110,6 +113,24 @@ struct ArchiveLue {
 
 std::string ExtensionDe(const std::string& nom) { return fs::path(nom).extension().string(); }
 
+// The gauge of the wait screen in progress, when there is one, set to go
+// from 0 to the total; the answer advances it by one step.
+std::function<void()> PasDeLaPatience(uint32_t total) {
+  IProgression* patience = PatienceCourante();
+  if (!patience) return {};
+  patience->SetValeurMin(0);
+  patience->SetValeurMax(total);
+  patience->SetValeur(0);
+  return [patience] { patience->Avancer(1); };
+}
+
+// A task under a wait screen with a gauge and no interrupt button: the
+// screen in progress is the task's while it runs, and the task sets the
+// gauge (the counting wait screen would run the task once per count).
+void PatienterAvecJauge(const std::string& texte, const TRoutinePatience& tache) {
+  PatienterImp(texte, tache, /*avecJauge*/ true, /*avecInterruption*/ false, {});
+}
+
 }  // namespace
 
 namespace {
@@ -181,8 +202,7 @@ bool TCompresseurLibZip::AjouterFichier(const std::string& fichier) {
   // The item keeps the file's modification time.
   struct stat etat {};
   if (::stat(fichier.c_str(), &etat) == 0) zip_file_set_mtime(z, zip_uint64_t(index), etat.st_mtime, 0);
-  ++nombre_;
-  if (Progression) Progression();
+  nombre_ = int32_t(zip_get_num_entries(z, 0));
   return true;
 }
 
@@ -201,22 +221,54 @@ bool TCompresseurLibZip::AjouterFlux(const std::string& fichier, TStream& flux) 
     zip_source_free(source);
     return false;
   }
-  ++nombre_;
-  if (Progression) Progression();
+  nombre_ = int32_t(zip_get_num_entries(z, 0));
   return true;
+}
+
+// libzip gives the items equal shares of the work, in order: the items done
+// are the whole part of the fraction times their number. An exception must
+// not cross libzip's frames: it is kept, the writing cancelled, and it is
+// raised again once libzip has returned.
+void TCompresseurLibZip::Avancer(double fraction) {
+  if (erreurProgression_) return;
+  const int32_t faits = std::min(nombre_, int32_t(fraction * nombre_ + 1e-9));
+  try {
+    while (ecrits_ < faits) {
+      ++ecrits_;
+      Progression();
+    }
+  } catch (...) {
+    erreurProgression_ = std::current_exception();
+  }
 }
 
 void TCompresseurLibZip::Enregistrer() {
   ::zip* z = Ouvrir();
+  ecrits_ = 0;
+  erreurProgression_ = nullptr;
+  if (Progression) {
+    zip_register_progress_callback_with_state(
+        z, 0.0, [](zip_t*, double fraction, void* moi) { static_cast<TCompresseurLibZip*>(moi)->Avancer(fraction); },
+        nullptr, this);
+    zip_register_cancel_callback_with_state(
+        z, [](zip_t*, void* moi) { return static_cast<TCompresseurLibZip*>(moi)->erreurProgression_ ? 1 : 0; },
+        nullptr, this);
+  }
   // libzip writes beside the archive and renames it into place.
   if (zip_close(z) != 0) {
     const std::string message = zip_strerror(z);
     zip_discard(z);
     zip_ = nullptr;
+    if (erreurProgression_) std::rethrow_exception(std::exchange(erreurProgression_, nullptr));
     LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {archive_}) + " : " + message);
   }
   zip_ = nullptr;
   tampons_.clear();
+  // The last items' steps, when libzip's last report fell short of them.
+  if (Progression) {
+    Avancer(1.0);
+    if (erreurProgression_) std::rethrow_exception(std::exchange(erreurProgression_, nullptr));
+  }
 }
 
 // ---- Names ---------------------------------------------------------------------------------------
@@ -280,8 +332,7 @@ bool FichierUtiliseParAutreProgramme(const std::string& nom) {
 bool ArchiverBase(TNetBase* baseOuverte, const std::string& nomBase, const TOptionsArchivage& options,
                   const std::string& nomArchive) {
   bool fait = false;
-  const uint32_t nombre = baseOuverte ? uint32_t(baseOuverte->NombreFichiers()) : 1;
-  PatienterCompteur(ArchivesZip_EcrZipCompactageEnCours.Texte(), [&] {
+  PatienterAvecJauge(ArchivesZip_EcrZipCompactageEnCours.Texte(), [&] {
     TPossede<TCompresseurLibZip> archive(Nouveau<TCompresseurLibZip>(nomArchive));
     if (baseOuverte) {
       baseOuverte->AjouterBaseAuZip(*archive, TNetBase::ExtensionsNonCopiees(), true);
@@ -310,9 +361,11 @@ bool ArchiverBase(TNetBase* baseOuverte, const std::string& nomBase, const TOpti
           if (entree.is_regular_file()) archive->AjouterFichier(entree.path().string());
       }
     }
+    // The items are packed as the archive is written: that is what the gauge counts.
+    archive->Progression = PasDeLaPatience(uint32_t(archive->NombreElements()));
     archive->Enregistrer();
     fait = true;
-  }, nombre);
+  });
   return fait;
 }
 
@@ -358,10 +411,14 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
       throw Exception(Format(ArchivesZip_ElementDangereux_S.Texte(), {renommes.back()}));
   }
 
-  PatienterCompteur(ArchivesZip_EcrZipDecompactageBaseCours.Texte(), [&] {
+  PatienterAvecJauge(ArchivesZip_EcrZipDecompactageBaseCours.Texte(), [&] {
+    const std::function<void()> pas = PasDeLaPatience(uint32_t(noms.size()));
     for (size_t i = 0; i < noms.size(); ++i) {
       const std::string& nom = noms[i];
-      if (!nom.empty() && (nom.back() == '/' || nom.back() == '\\')) continue;  // a folder item
+      if (!nom.empty() && (nom.back() == '/' || nom.back() == '\\')) {  // a folder item
+        if (pas) pas();
+        continue;
+      }
       std::string relatif = renommes[i];
       std::replace(relatif.begin(), relatif.end(), '\\', '/');
       const fs::path destination = dossier / fs::path(relatif);
@@ -377,8 +434,9 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
       zip_fclose(element);
       if (lus < 0 || !TFile::EcrireEnRemplacant(destination.string(), contenu))
         LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {destination.string()}));
+      if (pas) pas();
     }
-  }, uint32_t(noms.size()));
+  });
 }
 
 // ---- Support request -----------------------------------------------------------------------------
@@ -402,6 +460,7 @@ bool CompacterBase(TCourrierAssistance& courrier, TNetBase* baseOuverte) {
       }
       AjouterFichierEtCompagnons(*zip, courrier.NomFichierBase);
     }
+    zip->Progression = PasDeLaPatience(uint32_t(zip->NombreElements()));
     zip->Enregistrer();
     courrier.PieceJointe = zip->NomArchive();
     return true;
@@ -436,7 +495,7 @@ bool EnvoyerBaseAuServiceAssistance() {
       ouverte = p.BaseOuverte ? p.BaseOuverte() : nullptr;
     }
     bool compacte = false;
-    PatienterCompteur(ArchivesZip_EcrZipCompactageEnCours.Texte(), [&] { compacte = CompacterBase(courrier, ouverte); }, 1);
+    PatienterAvecJauge(ArchivesZip_EcrZipCompactageEnCours.Texte(), [&] { compacte = CompacterBase(courrier, ouverte); });
     if (!compacte) return false;
   }
   return p.Envoyer(courrier);

@@ -14,6 +14,7 @@
 // message-box hook, and wait screens through the wait hooks.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +48,9 @@ VT_TEXTE(ArchivesZip_EcrAffEnvoiBaseAssistanceVoulezVousEnregistrerBase,
 // The zip writer of the base files, over libzip. A file is stored under its
 // name alone, or, when a base folder is set, under its path relative to that
 // folder (the external folders). Nothing is written before Enregistrer, which
-// writes the archive beside its name and renames it into place.
+// writes the archive beside its name and renames it into place: the items
+// are read and packed there, and Progression is called once per item as it
+// is written.
 class TCompresseurLibZip : public TCompresseurZip {
   VT_CLASSE(TCompresseurLibZip, TCompresseurZip)
  public:
@@ -64,17 +67,25 @@ class TCompresseurLibZip : public TCompresseurZip {
   void Enregistrer();
 
   const std::string& NomArchive() const noexcept { return archive_; }
+  // The items of the archive (an item added again under a name it holds
+  // replaces it).
   int32_t NombreElements() const noexcept { return nombre_; }
   std::string DossierBase;
-  // Called after each item added (the wait screen's step).
+  // Called once per item written by Enregistrer, NombreElements times in
+  // all when the archive is written (the wait screen's step). What it raises
+  // stops the writing and goes on to Enregistrer's caller.
   std::function<void()> Progression;
 
  private:
   std::string NomDansArchive(const std::string& fichier) const;
   ::zip* Ouvrir();
+  // The items written so far by Enregistrer, at this fraction of the work.
+  void Avancer(double fraction);
   std::string archive_;
   ::zip* zip_ = nullptr;
   int32_t nombre_ = 0;
+  int32_t ecrits_ = 0;
+  std::exception_ptr erreurProgression_;
   std::vector<std::string> tampons_;
 };
 
@@ -98,7 +109,7 @@ bool FichierUtiliseParAutreProgramme(const std::string& nom);
 // Packs a base: the open base (its files through the base) or a base file on
 // disk with its companion files, then the external folders asked for. False
 // and a message when the file is held by another program. The wait screen
-// shows the text given.
+// (a gauge) goes to the number of items, one step per item written.
 bool ArchiverBase(TNetBase* baseOuverte, const std::string& nomBase, const TOptionsArchivage& options,
                   const std::string& nomArchive);
 
@@ -110,7 +121,8 @@ std::string ExtensionBaseArchivee(const std::string& nomArchive);
 // item is extracted under its name with the source stem (the first ".vlt"
 // item's name less ".vlt", else the first ".smp" one's) replaced by the
 // target's stem, ignoring case. An archive with an item that would leave the
-// folder is refused whole (Exception).
+// folder is refused whole (Exception). The wait screen (a gauge) goes to the
+// number of items, one step per item extracted.
 void RestaurerArchive(const std::string& nomArchive, const std::string& cible);
 
 // The support request mail, as far as the packing of its base goes.

@@ -28,6 +28,8 @@
 #include "domain/cours/Cours.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/verification/GroupesDuCours.h"
+#include "foundation/services/Patience.h"
+#include "services/traitements/TraitementsVT_Famille.h"
 
 namespace vt {
 
@@ -605,12 +607,16 @@ void EffacerMarquesCours() {
   }
 }
 
-// A family relation whose element kind its family does not accept, or whose
-// subject is gone, is deleted. No kind is recorded.
+// A family relation whose element kind its family does not accept (a
+// teacher, class, room or subject in a family without that kind), or whose
+// subject is gone, is deleted. The deletions go through the family service,
+// in one call that goes on past a refused relation, so that they are
+// journalled and checked as a user's; a refusal is ignored. No kind is
+// recorded.
 void VerifierFamilles() {
-  if (!XiRelationFamille) return;
-  TNetXi* relations = Table("RELATIONFAMILLE");
+  if (!XiRelationFamille || !Etat().Reparation()) return;
   TNetXi* matieres = Table("MATIERE");
+  TPossede<TArrayOfNumero> invalides(TArrayOfNumero::Create(false, false));
   for (uint32_t n : Numeros<TypeRelationFamilleXi>(XiRelationFamille, 0)) {
     TypeRelationFamilleXi r{};
     if (!XiLireDans(XiRelationFamille, n, &r)) continue;
@@ -618,8 +624,10 @@ void VerifierFamilles() {
     const uint32_t element = r.Element;
     bool valide = GenresDeLaFamille(r.Famille).Contient(genre);
     if (valide && genre == GF_Matieres) valide = matieres && matieres->Xi() && XiExiste(matieres->Xi(), element);
-    if (!valide && Etat().Reparation()) SupprimerArticleInterne(relations, n);
+    if (!valide) invalides->Ajouter(n);
   }
+  if (invalides->GetNombreElements() == 0) return;
+  Patienter(SupConstTraitementEnCours.Texte(), [&] { SupprimerTableauRelationsFamille(invalides.get()); });
 }
 
 // The weeks of every availability within the year's.

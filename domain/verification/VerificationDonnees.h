@@ -9,8 +9,9 @@
 // resource's name, an availability's range) rewrite the record as internal
 // processing, as the processing after reading does. Whole courses are
 // deleted or compacted again through the course service, which carries
-// their relations and families with them; its refusals are ignored and the
-// kind stays recorded.
+// their relations and families with them, and family relations of a kind
+// their family refuses are deleted through the family service; refusals are
+// ignored and the kind stays recorded.
 
 #include <cstdint>
 

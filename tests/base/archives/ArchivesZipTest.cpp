@@ -5,8 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "database/model/Possede.h"
 #include "foundation/object/Exceptions.h"
+#include "foundation/object/ObjetInterfacable.h"
+#include "foundation/services/Patience.h"
+#include "foundation/services/Progression.h"
 
 namespace vt {
 namespace {
@@ -41,6 +46,50 @@ void ArchiveBrute(const fs::path& nom, const std::vector<std::pair<std::string, 
   }
   ASSERT_EQ(zip_close(z), 0);
 }
+
+// A gauge wait screen that records its maximum and each step.
+class TJaugeEssai : public TObjetInterfacable, public IProgression {
+  VT_CLASSE(TJaugeEssai, TObjetInterfacable)
+  VT_INTERFACES(IProgression)
+ public:
+  TJaugeEssai() : TObjetInterfacable(nullptr, false) {}
+  bool Interrompu() override { return false; }
+  void SetMessage(const std::string&) override {}
+  void SetTexteInfoProgression(const std::string&) override {}
+  void SetValeur(uint32_t valeur) override { Valeur = valeur; }
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t valeur) override { Maximum = valeur; }
+  void Avancer(uint32_t pas) override {
+    Pas.push_back(pas);
+    Valeur += pas;
+  }
+  void Afficher() override {}
+  void Masquer() override {}
+
+  std::vector<uint32_t> Pas;
+  uint32_t Valeur = 0, Maximum = 0;
+};
+
+// The gauge wait handler, as the screens install it: the recording screen
+// is the task's while it runs. Each task starts a fresh gauge.
+struct AttenteAvecJauge {
+  AttenteAvecJauge() {
+    TCrochetsPatience c;
+    c.PatienterImp = [this](const std::string& texte, const TRoutinePatience& tache, bool avecJauge, bool,
+                            const TSurInterruption&) {
+      Textes.push_back(texte);
+      EXPECT_TRUE(avecJauge);
+      Jauge = std::make_unique<TJaugeEssai>();
+      TPatienceCouranteEnCours courante(Jauge.get());
+      tache();
+    };
+    avant = InstallerCrochetsPatience(c);
+  }
+  ~AttenteAvecJauge() { InstallerCrochetsPatience(avant); }
+  std::vector<std::string> Textes;
+  std::unique_ptr<TJaugeEssai> Jauge;
+  TCrochetsPatience avant;
+};
 
 TEST(ArchivesZip, Noms) {
   EXPECT_EQ(NomArchiveProposee("/b/Cours.vlt"), "/b/Cours(.vlt).zip");
@@ -128,6 +177,62 @@ TEST(ArchivesZip, BaseJointeAUneDemandeDAssistance) {
   courrier.DossierPieceJointe = (d.chemin / "absent").string();
   EXPECT_FALSE(CompacterBase(courrier, nullptr));
   EXPECT_TRUE(courrier.PieceJointe.empty());
+}
+
+// Archiving and restoring run once under a gauge wait screen that goes to
+// the number of items, one step per item; a step that raises stops the
+// writing and reaches the caller, with no archive left.
+TEST(ArchivesZip, LaJaugeAvanceDUnPasParElement) {
+  Dossier d;
+  d.Ecrire("B/Cours.vlt", "base");
+  d.Ecrire("B/Cours.ini", "compagnon");
+  constexpr uint32_t documents = 12;
+  for (uint32_t i = 0; i < documents; ++i)
+    d.Ecrire("B/Cours/DocumentsJoints/note" + std::to_string(i) + ".txt", std::string(1000 * i, 'x'));
+  const std::string base = (d.chemin / "B/Cours.vlt").string();
+  const std::string archive = NomArchiveProposee(base);
+  TOptionsArchivage options;
+  options.DocumentsJoints = true;
+  constexpr uint32_t elements = documents + 2;
+  {
+    AttenteAvecJauge attente;
+    ASSERT_TRUE(ArchiverBase(nullptr, base, options, archive));
+    EXPECT_EQ(attente.Textes, (std::vector<std::string>{ArchivesZip_EcrZipCompactageEnCours.Texte()}));
+    ASSERT_TRUE(attente.Jauge);
+    EXPECT_EQ(attente.Jauge->Maximum, elements);
+    EXPECT_EQ(attente.Jauge->Pas, std::vector<uint32_t>(elements, 1));
+  }
+  {
+    AttenteAvecJauge attente;
+    RestaurerArchive(archive, (d.chemin / "R/Essai.vlt").string());
+    EXPECT_EQ(attente.Textes, (std::vector<std::string>{ArchivesZip_EcrZipDecompactageBaseCours.Texte()}));
+    ASSERT_TRUE(attente.Jauge);
+    EXPECT_EQ(attente.Jauge->Maximum, elements);
+    EXPECT_EQ(attente.Jauge->Pas, std::vector<uint32_t>(elements, 1));
+    EXPECT_EQ(d.Lire("R/Essai/DocumentsJoints/note3.txt"), std::string(3000, 'x'));
+  }
+  {
+    // A folder item is a step too.
+    AttenteAvecJauge attente;
+    ArchiveBrute(d.chemin / "dossier.zip", {{"Base.vlt", "b"}, {"Base/", ""}, {"Base/doc.txt", "d"}});
+    RestaurerArchive((d.chemin / "dossier.zip").string(), (d.chemin / "S/Base.vlt").string());
+    ASSERT_TRUE(attente.Jauge);
+    EXPECT_EQ(attente.Jauge->Maximum, 3u);
+    EXPECT_EQ(attente.Jauge->Valeur, 3u);
+    EXPECT_EQ(d.Lire("S/Base/doc.txt"), "d");
+  }
+
+  const std::string arretee = (d.chemin / "arretee.zip").string();
+  TPossede<TCompresseurLibZip> zip(Nouveau<TCompresseurLibZip>(arretee));
+  for (const char* nom : {"B/Cours.vlt", "B/Cours.ini", "B/Cours/DocumentsJoints/note1.txt"})
+    ASSERT_TRUE(zip->AjouterFichier((d.chemin / nom).string()));
+  uint32_t pas = 0;
+  zip->Progression = [&] {
+    if (++pas == 2) throw Exception("arrêt");
+  };
+  EXPECT_THROW(zip->Enregistrer(), Exception);
+  EXPECT_EQ(pas, 2u);
+  EXPECT_FALSE(fs::exists(arretee));
 }
 
 }  // namespace

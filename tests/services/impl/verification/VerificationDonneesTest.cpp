@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/ParametresVerification.h"
@@ -13,10 +16,15 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/familles/SupRelationFamille.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/ressources/RelationRessources.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/verification/GroupesDuCours.h"
 #include "domain/verification/VerificationDonnees.h"
+#include "domain/verification/VerificationParService.h"
+#include "foundation/services/Patience.h"
+#include "services/impl/ImplServiceVT_Famille.h"
+#include "services/impl/ImplServiceVT_Tests.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/Valeur.h"
 #include "tests/base/users/UtilisateursEssai.h"
@@ -57,12 +65,42 @@ class BaseVerifiee : public BaseRelations {
     Relation(cours, prof, Sem(1, 10));
   }
   void TearDown() override {
+    InstallerCrochetsPatience({});
+    InstallerPortFicheVerification({});
     InstallerSuppressionFamilles({});
     InstallerMiseAJourClassementMatiere({});
     InstallerPortsVerification({});
     InstallerPortsServiceCours({});
     TerminerUtilisateurs();
     BaseRelations::TearDown();
+  }
+
+  // The family service, through which the repair deletes family relations.
+  void AvecServiceFamille() { Nouveau<TServiceFamille>(base_->ListeProxiesServices(), base_.get()); }
+  // A family of these kinds with one sub-family; the sub-family's number.
+  uint32_t SousFamille(TypeGenresFamilles genres, uint32_t& famille) {
+    TypeFamilleXi f;
+    InitialiserFamille(f);
+    f.Nom.Definir("Disciplines");
+    f.Genres = genres;
+    uint32_t sousFamille = 0;
+    EXPECT_FALSE(Table("FAMILLE")->CreerArticle(&f, famille));
+    TypeSousFamilleXi s;
+    InitialiserSousFamille(s);
+    s.Famille = famille;
+    s.Nom.Definir("Sciences");
+    EXPECT_FALSE(Table("SOUSFAMILLE")->CreerArticle(&s, sousFamille));
+    return sousFamille;
+  }
+  // The wait screens asked for, by text; the task runs.
+  void EnregistrerAttentes() {
+    attentes.clear();
+    TCrochetsPatience c;
+    c.Patienter = [this](const std::string& texte, const TRoutinePatience& tache) {
+      attentes.push_back(texte);
+      tache();
+    };
+    InstallerCrochetsPatience(c);
   }
 
   // A named resource, linked to itself as every named one is.
@@ -176,6 +214,7 @@ class BaseVerifiee : public BaseRelations {
 
   uint32_t prof = 0, salle = 0, classe = 0, cours = 0;
   uint32_t cible = 0;  // what a case damaged
+  std::vector<std::string> attentes;
 };
 
 // The damage of one case, what the run must record (-1: a repair that
@@ -192,17 +231,9 @@ std::ostream& operator<<(std::ostream& os, const Cas& c) { return os << c.nom; }
 const Cas Cas_[] = {
     {"élément d'un genre que sa famille refuse", -1,
      [](BaseVerifiee& b) {
-       TypeFamilleXi f;
-       InitialiserFamille(f);
-       f.Nom.Definir("Disciplines");
-       f.Genres = TypeGenresFamilles{GF_Matieres};
-       uint32_t famille = 0, sousFamille = 0;
-       ASSERT_FALSE(b.Table("FAMILLE")->CreerArticle(&f, famille));
-       TypeSousFamilleXi s;
-       InitialiserSousFamille(s);
-       s.Famille = famille;
-       s.Nom.Definir("Sciences");
-       ASSERT_FALSE(b.Table("SOUSFAMILLE")->CreerArticle(&s, sousFamille));
+       b.AvecServiceFamille();
+       uint32_t famille = 0;
+       const uint32_t sousFamille = b.SousFamille(TypeGenresFamilles{GF_Matieres}, famille);
        const TypeRelationFamilleXi r{0, 0, b.prof, GF_Professeurs, famille, sousFamille};
        ASSERT_NE(XiAjouterDepuis(XiRelationFamille, &r), 0u);
      },
@@ -486,6 +517,104 @@ TEST_F(BaseVerifiee, ArretApresLesDisponibilites) {
   EXPECT_FALSE(VerifierCoursNumero(cours, true));
   EXPECT_EQ(Valeur(LireCours(cours).duree), PlacesParHeure());
   EXPECT_TRUE(VerifierCoursNumero(cours, false));
+}
+
+// Family relations of a kind their family refuses, or of a subject that is
+// gone, are deleted by the family service under the wait screen, in repair
+// mode only; the sound one stays. Without the service they stay and the
+// run goes on.
+TEST_F(BaseVerifiee, RelationsDeFamilleParLeService) {
+  TypeMatiereXi m;
+  InitialiserMatiere(m);
+  m.Code.Definir("MATH");
+  m.Libelle.Definir("MATH");
+  uint32_t matiere = 0, famille = 0;
+  ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, matiere));
+  const uint32_t sousFamille = SousFamille(TypeGenresFamilles{GF_Matieres, GF_Salles}, famille);
+  // Written straight into the store, each with an identifier of its own.
+  uint32_t ident = 100;
+  const auto relation = [&](uint32_t element, TypeGenreFamilles genre) {
+    const TypeRelationFamilleXi r{0, ++ident, element, genre, famille, sousFamille};
+    return XiAjouterDepuis(XiRelationFamille, &r);
+  };
+  const uint32_t saine = relation(matiere, GF_Matieres);
+  relation(salle, GF_Salles);
+  relation(prof, GF_Professeurs);
+  relation(classe, GF_Classes);
+  relation(matiere + 1000, GF_Matieres);
+  EnregistrerAttentes();
+
+  EXPECT_TRUE(VerifierToutesLesDonnees(AvecExtraction));
+  EXPECT_EQ(NombreEnregistrements(XiRelationFamille), 5u);
+  EXPECT_TRUE(attentes.empty());
+
+  EXPECT_TRUE(VerifierToutesLesDonnees(AvecReparation));
+  EXPECT_EQ(NombreEnregistrements(XiRelationFamille), 5u) << "no service, nothing deleted";
+
+  AvecServiceFamille();
+  attentes.clear();
+  EXPECT_TRUE(VerifierToutesLesDonnees(AvecReparation));
+  EXPECT_EQ(NombreEnregistrements(XiRelationFamille), 2u);
+  EXPECT_TRUE(XiExiste(XiRelationFamille, saine));
+  EXPECT_EQ(attentes, (std::vector<std::string>{SupConstTraitementEnCours.Texte()}));
+
+  attentes.clear();
+  EXPECT_TRUE(VerifierToutesLesDonnees(AvecReparation));
+  EXPECT_TRUE(attentes.empty()) << "nothing left to delete, no wait screen";
+}
+
+// The verification as the user's command runs it: through the tests
+// service, under the wait screen when asked. A repair lists what it
+// repaired and refreshes the courses the course sheet showed before it;
+// the report of the run lands in the log beside the base. A refusal or a
+// failure answers false; a report that cannot be written is dropped.
+TEST_F(BaseVerifiee, VerificationParLeServiceDesTests) {
+  base_->DictionnaireParametres()->Ajouter(Nouveau<TParametresVerification>(base_.get()));
+  Nouveau<TServiceTests>(base_->ListeProxiesServices(), base_.get());
+  EnregistrerAttentes();
+  std::vector<std::vector<uint32_t>> rafraichis;
+  InstallerPortFicheVerification({[this] { return std::vector<uint32_t>{cours, 4242}; },
+                                  [&](const std::vector<uint32_t>& c) { rafraichis.push_back(c); }});
+  Abimer(cours, [](TypeCoursXi& c) { c.duree = 0; });
+
+  std::vector<uint32_t> liste{77};
+  EXPECT_FALSE(VerifierBaseParService(AvecReparation, true, liste));
+  EXPECT_EQ(liste, (std::vector<uint32_t>{cours}));
+  EXPECT_EQ(Valeur(LireCours(cours).duree), PlacesParHeure());
+  EXPECT_EQ(attentes, (std::vector<std::string>{VerificationBase_SupTestsVerificationEnCours.Texte()}));
+  EXPECT_EQ(rafraichis, (std::vector<std::vector<uint32_t>>{{cours, 4242}}));
+  EXPECT_GT(InfosVerificationDe(base_.get()).DerniereReparation, 0);
+
+  EcrireInfosVerificationsParService();
+  std::ifstream f(Chemin("Base.LOG"), std::ios::binary);
+  std::ostringstream journal;
+  journal << f.rdbuf();
+  EXPECT_NE(journal.str().find("\tDureeInvalide"), std::string::npos) << journal.str();
+
+  // Nothing left: true, no list; an extraction refreshes nothing, and
+  // without the wait screen asked none shows.
+  attentes.clear();
+  rafraichis.clear();
+  EXPECT_TRUE(VerifierBaseParService(AvecExtraction, false, liste));
+  EXPECT_TRUE(liste.empty());
+  EXPECT_TRUE(attentes.empty());
+  EXPECT_TRUE(rafraichis.empty());
+
+  // A log that cannot be written leaves the caller untouched.
+  std::filesystem::remove(Chemin("Base.LOG"));
+  std::filesystem::create_directory(Chemin("Base.LOG"));
+  EXPECT_NO_THROW(EcrireInfosVerificationsParService());
+
+  // A pass that fails, then a user who may only consult: false, nothing repaired.
+  Abimer(cours, [](TypeCoursXi& c) { c.duree = 0; });
+  TPortsVerification ports;
+  ports.VerifierCours = [] { throw std::runtime_error("panne"); };
+  InstallerPortsVerification(ports);
+  EXPECT_FALSE(VerifierBaseParService(AvecReparation, true, liste));
+  InstallerVerificationDonnees();
+  ConnecterEnConsultation("LECTEUR");
+  EXPECT_FALSE(VerifierBaseParService(AvecReparation, false, liste));
+  EXPECT_EQ(Valeur(LireCours(cours).duree), 0u);
 }
 
 }  // namespace
