@@ -1,5 +1,10 @@
 #include "solver/search/EvaluationRecherche.h"
 
+#include <algorithm>
+#include <tuple>
+#include <type_traits>
+
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "solver/engine/Evaluateur.h"
 #include "solver/search/MondeRechercheBase.h"
@@ -36,6 +41,14 @@ int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const T
   return ca && cb ? TValeurPlaceCours::Comparer(*ca, *cb, semaines) : a.Comparer(b);
 }
 
+TypeParametresEvaluation CriteresPlacementUtilisateur() {
+  const auto& poids = ParametresUtilisateur().PoidsPlacement();
+  static_assert(std::tuple_size_v<std::decay_t<decltype(poids)>> == NombreParametresEvaluation);
+  TypeParametresEvaluation criteres{};
+  std::copy(poids.begin(), poids.end(), criteres.begin());
+  return criteres;
+}
+
 void InstallerEvaluationCoursRecherche() {
   InstallerEvaluationRecherche([](uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t restriction,
                                   bool occupationSeule) -> std::unique_ptr<IEvaluationSynthese> {
@@ -44,7 +57,9 @@ void InstallerEvaluationCoursRecherche() {
     if (parJour <= 0 || nombrePlaces < uint32_t(parJour)) return nullptr;
     const int32_t jours = int32_t(nombrePlaces) / parJour;
     auto master = std::make_unique<TContexteMasterVT>(jours, semaines, parJour);
-    master->FixerParametres(ParametresEvaluationParDefaut());
+    // The place values rank the places by the user's criteria; an evaluation
+    // at one place under the occupation kinds only asks whether it is free.
+    master->FixerParametres(occupationSeule ? ParametresEvaluationParDefaut() : CriteresPlacementUtilisateur());
     if (restriction < nombrePlaces) master->RestreindreAPlace(int32_t(restriction));
     const auto evaluateur =
         occupationSeule ? TEvaluateurCours::CreerOccupation() : TEvaluateurCours::CreerSansClasses({});

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "solver/engine/Contextes.h"
 #include "solver/engine/Evaluation.h"
 #include "solver/search/Synthese.h"
 
@@ -31,8 +32,12 @@ class TEvaluationSyntheseCours : public IEvaluationSynthese {
   TypeDomaineHebdomadaire bloquees_;
 };
 
-// At one place or everywhere, under the occupation kinds or the twenty, with
-// the default placement criteria.
+// The current user's placement criteria (the weights of the place values),
+// read afresh at each call: reading the user's parameters replaces them.
+TypeParametresEvaluation CriteresPlacementUtilisateur();
+
+// At one place or everywhere, under the occupation kinds or the twenty; the
+// twenty rank the places by the user's placement criteria.
 void InstallerEvaluationCoursRecherche();
 
 }  // namespace vt

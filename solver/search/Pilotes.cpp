@@ -5,6 +5,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/GardeCalcul.h"
 #include "domain/cours/OperationUtilisateur.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "solver/search/RecherchePlace.h"
 #include "solver/search/Semaines.h"
 
@@ -193,6 +194,7 @@ bool ResoudreEchecs(IMondeRecherche& monde, IProgressionSolutionneur* progressio
   bool resultat;
   {
     TGardeCalcul calcul;
+    ViderSelectionListeCours();
     resultat = PlacerCoursParPasses(monde, progression, semaines, cours, deplaces, maximumPasses);
   }
   monde.ActualiserCours(VersTableau(deplaces));

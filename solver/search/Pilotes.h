@@ -39,7 +39,8 @@ bool RechercherSolutionCours(IMondeRecherche& monde, IProgressionOptimiseur* pro
                              uint32_t place, const TypeDomaineHebdomadaire& semaines);
 
 // The resolution of failures, with the application's consent; 0 for every
-// failed course, 0 passes for no limit.
+// failed course, 0 passes for no limit. The course list's selection is
+// emptied once the calculation bracket is open.
 bool ResoudreEchecs(IMondeRecherche& monde, IProgressionSolutionneur* progression,
                     const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses);
 // True when no volume remains to be placed and none was found without solution.

@@ -1,11 +1,13 @@
 #include "solver/search/PlacementAuto.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/GardeCalcul.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "foundation/services/AvancerPatience.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "solver/search/Pilotes.h"
 #include "solver/search/Semaines.h"
 #include "solver/search/Synthese.h"
@@ -319,23 +321,53 @@ void TPlacementAuto::AmeliorerPlacement() {
   monde_.DepilerPosition();
 }
 
+namespace {
+
+// After the run, whatever happened: the fathers compacted once no calculation
+// runs (compaction waits for its end), the placement mode given back, then
+// the occupation rates and the displays brought up to date. Each step runs
+// even when one before it raised; the first error is kept for the caller.
+void TerminerPlacementAutomatique(IMondeRecherche& monde, bool interactif, std::exception_ptr& erreur) {
+  const auto etape = [&erreur](auto&& f) {
+    try {
+      f();
+    } catch (...) {
+      if (!erreur) erreur = std::current_exception();
+    }
+  };
+  etape([&] { monde.CompacterPeres(); });
+  DefinirPlacementInteractif(interactif);
+  etape([] { CalculerTauxOccupationRessources(); });
+  etape([] { ActualiserAffichageCourant(); });
+  etape([&] { monde.ActualiserCours({}); });
+  etape([&] { monde.DepilerPosition(); });
+}
+
+}  // namespace
+
 uint32_t PlacerAutomatiquement(IMondeRecherche& monde, IProgressionCalculCours* progression, uint32_t drapeaux,
                                const TypeDomaineHebdomadaire& semaines) {
   monde.EmpilerPosition();
-  // The fathers are compacted and the displays refreshed however the run ends.
-  struct Fin {
-    IMondeRecherche& m;
-    ~Fin() {
-      m.CompacterPeres();
-      m.ActualiserCours({});
-      m.DepilerPosition();
-    }
-  } fin{monde};
-  TGardeCalcul calcul;
-  TPlacementAuto placement(monde, progression, monde.FractionnerFixes(), monde.SemainesVerrouillees(), semaines,
-                           drapeaux);
-  placement.Placer(placement.Candidats());
-  const uint32_t arret = placement.CoursArret();
+  const bool interactif = PlacementInteractif();
+  uint32_t arret = 0;
+  std::exception_ptr erreur;
+  try {
+    ViderSelectionListeCours();
+    // Placements of this run skip what a user's move on a grid asks.
+    DefinirPlacementInteractif(false);
+    TGardeCalcul calcul;
+    TPlacementAuto placement(monde, progression, monde.FractionnerFixes(), monde.SemainesVerrouillees(), semaines,
+                             drapeaux);
+    placement.Placer(placement.Candidats());
+    arret = placement.CoursArret();
+  } catch (...) {
+    // The run's own error goes on; one of the closing steps would hide it.
+    std::exception_ptr suivante;
+    TerminerPlacementAutomatique(monde, interactif, suivante);
+    throw;
+  }
+  TerminerPlacementAutomatique(monde, interactif, erreur);
+  if (erreur) std::rethrow_exception(erreur);
   return arret;
 }
 

@@ -90,10 +90,14 @@ class TPlacementAuto {
   uint32_t arret_ = 0;
 };
 
-// The entry of the calculation window: the candidates of the table placed
-// inside the calculation bracket, then the fathers compacted and the grids
-// refreshed whatever happened. Answers the course whose failure stopped the
-// run, 0 when none.
+// The entry of the calculation window: the course list's selection emptied
+// and the placements made non-interactive, the candidates of the table
+// placed inside the calculation bracket; then, whatever happened, the
+// fathers compacted, the placement mode given back, the resources'
+// occupation rates computed and the displays refreshed (the screens' hooks
+// of foundation/services/CrochetsEcrans.h). Answers the course whose failure
+// stopped the run, 0 when none; an error of the run reaches the caller after
+// all of that.
 uint32_t PlacerAutomatiquement(IMondeRecherche& monde, IProgressionCalculCours* progression, uint32_t drapeaux,
                                const TypeDomaineHebdomadaire& semaines);
 

@@ -4,6 +4,8 @@
 
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
+#include "solver/placement/ProprietesPlacement.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "solver/search/EvaluationRecherche.h"
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/Pilotes.h"
@@ -121,6 +123,34 @@ TEST_F(RechercheSurBase, TheAutomaticPlacementPlacesWhatFitsAndLeavesTheRestInFa
   EXPECT_EQ(b.second, E::Pose);
   EXPECT_TRUE(a.first / Places != b.first / Places || a.first + 2 <= b.first || b.first + 2 <= a.first);
   EXPECT_EQ(Place(cours[2]), std::pair(uint32_t(Jours * Places), E::EnEchec));
+}
+
+TEST_F(RechercheSurBase, TheSearchRanksPlacesByTheUsersPlacementCriteria) {
+  // The teacher teaches at slot 4 of the first day. Under the user's default
+  // criteria the course goes right before it; a user who rewards the
+  // teacher's holes (row 2 entered as -1000) sends it to the day's far end.
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  CoursA(0, 4, 1, Sem(1, 4), {prof});
+  const uint32_t c = CoursA(0, 0, 1, Sem(1, 4), {prof}, E::EnEchec);
+  Modifier(c, [](TypeCoursXi& x) { x.place = uint32_t(Jours * Places); });
+  struct Remettre {
+    std::array<int32_t, 9> poids = ParametresUtilisateur().PoidsPlacement();
+    ~Remettre() { ParametresUtilisateur().DefinirPoidsPlacement(poids); }
+  } remettre;
+  ASSERT_EQ(remettre.poids, CriteresPlacementParDefaut);
+  TMondeRechercheBase monde;
+  const auto meilleure = [&] {
+    TypeMeilleurePlace m;
+    PlacesPossibles(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), &m);
+    EXPECT_TRUE(m.trouve);
+    return m.place;
+  };
+  EXPECT_EQ(meilleure(), 3u);
+  TCriteresPlacement poids = CriteresPlacementParDefaut;
+  ASSERT_TRUE(SaisirCritere(poids, 2, "-1000"));
+  ParametresUtilisateur().DefinirPoidsPlacement(poids);
+  EXPECT_EQ(CriteresPlacementUtilisateur()[2], 1000);
+  EXPECT_EQ(meilleure(), uint32_t(Places - 1));
 }
 
 }  // namespace

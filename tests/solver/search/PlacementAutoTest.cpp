@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 
+#include "domain/acces/AccesCours.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "solver/bench/MondeRechercheMemoire.h"
+#include "solver/search/Pilotes.h"
 #include "solver/search/PlacementAuto.h"
 
 namespace vt {
@@ -186,6 +191,123 @@ TEST(PlacementAuto, TheImprovementNeverTriesAMoveTwice) {
   EXPECT_EQ(m.Place(a), std::pair(0u, E::Pose));
   EXPECT_NE(std::find(progression.phases.begin(), progression.phases.end(), int32_t(PPA_Amelioration)),
             progression.phases.end());
+}
+
+// Journals the world's steps and the screens' hooks, each with the placement
+// mode and whether a calculation runs, and raises where it is told to.
+class TMondeJournal : public TMondePlacement {
+ public:
+  using TMondePlacement::TMondePlacement;
+  std::vector<std::string> journal;
+  bool leverAuPlacement = false;
+
+  void Noter(const std::string& etape) {
+    journal.push_back(etape + (PlacementInteractif() ? " interactif" : "") + (CalculEnCours() ? " calcul" : ""));
+  }
+  void EmpilerPosition() override { Noter("empiler"); }
+  void DepilerPosition() override { Noter("depiler"); }
+  void CompacterPeres() override { Noter("compacter"); }
+  void ActualiserCours(const std::vector<uint32_t>&) override { Noter("grilles"); }
+  uint32_t PlacerCours(uint32_t n, uint32_t place, const TypeDomaineHebdomadaire& semaines) override {
+    Noter("placer");
+    if (leverAuPlacement) throw std::runtime_error("placement refusé");
+    return TMondePlacement::PlacerCours(n, place, semaines);
+  }
+};
+
+// The screens' hooks journalled into the world for the life of the object.
+class TCrochetsJournal {
+ public:
+  TCrochetsJournal(TMondeJournal& m, bool leverAuTaux = false)
+      : selection_(InstallerViderSelectionListeCours([&m] { m.Noter("selection"); })),
+        taux_(InstallerCalculTauxOccupationRessources([&m, leverAuTaux] {
+          m.Noter("taux");
+          if (leverAuTaux) throw std::runtime_error("taux refusés");
+        })),
+        affichage_(InstallerActualisationAffichageCourant([&m] { m.Noter("affichage"); })) {}
+  ~TCrochetsJournal() {
+    InstallerViderSelectionListeCours(selection_);
+    InstallerCalculTauxOccupationRessources(taux_);
+    InstallerActualisationAffichageCourant(affichage_);
+  }
+
+ private:
+  TCrochetEcran selection_, taux_, affichage_;
+};
+
+std::vector<std::string> Premieres(const std::vector<std::string>& t, std::size_t n) {
+  return {t.begin(), t.begin() + std::ptrdiff_t(std::min(n, t.size()))};
+}
+std::vector<std::string> Dernieres(const std::vector<std::string>& t, std::size_t n) {
+  return {t.end() - std::ptrdiff_t(std::min(n, t.size())), t.end()};
+}
+
+TEST(PlacementAuto, TheScreensHearOfTheRunBeforeAndAfterItWhateverHappens) {
+  // Before: the selection emptied while placements are still interactive and
+  // no calculation runs. During: placements non-interactive, inside the
+  // calculation. After: the fathers compacted out of the calculation, the
+  // mode given back, then the rates and the displays.
+  const std::vector<std::string> debut = {"empiler interactif", "selection interactif"};
+  const std::vector<std::string> fin = {"compacter", "taux interactif", "affichage interactif", "grilles interactif",
+                                        "depiler interactif"};
+  struct Cas {
+    const char* nom;
+    bool leverAuPlacement;
+    bool leverAuTaux;
+    bool interactifAvant;
+  };
+  const Cas cas[] = {
+      {"a run that ends", false, false, true},
+      {"a placement that raises", true, false, true},
+      {"the occupation rates that raise", false, true, true},
+      {"a run started with the mode already off", false, false, false},
+  };
+  for (const Cas& k : cas) {
+    TMondeJournal m(1, 2);
+    const uint32_t c = m.AjouterCours(1, S1a4, {1});
+    m.leverAuPlacement = k.leverAuPlacement;
+    TCrochetsJournal crochets(m, k.leverAuTaux);
+    const bool avant = DefinirPlacementInteractif(k.interactifAvant);
+    TProgressionSansFenetre p;
+    if (k.leverAuPlacement || k.leverAuTaux)
+      EXPECT_THROW(PlacerAutomatiquement(m, &p, 0, S1a4), std::runtime_error) << k.nom;
+    else
+      EXPECT_EQ(PlacerAutomatiquement(m, &p, 0, S1a4), 0u) << k.nom;
+    EXPECT_EQ(PlacementInteractif(), k.interactifAvant) << k.nom;
+    DefinirPlacementInteractif(avant);
+    EXPECT_FALSE(CalculEnCours()) << k.nom;
+    EXPECT_EQ(m.operationsOuvertes, 0) << k.nom;
+
+    std::vector<std::string> attenduDebut = debut, attenduFin = fin;
+    if (!k.interactifAvant) {
+      attenduDebut = {"empiler", "selection"};
+      attenduFin = {"compacter", "taux", "affichage", "grilles", "depiler"};
+    }
+    EXPECT_EQ(Premieres(m.journal, 2), attenduDebut) << k.nom;
+    EXPECT_EQ(Dernieres(m.journal, 5), attenduFin) << k.nom;
+    const auto placements = std::count(m.journal.begin(), m.journal.end(), "placer calcul");
+    const auto estPlacement = [](const std::string& e) { return e.starts_with("placer"); };
+    EXPECT_EQ(std::count_if(m.journal.begin(), m.journal.end(), estPlacement), placements) << k.nom;
+    EXPECT_GE(placements, 1) << k.nom;
+    EXPECT_EQ(m.Place(c).second == E::Pose, !k.leverAuPlacement) << k.nom;
+  }
+}
+
+TEST(PlacementAuto, TheResolutionOfFailuresEmptiesTheSelectionInsideTheCalculation) {
+  // Q needs place 0, where P stands; P can go to place 1.
+  TMondeJournal m(1, 2);
+  const uint32_t p = m.AjouterCours(1, S1a4, {1});
+  m.Poser(p, 0);
+  const uint32_t q = m.AjouterCours(1, S1a4, {1, 2});
+  m.Indisponible(2, 1, S1a4);
+  TCrochetsJournal crochets(m);
+  TProgressionSansFenetre progression;
+  EXPECT_TRUE(ResoudreEchecs(m, &progression, S1a4, 0, 2));
+  EXPECT_EQ(m.Place(q), std::pair(0u, E::Pose));
+  ASSERT_FALSE(m.journal.empty());
+  EXPECT_EQ(m.journal.front(), "selection interactif calcul");
+  EXPECT_EQ(std::count(m.journal.begin(), m.journal.end(), "selection interactif calcul"), 1);
+  EXPECT_FALSE(CalculEnCours());
 }
 
 }  // namespace
