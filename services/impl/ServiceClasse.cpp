@@ -5,6 +5,7 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "database/transactions/ResultatsBase.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/ProxiesTables.h"
 
 namespace vt {
@@ -48,8 +49,9 @@ IPtr<IResultat> TServiceClasse::ModifierLiensSelonEleves(uint32_t ANumeroRessour
 
 IPtr<IResultat> TServiceClasse::ModifierLiensSelonElevesDuTableauDeClasses(const TC& ATableauClasses,
                                                                           bool ALiensSelonEleves, OOT AOption) {
-  return ParElement(ATableauClasses, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierLiensSelonEleves(n, ALiensSelonEleves); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauClasses, AOption,
+      [&](uint32_t n) { return ModifierLiensSelonEleves(n, ALiensSelonEleves); });
 }
 
 IPtr<IResultat> TServiceClasse::ModifierLiensAutresClasses(bool ALiensSelonEleves) {

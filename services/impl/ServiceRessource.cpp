@@ -23,6 +23,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "foundation/text/Cp1252.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/ProxiesTables.h"
 
 namespace vt {
@@ -41,18 +42,6 @@ constexpr uint32_t LongueurMotDePasseDefaut = 12;
 
 bool EstPartie(G g) { return g == G::TD || g == G::Option; }
 bool EstClasseOuPartie(G g) { return g == G::Classe || EstPartie(g); }
-
-void VerifierDroit(bool droit) {
-  if (!droit) RefuserService<TResultatBaseDroitsInsuffisants>();
-}
-
-template <class R>
-[[noreturn]] void RefuserSurTable(TNetXi* table) {
-  auto* refus = Nouveau<R>(table);
-  IPtr<IResultat> garde = AdopterResultat(refus);
-  refus->Lever();
-  throw EResultat(garde);
-}
 
 // Lengths are those of the stored form, one byte a character.
 size_t Longueur(const std::string& texte) { return Utf8VersCp1252(texte).size(); }
@@ -515,12 +504,14 @@ IPtr<IResultat> TServiceRessource::AjouterLiensAvecTableauRessources(uint32_t AN
                                                                      uint32_t& ANbLiensCrees, OOT AOption,
                                                                      bool AObligatoire) {
   VerifierArticle(Ressources(), ANumeroRessource, 0);
-  return ParElement(ATableauRessources, "LIENSPARTIE", AOption, [&](uint32_t s) {
+  auto unElement = [&](uint32_t s) {
     uint32_t numero = 0;
     IPtr<IResultat> r = AjouterLien(ANumeroRessource, s, AObligatoire, numero);
     if (EstSucces(r.get())) ++ANbLiensCrees;
     return r;
-  });
+  };
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, TableNommee("LIENSPARTIE"),
+                                                                       ATableauRessources, AOption, unElement);
 }
 
 void TServiceRessource::ModifierObligatoire(uint32_t a, uint32_t b, bool obligatoire) {
@@ -573,8 +564,9 @@ IPtr<IResultat> TServiceRessource::SupprimerLien(uint32_t ANumeroRessource1, uin
 IPtr<IResultat> TServiceRessource::SupprimerLiensTableau(uint32_t ANumeroRessource1, const TC& ATableauRessources,
                                                          bool AMemeObligatoire, OOT AOption) {
   VerifierArticle(Ressources(), ANumeroRessource1, 0);
-  return ParElement(ATableauRessources, "LIENSPARTIE", AOption,
-                    [&](uint32_t b) { return SupprimerLien(ANumeroRessource1, b, AMemeObligatoire); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, TableNommee("LIENSPARTIE"), ATableauRessources, AOption,
+      [&](uint32_t b) { return SupprimerLien(ANumeroRessource1, b, AMemeObligatoire); });
 }
 
 IPtr<IResultat> TServiceRessource::SupprimerTousLesLiens(uint32_t ANumeroRessource, bool AMemeObligatoire,
@@ -583,8 +575,9 @@ IPtr<IResultat> TServiceRessource::SupprimerTousLesLiens(uint32_t ANumeroRessour
   TCardinalDynArray liees;
   PartenairesDeLaPartie(ANumeroRessource, false, false, liees);
   if (liees.empty()) return nullptr;
-  return ParElement(liees, "LIENSPARTIE", AOption,
-                    [&](uint32_t b) { return SupprimerLien(ANumeroRessource, b, AMemeObligatoire); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, TableNommee("LIENSPARTIE"), liees, AOption,
+      [&](uint32_t b) { return SupprimerLien(ANumeroRessource, b, AMemeObligatoire); });
 }
 
 void TServiceRessource::RendreObligatoiresLiensSelonEleves(uint32_t classe) {
@@ -744,8 +737,8 @@ IPtr<IResultat> TServiceRessource::Supprimer(uint32_t ANumeroRessource) {
 }
 
 IPtr<IResultat> TServiceRessource::SupprimerTableau(const TC& ATableauRessources, OOT AOption) {
-  return ParElement<TResultatBaseSuppressionTableauPartielle>(ATableauRessources, "RESSOURCE", AOption,
-                                                              [&](uint32_t n) { return Supprimer(n); });
+  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Ressources(), ATableauRessources, AOption,
+                                                                      [&](uint32_t n) { return Supprimer(n); });
 }
 
 // ---- Properties ---------------------------------------------------------------------------------
@@ -786,7 +779,7 @@ IPtr<IResultat> TServiceRessource::Modifier(uint32_t ANumeroRessource, TObjetNet
 void TServiceRessource::MettreAJourRelationsDeLaRessource(uint32_t ressource, OOT option) {
   const TypeRessourceXi r = LireRessource(ressource, false);
   TNetXi* table = TableNommee("RELATIONRESSOURCES");
-  ParElement(CompositionsDeLaRessource(ressource), "RELATIONRESSOURCES", option, [&](uint32_t n) {
+  auto unElement = [&](uint32_t n) {
     TypeRelationRessourcesXi l{};
     XiLireDans(XiRelationRessources, n, &l);
     if (l.ressource1 == ressource) {
@@ -799,7 +792,9 @@ void TServiceRessource::MettreAJourRelationsDeLaRessource(uint32_t ressource, OO
     }
     ModifierArticle(table, n, &l);
     return IPtr<IResultat>();
-  });
+  };
+  ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, table, CompositionsDeLaRessource(ressource), option,
+                                                                unElement);
 }
 
 namespace {
@@ -847,20 +842,16 @@ IPtr<IResultat> TServiceRessource::ModifierCode(uint32_t ANumeroRessource, const
 IPtr<IResultat> TServiceRessource::ModifierNomTableau(const TC& ATableauRessources, const std::string& ANom,
                                                       OOT AOption) {
   // Under "cancel on error" the whole array is one change.
-  TTransactionService transaction(this);
-  IPtr<IResultat> r =
-      ParElement(ATableauRessources, "RESSOURCE", AOption, [&](uint32_t n) { return ModifierNom(n, ANom); });
-  transaction.Resultat = AOption == OOT_AnnulerSiErreur ? r : nullptr;
-  return r;
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierNom(n, ANom); },
+      TypeTransactionTableau::SiAnnulerSiErreur);
 }
 
 IPtr<IResultat> TServiceRessource::ModifierCodeTableau(const TC& ATableauRessources, const std::string& ACode,
                                                        OOT AOption) {
-  TTransactionService transaction(this);
-  IPtr<IResultat> r =
-      ParElement(ATableauRessources, "RESSOURCE", AOption, [&](uint32_t n) { return ModifierCode(n, ACode); });
-  transaction.Resultat = AOption == OOT_AnnulerSiErreur ? r : nullptr;
-  return r;
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierCode(n, ACode); },
+      TypeTransactionTableau::SiAnnulerSiErreur);
 }
 
 IPtr<IResultat> TServiceRessource::ModifierMaxHeuresJour(uint32_t ANumeroRessource, uint32_t AMaxHeuresJour) {
@@ -883,14 +874,16 @@ IPtr<IResultat> TServiceRessource::ModifierMaxHeuresHebdo(uint32_t ANumeroRessou
 
 IPtr<IResultat> TServiceRessource::ModifierMHJDuTableau(const TC& ATableauRessources, uint32_t AMaxHeuresJour,
                                                         OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierMaxHeuresJour(n, AMaxHeuresJour); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption,
+      [&](uint32_t n) { return ModifierMaxHeuresJour(n, AMaxHeuresJour); });
 }
 
 IPtr<IResultat> TServiceRessource::ModifierMHHDuTableau(const TC& ATableauRessources, uint32_t AMaxHeuresHebdo,
                                                         OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierMaxHeuresHebdo(n, AMaxHeuresHebdo); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption,
+      [&](uint32_t n) { return ModifierMaxHeuresHebdo(n, AMaxHeuresHebdo); });
 }
 
 void TServiceRessource::MettreAJourEffectifGroupe(uint32_t groupe) {
@@ -924,8 +917,8 @@ IPtr<IResultat> TServiceRessource::ModifierEffectifSaisi(uint32_t ANumeroRessour
 
 IPtr<IResultat> TServiceRessource::ModifierEffectifDuTableau(const TC& ATableauRessources, uint32_t AEffectif,
                                                              OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierEffectifSaisi(n, AEffectif); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierEffectifSaisi(n, AEffectif); });
 }
 
 IPtr<IResultat> TServiceRessource::MettreAJourEffectifCalcule(uint32_t ANumeroRessource) {
@@ -961,8 +954,8 @@ IPtr<IResultat> TServiceRessource::ModifierCursus(uint32_t ANumeroRessource, uin
 
 IPtr<IResultat> TServiceRessource::ModifierCursusDuTableau(const TC& ATableauRessources, uint32_t ANumeroCursus,
                                                            OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierCursus(n, ANumeroCursus); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierCursus(n, ANumeroCursus); });
 }
 
 IPtr<IResultat> TServiceRessource::ModifierCalendrier(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier) {
@@ -983,8 +976,9 @@ IPtr<IResultat> TServiceRessource::ModifierCalendrier(uint32_t ANumeroRessource,
 
 IPtr<IResultat> TServiceRessource::ModifierCalendrierDuTableau(const TC& ATableauRessources,
                                                                uint32_t ANumeroCalendrier, OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierCalendrier(n, ANumeroCalendrier); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption,
+      [&](uint32_t n) { return ModifierCalendrier(n, ANumeroCalendrier); });
 }
 
 IPtr<IResultat> TServiceRessource::ModifierPublication(uint32_t ANumeroRessource, bool AEstPublie) {
@@ -999,8 +993,8 @@ IPtr<IResultat> TServiceRessource::ModifierPublication(uint32_t ANumeroRessource
 
 IPtr<IResultat> TServiceRessource::ModifierPublicationTableau(const TC& ATableauRessources, bool AEstPublie,
                                                               OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierPublication(n, AEstPublie); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierPublication(n, AEstPublie); });
 }
 
 IPtr<IResultat> TServiceRessource::ModifierAccesLimite(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
@@ -1018,8 +1012,9 @@ IPtr<IResultat> TServiceRessource::ModifierAccesLimite(uint32_t ANumeroRessource
 IPtr<IResultat> TServiceRessource::ModifierAccesLimiteTableau(const TC& ATableauRessources,
                                                               TypeProtectionAcces AProtection,
                                                               const std::string& AProprietaire, OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierAccesLimite(n, AProtection, AProprietaire); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption,
+      [&](uint32_t n) { return ModifierAccesLimite(n, AProtection, AProprietaire); });
 }
 
 IPtr<IResultat> TServiceRessource::ModifierProprio(uint32_t ANumeroRessource, const std::string& AProprietaire) {
@@ -1033,8 +1028,9 @@ IPtr<IResultat> TServiceRessource::ModifierProprio(uint32_t ANumeroRessource, co
 
 IPtr<IResultat> TServiceRessource::ModifierProprioTableau(const TC& ATableauRessources,
                                                           const std::string& ACodeUtilisateur, OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierProprio(n, ACodeUtilisateur); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption,
+      [&](uint32_t n) { return ModifierProprio(n, ACodeUtilisateur); });
 }
 
 IPtr<IResultat> TServiceRessource::ModifierIdentifiant(uint32_t ANumeroRessource, const std::string& AIdentifiant) {
@@ -1058,8 +1054,8 @@ IPtr<IResultat> TServiceRessource::ModifierIdentifiant(uint32_t ANumeroRessource
 }
 
 IPtr<IResultat> TServiceRessource::EffacerIdentifiantTableau(const TC& ATableauRessources, OOT AOption) {
-  return ParElement(ATableauRessources, "RESSOURCE", AOption,
-                    [&](uint32_t n) { return ModifierIdentifiant(n, ""); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierIdentifiant(n, ""); });
 }
 
 IPtr<IResultat> TServiceRessource::MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout,
@@ -1097,10 +1093,12 @@ IPtr<IResultat> TServiceRessource::AjouterMatiere(uint32_t ANumeroRessource, uin
 IPtr<IResultat> TServiceRessource::AjouterMatiereAuxRessources(const TC& ATableauRessources, uint32_t ANumeroMatiere,
                                                                G AGenreRessource, OOT AOption,
                                                                uint32_t ANumeroMatierePerso) {
-  return ParElement(ATableauRessources, "RELATIONRESSOURCEMATIERE", AOption, [&](uint32_t n) {
+  auto unElement = [&](uint32_t n) {
     uint32_t cree = 0;
     return AjouterMatiere(n, ANumeroMatiere, AGenreRessource, cree, ANumeroMatierePerso);
-  });
+  };
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, TableNommee("RELATIONRESSOURCEMATIERE"),
+                                                                       ATableauRessources, AOption, unElement);
 }
 
 IPtr<IResultat> TServiceRessource::EnleverMatiere(uint32_t ANumeroRessource, G AGenreRessource,
@@ -1122,20 +1120,20 @@ IPtr<IResultat> TServiceRessource::EnleverToutesLesMatieres(uint32_t ANumeroRess
   TCardinalDynArray relations;
   RelationsDeLaRessource(ANumeroRessource, relations);
   // Failures stop the work under "cancel on error", but are never answered.
-  ParElement(relations, "RELATIONRESSOURCEMATIERE", AOption, [&](uint32_t n) {
-    SupprimerArticle(table, n);
-    return IPtr<IResultat>();
-  });
+  ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, table, relations, AOption,
+                                                                [&](uint32_t n) { SupprimerArticle(table, n); });
   return nullptr;
 }
 
 IPtr<IResultat> TServiceRessource::EnleverMatieresDesRessources(const TC& ATabMatieres, const TC& ATabRessources,
                                                                 OOT AOption) {
-  return ParElement(ATabRessources, "RELATIONRESSOURCEMATIERE", AOption, [&](uint32_t r) {
+  auto unElement = [&](uint32_t r) {
     const G g = LireRessource(r, false).genre;
     for (uint32_t m : ATabMatieres) EnleverMatiere(r, g, m);
     return IPtr<IResultat>();
-  });
+  };
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, TableNommee("RELATIONRESSOURCEMATIERE"),
+                                                                       ATabRessources, AOption, unElement);
 }
 
 IPtr<IResultat> TServiceRessource::ModifierMatierePerso(uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
@@ -1167,16 +1165,16 @@ IPtr<IResultat> TServiceRessource::ModifierMatierePersoDuTableau(const TC& ATabl
                                                                  uint32_t ANumeroMatiere,
                                                                  uint32_t ANumeroMatierePerso, bool AUniquement,
                                                                  OOT AOption) {
-  return ParElement(ATableauRessources, "RELATIONRESSOURCEMATIERE", AOption, [&](uint32_t n) {
-    return ModifierMatierePerso(n, ANumeroMatiere, ANumeroMatierePerso, AUniquement);
-  });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, TableNommee("RELATIONRESSOURCEMATIERE"), ATableauRessources, AOption,
+      [&](uint32_t n) { return ModifierMatierePerso(n, ANumeroMatiere, ANumeroMatierePerso, AUniquement); });
 }
 
 // ---- Protections ---------------------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceRessource::AjouterProtectionsAuTableau(const TC& ATableauRessources, TS ATableauGroupes,
                                                                TS ATableauUsers, OOT AOption) {
-  return ParElement(ATableauRessources, "PROTECTIONRESSOURCE", AOption, [&](uint32_t R) {
+  auto unElement = [&](uint32_t R) {
     TTransactionService transaction(this);
     TNetXi* table = TableNommee("PROTECTIONRESSOURCE");
     const G g = LireRessource(R, false).genre;
@@ -1195,7 +1193,9 @@ IPtr<IResultat> TServiceRessource::AjouterProtectionsAuTableau(const TC& ATablea
       creer(AdministreUtilisateur(u));
     }
     return IPtr<IResultat>();
-  });
+  };
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, TableNommee("PROTECTIONRESSOURCE"),
+                                                                       ATableauRessources, AOption, unElement);
 }
 
 IPtr<IResultat> TServiceRessource::EnleverProtections(uint32_t ANumeroRessource, TS ATableauGroupes, TS ATableauUsers,
@@ -1229,8 +1229,9 @@ IPtr<IResultat> TServiceRessource::EnleverProtections(uint32_t ANumeroRessource,
 
 IPtr<IResultat> TServiceRessource::EnleverProtectionsAuTableau(const TC& ATableauRessources, TS ATableauGroupes,
                                                                TS ATableauUsers, OOT AOption) {
-  return ParElement(ATableauRessources, "PROTECTIONRESSOURCE", AOption,
-                    [&](uint32_t n) { return EnleverProtections(n, ATableauGroupes, ATableauUsers, AOption); });
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
+      this, TableNommee("PROTECTIONRESSOURCE"), ATableauRessources, AOption,
+      [&](uint32_t n) { return EnleverProtections(n, ATableauGroupes, ATableauUsers, AOption); });
 }
 
 IPtr<IResultat> TServiceRessource::EnleverToutesLesProtections(uint32_t ANumeroRessource, OOT AOption) {
@@ -1411,7 +1412,7 @@ IPtr<IResultat> TServiceRessource::DisponibiliteDuTableau(bool ajout, const TC& 
   }
   std::sort(derniers.begin(), derniers.end());
   premiers.insert(premiers.end(), derniers.begin(), derniers.end());
-  return ParElement(premiers, "RESSOURCE", option, [&](uint32_t n) {
+  auto unElement = [&](uint32_t n) {
     RMD r = RMD::RMI_OK;
     IPtr<IResultat> reponse = ajout ? AjouterUneDisponibilite(n, genre, domaine, j1, j2, q1, q2, r)
                                     : EnleverUneDisponibilite(n, genre, domaine, j1, j2, q1, q2, r);
@@ -1419,7 +1420,8 @@ IPtr<IResultat> TServiceRessource::DisponibiliteDuTableau(bool ajout, const TC& 
     else if (r == RMD::RMI_Partielle) ++partiellement;
     else if (r == RMD::RMI_Protege) ++proteges;
     return reponse;
-  });
+  };
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, Ressources(), premiers, option, unElement);
 }
 
 IPtr<IResultat> TServiceRessource::AjouterUneDisponibiliteDuTableau(

@@ -2,8 +2,10 @@
 // The resource service: every change of a resource of any kind passes
 // through it. It opens no user operation; a changing method is one
 // transaction (nested in its caller's), rolled back whole when refused.
-// Array methods run each element in its own transaction and gather the
-// outcomes under the caller's array option.
+// Array methods run the services' one array loop (ExecuterSurTableau,
+// CadreServices.h): each element is one call of the single method, so in its
+// own transaction; the name and code arrays add one around the loop under
+// OOT_AnnulerSiErreur, so that a failure there undoes the whole array.
 //
 // What other services do when a resource is born or deleted (the quotas of a
 // teacher, the first partition of a class, room labels, programmes,
@@ -290,11 +292,6 @@ class TServiceRessource : public TServiceDonnee, public IServiceRessource {
   TNetXi* Ressources() const { return TableNommee("RESSOURCE"); }
   // The resource read with its checks (a default article refused when asked).
   TypeRessourceXi LireRessource(uint32_t numero, bool refuserParDefaut) const;
-  // Runs each element through the single method in its own transaction and
-  // answers the array result; R is the result class.
-  template <class R = TResultatBaseModificationTableauPartielle>
-  IPtr<IResultat> ParElement(const TC& elements, const char* table, OOT option,
-                             const std::function<IPtr<IResultat>(uint32_t)>& unElement);
 
  private:
   // The availability entry points' shared steps: the checks, the weeks left
@@ -321,25 +318,5 @@ class TServiceRessource : public TServiceDonnee, public IServiceRessource {
   bool LiensSelonAutresClasses() const;
   void SupprimerCascade(uint32_t ressource);
 };
-
-template <class R>
-IPtr<IResultat> TServiceRessource::ParElement(const TC& elements, const char* table, OOT option,
-                                              const std::function<IPtr<IResultat>(uint32_t)>& unElement) {
-  auto* resultat = Nouveau<R>(TableNommee(table));
-  IPtr<IResultat> garde = AdopterResultat(resultat);
-  for (uint32_t n : elements) {
-    IPtr<IResultat> reponse;
-    try {
-      reponse = unElement(n);
-    } catch (EResultat& e) {
-      reponse = ErreurDeException(e);
-    }
-    // Under "cancel on error" the first failure raises the array result.
-    resultat->EnregistrerResultat(reponse.get(), n, option);
-  }
-  IPtr<IResultat> reponse;
-  resultat->ResultatFinal(reponse, option);
-  return reponse;
-}
 
 }  // namespace vt

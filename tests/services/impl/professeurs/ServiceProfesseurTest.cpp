@@ -1,6 +1,7 @@
-// Teachers and their attached documents through their services, and the
-// proxies every service registers: the tables of article-number arguments
-// and the password that travels but is never traced.
+// Teachers and their attached documents through their services, the
+// teachers of a deleted status, and the proxies every service registers: the
+// tables of article-number arguments and the password that travels but is
+// never traced.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "services/impl/CadreServices.h"
 #include "services/impl/ImplServiceVT_DocumentJoint.h"
 #include "services/impl/ImplServiceVT_Professeur.h"
+#include "services/impl/ImplServiceVT_StatutProfesseur.h"
 #include "services/impl/ServiceCours.h"
 #include "services/invocation/SerialisateursParametres.h"
 #include "tests/base/users/UtilisateursEssai.h"
@@ -280,6 +282,27 @@ TEST_F(Professeurs, PasswordsKeepOneMinimumLength) {
             "TResultatBaseModificationElementImpossible");
 }
 
+// The password is kept in clear in the base, so that printed letters can
+// show it: on a base that journals its changes, a password set or generated
+// goes into the journal with its teacher's record, and is there again when
+// the base is read back without a save.
+TEST_F(Professeurs, PasswordsSetOrGeneratedComeBackFromTheJournal) {
+  const uint32_t autre = Creer(G::Professeur, "MARTIN");
+  base_->Enregistrer(nullptr);
+  base_->DefinirModeClientServeur(true);
+  ASSERT_FALSE(service->ModifierMotDePasse(prof, "Zq7-Secret-Pwd"));
+  ASSERT_FALSE(service->GenererAutomatiquementMotDePasseTableau({autre}, 14, OOT_AnnulerSiErreur));
+  const std::string genere = Lu(autre).motDePasse.Texte();
+  ASSERT_EQ(genere.size(), 14u);
+
+  for (auto& g : gardes) g = nullptr;
+  service = nullptr;
+  documents = nullptr;
+  RelireSansEnregistrer();
+  EXPECT_EQ(Lu(prof).motDePasse.Texte(), "Zq7-Secret-Pwd");
+  EXPECT_EQ(Lu(autre).motDePasse.Texte(), genere);
+}
+
 // ---- The quota split ------------------------------------------------------------------------------
 
 TEST_F(Professeurs, QuotaSplitUnderStatuses) {
@@ -320,6 +343,39 @@ TEST_F(Professeurs, QuotaSplitUnderStatuses) {
   EXPECT_EQ(Quotites(prof).Quotites.Lire(1), 143500 / 52);
   EXPECT_EQ(Quotites(prof).Quotites.Lire(52), 143500 / 52);
   EXPECT_EQ(Refus([&] { service->ModifierQuotiteService(prof, 50000001); }), "TResultatBaseContexteIncorrect");
+}
+
+// ---- Statuses ------------------------------------------------------------------------------------
+
+// A deleted status takes its teachers, through the teacher service, to the
+// status nearest to the replacement ratio among the others, even when the
+// deleted one is nearest; a teacher that cannot be moved keeps the status.
+TEST_F(Professeurs, ADeletedStatusMovesItsTeachersToAnother) {
+  auto* statuts = Nouveau<TServiceStatutProfesseur>(base_->ListeProxiesServices(), base_.get());
+  IPtr<IInterface> garde(static_cast<IServiceStatutProfesseur*>(statuts));
+  // T2 / T1 = 0.4887, the replacement ratio itself.
+  const uint32_t exact = Statut(14887, 10000, 0);
+  ASSERT_EQ(TServiceStatutProfesseur::StatutLePlusProcheDuRatio(4887), exact);
+  const uint32_t remplacant = TServiceStatutProfesseur::StatutLePlusProcheDuRatio(4887, exact);
+  ASSERT_NE(remplacant, 0u);
+  const uint32_t autre = Creer(G::Professeur, "MARTIN");
+  for (uint32_t p : {prof, autre}) ASSERT_FALSE(service->ModifierStatut(p, exact, false));
+
+  DefinirLoginCourant("");
+  EXPECT_EQ(Refus([&] { statuts->Supprimer(exact); }), "TResultatBaseDroitsInsuffisants");
+  DefinirLoginCourant("SPR");
+  TypeStatutProfesseurXi s{};
+  EXPECT_TRUE(LireEnregistrement(XiStatutProfesseur, exact, &s, sizeof s));
+  EXPECT_EQ(uint32_t(Lu(prof).prof.statut), exact);
+
+  ASSERT_FALSE(statuts->Supprimer(exact));
+  EXPECT_FALSE(LireEnregistrement(XiStatutProfesseur, exact, &s, sizeof s));
+  ASSERT_TRUE(LireEnregistrement(XiStatutProfesseur, remplacant, &s, sizeof s));
+  for (uint32_t p : {prof, autre}) {
+    const TypeRessourceXi r = Lu(p);
+    EXPECT_EQ(uint32_t(r.prof.statut), remplacant) << p;
+    EXPECT_EQ(int32_t(r.prof.quotiteT1), int32_t(s.T1)) << p;
+  }
 }
 
 // ---- Attached documents ------------------------------------------------------------------------------

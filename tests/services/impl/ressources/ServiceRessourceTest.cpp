@@ -573,6 +573,42 @@ TEST_F(ServiceRessource, UnNouveauNomSuitDansLesLiensDeComposition) {
   EXPECT_EQ(Lire(classe).nom.Texte(), std::string(30, 'x'));
 }
 
+// Renaming an array is one change under "cancel on error" only: the first
+// failure undoes the names already given; otherwise each stands alone.
+TEST_F(ServiceRessource, RenommerUnTableauSousChaqueOption) {
+  const uint32_t a = Nouvelle(G::Professeur, "A", "CA"), b = Nouvelle(G::Professeur, "B", "CB");
+  struct Cas {
+    TypeOptionOperationTableau option;
+    bool leve;
+    const char* nomA;
+    const char* nomB;
+  };
+  const Cas cas[] = {
+      {OOT_AnnulerSiErreur, true, "A", "B"},
+      {OOT_ContinuerSiErreur, false, "X", "X"},
+      {OOT_ContinuerSiErreurRetourSucces, false, "X", "X"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(int(c.option));
+    ASSERT_FALSE(service->ModifierNom(a, "A"));
+    ASSERT_FALSE(service->ModifierNom(b, "B"));
+    IPtr<IResultat> r;
+    try {
+      r = service->ModifierNomTableau({a, 9999, b}, "X", c.option);
+      EXPECT_FALSE(c.leve);
+    } catch (EResultat& e) {
+      EXPECT_TRUE(c.leve);
+      r = e.GetResultat();
+    }
+    auto tableau = r.Query<IResultatOperationTableau>();
+    ASSERT_TRUE(tableau);
+    EXPECT_EQ(tableau->NumerosEchecs()->GetNombreElements(), 1);
+    EXPECT_TRUE(tableau->NumerosEchecs()->Contient(9999));
+    EXPECT_EQ(Lire(a).nom.Texte(), c.nomA);
+    EXPECT_EQ(Lire(b).nom.Texte(), c.nomB);
+  }
+}
+
 TEST_F(ServiceRessource, IdentifiantsUniquesParGenre) {
   const uint32_t classe = Nouvelle(G::Classe, "Seconde");
   const uint32_t p = NouvellePartition(classe, "A");
