@@ -211,8 +211,13 @@ void TProxyAutoService::TraiterAppel(int32_t methode, std::vector<TValeurArgumen
   flux.SetPosition(0);
   TBinaryFormatter f(&flux);
   f.LeverExceptions = true;
-  for (size_t i = 0; i < valeurs.size(); ++i)
-    if (m.Parametres[i]->Mode & ModeRetourne) m.Parametres[i]->Serialisateur->LireValeur(&f, valeurs[i]);
+  for (size_t i = 0; i < valeurs.size(); ++i) {
+    const TInfoParametre& p = *m.Parametres[i];
+    if (!(p.Mode & ModeRetourne)) continue;
+    // An argument sent and given back (3) comes back into the caller's object.
+    if (p.Mode == (ModeEnvoye | ModeRetourne)) p.Serialisateur->LireValeurEnPlace(&f, valeurs[i]);
+    else p.Serialisateur->LireValeur(&f, valeurs[i]);
+  }
 }
 
 // ---- TOrdreInvocationService --------------------------------------------------------------------

@@ -13,7 +13,8 @@
 //   - the interface reference follows (PositionSelf), 4 bytes;
 //   - then the declared parameters in order: by value mode 1; const mode 5
 //     when the value is wider than 4 bytes (passed by reference), else 1;
-//     out mode 6. A reference takes 4 bytes, a value its size rounded to 4.
+//     out mode 6; a stream mode 3 (sent, and read back into the caller's
+//     stream). A reference takes 4 bytes, a value its size rounded to 4.
 // Mode bits: 1 the value is sent, 2 it comes back, 4 passed by reference.
 //
 // No entry points are generated in executable memory: the side that holds
@@ -38,6 +39,7 @@
 #include <vector>
 
 #include "database/model/Possede.h"
+#include "database/stores/FluxSerialisable.h"
 #include "foundation/object/Ensemble.h"
 #include "database/network/OrdreReseau.h"
 #include "database/network/ProxiesServices.h"
@@ -182,10 +184,25 @@ struct Argument<std::vector<E>> {
     }
   }
 };
-// Objects travel by class name and content; an object read for a call is
-// freed after it.
 template <class T>
-  requires(std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_pointer_t<T>>)
+constexpr bool EstFlux = std::is_pointer_v<T> && std::is_base_of_v<TStream, std::remove_pointer_t<T>>;
+
+// Streams travel by their position and bytes, and come back into the
+// caller's stream (see ModeArgument); one read for a call is a serialisable
+// memory stream, freed after it.
+template <class T>
+  requires(EstFlux<T>)
+struct Argument<T> {
+  static_assert(std::is_convertible_v<TFluxSerialisable*, T>,
+                "un flux d'argument se lit en flux mémoire sérialisable");
+  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreStream>(); }
+  static TValeurArgument Valeur(T v) { return {static_cast<TObject*>(v)}; }
+  static void Prendre(const TValeurArgument& a, T& v) { v = dynamic_cast<T>(std::get<TObject*>(a.Valeur)); }
+};
+// Other objects travel by class name and content; an object read for a call
+// is freed after it.
+template <class T>
+  requires(std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_pointer_t<T>> && !EstFlux<T>)
 struct Argument<T> {
   static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreObject>(); }
   static TValeurArgument Valeur(T v) { return {static_cast<TObject*>(v)}; }
@@ -230,9 +247,13 @@ constexpr bool EstConst = std::is_lvalue_reference_v<A> && std::is_const_v<std::
 // Out of line, no construction precedes the call and nothing is concluded.
 [[gnu::noinline]] bool ParReferenceSiConstant(const TSerialisateurParametre& s);
 
+// A stream handed to a service is sent and comes back (3), read back into
+// the caller's stream: a service gives a document back by filling the
+// stream its caller hands it.
 template <class A>
 uint8_t ModeArgument(const TSerialisateurParametre& s) {
   if constexpr (EstSortie<A>) return ModeRetourne | ModeParReference | 0;  // out: 6
+  else if constexpr (EstFlux<std::remove_cvref_t<A>>) return ModeEnvoye | ModeRetourne;
   else if constexpr (EstConst<A>) return ParReferenceSiConstant(s) ? ModeEnvoye | ModeParReference : ModeEnvoye;
   else return ModeEnvoye;
 }

@@ -2,7 +2,9 @@
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/stores/FluxSerialisable.h"
 #include "database/stores/NetXi.h"
+#include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/serialisation/Formats.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/text/Format.h"
@@ -146,6 +148,63 @@ void TSerialisateurParametreObject::EcrireValeur(const TValeurArgument& v, IForm
 }
 void TSerialisateurParametreObject::LireValeur(IFormatter* f, TValeurArgument& v) {
   v.Valeur = f->LireObjet(ClasseFormat<TFSComplet>());
+}
+
+// ---- Streams ---------------------------------------------------------------------------------
+
+namespace {
+
+// A stream travels through binary formatters only.
+IPtr<IFormatterBinaire> Binaire(IFormatter* f, const TObject& serialiseur) {
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) ValeurIncorrecte(serialiseur);
+  return binaire;
+}
+
+TStream* FluxDe(const TValeurArgument& v, const TObject& serialiseur) {
+  auto* flux = dynamic_cast<TStream*>(Valeur<TObject*>(v, serialiseur));
+  if (!flux) ValeurIncorrecte(serialiseur);
+  return flux;
+}
+
+// The position, then the sized block into an empty stream. The block's size
+// is bounded by the bytes that remain (the formatter's count), and a
+// position past the block is refused: a service writing at it would grow the
+// stream to any size.
+void LireFlux(IFormatter* f, TStream& flux, const TObject& serialiseur) {
+  uint32_t position = 0;
+  Verifier(f->LireCardinal(position), 4);
+  if (Binaire(f, serialiseur)->LireFlux(flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  if (int64_t(position) > flux.Size()) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  flux.SetPosition(position);
+}
+
+}  // namespace
+
+void TSerialisateurParametreStream::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
+  TStream* flux = FluxDe(v, *this);
+  IPtr<IFormatterBinaire> binaire = Binaire(f, *this);
+  const int64_t position = flux->Position();
+  f->EcrireCardinal(uint32_t(uint64_t(position)));
+  if (binaire->EcrireFlux(*flux) < 0) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
+  // Writing reads the stream from its start: its owner finds it where it was.
+  flux->SetPosition(position);
+}
+
+void TSerialisateurParametreStream::LireValeur(IFormatter* f, TValeurArgument& v) {
+  TPossede<TFluxSerialisable> flux(Nouveau<TFluxSerialisable>());
+  LireFlux(f, *flux, *this);
+  v.Valeur = static_cast<TObject*>(flux.release());
+}
+
+void TSerialisateurParametreStream::LireValeurEnPlace(IFormatter* f, TValeurArgument& v) {
+  TStream* flux = FluxDe(v, *this);
+  TMemoryStream lu;
+  LireFlux(f, lu, *this);
+  flux->SetSize(0);
+  flux->SetPosition(0);
+  if (lu.Size() && flux->Write(lu.Memory(), lu.Size()) != lu.Size()) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
+  flux->SetPosition(lu.Position());
 }
 
 void TSerialisateurParametreInterface::Ecrire(IFormatter* f, TClasseFormat format) {
@@ -374,6 +433,7 @@ void EnregistrerSerialisateursParametres() {
   TSerialisateurParametreSecret::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreRaw::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreObject::ReferenceClasse().CompleterMetaInfo();
+  TSerialisateurParametreStream::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreInterface::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurParametreDynArray::ReferenceClasse().CompleterMetaInfo();
   TSerialisateurNumeroArticle::ReferenceClasse().CompleterMetaInfo();

@@ -14,6 +14,7 @@
 //   String        32-bit length, bytes WideString the UTF-8 text as a String
 //   Raw (Taille)  32-bit length, then one byte per byte
 //   Interface, Object  the meta-information name ("NIL" for none), content
+//   Stream        its position (32-bit), then its size (32-bit) and all its bytes
 //   DynArray      32-bit count, then each element by SerialisateurElements
 //   article number     the article's identifier, 4 bytes
 //   array of article numbers   32-bit count, one identifier each
@@ -59,6 +60,10 @@ class TSerialisateurParametre : public TObjetSerialisable {
   // The value in the stream; a value of the wrong kind raises.
   virtual void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur);
   virtual void LireValeur(IFormatter* formateur, TValeurArgument& valeur);
+  // The value of an argument that is sent and comes back (mode 3) read back
+  // into the object the holder already holds, the caller's own; as
+  // LireValeur for kinds without such an object.
+  virtual void LireValeurEnPlace(IFormatter* formateur, TValeurArgument& valeur) { LireValeur(formateur, valeur); }
   // The value as a trace shows it (numbers, quoted texts, bytes in
   // hexadecimal, an object's class, arrays in brackets).
   virtual std::string TexteValeur(const TValeurArgument& valeur) const;
@@ -139,6 +144,22 @@ class TSerialisateurParametreObject : public TSerialisateurParametre {
   void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
   // The object read belongs to the call's holder (the caller frees it).
   void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
+};
+
+// A stream argument. It is sent and comes back (mode 3): what the service
+// writes into the stream it is handed (a document it gives back) reaches the
+// caller's own stream. The stream keeps its position on both sides; a nil
+// stream cannot travel. Binary formatters only.
+class TSerialisateurParametreStream : public TSerialisateurParametreObject {
+  VT_CLASSE(TSerialisateurParametreStream, TSerialisateurParametreObject)
+ public:
+  using TSerialisateurParametreObject::TSerialisateurParametreObject;
+  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
+  // A new serialisable memory stream, belonging to the call's holder.
+  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
+  // Replaces the content and position of the holder's stream; a damaged
+  // value leaves it as it was.
+  void LireValeurEnPlace(IFormatter* formateur, TValeurArgument& valeur) override;
 };
 
 class TSerialisateurParametreInterface : public TSerialisateurParametre {

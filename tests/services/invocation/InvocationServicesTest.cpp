@@ -8,8 +8,12 @@
 
 #include "database/bases/NetBaseApplication.h"
 #include "database/services/ServicesBaseTransactionnel.h"
+#include "foundation/serialisation/FormateurXml.h"
 #include "foundation/serialisation/Formats.h"
 #include "services/contrats/Accesseurs.h"
+#include "services/contrats/ServiceVT_Courrier.h"
+#include "services/contrats/ServiceVT_DocumentJoint.h"
+#include "services/contrats/ServiceVT_ParametresEtablissementEntete.h"
 #include "tests/database/BaseEssai.h"
 
 namespace vt {
@@ -21,6 +25,12 @@ struct IServiceInvocationEssai : IInvokable {
                      const std::string& ATexte, TDateTime ADate, int32_t& ASortie) = 0;
   VT_METHODES(VT_METHODE(Creer, "ANumero", "ANumeros", "ANumeroCree"),
               VT_METHODE(Noter, "AActif", "ADomaine", "AValeur", "ATexte", "ADate", "ASortie"))
+};
+
+struct IServiceFluxEssai : IInvokable {
+  VT_CONTRAT(IServiceFluxEssai, IInvokable, "{0E3A9C51-7B24-4D86-A1F0-5C2D8E6B4A97}")
+  virtual IPtr<IResultat> Completer(uint32_t AAjout, TFluxSerialisable* AStream) = 0;
+  VT_METHODES(VT_METHODE(Completer, "AAjout", "AStream"))
 };
 
 namespace {
@@ -44,6 +54,27 @@ class TServiceInvocationEssai : public TServicesBase, public IServiceInvocationE
     sortie = -7;
   }
   std::string Recu;
+};
+
+// Notes what it receives, then writes behind it and moves the position, as
+// a service that gives a document back does.
+class TServiceFluxEssai : public TServicesBase, public IServiceFluxEssai {
+  VT_CLASSE(TServiceFluxEssai, TServicesBase)
+  VT_INTERFACES(IServiceFluxEssai)
+ public:
+  using TServicesBase::TServicesBase;
+  void RecenserServices() override { RecenserService(IServiceFluxEssai::IID, TProxyAutoService::Pour<IServiceFluxEssai>()); }
+  IPtr<IResultat> Completer(uint32_t ajout, TFluxSerialisable* flux) override {
+    Recu = flux->Octets();
+    PositionRecue = flux->Position();
+    flux->Seek(0, TOrigineFlux::Fin);
+    const std::string suite(ajout, '!');
+    flux->Write(suite.data(), int64_t(suite.size()));
+    flux->SetPosition(1);
+    return nullptr;
+  }
+  std::string Recu;
+  int64_t PositionRecue = -1;
 };
 
 std::string Octets(TMemoryStream& flux) { return flux.Octets(); }
@@ -91,6 +122,8 @@ TEST(InvocationServices, FormeDesValeurs) {
     std::string attendu;
   };
   TypeDomaineHebdomadaire domaine = TypeDomaineHebdomadaire::DepuisEntier64(0x0102030405060Eull);
+  TFluxSerialisable document(std::string_view("abc")), vide;
+  document.SetPosition(2);
   Cas cas[] = {
       {"Cardinal", Nouveau<TSerialisateurParametreCardinal>(), {uint32_t(5)}, Brut(uint32_t(5))},
       {"Int64", Nouveau<TSerialisateurParametreInt64>(), {int64_t(-2)}, Brut(int64_t(-2))},
@@ -109,6 +142,10 @@ TEST(InvocationServices, FormeDesValeurs) {
       {"TArrayOfNumero nil", TSerialisateurTableauNumerosArticles::Creer("ESSAI"), {static_cast<TObject*>(nullptr)},
        Brut(int32_t(-1))},
       {"Numéro 0 accepté", TSerialisateurNumeroArticle::Creer("ESSAI", 2), {uint32_t(0)}, Brut(uint32_t(0))},
+      // A stream: its position, then its size and all its bytes, whatever the position.
+      {"Flux", Nouveau<TSerialisateurParametreStream>(), {static_cast<TObject*>(&document)},
+       Brut(uint32_t(2)) + Chaine("abc")},
+      {"Flux vide", Nouveau<TSerialisateurParametreStream>(), {static_cast<TObject*>(&vide)}, Brut(uint32_t(0)) + Brut(uint32_t(0))},
   };
   for (Cas& c : cas) {
     TPossede<TSerialisateurParametre> garde(c.serialiseur);
@@ -116,6 +153,7 @@ TEST(InvocationServices, FormeDesValeurs) {
     TBinaryFormatter f(&flux);
     c.serialiseur->EcrireValeur(c.valeur, &f);
     EXPECT_EQ(Octets(flux), c.attendu) << c.nom;
+    EXPECT_EQ(document.Position(), 2) << c.nom;  // writing leaves a stream where it was
     // What is written reads back to the same bytes.
     flux.SetPosition(0);
     TValeurArgument relu;
@@ -137,6 +175,61 @@ TEST(InvocationServices, FormeDesValeurs) {
   TValeurArgument v;
   EXPECT_THROW(tableau->LireValeur(&lecteur, v), EReadError);
   DefinirNetBaseApplication(0, nullptr);
+}
+
+// A stream value that is cut, claims more bytes than remain, or places its
+// position past its bytes is refused, read as a new stream or into the
+// caller's, which then keeps its content and position. A nil stream cannot
+// be sent, nor a stream through a formatter that is not binary.
+TEST(InvocationServices, FluxTronqueRefuse) {
+  TPossede<TSerialisateurParametreStream> s(Nouveau<TSerialisateurParametreStream>());
+  for (const std::string& octets :
+       {std::string("\x01\x00", 2), Brut(uint32_t(0)), Brut(uint32_t(0)) + Brut(uint32_t(4)) + "abc",
+        Brut(uint32_t(0)) + Brut(uint32_t(0x7FFFFFFF)), Brut(uint32_t(0)) + Brut(int32_t(-1)),
+        Brut(uint32_t(4)) + Chaine("abc")}) {
+    for (bool enPlace : {false, true}) {
+      TMemoryStream flux(octets);
+      TBinaryFormatter f(&flux);
+      TFluxSerialisable appelant(std::string_view("garde"));
+      appelant.SetPosition(3);
+      TValeurArgument v{static_cast<TObject*>(&appelant)};
+      if (enPlace) EXPECT_THROW(s->LireValeurEnPlace(&f, v), EReadError) << octets.size();
+      else EXPECT_THROW(s->LireValeur(&f, v), EReadError) << octets.size();
+      EXPECT_EQ(appelant.Octets(), "garde");
+      EXPECT_EQ(appelant.Position(), 3);
+    }
+  }
+  TMemoryStream sortie;
+  TBinaryFormatter f(&sortie);
+  EXPECT_THROW(s->EcrireValeur({static_cast<TObject*>(nullptr)}, &f), EReadError);
+  TFluxSerialisable document(std::string_view("x"));
+  TFormateurXml xml(&sortie);
+  EXPECT_ANY_THROW(s->EcrireValeur({static_cast<TObject*>(&document)}, &xml));
+}
+
+// Every stream argument of the declared contracts gets the stream
+// serialiser, and comes back (mode 3).
+template <class I>
+int VerifierFlux() {
+  TPossede<TProxyAutoService> proxy(TProxyAutoService::Pour<I>());
+  int n = 0;
+  const auto& methodes = contrat::TableMethodes<I>;
+  for (size_t i = 0; i < methodes.size(); ++i)
+    for (const TDescriptionParametre& d : methodes[i].Parametres) {
+      if (d.Type != "TFluxSerialisable") continue;
+      const TInfoParametre* p =
+          proxy->Methodes[size_t(PremierNumeroMethodeContrat) + i]->ChercherParametre(std::string(d.Nom));
+      EXPECT_TRUE(p->Serialisateur->Est<TSerialisateurParametreStream>()) << methodes[i].Nom << "." << d.Nom;
+      EXPECT_EQ(p->Mode, ModeEnvoye | ModeRetourne) << methodes[i].Nom << "." << d.Nom;
+      ++n;
+    }
+  return n;
+}
+TEST(InvocationServices, ArgumentsFluxDesContrats) {
+  EXPECT_EQ(VerifierFlux<IServiceLettreType>(), 3);
+  EXPECT_EQ(VerifierFlux<IServiceCourrierEnvoye>(), 2);
+  EXPECT_EQ(VerifierFlux<IServiceDocumentJoint>(), 3);
+  EXPECT_EQ(VerifierFlux<IServiceParametresEtablissementEntete>(), 1);
 }
 
 class Invocation : public ::testing::Test {
@@ -199,6 +292,23 @@ TEST_F(Invocation, OrdreEtAllerRetour) {
                                                    TDateTime(45000.5), sortie);
   EXPECT_EQ(sortie, -7);
   EXPECT_EQ(service->Recu, "é+6/8@45000");
+
+  // A stream goes whole, from its start, and what the service wrote into it
+  // comes back into the caller's stream with the service's position.
+  auto* serviceFlux = Nouveau<TServiceFluxEssai>(liste, b.base);
+  TPossede<TProxyAutoService> clientFlux(TProxyAutoService::Pour<IServiceFluxEssai>());
+  clientFlux->Invocateur = client->Invocateur;
+  TFluxSerialisable document(std::string_view("page"));
+  document.SetPosition(2);
+  EXPECT_FALSE(clientFlux->Appeler<&IServiceFluxEssai::Completer>(uint32_t(3), &document));
+  EXPECT_EQ(serviceFlux->Recu, "page");
+  EXPECT_EQ(serviceFlux->PositionRecue, 2);
+  EXPECT_EQ(document.Octets(), "page!!!");
+  EXPECT_EQ(document.Position(), 1);
+  // A nil stream is refused before anything is sent.
+  serviceFlux->Recu.clear();
+  EXPECT_ANY_THROW(clientFlux->Appeler<&IServiceFluxEssai::Completer>(uint32_t(1), static_cast<TFluxSerialisable*>(nullptr)));
+  EXPECT_EQ(serviceFlux->Recu, "");
 
   // A number outside the table.
   TMemoryStream vide;

@@ -10,12 +10,15 @@
 #include "data/eleves/SupEleve.h"
 #include "data/fichiers/TableFichiersExternes.h"
 #include "data/sms/SupSMS.h"
+#include "foundation/serialisation/FormateurBinaire.h"
+#include "foundation/serialisation/Formats.h"
 #include "services/impl/ImplServiceVT_CourrierEnvoye.h"
 #include "services/impl/ImplServiceVT_Eleve.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "services/impl/ImplServiceVT_SMS.h"
 #include "services/impl/ImplServiceVT_SMSType.h"
 #include "services/impl/Refus.h"
+#include "services/invocation/InvocationServices.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/TablesArguments.h"
@@ -161,6 +164,54 @@ TEST_F(ServicesCourrier, DocumentNamesStayInTheirFolder) {
   EXPECT_EQ(LettreLue(modele).Libelle.Texte(), "Convocation.finale");
   EXPECT_TRUE(fs::exists(fs::path(DossierLettres()) / "Convocation.finale.COU"));
   EXPECT_EQ(Contenu(modele), "{\\rtf1 convocation}");
+}
+
+// Through a client's copy of the services' proxies, as a client of a server
+// calls them: a document's bytes reach the stored file, and the stored bytes
+// come back into the stream the caller hands, whatever it held.
+TEST_F(ServicesCourrier, DocumentsTravelThroughAProxy) {
+  TListeProxiesServicesInvocables* proxies = base_->ListeProxiesServices();
+  auto client = [&](const TGUID& contrat) {
+    TMemoryStream echange;
+    {
+      TBinaryFormatter f(&echange);
+      f.EcrireInstance(proxies->ProxyParService(contrat), ClasseFormat<TFSComplet>());
+    }
+    echange.SetPosition(0);
+    TBinaryFormatter lecteur(&echange);
+    TPossede<TProxyAutoService> proxy(dynamic_cast<TProxyAutoService*>(lecteur.LireObjet(ClasseFormat<TFSComplet>())));
+    if (proxy) proxy->Invocateur = TNetInvocateurService::CreerInvocateur(nullptr, proxies->IdentifiantReseau(), 0);
+    return proxy;
+  };
+  TPossede<TProxyAutoService> clientLettres = client(IServiceLettreType::IID);
+  TPossede<TProxyAutoService> clientCourriers = client(IServiceCourrierEnvoye::IID);
+  ASSERT_TRUE(clientLettres && clientCourriers);
+
+  TFluxSerialisable document(std::string_view("{\\rtf1 convocation}"));
+  uint32_t modele = 0;
+  ASSERT_FALSE(clientLettres->Appeler<&IServiceLettreType::Creer>(std::string("Convocation.COU"), &document,
+                                                                   std::string("Convocation"), int32_t(0), int32_t(0),
+                                                                   TDateTime(45000), true, false, modele));
+  ASSERT_NE(modele, 0u);
+  EXPECT_EQ(Contenu(modele), "{\\rtf1 convocation}");
+  TFluxSerialisable nouveau(std::string_view("{\\rtf1 relance}"));
+  ASSERT_FALSE(clientLettres->Appeler<&IServiceLettreType::ModifierFichier>(modele, &nouveau));
+  EXPECT_EQ(Contenu(modele), "{\\rtf1 relance}");
+  TFluxSerialisable recu(std::string_view("un contenu plus long que le document"));
+  recu.SetPosition(5);
+  ASSERT_FALSE(clientLettres->Appeler<&IServiceLettreType::RecupererStreamFichier>(modele, &recu));
+  EXPECT_EQ(recu.Octets(), "{\\rtf1 relance}");
+  EXPECT_EQ(recu.Position(), 0);
+
+  TFluxSerialisable lettre(std::string_view("lettre envoyée"));
+  uint32_t courrier = 0;
+  ASSERT_FALSE(clientCourriers->Appeler<&IServiceCourrierEnvoye::Creer>(
+      std::string("a.ACO"), &lettre, uint32_t(0), eleve, int32_t(1), TDateTime(45001), std::string("envoi"), modele,
+      courrier));
+  EXPECT_EQ(ModeleDuCourrier(courrier), modele);
+  TFluxSerialisable archive;
+  ASSERT_FALSE(clientCourriers->Appeler<&IServiceCourrierEnvoye::RecupererStreamFichier>(courrier, &archive));
+  EXPECT_EQ(archive.Octets(), "lettre envoyée");
 }
 
 // A delivered template takes its model's content; a modifiable one is
