@@ -10,7 +10,9 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/InstanceUnique.h"
+#include "app/PortCalculateur.h"
 #include "solver/ports/PortsCalcul.h"
+#include "solver/screens/EcransCalcul.h"
 #include "ui/toolkit/forms/EcranPatience.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
@@ -69,6 +71,8 @@ TApplicationVT::~TApplicationVT() {
   InstallerServicesApplicationToolkit(nullptr);
   InstallerPompeMessages(nullptr);
   InstallerConsentementApplication(nullptr);
+  solutioneur_.reset();
+  calcul_.reset();
   ecran_.reset();
   serveur_.reset();
   instance = nullptr;
@@ -133,6 +137,16 @@ bool TApplicationVT::PremiereInstance(const QString& nom) {
 TEcranPrincipal* TApplicationVT::EcranPrincipal() {
   if (!ecran_) ecran_ = std::make_unique<TEcranPrincipal>();
   return ecran_.get();
+}
+
+TFicheCalcul* TApplicationVT::FicheCalcul() {
+  if (!calcul_) calcul_ = std::make_unique<TFicheCalcul>(PortCalculateurProgramme());
+  return calcul_.get();
+}
+
+TFicheSolutioneur* TApplicationVT::FicheSolutioneur() {
+  if (!solutioneur_) solutioneur_ = std::make_unique<TFicheSolutioneur>(PortCalculateurProgramme());
+  return solutioneur_.get();
 }
 
 TQLSkinFormArrondie* TApplicationVT::CreerFicheSkinnee(QWidget* parent, const QString& caption) {

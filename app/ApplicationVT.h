@@ -1,7 +1,7 @@
 #pragma once
 // The least application shell: the application object owning the
 // QApplication, the consent of the running instance, the single-instance
-// refusal, the main window and the program's timer.
+// refusal, the main window, the calculation windows and the program's timer.
 
 #include <QLocalServer>
 #include <QDir>
@@ -21,6 +21,8 @@ class QStackedWidget;
 namespace vt {
 
 class TQLSkinFormArrondie;
+class TFicheCalcul;
+class TFicheSolutioneur;
 
 VT_TEXTE(ApplicationVT_RS_Titre, "VELTARO")
 VT_TEXTE(ApplicationVT_RS_DejaLance, "Le programme est déjà lancé sur ce poste.")
@@ -69,6 +71,11 @@ class TApplicationVT : public IServicesApplicationToolkit {
   // the front. `nom` names the lock and the local server.
   bool PremiereInstance(const QString& nom);
   TEcranPrincipal* EcranPrincipal();
+  // The calculation window (automatic placement) and the solver window
+  // (resolution of failures), made on first use over the program's port
+  // (PortCalculateur.h) and kept: each hides itself when closed.
+  TFicheCalcul* FicheCalcul();
+  TFicheSolutioneur* FicheSolutioneur();
 
   // IServicesApplicationToolkit
   TQLbsSkinData* GetSkinData(int32_t numero) override;
@@ -87,6 +94,8 @@ class TApplicationVT : public IServicesApplicationToolkit {
   TJeuxCouleurs jeu_;
   std::unique_ptr<QLocalServer> serveur_;
   std::unique_ptr<TEcranPrincipal> ecran_;
+  std::unique_ptr<TFicheCalcul> calcul_;
+  std::unique_ptr<TFicheSolutioneur> solutioneur_;
 };
 
 }  // namespace vt

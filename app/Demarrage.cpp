@@ -363,6 +363,10 @@ void EnregistrerUnites() {
   // A course just created or split is checked as the base verification checks
   // one course, without correcting; an anomaly refuses the call.
   PortsServiceCours().VerifierCoursNumero = [](uint32_t cours) { return VerifierCoursNumero(cours, false); };
+  // A resource closed to the current user (a restricted room he neither owns
+  // nor is granted) is refused to his courses, by the rule the resource and
+  // room services apply; a room's access does not change from week to week.
+  PortsServiceCours().RessourceProtegee = [](uint32_t ressource, uint64_t) { return RessourceProtegee(ressource); };
 }
 
 void DeclarerCategoriesJournal() {

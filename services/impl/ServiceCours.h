@@ -11,13 +11,13 @@
 // Availabilities are kept by TServiceDonnee, in their normal form; a son has
 // none of its own, its father's stand for it.
 //
-// Argument numbers that name articles (courses, subjects, resources,
-// relations) are plain article numbers until the article-number serialisers
-// travel them as IDENTs: ANumeroCree, ANumeroCours, ANumeroCoursDest,
-// ANoCoursDansFraction, ANoCoursHorsFraction and the course arrays name
-// courses; ANumeroMatiere subjects; ANumeroRessource, ANumeroAncienneRessource,
-// ANumeroGroupeDeSalles, AListeRessource and ATableauNouvellesRessources
-// resources; ANumeroRelationCours relations.
+// Argument numbers that name articles cross a connection as identifiers:
+// the service registers its proxy with the table of each such argument
+// (ProxyAvecTables, RecenserServices in ServiceCours.cpp). Courses, relations
+// (ANumeroCree of CreerRelationCours, ANumeroRelationCours), resources,
+// subjects, weightings, typologies, sites, course groupings and course
+// protections are named there; an argument missing from that list would
+// travel as a plain record number, wrong on the other side.
 
 #include <functional>
 #include <initializer_list>

@@ -1,20 +1,35 @@
-// The resource and class services as the program makes them at start, on a
-// base holding every table: a class is born with its label, first partition
-// and link with itself, and its deletion takes them away.
+// The resource, class and course services as the program makes them at
+// start, on a base holding every table: a class is born with its label,
+// first partition and link with itself, and its deletion takes them away; a
+// room closed to the user is refused to his courses; the other resource
+// services are there.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "app/Demarrage.h"
 #include "base/product/RegistresProduit.h"
+#include "base/users/DroitsFonctionnels.h"
 #include "base/users/Utilisateurs.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "foundation/services/Patience.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
+#include "database/transactions/ResultatsBase.h"
 #include "services/contrats/ServiceVT_Classe.h"
+#include "services/contrats/ServiceVT_Cursus.h"
+#include "services/contrats/ServiceVT_DemandeReservation.h"
+#include "services/contrats/ServiceVT_DocumentJoint.h"
 #include "services/contrats/ServiceVT_Groupe.h"
+#include "services/contrats/ServiceVT_Matiere.h"
+#include "services/contrats/ServiceVT_Professeur.h"
+#include "services/contrats/ServiceVT_Programme.h"
+#include "services/contrats/ServiceVT_Salle.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/data/tables/BaseTables.h"
 
@@ -45,6 +60,17 @@ class ServicesRessourceDuProgramme : public essai::BaseSurDisque {
     InstallerCrochetsPatience(patiences_);
     essai::BaseSurDisque::TearDown();
   }
+
+  // A user of the default modification group, who administers nothing.
+  static void ConnecterEnModification(const std::string& login) {
+    ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
+    const uint32_t groupe = XiGroupesUtilisateurs->Numero;
+    ASSERT_TRUE(AjouterUtilisateur(login));
+    ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe, NumeroProfilCourant()));
+    DefinirLoginCourant(login);
+    ASSERT_FALSE(UtilisateurCourantEstAdministrateur());
+  }
+  uint32_t Nombre(const char* table) { return base_->TableParNom(table)->NombreArticles(); }
 
   TPossede<essai::TBaseTables> base_;
   TCrochetsPatience patiences_;
@@ -90,6 +116,84 @@ TEST_F(ServicesRessourceDuProgramme, UnGroupeSansSaClasseQuitteLeCours) {
   ASSERT_TRUE(PortsServiceCours().VerifierGroupesDuCours);
   PortsServiceCours().VerifierGroupesDuCours(cours);
   EXPECT_FALSE(TRelationCours::Lire(relation, r));
+}
+
+// Each kind of resource has its service among the program's.
+TEST_F(ServicesRessourceDuProgramme, ChaqueGenreDeRessourceASonService) {
+  auto* proxies = base_->ListeProxiesServices();
+  EXPECT_NO_THROW(ServiceProfesseurDeListe(proxies));
+  EXPECT_NO_THROW(ServiceDocumentJointDeListe(proxies));
+  EXPECT_NO_THROW(ServiceSalleDeListe(proxies));
+  EXPECT_NO_THROW(ServiceDemandeReservationDeListe(proxies));
+  EXPECT_NO_THROW(ServiceCursusDeListe(proxies));
+  EXPECT_NO_THROW(ServiceProgrammeDeListe(proxies));
+}
+
+// A restricted room that the user neither owns nor is granted is refused to
+// his courses, whichever way he adds it, and nothing is written; granted it,
+// he may.
+TEST_F(ServicesRessourceDuProgramme, UneSalleFermeeALUtilisateurEstRefuseeASesCours) {
+  using TD = TypeDomaineHebdomadaire;
+  auto* proxies = base_->ListeProxiesServices();
+  IPtr<IServiceCours> cours = ServiceCoursDeListe(proxies);
+  IPtr<IServiceSalle> salles = ServiceSalleDeListe(proxies);
+  uint32_t prof = 0, salle = 0, matiere = 0, c = 0;
+  ASSERT_FALSE(ServiceProfesseurDeListe(proxies)->Creer("DUP", "DUPONT", "Jean", prof));
+  ASSERT_FALSE(ServiceMatiereDeListe(proxies)->Creer("MATH", "Mathématiques", matiere));
+  ASSERT_FALSE(salles->Creer("B12", "Salle B12", 30, salle));
+  ASSERT_FALSE(salles->ModifierAccesLimite(salle, TypeProtectionAcces::AccesProtege, "SPR"));
+  const TD s = TD::Plage(1, 10);
+  ASSERT_FALSE(cours->Creer(matiere, 2, {prof}, {s}, true, s, s, 10, false, false, c));
+
+  ConnecterEnModification("MARTIN");
+  ASSERT_TRUE(DroitModifierCours());
+  const uint32_t lesCours = Nombre("COURS"), relations = Nombre("RELATIONCOURS");
+  uint32_t n = 0;
+  const std::pair<const char*, std::function<void()>> ajouts[] = {
+      {"Creer", [&] { cours->Creer(matiere, 2, {prof, salle}, {s, s}, true, s, s, 10, false, false, n); }},
+      {"CreerRelationCours", [&] { cours->CreerRelationCours(c, salle, s, true, n); }},
+      {"AjouterRessourceNumero", [&] { cours->AjouterRessourceNumero(c, salle, s, false); }},
+  };
+  for (const auto& [nom, ajout] : ajouts) {
+    SCOPED_TRACE(nom);
+    try {
+      ajout();
+      ADD_FAILURE() << "accepted";
+    } catch (EResultat& e) {
+      IPtr<IResultat> r = e.GetResultat();
+      EXPECT_NE(dynamic_cast<TResultatBaseDroitsInsuffisants*>(static_cast<IInterface*>(r.get())), nullptr);
+    }
+    EXPECT_EQ(Nombre("COURS"), lesCours);
+    EXPECT_EQ(Nombre("RELATIONCOURS"), relations);
+  }
+
+  DefinirLoginCourant("SPR");
+  ASSERT_FALSE(salles->AjouterProtectionsAuTableau({salle}, {}, {"MARTIN"}, OOT_AnnulerSiErreur));
+  DefinirLoginCourant("MARTIN");
+  EXPECT_FALSE(cours->CreerRelationCours(c, salle, s, true, n));
+  EXPECT_EQ(Nombre("RELATIONCOURS"), relations + 1);
+}
+
+// A course the course service creates or splits is checked as the base
+// verification checks one course.
+TEST_F(ServicesRessourceDuProgramme, LeServiceDeCoursVerifieSesCours) {
+  using TD = TypeDomaineHebdomadaire;
+  auto* proxies = base_->ListeProxiesServices();
+  uint32_t prof = 0, matiere = 0, c = 0;
+  ASSERT_FALSE(ServiceProfesseurDeListe(proxies)->Creer("DUP", "DUPONT", "Jean", prof));
+  ASSERT_FALSE(ServiceMatiereDeListe(proxies)->Creer("MATH", "Mathématiques", matiere));
+  const TD s = TD::Plage(1, 10);
+  ASSERT_FALSE(ServiceCoursDeListe(proxies)->Creer(matiere, 2, {prof}, {s}, true, s, s, 10, false, false, c));
+  const auto& verifier = PortsServiceCours().VerifierCoursNumero;
+  ASSERT_TRUE(verifier);
+  EXPECT_TRUE(verifier(c));
+  // A course of no duration is an anomaly.
+  auto* table = static_cast<TNetCours*>(base_->TableParNom("COURS"));
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(c, x));
+  x.duree = 0;
+  ASSERT_FALSE(table->ModifierArticle(c, &x));
+  EXPECT_FALSE(verifier(c));
 }
 
 }  // namespace
