@@ -2,9 +2,9 @@
 // What the placement windows need of the solver and of the course screens,
 // without Qt. The progress interfaces are those through which the drivers
 // report; the port gathers the solver's drivers and the course-side services
-// that the windows call. The solver and the course screens fill the port
-// when they land; until then the windows run over whatever port they are
-// given (the tests give fakes).
+// that the windows call. The program answers it (app/PortCalculateur.h) over
+// the solver's drivers and the open base; the windows run over whatever port
+// they are given, so their own tests give fakes.
 
 #include <array>
 #include <cstdint>
