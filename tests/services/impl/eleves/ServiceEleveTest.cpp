@@ -222,22 +222,17 @@ TEST_F(ServiceEleve, DeletionTakesEverythingOrNothing) {
 TEST_F(ServiceEleve, EachArticleNumberArgumentHasItsTable) {
   TProxyAutoService* proxy = ProxyDe(base_->ListeProxiesServices(), IServiceEleve::IID);
   VerifierTables<IServiceEleve>(proxy);
-  struct Cas {
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
-      {"Creer", "ANumeroCree", "ELEVE"},
-      {"InsererDansLaRessource", "ANumeroCree", "RelationRessourceEleve"},
-      {"InsererDansLaRessource", "ANumeroRessource", "RESSOURCE"},
-      {"RetirerTableauDuTableauRessources", "ATableauEleves", "ELEVE"},
-      {"RetirerTableauDuTableauRessources", "ATableauRessources", "RESSOURCE"},
-      {"ModifierPays", "ANumeroNationalite", "PAYS"},
-      {"ModifierVille", "ANumeroVille", "LIEU"},
-      {"ModifierModaliteAdmissionTableau", "ANumeroModalite", "MODALITEADMISSION"},
-      {"ModifierCiviliteTableau", "ANumeroCivilite", "CIVILITE"},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(TableArgument(proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+  VerifierTablesAttendues({
+      {proxy, "Creer", "ANumeroCree", "ELEVE"},
+      {proxy, "InsererDansLaRessource", "ANumeroCree", "RelationRessourceEleve"},
+      {proxy, "InsererDansLaRessource", "ANumeroRessource", "RESSOURCE"},
+      {proxy, "RetirerTableauDuTableauRessources", "ATableauEleves", "ELEVE"},
+      {proxy, "RetirerTableauDuTableauRessources", "ATableauRessources", "RESSOURCE"},
+      {proxy, "ModifierPays", "ANumeroNationalite", "PAYS"},
+      {proxy, "ModifierVille", "ANumeroVille", "LIEU"},
+      {proxy, "ModifierModaliteAdmissionTableau", "ANumeroModalite", "MODALITEADMISSION"},
+      {proxy, "ModifierCiviliteTableau", "ANumeroCivilite", "CIVILITE"},
+  });
 }
 
 }  // namespace

@@ -392,21 +392,15 @@ TEST_F(DemandesReservation, AFailingMiddleRequest) {
 TEST_F(DemandesReservation, EachArticleNumberArgumentHasItsTable) {
   TProxyAutoService* proxy = essai::ProxyDe(base_->ListeProxiesServices(), IServiceDemandeReservation::IID);
   essai::VerifierTables<IServiceDemandeReservation>(proxy);
-  struct Cas {
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
-      {"Creer", "ANumeroCree", "DEMRESERVATION"},
-      {"Creer", "ANumeroCoursCree", "COURS"},
-      {"Creer", "ANumeroTypologie", "TYPOLOGIECOURS"},
-      {"Creer", "ATableauSousFamille", "SOUSFAMILLE"},
-      {"Creer", "ATableauRessourceProbleme", "RESSOURCE"},
-      {"CreerCoursTableau", "ATableauCoursCrees", "COURS"},
-      {"SupprimerTableau", "ATableauDemandeReservation", "DEMRESERVATION"},
-  };
-  for (const Cas& c : cas)
-    EXPECT_EQ(essai::TableArgument(proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+  essai::VerifierTablesAttendues({
+      {proxy, "Creer", "ANumeroCree", "DEMRESERVATION"},
+      {proxy, "Creer", "ANumeroCoursCree", "COURS"},
+      {proxy, "Creer", "ANumeroTypologie", "TYPOLOGIECOURS"},
+      {proxy, "Creer", "ATableauSousFamille", "SOUSFAMILLE"},
+      {proxy, "Creer", "ATableauRessourceProbleme", "RESSOURCE"},
+      {proxy, "CreerCoursTableau", "ATableauCoursCrees", "COURS"},
+      {proxy, "SupprimerTableau", "ATableauDemandeReservation", "DEMRESERVATION"},
+  });
 }
 
 }  // namespace

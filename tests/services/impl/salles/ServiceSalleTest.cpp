@@ -389,22 +389,16 @@ TEST_F(GenerationSalles, ACourseInTheWayIsGivenAnotherRoom) {
 TEST_F(ServiceSalles, EachArticleNumberArgumentHasItsTable) {
   TProxyAutoService* proxy = ProxyDe(base_->ListeProxiesServices(), IServiceSalle::IID);
   VerifierTables<IServiceSalle>(proxy);
-  struct Cas {
-    const char* methode;
-    const char* argument;
-    const char* table;
-  } const cas[] = {
-      {"Creer", "ANumeroCree", "RESSOURCE"},
-      {"AjouterLibelleSalle", "ANumeroCree", "LIBELLESALLE"},
-      {"ModifierSiteDuTableau", "ANumeroSite", "SITE"},
-      {"ModifierGroupeDeSalleDuTableau", "ANumeroGroupe", "RESSOURCE"},
-      {"GenererSallesDuGroupe", "ANumeroGroupeDeSalles", "RESSOURCE"},
-      {"GenererSallesDuGroupe", "ASallesChoisies", "RESSOURCE"},
+  VerifierTablesAttendues({
+      {proxy, "Creer", "ANumeroCree", "RESSOURCE"},
+      {proxy, "AjouterLibelleSalle", "ANumeroCree", "LIBELLESALLE"},
+      {proxy, "ModifierSiteDuTableau", "ANumeroSite", "SITE"},
+      {proxy, "ModifierGroupeDeSalleDuTableau", "ANumeroGroupe", "RESSOURCE"},
+      {proxy, "GenererSallesDuGroupe", "ANumeroGroupeDeSalles", "RESSOURCE"},
+      {proxy, "GenererSallesDuGroupe", "ASallesChoisies", "RESSOURCE"},
       // Inherited from the resource contract.
-      {"AjouterMatiere", "ANumeroCree", "RELATIONRESSOURCEMATIERE"},
-  };
-  for (const Cas& c : cas)
-    EXPECT_EQ(TableArgument(proxy, c.methode, c.argument), c.table) << c.methode << "." << c.argument;
+      {proxy, "AjouterMatiere", "ANumeroCree", "RELATIONRESSOURCEMATIERE"},
+  });
 }
 
 }  // namespace
