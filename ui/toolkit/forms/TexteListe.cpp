@@ -23,49 +23,24 @@ void DessinerTexteRectangle(QPainter& p, const QRect& rect, const QString& texte
   p.restore();
 }
 
-namespace {
-
-// The in-place edit: it ends its loop on Return, Escape or focus loss.
-class TSaisieEnPlace : public QLineEdit {
- public:
-  TSaisieEnPlace(QWidget* parent, QEventLoop& boucle, std::function<bool(QChar)> filtre)
-      : QLineEdit(parent), boucle_(boucle), filtre_(std::move(filtre)) {}
-  bool garde = true;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return Terminer(true);
-    if (e->key() == Qt::Key_Escape) return Terminer(false);
-    const QString t = e->text();
-    if (filtre_ && t.size() == 1 && t[0].isPrint() && !filtre_(t[0])) return;
-    QLineEdit::keyPressEvent(e);
-  }
-  void focusOutEvent(QFocusEvent* e) override {
-    QLineEdit::focusOutEvent(e);
-    Terminer(true);
-  }
-
- private:
-  void Terminer(bool garder) {
-    if (fini_) return;
-    fini_ = true;
-    garde = garder;
-    boucle_.quit();
-  }
-  QEventLoop& boucle_;
-  std::function<bool(QChar)> filtre_;
-  bool fini_ = false;
-};
-
-}  // namespace
-
 bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, int32_t longueurMax,
                           const std::function<bool(QChar)>& filtreTouche) {
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  return SaisirTexteDansListe(liste, rect, texte, touche, {}, 0, longueurMax, filtreTouche);
+}
+
+bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeToucheDeValidation& toucheFinale,
+                          const std::function<bool(const QString&)>& validation, int32_t option,
+                          int32_t longueurMax, const std::function<bool(QChar)>& filtreTouche) {
+  toucheFinale = TypeToucheDeValidation::tvAucune;
+  EtatSaisie() = 0;
+  SaisieVideInchangee() = false;
   if (!liste) return false;
   QWidget* hote = liste;
   if (auto* zone = qobject_cast<QAbstractScrollArea*>(liste)) hote = zone->viewport();
   QEventLoop boucle;
-  QPointer<TSaisieEnPlace> edit = new TSaisieEnPlace(hote, boucle, filtreTouche);
+  QPointer<TChampsSaisieSimple> edit = new TChampsSaisieSimple(hote, boucle, filtreTouche, option);
+  edit->Validation = validation;
   edit->setFont(liste->font());
   edit->setFrame(false);
   if (longueurMax > 0) edit->setMaxLength(longueurMax);
@@ -77,9 +52,14 @@ bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, int
   // A list freed while the edit is open ends the loop too.
   QObject::connect(edit, &QObject::destroyed, &boucle, &QEventLoop::quit);
   boucle.exec();
-  if (!edit) return false;
-  const bool garde = edit->garde;
+  if (!edit) {
+    EtatSaisie() = SaisieAnnulee;
+    return false;
+  }
+  const bool garde = edit->Garde();
+  SaisieVideInchangee() = texte.isEmpty() && (!garde || edit->text().isEmpty());
   if (garde) texte = edit->text();
+  toucheFinale = edit->ToucheFinale();
   edit->hide();
   edit->deleteLater();
   return garde;

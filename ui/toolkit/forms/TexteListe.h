@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+
 class QPainter;
 class QWidget;
 
@@ -25,5 +27,13 @@ void DessinerTexteRectangle(QPainter& p, const QRect& rect, const QString& texte
 // edit is closed, with true when the text was kept.
 bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, int32_t longueurMax,
                           const std::function<bool(QChar)>& filtreTouche = {});
+// The same, for a list that walks from cell to cell: toucheFinale receives the
+// key that ended the entry (Return, Tab, Shift+Tab, Up, Down, Page Up, Page
+// Down; tvAucune for Escape or a loss of focus), EtatSaisie how it ended.
+// A validation that refuses the text keeps the entry open; with the option
+// SaisieObligatoire an empty text counts as cancelled.
+bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeToucheDeValidation& toucheFinale,
+                          const std::function<bool(const QString&)>& validation, int32_t option,
+                          int32_t longueurMax, const std::function<bool(QChar)>& filtreTouche = {});
 
 }  // namespace vt

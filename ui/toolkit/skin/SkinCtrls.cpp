@@ -1,5 +1,7 @@
 #include "ui/toolkit/skin/SkinCtrls.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "ui/toolkit/skin/PeintureControles.h"
@@ -53,6 +55,24 @@ void TQLbsSkinScrollBox::paintEvent(QPaintEvent* e) {
 
 TQLbsSkinScrollBar::TQLbsSkinScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent), TbsControleSkinnable(this) {}
+
+TPlageBarre PlageBarreQt(int32_t minimum, int32_t maximum, int32_t page, int32_t position) {
+  TPlageBarre p;
+  p.minimum = minimum;
+  p.page = std::max(page, 0);
+  const int64_t dernier = std::max<int64_t>(minimum, int64_t(maximum) - (p.page > 0 ? p.page - 1 : 0));
+  p.maximum = static_cast<int32_t>(dernier);
+  p.position = static_cast<int32_t>(std::clamp<int64_t>(position, minimum, dernier));
+  return p;
+}
+
+void TQLbsSkinScrollBar::AffecterPlage(int32_t minimum, int32_t maximum, int32_t page, int32_t position) {
+  const TPlageBarre p = PlageBarreQt(minimum, maximum, page, position);
+  const QSignalBlocker bloqueur(this);
+  setRange(p.minimum, p.maximum);
+  if (p.page > 0) setPageStep(p.page);
+  setValue(p.position);
+}
 
 void TQLbsSkinScrollBar::ChargerSkin() {
   TbsControleSkinnable::ChargerSkin();

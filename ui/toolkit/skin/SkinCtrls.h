@@ -38,10 +38,23 @@ class TQLbsSkinScrollBox : public QScrollArea, public TbsControleSkinnable {
   void paintEvent(QPaintEvent* e) override;
 };
 
+// A bar's range as the skinned bar takes it (minimum, maximum, page, position,
+// the position kept within minimum .. maximum - page + 1) and as Qt's slider
+// holds it: its maximum is the last position the thumb can reach.
+struct TPlageBarre {
+  int32_t minimum = 0;
+  int32_t maximum = 0;
+  int32_t page = 0;
+  int32_t position = 0;
+};
+TPlageBarre PlageBarreQt(int32_t minimum, int32_t maximum, int32_t page, int32_t position);
+
 class TQLbsSkinScrollBar : public QScrollBar, public TbsControleSkinnable {
   Q_OBJECT
  public:
   explicit TQLbsSkinScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+  // Sets the four in one go, without notifying the change.
+  void AffecterPlage(int32_t minimum, int32_t maximum, int32_t page, int32_t position);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
