@@ -161,12 +161,13 @@ void TKvdCustomAbstractList::wheelEvent(QWheelEvent* e) {
   e->accept();
   const int delta = e->angleDelta().y();
   if (delta == 0) return;
+  // One row a notch; the notches of one event make one move.
   const int crans = std::max(1, std::abs(delta) / 120);
-  for (int i = 0; i < crans; ++i) {
-    const TListCoord m = g_.HautGaucheMax(CalculerInfosDessin());
-    if (delta < 0 && g_.LigneHaut < m.Y) SetLigneHaut(g_.LigneHaut + 1);
-    else if (delta > 0 && g_.LigneHaut > g_.FixedRows) SetLigneHaut(g_.LigneHaut - 1);
-  }
+  const TListCoord m = g_.HautGaucheMax(CalculerInfosDessin());
+  int32_t haut = g_.LigneHaut;
+  if (delta < 0 && haut < m.Y) haut = static_cast<int32_t>(std::min<int64_t>(int64_t(haut) + crans, m.Y));
+  else if (delta > 0 && haut > g_.FixedRows) haut = std::max(haut - crans, g_.FixedRows);
+  SetLigneHaut(haut);
 }
 
 // ---- Sizing and moving with the mouse -------------------------------------------------
