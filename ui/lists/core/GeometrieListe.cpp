@@ -138,9 +138,9 @@ int32_t TGeometrieListe::PositionLigne(int32_t r, const TInfosDessinListe& in) c
   return p > in.EtendueV ? -1 : Borner64(p);
 }
 
-TRectangleListe TGeometrieListe::RectangleCellules(int32_t gauche, int32_t haut, int32_t droite, int32_t bas,
+TRect TGeometrieListe::RectangleCellules(int32_t gauche, int32_t haut, int32_t droite, int32_t bas,
                                                    const TInfosDessinListe& in, bool avecTraits) const {
-  const TRectangleListe vide;
+  const TRect vide;
   if (droite < gauche || bas < haut) return vide;
   if (gauche > in.DerniereColonneVisible + 1 && gauche < PremiereColonneFixeDroite()) return vide;
   if (haut > in.DerniereLigneVisible + 1) return vide;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/drawing/Geometrie.h"
+
 namespace vt {
 
 struct TListCoord {
@@ -17,14 +19,7 @@ struct TListCoord {
   friend bool operator==(const TListCoord&, const TListCoord&) = default;
 };
 
-struct TRectangleListe {
-  int32_t Gauche = 0;
-  int32_t Haut = 0;
-  int32_t Droite = 0;
-  int32_t Bas = 0;
-  bool EstVide() const noexcept { return Droite <= Gauche || Bas <= Haut; }
-  friend bool operator==(const TRectangleListe&, const TRectangleListe&) = default;
-};
+inline bool EstVide(const TRect& r) noexcept { return r.right <= r.left || r.bottom <= r.top; }
 
 // Computed on demand from the current sizes, never stored.
 struct TInfosDessinListe {
@@ -85,7 +80,7 @@ class TGeometrieListe {
   // Left edge of a column (top edge of a row); -1 when it is not shown.
   int32_t PositionColonne(int32_t c, const TInfosDessinListe& infos) const;
   int32_t PositionLigne(int32_t r, const TInfosDessinListe& infos) const;
-  TRectangleListe RectangleCellules(int32_t gauche, int32_t haut, int32_t droite, int32_t bas,
+  TRect RectangleCellules(int32_t gauche, int32_t haut, int32_t droite, int32_t bas,
                                     const TInfosDessinListe& infos, bool avecTraits) const;
   TListCoord CalculerHautGaucheMax(TListCoord cellule, const TInfosDessinListe& infos) const;
   // The largest top-left of the whole list.

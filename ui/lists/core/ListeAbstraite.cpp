@@ -243,9 +243,9 @@ TListCoord TKvdCustomAbstractList::SourisVersCellule(int32_t x, int32_t y) const
 
 QRect TKvdCustomAbstractList::RectangleCellules(int32_t gauche, int32_t haut, int32_t droite, int32_t bas,
                                                 bool avecTraits) const {
-  const TRectangleListe r = g_.RectangleCellules(gauche, haut, droite, bas, CalculerInfosDessin(), avecTraits);
-  if (r.EstVide()) return {};
-  return QRect(QPoint(r.Gauche, r.Haut), QPoint(r.Droite - 1, r.Bas - 1));
+  const TRect r = g_.RectangleCellules(gauche, haut, droite, bas, CalculerInfosDessin(), avecTraits);
+  if (EstVide(r)) return {};
+  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
 }
 
 QRect TKvdCustomAbstractList::RectangleCellule(int32_t aCol, int32_t aRow) const {

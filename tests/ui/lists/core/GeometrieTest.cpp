@@ -39,10 +39,10 @@ TEST(GeometrieListe, DispositionEtCelluleSousPoint) {
   };
   for (const Cas& k : cas) EXPECT_EQ(g.CelluleSousPoint(k.x, k.y, in), k.attendue) << k.x << "," << k.y;
 
-  EXPECT_EQ(g.RectangleCellules(1, 1, 1, 1, in, false), (TRectangleListe{65, 25, 129, 49}));
+  EXPECT_EQ(g.RectangleCellules(1, 1, 1, 1, in, false), (TRect{65, 25, 129, 49}));
   // Rows out of view have no rectangle; a block past the view stops at it.
-  EXPECT_TRUE(g.RectangleCellules(0, 50, 3, 50, in, true).EstVide());
-  EXPECT_EQ(g.RectangleCellules(0, 3, 3, 60, in, true).Bas, 100);
+  EXPECT_TRUE(EstVide(g.RectangleCellules(0, 50, 3, 50, in, true)));
+  EXPECT_EQ(g.RectangleCellules(0, 3, 3, 60, in, true).bottom, 100);
 }
 
 TEST(GeometrieListe, HautGaucheMaxEtMessagesDesBarres) {
