@@ -90,6 +90,37 @@ TEST(ListeProprietes, ErreursEtLargeurs) {
   EXPECT_THROW(l.SetLargeurColonneAffichee(5, 10), EInvalidListOperation);
 }
 
+TEST(ListeSouris, TaillesEtDeplacementsDeColonnes) {
+  TListeEssai l;
+  l.SetOptions(l.Options() + TListOptions{TListOption::goColSizing, TListOption::goColMoving});
+  l.resize(400, 200);
+  l.InitialiserNombreLignes(3, 0, 0);
+  l.show();
+  // The border of column 1 lies at 129 (the fixed column and its line end at 65).
+  auto tirer = [&](QPoint de, QPoint a) {
+    Souris(l, QEvent::MouseButtonPress, de, Qt::LeftButton, Qt::LeftButton);
+    Souris(l, QEvent::MouseMove, a, Qt::NoButton, Qt::LeftButton);
+    Souris(l, QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+  };
+  tirer({129, 10}, {66, 10});  // 1 pixel: unchanged
+  EXPECT_EQ(l.LargeurColonneAffichee(1), 64);
+  tirer({128, 10}, {67, 10});  // 3 pixels: the minimum
+  EXPECT_EQ(l.LargeurColonneAffichee(1), 5);
+  EXPECT_EQ(l.EtatSouris(), TEtatSouris::Normal);
+
+  // A column moved from 2 to 4 takes its width along; the current cell
+  // between them moves back by one.
+  std::vector<std::pair<int32_t, int32_t>> deplacements;
+  l.OnColumnMoved = [&](TKvdDrawAbstractList*, int32_t de, int32_t vers) { deplacements.push_back({de, vers}); };
+  l.SetLargeurColonneAffichee(2, 30);
+  l.DeplacerCourante(3, 1, true);
+  tirer(l.RectangleCellule(2, 0).center(), l.RectangleCellule(4, 0).center());
+  EXPECT_EQ(deplacements, (std::vector<std::pair<int32_t, int32_t>>{{2, 4}}));
+  EXPECT_EQ(l.Courante().X, 2);
+  EXPECT_EQ(l.LargeurColonneAffichee(4), 30);
+  EXPECT_EQ(l.LargeurColonneAffichee(2), 64);
+}
+
 struct CasClic {
   const char* nom;
   TKvdOptions options;

@@ -181,6 +181,25 @@ TEST_F(Usage, GlisserUneLigneHorsDeLaListe) {
   EXPECT_EQ(ecran.suppressions, 1);
 }
 
+TEST_F(Usage, BulleDuTitreAuClicDroit) {
+  l->ShowKvdHint = true;
+  const QPoint titre = l->RectangleCellule(1, 0).center();
+  Souris(*l, QEvent::MouseButtonPress, titre, Qt::RightButton, Qt::RightButton);
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_TRUE(l->BulleOuverte());
+  EXPECT_EQ(Fantome()->Texte(), QStringLiteral("Colonne 2"));
+  Souris(*l, QEvent::MouseButtonRelease, titre, Qt::RightButton, Qt::NoButton);
+  EXPECT_FALSE(l->BulleOuverte());
+  EXPECT_EQ(Fantome(), nullptr);
+  // None over a data row, nor over a column whose title is a blank.
+  Souris(*l, QEvent::MouseButtonPress, CentreCellule(*l, 1, 1), Qt::RightButton, Qt::RightButton);
+  EXPECT_FALSE(l->BulleOuverte());
+  Souris(*l, QEvent::MouseButtonRelease, CentreCellule(*l, 1, 1), Qt::RightButton, Qt::NoButton);
+  l->colonnes[2]->Libelle = QStringLiteral(" ");
+  Souris(*l, QEvent::MouseButtonPress, l->RectangleCellule(2, 0).center(), Qt::RightButton, Qt::RightButton);
+  EXPECT_FALSE(l->BulleOuverte());
+}
+
 TEST_F(Usage, FermerLEcranPendantUneSaisie) {
   QPointer<QWidget> c = cadre;
   Scenario s({{"", 0, [c] {
