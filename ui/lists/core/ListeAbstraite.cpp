@@ -177,6 +177,21 @@ void TKvdCustomAbstractList::SetCreateBitmap(TCreateBitmap valeur) {
   InvaliderListe();
 }
 
+void TKvdCustomAbstractList::SetBorderStyle(TBorderStyle valeur) {
+  borderStyle_ = valeur;
+  setFrameStyle(valeur == TBorderStyle::bsSingle ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
+  MettreAJourAscenseurs();
+}
+
+void TKvdCustomAbstractList::SetScrollBars(TScrollStyle valeur) {
+  scrollBars_ = valeur;
+  const bool h = valeur == TScrollStyle::ssHorizontal || valeur == TScrollStyle::ssBoth;
+  const bool v = valeur == TScrollStyle::ssVertical || valeur == TScrollStyle::ssBoth;
+  setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  MettreAJourAscenseurs();
+}
+
 int32_t TKvdCustomAbstractList::VisibleColCount() const {
   const auto in = CalculerInfosDessin();
   return in.DerniereColonneVisible - g_.ColonneGauche + 1;

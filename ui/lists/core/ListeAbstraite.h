@@ -63,6 +63,8 @@ enum class TKvdOption : uint8_t {
 using TKvdOptions = TEnsemble<TKvdOption, 7>;
 
 enum class TCreateBitmap : uint8_t { cbNone, cbIndicators, cbPlus, cbCustom };
+enum class TBorderStyle : uint8_t { bsNone, bsSingle };
+enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // What the user is doing with the list; column routines read it.
 enum class TModeInteraction : uint8_t {
@@ -125,6 +127,10 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   void SetCreateColor(TCouleur valeur);
   TCreateBitmap CreateBitmap() const noexcept { return createBitmap_; }
   void SetCreateBitmap(TCreateBitmap valeur);
+  TBorderStyle BorderStyle() const noexcept { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle valeur);
+  TScrollStyle ScrollBars() const noexcept { return scrollBars_; }
+  void SetScrollBars(TScrollStyle valeur);
   bool DefaulTKvdDrawing = true;
   bool Editable = true;
   bool ShowKvdHint = false;
@@ -323,6 +329,8 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   TCouleur fixedColor_ = 0xFF00000F;
   TCouleur createColor_ = 0x00FFFF80;
   TCreateBitmap createBitmap_ = TCreateBitmap::cbIndicators;
+  TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
+  TScrollStyle scrollBars_ = TScrollStyle::ssBoth;
   TEnsembleCardinal selection_;
   TListCoord courante_;
   TListCoord ancre_;
