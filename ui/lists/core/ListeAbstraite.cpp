@@ -256,6 +256,12 @@ TListCoord TKvdCustomAbstractList::SourisVersCellule(int32_t x, int32_t y) const
   return g_.CelluleSousPoint(x, y, CalculerInfosDessin());
 }
 
+void TKvdCustomAbstractList::PointVersCellule(int32_t x, int32_t y, int32_t& aCol, int32_t& aRow) const {
+  const TListCoord c = SourisVersCellule(x, y);
+  aCol = c.X;
+  aRow = c.Y;
+}
+
 QRect TKvdCustomAbstractList::RectangleCellules(int32_t gauche, int32_t haut, int32_t droite, int32_t bas,
                                                 bool avecTraits) const {
   const TRect r = g_.RectangleCellules(gauche, haut, droite, bas, CalculerInfosDessin(), avecTraits);
@@ -485,6 +491,8 @@ bool TKvdCustomAbstractList::PeutCreer(TListCoord cellule) {
   return !SurRequeteCreation || SurRequeteCreation(this, cellule);
 }
 
+bool TKvdCustomAbstractList::DeclencherCreation() { return SurCreation && SurCreation(this); }
+
 void TKvdCustomAbstractList::DeclencherModification() {
   if (SurModification) SurModification(this);
 }
@@ -706,6 +714,38 @@ void TKvdCustomAbstractList::paintEvent(QPaintEvent* e) {
   if (ligneDeplacementVisible_) p.fillRect(RectangleLigneDeplacement(in), QBrush(Qt::black, Qt::Dense4Pattern));
 }
 
+namespace {
+// The creation pictures are ours: an arrow pointing into the row from each
+// side, and a plus, on a transparent ground.
+QImage DessinerImageCreation(int genre) {
+  QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 128));
+  if (genre == 0) p.drawPolygon(QPolygonF({QPointF(2, 1), QPointF(10, 6), QPointF(2, 11)}));
+  else if (genre == 1) p.drawPolygon(QPolygonF({QPointF(10, 1), QPointF(2, 6), QPointF(10, 11)}));
+  else {
+    p.setBrush(QColor(0, 128, 0));
+    p.drawRect(QRectF(1, 4.5, 10, 3));
+    p.drawRect(QRectF(4.5, 1, 3, 10));
+  }
+  return image;
+}
+}  // namespace
+
+QImage TKvdCustomAbstractList::ImageCreation(bool droite) const {
+  static const QImage images[3] = {DessinerImageCreation(0), DessinerImageCreation(1), DessinerImageCreation(2)};
+  switch (createBitmap_) {
+    case TCreateBitmap::cbIndicators: return images[droite ? 1 : 0];
+    case TCreateBitmap::cbPlus: return droite ? QImage() : images[2];
+    case TCreateBitmap::cbCustom: return droite ? QImage() : ImagePersonnalisee;
+    case TCreateBitmap::cbNone: break;
+  }
+  return {};
+}
+
 void TKvdCustomAbstractList::DessinerLibelleCreation(QPainter& p, const TInfosDessinListe& in) {
   if (LibelleCreationCourt.isEmpty() && LibelleCreationLong.isEmpty()) return;
   const int32_t r = g_.FixedRows - 1;
@@ -713,12 +753,11 @@ void TKvdCustomAbstractList::DessinerLibelleCreation(QPainter& p, const TInfosDe
   if (y < 0) return;
   const bool derniereVisible = in.DerniereColonneVisible >= g_.DerniereColonneDefilante();
   QRect rect(QPoint(0, y), QPoint(derniereVisible ? in.LimiteVisibleH - 1 : in.EtendueH - 1, y + g_.HauteurLigne(r) - 1));
-  if (createBitmap_ == TCreateBitmap::cbIndicators || createBitmap_ == TCreateBitmap::cbPlus) {
-    // Room for the creation pictures, drawn by the cells themselves.
-    const int32_t image = g_.HauteurLigne(r) / 2 + 2;
-    if (g_.ColonneGauche == g_.FixedCols) rect.setLeft(rect.left() + image);
-    if (createBitmap_ == TCreateBitmap::cbIndicators && derniereVisible) rect.setRight(rect.right() - image);
-  }
+  // Room for the creation pictures, which the cells of the creation row draw.
+  if (const QImage gauche = ImageCreation(false); !gauche.isNull() && g_.ColonneGauche == g_.FixedCols)
+    rect.setLeft(rect.left() + gauche.width() + 2);
+  if (const QImage droite = ImageCreation(true); !droite.isNull() && derniereVisible)
+    rect.setRight(rect.right() - droite.width() - 2);
   QFont gras = font();
   gras.setBold(true);
   p.save();

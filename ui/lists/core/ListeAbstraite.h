@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointer>
 #include <functional>
 
@@ -88,6 +89,7 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   using TChaineEvent = std::function<QString(TKvdCustomAbstractList*, int32_t, int32_t)>;
   using TColorEvent = std::function<void(TKvdCustomAbstractList*, TCouleur&, TCouleur&)>;
   using TParseurEvent = std::function<int32_t(TKvdCustomAbstractList*, const QString&)>;
+  using TCreationEvent = std::function<bool(TKvdCustomAbstractList*)>;
   using TContinuerEditionProc =
       std::function<void(TKvdCustomAbstractList*, TListCoord, TypeToucheDeValidation, TListCoord&)>;
   using TTerminerEditionProc = std::function<void(TKvdCustomAbstractList*)>;
@@ -153,6 +155,8 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   TRequeteEvent SurRequeteCreation;
   TRequeteEvent SurRequeteDeplacement;
   TSelectEvent SurSuppression;
+  // Published for screens; the list itself never raises it.
+  TCreationEvent SurCreation;
   TSelectEvent SurModification;
   TDeplacementEvent SurDeplacement;
   TSelectEvent SurSelection;
@@ -177,6 +181,7 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   TInfosDessinListe CalculerInfosDessin() const;
   TListCoord CelluleSousPoint(int32_t x, int32_t y, const TInfosDessinListe& infos) const;
   TListCoord SourisVersCellule(int32_t x, int32_t y) const;
+  void PointVersCellule(int32_t x, int32_t y, int32_t& aCol, int32_t& aRow) const;
   QRect RectangleCellules(int32_t gauche, int32_t haut, int32_t droite, int32_t bas, bool avecTraits = true) const;
   QRect RectangleCellule(int32_t aCol, int32_t aRow) const;
   QRect RectangleCelluleEcran(int32_t aCol, int32_t aRow) const;
@@ -185,6 +190,11 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   void SetLargeurColonneAffichee(int32_t i, int32_t largeur);
   void SetHauteurLigne(int32_t i, int32_t hauteur);
   const TGeometrieListe& Geometrie() const noexcept { return g_; }
+  // The picture of the creation row for a kind (cbIndicators: the left arrow;
+  // droite: the right one), drawn once; a null image for cbNone and for a
+  // custom picture the owner has not given.
+  QImage ImageCreation(bool droite = false) const;
+  QImage ImagePersonnalisee;
   // The painter of the paint in progress (null outside a paint): cell routines draw with it.
   QPainter* Canvas() const noexcept { return canvas_; }
 
@@ -267,6 +277,7 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   virtual bool PeutDeplacer(TListCoord cellule);
   virtual bool PeutModifier(TListCoord cellule);
   virtual bool PeutCreer(TListCoord cellule);
+  virtual bool DeclencherCreation();
   virtual void DeclencherModification();
   virtual void DeclencherSuppression();
   virtual void DeclencherDeplacement(Qt::MouseButton bouton, Qt::KeyboardModifiers etat, int32_t x, int32_t y);
