@@ -125,6 +125,11 @@ TEST_F(Usage, ModifierUneCelluleEtPasserALaSuivante) {
   DoubleClic(2, 2);
   EXPECT_EQ(ecran.lignes[1][2], "Z");
   EXPECT_EQ(ecran.finsEdition, 2);
+  // So does Return on the last row.
+  Scenario bas({{"W", Qt::Key_Return}});
+  DoubleClic(0, 2);
+  EXPECT_EQ(ecran.lignes[1][0], "W");
+  EXPECT_EQ(ecran.finsEdition, 3);
 
   // A column that may not change edits nothing and does not end an edit.
   l->colonnes[1]->Modifiable = false;
@@ -134,7 +139,7 @@ TEST_F(Usage, ModifierUneCelluleEtPasserALaSuivante) {
   DoubleClic(1, 1);
   EXPECT_EQ(modifications, 1);
   EXPECT_TRUE(cellulesEditees.empty());
-  EXPECT_EQ(ecran.finsEdition, 2);
+  EXPECT_EQ(ecran.finsEdition, 3);
 }
 
 TEST_F(Usage, CreerDesElementsJusquAUneSaisieLaisseeVide) {
