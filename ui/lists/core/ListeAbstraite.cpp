@@ -376,7 +376,9 @@ void TKvdCustomAbstractList::AfficherSelection() {
   int32_t i = 0;
   selection_.Find(static_cast<uint32_t>(std::max<int64_t>(premier, 0)), 0, i);
   if (i < selection_.Count() && int64_t(selection_.GetItem(i)) <= dernier) return;
-  const int32_t r = static_cast<int32_t>(selection_.GetItem(0)) + g_.FixedRows - 1;
+  // A selection the screen left past a shorter list scrolls to its last row only.
+  const int32_t r = static_cast<int32_t>(std::min<int64_t>(int64_t(selection_.GetItem(0)) + g_.FixedRows - 1,
+                                                           std::max(g_.FixedRows, g_.RowCount - 1)));
   const TListCoord m = g_.CalculerHautGaucheMax({g_.ColonneGauche, r}, in);
   int32_t haut = g_.LigneHaut;
   if (r < g_.LigneHaut) haut = r;
