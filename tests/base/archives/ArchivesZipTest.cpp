@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "database/formats/FichierReseau.h"
 #include "database/model/Possede.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/object/ObjetInterfacable.h"
@@ -157,6 +159,75 @@ TEST(ArchivesZip, ArchivesRefuseesOuNonRenommees) {
   RestaurerArchive((d.chemin / "maj.zip").string(), (d.chemin / "R/Essai.VLT").string());
   EXPECT_TRUE(fs::exists(d.chemin / "R/COURS.VLT"));
   EXPECT_TRUE(fs::exists(d.chemin / "R/COURS.ini"));
+}
+
+// A restore that cannot be made whole is refused with a clear message and
+// leaves the folder as it was: the base and its companion there untouched,
+// nothing added, no staging left.
+TEST(ArchivesZip, RestaurationImpossibleLaisseLeDossierIntact) {
+  Dossier d;
+  auto intact = [&](const std::string& cas) {
+    EXPECT_EQ(d.Lire("R/Essai.vlt"), "ancienne") << cas;
+    EXPECT_EQ(d.Lire("R/Essai.ini"), "ancien ini") << cas;
+    std::vector<std::string> entrees;
+    for (const auto& e : fs::directory_iterator(d.chemin / "R")) entrees.push_back(e.path().filename().string());
+    std::sort(entrees.begin(), entrees.end());
+    EXPECT_EQ(entrees, (std::vector<std::string>{"Essai", "Essai.ini", "Essai.vlt"})) << cas;
+  };
+  d.Ecrire("R/Essai.vlt", "ancienne");
+  d.Ecrire("R/Essai.ini", "ancien ini");
+  d.Ecrire("R/Essai", "un fichier où l'archive veut un dossier");
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<std::string, std::string>> elements;
+  };
+  const std::string grand(200000, 'g');
+  const Cas cas[] = {
+      {"élément sous un élément fichier", {{"Base.vlt", "b"}, {"Base.txt", "t"}, {"Base.txt/x.txt", "x"}}},
+      {"nom trop long", {{"Base.vlt", "b"}, {std::string(300, 'n') + ".txt", "x"}}},
+      {"dossier à la place d'un fichier", {{"Base.vlt", "b"}, {"Base/doc.txt", "d"}}},
+      {"élément endommagé", {{"Base.vlt", "b"}, {"Base.ini", grand}}},
+  };
+  const fs::path archive = d.chemin / "A.zip";
+  for (const Cas& c : cas) {
+    ArchiveBrute(archive, c.elements);
+    if (std::string(c.nom) == "élément endommagé") {
+      // A byte of the compressed data changed: the item's check fails.
+      std::string octets = d.Lire("A.zip");
+      const size_t donnees = octets.find("Base.ini") + 8 + 40;
+      ASSERT_LT(donnees, octets.size());
+      octets[donnees] = char(octets[donnees] ^ 0x55);
+      std::ofstream(archive, std::ios::binary | std::ios::trunc) << octets;
+    }
+    try {
+      RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
+      ADD_FAILURE() << c.nom;
+    } catch (const Exception& e) {
+      EXPECT_FALSE(e.Message().empty()) << c.nom;
+    }
+    intact(c.nom);
+  }
+
+  // A base that another program holds open is not replaced under it.
+  fs::remove(d.chemin / "R/Essai");
+  d.Ecrire("R/Essai", "");
+  ArchiveBrute(archive, {{"Base.vlt", "nouvelle"}, {"Base.ini", "nouvel ini"}});
+  {
+    TPossede<TFluxFichierPartage> autreProgramme(
+        Nouveau<TFluxFichierPartage>((d.chemin / "R/Essai.vlt").string(), ModeFichier(GOF_LectureEcriture)));
+    EXPECT_TRUE(FichierUtiliseParAutreProgramme((d.chemin / "R/Essai.vlt").string()));
+    try {
+      RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
+      ADD_FAILURE();
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find("autre programme"), std::string::npos) << e.Message();
+    }
+    intact("base tenue");
+  }
+  EXPECT_FALSE(FichierUtiliseParAutreProgramme((d.chemin / "R/Essai.vlt").string()));
+  RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
+  EXPECT_EQ(d.Lire("R/Essai.vlt"), "nouvelle");
+  EXPECT_EQ(d.Lire("R/Essai.ini"), "nouvel ini");
 }
 
 TEST(ArchivesZip, BaseJointeAUneDemandeDAssistance) {
