@@ -34,6 +34,34 @@ TEST(VerificationBase, ChevauchementsDeDisponibilites) {
   }
 }
 
+// One damaged record among sound ones of the same owner: the repair changes
+// the damaged one alone, wherever it stands among them.
+TEST(VerificationBase, UneDisponibiliteAbimeeNeTouchePasAuxSaines) {
+  struct Cas {
+    const char* nom;
+    TPlageDisponibilite abimee;
+    C attendue;
+  };
+  const Cas cas[] = {
+      {"fin hors de la semaine", {1, 10, 0x01000014}, {C::Supprimer, 1, 0, 0, 0, 0}},
+      {"début après la fin", {1, 50, 12}, {C::Supprimer, 1, 0, 0, 0, 0}},
+      {"plage sur plusieurs saines", {1, 5, 60}, {C::Scinder, 1, 5, 9, 41, 60}},
+  };
+  for (const Cas& c : cas)
+    for (bool abimeeDabord : {true, false}) {
+      std::vector<TPlageDisponibilite> plages = {{2, 10, 20}, {3, 30, 40}};
+      plages.insert(abimeeDabord ? plages.begin() : plages.end(), c.abimee);
+      const auto corrections = CorrigerChevauchements(plages, 100);
+      ASSERT_EQ(corrections.size(), 1u) << c.nom;
+      EXPECT_EQ(corrections[0].Numero, 1u) << c.nom;
+      EXPECT_EQ(corrections[0].Action, c.attendue.Action) << c.nom;
+      EXPECT_EQ(corrections[0].Debut, c.attendue.Debut) << c.nom;
+      EXPECT_EQ(corrections[0].Fin, c.attendue.Fin) << c.nom;
+      EXPECT_EQ(corrections[0].DebutNouvelle, c.attendue.DebutNouvelle) << c.nom;
+      EXPECT_EQ(corrections[0].FinNouvelle, c.attendue.FinNouvelle) << c.nom;
+    }
+}
+
 TEST(VerificationBase, ListeDesCoursEtCompteurs) {
   TEtatVerification& e = EtatVerification();
   e.Debuter(AvecReparation, true);
