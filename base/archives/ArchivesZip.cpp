@@ -419,7 +419,8 @@ constexpr size_t LongueurNomMaximum = 255 - 16;
 
 // Writes one item into the file, streamed, never more than the archive
 // says it holds.
-void ExtraireElement(::zip* archive, const TElementRestaure& e, const fs::path& fichier, const std::string& nomArchive) {
+void ExtraireElement(::zip* archive, const TElementRestaure& e, const fs::path& fichier,
+                     const std::string& nomArchive) {
   zip_file_t* element = zip_fopen_index(archive, e.index, 0);
   if (!element) throw Exception(Format(ArchivesZip_ArchiveIllisible_S.Texte(), {nomArchive}));
   const int fd = ::open(fichier.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

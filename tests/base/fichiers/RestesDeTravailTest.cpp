@@ -46,8 +46,10 @@ TEST(RestesDeTravail, SupprimesAuDemarrageDansLesDossiersRetenus) {
   const std::string mort = ".tmp999999999", vivant = ".tmp" + std::to_string(::getpid());
   RetenirDossierDeTravail((d.racine / "A/Cours.vlt").string());
   RetenirDossierDeTravail((d.racine / "B/Cours(.vlt).zip").string());
-  const fs::path restes[] = {d.Fichier("A/Cours_ancien.vlt" + mort), d.Fichier("A/{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt", true),
-                             d.Fichier("B/Cours(.vlt).zip" + mort + ".Xy12Ab"), d.Fichier("temporaire/Envoi.zip" + mort)};
+  const fs::path restes[] = {d.Fichier("A/Cours_ancien.vlt" + mort),
+                             d.Fichier("A/{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt", true),
+                             d.Fichier("B/Cours(.vlt).zip" + mort + ".Xy12Ab"),
+                             d.Fichier("temporaire/Envoi.zip" + mort)};
   const fs::path gardes[] = {d.Fichier("A/Cours.vlt"), d.Fichier("A/Cours.vlt" + vivant),
                              d.Fichier("A/{1A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt"),  // just made
                              d.Fichier("C/Autre.vlt" + mort)};                            // a folder never worked in

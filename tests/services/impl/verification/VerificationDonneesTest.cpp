@@ -537,8 +537,8 @@ TEST_F(BaseVerifiee, DisponibiliteAbimeeParmiDesSaines) {
     EXPECT_EQ(Plages(salle2), (P{{10, 20}, {30, 40}})) << abimeeDabord;
     ASSERT_EQ(EtatVerification().Suppressions().size(), 1u);
     EXPECT_EQ(EtatVerification().Suppressions()[0].Ident, ident);
-    EXPECT_NE(TexteSuppressionsVerification(EtatVerification()).find("DISPONIBILITERESSOURCE n° " + std::to_string(ident)),
-              std::string::npos);
+    const std::string rapport = TexteSuppressionsVerification(EtatVerification());
+    EXPECT_NE(rapport.find("DISPONIBILITERESSOURCE n° " + std::to_string(ident)), std::string::npos) << rapport;
     EXPECT_TRUE(VerifierToutesLesDonnees(AvecExtraction)) << EtatVerification().Ensemble();
   }
 }
