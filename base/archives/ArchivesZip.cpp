@@ -544,12 +544,14 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
   // then moved into place: a failure leaves the folder as it was.
   const fs::path attente = dossier / ("." + souche + ".vlt.tmp" + std::to_string(::getpid()));
   RetenirDossierDeTravail(cible);
-  std::vector<fs::path> dossiersCrees;
+  const fs::path anciens = attente.string() + ".ancien";
+  std::vector<fs::path> dossiersCrees, places, remplaces;
   try {
     for (fs::path parent = dossier; !parent.empty() && !fs::exists(parent, erreur); parent = parent.parent_path())
       dossiersCrees.push_back(parent);
     fs::create_directories(dossier);
     fs::remove_all(attente, erreur);
+    fs::remove_all(anciens, erreur);
     fs::create_directory(attente);
     PatienterAvecJauge(ArchivesZip_EcrZipDecompactageBaseCours.Texte(), [&] {
       // One step per item of the archive, folders and items given again included.
@@ -563,17 +565,29 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
         }
         if (pas) pas();
       }
+      // A file replaced is first moved aside, beside the staging folder (a
+      // name no item can take), so that a failure can put it back.
       for (const TElementRestaure& e : elements) {
         const fs::path destination = dossier / e.relatif;
         for (fs::path parent = destination.parent_path(); parent != dossier && !fs::exists(parent, erreur);
              parent = parent.parent_path())
           dossiersCrees.push_back(parent);
         fs::create_directories(destination.parent_path());
+        if (fs::exists(destination, erreur)) {
+          fs::create_directories((anciens / e.relatif).parent_path());
+          fs::rename(destination, anciens / e.relatif);
+          remplaces.push_back(e.relatif);
+        }
+        places.push_back(e.relatif);
         fs::rename(attente / e.relatif, destination);
       }
     });
   } catch (const std::exception& e) {
+    // What was put in place goes, and what it replaced comes back.
+    for (const fs::path& relatif : places) fs::remove(dossier / relatif, erreur);
+    for (const fs::path& relatif : remplaces) fs::rename(anciens / relatif, dossier / relatif, erreur);
     fs::remove_all(attente, erreur);
+    fs::remove_all(anciens, erreur);
     // The deepest first: a folder goes once empty.
     std::sort(dossiersCrees.begin(), dossiersCrees.end(),
               [](const fs::path& a, const fs::path& b) { return a.native().size() > b.native().size(); });
@@ -583,6 +597,7 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
     throw Exception(Format(ArchivesZip_RestaurationImpossible_SS.Texte(), {nomArchive, std::string(e.what())}));
   }
   fs::remove_all(attente, erreur);
+  fs::remove_all(anciens, erreur);
 }
 
 // ---- Support request -----------------------------------------------------------------------------

@@ -130,7 +130,8 @@ std::string ExtensionBaseArchivee(const std::string& nomArchive);
 // item is extracted under its name with the source stem (the first ".vlt"
 // item's name less ".vlt", else the first ".smp" one's) replaced by the
 // target's stem, ignoring case. The items are streamed to disk into a
-// staging folder beside the target, then moved into place. Refused whole
+// staging folder beside the target, then moved into place (the files they
+// replace moved aside first, and back on a failure). Refused whole
 // (Exception), the folder left as it was: an item that would leave the
 // folder, whose name cannot be written (too long, a file where a folder is
 // needed), a file to replace that another program holds open, items larger
