@@ -10,6 +10,7 @@
 
 #include "database/formats/FichierReseau.h"
 #include "database/model/Possede.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/services/Patience.h"
@@ -223,6 +224,32 @@ TEST(ArchivesZip, RestaurationImpossibleLaisseLeDossierIntact) {
       EXPECT_NE(e.Message().find("autre programme"), std::string::npos) << e.Message();
     }
     intact("base tenue");
+    // The menu command answers false and says why; nothing is to be opened.
+    std::vector<std::string> messages;
+    const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+        [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t,
+            uint8_t) {
+          messages.push_back(texte);
+          return BD_ReponseOK;
+        });
+    TPortsArchivage ports;
+    ports.ChoisirArchiveARestaurer = [&](std::string& nom) {
+      nom = archive.string();
+      return true;
+    };
+    ports.ChoisirBaseRestauree = [&](const std::string&, std::string& cible) {
+      cible = (d.chemin / "R/Essai.vlt").string();
+      return true;
+    };
+    InstallerPortsArchivage(ports);
+    std::string restauree = "?";
+    EXPECT_FALSE(ArchiverOuRestaurerBase(false, restauree));
+    EXPECT_TRUE(restauree.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("autre programme"), std::string::npos) << messages[0];
+    InstallerPortsArchivage({});
+    InstallerBoiteDeDialogue(avant);
+    intact("commande sur une base tenue");
   }
   EXPECT_FALSE(FichierUtiliseParAutreProgramme((d.chemin / "R/Essai.vlt").string()));
   RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
