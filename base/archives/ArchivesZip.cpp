@@ -625,7 +625,8 @@ bool CompacterBase(TCourrierAssistance& courrier, TNetBase* baseOuverte) {
     zip->Enregistrer();
     courrier.PieceJointe = zip->NomArchive();
     return true;
-  } catch (Exception&) {
+  } catch (const std::exception&) {
+    // Any failure (a base too large for memory among them) leaves no attachment.
     courrier.PieceJointe.clear();
     return false;
   }
