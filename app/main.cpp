@@ -15,6 +15,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Demarrage.h"
+#include "base/fichiers/RestesDeTravail.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/Textes.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
       if (!application.PremiereInstance("veltaro-" + qEnvironmentVariable("USER", "session"))) {
         std::fprintf(stderr, "%s\n", vt::ApplicationVT_RS_DejaLance.Texte().c_str());
       } else {
+        vt::SupprimerRestesAuDemarrage();
         application.Demarrer();
         vt::TEcranPrincipal* ecran = application.EcranPrincipal();
         ecran->show();

@@ -1,6 +1,10 @@
 #include "base/ControleBase.h"
 
+#include <cstddef>
 #include <filesystem>
+
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/temps/Grille.h"
 
 #include "database/bases/NetBase.h"
 #include "foundation/text/Fichiers.h"
@@ -13,11 +17,15 @@ namespace {
 #pragma pack(push, 1)
 struct TypeVersionParametres {
   uint16_t majeure, mineure, troisieme;
-  uint8_t reserve[16];
+  // The grid the file was written on; 0 in files that did not record it.
+  uint32_t placesParJour, heuresParJour;
+  uint8_t reserve[8];
   uint16_t quatrieme;
 };
 #pragma pack(pop)
 static_assert(sizeof(TypeVersionParametres) == 24);
+static_assert(offsetof(TypeVersionParametres, placesParJour) == 6);
+static_assert(offsetof(TypeVersionParametres, quatrieme) == 22);
 
 IPtr<ISerialiseurParametresBase>& SerialiseurInstalle() {
   static IPtr<ISerialiseurParametresBase> serialiseur;
@@ -60,8 +68,13 @@ IPtr<ISerialiseurParametresBase> SerialiseurParametresBase() {
 IPtr<IResultat> TSerialiseurParametresBase::EcrireParametres(TNetBase* base, IFormatter* formateur) {
   auto binaire = IPtr<IFormatter>(formateur).Query<IFormatterBinaire>();
   const TypeVersion version = base ? base->VersionLogiciel() : TypeVersion{};
-  TypeVersionParametres entete{uint16_t(version.Composantes[0]), uint16_t(version.Composantes[1]),
-                               uint16_t(version.Composantes[2]), {}, uint16_t(version.Composantes[3])};
+  TypeVersionParametres entete{uint16_t(version.Composantes[0]),
+                               uint16_t(version.Composantes[1]),
+                               uint16_t(version.Composantes[2]),
+                               PlacesParJour(),
+                               HeuresParJour(),
+                               {},
+                               uint16_t(version.Composantes[3])};
   if (!binaire || binaire->EcrireDonnee(&entete, sizeof entete) != int32_t(sizeof entete))
     LeverErreurNet<EExceptionEcritureFichier>(Flux_RS_ErreurEcriture.Texte());
   if (base && base->DictionnaireParametres()) base->DictionnaireParametres()->EcrireParametres(formateur);
@@ -80,6 +93,19 @@ IPtr<IResultat> TSerialiseurParametresBase::LireParametres(TNetBase* base, IForm
       throw EExceptionAbandonLecture(
           NouvelleErreur(Format(ControleBase_RS_ParametresUlterieurs_S.Texte(), {EnTexte(ecrite, false, 4, "")})), 3);
   }
+  // The sets that follow count their places on the file's grid (the hour
+  // labels hold one entry per place of its day): it is taken before them.
+  const bool conversion = base && base->EstDansEtat(EB_ConstructionNouvelle);
+  const bool avecGrille = entete.placesParJour != 0 || entete.heuresParJour != 0;
+  if (avecGrille) {
+    if (!EstGrilleValide(entete.placesParJour, entete.heuresParJour))
+      LeverErreurNet<EExceptionLectureFichier>(TexteGrilleInvalide(entete.placesParJour, entete.heuresParJour));
+    if (conversion)
+      DefinirAncienneGrille(entete.placesParJour, entete.placesParJour / entete.heuresParJour,
+                            TTempsVT::JoursOuvres().Jours());
+    else
+      DefinirGrilleLue(entete.placesParJour, entete.heuresParJour);
+  }
   try {
     if (base && base->DictionnaireParametres()) base->DictionnaireParametres()->LireParametres(formateur);
   } catch (const EExceptionNet&) {
@@ -89,6 +115,15 @@ IPtr<IResultat> TSerialiseurParametresBase::LireParametres(TNetBase* base, IForm
   }
   uint32_t fin = 0;
   if (formateur->LireCardinal(fin) != 4 || fin != MarqueFinParametres) ParametresEndommages();
+  // The working days just read are those of the grid converted from.
+  if (conversion && avecGrille)
+    DefinirAncienneGrille(PlacesParJourAncienneGrille(), PlacesParHeureAncienneGrille(),
+                          TTempsVT::JoursOuvres().Jours());
+  // The lunch break read is brought into the grid now in force.
+  if (TParametresDemiPension* demiPension = ParametresDemiPensionDe(base)) {
+    if (conversion && avecGrille) demiPension->ChangerEchelle(PlacesParHeure(), PlacesParHeureAncienneGrille());
+    demiPension->CorrigerValeurs(1);
+  }
   return nullptr;
 }
 

@@ -9,12 +9,22 @@
 // one given here frames the base's parameter sets, in the order of its
 // dictionary, between the version record of the program that wrote them and
 // an end mark:
-//   24 bytes: the version (16-bit major, minor, third number, 16 bytes 0,
-//             16-bit fourth number);
+//   24 bytes: the version (16-bit major, minor, third number), the grid the
+//             file was written on (32-bit places per day, hours per day),
+//             8 bytes 0, the 16-bit fourth number;
 //   each parameter set, written and read by itself;
 //   the end mark, 4 bytes 03 46 49 4E.
 // Content written by a later program is refused as an abandon of reading
 // (kind 3), content that stops short as a damaged file.
+//
+// The grid is taken before the sets, since they count places on it (the
+// hour labels hold one entry per place of the day): a base read becomes the
+// program's grid, and a grid that is not one refuses the file. While a base
+// is converted into another grid (state 5) the file's grid is the one
+// converted from, the grid in force stays, and the lunch break read is
+// rescaled to it. In every case the lunch break read is then brought back
+// into the grid. Files that did not record their grid (both numbers 0) are
+// read on the grid in force.
 
 #include <cstdint>
 #include <string>

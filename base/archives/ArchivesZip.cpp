@@ -1,4 +1,5 @@
 #include "base/archives/ArchivesZip.h"
+#include "base/fichiers/RestesDeTravail.h"
 #include "foundation/text/Fichiers.h"
 
 #include <fcntl.h>
@@ -16,9 +17,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "database/bases/NetBase.h"
+#include "database/formats/FichierReseau.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/ExceptionsNet.h"
 #include "foundation/services/Patience.h"
@@ -169,10 +172,15 @@ void TCompresseurLibZip::DefinirArchive(const std::string& archive) {
   archive_ = ext == ".ZIP" ? archive : archive + ".zip";
 }
 
+// libzip writes beside the file it is given ("<name>.XXXXXX") and renames:
+// given "<archive>.tmp<pid>", what a killed archive leaves carries the
+// process's number and is removed once that process is gone.
+std::string TCompresseurLibZip::Temporaire() const { return archive_ + ".tmp" + std::to_string(::getpid()); }
+
 ::zip* TCompresseurLibZip::Ouvrir() {
   if (!zip_) {
     int erreur = 0;
-    zip_ = zip_open(archive_.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    zip_ = zip_open(Temporaire().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
     if (!zip_) LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {archive_}));
   }
   return zip_;
@@ -254,16 +262,27 @@ void TCompresseurLibZip::Enregistrer() {
         z, [](zip_t*, void* moi) { return static_cast<TCompresseurLibZip*>(moi)->erreurProgression_ ? 1 : 0; },
         nullptr, this);
   }
-  // libzip writes beside the archive and renames it into place.
+  // libzip writes beside its file and renames it into place; that file is
+  // then renamed over the archive.
+  std::error_code erreur;
   if (zip_close(z) != 0) {
     const std::string message = zip_strerror(z);
     zip_discard(z);
     zip_ = nullptr;
+    fs::remove(Temporaire(), erreur);
     if (erreurProgression_) std::rethrow_exception(std::exchange(erreurProgression_, nullptr));
     LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {archive_}) + " : " + message);
   }
   zip_ = nullptr;
   tampons_.clear();
+  // An archive without any item is not written.
+  if (fs::exists(Temporaire(), erreur)) {
+    fs::rename(Temporaire(), archive_, erreur);
+    if (erreur) {
+      fs::remove(Temporaire(), erreur);
+      LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {archive_}));
+    }
+  }
   // The last items' steps, when libzip's last report fell short of them.
   if (Progression) {
     Avancer(1.0);
@@ -319,12 +338,16 @@ std::string NomEnAscii(const std::string& nom) {
 }
 
 bool FichierUtiliseParAutreProgramme(const std::string& nom) {
-  const int fd = ::open(nom.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return errno != ENOENT;
-  const bool libre = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-  if (libre) ::flock(fd, LOCK_UN);
-  ::close(fd);
-  return !libre;
+  std::error_code erreur;
+  if (!fs::exists(nom, erreur)) return false;
+  // A base is held through the share locks of its open mode: opening it
+  // exclusively is what another program holding it refuses.
+  try {
+    TPossede<TFluxFichierPartage> libre(Nouveau<TFluxFichierPartage>(nom, ModeFichier(GOF_LectureEcritureExclusive)));
+    return false;
+  } catch (const std::exception&) {
+    return true;
+  }
 }
 
 // ---- Archiving -----------------------------------------------------------------------------------
@@ -332,6 +355,7 @@ bool FichierUtiliseParAutreProgramme(const std::string& nom) {
 bool ArchiverBase(TNetBase* baseOuverte, const std::string& nomBase, const TOptionsArchivage& options,
                   const std::string& nomArchive) {
   bool fait = false;
+  RetenirDossierDeTravail(nomArchive);
   PatienterAvecJauge(ArchivesZip_EcrZipCompactageEnCours.Texte(), [&] {
     TPossede<TCompresseurLibZip> archive(Nouveau<TCompresseurLibZip>(nomArchive));
     if (baseOuverte) {
@@ -380,6 +404,57 @@ std::string ExtensionBaseArchivee(const std::string& nomArchive) {
   return {};
 }
 
+namespace {
+
+// An item to write: its index in the archive, its path below the folder
+// once renamed, and the size the archive gives it.
+struct TElementRestaure {
+  zip_uint64_t index;
+  fs::path relatif;
+  uint64_t taille;
+};
+
+// The longest name a folder entry may have, less the room of a temporary suffix.
+constexpr size_t LongueurNomMaximum = 255 - 16;
+
+// Writes one item into the file, streamed, never more than the archive
+// says it holds.
+void ExtraireElement(::zip* archive, const TElementRestaure& e, const fs::path& fichier,
+                     const std::string& nomArchive) {
+  zip_file_t* element = zip_fopen_index(archive, e.index, 0);
+  if (!element) throw Exception(Format(ArchivesZip_ArchiveIllisible_S.Texte(), {nomArchive}));
+  const int fd = ::open(fichier.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    zip_fclose(element);
+    LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {fichier.string()}));
+  }
+  char tampon[65536];
+  zip_int64_t lus = 0;
+  uint64_t total = 0;
+  bool ecrit = true;
+  while (ecrit && (lus = zip_fread(element, tampon, sizeof tampon)) > 0) {
+    total += uint64_t(lus);
+    if (total > e.taille) {
+      lus = -1;
+      break;
+    }
+    for (zip_int64_t fait = 0; ecrit && fait < lus;) {
+      const ssize_t n = ::write(fd, tampon + fait, size_t(lus - fait));
+      if (n < 0 && errno == EINTR) continue;
+      ecrit = n > 0;
+      fait += n > 0 ? n : 0;
+    }
+  }
+  zip_fclose(element);
+  ecrit = ecrit && ::fsync(fd) == 0;
+  ::close(fd);
+  if (lus < 0) throw Exception(Format(ArchivesZip_ArchiveIllisible_S.Texte(), {nomArchive}));
+  if (!ecrit)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {fichier.string()}));
+}
+
+}  // namespace
+
 void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
   ArchiveLue archive(nomArchive);
   const std::vector<std::string> noms = archive.Noms();
@@ -403,40 +478,126 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
     if (!source.empty()) break;
   }
 
-  // The names once renamed must stay inside the folder too.
-  std::vector<std::string> renommes;
-  for (const std::string& nom : noms) {
-    renommes.push_back(source.empty() ? nom : RemplacerToutSansCasse(nom, source, souche));
-    if (ElementDangereux(renommes.back()))
-      throw Exception(Format(ArchivesZip_ElementDangereux_S.Texte(), {renommes.back()}));
+  // The names once renamed must stay inside the folder too, fit a folder
+  // entry, and never need a file and a folder of one name.
+  std::vector<TElementRestaure> elements;
+  uint64_t total = 0;
+  for (size_t i = 0; i < noms.size(); ++i) {
+    std::string relatif = source.empty() ? noms[i] : RemplacerToutSansCasse(noms[i], source, souche);
+    if (ElementDangereux(relatif)) throw Exception(Format(ArchivesZip_ElementDangereux_S.Texte(), {relatif}));
+    if (relatif.back() == '/' || relatif.back() == '\\') continue;  // a folder item
+    std::replace(relatif.begin(), relatif.end(), '\\', '/');
+    const fs::path chemin = fs::path(relatif).lexically_normal();
+    for (const fs::path& partie : chemin)
+      if (partie.native().size() > LongueurNomMaximum)
+        throw Exception(Format(ArchivesZip_ElementImpossible_S.Texte(), {relatif}));
+    zip_stat_t etat;
+    zip_stat_init(&etat);
+    if (zip_stat_index(archive.z, zip_uint64_t(i), 0, &etat) != 0 || !(etat.valid & ZIP_STAT_SIZE))
+      throw Exception(Format(ArchivesZip_ArchiveIllisible_S.Texte(), {nomArchive}));
+    total += etat.size;
+    // An item given twice: the last one is what the folder gets.
+    elements.erase(std::remove_if(elements.begin(), elements.end(),
+                                  [&](const TElementRestaure& e) { return e.relatif == chemin; }),
+                   elements.end());
+    elements.push_back({zip_uint64_t(i), chemin, etat.size});
   }
-
-  PatienterAvecJauge(ArchivesZip_EcrZipDecompactageBaseCours.Texte(), [&] {
-    const std::function<void()> pas = PasDeLaPatience(uint32_t(noms.size()));
-    for (size_t i = 0; i < noms.size(); ++i) {
-      const std::string& nom = noms[i];
-      if (!nom.empty() && (nom.back() == '/' || nom.back() == '\\')) {  // a folder item
-        if (pas) pas();
-        continue;
-      }
-      std::string relatif = renommes[i];
-      std::replace(relatif.begin(), relatif.end(), '\\', '/');
-      const fs::path destination = dossier / fs::path(relatif);
-      fs::create_directories(destination.parent_path());
-      zip_file_t* element = zip_fopen_index(archive.z, zip_uint64_t(i), 0);
-      if (!element) throw Exception(Format(ArchivesZip_ArchiveIllisible_S.Texte(), {nomArchive}));
-      // Written beside its final name, flushed and renamed: an item is on
-      // disk whole or not at all.
-      std::string contenu;
-      char tampon[65536];
-      zip_int64_t lus = 0;
-      while ((lus = zip_fread(element, tampon, sizeof tampon)) > 0) contenu.append(tampon, size_t(lus));
-      zip_fclose(element);
-      if (lus < 0 || !TFile::EcrireEnRemplacant(destination.string(), contenu))
-        LeverErreurNet<EExceptionEcritureFichier>(Format(ArchivesZip_EcritureImpossible_S.Texte(), {destination.string()}));
-      if (pas) pas();
+  std::error_code erreur;
+  for (const TElementRestaure& e : elements) {
+    for (fs::path parent = e.relatif.parent_path(); !parent.empty(); parent = parent.parent_path()) {
+      const bool fichierDansArchive = std::any_of(elements.begin(), elements.end(),
+                                                  [&](const TElementRestaure& f) { return f.relatif == parent; });
+      const fs::path surDisque = dossier / parent;
+      if (fichierDansArchive || (fs::exists(surDisque, erreur) && !fs::is_directory(surDisque, erreur)))
+        throw Exception(Format(ArchivesZip_ElementImpossible_S.Texte(), {e.relatif.generic_string()}));
     }
-  });
+    if (fs::is_directory(dossier / e.relatif, erreur))
+      throw Exception(Format(ArchivesZip_ElementImpossible_S.Texte(), {e.relatif.generic_string()}));
+  }
+  // The files the items replace are held exclusively until replaced, as a
+  // copy does: one that a program holds open (the base another program
+  // works on) is refused, and none can open them meanwhile.
+  std::vector<TPossede<TFluxFichierPartage>> tenus;
+  for (const TElementRestaure& e : elements) {
+    const fs::path destination = dossier / e.relatif;
+    if (!fs::exists(destination, erreur)) continue;
+    try {
+      tenus.emplace_back(
+          Nouveau<TFluxFichierPartage>(destination.string(), ModeFichier(GOF_LectureEcritureExclusive)));
+    } catch (const EFichierPartage&) {
+      throw Exception(Format(ArchivesZip_CibleUtilisee_S.Texte(), {destination.string()}));
+    } catch (const std::exception&) {
+      throw Exception(Format(ArchivesZip_EcritureImpossible_S.Texte(), {destination.string()}));
+    }
+  }
+  // Every item is on disk before the first is put in place: the free space
+  // must hold them all.
+  fs::path existant = fs::absolute(dossier, erreur);
+  while (existant.has_parent_path() && existant != existant.parent_path() && !fs::exists(existant, erreur))
+    existant = existant.parent_path();
+  const fs::space_info place = fs::space(existant, erreur);
+  if (!erreur && total > place.available)
+    throw Exception(Format(ArchivesZip_PlaceInsuffisante_S.Texte(), {nomArchive}));
+
+  // The items are written into a folder of their own beside the target
+  // (named so that what a killed restore leaves is recognised and removed),
+  // then moved into place: a failure leaves the folder as it was.
+  const fs::path attente = dossier / ("." + souche + ".vlt.tmp" + std::to_string(::getpid()));
+  RetenirDossierDeTravail(cible);
+  const fs::path anciens = attente.string() + ".ancien";
+  std::vector<fs::path> dossiersCrees, places, remplaces;
+  try {
+    for (fs::path parent = dossier; !parent.empty() && !fs::exists(parent, erreur); parent = parent.parent_path())
+      dossiersCrees.push_back(parent);
+    fs::create_directories(dossier);
+    fs::remove_all(attente, erreur);
+    fs::remove_all(anciens, erreur);
+    fs::create_directory(attente);
+    PatienterAvecJauge(ArchivesZip_EcrZipDecompactageBaseCours.Texte(), [&] {
+      // One step per item of the archive, folders and items given again included.
+      const std::function<void()> pas = PasDeLaPatience(uint32_t(noms.size()));
+      auto e = elements.begin();
+      for (zip_uint64_t i = 0; i < noms.size(); ++i) {
+        if (e != elements.end() && e->index == i) {
+          fs::create_directories((attente / e->relatif).parent_path());
+          ExtraireElement(archive.z, *e, attente / e->relatif, nomArchive);
+          ++e;
+        }
+        if (pas) pas();
+      }
+      // A file replaced is first moved aside, beside the staging folder (a
+      // name no item can take), so that a failure can put it back.
+      for (const TElementRestaure& e : elements) {
+        const fs::path destination = dossier / e.relatif;
+        for (fs::path parent = destination.parent_path(); parent != dossier && !fs::exists(parent, erreur);
+             parent = parent.parent_path())
+          dossiersCrees.push_back(parent);
+        fs::create_directories(destination.parent_path());
+        if (fs::exists(destination, erreur)) {
+          fs::create_directories((anciens / e.relatif).parent_path());
+          fs::rename(destination, anciens / e.relatif);
+          remplaces.push_back(e.relatif);
+        }
+        places.push_back(e.relatif);
+        fs::rename(attente / e.relatif, destination);
+      }
+    });
+  } catch (const std::exception& e) {
+    // What was put in place goes, and what it replaced comes back.
+    for (const fs::path& relatif : places) fs::remove(dossier / relatif, erreur);
+    for (const fs::path& relatif : remplaces) fs::rename(anciens / relatif, dossier / relatif, erreur);
+    fs::remove_all(attente, erreur);
+    fs::remove_all(anciens, erreur);
+    // The deepest first: a folder goes once empty.
+    std::sort(dossiersCrees.begin(), dossiersCrees.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native().size() > b.native().size(); });
+    for (const fs::path& cree : dossiersCrees) fs::remove(cree, erreur);
+    if (dynamic_cast<const Exception*>(&e)) throw;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) throw Exception(ArchivesZip_MemoireInsuffisante.Texte());
+    throw Exception(Format(ArchivesZip_RestaurationImpossible_SS.Texte(), {nomArchive, std::string(e.what())}));
+  }
+  fs::remove_all(attente, erreur);
+  fs::remove_all(anciens, erreur);
 }
 
 // ---- Support request -----------------------------------------------------------------------------
@@ -464,7 +625,8 @@ bool CompacterBase(TCourrierAssistance& courrier, TNetBase* baseOuverte) {
     zip->Enregistrer();
     courrier.PieceJointe = zip->NomArchive();
     return true;
-  } catch (Exception&) {
+  } catch (const std::exception&) {
+    // Any failure (a base too large for memory among them) leaves no attachment.
     courrier.PieceJointe.clear();
     return false;
   }
@@ -536,10 +698,12 @@ bool ArchiverOuRestaurerBase(bool archiver, std::string& nomRestaure) {
     RestaurerArchive(nomArchive, cible);
     nomRestaure = cible;
     return true;
-  } catch (EExceptionNet& e) {
-    Message(e.Message(), ArchivesZip_EcrZipArchivageImpossible.Texte());
   } catch (Exception& e) {
     Message(e.Message(), ArchivesZip_EcrZipArchivageImpossible.Texte());
+  } catch (const std::bad_alloc&) {
+    Message(ArchivesZip_MemoireInsuffisante.Texte(), ArchivesZip_EcrZipArchivageImpossible.Texte());
+  } catch (const std::exception& e) {
+    Message(e.what(), ArchivesZip_EcrZipArchivageImpossible.Texte());
   }
   return false;
 }

@@ -42,15 +42,22 @@ VT_TEXTE(ArchivesZip_SupCourrierEnvoyeNomRepartoire, "CourriersEnvoyes")
 VT_TEXTE(ArchivesZip_ArchiveIllisible_S, "L'archive %s ne peut pas être lue")
 VT_TEXTE(ArchivesZip_ElementDangereux_S, "L'archive contient un élément qui sortirait du dossier choisi : %s")
 VT_TEXTE(ArchivesZip_EcritureImpossible_S, "Impossible d'écrire le fichier %s")
+VT_TEXTE(ArchivesZip_ElementImpossible_S,
+         "L'archive contient un élément qui ne peut pas être écrit à sa place (nom trop long, ou fichier et "
+         "dossier de même nom) : %s")
+VT_TEXTE(ArchivesZip_CibleUtilisee_S, "Le fichier %s est ouvert par un autre programme. Fermez-le et recommencez.")
+VT_TEXTE(ArchivesZip_PlaceInsuffisante_S, "Pas assez de place sur le disque pour restaurer l'archive %s")
+VT_TEXTE(ArchivesZip_MemoireInsuffisante, "Mémoire insuffisante : l'archive n'a pas été restaurée")
+VT_TEXTE(ArchivesZip_RestaurationImpossible_SS, "Restauration de l'archive %s impossible : %s")
 VT_TEXTE(ArchivesZip_EcrAffEnvoiBaseAssistanceVoulezVousEnregistrerBase,
          "La base a été modifiée. Voulez-vous l'enregistrer avant de l'envoyer ?")
 
 // The zip writer of the base files, over libzip. A file is stored under its
 // name alone, or, when a base folder is set, under its path relative to that
 // folder (the external folders). Nothing is written before Enregistrer, which
-// writes the archive beside its name and renames it into place: the items
-// are read and packed there, and Progression is called once per item as it
-// is written.
+// writes the archive beside its name ("<archive>.tmp<pid>", and libzip's own
+// temporary beside that) and renames it into place: the items are read and
+// packed there, and Progression is called once per item as it is written.
 class TCompresseurLibZip : public TCompresseurZip {
   VT_CLASSE(TCompresseurLibZip, TCompresseurZip)
  public:
@@ -78,6 +85,7 @@ class TCompresseurLibZip : public TCompresseurZip {
 
  private:
   std::string NomDansArchive(const std::string& fichier) const;
+  std::string Temporaire() const;
   ::zip* Ouvrir();
   // The items written so far by Enregistrer, at this fraction of the work.
   void Avancer(double fraction);
@@ -103,7 +111,8 @@ std::string NomArchiveProposee(const std::string& nomBase);
 std::string NomBaseRestaureeProposee(const std::string& nomArchive, const std::string& extension);
 // The name in US-ASCII (accented letters by their plain forms).
 std::string NomEnAscii(const std::string& nom);
-// Whether another program holds the file (it cannot be opened exclusively).
+// Whether a program holds the file open (it cannot be opened exclusively
+// under the share locks a base is held by).
 bool FichierUtiliseParAutreProgramme(const std::string& nom);
 
 // Packs a base: the open base (its files through the base) or a base file on
@@ -120,9 +129,14 @@ std::string ExtensionBaseArchivee(const std::string& nomArchive);
 // Restores an archive under the target's name in the target's folder: every
 // item is extracted under its name with the source stem (the first ".vlt"
 // item's name less ".vlt", else the first ".smp" one's) replaced by the
-// target's stem, ignoring case. An archive with an item that would leave the
-// folder is refused whole (Exception). The wait screen (a gauge) goes to the
-// number of items, one step per item extracted.
+// target's stem, ignoring case. The items are streamed to disk into a
+// staging folder beside the target, then moved into place (the files they
+// replace moved aside first, and back on a failure). Refused whole
+// (Exception), the folder left as it was: an item that would leave the
+// folder, whose name cannot be written (too long, a file where a folder is
+// needed), a file to replace that another program holds open, items larger
+// together than the free space, and any failure while writing. The wait
+// screen (a gauge) goes to the number of items, one step per item.
 void RestaurerArchive(const std::string& nomArchive, const std::string& cible);
 
 // The support request mail, as far as the packing of its base goes.

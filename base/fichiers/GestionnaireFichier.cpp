@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/creation/ParametrageCreation.h"
+#include "base/fichiers/RestesDeTravail.h"
 #include "base/product/SupNetBase.h"
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBase.h"
@@ -240,6 +241,8 @@ void TGestionnaireFichier::ApresEnregistrer() {
 
 void TGestionnaireFichier::MettreAJourFichierPrincipal() {
   const fs::path chemin(base_->NomFichier());
+  // What a save killed in this folder leaves is removed at the next start.
+  RetenirDossierDeTravail(base_->NomFichier());
   if (Ports().DefinirFichierPrincipal)
     Ports().DefinirFichierPrincipal(true, chemin.filename().string(), chemin.parent_path().string());
 }

@@ -1,7 +1,9 @@
 #include "base/verification/VerificationBase.h"
 
+#include <algorithm>
 #include <array>
 
+#include "foundation/text/Format.h"
 
 namespace vt {
 
@@ -60,14 +62,37 @@ void TEtatVerification::SignalerAnomalie(int32_t genre, TypeCibleAnomalie cible,
 
 std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<TPlageDisponibilite>& plages,
                                                              uint32_t nombrePlaces) {
-  std::vector<bool> prises(nombrePlaces, false);
   std::vector<TCorrectionDisponibilite> corrections;
+  // A range that is not one of the week's places is the damaged record
+  // itself: it goes, and takes no place from the sound ones.
+  std::vector<size_t> valides;
+  for (size_t i = 0; i < plages.size(); ++i) {
+    const TPlageDisponibilite& d = plages[i];
+    if (d.Debut > d.Fin || d.Fin >= nombrePlaces)
+      corrections.push_back({TCorrectionDisponibilite::Supprimer, d.Numero, 0, 0, 0, 0});
+    else
+      valides.push_back(i);
+  }
+  // A record that overlaps several others is the one most likely damaged:
+  // the ranges that overlap fewer others take their places first, so that
+  // one damaged range never trims or deletes the sound ones it covers. Equal
+  // counts keep the order of the records.
+  std::vector<uint32_t> recouvrements(plages.size(), 0);
+  for (size_t a = 0; a < valides.size(); ++a)
+    for (size_t b = a + 1; b < valides.size(); ++b) {
+      const TPlageDisponibilite &x = plages[valides[a]], &y = plages[valides[b]];
+      if (x.Debut <= y.Fin && y.Debut <= x.Fin) ++recouvrements[valides[a]], ++recouvrements[valides[b]];
+    }
+  std::stable_sort(valides.begin(), valides.end(),
+                   [&](size_t a, size_t b) { return recouvrements[a] < recouvrements[b]; });
+
+  std::vector<bool> prises(nombrePlaces, false);
   auto prendre = [&](uint32_t debut, uint32_t fin) {
-    for (uint32_t p = debut; p <= fin && p < nombrePlaces; ++p) prises[p] = true;
+    for (uint32_t p = debut; p <= fin; ++p) prises[p] = true;
   };
-  for (const TPlageDisponibilite& d : plages) {
-    const uint32_t fin = std::min(d.Fin, nombrePlaces ? nombrePlaces - 1 : 0);
-    if (d.Debut > fin) continue;
+  for (size_t i : valides) {
+    const TPlageDisponibilite& d = plages[i];
+    const uint32_t fin = d.Fin;
     int64_t premiere = -1, derniere = -1;
     uint32_t libres = 0;
     for (uint32_t p = d.Debut; p <= fin; ++p) {
@@ -105,6 +130,15 @@ std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<T
     }
   }
   return corrections;
+}
+
+std::string TexteSuppressionsVerification(const TEtatVerification& etat) {
+  std::string texte;
+  for (const TSuppressionVerification& s : etat.Suppressions()) {
+    const std::string genre = NomAnomalie(s.Genre).empty() ? std::to_string(s.Genre) : NomAnomalie(s.Genre);
+    texte += "\t" + Format(VerificationBase_Suppression_SDS.Texte(), {s.Table, s.Ident, genre}) + "\r\n";
+  }
+  return texte;
 }
 
 // ---- Resource relations ---------------------------------------------------------------------

@@ -24,6 +24,7 @@
 namespace vt {
 
 VT_TEXTE(VerificationBase_SupTestsVerificationEnCours, "Vérification de la base en cours...")
+VT_TEXTE(VerificationBase_Suppression_SDS, "Supprimé : %s n° %d (%s)")
 
 // AvecReparation: repair and list the repaired courses; AvecExtraction: no
 // repair, list the courses concerned, go through every pass; AvecArret: no
@@ -44,6 +45,14 @@ struct TCoursSignale {
   uint32_t Pere = 0;
   // Given by number rather than being the course under verification.
   bool ParNumero = false;
+};
+
+// A record the repair deleted, as the report names it: its table, its
+// IDENT and the kind of anomaly that deleted it.
+struct TSuppressionVerification {
+  std::string Table;
+  uint32_t Ident = 0;
+  int32_t Genre = 0;
 };
 
 class TEtatVerification {
@@ -67,12 +76,18 @@ class TEtatVerification {
   uint16_t Compteur(TypeCibleAnomalie cible) const noexcept { return compteurs_[cible]; }
   // Sorted, once each.
   const std::set<uint32_t>& Cours() const noexcept { return cours_; }
+  // Every record deleted by the repair, in the order of the deletions.
+  void NoterSuppression(const std::string& table, uint32_t ident, int32_t genre) {
+    suppressions_.push_back({table, ident, genre});
+  }
+  const std::vector<TSuppressionVerification>& Suppressions() const noexcept { return suppressions_; }
 
  private:
   TypeGenreVerification genre_ = AvecArret;
   uint64_t ensemble_ = 0;
   uint16_t compteurs_[3] = {};
   std::set<uint32_t> cours_;
+  std::vector<TSuppressionVerification> suppressions_;
   bool enCours_ = false, baseEntiere_ = false;
 };
 
@@ -96,9 +111,17 @@ struct TCorrectionDisponibilite {
 // The availabilities of one owner, in order, against a table of the week's
 // places: each one over places already taken is trimmed (wholly covered:
 // deleted; covered at its end or start: shortened; covered in its middle:
-// split). The corrections are given back; an empty list means no overlap.
+// split). A range outside the week's places (or ending before it starts) is
+// a damaged record: it is deleted and takes no place. The ranges that
+// overlap fewer others take their places first (equal counts in order), so
+// that a damaged range over several sound ones is the one trimmed. The
+// corrections are given back; an empty list means nothing to correct.
 std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<TPlageDisponibilite>& plages,
                                                              uint32_t nombrePlaces);
+
+// The lines of the report that name each record the run deleted, one a
+// line ("\tSupprimé : TABLE n° IDENT (Kind)"), empty when none was.
+std::string TexteSuppressionsVerification(const TEtatVerification& etat);
 
 // ---- Resource relations ---------------------------------------------------------------------
 

@@ -75,39 +75,60 @@ bool EstNomTemporaire(const std::string& nom, const std::string& extension) {
   return true;
 }
 
-// "<name>.tmp<pid>": the temporary file of a copy (the backup's among them)
-// made by the process pid; left over when that process is gone.
-bool EstCopieAbandonnee(const std::string& nom, const std::string& base) {
-  if (nom.size() <= base.size() + 4 || nom.compare(0, base.size() + 4, base + ".tmp") != 0) return false;
-  const std::string texte = nom.substr(base.size() + 4);
-  if (texte.find_first_not_of("0123456789") != std::string::npos || texte.size() > 9) return false;
+// Whether "<name>.tmp<pid>" (or libzip's "<name>.tmp<pid>.XXXXXX" beside it)
+// is the temporary of a base, a backup, an archive or a restore: the name
+// before ".tmp" ends with one of the program's extensions.
+bool EstNomDeTravail(std::string_view nom) {
+  auto finit = [&](std::string_view ext) {
+    if (nom.size() < ext.size()) return false;
+    for (size_t i = 0; i < ext.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(nom[nom.size() - ext.size() + i])) != ext[i]) return false;
+    return true;
+  };
+  return finit(".vlt") || finit(".smp") || finit(".zip");
+}
+
+// "<name>.tmp<pid>", optionally followed by libzip's ".XXXXXX": the
+// temporary file of a copy, a save, an archive or a restore made by the
+// process pid; left over when that process is gone.
+bool EstCopieAbandonnee(const std::string& nom) {
+  const size_t tmp = nom.rfind(".tmp");
+  if (tmp == std::string::npos || tmp == 0 || !EstNomDeTravail(std::string_view(nom).substr(0, tmp))) return false;
+  std::string texte = nom.substr(tmp + 4);
+  const size_t point = texte.find('.');
+  if (point != std::string::npos) {
+    const std::string suite = texte.substr(point + 1);
+    if (suite.size() != 6 || !std::all_of(suite.begin(), suite.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) != 0;
+        }))
+      return false;
+    texte.resize(point);
+  }
+  if (texte.empty() || texte.find_first_not_of("0123456789") != std::string::npos || texte.size() > 9) return false;
   const pid_t pid = pid_t(std::stol(texte));
-  return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+  return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
 
-// What interrupted saves left beside the file: temporary files of whole
-// writes that no program holds open any more (and that are not being made
-// right now), and copies whose process is gone. Each may be as large as the
-// base; nothing else removes them.
-void SupprimerRestesEnregistrement(const std::string& nom, const std::string& ancien) {
+// What interrupted saves, archives and restores left in the folder:
+// temporary files of whole writes that no program holds open any more (and
+// that are not being made right now), and copies whose process is gone. Each
+// may be as large as a base; nothing else removes them.
+void SupprimerRestesDuDossier(const std::string& dossier, const std::string& extension) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path chemin(nom);
-  const std::string extension = chemin.extension().string();
-  const std::string nomFichier = chemin.filename().string();
-  const std::string nomAncien = ancien.empty() ? std::string() : fs::path(ancien).filename().string();
-  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
   const auto maintenant = fs::file_time_type::clock::now();
-  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+  for (fs::directory_iterator it(dossier.empty() ? fs::path(".") : fs::path(dossier), ec), fin; !ec && it != fin;
+       it.increment(ec)) {
     std::error_code ecFichier;
-    if (!it->is_regular_file(ecFichier)) continue;
     const std::string entree = it->path().filename().string();
-    if (EstCopieAbandonnee(entree, nomFichier) || (!nomAncien.empty() && EstCopieAbandonnee(entree, nomAncien))) {
-      fs::remove(it->path(), ecFichier);
+    if (EstCopieAbandonnee(entree)) {
+      // A restore stages its items in a folder of that name.
+      fs::remove_all(it->path(), ecFichier);
       continue;
     }
+    if (!it->is_regular_file(ecFichier)) continue;
     if (extension.empty() || !EstNomTemporaire(entree, extension)) continue;
     // One being written now is held open by its program, and was made just now.
     const auto date = fs::last_write_time(it->path(), ecFichier);
@@ -120,6 +141,12 @@ void SupprimerRestesEnregistrement(const std::string& nom, const std::string& an
     }
     fs::remove(it->path(), ecFichier);
   }
+}
+
+void SupprimerRestesEnregistrement(const std::string& nom, const std::string&) {
+  const std::filesystem::path chemin(nom);
+  SupprimerRestesDuDossier(chemin.has_parent_path() ? chemin.parent_path().string() : std::string("."),
+                           chemin.extension().string());
 }
 
 namespace {

@@ -58,9 +58,14 @@ VT_TEXTE(NetFichier_RS_CommandeEndommagee_S, "LireCommande %s : Erreur chargemen
 class TNetBase;
 class TCustomNetDonnee;
 
-// Removes what interrupted saves left beside the file: temporary files of
-// whole writes ("{GUID}" and the file's extension) that no program holds,
-// and copies ("<name>.tmp<pid>", the backup's too) whose process is gone.
+// Removes what interrupted saves, archives and restores left in a folder:
+// temporary files of whole writes ("{GUID}" and the extension) that no
+// program holds, and copies ("<name>.tmp<pid>", libzip's
+// "<name>.tmp<pid>.XXXXXX", a restore's staging folder, <name> ending with
+// ".vlt", ".smp" or ".zip") whose process is gone.
+void SupprimerRestesDuDossier(const std::string& dossier, const std::string& extension);
+// The same for the folder of the base file, whatever base of that folder
+// is opened (the backup name is no longer needed).
 void SupprimerRestesEnregistrement(const std::string& nom, const std::string& ancien);
 class TCommandeModification;
 class TNetFormatter;

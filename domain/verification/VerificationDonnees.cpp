@@ -65,6 +65,22 @@ std::vector<uint32_t> Numeros(void* xi, int32_t index) {
 
 TEtatVerification& Etat() { return EtatVerification(); }
 
+// Every record the repair deletes is named in the report, with the kind of
+// anomaly that deleted it.
+void NoterSuppression(TNetXi* table, uint32_t numero, int32_t genre) {
+  if (table) Etat().NoterSuppression(table->Nom(), table->IdentDeNumero(numero), genre);
+}
+void Supprimer(TNetXi* table, uint32_t numero, int32_t genre) {
+  NoterSuppression(table, numero, genre);
+  SupprimerArticleInterne(table, numero);
+}
+// Courses deleted through the course service.
+void SupprimerCours(const TCardinalDynArray& cours, int32_t genre) {
+  for (uint32_t n : cours) NoterSuppression(Table("COURS"), n, genre);
+  uint32_t echecs = 0;
+  SupprimerTableauCoursParService(cours, DomainePlein, {}, echecs);
+}
+
 // ---- Courses -------------------------------------------------------------------------------
 
 uint64_t Cours64(const TypeCoursXi& c) { return c.domaineCours.semaines.EnEntier64(); }
@@ -185,7 +201,7 @@ bool TVerificateurCours::VerifierParente(uint32_t numero, TypeCoursXi& c) {
       continue;
     }
     Signaler(23, numero, c);
-    if (Etat().Reparation()) SupprimerArticleInterne(liens, lien);
+    if (Etat().Reparation()) Supprimer(liens, lien, 23);
   }
   if (parente != TypeParenteCours::CoursSimple && valides == 0) {
     Signaler(0, numero, c);
@@ -226,8 +242,7 @@ bool TVerificateurCours::SansRessource(uint32_t numero, TypeCoursXi& c) {
     vides.push_back(membre);
   }
   if (vides.empty()) return true;
-  uint32_t echecs = 0;
-  SupprimerTableauCoursParService(vides, DomainePlein, {}, echecs);
+  SupprimerCours(vides, 16);
   return TCours::Existe(numero);
 }
 
@@ -366,8 +381,7 @@ void TVerificateurCours::SemainesPere(uint32_t numero, TypeCoursXi& c) {
       Corriger(13, f, s, Mot::NombreSemaines, nombre);
       restant -= nombre;
       if (nombre == 0 && Etat().Reparation()) {
-        uint32_t echecs = 0;
-        SupprimerTableauCoursParService({f}, DomainePlein, {}, echecs);
+        SupprimerCours({f}, 13);
         continue;
       }
     }
@@ -423,7 +437,19 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
   if (relations.empty()) return;
   const bool fils = Parente(c) == TypeParenteCours::CoursFils;
   const bool reparation = Etat().Reparation();
-  std::map<uint32_t, uint32_t> premieres;  // resource -> its first relation
+  uint64_t reference = Potentiel64(c) & Masque;
+  if (fils) {
+    TypeCoursXi pere;
+    if (TCours::Lire(TCours::NumeroPere(numero), pere) && pere.coursMobile) reference = Potentiel64(pere) & Masque;
+  }
+  // Of two relations to one resource, the one that disagrees with what it
+  // names (the resource's kind, weeks beyond the year's or the course's) is
+  // the damaged one: it goes, and the sound one is kept whatever their order.
+  auto abimee = [&](const TypeRelationCoursXi& r) {
+    const uint64_t s = r.semaines;
+    return r.genre != TRessource::Genre(r.ressource) || (s & ~Masque) != 0 || (s & ~reference) != 0;
+  };
+  std::map<uint32_t, uint32_t> premieres;  // resource -> the relation kept
   std::map<uint32_t, uint64_t> semaines;   // relation -> its weeks after merging
   std::vector<uint32_t> gardees;
   for (uint32_t n : relations) {
@@ -434,17 +460,21 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
     auto [premiere, nouvelle] = premieres.emplace(ressource, n);
     if (!nouvelle && r.genre != G::Salle) {
       Signaler(24, numero, c);
-      semaines[premiere->second] |= s;
-      if (reparation) SupprimerArticleInterne(table, n);
+      uint32_t gardee = premiere->second, otee = n;
+      TypeRelationCoursXi g;
+      if (TRelationCours::Lire(gardee, g) && abimee(g) && !abimee(r)) {
+        std::swap(gardee, otee);
+        premiere->second = gardee;
+        semaines[gardee] = semaines[otee];
+        semaines.erase(otee);
+        std::replace(gardees.begin(), gardees.end(), otee, gardee);
+      }
+      semaines[gardee] |= s;
+      if (reparation) Supprimer(table, otee, 24);
       continue;
     }
     semaines[n] = s;
     gardees.push_back(n);
-  }
-  uint64_t reference = Potentiel64(c) & Masque;
-  if (fils) {
-    TypeCoursXi pere;
-    if (TCours::Lire(TCours::NumeroPere(numero), pere) && pere.coursMobile) reference = Potentiel64(pere) & Masque;
   }
   const uint64_t dc = Cours64(c) & Masque;
   for (uint32_t n : gardees) {
@@ -455,7 +485,7 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
     if (reduites != (fusion & Masque)) Signaler(fils ? 20 : 19, numero, c);
     if (!reparation) continue;
     if (SemainesVidesRelation(reduites) || (!c.coursMobile && !SemainesSeRencontrent(reduites, dc))) {
-      SupprimerArticleInterne(table, n);
+      Supprimer(table, n, fils ? 20 : 19);
     } else if (reduites != avant) {
       r.semaines = reduites;
       ModifierArticleInterne(table, n, &r);
@@ -669,7 +699,7 @@ void VerifierDisponibilites(const char* nom) {
       for (const TCorrectionDisponibilite& k : corrections) {
         TypeDisponibiliteXi d = lues[k.Numero];
         if (k.Action == TCorrectionDisponibilite::Supprimer) {
-          SupprimerArticleInterne(table, k.Numero);
+          Supprimer(table, k.Numero, 34);
           continue;
         }
         d.PlaceDebut = k.Debut;
@@ -706,7 +736,7 @@ void VerifierRelationsRessources() {
     const uint32_t a = l.ressource1, b = l.ressource2;
     if (RelationRessourceValide(uint8_t(l.genre1), uint8_t(l.genre2), a == b)) continue;
     Etat().SignalerAnomalie(22, CA_Ressource, true);
-    if (Etat().Reparation()) SupprimerArticleInterne(liens, n);
+    if (Etat().Reparation()) Supprimer(liens, n, 22);
   }
 }
 
@@ -714,16 +744,16 @@ void VerifierRelationsRessources() {
 
 // A resource goes with what names it: its composition links, its course
 // relations and its availabilities.
-void SupprimerRessource(uint32_t n) {
+void SupprimerRessource(uint32_t n, int32_t genre) {
   TCardinalDynArray liste;
   TRelationRessources::RelationsDeLaRessource(n, liste);
-  for (uint32_t l : liste) SupprimerArticleInterne(Table("RELATIONRESSOURCES"), l);
+  for (uint32_t l : liste) Supprimer(Table("RELATIONRESSOURCES"), l, genre);
   liste.clear();
   TRelationCours::RelationsDeLaRessource(n, liste);
-  for (uint32_t r : liste) SupprimerArticleInterne(Table("RELATIONCOURS"), r);
+  for (uint32_t r : liste) Supprimer(Table("RELATIONCOURS"), r, genre);
   if (TNetXi* d = Table("DISPONIBILITERESSOURCE"); d && d->Xi())
-    for (uint32_t k : DisponibilitesDeLaRessourceSurDomaine(n, Masque)) SupprimerArticleInterne(d, k);
-  SupprimerArticleInterne(Table("RESSOURCE"), n);
+    for (uint32_t k : DisponibilitesDeLaRessourceSurDomaine(n, Masque)) Supprimer(d, k, genre);
+  Supprimer(Table("RESSOURCE"), n, genre);
 }
 
 uint32_t CreerLien(uint32_t a, uint32_t b) {
@@ -761,7 +791,7 @@ bool TVerificateurRessources::Nom(uint32_t n, TypeRessourceXi& r, bool articlePa
   if (r.code.Texte().empty()) {
     if (articleParDefaut) return true;
     Signaler(26);
-    if (Etat().Reparation()) SupprimerRessource(n);
+    if (Etat().Reparation()) SupprimerRessource(n, 26);
     return !Etat().Reparation();
   }
   Signaler(26);
@@ -770,7 +800,7 @@ bool TVerificateurRessources::Nom(uint32_t n, TypeRessourceXi& r, bool articlePa
   TRelationRessources::RelationsDeLaRessource(n, liens);
   TRelationCours::RelationsDeLaRessource(n, relations);
   if (genre == G::Groupe && liens.empty() && relations.empty()) {
-    SupprimerRessource(n);
+    SupprimerRessource(n, 26);
     return false;
   }
   r.nom.Definir(r.code.Texte());
@@ -823,12 +853,12 @@ void TVerificateurRessources::LienDeClasse(uint32_t n, const TypeRessourceXi& r)
     if (Etat().Reparation()) {
       uint32_t ab = 0, ba = 0;
       RelationsEntreRessources(c, n, ab, ba);
-      if (ab) SupprimerArticleInterne(Table("RELATIONRESSOURCES"), ab);
+      if (ab) Supprimer(Table("RELATIONRESSOURCES"), ab, 22);
     }
   }
   if (!classeNommee) {
     Signaler(22);
-    if (Etat().Reparation()) SupprimerRessource(n);
+    if (Etat().Reparation()) SupprimerRessource(n, 22);
     return;
   }
   if (lie) return;
@@ -855,7 +885,7 @@ void TVerificateurRessources::Verifier() {
     const G genre = r.genre;
     if (uint32_t(genre) >= NombreGenresRessource) {
       Signaler(32);
-      if (Etat().Reparation()) SupprimerRessource(n);
+      if (Etat().Reparation()) SupprimerRessource(n, 32);
       continue;
     }
     // The first one of its kind without name nor code is the kind's default article.
@@ -898,7 +928,7 @@ void VerifierLiensRessources() {
     if (ra == rb || a == rb || b == ra) continue;
     if (parEleves && !AutresElevesCommuns(a, b, 0)) continue;
     Etat().SignalerAnomalie(33, CA_Autre, false);
-    if (Etat().Reparation()) SupprimerArticleInterne(liens, n);
+    if (Etat().Reparation()) Supprimer(liens, n, 33);
   }
 }
 

@@ -129,7 +129,8 @@ IPtr<IResultat> TServiceTests::EcrireInfosVerificationsBase() {
       ConstruireTexteVersion(IdentiteProduit(), true, ServiceTests_SupConstMonoposte1.Texte(), 4);
   const std::string texte =
       TexteRapportVerification(fs::path(fichier).stem().string(), versionBase, versionProgramme,
-                               Horodatage("%d/%m/%Y"), Horodatage("%H:%M:%S"), EtatVerification().Ensemble());
+                               Horodatage("%d/%m/%Y"), Horodatage("%H:%M:%S"), EtatVerification().Ensemble()) +
+      TexteSuppressionsVerification(EtatVerification());
   const std::string chemin = CheminJournalVerification(fichier);
   if (!AjouterAuJournal(chemin, Utf8VersCp1252(texte)))
     return NouvelleErreur(Format(ServiceTests_JournalNonEcrit_S.Texte(), {chemin}));

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "BaseDisque.h"
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Grille.h"
 #include "database/bases/CompresseurZip.h"
 
 namespace vt::essai {
@@ -17,7 +21,8 @@ std::string Octets(const void* p, size_t n) { return std::string(static_cast<con
 // The file of BaseRemplie, byte for byte.
 std::string FichierAttendu() {
   const uint16_t version[] = {7, 0, 7};
-  const std::string parametres = Octets(version, 6) + std::string(16, '\0') + std::string("\x05\x00", 2) +
+  const std::string parametres = Octets(version, 6) + Mot(PlacesParJour()) + Mot(HeuresParJour()) +
+                                 std::string(8, '\0') + std::string("\x05\x00", 2) +
                                  Chaine("ESSAI") + Mot(60) + Mot(ValeurCanary) + Chaine("Planning") +
                                  Mot(ValeurCanary) + Mot(0x4E494603);
   const std::string cours = Mot(2) + Mot(2) + Stocke(1, 10, "lundi") + Stocke(2, 20, "mardi");
@@ -70,6 +75,78 @@ TEST_F(BaseSurDisque, UneBaseEcriteEstRelueALIdentique) {
   // Saved again unchanged, the file is the same.
   base->Enregistrer(nullptr);
   EXPECT_EQ(LireOctets(Chemin("Essai.vlt")), FichierAttendu());
+}
+
+// The disk base with the sets that count places on the grid.
+class TBaseDisqueGrille : public TBaseDisque {
+  VT_CLASSE(TBaseDisqueGrille, TBaseDisque)
+ public:
+  void InitialiserDonnees() override {
+    TBaseDisque::InitialiserDonnees();
+    DictionnaireParametres()->Ajouter(Nouveau<TParametresLibelleHeure>(this));
+    DictionnaireParametres()->Ajouter(Nouveau<TParametresDemiPension>(this));
+  }
+  TParametresLibelleHeure* Libelles() const { return ParametresLibelleHeureDe(const_cast<TBaseDisqueGrille*>(this)); }
+  TParametresDemiPension* DemiPension() const { return ParametresDemiPensionDe(const_cast<TBaseDisqueGrille*>(this)); }
+};
+
+// Two bases of different grids, read one after the other by one program:
+// each is read on its own grid, which becomes the program's.
+TEST_F(BaseSurDisque, ChaqueBaseEstLueSurSaGrille) {
+  TJoursOuvres jours;
+  TTempsVT::InstallerContexte(&jours, 0, 0, 0);
+  struct Fichier {
+    std::string nom;
+    uint32_t places, heures;
+    std::string derniereFin, titre;
+    uint32_t debutDemiPension = 0;
+  };
+  std::vector<Fichier> fichiers = {{"Vingt.vlt", 20, 10, {}, "Vingt"}, {"Trois.vlt", 24, 8, {}, "Trois"}};
+  for (Fichier& f : fichiers) {
+    DefinirGrille(f.places, f.heures);
+    TPossede<TBaseDisqueGrille> base(Nouveau<TBaseDisqueGrille>());
+    DefinirNetBaseApplication(0, base.get());
+    base->CreerVide(Chemin(f.nom), {}, nullptr, nullptr);
+    base->Libelles()->Initialiser();
+    base->DemiPension()->Initialiser();
+    base->Parametres()->DefinirTitre(f.titre);
+    f.derniereFin = base->Libelles()->LireLibelle(H_Fin, f.places - 1);
+    f.debutDemiPension = base->DemiPension()->Debut;
+    base->Enregistrer(nullptr);
+    DefinirNetBaseApplication(0, nullptr);
+  }
+  ASSERT_NE(fichiers[0].derniereFin, fichiers[1].derniereFin);
+
+  // Read in the other order, each on the grid of the other one in force.
+  InitialiserGrille();
+  for (const Fichier& f : {fichiers[1], fichiers[0], fichiers[1]}) {
+    TPossede<TBaseDisqueGrille> base(Nouveau<TBaseDisqueGrille>());
+    DefinirNetBaseApplication(0, base.get());
+    IPtr<IResultat> erreur = base->Lire(Chemin(f.nom), {}, nullptr);
+    ASSERT_FALSE(erreur) << f.nom << " : " << Messages(erreur.get());
+    EXPECT_EQ(PlacesParJour(), f.places) << f.nom;
+    EXPECT_EQ(HeuresParJour(), f.heures) << f.nom;
+    EXPECT_EQ(base->Libelles()->LireLibelle(H_Fin, f.places - 1), f.derniereFin) << f.nom;
+    EXPECT_EQ(base->DemiPension()->Debut, f.debutDemiPension) << f.nom;
+    EXPECT_EQ(base->Parametres()->Titre, f.titre) << f.nom;
+    DefinirNetBaseApplication(0, nullptr);
+  }
+
+  // A grid that is not one refuses the file and leaves the grid in force.
+  std::string octets = LireOctets(Chemin("Trois.vlt"));
+  const size_t grille = octets.find(Mot(24) + Mot(8));
+  ASSERT_NE(grille, std::string::npos);
+  octets.replace(grille, 8, Mot(25) + Mot(8));
+  EcrireOctets(Chemin("Faux.vlt"), octets);
+  {
+    TPossede<TBaseDisqueGrille> base(Nouveau<TBaseDisqueGrille>());
+    DefinirNetBaseApplication(0, base.get());
+    EXPECT_THROW(base->Lire(Chemin("Faux.vlt"), {}, nullptr), EExceptionNet);
+    EXPECT_EQ(PlacesParJour(), 24u);
+    DefinirNetBaseApplication(0, nullptr);
+  }
+  TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+  InitialiserGrille();
 }
 
 TEST_F(BaseSurDisque, LesCommandesAjouteesSontRejoueesALaLecture) {
@@ -368,27 +445,39 @@ TEST_F(BaseSurDisque, LEnregistrementGardeLAncienFichier) {
   EXPECT_TRUE(base->EstModifie());
 }
 
-// Temporary files of saves that were cut short are removed when the base is
-// opened again for writing; those another program is writing stay.
+// Temporary files of saves, archives and restores that were cut short are
+// removed when any base of their folder is opened for writing; those a
+// running program holds or makes stay, and so do files of other programs.
 TEST_F(BaseSurDisque, LesRestesDEnregistrementsInterrompusSontSupprimes) {
   BaseRemplie("Essai.vlt")->Enregistrer(nullptr);
   const std::string abandonne = Chemin("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt");
   const std::string enCours = Chemin("{1A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt");
   const std::string autre = Chemin("{2A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.txt");
   // The largest number a process cannot have.
-  const std::string copie = Chemin("Essai_ancien.vlt.tmp999999999");
-  for (const std::string& f : {abandonne, enCours, autre, copie}) {
-    EcrireOctets(f, "reste");
+  const std::string mort = "999999999", vivant = std::to_string(::getpid());
+  const std::vector<std::string> restes = {Chemin("Essai_ancien.vlt.tmp" + mort), Chemin("Autre.vlt.tmp" + mort),
+                                           Chemin("Autre(.vlt).zip.tmp" + mort + ".aB3dE9")};
+  const std::vector<std::string> gardes = {Chemin("Autre.vlt.tmp" + vivant), Chemin("notes.txt.tmp" + mort),
+                                           Chemin("Autre.zip.tmp" + mort + ".trop_long")};
+  for (const std::string& f : {abandonne, enCours, autre}) EcrireOctets(f, "reste");
+  for (const std::string& f : restes) EcrireOctets(f, "reste");
+  for (const std::string& f : gardes) EcrireOctets(f, "reste");
+  // A restore stages its items in a folder of its own.
+  const std::string restauration = Chemin(".Autre.vlt.tmp" + mort);
+  std::filesystem::create_directories(restauration + "/DocumentsJoints");
+  EcrireOctets(restauration + "/Autre.vlt", "reste");
+  for (const std::string& f : {abandonne, enCours, autre})
     std::filesystem::last_write_time(f, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-  }
   TPossede<TFluxFichierPartage> tenu(Nouveau<TFluxFichierPartage>(enCours, ModeFichier(GOF_LectureEcriture)));
 
   auto base = NouvelleBase();
   EXPECT_FALSE(base->Lire(Chemin("Essai.vlt"), {}, nullptr));
   EXPECT_FALSE(std::filesystem::exists(abandonne));
-  EXPECT_FALSE(std::filesystem::exists(copie));
+  for (const std::string& f : restes) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+  EXPECT_FALSE(std::filesystem::exists(restauration));
   EXPECT_TRUE(std::filesystem::exists(enCours));
   EXPECT_TRUE(std::filesystem::exists(autre));
+  for (const std::string& f : gardes) EXPECT_TRUE(std::filesystem::exists(f)) << f;
 }
 
 TEST_F(BaseSurDisque, EnregistrerSousLeMemeNomEcritSurPlace) {

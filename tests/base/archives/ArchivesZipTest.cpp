@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "database/formats/FichierReseau.h"
 #include "database/model/Possede.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/services/Patience.h"
@@ -157,6 +160,101 @@ TEST(ArchivesZip, ArchivesRefuseesOuNonRenommees) {
   RestaurerArchive((d.chemin / "maj.zip").string(), (d.chemin / "R/Essai.VLT").string());
   EXPECT_TRUE(fs::exists(d.chemin / "R/COURS.VLT"));
   EXPECT_TRUE(fs::exists(d.chemin / "R/COURS.ini"));
+}
+
+// A restore that cannot be made whole is refused with a clear message and
+// leaves the folder as it was: the base and its companion there untouched,
+// nothing added, no staging left.
+TEST(ArchivesZip, RestaurationImpossibleLaisseLeDossierIntact) {
+  Dossier d;
+  auto intact = [&](const std::string& cas) {
+    EXPECT_EQ(d.Lire("R/Essai.vlt"), "ancienne") << cas;
+    EXPECT_EQ(d.Lire("R/Essai.ini"), "ancien ini") << cas;
+    std::vector<std::string> entrees;
+    for (const auto& e : fs::directory_iterator(d.chemin / "R")) entrees.push_back(e.path().filename().string());
+    std::sort(entrees.begin(), entrees.end());
+    EXPECT_EQ(entrees, (std::vector<std::string>{"Essai", "Essai.ini", "Essai.vlt"})) << cas;
+  };
+  d.Ecrire("R/Essai.vlt", "ancienne");
+  d.Ecrire("R/Essai.ini", "ancien ini");
+  d.Ecrire("R/Essai", "un fichier où l'archive veut un dossier");
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<std::string, std::string>> elements;
+  };
+  const std::string grand(200000, 'g');
+  const Cas cas[] = {
+      {"élément sous un élément fichier", {{"Base.vlt", "b"}, {"Base.txt", "t"}, {"Base.txt/x.txt", "x"}}},
+      {"nom trop long", {{"Base.vlt", "b"}, {std::string(300, 'n') + ".txt", "x"}}},
+      {"dossier à la place d'un fichier", {{"Base.vlt", "b"}, {"Base/doc.txt", "d"}}},
+      {"élément endommagé", {{"Base.vlt", "b"}, {"Base.ini", grand}}},
+  };
+  const fs::path archive = d.chemin / "A.zip";
+  for (const Cas& c : cas) {
+    ArchiveBrute(archive, c.elements);
+    if (std::string(c.nom) == "élément endommagé") {
+      // A byte of the compressed data changed: the item's check fails.
+      std::string octets = d.Lire("A.zip");
+      const size_t donnees = octets.find("Base.ini") + 8 + 40;
+      ASSERT_LT(donnees, octets.size());
+      octets[donnees] = char(octets[donnees] ^ 0x55);
+      std::ofstream(archive, std::ios::binary | std::ios::trunc) << octets;
+    }
+    try {
+      RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
+      ADD_FAILURE() << c.nom;
+    } catch (const Exception& e) {
+      EXPECT_FALSE(e.Message().empty()) << c.nom;
+    }
+    intact(c.nom);
+  }
+
+  // A base that another program holds open is not replaced under it.
+  fs::remove(d.chemin / "R/Essai");
+  d.Ecrire("R/Essai", "");
+  ArchiveBrute(archive, {{"Base.vlt", "nouvelle"}, {"Base.ini", "nouvel ini"}});
+  {
+    TPossede<TFluxFichierPartage> autreProgramme(
+        Nouveau<TFluxFichierPartage>((d.chemin / "R/Essai.vlt").string(), ModeFichier(GOF_LectureEcriture)));
+    EXPECT_TRUE(FichierUtiliseParAutreProgramme((d.chemin / "R/Essai.vlt").string()));
+    try {
+      RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
+      ADD_FAILURE();
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find("autre programme"), std::string::npos) << e.Message();
+    }
+    intact("base tenue");
+    // The menu command answers false and says why; nothing is to be opened.
+    std::vector<std::string> messages;
+    const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+        [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t,
+            uint8_t) {
+          messages.push_back(texte);
+          return BD_ReponseOK;
+        });
+    TPortsArchivage ports;
+    ports.ChoisirArchiveARestaurer = [&](std::string& nom) {
+      nom = archive.string();
+      return true;
+    };
+    ports.ChoisirBaseRestauree = [&](const std::string&, std::string& cible) {
+      cible = (d.chemin / "R/Essai.vlt").string();
+      return true;
+    };
+    InstallerPortsArchivage(ports);
+    std::string restauree = "?";
+    EXPECT_FALSE(ArchiverOuRestaurerBase(false, restauree));
+    EXPECT_TRUE(restauree.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("autre programme"), std::string::npos) << messages[0];
+    InstallerPortsArchivage({});
+    InstallerBoiteDeDialogue(avant);
+    intact("commande sur une base tenue");
+  }
+  EXPECT_FALSE(FichierUtiliseParAutreProgramme((d.chemin / "R/Essai.vlt").string()));
+  RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
+  EXPECT_EQ(d.Lire("R/Essai.vlt"), "nouvelle");
+  EXPECT_EQ(d.Lire("R/Essai.ini"), "nouvel ini");
 }
 
 TEST(ArchivesZip, BaseJointeAUneDemandeDAssistance) {

@@ -7,6 +7,19 @@ namespace {
 
 using C = TCorrectionDisponibilite;
 
+// The corrections given back are those expected, in order.
+void ComparerCorrections(const std::vector<C>& obtenues, const std::vector<C>& attendues, const char* nom) {
+  ASSERT_EQ(obtenues.size(), attendues.size()) << nom;
+  for (size_t i = 0; i < obtenues.size(); ++i) {
+    EXPECT_EQ(obtenues[i].Action, attendues[i].Action) << nom;
+    EXPECT_EQ(obtenues[i].Numero, attendues[i].Numero) << nom;
+    EXPECT_EQ(obtenues[i].Debut, attendues[i].Debut) << nom;
+    EXPECT_EQ(obtenues[i].Fin, attendues[i].Fin) << nom;
+    EXPECT_EQ(obtenues[i].DebutNouvelle, attendues[i].DebutNouvelle) << nom;
+    EXPECT_EQ(obtenues[i].FinNouvelle, attendues[i].FinNouvelle) << nom;
+  }
+}
+
 TEST(VerificationBase, ChevauchementsDeDisponibilites) {
   struct Cas {
     const char* nom;
@@ -21,17 +34,29 @@ TEST(VerificationBase, ChevauchementsDeDisponibilites) {
       {"autour", {2, 5, 30}, {{C::Scinder, 2, 5, 9, 21, 30}}},
       {"à côté", {2, 21, 30}, {}},
   };
-  for (const Cas& c : cas) {
-    const auto corrections = CorrigerChevauchements({{1, 10, 20}, c.seconde}, 100);
-    ASSERT_EQ(corrections.size(), c.attendues.size()) << c.nom;
-    for (size_t i = 0; i < corrections.size(); ++i) {
-      EXPECT_EQ(corrections[i].Action, c.attendues[i].Action) << c.nom;
-      EXPECT_EQ(corrections[i].Debut, c.attendues[i].Debut) << c.nom;
-      EXPECT_EQ(corrections[i].Fin, c.attendues[i].Fin) << c.nom;
-      EXPECT_EQ(corrections[i].DebutNouvelle, c.attendues[i].DebutNouvelle) << c.nom;
-      EXPECT_EQ(corrections[i].FinNouvelle, c.attendues[i].FinNouvelle) << c.nom;
+  for (const Cas& c : cas)
+    ComparerCorrections(CorrigerChevauchements({{1, 10, 20}, c.seconde}, 100), c.attendues, c.nom);
+}
+
+// One damaged record among sound ones of the same owner: the repair changes
+// the damaged one alone, wherever it stands among them.
+TEST(VerificationBase, UneDisponibiliteAbimeeNeTouchePasAuxSaines) {
+  struct Cas {
+    const char* nom;
+    TPlageDisponibilite abimee;
+    C attendue;
+  };
+  const Cas cas[] = {
+      {"fin hors de la semaine", {1, 10, 0x01000014}, {C::Supprimer, 1, 0, 0, 0, 0}},
+      {"début après la fin", {1, 50, 12}, {C::Supprimer, 1, 0, 0, 0, 0}},
+      {"plage sur plusieurs saines", {1, 5, 60}, {C::Scinder, 1, 5, 9, 41, 60}},
+  };
+  for (const Cas& c : cas)
+    for (bool abimeeDabord : {true, false}) {
+      std::vector<TPlageDisponibilite> plages = {{2, 10, 20}, {3, 30, 40}};
+      plages.insert(abimeeDabord ? plages.begin() : plages.end(), c.abimee);
+      ComparerCorrections(CorrigerChevauchements(plages, 100), {c.attendue}, c.nom);
     }
-  }
 }
 
 TEST(VerificationBase, ListeDesCoursEtCompteurs) {

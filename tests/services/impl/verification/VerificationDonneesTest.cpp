@@ -519,6 +519,51 @@ TEST_F(BaseVerifiee, ArretApresLesDisponibilites) {
   EXPECT_TRUE(VerifierCoursNumero(cours, false));
 }
 
+// One damaged availability beside sound ones of the same room: the repair
+// deletes the damaged one alone, whether it comes first or last, and the
+// report names it.
+TEST_F(BaseVerifiee, DisponibiliteAbimeeParmiDesSaines) {
+  for (bool abimeeDabord : {true, false}) {
+    const uint32_t salle2 = Nommee(G::Salle, abimeeDabord ? "C1" : "C2");
+    const uint32_t nombre = NombrePlaces();
+    uint32_t abimee = abimeeDabord ? Disponibilite(salle2, 10, nombre + 0x01000000) : 0;
+    Disponibilite(salle2, 10, 20);
+    Disponibilite(salle2, 30, 40);
+    if (!abimeeDabord) abimee = Disponibilite(salle2, 2, nombre + 0x01000000);
+    const uint32_t ident = Table("DISPONIBILITERESSOURCE")->IdentDeNumero(abimee);
+    EXPECT_FALSE(VerifierToutesLesDonnees(AvecReparation));
+    EXPECT_TRUE(EtatVerification().Contient(34));
+    using P = std::vector<std::pair<uint32_t, uint32_t>>;
+    EXPECT_EQ(Plages(salle2), (P{{10, 20}, {30, 40}})) << abimeeDabord;
+    ASSERT_EQ(EtatVerification().Suppressions().size(), 1u);
+    EXPECT_EQ(EtatVerification().Suppressions()[0].Ident, ident);
+    const std::string rapport = TexteSuppressionsVerification(EtatVerification());
+    EXPECT_NE(rapport.find("DISPONIBILITERESSOURCE n° " + std::to_string(ident)), std::string::npos) << rapport;
+    EXPECT_TRUE(VerifierToutesLesDonnees(AvecExtraction)) << EtatVerification().Ensemble();
+  }
+}
+
+// Two relations of a course to one teacher, the first damaged (it names a
+// kind that is not the teacher's): the damaged one goes and the sound one
+// keeps the weeks, whatever their order.
+TEST_F(BaseVerifiee, DoublonDeRelationGardeLaSaine) {
+  const uint32_t autre = CoursFixe(Sem(1, 10));
+  const uint32_t abimee = Relation(autre, prof, Sem(1, 10));
+  const uint32_t saine = Relation(autre, prof, Sem(1, 10));
+  TypeRelationCoursXi r{};
+  ASSERT_TRUE(TRelationCours::Lire(abimee, r));
+  r.genre = G::Classe;
+  ASSERT_TRUE(XiModifierArticle(XiRelationCours, abimee, &r));
+  EXPECT_FALSE(VerifierToutesLesDonnees(AvecReparation));
+  EXPECT_TRUE(EtatVerification().Contient(24));
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(autre, relations);
+  EXPECT_EQ(relations, TCardinalDynArray{saine});
+  EXPECT_EQ(SemainesRelations(autre), (std::vector<uint64_t>{Sem(1, 10)}));
+  ASSERT_EQ(EtatVerification().Suppressions().size(), 1u);
+  EXPECT_EQ(EtatVerification().Suppressions()[0].Table, "RELATIONCOURS");
+}
+
 // Family relations of a kind their family refuses, or of a subject that is
 // gone, are deleted by the family service under the wait screen, in repair
 // mode only; the sound one stays. Without the service they stay and the
