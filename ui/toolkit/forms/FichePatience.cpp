@@ -108,10 +108,7 @@ TQLbsSkinButton* TQLCustomPatienceSkinnable::BoutonInterrompre() const {
 void TQLCustomPatienceSkinnable::ActualiserProgression() {
   NoterActualisation();
   TQLbsSkinGauge* jauge = Jauge();
-  // QProgressBar holds ints: the values are scaled down together when the
-  // maximum does not fit, so that the bar keeps its proportions.
-  uint32_t diviseur = 1;
-  while (ValeurMax() / diviseur > 0x7FFFFFFFu) diviseur *= 2;
+  const uint32_t diviseur = DiviseurJauge();
   jauge->AffecterBornesEtValeur(int32_t(ValeurMin() / diviseur), int32_t(ValeurMax() / diviseur),
                                 int32_t(Valeur() / diviseur));
   // The skinned gauge draws its progress text when it has one.

@@ -156,12 +156,15 @@ uint32_t TQLMerePatience::ValeurMontree() const {
   return (options_ & QLPOAfficherRestant) && !(options_ & QLPODecroissant) ? valeurMax_ - valeur_ : valeur_;
 }
 
-void TQLMerePatience::ActualiserProgression() {
-  NoterActualisation();
-  // QProgressBar holds ints: the values are scaled down together when the
-  // maximum does not fit, so that the bar keeps its proportions.
+uint32_t TQLMerePatience::DiviseurJauge() const {
   uint32_t diviseur = 1;
   while (valeurMax_ / diviseur > 0x7FFFFFFFu) diviseur *= 2;
+  return diviseur;
+}
+
+void TQLMerePatience::ActualiserProgression() {
+  NoterActualisation();
+  const uint32_t diviseur = DiviseurJauge();
   jauge_->setRange(int32_t(valeurMin_ / diviseur), int32_t(valeurMax_ / diviseur));
   jauge_->setValue(int32_t(valeur_ / diviseur));
 }

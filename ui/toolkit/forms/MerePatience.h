@@ -102,6 +102,9 @@ class TQLMerePatience : public QDialog, public IProgression {
   void NoterActualisation();
   // The figure the gauge shows: the value, or what remains.
   uint32_t ValeurMontree() const;
+  // QProgressBar holds ints: the values are divided by this, together, when
+  // the maximum does not fit, so that the bar keeps its proportions.
+  uint32_t DiviseurJauge() const;
   QLabel* Logo() const { return logo_; }
   QLabel* LibelleSecondaire() const { return secondaire_; }
   QLabel* LibellePatientez() const { return patientez_; }
