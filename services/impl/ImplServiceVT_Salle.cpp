@@ -88,18 +88,18 @@ class TGrilleJourSalle {
           for (uint32_t p = x.place; p < x.place + std::max<uint32_t>(x.duree, 1); ++p)
             if (Dans(p)) codes_[Indice(k, p)] = (codes_[Indice(k, p)] & ~MasqueValeurOccupation) | r.cours;
     }
-    const uint32_t ppj = std::max<uint32_t>(PlacesParJour(), 1);
-    const uint32_t jour = debutJour / ppj;
     for (uint32_t n : DisponibilitesDeLaRessourceSurDomaine(salle, semaines)) {
       TypeDisponibiliteXi d{};
       if (!XiLireDans(XiDisponibiliteRessource, n, &d) || d.Genre != uint8_t(TypeGenreDisponibilite::GRDisponibilite))
         continue;
-      // A record is a rectangle: days first to last, places of the day first to last.
-      if (jour < d.PlaceDebut / ppj || jour > d.PlaceFin / ppj) continue;
+      // A record is the run of places from its first to its last, across the
+      // ends of days, as the occupation grid reads it: this day's share.
+      const uint64_t premiere = std::max<uint64_t>(d.PlaceDebut, debut_);
+      const uint64_t derniere = std::min<uint64_t>(d.PlaceFin, uint64_t(debut_) + places_ - 1);
+      if (premiere > derniere) continue;
       for (uint32_t k = 1; k <= 52; ++k)
         if (Contient(d.Domaine & semaines, k))
-          for (uint32_t q = d.PlaceDebut % ppj; q <= d.PlaceFin % ppj && q < places_; ++q)
-            codes_[Indice(k, debut_ + q)] |= BitIndispo;
+          for (uint64_t p = premiere; p <= derniere; ++p) codes_[Indice(k, uint32_t(p))] |= BitIndispo;
     }
   }
   uint32_t Code(uint32_t semaine, uint32_t place) const {

@@ -82,6 +82,8 @@ struct TypeModificationRessource {
   bool creer = false, partiel = false, remplacement = false;
   int32_t nombre = 0;
 };
+// The name the resource changes of courses know it by.
+using TypeParametresModificationRessource = TypeModificationRessource;
 
 // A change of the weeks of a course as its relations take it: potential
 // and course weeks to add and to remove, the weeks shown, whether removals

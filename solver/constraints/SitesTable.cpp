@@ -54,7 +54,7 @@ void SitesDuCours(uint32_t cours, const TypeCoursXi& c, uint64_t semaines, TypeU
   }
 }
 // Site and weeks, each site once.
-using TypeSites = std::vector<std::pair<uint32_t, uint64_t>>;
+using TypeSites = TypeSitesSemaines;
 void Regrouper(const TypeUsages& usages, TypeSites& sites) {
   sites.clear();
   for (const TUsage& u : usages) {
@@ -66,9 +66,9 @@ void Regrouper(const TypeUsages& usages, TypeSites& sites) {
   }
 }
 
-class TContraintesSitesRessourceTable : public TContraintesSitesTable {
+class TContraintesSitesRessource : public TContraintesSites {
  public:
-  TContraintesSitesRessourceTable(TValPlaces& valeurs, TDiagnostics* diagnostics, uint32_t cours,
+  TContraintesSitesRessource(TValPlaces& valeurs, TDiagnostics* diagnostics, uint32_t cours,
                                   const TypeCoursXi& copie, uint64_t semaines, int32_t w, bool filsPropres,
                                   const TypeEnsembleEtatCours& etats, TypeSites sites)
       : valeurs_(valeurs), diagnostics_(diagnostics), cours_(cours), copie_(copie), semaines_(semaines), w_(w),
@@ -86,7 +86,9 @@ class TContraintesSitesRessourceTable : public TContraintesSitesTable {
   void EvaluerRessource(uint32_t ressource, uint32_t relation, G genre, uint64_t semaines) override;
 
  private:
-  struct TCousinSite {
+  // A course of the resource around the evaluated one: its place, its
+  // duration cut to a day, its weeks and its sites.
+  struct TParamCousin {
     int32_t place, duree;
     uint64_t semaines;
     TypeSites sites;
@@ -108,9 +110,8 @@ class TContraintesSitesRessourceTable : public TContraintesSitesTable {
     trajets_.push_back({a, b, Sites().DelaiTrajet(a, b)});
     return trajets_.back().delai;
   }
-  void Transition(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t semaines);
-  void TrajetLong(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t& semaines);
-  void Changements();
+  void Transition(const TParamCousin& c, uint32_t s1, uint32_t s2, uint64_t semaines);
+  void TrajetLong(const TParamCousin& c, uint32_t s1, uint32_t s2, uint64_t& semaines);
 
   TValPlaces& valeurs_;
   TDiagnostics* diagnostics_;
@@ -133,14 +134,13 @@ class TContraintesSitesRessourceTable : public TContraintesSitesTable {
   std::vector<TTrajet> trajets_;
 
   uint32_t ressource_ = 0, relation_ = 0;
-  uint32_t maximum_ = 0;
-  std::vector<TCousinSite> cousins_;
+  TContrainteMaxChangement maxChangement_;
   TypeUsages usages_;
   TCardinalDynArray associees_, relations_, travail_;
 };
 
 // The travel times around a cousin at a (slot s of its day) of k places.
-void TContraintesSitesRessourceTable::Transition(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t semaines) {
+void TContraintesSitesRessource::Transition(const TParamCousin& c, uint32_t s1, uint32_t s2, uint64_t semaines) {
   const int64_t a = c.place, k = c.duree, s = a % w_, e = a - s, d = d_;
   if (s > 0) {
     const TypeDelaiTrajetPlaces t = Trajet(s1, s2);
@@ -172,7 +172,7 @@ void TContraintesSitesRessourceTable::Transition(const TCousinSite& c, uint32_t 
 
 // Travels of days or weeks forbid the days around the cousin; the weeks
 // they take are removed from those left to the transition rule.
-void TContraintesSitesRessourceTable::TrajetLong(const TCousinSite& c, uint32_t s1, uint32_t s2, uint64_t& semaines) {
+void TContraintesSitesRessource::TrajetLong(const TParamCousin& c, uint32_t s1, uint32_t s2, uint64_t& semaines) {
   const int32_t jour = c.place / w_, a = c.place, k = c.duree;
   const int64_t debutJour = int64_t(jour) * w_;
   const uint64_t w = semaines;
@@ -207,62 +207,13 @@ void TContraintesSitesRessourceTable::TrajetLong(const TCousinSite& c, uint32_t 
   }
 }
 
-// Changes of site in a day, week by week: those among the cousins before
-// the course, one more when the last of them is elsewhere, and the same
-// after the course.
-void TContraintesSitesRessourceTable::Changements() {
-  if (cousins_.empty()) return;
-  std::vector<const TCousinSite*> duJour;
-  for (int32_t jour = 0; jour < jours_; ++jour) {
-    duJour.clear();
-    for (const TCousinSite& c : cousins_)
-      if (c.place / w_ == jour) duJour.push_back(&c);
-    if (duJour.empty()) continue;
-    std::sort(duJour.begin(), duJour.end(), [](auto* x, auto* y) { return x->place < y->place; });
-    uint64_t semainesJour = 0;
-    for (const TCousinSite* c : duJour) semainesJour |= c->semaines;
-    for (const auto& [site, semainesSite] : sites_) {
-      TypeSites cours{{site, 0}};
-      const uint64_t concernees = semainesJour & semainesSite & semaines_;
-      for (int32_t slot = 0; slot <= w_ - d_; ++slot) {
-        const int32_t q = jour * w_ + slot;
-        uint64_t depasse = 0;
-        for (uint64_t m = concernees; m; m &= m - 1) {
-          const int semaine = std::countr_zero(m);
-          const uint64_t bit = uint64_t(1) << semaine;
-          // The sites of the cousins before the course, the course's, then
-          // those after it, in order.
-          uint32_t changements = 0;
-          const TypeSites* precedent = nullptr;
-          auto suivre = [&](const TypeSites& sites) {
-            if (precedent)
-              for (const auto& [s, ws] : sites)
-                if (ws & bit)
-                  for (const auto& [l, wl] : *precedent)
-                    if ((wl & bit) && l != s) ++changements;
-            precedent = &sites;
-          };
-          for (const TCousinSite* c : duJour)
-            if ((c->semaines & bit) && c->place + c->duree <= q) suivre(c->sites);
-          cours[0].second = bit;
-          suivre(cours);
-          for (const TCousinSite* c : duJour)
-            if ((c->semaines & bit) && c->place >= q + d_) suivre(c->sites);
-          if (changements > maximum_) depasse |= bit;
-        }
-        Marquer(q, q, depasse, DSitesNbTransitions);
-      }
-    }
-  }
-}
-
-void TContraintesSitesRessourceTable::EvaluerRessource(uint32_t ressource, uint32_t relation, G genre,
+void TContraintesSitesRessource::EvaluerRessource(uint32_t ressource, uint32_t relation, G genre,
                                                        uint64_t semaines) {
   if (!GenreGere(genre)) return;
   ressource_ = ressource;
   relation_ = relation;
-  maximum_ = Sites().MaxChangements(uint8_t(genre == G::Professeur ? G::Professeur : G::Classe));
-  cousins_.clear();
+  maxChangement_.Reinitialiser(Sites().MaxChangements(uint8_t(genre == G::Professeur ? G::Professeur : G::Classe)),
+                               jours_, w_, d_);
   const bool pere = Parente(copie_) == TypeParenteCours::CoursPere;
   associees_.clear();
   if (EstGenreEleves(genre))
@@ -286,7 +237,7 @@ void TContraintesSitesRessourceTable::EvaluerRessource(uint32_t ressource, uint3
       SitesDuCours(rq.cours, c, w, usages_, travail_);
       if (usages_.empty()) continue;
       vus.push_back(rq.cours);
-      TCousinSite cousin{int32_t(c.place), int32_t(std::min<uint32_t>(c.duree, uint32_t(w_))), w, {}};
+      TParamCousin cousin{int32_t(c.place), int32_t(std::min<uint32_t>(c.duree, uint32_t(w_))), w, {}};
       Regrouper(usages_, cousin.sites);
       for (const auto& [s1, w1] : sites_)
         for (const auto& [s2, w2] : cousin.sites) {
@@ -295,15 +246,18 @@ void TContraintesSitesRessourceTable::EvaluerRessource(uint32_t ressource, uint3
           TrajetLong(cousin, s1, s2, communes);
           if (communes) Transition(cousin, s1, s2, communes);
         }
-      cousins_.push_back(std::move(cousin));
+      maxChangement_.AjouterCousin(cousin.place, cousin.duree, cousin.sites);
     }
   }
-  Changements();
+  TypeSites cours;
+  for (const auto& [site, w] : sites_)
+    if (w & semaines_) cours.emplace_back(site, w & semaines_);
+  maxChangement_.Evaluer(cours, [this](uint32_t q, uint64_t w) { Marquer(q, q, w, DSitesNbTransitions); });
 }
 
 }  // namespace
 
-std::unique_ptr<TContraintesSitesTable> TContraintesSitesTable::Creer(TValPlaces& valeurs, TDiagnostics* diagnostics,
+std::unique_ptr<TContraintesSites> TContraintesSites::Creer(TValPlaces& valeurs, TDiagnostics* diagnostics,
                                                                       uint32_t cours, const TypeCoursXi& copie,
                                                                       uint64_t semaines, int32_t placesParJour,
                                                                       bool filsPropres,
@@ -344,8 +298,117 @@ std::unique_ptr<TContraintesSitesTable> TContraintesSitesTable::Creer(TValPlaces
         valeurs.AjouterSymptome(p, De(w), numero, r.ressource, diagnostics, true, DSitesIncoherence);
     }
   }
-  return std::make_unique<TContraintesSitesRessourceTable>(valeurs, diagnostics, cours, copie, semaines,
+  return std::make_unique<TContraintesSitesRessource>(valeurs, diagnostics, cours, copie, semaines,
                                                            placesParJour, filsPropres, etats, std::move(sites));
+}
+
+// ---- Changes of site ----------------------------------------------------------------------
+
+namespace {
+// Each site once, with the union of its weeks.
+void Unir(TypeSitesSemaines& sites, const TypeSitesSemaines& autres) {
+  for (const auto& [site, w] : autres) {
+    auto it = std::find_if(sites.begin(), sites.end(), [&](const auto& s) { return s.first == site; });
+    if (it == sites.end())
+      sites.emplace_back(site, w);
+    else
+      it->second |= w;
+  }
+}
+}  // namespace
+
+void TChangementsSites::Compter(uint64_t semaines, uint32_t nombre) {
+  uint64_t reste = semaines;
+  for (std::size_t i = 0, n = changements_.size(); i < n; ++i) {
+    const uint64_t dedans = changements_[i].semaines & semaines, dehors = changements_[i].semaines & ~semaines;
+    if (!dedans) continue;
+    reste &= ~dedans;
+    const uint32_t avant = changements_[i].nombre;
+    changements_[i] = {dedans, avant + nombre};
+    if (dehors) changements_.push_back({dehors, avant});
+  }
+  if (reste) changements_.push_back({reste, nombre});
+}
+
+void TChangementsSites::Ajouter(const TypeSitesSemaines& sites) {
+  if (derniers_.empty()) {
+    derniers_ = sites;
+    return;
+  }
+  uint64_t nouvelles = 0;
+  for (const auto& [s, ws] : sites) {
+    nouvelles |= ws;
+    for (const auto& [l, wl] : derniers_)
+      if (l != s && (ws & wl)) Compter(ws & wl, 1);
+  }
+  TypeSitesSemaines restent;
+  for (const auto& [l, wl] : derniers_)
+    if (wl & ~nouvelles) restent.emplace_back(l, wl & ~nouvelles);
+  Unir(restent, sites);
+  derniers_ = std::move(restent);
+}
+
+void TChangementsSites::Joindre(const TChangementsSites& autre) {
+  for (const TChangementSite& c : autre.changements_) Compter(c.semaines, c.nombre);
+}
+
+void TContrainteMaxChangement::Reinitialiser(uint32_t maximum, int32_t jours, int32_t placesParJour, int32_t duree) {
+  maximum_ = maximum;
+  jours_ = std::max(jours, 0);
+  w_ = std::max(placesParJour, 1);
+  d_ = duree;
+  const std::size_t n = std::size_t(jours_) * std::size_t(w_);
+  commencentApres_.resize(n);
+  finissentAvant_.resize(n);
+  for (auto& s : commencentApres_) s.clear();
+  for (auto& s : finissentAvant_) s.clear();
+  cousinsParJour_.assign(std::size_t(jours_), 0);
+}
+
+void TContrainteMaxChangement::AjouterCousin(int32_t place, int32_t duree, const TypeSitesSemaines& sites) {
+  const int32_t jour = place / w_, slot = place % w_;
+  if (place < 0 || jour >= jours_) return;
+  ++cousinsParJour_[std::size_t(jour)];
+  if (slot > 0) Unir(commencentApres_[std::size_t(place - 1)], sites);
+  if (slot + duree <= w_ - d_) Unir(finissentAvant_[std::size_t(place + duree)], sites);
+}
+
+void TContrainteMaxChangement::Evaluer(const TypeSitesSemaines& sitesCours,
+                                       const std::function<void(uint32_t, uint64_t)>& marquer) {
+  if (d_ < 1 || d_ > w_) return;
+  const int32_t derniere = w_ - d_;
+  for (int32_t jour = 0; jour < jours_; ++jour) {
+    if (cousinsParJour_[std::size_t(jour)] == 0) continue;
+    const std::size_t debut = std::size_t(jour) * std::size_t(w_);
+    // From the end of the day back: the courses that start after each place.
+    listesApres_.assign(std::size_t(w_) + 1, TChangementsSites{});
+    for (int32_t p = w_ - 1; p >= 0; --p) {
+      listesApres_[std::size_t(p)] = listesApres_[std::size_t(p) + 1];
+      if (!commencentApres_[debut + std::size_t(p)].empty())
+        listesApres_[std::size_t(p)].Ajouter(commencentApres_[debut + std::size_t(p)]);
+    }
+    // From the start of the day on: the courses that end before each start.
+    listesAvant_.assign(std::size_t(derniere) + 1, TChangementsSites{});
+    for (int32_t q = 0; q <= derniere; ++q) {
+      if (q > 0) listesAvant_[std::size_t(q)] = listesAvant_[std::size_t(q) - 1];
+      if (!finissentAvant_[debut + std::size_t(q)].empty())
+        listesAvant_[std::size_t(q)].Ajouter(finissentAvant_[debut + std::size_t(q)]);
+    }
+    for (const auto& [site, semaines] : sitesCours) {
+      const TypeSitesSemaines cours{{site, semaines}};
+      for (int32_t q = 0; q <= derniere; ++q) {
+        TChangementsSites avant = listesAvant_[std::size_t(q)];
+        avant.Ajouter(cours);
+        TChangementsSites apres = listesApres_[std::size_t(q + d_ - 1)];
+        apres.Ajouter(cours);
+        avant.Joindre(apres);
+        uint64_t depasse = 0;
+        for (const TChangementSite& c : avant.Changements())
+          if (c.nombre > maximum_) depasse |= c.semaines & semaines;
+        if (depasse) marquer(uint32_t(debut) + uint32_t(q), depasse);
+      }
+    }
+  }
 }
 
 }  // namespace vt

@@ -1,5 +1,6 @@
 #include "solver/screens/EcranPreferencePlacement.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -78,7 +79,9 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
   defaut->setFixedSize(140, 25);
   defaut_ = defaut;
   c->addWidget(defaut, 0, Qt::AlignRight);
-  pile->addWidget(groupeCriteres_, 1);
+  pile->addWidget(groupeCriteres_);
+  // Room to spare goes under the groups, not between their parts.
+  pile->addStretch(1);
 
   // The options as they stand.
   etatPosition_->setChecked(parametres_.EtatPosition() == 1);
@@ -91,6 +94,9 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
   resoluteur_->setChecked(parametres_.PlacementAutoAvecResoluteur());
   for (QCheckBox* b : {arret_, fractionner_, resoluteur_}) b->setEnabled(contexte_.droitPlacementAutomatique);
   RemplirCriteres();
+  criteres_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  criteres_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AjusterHauteurCriteres();
 
   connect(etatPosition_, &QCheckBox::clicked, this,
           [this](bool v) { parametres_.DefinirEtatPosition(v ? 1 : 2); });
@@ -139,6 +145,19 @@ void TFichePreferencePlacement::RemplirCriteres() {
     criteres_->setItem(i, 1, valeur);
   }
   remplissage_ = false;
+}
+
+// The list is as tall as its rows, whatever the font, so that the last one
+// is never cut at the bottom, and as wide as its two columns.
+void TFichePreferencePlacement::AjusterHauteurCriteres() {
+  criteres_->resizeRowsToContents();
+  criteres_->setFixedSize(criteres_->horizontalHeader()->length() + 2 * criteres_->frameWidth(),
+                          criteres_->verticalHeader()->length() + 2 * criteres_->frameWidth());
+}
+
+void TFichePreferencePlacement::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::FontChange) AjusterHauteurCriteres();
 }
 
 void TFichePreferencePlacement::MasquerPlacementManuel() { manuel_->hide(); }

@@ -70,9 +70,11 @@ class TFichePreferencePlacement : public QWidget {
 
  protected:
   void MasquerPlacementManuel();
+  void changeEvent(QEvent* e) override;
 
  private:
   void RemplirCriteres();
+  void AjusterHauteurCriteres();
 
   TParametresUtilisateur& parametres_;
   TContextePreferencePlacement contexte_;

@@ -15,6 +15,7 @@
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
+#include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
 
@@ -30,6 +31,15 @@ TQLbsSkinButton* Bouton(const QString& texte, QWidget* parent) {
   b->setFixedHeight(25);
   b->setMinimumWidth(std::max(90, b->fontMetrics().horizontalAdvance(texte) + 24));
   return b;
+}
+
+// The texts of a window take the skin's text font, the one its buttons take
+// too: Arial 8 until a skin gives its own.
+void PoliceDesTextes(TQLSkinFormArrondie* fiche) {
+  fiche->setFont(PoliceQt("Arial", 8));
+  fiche->OnPostInitSkinData = [fiche](TQLbsSkinData* skin) {
+    if (skin && fiche->GetUseSkinFont() && skin->NombrePolices() > 0) fiche->setFont(skin->Police(0).police);
+  };
 }
 
 int32_t Demander(const std::string& texte, uint32_t boutons) {
@@ -56,6 +66,7 @@ std::string TexteTempsEcoule(uint32_t ticks, const std::string& separateurHeures
 
 TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* parent)
     : TQLSkinFormArrondie(parent), port_(port), horloge_(std::move(horloge)) {
+  PoliceDesTextes(this);
   SetCaption(Q(EcrCalcuTitreFenetre));
   auto* pile = new QVBoxLayout(Client());
   panelCriteres_ = new QWidget(Client());
@@ -78,8 +89,13 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   }
   auto* resultats = new QGroupBox(Q(EcrCalcuEnCours), Client());
   auto* grille = new QGridLayout(resultats);
-  grille->addWidget(new QLabel(Q(EcrCalcuExtraits)), 0, 1);
-  grille->addWidget(new QLabel(Q(SupConstTotal3)), 0, 2);
+  // Each column's heading sits over its figures, which are right-aligned.
+  const TChaineRessource* colonnes[2] = {&EcrCalcuExtraits, &SupConstTotal3};
+  for (int j = 0; j < 2; ++j) {
+    titres_[j] = new QLabel(Q(*colonnes[j]));
+    titres_[j]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grille->addWidget(titres_[j], 0, j + 1);
+  }
   const TChaineRessource* lignes[4] = {&SupConstEn_échec3, &SupConstVerrouillés2, &SupConstPlacés2, &EcrCalcuReste};
   for (int i = 0; i < 4; ++i) {
     grille->addWidget(new QLabel(Q(*lignes[i])), i + 1, 0);
@@ -290,6 +306,7 @@ TFicheSolutioneur* solutioneurOuvert = nullptr;
 
 TFicheSolutioneur::TFicheSolutioneur(IPortCalculateur& port, QWidget* parent)
     : TQLSkinFormArrondie(parent), port_(port) {
+  PoliceDesTextes(this);
   solutioneurOuvert = this;
   auto* pile = new QVBoxLayout(Client());
   auto* visu = new QGridLayout;
@@ -427,6 +444,7 @@ void TFicheSolutioneur::Lancer() {
 // --- Place-and-arrange window ----------------------------------------------
 
 TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* parent) : TQLSkinFormArrondie(parent) {
+  PoliceDesTextes(this);
   SetCaption(Q(EcrPlaceRechSolutionsEnCours));
   auto* pile = new QVBoxLayout(Client());
   passe_ = new QLabel(Q(SupConst1er_niveau_de_recherche4), Client());

@@ -64,6 +64,7 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   QCheckBox* CheckInit() const { return checkInit_; }
   QLabel* CaptionAReclasser() const { return aReclasser_; }
   QLabel* Figure(int32_t etat, bool extraits) const { return figures_[etat][extraits ? 0 : 1]; }
+  QLabel* TitreColonne(bool extraits) const { return titres_[extraits ? 0 : 1]; }
   TQLbsSkinGauge* GaugeCalculateur() const { return gaugeCalcul_; }
   TQLbsSkinGauge* JaugeResolution() const { return jaugeResolution_; }
   // The embedded placement-preferences frame, or nullptr.
@@ -91,6 +92,7 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   QTabBar* onglets_ = nullptr;
   QWidget* preference_ = nullptr;
   QLabel* figures_[4][2] = {};
+  QLabel* titres_[2] = {};
   QLabel* coursReclasser_;
   QLabel* aReclasser_;
   QLabel* labelResolution_;

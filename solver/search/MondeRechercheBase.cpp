@@ -257,12 +257,13 @@ void TMondeRechercheBase::IndisponibilitesRessource(
     TypeDisponibiliteXi d{};
     if (!LireEnregistrement(XiDisponibiliteRessource, n, &d, sizeof d) || d.Genre != GRDisponibilite) continue;
     const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::DepuisEntier64(d.Domaine);
-    if (w.EstVide() || d.PlaceDebut > d.PlaceFin || d.PlaceFin >= nombrePlaces) continue;
-    // The record is the rectangle of days and slots between its corners.
-    const uint32_t j0 = d.PlaceDebut / uint32_t(parJour), j1 = d.PlaceFin / uint32_t(parJour);
-    const uint32_t s0 = d.PlaceDebut % uint32_t(parJour), s1 = d.PlaceFin % uint32_t(parJour);
-    for (uint32_t j = j0; j <= j1; ++j)
-      for (uint32_t s = std::min(s0, s1); s <= std::max(s0, s1); ++s) parPlace.emplace_back(j * uint32_t(parJour) + s, w);
+    if (w.EstVide() || d.PlaceDebut > d.PlaceFin || d.PlaceDebut >= nombrePlaces) continue;
+    // A record is the run of places from its first to its last, both taken,
+    // as the placement reads it: one that crosses the end of a day goes on
+    // at the start of the next, and the course service merges touching
+    // records into one such run.
+    const uint32_t fin = std::min(d.PlaceFin, nombrePlaces - 1);
+    for (uint32_t p = d.PlaceDebut; p <= fin; ++p) parPlace.emplace_back(p, w);
   }
 }
 

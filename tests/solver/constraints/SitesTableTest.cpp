@@ -3,6 +3,7 @@
 // settings of each case.
 
 #include "solver/constraints/EvaluateurTable.h"
+#include "solver/constraints/SitesTable.h"
 #include "tests/solver/constraints/BaseContraintes.h"
 
 namespace vt::essai {
@@ -124,6 +125,37 @@ TEST_F(SitesTable, RoomsOnTwoSitesInTheSameWeeksMakeEveryPlaceIncoherent) {
   const uint32_t evalue = Evalue(2, {prof, s1, s2});
   for (uint32_t p : {0u, uint32_t(Places + 7), uint32_t(Jours * Places - 3)})
     EXPECT_EQ(Semaines(evalue, p, DSitesIncoherence), Sem(1, 10)) << p;
+}
+
+// The changes of a row of courses, week by week: entries split where new
+// changes cover part of their weeks, and never overlap.
+TEST(ChangementsSites, AppendAndJoinCountWeekByWeek) {
+  constexpr uint32_t A = 1, B = 2;
+  auto compte = [](const TChangementsSites& l, int semaine) {
+    uint32_t n = 0;
+    uint64_t vues = 0;
+    for (const TChangementSite& c : l.Changements()) {
+      EXPECT_EQ(c.semaines & vues, 0u);
+      vues |= c.semaines;
+      if (c.semaines & (uint64_t(1) << semaine)) n += c.nombre;
+    }
+    return n;
+  };
+  TChangementsSites l;
+  l.Ajouter({{A, Sem(1, 4)}});
+  EXPECT_TRUE(l.Changements().empty());  // the first sites count nothing
+  l.Ajouter({{B, Sem(3, 6)}});
+  l.Ajouter({{A, Sem(1, 6)}});
+  EXPECT_EQ(l.Derniers(), (TypeSitesSemaines{{A, Sem(1, 6)}}));
+  const uint32_t attendus[] = {0, 0, 0, 2, 2, 1, 1, 0};  // weeks 0..7
+  for (int w = 1; w <= 7; ++w) EXPECT_EQ(compte(l, w), attendus[w]) << w;
+
+  TChangementsSites autre;
+  autre.Ajouter({{B, Sem(4, 8)}});
+  autre.Ajouter({{A, Sem(4, 5)}});
+  l.Joindre(autre);
+  const uint32_t joints[] = {0, 0, 0, 2, 3, 2, 1, 0, 0};
+  for (int w = 1; w <= 8; ++w) EXPECT_EQ(compte(l, w), joints[w]) << w;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QTableWidget>
 #include <functional>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -89,6 +91,29 @@ TEST(FicheCalcul, SansCoursExtraitLeLancementResteInterdit) {
   EXPECT_TRUE(parametres.FractionnerFixes());
   f.hide();
   EXPECT_TRUE(port.ficheCours);
+}
+
+// As a picture: each heading over its right-aligned figures, every criterion
+// row whole, the texts in the buttons' font.
+TEST(FicheCalcul, TitresListeEtPolicesALeurPlace) {
+  PortEssai port;
+  TParametresUtilisateur parametres;
+  port.parametres = &parametres;
+  TFicheCalcul f(port);
+  f.show();
+  QApplication::processEvents();
+  for (bool extraits : {true, false})
+    EXPECT_EQ(f.TitreColonne(extraits)->alignment() & Qt::AlignHorizontal_Mask,
+              f.Figure(0, extraits)->alignment() & Qt::AlignHorizontal_Mask);
+  QTableWidget* liste = static_cast<TFichePreferencePlacement*>(f.FramePreference())->GrilleCriteres();
+  const QRect derniere = liste->visualRect(liste->model()->index(liste->rowCount() - 1, 0));
+  EXPECT_LE(derniere.bottom(), liste->viewport()->height() - 1);
+  const QFontInfo bouton(f.BoutonLancerCalcul()->font());
+  for (QWidget* texte : std::initializer_list<QWidget*>{f.TitreColonne(true), f.Figure(2, false), liste}) {
+    const QFontInfo police(texte->font());
+    EXPECT_EQ(police.family(), bouton.family());
+    EXPECT_EQ(police.pixelSize(), bouton.pixelSize());
+  }
 }
 
 // An unconfirmed stop cuts only the phase in hand: the counting ends early,

@@ -78,6 +78,54 @@ TEST_F(RechercheSurBase, ACourseWhoseTeacherIsAwayAtEveryPlaceHasTooManyUnavaila
   monde.EcrireRaisonEchec(c, TypeRaisonEchec::Indetermine, 0);
 }
 
+// A record runs from its first place to its last, across the ends of days,
+// and stops at the end of the grid.
+TEST_F(RechercheSurBase, AnUnavailabilityIsTheRunOfPlacesBetweenItsEnds) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  struct Cas {
+    uint32_t debut, fin, premiere, derniere;  // derniere < premiere: none
+  };
+  const Cas cas[] = {
+      {5, 5, 5, 5},         // one place
+      {18, 23, 18, 23},     // from the end of day 0 into day 1
+      {2, 111, 2, 111},     // over five ends of days
+      {115, 200, 115, 119}, // past the grid
+      {150, 160, 1, 0},     // wholly outside
+      {30, 20, 1, 0},       // ends swapped
+  };
+  TMondeRechercheBase monde;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.debut << ".." << c.fin);
+    const uint32_t n = Disponibilite(false, prof, GRDisponibilite, c.debut, c.fin, Sem(2, 3));
+    std::vector<std::pair<uint32_t, TypeDomaineHebdomadaire>> parPlace;
+    monde.IndisponibilitesRessource(prof, parPlace);
+    std::vector<uint32_t> places;
+    for (const auto& [p, w] : parPlace) {
+      places.push_back(p);
+      EXPECT_EQ(w, TypeDomaineHebdomadaire::Plage(2, 3));
+    }
+    std::vector<uint32_t> attendues;
+    for (uint32_t p = c.premiere; p <= c.derniere && c.derniere >= c.premiere; ++p) attendues.push_back(p);
+    EXPECT_EQ(places, attendues);
+    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->SupprimerArticle(n));
+  }
+}
+
+// The teacher is away from slot 2 of the first day to slot 11 of the last
+// (110 places, one record over five ends of days) and teaches at both free
+// ends: 10 places taken, 110 lost and 2 for the course leave no week.
+TEST_F(RechercheSurBase, AnUnavailabilityAcrossDaysCountsEveryPlaceItTakes) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  Disponibilite(false, prof, GRDisponibilite, 2, 111, Sem(1, 4));
+  CoursA(0, 0, 2, Sem(1, 4), {prof});
+  CoursA(5, 12, 8, Sem(1, 4), {prof});
+  const uint32_t c = CoursA(0, 0, 2, Sem(1, 4), {prof}, E::EnEchec);
+  TMondeRechercheBase monde;
+  EXPECT_TRUE(AnalyserEchec(monde, c, TypeDomaineHebdomadaire::Plage(1, 4), false));
+  EXPECT_EQ(RaisonEchecCours(c), std::pair(TypeRaisonEchec::PasAssezPlacesDisponibles, prof));
+  monde.EcrireRaisonEchec(c, TypeRaisonEchec::Indetermine, 0);
+}
+
 TEST_F(RechercheSurBase, TheAnalysisReadsTheResourcesAndSubjectsOfTheBase) {
   // The teacher's week holds 4 places at most, and 4 are taken; the class
   // takes one place of the subject a day, and each day has one.

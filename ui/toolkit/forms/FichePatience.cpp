@@ -21,10 +21,8 @@ namespace vt {
 
 namespace {
 
-constexpr int largeurLibelles = 316;
-
 // The program's mark at the left of the screen, drawn in the frame colour.
-QPixmap Logo(int cote, const QColor& couleur) {
+QPixmap LogoPatience(int cote, const QColor& couleur) {
   QPixmap image(cote, cote);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -43,11 +41,23 @@ QPixmap Logo(int cote, const QColor& couleur) {
 
 }  // namespace
 
-TQLSkinPatience::TQLSkinPatience(QWidget* parent, const std::string& texte, TQLPatienceOptions options,
-                                 TQLbsSkinData* skin, THorloge horloge)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), horloge_(std::move(horloge)) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  // The outline and colours.
+TQLCustomPatienceSkinnable::TQLCustomPatienceSkinnable(QWidget* parent)
+    : TQLCustomPatienceSkinnable(parent, QLMerePatience_QLPatienceTraitementEnCours.Texte(), QLPOInfinie, nullptr) {}
+
+TQLCustomPatienceSkinnable::TQLCustomPatienceSkinnable(QWidget* parent, const std::string& texte,
+                                                       TQLPatienceOptions options, TQLbsSkinData* skin,
+                                                       THorloge horloge)
+    : TQLMerePatience(parent, std::move(horloge)) {
+  TQLCustomPatienceSkinnable::InitialiserSkin(texte, options, skin);
+}
+
+void TQLCustomPatienceSkinnable::InitialiserSkin(const std::string& texte, TQLPatienceOptions options,
+                                                 TQLbsSkinData* skin) {
+  InitialiserPatience(texte, options);
+  if (skin) SetQLSkinData(skin);
+}
+
+void TQLCustomPatienceSkinnable::CreerFormes() {
   const TJeuxCouleurs jeu = JeuCouleursDefaut();
   arrondi_.SetRayonCourbure(8);
   arrondi_.SetParentRayonCourbure(false);
@@ -62,65 +72,99 @@ TQLSkinPatience::TQLSkinPatience(QWidget* parent, const std::string& texte, TQLP
   pal.setColor(QPalette::Window, VersQColor(jeu.Teinte(3)));
   setPalette(pal);
   setAutoFillBackground(true);
-  QFont police("Arial");
-  police.setPointSize(9);
-  setFont(police);
-  // Other windows stay disabled while the screen is shown.
-  setWindowModality(Qt::ApplicationModal);
-  options_ = options;
-
-  auto libelle = [this](const QString& t, bool enveloppe) {
-    auto* l = new QLabel(t, this);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(enveloppe);
-    if (enveloppe) l->setFixedWidth(largeurLibelles);
-    return l;
-  };
-  message_ = libelle(QString::fromStdString(texte), true);
-  secondaire_ = libelle(QString(), true);
-  patientez_ = libelle(QString::fromStdString(QLMerePatience_QLPatienceVeuillezPatienter.Texte()), false);
-  patientez_->adjustSize();
-
-  jauge_ = new TQLbsSkinGauge(this);
-  jauge_->setFixedHeight(16);
-  jauge_->SetQLCouleur(0x33FF33);
-  jaugeInfinie_ = new TQLGaugeInfinie(this);
-  jaugeInfinie_->setFixedHeight(16);
-  jaugeInfinie_->SetStartAuto(false);
-  jaugeInfinie_->SetNbImage(3);
-  jaugeInfinie_->SetChangeCouleurPicture(true);
-  jaugeInfinie_->SetCouleur(255);
-  logo_ = new QLabel(this);
-  logo_->setScaledContents(true);
-  bouton_ = new TQLbsSkinButton(this);
-  bouton_->setText(QString::fromStdString(QLConstDialogue_QLConstDialogueImterrompre.Texte()));
-  bouton_->setFixedHeight(25);
-  bouton_->resize(90, 25);
-  connect(bouton_, &QAbstractButton::clicked, this, [this] { Interrompre(); });
-
-  skinnable_.SetSurChangementSkin([this](TQLbsSkinData* s) { AppliquerSkin(s); });
-  if (skin) SetQLSkinData(skin);
-  AppliquerOptions();
-  ActualiserProgression();
-  Dimensionner();
 }
 
-TQLSkinPatience::~TQLSkinPatience() = default;
+QProgressBar* TQLCustomPatienceSkinnable::CreerJauge() {
+  auto* jauge = new TQLbsSkinGauge(this);
+  jauge->setFixedHeight(16);
+  jauge->SetQLCouleur(0x33FF33);
+  return jauge;
+}
 
-HRESULT TQLSkinPatience::QueryInterface(const TGUID& iid, void** obj) {
-  if (iid == IProgression::IID || iid == IInterface::IID) {
-    *obj = static_cast<IProgression*>(this);
-    _AddRef();
-    return S_OK;
+TQLGaugeInfinie* TQLCustomPatienceSkinnable::CreerJaugeInfinie() {
+  auto* jauge = new TQLGaugeInfinie(this);
+  jauge->setFixedHeight(16);
+  jauge->SetStartAuto(false);
+  jauge->SetNbImage(3);
+  jauge->SetChangeCouleurPicture(true);
+  jauge->SetCouleur(255);
+  return jauge;
+}
+
+QAbstractButton* TQLCustomPatienceSkinnable::CreerBoutonInterrompre() {
+  auto* bouton = new TQLbsSkinButton(this);
+  bouton->setText(QString::fromStdString(QLConstDialogue_QLConstDialogueImterrompre.Texte()));
+  bouton->setFixedHeight(25);
+  bouton->resize(90, 25);
+  return bouton;
+}
+
+TQLbsSkinGauge* TQLCustomPatienceSkinnable::Jauge() const { return static_cast<TQLbsSkinGauge*>(JaugeProgression()); }
+
+TQLbsSkinButton* TQLCustomPatienceSkinnable::BoutonInterrompre() const {
+  return static_cast<TQLbsSkinButton*>(TQLMerePatience::BoutonInterrompre());
+}
+
+void TQLCustomPatienceSkinnable::ActualiserProgression() {
+  NoterActualisation();
+  TQLbsSkinGauge* jauge = Jauge();
+  const uint32_t diviseur = DiviseurJauge();
+  jauge->AffecterBornesEtValeur(int32_t(ValeurMin() / diviseur), int32_t(ValeurMax() / diviseur),
+                                int32_t(Valeur() / diviseur));
+  // The skinned gauge draws its progress text when it has one.
+  if (Options() & QLPOChiffreProgression)
+    jauge->ProgressText = QString::number(ValeurMontree());
+  else if ((Options() & QLPOPourcentageProgression) && ValeurMax() > ValeurMin())
+    jauge->ProgressText =
+        QString::number(uint64_t(Valeur() - std::min(Valeur(), ValeurMin())) * 100 / (ValeurMax() - ValeurMin())) + "%";
+  else
+    jauge->ProgressText.clear();
+  jauge->update();
+}
+
+void TQLCustomPatienceSkinnable::DisposerControles() {
+  arrondi_.SetRegionARecalculer(true);
+  const QRect c = contentsRect();
+  QLabel* logo = Logo();
+  logo->setGeometry(c.left(), c.top(), c.height(), c.height());
+  logo->setPixmap(LogoPatience(c.height(), VersQColor(arrondi_.CouleurBordure().CouleurActive())));
+  const int x0 = c.left() + logo->width() + 4;
+  LibelleMessage()->move(x0, c.top());
+  int y = LibelleMessage()->geometry().bottom() + 1 + 4;
+  if (!LibelleSecondaire()->isHidden()) {
+    LibelleSecondaire()->move(x0, y);
+    y += LibelleSecondaire()->height() + 4;
   }
-  *obj = nullptr;
-  return E_NOINTERFACE;
+  for (QWidget* g : std::initializer_list<QWidget*>{JaugeInfinie(), JaugeProgression()}) {
+    if (g->isHidden()) continue;
+    g->setGeometry(x0, y, c.right() + 1 - x0, g->height());
+    y += g->height() + 4;
+  }
+  LibellePatientez()->move(x0, y);
+  TQLMerePatience::BoutonInterrompre()->move(x0 + LibellePatientez()->width() + 4, y);
+  arrondi_.AppliquerRegion({0, 0, width(), height()});
 }
 
-int32_t TQLSkinPatience::_Release() {
-  const int32_t reste = --compte_;
-  if (reste == 0) delete this;
-  return reste;
+void TQLCustomPatienceSkinnable::paintEvent(QPaintEvent* e) {
+  TQLMerePatience::paintEvent(e);
+  QPainter p(this);
+  arrondi_.Dessiner(true, &p, {0, 0, width(), height()}, region_);
+}
+
+TQLSkinPatience::TQLSkinPatience(QWidget* parent, const std::string& texte, TQLPatienceOptions options,
+                                 TQLbsSkinData* skin, THorloge horloge)
+    : TQLCustomPatienceSkinnable(parent, texte, options, skin, std::move(horloge)) {
+  SuivreSkin(skin);
+}
+
+void TQLSkinPatience::InitialiserSkin(const std::string& texte, TQLPatienceOptions options, TQLbsSkinData* skin) {
+  TQLCustomPatienceSkinnable::InitialiserSkin(texte, options, skin);
+  SuivreSkin(skin);
+}
+
+void TQLSkinPatience::SuivreSkin(TQLbsSkinData* skin) {
+  InformationsSkin().SetSurChangementSkin([this](TQLbsSkinData* s) { AppliquerSkin(s); });
+  if (skin) AppliquerSkin(skin);
 }
 
 void TQLSkinPatience::AppliquerSkin(TQLbsSkinData* skin) {
@@ -128,173 +172,9 @@ void TQLSkinPatience::AppliquerSkin(TQLbsSkinData* skin) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, VersQColor(jeu.Teinte(1)));
   setPalette(pal);
-  arrondi_.CouleurBordure().SetCouleurActive(jeu.Teinte(6));
-  arrondi_.SetRegionARecalculer(true);
+  Arrondi().CouleurBordure().SetCouleurActive(jeu.Teinte(6));
+  Arrondi().SetRegionARecalculer(true);
   update();
-}
-
-void TQLSkinPatience::SetOptions(TQLPatienceOptions valeur) {
-  options_ = valeur;
-  AppliquerOptions();
-  Dimensionner();
-}
-
-void TQLSkinPatience::AppliquerOptions() {
-  const bool infinie = options_ & QLPOInfinie;
-  jaugeInfinie_->setVisible(infinie);
-  jaugeInfinie_->SetStartAuto(infinie);
-  jauge_->setVisible(!infinie);
-  secondaire_->setVisible(options_ & QLPOInfoSecondaire);
-  bouton_->setVisible(options_ & QLPOAvecInterruption);
-}
-
-QString TQLSkinPatience::Caption() const { return message_->text(); }
-
-void TQLSkinPatience::SetCaption(const QString& texte) {
-  message_->setText(texte);
-  Dimensionner();
-}
-
-void TQLSkinPatience::SetMessage(const std::string& texte) {
-  SetCaption(QString::fromStdString(texte));
-  repaint();
-}
-
-void TQLSkinPatience::SetTexteInfoProgression(const std::string& texte) {
-  secondaire_->setText(QString::fromStdString(texte));
-  Dimensionner();
-  repaint();
-}
-
-void TQLSkinPatience::SetValeur(uint32_t v) {
-  if (v == valeur_) return;
-  valeur_ = v;
-  ActualiserSiDu();
-}
-
-void TQLSkinPatience::SetValeurMin(uint32_t v) {
-  valeurMin_ = v;
-  if (!(options_ & QLPODecroissant)) valeur_ = v;
-  ActualiserProgression();
-}
-
-void TQLSkinPatience::SetValeurMax(uint32_t v) {
-  if (v == valeurMax_) return;
-  valeurMax_ = v;
-  if (options_ & QLPODecroissant) valeur_ = v;
-  ActualiserProgression();
-}
-
-void TQLSkinPatience::Avancer(uint32_t pas) {
-  if (options_ & QLPODecroissant)
-    valeur_ -= std::min(pas, valeur_);
-  else
-    valeur_ += pas;
-  valeur_ = std::max(valeur_, valeurMin_);
-  valeur_ = std::min(valeur_, valeurMax_);
-  ActualiserSiDu();
-}
-
-void TQLSkinPatience::ActualiserSiDu() {
-  if ((options_ & QLPOActualisationSurTimer) && dejaActualise_ &&
-      horloge_() < derniereActualisation_ + IntervalleActualisationPatience)
-    return;
-  ActualiserProgression();
-}
-
-void TQLSkinPatience::ActualiserProgression() {
-  derniereActualisation_ = horloge_();
-  dejaActualise_ = true;
-  ++actualisations_;
-  // QProgressBar holds ints: the values are scaled down together when the
-  // maximum does not fit, so that the bar keeps its proportions.
-  uint32_t diviseur = 1;
-  while (valeurMax_ / diviseur > 0x7FFFFFFFu) diviseur *= 2;
-  jauge_->AffecterBornesEtValeur(int32_t(valeurMin_ / diviseur), int32_t(valeurMax_ / diviseur),
-                                 int32_t(valeur_ / diviseur));
-  const uint32_t montre =
-      (options_ & QLPOAfficherRestant) && !(options_ & QLPODecroissant) ? valeurMax_ - valeur_ : valeur_;
-  // The skinned gauge draws its progress text when it has one.
-  if (options_ & QLPOChiffreProgression)
-    jauge_->ProgressText = QString::number(montre);
-  else if ((options_ & QLPOPourcentageProgression) && valeurMax_ > valeurMin_)
-    jauge_->ProgressText = QString::number(uint64_t(valeur_ - std::min(valeur_, valeurMin_)) * 100 /
-                                           (valeurMax_ - valeurMin_)) + "%";
-  else
-    jauge_->ProgressText.clear();
-  jauge_->update();
-}
-
-void TQLSkinPatience::Afficher() {
-  show();
-  raise();
-  repaint();
-}
-
-void TQLSkinPatience::Masquer() { hide(); }
-
-void TQLSkinPatience::Dimensionner() {
-  for (QLabel* l : {message_, secondaire_})
-    l->setFixedHeight(l->text().isEmpty() ? 0 : std::max(0, l->heightForWidth(largeurLibelles)));
-  int h = message_->height();
-  for (QWidget* w : std::initializer_list<QWidget*>{secondaire_, jaugeInfinie_, jauge_})
-    if (!w->isHidden()) h += w->height() + 4;
-  int b = patientez_->height();
-  if (!bouton_->isHidden()) b = std::max(b, bouton_->height());
-  int w = std::max(secondaire_->width(), message_->width());
-  w = std::max(w, (bouton_->isHidden() ? 0 : bouton_->width() + 4) + patientez_->width());
-  const int hauteur = std::max(h + b + 4, 80);
-  const int largeur = std::max(h + b + 4 + 4 + w, 400);
-  resize(largeur + 16, hauteur + 16);
-  DisposerControles();
-}
-
-void TQLSkinPatience::DisposerControles() {
-  arrondi_.SetRegionARecalculer(true);
-  const QRect c = contentsRect();
-  logo_->setGeometry(c.left(), c.top(), c.height(), c.height());
-  logo_->setPixmap(Logo(c.height(), VersQColor(arrondi_.CouleurBordure().CouleurActive())));
-  const int x0 = c.left() + logo_->width() + 4;
-  message_->move(x0, c.top());
-  int y = message_->geometry().bottom() + 1 + 4;
-  if (!secondaire_->isHidden()) {
-    secondaire_->move(x0, y);
-    y += secondaire_->height() + 4;
-  }
-  for (QWidget* g : std::initializer_list<QWidget*>{jaugeInfinie_, jauge_}) {
-    if (g->isHidden()) continue;
-    g->setGeometry(x0, y, c.right() + 1 - x0, g->height());
-    y += g->height() + 4;
-  }
-  patientez_->move(x0, y);
-  bouton_->move(x0 + patientez_->width() + 4, y);
-  arrondi_.AppliquerRegion({0, 0, width(), height()});
-}
-
-void TQLSkinPatience::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  DisposerControles();
-}
-
-void TQLSkinPatience::paintEvent(QPaintEvent* e) {
-  QDialog::paintEvent(e);
-  QPainter p(this);
-  arrondi_.Dessiner(true, &p, {0, 0, width(), height()}, region_);
-}
-
-// Escape hides the screen without asking to stop the work.
-void TQLSkinPatience::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    hide();
-    return e->accept();
-  }
-  QDialog::keyPressEvent(e);
-}
-
-// The screen has no frame: any point of it drags it.
-void TQLSkinPatience::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && windowHandle()) windowHandle()->startSystemMove();
-  QDialog::mousePressEvent(e);
 }
 
 // --- Handlers and PatienceCourante -----------------------------------------

@@ -1,9 +1,7 @@
 #pragma once
-// The skinned wait screen: a message, an optional secondary line, a progress
-// gauge or the endless gauge, the words "Veuillez patienter.", the logo and,
-// when the work can be stopped, an interrupt button. Callers drive it through
-// IProgression; the screen frees itself when its last reference goes (a new
-// screen starts at 0, so the first reference owns it).
+// The skinned wait screens: TQLCustomPatienceSkinnable gives the wait
+// screen its skinned gauges and button, its rounded outline and its skin;
+// TQLSkinPatience, the screen the program shows, follows the skin's colours.
 //
 // The same unit gives the handlers that the application installs into the
 // wait hooks at start, and PatienceCourante: the screen of the interruptible
@@ -11,81 +9,31 @@
 // stop (after each unit of work: pump the events, then stop when
 // PatienceCourante() answers Interrompu()).
 
-#include <QDialog>
 #include <cstdint>
 
-#include "foundation/services/Progression.h"
-#include "foundation/text/Textes.h"
-#include "ui/toolkit/forms/Horloge.h"
+#include "ui/toolkit/forms/MerePatience.h"
 #include "ui/toolkit/skin/Arrondi.h"
 #include "ui/toolkit/skin/Skinnable.h"
-
-class QLabel;
 
 namespace vt {
 
 class TQLbsSkinGauge;
-class TQLGaugeInfinie;
 class TQLbsSkinButton;
 class TQLbsSkinData;
 
-VT_TEXTE(QLMerePatience_QLPatienceTraitementEnCours, "Traitement en cours ...")
-VT_TEXTE(QLMerePatience_QLPatienceVeuillezPatienter, "Veuillez patienter.")
 VT_TEXTE(QLConstDialogue_QLConstDialogueImterrompre, "&Interrompre")
 
-using TQLPatienceOptions = uint16_t;
-enum TQLPatienceOption : uint16_t {
-  QLPOAvecInterruption = 1 << 0,
-  QLPOInfinie = 1 << 1,
-  QLPODecroissant = 1 << 2,
-  QLPOInfoSecondaire = 1 << 3,
-  QLPOActualisationSurTimer = 1 << 4,
-  QLPOProgressionSouple = 1 << 5,
-  QLPOPourcentageProgression = 1 << 6,
-  QLPOChiffreProgression = 1 << 7,
-  QLPOAfficherRestant = 1 << 8,
-};
-
-// Least time between two gauge refreshes with QLPOActualisationSurTimer.
-inline constexpr uint64_t IntervalleActualisationPatience = 500;
-
-class TQLSkinPatience : public QDialog, public IProgression, public IArrondissable, public ISkinnable {
+class TQLCustomPatienceSkinnable : public TQLMerePatience, public IArrondissable, public ISkinnable {
   Q_OBJECT
  public:
-  TQLSkinPatience(QWidget* parent, const std::string& texte, TQLPatienceOptions options, TQLbsSkinData* skin,
-                  THorloge horloge = HorlogeSysteme());
-  ~TQLSkinPatience() override;
+  // Without text, "Traitement en cours ..."; without options, the endless
+  // gauge alone.
+  explicit TQLCustomPatienceSkinnable(QWidget* parent);
+  TQLCustomPatienceSkinnable(QWidget* parent, const std::string& texte, TQLPatienceOptions options,
+                             TQLbsSkinData* skin, THorloge horloge = HorlogeSysteme());
 
-  // IInterface
-  HRESULT QueryInterface(const TGUID& iid, void** obj) override;
-  int32_t _AddRef() override { return ++compte_; }
-  int32_t _Release() override;
-  // IProgression
-  bool Interrompu() override { return interrompu_; }
-  void SetMessage(const std::string& texte) override;
-  void SetTexteInfoProgression(const std::string& texte) override;
-  void SetValeur(uint32_t v) override;
-  void SetValeurMin(uint32_t v) override;
-  void SetValeurMax(uint32_t v) override;
-  void Avancer(uint32_t pas) override;
-  void Afficher() override;
-  void Masquer() override;
-
-  void Interrompre() { interrompu_ = true; }
-  TQLPatienceOptions Options() const noexcept { return options_; }
-  void SetOptions(TQLPatienceOptions valeur);
-  uint32_t Valeur() const noexcept { return valeur_; }
-  uint32_t ValeurMin() const noexcept { return valeurMin_; }
-  uint32_t ValeurMax() const noexcept { return valeurMax_; }
-  QString Caption() const;
-  void SetCaption(const QString& texte);
-
-  TQLbsSkinGauge* Jauge() const { return jauge_; }
-  TQLGaugeInfinie* JaugeInfinie() const { return jaugeInfinie_; }
-  TQLbsSkinButton* BoutonInterrompre() const { return bouton_; }
-  QLabel* LibelleMessage() const { return message_; }
-  // How many times the gauge took the values (for the refresh throttle).
-  int32_t NombreActualisations() const noexcept { return actualisations_; }
+  TQLbsSkinGauge* Jauge() const;
+  TQLbsSkinButton* BoutonInterrompre() const;
 
   TQLCustomArrondi& Arrondi() override { return arrondi_; }
   TQLbsSkinData* GetQLSkinData() const override { return skinnable_.GetQLSkinData(); }
@@ -98,37 +46,38 @@ class TQLSkinPatience : public QDialog, public IProgression, public IArrondissab
   void RetirerSkinData(bool appliquer) override { skinnable_.RetirerSkinData(appliquer); }
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
+  // Builds the screen, then hands the skin data, when given, to the skin
+  // information, which passes it on to the skinned parts.
+  virtual void InitialiserSkin(const std::string& texte, TQLPatienceOptions options, TQLbsSkinData* skin);
+  QProgressBar* CreerJauge() override;
+  TQLGaugeInfinie* CreerJaugeInfinie() override;
+  QAbstractButton* CreerBoutonInterrompre() override;
+  void CreerFormes() override;
+  void ActualiserProgression() override;
+  void DisposerControles() override;
   void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  TQLCustomSkinnable& InformationsSkin() { return skinnable_; }
 
  private:
-  void AppliquerOptions();
-  void ActualiserSiDu();
-  void ActualiserProgression();
-  void Dimensionner();
-  void DisposerControles();
-  void AppliquerSkin(TQLbsSkinData* skin);
-
-  int32_t compte_ = 0;
-  THorloge horloge_;
   TQLCustomArrondi arrondi_{this};
   QRegion region_;
   TQLCustomSkinnable skinnable_{this};
-  QLabel* message_ = nullptr;
-  QLabel* secondaire_ = nullptr;
-  QLabel* patientez_ = nullptr;
-  QLabel* logo_ = nullptr;
-  TQLbsSkinGauge* jauge_ = nullptr;
-  TQLGaugeInfinie* jaugeInfinie_ = nullptr;
-  TQLbsSkinButton* bouton_ = nullptr;
-  bool interrompu_ = false;
-  TQLPatienceOptions options_ = 0;
-  uint32_t valeurMin_ = 0, valeurMax_ = 100, valeur_ = 0;
-  uint64_t derniereActualisation_ = 0;
-  bool dejaActualise_ = false;
-  int32_t actualisations_ = 0;
+};
+
+class TQLSkinPatience : public TQLCustomPatienceSkinnable {
+  Q_OBJECT
+ public:
+  TQLSkinPatience(QWidget* parent, const std::string& texte, TQLPatienceOptions options, TQLbsSkinData* skin,
+                  THorloge horloge = HorlogeSysteme());
+
+ protected:
+  void InitialiserSkin(const std::string& texte, TQLPatienceOptions options, TQLbsSkinData* skin) override;
+
+ private:
+  // A change of skin takes its colours from then on; given skin data, they
+  // are taken at once.
+  void SuivreSkin(TQLbsSkinData* skin);
+  void AppliquerSkin(TQLbsSkinData* skin);
 };
 
 // A new skinned wait screen with the application as owner and skin data

@@ -21,7 +21,7 @@ void Cadre3D(QPainter& p, QRect& r, const QColor& hautGauche, const QColor& basD
 
 }  // namespace
 
-TKvdPanel::TKvdPanel(QWidget* parent) : QWidget(parent) {
+TKvdCustomPanel::TKvdCustomPanel(QWidget* parent) : QWidget(parent) {
   const QPalette& pal = palette();
   clairExterieur_ = clairInterieur_ = pal.color(QPalette::Light);
   ombreExterieur_ = ombreInterieur_ = pal.color(QPalette::Dark);
@@ -31,79 +31,81 @@ TKvdPanel::TKvdPanel(QWidget* parent) : QWidget(parent) {
   Realigner();
 }
 
-int TKvdPanel::TailleBordure() const {
+// Children laid out in the panel stay inside the border and the bevels.
+TKvdPanel::TKvdPanel(QWidget* parent) : TKvdCustomPanel(parent) { Realigner(); }
+
+int TKvdCustomPanel::TailleBordure() const {
   int taille = largeurBord_;
   if (biseauExterieur_ != TBiseau::Aucun) taille += largeurBiseau_;
   if (biseauInterieur_ != TBiseau::Aucun) taille += largeurBiseau_;
   return taille + (bordSimple_ ? 1 : 0);
 }
 
-void TKvdPanel::Realigner() {
-  // Children laid out in the panel stay inside the border and the bevels.
-  int m = TailleBordure();
+void TKvdCustomPanel::Realigner() {
+  const int m = MargeEnfants();
   setContentsMargins(m, m, m, m);
   update();
 }
 
-void TKvdPanel::SetBevelOuter(TBiseau b) {
+void TKvdCustomPanel::SetBevelOuter(TBiseau b) {
   if (b == biseauExterieur_) return;
   biseauExterieur_ = b;
   Realigner();
 }
-void TKvdPanel::SetBevelInner(TBiseau b) {
+void TKvdCustomPanel::SetBevelInner(TBiseau b) {
   if (b == biseauInterieur_) return;
   biseauInterieur_ = b;
   Realigner();
 }
-void TKvdPanel::SetBevelWidth(int largeur) {
+void TKvdCustomPanel::SetBevelWidth(int largeur) {
   if (largeur == largeurBiseau_) return;
   largeurBiseau_ = largeur;
   Realigner();
 }
-void TKvdPanel::SetBorderWidth(int largeur) {
+void TKvdCustomPanel::SetBorderWidth(int largeur) {
   if (largeur == largeurBord_) return;
   largeurBord_ = largeur;
   Realigner();
 }
-void TKvdPanel::SetBorderSingle(bool simple) {
+void TKvdCustomPanel::SetBorderSingle(bool simple) {
   if (simple == bordSimple_) return;
   bordSimple_ = simple;
   Realigner();
 }
-void TKvdPanel::SetBevelOuterColors(const QColor& clair, const QColor& ombre) {
+void TKvdCustomPanel::SetBevelOuterColors(const QColor& clair, const QColor& ombre) {
   clairExterieur_ = clair;
   ombreExterieur_ = ombre;
   update();
 }
-void TKvdPanel::SetBevelInnerColors(const QColor& clair, const QColor& ombre) {
+void TKvdCustomPanel::SetBevelInnerColors(const QColor& clair, const QColor& ombre) {
   clairInterieur_ = clair;
   ombreInterieur_ = ombre;
   update();
 }
-void TKvdPanel::SetColor(const QColor& c) {
+void TKvdCustomPanel::SetColor(const QColor& c) {
   if (c == couleur_) return;
   couleur_ = c;
   update();
 }
-void TKvdPanel::SetDisabledColor(const QColor& c) {
+void TKvdCustomPanel::SetDisabledColor(const QColor& c) {
   if (c == couleurInactive_) return;
   couleurInactive_ = c;
   update();
 }
-void TKvdPanel::SetAlignment(Qt::Alignment a) {
+void TKvdCustomPanel::SetAlignment(Qt::Alignment a) {
   alignement_ = a;
   update();
 }
-void TKvdPanel::SetCaption(const QString& legende) {
+void TKvdCustomPanel::SetCaption(const QString& legende) {
   legende_ = legende;
   update();
 }
-void TKvdPanel::SetDoublerEtCommercial(bool doubler) {
+void TKvdCustomPanel::SetDoublerEtCommercial(bool doubler) {
   doubler_ = doubler;
   update();
 }
 
-void TKvdPanel::paintEvent(QPaintEvent*) {
+void TKvdCustomPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect r = rect();
   if (bordSimple_) Cadre3D(p, r, Qt::black, Qt::black, 1);
@@ -133,13 +135,13 @@ void TKvdPanel::paintEvent(QPaintEvent*) {
   p.drawText(ligne, drapeaux, texte);
 }
 
-void TKvdPanel::resizeEvent(QResizeEvent* e) {
+void TKvdCustomPanel::resizeEvent(QResizeEvent* e) {
   if (OnPreResize) OnPreResize(this);
   QWidget::resizeEvent(e);
   if (OnPostResize) OnPostResize(this);
 }
 
-void TKvdPanel::changeEvent(QEvent* e) {
+void TKvdCustomPanel::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::EnabledChange) return;
   update();
@@ -147,7 +149,7 @@ void TKvdPanel::changeEvent(QEvent* e) {
     if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) w->setEnabled(isEnabled());
 }
 
-void TKvdPanel::InvaliderEnfants(QWidget* controle) {
+void TKvdCustomPanel::InvaliderEnfants(QWidget* controle) {
   if (!controle) return;
   for (QObject* o : controle->children())
     if (auto* w = qobject_cast<QWidget*>(o)) w->update();

@@ -3,7 +3,9 @@
 // light and shadow colours, a border in the panel colour, a colour used when
 // disabled, notifications around a resize and a caption on one centred line.
 // Enabling or disabling it does the same to each of its children, so that
-// children disabled on their own come back with it.
+// children disabled on their own come back with it. TKvdCustomPanel is the
+// base that panels of other screens derive from; TKvdPanel is the panel
+// placed on forms, whose children stay inside its border and bevels.
 
 #include <QColor>
 #include <QString>
@@ -14,10 +16,11 @@ namespace vt {
 
 enum class TBiseau : uint8_t { Aucun, Abaisse, Releve, Espace };
 
-class TKvdPanel : public QWidget {
+class TKvdCustomPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit TKvdPanel(QWidget* parent = nullptr);
+  explicit TKvdCustomPanel(QWidget* parent = nullptr);
+  ~TKvdCustomPanel() override = default;
 
   TBiseau BevelOuter() const { return biseauExterieur_; }
   void SetBevelOuter(TBiseau b);
@@ -50,19 +53,20 @@ class TKvdPanel : public QWidget {
   // single border.
   int TailleBordure() const;
 
-  std::function<void(TKvdPanel*)> OnPreResize;
-  std::function<void(TKvdPanel*)> OnPostResize;
+  std::function<void(TKvdCustomPanel*)> OnPreResize;
+  std::function<void(TKvdCustomPanel*)> OnPostResize;
 
   static void InvaliderEnfants(QWidget* controle);
 
  protected:
+  // How far in from each edge the children are laid out: none here.
+  virtual int MargeEnfants() const { return 0; }
+  void Realigner();
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void changeEvent(QEvent*) override;
 
  private:
-  void Realigner();
-
   TBiseau biseauExterieur_ = TBiseau::Releve;
   TBiseau biseauInterieur_ = TBiseau::Aucun;
   int largeurBiseau_ = 1;
@@ -74,6 +78,15 @@ class TKvdPanel : public QWidget {
   QString legende_;
   bool doubler_ = false;
   bool verrouille_ = false;
+};
+
+class TKvdPanel : public TKvdCustomPanel {
+  Q_OBJECT
+ public:
+  explicit TKvdPanel(QWidget* parent = nullptr);
+
+ protected:
+  int MargeEnfants() const override { return TailleBordure(); }
 };
 
 }  // namespace vt

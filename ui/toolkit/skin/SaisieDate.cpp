@@ -6,6 +6,8 @@
 
 namespace vt {
 
+QLocale LocaleProgramme() { return QLocale(QLocale::French, QLocale::France); }
+
 bool EstDateHorsBornes(const QDate& date, const QDate& min, const QDate& max, TJoursSemaine interdits) {
   if (!min.isNull() && date < min) return true;
   if (!max.isNull() && date > max) return true;

@@ -4,6 +4,7 @@
 // week days of a date, and the calendar's month geometry.
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,6 +13,11 @@
 #include "foundation/drawing/Geometrie.h"
 
 namespace vt {
+
+// Dates speak the program's language, whatever the machine's locale says:
+// month and day names, the first day of the week and the texts of dates of
+// every date control come from here.
+QLocale LocaleProgramme();
 
 // Week days as a set, bit n for day n, 0 Sunday .. 6 Saturday.
 enum : uint8_t { jsDim = 1, jsLun = 2, jsMar = 4, jsMer = 8, jsJeu = 16, jsVen = 32, jsSam = 64 };

@@ -210,6 +210,7 @@ void TQLbsSkinComboBox::paintEvent(QPaintEvent* e) {
 // ---- Date edit --------------------------------------------------------------------------
 
 TQLbsSkinDateEdit::TQLbsSkinDateEdit(QWidget* parent) : QDateEdit(parent), TbsControleSkinnable(this) {
+  setLocale(LocaleProgramme());
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   setCalendarPopup(true);
   calendrier_ = new TQLbsSkinPopupMonthCalendar;

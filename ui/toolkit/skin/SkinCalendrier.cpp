@@ -1,6 +1,5 @@
 #include "ui/toolkit/skin/SkinCalendrier.h"
 
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
@@ -62,6 +61,7 @@ TQLbsSkinMonthCalendar::TQLbsSkinMonthCalendar(QWidget* parent) : QCalendarWidge
   // The grid and the header are ours: Qt's own are hidden.
   setNavigationBarVisible(false);
   if (auto* vue = findChild<QTableView*>()) vue->hide();
+  setLocale(LocaleProgramme());
   setFirstDayOfWeek(Qt::Monday);
   entete_ = new TQLPanelArrondi(this);
   entete_->Arrondi().SetParentRayonCourbure(false);
@@ -82,6 +82,11 @@ TQLbsSkinMonthCalendar::TQLbsSkinMonthCalendar(QWidget* parent) : QCalendarWidge
   setSelectedDate(QDate::currentDate());
   ConstruireListeMois();
   MettreAJour();
+}
+
+QString TQLbsSkinMonthCalendar::NomJourColonne(int32_t k) const {
+  const int32_t jour = (PremierJour() + k) % 7;
+  return LocaleProgramme().dayName(jour == 0 ? 7 : jour, QLocale::ShortFormat);
 }
 
 bool TQLbsSkinMonthCalendar::EstDateInterdite(const QDate& date) const {
@@ -121,9 +126,9 @@ bool TQLbsSkinMonthCalendar::ConstruireListeMois() {
   moisListe_ = liste;
   const QSignalBlocker bloque(listeMois_);
   listeMois_->Vider();
-  const QLocale locale;
+  const QLocale langue = LocaleProgramme();
   for (int32_t m : moisListe_)
-    if (m != 0) listeMois_->addItem(locale.monthName(m, QLocale::LongFormat));
+    if (m != 0) listeMois_->addItem(langue.monthName(m, QLocale::LongFormat));
   return true;
 }
 
@@ -241,12 +246,10 @@ void TQLbsSkinMonthCalendar::Peindre(QPainter& p) {
   p.setFont(police);
   p.setPen(Qt::black);
   p.setBrush(Qt::NoBrush);
-  const QLocale locale;
   const int32_t hauteurTexte = g.yLigne - 1 - g.yJours;
   for (int32_t k = 0; k < 7; ++k) {
-    const int32_t jour = (PremierJour() + k) % 7;
     const QRect cellule(g.client.left + 1 + k * g.largeurCellule, g.yJours, g.largeurCellule, hauteurTexte);
-    p.drawText(cellule, Qt::AlignCenter, locale.dayName(jour == 0 ? 7 : jour, QLocale::ShortFormat));
+    p.drawText(cellule, Qt::AlignCenter, NomJourColonne(k));
   }
   p.setPen(VersQColor(couleurLigne_));
   p.drawLine(g.client.left + 1, g.yLigne, g.client.right - 2, g.yLigne);

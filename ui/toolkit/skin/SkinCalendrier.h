@@ -36,6 +36,8 @@ class TQLbsSkinMonthCalendar : public QCalendarWidget, public TbsControleSkinnab
   bool BoldDays = false;
   // The first day of the week, 0 Sunday .. 6 Saturday.
   int32_t PremierJour() const { return firstDayOfWeek() % 7; }
+  // The short day name over column k (0..6) of the grid.
+  QString NomJourColonne(int32_t k) const;
   TCouleur CouleurLigne() const noexcept { return couleurLigne_; }
   TCouleur Color() const noexcept { return couleur_; }
   // Called when the user picks a day.

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "base/product/RegistresProduit.h"
+#include "base/temps/Grille.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
@@ -384,6 +385,25 @@ TEST_F(GenerationSalles, ACourseInTheWayIsGivenAnotherRoom) {
   EXPECT_EQ(SemainesDe(gene, r1), 0u);
   EXPECT_EQ(SemainesDe(gene, r2), Sem(1, 1));
   EXPECT_EQ(SemainesDe(gene, g), 0u);
+}
+
+// R1 is unavailable from the last two places of day 0 to the second place
+// of day 1, one record across the end of the day: at the start of day 1
+// it costs, and the course takes R2.
+TEST_F(GenerationSalles, AnUnavailabilityAcrossTheEndOfADayCountsOnTheNextDay) {
+  const uint32_t p = PlacesParJour();
+  const uint32_t c = Place(p, g);
+  TypeDisponibiliteXi d{};
+  d.Article = r1;
+  d.Genre = GRDisponibilite;
+  d.PlaceDebut = p - 2;
+  d.PlaceFin = p + 1;
+  d.Domaine = Sem(1, 4);
+  uint32_t n = 0;
+  ASSERT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, n));
+  ASSERT_FALSE(salles->GenererSallesDuGroupe(g, {r1, r2}, DomainePlein));
+  EXPECT_EQ(SemainesDe(c, r2), Sem(1, 4));
+  EXPECT_EQ(SemainesDe(c, r1), 0u);
 }
 
 TEST_F(ServiceSalles, EachArticleNumberArgumentHasItsTable) {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <stdexcept>
 
 #include "foundation/services/Patience.h"
@@ -65,6 +67,44 @@ TEST(FichePatience, ActualisationAuPlusUneFoisParIntervalle) {
   EXPECT_EQ(e->Jauge()->value(), 50);
   p->SetValeurMax(200);  // always refreshes
   EXPECT_EQ(e->NombreActualisations(), depart + 2);
+}
+
+// A wait screen of another kind: the base makes its parts through the
+// kind's makers and drives its plain gauge; the skinned screens are such a
+// kind (the constructors of both run the one initialisation).
+class PatienceSimple : public TQLMerePatience {
+ public:
+  explicit PatienceSimple(const std::string& texte, TQLPatienceOptions options) : TQLMerePatience(nullptr) {
+    InitialiserPatience(texte, options);
+  }
+  int disposees = 0;
+
+ protected:
+  QProgressBar* CreerJauge() override { return new QProgressBar(this); }
+  TQLGaugeInfinie* CreerJaugeInfinie() override { return new TQLGaugeInfinie(this); }
+  QAbstractButton* CreerBoutonInterrompre() override { return new QPushButton("stop", this); }
+  void CreerFormes() override { setContentsMargins(0, 0, 0, 0); }
+  void DisposerControles() override { ++disposees; }
+};
+
+TEST(FichePatience, UnAutreGenreDEcranDonneSesPropresParties) {
+  IPtr<IProgression> p(new PatienceSimple("x", QLPOAvecInterruption));
+  auto* e = static_cast<PatienceSimple*>(p.get());
+  EXPECT_EQ(qobject_cast<QPushButton*>(e->BoutonInterrompre())->text(), "stop");
+  EXPECT_GT(e->disposees, 0);
+  p->SetValeurMax(10);
+  p->Avancer(4);
+  EXPECT_EQ(e->JaugeProgression()->maximum(), 10);
+  EXPECT_EQ(e->JaugeProgression()->value(), 4);
+  EXPECT_TRUE(e->JaugeInfinie()->isHidden());
+  e->BoutonInterrompre()->click();
+  EXPECT_TRUE(p->Interrompu());
+
+  IPtr<IProgression> skinne(new TQLSkinPatience(nullptr, "x", QLPOInfinie, nullptr));
+  auto* s = dynamic_cast<TQLCustomPatienceSkinnable*>(static_cast<TQLMerePatience*>(skinne.get()));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(static_cast<QProgressBar*>(s->Jauge()), s->JaugeProgression());
+  EXPECT_FALSE(s->JaugeInfinie()->isHidden());
 }
 
 TEST(FichePatience, TailleEtDisposition) {

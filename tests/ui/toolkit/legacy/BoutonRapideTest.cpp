@@ -159,6 +159,11 @@ TEST(PanneauKvd, BordsEnfantsEtCouleurInactive) {
   p->SetBevelWidth(2);
   p->SetBorderWidth(3);
   EXPECT_EQ(p->contentsMargins(), QMargins(7, 7, 7, 7));
+  // The base that other panels derive from leaves its children where they are put.
+  TKvdCustomPanel base(&fenetre);
+  base.SetBorderWidth(3);
+  EXPECT_EQ(base.TailleBordure(), 4);
+  EXPECT_EQ(base.contentsMargins(), QMargins());
 
   auto* a = new QWidget(p);
   auto* b = new QWidget(p);
@@ -177,8 +182,8 @@ TEST(PanneauKvd, BordsEnfantsEtCouleurInactive) {
   EXPECT_EQ(p->grab().toImage().pixelColor(p->width() / 2, p->height() / 2), QColor(200, 200, 200));
 
   std::vector<std::string> appels;
-  p->OnPreResize = [&](TKvdPanel*) { appels.push_back("avant"); };
-  p->OnPostResize = [&](TKvdPanel*) { appels.push_back("apres"); };
+  p->OnPreResize = [&](TKvdCustomPanel*) { appels.push_back("avant"); };
+  p->OnPostResize = [&](TKvdCustomPanel*) { appels.push_back("apres"); };
   p->resize(300, 60);
   QResizeEvent e(QSize(300, 60), QSize(185, 41));
   QApplication::sendEvent(p, &e);

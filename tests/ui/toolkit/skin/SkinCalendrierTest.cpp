@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
+#include <iostream>
 #include <gtest/gtest.h>
 
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -140,6 +142,46 @@ TEST(SkinDateEdit, FrappesRefusees) {
   EXPECT_EQ(edit.text(), QStringLiteral("17/06/2024"));
   taper(QStringLiteral("2"));
   EXPECT_NE(edit.text(), QStringLiteral("17/06/2024"));
+}
+
+// The names a calendar and a date edit show, on one line; run by the test
+// below in a program of its own under the machine locale it chooses.
+TEST(DatesEnFrancais, NomsMontres) {
+  if (qEnvironmentVariableIsEmpty("VT_NOMS_DATES")) GTEST_SKIP() << "run by DatesEnFrancais.QuelQueSoitLANG";
+  TQLbsSkinMonthCalendar calendrier;
+  calendrier.SetDate(QDate(2024, 12, 10));
+  QStringList noms;
+  for (int i = 0; i < calendrier.ListeMois()->count(); ++i) noms << calendrier.ListeMois()->itemText(i);
+  for (int k = 0; k < 7; ++k) noms << calendrier.NomJourColonne(k);
+  TQLbsSkinDateEdit edition;
+  edition.setDisplayFormat("dddd d MMMM yyyy");
+  edition.setDate(QDate(2024, 12, 10));
+  noms << edition.text() << QLocale::system().name();
+  std::cout << "NOMS=" << noms.join(u'|').toStdString() << std::endl;
+}
+
+TEST(DatesEnFrancais, QuelQueSoitLANG) {
+  const QString attendu =
+      "janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre|"
+      "lun.|mar.|mer.|jeu.|ven.|sam.|dim.|mardi 10 décembre 2024|";
+  for (const char* lang : {"C", "en_US.UTF-8"}) {
+    SCOPED_TRACE(lang);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANGUAGE"}) env.remove(v);
+    env.insert("LANG", lang);
+    env.insert("VT_NOMS_DATES", "1");
+    QProcess enfant;
+    enfant.setProcessEnvironment(env);
+    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DatesEnFrancais.NomsMontres"});
+    ASSERT_TRUE(enfant.waitForFinished(30000));
+    const QString sortie = QString::fromUtf8(enfant.readAllStandardOutput());
+    const qsizetype debut = sortie.indexOf("NOMS=");
+    ASSERT_GE(debut, 0) << sortie.toStdString();
+    const QString noms = sortie.mid(debut + 5, sortie.indexOf(u'\n', debut) - debut - 5);
+    EXPECT_TRUE(noms.startsWith(attendu)) << noms.toStdString();
+    // The machine does speak another language there.
+    EXPECT_FALSE(noms.endsWith("fr_FR")) << noms.toStdString();
+  }
 }
 
 }  // namespace
