@@ -169,8 +169,8 @@ void TSyntheseEvaluation::Trier(const IEvaluationSynthese& evaluation, TypeListe
 }
 
 void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
-                                      TypeSyntheseEvaluation& synthese,
-                                      const TypeDomaineHebdomadaire& semaines) const {
+                                      TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
+                                      bool aLiberer) const {
   ViderSyntheses(synthese);
   TypeParcoursZone parcours;
   DebuterParcours(parcours, evaluation.Zone());
@@ -178,12 +178,14 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
   while (PointSuivant(parcours)) {
     const TypePointPlace p = parcours.point;
     const uint32_t numero = evaluation.NumeroPlace(p);
-    evaluation.ChoisirSemaines(p, semaines, choisies);
+    // The choice of weeks depends on the place alone: it is made only for
+    // a place that goes into a list.
     if (!evaluation.EvaluerPlace(p, diagnostic)) continue;
     TypeListeSyntheses* liste = nullptr;
     if (diagnostic.EstPossible()) liste = &synthese[0];
-    else if (diagnostic.EstLiberable()) liste = &synthese[1];
+    else if (aLiberer && diagnostic.EstLiberable()) liste = &synthese[1];
     else continue;
+    evaluation.ChoisirSemaines(p, semaines, choisies);
     TypeSynthesePlace& e = AjouterSynthese(*liste);
     e.jour = p.jour;
     e.creneau = p.place;
@@ -204,6 +206,21 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
     l.entrees.resize(std::size_t(l.nombre));
     Trier(evaluation, l, semaines);
   }
+}
+
+int32_t TSyntheseEvaluation::CompterPossibles(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                                              const TypeDomaineHebdomadaire& semaines) const {
+  int32_t nombre = 0;
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, evaluation.Zone());
+  TypeDomaineHebdomadaire choisies;
+  while (PointSuivant(parcours)) {
+    const TypePointPlace p = parcours.point;
+    if (!evaluation.EvaluerPlace(p, diagnostic) || !diagnostic.EstPossible()) continue;
+    evaluation.ChoisirSemaines(p, semaines, choisies);
+    if (!choisies.EstVide()) ++nombre;
+  }
+  return nombre;
 }
 
 }  // namespace vt

@@ -119,9 +119,15 @@ class TSyntheseEvaluation {
   // By slot of the day: the earlier first.
   virtual int32_t Departager(const TypeSynthesePlace& a, const TypeSynthesePlace& b) const;
 
-  // Fills and sorts both lists.
+  // Fills and sorts both lists; without aLiberer list 1 stays empty (for a
+  // caller that only takes a free place).
   void Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
-                   TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines) const;
+                   TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
+                   bool aLiberer = true) const;
+  // The number of entries list 0 of Synthetiser would hold with some week,
+  // without building them: no place value, no order, nothing of list 1.
+  int32_t CompterPossibles(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                           const TypeDomaineHebdomadaire& semaines) const;
   // Sorts the entries in use (not a stable sort).
   void Trier(const IEvaluationSynthese& evaluation, TypeListeSyntheses& liste,
              const TypeDomaineHebdomadaire& semaines) const;
