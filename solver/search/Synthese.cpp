@@ -6,7 +6,6 @@
 
 namespace vt {
 
-using recherche::Inter;
 using recherche::Moins;
 using recherche::Union;
 
@@ -20,9 +19,9 @@ TDiagnosticResoluteur::TDiagnosticResoluteur(const TypeDomaineHebdomadaire& sema
 
 void TDiagnosticResoluteur::Reinitialiser() {
   TDiagnosticPlace::Reinitialiser();
-  semainesIrremediables_ = DomaineVide;
-  semainesGenees_ = DomaineVide;
-  semainesPossibles_ = semainesRestantes_;
+  semainesIrremediables_ = 0;
+  semainesGenees_ = 0;
+  semainesPossibles_ = semainesRestantes_.Semaines();
   enAttente_.clear();
   genants_.Vider();
 }
@@ -31,16 +30,16 @@ int32_t TDiagnosticResoluteur::AjouterDiagnostic(uint32_t relation, TypeSymptome
                                                  const TypeDomaineHebdomadaire& semaines) {
   const int32_t i = TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
   if (SymptomesUtilisables(Symptome(symptome))) return i;
-  const TypeDomaineHebdomadaire w = Inter(semaines, semainesInitiales_);
-  if (w.EstVide()) return i;
+  const uint64_t w = semaines.Semaines() & semainesInitiales_.Semaines();
+  if (w == 0) return i;
   if (ContientSymptome(remediables_, symptome)) {
-    semainesGenees_ = Union(semainesGenees_, w);
+    semainesGenees_ |= w;
     enAttente_.push_back(i);
   } else {
-    semainesIrremediables_ = Union(semainesIrremediables_, w);
-    semainesPossibles_ = Moins(semainesPossibles_, w);
+    semainesIrremediables_ |= w;
+    semainesPossibles_ &= ~w;
     // So that the evaluation of the place stops once no week is left.
-    semainesRestantes_ = Moins(semainesRestantes_, w);
+    semainesRestantes_ = TypeDomaineHebdomadaire::DepuisEntier64(semainesRestantes_.Semaines() & ~w);
   }
   return i;
 }
@@ -49,19 +48,19 @@ void TDiagnosticResoluteur::AnalyserEnAttente() {
   for (int32_t i : enAttente_) {
     const TypeDiagnostic& d = Diagnostic(i);
     if (FusionnerGenants(d, &exclus_, genants_) == 0)
-      semainesIrremediables_ = Union(semainesIrremediables_, Inter(d.semaines, semainesInitiales_));
+      semainesIrremediables_ |= d.semaines.Semaines() & semainesInitiales_.Semaines();
   }
   enAttente_.clear();
 }
 
 bool TDiagnosticResoluteur::EstLiberable() const {
-  if (fractionnable_) return !semainesPossibles_.EstVide();
-  return semainesIrremediables_.EstVide() && semainesGenees_ == Inter(semainesInitiales_, DomainePlein);
+  if (fractionnable_) return semainesPossibles_ != 0;
+  return semainesIrremediables_ == 0 && semainesGenees_ == semainesInitiales_.Semaines();
 }
 
 void TDiagnosticResoluteur::SemainesIrremediables(TypeDomaineHebdomadaire& semaines) {
   if (!enAttente_.empty()) AnalyserEnAttente();
-  semaines = semainesIrremediables_;
+  semaines = TypeDomaineHebdomadaire::DepuisEntier64(semainesIrremediables_);
 }
 
 void TDiagnosticResoluteur::Genants(TypeNumerosEtDomaines& genants) {

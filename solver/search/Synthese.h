@@ -87,7 +87,9 @@ class TDiagnosticResoluteur : public TDiagnosticPlaceResoluteur {
 
   // Reads the fields as they stand: pending records are not analysed.
   bool EstLiberable() const override;
-  void SemainesGenees(TypeDomaineHebdomadaire& semaines) override { semaines = semainesGenees_; }
+  void SemainesGenees(TypeDomaineHebdomadaire& semaines) override {
+    semaines = TypeDomaineHebdomadaire::DepuisEntier64(semainesGenees_);
+  }
   void SemainesIrremediables(TypeDomaineHebdomadaire& semaines) override;
   void Genants(TypeNumerosEtDomaines& genants) override;
 
@@ -100,9 +102,11 @@ class TDiagnosticResoluteur : public TDiagnosticPlaceResoluteur {
 
   TEnsembleCardinal exclus_;
   std::vector<int32_t> enAttente_;
-  TypeDomaineHebdomadaire semainesPossibles_;
-  TypeDomaineHebdomadaire semainesIrremediables_;
-  TypeDomaineHebdomadaire semainesGenees_;
+  // Week masks (bit n = week n): every record of every place goes through
+  // them.
+  uint64_t semainesPossibles_ = 0;
+  uint64_t semainesIrremediables_ = 0;
+  uint64_t semainesGenees_ = 0;
   TypeSymptomes remediables_;
   TypeNumerosEtDomaines genants_;
   bool fractionnable_;
