@@ -70,10 +70,7 @@ class ResultatsFiges : public essai::BaseEvaluation, public ::testing::WithParam
     InstallerEvaluationCoursRecherche();
   }
   void TearDown() override {
-    InstallerEvaluationRecherche({});
-    InstallerSemainesSansPlace({});
-    InstallerJoursFeriesAnalyse({});
-    InstallerPortPlacement({});
+    essai::RetirerPortsRechercheEssai();
     BaseEvaluation::TearDown();
   }
 
