@@ -21,6 +21,8 @@ bool EstFils(const TypeCoursXi& c) { return c.parente == uint8_t(TypeParenteCour
 }  // namespace
 
 bool TContrainteValeurPlace::Concerne(TContexteEvalCours& contexte) {
+  // Given back under the cuts they were made with.
+  RendreEvalRess();
   const TContexteMasterVT* m = MasterAvecParametres(contexte);
   if (!m) return false;
   // The place-value weights are the first of the run's parameters.
@@ -32,7 +34,44 @@ bool TContrainteValeurPlace::Concerne(TContexteEvalCours& contexte) {
   return true;
 }
 
-void TContrainteValeurPlace::Initialiser() { parRessource_.clear(); }
+namespace {
+
+// The days of resources that evaluations gave back, ready for the next ones:
+// a run evaluates its courses again and again, and making a day is most of
+// the cost of this constraint. Initialiser leaves a day taken from here as a
+// new one would be.
+struct TJourRendu {
+  uint32_t places;
+  TypeCoupuresJour coupures;
+  std::unique_ptr<TEvalRess> jour;
+};
+constexpr std::size_t JoursGardesMax = 256;
+
+std::vector<TJourRendu>& JoursRendus() {
+  static thread_local std::vector<TJourRendu> jours;
+  return jours;
+}
+
+bool MemesCoupures(const TypeCoupuresJour& a, const TypeCoupuresJour& b) {
+  return a.placesParJour == b.placesParJour && a.pauseDejeuner == b.pauseDejeuner && a.debutPause == b.debutPause &&
+         a.finPause == b.finPause && a.placeDemiJournee == b.placeDemiJournee;
+}
+
+}  // namespace
+
+TContrainteValeurPlace::~TContrainteValeurPlace() { RendreEvalRess(); }
+
+void TContrainteValeurPlace::RendreEvalRess() {
+  std::vector<TJourRendu>& rendus = JoursRendus();
+  for (auto& [numero, e] : parRessource_)
+    if (e && rendus.size() < JoursGardesMax) {
+      const uint32_t places = e->NombrePlaces();
+      rendus.push_back({places, coupures_, std::move(e)});
+    }
+  parRessource_.clear();
+}
+
+void TContrainteValeurPlace::Initialiser() { RendreEvalRess(); }
 
 bool TContrainteValeurPlace::CousinConcerne(const TCousinageVT& c) {
   const G g = GenreDuCousin(c);
@@ -44,7 +83,15 @@ TEvalRess& TContrainteValeurPlace::EvalRess(const TRessourceVT& ressource) {
   for (auto& [numero, e] : parRessource_)
     if (numero == ressource.numero) return *e;
   const auto places = uint32_t(std::max<int64_t>(Contexte().Master().NombrePlacesGrille(), 0));
-  auto e = std::make_unique<TEvalRess>(places, coupures_);
+  std::unique_ptr<TEvalRess> e;
+  std::vector<TJourRendu>& rendus = JoursRendus();
+  for (auto i = rendus.rbegin(); i != rendus.rend(); ++i)
+    if (i->places == places && MemesCoupures(i->coupures, coupures_)) {
+      e = std::move(i->jour);
+      rendus.erase(std::next(i).base());
+      break;
+    }
+  if (!e) e = std::make_unique<TEvalRess>(places, coupures_);
   e->Initialiser(ressource.ressource.genre);
   parRessource_.emplace_back(ressource.numero, std::move(e));
   return *parRessource_.back().second;

@@ -15,6 +15,7 @@ namespace vt {
 
 class TContrainteValeurPlace : public TContrainteCousins {
  public:
+  ~TContrainteValeurPlace() override;
   bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;
   bool CousinConcerne(const TCousinageVT& c) override;
@@ -25,6 +26,7 @@ class TContrainteValeurPlace : public TContrainteCousins {
 
  private:
   TEvalRess& EvalRess(const TRessourceVT& ressource);
+  void RendreEvalRess();
   TypePoidsValeurPlace poids_;
   TypeCoupuresJour coupures_;
   uint32_t pere_ = 0;

@@ -42,9 +42,11 @@ int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomain
   if (!monde.LireCours(cours, c) || c.duree == 0 || semaines.EstVide()) return 0;
   std::unique_ptr<IEvaluationSynthese> evaluation = monde.Evaluer(cours, semaines, monde.NombrePlaces(), false);
   if (!evaluation) return 0;
-  TypeSyntheseEvaluation synthese;
   TDiagnosticResoluteur diagnostic(semaines, c.Fractionnable(), TEnsembleCardinal(), 0);
-  TSyntheseEvaluation().Synthetiser(*evaluation, diagnostic, synthese, semaines);
+  if (!meilleure) return TSyntheseEvaluation().CompterPossibles(*evaluation, diagnostic, semaines);
+  TypeSyntheseEvaluation synthese;
+  // The best free place is the first of list 0: the places to free are not wanted.
+  TSyntheseEvaluation().Synthetiser(*evaluation, diagnostic, synthese, semaines, false);
   LibererValeursSyntheses(synthese);
   int32_t nombre = 0;
   for (int32_t i = 0; i < synthese[0].nombre; ++i) {
@@ -79,7 +81,7 @@ bool TPlacementAuto::EstCandidat(const TypeCoursRecherche& c) {
   if (Inter(c.domainePotentiel, semaines_).EstVide()) return false;
   if (Moins(c.domainePotentiel, verrouillees_).EstVide()) return false;
   if (!fractionnerFixes_ && !c.Fractionnable() && !Inter(c.domainePotentiel, verrouillees_).EstVide()) return false;
-  return !monde_.AReservationSalle(c.numero);
+  return !AReservationSalle(c.numero);
 }
 
 std::vector<uint32_t> TPlacementAuto::Candidats() {
@@ -124,31 +126,33 @@ void TPlacementAuto::CompterPlacesPossiblesListe(const std::vector<uint32_t>& co
   }
 }
 
-std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser(bool aPoserSeulement) {
-  struct TEntree {
-    uint8_t etat, parente;
-    uint32_t numero;
-    bool operator<(const TEntree& b) const { return std::tie(etat, parente, numero) < std::tie(b.etat, b.parente, b.numero); }
-  };
-  std::vector<TEntree> t;
+std::vector<TypeCoursRecherche> TPlacementAuto::CoursDepuisAPoser(bool aPoserSeulement) {
+  std::vector<TypeCoursRecherche> t;
   for (uint32_t n : monde_.TousLesCours()) {
     TypeCoursRecherche c;
     if (!monde_.LireCours(n, c) || !c.extrait || !c.filtre) continue;
     if (c.etat == TypeEtatCours::APoser ? c.EstPere() : (aPoserSeulement || c.etat < TypeEtatCours::APoser)) continue;
-    t.push_back({uint8_t(c.etat), uint8_t(c.parente), n});
+    t.push_back(c);
   }
-  std::sort(t.begin(), t.end());
-  std::vector<uint32_t> r;
-  for (const TEntree& e : t) r.push_back(e.numero);
-  return r;
+  std::sort(t.begin(), t.end(), [](const TypeCoursRecherche& a, const TypeCoursRecherche& b) {
+    return std::tie(a.etat, a.parente, a.numero) < std::tie(b.etat, b.parente, b.numero);
+  });
+  return t;
+}
+
+bool TPlacementAuto::AReservationSalle(uint32_t cours) {
+  // The requests are not the placement's to change: asked once per course.
+  auto [i, nouveau] = reservations_.try_emplace(cours, false);
+  if (nouveau) i->second = monde_.AReservationSalle(cours);
+  return i->second;
 }
 
 uint32_t TPlacementAuto::CoursLePlusContraint() {
   uint32_t choisi = 0;
   int32_t moins = 0;
-  for (uint32_t n : CoursDepuisAPoser(true)) {
-    TypeCoursRecherche c;
-    if (!monde_.LireCours(n, c) || !EstCandidat(c)) continue;
+  for (const TypeCoursRecherche& c : CoursDepuisAPoser(true)) {
+    if (!EstCandidat(c)) continue;
+    const uint32_t n = c.numero;
     if (!comptes_.count(n)) {
       std::set<uint32_t> comptes;
       CompterPlacesPossibles(n, comptes);
@@ -164,8 +168,8 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
 
 int32_t TPlacementAuto::NombreCoursSansPlace() {
   int32_t nombre = 0;
-  for (uint32_t n : CoursDepuisAPoser(false)) {
-    auto i = comptes_.find(n);
+  for (const TypeCoursRecherche& c : CoursDepuisAPoser(false)) {
+    auto i = comptes_.find(c.numero);
     if (i == comptes_.end() || i->second <= 0) ++nombre;
     if (nombre >= 100) break;
   }

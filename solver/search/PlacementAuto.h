@@ -72,7 +72,8 @@ class TPlacementAuto {
   // The courses with the working flags that are not fathers, in the order of
   // the course table's index by state and kind (sons before simple courses,
   // then by number), from the first still to place.
-  std::vector<uint32_t> CoursDepuisAPoser(bool aPoserSeulement);
+  std::vector<TypeCoursRecherche> CoursDepuisAPoser(bool aPoserSeulement);
+  bool AReservationSalle(uint32_t cours);
   void Toucher(uint32_t cours);
   void AmeliorerPlacement();
   void DeplacerVersMeilleurePlace(uint32_t cours, std::set<uint32_t>& revoir, bool& change);
@@ -86,6 +87,7 @@ class TPlacementAuto {
   uint32_t drapeaux_;
   std::map<uint32_t, int32_t> comptes_;
   std::set<uint32_t> touches_;
+  std::map<uint32_t, bool> reservations_;
   std::set<std::tuple<uint32_t, uint32_t, uint64_t>> deplacements_;
   uint32_t arret_ = 0;
 };

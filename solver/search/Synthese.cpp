@@ -6,7 +6,6 @@
 
 namespace vt {
 
-using recherche::Inter;
 using recherche::Moins;
 using recherche::Union;
 
@@ -20,9 +19,9 @@ TDiagnosticResoluteur::TDiagnosticResoluteur(const TypeDomaineHebdomadaire& sema
 
 void TDiagnosticResoluteur::Reinitialiser() {
   TDiagnosticPlace::Reinitialiser();
-  semainesIrremediables_ = DomaineVide;
-  semainesGenees_ = DomaineVide;
-  semainesPossibles_ = semainesRestantes_;
+  semainesIrremediables_ = 0;
+  semainesGenees_ = 0;
+  semainesPossibles_ = semainesRestantes_.Semaines();
   enAttente_.clear();
   genants_.Vider();
 }
@@ -31,16 +30,16 @@ int32_t TDiagnosticResoluteur::AjouterDiagnostic(uint32_t relation, TypeSymptome
                                                  const TypeDomaineHebdomadaire& semaines) {
   const int32_t i = TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
   if (SymptomesUtilisables(Symptome(symptome))) return i;
-  const TypeDomaineHebdomadaire w = Inter(semaines, semainesInitiales_);
-  if (w.EstVide()) return i;
+  const uint64_t w = semaines.Semaines() & semainesInitiales_.Semaines();
+  if (w == 0) return i;
   if (ContientSymptome(remediables_, symptome)) {
-    semainesGenees_ = Union(semainesGenees_, w);
+    semainesGenees_ |= w;
     enAttente_.push_back(i);
   } else {
-    semainesIrremediables_ = Union(semainesIrremediables_, w);
-    semainesPossibles_ = Moins(semainesPossibles_, w);
+    semainesIrremediables_ |= w;
+    semainesPossibles_ &= ~w;
     // So that the evaluation of the place stops once no week is left.
-    semainesRestantes_ = Moins(semainesRestantes_, w);
+    semainesRestantes_ = TypeDomaineHebdomadaire::DepuisEntier64(semainesRestantes_.Semaines() & ~w);
   }
   return i;
 }
@@ -49,19 +48,19 @@ void TDiagnosticResoluteur::AnalyserEnAttente() {
   for (int32_t i : enAttente_) {
     const TypeDiagnostic& d = Diagnostic(i);
     if (FusionnerGenants(d, &exclus_, genants_) == 0)
-      semainesIrremediables_ = Union(semainesIrremediables_, Inter(d.semaines, semainesInitiales_));
+      semainesIrremediables_ |= d.semaines.Semaines() & semainesInitiales_.Semaines();
   }
   enAttente_.clear();
 }
 
 bool TDiagnosticResoluteur::EstLiberable() const {
-  if (fractionnable_) return !semainesPossibles_.EstVide();
-  return semainesIrremediables_.EstVide() && semainesGenees_ == Inter(semainesInitiales_, DomainePlein);
+  if (fractionnable_) return semainesPossibles_ != 0;
+  return semainesIrremediables_ == 0 && semainesGenees_ == semainesInitiales_.Semaines();
 }
 
 void TDiagnosticResoluteur::SemainesIrremediables(TypeDomaineHebdomadaire& semaines) {
   if (!enAttente_.empty()) AnalyserEnAttente();
-  semaines = semainesIrremediables_;
+  semaines = TypeDomaineHebdomadaire::DepuisEntier64(semainesIrremediables_);
 }
 
 void TDiagnosticResoluteur::Genants(TypeNumerosEtDomaines& genants) {
@@ -169,8 +168,8 @@ void TSyntheseEvaluation::Trier(const IEvaluationSynthese& evaluation, TypeListe
 }
 
 void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
-                                      TypeSyntheseEvaluation& synthese,
-                                      const TypeDomaineHebdomadaire& semaines) const {
+                                      TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
+                                      bool aLiberer) const {
   ViderSyntheses(synthese);
   TypeParcoursZone parcours;
   DebuterParcours(parcours, evaluation.Zone());
@@ -178,12 +177,14 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
   while (PointSuivant(parcours)) {
     const TypePointPlace p = parcours.point;
     const uint32_t numero = evaluation.NumeroPlace(p);
-    evaluation.ChoisirSemaines(p, semaines, choisies);
+    // The choice of weeks depends on the place alone: it is made only for
+    // a place that goes into a list.
     if (!evaluation.EvaluerPlace(p, diagnostic)) continue;
     TypeListeSyntheses* liste = nullptr;
     if (diagnostic.EstPossible()) liste = &synthese[0];
-    else if (diagnostic.EstLiberable()) liste = &synthese[1];
+    else if (aLiberer && diagnostic.EstLiberable()) liste = &synthese[1];
     else continue;
+    evaluation.ChoisirSemaines(p, semaines, choisies);
     TypeSynthesePlace& e = AjouterSynthese(*liste);
     e.jour = p.jour;
     e.creneau = p.place;
@@ -204,6 +205,21 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
     l.entrees.resize(std::size_t(l.nombre));
     Trier(evaluation, l, semaines);
   }
+}
+
+int32_t TSyntheseEvaluation::CompterPossibles(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                                              const TypeDomaineHebdomadaire& semaines) const {
+  int32_t nombre = 0;
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, evaluation.Zone());
+  TypeDomaineHebdomadaire choisies;
+  while (PointSuivant(parcours)) {
+    const TypePointPlace p = parcours.point;
+    if (!evaluation.EvaluerPlace(p, diagnostic) || !diagnostic.EstPossible()) continue;
+    evaluation.ChoisirSemaines(p, semaines, choisies);
+    if (!choisies.EstVide()) ++nombre;
+  }
+  return nombre;
 }
 
 }  // namespace vt

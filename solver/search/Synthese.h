@@ -87,7 +87,9 @@ class TDiagnosticResoluteur : public TDiagnosticPlaceResoluteur {
 
   // Reads the fields as they stand: pending records are not analysed.
   bool EstLiberable() const override;
-  void SemainesGenees(TypeDomaineHebdomadaire& semaines) override { semaines = semainesGenees_; }
+  void SemainesGenees(TypeDomaineHebdomadaire& semaines) override {
+    semaines = TypeDomaineHebdomadaire::DepuisEntier64(semainesGenees_);
+  }
   void SemainesIrremediables(TypeDomaineHebdomadaire& semaines) override;
   void Genants(TypeNumerosEtDomaines& genants) override;
 
@@ -100,9 +102,11 @@ class TDiagnosticResoluteur : public TDiagnosticPlaceResoluteur {
 
   TEnsembleCardinal exclus_;
   std::vector<int32_t> enAttente_;
-  TypeDomaineHebdomadaire semainesPossibles_;
-  TypeDomaineHebdomadaire semainesIrremediables_;
-  TypeDomaineHebdomadaire semainesGenees_;
+  // Week masks (bit n = week n): every record of every place goes through
+  // them.
+  uint64_t semainesPossibles_ = 0;
+  uint64_t semainesIrremediables_ = 0;
+  uint64_t semainesGenees_ = 0;
   TypeSymptomes remediables_;
   TypeNumerosEtDomaines genants_;
   bool fractionnable_;
@@ -119,9 +123,15 @@ class TSyntheseEvaluation {
   // By slot of the day: the earlier first.
   virtual int32_t Departager(const TypeSynthesePlace& a, const TypeSynthesePlace& b) const;
 
-  // Fills and sorts both lists.
+  // Fills and sorts both lists; without aLiberer list 1 stays empty (for a
+  // caller that only takes a free place).
   void Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
-                   TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines) const;
+                   TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
+                   bool aLiberer = true) const;
+  // The number of entries list 0 of Synthetiser would hold with some week,
+  // without building them: no place value, no order, nothing of list 1.
+  int32_t CompterPossibles(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                           const TypeDomaineHebdomadaire& semaines) const;
   // Sorts the entries in use (not a stable sort).
   void Trier(const IEvaluationSynthese& evaluation, TypeListeSyntheses& liste,
              const TypeDomaineHebdomadaire& semaines) const;

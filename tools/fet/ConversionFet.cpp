@@ -17,6 +17,7 @@
 #include "data/matieres/SupRelationMatieres.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/stores/FluxSerialisable.h"
+#include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "services/contrats/ServiceVT_Classe.h"
 #include "services/contrats/ServiceVT_Cours.h"
@@ -260,6 +261,49 @@ TConvertisseur::~TConvertisseur() {
   delete etat_;
 }
 
+// The supervisor of the default users: every right.
+void TConvertisseur::OuvrirSession() {
+  DemarrerUtilisateurs();
+  InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
+  LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "fet");
+  if (ChercherProfilServeurParNom(NomProfilServeurParDefaut)) DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
+  DefinirLoginCourant("SPR");
+}
+
+bool TConvertisseur::Ouvrir(const std::string& cheminBase, std::string& erreur) {
+  etat_->base.reset(Nouveau<TSupNetBaseMonoposte>(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
+                                                  &TSupNetControleBaseAvecParametres::ReferenceClasse()));
+  DefinirNetBaseApplication(0, etat_->base.get());
+  try {
+    IPtr<IResultat> r = etat_->base->Lire(cheminBase, {}, nullptr);
+    if (r && r->EstErreur()) {
+      erreur = r->Message();
+      return false;
+    }
+  } catch (const std::exception& e) {
+    erreur = e.what();
+    DefinirNetBaseApplication(0, nullptr);
+    etat_->base.reset();
+    return false;
+  }
+  OuvrirSession();
+  // The working selection is not kept with a base: every course is taken
+  // again, as the conversion left them.
+  std::vector<uint32_t> tous;
+  XiEmpiler(XiCours);
+  for (bool trouve = XiPremier(XiCours, 1); trouve; trouve = XiSuivant(XiCours, 1))
+    tous.push_back(XiArticleCourant(XiCours));
+  XiDepiler(XiCours);
+  for (uint32_t n : tous) {
+    TypeCoursXi x{};
+    if (!TCours::Lire(n, x)) continue;
+    x.extraction = 1;
+    x.filtre = 1;
+    XiModifierArticle(XiCours, n, &x);
+  }
+  return true;
+}
+
 bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::string& cheminBase,
                                TBaseConvertie& resultat, std::string& erreur) {
   erreur = RefusGrille(i);
@@ -278,12 +322,7 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
   creation.HeuresParJour = H;
   creation.NomFichier = cheminBase;
   base->CreerVide(cheminBase, {}, nullptr, &creation);
-  // The supervisor of the default users: every right.
-  DemarrerUtilisateurs();
-  InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-  LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "fet");
-  if (ChercherProfilServeurParNom(NomProfilServeurParDefaut)) DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-  DefinirLoginCourant("SPR");
+  OuvrirSession();
 
   TListeProxiesServicesInvocables* liste = base->ListeProxiesServices();
   IPtr<IServiceRessource> ressources = ServiceRessourceDeListe(liste);

@@ -64,10 +64,14 @@ class TConvertisseur {
   bool Convertir(const TInstance& instance, const TTri& tri, const std::string& cheminBase, TBaseConvertie& resultat,
                  std::string& erreur);
   void Enregistrer();
+  // An existing base, opened as the open base under the same user; false
+  // with the reason when it cannot be read.
+  bool Ouvrir(const std::string& cheminBase, std::string& erreur);
   // The starting slot of every activity whose course is placed.
   TPlacement Placement(const TBaseConvertie& base) const;
 
  private:
+  void OuvrirSession();
   struct TEtat;
   TEtat* etat_;
 };

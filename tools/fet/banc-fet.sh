@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # The comparison benchmark with the other timetabling program (not run by
 # CTest). For each instance of its examples: convert it (dropping what has
-# no counterpart), run our automatic placement without a window on the
-# stripped instance, run fet-cl on the same stripped instance with the same
-# time limit and seed, check both placements with our checker, and print
-# the activities placed, the time until all were placed and our time
-# divided by the other's.
+# no counterpart, and saying what was kept and dropped, hard and soft apart),
+# run our automatic placement without a window on the stripped instance once
+# (it draws nothing at random), run fet-cl on the same stripped instance with
+# the same time limit under several seeds, check every placement with our
+# checker (the other program's partial output too, when its time ran out),
+# and print a table.
 #
-#   tools/fet/banc-fet.sh [--delai SECONDS] [--graine N] [--sans-solveur] [--construction BUILD_DIR]
-#                         [--travail DIR] [INSTANCE.fet...]
+#   tools/fet/banc-fet.sh [--delai SECONDS] [--graine N] [--graines COUNT] [--sans-solveur]
+#                         [--construction BUILD_DIR] [--travail DIR] [INSTANCE.fet...]
+#
+# Both programs are timed alike, as whole processes: wall time and user CPU,
+# ours with the reading and conversion of the stripped instance, theirs with
+# its reading and writing. The other program runs with seeds N .. N+COUNT-1
+# (1 and 5 by default); the table gives the median and the range over them.
+# The ratio is our user CPU divided by the median of theirs, given when both
+# placed every activity.
 #
 # Our placement hands each course without place to the resolution of
 # failures (two passes), as the user's option does; --sans-solveur leaves it
-# in failure instead.
-# Without instances: Brazil/1, then Ancona, REVA, CONCORDIA and
+# in failure instead. The two tools are built first in BUILD_DIR (build/ by
+# default). Without --travail the work folder is temporary and removed at the
+# end. Without instances: Brazil/1, then Ancona, REVA, CONCORDIA and
 # Bethlen-difficult from the examples. fet and fet-data are installed when
 # missing (apt-get, through sudo when not root).
 set -euo pipefail
@@ -21,6 +30,7 @@ set -euo pipefail
 racine=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 delai=60
 graine=1
+graines=5
 construction="$racine/build"
 travail=""
 solveur="--solveur"
@@ -29,21 +39,25 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --delai) delai=$2; shift 2 ;;
     --graine) graine=$2; shift 2 ;;
+    --graines) graines=$2; shift 2 ;;
     --construction) construction=$2; shift 2 ;;
     --travail) travail=$2; shift 2 ;;
     --sans-solveur) solveur=""; shift ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
     *) instances+=("$1"); shift ;;
   esac
 done
 case "$delai" in ''|*[!0-9]*) echo "--delai takes whole seconds" >&2; exit 2 ;; esac
 case "$graine" in ''|*[!0-9]*|0) echo "--graine takes a whole number above 0" >&2; exit 2 ;; esac
+case "$graines" in ''|*[!0-9]*|0) echo "--graines takes a whole number above 0" >&2; exit 2 ;; esac
 
+# The two tools, built as tools/run builds the program.
+source "$racine/tools/common.sh"
+[ "$jobs" -gt 3 ] && jobs=3
+cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$construction" -j "$jobs" --target veltaro-fet veltaro-fet-verifier >/dev/null
 outil="$construction/tools/fet/veltaro-fet"
 verificateur="$construction/tools/fet/veltaro-fet-verifier"
-for x in "$outil" "$verificateur"; do
-  [ -x "$x" ] || { echo "$x is missing: build the project first" >&2; exit 2; }
-done
 
 if ! command -v fet-cl >/dev/null || ! dpkg -s fet-data >/dev/null 2>&1; then
   if [ "$(id -u)" = 0 ]; then sudo=""; else sudo="sudo"; fi
@@ -60,58 +74,106 @@ if [ ${#instances[@]} -eq 0 ]; then
   done
 fi
 
-[ -n "$travail" ] || travail=$(mktemp -d -t banc-fet-XXXXXX)
+if [ -z "$travail" ]; then
+  travail=$(mktemp -d -t banc-fet-XXXXXX)
+  trap 'rm -rf -- "$travail"' EXIT
+fi
 mkdir -p "$travail"
-echo "work folder: $travail; time limit ${delai} s; seed $graine"
-printf '%-22s %-12s %-12s %-12s %-12s %-9s %s\n' instance "ours placed" "FET placed" "ours all(s)" "FET all(s)" ratio "checks ours/FET"
 
-for source in "${instances[@]}"; do
-  nom=$(basename "${source%.gz}" .fet)
+# Runs a command with its output in a file; prints "WALL USER" (seconds) of
+# the whole process, children included, whatever its exit status.
+chrono() {
+  local sortie=$1; shift
+  local TIMEFORMAT='%R %U'
+  { time "$@" > "$sortie" 2>&1 || true; } 2>&1 | tail -1
+}
+
+# Median and range of whole numbers or decimals, one a line: "MEDIAN MIN MAX".
+statistiques() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    if (NR == 0) { print "- - -"; exit }
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.2f %.2f %.2f\n", m, v[1], v[NR] }'
+}
+
+# The checker's count of violations of a placement, "-" without one.
+verifier() {
+  if [ -f "$2" ]; then "$verificateur" "$1" "$2" 2>&1 | sed -n 's/^violations //p' || true; else echo "-"; fi
+}
+
+noms=()
+for source in "${instances[@]}"; do noms+=("$(basename "${source%.gz}" .fet)"); done
+largeur=8
+for nom in "${noms[@]}"; do [ ${#nom} -gt $largeur ] && largeur=${#nom}; done
+
+echo "work folder: $travail; time limit ${delai} s; FET seeds $graine..$((graine + graines - 1))"
+echo "times are whole processes: wall and user CPU in seconds (ours: conversion of the stripped instance and"
+echo "placement, once; FET: reading, solving and writing, median [min-max] over its seeds)"
+lignes=()
+for k in "${!instances[@]}"; do
+  source=${instances[$k]}
+  nom=${noms[$k]}
   dossier="$travail/$nom"
   mkdir -p "$dossier"
   brut="$dossier/$nom-original.fet"
   case "$source" in *.gz) zcat -- "$source" > "$brut" ;; *) cp -- "$source" "$brut" ;; esac
   allegee="$dossier/$nom.fet"
   if ! "$outil" convertir "$brut" "$dossier/$nom.vlt" "$allegee" > "$dossier/conversion.txt" 2> "$dossier/conversion.err"; then
-    printf '%-22s %s\n' "$nom" "$(tr '\n' ' ' < "$dossier/conversion.err")"
+    echo "$nom: refused: $(tr '\n' ' ' < "$dossier/conversion.err")"
+    lignes+=("$(printf "%-${largeur}s %s" "$nom" "refused")")
     continue
   fi
-
-  # Ours.
-  "$outil" placer "$allegee" "$dossier/$nom-place.vlt" "$dossier/ours.xml" --delai "$delai" --graine "$graine" \
-    $solveur > "$dossier/ours.txt" 2>&1 || true
-  nos_places=$(sed -n 's/^placed //p' "$dossier/ours.txt")
-  nos_temps=$(sed -n 's/^all placed //p' "$dossier/ours.txt" | sed 's/ s$//')
-  [ -n "$nos_places" ] || nos_places="failed"
-  [ -n "$nos_temps" ] || nos_temps="never"
-  nos_verif=$("$verificateur" "$allegee" "$dossier/ours.xml" 2>&1 | sed -n 's/^violations //p' || true)
-
-  # Theirs, on the same stripped instance, time limit and seed.
-  debut=$(date +%s.%N)
-  timeout $((delai + 120)) fet-cl --inputfile="$allegee" --outputdir="$dossier/fet" --timelimitseconds="$delai" \
-    --htmllevel=0 --randomseeds10="$graine" --randomseeds11="$graine" --randomseeds12="$graine" \
-    --randomseeds20="$graine" --randomseeds21="$graine" --randomseeds22="$graine" \
-    --writetimetablesdayshorizontal=false --writetimetablesdaysvertical=false \
-    --writetimetablestimehorizontal=false --writetimetablestimevertical=false > "$dossier/fet.txt" 2>&1 || true
-  fin=$(date +%s.%N)
+  echo "$nom: $(grep -m1 '^time constraints' "$dossier/conversion.txt" || true)"
+  echo "$nom: $(grep -m1 '^space constraints' "$dossier/conversion.txt" || true)"
   total=$(sed -n 's/^activities: \([0-9]*\),.*/\1/p' "$dossier/conversion.txt")
-  sortie="$dossier/fet/timetables/$nom/${nom}_activities.xml"
-  if grep -q "Simulation successful" "$dossier/fet.txt"; then
-    leurs_places="$total/$total"
-    leur_temps=$(echo "$fin - $debut" | bc -l | xargs printf '%.3f')
-  else
-    n=$(grep -o 'reached [0-9]* activities' "$dossier/fet/logs/max_placed_activities.txt" 2>/dev/null | tail -1 | grep -o '[0-9]*' || true)
-    leurs_places="${n:-0}/$total"
-    leur_temps="never"
-  fi
-  leur_verif="-"
-  if [ -f "$sortie" ]; then
-    leur_verif=$("$verificateur" "$allegee" "$sortie" 2>&1 | sed -n 's/^violations //p' || true)
-  fi
+
+  # Ours, once.
+  read -r nos_mur nos_cpu < <(chrono "$dossier/ours.txt" "$outil" placer "$allegee" "$dossier/$nom-place.vlt" \
+    "$dossier/ours.xml" --delai "$delai" $solveur)
+  nos_places=$(sed -n 's/^placed //p' "$dossier/ours.txt")
+  [ -n "$nos_places" ] || nos_places="failed/$total"
+  nos_complet=$(sed -n 's/^all placed //p' "$dossier/ours.txt")
+  nos_verif=$(verifier "$allegee" "$dossier/ours.xml")
+
+  # Theirs, on the same stripped instance and time limit, seed after seed.
+  murs=(); cpus=(); places=(); verifs=(); complets=0
+  for ((s = graine; s < graine + graines; ++s)); do
+    sortie_fet="$dossier/fet-$s"
+    rm -rf -- "$sortie_fet"
+    read -r mur cpu < <(chrono "$sortie_fet.txt" timeout $((delai + 120)) fet-cl --inputfile="$allegee" \
+      --outputdir="$sortie_fet" --timelimitseconds="$delai" --htmllevel=0 \
+      --randomseeds10="$s" --randomseeds11="$s" --randomseeds12="$s" \
+      --randomseeds20="$s" --randomseeds21="$s" --randomseeds22="$s" \
+      --writetimetablesdayshorizontal=false --writetimetablesdaysvertical=false \
+      --writetimetablestimehorizontal=false --writetimetablestimevertical=false)
+    murs+=("$mur"); cpus+=("$cpu")
+    if grep -q "Simulation successful" "$sortie_fet.txt"; then
+      places+=("$total"); complets=$((complets + 1))
+      resultat=$(find "$sortie_fet/timetables" -name '*_activities.xml' ! -path '*-highest*' 2>/dev/null | head -1)
+    else
+      # Time ran out: the most activities it placed at once, written apart.
+      n=$(grep -o 'reached [0-9]* activities' "$sortie_fet/logs/max_placed_activities.txt" 2>/dev/null | tail -1 |
+          grep -o '[0-9]*' || true)
+      places+=("${n:-0}")
+      resultat=$(find "$sortie_fet/timetables" -name '*_activities.xml' 2>/dev/null | head -1)
+    fi
+    verifs+=("$(verifier "$allegee" "$resultat")")
+  done
+  read -r mur_m mur_min mur_max < <(printf '%s\n' "${murs[@]}" | statistiques)
+  read -r cpu_m cpu_min cpu_max < <(printf '%s\n' "${cpus[@]}" | statistiques)
+  read -r pl_m pl_min pl_max < <(printf '%s\n' "${places[@]}" | statistiques)
   rapport="-"
-  if [ "$nos_temps" != never ] && [ "$leur_temps" != never ]; then
-    rapport=$(echo "$nos_temps / $leur_temps" | bc -l | xargs printf '%.3f')
+  if [ -n "$nos_complet" ] && [ "$nos_complet" != never ] && [ "$complets" -eq "$graines" ]; then
+    rapport=$(awk -v a="$nos_cpu" -v b="$cpu_m" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
   fi
-  printf '%-22s %-12s %-12s %-12s %-12s %-9s %s\n' "$nom" "$nos_places" "$leurs_places" "$nos_temps" "$leur_temps" \
-    "$rapport" "${nos_verif:-?}/${leur_verif:-?} violations"
+  leurs_places=$(awk -v m="$pl_m" -v a="$pl_min" -v b="$pl_max" -v t="$total" \
+    'BEGIN { if (a == b) printf "%d/%d", a, t; else printf "%g/%d [%d-%d]", m, t, a, b }')
+  lignes+=("$(printf "%-${largeur}s %-10s %-16s %6s %6s  %-20s %-20s %-7s %s/%s" "$nom" "$nos_places" "$leurs_places" \
+    "$nos_mur" "$nos_cpu" "$mur_m [$mur_min-$mur_max]" "$cpu_m [$cpu_min-$cpu_max]" "$rapport" "$nos_verif" \
+    "$(IFS=,; echo "${verifs[*]}")")")
 done
+
+echo
+printf "%-${largeur}s %-10s %-16s %6s %6s  %-20s %-20s %-7s %s\n" instance "ours" "FET" "wall" "cpu" "FET wall" \
+  "FET cpu" "cpu÷FET" "violations ours/FET"
+printf '%s\n' "${lignes[@]}"

@@ -28,10 +28,7 @@ class RechercheSurBase : public essai::BaseEvaluation {
     InstallerEvaluationCoursRecherche();
   }
   void TearDown() override {
-    InstallerEvaluationRecherche({});
-    InstallerSemainesSansPlace({});
-    InstallerJoursFeriesAnalyse({});
-    InstallerPortPlacement({});
+    essai::RetirerPortsRechercheEssai();
     BaseEvaluation::TearDown();
   }
   std::pair<uint32_t, E> Place(uint32_t c) {

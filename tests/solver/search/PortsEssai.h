@@ -8,6 +8,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/placement/Placement.h"
+#include "solver/search/MondeRechercheBase.h"
 
 namespace vt::essai {
 
@@ -20,6 +21,14 @@ inline void InstallerPortPlacementEssai(TNetCours* cours, uint32_t nombrePlaces)
   port.NombrePlaces = [nombrePlaces] { return nombrePlaces; };
   port.SemainesVerrouillees = [] { return DomaineVide; };
   InstallerPortPlacement(port);
+}
+
+// What a search test over a real base installed, taken away again.
+inline void RetirerPortsRechercheEssai() {
+  InstallerEvaluationRecherche({});
+  InstallerSemainesSansPlace({});
+  InstallerJoursFeriesAnalyse({});
+  InstallerPortPlacement({});
 }
 
 }  // namespace vt::essai

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "data/matieres/SupRelationMatieres.h"
 #include "data/relations/RelationsCours.h"
@@ -161,6 +162,35 @@ TEST_F(OutilsFet, TheBaseHoldsTheMappingAndOurPlacementPassesTheChecker) {
   EXPECT_EQ(relu.size(), p.size());
   conversion.Enregistrer();
   EXPECT_TRUE(std::filesystem::exists(Chemin("base.vlt")));
+}
+
+// The base converted once from Petit.fet and kept beside this file: the
+// automatic placement's result on it is held fixed, whatever the converter
+// becomes.
+TEST_F(OutilsFet, ThePlacementOfTheKeptBaseStaysAsRecorded) {
+  for (const auto& f : std::filesystem::directory_iterator(VT_DOSSIER_ESSAIS))
+    if (f.path().filename().string().rfind("PetitConverti", 0) == 0)
+      std::filesystem::copy_file(f.path(), Chemin(f.path().filename().string()));
+  std::string erreur;
+  {
+    // A process that has not made a base yet reads one with its parameters
+    // in another order and refuses it: one is made first.
+    TConvertisseur avant;
+    TBaseConvertie b;
+    const TInstance i = Lire(Petit);
+    ASSERT_TRUE(avant.Convertir(i, Trier(i), Chemin("avant.vlt"), b, erreur)) << erreur;
+  }
+  TConvertisseur conversion;
+  ASSERT_TRUE(conversion.Ouvrir(Chemin("PetitConverti.vlt"), erreur)) << erreur;
+  TMondeRechercheBase monde;
+  TProgressionSansFenetre progression;
+  PlacerAutomatiquement(monde, &progression, PA_ResoudreEchecs, TypeDomaineHebdomadaire::Plage(1, 1));
+  std::ostringstream r;
+  for (uint32_t n : monde.TousLesCours()) {
+    TypeCoursXi x{};
+    if (TCours::Lire(n, x)) r << n << ' ' << int(x.etat) << ' ' << x.place << ' ' << x.domaineCours.semaines.Semaines() << '\n';
+  }
+  EXPECT_EQ(r.str(), "1 2 5 2\n2 2 4 2\n3 2 9 2\n4 1 8 2\n5 2 4 2\n");
 }
 
 TEST_F(OutilsFet, TheCheckerRejectsABrokenPlacement) {
