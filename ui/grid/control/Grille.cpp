@@ -108,8 +108,9 @@ bool TGrilleScrollBox::viewportEvent(QEvent* e) {
   return QAbstractScrollArea::viewportEvent(e);
 }
 
-void TGrilleScrollBox::scrollContentsBy(int, int) {
-  viewport()->update();
+void TGrilleScrollBox::scrollContentsBy(int dx, int dy) {
+  // Blocks laid over the cells are children of the cell area: they move with it.
+  viewport()->scroll(dx, dy);
   // The titles follow the cells.
   grille_->InvaliderTitres();
 }
