@@ -487,6 +487,11 @@ void TCustomGrille::DefilementAccepte(TCoordonneeGrille ancien) { TopLeftMoved(a
 // ---- painting
 
 void TCustomGrille::PeindreCellules(QPainter& p, const QRegion& region) {
+  canvas_ = &p;
+  struct Fin {
+    QPainter*& c;
+    ~Fin() { c = nullptr; }
+  } fin{canvas_};
   PrePaint(p);
   if (!cellulesAvantLignes_) {
     Lignes(p, true);

@@ -259,6 +259,10 @@ class TCustomGrille : public QWidget {
     if (SurRestaurerPointeursColonne) SurRestaurerPointeursColonne(CellArea());
   }
 
+  // The painter of the cell area while it paints (in cell-area pixels), for
+  // the cell routines; nullptr otherwise.
+  QPainter* Canvas() const { return canvas_; }
+
   // Called by the cell area.
   void PeindreCellules(QPainter& p, const QRegion& region);
   void CellulesMouseDown(QMouseEvent* e, QPoint pos);
@@ -307,6 +311,7 @@ class TCustomGrille : public QWidget {
   int32_t ligneSelectionnee_ = 0, colonneSelectionnee_ = 0;
   bool appui_ = false;
   TDisposition disposition_;
+  QPainter* canvas_ = nullptr;
 };
 
 }  // namespace vt

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QPainter>
+#include <map>
+#include <set>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -177,6 +181,62 @@ TEST(Zoom, GrilleEtCalqueTranslucide) {
   const QColor voile = image.pixelColor(10, 10), clair = image.pixelColor(30, 10);
   EXPECT_EQ(clair, QColor(Qt::white));
   EXPECT_NEAR(voile.red(), 255 - (255 - 0xB5) * 141 / 255, 2);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A resource's empty week as the screens show it: days across, half-hours
+// down, the hour labels on the left, lunch, half-day and pause lines in the
+// cells, and the translucent layer over one day.
+TEST(Zoom, CaptureDUneSemaineVide) {
+  std::map<std::pair<int, int>, std::string> stock;
+  std::set<std::pair<int, int>> visibles;
+  for (int32_t i = 0; i < 20; ++i) {
+    stock[{H_Debut, i}] = QString("%1h%2").arg(8 + i / 2, 2, 10, QChar('0')).arg(i % 2 ? "30" : "00").toStdString();
+    if (i % 2 == 0) visibles.insert({H_Debut, i});
+  }
+  stock[{H_Fin, 19}] = "18h00";
+  visibles.insert({H_Fin, 19});
+  TCustomGrilleZoom g;
+  g.SetEpaisseurTitreColonnes(22);
+  g.SetEpaisseurTitreLignes(44);
+  g.SetVertCadreAdjust(caBarre);
+  g.SetHorzCadreAdjust(caCenter);
+  g.SetGrilleColor(QColor(0xFB, 0xF8, 0xEE));
+  InitialiserGrilleJours(g, 0b11, 20, JoursLundiASamedi, 2, TJoursOuvres(JoursLundiASamedi), 0,
+                         Libelles(stock, visibles));
+  TLimitesJournee limites;
+  limites.debutDemiPension = 8;
+  limites.finDemiPension = 10;
+  limites.placeDemiJournee = 10;
+  limites.pauses = {4, 14};
+  g.SetLimites(limites);
+  g.SurRequeteSeparateurGrille = [&g](QObject*, TDirectionStyle d, TCoordonneeGrille c) {
+    return SeparateurJourGrille(g, d, c, 20);
+  };
+  g.OnDrawCell = [&g](QWidget*, int32_t c, int32_t r, const QRect& rect) {
+    QPainter& p = *g.Canvas();
+    const int32_t place = c * 20 + r;
+    g.DessinerDemiPension(p, place, rect);
+    g.DessinerDemiJournee(p, place, rect);
+    g.DessinerPauses(p, place, rect);
+  };
+  g.resize(660, 470);
+  TGrilleBlendControl calque(g.CellArea());
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  const TRect mercredi = g.RectangleBloc({2, 0, 2, 19});
+  calque.setGeometry(mercredi.left, mercredi.top, mercredi.Largeur(), mercredi.Hauteur() - 2);
+  calque.show();
+  const QImage image = g.grab().toImage();
+  EXPECT_EQ(g.TitreLignes().size(), 21);
+  EXPECT_EQ(g.TitreLignes().front(), "08h00");
+  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
+    image.save(QDir(QString::fromLocal8Bit(dossier)).filePath("grille_semaine_zoom.png"));
 }
 
 }  // namespace
