@@ -219,6 +219,29 @@ TEST(Grille, EchapSansGestionnaireNeTouchePasALaCreation) {
   g.SetCreationBlocManuelle(nullptr);
 }
 
+// Row titles turned a quarter read upwards: their ink is taller than wide.
+TEST(Grille, TitresDeLignesTournes) {
+  TCustomGrille g;
+  g.SetEpaisseurTitreColonnes(20);
+  g.SetEpaisseurTitreLignes(30);
+  g.SetVisibleRow(2);
+  g.SetRowCount(2);
+  g.SetVisibleCol(2);
+  g.SetColCount(2);
+  g.SetTitreLignes({"Lundi matin", "Mardi"});
+  g.resize(200, 20 + 2 + 4 + 2 * 90);
+  g.SetVertCadreOrientation(90);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  const QImage image = g.CadreLignes()->grab().toImage();
+  QRect encre;
+  for (int32_t y = 0; y < 90; ++y)
+    for (int32_t x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < 100) encre |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(encre.isEmpty());
+  EXPECT_GT(encre.height(), 2 * encre.width());
+}
+
 // An empty week: six days across, half-hours down, the hours typed on the
 // left reading upwards, with the lines of the default rule.
 TEST(Grille, CaptureDUneSemaineVide) {
