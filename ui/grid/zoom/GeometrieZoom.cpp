@@ -4,6 +4,11 @@
 
 namespace vt {
 
+int32_t PlacesParHeureGrille(int32_t placesParJour, int32_t heuresParJour) noexcept {
+  if (placesParJour < 1 || heuresParJour < 1) return 0;
+  return placesParJour / heuresParJour;
+}
+
 bool TaillesMinimales(uint8_t mode, uint8_t genre, int32_t pph, uint8_t orientation, int32_t& minCol,
                       int32_t& minRow) noexcept {
   if (mode == 1) {

@@ -19,6 +19,10 @@ enum TGenreGrille : uint8_t {
   GG_PlanningGeneral = 3  // a resource over several days
 };
 
+// Places per hour of a day's grid; 0 (no grid) when the day has no place or
+// no hour, rather than a division by zero.
+int32_t PlacesParHeureGrille(int32_t placesParJour, int32_t heuresParJour) noexcept;
+
 // Mode 0 sets both minimums from the kind, the places per hour and the
 // orientation; mode 1 only the row height of a resource's timetable. False
 // when nothing applies (the values are then left alone).

@@ -72,6 +72,10 @@ class TCustomGrilleZoom : public TCustomGrille {
   // Lines of cells and the shown weekdays. A grid without places or hours
   // cannot be shown: false, and nothing changes.
   virtual bool InitialiserGrille(int32_t lignes, TypeEnsembleJours jours, int32_t placesParHeure);
+  // The same from the base's grid: places and hours per day.
+  bool InitialiserGrilleJour(int32_t lignes, TypeEnsembleJours jours, int32_t placesParJour, int32_t heuresParJour) {
+    return InitialiserGrille(lignes, jours, PlacesParHeureGrille(placesParJour, heuresParJour));
+  }
   void AjusterTaillesMinimales(uint8_t mode, int32_t placesParHeure);
 
   // The settings read by the boundary lines.

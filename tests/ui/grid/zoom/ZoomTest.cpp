@@ -158,6 +158,9 @@ TEST(Zoom, GrilleEtCalqueTranslucide) {
   EXPECT_EQ(g.font().family(), "Arial");
   EXPECT_FALSE(g.Cell3D());
   EXPECT_FALSE(g.InitialiserGrille(5, JoursLundiASamedi, 0));  // no place per hour: refused
+  EXPECT_FALSE(g.InitialiserGrilleJour(5, JoursLundiASamedi, 20, 0));  // no hour a day
+  EXPECT_FALSE(g.InitialiserGrilleJour(5, JoursLundiASamedi, 0, 10));  // no place a day
+  EXPECT_EQ(g.RowCount(), 20);  // nothing changed
   EXPECT_EQ(g.ColCount(), 6);
   ASSERT_TRUE(g.InitialiserGrille(20, JoursLundiASamedi, 2));
   EXPECT_EQ(g.CellulesParLigne(), 2);
