@@ -130,7 +130,7 @@ void TCreationBlocManuelleCours::SupprimerCoursLocal() {
   port_.FinCreation();
 }
 
-uint32_t TCreationBlocManuelleCours::Terminer() {
+uint32_t TCreationBlocManuelleCours::TerminerCours() {
   if (!port_.AccepteDepot(place_)) {
     SupprimerCoursLocal();
     return 0;
@@ -154,8 +154,36 @@ uint32_t TCreationBlocManuelleCours::Terminer() {
 }
 
 void TCreationBlocManuelleCours::Annuler() {
-  TCreationBlocManuelle::Annuler();
   SupprimerCoursLocal();
+  TCreationBlocManuelle::Annuler();
+}
+
+namespace {
+
+TCelluleCreation Cellule(const std::function<TCelluleCreation(const TPositionCreation&)>& lire,
+                         const TPositionCreation& position) {
+  return lire ? lire(position) : TCelluleCreation{};
+}
+
+}  // namespace
+
+uint8_t TCreationBlocManuelleCours::TesterDebut(const TPositionCreation& position, QString& texte) {
+  const TCelluleCreation cellule = Cellule(LireCellule, position);
+  // Outside the days there is nothing to refuse.
+  if (cellule.place < 0) return TD_Rien;
+  std::string message;
+  const int32_t reponse = Verifier(cellule, message);
+  texte = QString::fromStdString(message);
+  return static_cast<uint8_t>(reponse);
+}
+
+bool TCreationBlocManuelleCours::Commencer(const TPositionCreation& position) {
+  Commencer(Cellule(LireCellule, position));
+  return coursLocal_ != 0;
+}
+
+bool TCreationBlocManuelleCours::Etendre(const TPositionCreation& position) {
+  return Etendre(Cellule(LireCellule, position));
 }
 
 }  // namespace vt

@@ -1,11 +1,14 @@
 #pragma once
 // Creating a course by dragging over free cells of one resource's grid. The
-// grid's side (TCreationBlocManuelle) follows the mouse; the course side
+// grid's engine (TCreationBlocManuelle) follows the mouse; the course side
 // checks the starting cell and says why it refuses, keeps a local course
 // that follows the drag, and creates the real course on release. The grid,
-// the course sheet and the solver are reached through IPortCreationBloc.
+// the course sheet and the solver are reached through IPortCreationBloc; the
+// grid that owns the engine says which cell lies under a position
+// (LireCellule).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "database/services/TypesNoyau.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
+#include "ui/grid/control/CreationBlocManuelle.h"
 
 namespace vt {
 
@@ -112,36 +116,39 @@ class IPortCreationBloc {
   virtual void PlacerBloc(uint32_t cours, int32_t place) = 0;
 };
 
-// The grid's block-creation object, least form.
-class TCreationBlocManuelle {
- public:
-  virtual ~TCreationBlocManuelle() = default;
-  virtual bool PeutCreer() = 0;
-  // 0: no check; 1: refused, with the message; 2: a block may start here.
-  virtual int32_t Verifier(const TCelluleCreation& cellule, std::string& message) = 0;
-  virtual bool ApresVerifier() { return true; }
-  virtual void Commencer(const TCelluleCreation& cellule) = 0;
-  virtual bool Etendre(const TCelluleCreation& cellule) = 0;
-  virtual uint32_t Terminer() = 0;
-  virtual void Annuler() {}
-  // The duration of a block from the start place to `place` on one day.
-  static int32_t DureeEntre(int32_t debut, int32_t place) { return place >= debut ? place - debut + 1 : 1; }
-};
-
 // The refusal's text: the first reason, else the first symptom.
 std::string MessageRefus(uint32_t symptomes, uint8_t raisons, std::optional<TypeGenreRessource> genre,
                          bool groupeDeSalles);
 
-class TCreationBlocManuelleCours : public TCreationBlocManuelle {
- public:
-  explicit TCreationBlocManuelleCours(IPortCreationBloc& port) : port_(port) {}
+class TCustomGrille;
 
-  bool PeutCreer() override { return port_.DroitCreerEtModifierCours(); }
-  int32_t Verifier(const TCelluleCreation& cellule, std::string& message) override;
-  void Commencer(const TCelluleCreation& cellule) override;
-  bool Etendre(const TCelluleCreation& cellule) override;
-  uint32_t Terminer() override;
+class TCreationBlocManuelleCours : public TCreationBlocManuelle {
+  VT_CLASSE(TCreationBlocManuelleCours, TCreationBlocManuelle)
+ public:
+  explicit TCreationBlocManuelleCours(IPortCreationBloc& port, TCustomGrille* grille = nullptr)
+      : TCreationBlocManuelle(grille), port_(port) {}
+
+  // The cell under a position of the grid; without it no cell is under any.
+  std::function<TCelluleCreation(const TPositionCreation&)> LireCellule;
+
+  // The engine's side.
+  bool CreationPossible() override { return port_.DroitCreerEtModifierCours(); }
+  uint8_t TesterDebut(const TPositionCreation& position, QString& texte) override;
+  bool PeutCommencer(const TPositionCreation&) override { return true; }
+  bool Commencer(const TPositionCreation& position) override;
+  bool Etendre(const TPositionCreation& position) override;
+  bool Terminer() override { return TerminerCours() != 0; }
   void Annuler() override;
+
+  // The course side, on cells.
+  // 0: no check; 1: refused, with the message; 2: a block may start here.
+  int32_t Verifier(const TCelluleCreation& cellule, std::string& message);
+  void Commencer(const TCelluleCreation& cellule);
+  bool Etendre(const TCelluleCreation& cellule);
+  // The created course, 0 when none.
+  uint32_t TerminerCours();
+  // The duration of a block from the start place to `place` on one day.
+  static int32_t DureeEntre(int32_t debut, int32_t place) { return place >= debut ? place - debut + 1 : 1; }
 
   TypeDomaineHebdomadaire SemainesCreation(const TCelluleCreation& cellule);
   bool VerifierCreation(const TypeDomaineHebdomadaire& semaines, uint8_t& raisons, uint32_t& symptomes);

@@ -139,7 +139,7 @@ TEST(CreationBlocManuelle, GlisserPuisCreer) {
   EXPECT_EQ(creation.Duree(), 3);
   EXPECT_TRUE(creation.Etendre(Cellule(TypeGenreRessource::Groupe, 6)));  // refused by the evaluation
   EXPECT_EQ(creation.Duree(), 3);
-  EXPECT_EQ(creation.Terminer(), 900u);
+  EXPECT_EQ(creation.TerminerCours(), 900u);
   EXPECT_EQ(port.journal, (std::vector<std::string>{"duree 3", "supprimer 500", "grilles", "creer 3", "placer 900@3"}));
   ASSERT_EQ(port.ressourcesCreees.size(), 3u);
   EXPECT_EQ(port.ressourcesCreees[2].first, 32u);
