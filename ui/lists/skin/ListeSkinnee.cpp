@@ -40,6 +40,9 @@ class TBandeTris : public QWidget {
 
 TJeuxCouleurs JeuEcrans() { return ServicesApplicationToolkit().GetJeuxCouleurs(); }
 
+// The set the list's pictures are drawn in (see images/dessiner.py).
+constexpr int32_t JeuDesImages = 3;
+
 }  // namespace
 
 TQLSkinListe::TQLSkinListe(QWidget* parent) : TQLSkinListe(parent, nullptr) {}
@@ -92,6 +95,7 @@ void TQLSkinListe::Construire() {
   };
   AppliquerCouleurs(JeuEcrans(), clBlanc);
   jeuImages_ = JeuEcrans();
+  RecolorerDecorations(jeuImages_);
 }
 
 // ---- Columns ------------------------------------------------------------------------
@@ -333,6 +337,7 @@ void TQLSkinListe::SetAvecBoutonSansCumul(bool v) {
   if (v && nombreNiveaux_ == 0) return;
   if (TQLFlatBoutonImage* b = ascV_->Niveau(5)) b->setVisible(v);
   else if (v) ascV_->CreerNiveau(5)->show();
+  RecolorerDecorations(jeuImages_);
   ascV_->ActualiserVisibilite();
 }
 
@@ -474,20 +479,17 @@ void TQLSkinListe::AppliquerSkin(TQLbsSkinData* skin) {
 
 QImage TQLSkinListe::ImageRecoloree(const char* nom) const {
   QImage image = ChargerImageRessource(TClasseImage::Png, nom)->Image();
-  if (EstSkinnee()) vt::RecolorerImages({&image}, JeuEcrans(), false, jeuImages_);
+  vt::RecolorerImages({&image}, JeuCouleurs(JeuDesImages), false, jeuImages_);
   return image;
 }
 
 void TQLSkinListe::RecolorerDecorations(const TJeuxCouleurs& vers) {
-  // Every picture is taken again as drawn and recoloured from the screens' set.
+  // Every picture is taken again as drawn, then recoloured to the set in use.
   jeuImages_ = vers;
-  if (!EstSkinnee()) return;
   for (TQLFlatBoutonImage* b : ascV_->BoutonsImages()) {
-    auto image = ChargerImageRessource(TClasseImage::Png, b->property("vt_image").toString().toStdString());
-    QImage q = image->Image();
-    vt::RecolorerImages({&q}, JeuEcrans(), false, vers);
-    image->SetImage(q);
-    b->SetImage(image.get());
+    TBitmap bande;
+    bande.SetImage(ImageRecoloree(b->property("vt_image").toString().toLatin1().constData()));
+    b->SetImage(&bande);
   }
   for (const auto& c : curseurs_)
     if (c) c->SetImage(ImageRecoloree("TriCurseur"));

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <functional>
 
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
 namespace {
@@ -216,6 +218,17 @@ struct ListeTriee {
     l.AjouterColonne("nom", 100, "Nom");
     l.AjouterColonne("prenom", 80, "Prénom");
     l.AjouterColonne("classe", 60, "Classe");
+    // Cells and titles drawn as a screen would, for the pictures.
+    for (int32_t n = 1; n <= 3; ++n) {
+      auto* c = static_cast<TInfoColonneCallbacks*>(l.Liste()->Colonne(n));
+      c->SurDessinerTitre = [c](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& r, TListKvdDrawState) {
+        liste->Canvas()->drawText(r.adjusted(3, 0, 0, 0), Qt::AlignVCenter, c->Libelle);
+      };
+      c->SurDessinerCellule = [this, n](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& r,
+                                        TListKvdDrawState) {
+        liste->Canvas()->drawText(r.adjusted(3, 0, 0, 0), Qt::AlignVCenter, ecran.lignes[size_t(ecran.curseur)][n - 1]);
+      };
+    }
     l.SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges t) { tris.push_back({'T', t.bits}); };
     l.SurInverserTri = [this](TQLSkinListe*, TypeTrisChanges t) { tris.push_back({'I', t.bits}); };
     l.resize(320, 160);
@@ -296,6 +309,11 @@ TEST(CurseursTri, GlisserDeposerCommeUnUtilisateur) {
   ASSERT_FALSE(t.tris.empty());
   EXPECT_EQ(t.tris.back(), (std::pair<char, uint8_t>{'T', 1u << 1}));
 
+  t.l.SetAvecBouton(TBoutonListe::Cle, true);
+  t.l.SetAvecBouton(TBoutonListe::Crayon, true);
+  t.l.SetNombreNiveaux(3);
+  t.l.Liste()->AjouterSelection(2);
+  t.l.Liste()->NotifierSelection();
   QDir().mkpath("/work/briefs/png");
   t.l.grab().save("/work/briefs/png/w56_liste_skinnee_tris.png");
 }
@@ -324,6 +342,35 @@ TEST(CurseursTri, UnSeulCurseurEtCurseurNonPlace) {
   t.l.SetColonneVisible("nom", false);
   EXPECT_EQ(t.l.GetColonneTri(1), "nom");
   EXPECT_EQ(t.l.GetColonneTri(2), "prenom");
+}
+
+TEST(ListeSkinnee, SkinAppliqueAuxCouleursEtAuxImages) {
+  ListeTriee t;
+  t.l.SetAvecBouton(TBoutonListe::Cle, true);
+  t.l.SetNombreNiveaux(2);
+  // Unskinned: grey background and white levels.
+  EXPECT_EQ(TQLSkinListe::CouleurFond(t.l.Liste()), TCouleur(0x808080));
+  EXPECT_EQ(TQLSkinListe::CouleurNiveau(t.l.Liste(), 1), clBlanc);
+  EXPECT_EQ(TQLSkinListe::ListeSkinneeDe(t.l.Liste()), &t.l);
+  const QImage avant = t.l.AscenseurV()->Bouton(TBoutonListe::Cle)->Bande()->Image();
+
+  TQLbsSkinData skin;
+  const TJeuxCouleurs iris = JeuCouleurs(5);
+  skin.SetSkinJeuxCouleurs(iris);
+  t.l.SetQLSkinData(&skin);
+  EXPECT_EQ(t.l.Color(), iris.Teinte(4));
+  EXPECT_EQ(t.l.Liste()->FixedColor(), iris.Teinte(1));
+  EXPECT_EQ(TQLSkinListe::CouleurFond(t.l.Liste()), iris.Teinte(2));
+  // Level d = count - level: 0 gives shade 1, 1 shade 3, others white.
+  EXPECT_EQ(TQLSkinListe::CouleurNiveau(t.l.Liste(), 2), iris.Teinte(1));
+  EXPECT_EQ(TQLSkinListe::CouleurNiveau(t.l.Liste(), 1), iris.Teinte(3));
+  EXPECT_EQ(TQLSkinListe::CouleurNiveau(t.l.Liste(), 1, 9), clBlanc);
+  EXPECT_NE(t.l.AscenseurV()->Bouton(TBoutonListe::Cle)->Bande()->Image(), avant);
+  t.l.SetNombreTris(2);
+  t.l.SetColonneTri(1, "nom");
+  t.l.SetColonneTri(2, "classe");
+  t.l.grab().save("/work/briefs/png/w56_liste_skinnee_iris.png");
+  t.l.SetQLSkinData(nullptr);
 }
 
 // ---- Context menu -------------------------------------------------------------------

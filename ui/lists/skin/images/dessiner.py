@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the skinned list's pictures: the 15 x 15 buttons of its vertical panel
 (five states side by side: normal, disabled, pressed, down, hovered) and the
-sort cursor, in the greys of the screens' default colour set, so that the
-list can recolour them to any skin. Writes RGBA PNG files beside this script;
+sort cursor, in the shades of the colour set the program's pictures are drawn
+in (set 3), so that the list can recolour them to the set in use. Writes RGBA PNG files beside this script;
 run it again after changing a drawing."""
 import importlib.util, math, os
 
@@ -14,7 +14,9 @@ _spec.loader.exec_module(_toolkit)
 png, segment, cadre = _toolkit.png, _toolkit.segment, _toolkit.cadre
 
 T, N, SS = 15, 5, 4
-GRIS = {1: (0xF2,) * 3, 2: (0xD9,) * 3, 3: (0xCC,) * 3, 4: (0xB3,) * 3, 5: (0x99,) * 3, 6: (0x73,) * 3, 7: (0x4D,) * 3}
+# Shades 1 to 7 of that set, stored blue-green-red as the program keeps colours.
+_SET = [0xFEFFE5, 0xF1F2C2, 0xD6D98D, 0xC9CC66, 0xAFB33E, 0x898C1C, 0x63660A]
+GRIS = {i + 1: (c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) for i, c in enumerate(_SET)}
 
 
 def clef(x, y):
