@@ -12,6 +12,7 @@ _spec = importlib.util.spec_from_file_location(
 _toolkit = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_toolkit)
 png, segment, cadre = _toolkit.png, _toolkit.segment, _toolkit.cadre
+empiler, ecrire_pixel = _toolkit.empiler, _toolkit.ecrire_pixel
 
 T, N, SS = 15, 5, 4
 # Shades 1 to 7 of that set, stored blue-green-red as the program keeps colours.
@@ -96,20 +97,8 @@ def dessiner_bouton(nom, glyphe, encre):
                             couches.append((GRIS[6], 1.0))
                         if glyphe(x, y):
                             couches.append((GRIS[encre], opacite))
-                        c = [0.0] * 4
-                        for rgb, a in couches:
-                            for i in range(3):
-                                c[i] = rgb[i] / 255.0 * a + c[i] * (1 - a)
-                            c[3] = a + c[3] * (1 - a)
-                        for i in range(4):
-                            somme[i] += c[i]
-                n = SS * SS
-                a = somme[3] / n
-                o = (py * largeur + etat * T + px) * 4
-                if a > 0:
-                    for i in range(3):
-                        pixels[o + i] = min(255, round(somme[i] / n / a * 255))
-                pixels[o + 3] = round(a * 255)
+                        empiler(couches, somme)
+                ecrire_pixel(pixels, (py * largeur + etat * T + px) * 4, somme, SS * SS)
     png(os.path.join(ICI, nom + ".png"), largeur, T, pixels)
 
 
