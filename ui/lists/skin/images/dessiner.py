@@ -102,8 +102,8 @@ def dessiner_bouton(nom, glyphe, encre):
     png(os.path.join(ICI, nom + ".png"), largeur, T, pixels)
 
 
-def curseur_tri():
-    """The sort cursor: a 9 x 9 triangle pointing down at the column."""
+def curseur_tri(nom="TriCurseur"):
+    """A sort cursor: a 9 x 9 triangle pointing down at the column."""
     l, h = 9, 9
     pixels = [0] * (l * h * 4)
     for py in range(h):
@@ -116,10 +116,12 @@ def curseur_tri():
                         n += 1
             o = (py * l + px) * 4
             pixels[o:o + 4] = [*GRIS[7], round(255 * n / (SS * SS))]
-    png(os.path.join(ICI, "TriCurseur.png"), l, h, pixels)
+    png(os.path.join(ICI, nom + ".png"), l, h, pixels)
 
 
 if __name__ == "__main__":
     for nom, glyphe, encre, _ in BOUTONS:
         dessiner_bouton(nom, glyphe, encre)
-    curseur_tri()
+    # The skinned list's cursor, and the two of the sorted list.
+    for nom in ("TriCurseur", "CURSEURTRI1", "CURSEURTRI2"):
+        curseur_tri(nom)
