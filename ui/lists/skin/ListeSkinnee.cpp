@@ -1,5 +1,6 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -161,6 +162,28 @@ int32_t TQLSkinListe::LargeurSansColonnes() const {
 
 int32_t TQLSkinListe::LargeurDisponibleColonne(int32_t n) const {
   return width() + LargeurColonne(n) - LargeurTotale();
+}
+
+void TQLSkinListe::Cliquer(uint32_t ligne, Qt::KeyboardModifiers mods) {
+  const int64_t r = int64_t(ligne) + liste_->FixedRows() - 1;
+  const TInfosDessinListe in = liste_->CalculerInfosDessin();
+  if (r >= liste_->RowCount() || r < liste_->LigneHaut() || r > in.DerniereLigneVisible ||
+      liste_->ColonneGauche() > in.DerniereColonneVisible)
+    return;
+  QWidget* v = liste_->viewport();
+  const QPoint p = liste_->RectangleCellule(liste_->ColonneGauche(), int32_t(r)).center();
+  QCursor::setPos(v->mapToGlobal(p));
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(t, QPointF(p), QPointF(v->mapToGlobal(p)), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+    QApplication::sendEvent(v, &e);
+  }
+}
+
+void TQLSkinListe::CliquerLigne(uint32_t ligne) { Cliquer(ligne, Qt::NoModifier); }
+
+void TQLSkinListe::CliquerLignes(const std::vector<uint32_t>& lignes) {
+  for (uint32_t l : lignes) Cliquer(l, lignes.size() > 1 ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 // ---- Layout -------------------------------------------------------------------------

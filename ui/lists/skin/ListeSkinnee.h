@@ -97,6 +97,11 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   QPainter* Canevas() const { return liste_->Canvas(); }
   bool SuppressionParClavier() const { return liste_->SuppressionParClavier(); }
 
+  // Clicks on data rows as the user would make them (the display self-tests):
+  // nothing for a row out of view; several rows are clicked with Ctrl held.
+  void CliquerLigne(uint32_t ligne);
+  void CliquerLignes(const std::vector<uint32_t>& lignes);
+
   // Width (height) needed to show every column (row) with the panels.
   int32_t LargeurTotale() const;
   int32_t HauteurTotale() const;
@@ -209,6 +214,7 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   void OublierBulle();
   bool MenuContextuelDemande(QContextMenuEvent* e);
   void ReconstruireMenuTris();
+  void Cliquer(uint32_t ligne, Qt::KeyboardModifiers mods);
   void CliquerBande(int32_t x);
   QImage ImageRecoloree(const char* nom) const;
 

@@ -204,6 +204,27 @@ TEST(ListeSkinnee, EvenementsRelayesAvecLaListePourEmetteur) {
   EXPECT_EQ(l.Liste()->SurParseur(l.Liste(), "a"), -1);
 }
 
+TEST(ListeSkinnee, LargeurTotaleEtClicsSimules) {
+  TQLSkinListe l;
+  Ecran ecran;
+  ecran.lignes = {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}};
+  ecran.Brancher(l);
+  for (const char* id : {"A", "B", "C"}) l.AjouterColonne(id, 50, id);
+  // 1 + three columns + two lines between them + the vertical panel.
+  EXPECT_EQ(l.LargeurTotale(), 1 + 150 + 2 + 17);
+  EXPECT_EQ(l.LargeurSansColonnes(), 1 + 2 + 17);
+  l.Liste()->SetKvdOptions({TKvdOption::AvecMultiSelec});
+  l.InitialiserNombreLignes(5, 0, 0);
+  l.show();
+  l.CliquerLigne(2);
+  EXPECT_EQ(l.NombreSelections(), 1);
+  EXPECT_EQ(l.LigneSelectionnee(1), 2u);
+  l.CliquerLignes({1, 3});
+  EXPECT_EQ(l.NombreSelections(), 3);
+  l.CliquerLigne(5);  // below the last fully visible row: nothing
+  EXPECT_EQ(l.NombreSelections(), 3);
+}
+
 // ---- Sort cursors -------------------------------------------------------------------
 
 struct ListeTriee {
@@ -248,6 +269,36 @@ struct ListeTriee {
     QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFrom(l.BandeTris(), QPoint(r.center().x() + 1, depart.y())));
   }
 };
+
+TEST(ListeSkinnee, BullesDesCellules) {
+  ListeTriee t;
+  t.l.ShowHint = true;
+  int appels = 0;
+  t.l.SurAccederHint = [&](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t& largeurSup) {
+    ++appels;
+    nomCol = t.l.IdentifiantColonneAffichee(int32_t(colonne));
+    largeurSup = 0;
+    return colonne == 1 ? QStringLiteral("Un texte bien trop long pour sa colonne") : QStringLiteral("ok");
+  };
+  auto survoler = [&](int32_t col, int32_t ligne, int dx = 0) {
+    const QPoint p = t.l.Liste()->RectangleCellule(col, ligne).center() + QPoint(dx, 0);
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(t.l.Liste()->viewport()->mapToGlobal(p)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t.l.Liste()->viewport(), &e);
+  };
+  survoler(0, 1);
+  EXPECT_EQ(appels, 1);
+  EXPECT_FALSE(t.l.Liste()->toolTip().isEmpty());  // too long: shown
+  survoler(0, 1, 3);                               // the same cell: not asked again
+  EXPECT_EQ(appels, 1);
+  survoler(1, 1);
+  EXPECT_EQ(appels, 2);
+  EXPECT_TRUE(t.l.Liste()->toolTip().isEmpty());  // it fits: no hint
+  // Unless the screen asks for it.
+  t.l.SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+  survoler(1, 2);
+  EXPECT_EQ(t.l.Liste()->toolTip(), "ok");
+}
 
 TEST(CurseursTri, PlacesSurLeursColonnes) {
   ListeTriee t;
