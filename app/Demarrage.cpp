@@ -100,6 +100,7 @@
 #include "services/impl/ImplServiceVT_Programme.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
 #include "services/impl/ImplServiceVT_DemandeReservation.h"
+#include "ui/lists/labels/FormatsAffichage.h"
 
 namespace vt {
 
@@ -286,6 +287,7 @@ void EnregistrerUnites() {
   EnregistrerTableDemandeReservationRessource();
   EnregistrerTableRelationProfesseurDiplome();
   InstallerFluxParametresUtilisateur();
+  InstallerFormatsAffichage();
   InstallerVisibilites();
   // The services of contributions, calendars, civilities, of the half-board,
   // hour-label and configuration sets, and the list of proxies by client kind.

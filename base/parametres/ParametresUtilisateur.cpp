@@ -49,6 +49,9 @@ TParametresUtilisateur::TParametresUtilisateur()
   TriArchives_ = {TypeTriArchiveUtilisateur{"ColArcCourrierDestinataire", "ColArcCourrierDate"},
                   TypeTriArchiveUtilisateur{"ColArcCourrierClasse", "ColArcCourrierDestinataire"},
                   TypeTriArchiveUtilisateur{"ColArcSMSDate", "ColArcSMSClasse"}, TypeTriArchiveUtilisateur{"ColArcSMSDate", "ColArcSMSClasse"}};
+  // Fresh preferences show the default display formats and are not yet modified.
+  ReinitialiserEtatListes();
+  etatListes_.change = 0;
 }
 
 void TParametresUtilisateur::MarquerModifie(bool modifie) noexcept {
@@ -191,29 +194,42 @@ bool TParametresUtilisateur::LireProprietesSupplementaires(TStream& flux) {
   return LireArbre(*proprietesSupplementaires_, flux);
 }
 
-void TParametresUtilisateur::EcrireEtatListes(TStream& flux) const {
+void EcrireEtatListesTLV(const TypeEtatListes& etat, TStream& flux) {
   TPossede<TProprietes> arbre(Nouveau<TProprietes>());
   for (size_t c = 0; c < NombreCategoriesRessource; ++c)
     for (size_t g = 0; g < NombreGenresAffichage; ++g)
       for (size_t p = 0; p < std::size(NomsParametres); ++p)
-        arbre->DefinirValeur(NomEtat(c, g, p), ValeurPropDepuisBoolean((etatListes_.affiches[c][g] >> p) & 1));
+        arbre->DefinirValeur(NomEtat(c, g, p), ValeurPropDepuisBoolean((etat.affiches[c][g] >> p) & 1));
   TSauvegardeurTLV::EcrireTLV(arbre.get(), flux);
 }
 
-bool TParametresUtilisateur::LireEtatListes(TStream& flux) {
+bool LireEtatListesTLV(TypeEtatListes& etat, TStream& flux) {
   TPossede<TProprietes> arbre(Nouveau<TProprietes>());
-  ReinitialiserEtatListes();
+  etat = {};
   if (!LireArbre(*arbre, flux)) return false;
   try {
     for (size_t c = 0; c < NombreCategoriesRessource; ++c)
       for (size_t g = 0; g < NombreGenresAffichage; ++g)
         for (size_t p = 0; p < std::size(NomsParametres); ++p)
-          if (arbre->LireBoolean(NomEtat(c, g, p), false)) etatListes_.affiches[c][g] |= 1u << p;
+          if (arbre->LireBoolean(NomEtat(c, g, p), false)) etat.affiches[c][g] |= 1u << p;
   } catch (const std::exception&) {
-    ReinitialiserEtatListes();
+    etat = {};
     return false;
   }
   return true;
+}
+
+void TParametresUtilisateur::EcrireEtatListes(TStream& flux) const { EcrireEtatListesTLV(etatListes_, flux); }
+
+bool TParametresUtilisateur::LireEtatListes(TStream& flux) {
+  const bool lu = LireEtatListesTLV(etatListes_, flux);
+  if (Ports().DefautsEtatListes) Ports().DefautsEtatListes(etatListes_);
+  return lu;
+}
+
+void TParametresUtilisateur::ReinitialiserEtatListes() {
+  etatListes_ = {};
+  if (Ports().DefautsEtatListes) Ports().DefautsEtatListes(etatListes_);
 }
 
 TypeDomaineHebdomadaire TParametresTraitement::DomaineTraitement(bool selectionPropre) const {

@@ -55,8 +55,17 @@ struct TPortsParametresUtilisateur {
   std::function<bool(int32_t jeu, const std::string& nom)> ChoisirJeuCouleurs;
   // The locked weeks of the current base.
   std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
+  // Brings the display formats of the list states to what the label layer
+  // accepts, its defaults in place of the rest: after a read, a failed read
+  // and a reset.
+  std::function<void(TypeEtatListes&)> DefautsEtatListes;
 };
 TPortsParametresUtilisateur& PortsParametresUtilisateur();
+
+// The list states as a TLV property file (see EcrireEtatListes); reading
+// empties them first and answers false on a block that cannot be read.
+void EcrireEtatListesTLV(const TypeEtatListes& etat, TStream& flux);
+bool LireEtatListesTLV(TypeEtatListes& etat, TStream& flux);
 
 using TypePeriodes = std::array<TypePeriode, 4>;
 using TypeTrisArchives = std::array<TypeTriArchiveUtilisateur, 4>;
@@ -145,7 +154,8 @@ class TParametresUtilisateur : public TObject {
   TProprietes& ProprietesAffichages() noexcept { return *proprietesAffichages_; }
   TProprietes& ProprietesSupplementaires() noexcept { return *proprietesSupplementaires_; }
   TypeEtatListes& EtatListes() noexcept { return etatListes_; }
-  void ReinitialiserEtatListes() noexcept { etatListes_ = {}; }
+  // Empty, then the label layer's defaults.
+  void ReinitialiserEtatListes();
 
   // Each property tree as a TLV property file; a tree that cannot be read
   // stays empty (false).

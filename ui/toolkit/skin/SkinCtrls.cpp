@@ -194,29 +194,32 @@ void TQLbsSkinListView::paintEvent(QPaintEvent* e) {
 
 // ---- Gauge between two labels -----------------------------------------------------------
 
+TInfosLibelle::TInfosLibelle(TQLbsSkinGaugeLabels* proprietaire, QLabel* libelle)
+    : disposer_([proprietaire] { proprietaire->Disposer(); }), libelle_(libelle) {}
+
 void TInfosLibelle::SetCaption(const QString& texte) {
   libelle_->setText(texte);
   if (autosize_) {
     libelle_->resize(TQLRetaillageObjet::LargeurTexte(libelle_->font(), texte) + 10, libelle_->height());
-    proprietaire_->Disposer();
+    disposer_();
   }
 }
 
 void TInfosLibelle::SetWidth(int32_t valeur) {
   if (autosize_) return;
   libelle_->resize(valeur, libelle_->height());
-  proprietaire_->Disposer();
+  disposer_();
 }
 
 void TInfosLibelle::SetVisible(bool valeur) {
   libelle_->setVisible(valeur);
-  proprietaire_->Disposer();
+  disposer_();
 }
 
 void TInfosLibelle::SetAutosize(bool valeur) {
   autosize_ = valeur;
   if (valeur) libelle_->resize(TQLRetaillageObjet::LargeurTexte(libelle_->font(), libelle_->text()), libelle_->height());
-  proprietaire_->Disposer();
+  disposer_();
 }
 
 TQLbsSkinGaugeLabels::TQLbsSkinGaugeLabels(QWidget* parent) : QWidget(parent) {

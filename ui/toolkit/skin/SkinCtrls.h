@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <functional>
 #include <QTreeView>
 #include <memory>
 
@@ -118,11 +119,14 @@ class TQLbsSkinListView : public QTreeView, public TbsControleSkinnable {
 
 class TQLbsSkinGaugeLabels;
 
-// One of the two labels of a gauge: its caption may follow the gauge's bound
-// and its width the caption.
+// One of the two labels of a gauge or of a skinned list: its caption may
+// follow a count and its width the caption. Every change of size or
+// visibility lays the holder out again.
 class TInfosLibelle {
  public:
-  TInfosLibelle(TQLbsSkinGaugeLabels* proprietaire, QLabel* libelle) : proprietaire_(proprietaire), libelle_(libelle) {}
+  TInfosLibelle(TQLbsSkinGaugeLabels* proprietaire, QLabel* libelle);
+  TInfosLibelle(std::function<void()> disposer, QLabel* libelle)
+      : disposer_(std::move(disposer)), libelle_(libelle) {}
   QString Caption() const { return libelle_->text(); }
   void SetCaption(const QString& texte);
   int32_t Width() const { return libelle_->width(); }
@@ -135,7 +139,7 @@ class TInfosLibelle {
   QLabel* Libelle() const { return libelle_; }
 
  private:
-  TQLbsSkinGaugeLabels* proprietaire_;
+  std::function<void()> disposer_;
   QLabel* libelle_;
   bool autosize_ = false;
 };

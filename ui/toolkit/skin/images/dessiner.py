@@ -98,6 +98,27 @@ def fond_arrondi(x, y):
     return l <= x <= r and t <= y <= b and math.hypot(x - qx, y - qy) <= rayon
 
 
+def empiler(couches, somme):
+    """Lays the layers ((r, g, b), opacity) of one sample over each other and
+    adds the premultiplied result to the pixel's sum."""
+    c = [0.0, 0.0, 0.0, 0.0]
+    for (rgb, a) in couches:
+        for i in range(3):
+            c[i] = rgb[i] / 255.0 * a + c[i] * (1 - a)
+        c[3] = a + c[3] * (1 - a)
+    for i in range(4):
+        somme[i] += c[i]
+
+
+def ecrire_pixel(pixels, o, somme, n):
+    """Writes the mean of n samples at byte offset o, straight (not premultiplied)."""
+    a = somme[3] / n
+    if a > 0:
+        for i in range(3):
+            pixels[o + i] = min(255, round(somme[i] / n / a * 255))
+    pixels[o + 3] = round(a * 255)
+
+
 def ombre(glyphe, x, y):
     return glyphe(x - 0.8, y - 0.8)
 
@@ -120,20 +141,8 @@ def dessiner(nom, glyphe):
                             couches.append(((30, 30, 30), 0.6))
                         if glyphe(x, y):
                             couches.append((encre, opacite))
-                        c = [0.0, 0.0, 0.0, 0.0]
-                        for (rgb, a) in couches:
-                            for i in range(3):
-                                c[i] = rgb[i] / 255.0 * a + c[i] * (1 - a)
-                            c[3] = a + c[3] * (1 - a)
-                        for i in range(4):
-                            somme[i] += c[i]
-                n = SS * SS
-                a = somme[3] / n
-                o = (py * largeur + etat * T + px) * 4
-                if a > 0:
-                    for i in range(3):
-                        pixels[o + i] = min(255, round(somme[i] / n / a * 255))
-                pixels[o + 3] = round(a * 255)
+                        empiler(couches, somme)
+                ecrire_pixel(pixels, (py * largeur + etat * T + px) * 4, somme, SS * SS)
     png(os.path.join(os.path.dirname(os.path.abspath(__file__)), nom + ".png"), largeur, T, pixels)
 
 
