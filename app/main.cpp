@@ -1,7 +1,8 @@
-// The program's entry point: runs the start-up registration of every unit,
-// checks that the language module is there, declares the event journal's
-// categories, starts the application object, refuses a second instance and
-// shows the main window until it is closed.
+// The program's entry point: reads the command line (a wrong one ends the
+// program with status 2 before anything starts), runs the start-up
+// registration of every unit, checks that the language module is there,
+// declares the event journal's categories, starts the application object,
+// refuses a second instance and shows the main window until it is closed.
 //
 // "--fermer-apres MS" closes the main window after MS milliseconds, so that
 // an automated start (the tests, a machine without anybody at it) ends.
@@ -9,12 +10,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationVT.h"
 #include "app/Demarrage.h"
+#include "app/LigneCommande.h"
 #include "base/fichiers/RestesDeTravail.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/text/Dictionnaire.h"
@@ -25,9 +28,22 @@ VT_TEXTE(Application_RS_InstallationIncorrecte,
 
 int main(int argc, char** argv) {
   try {
-    int fermerApres = -1;
-    for (int i = 1; i + 1 < argc; ++i)
-      if (std::strcmp(argv[i], "--fermer-apres") == 0) fermerApres = std::stoi(argv[i + 1]);
+    const std::string programme =
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("veltaro");
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const vt::TLectureLigneCommande lecture = vt::LireLigneCommande(arguments, programme);
+    if (lecture.Statut >= 0) {
+      std::fputs(lecture.Texte.c_str(), lecture.Statut == 0 ? stdout : stderr);
+      return lecture.Statut;
+    }
+    // Qt sees only its own options; it keeps argc and argv for its lifetime.
+    std::vector<std::string> argumentsQt{argc > 0 ? argv[0] : programme};
+    argumentsQt.insert(argumentsQt.end(), lecture.Options.OptionsQt.begin(), lecture.Options.OptionsQt.end());
+    std::vector<char*> argvQt;
+    for (std::string& a : argumentsQt) argvQt.push_back(a.data());
+    argvQt.push_back(nullptr);
+    int argcQt = int(argumentsQt.size());
+
     vt::EnregistrerUnites();
     if (!vt::TraductionsDisponibles()) {
       std::fprintf(stderr, "%s\n", Application_RS_InstallationIncorrecte.Defaut());
@@ -37,14 +53,17 @@ int main(int argc, char** argv) {
     vt::DeclarerCategoriesJournal();
     int resultat = 0;
     {
-      vt::TApplicationVT application(argc, argv);
+      vt::TApplicationVT application(argcQt, argvQt.data());
       if (!application.PremiereInstance("veltaro-" + qEnvironmentVariable("USER", "session"))) {
+        // The running instance has come to the front; this start did not happen.
         std::fprintf(stderr, "%s\n", vt::ApplicationVT_RS_DejaLance.Texte().c_str());
+        resultat = 1;
       } else {
         vt::SupprimerRestesAuDemarrage();
         application.Demarrer();
         vt::TEcranPrincipal* ecran = application.EcranPrincipal();
         ecran->show();
+        const int fermerApres = lecture.Options.FermerApres;
         if (fermerApres >= 0) QTimer::singleShot(fermerApres, ecran, [ecran] { ecran->close(); });
         resultat = application.Application().exec();
       }

@@ -4,9 +4,19 @@ export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=1
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# configure DIR [cmake args...]: only a folder that is not configured yet is;
+# a configured one reconfigures itself when a CMakeLists.txt changes, as part
+# of its build, so running cmake again would only cost every start seconds.
+configure() {
+  local dir=$1; shift
+  if [ ! -f "$top/$dir/build.ninja" ] || [ ! -f "$top/$dir/CMakeCache.txt" ]; then
+    cmake -S "$top" -B "$top/$dir" -G Ninja "$@" >/dev/null
+  fi
+}
+
 # configure_build DIR [cmake args...]
 configure_build() {
   local dir=$1; shift
-  cmake -S "$top" -B "$top/$dir" -G Ninja "$@" >/dev/null
+  configure "$dir" "$@"
   cmake --build "$top/$dir" -j "$jobs"
 }

@@ -12,6 +12,28 @@
 
 namespace vt {
 
+// The proxies of the largest contracts are made once each, in a unit of its
+// own (ProxyService*.cpp): a proxy describes every method of its contract and
+// holds an executor per method, and made in the unit of its service it was
+// most of that unit's compile time. The resource contract is the one that
+// others extend: made once, its part of their proxies is shared. Every other
+// contract's proxy is made where its service registers it.
+struct IServiceRessource;
+struct IServiceProfesseur;
+struct IServiceEleve;
+struct IServiceCours;
+#define VT_PROXY_FAIT_A_PART(I)                                  \
+  extern template TProxyAutoService* TProxyAutoService::Pour<I>(); \
+  extern template void TProxyAutoService::AjouterMethodes<I>(TProxyAutoService&);
+VT_PROXY_FAIT_A_PART(IServiceRessource)
+VT_PROXY_FAIT_A_PART(IServiceProfesseur)
+VT_PROXY_FAIT_A_PART(IServiceEleve)
+VT_PROXY_FAIT_A_PART(IServiceCours)
+#undef VT_PROXY_FAIT_A_PART
+#define VT_FAIRE_PROXY(I)                                 \
+  template TProxyAutoService* TProxyAutoService::Pour<I>(); \
+  template void TProxyAutoService::AjouterMethodes<I>(TProxyAutoService&);
+
 // An article-number argument and the table its numbers belong to; for the
 // method named only, or every method when methode is nil.
 struct TypeTableArgument {

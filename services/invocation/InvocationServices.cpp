@@ -69,6 +69,71 @@ void TInfoParametre::TracerInfos(IFormatter* f) {
 
 // ---- TInfoMethode ------------------------------------------------------------------------------
 
+// ---- Values of a call ---------------------------------------------------------------------------
+
+namespace invocation {
+
+uint32_t Cardinal(const TValeurArgument& a) { return std::get<uint32_t>(a.Valeur); }
+int64_t Int64(const TValeurArgument& a) { return std::get<int64_t>(a.Valeur); }
+double Reel(const TValeurArgument& a) { return std::get<double>(a.Valeur); }
+const std::string& Chaine(const TValeurArgument& a) { return std::get<std::string>(a.Valeur); }
+const std::vector<uint8_t>& Octets(const TValeurArgument& a) { return std::get<std::vector<uint8_t>>(a.Valeur); }
+TObject* Objet(const TValeurArgument& a) { return std::get<TObject*>(a.Valeur); }
+const IPtr<IInterface>& Interface(const TValeurArgument& a) { return std::get<IPtr<IInterface>>(a.Valeur); }
+const std::vector<TValeurArgument>& Elements(const TValeurArgument& a) {
+  return std::get<std::vector<TValeurArgument>>(a.Valeur);
+}
+void Poser(TValeurArgument& a, uint32_t v) { a.Valeur = v; }
+void Poser(TValeurArgument& a, int64_t v) { a.Valeur = v; }
+void Poser(TValeurArgument& a, double v) { a.Valeur = v; }
+void Poser(TValeurArgument& a, const std::string& v) { a.Valeur = v; }
+void Poser(TValeurArgument& a, const void* octets, size_t taille) {
+  const auto* debut = static_cast<const uint8_t*>(octets);
+  a.Valeur = std::vector<uint8_t>(debut, debut + taille);
+}
+void Poser(TValeurArgument& a, TObject* v) { a.Valeur = v; }
+void Poser(TValeurArgument& a, const IPtr<IInterface>& v) { a.Valeur = v; }
+std::vector<TValeurArgument>& PoserElements(TValeurArgument& a, size_t taille) {
+  return a.Valeur.emplace<std::vector<TValeurArgument>>(taille);
+}
+
+TSerialisateurParametre* SerialiseurCardinal() { return Nouveau<TSerialisateurParametreCardinal>(); }
+TSerialisateurParametre* SerialiseurInt64() { return Nouveau<TSerialisateurParametreInt64>(); }
+TSerialisateurParametre* SerialiseurReel() { return Nouveau<TSerialisateurParametreReal>(); }
+TSerialisateurParametre* SerialiseurChaine() { return Nouveau<TSerialisateurParametreString>(); }
+TSerialisateurParametre* SerialiseurFlux() { return Nouveau<TSerialisateurParametreStream>(); }
+TSerialisateurParametre* SerialiseurObjet() { return Nouveau<TSerialisateurParametreObject>(); }
+
+void RefuserServiceNonRecense(const TGUID& service) {
+  throw Exception(Format(ProxiesServices_RS_ServiceNonRecense_S.Texte(), {service.EnTexte()}));
+}
+
+TAppelLocal::TAppelLocal(const TInfoMethode& methode, size_t premier, size_t arite, IFormatter* requete)
+    : Methode(methode), Premier(premier), Valeurs(premier + arite) {
+  // The table is this side's own, made from the same contract; a shorter one
+  // is not a call this executor can answer.
+  if (methode.Parametres.size() < Valeurs.size()) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  for (size_t i = premier; i < Valeurs.size(); ++i) {
+    const TInfoParametre& p = *methode.Parametres[i];
+    if (!(p.Mode & ModeEnvoye)) continue;
+    p.Serialisateur->LireValeur(requete, Valeurs[i]);
+    if (auto* o = std::get_if<TObject*>(&Valeurs[i].Valeur); o && *o) Lus.emplace_back(*o);
+  }
+}
+
+TAppelLocal::~TAppelLocal() = default;
+
+bool TAppelLocal::Envoye(size_t i) const { return Methode.Parametres[i]->Mode & ModeEnvoye; }
+bool TAppelLocal::Retourne(size_t i) const { return Methode.Parametres[i]->Mode & ModeRetourne; }
+
+void TAppelLocal::EcrireReponse(IFormatter* reponse) const {
+  if (Premier) Methode.Parametres[0]->Serialisateur->EcrireValeur(Valeurs[0], reponse);
+  for (size_t i = Premier; i < Valeurs.size(); ++i)
+    if (Retourne(i)) Methode.Parametres[i]->Serialisateur->EcrireValeur(Valeurs[i], reponse);
+}
+
+}  // namespace invocation
+
 bool invocation::ParReferenceSiConstant(const TSerialisateurParametre& s) { return s.Taille() > 4; }
 
 TInfoParametre* TInfoMethode::AjouterParametre(std::string_view nom, uint8_t mode,

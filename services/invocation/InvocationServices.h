@@ -112,35 +112,78 @@ class TInfoMethode : public TObjetSerialisable, public ISerialisationTraceInfoIn
 
 namespace invocation {
 
-// What each C++ parameter type becomes: its serialiser and its value.
+// The values of a call go through these out-of-line accessors and makers:
+// a method's executor and its client call then hold only the conversions of
+// their own argument types, not the code of every kind of value a variant
+// can hold (its copies, moves and destruction), which made each method cost
+// a compiler pass over all of it.
+uint32_t Cardinal(const TValeurArgument& a);
+int64_t Int64(const TValeurArgument& a);
+double Reel(const TValeurArgument& a);
+const std::string& Chaine(const TValeurArgument& a);
+const std::vector<uint8_t>& Octets(const TValeurArgument& a);
+TObject* Objet(const TValeurArgument& a);
+const IPtr<IInterface>& Interface(const TValeurArgument& a);
+const std::vector<TValeurArgument>& Elements(const TValeurArgument& a);
+void Poser(TValeurArgument& a, uint32_t v);
+void Poser(TValeurArgument& a, int64_t v);
+void Poser(TValeurArgument& a, double v);
+void Poser(TValeurArgument& a, const std::string& v);
+void Poser(TValeurArgument& a, const void* octets, size_t taille);
+void Poser(TValeurArgument& a, TObject* v);
+void Poser(TValeurArgument& a, const IPtr<IInterface>& v);
+// Makes the value an array of `taille` empty elements, to be set in place.
+std::vector<TValeurArgument>& PoserElements(TValeurArgument& a, size_t taille);
+
+TSerialisateurParametre* SerialiseurCardinal();
+TSerialisateurParametre* SerialiseurInt64();
+TSerialisateurParametre* SerialiseurReel();
+TSerialisateurParametre* SerialiseurChaine();
+TSerialisateurParametre* SerialiseurFlux();
+TSerialisateurParametre* SerialiseurObjet();
+
+// What each C++ parameter type becomes: its serialiser, how a value is put
+// into the holder of a call (Poser) and taken out of it (Prendre).
 template <class T, class = void>
 struct Argument;
+
+// The value in a holder of its own (tests, traces).
+template <class T>
+TValeurArgument Valeur(const T& v) {
+  TValeurArgument a;
+  Argument<T>::Poser(a, v);
+  return a;
+}
 
 template <class T>
   requires(std::is_same_v<T, uint32_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint16_t> ||
            std::is_same_v<T, TColor>)  // a colour travels as a 32-bit integer
 struct Argument<T> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreCardinal>(); }
-  static TValeurArgument Valeur(const T& v) { return {uint32_t(v)}; }
-  static void Prendre(const TValeurArgument& a, T& v) { v = T(std::get<uint32_t>(a.Valeur)); }
+  static TSerialisateurParametre* Serialiseur() { return SerialiseurCardinal(); }
+  static TValeurArgument Valeur(const T& v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, const T& v) { invocation::Poser(a, uint32_t(v)); }
+  static void Prendre(const TValeurArgument& a, T& v) { v = T(Cardinal(a)); }
 };
 template <>
 struct Argument<int64_t> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreInt64>(); }
-  static TValeurArgument Valeur(int64_t v) { return {v}; }
-  static void Prendre(const TValeurArgument& a, int64_t& v) { v = std::get<int64_t>(a.Valeur); }
+  static TSerialisateurParametre* Serialiseur() { return SerialiseurInt64(); }
+  static TValeurArgument Valeur(int64_t v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, int64_t v) { invocation::Poser(a, v); }
+  static void Prendre(const TValeurArgument& a, int64_t& v) { v = Int64(a); }
 };
 template <>
 struct Argument<double> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreReal>(); }
-  static TValeurArgument Valeur(double v) { return {v}; }
-  static void Prendre(const TValeurArgument& a, double& v) { v = std::get<double>(a.Valeur); }
+  static TSerialisateurParametre* Serialiseur() { return SerialiseurReel(); }
+  static TValeurArgument Valeur(double v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, double v) { invocation::Poser(a, v); }
+  static void Prendre(const TValeurArgument& a, double& v) { v = Reel(a); }
 };
 template <>
 struct Argument<std::string> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreString>(); }
-  static TValeurArgument Valeur(const std::string& v) { return {v}; }
-  static void Prendre(const TValeurArgument& a, std::string& v) { v = std::get<std::string>(a.Valeur); }
+  static TSerialisateurParametre* Serialiseur() { return SerialiseurChaine(); }
+  static TValeurArgument Valeur(const std::string& v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, const std::string& v) { invocation::Poser(a, v); }
+  static void Prendre(const TValeurArgument& a, std::string& v) { v = Chaine(a); }
 };
 template <class T>
 struct EstEnsemble : std::false_type {};
@@ -153,34 +196,27 @@ template <class T>
            std::is_same_v<T, TypeDomaineHebdomadaire> || EstEnsemble<T>::value)
 struct Argument<T> {
   static TSerialisateurParametre* Serialiseur() { return TSerialisateurParametreRaw::Creer(uint32_t(sizeof(T))); }
-  static TValeurArgument Valeur(const T& v) {
-    std::vector<uint8_t> octets(sizeof(T));
-    std::memcpy(octets.data(), &v, sizeof(T));
-    return {std::move(octets)};
-  }
-  static void Prendre(const TValeurArgument& a, T& v) {
-    const auto& octets = std::get<std::vector<uint8_t>>(a.Valeur);
-    std::memcpy(&v, octets.data(), sizeof(T));
-  }
+  static TValeurArgument Valeur(const T& v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, const T& v) { invocation::Poser(a, &v, sizeof(T)); }
+  static void Prendre(const TValeurArgument& a, T& v) { std::memcpy(&v, Octets(a).data(), sizeof(T)); }
 };
 template <class E>
 struct Argument<std::vector<E>> {
   static TSerialisateurParametre* Serialiseur() {
     return TSerialisateurParametreDynArray::Creer(Argument<E>::Serialiseur());
   }
-  static TValeurArgument Valeur(const std::vector<E>& v) {
-    std::vector<TValeurArgument> elements;
-    elements.reserve(v.size());
-    for (const E& e : v) elements.push_back(Argument<E>::Valeur(e));
-    return {std::move(elements)};
+  static TValeurArgument Valeur(const std::vector<E>& v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, const std::vector<E>& v) {
+    std::vector<TValeurArgument>& elements = PoserElements(a, v.size());
+    for (size_t i = 0; i < v.size(); ++i) Argument<E>::Poser(elements[i], v[i]);
   }
   static void Prendre(const TValeurArgument& a, std::vector<E>& v) {
-    const auto& elements = std::get<std::vector<TValeurArgument>>(a.Valeur);
-    v.clear();
-    for (const TValeurArgument& e : elements) {
+    const std::vector<TValeurArgument>& elements = Elements(a);
+    v.assign(elements.size(), E{});
+    for (size_t i = 0; i < elements.size(); ++i) {
       E x{};
-      Argument<E>::Prendre(e, x);
-      v.push_back(x);
+      Argument<E>::Prendre(elements[i], x);
+      v[i] = x;
     }
   }
 };
@@ -195,29 +231,53 @@ template <class T>
 struct Argument<T> {
   static_assert(std::is_convertible_v<TFluxSerialisable*, T>,
                 "un flux d'argument se lit en flux mémoire sérialisable");
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreStream>(); }
-  static TValeurArgument Valeur(T v) { return {static_cast<TObject*>(v)}; }
-  static void Prendre(const TValeurArgument& a, T& v) { v = dynamic_cast<T>(std::get<TObject*>(a.Valeur)); }
+  static TSerialisateurParametre* Serialiseur() { return SerialiseurFlux(); }
+  static TValeurArgument Valeur(T v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, T v) { invocation::Poser(a, static_cast<TObject*>(v)); }
+  static void Prendre(const TValeurArgument& a, T& v) { v = dynamic_cast<T>(Objet(a)); }
 };
 // Other objects travel by class name and content; an object read for a call
 // is freed after it.
 template <class T>
   requires(std::is_pointer_v<T> && std::is_base_of_v<TObject, std::remove_pointer_t<T>> && !EstFlux<T>)
 struct Argument<T> {
-  static TSerialisateurParametre* Serialiseur() { return Nouveau<TSerialisateurParametreObject>(); }
-  static TValeurArgument Valeur(T v) { return {static_cast<TObject*>(v)}; }
-  static void Prendre(const TValeurArgument& a, T& v) {
-    v = dynamic_cast<T>(std::get<TObject*>(a.Valeur));
-  }
+  static TSerialisateurParametre* Serialiseur() { return SerialiseurObjet(); }
+  static TValeurArgument Valeur(T v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, T v) { invocation::Poser(a, static_cast<TObject*>(v)); }
+  static void Prendre(const TValeurArgument& a, T& v) { v = dynamic_cast<T>(Objet(a)); }
 };
 template <class I>
 struct Argument<IPtr<I>> {
   static TSerialisateurParametre* Serialiseur() { return TSerialisateurParametreInterface::Creer(I::IID); }
-  static TValeurArgument Valeur(const IPtr<I>& v) { return {IPtr<IInterface>(v)}; }
+  static TValeurArgument Valeur(const IPtr<I>& v) { return invocation::Valeur(v); }
+  static void Poser(TValeurArgument& a, const IPtr<I>& v) { invocation::Poser(a, IPtr<IInterface>(v)); }
   static void Prendre(const TValeurArgument& a, IPtr<I>& v) {
-    const auto& i = std::get<IPtr<IInterface>>(a.Valeur);
+    const IPtr<IInterface>& i = Interface(a);
     v = i ? i.template Query<I>() : IPtr<I>();
   }
+};
+
+// "Service non recensé %s": the proxy holds no implementation of its contract.
+[[noreturn]] void RefuserServiceNonRecense(const TGUID& service);
+
+// The implementation side of one call, shared by every method's executor:
+// the in-arguments read from the request into Valeurs (numbered as the
+// method's arguments, the result first when there is one), the objects read
+// for the call (freed with it), then the result and the out-arguments
+// written to the answer.
+struct TAppelLocal {
+  // `premier` is 1 when the method answers a result, `arite` its count of
+  // declared parameters.
+  TAppelLocal(const TInfoMethode& methode, size_t premier, size_t arite, IFormatter* requete);
+  ~TAppelLocal();
+  bool Envoye(size_t i) const;
+  bool Retourne(size_t i) const;
+  void EcrireReponse(IFormatter* reponse) const;
+
+  const TInfoMethode& Methode;
+  const size_t Premier;
+  std::vector<TValeurArgument> Valeurs;
+  std::vector<TPossede<TObject>> Lus;
 };
 
 template <class A>
@@ -431,41 +491,28 @@ void TProxyAutoService::Executer(TProxyAutoService& proxy, const TInfoMethode& m
   constexpr bool avecResultat = !std::is_void_v<typename S::Resultat>;
   constexpr size_t premier = avecResultat ? 1 : 0;
   IPtr<I> service = proxy.ServiceLocal ? proxy.ServiceLocal.template Query<I>() : IPtr<I>();
-  if (!service) throw Exception(Format(ProxiesServices_RS_ServiceNonRecense_S.Texte(), {proxy.Service.EnTexte()}));
-  return [&]<size_t... K>(std::index_sequence<K...>) {
+  if (!service) invocation::RefuserServiceNonRecense(proxy.Service);
+  invocation::TAppelLocal appel(m, premier, S::Arite, requete);
+  [&]<size_t... K>(std::index_sequence<K...>) {
     std::tuple<std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>...> valeurs{};
-    // Objects read for the call live as long as it does.
-    std::vector<TPossede<TObject>> lus;
-    (
-        [&] {
-          const TInfoParametre& p = *m.Parametres[premier + K];
-          if (!(p.Mode & ModeEnvoye)) return;
-          TValeurArgument v;
-          p.Serialisateur->LireValeur(requete, v);
-          if (auto* o = std::get_if<TObject*>(&v.Valeur); o && *o) lus.emplace_back(*o);
-          invocation::Argument<std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>>::Prendre(
-              v, std::get<K>(valeurs));
-        }(),
-        ...);
-    auto ecrireSorties = [&] {
-      (
-          [&] {
-            const TInfoParametre& p = *m.Parametres[premier + K];
-            if (!(p.Mode & ModeRetourne)) return;
-            using T = std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>;
-            p.Serialisateur->EcrireValeur(invocation::Argument<T>::Valeur(std::get<K>(valeurs)), reponse);
-          }(),
-          ...);
-    };
+    ((appel.Envoye(premier + K) ? invocation::Argument<std::remove_cvref_t<std::tuple_element_t<
+                                      K, typename S::Arguments>>>::Prendre(appel.Valeurs[premier + K],
+                                                                           std::get<K>(valeurs))
+                                : void()),
+     ...);
     if constexpr (avecResultat) {
       typename S::Resultat r = ((*service).*(M::Pointeur))(std::get<K>(valeurs)...);
-      m.Parametres[0]->Serialisateur->EcrireValeur(invocation::Argument<typename S::Resultat>::Valeur(r), reponse);
-      ecrireSorties();
+      invocation::Argument<typename S::Resultat>::Poser(appel.Valeurs[0], r);
     } else {
       ((*service).*(M::Pointeur))(std::get<K>(valeurs)...);
-      ecrireSorties();
     }
+    ((appel.Retourne(premier + K)
+          ? invocation::Argument<std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>>::Poser(
+                appel.Valeurs[premier + K], std::get<K>(valeurs))
+          : void()),
+     ...);
   }(std::make_index_sequence<S::Arite>());
+  appel.EcrireReponse(reponse);
 }
 
 template <auto M, class... A>
@@ -484,7 +531,7 @@ auto TProxyAutoService::Appeler(A&&... arguments) {
           using T = std::remove_cvref_t<std::tuple_element_t<K, typename S::Arguments>>;
           if constexpr (invocation::EstSortie<std::tuple_element_t<K, typename S::Arguments>>)
             std::get<K>(references) = T{};  // out: cleared before the call
-          valeurs[premier + K] = invocation::Argument<T>::Valeur(std::get<K>(references));
+          invocation::Argument<T>::Poser(valeurs[premier + K], std::get<K>(references));
         }(),
         ...);
     TraiterAppel(numero, valeurs);
