@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <filesystem>
 
 #include "app/ApplicationVT.h"
 #include "foundation/services/InstanceUnique.h"
 #include "foundation/services/Patience.h"
 #include "solver/ports/PortsCalcul.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
@@ -17,7 +17,7 @@ namespace vt {
 namespace {
 
 // The program's start on the offscreen platform: the main window opens with
-// an empty tab area and draws something at its own size; the start installs
+// a folded tab area and draws something at its own size; the start installs
 // the skinned wait screens, the pump and the application's services.
 TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,7 +38,9 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
   TEcranPrincipal* ecran = application.EcranPrincipal();
   ecran->show();
   QApplication::processEvents();
-  EXPECT_EQ(ecran->Onglets()->count(), 0);
+  // No base open: the strip is folded and holds no tab.
+  EXPECT_TRUE(ecran->ControleOnglets()->OngletsGraphiques().empty());
+  EXPECT_EQ(ecran->ControleOnglets()->height(), 0);
   EXPECT_EQ(ecran->Pages()->count(), 0);
   const QImage image = ecran->grab().toImage();
   EXPECT_EQ(image.size(), ecran->size());
