@@ -9,6 +9,46 @@
 
 namespace vt {
 
+// The captions' texts when the language module lacks them.
+VT_TEXTE(SupConstDiplomes2, "Diplômes")
+VT_TEXTE(SupConstGroupes1, "Regroupements")
+VT_TEXTE(SupConstRegroupCourt, "Regr.")
+VT_TEXTE(SupConstSalles1, "Salles")
+VT_TEXTE(SupConstCours1, "Cours")
+VT_TEXTE(SupConstDemandeReservation, "Demandes de réservation")
+VT_TEXTE(SupConstModelesTypes, "Modèles types")
+VT_TEXTE(SupConstListe, "Liste")
+VT_TEXTE(EcrAffDonneeProfesseurHintGrilleOccProfs, "Grille d'occupation")
+VT_TEXTE(SupConstLemploi_du_temps3, "Emploi du temps")
+VT_TEXTE(EcrAffPlanningSalleHintEnListe, "Planning par jour")
+VT_TEXTE(EcrAffPlanningClasseHintParSemaine, "Planning par semaine")
+VT_TEXTE(EcrAffPlanningRessourceHintEnListe, "Planning par ressource")
+VT_TEXTE(SupConstRecapitulatifCoursDiplome, "Cours du diplôme")
+VT_TEXTE(SupConstRecapitulatifCoursEtudiant, "Cours de l'étudiant")
+VT_TEXTE(SupConstRecapitulatifCoursGroupe, "Cours du regroupement")
+VT_TEXTE(SupConstLesDecomptesHoraires, "Décomptes horaires")
+VT_TEXTE(SupConstDebutDesCours, "Début des cours")
+VT_TEXTE(EcrMenusLesIntervenants, "Intervenants")
+VT_TEXTE(EcrMenusApports, "Apports")
+VT_TEXTE(EcrAffPartiesPartiesDe, "Parties")
+VT_TEXTE(EcrMenusEleves, "Étudiants")
+VT_TEXTE(EcrAffDonneeSalleHintTauxOccupation, "Taux d'occupation")
+VT_TEXTE(EcrAffDonneeProfesseurHintListeDomainesDePresence, "Semaines de présence")
+VT_TEXTE(SupConstLes_liens_entre_parties4, "Liens entre parties")
+VT_TEXTE(SupConstLibelleslongsMatieres, "Libellés longs des matières")
+VT_TEXTE(SupConstOccupationMatiere, "Occupation des matières")
+VT_TEXTE(EcrAffDonneeEleveHintIdentite, "Identité")
+VT_TEXTE(SupConstLesPartiesEtLesRegroupements, "Parties et regroupements")
+VT_TEXTE(SupConstListeArchiveCourrier, "Courriers envoyés")
+VT_TEXTE(SupConstListeArchiveSMS, "SMS envoyés")
+VT_TEXTE(SupConstLes_parties2, "Parties")
+VT_TEXTE(EcrMenusGroupeSalle, "Groupes de salles")
+VT_TEXTE(EcrAffDonneeSalleHintRechercheSalle, "Salles libres")
+VT_TEXTE(EcrAffDonneeCoursPlanningGeneral, "Planning général")
+VT_TEXTE(EcrAffDonneeCoursHintRechercheSalle, "Recherche de salles")
+VT_TEXTE(SupOngletCourriersLettres, "Lettres types")
+VT_TEXTE(SupOngletCourriersSMS, "SMS types")
+
 namespace {
 
 using TCondition = std::function<bool(const TContexteOnglets&)>;
