@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QStackedWidget>
+#include <QTest>
 #include <filesystem>
 
 #include "app/ApplicationVT.h"
@@ -10,6 +11,8 @@
 #include "foundation/services/Patience.h"
 #include "solver/ports/PortsCalcul.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
@@ -62,6 +65,114 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
   }, false, true, nullptr);
   EXPECT_TRUE(vu);
   ecran->close();
+}
+
+// What the base's settings and the profile's rights show, once a base is open.
+TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char nom[] = "veltaro";
+  char* argv[] = {nom, nullptr};
+  TApplicationVT application(argc, argv);
+  struct Cas {
+    bool eleves, droits, demandes, consultation;
+  };
+  for (const Cas c : {Cas{false, false, false, false}, Cas{true, true, true, true}, Cas{true, false, false, true}}) {
+    TContexteOnglets contexte;
+    contexte.GestionParEleves = [c] { return c.eleves; };
+    contexte.ModulesEtCursusActives = [] { return true; };
+    contexte.DemandesReservation = [c] { return c.demandes; };
+    contexte.Droit = [c](int32_t) { return c.droits; };
+    contexte.DroitNonRestreint = [c](int32_t) { return c.consultation; };
+    TEcranPrincipal ecran(nullptr, contexte);
+    ecran.BaseOuverte(true);
+    TOnglets& onglets = ecran.GroupePrincipal().Onglets();
+    auto visible = [&](const char* o, const char* a = nullptr) {
+      TOnglet* t = onglets.Rechercher(o);
+      if (!t) return false;
+      return a ? t->Affichages().Rechercher(a)->Visible : t->Visible;
+    };
+    SCOPED_TRACE(std::to_string(c.eleves) + std::to_string(c.droits) + std::to_string(c.demandes) + std::to_string(c.consultation));
+    EXPECT_EQ(onglets.Nombre(), c.demandes ? 10 : 9);
+    EXPECT_EQ(visible("ETUDIANTS"), c.eleves);
+    EXPECT_EQ(visible("CLASSES", "LISTEELEVES"), c.eleves);
+    EXPECT_EQ(visible("GROUPES", "LISTEELEVES"), c.eleves);
+    EXPECT_EQ(visible("CLASSES", "SERVICE"), c.droits);
+    EXPECT_EQ(visible("SALLES", "SERVICE"), c.droits);
+    EXPECT_EQ(visible("COURS"), c.consultation);
+    // A hidden tab's displays are left as they were.
+    if (c.consultation) EXPECT_EQ(visible("COURS", "RESERVATIONSALLE"), c.droits);
+    EXPECT_TRUE(visible("CLASSES", "APPMATIERE"));
+    // Every tab shown has a painted tab; the strip opened to its height.
+    EXPECT_EQ(static_cast<int>(ecran.ControleOnglets()->OngletsGraphiques().size()), onglets.NombreVisibles());
+    EXPECT_EQ(ecran.ControleOnglets()->height(), 40);
+    EXPECT_EQ(onglets.Rechercher("COURRIERS")->Affichages().Courant()->Nom(), "LETTRETYPE");
+    EXPECT_EQ(onglets.Rechercher("SALLES")->Affichages().Courant()->Nom(), "LISTE");
+  }
+}
+
+// As a new user would: click a tab, wait for its buttons, pick a display; a
+// switch during a cell entry is refused.
+TEST(EcranPrincipal, OngletsEtAffichagesALaSouris) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char nom[] = "veltaro";
+  char* argv[] = {nom, nullptr};
+  TApplicationVT application(argc, argv);
+  TContexteOnglets contexte;
+  contexte.GestionParEleves = [] { return true; };
+  TEcranPrincipal ecran(nullptr, contexte);
+  ecran.BaseOuverte(true);
+  ecran.show();
+  QApplication::processEvents();
+  auto* controle = ecran.ControleOnglets();
+  TOnglets& onglets = ecran.GroupePrincipal().Onglets();
+
+  // The display is composed before any of its buttons shows.
+  int boutonsVisibles = -1;
+  auto composer = controle->OnAffichageActivate;
+  controle->OnAffichageActivate = [&](TQLControleOngletsEtAffichages* c, TAffichage* a) {
+    boutonsVisibles = 0;
+    for (auto* b : c->Boutons()) boutonsVisibles += b->isVisible();
+    composer(c, a);
+  };
+  TGraphicTab* salles = controle->OngletDe(onglets.Rechercher("SALLES"));
+  QTest::mouseClick(salles, Qt::LeftButton, {}, QPoint(6, 8));
+  EXPECT_EQ(boutonsVisibles, 0);
+  ASSERT_NE(ecran.AffichageCompose(), nullptr);
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.LISTE");
+  EXPECT_TRUE(PositionnementEnCours());
+  // A click while the buttons are being placed is refused.
+  QTest::mouseClick(controle->OngletDe(onglets.Rechercher("CLASSES")), Qt::LeftButton, {}, QPoint(6, 8));
+  EXPECT_EQ(onglets.Courant()->Nom(), "SALLES");
+  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  ASSERT_EQ(controle->Boutons().size(), 11u);
+  for (auto* b : controle->Boutons()) EXPECT_TRUE(b->isVisible());
+
+  QTest::mouseClick(controle->Boutons()[2], Qt::LeftButton);
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.GRILLEEDT");
+  QApplication::processEvents();
+  ASSERT_EQ(ecran.Pages()->count(), 1);
+
+  // During a cell entry neither a tab nor a display switches.
+  InstallerTesterSaisieEnCours([] { return true; });
+  QTest::mouseClick(controle->Boutons()[0], Qt::LeftButton);
+  QTest::mouseClick(controle->OngletDe(onglets.Rechercher("CLASSES")), Qt::LeftButton, {}, QPoint(6, 8));
+  InstallerTesterSaisieEnCours(nullptr);
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.GRILLEEDT");
+  EXPECT_EQ(controle->BoutonEnfonce(), controle->Boutons()[2]);
+
+  // By name, as the menus do.
+  EXPECT_TRUE(ecran.AfficherParNom("PRINCIPAL.groupes.liste"));
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.GROUPES.LISTE");
+  EXPECT_FALSE(ecran.AfficherParNom("PRINCIPAL.INCONNU.LISTE"));
+  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  QApplication::processEvents();
+  const QImage image = ecran.grab().toImage();
+  const char* dossier = std::getenv("VT_CAPTURES");
+  const auto chemin = std::filesystem::path(dossier ? dossier : std::filesystem::temp_directory_path().string()) /
+                      "veltaro-onglets.png";
+  EXPECT_TRUE(image.save(QString::fromStdString(chemin.string())));
 }
 
 }  // namespace

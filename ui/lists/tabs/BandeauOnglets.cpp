@@ -42,6 +42,34 @@ QColor Decalee(TCouleur c, double saturation, double luminance) {
   return QColor::fromHslF(q.hslHueF() < 0 ? 0 : q.hslHueF(), static_cast<float>(s), static_cast<float>(l));
 }
 
+// A picture missing from the resources still gives a button that can be seen
+// and clicked: five 18-pixel frames (normal, hovered, pressed, disabled,
+// down) holding the caption's initial.
+std::unique_ptr<TQLPngObject> BandeDeSecours(const QString& initiale) {
+  QImage bande(90, 18, QImage::Format_ARGB32);
+  bande.fill(Qt::transparent);
+  QPainter p(&bande);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor fonds[5] = {QColor(0xE8, 0xE8, 0xE8), QColor(0xFF, 0xFF, 0xFF), QColor(0xB0, 0xB0, 0xB0),
+                           QColor(0xD0, 0xD0, 0xD0), QColor(0x90, 0x90, 0x90)};
+  QFont f("Arial");
+  f.setPixelSize(11);
+  f.setBold(true);
+  p.setFont(f);
+  for (int i = 0; i < 5; ++i) {
+    const QRect cadre(i * 18 + 1, 1, 16, 16);
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.setBrush(fonds[i]);
+    p.drawRoundedRect(cadre, 3, 3);
+    p.setPen(Qt::black);
+    p.drawText(cadre, Qt::AlignCenter, initiale);
+  }
+  p.end();
+  auto png = std::make_unique<TQLPngObject>();
+  png->SetImage(bande);
+  return png;
+}
+
 }  // namespace
 
 // ---- TGraphicTab ------------------------------------------------------------------------
@@ -626,7 +654,9 @@ void TQLControleOngletsEtAffichages::RecreerBoutons(TGraphicTab* onglet, bool sa
     if (!a->Visible) continue;
     auto* b = new TQLFlatBoutonImage(this);
     if (a->ImagePNG()) b->SetImage(a->ImagePNG().get());
-    else b->resize(18, 18);
+    // A picture missing from the resources leaves a button that can still be
+    // seen and clicked: its caption's initial on an 18-pixel square.
+    if (b->width() < 18 || b->height() < 18) b->SetImage(BandeDeSecours(Q(a->Libelle).left(1)).get());
     b->move(-20, onglet->y() + (onglet->height() + 5) / 2 - b->height() / 2 + 1);
     b->SetTransparent(a->Transparent);
     b->SetTransparentColor(a->TransparentColor);
