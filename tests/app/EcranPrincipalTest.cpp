@@ -19,15 +19,21 @@
 namespace vt {
 namespace {
 
+// The program's application object on the offscreen platform.
+struct Programme {
+  bool horsEcran = qputenv("QT_QPA_PLATFORM", "offscreen");  // before the application
+  int argc = 1;
+  char nom[8] = "veltaro";
+  char* argv[2] = {nom, nullptr};
+  TApplicationVT application{argc, argv};
+};
+
 // The program's start on the offscreen platform: the main window opens with
 // a folded tab area and draws something at its own size; the start installs
 // the skinned wait screens, the pump and the application's services.
 TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char nom[] = "veltaro";
-  char* argv[] = {nom, nullptr};
-  TApplicationVT application(argc, argv);
+  Programme programme;
+  TApplicationVT& application = programme.application;
   const QString verrou = QString("veltaro-essai-%1").arg(QCoreApplication::applicationPid());
   ASSERT_TRUE(application.PremiereInstance(verrou));
   // A second start under the same name is refused.
@@ -69,11 +75,7 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
 
 // What the base's settings and the profile's rights show, once a base is open.
 TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char nom[] = "veltaro";
-  char* argv[] = {nom, nullptr};
-  TApplicationVT application(argc, argv);
+  Programme programme;
   struct Cas {
     bool eleves, droits, demandes, consultation;
   };
@@ -114,11 +116,7 @@ TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
 // As a new user would: click a tab, wait for its buttons, pick a display; a
 // switch during a cell entry is refused.
 TEST(EcranPrincipal, OngletsEtAffichagesALaSouris) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char nom[] = "veltaro";
-  char* argv[] = {nom, nullptr};
-  TApplicationVT application(argc, argv);
+  Programme programme;
   TContexteOnglets contexte;
   contexte.GestionParEleves = [] { return true; };
   TEcranPrincipal ecran(nullptr, contexte);
