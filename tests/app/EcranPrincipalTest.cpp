@@ -160,7 +160,9 @@ TEST(EcranPrincipal, OngletsEtAffichagesALaSouris) {
   EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.GRILLEEDT");
   EXPECT_EQ(controle->BoutonEnfonce(), controle->Boutons()[2]);
 
-  // By name, as the menus do.
+  // By name, as the menus do, even while buttons are still being placed.
+  QTest::mouseClick(controle->OngletDe(onglets.Rechercher("CLASSES")), Qt::LeftButton, {}, QPoint(6, 8));
+  ASSERT_TRUE(PositionnementEnCours());
   EXPECT_TRUE(ecran.AfficherParNom("PRINCIPAL.groupes.liste"));
   EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.GROUPES.LISTE");
   EXPECT_FALSE(ecran.AfficherParNom("PRINCIPAL.INCONNU.LISTE"));

@@ -561,7 +561,10 @@ TQLControleOngletsEtAffichages::TQLControleOngletsEtAffichages(QWidget* parent)
   InitialiserCouleursPolices();
 }
 
-TQLControleOngletsEtAffichages::~TQLControleOngletsEtAffichages() { ++generation_; }
+TQLControleOngletsEtAffichages::~TQLControleOngletsEtAffichages() {
+  ++generation_;
+  if (placement_) PositionnementEnCours() = false;
+}
 
 TGraphicTab* TQLControleOngletsEtAffichages::CreerOnglet(TObjetAffichage* objet) {
   return new TGraphicOnglet(this, objet);
@@ -601,8 +604,14 @@ void TQLControleOngletsEtAffichages::SetOnglets(TOnglets* onglets) {
   SetCollection(onglets);
 }
 
+// A placing still under way is abandoned with the buttons it was placing;
+// the flag must not outlive it, or every later click would be refused.
 void TQLControleOngletsEtAffichages::LibererBoutons() {
   ++generation_;
+  if (placement_) {
+    placement_ = false;
+    PositionnementEnCours() = false;
+  }
   survole_ = nullptr;
   for (TQLFlatBoutonImage* b : boutons_) delete b;
   boutons_.clear();
@@ -610,7 +619,6 @@ void TQLControleOngletsEtAffichages::LibererBoutons() {
 
 void TQLControleOngletsEtAffichages::ViderOnglets() {
   LibererBoutons();
-  PositionnementEnCours() = false;
   TQLControleCollectionAffichage::ViderOnglets();
 }
 
@@ -687,6 +695,7 @@ void TQLControleOngletsEtAffichages::RecreerBoutons(TGraphicTab* onglet, bool sa
 void TQLControleOngletsEtAffichages::PlacerBoutons(TGraphicTab* onglet, bool sansAnimation) {
   if (!onglet || PositionnementEnCours() || !isEnabled() || !onglet->isEnabled()) return;
   PositionnementEnCours() = true;
+  placement_ = true;
   const int x = onglet->x() +
                 std::max(40, QFontMetrics(PoliceCourant).horizontalAdvance(onglet->Texte()) + MargeTexte + RayonCourbure) +
                 10;
@@ -722,6 +731,7 @@ void TQLControleOngletsEtAffichages::PlacerSuivant(QPointer<TGraphicTab> onglet,
     }
   }
   update();
+  placement_ = false;
   PositionnementEnCours() = false;
 }
 

@@ -195,6 +195,7 @@ class TQLControleOngletsEtAffichages : public TQLControleCollectionAffichage {
   bool enTransition_ = false;
   TQLFlatBoutonImage* survole_ = nullptr;
   int generation_ = 0;
+  bool placement_ = false;
 };
 
 }  // namespace vt
