@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "database/bases/NetBaseApplication.h"
@@ -13,6 +12,8 @@
 #include "app/PortCalculateur.h"
 #include "solver/ports/PortsCalcul.h"
 #include "solver/screens/EcransCalcul.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/forms/EcranPatience.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
@@ -37,28 +38,72 @@ QTimer& LeTimer() {
   return *minuterie;
 }
 
-TEcranPrincipal::TEcranPrincipal(QWidget* parent) : QMainWindow(parent) {
+TEcranPrincipal::TEcranPrincipal(QWidget* parent, TContexteOnglets contexte)
+    : QMainWindow(parent), groupe_(std::make_unique<TGroupeDeTravailVT>("PRINCIPAL")) {
   setObjectName("TEcranPrincipalMonoposte");
   setWindowTitle(QString::fromStdString(ApplicationVT_RS_Titre.Texte()));
+  groupe_->SetJeuxCouleurs(JeuCouleursDefaut());
+  CreerOngletsPrincipaux(*groupe_, contexte);
   auto* centre = new QWidget(this);
   auto* pile = new QVBoxLayout(centre);
   pile->setContentsMargins(4, 4, 4, 4);
   pile->setSpacing(0);
-  onglets_ = new QTabBar(centre);
-  onglets_->setDrawBase(true);
+  controle_ = new TQLControleOngletsEtAffichages(centre);
+  controle_->setObjectName("ControleOnglets");
+  controle_->OnAffichageActivate = [this](TQLControleOngletsEtAffichages*, TAffichage* a) { Composer(a); };
   pages_ = new QStackedWidget(centre);
   pages_->setAutoFillBackground(true);
   QPalette p = pages_->palette();
   p.setColor(QPalette::Window, VersQColor(JeuCouleursDefaut().Teinte(1)));
   pages_->setPalette(p);
-  pile->addWidget(onglets_);
+  pile->addWidget(controle_);
   pile->addWidget(pages_, 1);
-  connect(onglets_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
   setCentralWidget(centre);
   QPalette fond = palette();
   fond.setColor(QPalette::Window, VersQColor(JeuCouleursDefaut().Teinte(3)));
   setPalette(fond);
   resize(1024, 700);
+  BaseOuverte(false);
+}
+
+// The frames go before the model they point to.
+TEcranPrincipal::~TEcranPrincipal() {
+  Composer(nullptr);
+  delete controle_;
+}
+
+void TEcranPrincipal::BaseOuverte(bool ouverte) {
+  if (!ouverte) {
+    Composer(nullptr);
+    controle_->SetOnglets(nullptr);
+    controle_->setFixedHeight(0);
+    return;
+  }
+  bool modifie = false;
+  groupe_->Onglets().Actualiser(0, modifie);
+  controle_->setFixedHeight(40);
+  controle_->SetOnglets(&groupe_->Onglets());
+}
+
+bool TEcranPrincipal::AfficherParNom(const std::string& nomComplet) {
+  const std::vector<std::string> parties = DecouperNomComplet(nomComplet);
+  if (parties.size() < 3) return false;
+  TOnglet* onglet = groupe_->Onglets().Rechercher(parties[1]);
+  TAffichage* affichage = onglet ? onglet->Affichages().Rechercher(parties[2]) : nullptr;
+  if (!affichage || !affichage->Activer(true, 0)) return false;
+  controle_->Actualiser(false);
+  return true;
+}
+
+void TEcranPrincipal::Composer(TAffichage* affichage) {
+  while (pages_->count() > 0) {
+    QWidget* w = pages_->widget(0);
+    pages_->removeWidget(w);
+    w->deleteLater();
+  }
+  compose_ = affichage;
+  if (!affichage) return;
+  pages_->addWidget(ComposerAffichage(pages_, *affichage));
 }
 
 TApplicationVT::TApplicationVT(int& argc, char** argv)

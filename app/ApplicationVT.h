@@ -11,11 +11,11 @@
 #include <string>
 
 #include "foundation/text/Textes.h"
+#include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
 
 class QApplication;
-class QTabBar;
 class QStackedWidget;
 
 namespace vt {
@@ -36,18 +36,33 @@ class IInstanceApplicationCommune {
 IInstanceApplicationCommune& InstanceApplicationCommune();
 IInstanceApplicationCommune& InstanceApplication();
 
-// The main window: a tab bar over a stack of pages, empty until the lists
-// come.
+class TQLControleOngletsEtAffichages;
+class TAffichage;
+
+// The main window: the tabs of the work group "PRINCIPAL" over the frames of
+// the chosen display. The strip stays folded while no base is open.
 class TEcranPrincipal : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TEcranPrincipal(QWidget* parent = nullptr);
-  QTabBar* Onglets() const { return onglets_; }
+  explicit TEcranPrincipal(QWidget* parent = nullptr, TContexteOnglets contexte = ContexteOngletsProgramme());
+  ~TEcranPrincipal() override;
+  TQLControleOngletsEtAffichages* ControleOnglets() const { return controle_; }
   QStackedWidget* Pages() const { return pages_; }
+  TGroupeDeTravailVT& GroupePrincipal() { return *groupe_; }
+  // A base was opened (or closed): visibility follows its settings and the
+  // profile's rights, and the strip shows the tabs.
+  void BaseOuverte(bool ouverte);
+  // Switches to a display by its dotted name ("PRINCIPAL.SALLES.LISTE");
+  // false when it is unknown or refused.
+  bool AfficherParNom(const std::string& nomComplet);
+  TAffichage* AffichageCompose() const { return compose_; }
 
  private:
-  QTabBar* onglets_;
+  void Composer(TAffichage* affichage);
+  std::unique_ptr<TGroupeDeTravailVT> groupe_;
+  TQLControleOngletsEtAffichages* controle_;
   QStackedWidget* pages_;
+  TAffichage* compose_ = nullptr;
 };
 
 // The program's shared timer.

@@ -3,28 +3,37 @@
 #include <QApplication>
 #include <QImage>
 #include <QStackedWidget>
-#include <QTabBar>
+#include <QTest>
 #include <filesystem>
 
 #include "app/ApplicationVT.h"
 #include "foundation/services/InstanceUnique.h"
 #include "foundation/services/Patience.h"
 #include "solver/ports/PortsCalcul.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
 namespace {
 
+// The program's application object on the offscreen platform.
+struct Programme {
+  bool horsEcran = qputenv("QT_QPA_PLATFORM", "offscreen");  // before the application
+  int argc = 1;
+  char nom[8] = "veltaro";
+  char* argv[2] = {nom, nullptr};
+  TApplicationVT application{argc, argv};
+};
+
 // The program's start on the offscreen platform: the main window opens with
-// an empty tab area and draws something at its own size; the start installs
+// a folded tab area and draws something at its own size; the start installs
 // the skinned wait screens, the pump and the application's services.
 TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char nom[] = "veltaro";
-  char* argv[] = {nom, nullptr};
-  TApplicationVT application(argc, argv);
+  Programme programme;
+  TApplicationVT& application = programme.application;
   const QString verrou = QString("veltaro-essai-%1").arg(QCoreApplication::applicationPid());
   ASSERT_TRUE(application.PremiereInstance(verrou));
   // A second start under the same name is refused.
@@ -38,7 +47,9 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
   TEcranPrincipal* ecran = application.EcranPrincipal();
   ecran->show();
   QApplication::processEvents();
-  EXPECT_EQ(ecran->Onglets()->count(), 0);
+  // No base open: the strip is folded and holds no tab.
+  EXPECT_TRUE(ecran->ControleOnglets()->OngletsGraphiques().empty());
+  EXPECT_EQ(ecran->ControleOnglets()->height(), 0);
   EXPECT_EQ(ecran->Pages()->count(), 0);
   const QImage image = ecran->grab().toImage();
   EXPECT_EQ(image.size(), ecran->size());
@@ -60,6 +71,108 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
   }, false, true, nullptr);
   EXPECT_TRUE(vu);
   ecran->close();
+}
+
+// What the base's settings and the profile's rights show, once a base is open.
+TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
+  Programme programme;
+  struct Cas {
+    bool eleves, droits, demandes, consultation;
+  };
+  for (const Cas c : {Cas{false, false, false, false}, Cas{true, true, true, true}, Cas{true, false, false, true}}) {
+    TContexteOnglets contexte;
+    contexte.GestionParEleves = [c] { return c.eleves; };
+    contexte.ModulesEtCursusActives = [] { return true; };
+    contexte.DemandesReservation = [c] { return c.demandes; };
+    contexte.Droit = [c](int32_t) { return c.droits; };
+    contexte.DroitNonRestreint = [c](int32_t) { return c.consultation; };
+    TEcranPrincipal ecran(nullptr, contexte);
+    ecran.BaseOuverte(true);
+    TOnglets& onglets = ecran.GroupePrincipal().Onglets();
+    auto visible = [&](const char* o, const char* a = nullptr) {
+      TOnglet* t = onglets.Rechercher(o);
+      if (!t) return false;
+      return a ? t->Affichages().Rechercher(a)->Visible : t->Visible;
+    };
+    SCOPED_TRACE(std::to_string(c.eleves) + std::to_string(c.droits) + std::to_string(c.demandes) + std::to_string(c.consultation));
+    EXPECT_EQ(onglets.Nombre(), c.demandes ? 10 : 9);
+    EXPECT_EQ(visible("ETUDIANTS"), c.eleves);
+    EXPECT_EQ(visible("CLASSES", "LISTEELEVES"), c.eleves);
+    EXPECT_EQ(visible("GROUPES", "LISTEELEVES"), c.eleves);
+    EXPECT_EQ(visible("CLASSES", "SERVICE"), c.droits);
+    EXPECT_EQ(visible("SALLES", "SERVICE"), c.droits);
+    EXPECT_EQ(visible("COURS"), c.consultation);
+    // A hidden tab's displays are left as they were.
+    if (c.consultation) EXPECT_EQ(visible("COURS", "RESERVATIONSALLE"), c.droits);
+    EXPECT_TRUE(visible("CLASSES", "APPMATIERE"));
+    // Every tab shown has a painted tab; the strip opened to its height.
+    EXPECT_EQ(static_cast<int>(ecran.ControleOnglets()->OngletsGraphiques().size()), onglets.NombreVisibles());
+    EXPECT_EQ(ecran.ControleOnglets()->height(), 40);
+    EXPECT_EQ(onglets.Rechercher("COURRIERS")->Affichages().Courant()->Nom(), "LETTRETYPE");
+    EXPECT_EQ(onglets.Rechercher("SALLES")->Affichages().Courant()->Nom(), "LISTE");
+  }
+}
+
+// As a new user would: click a tab, wait for its buttons, pick a display; a
+// switch during a cell entry is refused.
+TEST(EcranPrincipal, OngletsEtAffichagesALaSouris) {
+  Programme programme;
+  TContexteOnglets contexte;
+  contexte.GestionParEleves = [] { return true; };
+  TEcranPrincipal ecran(nullptr, contexte);
+  ecran.BaseOuverte(true);
+  ecran.show();
+  QApplication::processEvents();
+  auto* controle = ecran.ControleOnglets();
+  TOnglets& onglets = ecran.GroupePrincipal().Onglets();
+
+  // The display is composed before any of its buttons shows.
+  int boutonsVisibles = -1;
+  auto composer = controle->OnAffichageActivate;
+  controle->OnAffichageActivate = [&](TQLControleOngletsEtAffichages* c, TAffichage* a) {
+    boutonsVisibles = 0;
+    for (auto* b : c->Boutons()) boutonsVisibles += b->isVisible();
+    composer(c, a);
+  };
+  TGraphicTab* salles = controle->OngletDe(onglets.Rechercher("SALLES"));
+  QTest::mouseClick(salles, Qt::LeftButton, {}, QPoint(6, 8));
+  EXPECT_EQ(boutonsVisibles, 0);
+  ASSERT_NE(ecran.AffichageCompose(), nullptr);
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.LISTE");
+  EXPECT_TRUE(PositionnementEnCours());
+  // A click while the buttons are being placed is refused.
+  QTest::mouseClick(controle->OngletDe(onglets.Rechercher("CLASSES")), Qt::LeftButton, {}, QPoint(6, 8));
+  EXPECT_EQ(onglets.Courant()->Nom(), "SALLES");
+  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  ASSERT_EQ(controle->Boutons().size(), 11u);
+  for (auto* b : controle->Boutons()) EXPECT_TRUE(b->isVisible());
+
+  QTest::mouseClick(controle->Boutons()[2], Qt::LeftButton);
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.GRILLEEDT");
+  QApplication::processEvents();
+  ASSERT_EQ(ecran.Pages()->count(), 1);
+
+  // During a cell entry neither a tab nor a display switches.
+  InstallerTesterSaisieEnCours([] { return true; });
+  QTest::mouseClick(controle->Boutons()[0], Qt::LeftButton);
+  QTest::mouseClick(controle->OngletDe(onglets.Rechercher("CLASSES")), Qt::LeftButton, {}, QPoint(6, 8));
+  InstallerTesterSaisieEnCours(nullptr);
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.GRILLEEDT");
+  EXPECT_EQ(controle->BoutonEnfonce(), controle->Boutons()[2]);
+
+  // By name, as the menus do, even while buttons are still being placed.
+  QTest::mouseClick(controle->OngletDe(onglets.Rechercher("CLASSES")), Qt::LeftButton, {}, QPoint(6, 8));
+  ASSERT_TRUE(PositionnementEnCours());
+  EXPECT_TRUE(ecran.AfficherParNom("PRINCIPAL.groupes.liste"));
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.GROUPES.LISTE");
+  EXPECT_FALSE(ecran.AfficherParNom("PRINCIPAL.INCONNU.LISTE"));
+  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  QApplication::processEvents();
+  const QImage image = ecran.grab().toImage();
+  const char* dossier = std::getenv("VT_CAPTURES");
+  const auto chemin = std::filesystem::path(dossier ? dossier : std::filesystem::temp_directory_path().string()) /
+                      "veltaro-onglets.png";
+  EXPECT_TRUE(image.save(QString::fromStdString(chemin.string())));
 }
 
 }  // namespace
