@@ -527,4 +527,6 @@ bool TGestionnaireFichier::ConvertirBase() {
   return gestionnaire.Convertir(*parametres);
 }
 
+const TPortsGestionnaireFichier& PortsGestionnaireFichier() { return Ports(); }
+
 }  // namespace vt

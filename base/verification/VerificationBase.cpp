@@ -173,4 +173,6 @@ void TInfosVerificationBase::Actualiser(const TEtatVerification& etat, TypeGenre
   }
 }
 
+const TPortsVerification& PortsVerification() { return Ports(); }
+
 }  // namespace vt
