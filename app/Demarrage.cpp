@@ -20,6 +20,7 @@
 #include "data/ressources/EnregistrementRessources.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "domain/EnregistrementDomaineCours.h"
+#include "domain/InstallationCrochets.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "services/impl/ServiceClasse.h"
 #include "services/impl/ServiceCours.h"
@@ -100,6 +101,7 @@
 #include "services/impl/ImplServiceVT_Programme.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
 #include "services/impl/ImplServiceVT_DemandeReservation.h"
+#include "services/impl/InstallationCrochets.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 
 namespace vt {
@@ -369,6 +371,14 @@ void EnregistrerUnites() {
   // nor is granted) is refused to his courses, by the rule the resource and
   // room services apply; a room's access does not change from week to week.
   PortsServiceCours().RessourceProtegee = [](uint32_t ressource, uint64_t) { return RessourceProtegee(ressource); };
+
+  // What the rules answer for the tables below them (a new resource's values,
+  // the grids' availability writes, the course places after reading), then
+  // the services (the deletion of a resource with everything that names it,
+  // the service steps after reading). Last: they complete what the
+  // registrations above installed.
+  InstallerCrochetsDomaine();
+  InstallerCrochetsServices();
 }
 
 void DeclarerCategoriesJournal() {

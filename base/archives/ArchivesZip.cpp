@@ -708,4 +708,8 @@ bool ArchiverOuRestaurerBase(bool archiver, std::string& nomRestaure) {
   return false;
 }
 
+const TPortsArchivage& PortsArchivage() { return Ports(); }
+
+const TPortsAssistance& PortsAssistanceInstalles() { return PortsAssistance(); }
+
 }  // namespace vt

@@ -167,6 +167,7 @@ struct TPortsAssistance {
   std::function<bool(const TCourrierAssistance& courrier)> Envoyer;
 };
 void InstallerPortsAssistance(TPortsAssistance ports);
+const TPortsAssistance& PortsAssistanceInstalles();
 // The menu command that sends a base with a support request.
 bool EnvoyerBaseAuServiceAssistance();
 
@@ -186,6 +187,7 @@ struct TPortsArchivage {
   std::function<bool()> EnregistrerBaseOuverte;
 };
 void InstallerPortsArchivage(TPortsArchivage ports);
+const TPortsArchivage& PortsArchivage();
 
 // The menu commands: archive a base, or restore one (its name given back,
 // then to be opened). False when cancelled or refused.

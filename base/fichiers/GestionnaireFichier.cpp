@@ -530,4 +530,6 @@ bool TGestionnaireFichier::ConvertirBase() {
   return gestionnaire.Convertir(*parametres);
 }
 
+const TPortsGestionnaireFichier& PortsGestionnaireFichier() { return Ports(); }
+
 }  // namespace vt

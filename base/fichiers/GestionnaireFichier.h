@@ -125,6 +125,7 @@ struct TPortsGestionnaireFichier {
   std::function<void(uint32_t placesParJour, uint32_t heuresParJour, uint8_t joursOuvres)> DefinirCibleConversion;
 };
 void InstallerPortsGestionnaireFichier(TPortsGestionnaireFichier ports);
+const TPortsGestionnaireFichier& PortsGestionnaireFichier();
 
 // Deletes the files that older versions kept beside a base file, by the
 // version of the file the base read (a rule of the timetable domain).

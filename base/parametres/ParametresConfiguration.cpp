@@ -236,4 +236,6 @@ TParametresConfiguration* ParametresConfigurationDe(TNetBase* base) {
       base->DictionnaireParametres()->Parametres(NomParametresConfiguration));
 }
 
+const TPortsConfiguration& PortsConfiguration() { return Ports(); }
+
 }  // namespace vt

@@ -53,6 +53,7 @@ struct TPortsConfiguration {
   std::function<void(const std::string& texteAttente)> RecalculerTauxOccupation;
 };
 void InstallerPortsConfiguration(TPortsConfiguration ports);
+const TPortsConfiguration& PortsConfiguration();
 
 class TParametresConfiguration : public TParametresBaseVT {
   VT_CLASSE(TParametresConfiguration, TParametresBaseVT)

@@ -8,6 +8,10 @@
 #include <map>
 
 #include "base/ControleBase.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresVerification.h"
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
 #include "database/bases/CheminsBase.h"
@@ -223,7 +227,24 @@ void TSupNetBase::InitialiserDonnees() {
   for (const char* classe : ParametresProduit)
     if (TFabriqueParametres fabrique = FabriqueParametres(classe))
       if (TParametresBase* parametres = fabrique(this)) DictionnaireParametres()->Ajouter(parametres);
+  InitialiserParametresProduit();
   ExecuterEtapeBase(TypeEtapeBase::ApresInitialiserDonnees, *this);
+}
+
+void TSupNetBase::InitialiserParametresProduit() {
+  // A set just made holds zeros: a new base would start its year on
+  // 30/12/1899 and export to nameless files. Reading a file replaces these
+  // values; a group an older file lacks keeps them. The order is the one the
+  // parameters block gives: the half-day place needs the hour labels first.
+  auto initialiser = [this](const char* nom) {
+    if (TParametresBase* parametres = DictionnaireParametres()->Parametres(nom)) parametres->Initialiser();
+  };
+  for (const char* nom : {NomParametresConfiguration, "PT", "ETAB", NomParametresDemiPension, "SIT",
+                          NomParametresLibelleHeure})
+    initialiser(nom);
+  if (TParametresDemiPension* demiPension = ParametresDemiPensionDe(this))
+    demiPension->PlaceDemiJournee = demiPension->PlaceMidi();
+  for (const char* nom : {"STPR", "TPS", NomParametresVerification}) initialiser(nom);
 }
 
 void TSupNetBase::Vider() {

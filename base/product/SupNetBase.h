@@ -119,9 +119,11 @@ class TSupNetBase : public TNetBaseMonoFichier {
   // Into the control file whatever the version.
   void EnregistrerTableDansControle(TNetXi* table);
 
-  // The parameter sets, in their order, into the dictionary.
+  // The parameter sets, in their order, into the dictionary, with their defaults.
   void InitialiserDonnees() override;
   void Vider() override;
+  // The defaults of every set, as a new base gets them and before any read.
+  void InitialiserParametresProduit();
 
   // Raises EExceptionVerrouillageFichier with what keeps the files from
   // opening (shown first when asked); without a failed file, without a result.

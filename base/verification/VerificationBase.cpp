@@ -207,4 +207,6 @@ void TInfosVerificationBase::Actualiser(const TEtatVerification& etat, TypeGenre
   }
 }
 
+const TPortsVerification& PortsVerification() { return Ports(); }
+
 }  // namespace vt

@@ -147,6 +147,7 @@ struct TPortsVerification {
   std::function<bool(uint32_t numero, bool reparation)> VerifierUnCours;
 };
 void InstallerPortsVerification(TPortsVerification ports);
+const TPortsVerification& PortsVerification();
 
 // Runs the passes: after passes 4 to 8, a run that does not extract stops as
 // soon as something was found. True when nothing was found.

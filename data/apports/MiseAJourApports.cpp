@@ -112,4 +112,6 @@ void MettreAJourApportsApresLecture(TNetBase* base, const TypeVersion& version) 
   if (Anterieure(version, 5, 0, 6)) ActiverModulesEtCursusAvant506(base);
 }
 
+const TypePortMiseAJourApports& PortMiseAJourApports() { return Port(); }
+
 }  // namespace vt

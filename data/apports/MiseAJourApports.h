@@ -25,6 +25,7 @@ struct TypePortMiseAJourApports {
   std::function<std::optional<uint32_t>(uint32_t matiere, uint32_t cursus)> TypologieDesCoursDuCursus;
 };
 void InstallerPortMiseAJourApports(TypePortMiseAJourApports port);
+const TypePortMiseAJourApports& PortMiseAJourApports();
 
 void ConvertirApportsAvant501();
 void ActiverModulesEtCursusAvant506(TNetBase* base);

@@ -182,4 +182,6 @@ bool RessourceCouranteDuCursus(uint32_t cursus) {
   return Ports().CursusDeRessource && Ports().CursusDeRessource(0, courant) && courant == cursus;
 }
 
+const TypePortsCursus& PortsCursus() { return Ports(); }
+
 }  // namespace vt

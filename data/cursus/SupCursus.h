@@ -89,6 +89,7 @@ struct TypePortsCursus {
   std::function<std::string(uint32_t cursus, int32_t variante)> TexteAffichage;
 };
 void InstallerPortsCursus(TypePortsCursus ports);
+const TypePortsCursus& PortsCursus();
 
 // Declared as "CURSUS" (".CUR") with XiCursus.
 TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version);

@@ -296,4 +296,6 @@ void EnregistrerTablesDisponibilites() {
   EnregistrerClasseTable("DISPONIBILITECOURS", TNetDisponibiliteCours::ReferenceClasse(), &XiDisponibiliteCours);
 }
 
+const TypePortDisponibilites& PortDisponibilites() { return Port(); }
+
 }  // namespace vt

@@ -76,6 +76,7 @@ struct TypePortDisponibilites {
   std::function<uint32_t(uint32_t cours)> NumeroCoursPere;
 };
 void InstallerPortDisponibilites(TypePortDisponibilites port);
+const TypePortDisponibilites& PortDisponibilites();
 
 // The common table; the owner table is named by the derived class.
 class TNetDisponibilite : public TNetXiVT {

@@ -727,4 +727,6 @@ std::string NomPrenomEleve(uint32_t eleve) { return DeLEleve(eleve, NomPrenomEle
 std::string NomEleve(uint32_t eleve) { return DeLEleve(eleve, NomEleveCourant); }
 std::string PrenomEleve(uint32_t eleve) { return DeLEleve(eleve, PrenomEleveCourant); }
 
+const TypePortVisibiliteEleve& PortVisibiliteEleve() { return PortVisibilite(); }
+
 }  // namespace vt

@@ -172,6 +172,7 @@ struct TypePortVisibiliteEleve {
   std::function<void(uint32_t eleve)> Supprimer;
 };
 void InstallerPortVisibiliteEleve(TypePortVisibiliteEleve port);
+const TypePortVisibiliteEleve& PortVisibiliteEleve();
 
 // Whether a student refers to article n of that data object (civility,
 // place, country, admission mode).

@@ -213,4 +213,6 @@ uint32_t CreerLibelleSalleSiAbsent(uint32_t ressource) {
   return 0;
 }
 
+const TypePortLibelles& PortLibelles() { return Port(); }
+
 }  // namespace vt

@@ -117,6 +117,7 @@ struct TypePortLibelles {
   std::function<bool(uint32_t ressource)> AjouterLibelleSalle;
 };
 void InstallerPortLibelles(TypePortLibelles port);
+const TypePortLibelles& PortLibelles();
 
 void InitialiserLibelleClasse(TypeLibelleXi& libelle);
 void InitialiserLibelleSalle(TypeLibelleXi& libelle);

@@ -416,4 +416,6 @@ void DupliquerProgrammes(TCardinalDynArray& programmes) {
   programmes = copies;
 }
 
+const TypePortAffichageProgrammes& PortAffichageProgrammes() { return PortAffichage(); }
+
 }  // namespace vt

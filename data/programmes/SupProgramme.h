@@ -124,6 +124,7 @@ struct TypePortAffichageProgrammes {
   std::function<std::string(uint32_t matiere)> LibelleMatiere;
 };
 void InstallerPortAffichageProgrammes(TypePortAffichageProgrammes port);
+const TypePortAffichageProgrammes& PortAffichageProgrammes();
 
 void InitialiserProgramme(TypeProgrammeXi& programme);
 void InitialiserRelationProgrammeRessource(TypeRelationProgrammeRessourceXi& relation);

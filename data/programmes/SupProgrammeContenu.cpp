@@ -380,4 +380,6 @@ uint32_t CopierContenuDansProgramme(uint32_t contenu, uint32_t programme) {
   return copie;
 }
 
+const TypePortDuplicationContenus& PortDuplicationContenus() { return PortDuplication(); }
+
 }  // namespace vt

@@ -121,6 +121,7 @@ struct TypePortDuplicationContenus {
   std::function<bool(uint32_t document, uint32_t contenu)> AttacherDocument;
 };
 void InstallerPortDuplicationContenus(TypePortDuplicationContenus port);
+const TypePortDuplicationContenus& PortDuplicationContenus();
 // Copies each content under a copy name in its programme (with its
 // description, lessons and documents); the array then holds the copies. A
 // content for which no name is accepted within 100 tries is left out.

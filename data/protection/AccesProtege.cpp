@@ -56,4 +56,6 @@ bool DeciderAcces(bool libre, const TypeAdministre& item, const TypeReferenceUti
   return !groupe.empty() && accordExiste(AdministreGroupe(groupe));
 }
 
+const TypePortAccesProtege& PortAccesProtege() { return Port(); }
+
 }  // namespace vt

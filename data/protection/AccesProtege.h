@@ -20,6 +20,7 @@ struct TypePortAccesProtege {
   std::function<std::string(const TypeReferenceUtilisateur& utilisateur)> GroupeDeLUtilisateur;
 };
 void InstallerPortAccesProtege(TypePortAccesProtege port);
+const TypePortAccesProtege& PortAccesProtege();
 bool LoginAdministrateurProfil(const TypeLoginCrypte& login);
 std::string GroupeDeLUtilisateur(TypeReferenceUtilisateur utilisateur);
 

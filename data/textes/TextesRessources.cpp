@@ -513,4 +513,6 @@ std::string TexteHeuresSupplementairesCourantes() {
   return SecondesVersTexte(std::llround(centiemes * 36), true, ",");
 }
 
+const TypePortTextesRessources& PortTextesRessources() { return PortTextes(); }
+
 }  // namespace vt

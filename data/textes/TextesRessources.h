@@ -36,6 +36,7 @@ struct TypePortTextesRessources {
   std::function<std::string(int32_t item)> LibelleSousFamilles;
 };
 void InstallerPortTextesRessources(TypePortTextesRessources port);
+const TypePortTextesRessources& PortTextesRessources();
 
 // ---- Field texts ----
 std::string NomRessourceCourante();

@@ -87,4 +87,6 @@ std::string GroupeDuProprietaire(TypeReferenceUtilisateur proprietaire) {
   return NomGroupeUtilisateurDeLogin(proprietaire.NomProtege(), NumeroProfilCourant());
 }
 
+const TypePortListeCourante& PortListeCourante() { return PortListe(); }
+
 }  // namespace vt

@@ -35,6 +35,7 @@ struct TypePortListeCourante {
   std::function<TCardinalDynArray()> Selection;
 };
 void InstallerPortListeCourante(TypePortListeCourante port);
+const TypePortListeCourante& PortListeCourante();
 int32_t GenreListeCourante();
 TCardinalDynArray SelectionListeCourante();
 

@@ -113,4 +113,6 @@ void CousinsDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, Typ
   }
 }
 
+const TypePortEvaluationPlaces& PortEvaluationPlaces() { return Port(); }
+
 }  // namespace vt

@@ -57,6 +57,7 @@ struct TypePortEvaluationPlaces {
       Evaluer;
 };
 void InstallerPortEvaluationPlaces(TypePortEvaluationPlaces port);
+const TypePortEvaluationPlaces& PortEvaluationPlaces();
 
 // The symptoms that never reduce the weeks of a place (no symptom and the
 // two kinds of wish), with public holidays when they are tolerated.

@@ -100,4 +100,6 @@ uint32_t UtilisationMaxGroupeDeSallesCourant() {
   return std::max(maximum, OccupationMaxRessource(DomainePlein));
 }
 
+const TypePortRelationsSalles& PortRelationsSalles() { return Port(); }
+
 }  // namespace vt

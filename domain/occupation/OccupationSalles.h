@@ -22,6 +22,7 @@ struct TypePortRelationsSalles {
   std::function<uint32_t()> RessourceCourante;
 };
 void InstallerPortRelationsSalles(TypePortRelationsSalles port);
+const TypePortRelationsSalles& PortRelationsSalles();
 
 // Relations of the current course with the current resource, counted per
 // week of the domain; the largest count.

@@ -153,4 +153,6 @@ bool MeilleurePlaceSatisfaisante(const TypeMeilleurePlace& r, const D& semaines,
          int64_t(c.nombreSemaines) - Nombre(W(r.semaines));
 }
 
+const TypePortEvaluateur& PortEvaluateur() { return Port(); }
+
 }  // namespace vt

@@ -49,6 +49,7 @@ struct TypePortEvaluateur {
       Chercher;
 };
 void InstallerPortEvaluateur(TypePortEvaluateur port);
+const TypePortEvaluateur& PortEvaluateur();
 
 // Locked states: bit n for state n.
 void MeilleurePlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TValPlaces* valeurs,

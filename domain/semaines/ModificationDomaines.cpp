@@ -298,4 +298,8 @@ bool CumulerRelationHomologue(void* cumul) {
   return fin;
 }
 
+const TypePortModificationDomaines& PortModificationDomaines() { return Port(); }
+
+const TypePortRelationsIncoherentes& PortRelationsCoursIncoherentes() { return PortIncoherentes(); }
+
 }  // namespace vt

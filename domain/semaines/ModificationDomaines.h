@@ -60,6 +60,7 @@ struct TypePortModificationDomaines {
   std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
 };
 void InstallerPortModificationDomaines(TypePortModificationDomaines port);
+const TypePortModificationDomaines& PortModificationDomaines();
 
 // The check of the change on the course as given. With garder on, the change
 // keeps the weeks as the checks trimmed them (the service then applies it
@@ -147,6 +148,7 @@ struct TypePortRelationsIncoherentes {
   std::function<TypeDomaineHebdomadaire()> SemainesVerrouillees;
 };
 void InstallerPortRelationsCoursIncoherentes(TypePortRelationsIncoherentes port);
+const TypePortRelationsIncoherentes& PortRelationsCoursIncoherentes();
 // Over the table through the port.
 std::set<uint32_t> CoursRelationsIncoherentes(bool nonVerrouilleesSeules);
 // Gives the resources of each incoherent mobile course the weeks they miss,

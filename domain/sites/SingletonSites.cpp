@@ -527,4 +527,6 @@ TSites& Sites() {
   return singleton;
 }
 
+const TypePortCoursSites& PortCoursSites() { return PortCours(); }
+
 }  // namespace vt

@@ -58,6 +58,7 @@ struct TypePortCoursSites {
   std::function<bool(uint32_t site)> CoursDuSite;
 };
 void InstallerPortCoursSites(TypePortCoursSites port);
+const TypePortCoursSites& PortCoursSites();
 
 // The delay of a travel from its stored value, on the grid's places per hour.
 TypeDelaiTrajetPlaces DelaiDeDureeStockee(int32_t duree, uint32_t placesParHeure);

@@ -481,4 +481,6 @@ bool SeanceADocuments(uint32_t cours, int32_t semaine) {
   return false;
 }
 
+const TypePortTextesCours& PortTextesCours() { return Port(); }
+
 }  // namespace vt

@@ -38,6 +38,7 @@ struct TypePortTextesCours {
   std::function<std::string(uint64_t semaines, int32_t premierJour, int32_t dernierJour)> LibelleDomaineDates;
 };
 void InstallerPortTextesCours(TypePortTextesCours port);
+const TypePortTextesCours& PortTextesCours();
 
 // Set by the room texts when a room met is closed to the user; the screens
 // read and clear it.

@@ -135,4 +135,6 @@ void EnregistrerServiceGroupe() {
   });
 }
 
+const TPortsServiceGroupe& PortsServiceGroupe() { return Ports(); }
+
 }  // namespace vt

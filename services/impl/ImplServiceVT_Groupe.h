@@ -21,6 +21,7 @@ struct TPortsServiceGroupe {
   std::function<bool(uint32_t cours, bool corriger)> VerifierGroupesDuCours;
 };
 void InstallerPortsServiceGroupe(TPortsServiceGroupe ports);
+const TPortsServiceGroupe& PortsServiceGroupe();
 
 // 0 when the class, TD group or option may join the group; 1 when an article
 // is missing, 2 when a kind is wrong, 3 when the component or one of its

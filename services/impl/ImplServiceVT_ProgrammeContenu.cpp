@@ -122,4 +122,6 @@ void EnregistrerServiceProgrammeContenu() {
                              });
 }
 
+const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu() { return Ports(); }
+
 }  // namespace vt

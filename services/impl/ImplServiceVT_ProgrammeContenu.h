@@ -26,6 +26,7 @@ struct TPortsServiceProgrammeContenu {
   std::function<void(uint32_t document, uint32_t contenu)> DetacherDocument;
 };
 void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports);
+const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu();
 
 class TServiceProgrammeContenu : public TServicesVT, public IServiceProgrammeContenu {
   VT_CLASSE(TServiceProgrammeContenu, TServicesVT)

@@ -246,4 +246,6 @@ void TServiceDonnee::RecalculerCompactabiliteFamille(uint32_t cours) {
   for (uint32_t f : fils) port.EcrireCompactabilite(f, v);
 }
 
+const TypePortServiceDonnee& PortServiceDonnee() { return Port(); }
+
 }  // namespace vt

@@ -50,6 +50,7 @@ struct TypePortServiceDonnee {
   std::function<void(uint32_t cours, uint8_t compactabilite)> EcrireCompactabilite;
 };
 void InstallerPortServiceDonnee(TypePortServiceDonnee port);
+const TypePortServiceDonnee& PortServiceDonnee();
 
 class TServiceDonnee : public TServicesVT {
   VT_CLASSE(TServiceDonnee, TServicesVT)

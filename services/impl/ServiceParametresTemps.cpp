@@ -83,4 +83,6 @@ void EnregistrerParametresTemps() {
   };
 }
 
+const TPortsParametresTemps& PortsParametresTemps() { return Ports(); }
+
 }  // namespace vt

@@ -25,6 +25,7 @@ struct TPortsParametresTemps {
   std::function<void(TListeProxiesServicesInvocables* proxies)> SupprimerDemandesReservation;
 };
 void InstallerPortsParametresTemps(TPortsParametresTemps ports);
+const TPortsParametresTemps& PortsParametresTemps();
 
 class TServiceParametresTemps : public TServicesVT, public IServiceParametresTemps {
   VT_CLASSE(TServiceParametresTemps, TServicesVT)

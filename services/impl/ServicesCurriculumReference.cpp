@@ -441,4 +441,6 @@ void EnregistrerServicesCurriculumReference() {
     };
 }
 
+const TPortsServicesCurriculumReference& PortsServicesCurriculumReference() { return Ports(); }
+
 }  // namespace vt

@@ -32,6 +32,7 @@ struct TPortsServicesCurriculumReference {
       ModifierCiviliteEleves;
 };
 void InstallerPortsServicesCurriculumReference(TPortsServicesCurriculumReference ports);
+const TPortsServicesCurriculumReference& PortsServicesCurriculumReference();
 
 class TServiceApportMatiere : public TServicesVT, public IServiceApportMatiere {
   VT_CLASSE(TServiceApportMatiere, TServicesVT)

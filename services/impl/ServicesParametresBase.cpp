@@ -273,4 +273,6 @@ void EnregistrerServicesParametresBase() {
     };
 }
 
+const TPortsServicesParametresBase& PortsServicesParametresBase() { return Ports(); }
+
 }  // namespace vt

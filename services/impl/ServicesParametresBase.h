@@ -24,6 +24,7 @@ struct TPortsServicesParametresBase {
   std::function<void(TListeProxiesServicesInvocables* proxies, uint32_t a, uint32_t b)> SupprimerLien;
 };
 void InstallerPortsServicesParametresBase(TPortsServicesParametresBase ports);
+const TPortsServicesParametresBase& PortsServicesParametresBase();
 
 class TServiceDemiPension : public TServicesVT, public IServiceDemiPension {
   VT_CLASSE(TServiceDemiPension, TServicesVT)

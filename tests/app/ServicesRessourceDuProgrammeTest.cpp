@@ -31,50 +31,12 @@
 #include "services/contrats/ServiceVT_Programme.h"
 #include "services/contrats/ServiceVT_Salle.h"
 #include "services/impl/ServiceCours.h"
-#include "tests/data/tables/BaseTables.h"
+#include "tests/app/ProgrammeEssai.h"
 
 namespace vt {
 namespace {
 
-class ServicesRessourceDuProgramme : public essai::BaseSurDisque {
- protected:
-  void SetUp() override {
-    essai::BaseSurDisque::SetUp();
-    // Waits run plainly here, whatever screens an earlier test left installed.
-    patiences_ = InstallerCrochetsPatience({});
-    EnregistrerUnites();
-    base_.reset(Nouveau<essai::TBaseTables>());
-    DefinirNetBaseApplication(0, base_.get());
-    base_->CreerVide(Chemin("Base.vlt"), {}, nullptr, nullptr);
-    DemarrerUtilisateurs();
-    InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
-    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
-    DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-    DefinirLoginCourant("SPR");
-  }
-  void TearDown() override {
-    TerminerUtilisateurs();
-    base_.reset();
-    OublierRegistresProduit();
-    InstallerCrochetsPatience(patiences_);
-    essai::BaseSurDisque::TearDown();
-  }
-
-  // A user of the default modification group, who administers nothing.
-  static void ConnecterEnModification(const std::string& login) {
-    ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
-    const uint32_t groupe = XiGroupesUtilisateurs->Numero;
-    ASSERT_TRUE(AjouterUtilisateur(login));
-    ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe, NumeroProfilCourant()));
-    DefinirLoginCourant(login);
-    ASSERT_FALSE(UtilisateurCourantEstAdministrateur());
-  }
-  uint32_t Nombre(const char* table) { return base_->TableParNom(table)->NombreArticles(); }
-
-  TPossede<essai::TBaseTables> base_;
-  TCrochetsPatience patiences_;
-};
+class ServicesRessourceDuProgramme : public essai::ProgrammeSurDisque {};
 
 TEST_F(ServicesRessourceDuProgramme, UneClasseNaitEtDisparaitAvecCeQuiLaSuit) {
   IPtr<IServiceClasse> classes = ServiceClasseDeListe(base_->ListeProxiesServices());

@@ -1,0 +1,236 @@
+#include "domain/InstallationCrochets.h"
+
+#include <algorithm>
+
+#include "base/creation/TraitementApresLecture.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/product/SupNetBase.h"
+#include "base/temps/Grille.h"
+#include "base/users/Utilisateurs.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/commun/PortsTables.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/familles/SupFamille.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/TableRessources.h"
+#include "data/statuts/SupStatut.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
+#include "domain/occupation/Occupation.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
+#include "services/contrats/Accesseurs.h"
+#include "services/contrats/ServiceVT_Cours.h"
+#include "services/contrats/ServiceVT_ParametresStatutProfesseur.h"
+#include "services/contrats/ServiceVT_Ressource.h"
+
+namespace vt {
+
+namespace {
+
+using G = TypeGenreRessource;
+
+TParametresConfiguration* Configuration() { return ParametresConfigurationDe(BaseCourante()); }
+TParametresStatutProfesseur* Statuts() { return ParametresStatutProfesseurDe(BaseCourante()); }
+
+uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
+
+// ---- A new resource's values -----------------------------------------------------------------
+
+void InstallerValeursRessources() {
+  TypePortRessources port = PortRessources();
+  // A base without its configuration answers the configuration's own defaults.
+  port.GestionParEleves = [] {
+    const TParametresConfiguration* c = Configuration();
+    return !c || c->GestionParEleves();
+  };
+  port.GestionEffectifSaisi = [] {
+    const TParametresConfiguration* c = Configuration();
+    return !c || c->GestionEffectifSaisi();
+  };
+  port.IndicatifSMSDefaut = []() -> std::string {
+    const TParametresConfiguration* c = Configuration();
+    return c ? c->IndicatifSMSDefaut() : "+33";
+  };
+  port.CiviliteParDefaut = [] { return NumeroCiviliteVide(); };
+  port.StatutLePlusProche = [] { return ChercherStatutDeRapport(4887.0); };
+  port.StatutParDefaut = [] { return NumeroStatutParDefaut(); };
+  port.NbMoisParDefaut = [] {
+    const TParametresStatutProfesseur* s = Statuts();
+    return s ? s->NbMoisParDefaut : 12;
+  };
+  port.EffectifClasseParDefaut = [] { return ParametresUtilisateur().EffectifClasseParDefaut(); };
+  // The owner of a new resource is whoever is logged in.
+  port.UtilisateurConnecte = [] {
+    TypeReferenceUtilisateur utilisateur;
+    utilisateur.DepuisChaine(LoginCourant());
+    return utilisateur;
+  };
+  InstallerPortRessources(std::move(port));
+
+  TypePortsTables tables = PortsTables();
+  tables.ActivationCFA = [] {
+    const TParametresConfiguration* c = Configuration();
+    return c && c->ActivationCFA();
+  };
+  tables.ApportEnAnnuel = [] {
+    const TParametresStatutProfesseur* s = Statuts();
+    return !s || s->ApportEnAnnuel;
+  };
+  tables.ApportParDefaut = [] {
+    const TParametresStatutProfesseur* s = Statuts();
+    return s ? s->ApportParDefaut : 0;
+  };
+  // Through its service, as every change of the set; a refusal leaves it as it was.
+  tables.DefinirApportEnAnnuel = [](bool annuel) {
+    AppelerService<IServiceParametresStatutProfesseur>(
+        [&](IServiceParametresStatutProfesseur& s) { s.ModifierApportEnAnnuel(annuel); });
+  };
+  tables.LireProfesseur = [](uint32_t professeur, uint32_t& statut, int32_t& apport) {
+    return LireProfesseurPourStatuts(professeur, statut, apport);
+  };
+  InstallerPortsTables(std::move(tables));
+}
+
+// ---- The grids' availability writes ------------------------------------------------------------
+
+void InstallerEcrituresDisponibilites() {
+  TypePortOccupation& port = PortOccupation();
+  using GD = TypeGenreDisponibilite;
+  using D = TypeDomaineHebdomadaire;
+  port.SupprimerDisponibilitesRessource = [] {
+    const uint32_t r = Courant(XiRessource);
+    return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.SupprimerDisponibilites(r); });
+  };
+  port.AjouterDisponibiliteRessource = [](GD genre, uint32_t debut, uint32_t fin, const D& semaines) {
+    const uint32_t r = Courant(XiRessource);
+    return AppelerService<IServiceRessource>(
+        [&](IServiceRessource& s) { return s.AjouterDisponibilite(r, debut, fin, semaines, genre); });
+  };
+  port.SupprimerDisponibilitesCoursDuGenre = [](GD genre) {
+    const uint32_t c = Courant(XiCours);
+    return AppelerService<IServiceCours>([&](IServiceCours& s) { return s.SupprimerDisponibilitesDuGenre(c, genre); });
+  };
+  port.EnleverDisponibiliteCours = [](GD genre, uint32_t debut, uint32_t fin, const D& semaines) {
+    const uint32_t c = Courant(XiCours);
+    return AppelerService<IServiceCours>(
+        [&](IServiceCours& s) { return s.EnleverDisponibilite(c, debut, fin, semaines, genre); });
+  };
+  port.AjouterDisponibiliteCours = [](GD genre, uint32_t debut, uint32_t fin, const D& semaines) {
+    const uint32_t c = Courant(XiCours);
+    return AppelerService<IServiceCours>(
+        [&](IServiceCours& s) { return s.AjouterDisponibilite(c, debut, fin, semaines, genre); });
+  };
+}
+
+// ---- Course places after reading ------------------------------------------------------------
+
+bool Chevauchent(uint32_t place, uint32_t duree, uint32_t autrePlace, uint32_t autreDuree) {
+  return uint64_t(autrePlace) < uint64_t(place) + duree && uint64_t(place) < uint64_t(autrePlace) + autreDuree;
+}
+
+// Whether every resource of the course is free at [place, place + duree) in
+// the weeks: a group always is; a room while the headcounts of the courses
+// in it there stay within its capacity; any other resource while none of its
+// other placed courses meets those places and weeks.
+bool RessourcesLibresALaPlace(uint32_t cours, uint32_t effectif, uint32_t place, uint32_t duree, uint64_t semaines) {
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t relation : relations) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(relation, r) || r.genre == G::Groupe) continue;
+    const uint64_t semainesRessource = semaines & r.semaines;
+    if (SemainesVidesRelation(semainesRessource)) continue;
+    TCardinalDynArray autres;
+    TRelationCours::RelationsDeLaRessource(r.ressource, autres);
+    uint64_t occupes = effectif;
+    for (uint32_t autre : autres) {
+      TypeRelationCoursXi a;
+      TypeCoursXi c;
+      if (!TRelationCours::Lire(autre, a) || a.cours == cours || !TCours::Lire(a.cours, c)) continue;
+      if (!EstPlace(c.etat) || Parente(c) == TypeParenteCours::CoursPere) continue;
+      if (!SemainesSeRencontrent(a.semaines & c.domaineCours.semaines.Semaines(), semainesRessource)) continue;
+      if (!Chevauchent(place, duree, c.place, c.duree)) continue;
+      if (r.genre != G::Salle) return false;
+      occupes += c.effectif;
+    }
+    TypeRessourceXi salle;
+    if (r.genre == G::Salle && TRessource::Lire(r.ressource, salle) && occupes > salle.effectifSaisi) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CorrigerPlacesDesCours(TSupNetBase& base, bool conversion) {
+  TNetCours* table = TableCours(&base);
+  if (!table || !XiCours) return false;
+  std::vector<uint32_t> numeros;
+  const TypeCoursXi* sansCle = nullptr;
+  ParcourirIndex(XiCours, 3, sansCle, [&](const TypeCoursXi&, uint32_t n) {
+    numeros.push_back(n);
+    return true;
+  });
+  // In creation order: a course put back counts for those that follow it.
+  std::sort(numeros.begin(), numeros.end());
+  const uint32_t placesParJour = PlacesParJour();
+  const uint32_t nonPlace = table->NombrePlaces();
+  bool change = false;
+  for (uint32_t n : numeros) {
+    TypeCoursXi c;
+    if (!TCours::Lire(n, c)) continue;
+    TypePositionCoursConvertie avant;
+    const bool convertie = conversion && EstPlace(c.etat) && LirePositionCoursAvantConversion(table, c.ident, avant);
+    if (c.duree == 0) {
+      c.duree = placesParJour;
+      c.etat = uint8_t(TypeEtatCours::EnEchec);
+      c.place = nonPlace;
+    } else if (convertie) {
+      c.domaineCours.semaines = avant.domaine;
+      if (Parente(c) == TypeParenteCours::CoursPere) {
+        c.place = nonPlace;
+      } else if (avant.place < nonPlace && uint64_t(avant.place) + c.duree <= nonPlace &&
+                 RessourcesLibresALaPlace(n, c.effectif, avant.place, c.duree, avant.domaine.Semaines())) {
+        c.place = avant.place;
+      } else {
+        c.place = nonPlace;
+        c.etat = uint8_t(TypeEtatCours::EnEchec);
+      }
+    } else {
+      continue;
+    }
+    XiModifierArticle(XiCours, n, &c);
+    change = true;
+  }
+  return change;
+}
+
+void InstallerCrochetsDomaine() {
+  InstallerValeursRessources();
+  // A son's availabilities are its father's.
+  TypePortDisponibilites disponibilites = PortDisponibilites();
+  disponibilites.NumeroCoursPere = [](uint32_t cours) { return TCours::NumeroCoursOuPere(cours); };
+  InstallerPortDisponibilites(std::move(disponibilites));
+  InstallerEcrituresDisponibilites();
+  TPortsTraitementApresLecture& apresLecture = PortsTraitementApresLecture();
+  apresLecture.CorrigerPlacesCours = CorrigerPlacesDesCours;
+  // An older base of an apprenticeship centre has its "CFA" family of resources.
+  apresLecture.FamilleCFAExiste = [](TSupNetBase&) {
+    const auto nom = TypeChaineCourte30::De(NomFamilleCFA);
+    for (TypeGenreFamilles genre : {GF_Professeurs, GF_Classes, GF_Salles})
+      if (NumeroFamilleParNomEtGenre(nom, genre) != 0) return true;
+    return false;
+  };
+  apresLecture.ModulesOuCursusExistent = [](TSupNetBase& base) {
+    for (const char* nom : {"MODULE", "RELATIONCURSUSMODULE"})
+      if (TNetXi* table = base.TableParNom(nom); table && table->NombreArticles() != 0) return true;
+    return false;
+  };
+}
+
+}  // namespace vt

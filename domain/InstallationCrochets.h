@@ -1,0 +1,22 @@
+#pragma once
+// What the timetable rules answer for the layers below them, installed once
+// at start by the program's registration: the values a new resource takes
+// from the base's parameters and the connected user, the teacher values of
+// the reference tables, the availability writes of the grids through the
+// services, and the course places of the processing after reading.
+
+#include <cstdint>
+
+namespace vt {
+
+class TSupNetBase;
+
+void InstallerCrochetsDomaine();
+
+// The processing after reading's course places: a course read without
+// duration takes a day's places and fails; in a grid conversion, a placed
+// course takes back its converted place when it is a real one and its
+// resources are free there, else it fails. True when a course changed.
+bool CorrigerPlacesDesCours(TSupNetBase& base, bool conversion);
+
+}  // namespace vt

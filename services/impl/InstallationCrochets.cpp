@@ -1,0 +1,157 @@
+#include "services/impl/InstallationCrochets.h"
+
+#include <algorithm>
+
+#include "base/creation/TraitementApresLecture.h"
+#include "data/courrier/SupCourrier.h"
+#include "data/familles/SupRelationFamille.h"
+#include "data/programmes/SupProgramme.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/sms/SupSMS.h"
+#include "database/transactions/ResultatsBase.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/relations/SupRelationCours.h"
+#include "services/contrats/Accesseurs.h"
+#include "services/contrats/ServiceVT_ApportMatiere.h"
+#include "services/contrats/ServiceVT_Courrier.h"
+#include "services/contrats/ServiceVT_Famille.h"
+#include "services/contrats/ServiceVT_Groupe.h"
+#include "services/contrats/ServiceVT_Programme.h"
+#include "services/contrats/ServiceVT_Ressource.h"
+#include "services/contrats/ServiceVT_SMS.h"
+#include "services/contrats/ServiceVT_Tests.h"
+#include "services/impl/CadreServices.h"
+#include "services/impl/Refus.h"
+#include "services/impl/RefusAppels.h"
+#include "services/impl/ServiceRessource.h"
+
+namespace vt {
+
+namespace {
+
+using G = TypeGenreRessource;
+
+TPossede<TArrayOfNumero> TableauDe(const TCardinalDynArray& numeros) {
+  TPossede<TArrayOfNumero> tableau = NouveauTableauNumeros();
+  for (uint32_t n : numeros) tableau->Ajouter(n);
+  return tableau;
+}
+
+// Letters and text messages sent to a teacher; a base offering no such
+// service keeps no such records.
+template <class I>
+void SupprimerEnvoisAuProfesseur(const TCardinalDynArray& envois) {
+  if (envois.empty()) return;
+  TNetBase* base = NetBaseApplication(ContexteParDefaut);
+  IPtr<I> service = base ? base->ListeProxiesServices()->ObtenirService(I::IID).template Query<I>() : IPtr<I>();
+  if (service) LeverSiRefus(service->SupprimerTableau(envois, OOT_ContinuerSiErreur));
+}
+
+// Whatever names a resource goes before it: nothing may be left pointing at
+// a deleted article. Each step raises the refusal of the service it calls,
+// so that the whole deletion rolls back.
+void InstallerSuppressionRessource() {
+  TPortsServiceRessource ports = PortsServiceRessource();
+  // The programmes lose the service of a deleted class, TD group or option.
+  ports.DetacherDesProgrammes = [](uint32_t ressource) {
+    TCardinalDynArray programmes;
+    ProgrammesLiesALaRessource(ressource, false, programmes);
+    for (uint32_t programme : programmes) {
+      try {
+        ServiceParDefaut<IServiceProgramme>()->EnleverLeServiceAssocie(programme);
+      } catch (const EResultat&) {
+        // A programme that keeps it names nothing that goes on existing.
+      }
+    }
+  };
+  ports.EnleverSousFamilles = [](uint32_t ressource, uint8_t genre) {
+    TNumeroEtGenreFamille element(ressource, TypeGenreFamilles(genre));
+    LeverSiRefus(ServiceParDefaut<IServiceFamille>()->EnleverSousFamillesAElementDuGenre(&element, OOT_AnnulerSiErreur));
+  };
+  ports.SupprimerApports = [](uint32_t ressource) {
+    TPossede<TNumeroEtGenreApport> apport(Nouveau<TNumeroEtGenreApport>(ressource, TNumeroEtGenreApport::GA_Ressource));
+    LeverSiRefus(
+        ServiceParDefaut<IServiceApportMatiere>()->SupprimerApportsDeLElementDuGenre(apport.get(), OOT_AnnulerSiErreur));
+  };
+  // A teacher's programmes, letters and text messages go with him, after
+  // what the teacher and document services delete.
+  ports.SupprimerDependancesProfesseur = [suite = ports.SupprimerDependancesProfesseur](uint32_t professeur) {
+    if (suite) suite(professeur);
+    TCardinalDynArray programmes;
+    if (ProgrammesDeLaRessource(professeur, programmes) > 0) {
+      TPossede<TArrayOfNumero> tableau = TableauDe(programmes);
+      LeverSiRefus(ServiceParDefaut<IServiceProgramme>()->SupprimerTableau(tableau.get(), OOT_AnnulerSiErreur));
+    }
+    SupprimerEnvoisAuProfesseur<IServiceCourrierEnvoye>(CourriersDuDestinataire(DestinataireEnseignant, professeur));
+    SupprimerEnvoisAuProfesseur<IServiceSMS>(SMSDuDestinataire(DestinataireEnseignant, professeur));
+  };
+  // The course relations, without the sons; one the course service kept
+  // would name a resource that no longer exists.
+  ports.SupprimerRelationsCours = [](uint32_t ressource) {
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDeLaRessource(ressource, relations);
+    if (relations.empty()) return;
+    SupprimerRelationsCours(relations, false);
+    relations.clear();
+    TRelationCours::RelationsDeLaRessource(ressource, relations);
+    if (!relations.empty()) Refuser<TResultatBaseSuppressionImpossible>();
+  };
+  // The courses of a subject that the resource takes part in, fathers left out.
+  ports.NombreCoursMatiere = [](uint32_t matiere, uint32_t ressource) {
+    TCardinalDynArray cours;
+    TRelationCours::CoursDeLaRessourceSaufPeres(ressource, cours);
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    uint32_t nombre = 0;
+    for (uint32_t n : cours) {
+      TypeCoursXi c;
+      if (TCours::Lire(n, c) && c.matiere == matiere) ++nombre;
+    }
+    return nombre;
+  };
+  InstallerPortsServiceRessource(std::move(ports));
+}
+
+// The steps of the processing after reading that are service calls; their
+// refusals are ignored, as the wrappers of the repairs answer false.
+void InstallerTraitementApresLecture() {
+  TPortsTraitementApresLecture& ports = PortsTraitementApresLecture();
+  ports.SupprimerRelationsFamilleZero = [](TSupNetBase&) {
+    TPossede<TArrayOfNumero> relations = NouveauTableauNumeros();
+    if (RelationsDeLaFamille(0, relations.get()) == 0) return false;
+    AppelerService<IServiceFamille>([&](IServiceFamille& s) {
+      return s.SupprimerTableauRelationsFamille(relations.get(), OOT_ContinuerSiErreur);
+    });
+    return true;
+  };
+  // Every TD group and option loses its availabilities, and so does the
+  // room the table's search of the first room lands on.
+  ports.SupprimerDisponibilitesTDOptions = [](TSupNetBase&) {
+    TCardinalDynArray ressources, options;
+    TRessource::RessourcesDuGenre(G::TD, ressources);
+    TRessource::RessourcesDuGenre(G::Option, options);
+    ressources.insert(ressources.end(), options.begin(), options.end());
+    TCardinalDynArray salles;
+    TRessource::RessourcesDuGenre(G::Salle, salles);
+    if (!salles.empty()) ressources.push_back(salles.front());
+    for (uint32_t r : ressources)
+      AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.SupprimerDisponibilites(r); });
+  };
+  ports.MettreAJourEffectifsGroupes = [](TSupNetBase&) {
+    AppelerService<IServiceGroupe>(
+        [](IServiceGroupe& s) { return s.MettreAJourEffectifCalculeTousLesGroupes(OOT_ContinuerSiErreur); });
+  };
+  ports.EcrireInfosVerification = [](TSupNetBase&) {
+    AppelerService<IServiceTests>([](IServiceTests& s) { return s.EcrireInfosVerificationsBase(); });
+  };
+}
+
+}  // namespace
+
+void InstallerCrochetsServices() {
+  InstallerSuppressionRessource();
+  InstallerTraitementApresLecture();
+}
+
+}  // namespace vt
