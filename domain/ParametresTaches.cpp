@@ -448,16 +448,23 @@ struct NomSQL {
   const char* texte;
 };
 
+// The columns every scheduled import or export has after its own, under its
+// prefix.
+template <class V, class T>
+void ColonnesPlanification(V& v, const std::string& prefixe, const T& r) {
+  v(prefixe + "_ACTIF", r.Actif);
+  v(prefixe + "_FREQUENCE", NomSQL{NomFrequenceImportExport(r.Frequence)});
+  v(prefixe + "_HEURE", r.Heure);
+  v(prefixe + "_INTERVALLE", r.Intervalle);
+}
+
 // Every column of the SQL row in order with the value it holds: the table's
 // description and its row both walk this list.
 template <class V>
 void ColonnesSQL(const TParametresParametresTaches& t, V&& v) {
   const auto& verdane = t.ExportVerdane();
   v("EXPORTAUTOVERDANE_REPERTOIRE", verdane.Repertoire);
-  v("EXPORTAUTOVERDANE_ACTIF", verdane.Actif);
-  v("EXPORTAUTOVERDANE_FREQUENCE", NomSQL{NomFrequenceImportExport(verdane.Frequence)});
-  v("EXPORTAUTOVERDANE_HEURE", verdane.Heure);
-  v("EXPORTAUTOVERDANE_INTERVALLE", verdane.Intervalle);
+  ColonnesPlanification(v, "EXPORTAUTOVERDANE", verdane);
   v("EXPORTAUTOVERDANE_GESTIONGP", NomSQL{NomGestionGroupe(verdane.GestionGroupe)});
   const auto& sauvegarde = t.SauvegardeServeur();
   v("SAUVSERVEUR_SAUVEGARDEACTIVE", sauvegarde.Active);
@@ -475,22 +482,12 @@ void ColonnesSQL(const TParametresParametresTaches& t, V&& v) {
   v("EXPORTAUTOASCII_REPERTOIRE", exportASCII.Repertoire);
   v("EXPORTAUTOASCII_NOMFICHIER", exportASCII.NomFichier);
   v("EXPORTAUTOASCII_EXTENSION", exportASCII.Extension);
-  v("EXPORTAUTOASCII_ACTIF", exportASCII.Actif);
-  v("EXPORTAUTOASCII_FREQUENCE", NomSQL{NomFrequenceImportExport(exportASCII.Frequence)});
-  v("EXPORTAUTOASCII_HEURE", exportASCII.Heure);
-  v("EXPORTAUTOASCII_INTERVALLE", exportASCII.Intervalle);
-  const auto& importASCII = t.ImportASCII();
-  v("IMPORTAUTOASCII_REPERTOIRE", importASCII.Repertoire);
-  v("IMPORTAUTOASCII_ACTIF", importASCII.Actif);
-  v("IMPORTAUTOASCII_FREQUENCE", NomSQL{NomFrequenceImportExport(importASCII.Frequence)});
-  v("IMPORTAUTOASCII_HEURE", importASCII.Heure);
-  v("IMPORTAUTOASCII_INTERVALLE", importASCII.Intervalle);
+  ColonnesPlanification(v, "EXPORTAUTOASCII", exportASCII);
+  v("IMPORTAUTOASCII_REPERTOIRE", t.ImportASCII().Repertoire);
+  ColonnesPlanification(v, "IMPORTAUTOASCII", t.ImportASCII());
   const auto& exportSQL = t.ExportSQL();
   v("EXPORTAUTOSQL_REPERTOIRE", exportSQL.Repertoire);
-  v("EXPORTAUTOSQL_ACTIF", exportSQL.Actif);
-  v("EXPORTAUTOSQL_FREQUENCE", NomSQL{NomFrequenceImportExport(exportSQL.Frequence)});
-  v("EXPORTAUTOSQL_HEURE", exportSQL.Heure);
-  v("EXPORTAUTOSQL_INTERVALLE", exportSQL.Intervalle);
+  ColonnesPlanification(v, "EXPORTAUTOSQL", exportSQL);
   v("EXPORTAUTOSQL_FORMAT", NomSQL{NomFormatSQL(exportSQL.Format)});
   v("EXPORTAUTOSQL_NOMFICHIER", exportSQL.NomFichier);
   // A column older exports had, always empty.
@@ -501,7 +498,7 @@ void ColonnesSQL(const TParametresParametresTaches& t, V&& v) {
 
 bool TParametresParametresTaches::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_PARAMETRESBASES_TACHES";
-  ColonnesSQL(*this, [&]<class C>(const char* nom, const C&) {
+  ColonnesSQL(*this, [&]<class C>(const std::string& nom, const C&) {
     if constexpr (std::is_same_v<C, std::string>) s.AjouterChamp(Nouveau<TStructureChampChaine>(nom, 255));
     else if constexpr (std::is_same_v<C, NomSQL>) s.AjouterChamp(Nouveau<TStructureChampChaine>(nom, 50));
     else if constexpr (std::is_same_v<C, bool>) s.AjouterChamp(Nouveau<TStructureChampBoolean>(nom));
@@ -513,7 +510,7 @@ bool TParametresParametresTaches::StructureSQL(TStructureTable& s) {
 }
 
 void TParametresParametresTaches::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t) {
-  ColonnesSQL(*this, [&]<class C>(const char* nom, const C& v) {
+  ColonnesSQL(*this, [&]<class C>(const std::string& nom, const C& v) {
     parametres::Colonne(ligne, nom, [&](TStructureChamp& c) {
       if constexpr (std::is_same_v<C, std::string>) c.DefinirChaine(v);
       else if constexpr (std::is_same_v<C, NomSQL>) c.DefinirChaine(v.texte);
