@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 
 #include "base/creation/ParametrageCreation.h"
 #include "base/parametres/ModificationParametres.h"
@@ -74,9 +75,15 @@ class Differences {
   TDictionnaireParametres& valeurs_;
 };
 
+template <class T>
+void Comparer(const T& ancien, const T& nouveau, Differences& d);
+
 // The journalled change of a record: nothing when no value differs.
 template <class T>
-void Changer(TParametresBase& set, T& stocke, const T& nouveau, int32_t genre, const Differences& d) {
+void Changer(TParametresBase& set, T& stocke, const T& nouveau, int32_t genre) {
+  TDictionnaireParametres valeurs;
+  Differences d(valeurs);
+  Comparer(stocke, nouveau, d);
   if (d.Vide()) return;
   set.SauvegarderPourAnnulation();
   stocke = nouveau;
@@ -265,68 +272,81 @@ void TParametresParametresTaches::LireNom(IFormatter* f) {
 // ---- Journalled setters --------------------------------------------------------------------
 
 namespace {
-void Comparer(const TParametresExportAutoVerdane& s, const TParametresExportAutoVerdane& v, Differences& d) {
-  d.Booleen("AC", s.Actif, v.Actif);
-  d.Chaine("REP", s.Repertoire, v.Repertoire);
-  d.Cardinal("FR", s.Frequence, v.Frequence);
-  d.Cardinal("GG", s.GestionGroupe, v.GestionGroupe);
-  d.Date("H", s.Heure, v.Heure);
-  d.Entier("INT", s.Intervalle, v.Intervalle);
-}
-}  // namespace
 
-namespace {
-void Comparer(const TypeParametresSauvegarde& s, const TypeParametresSauvegarde& v, Differences& d) {
-  d.Booleen("AC", s.Active, v.Active);
-  d.Cardinal("FREQ", s.Frequence, v.Frequence);
-  d.Chaine("REP", s.Repertoire, v.Repertoire);
-  d.Date("DATE", s.DateProchaine, v.DateProchaine);
+// Each journalled record described once, its fields under their journal
+// names in the order a command lists them: the comparison that builds a
+// command and the replay that applies one both walk this list, so that the
+// two can never disagree on a name.
+template <class V>
+void Champs(V&& v, const TParametresExportAutoVerdane*) {
+  using T = TParametresExportAutoVerdane;
+  v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("GG", &T::GestionGroupe);
+  v("H", &T::Heure), v("INT", &T::Intervalle);
 }
-}  // namespace
+template <class V>
+void Champs(V&& v, const TypeParametresSauvegarde*) {
+  using T = TypeParametresSauvegarde;
+  v("AC", &T::Active), v("FREQ", &T::Frequence), v("REP", &T::Repertoire), v("DATE", &T::DateProchaine);
+}
+template <class V>
+void Champs(V&& v, const TypeParametresArchivage*) {
+  using T = TypeParametresArchivage;
+  v("AC", &T::Active), v("H", &T::Heure), v("NB", &T::NombreArchives), v("REP", &T::Repertoire);
+  v("DATE", &T::DateProchaine), v("Ext", &T::AvecFichierExterne);
+}
+template <class V>
+void Champs(V&& v, const TParametresExportAutoASCII*) {
+  using T = TParametresExportAutoASCII;
+  v("AC", &T::Actif), v("REP", &T::Repertoire), v("NF", &T::NomFichier), v("EXT", &T::Extension);
+  v("FR", &T::Frequence), v("H", &T::Heure), v("INT", &T::Intervalle);
+}
+template <class V>
+void Champs(V&& v, const TParametresImportAutoASCII*) {
+  using T = TParametresImportAutoASCII;
+  v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("H", &T::Heure);
+  v("INT", &T::Intervalle);
+}
+template <class V>
+void Champs(V&& v, const TParametresExportAutoSQL*) {
+  using T = TParametresExportAutoSQL;
+  v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("H", &T::Heure);
+  v("INT", &T::Intervalle), v("FO", &T::Format), v("FI", &T::NomFichier);
+}
 
-namespace {
-void Comparer(const TypeParametresArchivage& s, const TypeParametresArchivage& v, Differences& d) {
-  d.Booleen("AC", s.Active, v.Active);
-  d.Date("H", s.Heure, v.Heure);
-  d.Cardinal("NB", s.NombreArchives, v.NombreArchives);
-  d.Chaine("REP", s.Repertoire, v.Repertoire);
-  d.Date("DATE", s.DateProchaine, v.DateProchaine);
-  d.Booleen("Ext", s.AvecFichierExterne, v.AvecFichierExterne);
+// The values of `nouveau` that differ from `ancien`, each by the kind of its
+// field (an enumeration travels as a number).
+template <class T>
+void Comparer(const T& ancien, const T& nouveau, Differences& d) {
+  Champs(
+      [&]<class C>(const char* nom, C T::*champ) {
+        const C& a = ancien.*champ;
+        const C& n = nouveau.*champ;
+        if constexpr (std::is_same_v<C, bool>) d.Booleen(nom, a, n);
+        else if constexpr (std::is_same_v<C, std::string>) d.Chaine(nom, a, n);
+        else if constexpr (std::is_same_v<C, TDateTime>) d.Date(nom, a, n);
+        else if constexpr (std::is_same_v<C, int32_t>) d.Entier(nom, a, n);
+        else d.Cardinal(nom, uint32_t(a), uint32_t(n));
+      },
+      static_cast<const T*>(nullptr));
 }
-}  // namespace
 
-namespace {
-void Comparer(const TParametresExportAutoASCII& s, const TParametresExportAutoASCII& v, Differences& d) {
-  d.Booleen("AC", s.Actif, v.Actif);
-  d.Chaine("REP", s.Repertoire, v.Repertoire);
-  d.Chaine("NF", s.NomFichier, v.NomFichier);
-  d.Chaine("EXT", s.Extension, v.Extension);
-  d.Cardinal("FR", s.Frequence, v.Frequence);
-  d.Date("H", s.Heure, v.Heure);
-  d.Entier("INT", s.Intervalle, v.Intervalle);
+// The record with the values a command carries; the others unchanged.
+template <class T>
+T Relire(T v, const TDictionnaireParametres& p) {
+  Champs(
+      [&]<class C>(const char* nom, C T::*champ) {
+        C& c = v.*champ;
+        if constexpr (std::is_same_v<C, bool>) p.ChercherBooleen(nom, c);
+        else if constexpr (std::is_same_v<C, std::string>) p.ChercherChaine(nom, c);
+        else if constexpr (std::is_same_v<C, TDateTime>) p.ChercherDateTime(nom, c);
+        else if constexpr (std::is_same_v<C, int32_t>) p.ChercherEntier(nom, c);
+        else if constexpr (std::is_same_v<C, uint32_t>) p.ChercherCardinal(nom, c);
+        else LireEnum(p, nom, c);
+      },
+      static_cast<const T*>(nullptr));
+  return v;
 }
-}  // namespace
 
-namespace {
-void Comparer(const TParametresImportAutoASCII& s, const TParametresImportAutoASCII& v, Differences& d) {
-  d.Booleen("AC", s.Actif, v.Actif);
-  d.Chaine("REP", s.Repertoire, v.Repertoire);
-  d.Cardinal("FR", s.Frequence, v.Frequence);
-  d.Date("H", s.Heure, v.Heure);
-  d.Entier("INT", s.Intervalle, v.Intervalle);
-}
-}  // namespace
-
-namespace {
-void Comparer(const TParametresExportAutoSQL& s, const TParametresExportAutoSQL& v, Differences& d) {
-  d.Booleen("AC", s.Actif, v.Actif);
-  d.Chaine("REP", s.Repertoire, v.Repertoire);
-  d.Cardinal("FR", s.Frequence, v.Frequence);
-  d.Date("H", s.Heure, v.Heure);
-  d.Entier("INT", s.Intervalle, v.Intervalle);
-  d.Cardinal("FO", s.Format, v.Format);
-  d.Chaine("FI", s.NomFichier, v.NomFichier);
-}
 }  // namespace
 
 // One rule for every record: the names and values its Comparer finds changed.
@@ -353,40 +373,22 @@ VT_VALEURS_TACHE(TypeParametresArchivage)
 #undef VT_VALEURS_TACHE
 
 void TParametresParametresTaches::ModifierExportVerdane(const TParametresExportAutoVerdane& v) {
-  TDictionnaireParametres valeurs;
-  Differences d(valeurs);
-  Comparer(exportVerdane_, v, d);
-  Changer(*this, exportVerdane_, v, GenreVerdane, d);
+  Changer(*this, exportVerdane_, v, GenreVerdane);
 }
 void TParametresParametresTaches::ModifierSauvegardeServeur(const TypeParametresSauvegarde& v) {
-  TDictionnaireParametres valeurs;
-  Differences d(valeurs);
-  Comparer(sauvegarde_, v, d);
-  Changer(*this, sauvegarde_, v, GenreSauvegarde, d);
+  Changer(*this, sauvegarde_, v, GenreSauvegarde);
 }
 void TParametresParametresTaches::ModifierArchivageServeur(const TypeParametresArchivage& v) {
-  TDictionnaireParametres valeurs;
-  Differences d(valeurs);
-  Comparer(archivage_, v, d);
-  Changer(*this, archivage_, v, GenreArchivage, d);
+  Changer(*this, archivage_, v, GenreArchivage);
 }
 void TParametresParametresTaches::ModifierExportASCII(const TParametresExportAutoASCII& v) {
-  TDictionnaireParametres valeurs;
-  Differences d(valeurs);
-  Comparer(exportASCII_, v, d);
-  Changer(*this, exportASCII_, v, GenreExportASCII, d);
+  Changer(*this, exportASCII_, v, GenreExportASCII);
 }
 void TParametresParametresTaches::ModifierImportASCII(const TParametresImportAutoASCII& v) {
-  TDictionnaireParametres valeurs;
-  Differences d(valeurs);
-  Comparer(importASCII_, v, d);
-  Changer(*this, importASCII_, v, GenreImportASCII, d);
+  Changer(*this, importASCII_, v, GenreImportASCII);
 }
 void TParametresParametresTaches::ModifierExportSQL(const TParametresExportAutoSQL& v) {
-  TDictionnaireParametres valeurs;
-  Differences d(valeurs);
-  Comparer(exportSQL_, v, d);
-  Changer(*this, exportSQL_, v, GenreExportSQL, d);
+  Changer(*this, exportSQL_, v, GenreExportSQL);
 }
 
 template <class T>
@@ -412,73 +414,13 @@ void TParametresParametresTaches::ModifierDateProchaineSauvegardeAutomatique(TDa
 
 void TParametresParametresTaches::AppliquerModification(int32_t code, const TDictionnaireParametres& p) {
   switch (code) {
-    case GenreVerdane: {
-      TParametresExportAutoVerdane v = exportVerdane_;
-      p.ChercherBooleen("AC", v.Actif);
-      p.ChercherChaine("REP", v.Repertoire);
-      LireEnum(p, "FR", v.Frequence);
-      LireEnum(p, "GG", v.GestionGroupe);
-      p.ChercherDateTime("H", v.Heure);
-      p.ChercherEntier("INT", v.Intervalle);
-      ModifierExportVerdane(v);
-      break;
-    }
-    case GenreSauvegarde: {
-      TypeParametresSauvegarde v = sauvegarde_;
-      p.ChercherBooleen("AC", v.Active);
-      p.ChercherCardinal("FREQ", v.Frequence);
-      p.ChercherChaine("REP", v.Repertoire);
-      p.ChercherDateTime("DATE", v.DateProchaine);
-      ModifierSauvegardeServeur(v);
-      break;
-    }
-    case GenreArchivage: {
-      TypeParametresArchivage v = archivage_;
-      p.ChercherBooleen("AC", v.Active);
-      p.ChercherDateTime("H", v.Heure);
-      p.ChercherCardinal("NB", v.NombreArchives);
-      p.ChercherChaine("REP", v.Repertoire);
-      p.ChercherDateTime("DATE", v.DateProchaine);
-      p.ChercherBooleen("Ext", v.AvecFichierExterne);
-      ModifierArchivageServeur(v);
-      break;
-    }
-    case GenreExportASCII: {
-      TParametresExportAutoASCII v = exportASCII_;
-      p.ChercherBooleen("AC", v.Actif);
-      p.ChercherChaine("REP", v.Repertoire);
-      p.ChercherChaine("NF", v.NomFichier);
-      p.ChercherChaine("EXT", v.Extension);
-      LireEnum(p, "FR", v.Frequence);
-      p.ChercherDateTime("H", v.Heure);
-      p.ChercherEntier("INT", v.Intervalle);
-      ModifierExportASCII(v);
-      break;
-    }
-    case GenreImportASCII: {
-      TParametresImportAutoASCII v = importASCII_;
-      p.ChercherBooleen("AC", v.Actif);
-      p.ChercherChaine("REP", v.Repertoire);
-      LireEnum(p, "FR", v.Frequence);
-      p.ChercherDateTime("H", v.Heure);
-      p.ChercherEntier("INT", v.Intervalle);
-      ModifierImportASCII(v);
-      break;
-    }
-    case GenreExportSQL: {
-      TParametresExportAutoSQL v = exportSQL_;
-      p.ChercherBooleen("AC", v.Actif);
-      p.ChercherChaine("REP", v.Repertoire);
-      LireEnum(p, "FR", v.Frequence);
-      p.ChercherDateTime("H", v.Heure);
-      p.ChercherEntier("INT", v.Intervalle);
-      LireEnum(p, "FO", v.Format);
-      p.ChercherChaine("FI", v.NomFichier);
-      ModifierExportSQL(v);
-      break;
-    }
-    default:
-      break;
+    case GenreVerdane: ModifierExportVerdane(Relire(exportVerdane_, p)); break;
+    case GenreSauvegarde: ModifierSauvegardeServeur(Relire(sauvegarde_, p)); break;
+    case GenreArchivage: ModifierArchivageServeur(Relire(archivage_, p)); break;
+    case GenreExportASCII: ModifierExportASCII(Relire(exportASCII_, p)); break;
+    case GenreImportASCII: ModifierImportASCII(Relire(importASCII_, p)); break;
+    case GenreExportSQL: ModifierExportSQL(Relire(exportSQL_, p)); break;
+    default: break;
   }
 }
 
@@ -498,95 +440,86 @@ const char* NomFormatSQL(TypeFormatSpecifiqueSQL format) {
   return format < 3 ? noms[format] : "";
 }
 
+namespace {
+
+// The name of an enumerated value in its SQL column (50 characters wide; a
+// folder or file name column is 255).
+struct NomSQL {
+  const char* texte;
+};
+
+// The columns every scheduled import or export has after its own, under its
+// prefix.
+template <class V, class T>
+void ColonnesPlanification(V& v, const std::string& prefixe, const T& r) {
+  v(prefixe + "_ACTIF", r.Actif);
+  v(prefixe + "_FREQUENCE", NomSQL{NomFrequenceImportExport(r.Frequence)});
+  v(prefixe + "_HEURE", r.Heure);
+  v(prefixe + "_INTERVALLE", r.Intervalle);
+}
+
+// Every column of the SQL row in order with the value it holds: the table's
+// description and its row both walk this list.
+template <class V>
+void ColonnesSQL(const TParametresParametresTaches& t, V&& v) {
+  const auto& verdane = t.ExportVerdane();
+  v("EXPORTAUTOVERDANE_REPERTOIRE", verdane.Repertoire);
+  ColonnesPlanification(v, "EXPORTAUTOVERDANE", verdane);
+  v("EXPORTAUTOVERDANE_GESTIONGP", NomSQL{NomGestionGroupe(verdane.GestionGroupe)});
+  const auto& sauvegarde = t.SauvegardeServeur();
+  v("SAUVSERVEUR_SAUVEGARDEACTIVE", sauvegarde.Active);
+  v("SAUVSERVEUR_FREQUENCESAUV", sauvegarde.Frequence);
+  v("SAUVSERVEUR_REPERTOIRESAUV", sauvegarde.Repertoire);
+  v("SAUVSERVEUR_DATEPROCHAINESAUV", sauvegarde.DateProchaine);
+  const auto& archivage = t.ArchivageServeur();
+  v("ARCHSERVEUR_ARCHIVAGEACTIF", archivage.Active);
+  v("ARCHSERVEUR_HEUREARCHIVAGE", archivage.Heure);
+  v("ARCHSERVEUR_NOMBREARCHIVES", archivage.NombreArchives);
+  v("ARCHSERVEUR_REPERTOIREARCH", archivage.Repertoire);
+  v("ARCHSERVEUR_DATEPROCHAINARCH", archivage.DateProchaine);
+  v("ARCHSERVEUR_AVECFICHIEREXTERNE", archivage.AvecFichierExterne);
+  const auto& exportASCII = t.ExportASCII();
+  v("EXPORTAUTOASCII_REPERTOIRE", exportASCII.Repertoire);
+  v("EXPORTAUTOASCII_NOMFICHIER", exportASCII.NomFichier);
+  v("EXPORTAUTOASCII_EXTENSION", exportASCII.Extension);
+  ColonnesPlanification(v, "EXPORTAUTOASCII", exportASCII);
+  v("IMPORTAUTOASCII_REPERTOIRE", t.ImportASCII().Repertoire);
+  ColonnesPlanification(v, "IMPORTAUTOASCII", t.ImportASCII());
+  const auto& exportSQL = t.ExportSQL();
+  v("EXPORTAUTOSQL_REPERTOIRE", exportSQL.Repertoire);
+  ColonnesPlanification(v, "EXPORTAUTOSQL", exportSQL);
+  v("EXPORTAUTOSQL_FORMAT", NomSQL{NomFormatSQL(exportSQL.Format)});
+  v("EXPORTAUTOSQL_NOMFICHIER", exportSQL.NomFichier);
+  // A column older exports had, always empty.
+  v("EXPORTAUTOSQL_EXTENTION", std::string());
+}
+
+}  // namespace
+
 bool TParametresParametresTaches::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_PARAMETRESBASES_TACHES";
-  auto chaine = [&](const char* nom, int32_t longueur) { s.AjouterChamp(Nouveau<TStructureChampChaine>(nom, longueur)); };
-  auto booleen = [&](const char* nom) { s.AjouterChamp(Nouveau<TStructureChampBoolean>(nom)); };
-  auto date = [&](const char* nom) { s.AjouterChamp(Nouveau<TStructureChampDate>(nom)); };
-  auto entier = [&](const char* nom) { s.AjouterChamp(Nouveau<TStructureChampInteger>(nom)); };
-  auto cardinal = [&](const char* nom) { s.AjouterChamp(Nouveau<TStructureChampCardinal>(nom)); };
-  chaine("EXPORTAUTOVERDANE_REPERTOIRE", 255);
-  booleen("EXPORTAUTOVERDANE_ACTIF");
-  chaine("EXPORTAUTOVERDANE_FREQUENCE", 50);
-  date("EXPORTAUTOVERDANE_HEURE");
-  entier("EXPORTAUTOVERDANE_INTERVALLE");
-  chaine("EXPORTAUTOVERDANE_GESTIONGP", 50);
-  booleen("SAUVSERVEUR_SAUVEGARDEACTIVE");
-  cardinal("SAUVSERVEUR_FREQUENCESAUV");
-  chaine("SAUVSERVEUR_REPERTOIRESAUV", 255);
-  date("SAUVSERVEUR_DATEPROCHAINESAUV");
-  booleen("ARCHSERVEUR_ARCHIVAGEACTIF");
-  date("ARCHSERVEUR_HEUREARCHIVAGE");
-  cardinal("ARCHSERVEUR_NOMBREARCHIVES");
-  chaine("ARCHSERVEUR_REPERTOIREARCH", 255);
-  date("ARCHSERVEUR_DATEPROCHAINARCH");
-  booleen("ARCHSERVEUR_AVECFICHIEREXTERNE");
-  chaine("EXPORTAUTOASCII_REPERTOIRE", 255);
-  chaine("EXPORTAUTOASCII_NOMFICHIER", 255);
-  chaine("EXPORTAUTOASCII_EXTENSION", 255);
-  booleen("EXPORTAUTOASCII_ACTIF");
-  chaine("EXPORTAUTOASCII_FREQUENCE", 50);
-  date("EXPORTAUTOASCII_HEURE");
-  entier("EXPORTAUTOASCII_INTERVALLE");
-  chaine("IMPORTAUTOASCII_REPERTOIRE", 255);
-  booleen("IMPORTAUTOASCII_ACTIF");
-  chaine("IMPORTAUTOASCII_FREQUENCE", 50);
-  date("IMPORTAUTOASCII_HEURE");
-  entier("IMPORTAUTOASCII_INTERVALLE");
-  chaine("EXPORTAUTOSQL_REPERTOIRE", 255);
-  booleen("EXPORTAUTOSQL_ACTIF");
-  chaine("EXPORTAUTOSQL_FREQUENCE", 50);
-  date("EXPORTAUTOSQL_HEURE");
-  entier("EXPORTAUTOSQL_INTERVALLE");
-  chaine("EXPORTAUTOSQL_FORMAT", 50);
-  chaine("EXPORTAUTOSQL_NOMFICHIER", 255);
-  chaine("EXPORTAUTOSQL_EXTENTION", 255);
+  ColonnesSQL(*this, [&]<class C>(const std::string& nom, const C&) {
+    if constexpr (std::is_same_v<C, std::string>) s.AjouterChamp(Nouveau<TStructureChampChaine>(nom, 255));
+    else if constexpr (std::is_same_v<C, NomSQL>) s.AjouterChamp(Nouveau<TStructureChampChaine>(nom, 50));
+    else if constexpr (std::is_same_v<C, bool>) s.AjouterChamp(Nouveau<TStructureChampBoolean>(nom));
+    else if constexpr (std::is_same_v<C, TDateTime>) s.AjouterChamp(Nouveau<TStructureChampDate>(nom));
+    else if constexpr (std::is_same_v<C, int32_t>) s.AjouterChamp(Nouveau<TStructureChampInteger>(nom));
+    else s.AjouterChamp(Nouveau<TStructureChampCardinal>(nom));
+  });
   return true;
 }
 
 void TParametresParametresTaches::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t) {
-  using parametres::Colonne;
-  auto chaine = [&](const char* nom, std::string_view v) { Colonne(ligne, nom, [&](TStructureChamp& c) { c.DefinirChaine(v); }); };
-  auto booleen = [&](const char* nom, bool v) { Colonne(ligne, nom, [&](TStructureChamp& c) { c.DefinirBooleen(v); }); };
-  auto date = [&](const char* nom, double v) { Colonne(ligne, nom, [&](TStructureChamp& c) { c.DefinirReel(v); }); };
-  auto entier = [&](const char* nom, int32_t v) { Colonne(ligne, nom, [&](TStructureChamp& c) { c.DefinirEntier(v); }); };
-  auto cardinal = [&](const char* nom, uint32_t v) { Colonne(ligne, nom, [&](TStructureChamp& c) { c.DefinirCardinal(v); }); };
-  chaine("EXPORTAUTOVERDANE_REPERTOIRE", exportVerdane_.Repertoire);
-  booleen("EXPORTAUTOVERDANE_ACTIF", exportVerdane_.Actif);
-  chaine("EXPORTAUTOVERDANE_FREQUENCE", NomFrequenceImportExport(exportVerdane_.Frequence));
-  date("EXPORTAUTOVERDANE_HEURE", exportVerdane_.Heure);
-  entier("EXPORTAUTOVERDANE_INTERVALLE", exportVerdane_.Intervalle);
-  chaine("EXPORTAUTOVERDANE_GESTIONGP", NomGestionGroupe(exportVerdane_.GestionGroupe));
-  booleen("SAUVSERVEUR_SAUVEGARDEACTIVE", sauvegarde_.Active);
-  cardinal("SAUVSERVEUR_FREQUENCESAUV", sauvegarde_.Frequence);
-  chaine("SAUVSERVEUR_REPERTOIRESAUV", sauvegarde_.Repertoire);
-  date("SAUVSERVEUR_DATEPROCHAINESAUV", sauvegarde_.DateProchaine);
-  booleen("ARCHSERVEUR_ARCHIVAGEACTIF", archivage_.Active);
-  date("ARCHSERVEUR_HEUREARCHIVAGE", archivage_.Heure);
-  cardinal("ARCHSERVEUR_NOMBREARCHIVES", archivage_.NombreArchives);
-  chaine("ARCHSERVEUR_REPERTOIREARCH", archivage_.Repertoire);
-  date("ARCHSERVEUR_DATEPROCHAINARCH", archivage_.DateProchaine);
-  booleen("ARCHSERVEUR_AVECFICHIEREXTERNE", archivage_.AvecFichierExterne);
-  chaine("EXPORTAUTOASCII_REPERTOIRE", exportASCII_.Repertoire);
-  chaine("EXPORTAUTOASCII_NOMFICHIER", exportASCII_.NomFichier);
-  chaine("EXPORTAUTOASCII_EXTENSION", exportASCII_.Extension);
-  booleen("EXPORTAUTOASCII_ACTIF", exportASCII_.Actif);
-  chaine("EXPORTAUTOASCII_FREQUENCE", NomFrequenceImportExport(exportASCII_.Frequence));
-  date("EXPORTAUTOASCII_HEURE", exportASCII_.Heure);
-  entier("EXPORTAUTOASCII_INTERVALLE", exportASCII_.Intervalle);
-  chaine("IMPORTAUTOASCII_REPERTOIRE", importASCII_.Repertoire);
-  booleen("IMPORTAUTOASCII_ACTIF", importASCII_.Actif);
-  chaine("IMPORTAUTOASCII_FREQUENCE", NomFrequenceImportExport(importASCII_.Frequence));
-  date("IMPORTAUTOASCII_HEURE", importASCII_.Heure);
-  entier("IMPORTAUTOASCII_INTERVALLE", importASCII_.Intervalle);
-  chaine("EXPORTAUTOSQL_REPERTOIRE", exportSQL_.Repertoire);
-  booleen("EXPORTAUTOSQL_ACTIF", exportSQL_.Actif);
-  chaine("EXPORTAUTOSQL_FREQUENCE", NomFrequenceImportExport(exportSQL_.Frequence));
-  date("EXPORTAUTOSQL_HEURE", exportSQL_.Heure);
-  entier("EXPORTAUTOSQL_INTERVALLE", exportSQL_.Intervalle);
-  chaine("EXPORTAUTOSQL_FORMAT", NomFormatSQL(exportSQL_.Format));
-  chaine("EXPORTAUTOSQL_NOMFICHIER", exportSQL_.NomFichier);
-  chaine("EXPORTAUTOSQL_EXTENTION", "");
+  ColonnesSQL(*this, [&]<class C>(const std::string& nom, const C& v) {
+    parametres::Colonne(ligne, nom, [&](TStructureChamp& c) {
+      if constexpr (std::is_same_v<C, std::string>) c.DefinirChaine(v);
+      else if constexpr (std::is_same_v<C, NomSQL>) c.DefinirChaine(v.texte);
+      else if constexpr (std::is_same_v<C, bool>) c.DefinirBooleen(v);
+      else if constexpr (std::is_same_v<C, TDateTime>) c.DefinirReel(v);
+      else if constexpr (std::is_same_v<C, int32_t>) c.DefinirEntier(v);
+      else c.DefinirCardinal(v);
+    });
+  });
 }
 
 TParametresParametresTaches* ParametresTachesDe(TNetBase* base) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/RoutinesTable.h"
 #include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -260,12 +261,8 @@ TNetApportMatiere* DeclarerTableApportsMatiere(TNetBase* base, const TypeVersion
 // ---- Routines ---------------------------------------------------------------------------------
 
 void InitialiserApportMatiere(TypeApportMatiereXi& apport) { apport = TypeApportMatiereXi{}; }
-void EmpilerPositionApportMatiere() {
-  if (XiApportMatiere) XiEmpiler(XiApportMatiere);
-}
-void DepilerPositionApportMatiere() {
-  if (XiApportMatiere) XiDepiler(XiApportMatiere);
-}
+void EmpilerPositionApportMatiere() { EmpilerPosition(XiApportMatiere); }
+void DepilerPositionApportMatiere() { DepilerPosition(XiApportMatiere); }
 
 uint32_t ApportExact(TypeGenreApport genre, uint32_t element, uint32_t matiere, uint32_t type) {
   if (!XiApportMatiere) return 0;

@@ -53,20 +53,12 @@ extern void* XiApportMatiere;
 inline TypeApportMatiereXi& ApportMatiereCourant() { return *static_cast<TypeApportMatiereXi*>(XiApportMatiere); }
 
 class TNetApportMatiere : public TNetXiVT {
-  VT_CLASSE(TNetApportMatiere, TNetXiVT)
+  VT_TABLE_XI(TNetApportMatiere, TypeApportMatiereStocke, TypeApportMatiereXi, 4)
  public:
   TNetApportMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeApportMatiereStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeApportMatiereXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   // The older layouts: file positions in place of IDENTs, the typology at

@@ -1,6 +1,7 @@
 #include "data/calendrier/SupCalendrier.h"
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -129,13 +130,9 @@ bool TCalendrier::LireRang(int32_t index, uint32_t rang, TypeCalendrierXi& calen
 
 // ---- Routines ---------------------------------------------------------------------
 
-void EmpilerPositionCalendrier() {
-  if (XiCalendrier) XiEmpiler(XiCalendrier);
-}
+void EmpilerPositionCalendrier() { EmpilerPosition(XiCalendrier); }
 
-void DepilerPositionCalendrier() {
-  if (XiCalendrier) XiDepiler(XiCalendrier);
-}
+void DepilerPositionCalendrier() { DepilerPosition(XiCalendrier); }
 
 uint32_t NumeroCalendrierParDefaut() {
   TypeCalendrierXi cle{}, trouve{};

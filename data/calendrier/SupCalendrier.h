@@ -56,24 +56,16 @@ extern void* XiCalendrier;
 inline TypeCalendrierXi& CalendrierCourant() { return *static_cast<TypeCalendrierXi*>(XiCalendrier); }
 
 class TNetCalendrier : public TNetXiVT {
-  VT_CLASSE(TNetCalendrier, TNetXiVT)
+  VT_TABLE_XI(TNetCalendrier, TypeCalendrierStocke, TypeCalendrierXi, 3)
  public:
   TNetCalendrier(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCalendrierStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeCalendrierXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
   void ApresModificationExterne(uint8_t genre, uint32_t numero) override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetCalendrierAvant6_0_0 : public TNetCalendrier {

@@ -1,6 +1,7 @@
 #include "data/civilites/SupCivilite.h"
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -85,12 +86,8 @@ IPtr<IResultat> TNetCiviliteAvant7_0_0::EnregistrementVersXi(const void* stocke,
 
 void InitialiserCivilite(TypeCiviliteXi& civilite) { civilite = TypeCiviliteXi{}; }
 
-void EmpilerPositionCivilite() {
-  if (XiCivilite) XiEmpiler(XiCivilite);
-}
-void DepilerPositionCivilite() {
-  if (XiCivilite) XiDepiler(XiCivilite);
-}
+void EmpilerPositionCivilite() { EmpilerPosition(XiCivilite); }
+void DepilerPositionCivilite() { DepilerPosition(XiCivilite); }
 
 uint32_t NumeroCiviliteVide() {
   TypeCiviliteXi premiere;

@@ -34,23 +34,15 @@ extern void* XiCivilite;
 inline TypeCiviliteXi& CiviliteCourante() { return *static_cast<TypeCiviliteXi*>(XiCivilite); }
 
 class TNetCivilite : public TNetXiVT {
-  VT_CLASSE(TNetCivilite, TNetXiVT)
+  VT_TABLE_XI(TNetCivilite, TypeCiviliteStocke, TypeCiviliteXi, 3)
  public:
   TNetCivilite(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCiviliteStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeCiviliteXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetCiviliteAvant7_0_0 : public TNetCivilite {

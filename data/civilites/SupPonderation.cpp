@@ -1,6 +1,7 @@
 #include "data/civilites/SupPonderation.h"
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -65,12 +66,8 @@ void InitialiserPonderation(TypePonderationXi& p) {
   p.Valeur = ValeurPonderationParDefaut;
 }
 
-void EmpilerPositionPonderation() {
-  if (XiPonderation) XiEmpiler(XiPonderation);
-}
-void DepilerPositionPonderation() {
-  if (XiPonderation) XiDepiler(XiPonderation);
-}
+void EmpilerPositionPonderation() { EmpilerPosition(XiPonderation); }
+void DepilerPositionPonderation() { DepilerPosition(XiPonderation); }
 
 bool ChercherPonderationParDefaut() {
   if (!XiPonderation) return false;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/commun/DeclarationTable.h"
 #include "database/formats/NetXiVT.h"
 #include "database/formats/StructuresSQL.h"
 #include "database/xi/Xi.h"

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "data/commun/DeclarationTable.h"
 #include "database/formats/NetXiVT.h"
 #include "foundation/object/ChaineCourte.h"
 
@@ -35,20 +36,12 @@ inline constexpr int32_t IndexRegroupementCoursNom = 3;
 extern void* XiRegroupementCours;
 
 class TNetRegroupementCours : public TNetXiVT {
-  VT_CLASSE(TNetRegroupementCours, TNetXiVT)
+  VT_TABLE_XI(TNetRegroupementCours, TypeRegroupementCoursStocke, TypeRegroupementCoursXi, 3)
  public:
   TNetRegroupementCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRegroupementCoursStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRegroupementCoursXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 // Files before 6.0.99: the name alone, as a short string of 8 characters.

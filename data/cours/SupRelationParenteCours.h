@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/commun/DeclarationTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "database/formats/NetXiVT.h"
 #include "database/verification/VerificationArticles.h"
@@ -49,24 +50,16 @@ inline constexpr int32_t IndexRelationParenteParFils = 4;
 extern void* XiRelationParenteCours;
 
 class TNetRelationParenteCours : public TNetXiVT {
-  VT_CLASSE(TNetRelationParenteCours, TNetXiVT)
+  VT_TABLE_XI(TNetRelationParenteCours, TypeRelationParenteCoursStocke, TypeRelationParenteCoursXi, 4)
  public:
   TNetRelationParenteCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationParenteCoursStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationParenteCoursXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   // The verifiers of the father and of the son attached again.
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   // A link made or changed: the visibility of the father's family follows.
   void ApresModification(uint8_t genre, uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   TNetXiVT* TableCours() const;
 };

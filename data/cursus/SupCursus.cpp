@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
@@ -109,13 +110,9 @@ void InitialiserCursus(TypeCursusXi& cursus) {
   cursus.coche = 1;
 }
 
-void EmpilerPositionCursus() {
-  if (XiCursus) XiEmpiler(XiCursus);
-}
+void EmpilerPositionCursus() { EmpilerPosition(XiCursus); }
 
-void DepilerPositionCursus() {
-  if (XiCursus) XiDepiler(XiCursus);
-}
+void DepilerPositionCursus() { DepilerPosition(XiCursus); }
 
 bool CursusUtilise(uint32_t cursus) { return cursus != 0 && ArticleReferenceAilleurs("CURSUS", cursus, "RESSOURCE"); }
 

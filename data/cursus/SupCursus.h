@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/commun/DeclarationTable.h"
 #include "database/formats/NetXiVT.h"
 #include "foundation/text/TypesValeurs.h"
 
@@ -40,20 +41,12 @@ inline constexpr int32_t IndexCursusCoche = 5;
 extern void* XiCursus;
 
 class TNetCursus : public TNetXiVT {
-  VT_CLASSE(TNetCursus, TNetXiVT)
+  VT_TABLE_XI(TNetCursus, TypeCursusStocke, TypeCursusXi, 5)
  public:
   TNetCursus(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCursusStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeCursusXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 // Files before 4.0.99: a label of up to 30 characters, no code.

@@ -80,18 +80,10 @@ const TypePortDisponibilites& PortDisponibilites();
 
 // The common table; the owner table is named by the derived class.
 class TNetDisponibilite : public TNetXiVT {
-  VT_CLASSE(TNetDisponibilite, TNetXiVT)
+  VT_TABLE_XI(TNetDisponibilite, TypeDisponibiliteStocke, TypeDisponibiliteXi, 3)
  public:
   TNetDisponibilite(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDisponibiliteStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeDisponibiliteXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   // "RESSOURCE" or "COURS".
   virtual const char* NomTableProprietaire() const = 0;

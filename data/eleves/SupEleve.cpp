@@ -6,6 +6,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/lieux/SupLieu.h"
 #include "data/lieux/SupModaliteAdmission.h"
 #include "data/lieux/SupPays.h"
@@ -439,12 +440,8 @@ void InitialiserEleve(TypeEleveXi& e) {
     e.TelephonePortableIndicatif = TypeChaineCourte20::De(configuration->IndicatifSMSDefaut());
 }
 
-void EmpilerPositionEleve() {
-  if (XiEleve) XiEmpiler(XiEleve);
-}
-void DepilerPositionEleve() {
-  if (XiEleve) XiDepiler(XiEleve);
-}
+void EmpilerPositionEleve() { EmpilerPosition(XiEleve); }
+void DepilerPositionEleve() { DepilerPosition(XiEleve); }
 
 bool ChercherEleveParNomPrenomDateNaissance(const std::string& nom, const std::string& prenom, double date) {
   if (!XiEleve) return false;

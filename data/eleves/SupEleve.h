@@ -104,22 +104,14 @@ extern void* XiEleve;
 inline TypeEleveXi& EleveCourant() { return *static_cast<TypeEleveXi*>(XiEleve); }
 
 class TNetEleve : public TNetXiVT {
-  VT_CLASSE(TNetEleve, TNetXiVT)
+  VT_TABLE_XI(TNetEleve, TypeEleveStocke, TypeEleveXi, 11)
  public:
   TNetEleve(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeEleveStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeEleveXi); }
-  int32_t NombreIndex() const override { return 11; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   TNetXi* TableDe(const char* donnee) const;

@@ -1,4 +1,5 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
 #include <algorithm>
@@ -218,12 +219,8 @@ void InitialiserRelationRessourceEleve(TypeAppartenance& relation) {
   relation.Genre = G::Classe;
 }
 
-void EmpilerPositionRelationRessourceEleve() {
-  if (XiRelationRessourceEleve) XiEmpiler(XiRelationRessourceEleve);
-}
-void DepilerPositionRelationRessourceEleve() {
-  if (XiRelationRessourceEleve) XiDepiler(XiRelationRessourceEleve);
-}
+void EmpilerPositionRelationRessourceEleve() { EmpilerPosition(XiRelationRessourceEleve); }
+void DepilerPositionRelationRessourceEleve() { DepilerPosition(XiRelationRessourceEleve); }
 
 bool ChercherAppartenance(uint32_t eleve, G genre, uint32_t ressource) {
   if (!XiRelationRessourceEleve) return false;

@@ -58,21 +58,13 @@ inline TypeRelationRessourceEleveXi& AppartenanceCourante() {
 }
 
 class TNetRelationRessourceEleve : public TNetXiVT {
-  VT_CLASSE(TNetRelationRessourceEleve, TNetXiVT)
+  VT_TABLE_XI(TNetRelationRessourceEleve, TypeRelationRessourceEleveStocke, TypeRelationRessourceEleveXi, 5)
  public:
   TNetRelationRessourceEleve(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationRessourceEleveStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationRessourceEleveXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   TNetXi* TableDe(const char* donnee) const;

@@ -4,6 +4,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_GenreEtablissement.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -17,10 +18,6 @@ void* XiEtablissement = nullptr;
 TypeChaineCourte8 TexteEnChaine8(const std::string& texte) { return TypeChaineCourte8::De(texte); }
 
 namespace {
-void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t taille) {
-  XiDeclarerIndex(xi, index, 1, true);
-  XiDeclarerChampIndex(xi, index, 1, champ, taille, ComparerChainesCourtesSansCasse);
-}
 // The labels of the default kinds as stored: empty, then the three
 // translated kinds cut to 25 characters.
 std::vector<TypeChaineCourte25> LibellesParDefaut() {
@@ -35,7 +32,8 @@ std::vector<TypeChaineCourte25> LibellesParDefaut() {
 // ---- Kinds -------------------------------------------------------------------------
 
 void TNetGenreEtablissement::DeclarerIndex() {
-  IndexChaine(Xi(), IndexGenreEtablissementLibelle, &GenreEtablissementCourant().Libelle, sizeof(TypeChaineCourte25));
+  DeclarerIndexChaine(Xi(), IndexGenreEtablissementLibelle, &GenreEtablissementCourant().Libelle,
+                      sizeof(TypeChaineCourte25), true);
 }
 
 IPtr<IResultat> TNetGenreEtablissement::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -89,7 +87,8 @@ TNetXi* TNetEtablissement::TableGenres() const { return Base() ? Base()->TablePa
 void TNetEtablissement::DeclarerIndex() {
   XiDeclarerIndex(Xi(), IndexEtablissementRang, 1, false);
   DeclarerChampNombre(Xi(), IndexEtablissementRang, 1, &EtablissementCourant().RangEtablissement, 4);
-  IndexChaine(Xi(), IndexEtablissementRNE, &EtablissementCourant().NumeroRNE, sizeof(TypeChaineCourte8));
+  DeclarerIndexChaine(Xi(), IndexEtablissementRNE, &EtablissementCourant().NumeroRNE, sizeof(TypeChaineCourte8),
+                      true);
 }
 
 void TNetEtablissement::Vider() {

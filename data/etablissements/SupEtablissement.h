@@ -98,42 +98,26 @@ inline TypeGenreEtablissementXi& GenreEtablissementCourant() {
 inline TypeEtablissementXi& EtablissementCourant() { return *static_cast<TypeEtablissementXi*>(XiEtablissement); }
 
 class TNetGenreEtablissement : public TNetXiVT {
-  VT_CLASSE(TNetGenreEtablissement, TNetXiVT)
+  VT_TABLE_XI(TNetGenreEtablissement, TypeGenreEtablissementStocke, TypeGenreEtablissementXi, 3)
  public:
   TNetGenreEtablissement(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   // No older layout: files before 7.0.0 have no kinds.
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeGenreEtablissementStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeGenreEtablissementXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetEtablissement : public TNetXiVT {
-  VT_CLASSE(TNetEtablissement, TNetXiVT)
+  VT_TABLE_XI(TNetEtablissement, TypeEtablissementStocke, TypeEtablissementXi, 4)
  public:
   TNetEtablissement(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeEtablissementStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeEtablissementXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   TNetXi* TableGenres() const;
 };

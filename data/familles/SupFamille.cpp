@@ -4,6 +4,7 @@
 #include "base/product/SupNetBase.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "database/bases/NetBase.h"
@@ -206,12 +207,8 @@ void EnregistrerTableFamilles() {
 
 void InitialiserFamille(TypeFamilleXi& famille) { famille = TypeFamilleXi{}; }
 
-void EmpilerPositionFamille() {
-  if (XiFamille) XiEmpiler(XiFamille);
-}
-void DepilerPositionFamille() {
-  if (XiFamille) XiDepiler(XiFamille);
-}
+void EmpilerPositionFamille() { EmpilerPosition(XiFamille); }
+void DepilerPositionFamille() { DepilerPosition(XiFamille); }
 
 std::string NomFamilleCourante() { return XiFamille ? FamilleCourante().Nom.Texte() : std::string(); }
 

@@ -64,23 +64,15 @@ extern void* XiFamille;
 inline TypeFamilleXi& FamilleCourante() { return *static_cast<TypeFamilleXi*>(XiFamille); }
 
 class TNetFamille : public TNetXiVT {
-  VT_CLASSE(TNetFamille, TNetXiVT)
+  VT_TABLE_XI(TNetFamille, TypeFamilleStocke, TypeFamilleXi, 3)
  public:
   TNetFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeFamilleStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeFamilleXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   // An older record: a new IDENT, the name made unique against the families

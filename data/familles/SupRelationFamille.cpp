@@ -1,4 +1,5 @@
 #include "data/familles/SupRelationFamille.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
 #include <algorithm>
@@ -266,12 +267,8 @@ IPtr<IResultat> TVerificateurElementDeRelationFamille::VerifierArticle(TOptionsV
   return CreerErreur(texte->Texte());
 }
 
-void EmpilerPositionRelationFamille() {
-  if (XiRelationFamille) XiEmpiler(XiRelationFamille);
-}
-void DepilerPositionRelationFamille() {
-  if (XiRelationFamille) XiDepiler(XiRelationFamille);
-}
+void EmpilerPositionRelationFamille() { EmpilerPosition(XiRelationFamille); }
+void DepilerPositionRelationFamille() { DepilerPosition(XiRelationFamille); }
 
 uint32_t RelationsDeLaFamille(uint32_t famille, TArrayOfNumero* relations) {
   return Remplir(relations, ListeDeLaFamille(famille));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "data/commun/DeclarationTable.h"
 #include "data/familles/SupSousFamille.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/serialisation/Formateur.h"
@@ -67,23 +68,15 @@ inline TypeRelationFamilleXi& RelationFamilleCourante() {
 const char* DonneeDuGenreFamille(TypeGenreFamilles genre);
 
 class TNetRelationFamille : public TNetXiVT {
-  VT_CLASSE(TNetRelationFamille, TNetXiVT)
+  VT_TABLE_XI(TNetRelationFamille, TypeRelationFamilleStocke, TypeRelationFamilleXi, 7)
  public:
   TNetRelationFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationFamilleStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationFamilleXi); }
-  int32_t NombreIndex() const override { return 7; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   TNetXi* TableDe(const char* donnee) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
@@ -153,12 +154,8 @@ bool TSousFamille::Lire(uint32_t numero, TypeSousFamilleXi& tampon) {
 
 void InitialiserSousFamille(TypeSousFamilleXi& sousFamille) { sousFamille = TypeSousFamilleXi{}; }
 
-void EmpilerPositionSousFamille() {
-  if (XiSousFamille) XiEmpiler(XiSousFamille);
-}
-void DepilerPositionSousFamille() {
-  if (XiSousFamille) XiDepiler(XiSousFamille);
-}
+void EmpilerPositionSousFamille() { EmpilerPosition(XiSousFamille); }
+void DepilerPositionSousFamille() { DepilerPosition(XiSousFamille); }
 
 uint32_t FamilleDeLaSousFamille(uint32_t sousFamille) {
   TypeSousFamilleXi s;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/commun/DeclarationTable.h"
 #include "data/familles/SupFamille.h"
 #include "database/verification/VerificationArticles.h"
 
@@ -40,24 +41,16 @@ extern void* XiSousFamille;
 inline TypeSousFamilleXi& SousFamilleCourante() { return *static_cast<TypeSousFamilleXi*>(XiSousFamille); }
 
 class TNetSousFamille : public TNetXiVT {
-  VT_CLASSE(TNetSousFamille, TNetXiVT)
+  VT_TABLE_XI(TNetSousFamille, TypeSousFamilleStocke, TypeSousFamilleXi, 3)
  public:
   TNetSousFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeSousFamilleStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeSousFamilleXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   TNetXi* TableFamilles() const;

@@ -135,22 +135,14 @@ struct TInfosGenreFichierExterne {
 };
 
 class TNetFichierExterne : public TNetXiVT {
-  VT_CLASSE(TNetFichierExterne, TNetXiVT)
+  VT_TABLE_XI(TNetFichierExterne, TypeFichierExterneStocke, TypeFichierExterneXi, 3)
  public:
   TNetFichierExterne(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeFichierExterneStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeFichierExterneXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   IPtr<IResultat> FinLecture() override;
   IPtr<IResultat> FinEcriture() override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   // Given by the base's own table: the kinds, and the root folder.
   virtual void DeclarerGenres() {}

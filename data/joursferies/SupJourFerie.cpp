@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "foundation/calendar/Calendrier.h"
 
@@ -127,12 +128,8 @@ void AjouterModificationJourFerie(TypeListeModifsJours& liste, uint32_t numero, 
 }
 
 void InitialiserJourFerie(TypeJourFerieXi& jourFerie) { jourFerie = TypeJourFerieXi{}; }
-void EmpilerPositionJourFerie() {
-  if (XiJourFerie) XiEmpiler(XiJourFerie);
-}
-void DepilerPositionJourFerie() {
-  if (XiJourFerie) XiDepiler(XiJourFerie);
-}
+void EmpilerPositionJourFerie() { EmpilerPosition(XiJourFerie); }
+void DepilerPositionJourFerie() { DepilerPosition(XiJourFerie); }
 
 bool ParcourirJoursFeries(const std::function<bool()>& routine) {
   return ParcourirTable(XiJourFerie, 0, [&](void*) { return routine(); }, nullptr);

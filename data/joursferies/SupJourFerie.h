@@ -45,21 +45,13 @@ extern void* XiJourFerie;
 inline TypeJourFerieXi& JourFerieCourant() { return *static_cast<TypeJourFerieXi*>(XiJourFerie); }
 
 class TNetJourFerie : public TNetXiVT {
-  VT_CLASSE(TNetJourFerie, TNetXiVT)
+  VT_TABLE_XI(TNetJourFerie, TypeJourFerieStocke, TypeJourFerieXi, 4)
  public:
   TNetJourFerie(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeJourFerieStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeJourFerieXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetJourFerieAvant7_0_0 : public TNetJourFerie {

@@ -1,6 +1,7 @@
 #include "data/libelles/SupLibelles.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -171,18 +172,10 @@ bool EstParDefaut(uint32_t ressource) {
 
 void InitialiserLibelleClasse(TypeLibelleXi& l) { std::memset(static_cast<void*>(&l), 0, sizeof l); }
 void InitialiserLibelleSalle(TypeLibelleXi& l) { std::memset(static_cast<void*>(&l), 0, sizeof l); }
-void EmpilerPositionLibelleClasse() {
-  if (XiLibelleClasse) XiEmpiler(XiLibelleClasse);
-}
-void DepilerPositionLibelleClasse() {
-  if (XiLibelleClasse) XiDepiler(XiLibelleClasse);
-}
-void EmpilerPositionLibelleSalle() {
-  if (XiLibelleSalle) XiEmpiler(XiLibelleSalle);
-}
-void DepilerPositionLibelleSalle() {
-  if (XiLibelleSalle) XiDepiler(XiLibelleSalle);
-}
+void EmpilerPositionLibelleClasse() { EmpilerPosition(XiLibelleClasse); }
+void DepilerPositionLibelleClasse() { DepilerPosition(XiLibelleClasse); }
+void EmpilerPositionLibelleSalle() { EmpilerPosition(XiLibelleSalle); }
+void DepilerPositionLibelleSalle() { DepilerPosition(XiLibelleSalle); }
 bool AllerAuLibelleDeClasseCourante() { return AllerAuLibelle(XiLibelleClasse); }
 bool AllerAuLibelleDeSalleCourante() { return AllerAuLibelle(XiLibelleSalle); }
 uint32_t NumeroLibelleDeClasse(uint32_t ressource) { return NumeroLibelle(XiLibelleClasse, ressource); }

@@ -44,19 +44,11 @@ extern void* XiLibelleClasse;
 extern void* XiLibelleSalle;
 
 class TNetLibelle : public TNetXiVT {
-  VT_CLASSE(TNetLibelle, TNetXiVT)
+  VT_TABLE_XI(TNetLibelle, TypeLibelleStocke, TypeLibelleXi, 3)
  public:
   TNetLibelle(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeLibelleStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeLibelleXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   TNetXi* TableRessources() const;
   // "CLASSE" or "SALLE".

@@ -1,6 +1,7 @@
 #include "data/lieux/SupLieu.h"
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
@@ -8,17 +9,6 @@
 namespace vt {
 
 void* XiLieu = nullptr;
-
-namespace {
-void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t longueur, bool unique) {
-  XiDeclarerIndex(xi, index, 1, unique);
-  XiDeclarerChampIndex(xi, index, 1, champ, longueur, ComparerChainesCourtesSansCasse);
-}
-template <class T>
-bool Lire(void* xi, uint32_t numero, T& enregistrement) {
-  return LireEnregistrement(xi, numero, &enregistrement, sizeof enregistrement);
-}
-}  // namespace
 
 const TClasseNetXi& TNetLieu::Table(const TypeVersion& version) {
   return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLieuAvant7_0_0>}}, ReferenceClasse());
@@ -29,7 +19,7 @@ TNetXi* TNetLieu::TablePays() const { return Base() ? Base()->TableParNom("PAYS"
 void TNetLieu::DeclarerIndex() {
   XiDeclarerIndex(Xi(), IndexLieuPays, 1, false);
   XiDeclarerChampIndex(Xi(), IndexLieuPays, 1, &LieuCourant().Pays, 4, ComparerCardinal);
-  IndexChaine(Xi(), IndexLieuLibelle, &LieuCourant().Libelle, sizeof(TypeChaineCourte30), true);
+  DeclarerIndexChaine(Xi(), IndexLieuLibelle, &LieuCourant().Libelle, sizeof(TypeChaineCourte30), true);
 }
 
 IPtr<IResultat> TNetLieu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -89,12 +79,8 @@ IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, voi
 // ---- Routines ---------------------------------------------------------------------
 
 void InitialiserLieu(TypeLieuXi& lieu) { lieu = TypeLieuXi{}; }
-void EmpilerPositionLieu() {
-  if (XiLieu) XiEmpiler(XiLieu);
-}
-void DepilerPositionLieu() {
-  if (XiLieu) XiDepiler(XiLieu);
-}
+void EmpilerPositionLieu() { EmpilerPosition(XiLieu); }
+void DepilerPositionLieu() { DepilerPosition(XiLieu); }
 // Places have no default article; nor has a new place a default country.
 uint32_t NumeroLieuParDefaut() { return 0; }
 uint32_t PaysParDefautDuLieu() { return NumeroPaysParDefaut(); }
@@ -102,7 +88,7 @@ uint32_t PaysParDefautDuLieu() { return NumeroPaysParDefaut(); }
 void LibelleLieuCourant(TypeChaineCourte30& valeur) { valeur = XiLieu ? LieuCourant().Libelle : TypeChaineCourte30{}; }
 void LibelleLieu(uint32_t numero, TypeChaineCourte30& valeur) {
   TypeLieuXi l;
-  Lire(XiLieu, numero, l);
+  LireArticle(XiLieu, numero, l);
   valeur = l.Libelle;
 }
 

@@ -31,19 +31,11 @@ extern void* XiLieu;
 inline TypeLieuXi& LieuCourant() { return *static_cast<TypeLieuXi*>(XiLieu); }
 
 class TNetLieu : public TNetXiVT {
-  VT_CLASSE(TNetLieu, TNetXiVT)
+  VT_TABLE_XI(TNetLieu, TypeLieuStocke, TypeLieuXi, 4)
  public:
   TNetLieu(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeLieuStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeLieuXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   TNetXi* TablePays() const;

@@ -1,22 +1,12 @@
 #include "data/lieux/SupModaliteAdmission.h"
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
 
 void* XiModaliteAdmission = nullptr;
-
-namespace {
-void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t longueur, bool unique) {
-  XiDeclarerIndex(xi, index, 1, unique);
-  XiDeclarerChampIndex(xi, index, 1, champ, longueur, ComparerChainesCourtesSansCasse);
-}
-template <class T>
-bool Lire(void* xi, uint32_t numero, T& enregistrement) {
-  return LireEnregistrement(xi, numero, &enregistrement, sizeof enregistrement);
-}
-}  // namespace
 
 const TClasseNetXi& TNetModaliteAdmission::Table(const TypeVersion& version) {
   return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetModaliteAdmissionAvant7_0_0>}},
@@ -24,8 +14,8 @@ const TClasseNetXi& TNetModaliteAdmission::Table(const TypeVersion& version) {
 }
 
 void TNetModaliteAdmission::DeclarerIndex() {
-  IndexChaine(Xi(), IndexModaliteAdmissionLibelle, &ModaliteAdmissionCourante().Libelle, sizeof(TypeChaineCourte<60>),
-              true);
+  DeclarerIndexChaine(Xi(), IndexModaliteAdmissionLibelle, &ModaliteAdmissionCourante().Libelle,
+                      sizeof(TypeChaineCourte<60>), true);
 }
 
 bool TNetModaliteAdmission::StructureSQL(TStructureTable& s) {
@@ -56,12 +46,8 @@ IPtr<IResultat> TNetModaliteAdmissionAvant7_0_0::EnregistrementVersXi(const void
 
 void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite) { modalite = TypeModaliteAdmissionXi{}; }
 
-void EmpilerPositionModaliteAdmission() {
-  if (XiModaliteAdmission) XiEmpiler(XiModaliteAdmission);
-}
-void DepilerPositionModaliteAdmission() {
-  if (XiModaliteAdmission) XiDepiler(XiModaliteAdmission);
-}
+void EmpilerPositionModaliteAdmission() { EmpilerPosition(XiModaliteAdmission); }
+void DepilerPositionModaliteAdmission() { DepilerPosition(XiModaliteAdmission); }
 
 // Admission modes have no default article.
 uint32_t NumeroModaliteAdmissionParDefaut() { return 0; }
@@ -71,7 +57,7 @@ void LibelleModaliteAdmissionCourante(std::string& texte) {
 }
 void LibelleModaliteAdmission(uint32_t numero, std::string& texte) {
   TypeModaliteAdmissionXi m;
-  texte = Lire(XiModaliteAdmission, numero, m) ? m.Libelle.Texte() : std::string();
+  texte = LireArticle(XiModaliteAdmission, numero, m) ? m.Libelle.Texte() : std::string();
 }
 
 bool ChercherModaliteAdmissionParLibelle(const TypeChaineCourte<60>& libelle) {

@@ -1,31 +1,21 @@
 #include "data/lieux/SupPays.h"
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
 
 void* XiPays = nullptr;
 
-namespace {
-void IndexChaine(void* xi, int32_t index, const void* champ, uint32_t longueur, bool unique) {
-  XiDeclarerIndex(xi, index, 1, unique);
-  XiDeclarerChampIndex(xi, index, 1, champ, longueur, ComparerChainesCourtesSansCasse);
-}
-template <class T>
-bool Lire(void* xi, uint32_t numero, T& enregistrement) {
-  return LireEnregistrement(xi, numero, &enregistrement, sizeof enregistrement);
-}
-}  // namespace
-
 const TClasseNetXi& TNetPays::Table(const TypeVersion& version) {
   return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetPaysAvant7_0_0>}}, ReferenceClasse());
 }
 
 void TNetPays::DeclarerIndex() {
-  IndexChaine(Xi(), IndexPaysCode, &PaysCourant().Code, sizeof(TypeChaineCourte3), false);
-  IndexChaine(Xi(), IndexPaysNom, &PaysCourant().Nom, sizeof(TypeChaineCourte30), true);
-  IndexChaine(Xi(), IndexPaysNationalite, &PaysCourant().Nationalite, sizeof(TypeChaineCourte30), true);
+  DeclarerIndexChaine(Xi(), IndexPaysCode, &PaysCourant().Code, sizeof(TypeChaineCourte3), false);
+  DeclarerIndexChaine(Xi(), IndexPaysNom, &PaysCourant().Nom, sizeof(TypeChaineCourte30), true);
+  DeclarerIndexChaine(Xi(), IndexPaysNationalite, &PaysCourant().Nationalite, sizeof(TypeChaineCourte30), true);
 }
 
 bool TNetPays::StructureSQL(TStructureTable& s) {
@@ -62,12 +52,8 @@ IPtr<IResultat> TNetPaysAvant7_0_0::EnregistrementVersXi(const void* stocke, voi
 // ---- Routines ---------------------------------------------------------------------
 
 void InitialiserPays(TypePaysXi& pays) { pays = TypePaysXi{}; }
-void EmpilerPositionPays() {
-  if (XiPays) XiEmpiler(XiPays);
-}
-void DepilerPositionPays() {
-  if (XiPays) XiDepiler(XiPays);
-}
+void EmpilerPositionPays() { EmpilerPosition(XiPays); }
+void DepilerPositionPays() { DepilerPosition(XiPays); }
 // Countries have no default article.
 uint32_t NumeroPaysParDefaut() { return 0; }
 
@@ -77,15 +63,15 @@ void CodePaysCourant(std::string& texte) { texte = XiPays ? PaysCourant().Code.T
 
 void NomPays(uint32_t numero, std::string& texte) {
   TypePaysXi p;
-  texte = Lire(XiPays, numero, p) ? p.Nom.Texte() : std::string();
+  texte = LireArticle(XiPays, numero, p) ? p.Nom.Texte() : std::string();
 }
 void NationalitePays(uint32_t numero, std::string& texte) {
   TypePaysXi p;
-  texte = Lire(XiPays, numero, p) ? p.Nationalite.Texte() : std::string();
+  texte = LireArticle(XiPays, numero, p) ? p.Nationalite.Texte() : std::string();
 }
 void CodePays(uint32_t numero, std::string& texte) {
   TypePaysXi p;
-  texte = Lire(XiPays, numero, p) ? p.Code.Texte() : std::string();
+  texte = LireArticle(XiPays, numero, p) ? p.Code.Texte() : std::string();
 }
 
 bool PaysCourantUtilise() { return XiPays && ArticleReferenceAilleurs("PAYS", XiArticleCourant(XiPays), "ELEVE"); }

@@ -3,6 +3,7 @@
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -269,12 +270,8 @@ void InitialiserMatiere(TypeMatiereXi& m) {
   m.Couleur = 0xFF00000F;
 }
 
-void EmpilerPositionMatiere() {
-  if (XiMatiere) XiEmpiler(XiMatiere);
-}
-void DepilerPositionMatiere() {
-  if (XiMatiere) XiDepiler(XiMatiere);
-}
+void EmpilerPositionMatiere() { EmpilerPosition(XiMatiere); }
+void DepilerPositionMatiere() { DepilerPosition(XiMatiere); }
 
 bool ChercherMatiereParDefaut() {
   if (!XiMatiere) return false;

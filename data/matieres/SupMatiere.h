@@ -72,26 +72,18 @@ extern void* XiMatiere;
 inline TypeMatiereXi& MatiereCourante() { return *static_cast<TypeMatiereXi*>(XiMatiere); }
 
 class TNetMatiere : public TNetXiVT {
-  VT_CLASSE(TNetMatiere, TNetXiVT)
+  VT_TABLE_XI(TNetMatiere, TypeMatiereStocke, TypeMatiereXi, 10)
  public:
   TNetMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeMatiereStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeMatiereXi); }
-  int32_t NombreIndex() const override { return 10; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   // What every conversion does after the fields: the display flags of a

@@ -1,5 +1,6 @@
 #include "data/matieres/SupRelationMatieres.h"
 
+#include "data/commun/RoutinesTable.h"
 #include "data/matieres/SupMatiere.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -122,12 +123,8 @@ IPtr<IResultat> TVerificateurMatiere2DeRelationMatieres::VerifierArticle(TOption
 
 void InitialiserRelationMatieres(TypeRelationMatieresXi& relation) { relation = TypeRelationMatieresXi{}; }
 
-void EmpilerPositionRelationMatieres() {
-  if (XiRelationMatieres) XiEmpiler(XiRelationMatieres);
-}
-void DepilerPositionRelationMatieres() {
-  if (XiRelationMatieres) XiDepiler(XiRelationMatieres);
-}
+void EmpilerPositionRelationMatieres() { EmpilerPosition(XiRelationMatieres); }
+void DepilerPositionRelationMatieres() { DepilerPosition(XiRelationMatieres); }
 
 bool MatieresIncompatibles(uint32_t a, uint32_t b) {
   if (!XiRelationMatieres) return false;

@@ -43,21 +43,13 @@ inline TypeRelationMatieresXi& RelationMatieresCourante() {
 }
 
 class TNetRelationMatieres : public TNetXiVT {
-  VT_CLASSE(TNetRelationMatieres, TNetXiVT)
+  VT_TABLE_XI(TNetRelationMatieres, TypeRelationMatieresStocke, TypeRelationMatieresXi, 4)
  public:
   TNetRelationMatieres(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationMatieresStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationMatieresXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   TNetXi* TableMatieres() const;

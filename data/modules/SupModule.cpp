@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/apports/SupApportMatiere.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/bases/NetBase.h"
@@ -406,12 +407,8 @@ void InitialiserModule(TypeModuleXi& module) {
   module = TypeModuleXi{};
   module.Selection = 1;
 }
-void EmpilerPositionModule() {
-  if (XiModule) XiEmpiler(XiModule);
-}
-void DepilerPositionModule() {
-  if (XiModule) XiDepiler(XiModule);
-}
+void EmpilerPositionModule() { EmpilerPosition(XiModule); }
+void DepilerPositionModule() { DepilerPosition(XiModule); }
 
 bool ModuleDansUnCursus(uint32_t module) {
   TCardinalDynArray liens;

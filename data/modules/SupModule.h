@@ -92,19 +92,11 @@ inline TypeRelationApportPeriodeXi& RelationApportPeriodeCourante() {
 }
 
 class TNetModule : public TNetXiVT {
-  VT_CLASSE(TNetModule, TNetXiVT)
+  VT_TABLE_XI(TNetModule, TypeModuleStocke, TypeModuleXi, 5)
  public:
   TNetModule(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeModuleStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeModuleXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 // Files before 6.0.99: a 30-character label and a 20-character code, no IDENT.
 class TNetModuleAvant7_0_0 : public TNetModule {
@@ -116,20 +108,12 @@ class TNetModuleAvant7_0_0 : public TNetModule {
 };
 
 class TNetRelationCursusModule : public TNetXiVT {
-  VT_CLASSE(TNetRelationCursusModule, TNetXiVT)
+  VT_TABLE_XI(TNetRelationCursusModule, TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi, 4)
  public:
   TNetRelationCursusModule(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationCursusModuleStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationCursusModuleXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 // Files before 6.0.99: the file positions of the cursus and the module.
 class TNetRelationCursusModuleAvant7_0_0 : public TNetRelationCursusModule {
@@ -141,20 +125,12 @@ class TNetRelationCursusModuleAvant7_0_0 : public TNetRelationCursusModule {
 };
 
 class TNetRelationApportPeriode : public TNetXiVT {
-  VT_CLASSE(TNetRelationApportPeriode, TNetXiVT)
+  VT_TABLE_XI(TNetRelationApportPeriode, TypeRelationApportPeriodeStocke, TypeRelationApportPeriodeXi, 5)
  public:
   TNetRelationApportPeriode(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationApportPeriodeStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationApportPeriodeXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 // Files before 6.0.99: file positions of the resource, the contribution and
 // the calendar, the period and the tick.

@@ -1,4 +1,5 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
 #include "base/product/RegistresProduit.h"
@@ -201,12 +202,8 @@ void EnregistrerTableRelationRessourceMatiere() {
 
 void InitialiserRelationRessourceMatiere(TypeLien& relation) { relation = TypeLien{}; }
 
-void EmpilerPositionRelationRessourceMatiere() {
-  if (XiRelationRessourceMatiere) XiEmpiler(XiRelationRessourceMatiere);
-}
-void DepilerPositionRelationRessourceMatiere() {
-  if (XiRelationRessourceMatiere) XiDepiler(XiRelationRessourceMatiere);
-}
+void EmpilerPositionRelationRessourceMatiere() { EmpilerPosition(XiRelationRessourceMatiere); }
+void DepilerPositionRelationRessourceMatiere() { DepilerPosition(XiRelationRessourceMatiere); }
 
 uint32_t LireRelationRessourceMatiere(G genre, uint32_t ressource, uint32_t matiere, TypeLien& relation) {
   relation = TypeLien{};

@@ -65,21 +65,13 @@ inline TypeRelationRessourceMatiereXi& RelationRessourceMatiereCourante() {
 }
 
 class TNetRelationRessourceMatiere : public TNetXiVT {
-  VT_CLASSE(TNetRelationRessourceMatiere, TNetXiVT)
+  VT_TABLE_XI(TNetRelationRessourceMatiere, TypeRelationRessourceMatiereStocke, TypeRelationRessourceMatiereXi, 7)
  public:
   TNetRelationRessourceMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationRessourceMatiereStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationRessourceMatiereXi); }
-  int32_t NombreIndex() const override { return 7; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   TNetXi* TableDe(const char* donnee) const;

@@ -60,19 +60,11 @@ inline TypeRelationDocumentJointXi& RelationDocumentJointCourante() {
 }
 
 class TNetDocumentJoint : public TNetXiVT {
-  VT_CLASSE(TNetDocumentJoint, TNetXiVT)
+  VT_TABLE_XI(TNetDocumentJoint, TypeDocumentJointStocke, TypeDocumentJointXi, 3)
  public:
   TNetDocumentJoint(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDocumentJointStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeDocumentJointXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   // The relative path of a teacher's document: the teacher's IDENT, "\" and
   // the name. False and an empty path when the teacher is unknown or the
@@ -87,20 +79,12 @@ class TNetDocumentJoint : public TNetXiVT {
 std::string NomDocumentDepuisCheminClient(std::string_view cheminClient);
 
 class TNetRelationDocumentJoint : public TNetXiVT {
-  VT_CLASSE(TNetRelationDocumentJoint, TNetXiVT)
+  VT_TABLE_XI(TNetRelationDocumentJoint, TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi, 5)
  public:
   TNetRelationDocumentJoint(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationDocumentJointStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationDocumentJointXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TVerificateurProgrammeContenuRelationDocumentJoint : public TVerificationArticleCorrectionSuppression {

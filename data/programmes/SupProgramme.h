@@ -64,36 +64,20 @@ inline TypeRelationProgrammeRessourceXi& RelationProgrammeRessourceCourante() {
 }
 
 class TNetProgramme : public TNetXiVT {
-  VT_CLASSE(TNetProgramme, TNetXiVT)
+  VT_TABLE_XI(TNetProgramme, TypeProgrammeStocke, TypeProgrammeXi, 5)
  public:
   TNetProgramme(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeProgrammeStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeProgrammeXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetRelationProgrammeRessource : public TNetXiVT {
-  VT_CLASSE(TNetRelationProgrammeRessource, TNetXiVT)
+  VT_TABLE_XI(TNetRelationProgrammeRessource, TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi, 4)
  public:
   TNetRelationProgrammeRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationProgrammeRessourceStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationProgrammeRessourceXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 VT_TEXTE(SupProgramme_RS_ProgrammeIncorrect, "NumeroProgramme incorrect")

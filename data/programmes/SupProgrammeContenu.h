@@ -50,19 +50,11 @@ inline TypeProgrammeContenuXi& ProgrammeContenuCourant() {
 }
 
 class TNetProgrammeContenu : public TNetXiVT {
-  VT_CLASSE(TNetProgrammeContenu, TNetXiVT)
+  VT_TABLE_XI(TNetProgrammeContenu, TypeProgrammeContenuStocke, TypeProgrammeContenuXi, 4)
  public:
   TNetProgrammeContenu(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeProgrammeContenuStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeProgrammeContenuXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 TNetProgrammeContenu* DeclarerTableProgrammesContenus(TNetBase* base, const TypeVersion& version);

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/protection/AccesProtege.h"
@@ -98,12 +99,8 @@ void EnregistrerTableProtectionCours() {
 
 void InitialiserProtectionCours(TypeProtectionCoursXi& p) { std::memset(static_cast<void*>(&p), 0, sizeof p); }
 
-void EmpilerPositionProtectionCours() {
-  if (XiProtectionCours) XiEmpiler(XiProtectionCours);
-}
-void DepilerPositionProtectionCours() {
-  if (XiProtectionCours) XiDepiler(XiProtectionCours);
-}
+void EmpilerPositionProtectionCours() { EmpilerPosition(XiProtectionCours); }
+void DepilerPositionProtectionCours() { DepilerPosition(XiProtectionCours); }
 
 TCardinalDynArray ProtectionsDuCours(uint32_t cours) {
   TCardinalDynArray v;

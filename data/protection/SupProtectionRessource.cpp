@@ -4,6 +4,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/protection/AccesProtege.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
@@ -84,12 +85,8 @@ void EnregistrerTableProtectionRessource() {
 
 void InitialiserProtectionRessource(TypeProtectionRessourceXi& p) { std::memset(static_cast<void*>(&p), 0, sizeof p); }
 
-void EmpilerPositionProtectionRessource() {
-  if (XiProtectionRessource) XiEmpiler(XiProtectionRessource);
-}
-void DepilerPositionProtectionRessource() {
-  if (XiProtectionRessource) XiDepiler(XiProtectionRessource);
-}
+void EmpilerPositionProtectionRessource() { EmpilerPosition(XiProtectionRessource); }
+void DepilerPositionProtectionRessource() { DepilerPosition(XiProtectionRessource); }
 
 namespace {
 constexpr uint8_t GenreSalle = 5;

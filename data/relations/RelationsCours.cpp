@@ -1,5 +1,6 @@
 #include "data/relations/RelationsCours.h"
 
+#include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/ressources/Curseurs.h"
 
@@ -111,13 +112,9 @@ void TRelationCours::CoursDeLaRessourceSaufPeres(uint32_t ressource, TCardinalDy
 
 void ViderRelationCours(TypeRelationCoursXi& r) { r = TypeRelationCoursXi{}; }
 
-void EmpilerPositionRelationsCours() {
-  if (XiRelationCours) XiEmpiler(XiRelationCours);
-}
+void EmpilerPositionRelationsCours() { EmpilerPosition(XiRelationCours); }
 
-void DepilerPositionRelationsCours() {
-  if (XiRelationCours) XiDepiler(XiRelationCours);
-}
+void DepilerPositionRelationsCours() { DepilerPosition(XiRelationCours); }
 
 void RelationsRessourceCours(uint32_t ressource, uint32_t cours, TCardinalDynArray& relations) {
   relations.clear();

@@ -87,20 +87,12 @@ extern void* XiDemandeReservation;
 extern void* XiDemandeReservationDestinataire;
 
 class TNetDemandeReservation : public TNetXiVT {
-  VT_CLASSE(TNetDemandeReservation, TNetXiVT)
+  VT_TABLE_XI(TNetDemandeReservation, TypeDemandeReservationStocke, TypeDemandeReservationXi, 6)
  public:
   TNetDemandeReservation(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDemandeReservationStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeDemandeReservationXi); }
-  int32_t NombreIndex() const override { return 6; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
   TNetXi* TableDe(const char* nom) const;
 };
 

@@ -36,7 +36,7 @@ enum : int32_t { IDRF_DemandeSousFamille = 3, IDRF_SousFamille = 4 };
 extern void* XiDemandeReservationFamille;
 
 class TNetDemandeReservationFamille : public TNetXiVT {
-  VT_CLASSE(TNetDemandeReservationFamille, TNetXiVT)
+  VT_TABLE_XI(TNetDemandeReservationFamille, TypeDemandeReservationFamilleStocke, TypeDemandeReservationFamilleXi, 4)
  public:
   // Records the data-object version 7.0.0.0, the first that holds the table.
   TNetDemandeReservationFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
@@ -45,15 +45,7 @@ class TNetDemandeReservationFamille : public TNetXiVT {
   }
   // There is no older layout.
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDemandeReservationFamilleStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeDemandeReservationFamilleXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
   TNetXi* TableDe(const char* nom) const;
 };
 

@@ -57,7 +57,8 @@ enum : int32_t { IDRR_Demande = 3, IDRR_Ressource = 4 };
 extern void* XiDemandeReservationRessource;
 
 class TNetDemandeReservationRessource : public TNetXiVT {
-  VT_CLASSE(TNetDemandeReservationRessource, TNetXiVT)
+  VT_TABLE_XI(TNetDemandeReservationRessource, TypeDemandeReservationRessourceStocke,
+              TypeDemandeReservationRessourceXi, 4)
  public:
   // Records the data-object version 7.0.0.0, the first that holds the table.
   TNetDemandeReservationRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
@@ -66,15 +67,7 @@ class TNetDemandeReservationRessource : public TNetXiVT {
   }
   // There is no older layout.
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDemandeReservationRessourceStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeDemandeReservationRessourceXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
   TNetXi* TableDe(const char* nom) const;
 };
 

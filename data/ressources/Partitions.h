@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/commun/DeclarationTable.h"
 #include "data/ressources/RelationRessources.h"
 
 namespace vt {
@@ -64,20 +65,12 @@ extern TypePartitionXi* XiPartition;
 extern TypeLiensPartieXi* XiLiensPartie;
 
 class TNetPartition : public TNetXiVT {
-  VT_CLASSE(TNetPartition, TNetXiVT)
+  VT_TABLE_XI(TNetPartition, TypePartitionStockee, TypePartitionXi, 3)
  public:
   TNetPartition(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypePartitionStockee); }
-  uint32_t TailleXi() const override { return sizeof(TypePartitionXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 // Older layouts: the name as a short string of 15 (before 4.0.8) or 31
@@ -98,20 +91,12 @@ class TNetPartitionAvant7_0_0 : public TNetPartition {
 };
 
 class TNetLiensPartie : public TNetXiVT {
-  VT_CLASSE(TNetLiensPartie, TNetXiVT)
+  VT_TABLE_XI(TNetLiensPartie, TypeLiensPartieStockee, TypeLiensPartieXi, 4)
  public:
   TNetLiensPartie(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeLiensPartieStockee); }
-  uint32_t TailleXi() const override { return sizeof(TypeLiensPartieXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetLiensPartieAvant7_0_0 : public TNetLiensPartie {

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "data/commun/DeclarationTable.h"
 #include "database/formats/NetXiVT.h"
 #include "database/services/TypesNoyau.h"
 #include "database/verification/VerificationArticles.h"
@@ -96,24 +97,16 @@ void InstallerPortRelations(TypePortRelations port);
 const TypePortRelations& PortRelations();
 
 class TNetRelationRessources : public TNetXiVT {
-  VT_CLASSE(TNetRelationRessources, TNetXiVT)
+  VT_TABLE_XI(TNetRelationRessources, TypeRelationRessourcesStockee, TypeRelationRessourcesXi, 11)
  public:
   TNetRelationRessources(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationRessourcesStockee); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationRessourcesXi); }
-  int32_t NombreIndex() const override { return 11; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
   void AvantModificationExterne(uint8_t genre, uint32_t numero) override;
   void ApresModificationExterne(uint8_t genre, uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   // The copies of kind, code and name of a resource into the link.

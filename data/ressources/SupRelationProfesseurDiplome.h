@@ -37,7 +37,7 @@ enum : int32_t { IRPD_ProfesseurDiplome = 3, IRPD_Diplome = 4 };
 extern void* XiRelationProfesseurDiplome;
 
 class TNetRelationProfesseurDiplome : public TNetXiVT {
-  VT_CLASSE(TNetRelationProfesseurDiplome, TNetXiVT)
+  VT_TABLE_XI(TNetRelationProfesseurDiplome, TypeRelationProfesseurDiplomeStocke, TypeRelationProfesseurDiplomeXi, 4)
  public:
   // Records the data-object version 7.0.0.0, the first that holds the table.
   TNetRelationProfesseurDiplome(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
@@ -46,15 +46,7 @@ class TNetRelationProfesseurDiplome : public TNetXiVT {
   }
   // There is no older layout.
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationProfesseurDiplomeStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationProfesseurDiplomeXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
   TNetXi* TableDe(const char* nom) const;
 };
 

@@ -269,7 +269,7 @@ const TypePortRessources& PortRessources();
 // ---- The table ----------------------------------------------------------------
 
 class TNetRessource : public TNetXiVT {
-  VT_CLASSE(TNetRessource, TNetXiVT)
+  VT_TABLE_XI(TNetRessource, TypeRessourceStockee, TypeRessourceXi, 16)
  public:
   TNetRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
@@ -278,19 +278,11 @@ class TNetRessource : public TNetXiVT {
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRessourceStockee); }
-  uint32_t TailleXi() const override { return sizeof(TypeRessourceXi); }
-  int32_t NombreIndex() const override { return 16; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   // One SQL row from a stored record.
   static void RemplirLigneDepuisStocke(TDictionnaireStructureChamp& ligne, const TypeRessourceStockee& s);

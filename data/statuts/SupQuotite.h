@@ -35,20 +35,12 @@ inline TypeQuotitesProfesseurXi& QuotitesProfesseurCourantes() {
 }
 
 class TNetQuotitesProfesseur : public TNetXiVT {
-  VT_CLASSE(TNetQuotitesProfesseur, TNetXiVT)
+  VT_TABLE_XI(TNetQuotitesProfesseur, TypeQuotitesProfesseurStocke, TypeQuotitesProfesseurXi, 3)
  public:
   TNetQuotitesProfesseur(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeQuotitesProfesseurStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeQuotitesProfesseurXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   TNetXi* TableRessources() const;

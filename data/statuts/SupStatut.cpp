@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -178,12 +179,8 @@ void InitialiserStatutProfesseur(TypeStatutProfesseurXi& s) {
   s.DomaineApplication = SemainesDePlage(1, 41);
 }
 
-void EmpilerPositionStatutProfesseur() {
-  if (XiStatutProfesseur) XiEmpiler(XiStatutProfesseur);
-}
-void DepilerPositionStatutProfesseur() {
-  if (XiStatutProfesseur) XiDepiler(XiStatutProfesseur);
-}
+void EmpilerPositionStatutProfesseur() { EmpilerPosition(XiStatutProfesseur); }
+void DepilerPositionStatutProfesseur() { DepilerPosition(XiStatutProfesseur); }
 
 bool ChercherStatutParDefaut() {
   if (!XiStatutProfesseur) return false;

@@ -80,23 +80,15 @@ inline TypeStatutProfesseurXi& StatutProfesseurCourant() {
 }
 
 class TNetStatutProfesseur : public TNetXiVT {
-  VT_CLASSE(TNetStatutProfesseur, TNetXiVT)
+  VT_TABLE_XI(TNetStatutProfesseur, TypeStatutProfesseurStocke, TypeStatutProfesseurXi, 4)
  public:
   TNetStatutProfesseur(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeStatutProfesseurStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeStatutProfesseurXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetStatutProfesseurAvant5_0_2 : public TNetStatutProfesseur {

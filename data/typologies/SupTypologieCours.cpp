@@ -2,6 +2,7 @@
 
 #include "base/temps/Grille.h"
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -115,12 +116,8 @@ void InitialiserTypologieCours(TypeTypologieCoursXi& t) {
   t.Structure = TypeStructureTypologie::ST_Aucune;
 }
 
-void EmpilerPositionTypologieCours() {
-  if (XiTypologieCours) XiEmpiler(XiTypologieCours);
-}
-void DepilerPositionTypologieCours() {
-  if (XiTypologieCours) XiDepiler(XiTypologieCours);
-}
+void EmpilerPositionTypologieCours() { EmpilerPosition(XiTypologieCours); }
+void DepilerPositionTypologieCours() { DepilerPosition(XiTypologieCours); }
 
 uint32_t NumeroTypologieCoursParNom(const std::string& nom) {
   TypeTypologieCoursXi cle{}, trouve{};

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/users/Utilisateurs.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/xi/Xi.h"
@@ -59,12 +60,8 @@ void DetruirePreferencesVisibilite() {
   if (XiPreferenceVisibilite) XiDetruire(XiPreferenceVisibilite);
 }
 
-void EmpilerPositionPreference() {
-  if (XiPreferenceVisibilite) XiEmpiler(XiPreferenceVisibilite);
-}
-void DepilerPositionPreference() {
-  if (XiPreferenceVisibilite) XiDepiler(XiPreferenceVisibilite);
-}
+void EmpilerPositionPreference() { EmpilerPosition(XiPreferenceVisibilite); }
+void DepilerPositionPreference() { DepilerPosition(XiPreferenceVisibilite); }
 
 bool LirePreferencesVisibilite(TStream& flux) {
   if (!XiPreferenceVisibilite) CreerPreferencesVisibilite();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/users/Utilisateurs.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/visibilite/BlocVisibilite.h"
@@ -81,12 +82,8 @@ void DetruireVisibilitesMatieres() {
   if (XiVisibiliteMatiere) XiDetruire(XiVisibiliteMatiere);
 }
 
-void EmpilerPositionVisibiliteMatiere() {
-  if (XiVisibiliteMatiere) XiEmpiler(XiVisibiliteMatiere);
-}
-void DepilerPositionVisibiliteMatiere() {
-  if (XiVisibiliteMatiere) XiDepiler(XiVisibiliteMatiere);
-}
+void EmpilerPositionVisibiliteMatiere() { EmpilerPosition(XiVisibiliteMatiere); }
+void DepilerPositionVisibiliteMatiere() { DepilerPosition(XiVisibiliteMatiere); }
 
 bool LireVisibilitesMatieres(TStream& flux) {
   if (!XiVisibiliteMatiere) CreerVisibilitesMatieres();

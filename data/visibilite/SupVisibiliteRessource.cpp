@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
@@ -110,12 +111,8 @@ void ViderEnregistrementVisibiliteRessource() {
   if (XiVisibiliteRessource) Courante() = {};
 }
 
-void EmpilerPositionVisibiliteRessource() {
-  if (XiVisibiliteRessource) XiEmpiler(XiVisibiliteRessource);
-}
-void DepilerPositionVisibiliteRessource() {
-  if (XiVisibiliteRessource) XiDepiler(XiVisibiliteRessource);
-}
+void EmpilerPositionVisibiliteRessource() { EmpilerPosition(XiVisibiliteRessource); }
+void DepilerPositionVisibiliteRessource() { DepilerPosition(XiVisibiliteRessource); }
 
 bool LireVisibiliteRessource(TStream& flux) {
   if (!XiVisibiliteRessource) CreerVisibiliteRessource();

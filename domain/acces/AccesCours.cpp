@@ -5,6 +5,7 @@
 
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBaseApplication.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRelationParenteCours.h"
@@ -106,13 +107,9 @@ bool TCours::Lire(uint32_t cours, TypeCoursXi& c) { return LireEnregistrement(Xi
 
 bool TCours::Existe(uint32_t cours) { return XiCours && cours != 0 && XiExiste(XiCours, cours); }
 
-void EmpilerPositionCours() {
-  if (XiCours) XiEmpiler(XiCours);
-}
+void EmpilerPositionCours() { EmpilerPosition(XiCours); }
 
-void DepilerPositionCours() {
-  if (XiCours) XiDepiler(XiCours);
-}
+void DepilerPositionCours() { DepilerPosition(XiCours); }
 
 // ---- Family ------------------------------------------------------------------------------------
 

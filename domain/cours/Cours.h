@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/users/Utilisateurs.h"
+#include "data/commun/DeclarationTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "database/formats/NetXiVT.h"
 #include "database/verification/VerificationArticles.h"
@@ -136,24 +137,18 @@ inline constexpr const char* NomTableMemos = "MEMOCOURS";
 inline constexpr const char* NomTableSites = "SITE";
 
 class TNetCours : public TNetXiVT {
-  VT_CLASSE(TNetCours, TNetXiVT)
+  VT_TABLE_XI(TNetCours, TypeCoursStocke, TypeCoursXi, 10)
  public:
   TNetCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi);
 
   // The reader of the file's version: before 4.0.99, before 6.0.99, current.
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCoursStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeCoursXi); }
-  int32_t NombreIndex() const override { return 10; }
-  void DeclarerIndex() override;
   // The verifiers attached again after the emptying.
   void Vider() override;
   // The users resolved while reading are forgotten.
   void ApresLecture() override;
 
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
 
   // Stamped before the inherited creation or modification (unless suspended).
   IPtr<IResultat> CreerArticle(void* xi, uint32_t& numero) override;
@@ -169,8 +164,6 @@ class TNetCours : public TNetXiVT {
   void DebutEtatBase(uint8_t etat) override;
   void FinEtatBase(uint8_t etat) override;
 
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   // The current operation: the kind of the outermost user operation in
   // progress, 0 when none.

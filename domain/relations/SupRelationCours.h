@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/commun/DeclarationTable.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/relations/RelationsCours.h"
 #include "database/formats/NetXiVT.h"
@@ -55,7 +56,7 @@ void InstallerPortRelationsCours(TypePortRelationsCours port);
 const TypePortRelationsCours& PortRelationsCours();
 
 class TNetRelationCours : public TNetXiVT {
-  VT_CLASSE(TNetRelationCours, TNetXiVT)
+  VT_TABLE_XI(TNetRelationCours, TypeRelationCoursStockee, TypeRelationCoursXi, 4)
  public:
   TNetRelationCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
       : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
@@ -63,20 +64,12 @@ class TNetRelationCours : public TNetXiVT {
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationCoursStockee); }
-  uint32_t TailleXi() const override { return sizeof(TypeRelationCoursXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   // The relations never publish the table's signal: their course's change
   // tells the screens.
   int32_t SignalerTable() override { return 0; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
   // A local relation raises EExceptionSerialisationArticle.
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
  protected:
   // The kind of the resource copied into the relation; the error when the

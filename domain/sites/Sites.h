@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "data/commun/DeclarationTable.h"
 #include "database/formats/NetXiVT.h"
 #include "database/bases/ParametresBase.h"
 #include "database/verification/VerificationArticles.h"
@@ -105,23 +106,15 @@ inline void* XiSites = nullptr;
 inline void* XiTrajetsSites = nullptr;
 
 class TNetSite : public TNetXiVT {
-  VT_CLASSE(TNetSite, TNetXiVT)
+  VT_TABLE_XI(TNetSite, TypeSiteStocke, TypeSiteXi, 3)
  public:
   using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeSiteStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeSiteXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   // The default site created when missing.
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   TypeSiteXi& Courant() const { return *static_cast<TypeSiteXi*>(Xi()); }
 };
@@ -135,23 +128,15 @@ class TNetSiteAvant7_0_0 : public TNetSite {
 };
 
 class TNetTrajetSite : public TNetXiVT {
-  VT_CLASSE(TNetTrajetSite, TNetXiVT)
+  VT_TABLE_XI(TNetTrajetSite, TypeTrajetSiteStocke, TypeTrajetSiteXi, 4)
  public:
   using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeTrajetSiteStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeTrajetSiteXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   // The two verifiers of the sites attached again.
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   // The travels between the default site and every other one, both ways.
   void ApresLecture() override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   TypeTrajetSiteXi& Courant() const { return *static_cast<TypeTrajetSiteXi*>(Xi()); }
   TNetSite* Sites() const;

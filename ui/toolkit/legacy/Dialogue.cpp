@@ -175,12 +175,7 @@ TKvdMessageForm::TKvdMessageForm(const TMessageEnAttente& message, QWidget* cont
     boutons_[int(jeu->echappe)]->SetCancel(true);
   }
 
-  if (message.delaiMs > 0) {
-    auto* minuterie = new TKvdTimer(this);
-    minuterie->setInterval(int(std::min<uint32_t>(message.delaiMs, 0x7FFFFFFF)));
-    connect(minuterie, &QTimer::timeout, this, [this] { done(MR_Ok); });
-    minuterie->start();
-  }
+  FermerApresDelai(this, message.delaiMs);
 
   if (QWidget* principale = QApplication::activeWindow())
     move(principale->geometry().center() - QPoint(largeurClient / 2, hauteurClient / 2));
@@ -193,13 +188,14 @@ void TKvdMessageForm::keyPressEvent(QKeyEvent* e) {
 
 // ---- Showing ---------------------------------------------------------------------------
 
-int32_t AfficherMessageCourant(const TMessageEnAttente& message) {
+int32_t MontrerAvecControlePrete(const TMessageEnAttente& message,
+                                 const std::function<std::unique_ptr<QDialog>(QWidget* controle)>& creer) {
   QWidget* controle = nullptr;
   if (message.controle && message.controle->Est<TControleIncorpore>())
     controle = static_cast<TControleIncorpore*>(message.controle)->widget;
-  // The control is lent to the window and given back whatever happens,
-  // before the window is freed (which would free it with its children).
-  std::unique_ptr<TKvdMessageForm> fenetre;
+  // Declared after the window, so that the control is given back before
+  // the window is freed (which would free it with its children).
+  std::unique_ptr<QDialog> fenetre;
   struct Retour {
     QPointer<QWidget> controle;
     QPointer<QWidget> parent;
@@ -218,8 +214,38 @@ int32_t AfficherMessageCourant(const TMessageEnAttente& message) {
     retour.geometrie = controle->geometry();
     retour.visible = controle->parentWidget() ? controle->isVisibleTo(controle->parentWidget()) : false;
   }
-  fenetre.reset(new TKvdMessageForm(message, controle));
+  fenetre = creer(controle);
   return fenetre->exec();
+}
+
+void FermerApresDelai(QDialog* fenetre, uint32_t delaiMs) {
+  if (delaiMs == 0) return;
+  auto* minuterie = new TKvdTimer(fenetre);
+  minuterie->setInterval(int(std::min<uint32_t>(delaiMs, 0x7FFFFFFF)));
+  QObject::connect(minuterie, &QTimer::timeout, fenetre, [fenetre] { fenetre->done(MR_Ok); });
+  minuterie->start();
+}
+
+int32_t MettreEnFile(TFileMessages* file, const TFileMessages::TAfficheur& afficher, TMessageSansFile sansFile,
+                     const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
+                     TObject* controle, uint32_t delaiMs, bool afficherMaintenant) {
+  if (!file) return sansFile(texte, titre, boutons);
+  file->Ajouter(texte, titre, genre, boutons, controle, delaiMs);
+  if (!afficherMaintenant) return MR_Annuler;
+  return file->AfficherMessagesEnAttente(afficher);
+}
+
+int32_t MessageSurSortieErreur(const std::string& texte, const std::string& titre, uint32_t boutons) {
+  if (titre.empty())
+    std::fprintf(stderr, "%s\n", texte.c_str());
+  else
+    std::fprintf(stderr, "%s\n%s\n", titre.c_str(), texte.c_str());
+  return ReponseParDefautBoitePlateforme(boutons);
+}
+
+int32_t AfficherMessageCourant(const TMessageEnAttente& message) {
+  return MontrerAvecControlePrete(
+      message, [&](QWidget* controle) { return std::make_unique<TKvdMessageForm>(message, controle); });
 }
 
 void DemarrerDialogues() {
@@ -269,17 +295,16 @@ int32_t ReponseParDefautBoitePlateforme(uint32_t boutons) {
 namespace {
 
 int32_t BoitePlateforme(const std::string& texte, const std::string& titre, uint32_t boutons) {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    if (titre.empty())
-      std::fprintf(stderr, "%s\n", texte.c_str());
-    else
-      std::fprintf(stderr, "%s\n%s\n", titre.c_str(), texte.c_str());
-    return ReponseParDefautBoitePlateforme(boutons);
-  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return MessageSurSortieErreur(texte, titre, boutons);
   QMessageBox boite(QMessageBox::NoIcon, QString::fromStdString(titre), QString::fromStdString(texte),
                     BoutonsBoitePlateforme(boutons));
   boite.exec();
   return ReponseBoitePlateforme(boite.standardButton(boite.clickedButton()));
+}
+
+// The queue, while started and with windows to show it in.
+TFileMessages* FileAvecFenetres() {
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) ? FileDesMessages() : nullptr;
 }
 
 }  // namespace
@@ -290,23 +315,14 @@ int32_t BoiteDeDialogueParDefaut(bool afficher, const std::string& texte, const 
                                  bool afficherMaintenant, int32_t, int32_t, int32_t, TObject* controle,
                                  uint32_t boutons, uint8_t genre) {
   if (!afficher) return ReponseSansAffichage(uint8_t(boutons));
-  TFileMessages* file = FileDesMessages();
-  if (!file || !qobject_cast<QApplication*>(QCoreApplication::instance()))
-    return BoitePlateforme(texte, titre, boutons);
-  file->Ajouter(texte, titre, genre, uint8_t(boutons), controle, 0);
-  if (!afficherMaintenant) return MR_Annuler;
-  return file->AfficherMessagesEnAttente(AfficherMessageCourant);
+  return MettreEnFile(FileAvecFenetres(), AfficherMessageCourant, BoitePlateforme, texte, titre, genre,
+                      uint8_t(boutons), controle, 0, afficherMaintenant);
 }
 
 void MessageAvecDelaiParDefaut(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
                                uint8_t boutons, int32_t, bool afficherMaintenant) {
-  TFileMessages* file = FileDesMessages();
-  if (!file || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    BoitePlateforme(texte, titre, boutons);
-    return;
-  }
-  file->Ajouter(texte, titre, genre, boutons, nullptr, delaiMs);
-  if (afficherMaintenant) file->AfficherMessagesEnAttente(AfficherMessageCourant);
+  MettreEnFile(FileAvecFenetres(), AfficherMessageCourant, BoitePlateforme, texte, titre, genre, boutons, nullptr,
+               delaiMs, afficherMaintenant);
 }
 
 void InstallerDialoguesParDefaut() {

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/object/Classe.h"
@@ -91,6 +93,25 @@ void MessageAvecDelaiParDefaut(const std::string& texte, const std::string& titr
                                uint8_t boutons, int32_t valeur, bool afficherMaintenant);
 // Puts both default handlers in the hooks.
 void InstallerDialoguesParDefaut();
+
+// What both message windows (this one and the skinned one) share.
+// The message's embedded control, if any, lent to the window `creer` makes
+// for it, which is shown modally: the control goes back to its parent,
+// geometry and visibility whatever happens, before the window is freed.
+int32_t MontrerAvecControlePrete(const TMessageEnAttente& message,
+                                 const std::function<std::unique_ptr<QDialog>(QWidget* controle)>& creer);
+// Closes the window with Ok once the delay has run (nothing for 0).
+void FermerApresDelai(QDialog* fenetre, uint32_t delaiMs);
+// A message queued in `file` and, when asked, the queue shown through
+// `afficher`: the result of the last one shown, Cancel when only queued.
+// Without a queue the message goes to `sansFile` instead.
+using TMessageSansFile = int32_t (*)(const std::string& texte, const std::string& titre, uint32_t boutons);
+int32_t MettreEnFile(TFileMessages* file, const TFileMessages::TAfficheur& afficher, TMessageSansFile sansFile,
+                     const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
+                     TObject* controle, uint32_t delaiMs, bool afficherMaintenant);
+// Without windows: the title and text on standard error, and the box's
+// default answer.
+int32_t MessageSurSortieErreur(const std::string& texte, const std::string& titre, uint32_t boutons);
 
 // The platform's plain box used without the queue: its buttons, and the
 // answer given on standard error when no QApplication exists.

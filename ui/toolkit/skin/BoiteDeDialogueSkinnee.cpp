@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
-#include <cstdio>
 #include <memory>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -145,12 +143,7 @@ TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message,
     boutons_[i] = bouton;
   }
 
-  if (message.delaiMs > 0) {
-    auto* minuterie = new QTimer(this);
-    minuterie->setInterval(int(std::min<uint32_t>(message.delaiMs, 0x7FFFFFFF)));
-    connect(minuterie, &QTimer::timeout, this, [this] { done(MR_Ok); });
-    minuterie->start();
-  }
+  FermerApresDelai(this, message.delaiMs);
   if (QWidget* principale = QApplication::activeWindow())
     move(principale->geometry().center() - QPoint(largeur / 2, hauteurTotale / 2));
 
@@ -186,45 +179,17 @@ void TQLBoiteMessageSkinnee::keyPressEvent(QKeyEvent* e) {
 }
 
 int32_t AfficherMessageSkinne(const TMessageEnAttente& message) {
-  QWidget* controle = nullptr;
-  if (message.controle && message.controle->Est<TControleIncorpore>())
-    controle = static_cast<TControleIncorpore*>(message.controle)->widget;
-  std::unique_ptr<TQLBoiteMessageSkinnee> fenetre;
-  // The control is lent to the box and given back before the box goes.
-  struct Retour {
-    QPointer<QWidget> controle, parent;
-    QRect geometrie;
-    bool visible = false;
-    ~Retour() {
-      if (!controle) return;
-      controle->setParent(parent);
-      controle->setGeometry(geometrie);
-      controle->setVisible(visible);
-    }
-  } retour;
-  if (controle) {
-    retour = {controle, controle->parentWidget(), controle->geometry(),
-              controle->parentWidget() && controle->isVisibleTo(controle->parentWidget())};
-  }
-  fenetre = std::make_unique<TQLBoiteMessageSkinnee>(message, controle, ServicesApplicationToolkit().GetSkinData(1));
-  return fenetre->exec();
+  return MontrerAvecControlePrete(message, [&](QWidget* controle) {
+    return std::make_unique<TQLBoiteMessageSkinnee>(message, controle, ServicesApplicationToolkit().GetSkinData(1));
+  });
 }
 
 namespace {
 
-TFileMessages& FileSkinnee() {
+// The skinned queue, with windows to show it in; none without them.
+TFileMessages* FileSkinnee() {
   static TFileMessages file;
-  return file;
-}
-
-bool AvecFenetres() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
-
-int32_t SurSortieErreur(const std::string& texte, const std::string& titre, uint32_t boutons) {
-  if (titre.empty())
-    std::fprintf(stderr, "%s\n", texte.c_str());
-  else
-    std::fprintf(stderr, "%s\n%s\n", titre.c_str(), texte.c_str());
-  return ReponseParDefautBoitePlateforme(boutons);
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) ? &file : nullptr;
 }
 
 }  // namespace
@@ -233,22 +198,14 @@ int32_t BoiteDeDialogueSkinnee(bool afficher, const std::string& texte, const st
                                bool afficherMaintenant, int32_t, int32_t, int32_t, TObject* controle,
                                uint32_t boutons, uint8_t genre) {
   if (!afficher) return ReponseSansAffichage(uint8_t(boutons));
-  if (!AvecFenetres()) return SurSortieErreur(texte, titre, boutons);
-  TFileMessages& file = FileSkinnee();
-  file.Ajouter(texte, titre, genre, uint8_t(boutons), controle, 0);
-  if (!afficherMaintenant) return MR_Annuler;
-  return file.AfficherMessagesEnAttente(AfficherMessageSkinne);
+  return MettreEnFile(FileSkinnee(), AfficherMessageSkinne, MessageSurSortieErreur, texte, titre, genre,
+                      uint8_t(boutons), controle, 0, afficherMaintenant);
 }
 
 void MessageAvecDelaiSkinne(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
                             uint8_t boutons, int32_t, bool afficherMaintenant) {
-  if (!AvecFenetres()) {
-    SurSortieErreur(texte, titre, boutons);
-    return;
-  }
-  TFileMessages& file = FileSkinnee();
-  file.Ajouter(texte, titre, genre, boutons, nullptr, delaiMs);
-  if (afficherMaintenant) file.AfficherMessagesEnAttente(AfficherMessageSkinne);
+  MettreEnFile(FileSkinnee(), AfficherMessageSkinne, MessageSurSortieErreur, texte, titre, genre, boutons, nullptr,
+               delaiMs, afficherMaintenant);
 }
 
 void InstallerDialoguesSkinnes() {
