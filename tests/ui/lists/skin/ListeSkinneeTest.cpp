@@ -77,9 +77,9 @@ TEST(ListeSkinnee, DispositionSelonLesOptions) {
     EXPECT_EQ(!l.AscenseurV()->isHidden(), c.avecV);
     EXPECT_EQ(!l.AscenseurH()->isHidden(), c.avecH);
     EXPECT_EQ(!l.BandeTris()->isHidden(), c.avecBande);
-    if (c.avecV) EXPECT_EQ(G(l.AscenseurV()), c.ascV);
-    if (c.avecH) EXPECT_EQ(G(l.AscenseurH()), c.ascH);
-    if (c.avecBande) EXPECT_EQ(G(l.BandeTris()), c.bande);
+    if (c.avecV) { EXPECT_EQ(G(l.AscenseurV()), c.ascV); }
+    if (c.avecH) { EXPECT_EQ(G(l.AscenseurH()), c.ascH); }
+    if (c.avecBande) { EXPECT_EQ(G(l.BandeTris()), c.bande); }
     // The bottom-right corner is round only when both panels show.
     EXPECT_EQ(l.Arrondi().CoinsArrondis(), c.avecV && c.avecH ? akBasDroit : 0);
   }
