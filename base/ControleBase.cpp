@@ -105,6 +105,11 @@ IPtr<IResultat> TSerialiseurParametresBase::LireParametres(TNetBase* base, IForm
                             TTempsVT::JoursOuvres().Jours());
     else
       DefinirGrilleLue(entete.placesParJour, entete.heuresParJour);
+  } else if (!conversion) {
+    // A file that did not record its grid is read on the grid a program
+    // starts with, never on the one the last base opened left behind: the
+    // same file must read the same way whatever was opened before it.
+    InitialiserGrille();
   }
   try {
     if (base && base->DictionnaireParametres()) base->DictionnaireParametres()->LireParametres(formateur);

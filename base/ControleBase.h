@@ -24,7 +24,8 @@
 // converted from, the grid in force stays, and the lunch break read is
 // rescaled to it. In every case the lunch break read is then brought back
 // into the grid. Files that did not record their grid (both numbers 0) are
-// read on the grid in force.
+// read on the starting grid (20 places, 10 hours), whatever base was read
+// before; converted, on the grid in force.
 
 #include <cstdint>
 #include <string>

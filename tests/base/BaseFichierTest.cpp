@@ -132,6 +132,27 @@ TEST_F(BaseSurDisque, ChaqueBaseEstLueSurSaGrille) {
     DefinirNetBaseApplication(0, nullptr);
   }
 
+  // A file that did not record its grid is read on the starting grid, not on
+  // the grid the base read last left in force (the one of Trois.vlt here).
+  {
+    std::string ancien = LireOctets(Chemin("Vingt.vlt"));
+    const size_t grille = ancien.find(Mot(20) + Mot(10));
+    ASSERT_NE(grille, std::string::npos);
+    ancien.replace(grille, 8, Mot(0) + Mot(0));
+    EcrireOctets(Chemin("Ancien.vlt"), ancien);
+    ASSERT_EQ(PlacesParJour(), 24u);
+    TPossede<TBaseDisqueGrille> base(Nouveau<TBaseDisqueGrille>());
+    DefinirNetBaseApplication(0, base.get());
+    IPtr<IResultat> erreur = base->Lire(Chemin("Ancien.vlt"), {}, nullptr);
+    ASSERT_FALSE(erreur) << Messages(erreur.get());
+    EXPECT_EQ(PlacesParJour(), PlacesParJourDefaut);
+    EXPECT_EQ(HeuresParJour(), HeuresParJourDefaut);
+    EXPECT_EQ(base->Libelles()->LireLibelle(H_Fin, 19), fichiers[0].derniereFin);
+    EXPECT_EQ(base->Parametres()->Titre, "Vingt");
+    DefinirNetBaseApplication(0, nullptr);
+  }
+  DefinirGrille(24, 8);
+
   // A grid that is not one refuses the file and leaves the grid in force.
   std::string octets = LireOctets(Chemin("Trois.vlt"));
   const size_t grille = octets.find(Mot(24) + Mot(8));

@@ -166,20 +166,14 @@ TEST_F(OutilsFet, TheBaseHoldsTheMappingAndOurPlacementPassesTheChecker) {
 
 // The base converted once from Petit.fet and kept beside this file: the
 // automatic placement's result on it is held fixed, whatever the converter
-// becomes.
+// becomes. Its grid is not the starting one, and nothing is made before it
+// is opened: run alone (as ctest runs each test), it is read in the state a
+// process starts with.
 TEST_F(OutilsFet, ThePlacementOfTheKeptBaseStaysAsRecorded) {
   for (const auto& f : std::filesystem::directory_iterator(VT_DOSSIER_ESSAIS))
     if (f.path().filename().string().rfind("PetitConverti", 0) == 0)
       std::filesystem::copy_file(f.path(), Chemin(f.path().filename().string()));
   std::string erreur;
-  {
-    // A process that has not made a base yet reads one with its parameters
-    // in another order and refuses it: one is made first.
-    TConvertisseur avant;
-    TBaseConvertie b;
-    const TInstance i = Lire(Petit);
-    ASSERT_TRUE(avant.Convertir(i, Trier(i), Chemin("avant.vlt"), b, erreur)) << erreur;
-  }
   TConvertisseur conversion;
   ASSERT_TRUE(conversion.Ouvrir(Chemin("PetitConverti.vlt"), erreur)) << erreur;
   TMondeRechercheBase monde;
