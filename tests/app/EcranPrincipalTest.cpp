@@ -103,7 +103,7 @@ TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
     EXPECT_EQ(visible("SALLES", "SERVICE"), c.droits);
     EXPECT_EQ(visible("COURS"), c.consultation);
     // A hidden tab's displays are left as they were.
-    if (c.consultation) EXPECT_EQ(visible("COURS", "RESERVATIONSALLE"), c.droits);
+    if (c.consultation) { EXPECT_EQ(visible("COURS", "RESERVATIONSALLE"), c.droits); }
     EXPECT_TRUE(visible("CLASSES", "APPMATIERE"));
     // Every tab shown has a painted tab; the strip opened to its height.
     EXPECT_EQ(static_cast<int>(ecran.ControleOnglets()->OngletsGraphiques().size()), onglets.NombreVisibles());
