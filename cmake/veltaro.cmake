@@ -68,3 +68,19 @@ function(vt_tests library)
     endif()
   endforeach()
 endfunction()
+
+# vt_tests_qt(LIBRARY): vt_tests for a library of widgets. Each test program
+# starts its own QApplication on the offscreen platform (tests/ui/MainQt.cpp)
+# and drives the widgets with QTest.
+function(vt_tests_qt library)
+  # Qt's imported targets are seen only where Qt is looked for.
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  vt_tests(${library})
+  get_property(cibles DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(cible ${cibles})
+    if(cible MATCHES "^test_${library}")
+      target_sources(${cible} PRIVATE "${PROJECT_SOURCE_DIR}/tests/ui/MainQt.cpp")
+      target_link_libraries(${cible} PRIVATE Qt6::Test)
+    endif()
+  endforeach()
+endfunction()
