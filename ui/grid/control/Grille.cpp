@@ -90,6 +90,7 @@ void TGrilleScrollBox::mouseReleaseEvent(QMouseEvent* e) {
 void TGrilleScrollBox::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 bool TGrilleScrollBox::viewportEvent(QEvent* e) {
+  if (!grille_) return QAbstractScrollArea::viewportEvent(e);
   switch (e->type()) {
     case QEvent::UngrabMouse:
     case QEvent::WindowDeactivate:
@@ -138,6 +139,14 @@ TCustomGrille::~TCustomGrille() {
   if (creation_) creation_->ArreterBulle();
   creation_ = nullptr;
   LibererCurseursApplication();
+  // The cell area goes while this grid is still whole: left to Qt, it would
+  // go after, and the focus and capture events it raises would call a grid
+  // already half destroyed.
+  if (scrollBox_) {
+    scrollBox_->Detacher();
+    delete scrollBox_;
+    scrollBox_ = nullptr;
+  }
 }
 
 // ---- properties

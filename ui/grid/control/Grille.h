@@ -54,6 +54,9 @@ class TGrilleScrollBox : public QAbstractScrollArea {
  public:
   explicit TGrilleScrollBox(TCustomGrille* grille);
   TGrille* CellArea() const { return cellules_; }
+  // The grid being destroyed lets go first: the events its children still
+  // raise while they go must not reach it.
+  void Detacher() { grille_ = nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -57,7 +57,13 @@ TQLSkinListe::TQLSkinListe(QWidget* parent, TKvdStringList* liste) : TQLPanelArr
 TQLSkinListe::~TQLSkinListe() {
   enDestruction_ = true;
   menuContextuel_.reset();
-  // The inner list's relays point here: they go before the list does.
+  // The inner list's relays point here: they go before the list does. Its
+  // filters go first: while it is deleted it raises events, and the filter
+  // would ask a half-destroyed list for its viewport.
+  if (liste_) {
+    liste_->viewport()->removeEventFilter(this);
+    liste_->removeEventFilter(this);
+  }
   delete liste_;
   liste_ = nullptr;
 }
