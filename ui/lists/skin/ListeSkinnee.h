@@ -187,14 +187,7 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   void ApresNotification() override;
 
   // ---- ISkinnable ----------------------------------------------------------------------
-  TQLbsSkinData* GetQLSkinData() const override { return skinnable_.GetQLSkinData(); }
-  void SetQLSkinData(TQLbsSkinData* valeur) override { skinnable_.SetQLSkinData(valeur); }
-  bool EstSkinne() const override { return skinnable_.EstSkinne(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return skinnable_.GetSurChangementSkin(); }
-  void SetSurChangementSkin(TSurChangementSkin g) override { skinnable_.SetSurChangementSkin(std::move(g)); }
-  bool GetUseSkinFont() const override { return skinnable_.GetUseSkinFont(); }
-  void SetUseSkinFont(bool valeur) override { skinnable_.SetUseSkinFont(valeur); }
-  void RetirerSkinData(bool appliquer) override { skinnable_.RetirerSkinData(appliquer); }
+  VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
   // For lists that hold another kind of inner list.

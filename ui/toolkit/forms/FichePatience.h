@@ -36,14 +36,7 @@ class TQLCustomPatienceSkinnable : public TQLMerePatience, public IArrondissable
   TQLbsSkinButton* BoutonInterrompre() const;
 
   TQLCustomArrondi& Arrondi() override { return arrondi_; }
-  TQLbsSkinData* GetQLSkinData() const override { return skinnable_.GetQLSkinData(); }
-  void SetQLSkinData(TQLbsSkinData* valeur) override { skinnable_.SetQLSkinData(valeur); }
-  bool EstSkinne() const override { return skinnable_.EstSkinne(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return skinnable_.GetSurChangementSkin(); }
-  void SetSurChangementSkin(TSurChangementSkin g) override { skinnable_.SetSurChangementSkin(std::move(g)); }
-  bool GetUseSkinFont() const override { return skinnable_.GetUseSkinFont(); }
-  void SetUseSkinFont(bool valeur) override { skinnable_.SetUseSkinFont(valeur); }
-  void RetirerSkinData(bool appliquer) override { skinnable_.RetirerSkinData(appliquer); }
+  VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
   // Builds the screen, then hands the skin data, when given, to the skin

@@ -43,14 +43,7 @@ class TQLBoiteMessageSkinnee : public QDialog, public ISkinnable {
   const std::vector<TKvdSpeedButton*>& Boutons() const { return boutons_; }
   QLabel* LabelTexte() const { return texte_; }
 
-  TQLbsSkinData* GetQLSkinData() const override { return skinnable_.GetQLSkinData(); }
-  void SetQLSkinData(TQLbsSkinData* valeur) override { skinnable_.SetQLSkinData(valeur); }
-  bool EstSkinne() const override { return skinnable_.EstSkinne(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return skinnable_.GetSurChangementSkin(); }
-  void SetSurChangementSkin(TSurChangementSkin g) override { skinnable_.SetSurChangementSkin(std::move(g)); }
-  bool GetUseSkinFont() const override { return skinnable_.GetUseSkinFont(); }
-  void SetUseSkinFont(bool valeur) override { skinnable_.SetUseSkinFont(valeur); }
-  void RetirerSkinData(bool appliquer) override { skinnable_.RetirerSkinData(appliquer); }
+  VT_ISKINNABLE_PAR(skinnable_)
 
  public slots:
   void reject() override { done(MR_Annuler); }

@@ -164,14 +164,7 @@ class TQLbsSkinGaugeLabels : public QWidget, public ISkinnable {
   void RetirerGauge();
   void Disposer();
 
-  TQLbsSkinData* GetQLSkinData() const override { return skinnable_.GetQLSkinData(); }
-  void SetQLSkinData(TQLbsSkinData* valeur) override { skinnable_.SetQLSkinData(valeur); }
-  bool EstSkinne() const override { return skinnable_.EstSkinne(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return skinnable_.GetSurChangementSkin(); }
-  void SetSurChangementSkin(TSurChangementSkin g) override { skinnable_.SetSurChangementSkin(std::move(g)); }
-  bool GetUseSkinFont() const override { return skinnable_.GetUseSkinFont(); }
-  void SetUseSkinFont(bool valeur) override { skinnable_.SetUseSkinFont(valeur); }
-  void RetirerSkinData(bool appliquer) override { skinnable_.RetirerSkinData(appliquer); }
+  VT_ISKINNABLE_PAR(skinnable_)
   TCouleur Color() const noexcept { return couleur_; }
 
  protected:

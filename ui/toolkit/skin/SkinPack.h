@@ -32,14 +32,7 @@ class TbsControleSkinnable : public TbsSkinControle, public ISkinnable {
   TQLbsSkinData* SkinQL() const noexcept { return dynamic_cast<TQLbsSkinData*>(skin_); }
 
   // ISkinnable, through the companion.
-  TQLbsSkinData* GetQLSkinData() const override { return skinnable_.GetQLSkinData(); }
-  void SetQLSkinData(TQLbsSkinData* valeur) override { skinnable_.SetQLSkinData(valeur); }
-  bool EstSkinne() const override { return skinnable_.EstSkinne(); }
-  TSurChangementSkin GetSurChangementSkin() const override { return skinnable_.GetSurChangementSkin(); }
-  void SetSurChangementSkin(TSurChangementSkin g) override { skinnable_.SetSurChangementSkin(std::move(g)); }
-  bool GetUseSkinFont() const override { return skinnable_.GetUseSkinFont(); }
-  void SetUseSkinFont(bool valeur) override { skinnable_.SetUseSkinFont(valeur); }
-  void RetirerSkinData(bool appliquer) override { skinnable_.RetirerSkinData(appliquer); }
+  VT_ISKINNABLE_PAR(skinnable_)
   TQLBSCustomSkinnable& QLSkinInformations() noexcept { return skinnable_; }
 
  protected:

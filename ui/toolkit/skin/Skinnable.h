@@ -37,6 +37,18 @@ class ISkinnable {
   virtual void RetirerSkinData(bool appliquer) = 0;
 };
 
+// A control that keeps its skin in a companion (TQLCustomSkinnable, below)
+// answers ISkinnable through it: VT_ISKINNABLE_PAR(membre) in its public part.
+#define VT_ISKINNABLE_PAR(membre)                                                                            \
+  TQLbsSkinData* GetQLSkinData() const override { return membre.GetQLSkinData(); }                           \
+  void SetQLSkinData(TQLbsSkinData* valeur) override { membre.SetQLSkinData(valeur); }                       \
+  bool EstSkinne() const override { return membre.EstSkinne(); }                                             \
+  TSurChangementSkin GetSurChangementSkin() const override { return membre.GetSurChangementSkin(); }         \
+  void SetSurChangementSkin(TSurChangementSkin g) override { membre.SetSurChangementSkin(std::move(g)); }     \
+  bool GetUseSkinFont() const override { return membre.GetUseSkinFont(); }                                   \
+  void SetUseSkinFont(bool valeur) override { membre.SetUseSkinFont(valeur); }                               \
+  void RetirerSkinData(bool appliquer) override { membre.RetirerSkinData(appliquer); }
+
 // Finding and spreading skins along the window tree.
 class TOutilSkinnable {
  public:
