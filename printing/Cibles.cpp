@@ -1,0 +1,391 @@
+#include "printing/Cibles.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScreen>
+#include <filesystem>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/PermissionsPDF.h"
+
+namespace vt {
+
+namespace {
+
+int32_t ResolutionEcran() {
+  if (auto* ecran = QGuiApplication::primaryScreen()) return std::max(int32_t(ecran->logicalDotsPerInch()), 1);
+  return 96;
+}
+
+}  // namespace
+
+// ---- Screen images ----
+
+TCibleRapportEcran::TCibleRapportEcran(TRapport& rapport, int32_t dpiReference, int32_t dpiEcran)
+    : TCibleRapportEcran(rapport, std::make_unique<TOptionsCibleImage>(), dpiReference, dpiEcran) {}
+
+TCibleRapportEcran::TCibleRapportEcran(TRapport& rapport, std::unique_ptr<TOptionsCible> options,
+                                       int32_t dpiReference, int32_t dpiEcran)
+    : TCibleRapport(rapport),
+      dpiReference_(dpiReference > 0 ? dpiReference : kResolutionReference),
+      dpiEcran_(dpiEcran > 0 ? dpiEcran : ResolutionEcran()) {
+  options_ = std::move(options);
+}
+
+void TCibleRapportEcran::TailleImprimable(int32_t& largeur, int32_t& hauteur) {
+  const TRenduImage& rendu = OptionsImage().RenduImage;
+  int32_t l = 0, h = 0;
+  if (rendu.Format <= 2) {
+    // Paper sizes on the screen, without needing the run's converter.
+    static constexpr int32_t papiers[3][2] = {{148, 210}, {210, 297}, {297, 420}};
+    l = ArrondiImp(papiers[rendu.Format][0] * 0.1L * dpiEcran_ / 2.54L);
+    h = ArrondiImp(papiers[rendu.Format][1] * 0.1L * dpiEcran_ / 2.54L);
+    if (Rapport().Options().Orientation == 1) std::swap(l, h);
+  } else if (rendu.Format == 3) {
+    l = rendu.LargeurPerso;
+    h = rendu.HauteurPerso;
+  }
+  largeur = MulDivImp(l, dpiReference_, dpiEcran_);
+  hauteur = MulDivImp(h, dpiReference_, dpiEcran_);
+}
+
+void TCibleRapportEcran::TaillePapier(int32_t& largeur, int32_t& hauteur) {
+  TailleImprimable(largeur, hauteur);
+  Rapport().FixerTailleZone(largeur, hauteur);
+}
+
+std::unique_ptr<TConvertisseurUnitesImp> TCibleRapportEcran::CreerConvertisseurUnites() {
+  return std::make_unique<TConvertisseurUnitesImp>(dpiReference_, dpiReference_, dpiEcran_, dpiEcran_);
+}
+
+std::unique_ptr<QPicture> TCibleRapportEcran::NouvellePage() {
+  auto image = std::make_unique<QPicture>();
+  int32_t l = 0, h = 0;
+  TailleImprimable(l, h);
+  image->setBoundingRect(QRect(0, 0, l, h));
+  return image;
+}
+
+void TCibleRapportEcran::AppliquerReglages() {
+  const TRenduImage& rendu = OptionsImage().RenduImage;
+  int32_t l = 0, h = 0;
+  if (rendu.Format <= 2) {
+    static constexpr int32_t papiers[3][2] = {{148, 210}, {210, 297}, {297, 420}};
+    l = papiers[rendu.Format][0] * 10;
+    h = papiers[rendu.Format][1] * 10;
+  } else if (rendu.Format == 3) {
+    l = ArrondiImp(rendu.LargeurPerso * 10 * 2.54L * 10 / dpiEcran_);
+    h = ArrondiImp(rendu.HauteurPerso * 10 * 2.54L * 10 / dpiEcran_);
+  }
+  Rapport().FixerTaillePageDixiemesMm(l, h);
+}
+
+// ---- PDF writer ----
+
+struct TPDFQuarlo::TEtat {
+  std::unique_ptr<QSaveFile> fichier;
+  std::unique_ptr<QBuffer> tampon;  // a non-printable PDF is encrypted once whole
+  std::unique_ptr<QPdfWriter> ecrivain;
+  std::unique_ptr<QPainter> peintre;
+  QIODevice* sortie = nullptr;
+  bool premierePage = true;
+};
+
+TPDFQuarlo::TPDFQuarlo() = default;
+
+void TPDFQuarlo::FixerVersFichier(bool versFichier) {
+  VersFichier = versFichier;
+  if (!versFichier) NomFichier.clear();
+}
+
+void TPDFQuarlo::EcrireDansFlux(QIODevice* flux) {
+  NomFichier.clear();
+  flux_ = flux;
+  VersFichier = flux == nullptr;
+}
+
+void TPDFQuarlo::Debuter(const QPageSize& taille, QPageLayout::Orientation orientation, int32_t resolution) {
+  etat_ = std::make_shared<TEtat>();
+  QIODevice* sortie = flux_;
+  if (VersFichier) {
+    QFileInfo f(QString::fromStdString(NomFichier));
+    std::string nom = TDocument(f.fileName().toStdString()).NomPourFichier();
+    NomFichier = (f.dir().path() + "/").toStdString() + nom;
+    etat_->fichier = std::make_unique<QSaveFile>(QString::fromStdString(NomFichier));
+    if (!etat_->fichier->open(QIODevice::WriteOnly))
+      throw EExceptionImpression(etat_->fichier->errorString().toStdString());
+    sortie = etat_->fichier.get();
+  }
+  if (!sortie) throw EExceptionImpression("Aucune sortie pour le PDF");
+  etat_->sortie = sortie;
+  QIODevice* cible = sortie;
+  if (!Imprimable) {
+    etat_->tampon = std::make_unique<QBuffer>();
+    etat_->tampon->open(QIODevice::WriteOnly);
+    cible = etat_->tampon.get();
+  }
+  etat_->ecrivain = std::make_unique<QPdfWriter>(cible);
+  etat_->ecrivain->setCreator("Quarlo");
+  etat_->ecrivain->setResolution(resolution);
+  etat_->ecrivain->setPageSize(taille);
+  etat_->ecrivain->setPageOrientation(orientation);
+  etat_->ecrivain->setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+void TPDFQuarlo::DessinerPage(const QPicture& image, const QPageSize& taille, QPageLayout::Orientation orientation) {
+  if (!etat_) throw EExceptionImpression("Document PDF non commencé");
+  if (!etat_->premierePage) {
+    etat_->ecrivain->setPageSize(taille);
+    etat_->ecrivain->setPageOrientation(orientation);
+    etat_->ecrivain->newPage();
+  } else {
+    etat_->ecrivain->setPageSize(taille);
+    etat_->ecrivain->setPageOrientation(orientation);
+    etat_->peintre = std::make_unique<QPainter>(etat_->ecrivain.get());
+    etat_->premierePage = false;
+  }
+  etat_->peintre->drawPicture(0, 0, image);
+}
+
+void TPDFQuarlo::Terminer() {
+  if (!etat_) return;
+  auto etat = std::move(etat_);
+  if (etat->peintre) etat->peintre->end();
+  etat->peintre.reset();
+  etat->ecrivain.reset();
+  if (etat->tampon) {
+    QByteArray chiffre = ChiffrerSansImpression(etat->tampon->data());
+    if (etat->sortie->write(chiffre) != chiffre.size())
+      throw EExceptionImpression(etat->sortie->errorString().toStdString());
+  }
+  if (etat->fichier && !etat->fichier->commit()) throw EExceptionImpression(etat->fichier->errorString().toStdString());
+}
+
+bool TPDFQuarlo::SupprimerFichier() {
+  return !NomFichier.empty() && QFile::exists(QString::fromStdString(NomFichier)) &&
+         QFile::remove(QString::fromStdString(NomFichier));
+}
+
+std::string TPDFQuarlo::DossierPDFParDefaut() {
+  return (QCoreApplication::applicationDirPath() + "/PDF").toStdString();
+}
+
+bool TPDFQuarlo::CreerDossier(std::string& dossier) {
+  if (QFileInfo::exists(QString::fromStdString(dossier))) return false;
+  if (QDir().mkpath(QString::fromStdString(dossier))) return true;
+  dossier = DossierPDFParDefaut();
+  if (QFileInfo::exists(QString::fromStdString(dossier))) return false;
+  return QDir().mkpath(QString::fromStdString(dossier));
+}
+
+namespace {
+TPDFQuarlo::TDialogueEnregistrer& Dialogue() {
+  static TPDFQuarlo::TDialogueEnregistrer dialogue;
+  return dialogue;
+}
+
+bool DialogueParDefaut(std::string& fichier, const std::string& filtre, const std::string& titre,
+                       const std::string& dossier, bool confirmer) {
+  QFileDialog d(nullptr, QString::fromStdString(titre), QString::fromStdString(dossier),
+                QString::fromStdString(filtre));
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setDefaultSuffix("pdf");
+  d.setOption(QFileDialog::DontConfirmOverwrite, !confirmer);
+  if (!fichier.empty()) d.selectFile(QString::fromStdString(fichier));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+  fichier = d.selectedFiles().first().toStdString();
+  return true;
+}
+}  // namespace
+
+TPDFQuarlo::TDialogueEnregistrer TPDFQuarlo::InstallerDialogueEnregistrer(TDialogueEnregistrer dialogue) {
+  auto ancien = Dialogue();
+  Dialogue() = std::move(dialogue);
+  return ancien;
+}
+
+bool TPDFQuarlo::ChoisirFichierPDF(std::string& dossier, std::string& nom, bool confirmerEcrasement) {
+  try {
+    nom = TDocument(nom).NomPourFichier();
+    std::string cree = dossier;
+    bool nouveau = CreerDossier(cree);
+    if (nouveau) dossier = cree;
+    std::string filtre = TraduireCle("ImpressionPDFFichiers") + " PDF (*.pdf)";
+    std::string titre = TraduireCle("ImpressionPDFEnregistrerFichiers") + " *pdf " + TraduireCle("ImpressionPDFSous") +
+                        " :";
+    std::string fichier = nom;
+    auto& dialogue = Dialogue();
+    bool accepte = dialogue ? dialogue(fichier, filtre, titre, dossier + "/", confirmerEcrasement)
+                            : DialogueParDefaut(fichier, filtre, titre, dossier + "/", confirmerEcrasement);
+    std::string nouveauDossier;
+    if (accepte) {
+      QFileInfo f(QString::fromStdString(fichier));
+      nouveauDossier = f.absolutePath().toStdString();
+      QString complet = f.absoluteFilePath();
+      if (complet.endsWith(".pdf", Qt::CaseInsensitive)) complet.chop(4);
+      nom = complet.toStdString();
+    }
+    // A folder made for this dialog goes again when nothing was put in it.
+    if (nouveau && QFileInfo::exists(QString::fromStdString(cree)) &&
+        (!accepte || nouveauDossier.rfind(cree, 0) != 0))
+      QDir().rmdir(QString::fromStdString(cree));
+    dossier = nouveauDossier;
+    return accepte;
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---- PDF target ----
+
+TCibleRapportPDF::TCibleRapportPDF(TRapport& rapport, int32_t dpiReference, int32_t dpiEcran)
+    : TCibleRapportEcran(rapport, std::make_unique<TOptionsCiblePDF>(), dpiReference, dpiEcran) {}
+
+std::function<void(const std::string&)>& TCibleRapportPDF::OuvrirDossier() {
+  static std::function<void(const std::string&)> ouvrir;
+  return ouvrir;
+}
+
+void TCibleRapportPDF::CreerEcrivain(bool versFichier) {
+  ecrivain_ = std::make_unique<TPDFQuarlo>();
+  ecrivain_->FixerVersFichier(versFichier);
+  if (versFichier) ecrivain_->Imprimable = PDFImprimable;
+}
+
+bool TCibleRapportPDF::EcrireDocument(const TDocument& document, QIODevice* flux) {
+  if (document.Pages().empty()) return true;
+  if (!ecrivain_) CreerEcrivain(flux == nullptr);
+  TRapport& r = Rapport();
+  std::string nomFichier = ecrivain_->NomFichier + ".pdf";
+  try {
+    if (flux)
+      ecrivain_->EcrireDansFlux(flux);
+    else
+      ecrivain_->NomFichier = nomFichier;
+    const QSize page = r.TaillePageDixiemesMm();
+    auto tailleDe = [&](bool paysage) {
+      QSizeF mm(page.width() / 10.0, page.height() / 10.0);
+      if (mm.width() > mm.height()) mm.transpose();
+      return std::pair{QPageSize(mm, QPageSize::Millimeter),
+                       paysage ? QPageLayout::Landscape : QPageLayout::Portrait};
+    };
+    auto [taille0, orientation0] = tailleDe(document.Pages().front().Paysage);
+    ecrivain_->Debuter(taille0, orientation0, ConvertisseurRequis().DpiX());
+    for (const TypePageDocument& p : document.Pages()) {
+      const QPicture* image = r.Page(p.Page);
+      if (!image) continue;
+      r.Options().Orientation = p.Paysage ? 1 : 0;
+      auto [taille, orientation] = tailleDe(p.Paysage);
+      ecrivain_->DessinerPage(*image, taille, orientation);
+      r.AvancerProgression(1);
+    }
+    ecrivain_->Terminer();
+    return true;
+  } catch (const EExceptionImpressionInterruption&) {
+    throw;
+  } catch (const std::exception&) {
+    std::string nom = QFileInfo(QString::fromStdString(nomFichier)).fileName().toStdString();
+    AfficherBoiteDeDialogue(true, TraduireCle("VclQrReportVerifiezOuverturePDF"),
+                            TraduireCle("VclQrReportCreation") + " \"" + nom + "\" " +
+                                TraduireCle("VclQrReportImpossible") + "!",
+                            false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return false;
+  }
+}
+
+bool TCibleRapportPDF::Executer() {
+  TRapport& r = Rapport();
+  TOptionsCiblePDF& o = OptionsPDF();
+  r.MasquerProgression();
+  std::string dossier = o.Dossier, nom = r.Options().Titre;
+  bool dialogue = o.DemanderFichier;
+  if (dialogue && !TPDFQuarlo::ChoisirFichierPDF(dossier, nom, !o.UnDocumentParRessource)) {
+    FixerConvertisseurUnitesCourant(nullptr);
+    return false;
+  }
+  r.AfficherProgression();
+  if (dialogue) o.Dossier = dossier;
+  struct Fin {
+    TCibleRapportPDF& c;
+    ~Fin() {
+      c.Rapport().Liberer();
+      c.ecrivain_.reset();
+    }
+  } fin{*this};
+  if (r.NombrePages() == 0) {
+    r.AfficherMessageProgression(TraduireCle("ImpressionMecanismeTxtCibleGenerationImage"));
+    r.Generer();
+  }
+  r.LibererCanvas();
+  CreerEcrivain(true);
+  r.DebuterProgression(uint32_t(Documents().NombrePages()));
+  r.AfficherMessageProgression(TraduireCle("ImpressionCibleCreationFichierPDF") + " ...");
+  // Without the dialog, a bare title is written in the options' folder
+  // rather than wherever the process happens to stand.
+  std::string base = nom;
+  if (!dialogue && !o.Dossier.empty() && QFileInfo(QString::fromStdString(nom)).isRelative())
+    base = o.Dossier + "/" + nom;
+  bool ok = true;
+  if (o.UnDocumentParRessource) {
+    for (int32_t i = 0; i < Documents().NombreDocuments(); ++i) {
+      const TDocument* d = Documents().DocumentParIndice(i);
+      ecrivain_->NomFichier = base + " " + d->NomPourFichier();
+      ok = EcrireDocument(*d) && ok;
+    }
+  } else {
+    ecrivain_->NomFichier = base;
+    ok = EcrireDocument(Documents().Tous());
+  }
+  if (o.OuvertureDossier && OuvrirDossier()) OuvrirDossier()(o.Dossier);
+  (void)ok;
+  return true;
+}
+
+// ---- Target list ----
+
+TCibleRapport* TListeCibleRapport::Cible(uint8_t genre) const {
+  return genre >= 1 && genre <= 4 ? cibles_[genre - 1].get() : nullptr;
+}
+
+void TListeCibleRapport::FixerCible(std::unique_ptr<TCibleRapport> cible, uint8_t genre) {
+  if (genre >= 1 && genre <= 4) cibles_[genre - 1] = std::move(cible);
+}
+
+std::string TListeCibleRapport::CleOptions(uint8_t genre) {
+  switch (genre) {
+    case 1: return "OptionsCibleImprimante";
+    case 2: return "OptionsCibleMailImprimante";
+    case 3: return "OptionsCiblePDF";
+    case 4: return "OptionsCiblePublication";
+    default: return {};
+  }
+}
+
+void TListeCibleRapport::ChargerOptions(const TProprietes& p) {
+  for (uint8_t g = 1; g <= 4; ++g) {
+    TypeValeurProp v;
+    if (cibles_[g - 1] && p.Chercher(CleOptions(g), v) && v.genre == tvProprietes)
+      cibles_[g - 1]->ChargerOptions(*v.proprietes);
+  }
+}
+
+void TListeCibleRapport::SauverOptions(TProprietes& p) {
+  for (uint8_t g = 1; g <= 4; ++g) {
+    if (!cibles_[g - 1]) continue;
+    auto* sous = new TProprietes();
+    p.DefinirValeur(CleOptions(g), ValeurPropDepuisProprietes(sous));
+    cibles_[g - 1]->SauverOptions(*sous);
+  }
+}
+
+void TListeCibleRapport::Vider() {
+  for (auto& c : cibles_) c.reset();
+}
+
+}  // namespace vt
