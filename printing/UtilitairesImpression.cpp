@@ -1,0 +1,86 @@
+#include "printing/UtilitairesImpression.h"
+
+#include <QSignalBlocker>
+
+#include "printing/DessinImp.h"
+
+namespace vt {
+
+namespace {
+// Runs the change with the control's click handler set aside.
+template <class Controle, class Changement>
+void SansGestionnaire(Controle& c, Changement changement) {
+  auto gestionnaire = std::move(c.OnClick);
+  c.OnClick = nullptr;
+  QSignalBlocker bloqueur(&c);
+  try {
+    changement();
+  } catch (...) {
+    c.OnClick = std::move(gestionnaire);
+    throw;
+  }
+  c.OnClick = std::move(gestionnaire);
+}
+}  // namespace
+
+void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche) {
+  QSignalBlocker bloqueur(&caseACocher);
+  caseACocher.setChecked(coche);
+}
+
+void CocherSansEvenement(TQLCustomCBRB& controle, bool coche) {
+  SansGestionnaire(controle, [&] { controle.SetChecked(coche); });
+}
+
+void ModifierCocheSansEvenement(TQLCustomCheckBox& controle, bool coche) {
+  SansGestionnaire(controle, [&] { controle.SetState(coche ? cbChecked : cbUnchecked); });
+}
+
+bool EstCoche(const TQLCustomCheckBox& controle) { return controle.State() == cbChecked; }
+
+void RemplirMemoSansEvenement(TQLSkinMemo& memo, const QStringList& lignes) {
+  QSignalBlocker bloqueur(&memo);
+  memo.clear();
+  for (const QString& l : lignes) memo.appendPlainText(l);
+}
+
+void FixerTexteMemoSansEvenement(TQLSkinMemo& memo, const QString& texte) {
+  RemplirMemoSansEvenement(memo, QStringList{texte});
+}
+
+void TTraceDebug::TracerRect(QPainter& p, const TRectImp& r, const QColor& couleur) {
+  QPen ancien = p.pen();
+  p.setPen(QPen(couleur, 0, Qt::DashDotLine));
+  TDessinImp::DessinerBordures(p, r, kBordCadre);
+  p.setPen(ancien);
+}
+
+void TTraceDebug::EcrireLibelle(QPainter& p, const TRectImp& r, const QString& texte, const QColor& couleur) {
+  TFontSauvegarde police(p);
+  QPen ancien = p.pen();
+  p.setPen(couleur);
+  QFont f = p.font();
+  f.setPointSize(60);
+  p.setFont(f);
+  TDessinImp::EcrireTexteLimite(p, r, ".", true, kAlignCentre, kAlignCentre, 5, texte);
+  p.setPen(ancien);
+}
+
+void TTraceDebug::TracerCadre(QPainter& p, const TRectImp& r, const QString& libelle, const QColor& couleur) {
+  TracerRect(p, r, couleur);
+  if (!libelle.isEmpty()) EcrireLibelle(p, r, libelle, couleur);
+}
+
+void TTraceDebug::TracerLigne(QPainter& p, QPoint a, QPoint b, const QString& libelle, const QColor& couleur,
+                              bool dessous) {
+  QPen ancien = p.pen();
+  p.setPen(QPen(couleur, 0, Qt::DashDotLine));
+  p.drawLine(a, b);
+  p.setPen(ancien);
+  if (libelle.isEmpty()) return;
+  int32_t h = TDessinImp::HauteurTexte(p);
+  int32_t y = dessous ? a.y() : a.y() - h;
+  EcrireLibelle(p, {std::min(a.x(), b.x()), y, std::max(a.x(), b.x()), y + h}, libelle, couleur);
+}
+
+}  // namespace vt

@@ -1,0 +1,52 @@
+#pragma once
+// What the print dialogs use to set their controls from stored values
+// without running the handlers meant for the user's clicks, a font saver and
+// the frames drawn on pages while the layout is being checked.
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QStringList>
+
+#include "printing/rules/Blocs.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/SkinMemo.h"
+
+namespace vt {
+
+void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche);
+void CocherSansEvenement(TQLCustomCBRB& controle, bool coche);
+void ModifierCocheSansEvenement(TQLCustomCheckBox& controle, bool coche);
+// A greyed box counts as not ticked.
+bool EstCoche(const TQLCustomCheckBox& controle);
+void RemplirMemoSansEvenement(TQLSkinMemo& memo, const QStringList& lignes);
+void FixerTexteMemoSansEvenement(TQLSkinMemo& memo, const QString& texte);
+
+// Gives the painter its font back when it goes.
+class TFontSauvegarde {
+ public:
+  explicit TFontSauvegarde(QPainter& p) : p_(&p), copie_(p.font()) {}
+  ~TFontSauvegarde() {
+    if (p_) p_->setFont(copie_);
+  }
+  TFontSauvegarde(const TFontSauvegarde&) = delete;
+  TFontSauvegarde& operator=(const TFontSauvegarde&) = delete;
+  // The font is no longer given back.
+  void Oublier() { p_ = nullptr; }
+
+ private:
+  QPainter* p_;
+  QFont copie_;
+};
+
+// Dash-dot frames and labels drawn on pages when the report asks for them;
+// the pen and the font are given back.
+class TTraceDebug {
+ public:
+  static void TracerRect(QPainter& p, const TRectImp& r, const QColor& couleur);
+  static void EcrireLibelle(QPainter& p, const TRectImp& r, const QString& texte, const QColor& couleur);
+  static void TracerCadre(QPainter& p, const TRectImp& r, const QString& libelle, const QColor& couleur);
+  static void TracerLigne(QPainter& p, QPoint a, QPoint b, const QString& libelle, const QColor& couleur,
+                          bool dessous);
+};
+
+}  // namespace vt
