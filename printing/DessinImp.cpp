@@ -320,3 +320,87 @@ void TDessinImp::CarreCentre(const TRectImp& r, TRectImp& carre, double fraction
 }
 
 }  // namespace vt
+
+namespace vt {
+
+bool TDessinImp::AdapterResolutionPolice(int32_t dpi, QFont& police, int32_t& dpiPolice) {
+  // Fonts here are pixel sized: a change of resolution keeps their point size.
+  if (dpiPolice == dpi || dpi <= 0 || dpiPolice <= 0) return false;
+  int32_t pixels = HauteurPolice(police);
+  police.setPixelSize(std::max(MulDivImp(pixels, dpi, dpiPolice), 1));
+  dpiPolice = dpi;
+  return true;
+}
+
+int32_t TDessinImp::HauteurPoliceInclinee(QPainter& p, const TRectImp& r, double angle, const QString& texte) {
+  if (r.EstVide()) return 0;
+  TPoliceGardee garde(p);
+  int32_t h = HauteurPoliceAjustee(p, r, texte);
+  const double radians = angle * M_PI / 180.0;
+  for (;;) {
+    FixerHauteurPolice(p, h);
+    QFontMetrics m(p.font());
+    double l = std::max(m.horizontalAdvance(texte), 1), ht = m.height();
+    double diagonale = std::hypot(l, ht);
+    int32_t hauteur = int32_t(std::lround(std::sin(std::atan(ht / l) + radians) * diagonale));
+    if (hauteur <= r.Hauteur() || h <= 1) break;
+    --h;
+  }
+  return -h;
+}
+
+void TDessinImp::EcrireTexteIncline(QPainter& p, const TRectImp& r, double angle, const QString& texte) {
+  p.save();
+  p.setClipRect(VersQRect(r), Qt::IntersectClip);
+  int32_t h = std::abs(HauteurPolice(p.font()));
+  p.translate(r.Gauche, r.Bas - h);
+  p.rotate(-angle);
+  p.drawText(0, QFontMetrics(p.font()).ascent(), texte);
+  p.restore();
+}
+
+void TDessinImp::EcrireTexteOblique(QPainter& p, const TRectImp& r, int32_t position, double angle,
+                                    const QString& texte) {
+  const int32_t t = QFontMetrics(p.font()).height() / 2;
+  int32_t x = position == 0 ? r.Gauche + t : position == 1 ? r.Droite - (3 * t) / 2 : r.Gauche + (r.Largeur() - t) / 2;
+  p.save();
+  p.translate(x, r.Bas - t);
+  p.rotate(-std::ceil(angle * 10) / 10);
+  p.drawText(0, 0, texte);
+  p.restore();
+}
+
+void TDessinImp::DessinerBande(QPainter& p, const TRectImp& r, uint32_t couleur, double niveau, double angle) {
+  const double h = r.Hauteur(), s = std::tan(angle * M_PI / 180.0);
+  QPointF a(r.Gauche + std::ceil(s * (niveau - 1) * h), r.Bas - std::ceil((niveau - 1) * h));
+  QPointF b(r.Gauche + std::ceil(s * niveau * h), r.Bas - std::ceil(niveau * h));
+  QPolygonF figure{a, b, b + QPointF(r.Largeur(), 0), a + QPointF(r.Largeur(), 0)};
+  p.save();
+  p.setBrush(CouleurImp(couleur));
+  p.drawPolygon(figure);
+  p.restore();
+}
+
+void TDessinImp::DessinerImage(QPainter& p, const TRectImp& r, const QColor& fond, bool gris, const QImage& image) {
+  if (image.isNull() || r.EstVide()) return;
+  // The picture is composed over its background first, so that it survives
+  // on devices without transparency.
+  QImage compose(image.size(), QImage::Format_RGB32);
+  compose.fill(fond.isValid() ? fond : p.brush().color());
+  {
+    QPainter c(&compose);
+    c.drawImage(0, 0, image);
+  }
+  if (gris) {
+    for (int y = 0; y < compose.height(); ++y) {
+      auto* ligne = reinterpret_cast<QRgb*>(compose.scanLine(y));
+      for (int x = 0; x < compose.width(); ++x) {
+        int g = int(std::lround(0.3 * qRed(ligne[x]) + 0.59 * qGreen(ligne[x]) + 0.11 * qBlue(ligne[x])));
+        ligne[x] = qRgb(g, g, g);
+      }
+    }
+  }
+  p.drawImage(VersQRect(r), compose);
+}
+
+}  // namespace vt

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -67,6 +68,17 @@ class TDessinImp {
   // The font's name and its pixel height from points, through the run's converter.
   static void AppliquerPolice(QFont& police, const QString& nom, int32_t points);
   static void CarreCentre(const TRectImp& r, TRectImp& carre, double fraction);
+  // The font takes the resolution; true when it changed.
+  static bool AdapterResolutionPolice(int32_t dpi, QFont& police, int32_t& dpiPolice);
+  // Texts turned by an angle (degrees, counter-clockwise).
+  static int32_t HauteurPoliceInclinee(QPainter& p, const TRectImp& r, double angle, const QString& texte);
+  static void EcrireTexteIncline(QPainter& p, const TRectImp& r, double angle, const QString& texte);
+  static void EcrireTexteOblique(QPainter& p, const TRectImp& r, int32_t position, double angle,
+                                 const QString& texte);
+  // A slanted band of a bar chart: level n of the rectangle's height.
+  static void DessinerBande(QPainter& p, const TRectImp& r, uint32_t couleur, double niveau, double angle);
+  // A picture on its background colour, grey when asked; nothing without one.
+  static void DessinerImage(QPainter& p, const TRectImp& r, const QColor& fond, bool gris, const QImage& image);
 };
 
 // A page's painter as the print block sees it.

@@ -148,3 +148,43 @@ TEST(DessinImp, TexteSurPlusieursLignesEtDeuxTextes) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(DessinImp, ImagesBandesEtTextesIncline) {
+  Page page;
+  QImage source(4, 4, QImage::Format_ARGB32);
+  source.fill(Qt::transparent);
+  source.setPixel(0, 0, qRgb(255, 0, 0));
+  TDessinImp::DessinerImage(page.p, {10, 10, 50, 50}, QColor(0, 0, 255), false, QImage());  // nothing
+  TDessinImp::DessinerImage(page.p, {10, 10, 50, 50}, QColor(0, 0, 255), true, source);
+  TDessinImp::DessinerBande(page.p, {100, 100, 140, 200}, 0x000000, 1.0, 0);
+  page.p.end();
+  // Grey of red (77) in the corner, grey of blue (28) as background.
+  EXPECT_EQ(qRed(page.image.pixel(12, 12)), 77);
+  EXPECT_EQ(qRed(page.image.pixel(40, 40)), 28);
+  EXPECT_EQ(qRed(page.image.pixel(60, 60)), 255);  // outside: untouched
+  EXPECT_TRUE(page.Noir(120, 150));                 // level 1 fills the rectangle's height
+
+  Page incline;
+  int32_t h = TDessinImp::HauteurPoliceInclinee(incline.p, {0, 0, 300, 40}, 30, "Mathématiques");
+  EXPECT_LT(h, 0);
+  EXPECT_LE(-h, 20);
+  QFont f = incline.p.font();
+  f.setPixelSize(-h);
+  incline.p.setFont(f);
+  TDessinImp::EcrireTexteIncline(incline.p, {50, 50, 350, 90}, 30, "Mathématiques");
+  QRect encre = incline.Encre();
+  EXPECT_TRUE(QRect(50, 50, 300, 40).contains(encre));
+
+  QFont police;
+  police.setPixelSize(10);
+  int32_t dpi = 96;
+  EXPECT_TRUE(TDessinImp::AdapterResolutionPolice(600, police, dpi));
+  EXPECT_EQ(police.pixelSize(), 63);
+  EXPECT_FALSE(TDessinImp::AdapterResolutionPolice(600, police, dpi));
+}
+
+}  // namespace
+}  // namespace vt
