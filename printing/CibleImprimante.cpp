@@ -213,4 +213,14 @@ bool TCibleRapportImprimante::Executer() {
   return imprime;
 }
 
+TCibleRapportMailImprimante::TCibleRapportMailImprimante(TRapport& rapport, QPrinter* imprimante)
+    : TCibleRapportImprimante(rapport, imprimante) {
+  options_ = std::make_unique<TOptionsCibleEmail>();
+}
+
+TOptionsCibleImprimante& TCibleRapportMailImprimante::OptionsImprimante() const {
+  if (!optionsImprimante_) throw EExceptionImpression("Options d'imprimante non fournies à la cible de courrier");
+  return *optionsImprimante_;
+}
+
 }  // namespace vt

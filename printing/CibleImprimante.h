@@ -22,7 +22,9 @@ class TCibleRapportImprimante : public TCibleRapport {
   // The printer used; one of its own (high resolution) when none is given.
   explicit TCibleRapportImprimante(TRapport& rapport, QPrinter* imprimante = nullptr);
   ~TCibleRapportImprimante() override;
-  TOptionsCibleImprimante& OptionsImprimante() const { return static_cast<TOptionsCibleImprimante&>(Options()); }
+  virtual TOptionsCibleImprimante& OptionsImprimante() const {
+    return static_cast<TOptionsCibleImprimante&>(Options());
+  }
   QPrinter& Imprimante() const { return *imprimante_; }
 
   void TaillePapier(int32_t& largeur, int32_t& hauteur) override;
@@ -53,6 +55,20 @@ class TCibleRapportImprimante : public TCibleRapport {
   std::unique_ptr<QPrinter> propre_;
   QPrinter* imprimante_;
   std::optional<TReglages> sauves_;
+};
+
+// The printer side of mailing printouts: its own options are the mail's;
+// the printer options come from the output frame before any printing.
+class TCibleRapportMailImprimante : public TCibleRapportImprimante {
+ public:
+  explicit TCibleRapportMailImprimante(TRapport& rapport, QPrinter* imprimante = nullptr);
+  TOptionsCibleEmail& OptionsEmail() const { return static_cast<TOptionsCibleEmail&>(Options()); }
+  // Not owned: the frame that gives them keeps them.
+  void FixerOptionsImprimante(TOptionsCibleImprimante* options) { optionsImprimante_ = options; }
+  TOptionsCibleImprimante& OptionsImprimante() const override;
+
+ private:
+  TOptionsCibleImprimante* optionsImprimante_ = nullptr;
 };
 
 }  // namespace vt

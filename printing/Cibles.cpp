@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -13,6 +12,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/PermissionsPDF.h"
+#include "ui/toolkit/forms/DialogueFichiers.h"
 
 namespace vt {
 
@@ -192,14 +192,15 @@ TPDFQuarlo::TDialogueEnregistrer& Dialogue() {
 
 bool DialogueParDefaut(std::string& fichier, const std::string& filtre, const std::string& titre,
                        const std::string& dossier, bool confirmer) {
-  QFileDialog d(nullptr, QString::fromStdString(titre), QString::fromStdString(dossier),
-                QString::fromStdString(filtre));
-  d.setAcceptMode(QFileDialog::AcceptSave);
-  d.setDefaultSuffix("pdf");
-  d.setOption(QFileDialog::DontConfirmOverwrite, !confirmer);
-  if (!fichier.empty()) d.selectFile(QString::fromStdString(fichier));
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-  fichier = d.selectedFiles().first().toStdString();
+  TOptionsDialogueFichiers o;
+  o.Filtre = QString::fromStdString(filtre);
+  o.Titre = QString::fromStdString(titre);
+  o.DossierInitial = QString::fromStdString(dossier);
+  o.Extension = "pdf";
+  o.ConfirmerEcrasement = confirmer;
+  QString f = QString::fromStdString(fichier);
+  if (!DialogueEnregistrer(f, o)) return false;
+  fichier = f.toStdString();
   return true;
 }
 }  // namespace

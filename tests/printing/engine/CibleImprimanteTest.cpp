@@ -147,3 +147,25 @@ TEST(CibleImprimante, FormatDePapierVerifie) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(CibleImprimante, CibleDeCourrier) {
+  TRapport rapport;
+  QPrinter printer(QPrinter::ScreenResolution);
+  TCibleRapportMailImprimante cible(rapport, &printer);
+  EXPECT_THROW(cible.OptionsImprimante(), EExceptionImpression);
+  TOptionsCibleImprimante imprimante;
+  cible.FixerOptionsImprimante(&imprimante);
+  EXPECT_EQ(&cible.OptionsImprimante(), &imprimante);
+  // Its saved options are the mail's.
+  cible.OptionsEmail().TypeDocument = 2;
+  TProprietes p;
+  cible.SauverOptions(p);
+  EXPECT_EQ(p.LireInteger("TypeDocument", 0), 2);
+  EXPECT_FALSE(p.Existe("CopiesTriees"));
+}
+
+}  // namespace
+}  // namespace vt

@@ -85,6 +85,10 @@ TEST(RapportImpression, ZoneDeLaPageSansEnteteNiPied) {
   EXPECT_EQ(run.rapport.HauteurPied(), std::max(11, 12));  // footer band 8 pt vs spacing 0.3 cm
   EXPECT_EQ(zone.height(), 1169 - 39 - 39 - run.rapport.HauteurPied());
   EXPECT_EQ(run.rapport.TaillePageDixiemesMm(), QSize(2100, 2969));
+  // A page as a PNG image at the screen's resolution (here the device's).
+  QImage png = QImage::fromData(run.rapport.PageEnPNG(1), "PNG");
+  EXPECT_EQ(png.size(), QSize(827, 1169));
+  EXPECT_TRUE(run.rapport.PageEnPNG(2).isEmpty());
   run.rapport.Liberer();
 }
 
