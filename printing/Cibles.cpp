@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -249,7 +251,9 @@ TCibleRapportPDF::TCibleRapportPDF(TRapport& rapport, int32_t dpiReference, int3
     : TCibleRapportEcran(rapport, std::make_unique<TOptionsCiblePDF>(), dpiReference, dpiEcran) {}
 
 std::function<void(const std::string&)>& TCibleRapportPDF::OuvrirDossier() {
-  static std::function<void(const std::string&)> ouvrir;
+  static std::function<void(const std::string&)> ouvrir = [](const std::string& dossier) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dossier)));
+  };
   return ouvrir;
 }
 
