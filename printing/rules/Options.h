@@ -129,6 +129,7 @@ VT_TEXTE(ImpressionOptions_RS_TitreNonPrecise, "Titre non précisé")
 
 struct TOptionsImprimable {
   TOptionsImprimable();
+  virtual ~TOptionsImprimable() = default;
   bool RenvoisIgnores = false;
   TRenduTitre RenduTitre;
   std::string Titre;
@@ -143,8 +144,9 @@ struct TOptionsImprimable {
   int32_t HauteurLigne(int32_t delta = 0) const;
   int32_t HauteurLigneCommentaire(int32_t delta = 0) const;
   int32_t RetraitInterieur() const;
-  void Charger(const TProprietes& p);
-  void Sauver(TProprietes& p) const;
+  // Descendants read and write their own keys after these.
+  virtual void Charger(const TProprietes& p);
+  virtual void Sauver(TProprietes& p) const;
   void Echanger(TProprietes& p, int32_t mode);
 };
 

@@ -2,6 +2,8 @@
 // documents, blocks, copies per sheet, units and the failure routine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/rules/Blocs.h"
 #include "printing/rules/Documents.h"
@@ -389,6 +391,74 @@ TEST(EchecsImpression, ChaqueEchecMontreOuTaitSonMessage) {
     }
   }
   InstallerBoiteDeDialogue(ancienne);
+}
+
+}  // namespace
+}  // namespace vt
+
+#include "printing/rules/ChaineCourte73.h"
+#include "printing/rules/OptionsGrille.h"
+
+namespace vt {
+namespace {
+
+TEST(ChaineCourte73, LongueurBorneeEtComparaison) {
+  TypeChaineCourte73 v;
+  ChaineVersChaineCourte73(std::string(80, 'x'), v);
+  EXPECT_EQ(ChaineCourte73VersChaine(v), std::string(73, 'x'));
+  ChaineVersChaineCourte73("", v);
+  const auto* octets = reinterpret_cast<const uint8_t*>(&v);
+  EXPECT_TRUE(std::all_of(octets, octets + 74, [](uint8_t o) { return o == 0; }));
+  TypeChaineCourte73 a, b;
+  ChaineVersChaineCourte73("Salle B12", a);
+  ChaineVersChaineCourte73("salle B12", b);
+  EXPECT_TRUE(ChaineCourte73Differente(a, b));  // case counts
+  ChaineCourte73DepuisChaineCourte(TypeChaineCourte30::De("Salle B12"), b);
+  EXPECT_TRUE(ChaineCourte73Egale(a, b));
+  EXPECT_EQ(ConcatenerChaineCourte73("Long : ", a), "Long : Salle B12");
+}
+
+TEST(OptionsGrilleImpression, JoursEtClesRelues) {
+  TOptionsImprimableGrille o;
+  o.RenduGrille.JoursUtiles = {1, 3, 5};
+  o.PositionsHoraire = 3;
+  o.RenduGrille.Disponibilites = 0x05;
+  o.NbGrillesMaxParPage = 4;
+  o.PiedGrilles = "Sous les grilles";
+  o.LargeurMaxTranche = 2.5L;
+  o.Police.Nom = "Verdana";
+  TProprietes p;
+  o.Sauver(p);
+  EXPECT_EQ(p.LireCardinal("RenduGrille.JoursUtiles.Jour0", 9), 1u);
+  EXPECT_EQ(p.LireCardinal("RenduGrille.JoursUtiles.Jour2", 9), 5u);
+  EXPECT_FALSE(p.Existe("RenduGrille.JoursUtiles.Jour3"));
+  TOptionsImprimableGrille relu;
+  relu.Charger(p);
+  EXPECT_EQ(relu.RenduGrille.JoursUtiles, (std::vector<uint32_t>{1, 3, 5}));
+  EXPECT_EQ(relu.PositionsHoraire, 3);
+  EXPECT_EQ(relu.RenduGrille.Disponibilites, 0x05);
+  EXPECT_EQ(relu.NbGrillesMaxParPage, 4);
+  EXPECT_EQ(relu.PiedGrilles, "Sous les grilles");
+  EXPECT_EQ(double(relu.LargeurMaxTranche), 2.5);
+  EXPECT_EQ(relu.Police.Nom, "Verdana");  // the printable's own keys too
+
+  TProprietes vide;
+  TOptionsImprimableGrille defauts;
+  defauts.RenduGrille.JoursUtiles = {2};
+  defauts.Charger(vide);
+  EXPECT_EQ(defauts.RenduGrille.JoursUtiles.size(), 7u);
+
+  TProprietes faux;
+  faux.AjouterValeur("PositionsTranche", ValeurPropDepuisInteger(1));
+  EXPECT_THROW(defauts.Charger(faux), EExceptionProprieteTypeMismatch);
+}
+
+TEST(OptionsGrilleImpression, EpaisseursJamaisNulles) {
+  ConvertisseurDeTest c(96, 96);
+  TRenduGrille r;
+  EXPECT_EQ(r.EpaisseurHoraires(), 1);  // 0.1 mm on 96 dpi: 0.38 pixel
+  r.LargeurCadreCours = 2.54L;
+  EXPECT_EQ(r.EpaisseurCours(), 10);
 }
 
 }  // namespace
