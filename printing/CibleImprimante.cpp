@@ -16,10 +16,6 @@ constexpr int16_t kPapierA4 = 9;
 constexpr uint32_t kBoutonsOuiNon = 1 | 2;
 constexpr int32_t kReponseOui = 6;
 
-int32_t ResolutionEcran() {
-  if (auto* ecran = QGuiApplication::primaryScreen()) return std::max(int32_t(ecran->logicalDotsPerInch()), 1);
-  return 96;
-}
 }  // namespace
 
 TCibleRapportImprimante::TCibleRapportImprimante(TRapport& rapport, QPrinter* imprimante) : TCibleRapport(rapport) {
@@ -49,16 +45,14 @@ void TCibleRapportImprimante::TaillePapier(int32_t& largeur, int32_t& hauteur) {
 }
 
 std::unique_ptr<TConvertisseurUnitesImp> TCibleRapportImprimante::CreerConvertisseurUnites() {
-  int32_t dpi = imprimante_->resolution(), ecran = ResolutionEcran();
+  int32_t dpi = imprimante_->resolution(), ecran = ResolutionEcranPrincipal();
   return std::make_unique<TConvertisseurUnitesImp>(dpi, dpi, ecran, ecran);
 }
 
 std::unique_ptr<QPicture> TCibleRapportImprimante::NouvellePage() {
-  auto image = std::make_unique<QPicture>();
   int32_t l = 0, h = 0;
   TaillePapier(l, h);
-  image->setBoundingRect(QRect(0, 0, l, h));
-  return image;
+  return PageVierge(l, h);
 }
 
 void TCibleRapportImprimante::VerifierFormatPapier() {

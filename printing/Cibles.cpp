@@ -20,10 +20,6 @@ namespace vt {
 
 namespace {
 
-int32_t ResolutionEcran() {
-  if (auto* ecran = QGuiApplication::primaryScreen()) return std::max(int32_t(ecran->logicalDotsPerInch()), 1);
-  return 96;
-}
 
 }  // namespace
 
@@ -36,7 +32,7 @@ TCibleRapportEcran::TCibleRapportEcran(TRapport& rapport, std::unique_ptr<TOptio
                                        int32_t dpiReference, int32_t dpiEcran)
     : TCibleRapport(rapport),
       dpiReference_(dpiReference > 0 ? dpiReference : kResolutionReference),
-      dpiEcran_(dpiEcran > 0 ? dpiEcran : ResolutionEcran()) {
+      dpiEcran_(dpiEcran > 0 ? dpiEcran : ResolutionEcranPrincipal()) {
   options_ = std::move(options);
 }
 
@@ -45,9 +41,8 @@ void TCibleRapportEcran::TailleImprimable(int32_t& largeur, int32_t& hauteur) {
   int32_t l = 0, h = 0;
   if (rendu.Format <= 2) {
     // Paper sizes on the screen, without needing the run's converter.
-    static constexpr int32_t papiers[3][2] = {{148, 210}, {210, 297}, {297, 420}};
-    l = ArrondiImp(papiers[rendu.Format][0] * 0.1L * dpiEcran_ / 2.54L);
-    h = ArrondiImp(papiers[rendu.Format][1] * 0.1L * dpiEcran_ / 2.54L);
+    l = ArrondiImp(kFormatsPapierMm[rendu.Format][0] * 0.1L * dpiEcran_ / 2.54L);
+    h = ArrondiImp(kFormatsPapierMm[rendu.Format][1] * 0.1L * dpiEcran_ / 2.54L);
     if (Rapport().Options().Orientation == 1) std::swap(l, h);
   } else if (rendu.Format == 3) {
     l = rendu.LargeurPerso;
@@ -67,20 +62,17 @@ std::unique_ptr<TConvertisseurUnitesImp> TCibleRapportEcran::CreerConvertisseurU
 }
 
 std::unique_ptr<QPicture> TCibleRapportEcran::NouvellePage() {
-  auto image = std::make_unique<QPicture>();
   int32_t l = 0, h = 0;
   TailleImprimable(l, h);
-  image->setBoundingRect(QRect(0, 0, l, h));
-  return image;
+  return PageVierge(l, h);
 }
 
 void TCibleRapportEcran::AppliquerReglages() {
   const TRenduImage& rendu = OptionsImage().RenduImage;
   int32_t l = 0, h = 0;
   if (rendu.Format <= 2) {
-    static constexpr int32_t papiers[3][2] = {{148, 210}, {210, 297}, {297, 420}};
-    l = papiers[rendu.Format][0] * 10;
-    h = papiers[rendu.Format][1] * 10;
+    l = kFormatsPapierMm[rendu.Format][0] * 10;
+    h = kFormatsPapierMm[rendu.Format][1] * 10;
   } else if (rendu.Format == 3) {
     l = ArrondiImp(rendu.LargeurPerso * 10 * 2.54L * 10 / dpiEcran_);
     h = ArrondiImp(rendu.HauteurPerso * 10 * 2.54L * 10 / dpiEcran_);

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,17 @@ void TPageRapport::Fermer() {
     Peintre->end();
     Peintre.reset();
   }
+}
+
+int32_t ResolutionEcranPrincipal() {
+  if (auto* ecran = QGuiApplication::primaryScreen()) return std::max(int32_t(ecran->logicalDotsPerInch()), 1);
+  return 96;
+}
+
+std::unique_ptr<QPicture> PageVierge(int32_t largeur, int32_t hauteur) {
+  auto image = std::make_unique<QPicture>();
+  image->setBoundingRect(QRect(0, 0, largeur, hauteur));
+  return image;
 }
 
 QPainter& PeintreDuBloc(TBlocImpression& bloc) {

@@ -40,6 +40,11 @@ class TSourceImprimable {
   bool NouvellePage = true;
 };
 
+// The primary screen's resolution (96 without a screen).
+int32_t ResolutionEcranPrincipal();
+// An empty page of that size in device pixels.
+std::unique_ptr<QPicture> PageVierge(int32_t largeur, int32_t hauteur);
+
 // The painter of the page a block lies on.
 QPainter& PeintreDuBloc(TBlocImpression& bloc);
 

@@ -9,9 +9,6 @@ namespace vt {
 
 namespace {
 
-// Paper formats A5, A4, A3 in millimetres (width, height).
-constexpr int32_t kPapiers[3][2] = {{148, 210}, {210, 297}, {297, 420}};
-
 std::string JoindreLignes(const std::vector<std::string>& lignes) {
   std::string texte;
   for (size_t i = 0; i < lignes.size(); ++i) texte += (i ? "\r\n" : "") + lignes[i];
@@ -98,8 +95,8 @@ void TRenduImage::TailleEcran(int32_t& largeur, int32_t& hauteur) const {
   largeur = hauteur = 0;
   if (Format <= 2) {
     const TConvertisseurUnitesImp& c = ConvertisseurRequis();
-    largeur = c.MillimetresVersPixelsEcranX(kPapiers[Format][0]);
-    hauteur = c.MillimetresVersPixelsEcranY(kPapiers[Format][1]);
+    largeur = c.MillimetresVersPixelsEcranX(kFormatsPapierMm[Format][0]);
+    hauteur = c.MillimetresVersPixelsEcranY(kFormatsPapierMm[Format][1]);
   } else if (Format == 3) {
     largeur = LargeurPerso;
     hauteur = HauteurPerso;
@@ -109,8 +106,8 @@ void TRenduImage::TailleEcran(int32_t& largeur, int32_t& hauteur) const {
 void TRenduImage::TailleDixiemesMm(int32_t& largeur, int32_t& hauteur) const {
   largeur = hauteur = 0;
   if (Format <= 2) {
-    largeur = kPapiers[Format][0] * 10;
-    hauteur = kPapiers[Format][1] * 10;
+    largeur = kFormatsPapierMm[Format][0] * 10;
+    hauteur = kFormatsPapierMm[Format][1] * 10;
   } else if (Format == 3) {
     const TConvertisseurUnitesImp& c = ConvertisseurRequis();
     largeur = ArrondiImp(c.PixelsEcranVersMillimetresX(LargeurPerso) * 10);

@@ -75,7 +75,9 @@ struct TMargesHautEtBas : TMargesBase {
   long double& Bas() { return Valeurs[3]; }
 };
 
-// Paper formats of image targets, in millimetres: A5, A4, A3.
+// Paper formats of image targets, in millimetres (width, height): A5, A4, A3.
+inline constexpr int32_t kFormatsPapierMm[3][2] = {{148, 210}, {210, 297}, {297, 420}};
+
 struct TRenduImage {
   uint8_t Format = 1;  // 0 A5, 1 A4, 2 A3, 3 custom
   int32_t LargeurPerso = 1024;
