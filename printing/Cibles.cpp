@@ -18,11 +18,6 @@
 
 namespace vt {
 
-namespace {
-
-
-}  // namespace
-
 // ---- Screen images ----
 
 TCibleRapportEcran::TCibleRapportEcran(TRapport& rapport, int32_t dpiReference, int32_t dpiEcran)
