@@ -8,6 +8,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "data/civilites/SupPonderation.h"
 #include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
@@ -25,6 +26,13 @@ namespace {
 
 constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
 constexpr TCouleur clHighlight = 0xFF00000D, clBtnShadow = 0xFF000010, clBtnHighlight = 0xFF000014;
+
+// The weighting of the course's weighting record; the default one when it
+// cannot be read, which shows no line.
+uint32_t ValeurPonderation(const TypeCoursXi& c) {
+  TypePonderationXi p{};
+  return XiPonderation && XiLireDans(XiPonderation, c.ponderation, &p) ? p.Valeur : ValeurPonderationParDefaut;
+}
 
 QColor Contrastee(const QColor& fond) {
   return fond.red() * 299 + fond.green() * 587 + fond.blue() * 114 > 128000 ? Qt::black : Qt::white;
@@ -414,7 +422,7 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
         for (const auto& t : salles) textes.emplace_back(t, false);
         break;
       case lbPonderation:
-        if (c.ponderation != 36000)
+        if (ValeurPonderation(c) != ValeurPonderationParDefaut)
           if (const std::string t = TTextesCours::TextePonderation(); !t.empty()) textes.emplace_back(t, false);
         break;
       case lbTypologie:

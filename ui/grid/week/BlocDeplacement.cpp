@@ -5,6 +5,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "data/commun/TableEntite.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -110,6 +111,23 @@ void TBlocDeplacement::CorrigerDebut() {
   } else {
     SetDebut(premiere);
   }
+}
+
+void TBlocDeplacement::CalculerEtirements(bool reinitialiser) {
+  etirable_ = {};
+  if (reinitialiser || NombreCours() == 0 || !XiCours) return;
+  TPositionXi position(XiCours);
+  if (!XiLire(XiCours, Cours(1))) return;
+  const uint32_t duree = CoursCourant().duree;
+  const uint64_t semaines = S(ParametresTraitement().DomaineTraitement(true));
+  const auto& extension = PortAccesCours().ExtensionPossible;
+  const uint32_t avant = extension ? extension(true, false, semaines) : duree;
+  const uint32_t apres = extension ? extension(false, false, semaines) : duree;
+  // A course keeps at least one place.
+  constexpr uint32_t minimum = 1;
+  etirable_[0] = duree < avant;
+  etirable_[2] = duree < apres;
+  etirable_[1] = etirable_[3] = minimum < duree;
 }
 
 bool TBlocDeplacement::EstSemaineUnique() const {

@@ -78,6 +78,9 @@ class TBlocDeplacement : public TBloc {
   // Frames the course on the row of block b (else its own row on the grid);
   // false when the grid has no row for it. Shown when the row shows it.
   bool Afficher(uint32_t cours, TBloc* b);
+  // From the course's reachable durations over the processed weeks: whether
+  // each side may grow or shrink; all off with reinitialiser.
+  void CalculerEtirements(bool reinitialiser);
   bool EstSemaineUnique() const;
   bool AjoutSeance() const;
   TypeDomaineHebdomadaire SemainesCandidat(uint32_t cours, const TypeDomaineHebdomadaire& w1,

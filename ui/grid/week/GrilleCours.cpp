@@ -470,7 +470,9 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
   }
   PourGrilles(this, [&](TGrilleZoom& g) { g.ActualiserSelectionCours(selection); });
   if (etat & (Qt::ControlModifier | Qt::AltModifier)) return;
-  if (deplacement_ && !deplacement_->Afficher(cours, bloc)) deplacement_->SetVisible(false);
+  if (!deplacement_) return;
+  if (!deplacement_->Afficher(cours, bloc)) deplacement_->SetVisible(false);
+  deplacement_->CalculerEtirements(false);
 }
 
 void TGrilleZoom::GrilleMouseDown(Qt::KeyboardModifiers etat, TCoordonneeGrille c) {
@@ -547,6 +549,14 @@ void TGrilleZoom::PrePaint(QPainter& p) {
                                         : c0.Row <= i && i < c0.Row + VisibleRow();
     Ligne(i)->SetActif(vue);
   }
+  // A weekly planning looking at one course processes only the weeks in
+  // which its resource takes part in that course.
+  if (GenreGrille() != 2 || !FicheCours || FicheCours->Cours.Nombre != 1 || !Ressource()) return;
+  TParametresTraitement& t = ParametresTraitement();
+  const uint64_t traitees = S(t.DomaineTraitement(S(t.SemainesTraitement) != 0));
+  uint64_t siennes = 0;
+  DomaineRessourceDansCours(Ressource(), FicheCours->Cours.Bloc[0], true, siennes, false, false);
+  t.SemainesTraitement = TypeDomaineHebdomadaire::DepuisEntier64(traitees & siennes & Annee);
 }
 
 void TGrilleZoom::PreResize() {

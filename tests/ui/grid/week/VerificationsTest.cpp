@@ -108,6 +108,28 @@ TEST_F(Verifications, AjoutDUneSeanceSurUneAutreSemaine) {
   EXPECT_EQ(r.Semaines.Semaines(), TD::Plage(12, 12).Semaines());
 }
 
+TEST_F(Verifications, CotesEtirables) {
+  const uint32_t cours = CoursPlace(30, 2, E::Pose, Sem(1, 10));
+  TGrilleZoom& g = Emploi(prof);
+  TBlocDeplacement& b = Cadre(g, cours);
+  uint32_t avant = 4, apres = 2;
+  TypePortAccesCours port;
+  port.ExtensionPossible = [&](bool versLeHaut, bool, uint64_t) { return versLeHaut ? avant : apres; };
+  InstallerPortAccesCours(port);
+  b.CalculerEtirements(false);
+  EXPECT_TRUE(b.Etirable(0)) << "the start may move earlier";
+  EXPECT_TRUE(b.Etirable(1));
+  EXPECT_FALSE(b.Etirable(2)) << "the end meets an occupied place";
+  EXPECT_TRUE(b.Etirable(3));
+  Changer(cours, [](TypeCoursXi& c) { c.duree = 1; });
+  b.CalculerEtirements(false);
+  EXPECT_FALSE(b.Etirable(1)) << "one place cannot shrink";
+  EXPECT_FALSE(b.Etirable(3));
+  b.CalculerEtirements(true);
+  EXPECT_FALSE(b.Etirable(0));
+  InstallerPortAccesCours({});
+}
+
 TEST_F(Verifications, CoursNonPlaceSurLaLigne) {
   const uint32_t cours = CoursPlace(0, 2, E::APoser, Sem(1, 10));
   TGrilleZoom& g = Emploi(prof);
