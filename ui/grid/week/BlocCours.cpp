@@ -413,7 +413,7 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
         if (genre == 1 || genre == 2) {
           std::string t;
           for (const auto& x : groupes) t += (t.empty() ? "" : ", ") + x;
-          textes.emplace_back(t, false);
+          textes.emplace_back(t, true);
         } else {
           for (const auto& t : groupes) textes.emplace_back(t, false);
         }
@@ -432,20 +432,42 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
         break;
     }
   }
-  const int32_t lignes = std::min<int32_t>(tiennent, static_cast<int32_t>(textes.size()));
+  // Several groups under a class or group heading get a line of their own,
+  // written smaller, when one more line fits.
+  const bool enTeteMultiple = (genre == 1 || genre == 2) && !groupes.empty();
+  const int32_t compte = static_cast<int32_t>(textes.size());
+  const bool ligneDouble = enTeteMultiple && compte + 1 < tiennent;
+  const int32_t lignes = ligneDouble ? compte + 1 : std::min(tiennent, compte);
 
   const QColor fond = VersQColor(static_cast<TCouleur>(CouleurMatiereBloc(c.matiere)));
   p.fillRect(r, fond);
   p.setPen(Contrastee(fond));
   int32_t y = r.top() + (lignes * hauteurLigne < utile ? (utile - lignes * hauteurLigne) / 2 + m.Marge : m.Marge);
-  for (int32_t i = 0; i < lignes; ++i) {
+  int32_t utilisees = 0;
+  for (const auto& [texte, reduite] : textes) {
+    if (utilisees >= lignes) break;
     const QRect lr(r.left() + m.Marge, y, r.width() - 2 * m.Marge, hauteurLigne);
-    const QString t = QString::fromStdString(textes[static_cast<size_t>(i)].first);
+    const QFont normale = p.font();
+    QString t = QString::fromStdString(texte);
+    if (reduite && enTeteMultiple) {
+      QFont petite = normale;
+      petite.setPointSize(std::max(normale.pointSize() - 1, 1));
+      petite.setBold(false);
+      petite.setItalic(true);
+      p.setFont(petite);
+      t = p.fontMetrics().elidedText(t, Qt::ElideRight, std::max(lr.width() - 6, 0));
+    }
     const TAlignementLigne a = AlignementLigneBloc(lr.width(), p.fontMetrics().horizontalAdvance(t));
     if (a != alAucun)
       p.drawText(lr, Qt::TextSingleLine | Qt::AlignVCenter | (a == alCentre ? Qt::AlignHCenter : Qt::AlignLeft),
                  p.fontMetrics().elidedText(t, Qt::ElideRight, lr.width()));
+    p.setFont(normale);
     y += hauteurLigne - 1;
+    ++utilisees;
+    if (reduite && ligneDouble) {
+      y += hauteurLigne - 1;
+      ++utilisees;
+    }
   }
 
   if (c.etat == uint8_t(TypeEtatCours::Impose) && !g->ImageVerrou().isNull())

@@ -120,6 +120,38 @@ TEST_F(GrilleCours, LignesSelonOrientationEtColonnes) {
   EXPECT_FALSE(g.ParenteAffichee(prof));
 }
 
+TEST_F(GrilleCours, LignesDEleveEtRessourcesLieesEtVoiles) {
+  const uint32_t groupe = Creer(G::Groupe, "G1"), td = Creer(G::TD, "3A1");
+  const uint32_t duGroupe = CoursPlace(4, 2, E::Pose, Sem(1, 30), {groupe});
+  const uint32_t duTD = CoursPlace(26, 2, E::Pose, Sem(1, 30), {td});
+  TypePortsGrilleCours ports;
+  ports.GroupesEleve = [groupe](uint32_t eleve) { return eleve == 77 ? std::vector<uint32_t>{groupe} : std::vector<uint32_t>{}; };
+  InstallerPortsGrilleCours(ports);
+  TypePortAccesCours liees;
+  liees.RessourcesLiees = [&](uint32_t r) { return r == classe ? TCardinalDynArray{classe, td} : TCardinalDynArray{r}; };
+  InstallerPortAccesCours(liees);
+
+  TGrilleZoom& eleve = Emploi(0);
+  eleve.SetGenre(6);
+  eleve.SetRessource(77);
+  EXPECT_EQ(Blocs(eleve, 0), (std::vector<Bloc>{{4, 2, {duGroupe}}})) << "a student's row shows the courses of its groups";
+
+  TGrilleZoom& g = Emploi(0);
+  g.SetAvecVoiles(true);
+  g.SetGenre(3);
+  g.SetRessource(classe);
+  EXPECT_TRUE(Blocs(g, 1).empty()) << "a class alone by default";
+  g.ParenteClasse.Mode = 1;
+  g.ActualiserLignes();
+  EXPECT_EQ(Blocs(g, 1), (std::vector<Bloc>{{26, 2, {duTD}}})) << "with its parts when the filter lets none pass alone";
+  TGrilleBlendControl* voile = g.Ligne(1)->Voile();
+  ASSERT_NE(voile, nullptr);
+  const TRect colonne = g.RectangleBloc({1, 0, 1, g.RowCount() - 1});
+  EXPECT_EQ(voile->geometry(), QRect(colonne.left, colonne.top, colonne.Largeur(), colonne.Hauteur()))
+      << "the overlay covers its row's column";
+  InstallerPortAccesCours({});
+}
+
 TEST_F(GrilleCours, SeulesLesLignesVisiblesChargent) {
   CoursPlace(2, 2);
   grilles_.push_back(std::make_unique<TGrilleZoom>());
@@ -207,8 +239,13 @@ TEST_F(GrilleCours, UnClicSelectionneEtEncadreLeCours) {
   EXPECT_FALSE(ContientIndice(fiche.Cours, a)) << "without Ctrl the sheet holds the new course alone";
   EXPECT_EQ(shapeDeux->Boutons().Selectionnes, (std::vector<int32_t>{2}));
 
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
+  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty()) {
+    QStringList heures;
+    for (int32_t i = 0; i <= 20; ++i) heures << (i % 2 ? QString() : QString("%1h00").arg(8 + i / 2, 2, 10, QChar('0')));
+    g.SetTitreColonnes({"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"});
+    g.SetTitreLignes(heures);
     g.grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("grille_semaine_cours.png"));
+  }
 
   // Alt-press on a cell of the timetable display: the next escape clears nothing.
   g.GrilleMouseDown(Qt::AltModifier, {0, 3});
