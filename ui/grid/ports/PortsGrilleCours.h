@@ -9,12 +9,37 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "foundation/calendar/TypeDomaine.h"
 
 namespace vt {
 
 class TBlocDeplacement;
+class TKvdJourneeRessource;
+
+// The replacement of one resource of a course by another, prepared when the
+// course's block is dragged onto another resource's row (the resource
+// screens build it).
+class IRemplacementRessource {
+ public:
+  virtual ~IRemplacementRessource() = default;
+  virtual uint32_t CoursDeTravail() const = 0;
+  virtual uint32_t RessourceDepart() const = 0;
+  virtual uint32_t RessourceCible() const = 0;
+  virtual TypeDomaineHebdomadaire Semaines() const = 0;
+  virtual uint8_t Etat() const = 0;
+  // The target differs from the starting resource.
+  virtual bool EstPret() const = 0;
+  // The row becomes the replacement's when its resource is a candidate.
+  virtual void SetJournee(TKvdJourneeRessource* ligne) = 0;
+  virtual TKvdJourneeRessource* Journee() const = 0;
+  // 1 when refused.
+  virtual int32_t Appliquer() = 0;
+  virtual uint8_t ChangerRessource(uint32_t ressource) = 0;
+};
 
 // The line types of a course block, in display order.
 enum TypeLigneBloc : uint8_t {
@@ -51,6 +76,13 @@ struct TypePortsGrilleCours {
   std::function<void(uint32_t cours, uint32_t place)> AfficherCoursPourPlace;
   // The user's selection: the timetable display shows a place.
   std::function<void(uint32_t place)> MontrerPlace;
+
+  // ---- The resource screens ----
+  // A replacement of a resource of the course among those given, from the
+  // row; none when unset.
+  std::function<std::unique_ptr<IRemplacementRessource>(uint32_t cours, const std::vector<uint32_t>& ressources,
+                                                        TKvdJourneeRessource* ligne)>
+      CreerRemplacement;
 
   // ---- The plannings' display choices, by display kind (0, 1, 2, 5) ----
   // Unset: subject, teachers, groups and rooms, all shown.

@@ -364,7 +364,10 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
   const QPen pen = p.pen();
   const QBrush brosse = p.brush();
   const uint8_t o = g->Orientation();
-  const bool marque = FicheContient(g, numero);
+  // While a resource is being replaced, only the course on the replacement's row is marked.
+  const IRemplacementRessource* remplacement = g->BlocDeplacement() ? g->BlocDeplacement()->Remplacement() : nullptr;
+  const bool marque = remplacement ? remplacement->CoursDeTravail() == numero && remplacement->Journee() == b->Ligne()
+                                   : FicheContient(g, numero);
   const TMargesBloc m = MargesBloc(EpaisseurCadre(), marque);
   const int32_t decalage = static_cast<int32_t>(int64_t{c.place} - b->Debut());
   int32_t utile = 0;

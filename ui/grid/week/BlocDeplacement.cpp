@@ -6,7 +6,10 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/commun/TableEntite.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/relations/SupRelationCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -102,7 +105,9 @@ void TBlocDeplacement::CorrigerDebut() {
   const uint32_t premiere = ligne ? ligne->PremierePlace() : 0;
   uint32_t place = 0;
   TGrilleZoom* g = GrilleCours();
-  if (g && g->MeilleurePlaceConnue && g->MeilleurePlaceConnue(Cours(1), place) && place < NombrePlacesSemaine()) {
+  if (RemplacementPret()) {
+    SetDebut(DebutCandidat);
+  } else if (g && g->MeilleurePlaceConnue && g->MeilleurePlaceConnue(Cours(1), place) && place < NombrePlacesSemaine()) {
     const int64_t etendue = ligne ? (g->GenreGrille() == 2 || g->GenreGrille() == 3 ? ligne->NombrePlaces()
                                                                                     : ligne->PlacesParJour())
                                   : 0;
@@ -128,6 +133,71 @@ void TBlocDeplacement::CalculerEtirements(bool reinitialiser) {
   etirable_[0] = duree < avant;
   etirable_[2] = duree < apres;
   etirable_[1] = etirable_[3] = minimum < duree;
+}
+
+void TBlocDeplacement::PreparerRemplacement(uint32_t ressource, uint32_t cours) {
+  remplacement_.reset();
+  const auto& creer = PortsGrilleCours().CreerRemplacement;
+  if (!creer || !XiCours) return;
+  std::vector<uint32_t> memeGenre;
+  {
+    TPositionXi position(XiCours);
+    if (!XiLire(XiCours, cours)) return;
+    ParcourirRessourcesDuGenreDuCours(
+        TRessource::Genre(ressource),
+        [&memeGenre] {
+          memeGenre.push_back(RelationCoursCourante().ressource);
+          return false;
+        },
+        Annee, true);
+  }
+  remplacement_ = creer(cours, memeGenre, Ligne());
+}
+
+uint8_t TBlocDeplacement::ExecuterRemplacement(TypeDomaineHebdomadaire& resultat) {
+  resultat = {};
+  if (!remplacement_) return 0;
+  const uint32_t cours = remplacement_->CoursDeTravail(), cible = remplacement_->RessourceCible();
+  const uint64_t siennes = S(remplacement_->Semaines());
+  const uint64_t traitees = S(ParametresTraitement().DomaineTraitement(true));
+  uint64_t conflits = 0, dejaLa = 0;
+  TPositionXi relations(XiRelationCours);
+  if (PositionnerRelationCours(cours, cible, 1)) {
+    constexpr TypeSymptome bloquants[] = {DOccupe, DOccupeVerrouille, DOccupeVerrouilleSouple, DOccupeProtege,
+                                          DGroupeSature, DEspacementCours, DDemiPension, DJourFerie, DHorsGrille,
+                                          DSitesHeureTransition, DSitesDureeTrajet, DSitesNbTransitions,
+                                          DSitesInterdiction, DSitesIncoherence};
+    TypeEnsembleSymptomes symptomes = 0;
+    for (TypeSymptome s : bloquants) symptomes |= Bit(s);
+    if (TDiagnostics* diag = DiagnosticsCourants())
+      conflits = S(diag->SemainesSymptomesRessource(DebutCandidat, cible, XiArticleCourant(XiRelationCours), symptomes,
+                                                    D(siennes)));
+    // Already on the course being moved (a room group may hold it twice).
+    if (!TSalle::EstGroupeDeSalles(cible) && NombreCours() > 0)
+      DomaineRessourceDansCours(cible, Cours(1), true, dejaLa, false, false);
+    dejaLa &= Annee;
+    const uint64_t w = siennes & traitees & ~conflits & ~dejaLa;
+    if (w) {
+      resultat = D(w);
+      return 0;
+    }
+  }
+  uint8_t bits = 0;
+  if (siennes & dejaLa & traitees) bits |= 2;
+  if (siennes & conflits & traitees) bits |= 1;
+  return bits;
+}
+
+bool TBlocDeplacement::SelectionnerShape(TBlocShape* shape) {
+  const bool change = TBloc::SelectionnerShape(shape);
+  if (change && remplacement_) remplacement_->SetJournee(Ligne());
+  return change;
+}
+
+bool TBlocDeplacement::SelectionnerJournee(TJourneeGrille* journee) {
+  const bool change = TBloc::SelectionnerJournee(journee);
+  if (remplacement_) remplacement_->SetJournee(Ligne());
+  return change;
 }
 
 bool TBlocDeplacement::EstSemaineUnique() const {
@@ -236,6 +306,11 @@ uint8_t TBlocDeplacement::Verifier(const TypeDomaineHebdomadaire& w1, const Type
 
 TypeDomaineHebdomadaire TBlocDeplacement::SemainesPlacement() {
   const TypeDomaineHebdomadaire w1 = ParametresTraitement().DomaineTraitement(true);
+  if (RemplacementPret()) {
+    TypeDomaineHebdomadaire w;
+    ExecuterRemplacement(w);
+    return S(w) ? w : D(S(remplacement_->Semaines()) & S(w1));
+  }
   if (Mode == 1) return w1;
   TCandidatPlace r{DebutCandidat, Duree(), {}};
   bool occupe = false;
@@ -296,6 +371,7 @@ void TBlocDeplacement::SetVisible(bool visible) {
   TGrilleZoom* g = GrilleCours();
   if (shape && shape->isVisible() != visible) {
     if (!visible) {
+      remplacement_.reset();
       if (g && NombreCours() > 0) g->InvaliderLignesDuCours(Cours(1));
       if (PortsGrilleCours().ActualisationDomaines) PortsGrilleCours().ActualisationDomaines();
     }

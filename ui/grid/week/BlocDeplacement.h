@@ -9,9 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "foundation/calendar/TypeDomaine.h"
 #include "ui/grid/control/GeometrieGrille.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/zoom/Bloc.h"
 
 namespace vt {
@@ -97,17 +99,31 @@ class TBlocDeplacement : public TBloc {
   // Whether the course is still the one the block was loaded for.
   bool CoursInchange() const;
 
+  // The pending replacement of a resource of the course.
+  IRemplacementRessource* Remplacement() const { return remplacement_.get(); }
+  bool RemplacementEnAttente() const { return remplacement_ && DebutOrigine == DebutCandidat; }
+  bool RemplacementPret() const { return remplacement_ && remplacement_->EstPret(); }
+  // Replaces the resource of the course among those of its kind, from the
+  // block's row.
+  void PreparerRemplacement(uint32_t ressource, uint32_t cours);
+  // Bits: 1 conflicts block some weeks, 2 the target is already on the
+  // course; 0 with the weeks on which the replacement can be made.
+  uint8_t ExecuterRemplacement(TypeDomaineHebdomadaire& semaines);
+
   void ChargerDepuisCours() override;
   void CreerShapes() override;
   void CompleterShapes() override;
   void AjouterCours(const std::vector<uint32_t>&) override {}
   void SetVisible(bool visible) override;
+  bool SelectionnerShape(TBlocShape* shape) override;
+  bool SelectionnerJournee(TJourneeGrille* journee) override;
   bool LireCours(uint32_t cours, uint32_t& place, int32_t& duree) override;
 
  private:
   void CorrigerDebut();
   TBlocShapeDeplacement* NouvelleShape();
   std::array<bool, 4> etirable_{};
+  std::unique_ptr<IRemplacementRessource> remplacement_;
   uint32_t placesALaCreation_ = 0;
 };
 

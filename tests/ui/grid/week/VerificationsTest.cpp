@@ -108,6 +108,76 @@ TEST_F(Verifications, AjoutDUneSeanceSurUneAutreSemaine) {
   EXPECT_EQ(r.Semaines.Semaines(), TD::Plage(12, 12).Semaines());
 }
 
+// A replacement as the resource screens would prepare it.
+class RemplacementEssai : public IRemplacementRessource {
+ public:
+  RemplacementEssai(uint32_t cours, uint32_t depart, uint32_t cible, TD semaines, bool* libere)
+      : cours_(cours), depart_(depart), cible_(cible), semaines_(semaines), libere_(libere) {}
+  ~RemplacementEssai() override { *libere_ = true; }
+  uint32_t CoursDeTravail() const override { return cours_; }
+  uint32_t RessourceDepart() const override { return depart_; }
+  uint32_t RessourceCible() const override { return cible_; }
+  TD Semaines() const override { return semaines_; }
+  uint8_t Etat() const override { return 0; }
+  bool EstPret() const override { return cible_ != depart_; }
+  void SetJournee(TKvdJourneeRessource* l) override { ligne_ = l; }
+  TKvdJourneeRessource* Journee() const override { return ligne_; }
+  int32_t Appliquer() override { return 0; }
+  uint8_t ChangerRessource(uint32_t r) override {
+    cible_ = r;
+    return 0;
+  }
+
+ private:
+  uint32_t cours_, depart_, cible_;
+  TD semaines_;
+  bool* libere_;
+  TKvdJourneeRessource* ligne_ = nullptr;
+};
+
+TEST_F(Verifications, RemplacementDUneSalle) {
+  const uint32_t autre = Salle("C3");
+  const uint32_t cours = CoursPlace(30, 2, E::Pose, Sem(1, 10), {salle});
+  // The working copy with the new room.
+  const uint32_t travail = CoursPlace(30, 2, E::Pose, Sem(1, 10));
+  const uint32_t relation = Relation(travail, autre, Sem(1, 10));
+  ParametresTraitement().SemainesTraitement = TD::Plage(1, 10);
+  bool libere = false;
+  std::vector<uint32_t> vues;
+  TypePortsGrilleCours ports;
+  ports.CreerRemplacement = [&](uint32_t, const std::vector<uint32_t>& ressources, TKvdJourneeRessource*) {
+    vues = ressources;
+    return std::make_unique<RemplacementEssai>(travail, salle, autre, TD::Plage(1, 10), &libere);
+  };
+  InstallerPortsGrilleCours(ports);
+  TypePortDiagnostics existe;
+  existe.RessourceExiste = [](uint32_t) { return true; };
+  existe.GenreRessource = [](uint32_t) { return G::Salle; };
+  InstallerPortDiagnostics(existe);
+
+  TGrilleZoom& g = Emploi(prof);
+  TBlocDeplacement& b = Cadre(g, cours);
+  b.PreparerRemplacement(salle, cours);
+  EXPECT_EQ(vues, (std::vector<uint32_t>{salle})) << "the course's resources of the room's kind";
+  ASSERT_TRUE(b.RemplacementPret());
+  RemplacerDiagnosticsCourants(NombrePlaces());
+  TD semaines;
+  EXPECT_EQ(b.ExecuterRemplacement(semaines), 0);
+  EXPECT_EQ(semaines.Semaines(), Sem(1, 10));
+  DiagnosticsCourants()->AjouterSymptome(b.DebutCandidat, TD::Plage(1, 4), DOccupe, true, autre, relation);
+  EXPECT_EQ(b.ExecuterRemplacement(semaines), 0);
+  EXPECT_EQ(semaines.Semaines(), Sem(5, 10)) << "the weeks the new room is busy go";
+  DiagnosticsCourants()->AjouterSymptome(b.DebutCandidat, TD::Plage(5, 10), DDemiPension, true, autre, relation);
+  EXPECT_EQ(b.ExecuterRemplacement(semaines), 1) << "blocked on every week";
+  EXPECT_EQ(semaines.Semaines(), 0u);
+  Relation(cours, autre, Sem(1, 10));
+  EXPECT_EQ(b.ExecuterRemplacement(semaines), 3) << "and already on the course";
+  b.SetVisible(false);
+  EXPECT_TRUE(libere) << "hiding the block drops the pending replacement";
+  EXPECT_EQ(b.Remplacement(), nullptr);
+  InstallerPortDiagnostics({});
+}
+
 TEST_F(Verifications, CotesEtirables) {
   const uint32_t cours = CoursPlace(30, 2, E::Pose, Sem(1, 10));
   TGrilleZoom& g = Emploi(prof);
