@@ -124,9 +124,7 @@ void TBlocCours::SetVisible(bool visible) {
   TBlocShapeCours* s = ShapeCours();
   if (s && s->isVisible() != visible && visible) {
     TGrilleZoom* g = GrilleCours();
-    std::vector<uint32_t> fiche;
-    if (g && g->FicheCours) fiche.assign(g->FicheCours->Cours.Bloc.begin(), g->FicheCours->Cours.Bloc.begin() + g->FicheCours->Cours.Nombre);
-    s->SetSelection(fiche);
+    s->SetSelection(CoursDeLaFiche(g ? g->FicheCours : nullptr));
     TBloc::SetVisible(visible);
     // A course block shown later must not hide the moving block.
     if (g && g->BlocDeplacement() && g->BlocDeplacement()->EstVisible()) g->BlocDeplacement()->AmenerDevant();
@@ -176,9 +174,7 @@ bool TBlocShapeCours::SelectionDepuis(const std::vector<uint32_t>& cours, bool t
 
 void TBlocShapeCours::ActualiserSelection() {
   const TGrilleZoom* g = BlocCours()->GrilleCours();
-  std::vector<uint32_t> fiche;
-  if (g && g->FicheCours) fiche.assign(g->FicheCours->Cours.Bloc.begin(), g->FicheCours->Cours.Bloc.begin() + g->FicheCours->Cours.Nombre);
-  SelectionDepuis(fiche, false);
+  SelectionDepuis(CoursDeLaFiche(g ? g->FicheCours : nullptr), false);
 }
 
 void TBlocShapeCours::SetSelection(const std::vector<uint32_t>& cours) { SelectionDepuis(cours, true); }

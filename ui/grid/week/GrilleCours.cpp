@@ -72,12 +72,12 @@ void PourGrilles(TGrilleZoom* celleCi, F&& f) {
   for (TGrilleZoom* g : grilles) f(*g);
 }
 
+}  // namespace
+
 std::vector<uint32_t> CoursDeLaFiche(const TypeFicheCours* fiche) {
   if (!fiche) return {};
   return std::vector<uint32_t>(fiche->Cours.Bloc.begin(), fiche->Cours.Bloc.begin() + fiche->Cours.Nombre);
 }
-
-}  // namespace
 
 bool TypeFiltreParente::Passe(uint32_t ressource) const {
   return Mode == 0 || (Mode == 2 && std::binary_search(Ressources.begin(), Ressources.end(), ressource));

@@ -137,6 +137,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   std::unique_ptr<TBlocDeplacement> deplacement_;
 };
 
+// The courses of a course sheet (none without a sheet).
+std::vector<uint32_t> CoursDeLaFiche(const TypeFicheCours* fiche);
+
 // The screens showing week grids, in the order every shared operation visits
 // them; a screen registers its grids while it shows them.
 enum TEcranGrilles : uint8_t { egAffichageGrilles, egPlanningJour, egPlanningGeneral, egPlanningRessource, egPlanningHebdo };
