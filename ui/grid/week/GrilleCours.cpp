@@ -675,4 +675,16 @@ void RafraichirGrilles() {
   for (TGrilleZoom* g : GrillesAffichees(true)) g->Rafraichir();
 }
 
+void InstallerCrochetsGrilleCours() {
+  TypeEcransFicheCours e = EcransFicheCours();
+  e.MasquerBlocsGrille = [] { MasquerBlocsDesGrilles(); };
+  e.PlanningHebdomadaireAffiche = [] { return PlanningHebdoAffiche() != nullptr; };
+  e.GrilleAffichee = [] { return !GrillesAffichees().empty(); };
+  e.GrillesAfficherCours = [](uint32_t cours) {
+    for (const auto& entree : Registre())
+      if (entree.Grille && entree.Affichee && entree.Ecran != egAffichageGrilles) entree.Grille->MontrerCours(cours);
+  };
+  InstallerEcransFicheCours(std::move(e));
+}
+
 }  // namespace vt

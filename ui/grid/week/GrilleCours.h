@@ -158,4 +158,9 @@ void ActualiserCoursDansGrilles(uint32_t cours, bool ajoute);
 void ActualiserToutesGrilles();
 void RafraichirGrilles();
 
+// Fills what the course sheet asks of the grids (blocks hidden, the weekly
+// planning shown, the plannings showing a course, a grid shown); the
+// program's registration calls it at start.
+void InstallerCrochetsGrilleCours();
+
 }  // namespace vt

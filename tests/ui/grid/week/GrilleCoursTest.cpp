@@ -81,6 +81,20 @@ TEST_F(GrilleCours, BlocsSuiventLesChangementsDeCours) {
   EXPECT_EQ(Blocs(autre, 0), (std::vector<Bloc>{{8, 2, {c}}, {11, 2, {d}}}));
   EXPECT_EQ(Blocs(g, 0).size(), 1u) << "an unregistered grid is not visited";
   RetirerGrille(&autre);
+
+  // What the course sheet asks of the grids.
+  const TypeEcransFicheCours avant = EcransFicheCours();
+  InstallerCrochetsGrilleCours();
+  EXPECT_FALSE(EcransFicheCours().GrilleAffichee());
+  EnregistrerGrille(egPlanningHebdo, &autre);
+  EXPECT_TRUE(EcransFicheCours().GrilleAffichee());
+  EXPECT_TRUE(EcransFicheCours().PlanningHebdomadaireAffiche());
+  ASSERT_TRUE(autre.BlocDeplacement()->Afficher(c, nullptr));
+  ASSERT_TRUE(autre.BlocDeplacement()->EstVisible());
+  EcransFicheCours().MasquerBlocsGrille();
+  EXPECT_FALSE(autre.BlocDeplacement()->EstVisible());
+  RetirerGrille(&autre);
+  InstallerEcransFicheCours(avant);
 }
 
 TEST_F(GrilleCours, LignesSelonOrientationEtColonnes) {
