@@ -14,6 +14,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
+#include "domain/sites/SingletonSites.h"
 #include "domain/textes/TextesCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
@@ -60,6 +61,72 @@ bool FicheContient(const TGrilleZoom* g, uint32_t cours) {
 QRect VersQRect(const TRect& r) { return QRect(r.left, r.top, r.Largeur(), r.Hauteur()); }
 
 }  // namespace
+
+std::vector<TLigneBloc> LignesDuCoursBloc(uint32_t numero, uint32_t ressourceLigne, uint64_t semainesLigne,
+                                          int32_t genre) {
+  std::vector<TLigneBloc> textes;
+  TPositionXi position(XiCours);
+  TypeCoursXi c{};
+  if (!XiCours || !XiLire(XiCours, numero)) return textes;
+  c = CoursCourant();
+  // The detail of the course on the row's weeks.
+  TCardinalDynArray ressources;
+  RessourcesDuCours(numero, false, semainesLigne & Annee, ressources);
+  std::vector<std::string> profs, groupes, salles;
+  for (uint32_t res : ressources) {
+    switch (TRessource::Genre(res)) {
+      case TypeGenreRessource::Professeur: profs.push_back(LibelleRessourceBloc(res)); break;
+      case TypeGenreRessource::Salle: salles.push_back(LibelleRessourceBloc(res)); break;
+      default: groupes.push_back(LibelleRessourceBloc(res)); break;
+    }
+  }
+  XiLire(XiCours, numero);
+  auto ajouter = [&textes](TypeLigneBloc type, std::string t, bool reduite = false) {
+    textes.push_back({type, std::move(t), reduite});
+  };
+  for (const TChoixAffichageBloc& choix : ChoixAffichageBloc(genre == 1 || genre == 2 || genre == 5 ? genre : 0)) {
+    if (!choix.Affiche) continue;
+    switch (choix.Ligne) {
+      case lbMatiere:
+        if (std::string t = LibelleMatiereBloc(c.matiere, ressourceLigne); !t.empty()) ajouter(lbMatiere, t);
+        break;
+      case lbEnseignants:
+        for (const auto& t : profs) ajouter(lbEnseignants, t);
+        break;
+      case lbGroupes:
+        if (groupes.empty()) break;
+        if (genre == 1 || genre == 2) {
+          std::string t;
+          for (const auto& x : groupes) t += (t.empty() ? "" : ", ") + x;
+          ajouter(lbGroupes, t, true);
+        } else {
+          for (const auto& t : groupes) ajouter(lbGroupes, t);
+        }
+        break;
+      case lbSalles:
+        for (const auto& t : salles) ajouter(lbSalles, t);
+        break;
+      case lbPonderation:
+        if (ValeurPonderation(c) != ValeurPonderationParDefaut)
+          if (std::string t = TTextesCours::TextePonderation(); !t.empty()) ajouter(lbPonderation, t);
+        break;
+      case lbTypologie:
+        if (std::string t = TTextesCours::TexteTypologie(); !t.empty()) ajouter(lbTypologie, t);
+        break;
+      case lbMemo: {
+        std::string t;
+        const auto& memo = PortAccesCours().TexteDuMemo;
+        if (c.memo && memo && memo(c.memo, t) && !t.empty()) ajouter(lbMemo, t.substr(0, t.find_first_of("\r\n")));
+        break;
+      }
+      case lbSites:
+        if (Sites().AvecSites())
+          ajouter(lbSites, c.site ? Sites().NomSite(c.site) : EcrCoursAffSiteAucunAvecIncoherence.Texte());
+        break;
+    }
+  }
+  return textes;
+}
 
 // ---- block
 
@@ -381,59 +448,14 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
   const int32_t hauteurLigne = 1 - hauteurFonte;
   const int32_t tiennent = hauteurLigne > 0 ? utile / hauteurLigne : 0;
 
-  // The lines: the detail of the course on this row's weeks.
   TKvdJourneeRessource* ligne = b->Ligne();
-  const uint64_t semaines = ligne ? ligne->Semaines().Semaines() : Annee;
-  TCardinalDynArray ressources;
-  RessourcesDuCours(numero, false, semaines & Annee, ressources);
-  std::vector<std::string> profs, groupes, salles;
-  for (uint32_t res : ressources) {
-    switch (TRessource::Genre(res)) {
-      case TypeGenreRessource::Professeur: profs.push_back(LibelleRessourceBloc(res)); break;
-      case TypeGenreRessource::Salle: salles.push_back(LibelleRessourceBloc(res)); break;
-      default: groupes.push_back(LibelleRessourceBloc(res)); break;
-    }
-  }
+  const std::vector<TLigneBloc> textes = LignesDuCoursBloc(numero, ligne ? ligne->Ressource() : 0,
+                                                           ligne ? ligne->Semaines().Semaines() : Annee, genre);
   XiLire(XiCours, numero);
-  std::vector<std::pair<std::string, bool>> textes;  // text, reduced (a groups line)
-  for (const TChoixAffichageBloc& choix : ChoixAffichageBloc(genre == 1 || genre == 2 || genre == 5 ? genre : 0)) {
-    if (!choix.Affiche) continue;
-    switch (choix.Ligne) {
-      case lbMatiere: {
-        const std::string t = LibelleMatiereBloc(c.matiere, ligne ? ligne->Ressource() : 0);
-        if (!t.empty()) textes.emplace_back(t, false);
-        break;
-      }
-      case lbEnseignants:
-        for (const auto& t : profs) textes.emplace_back(t, false);
-        break;
-      case lbGroupes:
-        if (groupes.empty()) break;
-        if (genre == 1 || genre == 2) {
-          std::string t;
-          for (const auto& x : groupes) t += (t.empty() ? "" : ", ") + x;
-          textes.emplace_back(t, true);
-        } else {
-          for (const auto& t : groupes) textes.emplace_back(t, false);
-        }
-        break;
-      case lbSalles:
-        for (const auto& t : salles) textes.emplace_back(t, false);
-        break;
-      case lbPonderation:
-        if (ValeurPonderation(c) != ValeurPonderationParDefaut)
-          if (const std::string t = TTextesCours::TextePonderation(); !t.empty()) textes.emplace_back(t, false);
-        break;
-      case lbTypologie:
-        if (const std::string t = TTextesCours::TexteTypologie(); !t.empty()) textes.emplace_back(t, false);
-        break;
-      default:
-        break;
-    }
-  }
+  const bool avecGroupes = std::any_of(textes.begin(), textes.end(), [](const TLigneBloc& l) { return l.Reduite; });
   // Several groups under a class or group heading get a line of their own,
   // written smaller, when one more line fits.
-  const bool enTeteMultiple = (genre == 1 || genre == 2) && !groupes.empty();
+  const bool enTeteMultiple = (genre == 1 || genre == 2) && avecGroupes;
   const int32_t compte = static_cast<int32_t>(textes.size());
   const bool ligneDouble = enTeteMultiple && compte + 1 < tiennent;
   const int32_t lignes = ligneDouble ? compte + 1 : std::min(tiennent, compte);
@@ -443,7 +465,7 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
   p.setPen(Contrastee(fond));
   int32_t y = r.top() + (lignes * hauteurLigne < utile ? (utile - lignes * hauteurLigne) / 2 + m.Marge : m.Marge);
   int32_t utilisees = 0;
-  for (const auto& [texte, reduite] : textes) {
+  for (const auto& [type, texte, reduite] : textes) {
     if (utilisees >= lignes) break;
     const QRect lr(r.left() + m.Marge, y, r.width() - 2 * m.Marge, hauteurLigne);
     const QFont normale = p.font();

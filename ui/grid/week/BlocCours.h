@@ -9,9 +9,11 @@
 // numbered buttons choosing which are shown.
 
 #include <Qt>
+#include <string>
 #include <vector>
 
 #include "foundation/values/Indices.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/DessinBloc.h"
 #include "ui/grid/week/OccupationLigne.h"
 #include "ui/grid/zoom/Bloc.h"
@@ -23,6 +25,17 @@ namespace vt {
 class TGrilleZoom;
 class TKvdJourneeRessource;
 class TBlocCours;
+
+// One line of a course's box.
+struct TLigneBloc {
+  TypeLigneBloc Type;
+  std::string Texte;
+  bool Reduite = false;  // the groups joined on one line under a class or group heading
+};
+// The lines of a course as the display choices of the display kind show
+// them, for a row's resource and weeks (the course table's position kept).
+std::vector<TLigneBloc> LignesDuCoursBloc(uint32_t cours, uint32_t ressourceLigne, uint64_t semainesLigne,
+                                          int32_t genreAffichage);
 
 class TBlocShapeCours : public TBlocShape {
   Q_OBJECT

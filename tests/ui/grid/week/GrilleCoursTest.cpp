@@ -6,7 +6,9 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "data/civilites/SupPonderation.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/textes/TextesCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 
 namespace vt::essai {
@@ -163,6 +165,53 @@ TEST_F(GrilleCours, LignesDEleveEtRessourcesLieesEtVoiles) {
   const TRect colonne = g.RectangleBloc({1, 0, 1, g.RowCount() - 1});
   EXPECT_EQ(voile->geometry(), QRect(colonne.left, colonne.top, colonne.Largeur(), colonne.Hauteur()))
       << "the overlay covers its row's column";
+  InstallerPortAccesCours({});
+}
+
+TEST_F(GrilleCours, LignesDUnCours) {
+  const uint32_t td = Creer(G::TD, "3A1");
+  const uint32_t cours = CoursPlace(4, 2, E::Pose, Sem(1, 30), {salle, classe, td});
+  // The base holds the usual weightings: the record of a value.
+  auto ponderation = [](uint32_t valeur) {
+    TypePonderationXi p{};
+    for (uint32_t n = 1; n < 100; ++n)
+      if (XiLireDans(XiPonderation, n, &p) && p.Valeur == valeur) return n;
+    ADD_FAILURE() << "no weighting of " << valeur;
+    return 0u;
+  };
+  const uint32_t neutre = ponderation(ValeurPonderationParDefaut), double_ = ponderation(72000);
+  TypePortTextesCours textes;
+  textes.TextePonderation = [](uint32_t p) { return "P" + std::to_string(p); };
+  InstallerPortTextesCours(textes);
+  TypePortAccesCours memos;
+  memos.TexteDuMemo = [](uint32_t, std::string& t) {
+    t = "Labo\nsecond";
+    return true;
+  };
+  InstallerPortAccesCours(memos);
+  TypePortsGrilleCours ports;
+  ports.ChoixAffichage = [](int32_t) {
+    return std::vector<TChoixAffichageBloc>{{lbMatiere, true}, {lbEnseignants, false}, {lbGroupes, true},
+                                            {lbSalles, true}, {lbPonderation, true}, {lbMemo, true}};
+  };
+  InstallerPortsGrilleCours(ports);
+  Changer(cours, [&](TypeCoursXi& c) {
+    c.ponderation = neutre;
+    c.memo = 3;
+  });
+  auto lignes = [&](int32_t genre) {
+    std::vector<std::pair<TypeLigneBloc, std::string>> v;
+    for (const TLigneBloc& l : LignesDuCoursBloc(cours, prof, Sem(1, 30), genre)) v.emplace_back(l.Type, l.Texte);
+    return v;
+  };
+  using V = std::vector<std::pair<TypeLigneBloc, std::string>>;
+  EXPECT_EQ(lignes(0), (V{{lbMatiere, "Maths"}, {lbGroupes, "3A"}, {lbGroupes, "3A1"}, {lbSalles, "B12"}, {lbMemo, "Labo"}}))
+      << "a line per group, none for the default weighting, the memo's first line";
+  EXPECT_EQ(LignesDuCoursBloc(cours, prof, Sem(1, 30), 2)[1].Texte, "3A, 3A1") << "under a class heading: one line";
+  EXPECT_TRUE(LignesDuCoursBloc(cours, prof, Sem(1, 30), 2)[1].Reduite);
+  Changer(cours, [&](TypeCoursXi& c) { c.ponderation = double_; });
+  EXPECT_EQ(lignes(0)[4], (std::pair<TypeLigneBloc, std::string>{lbPonderation, "P" + std::to_string(double_)}));
+  InstallerPortTextesCours({});
   InstallerPortAccesCours({});
 }
 
