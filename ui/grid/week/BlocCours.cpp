@@ -10,6 +10,7 @@
 #include "base/temps/Grille.h"
 #include "data/civilites/SupPonderation.h"
 #include "data/commun/TableEntite.h"
+#include "data/typologies/SupTypologieCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
@@ -61,6 +62,16 @@ bool FicheContient(const TGrilleZoom* g, uint32_t cours) {
 QRect VersQRect(const TRect& r) { return QRect(r.left, r.top, r.Largeur(), r.Hauteur()); }
 
 }  // namespace
+
+uint32_t CouleurFondCours(uint32_t matiere, uint32_t typologie, uint32_t site, uint8_t mode) {
+  if (mode == 1) {
+    TypeTypologieCoursXi t{};
+    if (TTypologieCours::Lire(typologie, t)) return t.Couleur;
+  } else if (mode == 2) {
+    return static_cast<uint32_t>(Sites().CouleurSite(site));
+  }
+  return CouleurMatiereBloc(matiere);
+}
 
 std::vector<TLigneBloc> LignesDuCoursBloc(uint32_t numero, uint32_t ressourceLigne, uint64_t semainesLigne,
                                           int32_t genre) {
@@ -460,7 +471,8 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
   const bool ligneDouble = enTeteMultiple && compte + 1 < tiennent;
   const int32_t lignes = ligneDouble ? compte + 1 : std::min(tiennent, compte);
 
-  const QColor fond = VersQColor(static_cast<TCouleur>(CouleurMatiereBloc(c.matiere)));
+  const QColor fond = VersQColor(static_cast<TCouleur>(
+      CouleurFondCours(c.matiere, c.typologie, c.site, ParametresUtilisateur().AffichageSites())));
   p.fillRect(r, fond);
   p.setPen(Contrastee(fond));
   int32_t y = r.top() + (lignes * hauteurLigne < utile ? (utile - lignes * hauteurLigne) / 2 + m.Marge : m.Marge);

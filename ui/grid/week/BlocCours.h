@@ -37,6 +37,10 @@ struct TLigneBloc {
 std::vector<TLigneBloc> LignesDuCoursBloc(uint32_t cours, uint32_t ressourceLigne, uint64_t semainesLigne,
                                           int32_t genreAffichage);
 
+// The background of a course by the user's sites display mode: 0 its
+// subject's colour, 1 its typology's, 2 its site's (0x00BBGGRR).
+uint32_t CouleurFondCours(uint32_t matiere, uint32_t typologie, uint32_t site, uint8_t mode);
+
 class TBlocShapeCours : public TBlocShape {
   Q_OBJECT
  public:

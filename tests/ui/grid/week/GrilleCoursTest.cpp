@@ -213,6 +213,9 @@ TEST_F(GrilleCours, LignesDUnCours) {
   EXPECT_EQ(lignes(0)[4], (std::pair<TypeLigneBloc, std::string>{lbPonderation, "P" + std::to_string(double_)}));
   InstallerPortTextesCours({});
   InstallerPortAccesCours({});
+
+  EXPECT_EQ(CouleurFondCours(anglais, 0, 0, 0), 0x00FFC080u) << "the subject's colour";
+  EXPECT_EQ(CouleurFondCours(anglais, 0, 0, 1), 0x00FFC080u) << "no typology: the subject's still";
 }
 
 TEST_F(GrilleCours, SeulesLesLignesVisiblesChargent) {
