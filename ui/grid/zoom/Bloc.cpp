@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/temps/Grille.h"
+#include "domain/acces/AccesCours.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -338,6 +339,46 @@ void TListeBlocs::BlocsChevauchant(uint32_t place, int32_t duree, std::vector<in
     if (static_cast<int64_t>(place) < debut + b->Duree() && debut < static_cast<int64_t>(place) + duree)
       positions.push_back(i);
   }
+}
+
+void TListeBlocs::BlocsChevauchantCours(uint32_t cours, std::vector<int32_t>& positions) const {
+  TCardinalDynArray lus;
+  if (TCours::EstPere(cours)) TCours::ListeFils(cours, lus);
+  else lus.push_back(cours);
+  for (uint32_t n : lus) {
+    TypeCoursXi c{};
+    if (!TCours::Lire(n, c)) continue;
+    std::vector<int32_t> trouves;
+    BlocsChevauchant(c.place, static_cast<int32_t>(c.duree), trouves);
+    for (int32_t i : trouves)
+      if (std::find(positions.begin(), positions.end(), i) == positions.end()) positions.push_back(i);
+  }
+  std::sort(positions.begin(), positions.end());
+}
+
+void TListeBlocs::BlocsContenantCours(const std::vector<uint32_t>& cours, std::vector<int32_t>& positions) const {
+  for (int32_t i = 1; i <= Nombre(); ++i) {
+    const TBloc* b = Bloc(i);
+    if (b && std::any_of(cours.begin(), cours.end(), [b](uint32_t n) { return b->IndiceCours(n) > 0; }))
+      positions.push_back(i);
+  }
+}
+
+void TListeBlocs::RetirerBlocsChevauchantCours(uint32_t& place, int32_t& duree) {
+  std::vector<int32_t> trouves;
+  BlocsChevauchant(place, duree, trouves);
+  int64_t debut = place, fin = int64_t{place} + duree;
+  // From the highest position down, so that each removal leaves the lower
+  // positions where they are. Every block widens the span: one left out
+  // would keep its courses off the grid once the span is rebuilt.
+  for (auto it = trouves.rbegin(); it != trouves.rend(); ++it) {
+    const TBloc* b = Bloc(*it);
+    debut = std::min<int64_t>(debut, b->Debut());
+    fin = std::max<int64_t>(fin, int64_t{b->Debut()} + b->Duree());
+    Supprimer(*it);
+  }
+  place = static_cast<uint32_t>(debut);
+  duree = static_cast<int32_t>(fin - debut);
 }
 
 }  // namespace vt

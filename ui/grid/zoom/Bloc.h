@@ -171,6 +171,14 @@ class TListeBlocs {
   bool BlocSousPoint(QPoint ecran, int32_t& position) const;
   // Blocks whose places meet [place, place + duree).
   void BlocsChevauchant(uint32_t place, int32_t duree, std::vector<int32_t>& positions) const;
+  // Blocks whose places meet the course's; for a father course, those of its
+  // sons (the course table's position is kept).
+  void BlocsChevauchantCours(uint32_t cours, std::vector<int32_t>& positions) const;
+  // Blocks holding at least one of the courses.
+  void BlocsContenantCours(const std::vector<uint32_t>& cours, std::vector<int32_t>& positions) const;
+  // Frees the blocks meeting [place, place + duree) and widens the span to
+  // every one of them, so that rebuilding the span rebuilds whole runs.
+  void RetirerBlocsChevauchantCours(uint32_t& place, int32_t& duree);
 
  private:
   TKvdList liste_;

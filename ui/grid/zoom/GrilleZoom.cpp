@@ -29,7 +29,7 @@ void TGrilleBlendControl::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), c);
 }
 
-TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TCustomGrille(parent) {
+TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TQLCustomGrille(parent) {
   QFont police(QStringLiteral("Arial"));
   police.setPointSize(9);
   setFont(police);
@@ -39,6 +39,7 @@ TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TCustomGrille(parent) {
   SetLinesColor(Qt::black);
   SetCell3D(false);
   SetLinesColorCadre(Qt::black);
+  SetForceLinesColor(true);
 }
 
 bool TCustomGrilleZoom::InitialiserGrille(int32_t lignes, TypeEnsembleJours jours, int32_t placesParHeure) {
@@ -166,6 +167,7 @@ void InitialiserGrilleJours(TCustomGrilleZoom& g, uint64_t semaines, int32_t n, 
   if (g.CellulesParLigne() == g.CellulesParColonne()) g.SetOrientation(2);
   g.SetLinesColor(Qt::black);
   g.SetLinesColorCadre(Qt::black);
+  g.SetForceLinesColor(true);
   g.SetTitreLignesTransparent(true);
   g.SetTitreColonnesTransparent(false);
   InitialiserTitresGrilleJours(g, semaines, n, jours, ouvres, premiereDate, l);

@@ -13,7 +13,7 @@
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Jours.h"
-#include "ui/grid/control/Grille.h"
+#include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
 
 class QPainter;
@@ -60,7 +60,7 @@ class TGrilleBlendControl : public QWidget {
   int32_t alpha_ = 141;
 };
 
-class TCustomGrilleZoom : public TCustomGrille {
+class TCustomGrilleZoom : public TQLCustomGrille {
   Q_OBJECT
  public:
   explicit TCustomGrilleZoom(QWidget* parent = nullptr);

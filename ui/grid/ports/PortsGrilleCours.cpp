@@ -1,0 +1,44 @@
+#include "ui/grid/ports/PortsGrilleCours.h"
+
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+
+namespace vt {
+
+namespace {
+TypePortsGrilleCours& Ports() {
+  static TypePortsGrilleCours ports;
+  return ports;
+}
+}  // namespace
+
+void InstallerPortsGrilleCours(TypePortsGrilleCours ports) { Ports() = std::move(ports); }
+const TypePortsGrilleCours& PortsGrilleCours() { return Ports(); }
+
+std::vector<TChoixAffichageBloc> ChoixAffichageBloc(int32_t genreAffichage) {
+  if (Ports().ChoixAffichage) return Ports().ChoixAffichage(genreAffichage);
+  return {{lbMatiere, true}, {lbEnseignants, true}, {lbGroupes, true}, {lbSalles, true}};
+}
+
+std::string LibelleMatiereBloc(uint32_t matiere, uint32_t ressourceLigne) {
+  if (Ports().LibelleMatiere) return Ports().LibelleMatiere(matiere, ressourceLigne);
+  TypeMatiereXi m{};
+  return matiere && TMatiere::Lire(matiere, m) ? m.Libelle.Texte() : std::string();
+}
+
+std::string LibelleRessourceBloc(uint32_t ressource) {
+  if (Ports().LibelleRessource) return Ports().LibelleRessource(ressource);
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(ressource, r)) return {};
+  const std::string code = r.code.Texte();
+  return code.empty() ? r.nom.Texte() : code;
+}
+
+uint32_t CouleurMatiereBloc(uint32_t matiere) {
+  if (Ports().CouleurMatiere) return Ports().CouleurMatiere(matiere);
+  TypeMatiereXi m{};
+  return matiere && TMatiere::Lire(matiere, m) ? m.Couleur : 0x00FFFFFFu;
+}
+
+}  // namespace vt

@@ -1,0 +1,116 @@
+#pragma once
+// What the week grids of courses ask of the screens built above them: the
+// course sheet window and the course list, the display choices of the
+// plannings, the labels and colours of subjects and resources, the groups of
+// a student, the shell's refresh flag. The screens fill these at start; an
+// empty entry answers what a program without that screen shows (see each
+// entry), so that a grid stands on its own in tests.
+
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/calendar/TypeDomaine.h"
+
+namespace vt {
+
+class TBlocDeplacement;
+class TKvdJourneeRessource;
+
+// The replacement of one resource of a course by another, prepared when the
+// course's block is dragged onto another resource's row (the resource
+// screens build it).
+class IRemplacementRessource {
+ public:
+  virtual ~IRemplacementRessource() = default;
+  virtual uint32_t CoursDeTravail() const = 0;
+  virtual uint32_t RessourceDepart() const = 0;
+  virtual uint32_t RessourceCible() const = 0;
+  virtual TypeDomaineHebdomadaire Semaines() const = 0;
+  virtual uint8_t Etat() const = 0;
+  // The target differs from the starting resource.
+  virtual bool EstPret() const = 0;
+  // The row becomes the replacement's when its resource is a candidate.
+  virtual void SetJournee(TKvdJourneeRessource* ligne) = 0;
+  virtual TKvdJourneeRessource* Journee() const = 0;
+  // 1 when refused.
+  virtual int32_t Appliquer() = 0;
+  virtual uint8_t ChangerRessource(uint32_t ressource) = 0;
+};
+
+// The line types of a course block, in display order.
+enum TypeLigneBloc : uint8_t {
+  lbMatiere,
+  lbEnseignants,
+  lbGroupes,
+  lbSalles,
+  lbPonderation,
+  lbMemo,
+  lbTypologie,
+  lbSites,
+};
+
+struct TChoixAffichageBloc {
+  TypeLigneBloc Ligne = lbMatiere;
+  bool Affiche = true;
+};
+
+struct TypePortsGrilleCours {
+  // ---- The course screens ----
+  // The unplaced courses of a resource listed; nothing when unset.
+  std::function<void(uint32_t ressource)> AfficherCoursNonPlacesRessource;
+  // The course-sheet window shown for the sheet (hidden when it holds no
+  // course); nothing when unset.
+  std::function<void()> AfficherFicheCours;
+  // The course-sheet window placed next to a screen rectangle.
+  std::function<void(const QRect& ecran)> PlacerFicheCours;
+  // The window learns the moving block (none when hidden).
+  std::function<void(TBlocDeplacement* bloc)> FicheCoursBlocDeplacement;
+  // The application's course selection emptied, and the course and request
+  // lists' selections when they are the current list.
+  std::function<void()> ViderSelectionCours;
+  // The courses that could take a place listed, or the message that none can.
+  std::function<void(uint32_t cours, uint32_t place)> AfficherCoursPourPlace;
+  // The user's selection: the timetable display shows a place.
+  std::function<void(uint32_t place)> MontrerPlace;
+
+  // ---- The resource screens ----
+  // A replacement of a resource of the course among those given, from the
+  // row; none when unset.
+  std::function<std::unique_ptr<IRemplacementRessource>(uint32_t cours, const std::vector<uint32_t>& ressources,
+                                                        TKvdJourneeRessource* ligne)>
+      CreerRemplacement;
+
+  // ---- The plannings' display choices, by display kind (0, 1, 2, 5) ----
+  // Unset: subject, teachers, groups and rooms, all shown.
+  std::function<std::vector<TChoixAffichageBloc>(int32_t genreAffichage)> ChoixAffichage;
+
+  // ---- Labels and colours ----
+  // The subject as seen from the row's resource; unset: its label.
+  std::function<std::string(uint32_t matiere, uint32_t ressourceLigne)> LibelleMatiere;
+  // A resource's label by the user's formats; unset: its code, else its name.
+  std::function<std::string(uint32_t ressource)> LibelleRessource;
+  // The subject's colour (0x00BBGGRR); unset: the subject's own.
+  std::function<uint32_t(uint32_t matiere)> CouleurMatiere;
+
+  // ---- Students ----
+  // The groups of which a student is a member; none when unset.
+  std::function<std::vector<uint32_t>(uint32_t eleve)> GroupesEleve;
+
+  // ---- The shell ----
+  // The week sets of the screens must be recomputed at the next idle pass.
+  std::function<void()> ActualisationDomaines;
+};
+void InstallerPortsGrilleCours(TypePortsGrilleCours ports);
+const TypePortsGrilleCours& PortsGrilleCours();
+
+// The entries as the grid uses them, each with its default.
+std::vector<TChoixAffichageBloc> ChoixAffichageBloc(int32_t genreAffichage);
+std::string LibelleMatiereBloc(uint32_t matiere, uint32_t ressourceLigne);
+std::string LibelleRessourceBloc(uint32_t ressource);
+uint32_t CouleurMatiereBloc(uint32_t matiere);
+
+}  // namespace vt

@@ -1,0 +1,130 @@
+#pragma once
+// The moving block of a week grid: the frame on the selected course through
+// which the planner moves or stretches it or adds a lesson of it in another
+// week. It keeps the candidate place and duration, and checks a candidate
+// against the course's placement diagnostics, answering a result code and
+// the weeks on which the course could go there. It remembers the number and
+// the modification date of the course it was loaded for, so that whoever
+// changes the course first makes sure it is still that course as it was.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "foundation/calendar/TypeDomaine.h"
+#include "ui/grid/control/GeometrieGrille.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/grid/zoom/Bloc.h"
+
+namespace vt {
+
+class TGrilleZoom;
+class TKvdJourneeRessource;
+class TBlocDeplacement;
+
+// Result codes of a target check.
+enum TCodeVerification : uint8_t {
+  cvPossible = 0,
+  cvOccupeVerrouille = 1,   // every week occupied, by a locked or protected course among others
+  cvGroupeSature = 2,       // every week occupied, a group saturated
+  cvAucuneSemaineCommune = 3,
+  cvSemainesVerrouillees = 4,
+  cvSeanceDejaPresente = 5,  // adding a lesson in a week the course already has
+};
+
+// A candidate: its place, duration and, once checked, its weeks.
+struct TCandidatPlace {
+  uint32_t Place = 0;
+  int32_t Duree = 0;
+  TypeDomaineHebdomadaire Semaines{};
+};
+
+class TBlocShapeDeplacement : public TBlocShape {
+  Q_OBJECT
+ public:
+  TBlocShapeDeplacement(QWidget* parent, TBlocDeplacement* bloc);
+  QString TexteNombre;
+  QColor CouleurCadre{0x00, 0xBF, 0x00};
+  bool SurSemainesTraitees = true;
+  // The cell it stood on when last shown or hidden.
+  TCoordonneeGrille Cellule{-1, -1};
+
+ protected:
+  void DessinerContenu(QPainter& p, const QRect& r) override;
+};
+
+class TBlocDeplacement : public TBloc {
+ public:
+  TBlocDeplacement(TGrilleZoom* grille, TKvdJourneeRessource* ligne);
+
+  bool AfficherNombre = true;
+  int32_t LimiteMin = 0, LimiteMax = 0, Decalage = 0;
+  uint8_t Cote = 0;
+  bool GlisserEnCours = false;
+  uint8_t Mode = 0;  // 0 move, 1 stretch
+  uint32_t DebutCandidat = 0;
+  int32_t DureeCandidate = 0;
+  uint32_t DebutOrigine = 0;
+  int32_t DureeOrigine = 0;
+  uint32_t PlaceNonPlacee = 0;
+  // The course the block was loaded for, as it was then.
+  uint32_t NumeroCours = 0;
+  double DateModificationCours = 0;
+
+  TGrilleZoom* GrilleCours() const;
+  TKvdJourneeRessource* Ligne() const;
+  bool Etirable(int32_t cote) const { return cote >= 0 && cote < 4 && etirable_[static_cast<size_t>(cote)]; }
+  void SetEtirable(int32_t cote, bool b) {
+    if (cote >= 0 && cote < 4) etirable_[static_cast<size_t>(cote)] = b;
+  }
+  // Frames the course on the row of block b (else its own row on the grid);
+  // false when the grid has no row for it. Shown when the row shows it.
+  bool Afficher(uint32_t cours, TBloc* b);
+  // From the course's reachable durations over the processed weeks: whether
+  // each side may grow or shrink; all off with reinitialiser.
+  void CalculerEtirements(bool reinitialiser);
+  bool EstSemaineUnique() const;
+  bool AjoutSeance() const;
+  TypeDomaineHebdomadaire SemainesCandidat(uint32_t cours, const TypeDomaineHebdomadaire& w1,
+                                           const TypeDomaineHebdomadaire& w2) const;
+  uint8_t VerifierPlace(const TypeDomaineHebdomadaire& w1, const TypeDomaineHebdomadaire& w2, bool avecValeurs,
+                        bool& occupe, TCandidatPlace& r);
+  uint8_t Verifier(const TypeDomaineHebdomadaire& w1, const TypeDomaineHebdomadaire& w2, bool avecValeurs,
+                   bool& occupe, TCandidatPlace& r);
+  TypeDomaineHebdomadaire SemainesPlacement();
+  void ActualiserTextes();
+  void EffacerTextes();
+  void ActualiserSurSemaines();
+  void AfficherEtat();
+  // Whether the course is still the one the block was loaded for.
+  bool CoursInchange() const;
+
+  // The pending replacement of a resource of the course.
+  IRemplacementRessource* Remplacement() const { return remplacement_.get(); }
+  bool RemplacementEnAttente() const { return remplacement_ && DebutOrigine == DebutCandidat; }
+  bool RemplacementPret() const { return remplacement_ && remplacement_->EstPret(); }
+  // Replaces the resource of the course among those of its kind, from the
+  // block's row.
+  void PreparerRemplacement(uint32_t ressource, uint32_t cours);
+  // Bits: 1 conflicts block some weeks, 2 the target is already on the
+  // course; 0 with the weeks on which the replacement can be made.
+  uint8_t ExecuterRemplacement(TypeDomaineHebdomadaire& semaines);
+
+  void ChargerDepuisCours() override;
+  void CreerShapes() override;
+  void CompleterShapes() override;
+  void AjouterCours(const std::vector<uint32_t>&) override {}
+  void SetVisible(bool visible) override;
+  bool SelectionnerShape(TBlocShape* shape) override;
+  bool SelectionnerJournee(TJourneeGrille* journee) override;
+  bool LireCours(uint32_t cours, uint32_t& place, int32_t& duree) override;
+
+ private:
+  void CorrigerDebut();
+  TBlocShapeDeplacement* NouvelleShape();
+  std::array<bool, 4> etirable_{};
+  std::unique_ptr<IRemplacementRessource> remplacement_;
+  uint32_t placesALaCreation_ = 0;
+};
+
+}  // namespace vt

@@ -1,0 +1,166 @@
+#pragma once
+// The week grid of courses: one or more rows of places, each the day or days
+// of one resource over a set of weeks, every placed course drawn as a block
+// at its place. It owns its rows and its moving block, loads only the rows in
+// view when asked, follows single course changes, and offers the display
+// filters of related resources, the popup menus and the escape action.
+// Screens showing such grids register them, so that a course change reaches
+// every grid shown, in the fixed order of the screens.
+
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "foundation/values/Indices.h"
+#include "ui/grid/week/JourneeRessource.h"
+#include "ui/grid/zoom/GrilleZoom.h"
+
+namespace vt {
+
+class TypeFicheCours;
+class TValPlaces;
+class TBlocDeplacement;
+
+// A display filter of related resources: 0 every resource passes, 1 none,
+// 2 those of the set.
+struct TypeFiltreParente {
+  uint8_t Mode = 0;
+  std::vector<uint32_t> Ressources;  // sorted
+  bool Passe(uint32_t ressource) const;
+  bool PasseSansRessource() const { return Mode == 0; }
+};
+
+class TGrilleZoom : public TCustomGrilleZoom {
+  Q_OBJECT
+ public:
+  explicit TGrilleZoom(QWidget* parent = nullptr);
+  ~TGrilleZoom() override;
+
+  bool ChargerVisiblesSeules = false;
+  bool IgnorerEchappement = false;
+  bool FeriesSurGrilleEntiere = false;
+  QPointer<QMenu> MenuGrille, MenuBlocs;
+  std::function<void()> SurPlacementEffectue;
+  TypeFiltreParente ParenteTDOption, ParenteClasse, ParenteGroupe;
+  // The courses being looked at, set by the screen; not owned.
+  TypeFicheCours* FicheCours = nullptr;
+  // The best place of a course when one is known (the best-place marker's cache).
+  std::function<bool(uint32_t cours, uint32_t& place)> MeilleurePlaceConnue;
+  // The diagnostics of the current course over the weeks (placing from the grid).
+  std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CalculerDiagnostics;
+
+  const QPixmap& ImageVerrou() const { return verrou_; }
+  const QPixmap& ImageProtection() const { return protection_; }
+  TValPlaces& ValeursPlaces() { return *valeurs_; }
+  TBlocDeplacement* BlocDeplacement() const { return deplacement_.get(); }
+
+  // Rows.
+  int32_t NombreLignes() const { return static_cast<int32_t>(lignes_.size()); }
+  TKvdJourneeRessource* Ligne(int32_t i) const;
+  int32_t IndiceLigne(const TKvdJourneeRessource* ligne) const;
+  // A grid without places per day gets no row.
+  void CreerLignes(int32_t n);
+  bool AvecVoiles() const { return avecVoiles_; }
+  void SetAvecVoiles(bool b);
+  uint8_t GenreLigne(int32_t i) const;
+  uint8_t Genre() const { return GenreLigne(0); }
+  void SetGenreLigne(int32_t i, uint8_t code);
+  void SetGenre(uint8_t code);
+  uint32_t RessourceLigne(int32_t i) const;
+  uint32_t Ressource() const { return RessourceLigne(0); }
+  void SetRessourceLigne(int32_t i, uint32_t r);
+  void SetRessource(uint32_t r);
+  void SetJourLigne(int32_t i, int32_t jour);
+  TypeDomaineHebdomadaire SemainesLigne(int32_t i) const;
+  void SetSemainesLigne(int32_t i, const TypeDomaineHebdomadaire& s);
+  void SetSemaines(const TypeDomaineHebdomadaire& s);
+  void ActualiserLigne(int32_t i);
+  void ActualiserLignes();
+  bool InitialiserGrille(int32_t lignes, TypeEnsembleJours jours, int32_t placesParHeure) override;
+  // The row under a cell and the place of the cell; false outside the rows.
+  bool PlaceDeCellule(int32_t colonne, int32_t ligne, uint32_t& place) const;
+  TKvdJourneeRessource* LigneEtPlaceDeCellule(int32_t colonne, int32_t ligne, uint32_t& place,
+                                              uint32_t& ressource) const;
+  // The row shows its resource's own courses only (the per-kind filters).
+  bool AfficheSeule(uint32_t ressource) const;
+  bool ParenteAffichee(uint32_t ressource) const;
+  void RessourcesAffichees(std::vector<uint32_t>& ressources) const;
+  void InvaliderLigne(int32_t i);
+
+  // Courses.
+  TKvdJourneeRessource* LigneDuCours(uint32_t cours);
+  void AfficherBloc(const QRect& shape, int32_t duree);
+  void MontrerCours(uint32_t cours);
+  void SetVisibleCours(uint32_t cours, bool visible);
+  void ActualiserSelectionCours(std::vector<uint32_t> cours);
+  void ActualiserBlocsCours(std::vector<uint32_t> cours);
+  void SelectionnerCoursDansBlocs(uint32_t cours, Qt::KeyboardModifiers etat);
+  void EffacerSelectionsBlocs();
+  void RepeindreBlocs();
+  bool CoursAffiche(uint32_t cours) const;
+  void AjouterCoursLignes(uint32_t cours);
+  void RetirerCoursLignes(uint32_t cours);
+  void InvaliderLignesDuCours(uint32_t cours);
+  // The rows on which a multi-row moving block of the course gets a shape.
+  std::vector<TKvdJourneeRessource*> LignesDuBloc(uint32_t cours, int32_t semaines);
+  void MasquerBlocs();
+  void AfficherCoursNonPlaces();
+  // Picks a course on the grid: the sheet holds it alone, or gains or loses
+  // it with Ctrl; the moving block frames it.
+  void SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, TBloc* bloc = nullptr);
+  // The screen's own course selection, when it has one, in place of the above.
+  std::function<void(uint32_t cours, Qt::KeyboardModifiers etat, TBloc* bloc)> SurSelectionCours;
+  void GrilleMouseDown(Qt::KeyboardModifiers etat, TCoordonneeGrille c);
+  void EchapperGrille();
+  void ChoixPlaceClick(QAction* item);
+  void ChoixCoursPlaceClick(QAction* item);
+  bool SourisHorsBlocs(QPoint ecran) const;
+
+  // Hooks.
+  void PrePaint(QPainter& p) override;
+  void PreResize() override;
+  void ChangementColCount() override;
+  void ChangementRowCount() override;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  std::vector<uint32_t> AvecFils(std::vector<uint32_t> cours) const;
+  void AjusterLignes(bool lignesSurColonnes);
+  std::vector<std::unique_ptr<TKvdJourneeRessource>> lignes_;
+  bool avecVoiles_ = false;
+  QPixmap verrou_, protection_;
+  std::unique_ptr<TValPlaces> valeurs_;
+  std::unique_ptr<TBlocDeplacement> deplacement_;
+};
+
+// The courses of a course sheet (none without a sheet).
+std::vector<uint32_t> CoursDeLaFiche(const TypeFicheCours* fiche);
+
+// The screens showing week grids, in the order every shared operation visits
+// them; a screen registers its grids while it shows them.
+enum TEcranGrilles : uint8_t { egAffichageGrilles, egPlanningJour, egPlanningGeneral, egPlanningRessource, egPlanningHebdo };
+void EnregistrerGrille(TEcranGrilles ecran, TGrilleZoom* grille, bool affichee = true);
+void RetirerGrille(TGrilleZoom* grille);
+// The grids shown (or, with toutes, every grid of the timetable display), in order.
+std::vector<TGrilleZoom*> GrillesAffichees(bool toutesAffichage = false);
+TGrilleZoom* PlanningHebdoAffiche();
+
+void MasquerBlocsDesGrilles();
+void EffacerSelectionsDesGrilles();
+void ActualiserSelectionDesGrilles(const std::vector<uint32_t>& cours);
+void ActualiserCoursDansGrille(TGrilleZoom* grille, uint32_t cours, bool ajoute);
+// Every shown grid follows a course placed (ajoute) or unplaced.
+void ActualiserCoursDansGrilles(uint32_t cours, bool ajoute);
+void ActualiserToutesGrilles();
+void RafraichirGrilles();
+
+// Fills what the course sheet asks of the grids (blocks hidden, the weekly
+// planning shown, the plannings showing a course, a grid shown); the
+// program's registration calls it at start.
+void InstallerCrochetsGrilleCours();
+
+}  // namespace vt
