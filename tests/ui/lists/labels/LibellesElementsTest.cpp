@@ -210,6 +210,19 @@ TEST_F(LibellesElements, DessinDUneMatiereAvecSaPastille) {
   EXPECT_EQ(image.pixelColor(119, 0), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(9, 9), QColor(255, 0, 0));
   EXPECT_NE(image.pixelColor(5, 9), QColor(255, 0, 0));
+  // Three items side by side, as a list cell shows them.
+  QImage cellule(260, 22, QImage::Format_RGB32);
+  cellule.fill(Qt::white);
+  {
+    QPainter p(&cellule);
+    p.setBrush(QColor(255, 255, 220));
+    DessinerLibellesElements(p, QRect(0, 0, 260, 22), Format({PAI_GroupeSalle, PAI_Code, PAI_Nom}), Qt::AlignLeft,
+                             0, false, {salle, groupeSalles, salle}, CR_Salles);
+  }
+  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty()) {
+    image.save(QString::fromUtf8(dossier) + "/libelle_matiere.png");
+    cellule.save(QString::fromUtf8(dossier) + "/libelles_salles.png");
+  }
   // An unknown item leaves the background only.
   QImage vide(60, 20, QImage::Format_RGB32);
   vide.fill(Qt::black);

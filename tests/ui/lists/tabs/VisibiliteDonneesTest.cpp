@@ -2,93 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "base/parametres/FluxParametresUtilisateur.h"
-#include "base/parametres/ParametresUtilisateur.h"
-#include "base/users/Utilisateurs.h"
-#include "data/eleves/SupRelationRessourceEleve.h"
-#include "data/matieres/SupMatiere.h"
-#include "data/visibilite/BlocVisibilite.h"
-#include "data/visibilite/EnregistrementVisibilite.h"
-#include "data/visibilite/SupPreferenceVisibilite.h"
-#include "data/visibilite/SupVisibiliteMatiere.h"
-#include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
-#include "tests/base/users/UtilisateursEssai.h"
-#include "tests/data/familles/BaseFamilles.h"
+#include "tests/data/visibilite/BaseVisibilite.h"
 
 namespace vt::essai {
 namespace {
 
 using G = TypeGenreRessource;
 
-// The supervisor logged in; "PROF" in the group "Profs" and "ADMIN" in
-// "Direction" own a subject and a teacher each.
-class VisibiliteDonnees : public BaseFamilles {
+// The supervisor logged in; "PROF" (group "Profs") and "ADMIN" (group
+// "Direction") own a subject each, PROF a teacher and a room too.
+class VisibiliteDonnees : public Visibilite {
  protected:
   void SetUp() override {
-    profil_ = DemarrerUtilisateursParDefaut("SPR");
-    profs_ = Groupe("Profs");
-    direction_ = Groupe("Direction");
-    Utilisateur("PROF", profs_);
-    Utilisateur("ADMIN", direction_);
-    BaseFamilles::SetUp();
-    ReinitialiserParametresUtilisateur();
-    DefinirLoginCourant("SPR");
-    CreerPreferencesVisibilite();
-    SynchroniserPreferencesVisibilite();
+    Visibilite::SetUp();
+    Connecter("SPR");
     matiereProf_ = Matiere("Maths", "PROF");
     matiereAdmin_ = Matiere("Gestion", "ADMIN");
     prof_ = RessourceDe(G::Professeur, "Dupont", "PROF");
     salle_ = RessourceDe(G::Salle, "S12", "PROF");
   }
-  void EnregistrerAutresTables() override {
-    BaseFamilles::EnregistrerAutresTables();
-    InstallerVisibilites();
-  }
-  void TearDown() override {
-    InstallerVisibiliteInitialeEleve({});
-    InstallerPortListeCourante({});
-    PortsFluxParametresUtilisateur() = {};
-    EtatsEcransParametres() = {};
-    BaseFamilles::TearDown();
-    DetruirePreferencesVisibilite();
-    DetruireVisibilitesMatieres();
-    DetruireVisibiliteRessource();
-    ReinitialiserParametresUtilisateur();
-    TerminerUtilisateurs();
-  }
-  uint32_t Groupe(const std::string& nom) {
-    EXPECT_TRUE(AjouterGroupeUtilisateurs(nom));
-    return XiGroupesUtilisateurs->Numero;
-  }
-  void Utilisateur(const std::string& login, uint32_t groupe) {
-    EXPECT_TRUE(AjouterUtilisateur(login));
-    EXPECT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe, profil_));
-  }
-  static TypeReferenceUtilisateur Proprietaire(const std::string& login) {
-    TypeReferenceUtilisateur r{};
-    r.DepuisChaine(login);
-    return r;
-  }
-  uint32_t Matiere(const std::string& libelle, const std::string& proprietaire) {
-    TypeMatiereXi m;
-    InitialiserMatiere(m);
-    m.Libelle.Definir(libelle);
-    m.Proprietaire = Proprietaire(proprietaire);
-    uint32_t n = 0;
-    return Table("MATIERE")->CreerArticle(&m, n) ? 0 : n;
-  }
-  uint32_t RessourceDe(G genre, const std::string& nom, const std::string& proprietaire) {
-    const uint32_t n = Creer(genre, nom);
-    TypeRessourceXi r{};
-    TRessource::Lire(n, r);
-    r.proprietaire = Proprietaire(proprietaire);
-    EXPECT_FALSE(Ressources()->ModifierArticle(n, &r));
-    SupprimerVisibiliteRessource(n);
-    InitialiserVisibiliteRessource(n);
-    return n;
-  }
-  uint32_t profil_ = 0, profs_ = 0, direction_ = 0, matiereProf_ = 0, matiereAdmin_ = 0, prof_ = 0, salle_ = 0;
+  uint32_t matiereProf_ = 0, matiereAdmin_ = 0, prof_ = 0, salle_ = 0;
 };
 
 TEST_F(VisibiliteDonnees, EcartsParGroupeEtParUtilisateur) {
@@ -125,11 +59,11 @@ TEST_F(VisibiliteDonnees, CommandesSurLesDonneesDeLaListeCourante) {
   genre = 1;
   commandes.RendreVisibleGenreCourant(false);
   EXPECT_FALSE(MatiereVisible(matiereAdmin_));
-  ParametresUtilisateur().DefinirRessourcesVisualisables(1);
+  Gestion(true);
   commandes.ActualiserVisibiliteListes();
   XiLire(XiMatiere, matiereAdmin_);
   EXPECT_EQ(MatiereCourante().Visible, 0);
-  ParametresUtilisateur().DefinirRessourcesVisualisables(0);
+  Gestion(false);
   commandes.ActualiserVisibiliteListes();
   XiLire(XiMatiere, matiereAdmin_);
   EXPECT_EQ(MatiereCourante().Visible, 1);
