@@ -22,10 +22,16 @@ TCouleur CouleurContrastee(TCouleur c) {
   return (r * 299 + v * 587 + b * 114) / 1000 >= 128 ? clNoir : clBlanc;
 }
 
+// The painter's brush, when it has one, fills the rectangle (a painter
+// without a brush leaves what lies beneath).
+void Remplir(QPainter& p, const QRect& zone) {
+  if (p.brush().style() != Qt::NoBrush) p.fillRect(zone, p.brush().color());
+}
+
 // The brush fills the rectangle, then the text goes in it moved down.
 void Ecrire(QPainter& p, const TRect& r, const QString& texte, int drapeaux, int32_t descente) {
   const QRect zone = VersQRect(r);
-  p.fillRect(zone, p.brush().color());
+  Remplir(p, zone);
   const Qt::Alignment alignement = Qt::Alignment(drapeaux) & Qt::AlignHorizontal_Mask;
   DessinerTexteAvecMarges(p, zone.translated(0, descente), texte, 0, 0,
                           alignement ? alignement : Qt::Alignment(Qt::AlignLeft));
@@ -85,7 +91,7 @@ std::vector<TPlacementLibelle> PlacerLibelles(const TRect& R, const std::vector<
 void DessinerLibellesElements(QPainter& p, const QRect& cellule, TypeFormatAffichage format, int drapeaux,
                               int32_t style, bool extra, const std::vector<uint32_t>& elements, uint8_t disposition) {
   const QBrush brosse = p.brush();
-  p.fillRect(cellule, brosse.color());
+  Remplir(p, cellule);
   const QFontMetrics fm = p.fontMetrics();
   std::vector<QString> textes;
   std::vector<std::optional<uint32_t>> couleurs(elements.size());

@@ -34,7 +34,7 @@ struct TMesureLibelle {
 std::vector<TPlacementLibelle> PlacerLibelles(const TRect& cellule, const std::vector<TMesureLibelle>& libelles,
                                               int32_t largeurVirgule, bool italique, int32_t style);
 
-// Fills the cell with the painter's brush colour, then draws the labels of
+// Fills the cell with the painter's brush colour (none without a brush), then draws the labels of
 // the items laid out as category `disposition`; `drapeaux` are Qt's
 // horizontal alignment flags. The painter's brush is left as it was.
 void DessinerLibellesElements(QPainter& p, const QRect& cellule, TypeFormatAffichage format, int drapeaux,
