@@ -34,9 +34,9 @@ struct TMesureLibelle {
 std::vector<TPlacementLibelle> PlacerLibelles(const TRect& cellule, const std::vector<TMesureLibelle>& libelles,
                                               int32_t largeurVirgule, bool italique, int32_t style);
 
-// Fills the cell with the painter's brush colour (none without a brush), then draws the labels of
-// the items laid out as category `disposition`; `drapeaux` are Qt's
-// horizontal alignment flags. The painter's brush is left as it was.
+// Fills the cell with the painter's brush colour (none without a brush),
+// then draws the labels of the items laid out as category `disposition`;
+// `drapeaux` are Qt's horizontal alignment flags. The painter's brush is left as it was.
 void DessinerLibellesElements(QPainter& p, const QRect& cellule, TypeFormatAffichage format, int drapeaux,
                               int32_t style, bool extra, const std::vector<uint32_t>& elements, uint8_t disposition);
 void DessinerLibelleElement(QPainter& p, const QRect& cellule, TypeFormatAffichage format, int drapeaux,
