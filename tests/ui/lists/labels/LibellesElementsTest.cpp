@@ -31,7 +31,7 @@ class LibellesElements : public BaseRessources {
     BaseRessources::SetUp();
     TypeCiviliteXi c;
     InitialiserCivilite(c);
-    c.Nom.Definir("M.");
+    c.Nom.Definir("Dr");
     ASSERT_FALSE(Table("CIVILITE")->CreerArticle(&c, civilite));
 
     prof = Creer(G::Professeur, "Dupont", "DUP", "jean-marc");
@@ -94,7 +94,7 @@ TEST_F(LibellesElements, DispositionsParGenreEtFormat) {
   const Cas cas[] = {
       // A new table: civility, name, first name.
       {FormatAffichageGenre(defauts, CR_Enseignants, GA_Grille), CR_Enseignants, &LibellesElements::prof, false,
-       "M. Dupont jean-marc"},
+       "Dr Dupont jean-marc"},
       {Format({PAI_Code, PAI_Nom}), CR_Enseignants, &LibellesElements::prof, false, "DUP - Dupont"},
       {Format({PAI_Code, PAI_Nom, PAI_EnMajuscule}), CR_Enseignants, &LibellesElements::prof, false, "DUP - DUPONT"},
       {Format({PAI_Nom, PAI_Prenom, PAI_InitialeDuPrenom}), CR_Enseignants, &LibellesElements::prof, false,
@@ -126,7 +126,7 @@ TEST_F(LibellesElements, DispositionsParGenreEtFormat) {
       // A student without a first name shown ends with a space.
       {Format({PAI_Nom}), CR_Etudiants, &LibellesElements::eleve, false, "Martin "},
       {Format({PAI_Civilite, PAI_Nom, PAI_Prenom, PAI_EnMajuscule, PAI_InitialeDuPrenom}), CR_Etudiants,
-       &LibellesElements::eleve, false, "M. MARTIN P."},
+       &LibellesElements::eleve, false, "Dr MARTIN P."},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(LibelleAffichage(c.format, c.disposition, this->*c.element, c.extra), c.attendu) << c.attendu;

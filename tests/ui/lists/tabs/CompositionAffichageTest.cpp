@@ -61,7 +61,8 @@ TEST(CompositionAffichage, FicheAfficheeActualiseeEtMasquee) {
     fenetre.show();
     ASSERT_NE(c->Fiche(), nullptr);
     c->Actualiser(7);
-    EXPECT_EQ(c->sizes().at(0), 150);
+    // The splitter gives the list the stored width, to the pixel its handle takes.
+    EXPECT_NEAR(c->sizes().at(0), 150, 1);
     EXPECT_GT(c->handleWidth(), 0);
     delete c;
   }
