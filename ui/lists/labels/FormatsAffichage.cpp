@@ -1,6 +1,7 @@
 #include "ui/lists/labels/FormatsAffichage.h"
 
 #include "foundation/text/LoginCrypte.h"
+#include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
 
@@ -137,6 +138,7 @@ std::string InitialesPrenom(std::string_view prenom) {
 
 void InstallerFormatsAffichage() {
   PortsParametresUtilisateur().DefautsEtatListes = [](TypeEtatListes& etat) { ValiderFormatsAffichage(etat); };
+  InstallerLibellesAffichage();
 }
 
 }  // namespace vt

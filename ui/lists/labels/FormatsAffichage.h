@@ -49,7 +49,8 @@ void EnregistrerFormatsAffichage(const TFormatsAffichage& table, TStream& flux);
 // hyphen at an end) are passed over.
 std::string InitialesPrenom(std::string_view prenom);
 
-// Fills the preferences' port: read, failed and reset list states take the defaults.
+// Fills the preferences' port (read, failed and reset list states take the
+// defaults) and gives the data layer the list labels of resources.
 void InstallerFormatsAffichage();
 
 }  // namespace vt

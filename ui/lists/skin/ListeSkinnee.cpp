@@ -81,6 +81,7 @@ void TQLSkinListe::Construire() {
   liste_->setFocusPolicy(Qt::ClickFocus);
   liste_->installEventFilter(this);
   liste_->viewport()->installEventFilter(this);
+  liste_->viewport()->setAcceptDrops(true);
   liste_->show();
 
   ascV_ = new TQLAscenseurVListe(this);
@@ -317,6 +318,7 @@ bool TQLSkinListe::eventFilter(QObject* objet, QEvent* e) {
     ActualiserBulle(static_cast<QMouseEvent*>(e));
   if (liste_ && (objet == liste_ || objet == liste_->viewport()) && e->type() == QEvent::ContextMenu)
     return MenuContextuelDemande(static_cast<QContextMenuEvent*>(e));
+  if (liste_ && objet == liste_->viewport() && GlisserDeposer(e)) return true;
   return TQLPanelArrondi::eventFilter(objet, e);
 }
 

@@ -7,6 +7,9 @@
 // raises the inner list's events with itself as sender.
 
 #include <QPointer>
+#include <vector>
+
+class QMimeData;
 
 #include "ui/lists/skin/AscenseursListe.h"
 #include "ui/lists/skin/CurseurTri.h"
@@ -176,6 +179,27 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   QString LibelleCreationLong() const { return liste_->LibelleCreationLong; }
   void SetLibelleCreationLong(const QString& t) { liste_->LibelleCreationLong = t; }
 
+  // ---- Rows dragged between lists -----------------------------------------------------
+  // The private type under which a list hands its selected rows to another.
+  static const char* const TypeMimeLignes;
+  // source: the skinned list the rows come from (nil when they come from
+  // elsewhere); point: in the inner list's coordinates.
+  using TGlisserSurEvent = std::function<bool(TQLSkinListe* cible, TQLSkinListe* source, QPoint point)>;
+  using TDeposerEvent = std::function<void(TQLSkinListe* cible, TQLSkinListe* source, QPoint point)>;
+  using TFinGlisserEvent = std::function<void(TQLSkinListe* source, TQLSkinListe* cible, bool depose)>;
+  // Drags the selected data rows; returns once they were dropped or let go.
+  Qt::DropAction GlisserLignes(Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction);
+  // The data rows a drag carries; none for data of another kind.
+  static std::vector<uint32_t> LignesGlissees(const QMimeData* donnees);
+  // Unset, rows are refused.
+  TGlisserSurEvent OnDragOver;
+  TDeposerEvent OnDragDrop;
+  TFinGlisserEvent OnEndDrag;
+  // Qt paints every widget through its backing store, so the flag changes no
+  // drawing; screens that clear it keep their intent.
+  bool DoubleBuffered() const noexcept { return doubleTampon_; }
+  void SetDoubleBuffered(bool actif) noexcept { doubleTampon_ = actif; }
+
   // ---- What the relays and the cursors call back --------------------------------------
   void AvantRelais(TRelais r);
   void ApresRelais(TRelais r);
@@ -206,6 +230,7 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   void ActualiserBulle(QMouseEvent* e);
   void OublierBulle();
   bool MenuContextuelDemande(QContextMenuEvent* e);
+  bool GlisserDeposer(QEvent* e);
   void ReconstruireMenuTris();
   void Cliquer(uint32_t ligne, Qt::KeyboardModifiers mods);
   void CliquerBande(int32_t x);
@@ -228,6 +253,7 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   QString colonneCliquee_;
   TListCoord derniereBulle_{0, 0};
   bool enDestruction_ = false;
+  bool doubleTampon_ = true;
   TJeuxCouleurs jeuImages_;
 };
 

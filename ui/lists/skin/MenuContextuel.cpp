@@ -10,6 +10,11 @@
 
 namespace vt {
 
+TListeMenuContextuelItem& CatalogueMenuContextuel() {
+  static TListeMenuContextuelItem catalogue;
+  return catalogue;
+}
+
 namespace {
 
 // The menu item that holds this one in the main menu (its sub-menu's entry), or null.

@@ -42,6 +42,17 @@ class TListeMenuContextuelItem {
   std::vector<std::unique_ptr<TMenuContextuelItem>> items_;
 };
 
+// The application's catalogue of context-menu entries: main-menu commands
+// grouped by number, filled once by the shell as it builds its main menu.
+// Until then it is empty and the menus built from it show nothing.
+TListeMenuContextuelItem& CatalogueMenuContextuel();
+
+// The groups each kind of screen asks for.
+inline const std::vector<int32_t> GroupesMenuListes{1, 3, 9, 19, 25};
+inline const std::vector<int32_t> GroupesMenuListeCours{5, 7, 9, 29};
+inline const std::vector<int32_t> GroupesMenuDemandes{3, 27, 28};
+inline const std::vector<int32_t> GroupesMenuBlocs{11, 15, 17, 20, 21, 30};
+
 class TMenuContextuel {
  public:
   // The menu stays its owner's; it is rebuilt each time it opens.
@@ -52,6 +63,8 @@ class TMenuContextuel {
 
   // Copies the catalogue's entries of those groups, in catalogue order.
   void AjouterElements(const std::vector<int32_t>& groupes, const TListeMenuContextuelItem& catalogue);
+  // The same from the application's shared catalogue.
+  void AjouterElements(const std::vector<int32_t>& groupes) { AjouterElements(groupes, CatalogueMenuContextuel()); }
   // Rebuilds the menu from the entries: what runs before each opening.
   void Preparer();
   const TListeMenuContextuelItem& Elements() const noexcept { return elements_; }

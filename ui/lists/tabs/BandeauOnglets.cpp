@@ -219,11 +219,7 @@ QMenu* TGraphicTab::CreerMenu() {
         continue;
       }
       QAction* a = m->addAction(libelle);
-      if (auto* aff = dynamic_cast<TAffichage*>(e); aff && aff->ImagePNG()) {
-        const QImage bande = aff->ImagePNG()->ImageVisible();
-        const int h = bande.height();
-        if (h > 0 && bande.width() >= 5 * h) a->setIcon(QPixmap::fromImage(bande.copy(4 * h, 0, h, h)));
-      }
+      if (const TBitmap* icone = e->Image()) a->setIcon(QPixmap::fromImage(icone->ImageVisible()));
       if (controle_->CocheSurMenuObjetCourant && e->EstCourant()) {
         a->setCheckable(true);
         a->setChecked(true);

@@ -1,9 +1,11 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSplitter>
+#include <QResizeEvent>
 #include <map>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/serialisation/Proprietes.h"
 
 namespace vt {
 
@@ -12,6 +14,11 @@ namespace {
 std::map<std::string, TFabriqueCadre>& Cadres() {
   static std::map<std::string, TFabriqueCadre> cadres;
   return cadres;
+}
+
+std::map<std::string, TFabriqueActionPublipostage>& Actions() {
+  static std::map<std::string, TFabriqueActionPublipostage> actions;
+  return actions;
 }
 
 QWidget* Cadre(QWidget* parent, const std::string& classe, TAffichage& affichage) {
@@ -24,14 +31,32 @@ QWidget* Cadre(QWidget* parent, const std::string& classe, TAffichage& affichage
   return vide;
 }
 
+QObject* Action(QObject* proprietaire, const std::string& classe, const std::string& infos,
+                const std::vector<uint32_t>& donnees) {
+  if (classe.empty()) return nullptr;
+  auto it = Actions().find(classe);
+  return it == Actions().end() ? nullptr : it->second(proprietaire, infos, donnees);
+}
+
 }  // namespace
+
+TClasseTaille ClasseTailleDe(const QSize& fenetre) {
+  if (fenetre.width() < 1024 || fenetre.height() < 700) return TClasseTaille::Petite;
+  return fenetre.width() >= 1600 && fenetre.height() >= 1000 ? TClasseTaille::Grande : TClasseTaille::Moyenne;
+}
 
 void EnregistrerCadre(const std::string& classe, TFabriqueCadre fabrique) { Cadres()[classe] = std::move(fabrique); }
 bool CadreEnregistre(const std::string& classe) { return Cadres().count(classe) != 0; }
 
-QWidget* ComposerAffichage(QWidget* parent, TAffichage& affichage) {
-  auto* composition = new QSplitter(Qt::Horizontal, parent);
-  composition->setObjectName(QString::fromStdString(affichage.GetNomComplet()));
+void EnregistrerActionPublipostage(const std::string& classe, TFabriqueActionPublipostage fabrique) {
+  if (fabrique) Actions()[classe] = std::move(fabrique);
+  else Actions().erase(classe);
+}
+
+TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affichage)
+    : QSplitter(Qt::Horizontal, parent), affichage_(affichage) {
+  setObjectName(QString::fromStdString(affichage.GetNomComplet()));
+  setChildrenCollapsible(false);
   std::string liste, fiche;
   if (auto* a = dynamic_cast<TListeEtAffichageVT*>(&affichage)) {
     liste = a->ClasseListe;
@@ -40,14 +65,98 @@ QWidget* ComposerAffichage(QWidget* parent, TAffichage& affichage) {
     fiche = v->ClasseFiche;
   }
   if (!liste.empty()) {
-    QWidget* l = Cadre(composition, liste, affichage);
-    if (affichage.LargeurListe > 0) l->resize(affichage.LargeurListe, l->height());
-    composition->addWidget(l);
+    liste_ = Cadre(this, liste, affichage);
+    addWidget(liste_);
   }
   // An empty sheet leaves the list alone on screen.
-  if (!fiche.empty() && (fiche != FicheAffichageNulle || CadreEnregistre(fiche) || liste.empty()))
-    composition->addWidget(Cadre(composition, fiche, affichage));
-  return composition;
+  if (!fiche.empty() && (fiche != FicheAffichageNulle || CadreEnregistre(fiche) || liste.empty())) {
+    fiche_ = Cadre(this, fiche, affichage);
+    addWidget(fiche_);
+    interfaceFiche_ = dynamic_cast<IAffichageFiche*>(fiche_);
+  }
+  if (interfaceFiche_) interfaceFiche_->CalculerDimensions(ClasseTailleDe(window()->size()), rect(), sansSeparateur_);
+  if (sansSeparateur_) {
+    setHandleWidth(0);
+    for (int i = 1; i < count(); ++i) handle(i)->setEnabled(false);
+  } else if (liste_ && fiche_ && affichage.LargeurListe > 0) {
+    setSizes({affichage.LargeurListe, std::max(1, width() - affichage.LargeurListe)});
+  }
+  // The user's width is kept with the display and in his properties.
+  connect(this, &QSplitter::splitterMoved, this, [this](int position, int) {
+    if (!liste_ || sansSeparateur_) return;
+    affichage_.LargeurListe = position;
+    EnregistrerLargeurListe(affichage_, ParametresUtilisateur().ProprietesAffichages());
+  });
+  if (auto* commun = dynamic_cast<TAffichageCommun*>(&affichage)) {
+    actionCourrier_ = Action(this, commun->ClasseActionCourrier, commun->ClasseInfosPublipostage,
+                             commun->DonneesActionCourrier);
+    actionSMS_ = Action(this, commun->ClasseActionSMS, commun->ClasseInfosPublipostage, commun->DonneesActionSMS);
+  }
+  if (interfaceFiche_) {
+    interfaceFiche_->Afficher();
+    interfaceFiche_->Actualiser(1);
+  }
+}
+
+// The sheet hears it is left while it still stands; the actions and frames
+// go with their parent afterwards.
+TCompositionAffichage::~TCompositionAffichage() {
+  if (interfaceFiche_) interfaceFiche_->Masquer();
+  delete actionCourrier_;
+  delete actionSMS_;
+}
+
+void TCompositionAffichage::Actualiser(int32_t code) {
+  if (interfaceFiche_) interfaceFiche_->Actualiser(code);
+}
+
+void TCompositionAffichage::resizeEvent(QResizeEvent* e) {
+  QSplitter::resizeEvent(e);
+  if (liste_ && fiche_ && !sansSeparateur_ && affichage_.LargeurListe > 0 && e->oldSize().width() <= 0)
+    setSizes({affichage_.LargeurListe, std::max(1, width() - affichage_.LargeurListe)});
+  Disposer();
+}
+
+void TCompositionAffichage::Disposer() {
+  if (!interfaceFiche_) return;
+  const TClasseTaille classe = ClasseTailleDe(window()->size());
+  bool sansSeparateur = sansSeparateur_;
+  interfaceFiche_->CalculerDimensions(classe, rect(), sansSeparateur);
+  interfaceFiche_->Disposer(classe, rect(), fiche_->geometry());
+}
+
+TCompositionAffichage* ComposerAffichage(QWidget* parent, TAffichage& affichage) {
+  return new TCompositionAffichage(parent, affichage);
+}
+
+std::string CleLargeurListe(const TAffichage& affichage) {
+  const TOnglet* onglet = affichage.Onglet();
+  return (onglet ? onglet->Libelle : std::string()) + affichage.Libelle;
+}
+
+void EnregistrerLargeurListe(const TAffichage& affichage, TProprietes& proprietes) {
+  try {
+    proprietes.DefinirValeur(CleLargeurListe(affichage), ValeurPropDepuisInteger(affichage.LargeurListe));
+  } catch (const std::exception&) {
+    // A caption the property paths cannot hold (a leading dot) keeps no width.
+  }
+}
+
+void RechargerLargeursListes(TGroupeDeTravail& groupe, const TProprietes& proprietes) {
+  TOnglets& onglets = groupe.Onglets();
+  for (int32_t i = 0; i < onglets.Nombre(); ++i) {
+    TAffichages& affichages = onglets.Element(i)->Affichages();
+    for (int32_t j = 0; j < affichages.Nombre(); ++j) {
+      TAffichage* a = affichages.Element(j);
+      int32_t largeur = 0;
+      try {
+        largeur = proprietes.LireInteger(CleLargeurListe(*a), 0);
+      } catch (const std::exception&) {
+        largeur = 0;
+      }
+      a->LargeurListe = std::max(0, largeur);
+    }
+  }
 }
 
 }  // namespace vt

@@ -2,21 +2,98 @@
 // Builds the frames of a display: its list frame on the left and its sheet
 // frame beside it, each made by the factory registered under its class name.
 // The screens that implement frames register them at start; a name nobody
-// registered gives an empty frame that shows the display's caption.
+// registered gives an empty frame that shows the display's caption. The
+// letter and SMS actions a display offers are made with it and go with it.
 
-#include <QWidget>
+#include <QRect>
+#include <QSize>
+#include <QSplitter>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/lists/tabs/AffichagesProduit.h"
 
+class QObject;
+
 namespace vt {
+
+class TProprietes;
+
+// The main window's size, as a sheet lays itself out by it.
+enum class TClasseTaille : uint8_t { Petite, Moyenne, Grande };
+TClasseTaille ClasseTailleDe(const QSize& fenetre);
+
+// What the composer asks of a sheet frame (a QWidget that also derives from
+// this). Every operation may be left as it is.
+class IAffichageFiche {
+ public:
+  virtual ~IAffichageFiche() = default;
+  // The room the sheet needs in the available area; setting `sansSeparateur`
+  // keeps the list at its own width, without a splitter to drag.
+  virtual QSize CalculerDimensions(TClasseTaille, const QRect& /*disponible*/, bool& /*sansSeparateur*/) {
+    return {};
+  }
+  // Once the list is placed: the sheet places itself in `zone`.
+  virtual void Disposer(TClasseTaille, const QRect& /*disponible*/, const QRect& /*zone*/) {}
+  // Right after the frame was made.
+  virtual void Afficher() {}
+  // When the display is left, before the frame goes.
+  virtual void Masquer() {}
+  // With 1 right after Afficher, then with the caller's code at each refresh.
+  virtual void Actualiser(int32_t /*code*/) {}
+};
 
 using TFabriqueCadre = std::function<QWidget*(QWidget* parent, TAffichage& affichage)>;
 void EnregistrerCadre(const std::string& classe, TFabriqueCadre fabrique);
 bool CadreEnregistre(const std::string& classe);
 
+// The letters subsystem registers its mail-merge actions by class name; an
+// action is made with the display's information class and values, owned by
+// the composition, and goes when the display is left. Nothing registered:
+// no action.
+using TFabriqueActionPublipostage = std::function<QObject*(QObject* proprietaire, const std::string& classeInfos,
+                                                            const std::vector<uint32_t>& donnees)>;
+void EnregistrerActionPublipostage(const std::string& classe, TFabriqueActionPublipostage fabrique);
+
+// The frames of one display, side by side.
+class TCompositionAffichage : public QSplitter {
+  Q_OBJECT
+ public:
+  TCompositionAffichage(QWidget* parent, TAffichage& affichage);
+  ~TCompositionAffichage() override;
+  TAffichage& Affichage() const noexcept { return affichage_; }
+  QWidget* CadreListe() const noexcept { return liste_; }
+  QWidget* CadreFiche() const noexcept { return fiche_; }
+  IAffichageFiche* Fiche() const noexcept { return interfaceFiche_; }
+  QObject* ActionCourrier() const noexcept { return actionCourrier_; }
+  QObject* ActionSMS() const noexcept { return actionSMS_; }
+  // Passes the refresh code on to the sheet.
+  void Actualiser(int32_t code);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Disposer();
+  TAffichage& affichage_;
+  QWidget* liste_ = nullptr;
+  QWidget* fiche_ = nullptr;
+  IAffichageFiche* interfaceFiche_ = nullptr;
+  QObject* actionCourrier_ = nullptr;
+  QObject* actionSMS_ = nullptr;
+  bool sansSeparateur_ = false;
+};
+
 // A new widget holding the display's frames (the caller owns it).
-QWidget* ComposerAffichage(QWidget* parent, TAffichage& affichage);
+TCompositionAffichage* ComposerAffichage(QWidget* parent, TAffichage& affichage);
+
+// The width the user gave a display's list is kept in the user's display
+// properties under the tab's caption followed by the display's.
+std::string CleLargeurListe(const TAffichage& affichage);
+void EnregistrerLargeurListe(const TAffichage& affichage, TProprietes& proprietes);
+// Every display of the work group takes its stored width back (0 when none);
+// the shell calls it when a base is opened, with the user's display properties.
+void RechargerLargeursListes(TGroupeDeTravail& groupe, const TProprietes& proprietes);
 
 }  // namespace vt

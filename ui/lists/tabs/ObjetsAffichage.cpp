@@ -1,7 +1,10 @@
 #include "ui/lists/tabs/ObjetsAffichage.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cctype>
+
+#include "ui/toolkit/skin/Images.h"
 
 namespace vt {
 
@@ -217,6 +220,24 @@ TCouleur TOnglet::CouleurTexte() const {
 
 TAffichage::TAffichage(std::string nom) : TObjetAffichage(std::move(nom)) {}
 TAffichage::~TAffichage() = default;
+
+const TBitmap* TAffichage::Image() const {
+  if (icone_) return icone_.get();
+  if (!image_ || image_->Vide()) return nullptr;
+  const int32_t h = image_->Hauteur();
+  QImage fond(image_->Largeur(), h, QImage::Format_RGB32);
+  fond.fill(VersQColor(TransparentColor));
+  {
+    QPainter p(&fond);
+    image_->Dessiner(p, 0, 0);
+  }
+  icone_ = std::make_unique<TBitmap>();
+  // A strip narrower than five frames gives what lies in the fifth place.
+  icone_->SetImage(fond.copy(4 * h, 0, h, h));
+  icone_->transparent = Transparent;
+  icone_->couleurTransparente = TransparentColor;
+  return icone_.get();
+}
 TOnglet* TAffichage::Onglet() const { return dynamic_cast<TOnglet*>(Parent()); }
 TGroupeDeTravail* TAffichage::GroupeDeTravail() const {
   const TOnglet* o = Onglet();

@@ -16,6 +16,7 @@ namespace vt {
 
 class TCollectionAffichage;
 class TQLPngObject;
+class TBitmap;
 
 class TObjetAffichage {
  public:
@@ -60,6 +61,8 @@ class TObjetAffichage {
   virtual TCouleur CouleurFond() const;
   virtual TCouleur CouleurSelection() const;
   virtual TCouleur CouleurTexte() const;
+  // The object's icon; none at this level.
+  virtual const TBitmap* Image() const { return nullptr; }
 
  protected:
   void DefinirEnfants(std::unique_ptr<TCollectionAffichage> enfants);
@@ -173,13 +176,19 @@ class TAffichage : public TObjetAffichage {
   // The five-frame picture strip, shared with the work group's cache: the
   // last holder frees it, so a cached strip is freed once.
   const std::shared_ptr<const TQLPngObject>& ImagePNG() const noexcept { return image_; }
+  // Neither resets the icon already cut.
   void SetImage(std::shared_ptr<const TQLPngObject> image) { image_ = std::move(image); }
+  void RemplacerImage(std::shared_ptr<const TQLPngObject> image) { image_ = std::move(image); }
+  // The strip's fifth square frame, cut on the first request over the
+  // transparent colour and kept; none without a strip.
+  const TBitmap* Image() const override;
   bool Transparent = true;
   TCouleur TransparentColor = 0x00FF00FF;
   int32_t LargeurListe = 0;
 
  private:
   std::shared_ptr<const TQLPngObject> image_;
+  mutable std::unique_ptr<TBitmap> icone_;
 };
 
 }  // namespace vt

@@ -1,0 +1,125 @@
+#include "ui/lists/tabs/VisibiliteDonnees.h"
+
+#include <functional>
+
+#include "base/users/Utilisateurs.h"
+#include "data/commun/TableEntite.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/LoginCrypte.h"
+
+namespace vt {
+
+namespace {
+
+TypeReferenceUtilisateur ReferenceDeLogin(const std::string& login) {
+  TypeReferenceUtilisateur r;
+  r.AffecterNomProtege(LoginCrypteDeChaine(login));
+  return r;
+}
+
+// Every record of the table made current in turn; the cursor is put back.
+void PourChaque(void* xi, const std::function<void()>& action) {
+  if (!xi) return;
+  ParcourirTable(
+      xi, 0,
+      [&](void*) {
+        action();
+        return false;
+      },
+      nullptr);
+}
+
+// The first item of the three stores whose owner passes the test and whose
+// flag differs from the mode.
+bool ExisteEcart(const std::function<bool(const TypeReferenceUtilisateur&)>& retenu, bool mode) {
+  auto proprietaireRetenu = [&](const TypeReferenceUtilisateur& p) {
+    uint32_t numero = 0;
+    bool superviseur = false;
+    return UtilisateurProprietaire(p, numero, superviseur) && !superviseur && retenu(p);
+  };
+  bool trouve = false;
+  PourChaque(XiMatiere, [&] {
+    const TypeMatiereXi& m = *static_cast<TypeMatiereXi*>(XiMatiere);
+    if (!trouve && proprietaireRetenu(m.Proprietaire) && MatiereCouranteVisible() != mode) trouve = true;
+  });
+  PourChaque(XiEleve, [&] {
+    const TypeEleveXi& e = *static_cast<TypeEleveXi*>(XiEleve);
+    if (!trouve && proprietaireRetenu(e.Proprietaire) && EleveCourantVisible() != mode) trouve = true;
+  });
+  PourChaque(XiRessource, [&] {
+    if (!trouve && proprietaireRetenu(XiRessource->proprietaire) && RessourceCouranteVisible() != mode) trouve = true;
+  });
+  return trouve;
+}
+
+}  // namespace
+
+bool ExisteEcartVisibiliteGroupe(uint32_t groupe, bool mode) {
+  return ExisteEcart(
+      [&](const TypeReferenceUtilisateur& p) {
+        TPositionXi position(XiGroupesUtilisateurs);
+        return ChercherGroupeDeLogin(p.NomProtege(), NumeroProfilCourant()) &&
+               XiGroupesUtilisateurs->Numero == groupe;
+      },
+      mode);
+}
+
+bool ExisteEcartVisibiliteUtilisateur(const std::string& login, bool mode) {
+  const TypeLoginCrypte cherche = LoginCrypteDeChaine(login);
+  return ExisteEcart([&](const TypeReferenceUtilisateur& p) { return LoginCrypteEgal(p.NomProtege(), cherche); },
+                     mode);
+}
+
+TPortVisibilite PortVisibiliteDonnees() {
+  TPortVisibilite port;
+  TUniteVisibilite& m = port.matieres;
+  m.SelectionAUnVisible = [] { return SelectionContientMatiereVisible(); };
+  m.SelectionAUnMasque = [] { return SelectionContientMatiereMasquee(); };
+  m.ExisteMasque = [] { return ExisteMatiereMasquee(); };
+  m.RendreToutVisible = [](bool v) { ModifierVisibiliteToutesMatieres(v); };
+  m.RendreVisibleParGroupe = [](bool v, const std::string& g) { ModifierVisibiliteMatieresDuGroupe(v, g); };
+  m.RendreVisibleParUtilisateur = [](bool v, const std::string& u) { ModifierVisibiliteMatieresDuProprietaire(v, u); };
+  m.Reappliquer = [](bool filtrage) {
+    uint8_t applique = filtrage ? 1 : 0;
+    if (XiMatiere) ParcourirTable(XiMatiere, 0, ReporterVisibiliteMatiere, &applique);
+  };
+
+  TUniteVisibilite& r = port.ressources;
+  r.SelectionAUnVisible = [] { return SelectionContientRessourceVisible(); };
+  r.SelectionAUnMasque = [] { return SelectionContientRessourceInvisible(); };
+  r.ExisteMasque = [] { return ExisteRessourceInvisibleDansLaListe(); };
+  r.RendreGenreVisible = [](TypeGenreRessource g, bool v) { ModifierVisibiliteDuGenre(g, v); };
+  r.RendreVisibleParGroupe = [](bool v, const std::string& g) { ModifierVisibiliteDuGroupeUtilisateur(v, g); };
+  r.RendreVisibleParUtilisateur = [](bool v, const std::string& u) {
+    ModifierVisibiliteDuProprietaire(v, ReferenceDeLogin(u));
+  };
+  // The composition links carry the flag the resource lists show.
+  r.Reappliquer = [](bool filtrage) {
+    PourChaque(XiRelationRessources, [&] { CalculerVisibiliteRelationCourante(filtrage); });
+  };
+
+  TUniteVisibilite& e = port.eleves;
+  e.RendreToutVisible = [](bool v) { ModifierVisibiliteTousEleves(v); };
+  e.RendreVisibleParUtilisateur = [](bool v, const std::string& u) {
+    ModifierVisibiliteElevesDuProprietaire(v, ReferenceDeLogin(u));
+  };
+  e.Reappliquer = [](bool filtrage) { PourChaque(XiEleve, [&] { CalculerVisibiliteEleveCourant(filtrage); }); };
+
+  port.liste.Genre = [] { return GenreListeCourante(); };
+  port.liste.LireSelection = [] {
+    const TCardinalDynArray s = SelectionListeCourante();
+    return std::vector<uint32_t>(s.begin(), s.end());
+  };
+  port.Filtrage = [] { return GestionVisibiliteActive(); };
+  return port;
+}
+
+}  // namespace vt
