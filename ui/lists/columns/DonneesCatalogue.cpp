@@ -65,8 +65,15 @@ bool Contient(std::string_view id, std::initializer_list<std::string_view> morce
   return false;
 }
 
-// Flags are narrow, names wide, codes and figures between the two.
+// Flags are narrow, names wide, codes and figures between the two; the
+// list's own prefix ("ColSalle", "ColProf" ...) says nothing of the column.
 L RangeeGenerale(std::string_view id) {
+  for (std::string_view prefixe : {"ColArcCourrier", "ColArcSMS", "ColCourrier", "ColMatiere", "ColModule",
+                                   "ColProf", "ColGroupe", "ColClasse", "ColSalle", "ColEleve", "ColCours", "Col"})
+    if (id.substr(0, prefixe.size()) == prefixe) {
+      id.remove_prefix(prefixe.size());
+      break;
+    }
   if (Contient(id, {"Visible", "Publiable", "SMS", "Couleur", "Mobile", "Imprimable", "Sexe", "Majeur", "Defaut",
                     "RespecterPause", "Memo", "Civilite", "Liens"}))
     return {20, 22, 24, 26, 26, 26, 26, 100};

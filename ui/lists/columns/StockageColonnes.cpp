@@ -12,26 +12,22 @@ namespace vt {
 namespace {
 
 #pragma pack(push, 1)
-// The layouts written before this one (same first 34 bytes).
-struct TypeDefinitionStockee92 {
+// The layouts written before this one (same first 34 bytes). The two
+// oldest differ only by their titles' capacities and keep the widths of
+// classes 3 to 6 in one value, class 2 to 0 after it.
+template <unsigned Court, unsigned Long>
+struct TypeDefinitionAncienne {
   uint8_t Impression, Sorte;
   TypeChaineCourte30 Identifiant;
   uint8_t Indicateurs;
-  TypeChaineCourte<5> LibelleCourt;
-  TypeChaineCourte<23> LibelleLong;
+  TypeChaineCourte<Court> LibelleCourt;
+  TypeChaineCourte<Long> LibelleLong;
   uint32_t Rang, Famille;
   int32_t Classes3A6, Classe2, Classe1, Classe0, Impressions;
 };
+using TypeDefinitionStockee92 = TypeDefinitionAncienne<5, 23>;
+using TypeDefinitionStockee96 = TypeDefinitionAncienne<8, 24>;
 static_assert(sizeof(TypeDefinitionStockee92) == 92);
-struct TypeDefinitionStockee96 {
-  uint8_t Impression, Sorte;
-  TypeChaineCourte30 Identifiant;
-  uint8_t Indicateurs;
-  TypeChaineCourte<8> LibelleCourt;
-  TypeChaineCourte<24> LibelleLong;
-  uint32_t Rang, Famille;
-  int32_t Classes3A6, Classe2, Classe1, Classe0, Impressions;
-};
 static_assert(sizeof(TypeDefinitionStockee96) == 96);
 struct TypeDefinitionStockee108 {
   uint8_t Impression, Sorte;

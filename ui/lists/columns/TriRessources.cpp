@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -284,17 +285,20 @@ void Trier(TypeListeTriee liste) {
   XiEmpiler(t);
   XiEmpiler(XiRessource);
   if (XiPartition) XiEmpiler(XiPartition);
-  t->genre1 = g;
-  t->ressource1 = 0;
-  t->genre2 = g;
-  t->ressource2 = 0;
-  XiChercher(t, IRR_Ressource1Ressource2);
-  while (XiStatut > 0 && t->genre1 == g) {
-    if (liste != TypeListeTriee::Enseignants || t->genre2 == TypeGenreRessource::Professeur) {
-      ClesDuLien(liste, *t);
-      XiModifier(t);
-    }
-    XiSuivant(t, IRR_Ressource1Ressource2);
+  // The links are listed first: the keys read other records of this table.
+  TypeRelationRessourcesXi cle{};
+  cle.genre1 = cle.genre2 = g;
+  std::vector<uint32_t> liens;
+  ParcourirIndex(t, IRR_Ressource1Ressource2, &cle, [&](const TypeRelationRessourcesXi& l, uint32_t n) {
+    if (l.genre1 != g) return false;
+    if (liste != TypeListeTriee::Enseignants || l.genre2 == TypeGenreRessource::Professeur) liens.push_back(n);
+    return true;
+  });
+  for (uint32_t n : liens) {
+    TypeRelationRessourcesXi l{};
+    if (!XiLireDans(t, n, &l)) continue;
+    ClesDuLien(liste, l);
+    XiModifierArticle(t, n, &l);
   }
   if (XiPartition) XiDepiler(XiPartition);
   XiDepiler(XiRessource);

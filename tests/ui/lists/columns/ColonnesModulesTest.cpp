@@ -64,7 +64,7 @@ TEST(ColonnesModules, UnCursusSansRienEstEnRougeSaufSelectionne) {
   ASSERT_GE(nom, 0);
   const auto zone = [&](int32_t ligne) {
     const int32_t col = l.Liste()->PositionAffichage(nom) - 1;
-    return l.Liste()->RectangleCellule(col, l.Liste()->FixedRows() + ligne - 1).translated(l.Liste()->pos());
+    return l.Liste()->RectangleCellule(col, l.Liste()->FixedRows() + ligne - 1).translated(l.Liste()->pos() + l.Liste()->viewport()->pos());
   };
   QImage image = l.grab().toImage();
   EXPECT_TRUE(ARouge(image, zone(1)));

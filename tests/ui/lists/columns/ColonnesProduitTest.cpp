@@ -54,9 +54,11 @@ class TColonneSalle : public TInfoColonneVTClientGraphique {
         DessinerTexteEtAvancer(reste, etat, false, Qt::AlignLeft, "(groupe)", true, 0x00808080);
       Restes.push_back(reste);
     } else if (id_ == "ColSalleCode") {
-      DessinerTexte(rect, etat, true, Qt::AlignLeft, QString::fromStdString(r.code.Texte()));
+      DessinerTexte(rect, etat, false, Qt::AlignLeft, QString::fromStdString(r.code.Texte()));
     } else if (id_ == "ColSalleEff") {
-      DessinerTexte(rect, etat, false, Qt::AlignRight, r.effectifSaisi ? QString::number(r.effectifSaisi) : "");
+      DessinerTexte(rect, etat, true, Qt::AlignRight, r.effectifSaisi ? QString::number(r.effectifSaisi) : "");
+    } else if (id_ == "ColSalleNb") {
+      DessinerTexte(rect, etat, false, Qt::AlignRight, QString::number(r.salle.nombreSalles));
     } else if (id_ == "ColSalleOccAnnuelle") {
       DessinerCentiemes(rect, r.effectifSaisi * 37, Qt::AlignRight);
     } else if (id_ == "ColSalleVisible") {
@@ -108,7 +110,7 @@ TEST_F(ListeDesSalles, TrieeParCapaciteAvecLesTitresDuProduit) {
   TrierListeSalles(2, false, false);
 
   TQLSkinListe l;
-  l.resize(640, 250);
+  l.resize(700, 250);
   std::vector<TColonneSalle*> colonnes;
   for (auto [id, largeur] : std::initializer_list<std::pair<const char*, int32_t>>{
            {"ColSalleCode", 50}, {"ColSalleNom", 150}, {"ColSalleEff", 60}, {"ColSalleNb", 40},
