@@ -429,6 +429,15 @@ void TrierListeSalles(uint8_t choix, bool avecAttente, bool actualiser) {
   TrierListe(TypeListeTriee::Salles, choix, avecAttente, actualiser);
 }
 
+void MarquerListeARetrier(TypeGenreRessource genre) {
+  switch (genre) {
+    case TypeGenreRessource::Professeur: EtatTri(TypeListeTriee::Enseignants).Demande = true; return;
+    case TypeGenreRessource::Groupe: EtatTri(TypeListeTriee::Groupes).Demande = true; return;
+    case TypeGenreRessource::Salle: EtatTri(TypeListeTriee::Salles).Demande = true; return;
+    default: EtatTri(TypeListeTriee::Classes).Demande = true; return;
+  }
+}
+
 void MarquerListesARetrier() {
   for (TypeEtatTri& e : Etats()) e.Demande = true;
 }

@@ -102,5 +102,8 @@ void TrierListeSalles(uint8_t choix, bool avecAttente, bool actualiser);
 void TrierListe(TypeListeTriee liste, uint8_t choix, bool avecAttente, bool actualiser);
 // Every list is to be sorted again at its next sort.
 void MarquerListesARetrier();
+// The list of a kind of resource (teachers, groups, classes and their parts,
+// rooms) is to be sorted again.
+void MarquerListeARetrier(TypeGenreRessource genre);
 
 }  // namespace vt
