@@ -64,26 +64,23 @@ void LargeursAnciennes(const T& a, TypeDefinitionColonne& d) {
                 a.Impressions};
 }
 
+template <class T>
+TypeDefinitionColonne Ancienne(const uint8_t* octets) {
+  T a;
+  std::memcpy(&a, octets, sizeof a);
+  TypeDefinitionColonne d = Commun(a);
+  LargeursAnciennes(a, d);
+  return d;
+}
+
 // One stored record of the block's size, as a definition of this layout.
 // Texts are taken again through their setters, so that a length byte above a
 // field's capacity never reaches the table's comparisons.
 TypeDefinitionColonne Convertir(const uint8_t* octets, uint32_t taille) {
   TypeDefinitionColonne d;
   switch (taille) {
-    case 92: {
-      TypeDefinitionStockee92 a;
-      std::memcpy(&a, octets, sizeof a);
-      d = Commun(a);
-      LargeursAnciennes(a, d);
-      break;
-    }
-    case 96: {
-      TypeDefinitionStockee96 a;
-      std::memcpy(&a, octets, sizeof a);
-      d = Commun(a);
-      LargeursAnciennes(a, d);
-      break;
-    }
+    case 92: return Ancienne<TypeDefinitionStockee92>(octets);
+    case 96: return Ancienne<TypeDefinitionStockee96>(octets);
     case 108: {
       TypeDefinitionStockee108 a;
       std::memcpy(&a, octets, sizeof a);
