@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/serialisation/FormateurBinaire.h"
+#include "tests/data/ressources/BaseRessources.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/TriRessources.h"
+
+namespace vt {
+namespace {
+
+using G = TypeGenreRessource;
+
+class TriDesListes : public essai::BaseRessources {
+ protected:
+  void TearDown() override {
+    PortsTriRessources() = {};
+    for (auto l : {TypeListeTriee::Enseignants, TypeListeTriee::Classes, TypeListeTriee::Groupes,
+                   TypeListeTriee::Salles})
+      EtatTri(l).Courant = EtatTri(l).Choix0;
+    BaseRessources::TearDown();
+  }
+  uint32_t Propre(uint32_t r) {
+    Lier(r, r);
+    return r;
+  }
+  // The rows of a list in the order the display index gives them: the name of
+  // each link's second resource.
+  static std::vector<std::string> Lignes(G genre) {
+    std::vector<std::string> v;
+    for (uint32_t rang = 1; PositionnerRelationRessourcesAuRang(genre, 0, rang); ++rang)
+      v.push_back(Nom(XiRelationRessources->ressource2));
+    return v;
+  }
+  static void Trier(TypeListeTriee liste, uint8_t sorte, const char* colonne) {
+    EtatTri(liste).Courant = uint8_t(NumeroColonne(sorte, colonne));
+    TrierListe(liste, 2, false, false);
+  }
+};
+
+TEST_F(TriDesListes, EnseignantsSansCodeApresLesAutres) {
+  for (auto [nom, code] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Alpha", "B"}, {"Beta", ""}, {"Gamma", "A"}, {"Delta", ""}})
+    Propre(Creer(G::Professeur, nom, code));
+  bool reselectionnee = false;
+  PortsTriRessources().ReselectionnerListe = [&](TypeListeTriee l) { reselectionnee = l == TypeListeTriee::Enseignants; };
+  Trier(TypeListeTriee::Enseignants, SLC_Professeurs, "ColProfCode");
+  EXPECT_EQ(Lignes(G::Professeur), (std::vector<std::string>{"Gamma", "Alpha", "Beta", "Delta"}));
+  EXPECT_TRUE(reselectionnee);
+  EXPECT_FALSE(EtatTri(TypeListeTriee::Enseignants).Demande);
+  // Choice 0: back to the names.
+  TrierListeEnseignants(0, false, false);
+  EXPECT_EQ(Lignes(G::Professeur), (std::vector<std::string>{"Alpha", "Beta", "Delta", "Gamma"}));
+}
+
+TEST_F(TriDesListes, SallesParCapaciteEtGroupesDeSalles) {
+  const uint32_t s1 = Propre(Salle("S1", 1, 30)), s2 = Propre(Salle("S2", 1, 0));
+  Propre(Salle("S3", 1, 30));
+  Propre(Salle("S4", 1, 10));
+  const uint32_t groupe = Propre(Salle("GS", 2, 15));
+  Lier(groupe, Salle("S5", 1, 20));
+  Lier(groupe, Salle("S6", 1, 5));
+  // Beyond 131072 places a capacity shifted by 14 bits no longer fits 32 bits.
+  Propre(Salle("S7", 1, 200000));
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleEff");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"S4", "GS", "S6", "S5", "S1", "S3", "S7", "S2"}));
+
+  // Rooms by code: those without a code last, in name order.
+  TypeRessourceXi r{};
+  TRessource::Lire(s2, r);
+  r.code.Definir("A");
+  ASSERT_FALSE(Ressources()->ModifierArticle(s2, &r));
+  TRessource::Lire(s1, r);
+  r.code.Definir("B");
+  ASSERT_FALSE(Ressources()->ModifierArticle(s1, &r));
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleCode");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"S2", "S1", "GS", "S5", "S6", "S3", "S4", "S7"}));
+}
+
+TEST_F(TriDesListes, ClasseAvecSesPartiesParPartition) {
+  const uint32_t c = Propre(Creer(G::Classe, "C"));
+  Propre(Creer(G::Classe, "B"));
+  const uint32_t p1 = Partition(c, "Groupes A"), p2 = Partition(c, "Groupes B"), p3 = Partition(c, "Options");
+  Lier(c, Creer(G::Option, "OptX", "", "", p3));
+  Lier(c, Creer(G::TD, "TD2a", "", "", p2));
+  Lier(c, Creer(G::TD, "TD1b", "", "", p1));
+  Lier(c, Creer(G::TD, "TD1a", "", "", p1));
+  TrierListeClasses(0, false, false);
+  EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"B", "C", "TD1a", "TD1b", "TD2a", "OptX"}));
+}
+
+TEST_F(TriDesListes, GroupesSansEffectifEnDernier) {
+  for (auto [nom, effectif] :
+       std::initializer_list<std::pair<const char*, uint32_t>>{{"G1", 0u}, {"G2", 25u}, {"G3", 12u}}) {
+    const uint32_t g = Propre(Creer(G::Groupe, nom));
+    TypeRessourceXi r{};
+    TRessource::Lire(g, r);
+    r.effectifSaisi = effectif;
+    ASSERT_FALSE(Ressources()->ModifierArticle(g, &r));
+  }
+  Trier(TypeListeTriee::Groupes, SLC_Groupes, "ColGroupeEffSaisi");
+  EXPECT_EQ(Lignes(G::Groupe), (std::vector<std::string>{"G3", "G2", "G1"}));
+}
+
+TEST(CleFamille, QuatrePremieresSousFamilles) {
+  struct Cas {
+    std::vector<uint32_t> rangs;
+    int64_t cle;
+  } cas[] = {
+      {{2, 1}, 1020000},
+      {{3, 3, 1}, 1030000},
+      {{1, 2, 3, 4, 5}, 1020304},
+      {{1, 2, 3, 4, 6}, 1020304},  // a fifth adds nothing
+      {{}, 0x7FFFFFFF - 10 + 4},     // none: after all, in default order
+      {{5, 100}, 0x7FFFFFFF - 10 + 4},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(CleFamille(c.rangs, 10, 4), c.cle);
+}
+
+TEST(CleComposee, SurSoixanteQuatreBitsEtDansLOrdreDesMots) {
+  // What wrapped in 32 bits keeps its order; a missing value stays after all.
+  const int64_t cles[] = {ClePremiere,
+                          -1,
+                          CleComposee(0, 5),
+                          CleComposee(131071, 1),
+                          CleComposee(131072, 1),
+                          CleComposee(0xFFFFFFFF, 7),
+                          CleComposee(std::nullopt, 1),
+                          CleComposee(std::nullopt, 2)};
+  for (size_t i = 0; i + 1 < std::size(cles); ++i) {
+    ASSERT_LT(cles[i], cles[i + 1]);
+    int32_t h1, b1, h2, b2;
+    CleVersMots(cles[i], h1, b1);
+    CleVersMots(cles[i + 1], h2, b2);
+    EXPECT_TRUE(h1 < h2 || (h1 == h2 && b1 < b2)) << i;
+    EXPECT_EQ(MotsVersCle(h1, b1), cles[i]);
+  }
+}
+
+TEST(PreferencesTri, NeufValeursAvecTaille) {
+  InitialiserPreferencesTri();
+  EtatTri(TypeListeTriee::Enseignants).Choix1 = 7;
+  EtatTri(TypeListeTriee::Salles).Choix1 = 9;
+  PreferencesTri().Cours2 = 20;
+  TMemoryStream f;
+  EcrirePreferencesTri(f);
+  EXPECT_EQ(f.Size(), 9 * 5);
+  InitialiserPreferencesTri();
+  f.SetPosition(0);
+  EXPECT_TRUE(LirePreferencesTri(f, nullptr));
+  EXPECT_EQ(EtatTri(TypeListeTriee::Enseignants).Choix1, 7);
+  EXPECT_EQ(EtatTri(TypeListeTriee::Salles).Choix1, 9);
+  EXPECT_EQ(PreferencesTri().Cours2, 20);
+
+  // A stream that ends before the room byte: the rooms and the courses keep
+  // their defaults, what came before is read.
+  InitialiserPreferencesTri();
+  TMemoryStream court;
+  court.Write(f.Memory(), 6 * 5);
+  court.SetPosition(0);
+  EXPECT_FALSE(LirePreferencesTri(court, nullptr));
+  EXPECT_EQ(EtatTri(TypeListeTriee::Enseignants).Choix1, 7);
+  EXPECT_EQ(EtatTri(TypeListeTriee::Salles).Choix1, 2);
+  EXPECT_EQ(PreferencesTri().Cours1, 6);
+
+  // A size above the bytes left is refused, and nothing is read past it.
+  InitialiserPreferencesTri();
+  TMemoryStream faux;
+  const uint32_t taille = 1000;
+  faux.Write(&taille, 4);
+  faux.Write("\x05", 1);
+  faux.SetPosition(0);
+  EXPECT_FALSE(LirePreferencesTri(faux, nullptr));
+  EXPECT_EQ(PreferencesTri().Matieres, 3);
+  EXPECT_EQ(faux.Position(), faux.Size());
+  InitialiserPreferencesTri();
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,159 @@
+#include "ui/lists/columns/ColonnesModules.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QPainter>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Textes.h"
+#include "ui/lists/core/ListeAbstraite.h"
+#include "ui/toolkit/forms/TexteListe.h"
+
+namespace vt {
+
+namespace {
+
+const TChaineRessource NomDejaDansLaListe{"SupConstCe_nom_est_déjà_dans_la_liste.10", "Ce nom est déjà dans la liste."};
+
+TypeDefinitionColonne DefinitionModule(uint8_t numero) {
+  const auto& ids = IdentifiantsDeLaSorte(SLC_Modules);
+  const std::string_view id = numero < ids.size() ? ids[numero] : std::string_view{};
+  const auto d = RechercherDefinitionColonne(SLC_Modules, id);
+  return d ? *d : DefinitionVide(SLC_Modules, id);
+}
+
+void Refuser(TypeToucheDeValidation& toucheFinale) {
+  QApplication::beep();
+  AfficherBoiteDeDialogue(true, NomDejaDansLaListe, {}, false, 0, 0, 0, nullptr, BD_OK, 0);
+  toucheFinale = TypeToucheDeValidation::tvAucune;
+}
+
+bool EntreeContinue() { return (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0; }
+
+}  // namespace
+
+int32_t CentiemesVersMinutes(uint32_t centiemes) { return int32_t((int64_t(centiemes) * 60 + 50) / 100); }
+
+QString MinutesVersTexte(int32_t minutes) {
+  return QString("%1h%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+TInfoColonneVTListeModule::TInfoColonneVTListeModule(TEcranListeElements* ecran, bool modifiable,
+                                                     const QString& titre, int32_t largeur, uint8_t numeroColonne)
+    : TInfoColonneVTClientGraphique(DefinitionModule(numeroColonne).Identifiant, largeur, titre),
+      NumeroColonne(numeroColonne),
+      Definition(DefinitionModule(numeroColonne)),
+      Ecran(ecran) {
+  Modifiable = modifiable;
+}
+
+void TInfoColonneVTListeModule::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  if (NumeroColonne == CM_Famille) DessinerTitreFamille(aRow, rect);
+  else DessinerTitreTexte(aRow, rect, Definition);
+}
+
+void TInfoColonneVTListeModule::DessinerTitreFamille(int32_t aRow, QRect rect) {
+  QPainter* p = Peintre();
+  if (!p || !Ecran || aRow != 0) return;
+  const int32_t fixes = Liste->FixedRows() - (Liste->ModeInteraction() == TModeInteraction::SaisieCreation ? 1 : 0);
+  rect.setTop(Liste->RectangleCellule(0, 0).top());
+  rect.setBottom(Liste->RectangleCellule(0, std::max(fixes - 1, 0)).bottom());
+  int32_t gauche = rect.left();
+  if (QWidget* choix = Ecran->ChoixFamille()) {
+    const QWidget* libelle = Ecran->LibelleFamille();
+    choix->move(rect.left() + 1, (libelle ? libelle->y() : 0) + rect.top() + 15);
+    choix->setVisible(rect.width() >= choix->width());
+    if (choix->isVisible()) gauche = choix->geometry().right() + 1;
+  }
+  const std::string nom = Ecran->NomFamilleChoisie();
+  QFont police = p->font();
+  police.setBold(true);
+  p->save();
+  p->setFont(police);
+  DessinerTexteAvecMarges(*p, QRect(QPoint(gauche, rect.top() + 2), rect.bottomRight()),
+                          QString::fromStdString(nom.empty() ? TraduireCle("SupConstFamille1") : nom), 3, 3,
+                          Qt::AlignHCenter);
+  p->restore();
+}
+
+void TInfoColonneVTListeModule::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
+  if (!Ecran) return;
+  switch (NumeroColonne) {
+    case CM_Code: return DessinerTexte(rect, etat, false, Qt::AlignLeft, QString::fromStdString(Ecran->Code()));
+    case CM_Libelle: {
+      const bool rouge = !etat.Contient(TListKvdDrawStateItem::gdSelected) && Ecran->ElementVide();
+      return DessinerTexteCouleur(rect, etat, false, Qt::AlignLeft, QString::fromStdString(Ecran->Nom()), rouge,
+                                  0x000000FF);
+    }
+    case CM_Famille:
+      return DessinerTexte(rect, etat, false, Qt::AlignLeft, QString::fromStdString(Ecran->LibelleSousFamilles()));
+    case CM_Duree:
+      return DessinerTexte(rect, etat, true, Qt::AlignRight,
+                           MinutesVersTexte(CentiemesVersMinutes(Ecran->DureeCentiemes())));
+    default: return;
+  }
+}
+
+void TInfoColonneVTListeModule::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = Peintre();
+  if (!p || !Ecran || NumeroColonne != CM_Libelle || Liste->ModeInteraction() != TModeInteraction::SaisieCreation)
+    return;
+  DessinerTexteAvecMarges(*p, rect.adjusted(0, 2, 0, 0), QString::fromStdString(Ecran->NomEnCreation()), 3, 3);
+}
+
+bool TInfoColonneVTListeModule::Saisir(int32_t aCol, int32_t aRow, QString& texte, int32_t longueur,
+                                       TypeToucheDeValidation& toucheFinale) {
+  return SaisirTexteDansListe(Liste, Liste->RectangleCellule(aCol, aRow), texte, toucheFinale, {}, 0, longueur);
+}
+
+void TInfoColonneVTListeModule::Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale,
+                                         bool& continuer) {
+  if (!Ecran || !Liste) return;
+  const TModeInteraction mode = Liste->ModeInteraction();
+  const bool modification = mode == TModeInteraction::SaisieModification;
+  const bool creation = mode == TModeInteraction::SaisieCreation;
+  const int32_t ligne = aRow - Liste->FixedRows() + 1;
+  bool entreeFaite = false;
+  switch (NumeroColonne) {
+    case CM_Code:
+    case CM_Libelle: {
+      if (NumeroColonne == CM_Code && !modification) return;  // a creation passes the code by
+      if (modification) Ecran->AllerALaLigne(ligne);
+      QString texte = modification ? QString::fromStdString(NumeroColonne == CM_Code ? Ecran->Code() : Ecran->Nom())
+                                   : QString();
+      TypeToucheDeValidation touche = toucheFinale;
+      if (!Saisir(aCol, aRow, texte, NumeroColonne == CM_Code ? 20 : 50, touche)) {
+        continuer = false;
+        return;
+      }
+      if (modification) {
+        entreeFaite = true;
+        const std::string valeur = texte.trimmed().toStdString();
+        if (NumeroColonne == CM_Code ? Ecran->ModifierCode(valeur) : Ecran->ModifierNom(valeur))
+          toucheFinale = TypeToucheDeValidation::tvRetour;
+        else
+          Refuser(toucheFinale);
+        continuer = EntreeContinue();
+      } else if (creation) {
+        while (texte.endsWith(' ')) texte.chop(1);
+        if (texte.isEmpty()) {
+          continuer = false;
+          return;
+        }
+        const bool cree = Ecran->Creer(texte.toStdString());
+        if (cree) toucheFinale = TypeToucheDeValidation::tvRetour;
+        else Refuser(toucheFinale);
+        if (CreationContinue()) continuer = cree && EntreeContinue();
+      }
+      break;
+    }
+    case CM_Famille:
+      if (!creation && Ecran->ChoisirFamille(aCol, aRow, continuer)) toucheFinale = TypeToucheDeValidation::tvRetour;
+      break;
+    default: break;
+  }
+  const bool derniere = aRow >= Liste->RowCount() - 1;
+  if (entreeFaite && (!continuer || derniere) && Ecran->EstColonneDeTri(NumeroColonne)) Ecran->Actualiser();
+}
+
+}  // namespace vt

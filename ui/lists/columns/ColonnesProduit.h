@@ -1,0 +1,75 @@
+#pragma once
+// The base of the product's list columns: drawing routines shared by every
+// column class of the list screens (titles that shorten to fit, the small
+// pictures of flags, texts on the skin's background, hundredths). Each
+// routine draws on the painter of the list that holds the column, for the
+// row its screen made current.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/toolkit/skin/Couleurs.h"
+
+class QPainter;
+
+namespace vt {
+
+// What the columns ask of the application.
+struct TPortsColonnesProduit {
+  // The code name of the main window's current display.
+  std::function<std::string()> NomAffichageCourant;
+  // A picture of the application's set by name (null when it has none: the
+  // columns then draw their own).
+  std::function<QImage(const std::string& nom)> Image;
+};
+TPortsColonnesProduit& PortsColonnesProduit();
+
+// The picture of that name: the application's, else the columns' own
+// ("Oeil", "OeilBarre", "CocheVerte", "Publiable", "PaletteDesCouleurs",
+// "Trombone").
+QImage ImageColonne(const std::string& nom);
+
+class TInfoColonneVTClientGraphique : public TInfoColonne {
+ public:
+  using TInfoColonne::TInfoColonne;
+
+  // Titles (aRow: the title row, 0 first).
+  void DessinerTitreTexte(int32_t aRow, QRect rect, const TypeDefinitionColonne& definition);
+  void DessinerTitrePalette(int32_t aRow, const QRect& rect);
+  void DessinerTitreOeil(int32_t aRow, const QRect& rect);
+  void DessinerTitreCoche(int32_t aRow, const QRect& rect);
+  void DessinerTitreTrombone(int32_t aRow, const QRect& rect, const QString& texte);
+
+  // Cells.
+  void DessinerOeil(const QRect& rect, bool visible);
+  void DessinerPubliable(const QRect& rect, bool publiable);
+  void DessinerCoche(const QRect& rect, bool coche);
+  // A value in hundredths, as a decimal number; "-" for 0.
+  void DessinerCentiemes(const QRect& rect, uint32_t valeur, Qt::Alignment alignement);
+  void DessinerTexte(const QRect& rect, TListKvdDrawState etat, bool fondSkin, Qt::Alignment alignement,
+                     const QString& texte);
+  void DessinerTexteCouleur(const QRect& rect, TListKvdDrawState etat, bool fondSkin, Qt::Alignment alignement,
+                            const QString& texte, bool avecCouleur, TCouleur couleur);
+  // Draws, then moves the rectangle's left edge past the text (3 pixels on),
+  // or to its right edge when the text does not leave room: several texts
+  // follow one another in one cell.
+  void DessinerTexteEtAvancer(QRect& rect, TListKvdDrawState etat, bool fondSkin, Qt::Alignment alignement,
+                              const QString& texte, bool avecCouleur = false, TCouleur couleur = 0);
+
+ protected:
+  QPainter* Peintre() const;
+  void Remplir(const QRect& rect);
+  void DessinerCentree(const QRect& rect, const QImage& image);
+};
+
+// A value in hundredths as the cells show it: "-" for 0.
+QString TexteCentiemes(uint32_t valeur);
+// The text of the long title when it fits the width, else the short one.
+QString TitreSelonLargeur(const QFontMetrics& mesure, int32_t largeur, const TypeDefinitionColonne& definition);
+
+}  // namespace vt
