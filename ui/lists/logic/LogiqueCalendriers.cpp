@@ -117,7 +117,7 @@ bool SupprimerCalendriers(const TCardinalDynArray& selection) {
   return confirme && succes;
 }
 
-std::string NomCalendrierCourant() {
+std::string NomCalendrierDeLaTable() {
   if (!XiCalendrier) return std::string();
   const std::string nom = CalendrierCourant().Libelle.Texte();
   return nom.empty() ? Calendriers_Defaut.Texte() : nom;
@@ -127,7 +127,7 @@ std::string NomCalendrier(uint32_t calendrier) {
   if (!XiCalendrier) return std::string();
   TPositionXi position(XiCalendrier);
   if (!XiExiste(XiCalendrier, calendrier) || !XiLire(XiCalendrier, calendrier)) return std::string();
-  return NomCalendrierCourant();
+  return NomCalendrierDeLaTable();
 }
 
 void LibelleSemaine(int32_t semaine, std::string& texte) {

@@ -53,7 +53,7 @@ bool SupprimerCalendriersParService(const TCardinalDynArray& calendriers);
 // deletion is a failure, not a success.
 bool SupprimerCalendriers(const TCardinalDynArray& selection);
 
-std::string NomCalendrierCourant();
+std::string NomCalendrierDeLaTable();
 // Empty when the number is not a calendar.
 std::string NomCalendrier(uint32_t calendrier);
 
