@@ -1,0 +1,348 @@
+// The week editor and the multi-editor control, used as a planner would on
+// an offscreen screen: clicks, drags and Shift-clicks on the week row, the
+// value field, the menus of shortcuts, validation and the calendar list.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "foundation/calendar/Domaine.h"
+#include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
+
+namespace vt {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+D Semaines(std::initializer_list<int> s) {
+  D d;
+  for (int x : s) d.Inclure(x);
+  return d;
+}
+
+QPoint Centre(TQLSkinCustomPanelDomaine* rangee, int semaine) { return rangee->RectCellule(semaine).center(); }
+
+void Bouger(QWidget* w, QPoint p, Qt::KeyboardModifiers touches = {}) {
+  QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, touches);
+  QApplication::sendEvent(w, &e);
+}
+
+// A drag from one week to another, every week on the way.
+void Glisser(TQLSkinCustomPanelDomaine* rangee, int de, int a, Qt::KeyboardModifiers touches = {}) {
+  QTest::mousePress(rangee, Qt::LeftButton, touches, Centre(rangee, de));
+  for (int s = de; s != a;) {
+    s += a > de ? 1 : -1;
+    Bouger(rangee, Centre(rangee, s), touches);
+  }
+  QTest::mouseRelease(rangee, Qt::LeftButton, touches, Centre(rangee, a));
+}
+
+struct Editeur : ::testing::Test {
+  void SetUp() override {
+    e = std::make_unique<TQLSkinCustomDomaine>(nullptr, [this] { return temps; });
+    e->SetDatePremierJour(EncoderDate(2025, 9, 1));
+    e->resize(980, 40);
+    e->show();
+    e->SurPreModificationDomaine = [this](QObject*) { journal += "pre "; };
+    e->SurPostModificationDomaine = [this](QObject*) { journal += "post "; };
+  }
+  uint64_t temps = 0;
+  std::string journal;
+  std::unique_ptr<TQLSkinCustomDomaine> e;
+};
+
+TEST_F(Editeur, UnGlissementEtUnClicAvecShiftChangentLEnsemble) {
+  e->SetDomaine(Semaines({3}));
+  Glisser(e->Rangee(), 5, 8);
+  EXPECT_EQ(DomaineEnTexte(e->Domaine()), "[3,5..8]");
+  EXPECT_EQ(journal, "pre post ");
+
+  // A list-like editor: a click, then a Shift-click further on, then another.
+  e->SetModeEdition(meDomaineCommeListe);
+  Glisser(e->Rangee(), 4, 4);
+  Glisser(e->Rangee(), 9, 9, Qt::ShiftModifier);
+  EXPECT_EQ(DomaineEnTexte(e->Domaine()), "[4..9]");
+  Glisser(e->Rangee(), 6, 6, Qt::ShiftModifier);
+  EXPECT_EQ(DomaineEnTexte(e->Domaine()), "[4..6]");
+
+  // Inert weeks: a click on one starts nothing and raises nothing.
+  journal.clear();
+  e->SetModeEdition(meDomaine);
+  e->SetDomaineActif(D::Plage(10, 20));
+  Glisser(e->Rangee(), 3, 3);
+  EXPECT_EQ(journal, "");
+  EXPECT_EQ(DomaineEnTexte(e->Domaine()), "[4..6]");
+  // A drag that runs over inert weeks leaves them as they were.
+  Glisser(e->Rangee(), 18, 24);
+  EXPECT_EQ(DomaineEnTexte(e->Domaine()), "[4..6,18..20]");
+}
+
+TEST_F(Editeur, SansGlissementLeClicResteSurSaSemaine) {
+  e->SetWithDrag(false);
+  QTest::mousePress(e->Rangee(), Qt::LeftButton, {}, Centre(e->Rangee(), 5));
+  // The pointer is held in the week's cell: a move far right stays on week 5.
+  Bouger(e->Rangee(), Centre(e->Rangee(), 30));
+  QTest::mouseRelease(e->Rangee(), Qt::LeftButton, {}, Centre(e->Rangee(), 30));
+  EXPECT_EQ(DomaineEnTexte(e->Domaine()), "[5]");
+}
+
+TEST_F(Editeur, LaValeurSeSaisitDansSesBornes) {
+  e->SetEditionValeur(true);
+  e->SetValeurMinimale(1);
+  e->SetValeurMaximale(10);
+  int horsBornes = 0;
+  e->SurSaisieValeurHorsInterval = [&](QObject*) { ++horsBornes; };
+  e->SetValeur(-1);
+  EXPECT_EQ(e->ChampValeur()->text(), "xxx");
+  QTest::mouseClick(e->ChampValeur(), Qt::LeftButton);
+  EXPECT_EQ(e->ChampValeur()->text(), "999");
+  e->ConfirmerSaisieValeur("999");
+  EXPECT_EQ(e->Valeur(), -1);
+  QTest::mouseClick(e->ChampValeur(), Qt::LeftButton);
+  e->ConfirmerSaisieValeur("12");
+  EXPECT_EQ(horsBornes, 1);
+  EXPECT_EQ(e->Valeur(), -1);
+  QTest::mouseClick(e->ChampValeur(), Qt::LeftButton);
+  e->ConfirmerSaisieValeur("7");
+  EXPECT_EQ(e->Valeur(), 7);
+  EXPECT_EQ(e->Caption(), "7");
+  EXPECT_EQ(journal, "pre post pre post pre post ");
+  e->SetValeurMinimale(0);
+  e->SetValeurMaximale(0);
+  EXPECT_FALSE(e->ChampValeur()->isEnabled());
+  EXPECT_EQ(e->Valeur(), 0);
+}
+
+TEST_F(Editeur, LeFantomeAttendSonDelaiSurLHorlogeDonnee) {
+  e->SetCellHint(true);
+  e->SurAccederInfoFantome = [](QObject*, int32_t s) { return "Semaine " + std::to_string(s); };
+  Bouger(e->Rangee(), Centre(e->Rangee(), 7));
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Texte(), "Semaine 7");
+  EXPECT_FALSE(Fantome()->isVisible());
+  temps += 399;
+  e->MinuterieFantome().Verifier();
+  EXPECT_FALSE(Fantome()->isVisible());
+  temps += 1;
+  e->MinuterieFantome().Verifier();
+  EXPECT_TRUE(Fantome()->isVisible());
+  // Disabling the editor hides it.
+  e->setEnabled(false);
+  EXPECT_EQ(Fantome(), nullptr);
+}
+
+TEST_F(Editeur, LesPeriodesSeCreentSeDeplacentEtSeSuppriment) {
+  e->resize(980, 60);
+  e->SetModeEdition(mePeriode);
+  e->SetDomainePeriodes(Semaines({10, 20}));
+  ASSERT_EQ(e->Marqueurs().size(), 3u);
+  EXPECT_FALSE(e->Marqueurs()[0]->isVisible());  // week 1 has no marker drawn
+  EXPECT_EQ(e->PeriodeDeSemaine(15), 1);
+  std::vector<std::string> evenements;
+  e->SurCreationPeriode = [&](QObject*, int32_t s) { evenements.push_back("cree " + std::to_string(s)); };
+  e->SurSuppressionPeriode = [&](QObject*, int32_t s, bool p) {
+    evenements.push_back("supprime " + std::to_string(s) + (p ? " precedent" : " suivant"));
+  };
+  // A double click on week 1 does nothing; on week 30 it starts a period.
+  QTest::mouseDClick(e->Rangee(), Qt::LeftButton, {}, Centre(e->Rangee(), 1));
+  QTest::mouseDClick(e->Rangee(), Qt::LeftButton, {}, Centre(e->Rangee(), 30));
+  EXPECT_EQ(DomaineEnTexte(e->DomainePeriodes()), "[10,20,30]");
+  // Dragging marker 10 onto marker 20 deletes it, giving its weeks to the one before.
+  QWidget* bande = e->BandePeriodes();
+  TQLSkinPeriodeDomaine* m = e->Marqueurs()[1];
+  const QPoint prise(m->x() + m->width() / 2, 2);
+  const int decalage = e->Marqueurs()[2]->x() - m->x();
+  QTest::mousePress(bande, Qt::LeftButton, {}, prise);
+  Bouger(bande, prise + QPoint(decalage, 0));
+  QTest::mouseRelease(bande, Qt::LeftButton, {}, prise + QPoint(decalage, 0));
+  EXPECT_EQ(DomaineEnTexte(e->DomainePeriodes()), "[20,30]");
+  EXPECT_EQ(evenements, (std::vector<std::string>{"cree 30", "supprime 10 precedent"}));
+}
+
+TEST_F(Editeur, CapturePlanificateur) {
+  // What a planner sees: numbered weeks, holidays (a cross wins over a
+  // holiday), locked weeks, hatched and inert weeks, the months, a label with
+  // its count, and a period editor with its markers above.
+  QWidget fenetre;
+  fenetre.resize(760, 130);
+  fenetre.setStyleSheet("background: #e8e8e8");
+  auto* ed = new TQLSkinCustomDomaine(&fenetre);
+  ed->SetDatePremierJour(EncoderDate(2025, 9, 1));
+  ed->setGeometry(0, 0, 760, 56);
+  QFont mois(QStringLiteral("Arial"));
+  mois.setPointSize(8);
+  ed->SetFontInfosMois(mois);
+  ed->SetInfosMois(true);
+  ed->SetAfficherTotal(true);
+  ed->SetLibelle("Classe 1");
+  ed->SetColor(0xF0F0F0);
+  ed->SetCouleurSelection(0xC08040);
+  ed->SetDomaineActif(D::Plage(1, 44));
+  ed->SetDomaine(Semaines({3, 4, 5, 6, 7, 8, 12, 13, 14, 20, 21, 22, 23, 30, 31}));
+  ed->SetDomaineFerie(Semaines({9, 10, 17, 18, 26}));
+  ed->SetDomaineCroix(Semaines({10, 22}));
+  ed->SetDomaineCroixSouple(Semaines({27}));
+  ed->SetDomaineNumerote(Semaines({3, 4, 5, 6, 7, 8, 12, 13, 14, 20, 21, 22, 23, 30, 31}));
+  ed->SetDomaineVerrouille(Semaines({1, 2}));
+  ed->SetDomaineSecondaire(Semaines({33, 34, 35}));
+  auto* periodes = new TQLSkinCustomDomaine(&fenetre);
+  periodes->SetDatePremierJour(EncoderDate(2025, 9, 1));
+  periodes->setGeometry(0, 64, 760, 60);
+  periodes->SetModeEdition(mePeriode);
+  periodes->SetLibelle("Périodes");
+  periodes->SetDomainePeriodes(Semaines({14, 27, 40}));
+  periodes->SetDomaineFerie(Semaines({9, 10, 17, 18}));
+  periodes->SurAccederNomPeriode = [](QObject*, int32_t s) { return "Période débutant en " + std::to_string(s); };
+  periodes->SurAccederAbreviationPeriode = [](QObject*, int32_t s) { return "P" + std::to_string(s); };
+  fenetre.show();
+  periodes->Disposer();
+  EXPECT_EQ(periodes->Marqueurs().size(), 4u);
+  const QImage image = fenetre.grab().toImage();
+  ASSERT_TRUE(image.save("/tmp/editeur_semaines.png"));
+  // The numbered week 3 shows 1 on the selection colour; week 10 has a cross.
+  EXPECT_EQ(ed->Disposition().gauche, 95);
+}
+
+struct Objet : ::testing::Test {
+  void SetUp() override {
+    o = std::make_unique<TQLSkinObjetDomaine>(nullptr, [this] { return temps; });
+    for (int i = 1; i <= o->NombreDomaines(); ++i) {
+      auto* s = new QWidget;
+      s->resize(10, 1);
+      o->SetSeparateur(i, s);
+    }
+    o->resize(906, 120);
+    o->show();
+  }
+  uint64_t temps = 0;
+  std::unique_ptr<TQLSkinObjetDomaine> o;
+};
+
+TEST_F(Objet, EmpilementEtListeDesCalendriers) {
+  o->SetNombreDomaines(4);
+  for (int i = 2; i <= 4; ++i) {
+    auto* s = new QWidget;
+    s->resize(10, 1);
+    o->SetSeparateur(i, s);
+  }
+  o->SetOptionDomaine(OdEdition);
+  o->resize(906, 80);
+  o->Disposer();
+  EXPECT_EQ(o->Conteneur()->geometry(), QRect(1, 1, 881, 79));
+  EXPECT_EQ(o->PanneauCalendrier()->geometry(), QRect(786, 62, 120, 18));
+  // Editor 1 lies at the bottom, the others above it.
+  EXPECT_LT(o->Domaine(2)->y(), o->Domaine(1)->y());
+  EXPECT_LT(o->Domaine(4)->y(), o->Domaine(3)->y());
+  EXPECT_EQ(o->Domaine(1)->geometry().bottom(), 78);
+
+  std::vector<int> changes;
+  o->SurChangeCalendrier = [&](QObject*, int32_t i) { changes.push_back(i); };
+  o->SetNombreCalendriers(3);
+  EXPECT_EQ(o->ListeCalendriers()->count(), 3);
+  EXPECT_EQ(o->ListeCalendriers()->itemText(2), "3");
+  o->SetItemIndexCalendriers(2);
+  EXPECT_EQ(o->ItemIndexCalendriers(), 2);
+  o->SetItemIndexCalendriers(7);  // beyond the entries: the index stays
+  EXPECT_EQ(o->ItemIndexCalendriers(), 2);
+  EXPECT_EQ(changes, (std::vector<int>{2, 2}));
+  o->SetNombreCalendriers(2);
+  EXPECT_EQ(o->ItemIndexCalendriers(), 0);
+  o->SetNombreCalendriers(0);
+  EXPECT_EQ(o->ListeCalendriers()->count(), 0);
+  EXPECT_EQ(o->ItemIndexCalendriers(), -1);
+}
+
+TEST_F(Objet, MenusDeRaccourcisSurLEditeurCourant) {
+  o->SetOptionDomaine(OdEdition);
+  TQLSkinCustomDomaine* e = o->Domaine(2);
+  e->SetDomaineActif(D::Plage(1, 30));
+  e->SetDomaine(Semaines({2, 40}));
+  e->SetDomaineSecondaire(Semaines({5, 45}));
+  std::vector<std::string> evenements;
+  o->SurPreModificationDomaine = [&](QObject*, int32_t k) { evenements.push_back("pre " + std::to_string(k)); };
+  o->SurPostModificationDomaine = [&](QObject*, int32_t k) { evenements.push_back("post " + std::to_string(k)); };
+  o->SurClickBoutonDomaine = [&](QObject*, TypeBoutonDomaine b) {
+    evenements.push_back("bouton " + std::to_string(int(b)) + (o->Domaine(2)->AffectationEnCours() ? " affecte" : ""));
+  };
+  // The editor's button makes it current and builds its menu.
+  e->ClickBouton();
+  EXPECT_EQ(o->ItemIndexDomaines(), 2);
+  ASSERT_FALSE(e->MenuBouton()->actions().isEmpty());
+  e->MenuBouton()->hide();
+  o->ClickMenuDomaine(BoutonP3);
+  EXPECT_EQ(DomaineEnTexte(e->Domaine()), "[26..30,40]");
+  EXPECT_EQ(DomaineEnTexte(e->DomaineSecondaire()), "[45]");
+  EXPECT_FALSE(e->AffectationEnCours());
+  EXPECT_EQ(evenements, (std::vector<std::string>{"pre 2", "bouton 4 affecte", "post 2"}));
+  EXPECT_EQ(o->TexteBoutonEdition(e), "");
+  o->ClickMenuDomaine(BoutonR);
+  EXPECT_EQ(o->TexteBoutonEdition(e), "");  // week 40 is inert and stays
+  e->SetDomaineActif(DomainePlein);
+  o->ClickMenuDomaine(BoutonP4);
+  EXPECT_EQ(o->TexteBoutonEdition(e), "Période 4, Période 5");
+
+  // An editor with no active week and no value cannot become current.
+  o->Domaine(3)->SetDomaineActif({});
+  o->Domaine(3)->SetValeurMinimale(0);
+  o->Domaine(3)->SetValeurMaximale(0);
+  o->SetItemIndexDomaines(3);
+  EXPECT_EQ(o->ItemIndexDomaines(), 2);
+}
+
+TEST_F(Objet, LaValidationClignoteEtLAnnulationRendLesSemaines) {
+  TQLSkinCustomDomaine* e = o->Domaine(1);
+  e->SetDomaine(Semaines({1, 2}));
+  o->SetItemIndexDomaines(1);
+  o->DebuterValidation();
+  EXPECT_TRUE(o->EnValidation());
+  const QColor avant = o->BoutonAnnuler()->palette().color(QPalette::ButtonText);
+  temps += 300;
+  o->Clignotement().Verifier();
+  const QColor vert = o->BoutonAnnuler()->palette().color(QPalette::ButtonText);
+  EXPECT_NE(vert, avant);
+  EXPECT_EQ(vert, QColor(0, 128, 0));
+  temps += 300;
+  o->Clignotement().Verifier();
+  EXPECT_EQ(o->BoutonAnnuler()->palette().color(QPalette::ButtonText), QColor(255, 255, 0));
+  e->SetDomaine(Semaines({9}));
+  bool refuse = true;
+  o->SurClickAnnuler = [&](QObject*) { return !refuse; };
+  o->ClickAnnuler();
+  EXPECT_TRUE(o->EnValidation());  // refused: validation goes on
+  refuse = false;
+  o->ClickAnnuler();
+  EXPECT_FALSE(o->EnValidation());
+  EXPECT_EQ(DomaineEnTexte(e->Domaine()), "[1..2]");
+  EXPECT_EQ(o->BoutonAnnuler()->palette().color(QPalette::ButtonText), QColor(Qt::black));
+}
+
+TEST_F(Objet, LaDefinitionRendLesLibellesEditables) {
+  o->SetOptionDomaine(OdDefinition);
+  EXPECT_TRUE(o->Domaine(1)->LibelleEditable());
+  std::vector<std::string> libelles;
+  o->SurModificationLibelle = [&](QObject*) { libelles = o->LibelleDomaines(); };
+  QLineEdit* champ = o->Domaine(2)->ChampLibelle();
+  champ->setText("Nouveau");
+  QFocusEvent perte(QEvent::FocusOut);
+  QApplication::sendEvent(champ, &perte);
+  ASSERT_EQ(libelles.size(), 5u);
+  EXPECT_EQ(libelles[1], "Nouveau");
+  // One week in two from the current editor's first week.
+  o->Domaine(1)->SetDomaine(Semaines({3, 4, 5, 6, 7}));
+  o->SetItemIndexDomaines(1);
+  o->ClickMenuDomaine(3);
+  EXPECT_EQ(DomaineEnTexte(o->Domaine(1)->Domaine()), "[3,5,7]");
+  o->SetNombreDomaines(2);
+  EXPECT_FALSE(o->Domaine(1)->LibelleEditable());
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,94 @@
+#include "ui/lists/logic/LogiqueStatuts.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "database/bases/NetBaseApplication.h"
+#include "data/commun/TableEntite.h"
+#include "data/statuts/SupStatut.h"
+#include "services/contrats/ServiceVT_StatutProfesseur.h"
+#include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/lists/logic/SuppressionSelection.h"
+
+namespace vt {
+
+namespace {
+
+bool EstStatutPredefini(uint32_t statut) {
+  TNetBase* base = BaseCourante();
+  TNetXi* table = base ? base->TableParNom("STATUTPROFESSEUR") : nullptr;
+  return table && table->NumeroEstArticleParDefaut(statut);
+}
+
+std::string Duree(int32_t TypeStatutProfesseurXi::*champ) {
+  return XiStatutProfesseur ? FormaterDuree(StatutProfesseurCourant().*champ) : std::string();
+}
+
+}  // namespace
+
+bool SupprimerStatutsParService(TArrayOfNumero* statuts) {
+  return AppelerService<IServiceStatutProfesseur>(
+      [&](IServiceStatutProfesseur& s) { return s.SupprimerTableau(statuts, OOT_ContinuerSiErreur); });
+}
+
+bool SupprimerStatuts(const TCardinalDynArray& selection) {
+  static const TTextesSuppression textes{&Statuts_UnSelectionne, &Statuts_Selectionnes,  &Statuts_UnSur,
+                                         &Statuts_PlusieursSur,  &Suppression_EstUtilise, &Suppression_SontUtilises,
+                                         &Statuts_Utilise,       &Statuts_Utilises};
+  bool succes = false;
+  return SupprimerSelection(
+      selection, [](uint32_t n) { return !StatutUtilise(n); }, textes,
+      [](TArrayOfNumero* numeros) {
+        const auto& port = PortSuppressionListes();
+        return port.Statuts ? port.Statuts(numeros) : SupprimerStatutsParService(numeros);
+      },
+      succes,
+      // The one status asked about says why it stays: predefined, or in use.
+      [&] { return EstStatutPredefini(selection.front()) ? Statuts_Defaut.Texte() : Statuts_Utilise.Texte(); });
+}
+
+std::string NomStatutCourant() { return XiStatutProfesseur ? StatutProfesseurCourant().Nom.Texte() : std::string(); }
+
+std::string NomStatut(uint32_t statut) {
+  if (!XiStatutProfesseur) return std::string();
+  TPositionXi position(XiStatutProfesseur);
+  if (!XiExiste(XiStatutProfesseur, statut) || !XiLire(XiStatutProfesseur, statut)) return std::string();
+  return NomStatutCourant();
+}
+
+std::string FormaterDuree(int32_t centiemes) {
+  // Minutes rounded to the nearest, the sign kept.
+  const int64_t minutes = std::llround(double(centiemes) * 60.0 / 100.0);
+  const int64_t absolu = minutes < 0 ? -minutes : minutes;
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%s%lldh%02lld", minutes < 0 ? "-" : "", (long long)(absolu / 60),
+                (long long)(absolu % 60));
+  return texte;
+}
+
+std::string TexteQuotite() { return Duree(&TypeStatutProfesseurXi::Quotite); }
+std::string TexteT1() { return Duree(&TypeStatutProfesseurXi::T1); }
+std::string TexteT2Forfait() { return Duree(&TypeStatutProfesseurXi::T2Forfait); }
+std::string TexteT3() { return Duree(&TypeStatutProfesseurXi::T3); }
+std::string TexteQuotiteHebdomadaire() { return Duree(&TypeStatutProfesseurXi::QuotiteHebdomadaire); }
+std::string TexteMaxT1ParSemaine() { return Duree(&TypeStatutProfesseurXi::MaxT1ParSemaine); }
+std::string TexteMaxT1ParCycle() { return Duree(&TypeStatutProfesseurXi::MaxT1ParCycle); }
+
+std::string TexteRapportStatut() {
+  if (!XiStatutProfesseur) return std::string();
+  const TypeStatutProfesseurXi& s = StatutProfesseurCourant();
+  const double r = s.T1 <= 0 ? 0.0 : double(s.Quotite - s.T1 - s.T2Forfait - s.T3) / double(s.T1);
+  // printf writes the locale's decimal separator.
+  char texte[64];
+  std::snprintf(texte, sizeof texte, "%.2f", r * 100.0);
+  return texte;
+}
+
+std::string TexteRapportStatutDe(uint32_t statut) {
+  if (!XiStatutProfesseur) return std::string();
+  TPositionXi position(XiStatutProfesseur);
+  if (!XiExiste(XiStatutProfesseur, statut) || !XiLire(XiStatutProfesseur, statut)) return std::string();
+  return TexteRapportStatut();
+}
+
+}  // namespace vt

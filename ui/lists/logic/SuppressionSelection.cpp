@@ -1,0 +1,61 @@
+#include "ui/lists/logic/SuppressionSelection.h"
+
+#include "database/model/Possede.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/values/Indices.h"
+
+namespace vt {
+
+namespace {
+// The Yes and No buttons of the question box.
+constexpr uint32_t BoutonsOuiNon = 1 | 2;
+}  // namespace
+
+bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,
+                        const TTextesSuppression& textes, const std::function<bool(TArrayOfNumero*)>& supprimer,
+                        bool& succes, const std::function<std::string()>& messageSeul) {
+  succes = false;
+  if (selection.empty()) return false;
+  // A sorted set without duplicates: a number selected twice is asked about
+  // and handed on once.
+  TypeIndices libres;
+  InitialiserIndices(libres);
+  size_t total = 0;
+  for (uint32_t numero : selection) {
+    ++total;
+    if (supprimable(numero)) AjouterIndice(libres, numero);
+  }
+  TCardinalDynArray deletables;
+  IndicesVersTableau(libres, deletables);
+  LibererIndices(libres);
+  const size_t d = deletables.size();
+  bool oui = false;
+  if (d == total) {
+    const std::string question = Suppression_VoulezVousSupprimer.Texte() + " " +
+                                 (d == 1 ? textes.unSelectionne->Texte() : textes.plusieursSelectionnes->Texte());
+    oui = AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
+          BD_ReponseOui;
+  } else if (d == 0) {
+    std::string fin = total == 1 ? textes.ilEstUtilise->Texte() : textes.ilsSontUtilises->Texte();
+    if (total == 1 && messageSeul) fin = messageSeul();
+    AfficherBoiteDeDialogue(true, Suppression_Impossible.Texte() + " \r\n" + fin, "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+  } else {
+    const size_t u = total - d;
+    std::string question = u == 1 ? textes.unSur->Texte() : std::to_string(u) + " " + textes.plusieursSur->Texte();
+    question += " " + std::to_string(total) + " " +
+                (u == 1 ? textes.estUtilise->Texte() : textes.sontUtilises->Texte());
+    question += "\r\n" + Suppression_LesAutres.Texte();
+    oui = AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
+          BD_ReponseOui;
+  }
+  if (oui) {
+    // Growth step 100.
+    TPossede<TArrayOfNumero> numeros(TArrayOfNumero::Create(false, false));
+    for (uint32_t numero : deletables) numeros->Ajouter(numero);
+    succes = supprimer(numeros.get());
+  }
+  return oui;
+}
+
+}  // namespace vt

@@ -1,0 +1,46 @@
+#pragma once
+// The deletion of a selection from a list screen: the items that may go are
+// kept apart, the user is asked in words that say how many of the selection
+// are in use, and the deletable ones are handed on. Calendars, statuses and
+// rubrics ask the same way; only their texts differ.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/text/Textes.h"
+#include "foundation/values/Tableaux.h"
+
+namespace vt {
+
+inline const TChaineRessource Suppression_VoulezVousSupprimer{"SupConstVoulez-vous_supprimer3", "Voulez-vous supprimer"};
+inline const TChaineRessource Suppression_Impossible{"SupConstSuppression_impossible_:4", "Suppression impossible :"};
+inline const TChaineRessource Suppression_LesAutres{"SupConstVoulez-vous_supprimer_les_autres_?7",
+                                                    "Voulez-vous supprimer les autres ?"};
+inline const TChaineRessource Suppression_EstUtilise{"SupConstEst_utilisé_!4", "est utilisé !"};
+inline const TChaineRessource Suppression_SontUtilises{"SupConstSont_utilisés_!4", "sont utilisés !"};
+inline const TChaineRessource Suppression_EstUtilisee{"SupConstEst_utilisée_!4", "est utilisée !"};
+inline const TChaineRessource Suppression_SontUtilisees{"SupConstSont_utilisées_!4", "sont utilisées !"};
+
+// The words of one kind of item.
+struct TTextesSuppression {
+  const TChaineRessource* unSelectionne;     // "... the selected item ?"
+  const TChaineRessource* plusieursSelectionnes;
+  const TChaineRessource* unSur;             // "One item of"
+  const TChaineRessource* plusieursSur;      // "items of"
+  const TChaineRessource* estUtilise;
+  const TChaineRessource* sontUtilises;
+  const TChaineRessource* ilEstUtilise;      // none deletable, one selected
+  const TChaineRessource* ilsSontUtilises;   // none deletable, several selected
+};
+
+// Asks about deleting the selection. supprimable tells an item that may go;
+// the deletable ones, in selection order and each once, are handed to
+// supprimer once the user said yes. messageSeul, when given, replaces the
+// "it is used" text for a single undeletable item. Answers whether the
+// deletion was handed on; the answer of supprimer is given in `succes`.
+bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,
+                        const TTextesSuppression& textes, const std::function<bool(TArrayOfNumero*)>& supprimer,
+                        bool& succes, const std::function<std::string()>& messageSeul = {});
+
+}  // namespace vt

@@ -1,0 +1,778 @@
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "domain/weeks/CouleursSemaines.h"
+#include "domain/weeks/RaccourcisSemaines.h"
+#include "foundation/calendar/Calendrier.h"
+#include "foundation/calendar/Domaine.h"
+#include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/PopupMenu.h"
+
+namespace vt {
+
+namespace {
+
+QPointer<TQLSkinCustomDomaine> editeurFantome;
+
+QColor Q(TCouleur c) { return VersQColor(c); }
+
+// Parks a part that is not shown, or places it.
+void Placer(QWidget* w, const TPlace& p) {
+  if (!w) return;
+  if (!p.visible) {
+    w->setGeometry(-2, -2, 1, 1);
+    w->hide();
+    return;
+  }
+  w->setGeometry(p.x, p.y, std::max(p.largeur, 0), std::max(p.hauteur, 0));
+  w->show();
+}
+
+TDateTime Aujourdhui() {
+  const QDate d = QDate::currentDate();
+  return EncoderDate(d.year(), d.month(), d.day());
+}
+
+// dd/mm/yyyy; 0 when the text is not a date.
+TDateTime LireDateCourte(const std::string& texte) {
+  int j = 0, m = 0, a = 0;
+  if (std::sscanf(texte.c_str(), "%d/%d/%d", &j, &m, &a) != 3) return 0;
+  TDateTime d = 0;
+  return EssayerEncoderDate(a, m, j, d) ? d : 0;
+}
+
+}  // namespace
+
+TQLSkinCustomDomaine* EditeurDuFantome() { return editeurFantome.data(); }
+
+TQLSkinCustomDomaine::TQLSkinCustomDomaine(QWidget* parent, THorloge horloge) : QWidget(parent) {
+  QFont arial7(QStringLiteral("Arial"));
+  arial7.setPointSize(7);
+  FontNombres = arial7;
+  FontInfosPeriodes = arial7;
+  panneauLibelle_ = new TGraphicPanel(this);
+  panneauLibelle_->SetBevelOuter(TBiseau::Aucun);
+  panneauLibelle_->OnPaint = [this](TGraphicPanel* p) { PeindreLibelle(p); };
+  champLibelle_ = new QLineEdit(this);
+  champLibelle_->hide();
+  champLibelle_->setMaxLength(longueurMaxLibelle_);
+  champLibelle_->installEventFilter(this);
+  champValeur_ = new QLineEdit(this);
+  champValeur_->setValidator(new QIntValidator(-1, 99999, champValeur_));
+  champValeur_->setAlignment(Qt::AlignCenter);
+  champValeur_->hide();
+  champValeur_->installEventFilter(this);
+  connect(champValeur_, &QLineEdit::editingFinished, this, [this] {
+    if (champValeur_->property("saisie").toBool()) ConfirmerSaisieValeur(champValeur_->text().toStdString());
+  });
+  rangee_ = new TQLSkinCustomPanelDomaine(this);
+  mois_ = new TQLSkinMoisDomaine(this);
+  bandePeriodes_ = new TGraphicPanel(this);
+  bandePeriodes_->SetBevelOuter(TBiseau::Aucun);
+  bandePeriodes_->OnPaint = [this](TGraphicPanel* p) { PeindreBandePeriodes(p); };
+  bandePeriodes_->installEventFilter(this);
+  bandeNumeros_ = new TGraphicPanel(this);
+  bandeNumeros_->SetBevelOuter(TBiseau::Aucun);
+  bandeNumeros_->setFont(arial7);
+  bandeNumeros_->OnPaint = [this](TGraphicPanel* p) { PeindreNumeros(p); };
+  panneauBouton_ = new TGraphicPanel(this);
+  panneauBouton_->SetBevelOuter(TBiseau::Aucun);
+  panneauBouton_->OnPaint = [this](TGraphicPanel* p) { PeindreBouton(p); };
+  bouton_ = new TQLFlatBoutonImage(panneauBouton_);
+  bouton_->SetCaption(QStringLiteral("\u25BE"));
+  bouton_->resize(18, 18);
+  bouton_->OnClick = [this] { ClickBouton(); };
+  panneauVerrou_ = new TGraphicPanel(this);
+  panneauVerrou_->SetBevelOuter(TBiseau::Aucun);
+  panneauVerrou_->hide();
+  boutonVerrou_ = new TQLFlatBoutonImage(panneauVerrou_);
+  boutonVerrou_->resize(22, 18);
+  boutonVerrou_->OnClick = [this] { ClickVerrou(); };
+  panneauVerrou_->OnPaint = [this](TGraphicPanel* p) {
+    // The lock button's picture: a padlock drawn beside the button's face.
+    QPainter q(p);
+    q.setPen(QPen(Qt::black, 1));
+    const QRect r = boutonVerrou_->geometry().adjusted(6, 5, -6, -3);
+    q.drawRect(r.adjusted(0, r.height() / 2, 0, 0));
+    q.drawArc(QRect(r.left() + 2, r.top(), r.width() - 4, r.height()), 0, 180 * 16);
+  };
+  menu_ = new TQLPopupMenu(this);
+  menu_->MenuItemHeight = 17;
+  menu_->SeparatorHeight = 10;
+  menu_->BarWidth = 18;
+  menu_->BarColor = menu_->Color = 0xE2E2E2;
+  menu_->EndGradientColor = 0xCBCBCB;
+  menu_->SeparatorColor = menu_->SelectedColor = menu_->SelectedBorderColor = 0x818181;
+  menu_->CheckedColor = 0xE2E2E2;
+  menu_->SelectedFontColor = clBlanc;
+  menu_->FontColor = clNoir;
+  menu_->RayonCourbure = 8;
+  minuterieFantome_ = new TMinuterieHorloge(this, std::move(horloge));
+  minuterieFantome_->SurTic = [this] {
+    if (TesterSaisieEnCours()) return;
+    minuterieFantome_->Arreter();
+    if (Fantome()) Fantome()->show();
+  };
+  premierJour_ = Aujourdhui();
+  dernierJour_ = premierJour_ + 7.0 * nombre_ - 1;
+  resize(400, 40);
+  Disposer();
+}
+
+TQLSkinCustomDomaine::~TQLSkinCustomDomaine() {
+  if (editeurFantome == this) CacherFantome();
+}
+
+// ---- Setters --------------------------------------------------------------------------------
+
+void TQLSkinCustomDomaine::SetModeEdition(TypeModeEditionCustomDomaine mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  const bool periodes = mode == mePeriode || mode == meFrequence;
+  couleurPoliceFerie_ = periodes ? clBlanc : clRouge;
+  traitementFerie_ = mode == mePeriode ? Tc_Correspondante : Tc_Contrastee;
+  if (mode == meMois) infosMois_ = true;
+  ReconstruireMarqueurs();
+  Invalider();
+  Disposer();
+}
+
+void TQLSkinCustomDomaine::SetAfficherTotal(bool b) {
+  if (b == afficherTotal_) return;
+  afficherTotal_ = b;
+  Disposer();
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::SetLibelle(const std::string& texte) {
+  if (texte == libelle_) return;
+  libelle_ = texte;
+  panneauLibelle_->SetCaption(QString::fromStdString(texte));
+  champLibelle_->setText(QString::fromStdString(texte));
+  Disposer();
+}
+
+void TQLSkinCustomDomaine::SetLibelleEditable(bool b) {
+  libelleEditable_ = b;
+  champLibelle_->setVisible(b && champLibelle_->width() > 1);
+  champLibelle_->setEnabled(b);
+  Disposer();
+}
+
+void TQLSkinCustomDomaine::SetLongueurMaxLibelle(int32_t n) {
+  longueurMaxLibelle_ = n;
+  champLibelle_->setMaxLength(std::max(n, 1));
+}
+
+void TQLSkinCustomDomaine::SetNombreSemaines(int32_t n) {
+  if (n <= 0 || n == nombre_) return;
+  nombre_ = n;
+  dernierJour_ = premierJour_ + 7.0 * n - 1;
+  ReconstruireMarqueurs();
+  Disposer();
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::SetDatePremierJour(TDateTime date) {
+  date = JourEntier(date);
+  if (date == premierJour_) return;
+  premierJour_ = date;
+  dernierJour_ = date + 7.0 * nombre_ - 1;
+  RecalculerMois();
+  Disposer();
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::SetPremierJour(const std::string& texte) {
+  const TDateTime d = texte.empty() ? Aujourdhui() : LireDateCourte(texte);
+  if (d > 0) SetDatePremierJour(d);
+}
+
+void TQLSkinCustomDomaine::SetDernierJour(const std::string& texte) {
+  TDateTime d = texte.empty() ? premierJour_ + 7.0 * nombre_ - 1 : LireDateCourte(texte);
+  if (d <= 0 || d < premierJour_) return;
+  int32_t n = nombre_;
+  d = AjusterDernierJour(premierJour_, d, n);
+  if (d == dernierJour_) return;
+  dernierJour_ = d;
+  nombre_ = n;
+  ReconstruireMarqueurs();
+  Disposer();
+  Invalider();
+}
+
+#define VT_SETTER_DISPOSITION(Nom, membre, Type) \
+  void TQLSkinCustomDomaine::Set##Nom(Type v) {  \
+    if (v == membre) return;                     \
+    membre = v;                                  \
+    Disposer();                                  \
+    Invalider();                                 \
+  }
+VT_SETTER_DISPOSITION(InfosMois, infosMois_, bool)
+VT_SETTER_DISPOSITION(InfosSemaines, infosSemaines_, bool)
+VT_SETTER_DISPOSITION(InfosPeriodes, infosPeriodes_, bool)
+VT_SETTER_DISPOSITION(SeparateursMois, separateursMois_, bool)
+VT_SETTER_DISPOSITION(LeftDomaine, leftDomaine_, int32_t)
+VT_SETTER_DISPOSITION(CouleurFond, couleurFond_, TCouleur)
+#undef VT_SETTER_DISPOSITION
+
+#define VT_SETTER_PEINTURE(Nom, membre, Type) \
+  void TQLSkinCustomDomaine::Set##Nom(Type v) { \
+    if (v == membre) return;                    \
+    membre = v;                                 \
+    Invalider();                                \
+  }
+VT_SETTER_PEINTURE(SemainesCalendaires, semainesCalendaires_, bool)
+VT_SETTER_PEINTURE(Options, options_, TypeOptionCustomDomaine)
+VT_SETTER_PEINTURE(Sur1Chiffre, sur1Chiffre_, bool)
+VT_SETTER_PEINTURE(TexteDomaine, texteDomaine_, const std::string&)
+VT_SETTER_PEINTURE(GriserSiInerte, griserSiInerte_, bool)
+VT_SETTER_PEINTURE(FeriesSurCroixSouples, feriesSurCroixSouples_, bool)
+VT_SETTER_PEINTURE(AvecCouleursParametrables, couleursParametrables_, bool)
+VT_SETTER_PEINTURE(StylePoliceFerie, stylePoliceFerie_, uint16_t)
+VT_SETTER_PEINTURE(CouleurPoliceFerie, couleurPoliceFerie_, TCouleur)
+VT_SETTER_PEINTURE(TraitementCouleurPoliceFerie, traitementFerie_, TTraitementCouleur)
+VT_SETTER_PEINTURE(CouleurFondMois, couleurFondMois_, TCouleur)
+VT_SETTER_PEINTURE(CouleurMoisSelection, couleurMoisSelection_, TCouleur)
+VT_SETTER_PEINTURE(Alignment, alignement_, Qt::Alignment)
+#undef VT_SETTER_PEINTURE
+
+void TQLSkinCustomDomaine::SetEditionDomaine(bool b) {
+  if (b == editionDomaine_) return;
+  editionDomaine_ = b;
+  Disposer();
+}
+
+void TQLSkinCustomDomaine::SetEditionValeur(bool b) {
+  if (b == editionValeur_) return;
+  editionValeur_ = b;
+  Disposer();
+}
+
+void TQLSkinCustomDomaine::SetValeur(int32_t n) {
+  valeur_ = n;
+  champValeur_->setText(QString::fromStdString(TexteValeur(n)));
+}
+
+void TQLSkinCustomDomaine::SetValeurMinimale(int32_t n) {
+  valeurMin_ = n;
+  if (ValeurDansBorne(valeur_, n, true) != valeur_) SetValeur(n);
+  champValeur_->setEnabled(ValeurEditable());
+}
+
+void TQLSkinCustomDomaine::SetValeurMaximale(int32_t n) {
+  valeurMax_ = n;
+  if (ValeurDansBorne(valeur_, n, false) != valeur_) SetValeur(n);
+  champValeur_->setEnabled(ValeurEditable());
+}
+
+void TQLSkinCustomDomaine::SetCouleurSelection(TCouleur c) {
+  couleurSelection_ = c;
+  selectionExplicite_ = true;
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::SetCouleurNonSelection(TCouleur c) {
+  couleurNonSelection_ = c;
+  nonSelectionExplicite_ = true;
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::SetColor(TCouleur c) {
+  couleur_ = c;
+  if (!selectionExplicite_) couleurSelection_ = c;
+  if (!nonSelectionExplicite_) couleurNonSelection_ = c;
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::SetFontInfosMois(const QFont& f) {
+  fontInfosMois_ = f;
+  Disposer();
+}
+
+// ---- Week sets -------------------------------------------------------------------------------
+
+void TQLSkinCustomDomaine::SetDomaine(const TypeDomaineHebdomadaire& d) {
+  if (d == domaine_) return;
+  AppliquerDomaine(d);
+}
+
+void TQLSkinCustomDomaine::AppliquerDomaine(const TypeDomaineHebdomadaire& d) {
+  domaine_ = TypeDomaineHebdomadaire::DepuisEntier64(d.Semaines());
+  RecalculerMois();
+  rangee_->update();
+  panneauLibelle_->update();
+  panneauBouton_->update();
+  mois_->update();
+}
+
+void TQLSkinCustomDomaine::SetDomaineRestreint(const TypeDomaineHebdomadaire& d) {
+  SetDomaine(DomaineRestreint(d, domaine_, actif_));
+}
+
+TypeDomaineHebdomadaire TQLSkinCustomDomaine::DomaineEffectif() const noexcept {
+  return IntersectionDomaines(domaine_, actif_);
+}
+
+void TQLSkinCustomDomaine::SetDomaineActif(const TypeDomaineHebdomadaire& d) {
+  if (d == actif_) return;
+  actif_ = TypeDomaineHebdomadaire::DepuisEntier64(d.Semaines());
+  panneauLibelle_->update();
+  mois_->update();
+  panneauBouton_->update();
+  if (editionDomaine_) rangee_->update();
+}
+
+void TQLSkinCustomDomaine::SetMoisSelectionnes(TypeEnsembleMois m) {
+  if (m == moisSelectionnes_) return;
+  moisSelectionnes_ = m;
+  domaine_ = TMethodesDomaineDates::DomaineDesMois(m, premierJour_);
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::RecalculerMois() {
+  moisSelectionnes_ = TMethodesDomaineDates::MoisComplets(domaine_, false, premierJour_);
+}
+
+void TQLSkinCustomDomaine::ChangerMarque(TypeDomaineHebdomadaire& membre, const TypeDomaineHebdomadaire& d) {
+  if (d == membre) return;
+  membre = TypeDomaineHebdomadaire::DepuisEntier64(d.Semaines());
+  if (editionDomaine_) rangee_->update();
+}
+
+void TQLSkinCustomDomaine::SetCourant(bool b) {
+  courant_ = b;
+  panneauLibelle_->update();
+  bandeNumeros_->update();
+  panneauBouton_->update();
+}
+
+void TQLSkinCustomDomaine::SetFournisseurTexteBouton(std::function<void(QObject*)> fournisseur) {
+  SurAccederTexteBouton = std::move(fournisseur);
+  Disposer();
+}
+
+void TQLSkinCustomDomaine::SetSurClickBouton(std::function<void(QObject*)> f) {
+  SurClickBouton = std::move(f);
+  Disposer();
+}
+
+void TQLSkinCustomDomaine::SetSurClickVerrou(std::function<void(QObject*)> f) {
+  SurClickVerrou = std::move(f);
+  Disposer();
+}
+
+std::string TQLSkinCustomDomaine::TexteBouton() {
+  if (SurAccederTexteBouton) SurAccederTexteBouton(this);
+  return TexteBoutonCourant;
+}
+
+void TQLSkinCustomDomaine::ClickBouton() {
+  if (OnClick) OnClick(this);
+  if (SurClickBouton) SurClickBouton(this);
+  if (!menu_->actions().isEmpty()) menu_->popup(bouton_->mapToGlobal(bouton_->rect().bottomLeft()));
+}
+
+void TQLSkinCustomDomaine::ClickVerrou() {
+  if (OnClick) OnClick(this);
+  if (SurClickVerrou) SurClickVerrou(this);
+}
+
+std::string TQLSkinCustomDomaine::LibelleSemaine(int32_t s) const {
+  return TMethodesCalendrier::LibelleSemaine(s, semainesCalendaires_, premierJour_);
+}
+
+int32_t TQLSkinCustomDomaine::HauteurMois() const {
+  return vt::HauteurMois(infosMois_, QFontMetrics(fontInfosMois_).height());
+}
+
+void TQLSkinCustomDomaine::Invalider() {
+  update();
+  for (QObject* o : children())
+    if (auto* w = qobject_cast<QWidget*>(o)) w->update();
+}
+
+// ---- Layout ---------------------------------------------------------------------------------
+
+void TQLSkinCustomDomaine::resizeEvent(QResizeEvent*) { Disposer(); }
+
+void TQLSkinCustomDomaine::Disposer() {
+  if (enDisposition_) return;
+  enDisposition_ = true;
+  TEntreeDispositionEditeur e;
+  e.largeur = width();
+  e.hauteur = height();
+  e.nombreSemaines = nombre_;
+  e.mode = mode_;
+  e.libelle = !libelle_.empty();
+  e.afficherTotal = afficherTotal_;
+  e.editionValeur = editionValeur_;
+  e.leftDomaine = leftDomaine_;
+  e.infosMois = infosMois_;
+  e.separateursMois = separateursMois_;
+  e.infosPeriodes = infosPeriodes_;
+  e.infosSemaines = infosSemaines_;
+  e.hauteurPoliceMois = QFontMetrics(fontInfosMois_).height();
+  e.hauteurPolicePeriodes = QFontMetrics(FontInfosPeriodes).height();
+  e.bouton = static_cast<bool>(SurClickBouton);
+  e.boutonLarge = BoutonLarge();
+  e.verrou = static_cast<bool>(SurClickVerrou);
+  e.largeurBoutonVerrou = boutonVerrou_->width();
+  e.gaucheRangeeActuelle = rangee_->x();
+  e.largeurRangeeActuelle = rangee_->width();
+  disposition_ = DisposerEditeur(e);
+  const TDispositionEditeur& d = disposition_;
+  Placer(mois_, d.mois);
+  Placer(bandePeriodes_, d.periodes);
+  Placer(bandeNumeros_, d.numeros);
+  Placer(panneauLibelle_, d.libelle);
+  Placer(champLibelle_, libelleEditable_ ? d.editionLibelle : TPlace{});
+  Placer(champValeur_, editionValeur_ ? d.valeur : TPlace{});
+  champValeur_->setEnabled(ValeurEditable());
+  Placer(rangee_, editionDomaine_ ? d.rangee : TPlace{});
+  Placer(panneauBouton_, editionDomaine_ ? d.bouton : TPlace{});
+  Placer(panneauVerrou_, d.verrou);
+  bouton_->move(0, std::max(0, (panneauBouton_->height() - bouton_->height()) / 2));
+  boutonVerrou_->move(0, std::max(0, (panneauVerrou_->height() - boutonVerrou_->height()) / 2));
+  if (mode_ == mePeriode || mode_ == meFrequence) {
+    const int32_t w = rangee_->Cellules().largeur;
+    for (auto* m : marqueurs_) {
+      if (m->Numero() > 1) m->SetLargeur(std::max(w - 2, 0));
+      m->Placer();
+      m->update();
+      m->raise();
+    }
+    for (size_t i = 0; i < nomsPeriodes_.size(); ++i) {
+      TKvdPanel* nom = nomsPeriodes_[i];
+      if (marqueurs_.size() <= 1) {
+        nom->setGeometry(0, 0, 0, 0);
+        continue;
+      }
+      const int32_t gauche = marqueurs_[i]->geometry().right() + 1;
+      const int32_t droite = i + 1 < marqueurs_.size() ? marqueurs_[i + 1]->x() : w * nombre_ + 1;
+      nom->setGeometry(gauche, 0, std::max(droite - gauche, 0), bandePeriodes_->height());
+      std::string texte = " ";
+      if (SurAccederNomPeriode && nom->width() > w) {
+        texte = SurAccederNomPeriode(this, marqueurs_[i]->Semaine());
+        const QFontMetrics fm(FontInfosPeriodes);
+        if (fm.horizontalAdvance(QString::fromStdString(texte)) >= nom->width() && SurAccederAbreviationPeriode) {
+          const std::string abreviation = SurAccederAbreviationPeriode(this, marqueurs_[i]->Semaine());
+          if (!abreviation.empty()) texte = abreviation;
+        }
+      }
+      nom->setProperty("nom", QString::fromStdString(texte));
+      nom->update();
+      nom->show();
+      nom->lower();
+    }
+  }
+  enDisposition_ = false;
+}
+
+// ---- Painting of the parts ------------------------------------------------------------------
+
+void TQLSkinCustomDomaine::PeindreLibelle(TGraphicPanel* panneau) {
+  QPainter p(panneau);
+  const TCouleur fondPanneau = CouleurRGB(couleur_);
+  p.fillRect(panneau->rect(), Q(fondPanneau));
+  const bool actif = isEnabled();
+  const TCouleur encre = actif ? CouleurTexteContrastee(fondPanneau) : CouleurRGB(couleurNonSelection_);
+  p.setFont(FontLibelle);
+  p.setPen(Q(encre));
+  const QRect texte = panneau->rect().adjusted(20, 0, 0, 0);
+  p.drawText(texte, int(alignement_ | Qt::AlignVCenter) | Qt::TextSingleLine,
+             QString::fromStdString(libelle_));
+  const int32_t marge = int32_t(panneau->height() * 0.15);
+  const QRect boite(QPoint(1, marge), QPoint(16, panneau->height() - 1 - marge));
+  const TCouleur couleurBoite = CouleurRGB(actif ? couleurSelection_ : couleurNonSelection_);
+  // The current editor of a stack is told by a dark outline of its box.
+  p.setPen(QPen(courant_ ? Qt::black : Q(couleurBoite), 1));
+  const bool total = afficherTotal_ && editionDomaine_;
+  p.setBrush(total ? QBrush(Q(couleurBoite)) : QBrush(Qt::NoBrush));
+  p.drawRect(boite);
+  if (total && !domaine_.EstVide()) {
+    p.setFont(rangee_->font());
+    p.setPen(Q(CouleurTexteContrastee(couleurBoite)));
+    p.drawText(boite, Qt::AlignCenter, QString::number(NombreSemainesDomaine(domaine_)));
+  }
+}
+
+void TQLSkinCustomDomaine::PeindreBouton(TGraphicPanel* panneau) {
+  bouton_->setEnabled(panneau->isEnabled() && !actif_.EstVide());
+  if (!isEnabled()) return;
+  QPainter p(panneau);
+  p.setFont(FontLibelle);
+  p.setPen(Q(CouleurTexteContrastee(CouleurRGB(couleur_))));
+  const QRect texte(bouton_->geometry().right() + 5, 0, panneau->width(), panneau->height());
+  p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(TexteBouton()));
+}
+
+void TQLSkinCustomDomaine::PeindreBandePeriodes(TGraphicPanel*) {}
+
+void TQLSkinCustomDomaine::PeindreNumeros(TGraphicPanel* panneau) {
+  if (!(options_ & Ocd_Nombres)) return;
+  QPainter p(panneau);
+  p.setFont(panneau->font());
+  p.setPen(Qt::black);
+  const int32_t w = (panneau->width() - 1) / std::max(nombre_, 1);
+  for (int32_t i = 1; i <= nombre_; ++i) {
+    const QRect r(QPoint(1 + (i - 1) * w, 0), QPoint(1 + i * w + 1, 21));
+    if (i > 1) p.drawLine(r.left(), 3, r.left(), panneau->height());
+    const QString t = QString::fromStdString(LibelleSemaine(i));
+    const bool large = p.fontMetrics().horizontalAdvance(t) + 4 > r.width();
+    p.drawText(r, Qt::AlignCenter, QString::fromStdString(RaccourcirLibelle(t.toStdString(), sur1Chiffre_, large)));
+  }
+}
+
+// ---- Periods ---------------------------------------------------------------------------------
+
+int32_t TQLSkinCustomDomaine::PeriodeDeSemaine(int32_t s) const {
+  return vt::PeriodeDeSemaine(DebutsPeriodes(periodes_, nombre_), s);
+}
+
+TCouleur TQLSkinCustomDomaine::CouleurPeriodeSemaine(int32_t s) const {
+  if (mode_ == meFrequence && ferie_.Contient(s)) return clRouge;
+  if (SurAccederCouleurPeriode) return SurAccederCouleurPeriode(const_cast<TQLSkinCustomDomaine*>(this), s);
+  if (mode_ == mePeriode) return CouleurPeriodeDeRang(PeriodeDeSemaine(s));
+  return clVert;
+}
+
+void TQLSkinCustomDomaine::SetDomainePeriodes(const TypeDomaineHebdomadaire& d) {
+  if (d == periodes_) return;
+  periodes_ = TypeDomaineHebdomadaire::DepuisEntier64(d.Semaines());
+  ReconstruireMarqueurs();
+  Disposer();
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::ReconstruireMarqueurs() {
+  for (auto* m : marqueurs_) delete m;
+  for (auto* n : nomsPeriodes_) delete n;
+  marqueurs_.clear();
+  nomsPeriodes_.clear();
+  marqueurSaisi_ = nullptr;
+  if (mode_ != mePeriode && mode_ != meFrequence) return;
+  const std::vector<int32_t> debuts = DebutsPeriodes(periodes_, nombre_);
+  for (size_t i = 0; i < debuts.size(); ++i) {
+    auto* m = new TQLSkinPeriodeDomaine(bandePeriodes_, int32_t(i + 1), this);
+    m->SetSemaine(debuts[i]);
+    marqueurs_.push_back(m);
+    auto* nom = new TGraphicPanel(bandePeriodes_);
+    nom->SetBevelOuter(TBiseau::Aucun);
+    nom->setFont(FontInfosPeriodes);
+    // The strip is about one line high: the name is written over its whole
+    // height, cut where it must be, rather than left out.
+    nom->OnPaint = [](TGraphicPanel* panneau) {
+      QPainter p(panneau);
+      p.setPen(Qt::black);
+      p.drawText(panneau->rect(), Qt::AlignCenter | Qt::TextSingleLine, panneau->property("nom").toString());
+    };
+    nom->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nomsPeriodes_.push_back(nom);
+  }
+}
+
+void TQLSkinCustomDomaine::SupprimerPeriode(int32_t semaine, bool agrandirPrecedent) {
+  if (!Requete(SurRequeteSuppressionPeriode, semaine)) return;
+  if (SurSuppressionPeriode) SurSuppressionPeriode(this, semaine, agrandirPrecedent);
+  SetDomainePeriodes(TypeDomaineHebdomadaire(periodes_).Exclure(semaine));
+}
+
+void TQLSkinCustomDomaine::CreerPeriode(int32_t semaine) {
+  if (!Requete(SurRequeteCreationPeriode, semaine)) return;
+  SetDomainePeriodes(TypeDomaineHebdomadaire(periodes_).Inclure(semaine));
+  if (SurCreationPeriode) {
+    SurCreationPeriode(this, semaine);
+    Notifier(SurPostModificationDomaine);
+  }
+}
+
+void TQLSkinCustomDomaine::DoubleClicPeriode(int32_t semaine, bool surMarqueur, int32_t numeroMarqueur) {
+  CacherFantome();
+  if (surMarqueur) {
+    if (numeroMarqueur >= 2 && suppressionSurDblClick_)
+      SupprimerPeriode(marqueurs_[size_t(numeroMarqueur - 1)]->Semaine(), true);
+  } else if (semaine > 1) {
+    if (periodes_.Contient(semaine)) {
+      if (suppressionSurDblClick_) SupprimerPeriode(semaine, true);
+    } else {
+      CreerPeriode(semaine);
+    }
+  }
+  Invalider();
+}
+
+void TQLSkinCustomDomaine::GlisserMarqueur(QMouseEvent* e, int32_t etape) {
+  const int32_t x = int32_t(e->position().x());
+  const int32_t w = rangee_->Cellules().largeur;
+  if (etape == 0) {
+    for (auto* m : marqueurs_) {
+      if (m->Numero() < 2 || !(m->x() < x && x < m->x() + m->width())) continue;
+      marqueurSaisi_ = m;
+      const size_t i = size_t(m->Numero() - 1);
+      const int32_t demi = m->Largeur() / 2;
+      const int32_t gauche = i == 1 ? marqueurs_[0]->x() + marqueurs_[0]->width() / 2 - demi
+                                    : marqueurs_[i - 1]->x() + marqueurs_[i - 1]->width() / 2;
+      const int32_t droite = i + 1 < marqueurs_.size() ? marqueurs_[i + 1]->x() + marqueurs_[i + 1]->width() / 2
+                                                       : nombre_ * w + demi + 2;
+      confinementMarqueur_ = QRect(QPoint(gauche, 0), QPoint(droite, bandePeriodes_->height() - 1));
+      m->DecalageSaisie = x - m->x();
+      m->SemaineInitiale = m->Semaine();
+      m->raise();
+      bandePeriodes_->setCursor(Qt::BlankCursor);
+      return;
+    }
+    return;
+  }
+  if (!marqueurSaisi_) return;
+  const int32_t xc = std::clamp(x, confinementMarqueur_.left(), confinementMarqueur_.right());
+  marqueurSaisi_->move(xc - marqueurSaisi_->DecalageSaisie, 0);
+  if (etape == 1) return;
+  bandePeriodes_->unsetCursor();
+  TQLSkinPeriodeDomaine* m = marqueurSaisi_;
+  marqueurSaisi_ = nullptr;
+  const size_t i = size_t(m->Numero() - 1);
+  const int32_t ancienne = m->Semaine();
+  const int32_t precedente = marqueurs_[i - 1]->Semaine();
+  const int32_t suivante = i + 1 < marqueurs_.size() ? marqueurs_[i + 1]->Semaine() : 0;
+  const TIssueMarqueur issue =
+      IssueMarqueur(ancienne, precedente, suivante, m->x() + m->Largeur() / 2, w, m->Largeur(), nombre_);
+  switch (issue.issue) {
+    case TypeIssueMarqueur::Suppression:
+      SupprimerPeriode(ancienne, issue.agrandirPrecedent);
+      break;
+    case TypeIssueMarqueur::Deplacement:
+      if (Requete(SurRequeteModificationPeriode, ancienne)) {
+        if (SurModificationPeriode) SurModificationPeriode(this, ancienne, issue.semaine);
+        SetDomainePeriodes(TypeDomaineHebdomadaire(periodes_).Exclure(ancienne).Inclure(issue.semaine));
+      } else {
+        m->Placer();
+      }
+      break;
+    case TypeIssueMarqueur::Selection:
+      m->Placer();
+      if (SurSelectionPeriode) SurSelectionPeriode(this, issue.semaine);
+      break;
+  }
+  Notifier(SurPostModificationDomaine);
+  Disposer();
+}
+
+// ---- Value and label entry -------------------------------------------------------------------
+
+void TQLSkinCustomDomaine::ConfirmerSaisieValeur(const std::string& texte) {
+  champValeur_->setProperty("saisie", false);
+  int32_t nombre = valeur_;
+  switch (ConfirmerValeur(texte, valeur_, valeurMin_, valeurMax_, nombre)) {
+    case TypeSaisieValeur::HorsIntervalle:
+      Notifier(SurSaisieValeurHorsInterval);
+      break;
+    case TypeSaisieValeur::Modifiee:
+      caption_ = TexteValeur(nombre);
+      SetValeur(nombre);
+      break;
+    case TypeSaisieValeur::Inchangee:
+      break;
+  }
+  champValeur_->setText(QString::fromStdString(TexteValeur(valeur_)));
+  Notifier(SurPostModificationDomaine);
+}
+
+bool TQLSkinCustomDomaine::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == champValeur_) {
+    if (e->type() == QEvent::MouseButtonPress && !champValeur_->property("saisie").toBool() &&
+        champValeur_->isEnabled()) {
+      if (OnClick) OnClick(this);
+      Notifier(SurPreModificationDomaine);
+      champValeur_->setProperty("saisie", true);
+      champValeur_->setText(valeur_ < 0 ? QStringLiteral("999") : QString::number(valeur_));
+      champValeur_->selectAll();
+    } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+               champValeur_->property("saisie").toBool()) {
+      ConfirmerSaisieValeur(TexteValeur(valeur_));
+      champValeur_->clearFocus();
+      return true;
+    }
+  } else if (objet == champLibelle_) {
+    if (e->type() == QEvent::FocusOut) {
+      SetLibelle(champLibelle_->text().toStdString());
+      Notifier(SurModificationLibelle);
+    } else if (e->type() == QEvent::KeyPress) {
+      const int touche = static_cast<QKeyEvent*>(e)->key();
+      if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        // Enter moves on, as Tab does.
+        if (QWidget* suivant = champLibelle_->nextInFocusChain()) suivant->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+    }
+  } else if (objet == bandePeriodes_ && mode_ == mePeriode) {
+    auto* souris = static_cast<QMouseEvent*>(e);
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        if (souris->button() == Qt::LeftButton && !(souris->buttons() & Qt::RightButton)) GlisserMarqueur(souris, 0);
+        return true;
+      case QEvent::MouseMove:
+        GlisserMarqueur(souris, 1);
+        return true;
+      case QEvent::MouseButtonRelease:
+        GlisserMarqueur(souris, 2);
+        return true;
+      case QEvent::MouseButtonDblClick: {
+        const int32_t x = int32_t(souris->position().x());
+        for (auto* m : marqueurs_)
+          if (m->Numero() >= 2 && m->x() < x && x < m->x() + m->width()) {
+            DoubleClicPeriode(m->Semaine(), true, m->Numero());
+            return true;
+          }
+        const int32_t s = SemaineLaPlusProche(x, rangee_->Cellules().largeur, nombre_);
+        CacherFantome();
+        if (!periodes_.Contient(s) && s > 1) CreerPeriode(s);
+        rangee_->update();
+        return true;
+      }
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(objet, e);
+}
+
+void TQLSkinCustomDomaine::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::EnabledChange) {
+    if (!isEnabled() && editeurFantome == this) CacherFantome();
+    Invalider();
+  }
+  QWidget::changeEvent(e);
+}
+
+// ---- Ghost -----------------------------------------------------------------------------------
+
+void TQLSkinCustomDomaine::MontrerFantome(int32_t s, QPoint ecran) {
+  CacherFantome();
+  if (!SurAccederInfoFantome) return;
+  const int32_t hauteur = std::max(2 * FontLibelle.pointSize(), 10);
+  TFantome* f = CreerFantomeGlissement(FontLibelle, QSize(60, hauteur), false, false);
+  f->SetCouleurs(clBlanc, clNoir);
+  f->SetTexte(QString::fromStdString(SurAccederInfoFantome(this, s)));
+  f->resize(f->LargeurTexte(), hauteur);
+  f->move(ecran);
+  editeurFantome = this;
+  minuterieFantome_->Demarrer(400);
+}
+
+void TQLSkinCustomDomaine::CacherFantome() {
+  minuterieFantome_->Arreter();
+  if (editeurFantome == this || !editeurFantome) LibererFantome();
+  if (editeurFantome == this) editeurFantome = nullptr;
+}
+
+}  // namespace vt
