@@ -1,6 +1,7 @@
 #include "domain/EnregistrementDomaineCours.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/cours/SupMemoCours.h"
 #include "data/cours/SupRegroupementCours.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/cursus/SupCursus.h"
@@ -16,6 +17,7 @@ void EnregistrerTablesCoursEtSites() {
   EnregistrerClasseTable("SITE", TNetSite::ReferenceClasse(), &XiSites);
   EnregistrerClasseTable("TRAJETSITE", TNetTrajetSite::ReferenceClasse(), &XiTrajetsSites);
   EnregistrerClasseTable("REGROUPEMENTCOURS", TNetRegroupementCours::ReferenceClasse(), &XiRegroupementCours);
+  EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
   EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
   EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
   EnregistrerFabriqueParametres("TParametresSite", [](TNetBase* base) -> TParametresBase* {

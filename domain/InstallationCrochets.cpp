@@ -1,6 +1,8 @@
 #include "domain/InstallationCrochets.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/ParametresConfiguration.h"
@@ -8,9 +10,11 @@
 #include "base/product/SupNetBase.h"
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
+#include "base/verification/VerificationBase.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/commun/PortsTables.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/cours/SupMemoCours.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/familles/SupFamille.h"
 #include "data/relations/RelationsCours.h"
@@ -24,10 +28,13 @@
 #include "domain/cours/Cours.h"
 #include "domain/occupation/Occupation.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/services/TraitementsCours.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Cours.h"
+#include "services/contrats/ServiceVT_Matiere.h"
 #include "services/contrats/ServiceVT_ParametresStatutProfesseur.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/contrats/ServiceVT_Salle.h"
 
 namespace vt {
 
@@ -71,6 +78,12 @@ void InstallerValeursRessources() {
     utilisateur.DepuisChaine(LoginCourant());
     return utilisateur;
   };
+  // Among resources without code and name, only the first is the default
+  // one while a verification runs: the others are checked as any resource.
+  port.VerificationEnCours = [] { return EtatVerification().EnCours(); };
+  port.ModifierSiteSalle = [](uint32_t salle, uint32_t site) {
+    return ServiceParDefaut<IServiceSalle>()->ModifierSite(salle, site);
+  };
   InstallerPortRessources(std::move(port));
 
   TypePortsTables tables = PortsTables();
@@ -93,6 +106,29 @@ void InstallerValeursRessources() {
   };
   tables.LireProfesseur = [](uint32_t professeur, uint32_t& statut, int32_t& apport) {
     return LireProfesseurPourStatuts(professeur, statut, apport);
+  };
+  // A subject named by an imported label is made through its service, so
+  // that a refusal leaves nothing half made.
+  tables.CreerMatiere = [](const std::string& libelle) {
+    uint32_t matiere = 0;
+    if (!AppelerService<IServiceMatiere>([&](IServiceMatiere& s) { return s.Creer("", libelle, matiere); }))
+      return 0u;
+    return matiere;
+  };
+  // Each course of the subject current in turn, in creation order.
+  tables.ParcourirCoursDeMatiere = [](uint32_t matiere, const std::function<bool(void*)>& routine, void* argument) {
+    if (!XiCours || !routine) return false;
+    std::vector<uint32_t> cours;
+    const TypeCoursXi* sansCle = nullptr;
+    ParcourirIndex(XiCours, 3, sansCle, [&](const TypeCoursXi& c, uint32_t n) {
+      if (c.matiere == matiere) cours.push_back(n);
+      return true;
+    });
+    std::sort(cours.begin(), cours.end());
+    TPositionSauvee position(XiCours);
+    for (uint32_t n : cours)
+      if (XiLire(XiCours, n) && routine(argument)) return true;
+    return false;
   };
   InstallerPortsTables(std::move(tables));
 }
@@ -148,19 +184,28 @@ bool RessourcesLibresALaPlace(uint32_t cours, uint32_t effectif, uint32_t place,
     if (SemainesVidesRelation(semainesRessource)) continue;
     TCardinalDynArray autres;
     TRelationCours::RelationsDeLaRessource(r.ressource, autres);
-    uint64_t occupes = effectif;
+    // A room's head-count is counted week by week: two courses that share
+    // it in different weeks never sit in it together.
+    std::array<uint64_t, 56> occupes{};
+    for (uint32_t s = 1; s < occupes.size(); ++s)
+      if (semainesRessource >> s & 1u) occupes[s] = effectif;
     for (uint32_t autre : autres) {
       TypeRelationCoursXi a;
       TypeCoursXi c;
       if (!TRelationCours::Lire(autre, a) || a.cours == cours || !TCours::Lire(a.cours, c)) continue;
       if (!EstPlace(c.etat) || Parente(c) == TypeParenteCours::CoursPere) continue;
-      if (!SemainesSeRencontrent(a.semaines & c.domaineCours.semaines.Semaines(), semainesRessource)) continue;
+      const uint64_t communes = a.semaines & c.domaineCours.semaines.Semaines() & semainesRessource;
+      if (!SemainesSeRencontrent(communes, semainesRessource)) continue;
       if (!Chevauchent(place, duree, c.place, c.duree)) continue;
       if (r.genre != G::Salle) return false;
-      occupes += c.effectif;
+      for (uint32_t s = 1; s < occupes.size(); ++s)
+        if (communes >> s & 1u) occupes[s] += c.effectif;
     }
+    // A room of capacity 0 holds any head-count, as the course checks have it.
     TypeRessourceXi salle;
-    if (r.genre == G::Salle && TRessource::Lire(r.ressource, salle) && occupes > salle.effectifSaisi) return false;
+    if (r.genre == G::Salle && TRessource::Lire(r.ressource, salle) && salle.effectifSaisi != 0 &&
+        std::any_of(occupes.begin(), occupes.end(), [&](uint64_t n) { return n > salle.effectifSaisi; }))
+      return false;
   }
   return true;
 }
@@ -212,11 +257,24 @@ bool CorrigerPlacesDesCours(TSupNetBase& base, bool conversion) {
 
 void InstallerCrochetsDomaine() {
   InstallerValeursRessources();
+  InstallerCrochetsRessourcesDuCours();
   // A son's availabilities are its father's.
   TypePortDisponibilites disponibilites = PortDisponibilites();
   disponibilites.NumeroCoursPere = [](uint32_t cours) { return TCours::NumeroCoursOuPere(cours); };
   InstallerPortDisponibilites(std::move(disponibilites));
   InstallerEcrituresDisponibilites();
+  // The verification's repair of a course whose typology is lost goes
+  // through the course service, as every user change.
+  CrochetsCours().ModifierTypologieParService = [](uint32_t cours, uint32_t typologie) {
+    ModifierTypologieCoursParService(cours, typologie, DomainePlein);
+    TypeCoursXi c;
+    return TCours::Lire(cours, c) && c.typologie == typologie;
+  };
+  CrochetsCours().MemoExiste = [](uint32_t memo) { return XiMemoCours && XiExiste(XiMemoCours, memo); };
+  // The memo texts the course lists, texts and compaction compare.
+  TypePortAccesCours acces = PortAccesCours();
+  acces.TexteDuMemo = [](uint32_t memo, std::string& texte) { return LireMemoCours(memo, texte); };
+  InstallerPortAccesCours(std::move(acces));
   TPortsTraitementApresLecture& apresLecture = PortsTraitementApresLecture();
   apresLecture.CorrigerPlacesCours = CorrigerPlacesDesCours;
   // An older base of an apprenticeship centre has its "CFA" family of resources.
@@ -225,6 +283,39 @@ void InstallerCrochetsDomaine() {
     for (TypeGenreFamilles genre : {GF_Professeurs, GF_Classes, GF_Salles})
       if (NumeroFamilleParNomEtGenre(nom, genre) != 0) return true;
     return false;
+  };
+  // A grid conversion takes its owner from a range it could not move: the
+  // record would name no resource and no course.
+  apresLecture.SupprimerDisponibilitesSansProprietaire = [](TSupNetBase&) {
+    bool supprimees = false;
+    for (void* xi : {XiDisponibiliteRessource, XiDisponibiliteCours}) {
+      std::vector<uint32_t> sansProprietaire;
+      // Owner 0 comes first in the owner index.
+      const TypeDisponibiliteXi* depuisLePremier = nullptr;
+      ParcourirIndex(xi, IndexDisponibiliteProprietaire, depuisLePremier,
+                     [&](const TypeDisponibiliteXi& d, uint32_t n) {
+                       if (d.Article != 0) return false;
+                       sansProprietaire.push_back(n);
+                       return true;
+                     });
+      for (uint32_t n : sansProprietaire) supprimees |= XiSupprimerArticle(xi, n);
+    }
+    return supprimees;
+  };
+  // An apprenticeship centre counts service per year: a base still weekly
+  // has every teacher's figure turned into a year's.
+  apresLecture.PasserStatutsEnAnnuel = [](TSupNetBase& base) {
+    TParametresStatutProfesseur* statuts = ParametresStatutProfesseurDe(&base);
+    if (!statuts || statuts->ApportEnAnnuel || !XiRessource) return false;
+    statuts->ModifierApportEnAnnuel(true);
+    TPositionSauvee position(XiRessource);
+    ParcourirRessourcesDuGenre(G::Professeur, [] {
+      int32_t& service = XiRessource->prof.quotiteService;
+      service = int32_t(std::clamp<int64_t>(int64_t(service) * 52, INT32_MIN, INT32_MAX));
+      XiModifier(XiRessource);
+      return false;
+    });
+    return true;
   };
   apresLecture.ModulesOuCursusExistent = [](TSupNetBase& base) {
     for (const char* nom : {"MODULE", "RELATIONCURSUSMODULE"})

@@ -13,6 +13,15 @@ class TSupNetBase;
 
 void InstallerCrochetsDomaine();
 
+// The walks of a resource's courses and of the current course's rooms and
+// sites that the grids, the resource tables and the course relations use.
+void InstallerCrochetsRessourcesDuCours();
+
+// The weeks among those in which a placed course of the resource, other than
+// the one left out, takes a place of [place, place + duree).
+uint64_t SemainesRessourcePrise(uint32_t ressource, uint32_t place, uint32_t duree, uint64_t semaines,
+                                uint32_t coursExclu);
+
 // The processing after reading's course places: a course read without
 // duration takes a day's places and fails; in a grid conversion, a placed
 // course takes back its converted place when it is a real one and its

@@ -1,29 +1,48 @@
 #include "services/impl/InstallationCrochets.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "base/creation/TraitementApresLecture.h"
 #include "data/courrier/SupCourrier.h"
+#include "data/cours/SupMemoCours.h"
+#include "data/cursus/SupCursus.h"
 #include "data/familles/SupRelationFamille.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/modules/SupModule.h"
 #include "data/programmes/SupProgramme.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/sms/SupSMS.h"
 #include "database/transactions/ResultatsBase.h"
+#include "data/commun/TableEntite.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/ressources/Curseurs.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/InstallationCrochets.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_ApportMatiere.h"
+#include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Courrier.h"
 #include "services/contrats/ServiceVT_Famille.h"
 #include "services/contrats/ServiceVT_Groupe.h"
+#include "services/contrats/ServiceVT_JourFerie.h"
 #include "services/contrats/ServiceVT_Programme.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/contrats/ServiceVT_SMS.h"
+#include "services/contrats/ServiceVT_Salle.h"
 #include "services/contrats/ServiceVT_Tests.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/ElevesReferencant.h"
 #include "services/impl/Refus.h"
 #include "services/impl/RefusAppels.h"
+#include "services/impl/ServiceCours.h"
+#include "services/impl/ServiceParametresTemps.h"
 #include "services/impl/ServiceRessource.h"
 
 namespace vt {
@@ -113,6 +132,42 @@ void InstallerSuppressionRessource() {
   InstallerPortsServiceRessource(std::move(ports));
 }
 
+void InstallerServiceCours() {
+  // A resource joins a placed course only in the weeks where none of its
+  // other placed courses takes those places.
+  TPortsServiceCours& cours = PortsServiceCours();
+  cours.SemainesLibresRessource = [](uint32_t ressource, uint32_t numero, uint64_t semaines) {
+    TypeCoursXi c;
+    if (!TCours::Lire(numero, c) || !EstPlace(c.etat) || Parente(c) == TypeParenteCours::CoursPere || c.duree == 0)
+      return semaines;
+    return semaines & ~SemainesRessourcePrise(ressource, c.place, c.duree, semaines, numero);
+  };
+  // The memo table, changed inside the course service's transaction: a
+  // refusal of the table rolls the whole change back.
+  cours.LireMemo = [](uint32_t memo, std::string& texte) { return LireMemoCours(memo, texte); };
+  cours.CreerMemo = [](const std::string& texte) {
+    TNetMemoCours* table = TableMemosCours(BaseCourante());
+    if (!table) Refuser<TResultatBaseContexteIncorrect>();
+    TypeMemoCoursXi m{};
+    m.texte = TypeChaineCourte255::De(texte);
+    uint32_t memo = 0;
+    LeverSiRefus(table->CreerArticle(&m, memo));
+    return memo;
+  };
+  cours.ModifierMemo = [](uint32_t memo, const std::string& texte) {
+    TNetMemoCours* table = TableMemosCours(BaseCourante());
+    TypeMemoCoursXi m{};
+    if (!table || !LireEnregistrement(XiMemoCours, memo, &m, sizeof m)) Refuser<TResultatBaseContexteIncorrect>();
+    m.texte = TypeChaineCourte255::De(texte);
+    LeverSiRefus(table->ModifierArticle(memo, &m));
+  };
+  cours.SupprimerMemo = [](uint32_t memo) {
+    TNetMemoCours* table = TableMemosCours(BaseCourante());
+    if (!table) Refuser<TResultatBaseContexteIncorrect>();
+    LeverSiRefus(table->SupprimerArticle(memo));
+  };
+}
+
 // The steps of the processing after reading that are service calls; their
 // refusals are ignored, as the wrappers of the repairs answer false.
 void InstallerTraitementApresLecture() {
@@ -142,16 +197,91 @@ void InstallerTraitementApresLecture() {
     AppelerService<IServiceGroupe>(
         [](IServiceGroupe& s) { return s.MettreAJourEffectifCalculeTousLesGroupes(OOT_ContinuerSiErreur); });
   };
+  // Older bases computed a course's head-count from its groups without
+  // storing it: each course stores what it computed, through the service.
+  ports.RecalculerEffectifsCours = [](TSupNetBase&) {
+    if (!XiCours) return;
+    std::map<uint32_t, TCardinalDynArray> parEffectif;
+    {
+      TPositionXi position(XiCours);
+      const TypeCoursXi* sansCle = nullptr;
+      std::vector<uint32_t> cours;
+      ParcourirIndex(XiCours, 3, sansCle, [&](const TypeCoursXi&, uint32_t n) {
+        cours.push_back(n);
+        return true;
+      });
+      for (uint32_t n : cours)
+        if (XiLire(XiCours, n)) parEffectif[EffectifCalcule()].push_back(n);
+    }
+    for (const auto& [effectif, cours] : parEffectif)
+      AppelerService<IServiceCours>(
+          [&](IServiceCours& s) { return s.ModifierEffectifTableau(cours, effectif, OOT_ContinuerSiErreur); });
+  };
   ports.EcrireInfosVerification = [](TSupNetBase&) {
     AppelerService<IServiceTests>([](IServiceTests& s) { return s.EcrireInfosVerificationsBase(); });
   };
+}
+
+// The cursus of a class, its parts or a group, and the cursus a module
+// belongs to.
+void InstallerCursus() {
+  TypePortsCursus ports = PortsCursus();
+  ports.CursusDeRessource = [](uint32_t ressource, uint32_t& cursus) {
+    TypeRessourceXi r{};
+    if (ressource == 0) ressource = XiRessource ? XiArticleCourant(XiRessource) : 0;
+    if (!TRessource::Lire(ressource, r)) return false;
+    const bool groupeOuPartie =
+        r.genre == G::Groupe || r.genre == G::Classe || r.genre == G::TD || r.genre == G::Option;
+    cursus = groupeOuPartie ? r.groupe.cursus : 0;
+    return true;
+  };
+  ports.CursusDuModule = [](uint32_t module, std::vector<uint32_t>& cursus) {
+    TCardinalDynArray relations;
+    ListerRelationsDuModule(module, relations);
+    for (uint32_t n : relations) {
+      TypeRelationCursusModuleXi relation;
+      if (LireEnregistrement(XiRelationCursusModule, n, &relation, sizeof relation)) cursus.push_back(relation.Cursus);
+    }
+  };
+  InstallerPortsCursus(std::move(ports));
+}
+
+// An imported class or room without a label gets an empty one through its
+// service; whether the service made it.
+void InstallerLibelles() {
+  TypePortLibelles libelles = PortLibelles();
+  libelles.AjouterLibelleClasse = [](uint32_t ressource) {
+    uint32_t libelle = 0;
+    return AppelerService<IServiceRessource>(
+        [&](IServiceRessource& s) { return s.AjouterLibelleClasse(ressource, "", libelle); });
+  };
+  libelles.AjouterLibelleSalle = [](uint32_t salle) {
+    uint32_t libelle = 0;
+    return AppelerService<IServiceSalle>([&](IServiceSalle& s) { return s.AjouterLibelleSalle(salle, "", libelle); });
+  };
+  InstallerPortLibelles(std::move(libelles));
+}
+
+// A new school year keeps only its own public holidays; a refusal undoes the
+// change of year with it.
+void InstallerParametresTemps() {
+  TPortsParametresTemps temps = PortsParametresTemps();
+  temps.SupprimerJoursFeriesHorsDates = [](TListeProxiesServicesInvocables* proxies, TDateTime debut, TDateTime fin) {
+    if (IPtr<IServiceJourFerie> service = ServiceRecense<IServiceJourFerie>(proxies))
+      LeverSiRefus(service->SupprimerHorsDates(debut, fin));
+  };
+  InstallerPortsParametresTemps(std::move(temps));
 }
 
 }  // namespace
 
 void InstallerCrochetsServices() {
   InstallerSuppressionRessource();
+  InstallerServiceCours();
   InstallerTraitementApresLecture();
+  InstallerCursus();
+  InstallerParametresTemps();
+  InstallerLibelles();
 }
 
 }  // namespace vt
