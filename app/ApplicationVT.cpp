@@ -9,6 +9,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/InstanceUnique.h"
+#include "app/Lancement.h"
 #include "app/PortCalculateur.h"
 #include "solver/ports/PortsCalcul.h"
 #include "solver/screens/EcransCalcul.h"
@@ -180,7 +181,7 @@ bool TApplicationVT::PremiereInstance(const QString& nom) {
 }
 
 TEcranPrincipal* TApplicationVT::EcranPrincipal() {
-  if (!ecran_) ecran_ = std::make_unique<TEcranPrincipal>();
+  if (!ecran_) ecran_ = std::make_unique<TEcranPrincipal>(nullptr, ContexteOngletsDeLaBase());
   return ecran_.get();
 }
 

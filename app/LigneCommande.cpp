@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "foundation/services/IdentiteProduit.h"
@@ -35,6 +37,19 @@ bool LireMillisecondes(std::string_view texte, int32_t& valeur) {
   return erreur == std::errc() && fin == texte.data() + texte.size();
 }
 
+// The named base must be a readable file: a wrong name ends the program at
+// once rather than after the login.
+std::string ControlerBase(const std::string& base, const std::string& programme) {
+  std::error_code erreur;
+  const std::filesystem::file_status etat = std::filesystem::status(base, erreur);
+  if (!std::filesystem::exists(etat)) return Format(LigneCommande_RS_BaseAbsente_SS.Texte(), {programme, base});
+  if (!std::filesystem::is_regular_file(etat))
+    return Format(LigneCommande_RS_BasePasFichier_SS.Texte(), {programme, base});
+  std::ifstream essai(base, std::ios::binary);
+  if (!essai) return Format(LigneCommande_RS_BaseIllisible_SS.Texte(), {programme, base});
+  return {};
+}
+
 TLectureLigneCommande Echec(std::string ligne) {
   TLectureLigneCommande lecture;
   lecture.Statut = 2;
@@ -49,8 +64,12 @@ TLectureLigneCommande LireLigneCommande(std::span<const std::string> arguments, 
   bool finOptions = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (finOptions || argument.empty() || argument[0] != '-' || argument == "-")
-      return Echec(Format(LigneCommande_RS_ArgumentInattendu_SS.Texte(), {programme, argument}));
+    if (finOptions || argument.empty() || argument[0] != '-' || argument == "-") {
+      if (!lecture.Options.Base.empty() || argument.empty())
+        return Echec(Format(LigneCommande_RS_SecondeBase_SS.Texte(), {programme, argument}));
+      lecture.Options.Base = argument;
+      continue;
+    }
     if (argument == "--") {
       finOptions = true;
       continue;
@@ -82,6 +101,11 @@ TLectureLigneCommande LireLigneCommande(std::span<const std::string> arguments, 
                             {programme, option, LigneCommande_RS_AttenteMillisecondes.Texte(), valeur}));
       continue;
     }
+    if (long_ && nom == "connexion-sur-entree") {
+      if (valeurJointe) return Echec(Format(LigneCommande_RS_SansValeur_SS.Texte(), {programme, option}));
+      lecture.Options.ConnexionSurEntree = true;
+      continue;
+    }
     if (Parmi(nom, OptionsQtSansValeur) && !valeurJointe) {
       lecture.Options.OptionsQt.push_back(argument);
       continue;
@@ -98,6 +122,10 @@ TLectureLigneCommande LireLigneCommande(std::span<const std::string> arguments, 
     }
     return Echec(Format(LigneCommande_RS_OptionInconnue_SS.Texte(), {programme, option, programme}));
   }
+  if (!lecture.Options.Base.empty()) {
+    std::string erreur = ControlerBase(lecture.Options.Base, programme);
+    if (!erreur.empty()) return Echec(std::move(erreur));
+  }
   return lecture;
 }
 
@@ -107,11 +135,12 @@ std::string TexteAideLigneCommande(const std::string& programme) {
     l.resize(std::max<size_t>(l.size() + 1, 22), ' ');
     return l + texte + '\n';
   };
-  return Format(LigneCommande_RS_Usage.Texte(), {programme}) + '\n' + LigneCommande_RS_Presentation.Texte() +
+  return Format(LigneCommande_RS_UsageBase.Texte(), {programme}) + '\n' + LigneCommande_RS_Presentation.Texte() +
          "\n\n" + LigneCommande_RS_Options.Texte() + '\n' + ligne("-h, --help", LigneCommande_RS_AideAide.Texte()) +
          ligne("--version", LigneCommande_RS_AideVersion.Texte()) +
-         ligne("--fermer-apres MS", LigneCommande_RS_AideFermerApres.Texte()) + '\n' +
-         LigneCommande_RS_AideQt.Texte() + '\n' + LigneCommande_RS_AideArguments.Texte() + '\n';
+         ligne("--fermer-apres MS", LigneCommande_RS_AideFermerFenetres.Texte()) +
+         ligne("--connexion-sur-entree", LigneCommande_RS_AideConnexionSurEntree.Texte()) + '\n' +
+         LigneCommande_RS_AideQt.Texte() + '\n' + LigneCommande_RS_AideBase.Texte() + '\n';
 }
 
 std::string TexteVersionProgramme() { return ConstruireTexteVersion(IdentiteProduit(), true, "", 4) + '\n'; }

@@ -1,13 +1,18 @@
-// The program's entry point: reads the command line (a wrong one ends the
-// program with status 2 before anything starts), runs the start-up
-// registration of every unit, checks that the language module is there,
-// declares the event journal's categories, starts the application object,
-// refuses a second instance and shows the main window until it is closed.
+// The program's entry point: reads the command line (a wrong one, or a base
+// that cannot be read, ends the program with status 2 before anything
+// starts), runs the start-up registration of every unit, checks that the
+// language module is there, declares the event journal's categories, starts
+// the application object, refuses a second instance, connects a user (nobody
+// connected ends the program with status 1), shows the main window, opens the
+// base named and runs until the main window is closed.
 //
-// "--fermer-apres MS" closes the main window after MS milliseconds, so that
-// an automated start (the tests, a machine without anybody at it) ends.
+// "--fermer-apres MS" closes, every MS milliseconds, the window in front (a
+// dialog, else the main window), so that an automated start (the tests, a
+// machine without anybody at it) ends. "--connexion-sur-entree" answers the
+// login dialog with the code and password read from the standard input.
 
 #include <QApplication>
+#include <QWidget>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -17,6 +22,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Demarrage.h"
+#include "app/Lancement.h"
 #include "app/LigneCommande.h"
 #include "base/fichiers/RestesDeTravail.h"
 #include "foundation/object/ObjetInterfacable.h"
@@ -62,10 +68,21 @@ int main(int argc, char** argv) {
         vt::SupprimerRestesAuDemarrage();
         application.Demarrer();
         vt::TEcranPrincipal* ecran = application.EcranPrincipal();
-        ecran->show();
         const int fermerApres = lecture.Options.FermerApres;
-        if (fermerApres >= 0) QTimer::singleShot(fermerApres, ecran, [ecran] { ecran->close(); });
-        resultat = application.Application().exec();
+        if (fermerApres >= 0) {
+          // Repeats: the login, a message or the main window may be in front.
+          auto* fermeture = new QTimer(ecran);
+          QObject::connect(fermeture, &QTimer::timeout, ecran, [ecran] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            else if (ecran->isVisible()) ecran->close();
+          });
+          fermeture->start(fermerApres);
+        }
+        vt::TCrochetsLancement crochets;
+        if (lecture.Options.ConnexionSurEntree) crochets.PreparerConnexion = vt::RepondreConnexionDepuisEntree;
+        resultat = vt::LancerSession(application, lecture.Options.Base, crochets);
+        if (resultat < 0) resultat = application.Application().exec();
+        vt::TerminerSession();
       }
     }
     vt::FinaliserClasses();

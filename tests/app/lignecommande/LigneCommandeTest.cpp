@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,8 @@ TEST(LigneCommande, StatutEtPremiereLigneParArguments) {
       {{"--fermer-apres", "300"}, -1, ""},
       {{"--fermer-apres=0"}, -1, ""},
       {{"-platform", "offscreen", "--style", "fusion", "-reverse"}, -1, ""},
-      {{"--help"}, 0, "Usage : veltaro [options]"},
-      {{"-h"}, 0, "Usage : veltaro [options]"},
+      {{"--help"}, 0, "Usage : veltaro [options] [BASE]"},
+      {{"-h"}, 0, "Usage : veltaro [options] [BASE]"},
       {{"--fermer-apres", "10", "--version"}, 0, version},
       // The first wrong argument is the one reported, even before --help.
       {{"--inconnue", "--help"}, 2, "veltaro : option inconnue « --inconnue » (voir veltaro --help)"},
@@ -37,11 +39,12 @@ TEST(LigneCommande, StatutEtPremiereLigneParArguments) {
       {{"--fermer-apres"}, 2,
        "veltaro : l'option --fermer-apres attend un nombre de millisecondes (entier de 0 à 2147483647)"},
       {{"-platform"}, 2, "veltaro : l'option -platform attend une valeur"},
-      {{"base.vlt"}, 2,
-       "veltaro : argument inattendu « base.vlt » : le programme n'ouvre pas encore de base nommée en argument"},
-      {{"--", "--help"}, 2,
-       "veltaro : argument inattendu « --help » : le programme n'ouvre pas encore de base nommée en argument"},
-      {{"-"}, 2, "veltaro : argument inattendu « - » : le programme n'ouvre pas encore de base nommée en argument"},
+      {{"absente.vlt"}, 2, "veltaro : la base « absente.vlt » n'existe pas"},
+      {{"--", "--help"}, 2, "veltaro : la base « --help » n'existe pas"},
+      {{"-"}, 2, "veltaro : la base « - » n'existe pas"},
+      {{"a.vlt", "b.vlt"}, 2, "veltaro : argument inattendu « b.vlt » : une seule base peut être nommée"},
+      {{""}, 2, "veltaro : argument inattendu «  » : une seule base peut être nommée"},
+      {{"--connexion-sur-entree=oui"}, 2, "veltaro : l'option --connexion-sur-entree ne prend pas de valeur"},
   };
   for (const Cas& c : cas) {
     const TLectureLigneCommande l = LireLigneCommande(c.arguments, "veltaro");
@@ -75,9 +78,30 @@ TEST(LigneCommande, OptionsDeQtTransmisesAvecLeursValeurs) {
   EXPECT_EQ(l.Options.OptionsQt, (std::vector<std::string>{"-platform", "offscreen", "-style=fusion", "-reverse"}));
 }
 
+// A base must be a file the program can read; the check comes before any window.
+TEST(LigneCommande, BaseNommee) {
+  const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "vt-ligne-commande-base";
+  std::filesystem::create_directories(dossier);
+  const std::string base = (dossier / "Petite.vlt").string();
+  std::ofstream(base) << "octets";
+  const TLectureLigneCommande l = LireLigneCommande(std::vector<std::string>{"--connexion-sur-entree", base}, "veltaro");
+  EXPECT_EQ(l.Statut, -1);
+  EXPECT_EQ(l.Options.Base, base);
+  EXPECT_TRUE(l.Options.ConnexionSurEntree);
+  EXPECT_EQ(LireLigneCommande(std::vector<std::string>{dossier.string()}, "veltaro").Texte,
+            "veltaro : la base « " + dossier.string() + " » n'est pas un fichier\n");
+  // Only an ordinary user is refused a file without read permission.
+  std::filesystem::permissions(base, std::filesystem::perms::none);
+  if (!std::ifstream(base)) {
+    EXPECT_EQ(LireLigneCommande(std::vector<std::string>{base}, "veltaro").Texte,
+              "veltaro : la base « " + base + " » ne peut pas être lue\n");
+  }
+  std::filesystem::remove_all(dossier);
+}
+
 TEST(LigneCommande, AideNommeChaqueOption) {
   const std::string aide = TexteAideLigneCommande("veltaro");
-  for (const char* option : {"--help", "--version", "--fermer-apres MS", "-platform"})
+  for (const char* option : {"--help", "--version", "--fermer-apres MS", "--connexion-sur-entree", "-platform", "BASE"})
     EXPECT_NE(aide.find(option), std::string::npos) << option;
   EXPECT_EQ(aide.back(), '\n');
 }

@@ -1,0 +1,273 @@
+#include "app/Lancement.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/ApplicationVT.h"
+#include "base/ControleBase.h"
+#include "base/SessionsDeTravail.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/product/SupNetBase.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Sessions.h"
+#include "base/users/Utilisateurs.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/model/Possede.h"
+#include "foundation/object/Exceptions.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/IdentiteProduit.h"
+#include "foundation/text/Format.h"
+#include "screens/settings/establishment/ParametresGrille.h"
+#include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/users/DialogueConnexion.h"
+#include "screens/settings/users/EcranMotDePasse.h"
+#include "ui/lists/tabs/OngletsPrincipaux.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A message that ends the start: shown, and written for whoever started the
+// program without looking at the screen.
+void MessageDArret(const std::string& texte) {
+  std::fprintf(stderr, "%s\n", texte.c_str());
+  AfficherBoiteDeDialogue(true, texte, std::string(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+}
+
+// The application's base 0, made on first use.
+struct TBaseProgramme {
+  TPossede<TSupNetBaseMonoposte> base;
+  std::unique_ptr<IBaseGeree> geree;
+  bool chargee = false;
+};
+TBaseProgramme& BaseProgramme() {
+  static TBaseProgramme b;
+  return b;
+}
+
+std::string TitreConnexion() {
+  return Format(EcrMenusConnexionA.Texte(), {ConstruireTexteVersion(IdentiteProduit(), true, "", 4)});
+}
+
+bool ChargerUtilisateurs() {
+  const std::string fichier = NomFichierUtilisateursParDefaut();
+  if (!fichier.empty()) {
+    std::error_code erreur;
+    const fs::path dossier = fs::path(fichier).parent_path();
+    fs::create_directories(dossier, erreur);
+    if (erreur) {
+      MessageDArret(Format(ApplicationVT_RS_DossierUtilisateurs.Texte(), {dossier.string()}));
+      return false;
+    }
+  }
+  DemarrerUtilisateurs();
+  InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
+  DefinirNomFichierUtilisateurs(fichier);
+  try {
+    ChargerFichierUtilisateurs(MettreAJourDroitsGroupe);
+  } catch (Exception& e) {
+    // A damaged users file is left as it is: nobody could be checked against it.
+    MessageDArret(e.Message());
+    return false;
+  }
+  if (ChercherProfilServeurParNom(NomProfilServeurParDefaut)) DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
+  return true;
+}
+
+}  // namespace
+
+void RepondreConnexionDepuisEntree(TPasswordDlgSkinee& dialogue) {
+  dialogue.ApresAffichage = [](TPasswordDlgSkinee& d) {
+    std::string code, motDePasse;
+    if (!std::getline(std::cin, code) || !std::getline(std::cin, motDePasse)) {
+      d.CancelBtn()->click();
+      return;
+    }
+    if (d.EditLogin()->isEnabled()) d.EditLogin()->setText(QString::fromStdString(code));
+    d.EditMotDePasse()->setText(QString::fromStdString(motDePasse));
+    motDePasse.assign(motDePasse.size(), '\0');
+    d.OKBtn()->click();
+  };
+}
+
+int32_t LancerSession(TApplicationVT& application, const std::string& base, const TCrochetsLancement& crochets) {
+  const QScreen* ecranPhysique = QGuiApplication::primaryScreen();
+  const QSize taille = crochets.TailleEcran ? crochets.TailleEcran()
+                                            : (ecranPhysique ? ecranPhysique->size() : QSize());
+  if (taille.width() < LargeurEcranMinimale || taille.height() < HauteurEcranMinimale) {
+    MessageDArret(ApplicationVT_RS_MauvaiseResolution.Texte());
+    return 1;
+  }
+  if (!ChargerUtilisateurs()) return 1;
+  InstallerGestionnaireFichierProgramme();
+  // The trees of the settings and preferences windows, kept for the run.
+  InstallerContexteArbres({UtilisateurCourantEstAdministrateur, ContexteOngletsDeLaBase().ModulesEtCursusActives,
+                           ContexteOngletsDeLaBase().GestionParEleves});
+  ActualiserArbres();
+  TEcranPrincipal* ecran = application.EcranPrincipal();
+  InstallerMenusPrincipaux(*ecran);
+  {
+    TPasswordDlgSkinee dialogue;
+    if (crochets.PreparerConnexion) crochets.PreparerConnexion(dialogue);
+    if (!ConnecterUtilisateur(dialogue, TitreConnexion())) {
+      MessageDArret(EcranSupPasConnection.Texte());
+      return 1;
+    }
+  }
+  ecran->show();
+  if (!base.empty()) TGestionnaireFichier::OuvrirBase(base);
+  return -1;
+}
+
+void InstallerGestionnaireFichierProgramme() {
+  TPortsGestionnaireFichier ports;
+  ports.BaseApplication = []() -> IBaseGeree* {
+    TBaseProgramme& b = BaseProgramme();
+    if (!b.base) {
+      b.base.reset(Nouveau<TSupNetBaseMonoposte>(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
+                                                 &TSupNetControleBaseAvecParametres::ReferenceClasse()));
+      DefinirNetBaseApplication(0, b.base.get());
+      b.geree = BaseGereeDe(b.base.get());
+    }
+    return b.geree.get();
+  };
+  ports.LibererBaseApplication = [] {
+    TBaseProgramme& b = BaseProgramme();
+    DefinirNetBaseApplication(0, nullptr);
+    b.geree.reset();
+    b.base.reset();
+    b.chargee = false;
+  };
+  ports.BaseChargee = [] { return BaseProgramme().chargee; };
+  ports.DefinirFichierPrincipal = [](bool charge, const std::string& nom, const std::string&) {
+    BaseProgramme().chargee = charge;
+    TApplicationVT* application = TApplicationVT::Instance();
+    if (!application) return;
+    TEcranPrincipal* ecran = application->EcranPrincipal();
+    const QString titre = QString::fromStdString(ApplicationVT_RS_Titre.Texte());
+    ecran->setWindowTitle(charge ? titre + " - " + QString::fromStdString(nom) : titre);
+    ecran->BaseOuverte(charge);
+  };
+  ports.Consultation = [] { return ModeConnexion() == MC_Consultation; };
+  ports.DialogueEnregistrement = [](const std::string& titre, const std::string& nom, const std::string& dossier,
+                                    std::string& choisi) {
+    const QString fichier = QFileDialog::getSaveFileName(
+        nullptr, QString::fromStdString(titre), QString::fromStdString((fs::path(dossier) / nom).string()),
+        "*.vlt");
+    choisi = fichier.toStdString();
+    return !fichier.isEmpty();
+  };
+  ports.ParametrerCreation = [](TSupParametrageCreationBase& parametres) {
+    return DemanderParametresGrille(false, parametres);
+  };
+  ports.ChoisirBaseAConvertir = [](std::string& nom) {
+    const QString fichier = QFileDialog::getOpenFileName(nullptr, QString(), QString(), "*.vlt");
+    nom = fichier.toStdString();
+    return !fichier.isEmpty();
+  };
+  InstallerPortsGestionnaireFichier(std::move(ports));
+}
+
+TContexteOnglets ContexteOngletsDeLaBase() {
+  TContexteOnglets c = ContexteOngletsProgramme();
+  c.GestionParEleves = [] {
+    const TParametresConfiguration* p = ParametresConfigurationDe(NetBaseApplication(0));
+    return p && p->GestionParEleves();
+  };
+  c.ModulesEtCursusActives = [] {
+    const TParametresConfiguration* p = ParametresConfigurationDe(NetBaseApplication(0));
+    return p && p->ModulesEtCursusActives();
+  };
+  return c;
+}
+
+void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
+  auto Q = [](const TChaineRessource& t) { return QString::fromStdString(t.Texte()); };
+  QMenu* fichier = ecran.menuBar()->addMenu(Q(EcrMenusFichier));
+  fichier->addAction(Q(EcrMenusNouvelleBase), [] { TGestionnaireFichier::NouvelleBase(); });
+  fichier->addAction(Q(EcrMenusOuvrirBase), [&ecran] {
+    const QString nom = QFileDialog::getOpenFileName(&ecran, QString(), QString(), "*.vlt");
+    if (!nom.isEmpty()) TGestionnaireFichier::OuvrirBase(nom.toStdString());
+  });
+  QAction* enregistrer = fichier->addAction(Q(EcrMenusEnregistrer), [] { TGestionnaireFichier::EnregistrerBase(); });
+  fichier->addSeparator();
+  fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });
+  QMenu* utilisateur = ecran.menuBar()->addMenu(Q(EcrMenusUtilisateur));
+  utilisateur->addAction(Q(EcrMenusChangerConnexion), [&ecran] { ChangerConnexion(ecran); });
+  QAction* motDePasse =
+      utilisateur->addAction(Q(EcrMenusChangerMotDePasse), [&ecran] { ChangerSonMotDePasse(&ecran); });
+  // One entry per group and per tab; each carries the codes it opens on.
+  auto menuArbre = [](QMenu* menu, TArbreOnglets& arbre, bool parametres) {
+    TCollectionAffichage& groupes = arbre.Groupes();
+    for (int32_t i = 0; i < groupes.Nombre(); ++i) {
+      auto* groupe = static_cast<TGroupeDeTravail*>(groupes.Element(i));
+      QMenu* sous = menu->addMenu(QString::fromStdString(groupe->Libelle));
+      QAction* entree = sous->addAction(QString::fromStdString(groupe->Libelle));
+      entree->setData(QStringList{QString::fromStdString(groupe->Nom()), QString()});
+      sous->addSeparator();
+      for (int32_t j = 0; j < groupe->Onglets().Nombre(); ++j) {
+        TOnglet* onglet = groupe->Onglets().Element(j);
+        QAction* a = sous->addAction(QString::fromStdString(onglet->Libelle));
+        a->setData(QStringList{QString::fromStdString(groupe->Nom()), QString::fromStdString(onglet->Nom())});
+      }
+      QObject::connect(sous, &QMenu::aboutToShow, sous, [sous, &arbre] {
+        ActualiserArbres();
+        for (QAction* a : sous->actions()) {
+          const QStringList codes = a->data().toStringList();
+          if (codes.size() != 2 || codes[1].isEmpty()) continue;
+          const TGroupeDeTravail* g = arbre.Groupe(codes[0].toStdString());
+          const TOnglet* t = g ? g->Onglets().Rechercher(codes[1].toStdString()) : nullptr;
+          a->setVisible(t && t->Visible);
+        }
+      });
+      QObject::connect(sous, &QMenu::triggered, sous, [parametres](QAction* a) {
+        const QStringList codes = a->data().toStringList();
+        if (codes.size() != 2) return;
+        if (parametres) OuvrirFicheParametres(false, codes[0].toStdString(), codes[1].toStdString());
+        else OuvrirFichePreference(false, codes[0].toStdString(), codes[1].toStdString());
+      });
+    }
+  };
+  menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
+  menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
+  // The entries follow the state of the base and of the user each time a
+  // menu opens; the commands check again by themselves.
+  QObject::connect(fichier, &QMenu::aboutToShow, fichier, [enregistrer] {
+    enregistrer->setEnabled(BaseProgramme().chargee && ModeConnexion() == MC_Modification);
+  });
+  QObject::connect(utilisateur, &QMenu::aboutToShow, utilisateur,
+                   [motDePasse] { motDePasse->setEnabled(MotDePasseModifiableCourant()); });
+}
+
+void ChangerConnexion(TEcranPrincipal& ecran, const TCrochetsLancement& crochets) {
+  if (!TGestionnaireFichier::FermerBaseApresConfirmation(false)) return;
+  FermerSessionUtilisateur();
+  TPasswordDlgSkinee dialogue(&ecran);
+  if (crochets.PreparerConnexion) crochets.PreparerConnexion(dialogue);
+  if (!ConnecterUtilisateur(dialogue, TitreConnexion())) {
+    MessageDArret(EcranSupPasConnection.Texte());
+    QApplication::exit(1);
+  }
+}
+
+void TerminerSession() {
+  if (PortsGestionnaireFichier().LibererBaseApplication) PortsGestionnaireFichier().LibererBaseApplication();
+  InstallerPortsGestionnaireFichier({});
+  FermerSessionUtilisateur();
+  EffacerUtilisateurCourant();
+}
+
+}  // namespace vt

@@ -1,0 +1,77 @@
+#pragma once
+// The start of a session of the program, once the application object runs:
+// the screen's size, the users file, the server profile, the login (nobody
+// connected stops the program), the main window, then the base named on the
+// command line. Also the file manager's ports over the main window, and the
+// main window's menus.
+
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+class TApplicationVT;
+class TPasswordDlgSkinee;
+struct TContexteOnglets;
+
+VT_TEXTE(ApplicationVT_RS_MauvaiseResolution,
+         "Mauvaise résolution : l'écran doit mesurer au moins 1024 × 768 points.")
+VT_TEXTE(EcranSupPasConnection, "Aucun utilisateur n'est connecté : le programme s'arrête.")
+VT_TEXTE(ApplicationVT_RS_DossierUtilisateurs, "Impossible de créer le dossier du fichier des utilisateurs %s.")
+
+inline constexpr int32_t LargeurEcranMinimale = 1024;
+inline constexpr int32_t HauteurEcranMinimale = 768;
+
+struct TCrochetsLancement {
+  // The size of the screen; the primary screen's by default.
+  std::function<QSize()> TailleEcran;
+  // Called on the login dialog before it first shows.
+  std::function<void(TPasswordDlgSkinee&)> PreparerConnexion;
+};
+
+// Runs after TApplicationVT::Demarrer. Answers -1 when the program goes on
+// into its loop (the main window shown, the base opened or not), otherwise
+// the status the program ends with: the message was shown.
+int32_t LancerSession(TApplicationVT& application, const std::string& base, const TCrochetsLancement& crochets);
+
+// The login dialog answered from the standard input: the code on the first
+// line, the password on the second; at the end of the input it is cancelled.
+void RepondreConnexionDepuisEntree(TPasswordDlgSkinee& dialogue);
+
+// The file manager's ports over the application's base 0 and main window.
+void InstallerGestionnaireFichierProgramme();
+
+// The main window's context over the open base's settings and the connected
+// user's rights.
+TContexteOnglets ContexteOngletsDeLaBase();
+
+}  // namespace vt
+
+namespace vt {
+
+VT_TEXTE(EcrMenusFichier, "&Fichier")
+VT_TEXTE(EcrMenusNouvelleBase, "&Nouvelle base...")
+VT_TEXTE(EcrMenusOuvrirBase, "&Ouvrir une base...")
+VT_TEXTE(EcrMenusEnregistrer, "&Enregistrer")
+VT_TEXTE(EcrMenusQuitter, "&Quitter")
+VT_TEXTE(EcrMenusUtilisateur, "&Utilisateur")
+VT_TEXTE(EcrMenusChangerConnexion, "Changer de &connexion...")
+VT_TEXTE(EcrMenusChangerMotDePasse, "Changer son &mot de passe...")
+VT_TEXTE(EcrMenusParametres, "&Paramètres")
+VT_TEXTE(EcrMenusPreferences, "P&références")
+
+class TEcranPrincipal;
+
+// The least menus of the main window: the base files and the connection.
+void InstallerMenusPrincipaux(TEcranPrincipal& ecran);
+// Closes the base, logs the user out and runs the login again; when nobody
+// logs in the program stops.
+void ChangerConnexion(TEcranPrincipal& ecran, const TCrochetsLancement& crochets = {});
+// At the end of the run: the base is freed and the user logged out.
+void TerminerSession();
+
+}  // namespace vt

@@ -1,0 +1,182 @@
+// The start of a session in-process, as the program runs it: over a base on
+// disk and a users file of a folder of the test's own.
+
+#include "app/Lancement.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "app/Demarrage.h"
+#include "base/creation/ParametrageCreation.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "base/product/RegistresProduit.h"
+#include "base/users/Sessions.h"
+#include "base/users/Utilisateurs.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
+#include "screens/settings/users/DialogueConnexion.h"
+#include "tests/data/tables/BaseTables.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+namespace {
+
+struct Programme {
+  bool horsEcran = qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char nom[8] = "veltaro";
+  char* argv[2] = {nom, nullptr};
+  TApplicationVT application{argc, argv};
+};
+
+class Lancement : public essai::BaseSurDisque {
+ protected:
+  void SetUp() override {
+    essai::BaseSurDisque::SetUp();
+    // Waits run plainly outside the program's start, whatever an earlier test installed.
+    patiences_ = InstallerCrochetsPatience({});
+    ::setenv("XDG_CONFIG_HOME", dossier_.c_str(), 1);
+    EnregistrerUnites();
+    TPossede<essai::TBaseTables> base(Nouveau<essai::TBaseTables>());
+    DefinirNetBaseApplication(0, base.get());
+    TSupParametrageCreationBase parametres;
+    base->CreerVide(Chemin("Base.vlt"), {}, nullptr, &parametres);
+    base->Enregistrer(nullptr);
+    base.reset();
+    DefinirNetBaseApplication(0, nullptr);
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(nullptr);
+    InstallerCrochetsPatience(patiences_);
+    TerminerSession();
+    TerminerUtilisateurs();
+    OublierRegistresProduit();
+    ::unsetenv("XDG_CONFIG_HOME");
+    essai::BaseSurDisque::TearDown();
+  }
+  // After Demarrer, whose skinned boxes would wait for a click.
+  void CapturerMessages() {
+    InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t,
+                                    TObject*, uint32_t, uint8_t) {
+      messages.push_back(texte);
+      return BD_ReponseOK;
+    });
+  }
+  static TCrochetsLancement Crochets(std::function<void(TPasswordDlgSkinee&)> reponse) {
+    TCrochetsLancement c;
+    c.TailleEcran = [] { return QSize(1024, 768); };
+    c.PreparerConnexion = [reponse](TPasswordDlgSkinee& d) {
+      d.ApresAffichage = [reponse](TPasswordDlgSkinee& dlg) {
+        // A skinned button takes a click only with the focus, which needs an active window.
+        QApplication::setActiveWindow(&dlg);
+        reponse(dlg);
+      };
+    };
+    return c;
+  }
+  std::vector<std::string> messages;
+  TCrochetsPatience patiences_;
+};
+
+// The supervisor types his (empty) password: he is connected in modification,
+// the main window shows and the base named opens with its tabs.
+TEST_F(Lancement, ConnexionPuisBaseOuverte) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  std::string propose;
+  const int32_t statut = LancerSession(programme.application, Chemin("Base.vlt"),
+                                       Crochets([&](TPasswordDlgSkinee& d) {
+                                         propose = d.EditLogin()->text().toStdString();
+                                         QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                                         QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                                       }));
+  EXPECT_EQ(statut, -1);
+  EXPECT_EQ(propose, "SPR");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(UtilisateurConnecte());
+  EXPECT_EQ(ModeConnexion(), MC_Modification);
+  EXPECT_EQ(LoginCourant(), "SPR");
+  // The users file was made in the user's configuration folder.
+  EXPECT_TRUE(std::filesystem::exists(NomFichierUtilisateurs()));
+  EXPECT_EQ(NomFichierUtilisateurs().rfind(dossier_, 0), 0u);
+  ASSERT_TRUE(PortsGestionnaireFichier().BaseChargee && PortsGestionnaireFichier().BaseChargee());
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  EXPECT_TRUE(ecran->isVisible());
+  EXPECT_TRUE(ecran->windowTitle().contains("Base.vlt"));
+  QApplication::processEvents();
+  EXPECT_EQ(ecran->ControleOnglets()->height(), 40);
+  EXPECT_FALSE(ecran->ControleOnglets()->OngletsGraphiques().empty());
+  const char* captures = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-principal-apres-connexion.png");
+  ecran->close();
+}
+
+TEST_F(Lancement, PersonneNeSeConnecte) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  EXPECT_EQ(LancerSession(programme.application, Chemin("Base.vlt"),
+                          Crochets([](TPasswordDlgSkinee& d) { d.CancelBtn()->click(); })),
+            1);
+  EXPECT_EQ(messages, std::vector<std::string>{EcranSupPasConnection.Texte()});
+  EXPECT_FALSE(UtilisateurConnecte());
+  EXPECT_FALSE(programme.application.EcranPrincipal()->isVisible());
+}
+
+TEST_F(Lancement, EcranTropPetit) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  TCrochetsLancement c = Crochets([](TPasswordDlgSkinee&) { ADD_FAILURE() << "no login on a small screen"; });
+  for (const QSize taille : {QSize(800, 600), QSize(1024, 767), QSize(1023, 768)}) {
+    c.TailleEcran = [taille] { return taille; };
+    EXPECT_EQ(LancerSession(programme.application, Chemin("Base.vlt"), c), 1);
+  }
+  EXPECT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages.front(), ApplicationVT_RS_MauvaiseResolution.Texte());
+}
+
+// A base that cannot be read leaves the program up without a base; a damaged
+// users file stops it before anybody logs in, and is left as it was.
+TEST_F(Lancement, BaseOuFichierDesUtilisateursIllisibles) {
+  {
+    std::ofstream(Chemin("Abime.vlt")) << "pas une base";
+    Programme programme;
+    programme.application.Demarrer();
+    CapturerMessages();
+    EXPECT_EQ(LancerSession(programme.application, Chemin("Abime.vlt"),
+                            Crochets([](TPasswordDlgSkinee& d) { d.OKBtn()->click(); })),
+              -1);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(PortsGestionnaireFichier().BaseChargee());
+    EXPECT_EQ(programme.application.EcranPrincipal()->ControleOnglets()->height(), 0);
+    programme.application.EcranPrincipal()->close();
+  }
+  TerminerSession();
+  messages.clear();
+  const std::string fichier = NomFichierUtilisateurs();
+  std::ofstream(fichier, std::ios::binary | std::ios::trunc) << "abime";
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  EXPECT_EQ(LancerSession(programme.application, Chemin("Base.vlt"),
+                          Crochets([](TPasswordDlgSkinee&) { ADD_FAILURE() << "no login without users"; })),
+            1);
+  EXPECT_EQ(messages.size(), 1u);
+  std::ifstream relu(fichier, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), {}), "abime");
+}
+
+}  // namespace
+}  // namespace vt
