@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/InstanceUnique.h"
@@ -82,6 +83,8 @@ void TEcranPrincipal::BaseOuverte(bool ouverte) {
   }
   bool modifie = false;
   groupe_->Onglets().Actualiser(0, modifie);
+  // The user's list widths, kept per display, come back with the base.
+  RechargerLargeursListes(*groupe_, ParametresUtilisateur().ProprietesAffichages());
   controle_->setFixedHeight(40);
   controle_->SetOnglets(&groupe_->Onglets());
 }

@@ -103,6 +103,10 @@
 #include "services/impl/ImplServiceVT_DemandeReservation.h"
 #include "services/impl/InstallationCrochets.h"
 #include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/lists/columns/InstallationColonnes.h"
+#include "ui/lists/columns/TriRessources.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "data/ressources/RelationRessources.h"
 
 namespace vt {
 
@@ -291,6 +295,10 @@ void EnregistrerUnites() {
   InstallerFluxParametresUtilisateur();
   InstallerFormatsAffichage();
   InstallerVisibilites();
+  // The lists' column and sort choices in the per-user stream; what the
+  // course sheet asks of the shown week grids.
+  InstallerColonnesListes();
+  InstallerCrochetsGrilleCours();
   // The services of contributions, calendars, civilities, of the half-board,
   // hour-label and configuration sets, and the list of proxies by client kind.
   EnregistrerServicesCurriculumReference();
@@ -379,6 +387,10 @@ void EnregistrerUnites() {
   // registrations above installed.
   InstallerCrochetsDomaine();
   InstallerCrochetsServices();
+  // A changed resource link marks its list for sorting again.
+  TypePortRelations relations = PortRelations();
+  relations.ListeARetrier = MarquerListeARetrier;
+  InstallerPortRelations(std::move(relations));
 }
 
 void DeclarerCategoriesJournal() {
