@@ -1,5 +1,7 @@
 #include "solver/engine/ContexteEval.h"
 
+#include "solver/engine/Semaines64.h"
+
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RessourcesAssociees.h"
 #include "domain/acces/AccesCours.h"
@@ -100,8 +102,8 @@ TypeDomaineHebdomadaire TContexteEvalCours::SemainesUtiles(const TypeDomaineHebd
 
 void TContexteEvalCours::DecouvrirCousins() {
   cousinages_.Vider();
-  const uint64_t w = semaines_.Semaines();
-  const uint64_t e = w & ~copieCours_.domainePotentiel.semaines.Semaines();
+  const uint64_t w = Masque64(semaines_);
+  const uint64_t e = w & ~Masque64(copieCours_.domainePotentiel.semaines);
   const bool evaluePere = Parente(copieCours_) == TypeParenteCours::CoursPere;
   TCardinalDynArray associees, relationsRessource;
   for (TRelationCoursVT* r : relations_) {
@@ -126,32 +128,32 @@ void TContexteEvalCours::DecouvrirCousins() {
         TRelationCoursVT* cousin = CreerRelation(q, rq, cq);
         if (rq.cours != cours_) {
           TypeDomaineHebdomadaire nonPlacees;
-          master_->Placements(rq.cours, DomaineDe(m | o), placements_, nonPlacees);
+          master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
           const TypeEtatCours etat = EstPlaceEtat(Etat(cq)) ? Etat(cq) : TypeEtatCours::Pose;
           for (int32_t n = 0; n < placements_.nombre; ++n) {
             const auto& occ = placements_.elements[std::size_t(n)];
-            const uint64_t v = occ.domaine.Semaines();
+            const uint64_t v = Masque64(occ.domaine);
             if (m)
               cousinages_.Enregistrer(
-                  CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), DomaineDe(w & m & v)), 0);
+                  CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(w & m & v)), 0);
             if (o)
               cousinages_.Enregistrer(
-                  CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), DomaineDe(rq.semaines & o & v)), 2);
+                  CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(rq.semaines & o & v)), 2);
           }
-          if (const uint64_t np = nonPlacees.Semaines() & w)
+          if (const uint64_t np = Masque64(nonPlacees) & w)
             cousinages_.Enregistrer(CreerCousinage(*r, *cousin, protege, TypeEtatCours::APoser,
-                                                   master_->NombrePlacesGrille(), DomaineDe(np)),
+                                                   master_->NombrePlacesGrille(), Domaine64(np)),
                                     0);
         } else if (m) {
           if (q == r->numero) {
             if (EstPlaceEtat(Etat(copieCours_)))
               cousinages_.Enregistrer(
                   CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place),
-                                 DomaineDe(o & copieCours_.domaineCours.semaines.Semaines())),
+                                 Domaine64(o & Masque64(copieCours_.domaineCours.semaines))),
                   2);
           } else {
             cousinages_.Enregistrer(
-                CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place), DomaineDe(m)), 1);
+                CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place), Domaine64(m)), 1);
           }
         }
       }

@@ -1,5 +1,7 @@
 #include "solver/engine/Contextes.h"
 
+#include "solver/engine/Semaines64.h"
+
 #include "data/cours/EnregistrementCours.h"
 #include "domain/acces/AccesCours.h"
 #include "foundation/services/Resultat.h"
@@ -69,7 +71,8 @@ TContexteMasterVT::TContexteMasterVT(int32_t jours, const TypeDomaineHebdomadair
     : TContexteMaster(jours, semaines, placesParJour), parametres_(ParametresEvaluationParDefaut()) {}
 
 void TContexteMasterVT::Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                   TypeNumerosEtDomaines& liste, TypeDomaineHebdomadaire& nonPlacees) const {
+                                   TypeNumerosEtDomaines& liste, TypeDomaineHebdomadaire& nonPlacees,
+                                   const TypeCoursXi* lu) const {
   liste.Vider();
   nonPlacees = DomaineVide;
   uint64_t temporaires = 0, retirees = 0;
@@ -80,23 +83,24 @@ void TContexteMasterVT::Placements(uint32_t cours, const TypeDomaineHebdomadaire
       if (place == -1)
         retirees |= s;
       else
-        liste.Ajouter(uint32_t(place), TypeDomaineHebdomadaire::DepuisEntier64(s), 0);
+        liste.Ajouter(uint32_t(place), Domaine64(s), 0);
     }
-  TypeCoursXi c{};
-  if (!TCours::Lire(cours, c)) return;
-  const uint64_t w = semaines.Semaines();
+  TypeCoursXi copie{};
+  if (!lu && !TCours::Lire(cours, copie)) return;
+  const TypeCoursXi& c = lu ? *lu : copie;
+  const uint64_t w = Masque64(semaines);
   switch (Etat(c)) {
     case TypeEtatCours::EnEchec:
     case TypeEtatCours::APoser:
     case TypeEtatCours::NonPlacable:
-      nonPlacees = TypeDomaineHebdomadaire::DepuisEntier64(w & c.domainePotentiel.semaines.Semaines());
+      nonPlacees = Domaine64(w & Masque64(c.domainePotentiel.semaines));
       return;
     default:
       break;
   }
-  nonPlacees = TypeDomaineHebdomadaire::DepuisEntier64(w & retirees);
-  const uint64_t reelles = c.domaineCours.semaines.Semaines() & ~temporaires & w;
-  if (reelles) liste.Ajouter(c.place, TypeDomaineHebdomadaire::DepuisEntier64(reelles), 0);
+  nonPlacees = Domaine64(w & retirees);
+  const uint64_t reelles = Masque64(c.domaineCours.semaines) & ~temporaires & w;
+  if (reelles) liste.Ajouter(c.place, Domaine64(reelles), 0);
 }
 
 // ---- Cousinages -------------------------------------------------------------------------------
@@ -109,7 +113,7 @@ void TGestionCousinages::Vider() noexcept {
 
 void TGestionCousinages::Enregistrer(const TCousinageVT* c, int groupe) {
   if (!c || groupe < 0 || groupe > 2) return;
-  if (groupe != 2 && c->semaines.EstVide()) return;
+  if (groupe != 2 && Masque64(c->semaines) == 0) return;
   const uint32_t f = c->Familles();
   // Only the course's own relations may be unplaced.
   if (groupe != 1 && (f & 4)) return;

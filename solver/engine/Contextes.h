@@ -24,6 +24,8 @@ using TypeParametresEvaluation = std::array<int32_t, NombreParametresEvaluation>
 // The process defaults that a new master context copies.
 TypeParametresEvaluation& ParametresEvaluationParDefaut();
 
+struct TypeCoursXi;
+
 // ---- Temporary placements ---------------------------------------------------------------------
 
 // Per course: weeks by place number, -1 standing for "removed from its place".
@@ -61,9 +63,11 @@ class TContexteMaster {
   const TPlacementsTemporaires* PlacementsTemporaires() const noexcept { return temporaires_.get(); }
 
   // The occurrences of a course on the weeks as this run sees them: (place
-  // number, weeks, 0) entries and the weeks it is not placed on.
+  // number, weeks, 0) entries and the weeks it is not placed on. A caller
+  // that has just read the course's record gives it (lu), so that it is not
+  // read again.
   virtual void Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeNumerosEtDomaines& liste,
-                          TypeDomaineHebdomadaire& nonPlacees) const = 0;
+                          TypeDomaineHebdomadaire& nonPlacees, const TypeCoursXi* lu = nullptr) const = 0;
 
  protected:
   // Refused (TResultatBaseContexteIncorrect raised) without a day or a place per day.
@@ -85,7 +89,7 @@ class TContexteMasterVT : public TContexteMaster {
   const TypeParametresEvaluation& Parametres() const noexcept { return parametres_; }
   bool AvecParametres() const noexcept { return avecParametres_; }
   void Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeNumerosEtDomaines& liste,
-                  TypeDomaineHebdomadaire& nonPlacees) const override;
+                  TypeDomaineHebdomadaire& nonPlacees, const TypeCoursXi* lu = nullptr) const override;
 
  private:
   TypeParametresEvaluation parametres_;

@@ -1,10 +1,12 @@
 #include "solver/engine/Contraintes.h"
 
+#include "solver/engine/Semaines64.h"
+
 namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+D De(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
 void EvaluerPlaceAvecEnfants(TContrainteEval& c, const TypePointPlace& p, TDiagnosticPlace& d) {
@@ -39,7 +41,7 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
 
 bool TContrainteCousins::CousinConcerne(const TCousinageVT& c) {
   if (BesoinTous()) return true;
-  return (c.semaines.Semaines() & Contexte().Semaines().Semaines()) != 0;
+  return (Masque64(c.semaines) & Masque64(Contexte().Semaines())) != 0;
 }
 
 D TContrainteCousins::SemainesOccupation(const TypePointPlace& p, const TCousinageVT& c) const {
@@ -48,8 +50,9 @@ D TContrainteCousins::SemainesOccupation(const TypePointPlace& p, const TCousina
 }
 
 D TContrainteCousins::AjouterCousinALaPlace(const TypePointPlace& p, const TCousinageVT& c) {
-  const D s = De(c.semaines.Semaines() & ~SemainesOccupation(p, c).Semaines());
-  if (!s.EstVide() && parPlace_ && IndiceStockage(parPlace_->Zone(), p) >= 0) {
+  const uint64_t m = Masque64(c.semaines) & ~(ecritOccupation_ ? 0 : Masque64(SemainesOccupation(p, c)));
+  const D s = De(m);
+  if (m != 0 && parPlace_ && IndiceStockage(parPlace_->Zone(), p) >= 0) {
     parPlace_->Ajouter(p, uint32_t(cousins_.size()), s);
     cousins_.push_back(&c);
   }
@@ -107,8 +110,9 @@ void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) 
     const TCumulParPlace& t = cumuls_->Element(i);
     const TCumul* c = t.Cumul(p);
     if (!c) continue;
-    const D s = De(d.SemainesRestantes().Semaines() & c->semaines.Semaines());
-    if (s.EstVide()) continue;
+    const uint64_t m = Masque64(d.SemainesRestantes()) & Masque64(c->semaines);
+    if (m == 0) continue;
+    const D s = De(m);
     const int32_t limite = std::max(Seuil(t.Ident(), Contexte()), 0);
     // No week can exceed a limit that the highest week stays within.
     if (!DepasseLimite(c->maximum, limite)) continue;

@@ -35,6 +35,11 @@ class TEvaluateurDomaine {
   virtual ~TEvaluateurDomaine() = default;
   virtual int32_t Poids() const = 0;
   virtual void Preparer(const TypePointPlace& /*place*/, const TypeDomaineHebdomadaire& /*semaines*/) {}
+  // What AccepterSemaine needs when one week alone is offered: its order
+  // among others does not arise, so no week value is asked.
+  virtual void PreparerAcceptation(const TypePointPlace& place, const TypeDomaineHebdomadaire& semaines) {
+    Preparer(place, semaines);
+  }
   virtual int32_t ValeurSemaine(int semaine) = 0;
   virtual TypeAcceptationSemaine AccepterSemaine(int semaine, bool repli, const TypeDomaineHebdomadaire& choisies) = 0;
   virtual void SansSemaine(const TypePointPlace& /*place*/, const TypeInfosSemaines& /*infos*/) {}

@@ -163,6 +163,8 @@ class TEvaluateurDomaineMeilleurePlace : public TEvaluateurDomaine {
   void Preparer(const TypePointPlace& place, const TypeDomaineHebdomadaire& semaines) override {
     evaluation_.ValeursParSemaine(place, semaines, valeurs_);
   }
+  // It accepts every week: the values only order them.
+  void PreparerAcceptation(const TypePointPlace&, const TypeDomaineHebdomadaire&) override {}
   int32_t ValeurSemaine(int semaine) override {
     return semaine >= 1 && semaine <= 52 ? valeurs_[std::size_t(semaine - 1)] : 0;
   }

@@ -116,6 +116,24 @@ void TEvaluation::ChoisirSemaines(const TypePointPlace& p, const D& candidates, 
   }
 }
 
+void TEvaluation::ChoisirSemainesSansBlocage(const TypePointPlace& p, const D& candidates, D& choisies) {
+  const uint64_t w = contexte_->Semaines().Semaines() & candidates.Semaines();
+  if (!std::has_single_bit(w)) {
+    D bloquees;
+    ChoisirSemaines(p, candidates, choisies, bloquees, false);
+    return;
+  }
+  // As ChoisirSemaines with its one week: taken unless an evaluator ends the
+  // choice or refuses it.
+  const TypeEvaluateurs& evaluateurs = Evaluateurs();
+  for (const auto& e : evaluateurs) e->PreparerAcceptation(p, De(w));
+  const int s = std::countr_zero(w);
+  choisies = DomaineVide;
+  for (const auto& e : evaluateurs)
+    if (e->AccepterSemaine(s, false, DomaineVide) != SemaineAcceptee) return;
+  choisies = De(w);
+}
+
 void TEvaluation::OccupationsALaPlace(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const {
   if (const TDomaineParIdParPlace* o = contexte_->Occupation())
     o->Liste(p, liste);
@@ -139,7 +157,14 @@ TEvaluateurDomainePossibilite::TEvaluateurDomainePossibilite(TEvaluation& evalua
   niveaux_.fill(-1);
 }
 
+void TEvaluateurDomainePossibilite::PreparerAcceptation(const TypePointPlace&, const D&) {
+  niveauAccepte_ = -1;
+  niveaux_.fill(-1);
+  sansDiagnostic_ = true;
+}
+
 void TEvaluateurDomainePossibilite::Preparer(const TypePointPlace& place, const D& semaines) {
+  sansDiagnostic_ = false;
   niveauAccepte_ = -1;
   diagnostic_->Creer(semaines);
   niveaux_.fill(-1);
@@ -150,6 +175,7 @@ void TEvaluateurDomainePossibilite::Preparer(const TypePointPlace& place, const 
 int32_t TEvaluateurDomainePossibilite::Niveau(int semaine) {
   if (semaine < 1 || semaine > 52) return 0;
   int32_t& n = niveaux_[std::size_t(semaine - 1)];
+  if (sansDiagnostic_) return 0;
   if (n < 0) {
     std::array<bool, 3> groupes{};
     if (parGroupes_)

@@ -35,6 +35,12 @@ class TEvaluation {
   // best first, and those on which the place is forbidden.
   void ChoisirSemaines(const TypePointPlace& p, const TypeDomaineHebdomadaire& candidates,
                        TypeDomaineHebdomadaire& choisies, TypeDomaineHebdomadaire& bloquees, bool repli);
+  // The weeks ChoisirSemaines would choose, when the blocked ones are not
+  // wanted: with a single candidate week there is no order to find, so the
+  // week values (a second evaluation of the place, the place values) are
+  // not computed.
+  void ChoisirSemainesSansBlocage(const TypePointPlace& p, const TypeDomaineHebdomadaire& candidates,
+                                  TypeDomaineHebdomadaire& choisies);
   // The courses that the course would overlap at the point: (course, weeks, 1).
   void OccupationsALaPlace(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const;
   // Per day, the starting places at which the diagnosis says possible.
@@ -68,6 +74,8 @@ class TEvaluateurDomainePossibilite : public TEvaluateurDomaine {
   explicit TEvaluateurDomainePossibilite(TEvaluation& evaluation);
   int32_t Poids() const override { return PoidsPossibilite; }
   void Preparer(const TypePointPlace& place, const TypeDomaineHebdomadaire& semaines) override;
+  // The first week asked is accepted whatever its level: no evaluation.
+  void PreparerAcceptation(const TypePointPlace& place, const TypeDomaineHebdomadaire& semaines) override;
   int32_t ValeurSemaine(int semaine) override { return -Niveau(semaine); }
   TypeAcceptationSemaine AccepterSemaine(int semaine, bool repli, const TypeDomaineHebdomadaire& choisies) override;
   int32_t Niveau(int semaine);
@@ -79,6 +87,8 @@ class TEvaluateurDomainePossibilite : public TEvaluateurDomaine {
   std::array<int32_t, 52> niveaux_{};
   std::array<uint64_t, 3> groupes_{};
   bool parGroupes_ = false;
+  // Prepared for acceptation only: the diagnosis is not of this place.
+  bool sansDiagnostic_ = false;
 };
 
 // The level of a week from the three groups that SemainesParNiveau answers.

@@ -181,13 +181,13 @@ void TDomaineParIdParPlace::AjouterOuUnir(const TypePointPlace& p, uint32_t iden
   }
   TInfoParPlace* precedent = t.premier;
   if (precedent->ident == ident) {
-    precedent->semaines = TypeDomaineHebdomadaire::DepuisEntier64(precedent->semaines.Semaines() | semaines.Semaines());
+    precedent->semaines = Domaine64(Masque64(precedent->semaines) | Masque64(semaines));
     return;
   }
   while (precedent->suivant && precedent->suivant->ident < ident) precedent = precedent->suivant;
   if (precedent->suivant && precedent->suivant->ident == ident) {
     TInfoParPlace* n = precedent->suivant;
-    n->semaines = TypeDomaineHebdomadaire::DepuisEntier64(n->semaines.Semaines() | semaines.Semaines());
+    n->semaines = Domaine64(Masque64(n->semaines) | Masque64(semaines));
     return;
   }
   TInfoParPlace* n = infos_.Allouer();

@@ -14,6 +14,7 @@
 #include "foundation/text/TypesValeurs.h"
 #include "solver/engine/Allocateurs.h"
 #include "solver/engine/Places.h"
+#include "solver/engine/Semaines64.h"
 
 namespace vt {
 
@@ -158,7 +159,7 @@ class TInfosParPlace {
   TInfoParPlace* Premier(const TypePointPlace& p) const noexcept;
   int32_t Nombre(const TypePointPlace& p) const noexcept;
   static bool Rencontre(const TInfoParPlace* info, const TypeDomaineHebdomadaire& semaines) noexcept {
-    return (info->semaines.Semaines() & semaines.Semaines()) != 0;
+    return (Masque64(info->semaines) & Masque64(semaines)) != 0;
   }
   static TInfoParPlace* Suivant(const TInfoParPlace* info) noexcept { return info->suivant; }
   // Every list emptied and every node back to the blocks.

@@ -21,7 +21,7 @@ uint32_t TEvaluationSyntheseCours::NumeroPlace(const TypePointPlace& p) const {
 
 void TEvaluationSyntheseCours::ChoisirSemaines(const TypePointPlace& p, const TypeDomaineHebdomadaire& demandees,
                                                TypeDomaineHebdomadaire& choisies) {
-  evaluation_->ChoisirSemaines(p, demandees, choisies, bloquees_, false);
+  evaluation_->ChoisirSemainesSansBlocage(p, demandees, choisies);
 }
 
 bool TEvaluationSyntheseCours::EvaluerPlace(const TypePointPlace& p, TDiagnosticPlace& diagnostic) {

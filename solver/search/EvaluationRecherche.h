@@ -29,7 +29,6 @@ class TEvaluationSyntheseCours : public IEvaluationSynthese {
  private:
   std::unique_ptr<TEvaluation> evaluation_;
   int32_t placesParJour_;
-  TypeDomaineHebdomadaire bloquees_;
 };
 
 // The current user's placement criteria (the weights of the place values),

@@ -102,8 +102,9 @@ bool TMondeRechercheBase::LireCours(uint32_t cours, TypeCoursRecherche& c) {
   TypeCoursXi x;
   if (!port.Lire || !port.Lire(cours, x)) return false;
   c.numero = cours;
-  c.pere = port.Pere ? port.Pere(cours) : 0;
   c.parente = Parente(x);
+  // Only a son has a father: the others skip the look-up.
+  c.pere = port.Pere && c.parente == TypeParenteCours::CoursFils ? port.Pere(cours) : 0;
   c.etat = Etat(x);
   c.domaineCours = x.domaineCours.semaines;
   c.domainePotentiel = x.domainePotentiel.semaines;

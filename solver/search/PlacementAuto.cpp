@@ -148,19 +148,23 @@ bool TPlacementAuto::AReservationSalle(uint32_t cours) {
 }
 
 uint32_t TPlacementAuto::CoursLePlusContraint() {
+  // The fewest places, then the table's order of courses to place (all in
+  // the same state: by kind, then by number): one pass keeps the least.
   uint32_t choisi = 0;
-  int32_t moins = 0;
-  for (const TypeCoursRecherche& c : CoursDepuisAPoser(true)) {
-    if (!EstCandidat(c)) continue;
-    const uint32_t n = c.numero;
+  std::tuple<int32_t, TypeParenteCours, uint32_t> moins{};
+  for (uint32_t n : monde_.TousLesCours()) {
+    TypeCoursRecherche c;
+    if (!monde_.LireCours(n, c) || !c.extrait || !c.filtre || c.etat != TypeEtatCours::APoser || c.EstPere() ||
+        !EstCandidat(c))
+      continue;
     if (!comptes_.count(n)) {
       std::set<uint32_t> comptes;
       CompterPlacesPossibles(n, comptes);
     }
-    const int32_t compte = comptes_[n];
-    if (choisi == 0 || compte < moins) {
+    const std::tuple<int32_t, TypeParenteCours, uint32_t> cle{comptes_[n], c.parente, n};
+    if (choisi == 0 || cle < moins) {
       choisi = n;
-      moins = compte;
+      moins = cle;
     }
   }
   return choisi;

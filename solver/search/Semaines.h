@@ -2,20 +2,21 @@
 // Week-set arithmetic of the search, always within weeks 1 to 52.
 
 #include "foundation/calendar/TypeDomaine.h"
+#include "solver/engine/Semaines64.h"
 
 namespace vt::recherche {
 
 constexpr TypeDomaineHebdomadaire Inter(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
-  return IntersectionDomaines(a, b);
+  return Domaine64(Masque64(a) & Masque64(b));
 }
 constexpr TypeDomaineHebdomadaire Union(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
-  return TypeDomaineHebdomadaire::DepuisEntier64((a.Semaines() | b.Semaines()) & DomainePlein.Semaines());
+  return Domaine64(Masque64(a) | Masque64(b));
 }
 constexpr TypeDomaineHebdomadaire Moins(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
-  return TypeDomaineHebdomadaire::DepuisEntier64(a.Semaines() & ~b.Semaines() & DomainePlein.Semaines());
+  return Domaine64(Masque64(a) & ~Masque64(b));
 }
 constexpr bool Inclus(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& dans) {
-  return (a.Semaines() & ~dans.Semaines()) == 0;
+  return (Masque64(a) & ~Masque64(dans)) == 0;
 }
 
 }  // namespace vt::recherche

@@ -1,5 +1,7 @@
 #include "solver/search/Synthese.h"
 
+#include "solver/engine/Semaines64.h"
+
 #include <numeric>
 
 #include "solver/search/Semaines.h"
@@ -30,7 +32,7 @@ int32_t TDiagnosticResoluteur::AjouterDiagnostic(uint32_t relation, TypeSymptome
                                                  const TypeDomaineHebdomadaire& semaines) {
   const int32_t i = TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
   if (SymptomesUtilisables(Symptome(symptome))) return i;
-  const uint64_t w = semaines.Semaines() & semainesInitiales_.Semaines();
+  const uint64_t w = Masque64(semaines) & Masque64(semainesInitiales_);
   if (w == 0) return i;
   if (ContientSymptome(remediables_, symptome)) {
     semainesGenees_ |= w;
@@ -39,7 +41,7 @@ int32_t TDiagnosticResoluteur::AjouterDiagnostic(uint32_t relation, TypeSymptome
     semainesIrremediables_ |= w;
     semainesPossibles_ &= ~w;
     // So that the evaluation of the place stops once no week is left.
-    semainesRestantes_ = TypeDomaineHebdomadaire::DepuisEntier64(semainesRestantes_.Semaines() & ~w);
+    semainesRestantes_ = Domaine64(Masque64(semainesRestantes_) & ~w);
   }
   return i;
 }

@@ -1,7 +1,13 @@
 #include "tools/fet/ConversionFet.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <set>
 
@@ -231,6 +237,7 @@ bool EcrireInstanceAllegee(const TInstance& i, const TTri& tri, const std::strin
 struct TConvertisseur::TEtat {
   TPossede<TSupNetBaseMonoposte> base;
   uint32_t heures = 0;
+  std::string fichierUtilisateurs;
 };
 
 namespace {
@@ -262,10 +269,34 @@ TConvertisseur::~TConvertisseur() {
 }
 
 // The supervisor of the default users: every right.
+void TConvertisseur::GarderUtilisateurs(const std::string& chemin) { etat_->fichierUtilisateurs = chemin; }
+
 void TConvertisseur::OuvrirSession() {
   DemarrerUtilisateurs();
   InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-  LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "fet");
+  const std::string& fichier = etat_->fichierUtilisateurs;
+  std::string octets;
+  if (!fichier.empty()) {
+    std::ifstream f(fichier, std::ios::binary);
+    octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  try {
+    LireBaseUtilisateurs(octets, MettreAJourDroitsGroupe, "fet");
+  } catch (const std::exception&) {
+    // A damaged file is made again.
+    octets.clear();
+    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "fet");
+  }
+  if (!fichier.empty() && octets.empty()) {
+    const std::string ecrits = EcrireBaseUtilisateurs();
+    const std::string temporaire = fichier + ".tmp";
+    const int d = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (d >= 0) {
+      const bool ecrit = ::write(d, ecrits.data(), ecrits.size()) == ssize_t(ecrits.size()) && ::fsync(d) == 0;
+      ::close(d);
+      if (!ecrit || std::rename(temporaire.c_str(), fichier.c_str()) != 0) std::remove(temporaire.c_str());
+    }
+  }
   if (ChercherProfilServeurParNom(NomProfilServeurParDefaut)) DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
   DefinirLoginCourant("SPR");
 }

@@ -69,6 +69,11 @@ class TConvertisseur {
   bool Ouvrir(const std::string& cheminBase, std::string& erreur);
   // The starting slot of every activity whose course is placed.
   TPlacement Placement(const TBaseConvertie& base) const;
+  // The users of the session are read from this file when it holds them,
+  // else made as at a first start and written there (owner-only), as the
+  // program keeps its users file: the default accounts' password digests
+  // are then not derived again at every run.
+  void GarderUtilisateurs(const std::string& chemin);
 
  private:
   void OuvrirSession();

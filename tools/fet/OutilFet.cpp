@@ -29,6 +29,10 @@ int Usage() {
   return 2;
 }
 
+// The users of the session, kept beside the stripped instance from its
+// conversion to its placements.
+std::string FichierUtilisateurs(const std::string& allegee) { return allegee + ".utilisateurs"; }
+
 bool Lire(const std::string& chemin, TInstance& i) {
   std::string erreur;
   if (i.Lire(chemin, erreur)) return true;
@@ -93,6 +97,7 @@ int Convertir(int argc, char** argv) {
   // is solved by the other program alone.
   std::string erreur;
   TConvertisseur conversion;
+  conversion.GarderUtilisateurs(FichierUtilisateurs(argv[4]));
   TBaseConvertie base;
   if (!conversion.Convertir(i, tri, argv[3], base, erreur)) {
     std::cerr << "cannot be converted: " << erreur << "\n";
@@ -128,6 +133,7 @@ int Placer(int argc, char** argv) {
   if (!Lire(argv[2], i)) return 1;
   const TTri tri = Trier(i);
   TConvertisseur conversion;
+  conversion.GarderUtilisateurs(FichierUtilisateurs(argv[2]));
   TBaseConvertie base;
   std::string erreur;
   if (!conversion.Convertir(i, tri, argv[3], base, erreur)) {

@@ -122,6 +122,14 @@ TEST_F(PresenceEtPauses, PresenceDaysLimitTheWeeksChosen) {
     ev->ChoisirSemaines(Point(c.jour, 10), TypeDomaineHebdomadaire::DepuisEntier64(Sem(1, 10)), choisies, bloquees,
                         false);
     EXPECT_EQ(choisies.Semaines(), c.attendu);
+    // One week offered alone is taken or refused as the full choice would.
+    for (int s = 1; s <= 10; ++s) {
+      const TypeDomaineHebdomadaire une = TypeDomaineHebdomadaire::Plage(s, s);
+      TypeDomaineHebdomadaire seule;
+      ev->ChoisirSemaines(Point(c.jour, 10), une, choisies, bloquees, false);
+      ev->ChoisirSemainesSansBlocage(Point(c.jour, 10), une, seule);
+      EXPECT_EQ(seule.Semaines(), choisies.Semaines()) << "week " << s;
+    }
   }
 }
 

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
+#include "base/users/Utilisateurs.h"
 #include "data/matieres/SupRelationMatieres.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -185,6 +188,37 @@ TEST_F(OutilsFet, ThePlacementOfTheKeptBaseStaysAsRecorded) {
     if (TCours::Lire(n, x)) r << n << ' ' << int(x.etat) << ' ' << x.place << ' ' << x.domaineCours.semaines.Semaines() << '\n';
   }
   EXPECT_EQ(r.str(), "1 2 5 2\n2 2 4 2\n3 2 9 2\n4 1 8 2\n5 2 4 2\n");
+}
+
+TEST_F(OutilsFet, TheUsersAreMadeOnceThenReadFromTheirFile) {
+  std::string erreur;
+  const TInstance i = Lire(Petit);
+  const TTri t = Trier(i);
+  const std::string fichier = Chemin("allegee.fet.utilisateurs");
+  auto convertir = [&](const std::string& base) {
+    TConvertisseur conversion;
+    conversion.GarderUtilisateurs(fichier);
+    TBaseConvertie b;
+    EXPECT_TRUE(conversion.Convertir(i, t, Chemin(base), b, erreur)) << erreur;
+    EXPECT_TRUE(UtilisateurCourantEstSuperviseur());
+  };
+  auto contenu = [&] {
+    std::ifstream f(fichier, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  convertir("a.vlt");
+  const std::string premier = contenu();
+  ASSERT_FALSE(premier.empty());
+  EXPECT_EQ(std::filesystem::status(fichier).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  // Read, not made again: the digests are salted afresh when made.
+  convertir("b.vlt");
+  EXPECT_EQ(contenu(), premier);
+  // A damaged file is made again.
+  std::ofstream(fichier, std::ios::binary | std::ios::trunc) << "damaged";
+  convertir("c.vlt");
+  EXPECT_NE(contenu(), "damaged");
+  EXPECT_FALSE(contenu().empty());
 }
 
 TEST_F(OutilsFet, TheCheckerRejectsABrokenPlacement) {
