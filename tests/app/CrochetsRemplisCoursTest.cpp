@@ -349,7 +349,7 @@ TEST_F(CrochetsRemplisCours, LaLectureReprendLesDisponibilitesEtLesEffectifs) {
   ASSERT_NE(effectifClasse, 3u);
   ASSERT_TRUE(ports.RecalculerEffectifsCours);
   ports.RecalculerEffectifsCours(*base_);
-  EXPECT_EQ(Lu(cours).effectif, effectifClasse);
+  EXPECT_EQ(uint32_t{Lu(cours).effectif}, effectifClasse);
 }
 
 // A class given a cursus has one; a module added to a cursus belongs to it.
@@ -461,7 +461,7 @@ TEST_F(CrochetsRemplisCours, UneVerificationNeTientPourDefautQueLaPremiereRessou
 TEST_F(CrochetsRemplisCours, LeMemoDUnCoursEstGardeDansLaBase) {
   const uint32_t cours = CoursPlace({Professeur("A")}, TD::Plage(1, 10), 6, 2);
   ModifierMemoCoursParService(cours, TypeChaineCourte255::De("Apporter la calculatrice"), DomainePlein);
-  ASSERT_NE(Lu(cours).memo, 0u);
+  ASSERT_NE(uint32_t{Lu(cours).memo}, 0u);
   ASSERT_FALSE(Relire());
   std::string texte;
   ASSERT_TRUE(LireMemoCours(Lu(cours).memo, texte));

@@ -36,7 +36,8 @@ void Matiere(TypeFormatAffichage f, uint32_t n, std::string& l, std::optional<ui
   if (Contient(f, PAI_Code)) l = m.Code.Texte();
   if (Contient(f, PAI_Nom) && !m.Libelle.Texte().empty()) Joindre(l, m.Libelle.Texte());
   if (Contient(f, PAI_LibelleLong) && !m.NomComplet.Texte().empty()) Joindre(l, m.NomComplet.Texte());
-  if (couleur && Contient(f, PAI_Couleur)) *couleur = m.Couleur;
+  // A copy first: the stored record is packed.
+  if (couleur && Contient(f, PAI_Couleur)) *couleur = uint32_t{m.Couleur};
 }
 
 // Name then first name, as teachers and students show them.

@@ -42,6 +42,9 @@ TQLbsSkinButton::TQLbsSkinButton(QWidget* parent) : QAbstractButton(parent), Tbs
 }
 
 TQLbsSkinButton::~TQLbsSkinButton() {
+  // The focus leaves this button while QWidget's destructor runs, after this
+  // class is gone: the application's focus signal must not reach it then.
+  QObject::disconnect(qApp, nullptr, this, nullptr);
   if (fenetreSurveillee_) fenetreSurveillee_->removeEventFilter(this);
 }
 

@@ -714,7 +714,8 @@ bool TQLSkinCustomDomaine::eventFilter(QObject* objet, QEvent* e) {
         return true;
       }
     }
-  } else if (objet == bandePeriodes_ && mode_ == mePeriode) {
+  } else if (objet == bandePeriodes_ && mode_ == mePeriode && dynamic_cast<QMouseEvent*>(e)) {
+    // Only mouse events reach the cases below; the band sees others too.
     auto* souris = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
       case QEvent::MouseButtonPress:
