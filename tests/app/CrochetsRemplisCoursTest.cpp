@@ -471,14 +471,14 @@ TEST_F(CrochetsRemplisCours, LeMemoDUnCoursEstGardeDansLaBase) {
   EXPECT_EQ(TexteMemoCours(cours, 0), "Salle informatique");
   EXPECT_EQ(Nombre("MEMOCOURS"), 1u);
   ModifierMemoCoursParService(cours, TypeChaineCourte255::De(""), DomainePlein);
-  EXPECT_EQ(Lu(cours).memo, 0u);
+  EXPECT_EQ(uint32_t{Lu(cours).memo}, 0u);
   EXPECT_EQ(Nombre("MEMOCOURS"), 0u);
 
   ModifierMemoCoursParService(cours, TypeChaineCourte255::De("Perdu"), DomainePlein);
   const uint32_t memo = Lu(cours).memo;
   ASSERT_TRUE(XiSupprimerArticle(XiMemoCours, memo));
   Reparer();
-  EXPECT_EQ(Lu(cours).memo, 0u);
+  EXPECT_EQ(uint32_t{Lu(cours).memo}, 0u);
 }
 
 // The repair of a base gives a course that lost its typology the default
@@ -491,7 +491,7 @@ TEST_F(CrochetsRemplisCours, LaReparationRendSaTypologieAuCours) {
   c.typologie = 0;
   ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
   Reparer();
-  EXPECT_EQ(Lu(cours).typologie, typologie);
+  EXPECT_EQ(uint32_t{Lu(cours).typologie}, typologie);
 }
 
 }  // namespace
