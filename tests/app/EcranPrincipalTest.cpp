@@ -77,12 +77,13 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
 TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
   Programme programme;
   struct Cas {
-    bool eleves, droits, demandes, consultation;
+    bool eleves, droits, demandes, consultation, modules;
   };
-  for (const Cas c : {Cas{false, false, false, false}, Cas{true, true, true, true}, Cas{true, false, false, true}}) {
+  for (const Cas c : {Cas{false, false, false, false, false}, Cas{true, true, true, true, true},
+                      Cas{true, false, false, true, false}}) {
     TContexteOnglets contexte;
     contexte.GestionParEleves = [c] { return c.eleves; };
-    contexte.ModulesEtCursusActives = [] { return true; };
+    contexte.ModulesEtCursusActives = [c] { return c.modules; };
     contexte.DemandesReservation = [c] { return c.demandes; };
     contexte.Droit = [c](int32_t) { return c.droits; };
     contexte.DroitNonRestreint = [c](int32_t) { return c.consultation; };
@@ -97,6 +98,7 @@ TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
     SCOPED_TRACE(std::to_string(c.eleves) + std::to_string(c.droits) + std::to_string(c.demandes) + std::to_string(c.consultation));
     EXPECT_EQ(onglets.Nombre(), c.demandes ? 10 : 9);
     EXPECT_EQ(visible("ETUDIANTS"), c.eleves);
+    EXPECT_EQ(visible("MODULESCURSUS"), c.modules);
     EXPECT_EQ(visible("CLASSES", "LISTEELEVES"), c.eleves);
     EXPECT_EQ(visible("GROUPES", "LISTEELEVES"), c.eleves);
     EXPECT_EQ(visible("CLASSES", "SERVICE"), c.droits);
@@ -104,7 +106,7 @@ TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
     EXPECT_EQ(visible("COURS"), c.consultation);
     // A hidden tab's displays are left as they were.
     if (c.consultation) { EXPECT_EQ(visible("COURS", "RESERVATIONSALLE"), c.droits); }
-    EXPECT_TRUE(visible("CLASSES", "APPMATIERE"));
+    EXPECT_EQ(visible("CLASSES", "APPMATIERE"), c.modules);
     // Every tab shown has a painted tab; the strip opened to its height.
     EXPECT_EQ(static_cast<int>(ecran.ControleOnglets()->OngletsGraphiques().size()), onglets.NombreVisibles());
     EXPECT_EQ(ecran.ControleOnglets()->height(), 40);

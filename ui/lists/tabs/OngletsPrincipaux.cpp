@@ -254,6 +254,11 @@ void CreerOngletsPrincipaux(TGroupeDeTravailVT& groupe, const TContexteOnglets& 
     auto* onglet = CreerDans<TOnglet>(groupe.Onglets(), nom);
     if (!onglet) continue;
     onglet->SurAvantActivation = AutoriserActivation;
+    // Modules and cursus show only on a base that manages them; a builder may
+    // set a rule of its own.
+    if (std::string(nom) == "MODULESCURSUS")
+      onglet->SurActualiser =
+          Actualiseur([](const TContexteOnglets& c) { return c.ModulesEtCursusActives(); }, contexte);
     if (auto f = Fabriques().find(nom); f != Fabriques().end()) {
       f->second(*onglet, groupe);
     } else {
