@@ -1,3 +1,36 @@
+# vt_entetes_precompilees(TARGET KIND): the standard (and Qt, and test) headers
+# that most units include are parsed once per build instead of once per unit,
+# which was most of a unit's compile time. One small target per kind holds the
+# precompiled header (cmake/pch/KIND.h) and every other target of that kind
+# reuses it: one per target would put a few hundred megabytes on the disk for
+# each test program. The header is named with angle brackets so that the
+# generated file holds no absolute path and ccache finds the same entries from
+# any checkout (with its pch_defines and time_macros sloppiness, set in
+# tools/common.sh; without them ccache only leaves these units uncached).
+option(VT_PCH "Precompile the standard, Qt and test headers" ON)
+set(vt_pch_paquets_Std "")
+set(vt_pch_paquets_Qt Qt6::Widgets)
+set(vt_pch_paquets_Tests GTest::gtest GTest::gmock)
+set(vt_pch_paquets_TestsQt Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+function(vt_entetes_precompilees cible genre)
+  if(NOT VT_PCH)
+    return()
+  endif()
+  set(porteur vt_pch_${genre})
+  if(NOT TARGET ${porteur})
+    # Made in the first folder that asks, where the packages it links are known.
+    set(vide "${CMAKE_BINARY_DIR}/vt_pch/${genre}.cpp")
+    if(NOT EXISTS "${vide}")
+      file(WRITE "${vide}" "// Carries the precompiled header of its kind.\n")
+    endif()
+    add_library(${porteur} STATIC "${vide}")
+    target_include_directories(${porteur} PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${porteur} PRIVATE ${vt_pch_paquets_${genre}})
+    target_precompile_headers(${porteur} PRIVATE "<cmake/pch/${genre}.h>")
+  endif()
+  target_precompile_headers(${cible} REUSE_FROM ${porteur})
+endfunction()
+
 # vt_library(NAME [DEPENDS lib...] [PACKAGES target...] [EXCLUDE sub-folder...])
 # One static library per source folder: every .cpp below the folder belongs to
 # it, except those of the sub-folders named under EXCLUDE (libraries of their own).
@@ -29,6 +62,11 @@ function(vt_library name)
     endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_PACKAGES})
+    if(ARG_PACKAGES MATCHES "Qt6::(Widgets|Gui)")
+      vt_entetes_precompilees(${name} Qt)
+    else()
+      vt_entetes_precompilees(${name} Std)
+    endif()
   else()
     # A folder whose code has not landed yet (or is headers only).
     add_library(${name} INTERFACE)
@@ -42,7 +80,7 @@ endfunction()
 # test_<library>_<subfolder>; the sub-folders under EXCLUDE test a library of
 # their own and have their own CMakeLists.txt.
 function(vt_tests library)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "EXCLUDE" ${ARGN})
   file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   set(groups "")
   foreach(child ${children})
@@ -64,6 +102,11 @@ function(vt_tests library)
       add_executable(${exe} ${sources})
       target_link_libraries(${exe} PRIVATE ${library} GTest::gtest GTest::gtest_main GTest::gmock)
       target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+      if(ARG_QT)
+        vt_entetes_precompilees(${exe} TestsQt)
+      else()
+        vt_entetes_precompilees(${exe} Tests)
+      endif()
       gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
   endforeach()
@@ -75,7 +118,7 @@ endfunction()
 function(vt_tests_qt library)
   # Qt's imported targets are seen only where Qt is looked for.
   find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
-  vt_tests(${library})
+  vt_tests(${library} QT)
   get_property(cibles DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
   foreach(cible ${cibles})
     if(cible MATCHES "^test_${library}")

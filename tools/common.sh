@@ -2,6 +2,8 @@
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=1
+# Precompiled headers are cached only with these two allowances (cmake/veltaro.cmake).
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # configure DIR [cmake args...]: only a folder that is not configured yet is;

@@ -1,0 +1,20 @@
+// The standard headers and the Qt headers most widget units include.
+#pragma once
+#include "Std.h"
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
