@@ -27,4 +27,20 @@ class TServicesVT : public TServicesBaseTransactionnel {
   static void VerifierDroitModificationParametres();
 };
 
+// Opens a service class of the product: its class reference, the contract
+// it answers, the inherited constructors and the registration of its
+// methods, every wrapper's first lines written once. What follows stays
+// public.
+//
+//   class TServiceLieu : public TServicesVT, public IServiceLieu {
+//     VT_SERVICE_VT(TServiceLieu, IServiceLieu)
+//     IPtr<IResultat> Supprimer(uint32_t ANumeroLieu) override;
+//   };
+#define VT_SERVICE_VT(Classe, Contrat) \
+  VT_CLASSE(Classe, TServicesVT)       \
+  VT_INTERFACES(Contrat)               \
+ public:                               \
+  using TServicesVT::TServicesVT;      \
+  void RecenserServices() override;
+
 }  // namespace vt
