@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -13,36 +14,14 @@ namespace vt {
 
 void* XiRelationProfesseurDiplome = nullptr;
 
-namespace {
-
-// The links of index 3 or 4 whose first key field is that value, in key order.
-template <class F>
-void ParcourirLiens(int32_t index, uint32_t valeur, F&& f) {
-  if (valeur == 0) return;
-  TypeRelationProfesseurDiplomeXi cle{};
-  if (index == IRPD_ProfesseurDiplome) cle.Professeur = valeur;
-  else cle.Diplome = valeur;
-  ParcourirDepuisCle(
-      XiRelationProfesseurDiplome, index, cle,
-      [&](const TypeRelationProfesseurDiplomeXi& l) {
-        return (index == IRPD_ProfesseurDiplome ? l.Professeur : l.Diplome) == valeur;
-      },
-      f);
-}
-
-}  // namespace
-
 TNetXi* TNetRelationProfesseurDiplome::TableDe(const char* nom) const {
   return Base() ? Base()->TableParNom(nom) : nullptr;
 }
 
 void TNetRelationProfesseurDiplome::DeclarerIndex() {
   auto& l = *static_cast<TypeRelationProfesseurDiplomeXi*>(Xi());
-  XiDeclarerIndex(Xi(), IRPD_ProfesseurDiplome, 2, true);
-  XiDeclarerChampIndex(Xi(), IRPD_ProfesseurDiplome, 1, &l.Professeur, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IRPD_ProfesseurDiplome, 2, &l.Diplome, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IRPD_Diplome, 1, false);
-  XiDeclarerChampIndex(Xi(), IRPD_Diplome, 1, &l.Diplome, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IRPD_ProfesseurDiplome, true, {ChampCardinal(l.Professeur), ChampCardinal(l.Diplome)});
+  DeclarerIndexChamps(Xi(), IRPD_Diplome, false, {ChampCardinal(l.Diplome)});
 }
 
 void TNetRelationProfesseurDiplome::Vider() {
@@ -122,14 +101,17 @@ bool TRelationProfesseurDiplome::Lire(uint32_t n, TypeRelationProfesseurDiplomeX
 void TRelationProfesseurDiplome::DiplomesDuProfesseur(uint32_t professeur, TCardinalDynArray& diplomes) {
   diplomes.clear();
   // Index 3 gives them ascending, each once.
-  ParcourirLiens(IRPD_ProfesseurDiplome, professeur,
-                 [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { diplomes.push_back(l.Diplome); });
+  if (professeur == 0) return;
+  ParcourirLiensDe(XiRelationProfesseurDiplome, IRPD_ProfesseurDiplome, &TypeRelationProfesseurDiplomeXi::Professeur,
+                   professeur,
+                   [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { diplomes.push_back(l.Diplome); });
 }
 
 void TRelationProfesseurDiplome::ProfesseursDuDiplome(uint32_t diplome, TCardinalDynArray& professeurs) {
   professeurs.clear();
-  ParcourirLiens(IRPD_Diplome, diplome,
-                 [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { professeurs.push_back(l.Professeur); });
+  if (diplome == 0) return;
+  ParcourirLiensDe(XiRelationProfesseurDiplome, IRPD_Diplome, &TypeRelationProfesseurDiplomeXi::Diplome, diplome,
+                   [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { professeurs.push_back(l.Professeur); });
   std::sort(professeurs.begin(), professeurs.end());
   professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
 }
