@@ -6,7 +6,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/commun/PortsTables.h"
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "data/eleves/SupEleve.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/AccesRessources.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"

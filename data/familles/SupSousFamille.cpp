@@ -4,7 +4,7 @@
 
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"

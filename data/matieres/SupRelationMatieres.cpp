@@ -1,7 +1,7 @@
 #include "data/matieres/SupRelationMatieres.h"
 
 #include "data/commun/RoutinesTable.h"
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "data/matieres/SupMatiere.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"

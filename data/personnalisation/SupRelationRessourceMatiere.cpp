@@ -3,7 +3,7 @@
 #include "data/commun/TableEntite.h"
 
 #include "base/product/RegistresProduit.h"
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"

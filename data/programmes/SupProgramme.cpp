@@ -5,7 +5,7 @@
 #include <cstring>
 #include <algorithm>
 
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "data/programmes/SupProgrammeContenu.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"

@@ -7,7 +7,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/RoutinesTable.h"
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/calendar/TypeDomaine.h"

@@ -6,7 +6,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -32,29 +32,20 @@ void TNetDemandeReservationFamille::Vider() {
   AjouterVerification(Nouveau<TVerificateurSousFamilleDeDemandeFamille>());
 }
 
+namespace {
+using LienStocke = TypeDemandeReservationFamilleStocke;
+using LienXi = TypeDemandeReservationFamilleXi;
+constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesDemandeReservationFamille[] = {
+    {&LienStocke::IdentDemandeReservation, &LienXi::Demande, "DEMRESERVATION"},
+    {&LienStocke::IdentSousFamille, &LienXi::SousFamille, "SOUSFAMILLE"}};
+}  // namespace
+
 IPtr<IResultat> TNetDemandeReservationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeDemandeReservationFamilleStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeDemandeReservationFamilleXi l{};
-  IPtr<IResultat> erreur;
-  l.Ident = s.Ident;
-  l.Demande = ReferenceVersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
-  if (!erreur) l.SousFamille = ReferenceVersNumero(TableDe("SOUSFAMILLE"), s.IdentSousFamille, erreur, this);
-  if (erreur) return erreur;
-  std::memcpy(xi, &l, sizeof l);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesDemandeReservationFamille);
 }
 
 IPtr<IResultat> TNetDemandeReservationFamille::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDemandeReservationFamilleXi l;
-  std::memcpy(&l, xi, sizeof l);
-  TypeDemandeReservationFamilleStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = l.Ident;
-  s.IdentDemandeReservation = ReferenceVersIdent(TableDe("DEMRESERVATION"), l.Demande, erreur, this);
-  if (!erreur) s.IdentSousFamille = ReferenceVersIdent(TableDe("SOUSFAMILLE"), l.SousFamille, erreur, this);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersLien(this, xi, stocke, ReferencesDemandeReservationFamille);
 }
 
 bool TNetDemandeReservationFamille::StructureSQL(TStructureTable& s) {

@@ -5,7 +5,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/RoutinesTable.h"
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
@@ -63,31 +63,22 @@ void TNetDemandeReservationRessource::Vider() {
   AjouterVerification(Nouveau<TVerificateurRessourceDeDemandeRessource>());
 }
 
+namespace {
+using LienStocke = TypeDemandeReservationRessourceStocke;
+using LienXi = TypeDemandeReservationRessourceXi;
+constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesDemandeReservationRessource[] = {
+    {&LienStocke::IdentDemandeReservation, &LienXi::Demande, "DEMRESERVATION"},
+    {&LienStocke::IdentRessource, &LienXi::Ressource, "RESSOURCE"}};
+}  // namespace
+
 IPtr<IResultat> TNetDemandeReservationRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeDemandeReservationRessourceStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeDemandeReservationRessourceXi r{};
-  IPtr<IResultat> erreur;
-  r.Ident = s.Ident;
-  r.Demande = ReferenceVersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
-  if (!erreur) r.Ressource = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentRessource, erreur, this);
-  if (erreur) return erreur;
-  r.Etat = s.Etat;
-  std::memcpy(xi, &r, sizeof r);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesDemandeReservationRessource,
+                    [](const auto& s, auto& r) { r.Etat = s.Etat; });
 }
 
 IPtr<IResultat> TNetDemandeReservationRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDemandeReservationRessourceXi r;
-  std::memcpy(&r, xi, sizeof r);
-  TypeDemandeReservationRessourceStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = r.Ident;
-  s.IdentDemandeReservation = ReferenceVersIdent(TableDe("DEMRESERVATION"), r.Demande, erreur, this);
-  if (!erreur) s.IdentRessource = ReferenceVersIdent(TableDe("RESSOURCE"), r.Ressource, erreur, this);
-  s.Etat = r.Etat;
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersLien(this, xi, stocke, ReferencesDemandeReservationRessource,
+                    [](const auto& r, auto& s) { s.Etat = r.Etat; });
 }
 
 bool TNetDemandeReservationRessource::StructureSQL(TStructureTable& t) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/TablesLiens.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
@@ -29,29 +30,20 @@ void TNetRelationProfesseurDiplome::Vider() {
   AjouterVerification(Nouveau<TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome>());
 }
 
+namespace {
+using LienStocke = TypeRelationProfesseurDiplomeStocke;
+using LienXi = TypeRelationProfesseurDiplomeXi;
+constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesRelationProfesseurDiplome[] = {
+    {&LienStocke::IdentNumeroProfesseur, &LienXi::Professeur, "RESSOURCE"},
+    {&LienStocke::IdentNumeroDiplome, &LienXi::Diplome, "RESSOURCE"}};
+}  // namespace
+
 IPtr<IResultat> TNetRelationProfesseurDiplome::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeRelationProfesseurDiplomeStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeRelationProfesseurDiplomeXi l{};
-  IPtr<IResultat> erreur;
-  l.Ident = s.Ident;
-  l.Professeur = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentNumeroProfesseur, erreur, this);
-  if (!erreur) l.Diplome = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentNumeroDiplome, erreur, this);
-  if (erreur) return erreur;
-  std::memcpy(xi, &l, sizeof l);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesRelationProfesseurDiplome);
 }
 
 IPtr<IResultat> TNetRelationProfesseurDiplome::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeRelationProfesseurDiplomeXi l;
-  std::memcpy(&l, xi, sizeof l);
-  TypeRelationProfesseurDiplomeStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = l.Ident;
-  s.IdentNumeroProfesseur = ReferenceVersIdent(TableDe("RESSOURCE"), l.Professeur, erreur, this);
-  if (!erreur) s.IdentNumeroDiplome = ReferenceVersIdent(TableDe("RESSOURCE"), l.Diplome, erreur, this);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersLien(this, xi, stocke, ReferencesRelationProfesseurDiplome);
 }
 
 bool TNetRelationProfesseurDiplome::StructureSQL(TStructureTable& t) {

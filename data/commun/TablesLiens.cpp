@@ -1,4 +1,4 @@
-#include "data/commun/VerificationLiens.h"
+#include "data/commun/TablesLiens.h"
 
 #include "database/bases/NetBase.h"
 
