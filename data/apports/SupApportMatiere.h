@@ -55,8 +55,7 @@ inline TypeApportMatiereXi& ApportMatiereCourant() { return *static_cast<TypeApp
 class TNetApportMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetApportMatiere, TypeApportMatiereStocke, TypeApportMatiereXi, 4)
  public:
-  TNetApportMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 

@@ -58,8 +58,7 @@ inline TypeCalendrierXi& CalendrierCourant() { return *static_cast<TypeCalendrie
 class TNetCalendrier : public TNetXiVT {
   VT_TABLE_XI(TNetCalendrier, TypeCalendrierStocke, TypeCalendrierXi, 3)
  public:
-  TNetCalendrier(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresLecture() override;

@@ -36,8 +36,7 @@ inline TypeCiviliteXi& CiviliteCourante() { return *static_cast<TypeCiviliteXi*>
 class TNetCivilite : public TNetXiVT {
   VT_TABLE_XI(TNetCivilite, TypeCiviliteStocke, TypeCiviliteXi, 3)
  public:
-  TNetCivilite(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresLecture() override;

@@ -29,21 +29,14 @@ extern void* XiPonderation;
 inline TypePonderationXi& PonderationCourante() { return *static_cast<TypePonderationXi*>(XiPonderation); }
 
 class TNetPonderation : public TNetXiVT {
-  VT_CLASSE(TNetPonderation, TNetXiVT)
+  VT_TABLE_XI_COPIEE(TNetPonderation, TypePonderationStocke, TypePonderationXi, 3)
  public:
-  TNetPonderation(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypePonderationStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypePonderationXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetPonderationAvant7_0_0 : public TNetPonderation {

@@ -38,8 +38,7 @@ extern void* XiRegroupementCours;
 class TNetRegroupementCours : public TNetXiVT {
   VT_TABLE_XI(TNetRegroupementCours, TypeRegroupementCoursStocke, TypeRegroupementCoursXi, 3)
  public:
-  TNetRegroupementCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
 };

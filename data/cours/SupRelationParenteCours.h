@@ -52,8 +52,7 @@ extern void* XiRelationParenteCours;
 class TNetRelationParenteCours : public TNetXiVT {
   VT_TABLE_XI(TNetRelationParenteCours, TypeRelationParenteCoursStocke, TypeRelationParenteCoursXi, 4)
  public:
-  TNetRelationParenteCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   // The verifiers of the father and of the son attached again.

@@ -43,8 +43,7 @@ extern void* XiCursus;
 class TNetCursus : public TNetXiVT {
   VT_TABLE_XI(TNetCursus, TypeCursusStocke, TypeCursusXi, 5)
  public:
-  TNetCursus(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
 };

@@ -60,8 +60,7 @@ inline TypeRelationRessourceEleveXi& AppartenanceCourante() {
 class TNetRelationRessourceEleve : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessourceEleve, TypeRelationRessourceEleveStocke, TypeRelationRessourceEleveXi, 5)
  public:
-  TNetRelationRessourceEleve(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;

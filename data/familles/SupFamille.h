@@ -66,8 +66,7 @@ inline TypeFamilleXi& FamilleCourante() { return *static_cast<TypeFamilleXi*>(Xi
 class TNetFamille : public TNetXiVT {
   VT_TABLE_XI(TNetFamille, TypeFamilleStocke, TypeFamilleXi, 3)
  public:
-  TNetFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresLecture() override;

@@ -70,8 +70,7 @@ const char* DonneeDuGenreFamille(TypeGenreFamilles genre);
 class TNetRelationFamille : public TNetXiVT {
   VT_TABLE_XI(TNetRelationFamille, TypeRelationFamilleStocke, TypeRelationFamilleXi, 7)
  public:
-  TNetRelationFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;

@@ -43,8 +43,7 @@ inline TypeSousFamilleXi& SousFamilleCourante() { return *static_cast<TypeSousFa
 class TNetSousFamille : public TNetXiVT {
   VT_TABLE_XI(TNetSousFamille, TypeSousFamilleStocke, TypeSousFamilleXi, 3)
  public:
-  TNetSousFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;

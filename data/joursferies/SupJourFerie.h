@@ -47,8 +47,7 @@ inline TypeJourFerieXi& JourFerieCourant() { return *static_cast<TypeJourFerieXi
 class TNetJourFerie : public TNetXiVT {
   VT_TABLE_XI(TNetJourFerie, TypeJourFerieStocke, TypeJourFerieXi, 4)
  public:
-  TNetJourFerie(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresModification(uint8_t genre, uint32_t numero) override;

@@ -33,8 +33,7 @@ inline TypeLieuXi& LieuCourant() { return *static_cast<TypeLieuXi*>(XiLieu); }
 class TNetLieu : public TNetXiVT {
   VT_TABLE_XI(TNetLieu, TypeLieuStocke, TypeLieuXi, 4)
  public:
-  TNetLieu(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
  protected:

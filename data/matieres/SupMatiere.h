@@ -74,8 +74,7 @@ inline TypeMatiereXi& MatiereCourante() { return *static_cast<TypeMatiereXi*>(Xi
 class TNetMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetMatiere, TypeMatiereStocke, TypeMatiereXi, 10)
  public:
-  TNetMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;

@@ -45,8 +45,7 @@ inline TypeRelationMatieresXi& RelationMatieresCourante() {
 class TNetRelationMatieres : public TNetXiVT {
   VT_TABLE_XI(TNetRelationMatieres, TypeRelationMatieresStocke, TypeRelationMatieresXi, 4)
  public:
-  TNetRelationMatieres(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;

@@ -94,8 +94,7 @@ inline TypeRelationApportPeriodeXi& RelationApportPeriodeCourante() {
 class TNetModule : public TNetXiVT {
   VT_TABLE_XI(TNetModule, TypeModuleStocke, TypeModuleXi, 5)
  public:
-  TNetModule(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 };
 // Files before 6.0.99: a 30-character label and a 20-character code, no IDENT.
@@ -110,8 +109,7 @@ class TNetModuleAvant7_0_0 : public TNetModule {
 class TNetRelationCursusModule : public TNetXiVT {
   VT_TABLE_XI(TNetRelationCursusModule, TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi, 4)
  public:
-  TNetRelationCursusModule(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 };
@@ -127,8 +125,7 @@ class TNetRelationCursusModuleAvant7_0_0 : public TNetRelationCursusModule {
 class TNetRelationApportPeriode : public TNetXiVT {
   VT_TABLE_XI(TNetRelationApportPeriode, TypeRelationApportPeriodeStocke, TypeRelationApportPeriodeXi, 5)
  public:
-  TNetRelationApportPeriode(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 };

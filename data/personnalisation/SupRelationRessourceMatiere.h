@@ -67,8 +67,7 @@ inline TypeRelationRessourceMatiereXi& RelationRessourceMatiereCourante() {
 class TNetRelationRessourceMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessourceMatiere, TypeRelationRessourceMatiereStocke, TypeRelationRessourceMatiereXi, 7)
  public:
-  TNetRelationRessourceMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;

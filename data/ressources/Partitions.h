@@ -67,8 +67,7 @@ extern TypeLiensPartieXi* XiLiensPartie;
 class TNetPartition : public TNetXiVT {
   VT_TABLE_XI(TNetPartition, TypePartitionStockee, TypePartitionXi, 3)
  public:
-  TNetPartition(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 };
@@ -93,8 +92,7 @@ class TNetPartitionAvant7_0_0 : public TNetPartition {
 class TNetLiensPartie : public TNetXiVT {
   VT_TABLE_XI(TNetLiensPartie, TypeLiensPartieStockee, TypeLiensPartieXi, 4)
  public:
-  TNetLiensPartie(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 };

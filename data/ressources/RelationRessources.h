@@ -99,8 +99,7 @@ const TypePortRelations& PortRelations();
 class TNetRelationRessources : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessources, TypeRelationRessourcesStockee, TypeRelationRessourcesXi, 11)
  public:
-  TNetRelationRessources(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;

@@ -271,8 +271,7 @@ const TypePortRessources& PortRessources();
 class TNetRessource : public TNetXiVT {
   VT_TABLE_XI(TNetRessource, TypeRessourceStockee, TypeRessourceXi, 16)
  public:
-  TNetRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
 
   // The reader of a file of that version (first three numbers compared).
   static const TClasseNetXi& Table(const TypeVersion& version);

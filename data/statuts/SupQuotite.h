@@ -37,8 +37,7 @@ inline TypeQuotitesProfesseurXi& QuotitesProfesseurCourantes() {
 class TNetQuotitesProfesseur : public TNetXiVT {
   VT_TABLE_XI(TNetQuotitesProfesseur, TypeQuotitesProfesseurStocke, TypeQuotitesProfesseurXi, 3)
  public:
-  TNetQuotitesProfesseur(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
 

@@ -82,8 +82,7 @@ inline TypeStatutProfesseurXi& StatutProfesseurCourant() {
 class TNetStatutProfesseur : public TNetXiVT {
   VT_TABLE_XI(TNetStatutProfesseur, TypeStatutProfesseurStocke, TypeStatutProfesseurXi, 4)
  public:
-  TNetStatutProfesseur(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresLecture() override;
