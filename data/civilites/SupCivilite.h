@@ -45,11 +45,7 @@ class TNetCivilite : public TNetXiVT {
 };
 
 class TNetCiviliteAvant7_0_0 : public TNetCivilite {
-  VT_CLASSE(TNetCiviliteAvant7_0_0, TNetCivilite)
- public:
-  using TNetCivilite::TNetCivilite;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeChaineCourte5); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCiviliteAvant7_0_0, TNetCivilite, sizeof(TypeChaineCourte5))
 };
 
 void InitialiserCivilite(TypeCiviliteXi& civilite);

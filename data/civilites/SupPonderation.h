@@ -40,11 +40,7 @@ class TNetPonderation : public TNetXiVT {
 };
 
 class TNetPonderationAvant7_0_0 : public TNetPonderation {
-  VT_CLASSE(TNetPonderationAvant7_0_0, TNetPonderation)
- public:
-  using TNetPonderation::TNetPonderation;
-  uint32_t TailleEnregistrement() const override { return 4; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetPonderationAvant7_0_0, TNetPonderation, 4)
 };
 
 void InitialiserPonderation(TypePonderationXi& ponderation);

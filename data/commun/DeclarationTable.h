@@ -14,7 +14,12 @@
 //   };
 //
 // VT_TABLE_XI_SANS_SQL leaves out the SQL description and row,
-// VT_TABLE_XI_COPIEE the two conversions.
+// VT_TABLE_XI_COPIEE the two conversions; VT_LECTEUR_ANCIEN opens the
+// reader of an older layout:
+//
+//   class TNetCiviliteAvant7_0_0 : public TNetCivilite {
+//     VT_LECTEUR_ANCIEN(TNetCiviliteAvant7_0_0, TNetCivilite, sizeof(TypeChaineCourte5))
+//   };
 
 #include <cstdint>
 
@@ -42,6 +47,16 @@
   VT_TABLE_XI_SQL                                   \
                                                     \
  private:
+// A reader of an older stored layout of the table Parent: the size of such a
+// record (an expression) and its conversion into the current in-memory
+// record. What else a reader changes it declares after it.
+#define VT_LECTEUR_ANCIEN(Nom, Parent, TailleStockee)                        \
+  VT_CLASSE(Nom, Parent)                                                     \
+ public:                                                                     \
+  using Parent::Parent;                                                      \
+  uint32_t TailleEnregistrement() const override { return TailleStockee; } \
+  ::vt::IPtr<::vt::IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+
 // A table with no SQL description of its own.
 #define VT_TABLE_XI_SANS_SQL(Nom, Stocke, EnMemoire, Index) \
   VT_TABLE_XI_ENTETE(Nom, Stocke, EnMemoire, Index)        \

@@ -64,11 +64,8 @@ class TNetRelationParenteCours : public TNetXiVT {
 };
 
 class TNetRelationParenteCoursAvant7_0_0 : public TNetRelationParenteCours {
-  VT_CLASSE(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours)
- public:
-  using TNetRelationParenteCours::TNetRelationParenteCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationParenteCoursAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours,
+                    sizeof(TypeRelationParenteCoursAvant7_0_0))
 };
 
 class TVerificateurCoursPereDeRelationParenteCours : public TVerificationArticle {

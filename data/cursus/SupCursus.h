@@ -50,20 +50,12 @@ class TNetCursus : public TNetXiVT {
 
 // Files before 4.0.99: a label of up to 30 characters, no code.
 class TNetCursusAvant4_0_99 : public TNetCursus {
-  VT_CLASSE(TNetCursusAvant4_0_99, TNetCursus)
- public:
-  using TNetCursus::TNetCursus;
-  uint32_t TailleEnregistrement() const override { return 31; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCursusAvant4_0_99, TNetCursus, 31)
 };
 
 // Files from 4.0.99 to before 6.0.99: the label (30) and the code (20).
 class TNetCursusAvant7_0_0 : public TNetCursus {
-  VT_CLASSE(TNetCursusAvant7_0_0, TNetCursus)
- public:
-  using TNetCursus::TNetCursus;
-  uint32_t TailleEnregistrement() const override { return 52; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCursusAvant7_0_0, TNetCursus, 52)
 };
 
 // What the cursus ask of the tables that land after them (resources,

@@ -83,11 +83,7 @@ class TNetRelationFamille : public TNetXiVT {
 };
 
 class TNetRelationFamilleAvant7_0_0 : public TNetRelationFamille {
-  VT_CLASSE(TNetRelationFamilleAvant7_0_0, TNetRelationFamille)
- public:
-  using TNetRelationFamille::TNetRelationFamille;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationFamilleAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationFamilleAvant7_0_0, TNetRelationFamille, sizeof(TypeRelationFamilleAncienne))
 };
 
 class TVerificateurFamilleDeRelationFamille : public TVerificationArticleCorrectionSuppression {

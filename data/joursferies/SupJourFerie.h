@@ -54,11 +54,7 @@ class TNetJourFerie : public TNetXiVT {
 };
 
 class TNetJourFerieAvant7_0_0 : public TNetJourFerie {
-  VT_CLASSE(TNetJourFerieAvant7_0_0, TNetJourFerie)
- public:
-  using TNetJourFerie::TNetJourFerie;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeJourFerieAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetJourFerieAvant7_0_0, TNetJourFerie, sizeof(TypeJourFerieAvant7_0_0))
 };
 
 // Every change of a holiday changes what every resource's grid shows: the

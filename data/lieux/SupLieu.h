@@ -40,11 +40,7 @@ class TNetLieu : public TNetXiVT {
   TNetXi* TablePays() const;
 };
 class TNetLieuAvant7_0_0 : public TNetLieu {
-  VT_CLASSE(TNetLieuAvant7_0_0, TNetLieu)
- public:
-  using TNetLieu::TNetLieu;
-  uint32_t TailleEnregistrement() const override { return 36; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetLieuAvant7_0_0, TNetLieu, 36)
 };
 
 void InitialiserLieu(TypeLieuXi& lieu);

@@ -35,11 +35,7 @@ class TNetModaliteAdmission : public TNetXiVT {
   static const TClasseNetXi& Table(const TypeVersion& version);
 };
 class TNetModaliteAdmissionAvant7_0_0 : public TNetModaliteAdmission {
-  VT_CLASSE(TNetModaliteAdmissionAvant7_0_0, TNetModaliteAdmission)
- public:
-  using TNetModaliteAdmission::TNetModaliteAdmission;
-  uint32_t TailleEnregistrement() const override { return 61; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetModaliteAdmissionAvant7_0_0, TNetModaliteAdmission, 61)
 };
 
 void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite);

@@ -38,11 +38,7 @@ class TNetPays : public TNetXiVT {
   static const TClasseNetXi& Table(const TypeVersion& version);
 };
 class TNetPaysAvant7_0_0 : public TNetPays {
-  VT_CLASSE(TNetPaysAvant7_0_0, TNetPays)
- public:
-  using TNetPays::TNetPays;
-  uint32_t TailleEnregistrement() const override { return 66; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetPaysAvant7_0_0, TNetPays, 66)
 };
 
 void InitialiserPays(TypePaysXi& pays);

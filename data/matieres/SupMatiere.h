@@ -102,11 +102,7 @@ struct TypeDispositionMatiere {
 };
 
 class TNetMatiereAncienne : public TNetMatiere {
-  VT_CLASSE(TNetMatiereAncienne, TNetMatiere)
- public:
-  using TNetMatiere::TNetMatiere;
-  uint32_t TailleEnregistrement() const override { return Disposition().taille; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetMatiereAncienne, TNetMatiere, Disposition().taille)
   virtual const TypeDispositionMatiere& Disposition() const = 0;
 };
 

@@ -99,11 +99,7 @@ class TNetModule : public TNetXiVT {
 };
 // Files before 6.0.99: a 30-character label and a 20-character code, no IDENT.
 class TNetModuleAvant7_0_0 : public TNetModule {
-  VT_CLASSE(TNetModuleAvant7_0_0, TNetModule)
- public:
-  using TNetModule::TNetModule;
-  uint32_t TailleEnregistrement() const override { return 52; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetModuleAvant7_0_0, TNetModule, 52)
 };
 
 class TNetRelationCursusModule : public TNetXiVT {
@@ -115,11 +111,7 @@ class TNetRelationCursusModule : public TNetXiVT {
 };
 // Files before 6.0.99: the file positions of the cursus and the module.
 class TNetRelationCursusModuleAvant7_0_0 : public TNetRelationCursusModule {
-  VT_CLASSE(TNetRelationCursusModuleAvant7_0_0, TNetRelationCursusModule)
- public:
-  using TNetRelationCursusModule::TNetRelationCursusModule;
-  uint32_t TailleEnregistrement() const override { return 8; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationCursusModuleAvant7_0_0, TNetRelationCursusModule, 8)
 };
 
 class TNetRelationApportPeriode : public TNetXiVT {
@@ -132,11 +124,7 @@ class TNetRelationApportPeriode : public TNetXiVT {
 // Files before 6.0.99: file positions of the resource, the contribution and
 // the calendar, the period and the tick.
 class TNetRelationApportPeriodeAvant7_0_0 : public TNetRelationApportPeriode {
-  VT_CLASSE(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode)
- public:
-  using TNetRelationApportPeriode::TNetRelationApportPeriode;
-  uint32_t TailleEnregistrement() const override { return 20; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode, 20)
 };
 
 #define VT_VERIFICATEUR_MODULE(Nom, Parent)                                  \

@@ -77,11 +77,8 @@ class TNetRelationRessourceMatiere : public TNetXiVT {
 };
 
 class TNetRelationRessourceMatiereAvant7_0_0 : public TNetRelationRessourceMatiere {
-  VT_CLASSE(TNetRelationRessourceMatiereAvant7_0_0, TNetRelationRessourceMatiere)
- public:
-  using TNetRelationRessourceMatiere::TNetRelationRessourceMatiere;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationRessourceMatiereAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationRessourceMatiereAvant7_0_0, TNetRelationRessourceMatiere,
+                    sizeof(TypeRelationRessourceMatiereAncienne))
 };
 
 // The subject must be live, then the resource; the personalised subject is

@@ -53,11 +53,7 @@ class TNetProtectionCours : public TNetXiVT {
 };
 
 class TNetProtectionCoursAvant7_0_0 : public TNetProtectionCours {
-  VT_CLASSE(TNetProtectionCoursAvant7_0_0, TNetProtectionCours)
- public:
-  using TNetProtectionCours::TNetProtectionCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeProtectionCoursStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetProtectionCoursAvant7_0_0, TNetProtectionCours, sizeof(TypeProtectionCoursStockeAvant7_0_0))
 };
 
 class TVerificateurCoursDeProtectionCours : public TVerificationArticleCorrectionSuppression {

@@ -52,11 +52,8 @@ class TNetProtectionRessource : public TNetXiVT {
 };
 
 class TNetProtectionRessourceAvant7_0_0 : public TNetProtectionRessource {
-  VT_CLASSE(TNetProtectionRessourceAvant7_0_0, TNetProtectionRessource)
- public:
-  using TNetProtectionRessource::TNetProtectionRessource;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeProtectionRessourceStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetProtectionRessourceAvant7_0_0, TNetProtectionRessource,
+                    sizeof(TypeProtectionRessourceStockeAvant7_0_0))
 };
 
 void EnregistrerTableProtectionRessource();

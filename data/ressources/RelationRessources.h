@@ -117,11 +117,7 @@ class TNetRelationRessources : public TNetXiVT {
 
 // Files older than 6.0.99: the two resources as file positions, no IDENT.
 class TNetRelationRessourcesAvant7_0_0 : public TNetRelationRessources {
-  VT_CLASSE(TNetRelationRessourcesAvant7_0_0, TNetRelationRessources)
- public:
-  using TNetRelationRessources::TNetRelationRessources;
-  uint32_t TailleEnregistrement() const override { return 12; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationRessourcesAvant7_0_0, TNetRelationRessources, 12)
 };
 
 class TVerificateurRessource1DeRelationRessources : public TVerificationArticleCorrectionSuppression {

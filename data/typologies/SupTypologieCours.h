@@ -69,19 +69,11 @@ class TNetTypologieCours : public TNetXiVT {
 };
 
 class TNetTypologieCoursAvant4_0_99 : public TNetTypologieCours {
-  VT_CLASSE(TNetTypologieCoursAvant4_0_99, TNetTypologieCours)
- public:
-  using TNetTypologieCours::TNetTypologieCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeTypologieCoursAvant4_0_99); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetTypologieCoursAvant4_0_99, TNetTypologieCours, sizeof(TypeTypologieCoursAvant4_0_99))
 };
 
 class TNetTypologieCoursAvant7_0_0 : public TNetTypologieCours {
-  VT_CLASSE(TNetTypologieCoursAvant7_0_0, TNetTypologieCours)
- public:
-  using TNetTypologieCours::TNetTypologieCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeTypologieCoursAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetTypologieCoursAvant7_0_0, TNetTypologieCours, sizeof(TypeTypologieCoursAvant7_0_0))
 };
 
 class TTypologieCours : public TClasseNonInstanciable {
