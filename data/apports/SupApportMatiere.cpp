@@ -71,13 +71,10 @@ const TClasseNetXi& TNetApportMatiere::Table(const TypeVersion& version) {
 
 void TNetApportMatiere::DeclarerIndex() {
   TypeApportMatiereXi& a = ApportMatiereCourant();
-  XiDeclarerIndex(Xi(), IndexApportGenreElementMatiereType, 4, true);
-  XiDeclarerChampIndex(Xi(), IndexApportGenreElementMatiereType, 1, &a.GenreApport, 1, ComparerByte);
-  XiDeclarerChampIndex(Xi(), IndexApportGenreElementMatiereType, 2, &a.Element, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexApportGenreElementMatiereType, 3, &a.Matiere, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexApportGenreElementMatiereType, 4, &a.Type, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexApportMatiere, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexApportMatiere, 1, &a.Matiere, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexApportGenreElementMatiereType, true,
+                      {{&a.GenreApport, 1, ComparerByte}, ChampCardinal(a.Element), ChampCardinal(a.Matiere),
+                       ChampCardinal(a.Type)});
+  DeclarerIndexChamps(Xi(), IndexApportMatiere, false, {ChampCardinal(a.Matiere)});
 }
 
 void TNetApportMatiere::Vider() {

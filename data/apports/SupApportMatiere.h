@@ -55,8 +55,7 @@ inline TypeApportMatiereXi& ApportMatiereCourant() { return *static_cast<TypeApp
 class TNetApportMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetApportMatiere, TypeApportMatiereStocke, TypeApportMatiereXi, 4)
  public:
-  TNetApportMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 
@@ -68,19 +67,11 @@ class TNetApportMatiere : public TNetXiVT {
 
 // Files before 4.0.99 (16 bytes): no typology, the typology "Cours" is taken.
 class TNetApportMatiereAvant4_0_99 : public TNetApportMatiere {
-  VT_CLASSE(TNetApportMatiereAvant4_0_99, TNetApportMatiere)
- public:
-  using TNetApportMatiere::TNetApportMatiere;
-  uint32_t TailleEnregistrement() const override { return 16; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetApportMatiereAvant4_0_99, TNetApportMatiere, 16)
 };
 // Files from 4.0.99 to before 6.0.99 (20 bytes).
 class TNetApportMatiereAvant7_0_0 : public TNetApportMatiere {
-  VT_CLASSE(TNetApportMatiereAvant7_0_0, TNetApportMatiere)
- public:
-  using TNetApportMatiere::TNetApportMatiere;
-  uint32_t TailleEnregistrement() const override { return 20; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetApportMatiereAvant7_0_0, TNetApportMatiere, 20)
 };
 
 #define VT_VERIFICATEUR_APPORT(Nom)                                          \

@@ -29,9 +29,8 @@ const TClasseNetXi& TNetCalendrier::Table(const TypeVersion& version) {
 }
 
 void TNetCalendrier::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexCalendrierLibelle, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexCalendrierLibelle, 1, &CalendrierCourant().Libelle, sizeof(TypeChaineCourte30),
-                       ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexCalendrierLibelle, true,
+                      {{&CalendrierCourant().Libelle, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
 }
 
 IPtr<IResultat> TNetCalendrier::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

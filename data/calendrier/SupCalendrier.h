@@ -58,8 +58,7 @@ inline TypeCalendrierXi& CalendrierCourant() { return *static_cast<TypeCalendrie
 class TNetCalendrier : public TNetXiVT {
   VT_TABLE_XI(TNetCalendrier, TypeCalendrierStocke, TypeCalendrierXi, 3)
  public:
-  TNetCalendrier(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresLecture() override;
@@ -69,19 +68,11 @@ class TNetCalendrier : public TNetXiVT {
 };
 
 class TNetCalendrierAvant6_0_0 : public TNetCalendrier {
-  VT_CLASSE(TNetCalendrierAvant6_0_0, TNetCalendrier)
- public:
-  using TNetCalendrier::TNetCalendrier;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCalendrierAvant6_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCalendrierAvant6_0_0, TNetCalendrier, sizeof(TypeCalendrierAvant6_0_0))
 };
 
 class TNetCalendrierAvant7_0_0 : public TNetCalendrier {
-  VT_CLASSE(TNetCalendrierAvant7_0_0, TNetCalendrier)
- public:
-  using TNetCalendrier::TNetCalendrier;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCalendrierAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCalendrierAvant7_0_0, TNetCalendrier, sizeof(TypeCalendrierAvant7_0_0))
 };
 
 class TCalendrier : public TClasseNonInstanciable {

@@ -30,9 +30,8 @@ const TClasseNetXi& TNetCivilite::Table(const TypeVersion& version) {
 }
 
 void TNetCivilite::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexCiviliteNom, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexCiviliteNom, 1, &CiviliteCourante().Nom, sizeof(TypeChaineCourte5),
-                       ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexCiviliteNom, true,
+                      {{&CiviliteCourante().Nom, sizeof(TypeChaineCourte5), ComparerChainesCourtesSansCasse}});
 }
 
 IPtr<IResultat> TNetCivilite::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -36,8 +36,7 @@ inline TypeCiviliteXi& CiviliteCourante() { return *static_cast<TypeCiviliteXi*>
 class TNetCivilite : public TNetXiVT {
   VT_TABLE_XI(TNetCivilite, TypeCiviliteStocke, TypeCiviliteXi, 3)
  public:
-  TNetCivilite(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresLecture() override;
@@ -46,11 +45,7 @@ class TNetCivilite : public TNetXiVT {
 };
 
 class TNetCiviliteAvant7_0_0 : public TNetCivilite {
-  VT_CLASSE(TNetCiviliteAvant7_0_0, TNetCivilite)
- public:
-  using TNetCivilite::TNetCivilite;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeChaineCourte5); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCiviliteAvant7_0_0, TNetCivilite, sizeof(TypeChaineCourte5))
 };
 
 void InitialiserCivilite(TypeCiviliteXi& civilite);

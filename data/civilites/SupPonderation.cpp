@@ -22,8 +22,7 @@ const TClasseNetXi& TNetPonderation::Table(const TypeVersion& version) {
 }
 
 void TNetPonderation::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexPonderationValeur, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexPonderationValeur, 1, &PonderationCourante().Valeur, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexPonderationValeur, true, {ChampCardinal(PonderationCourante().Valeur)});
 }
 
 void TNetPonderation::ApresLecture() { CreerPonderationsParDefaut(); }

@@ -29,29 +29,18 @@ extern void* XiPonderation;
 inline TypePonderationXi& PonderationCourante() { return *static_cast<TypePonderationXi*>(XiPonderation); }
 
 class TNetPonderation : public TNetXiVT {
-  VT_CLASSE(TNetPonderation, TNetXiVT)
+  VT_TABLE_XI_COPIEE(TNetPonderation, TypePonderationStocke, TypePonderationXi, 3)
  public:
-  TNetPonderation(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypePonderationStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypePonderationXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetPonderationAvant7_0_0 : public TNetPonderation {
-  VT_CLASSE(TNetPonderationAvant7_0_0, TNetPonderation)
- public:
-  using TNetPonderation::TNetPonderation;
-  uint32_t TailleEnregistrement() const override { return 4; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetPonderationAvant7_0_0, TNetPonderation, 4)
 };
 
 void InitialiserPonderation(TypePonderationXi& ponderation);

@@ -7,8 +7,10 @@
 //   void EmpilerPositionPays() { EmpilerPosition(XiPays); }
 //   TypePaysXi p;
 //   if (LireArticle(XiPays, numero, p)) ...
+//   DeclarerIndexChamps(Xi(), IndexPaysLibelle, true, {ChampTexte(p.Libelle)});
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
@@ -31,10 +33,40 @@ bool LireArticle(const void* xi, uint32_t numero, T& article) {
   return LireEnregistrement(xi, numero, &article, sizeof article);
 }
 
+// One field of an index key: where it lies in the handle's buffer, its
+// size and how two values compare.
+struct TypeChampIndex {
+  const void* adresse;
+  uint32_t longueur;
+  TFonctionComparaisonCle comparer;
+};
+
+// The two kinds most keys are made of: a short string compared without
+// case, and a 4-byte number (a record number, say) compared unsigned.
+template <class T>
+TypeChampIndex ChampTexte(const T& champ) {
+  return {&champ, uint32_t(sizeof champ), ComparerChainesCourtesSansCasse};
+}
+template <class T>
+TypeChampIndex ChampCardinal(const T& champ) {
+  static_assert(sizeof champ == 4);
+  return {&champ, 4, ComparerCardinal};
+}
+
+// Index k over these fields, in key order, unique or not: the count of
+// fields and their ranks follow from the list, so that they cannot disagree.
+//
+//   DeclarerIndexChamps(xi, IndexLienDemande, true, {ChampCardinal(l.Demande), ChampTexte(l.Libelle)});
+//   DeclarerIndexChamps(xi, IndexLienVisible, false, {{&l.Visible, 1, ComparerByteDecroissant}});
+inline void DeclarerIndexChamps(void* xi, int32_t index, bool unique, std::initializer_list<TypeChampIndex> champs) {
+  XiDeclarerIndex(xi, index, uint32_t(champs.size()), unique);
+  uint32_t rang = 0;
+  for (const TypeChampIndex& c : champs) XiDeclarerChampIndex(xi, index, ++rang, c.adresse, c.longueur, c.comparer);
+}
+
 // Index k of one short-string field of that many bytes, compared without case.
 inline void DeclarerIndexChaine(void* xi, int32_t index, const void* champ, uint32_t longueur, bool unique) {
-  XiDeclarerIndex(xi, index, 1, unique);
-  XiDeclarerChampIndex(xi, index, 1, champ, longueur, ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(xi, index, unique, {{champ, longueur, ComparerChainesCourtesSansCasse}});
 }
 
 }  // namespace vt

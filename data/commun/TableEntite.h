@@ -94,6 +94,35 @@ void ParcourirDepuisCle(const void* xi, int32_t index, const R& cle, Suite&& sui
   }
 }
 
+// The links of a link table that name one record: those of index k whose
+// first key field, the member `champ`, holds `valeur`, in key order.
+//
+//   ParcourirLiensDe(XiLien, IndexLienDemande, &TypeLienXi::Demande, demande,
+//                    [&](uint32_t n, const TypeLienXi& l) { ... });
+template <class R, class F>
+void ParcourirLiensDe(const void* xi, int32_t index, uint32_t R::*champ, uint32_t valeur, F&& f) {
+  R cle{};
+  cle.*champ = valeur;
+  ParcourirDepuisCle(xi, index, cle, [&](const R& r) { return r.*champ == valeur; }, std::forward<F>(f));
+}
+
+// The numbers of the records of index k from the first whose key is not
+// below `cle`, in index order, while `garder` holds for the record read.
+template <class R, class F>
+TCardinalDynArray PlageDeCle(const void* xi, int32_t k, const R& cle, F&& garder) {
+  TCardinalDynArray numeros;
+  if (!xi) return numeros;
+  TOldXi& objet = ObjetXi(xi);
+  TIndexXi* index = objet.Index(k);
+  R r{};
+  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
+    const uint32_t numero = XiLireRang(xi, k, rang, &r);
+    if (numero == 0 || !garder(r)) break;
+    numeros.push_back(numero);
+  }
+  return numeros;
+}
+
 // The walk of every table: the cursor pushed, the records of index k in
 // order (from its second entry when asked), the next record fetched before
 // the routine is called so that it may delete the record it is given; the
@@ -196,6 +225,37 @@ uint32_t ReferenceVersIdent(TNetXi* table, uint32_t numero, IPtr<IResultat>& err
 
 void AjouterCleEtrangere(TStructureTable& table, std::string nom, TStructureChampReference* champ,
                          std::string_view nomDonneeReferencee);
+
+// The conversions of a table whose stored record is its in-memory record
+// from the field Ident on, but for the references: the bytes are copied,
+// then `references(s, x, erreur)` converts each reference between the stored
+// IDENT and the record number (the in-memory record starts zero-filled).
+//
+//   return StockeVersXi<TypeLienStocke, TypeLienXi>(stocke, xi, [this](auto& s, auto& x, auto& erreur) {
+//     x.Demande = ReferenceVersNumero(this, "DEMRESERVATION", s.IdentDemande, erreur);
+//   });
+template <class Stocke, class Xi, class F>
+IPtr<IResultat> StockeVersXi(const void* stocke, void* xi, F&& references) {
+  Stocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  Xi x{};
+  std::memcpy(&x.Ident, &s, sizeof s);
+  IPtr<IResultat> erreur;
+  references(static_cast<const Stocke&>(s), x, erreur);
+  std::memcpy(xi, &x, sizeof x);
+  return erreur;
+}
+template <class Xi, class Stocke, class F>
+IPtr<IResultat> XiVersStocke(const void* xi, void* stocke, F&& references) {
+  Xi x;
+  std::memcpy(&x, xi, sizeof x);
+  Stocke s;
+  std::memcpy(static_cast<void*>(&s), &x.Ident, sizeof s);
+  IPtr<IResultat> erreur;
+  references(static_cast<const Xi&>(x), s, erreur);
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
 
 // The stored record of SQL row `ligne` (from 1, in the order of the IDENTs);
 // false when there is no such row or it does not convert.

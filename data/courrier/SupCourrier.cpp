@@ -1,6 +1,7 @@
 #include "data/courrier/SupCourrier.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
 
@@ -29,78 +30,55 @@ const char* TableDestinataire(int32_t genre) {
 
 void TNetLettreType::DeclarerIndex() {
   auto* l = static_cast<TypeLettreTypeXi*>(Xi());
-  XiDeclarerIndex(Xi(), IndexLettreTypeLibelle, 3, true);
-  XiDeclarerChampIndex(Xi(), IndexLettreTypeLibelle, 1, &l->Libelle, sizeof l->Libelle, ComparerChainesCourtesSansCasse);
-  XiDeclarerChampIndex(Xi(), IndexLettreTypeLibelle, 2, &l->Destinataire, 4, ComparerInteger);
-  XiDeclarerChampIndex(Xi(), IndexLettreTypeLibelle, 3, &l->EstModifiable, 1, ComparerByte);
-  XiDeclarerIndex(Xi(), IndexLettreTypeDestinataire, 4, false);
-  XiDeclarerChampIndex(Xi(), IndexLettreTypeDestinataire, 1, &l->Destinataire, 4, ComparerInteger);
-  XiDeclarerChampIndex(Xi(), IndexLettreTypeDestinataire, 2, &l->Categorie, 4, ComparerInteger);
-  XiDeclarerChampIndex(Xi(), IndexLettreTypeDestinataire, 3, &l->Libelle, sizeof l->Libelle,
-                       ComparerChainesCourtesSansCasse);
-  XiDeclarerChampIndex(Xi(), IndexLettreTypeDestinataire, 4, &l->EstModifiable, 1, ComparerByte);
+  DeclarerIndexChamps(Xi(), IndexLettreTypeLibelle, true,
+                      {ChampTexte(l->Libelle), {&l->Destinataire, 4, ComparerInteger},
+                       {&l->EstModifiable, 1, ComparerByte}});
+  DeclarerIndexChamps(Xi(), IndexLettreTypeDestinataire, false,
+                      {{&l->Destinataire, 4, ComparerInteger}, {&l->Categorie, 4, ComparerInteger},
+                       ChampTexte(l->Libelle), {&l->EstModifiable, 1, ComparerByte}});
 }
 
 IPtr<IResultat> TNetLettreType::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeLettreTypeStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeLettreTypeXi l{};
-  std::memcpy(&l.Ident, &s, sizeof s);
-  IPtr<IResultat> erreur;
-  l.FichierExterne = ReferenceVersNumero(this, "FICHIEREXTERNE", s.IdentFichierExterne, erreur);
-  std::memcpy(xi, &l, sizeof l);
-  return erreur;
+  return StockeVersXi<TypeLettreTypeStocke, TypeLettreTypeXi>(
+      stocke, xi, [this](const auto& s, auto& l, IPtr<IResultat>& erreur) {
+        l.FichierExterne = ReferenceVersNumero(this, "FICHIEREXTERNE", s.IdentFichierExterne, erreur);
+      });
 }
 
 IPtr<IResultat> TNetLettreType::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeLettreTypeXi l;
-  std::memcpy(&l, xi, sizeof l);
-  TypeLettreTypeStocke s;
-  std::memcpy(static_cast<void*>(&s), &l.Ident, sizeof s);
-  IPtr<IResultat> erreur;
-  s.IdentFichierExterne = ReferenceVersIdent(this, "FICHIEREXTERNE", l.FichierExterne, erreur);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersStocke<TypeLettreTypeXi, TypeLettreTypeStocke>(
+      xi, stocke, [this](const auto& l, auto& s, IPtr<IResultat>& erreur) {
+        s.IdentFichierExterne = ReferenceVersIdent(this, "FICHIEREXTERNE", l.FichierExterne, erreur);
+      });
 }
 
 // ---- Sent letters ------------------------------------------------------------------
 
 void TNetCourrierEnvoye::DeclarerIndex() {
   auto* c = static_cast<TypeCourrierEnvoyeXi*>(Xi());
-  XiDeclarerIndex(Xi(), IndexCourrierLettreType, 1, false);
-  DeclarerChampNombre(Xi(), IndexCourrierLettreType, 1, &c->LettreType, 4);
-  XiDeclarerIndex(Xi(), IndexCourrierGenreDate, 2, false);
-  XiDeclarerChampIndex(Xi(), IndexCourrierGenreDate, 1, &c->GenreDestinataire, 4, ComparerInteger);
-  XiDeclarerChampIndex(Xi(), IndexCourrierGenreDate, 2, &c->DateCE, 8, ComparerTableauxDouble);
-  XiDeclarerIndex(Xi(), IndexCourrierDestinataire, 2, false);
-  XiDeclarerChampIndex(Xi(), IndexCourrierDestinataire, 1, &c->GenreDestinataire, 4, ComparerInteger);
-  DeclarerChampNombre(Xi(), IndexCourrierDestinataire, 2, &c->Destinataire, 4);
+  DeclarerIndexChamps(Xi(), IndexCourrierLettreType, false, {ChampCardinal(c->LettreType)});
+  DeclarerIndexChamps(Xi(), IndexCourrierGenreDate, false,
+                      {{&c->GenreDestinataire, 4, ComparerInteger}, {&c->DateCE, 8, ComparerTableauxDouble}});
+  DeclarerIndexChamps(Xi(), IndexCourrierDestinataire, false,
+                      {{&c->GenreDestinataire, 4, ComparerInteger}, ChampCardinal(c->Destinataire)});
 }
 
 IPtr<IResultat> TNetCourrierEnvoye::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeCourrierEnvoyeStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeCourrierEnvoyeXi c{};
-  std::memcpy(&c.Ident, &s, sizeof s);
-  IPtr<IResultat> erreur;
-  c.Destinataire = ReferenceVersNumero(this, TableDestinataire(s.GenreDestinataire), s.IdentRessource, erreur);
-  c.FichierExterne = ReferenceVersNumero(this, "FICHIEREXTERNE", s.IdentFichierExterne, erreur);
-  c.LettreType = ReferenceVersNumero(this, "LETTRETYPE", s.IdentLettreType, erreur);
-  std::memcpy(xi, &c, sizeof c);
-  return erreur;
+  return StockeVersXi<TypeCourrierEnvoyeStocke, TypeCourrierEnvoyeXi>(
+      stocke, xi, [this](const auto& s, auto& c, IPtr<IResultat>& erreur) {
+        c.Destinataire = ReferenceVersNumero(this, TableDestinataire(s.GenreDestinataire), s.IdentRessource, erreur);
+        c.FichierExterne = ReferenceVersNumero(this, "FICHIEREXTERNE", s.IdentFichierExterne, erreur);
+        c.LettreType = ReferenceVersNumero(this, "LETTRETYPE", s.IdentLettreType, erreur);
+      });
 }
 
 IPtr<IResultat> TNetCourrierEnvoye::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeCourrierEnvoyeXi c;
-  std::memcpy(&c, xi, sizeof c);
-  TypeCourrierEnvoyeStocke s;
-  std::memcpy(static_cast<void*>(&s), &c.Ident, sizeof s);
-  IPtr<IResultat> erreur;
-  s.IdentRessource = ReferenceVersIdent(this, TableDestinataire(c.GenreDestinataire), c.Destinataire, erreur);
-  s.IdentFichierExterne = ReferenceVersIdent(this, "FICHIEREXTERNE", c.FichierExterne, erreur);
-  s.IdentLettreType = ReferenceVersIdent(this, "LETTRETYPE", c.LettreType, erreur);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersStocke<TypeCourrierEnvoyeXi, TypeCourrierEnvoyeStocke>(
+      xi, stocke, [this](const auto& c, auto& s, IPtr<IResultat>& erreur) {
+        s.IdentRessource = ReferenceVersIdent(this, TableDestinataire(c.GenreDestinataire), c.Destinataire, erreur);
+        s.IdentFichierExterne = ReferenceVersIdent(this, "FICHIEREXTERNE", c.FichierExterne, erreur);
+        s.IdentLettreType = ReferenceVersIdent(this, "LETTRETYPE", c.LettreType, erreur);
+      });
 }
 
 void EnregistrerTablesCourrier() {

@@ -81,33 +81,17 @@ extern void* XiLettreType;
 extern void* XiCourrierEnvoye;
 
 class TNetLettreType : public TNetXiVT {
-  VT_CLASSE(TNetLettreType, TNetXiVT)
+  VT_TABLE_XI_SANS_SQL(TNetLettreType, TypeLettreTypeStocke, TypeLettreTypeXi, 4)
  public:
-  TNetLettreType(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeLettreTypeStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeLettreTypeXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
 };
 
 class TNetCourrierEnvoye : public TNetXiVT {
-  VT_CLASSE(TNetCourrierEnvoye, TNetXiVT)
+  VT_TABLE_XI_SANS_SQL(TNetCourrierEnvoye, TypeCourrierEnvoyeStocke, TypeCourrierEnvoyeXi, 5)
  public:
-  TNetCourrierEnvoye(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCourrierEnvoyeStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeCourrierEnvoyeXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
 };
 
 // References of the stored records of letters and SMS: as a record number of

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
@@ -18,8 +19,7 @@ const TClasseNetXi& TNetRegroupementCours::Table(const TypeVersion& version) {
 
 void TNetRegroupementCours::DeclarerIndex() {
   auto* r = static_cast<TypeRegroupementCoursXi*>(Xi());
-  XiDeclarerIndex(Xi(), IndexRegroupementCoursNom, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexRegroupementCoursNom, 1, &r->nom, sizeof r->nom, ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexRegroupementCoursNom, true, {ChampTexte(r->nom)});
 }
 
 IPtr<IResultat> TNetRegroupementCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -38,19 +38,14 @@ extern void* XiRegroupementCours;
 class TNetRegroupementCours : public TNetXiVT {
   VT_TABLE_XI(TNetRegroupementCours, TypeRegroupementCoursStocke, TypeRegroupementCoursXi, 3)
  public:
-  TNetRegroupementCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
 };
 
 // Files before 6.0.99: the name alone, as a short string of 8 characters.
 class TNetRegroupementCoursAvant7_0_0 : public TNetRegroupementCours {
-  VT_CLASSE(TNetRegroupementCoursAvant7_0_0, TNetRegroupementCours)
- public:
-  using TNetRegroupementCours::TNetRegroupementCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeChaineCourte8); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRegroupementCoursAvant7_0_0, TNetRegroupementCours, sizeof(TypeChaineCourte8))
 };
 
 // Declared as "REGROUPEMENTCOURS" (".RGC") with XiRegroupementCours.

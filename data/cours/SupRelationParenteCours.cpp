@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
@@ -22,12 +23,10 @@ const TClasseNetXi& TNetRelationParenteCours::Table(const TypeVersion& version) 
 
 void TNetRelationParenteCours::DeclarerIndex() {
   auto* c = static_cast<TypeRelationParenteCoursXi*>(Xi());
-  XiDeclarerIndex(Xi(), IndexRelationParenteParPere, 2, false);
-  XiDeclarerChampIndex(Xi(), IndexRelationParenteParPere, 1, &c->coursPere, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexRelationParenteParPere, 2, &c->coursFils, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexRelationParenteParPere, false,
+                      {ChampCardinal(c->coursPere), ChampCardinal(c->coursFils)});
   // A son has one father at most.
-  XiDeclarerIndex(Xi(), IndexRelationParenteParFils, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexRelationParenteParFils, 1, &c->coursFils, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexRelationParenteParFils, true, {ChampCardinal(c->coursFils)});
 }
 
 void TNetRelationParenteCours::Vider() {

@@ -52,8 +52,7 @@ extern void* XiRelationParenteCours;
 class TNetRelationParenteCours : public TNetXiVT {
   VT_TABLE_XI(TNetRelationParenteCours, TypeRelationParenteCoursStocke, TypeRelationParenteCoursXi, 4)
  public:
-  TNetRelationParenteCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   // The verifiers of the father and of the son attached again.
@@ -65,11 +64,8 @@ class TNetRelationParenteCours : public TNetXiVT {
 };
 
 class TNetRelationParenteCoursAvant7_0_0 : public TNetRelationParenteCours {
-  VT_CLASSE(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours)
- public:
-  using TNetRelationParenteCours::TNetRelationParenteCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationParenteCoursAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours,
+                    sizeof(TypeRelationParenteCoursAvant7_0_0))
 };
 
 class TVerificateurCoursPereDeRelationParenteCours : public TVerificationArticle {

@@ -31,19 +31,9 @@ const TClasseNetXi& TNetCursus::Table(const TypeVersion& version) {
 
 void TNetCursus::DeclarerIndex() {
   auto* c = static_cast<TypeCursusXi*>(Xi());
-  const auto champ = [&](int32_t index, uint32_t rang, const void* adresse, uint32_t longueur,
-                         TFonctionComparaisonCle comparer) {
-    XiDeclarerChampIndex(Xi(), index, rang, adresse, longueur, comparer);
-  };
-  XiDeclarerIndex(Xi(), IndexCursusLibelleCode, 2, true);
-  champ(IndexCursusLibelleCode, 1, &c->libelle, sizeof c->libelle, ComparerChainesCourtesSansCasse);
-  champ(IndexCursusLibelleCode, 2, &c->code, sizeof c->code, ComparerChainesCourtesSansCasse);
-  XiDeclarerIndex(Xi(), IndexCursusCodeLibelle, 2, true);
-  champ(IndexCursusCodeLibelle, 1, &c->code, sizeof c->code, ComparerChainesCourtesSansCasse);
-  champ(IndexCursusCodeLibelle, 2, &c->libelle, sizeof c->libelle, ComparerChainesCourtesSansCasse);
-  XiDeclarerIndex(Xi(), IndexCursusCoche, 2, false);
-  champ(IndexCursusCoche, 1, &c->coche, 1, ComparerByteDecroissant);
-  champ(IndexCursusCoche, 2, &c->libelle, sizeof c->libelle, ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexCursusLibelleCode, true, {ChampTexte(c->libelle), ChampTexte(c->code)});
+  DeclarerIndexChamps(Xi(), IndexCursusCodeLibelle, true, {ChampTexte(c->code), ChampTexte(c->libelle)});
+  DeclarerIndexChamps(Xi(), IndexCursusCoche, false, {{&c->coche, 1, ComparerByteDecroissant}, ChampTexte(c->libelle)});
 }
 
 IPtr<IResultat> TNetCursus::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -43,28 +43,19 @@ extern void* XiCursus;
 class TNetCursus : public TNetXiVT {
   VT_TABLE_XI(TNetCursus, TypeCursusStocke, TypeCursusXi, 5)
  public:
-  TNetCursus(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
 };
 
 // Files before 4.0.99: a label of up to 30 characters, no code.
 class TNetCursusAvant4_0_99 : public TNetCursus {
-  VT_CLASSE(TNetCursusAvant4_0_99, TNetCursus)
- public:
-  using TNetCursus::TNetCursus;
-  uint32_t TailleEnregistrement() const override { return 31; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCursusAvant4_0_99, TNetCursus, 31)
 };
 
 // Files from 4.0.99 to before 6.0.99: the label (30) and the code (20).
 class TNetCursusAvant7_0_0 : public TNetCursus {
-  VT_CLASSE(TNetCursusAvant7_0_0, TNetCursus)
- public:
-  using TNetCursus::TNetCursus;
-  uint32_t TailleEnregistrement() const override { return 52; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCursusAvant7_0_0, TNetCursus, 52)
 };
 
 // What the cursus ask of the tables that land after them (resources,

@@ -2,6 +2,7 @@
 
 #include "base/temps/Grille.h"
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -28,9 +29,8 @@ TNetXi* TNetDisponibilite::TableProprietaire() const { return Base() ? Base()->T
 
 void TNetDisponibilite::DeclarerIndex() {
   auto& d = *static_cast<TypeDisponibiliteXi*>(Xi());
-  XiDeclarerIndex(Xi(), IndexDisponibiliteProprietaire, 2, false);
-  XiDeclarerChampIndex(Xi(), IndexDisponibiliteProprietaire, 1, &d.Article, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexDisponibiliteProprietaire, 2, &d.Genre, 1, ComparerOctets);
+  DeclarerIndexChamps(Xi(), IndexDisponibiliteProprietaire, false,
+                      {ChampCardinal(d.Article), {&d.Genre, 1, ComparerOctets}});
 }
 
 void TNetDisponibilite::ConvertirGrille(TypeDisponibiliteXi& d) const {

@@ -82,8 +82,7 @@ const TypePortDisponibilites& PortDisponibilites();
 class TNetDisponibilite : public TNetXiVT {
   VT_TABLE_XI(TNetDisponibilite, TypeDisponibiliteStocke, TypeDisponibiliteXi, 3)
  public:
-  TNetDisponibilite(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
 
   // "RESSOURCE" or "COURS".
   virtual const char* NomTableProprietaire() const = 0;

@@ -212,41 +212,18 @@ uint32_t TNetEleve::ReferencePosition(const char* donnee, uint32_t position) {
 void TNetEleve::DeclarerIndex() {
   auto& e = *static_cast<TypeEleveXi*>(Xi());
   void* xi = Xi();
-  auto texte = [&](int32_t k, uint32_t rang, const void* adresse, uint32_t taille) {
-    XiDeclarerChampIndex(xi, k, rang, adresse, taille, ComparerChainesCourtesSansCasse);
-  };
-  auto nombre = [&](int32_t k, uint32_t rang, const uint32_t* adresse) {
-    XiDeclarerChampIndex(xi, k, rang, adresse, 4, ComparerCardinal);
-  };
-  auto date = [&](int32_t k, uint32_t rang) {
-    XiDeclarerChampIndex(xi, k, rang, &e.NaissanceDate, 8, ComparerTableauxDouble);
-  };
-  XiDeclarerIndex(xi, IndexEleveNomPrenomDate, 3, true);
-  texte(IndexEleveNomPrenomDate, 1, &e.Nom, sizeof e.Nom);
-  texte(IndexEleveNomPrenomDate, 2, &e.Prenom, sizeof e.Prenom);
-  date(IndexEleveNomPrenomDate, 3);
-  XiDeclarerIndex(xi, IndexEleveVisible, 4, false);
-  XiDeclarerChampIndex(xi, IndexEleveVisible, 1, &e.Visible, 1, ComparerByteDecroissant);
-  XiDeclarerChampIndex(xi, IndexEleveVisible, 2, &e.Affiche, 1, ComparerByteDecroissant);
-  texte(IndexEleveVisible, 3, &e.Nom, sizeof e.Nom);
-  texte(IndexEleveVisible, 4, &e.Prenom, sizeof e.Prenom);
-  XiDeclarerIndex(xi, IndexEleveNumeroNational, 1, false);
-  texte(IndexEleveNumeroNational, 1, &e.NumeroNational, sizeof e.NumeroNational);
-  XiDeclarerIndex(xi, IndexEleveIdentifiant, 1, false);
-  texte(IndexEleveIdentifiant, 1, &e.Identifiant, sizeof e.Identifiant);
-  XiDeclarerIndex(xi, IndexEleveNomDate, 2, false);
-  texte(IndexEleveNomDate, 1, &e.Nom, sizeof e.Nom);
-  date(IndexEleveNomDate, 2);
-  XiDeclarerIndex(xi, IndexEleveNomPrenom, 2, false);
-  texte(IndexEleveNomPrenom, 1, &e.Nom, sizeof e.Nom);
-  texte(IndexEleveNomPrenom, 2, &e.Prenom, sizeof e.Prenom);
-  XiDeclarerIndex(xi, IndexEleveNaissance, 2, false);
-  nombre(IndexEleveNaissance, 1, &e.NaissanceLieu);
-  nombre(IndexEleveNaissance, 2, &e.NaissancePays);
-  XiDeclarerIndex(xi, IndexEleveLieu, 1, false);
-  nombre(IndexEleveLieu, 1, &e.Lieu);
-  XiDeclarerIndex(xi, IndexEleveModaliteAdmission, 1, false);
-  nombre(IndexEleveModaliteAdmission, 1, &e.ModaliteAdmission);
+  DeclarerIndexChamps(xi, IndexEleveNomPrenomDate, true,
+                      {ChampTexte(e.Nom), ChampTexte(e.Prenom), {&e.NaissanceDate, 8, ComparerTableauxDouble}});
+  DeclarerIndexChamps(xi, IndexEleveVisible, false,
+                      {{&e.Visible, 1, ComparerByteDecroissant}, {&e.Affiche, 1, ComparerByteDecroissant},
+                       ChampTexte(e.Nom), ChampTexte(e.Prenom)});
+  DeclarerIndexChamps(xi, IndexEleveNumeroNational, false, {ChampTexte(e.NumeroNational)});
+  DeclarerIndexChamps(xi, IndexEleveIdentifiant, false, {ChampTexte(e.Identifiant)});
+  DeclarerIndexChamps(xi, IndexEleveNomDate, false, {ChampTexte(e.Nom), {&e.NaissanceDate, 8, ComparerTableauxDouble}});
+  DeclarerIndexChamps(xi, IndexEleveNomPrenom, false, {ChampTexte(e.Nom), ChampTexte(e.Prenom)});
+  DeclarerIndexChamps(xi, IndexEleveNaissance, false, {ChampCardinal(e.NaissanceLieu), ChampCardinal(e.NaissancePays)});
+  DeclarerIndexChamps(xi, IndexEleveLieu, false, {ChampCardinal(e.Lieu)});
+  DeclarerIndexChamps(xi, IndexEleveModaliteAdmission, false, {ChampCardinal(e.ModaliteAdmission)});
 }
 
 IPtr<IResultat> TNetEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {

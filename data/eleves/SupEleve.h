@@ -106,8 +106,7 @@ inline TypeEleveXi& EleveCourant() { return *static_cast<TypeEleveXi*>(XiEleve);
 class TNetEleve : public TNetXiVT {
   VT_TABLE_XI(TNetEleve, TypeEleveStocke, TypeEleveXi, 11)
  public:
-  TNetEleve(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;

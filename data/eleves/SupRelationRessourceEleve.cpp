@@ -6,6 +6,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/commun/PortsTables.h"
+#include "data/commun/TablesLiens.h"
 #include "data/eleves/SupEleve.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/AccesRessources.h"
@@ -26,23 +27,9 @@ namespace {
 using G = TypeGenreRessource;
 using TypeAppartenance = TypeRelationRessourceEleveXi;
 
-TNetXi* TableDeBase(TNetBase* base, const char* donnee) { return base ? base->TableParNom(donnee) : nullptr; }
-
-// The records of index k from the first whose key is not below `cle`,
-// while `garder` holds.
 template <class F>
 TCardinalDynArray Plage(int32_t k, const TypeAppartenance& cle, F&& garder) {
-  TCardinalDynArray numeros;
-  if (!XiRelationRessourceEleve) return numeros;
-  TOldXi& objet = ObjetXi(XiRelationRessourceEleve);
-  TIndexXi* index = objet.Index(k);
-  TypeAppartenance a{};
-  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
-    const uint32_t numero = XiLireRang(XiRelationRessourceEleve, k, rang, &a);
-    if (numero == 0 || !garder(a)) break;
-    numeros.push_back(numero);
-  }
-  return numeros;
+  return PlageDeCle(XiRelationRessourceEleve, k, cle, std::forward<F>(garder));
 }
 
 TypeAppartenance Lue(uint32_t n) {
@@ -88,17 +75,11 @@ void TNetRelationRessourceEleve::Vider() {
 void TNetRelationRessourceEleve::DeclarerIndex() {
   auto& a = *static_cast<TypeAppartenance*>(Xi());
   void* xi = Xi();
-  XiDeclarerIndex(xi, IndexAppartenanceRessource, 3, true);
-  DeclarerChampNombre(xi, IndexAppartenanceRessource, 1, &a.Genre, 1);
-  DeclarerChampNombre(xi, IndexAppartenanceRessource, 2, &a.Ressource, 4);
-  DeclarerChampNombre(xi, IndexAppartenanceRessource, 3, &a.Eleve, 4);
-  XiDeclarerIndex(xi, IndexAppartenanceEleve, 3, false);
-  DeclarerChampNombre(xi, IndexAppartenanceEleve, 1, &a.Eleve, 4);
-  DeclarerChampNombre(xi, IndexAppartenanceEleve, 2, &a.Genre, 1);
-  DeclarerChampNombre(xi, IndexAppartenanceEleve, 3, &a.Ressource, 4);
-  XiDeclarerIndex(xi, IndexAppartenanceGenre, 2, false);
-  DeclarerChampNombre(xi, IndexAppartenanceGenre, 1, &a.Genre, 1);
-  DeclarerChampNombre(xi, IndexAppartenanceGenre, 2, &a.Eleve, 4);
+  DeclarerIndexChamps(xi, IndexAppartenanceRessource, true,
+                      {{&a.Genre, 1, ComparerByte}, ChampCardinal(a.Ressource), ChampCardinal(a.Eleve)});
+  DeclarerIndexChamps(xi, IndexAppartenanceEleve, false,
+                      {ChampCardinal(a.Eleve), {&a.Genre, 1, ComparerByte}, ChampCardinal(a.Ressource)});
+  DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, ChampCardinal(a.Eleve)});
 }
 
 IPtr<IResultat> TNetRelationRessourceEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -167,16 +148,11 @@ IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const
 }
 
 IPtr<IResultat> TVerificateurRessourceDeRelationRessourceEleve::VerifierArticle(TOptionsVerificationArticle*) {
-  TNetXi* ressources = TableDeBase(Base(), "RESSOURCE");
-  if (ressources && ressources->ArticleExiste(static_cast<const TypeAppartenance*>(Table->Xi())->Ressource))
-    return nullptr;
-  return CreerErreur(SupRelationRessourceEleve_RS_Ressource.Texte());
+  return VerifierLien(*this, &TypeAppartenance::Ressource, "RESSOURCE", SupRelationRessourceEleve_RS_Ressource);
 }
 
 IPtr<IResultat> TVerificateurEleveDeRelationRessourceEleve::VerifierArticle(TOptionsVerificationArticle*) {
-  TNetXi* eleves = TableDeBase(Base(), "ELEVE");
-  if (eleves && eleves->ArticleExiste(static_cast<const TypeAppartenance*>(Table->Xi())->Eleve)) return nullptr;
-  return CreerErreur(SupRelationRessourceEleve_RS_Eleve.Texte());
+  return VerifierLien(*this, &TypeAppartenance::Eleve, "ELEVE", SupRelationRessourceEleve_RS_Eleve);
 }
 
 void CompleterPortsRessourcesEleves() {

@@ -60,8 +60,7 @@ inline TypeRelationRessourceEleveXi& AppartenanceCourante() {
 class TNetRelationRessourceEleve : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessourceEleve, TypeRelationRessourceEleveStocke, TypeRelationRessourceEleveXi, 5)
  public:
-  TNetRelationRessourceEleve(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
@@ -71,11 +70,8 @@ class TNetRelationRessourceEleve : public TNetXiVT {
 };
 
 class TNetRelationRessourceEleveAvant7_0_0 : public TNetRelationRessourceEleve {
-  VT_CLASSE(TNetRelationRessourceEleveAvant7_0_0, TNetRelationRessourceEleve)
- public:
-  using TNetRelationRessourceEleve::TNetRelationRessourceEleve;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationRessourceEleveAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationRessourceEleveAvant7_0_0, TNetRelationRessourceEleve,
+                    sizeof(TypeRelationRessourceEleveAncienne))
 };
 
 class TVerificateurRessourceDeRelationRessourceEleve : public TVerificationArticleCorrectionSuppression {

@@ -85,8 +85,7 @@ void TNetGenreEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne,
 TNetXi* TNetEtablissement::TableGenres() const { return Base() ? Base()->TableParNom("GENREETABLISSEMENT") : nullptr; }
 
 void TNetEtablissement::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexEtablissementRang, 1, false);
-  DeclarerChampNombre(Xi(), IndexEtablissementRang, 1, &EtablissementCourant().RangEtablissement, 4);
+  DeclarerIndexChamps(Xi(), IndexEtablissementRang, false, {ChampCardinal(EtablissementCourant().RangEtablissement)});
   DeclarerIndexChaine(Xi(), IndexEtablissementRNE, &EtablissementCourant().NumeroRNE, sizeof(TypeChaineCourte8),
                       true);
 }
@@ -97,27 +96,21 @@ void TNetEtablissement::Vider() {
 }
 
 IPtr<IResultat> TNetEtablissement::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeEtablissementStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeEtablissementXi e{};
-  std::memcpy(&e.Ident, &s, sizeof s);
-  IPtr<IResultat> erreur;
-  TNetXi* genres = TableGenres();
-  e.GenreEtablissement = genres ? genres->ConvertirIdentEnNumero(s.IdentGenreEtablissement, false, 0, false, erreur, this) : 0;
-  std::memcpy(xi, &e, sizeof e);
-  return erreur;
+  return StockeVersXi<TypeEtablissementStocke, TypeEtablissementXi>(
+      stocke, xi, [this](const auto& s, auto& e, IPtr<IResultat>& erreur) {
+        TNetXi* genres = TableGenres();
+        e.GenreEtablissement =
+            genres ? genres->ConvertirIdentEnNumero(s.IdentGenreEtablissement, false, 0, false, erreur, this) : 0;
+      });
 }
 
 IPtr<IResultat> TNetEtablissement::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeEtablissementXi e;
-  std::memcpy(&e, xi, sizeof e);
-  TypeEtablissementStocke s;
-  std::memcpy(static_cast<void*>(&s), &e.Ident, sizeof s);
-  IPtr<IResultat> erreur;
-  TNetXi* genres = TableGenres();
-  s.IdentGenreEtablissement = genres ? genres->ConvertirNumeroEnIdent(e.GenreEtablissement, false, 0, false, erreur, this) : 0;
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersStocke<TypeEtablissementXi, TypeEtablissementStocke>(
+      xi, stocke, [this](const auto& e, auto& s, IPtr<IResultat>& erreur) {
+        TNetXi* genres = TableGenres();
+        s.IdentGenreEtablissement =
+            genres ? genres->ConvertirNumeroEnIdent(e.GenreEtablissement, false, 0, false, erreur, this) : 0;
+      });
 }
 
 void TNetEtablissement::ApresLecture() {

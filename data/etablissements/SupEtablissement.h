@@ -100,8 +100,7 @@ inline TypeEtablissementXi& EtablissementCourant() { return *static_cast<TypeEta
 class TNetGenreEtablissement : public TNetXiVT {
   VT_TABLE_XI(TNetGenreEtablissement, TypeGenreEtablissementStocke, TypeGenreEtablissementXi, 3)
  public:
-  TNetGenreEtablissement(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   // No older layout: files before 7.0.0 have no kinds.
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 
@@ -112,8 +111,7 @@ class TNetGenreEtablissement : public TNetXiVT {
 class TNetEtablissement : public TNetXiVT {
   VT_TABLE_XI(TNetEtablissement, TypeEtablissementStocke, TypeEtablissementXi, 4)
  public:
-  TNetEtablissement(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 
   void Vider() override;

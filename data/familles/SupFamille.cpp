@@ -81,9 +81,7 @@ const TClasseNetXi& TNetFamille::Table(const TypeVersion& version) {
 }
 
 void TNetFamille::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexFamilleNom, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexFamilleNom, 1, &static_cast<TypeFamilleXi*>(Xi())->Nom, sizeof(TypeChaineCourte30),
-                       ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexFamilleNom, true, {ChampTexte(static_cast<TypeFamilleXi*>(Xi())->Nom)});
 }
 
 IPtr<IResultat> TNetFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -66,8 +66,7 @@ inline TypeFamilleXi& FamilleCourante() { return *static_cast<TypeFamilleXi*>(Xi
 class TNetFamille : public TNetXiVT {
   VT_TABLE_XI(TNetFamille, TypeFamilleStocke, TypeFamilleXi, 3)
  public:
-  TNetFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresLecture() override;
@@ -82,25 +81,13 @@ class TNetFamille : public TNetXiVT {
 
 // Older layouts; each maps the old kind byte in its own way.
 class TNetFamilleAvant4_0_2 : public TNetFamille {
-  VT_CLASSE(TNetFamilleAvant4_0_2, TNetFamille)
- public:
-  using TNetFamille::TNetFamille;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeFamilleAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetFamilleAvant4_0_2, TNetFamille, sizeof(TypeFamilleAncienne))
 };
 class TNetFamilleAvant4_0_6 : public TNetFamille {
-  VT_CLASSE(TNetFamilleAvant4_0_6, TNetFamille)
- public:
-  using TNetFamille::TNetFamille;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeFamilleAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetFamilleAvant4_0_6, TNetFamille, sizeof(TypeFamilleAncienne))
 };
 class TNetFamilleAvant7_0_0 : public TNetFamille {
-  VT_CLASSE(TNetFamilleAvant7_0_0, TNetFamille)
- public:
-  using TNetFamille::TNetFamille;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeFamilleAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetFamilleAvant7_0_0, TNetFamille, sizeof(TypeFamilleAncienne))
 };
 
 // The kind mappings of the older layouts (exposed for their tests).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -22,23 +23,9 @@ TMiseAJourClassementMatiere& MiseAJourClassement() {
   return miseAJour;
 }
 
-TNetXi* TableDeBase(TNetBase* base, const char* donnee) { return base ? base->TableParNom(donnee) : nullptr; }
-
-// The records of index k from the first whose key is not below `cle`, while
-// `garder` holds for them (record number and record).
 template <class F>
 TCardinalDynArray Plage(int32_t k, const TypeRelationFamilleXi& cle, F&& garder) {
-  TCardinalDynArray numeros;
-  if (!XiRelationFamille) return numeros;
-  TOldXi& objet = ObjetXi(XiRelationFamille);
-  TIndexXi* index = objet.Index(k);
-  TypeRelationFamilleXi r{};
-  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
-    const uint32_t numero = XiLireRang(XiRelationFamille, k, rang, &r);
-    if (numero == 0 || !garder(r)) break;
-    numeros.push_back(numero);
-  }
-  return numeros;
+  return PlageDeCle(XiRelationFamille, k, cle, std::forward<F>(garder));
 }
 
 uint32_t Remplir(TArrayOfNumero* tableau, const TCardinalDynArray& numeros) {
@@ -102,24 +89,17 @@ void TNetRelationFamille::Vider() {
 void TNetRelationFamille::DeclarerIndex() {
   TypeRelationFamilleXi& r = *static_cast<TypeRelationFamilleXi*>(Xi());
   void* xi = Xi();
-  XiDeclarerIndex(xi, IndexRelationFamilleElement, 4, true);
-  DeclarerChampNombre(xi, IndexRelationFamilleElement, 1, &r.Element, 4);
-  DeclarerChampNombre(xi, IndexRelationFamilleElement, 2, &r.Famille, 4);
-  DeclarerChampNombre(xi, IndexRelationFamilleElement, 3, &r.Genre, 1);
-  DeclarerChampNombre(xi, IndexRelationFamilleElement, 4, &r.SousFamille, 4);
-  XiDeclarerIndex(xi, IndexRelationFamilleFamilleElement, 2, false);
-  DeclarerChampNombre(xi, IndexRelationFamilleFamilleElement, 1, &r.Famille, 4);
-  DeclarerChampNombre(xi, IndexRelationFamilleFamilleElement, 2, &r.Element, 4);
-  XiDeclarerIndex(xi, IndexRelationFamilleFamilleGenre, 3, false);
-  DeclarerChampNombre(xi, IndexRelationFamilleFamilleGenre, 1, &r.Famille, 4);
-  DeclarerChampNombre(xi, IndexRelationFamilleFamilleGenre, 2, &r.Genre, 1);
-  DeclarerChampNombre(xi, IndexRelationFamilleFamilleGenre, 3, &r.Element, 4);
-  XiDeclarerIndex(xi, IndexRelationFamilleSousFamille, 2, false);
-  DeclarerChampNombre(xi, IndexRelationFamilleSousFamille, 1, &r.Famille, 4);
-  DeclarerChampNombre(xi, IndexRelationFamilleSousFamille, 2, &r.SousFamille, 4);
-  XiDeclarerIndex(xi, IndexRelationFamilleElementGenre, 2, false);
-  DeclarerChampNombre(xi, IndexRelationFamilleElementGenre, 1, &r.Element, 4);
-  DeclarerChampNombre(xi, IndexRelationFamilleElementGenre, 2, &r.Genre, 1);
+  DeclarerIndexChamps(xi, IndexRelationFamilleElement, true,
+                      {ChampCardinal(r.Element), ChampCardinal(r.Famille), {&r.Genre, 1, ComparerByte},
+                       ChampCardinal(r.SousFamille)});
+  DeclarerIndexChamps(xi, IndexRelationFamilleFamilleElement, false,
+                      {ChampCardinal(r.Famille), ChampCardinal(r.Element)});
+  DeclarerIndexChamps(xi, IndexRelationFamilleFamilleGenre, false,
+                      {ChampCardinal(r.Famille), {&r.Genre, 1, ComparerByte}, ChampCardinal(r.Element)});
+  DeclarerIndexChamps(xi, IndexRelationFamilleSousFamille, false,
+                      {ChampCardinal(r.Famille), ChampCardinal(r.SousFamille)});
+  DeclarerIndexChamps(xi, IndexRelationFamilleElementGenre, false,
+                      {ChampCardinal(r.Element), {&r.Genre, 1, ComparerByte}});
 }
 
 IPtr<IResultat> TNetRelationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -235,9 +215,7 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
 }
 
 IPtr<IResultat> TVerificateurFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  TNetXi* familles = TableDeBase(Base(), "FAMILLE");
-  if (familles && familles->ArticleExiste(static_cast<const TypeRelationFamilleXi*>(Table->Xi())->Famille)) return nullptr;
-  return CreerErreur(SupRelationFamille_RS_Famille.Texte());
+  return VerifierLien(*this, &TypeRelationFamilleXi::Famille, "FAMILLE", SupRelationFamille_RS_Famille);
 }
 
 IPtr<IResultat> TVerificateurSousFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {

@@ -70,8 +70,7 @@ const char* DonneeDuGenreFamille(TypeGenreFamilles genre);
 class TNetRelationFamille : public TNetXiVT {
   VT_TABLE_XI(TNetRelationFamille, TypeRelationFamilleStocke, TypeRelationFamilleXi, 7)
  public:
-  TNetRelationFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
@@ -84,11 +83,7 @@ class TNetRelationFamille : public TNetXiVT {
 };
 
 class TNetRelationFamilleAvant7_0_0 : public TNetRelationFamille {
-  VT_CLASSE(TNetRelationFamilleAvant7_0_0, TNetRelationFamille)
- public:
-  using TNetRelationFamille::TNetRelationFamille;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationFamilleAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationFamilleAvant7_0_0, TNetRelationFamille, sizeof(TypeRelationFamilleAncienne))
 };
 
 class TVerificateurFamilleDeRelationFamille : public TVerificationArticleCorrectionSuppression {

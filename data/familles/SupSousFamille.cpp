@@ -4,6 +4,7 @@
 
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
@@ -53,10 +54,9 @@ void TNetSousFamille::Vider() {
 
 void TNetSousFamille::DeclarerIndex() {
   TypeSousFamilleXi& s = *static_cast<TypeSousFamilleXi*>(Xi());
-  XiDeclarerIndex(Xi(), IndexSousFamilleNom, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexSousFamilleNom, 1, &s.Famille, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexSousFamilleNom, 2, &s.Nom, sizeof(TypeChaineCourte30),
-                       ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexSousFamilleNom, true,
+                      {ChampCardinal(s.Famille),
+                       {&s.Nom, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
 }
 
 IPtr<IResultat> TNetSousFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -142,10 +142,7 @@ IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stoc
 }
 
 IPtr<IResultat> TVerificateurFamilleDeSousFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  TNetXi* familles = Base() ? Base()->TableParNom("FAMILLE") : nullptr;
-  const uint32_t famille = static_cast<const TypeSousFamilleXi*>(Table->Xi())->Famille;
-  if (familles && familles->ArticleExiste(famille)) return nullptr;
-  return CreerErreur(SupSousFamille_RS_Famille.Texte());
+  return VerifierLien(*this, &TypeSousFamilleXi::Famille, "FAMILLE", SupSousFamille_RS_Famille);
 }
 
 bool TSousFamille::Lire(uint32_t numero, TypeSousFamilleXi& tampon) {

@@ -43,8 +43,7 @@ inline TypeSousFamilleXi& SousFamilleCourante() { return *static_cast<TypeSousFa
 class TNetSousFamille : public TNetXiVT {
   VT_TABLE_XI(TNetSousFamille, TypeSousFamilleStocke, TypeSousFamilleXi, 3)
  public:
-  TNetSousFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
@@ -57,11 +56,7 @@ class TNetSousFamille : public TNetXiVT {
 };
 
 class TNetSousFamilleAvant7_0_0 : public TNetSousFamille {
-  VT_CLASSE(TNetSousFamilleAvant7_0_0, TNetSousFamille)
- public:
-  using TNetSousFamille::TNetSousFamille;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeSousFamilleAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetSousFamilleAvant7_0_0, TNetSousFamille, sizeof(TypeSousFamilleAncienne))
 };
 
 // The family must exist; the correction deletes the sub-family.

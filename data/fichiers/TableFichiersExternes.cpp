@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/product/SupNetBase.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/transactions/ResultatsBase.h"
@@ -173,10 +174,9 @@ std::string CheminSysteme(std::string_view chemin) {
 
 void TNetFichierExterne::DeclarerIndex() {
   TypeFichierExterneXi& f = FichierExterneCourant();
-  XiDeclarerIndex(Xi(), IndexFichierExterneGenreChemin, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexFichierExterneGenreChemin, 1, &f.Genre, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexFichierExterneGenreChemin, 2, &f.CheminRelatif, sizeof(TypeChaineCourte255),
-                       ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexFichierExterneGenreChemin, true,
+                      {ChampCardinal(f.Genre),
+                       {&f.CheminRelatif, sizeof(TypeChaineCourte255), ComparerChainesCourtesSansCasse}});
 }
 
 IPtr<IResultat> TNetFichierExterne::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

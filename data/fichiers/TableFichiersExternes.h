@@ -137,8 +137,7 @@ struct TInfosGenreFichierExterne {
 class TNetFichierExterne : public TNetXiVT {
   VT_TABLE_XI(TNetFichierExterne, TypeFichierExterneStocke, TypeFichierExterneXi, 3)
  public:
-  TNetFichierExterne(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 
   IPtr<IResultat> FinLecture() override;

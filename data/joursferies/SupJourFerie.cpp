@@ -67,10 +67,8 @@ const TClasseNetXi& TNetJourFerie::Table(const TypeVersion& version) {
 }
 
 void TNetJourFerie::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexJourFerieDebut, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexJourFerieDebut, 1, &JourFerieCourant().DateDebut, 8, ComparerDates);
-  XiDeclarerIndex(Xi(), IndexJourFerieFin, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexJourFerieFin, 1, &JourFerieCourant().DateFin, 8, ComparerDates);
+  DeclarerIndexChamps(Xi(), IndexJourFerieDebut, true, {{&JourFerieCourant().DateDebut, 8, ComparerDates}});
+  DeclarerIndexChamps(Xi(), IndexJourFerieFin, false, {{&JourFerieCourant().DateFin, 8, ComparerDates}});
 }
 
 IPtr<IResultat> TNetJourFerie::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

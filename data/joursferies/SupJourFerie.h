@@ -47,19 +47,14 @@ inline TypeJourFerieXi& JourFerieCourant() { return *static_cast<TypeJourFerieXi
 class TNetJourFerie : public TNetXiVT {
   VT_TABLE_XI(TNetJourFerie, TypeJourFerieStocke, TypeJourFerieXi, 4)
  public:
-  TNetJourFerie(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresModification(uint8_t genre, uint32_t numero) override;
 };
 
 class TNetJourFerieAvant7_0_0 : public TNetJourFerie {
-  VT_CLASSE(TNetJourFerieAvant7_0_0, TNetJourFerie)
- public:
-  using TNetJourFerie::TNetJourFerie;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeJourFerieAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetJourFerieAvant7_0_0, TNetJourFerie, sizeof(TypeJourFerieAvant7_0_0))
 };
 
 // Every change of a holiday changes what every resource's grid shows: the

@@ -26,8 +26,7 @@ TNetXi* TNetLibelle::TableRessources() const { return Base() ? Base()->TableParN
 
 void TNetLibelle::DeclarerIndex() {
   auto& l = *static_cast<TypeLibelleXi*>(Xi());
-  XiDeclarerIndex(Xi(), 3, 1, true);
-  XiDeclarerChampIndex(Xi(), 3, 1, &l.Ressource, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), 3, true, {ChampCardinal(l.Ressource)});
 }
 
 void TNetLibelle::Vider() {

@@ -46,8 +46,7 @@ extern void* XiLibelleSalle;
 class TNetLibelle : public TNetXiVT {
   VT_TABLE_XI(TNetLibelle, TypeLibelleStocke, TypeLibelleXi, 3)
  public:
-  TNetLibelle(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   void Vider() override;
 
   TNetXi* TableRessources() const;

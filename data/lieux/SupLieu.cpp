@@ -17,8 +17,7 @@ const TClasseNetXi& TNetLieu::Table(const TypeVersion& version) {
 TNetXi* TNetLieu::TablePays() const { return Base() ? Base()->TableParNom("PAYS") : nullptr; }
 
 void TNetLieu::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexLieuPays, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexLieuPays, 1, &LieuCourant().Pays, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexLieuPays, false, {ChampCardinal(LieuCourant().Pays)});
   DeclarerIndexChaine(Xi(), IndexLieuLibelle, &LieuCourant().Libelle, sizeof(TypeChaineCourte30), true);
 }
 

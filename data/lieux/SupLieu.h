@@ -33,19 +33,14 @@ inline TypeLieuXi& LieuCourant() { return *static_cast<TypeLieuXi*>(XiLieu); }
 class TNetLieu : public TNetXiVT {
   VT_TABLE_XI(TNetLieu, TypeLieuStocke, TypeLieuXi, 4)
  public:
-  TNetLieu(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
  protected:
   TNetXi* TablePays() const;
 };
 class TNetLieuAvant7_0_0 : public TNetLieu {
-  VT_CLASSE(TNetLieuAvant7_0_0, TNetLieu)
- public:
-  using TNetLieu::TNetLieu;
-  uint32_t TailleEnregistrement() const override { return 36; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetLieuAvant7_0_0, TNetLieu, 36)
 };
 
 void InitialiserLieu(TypeLieuXi& lieu);

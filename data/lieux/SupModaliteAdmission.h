@@ -29,24 +29,13 @@ inline TypeModaliteAdmissionXi& ModaliteAdmissionCourante() {
 }
 
 class TNetModaliteAdmission : public TNetXiVT {
-  VT_CLASSE(TNetModaliteAdmission, TNetXiVT)
+  VT_TABLE_XI_COPIEE(TNetModaliteAdmission, TypeModaliteAdmissionStocke, TypeModaliteAdmissionXi, 3)
  public:
-  TNetModaliteAdmission(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeModaliteAdmissionStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeModaliteAdmissionXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 class TNetModaliteAdmissionAvant7_0_0 : public TNetModaliteAdmission {
-  VT_CLASSE(TNetModaliteAdmissionAvant7_0_0, TNetModaliteAdmission)
- public:
-  using TNetModaliteAdmission::TNetModaliteAdmission;
-  uint32_t TailleEnregistrement() const override { return 61; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetModaliteAdmissionAvant7_0_0, TNetModaliteAdmission, 61)
 };
 
 void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite);

@@ -32,24 +32,13 @@ extern void* XiPays;
 inline TypePaysXi& PaysCourant() { return *static_cast<TypePaysXi*>(XiPays); }
 
 class TNetPays : public TNetXiVT {
-  VT_CLASSE(TNetPays, TNetXiVT)
+  VT_TABLE_XI_COPIEE(TNetPays, TypePaysStocke, TypePaysXi, 5)
  public:
-  TNetPays(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypePaysStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypePaysXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 class TNetPaysAvant7_0_0 : public TNetPays {
-  VT_CLASSE(TNetPaysAvant7_0_0, TNetPays)
- public:
-  using TNetPays::TNetPays;
-  uint32_t TailleEnregistrement() const override { return 66; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetPaysAvant7_0_0, TNetPays, 66)
 };
 
 void InitialiserPays(TypePaysXi& pays);

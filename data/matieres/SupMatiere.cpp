@@ -19,11 +19,6 @@ TNetXi* TableMatieres() {
   return base ? base->TableParNom("MATIERE") : nullptr;
 }
 
-void DeclarerChamp(void* xi, int32_t index, uint32_t champ, const void* adresse, uint32_t longueur,
-                   TFonctionComparaisonCle comparer) {
-  XiDeclarerChampIndex(xi, index, champ, adresse, longueur, comparer);
-}
-
 // The rescaled maximum: value x places per hour now / places per hour of the
 // grid converted from, capped.
 uint32_t Reechelonner(uint32_t valeur, uint32_t plafond) {
@@ -52,33 +47,19 @@ const TClasseNetXi& TNetMatiere::Table(const TypeVersion& version) {
 void TNetMatiere::DeclarerIndex() {
   void* xi = Xi();
   TypeMatiereXi& m = MatiereCourante();
-  const auto chaine = ComparerChainesCourtesSansCasse;
-  XiDeclarerIndex(xi, IndexMatiereLibelleCode, 2, true);
-  DeclarerChamp(xi, IndexMatiereLibelleCode, 1, &m.Libelle, sizeof m.Libelle, chaine);
-  DeclarerChamp(xi, IndexMatiereLibelleCode, 2, &m.Code, sizeof m.Code, chaine);
-  XiDeclarerIndex(xi, IndexMatiereCodeLibelle, 2, false);
-  DeclarerChamp(xi, IndexMatiereCodeLibelle, 1, &m.Code, sizeof m.Code, chaine);
-  DeclarerChamp(xi, IndexMatiereCodeLibelle, 2, &m.Libelle, sizeof m.Libelle, chaine);
-  XiDeclarerIndex(xi, IndexMatiereAffichage, 4, false);
-  DeclarerChamp(xi, IndexMatiereAffichage, 1, &m.Visible, 1, ComparerByteDecroissant);
-  DeclarerChamp(xi, IndexMatiereAffichage, 2, &m.Extrait, 1, ComparerByteDecroissant);
-  DeclarerChamp(xi, IndexMatiereAffichage, 3, &m.CleTri, 4, ComparerInteger);
-  DeclarerChamp(xi, IndexMatiereAffichage, 4, &m.Libelle, sizeof m.Libelle, chaine);
-  XiDeclarerIndex(xi, IndexMatiereTri, 1, false);
-  DeclarerChamp(xi, IndexMatiereTri, 1, &m.CleTri, 4, ComparerInteger);
-  XiDeclarerIndex(xi, IndexMatiereNomComplet, 1, false);
-  DeclarerChamp(xi, IndexMatiereNomComplet, 1, &m.NomComplet, sizeof m.NomComplet, chaine);
-  XiDeclarerIndex(xi, IndexMatiereVisibleLibelle, 3, false);
-  DeclarerChamp(xi, IndexMatiereVisibleLibelle, 1, &m.Visible, 1, ComparerByteDecroissant);
-  DeclarerChamp(xi, IndexMatiereVisibleLibelle, 2, &m.Libelle, sizeof m.Libelle, chaine);
-  DeclarerChamp(xi, IndexMatiereVisibleLibelle, 3, &m.Code, sizeof m.Code, chaine);
-  XiDeclarerIndex(xi, IndexMatiereIdentifiant, 1, false);
-  DeclarerChamp(xi, IndexMatiereIdentifiant, 1, &m.Identifiant, sizeof m.Identifiant, chaine);
-  XiDeclarerIndex(xi, IndexMatiereProprietaire, 3, false);
-  DeclarerChamp(xi, IndexMatiereProprietaire, 1, &m.Proprietaire, sizeof m.Proprietaire,
-                ComparerReferencesUtilisateurs);
-  DeclarerChamp(xi, IndexMatiereProprietaire, 2, &m.Libelle, sizeof m.Libelle, chaine);
-  DeclarerChamp(xi, IndexMatiereProprietaire, 3, &m.Code, sizeof m.Code, chaine);
+  DeclarerIndexChamps(xi, IndexMatiereLibelleCode, true, {ChampTexte(m.Libelle), ChampTexte(m.Code)});
+  DeclarerIndexChamps(xi, IndexMatiereCodeLibelle, false, {ChampTexte(m.Code), ChampTexte(m.Libelle)});
+  DeclarerIndexChamps(xi, IndexMatiereAffichage, false,
+                      {{&m.Visible, 1, ComparerByteDecroissant}, {&m.Extrait, 1, ComparerByteDecroissant},
+                       {&m.CleTri, 4, ComparerInteger}, ChampTexte(m.Libelle)});
+  DeclarerIndexChamps(xi, IndexMatiereTri, false, {{&m.CleTri, 4, ComparerInteger}});
+  DeclarerIndexChamps(xi, IndexMatiereNomComplet, false, {ChampTexte(m.NomComplet)});
+  DeclarerIndexChamps(xi, IndexMatiereVisibleLibelle, false,
+                      {{&m.Visible, 1, ComparerByteDecroissant}, ChampTexte(m.Libelle), ChampTexte(m.Code)});
+  DeclarerIndexChamps(xi, IndexMatiereIdentifiant, false, {ChampTexte(m.Identifiant)});
+  DeclarerIndexChamps(xi, IndexMatiereProprietaire, false,
+                      {{&m.Proprietaire, sizeof m.Proprietaire, ComparerReferencesUtilisateurs}, ChampTexte(m.Libelle),
+                       ChampTexte(m.Code)});
 }
 
 void TNetMatiere::Vider() {

@@ -74,8 +74,7 @@ inline TypeMatiereXi& MatiereCourante() { return *static_cast<TypeMatiereXi*>(Xi
 class TNetMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetMatiere, TypeMatiereStocke, TypeMatiereXi, 10)
  public:
-  TNetMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
@@ -103,11 +102,7 @@ struct TypeDispositionMatiere {
 };
 
 class TNetMatiereAncienne : public TNetMatiere {
-  VT_CLASSE(TNetMatiereAncienne, TNetMatiere)
- public:
-  using TNetMatiere::TNetMatiere;
-  uint32_t TailleEnregistrement() const override { return Disposition().taille; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetMatiereAncienne, TNetMatiere, Disposition().taille)
   virtual const TypeDispositionMatiere& Disposition() const = 0;
 };
 

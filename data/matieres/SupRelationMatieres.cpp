@@ -1,6 +1,7 @@
 #include "data/matieres/SupRelationMatieres.h"
 
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/matieres/SupMatiere.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -9,15 +10,6 @@
 namespace vt {
 
 void* XiRelationMatieres = nullptr;
-
-namespace {
-// A subject that must be live: its record number must hold an article.
-IPtr<IResultat> VerifierMatiere(const TVerificationArticle& verificateur, uint32_t matiere, const TChaineRessource& texte) {
-  TNetXi* matieres = verificateur.Base() ? verificateur.Base()->TableParNom("MATIERE") : nullptr;
-  if (matieres && matieres->ArticleExiste(matiere)) return nullptr;
-  return verificateur.CreerErreur(texte.Texte());
-}
-}  // namespace
 
 const TClasseNetXi& TNetRelationMatieres::Table(const TypeVersion& version) {
   return LecteurSelonVersion(version,
@@ -35,12 +27,8 @@ uint32_t TNetRelationMatieres::PositionEnNumero(uint32_t position) {
 
 void TNetRelationMatieres::DeclarerIndex() {
   TypeRelationMatieresXi& r = RelationMatieresCourante();
-  XiDeclarerIndex(Xi(), IndexRelationMatiere1, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexRelationMatiere1, 1, &r.Matiere1, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexRelationMatiere1, 2, &r.Matiere2, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexRelationMatiere2, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexRelationMatiere2, 1, &r.Matiere2, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexRelationMatiere2, 2, &r.Matiere1, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexRelationMatiere1, true, {ChampCardinal(r.Matiere1), ChampCardinal(r.Matiere2)});
+  DeclarerIndexChamps(Xi(), IndexRelationMatiere2, true, {ChampCardinal(r.Matiere2), ChampCardinal(r.Matiere1)});
 }
 
 void TNetRelationMatieres::Vider() {
@@ -112,13 +100,11 @@ IPtr<IResultat> TNetRelationMatieresAvant7_0_0::EnregistrementVersXi(const void*
 }
 
 IPtr<IResultat> TVerificateurMatiere1DeRelationMatieres::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierMatiere(*this, static_cast<const TypeRelationMatieresXi*>(Table->Xi())->Matiere1,
-                         SupRelationMatieres_RS_Matiere1);
+  return VerifierLien(*this, &TypeRelationMatieresXi::Matiere1, "MATIERE", SupRelationMatieres_RS_Matiere1);
 }
 
 IPtr<IResultat> TVerificateurMatiere2DeRelationMatieres::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierMatiere(*this, static_cast<const TypeRelationMatieresXi*>(Table->Xi())->Matiere2,
-                         SupRelationMatieres_RS_Matiere2);
+  return VerifierLien(*this, &TypeRelationMatieresXi::Matiere2, "MATIERE", SupRelationMatieres_RS_Matiere2);
 }
 
 void InitialiserRelationMatieres(TypeRelationMatieresXi& relation) { relation = TypeRelationMatieresXi{}; }

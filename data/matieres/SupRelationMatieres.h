@@ -45,8 +45,7 @@ inline TypeRelationMatieresXi& RelationMatieresCourante() {
 class TNetRelationMatieres : public TNetXiVT {
   VT_TABLE_XI(TNetRelationMatieres, TypeRelationMatieresStocke, TypeRelationMatieresXi, 4)
  public:
-  TNetRelationMatieres(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
@@ -59,19 +58,11 @@ class TNetRelationMatieres : public TNetXiVT {
 };
 
 class TNetRelationMatieresAvant4_0_99 : public TNetRelationMatieres {
-  VT_CLASSE(TNetRelationMatieresAvant4_0_99, TNetRelationMatieres)
- public:
-  using TNetRelationMatieres::TNetRelationMatieres;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationMatieresAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationMatieresAvant4_0_99, TNetRelationMatieres, sizeof(TypeRelationMatieresAncienne))
 };
 
 class TNetRelationMatieresAvant7_0_0 : public TNetRelationMatieres {
-  VT_CLASSE(TNetRelationMatieresAvant7_0_0, TNetRelationMatieres)
- public:
-  using TNetRelationMatieres::TNetRelationMatieres;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationMatieresAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationMatieresAvant7_0_0, TNetRelationMatieres, sizeof(TypeRelationMatieresAncienne))
 };
 
 // The first (second) subject must be a live subject; the correction deletes

@@ -58,15 +58,10 @@ const TClasseNetXi& TNetModule::Table(const TypeVersion& version) {
 
 void TNetModule::DeclarerIndex() {
   TypeModuleXi& m = ModuleCourant();
-  XiDeclarerIndex(Xi(), IndexModuleLibelleCode, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexModuleLibelleCode, 1, &m.Libelle, sizeof m.Libelle, ComparerChainesCourtesSansCasse);
-  XiDeclarerChampIndex(Xi(), IndexModuleLibelleCode, 2, &m.Code, sizeof m.Code, ComparerChainesCourtesSansCasse);
-  XiDeclarerIndex(Xi(), IndexModuleCodeLibelle, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexModuleCodeLibelle, 1, &m.Code, sizeof m.Code, ComparerChainesCourtesSansCasse);
-  XiDeclarerChampIndex(Xi(), IndexModuleCodeLibelle, 2, &m.Libelle, sizeof m.Libelle, ComparerChainesCourtesSansCasse);
-  XiDeclarerIndex(Xi(), IndexModuleSelection, 2, false);
-  XiDeclarerChampIndex(Xi(), IndexModuleSelection, 1, &m.Selection, 1, ComparerByteDecroissant);
-  XiDeclarerChampIndex(Xi(), IndexModuleSelection, 2, &m.Libelle, sizeof m.Libelle, ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexModuleLibelleCode, true, {ChampTexte(m.Libelle), ChampTexte(m.Code)});
+  DeclarerIndexChamps(Xi(), IndexModuleCodeLibelle, true, {ChampTexte(m.Code), ChampTexte(m.Libelle)});
+  DeclarerIndexChamps(Xi(), IndexModuleSelection, false,
+                      {{&m.Selection, 1, ComparerByteDecroissant}, ChampTexte(m.Libelle)});
 }
 
 IPtr<IResultat> TNetModule::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -126,12 +121,8 @@ const TClasseNetXi& TNetRelationCursusModule::Table(const TypeVersion& version) 
 
 void TNetRelationCursusModule::DeclarerIndex() {
   TypeRelationCursusModuleXi& r = RelationCursusModuleCourante();
-  XiDeclarerIndex(Xi(), IndexRelationCursusModule, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexRelationCursusModule, 1, &r.Cursus, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexRelationCursusModule, 2, &r.Module, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexRelationModuleCursus, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexRelationModuleCursus, 1, &r.Module, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexRelationModuleCursus, 2, &r.Cursus, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexRelationCursusModule, true, {ChampCardinal(r.Cursus), ChampCardinal(r.Module)});
+  DeclarerIndexChamps(Xi(), IndexRelationModuleCursus, true, {ChampCardinal(r.Module), ChampCardinal(r.Cursus)});
 }
 
 void TNetRelationCursusModule::Vider() {
@@ -204,13 +195,10 @@ const TClasseNetXi& TNetRelationApportPeriode::Table(const TypeVersion& version)
 
 void TNetRelationApportPeriode::DeclarerIndex() {
   TypeRelationApportPeriodeXi& r = RelationApportPeriodeCourante();
-  XiDeclarerIndex(Xi(), IndexPersonnalisationRessourceApport, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexPersonnalisationRessourceApport, 1, &r.Ressource, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexPersonnalisationRessourceApport, 2, &r.Apport, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexPersonnalisationApport, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexPersonnalisationApport, 1, &r.Apport, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexPersonnalisationCalendrier, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexPersonnalisationCalendrier, 1, &r.Calendrier, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationRessourceApport, true,
+                      {ChampCardinal(r.Ressource), ChampCardinal(r.Apport)});
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationApport, false, {ChampCardinal(r.Apport)});
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationCalendrier, false, {ChampCardinal(r.Calendrier)});
 }
 
 void TNetRelationApportPeriode::Vider() {

@@ -94,52 +94,37 @@ inline TypeRelationApportPeriodeXi& RelationApportPeriodeCourante() {
 class TNetModule : public TNetXiVT {
   VT_TABLE_XI(TNetModule, TypeModuleStocke, TypeModuleXi, 5)
  public:
-  TNetModule(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 };
 // Files before 6.0.99: a 30-character label and a 20-character code, no IDENT.
 class TNetModuleAvant7_0_0 : public TNetModule {
-  VT_CLASSE(TNetModuleAvant7_0_0, TNetModule)
- public:
-  using TNetModule::TNetModule;
-  uint32_t TailleEnregistrement() const override { return 52; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetModuleAvant7_0_0, TNetModule, 52)
 };
 
 class TNetRelationCursusModule : public TNetXiVT {
   VT_TABLE_XI(TNetRelationCursusModule, TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi, 4)
  public:
-  TNetRelationCursusModule(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 };
 // Files before 6.0.99: the file positions of the cursus and the module.
 class TNetRelationCursusModuleAvant7_0_0 : public TNetRelationCursusModule {
-  VT_CLASSE(TNetRelationCursusModuleAvant7_0_0, TNetRelationCursusModule)
- public:
-  using TNetRelationCursusModule::TNetRelationCursusModule;
-  uint32_t TailleEnregistrement() const override { return 8; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationCursusModuleAvant7_0_0, TNetRelationCursusModule, 8)
 };
 
 class TNetRelationApportPeriode : public TNetXiVT {
   VT_TABLE_XI(TNetRelationApportPeriode, TypeRelationApportPeriodeStocke, TypeRelationApportPeriodeXi, 5)
  public:
-  TNetRelationApportPeriode(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 };
 // Files before 6.0.99: file positions of the resource, the contribution and
 // the calendar, the period and the tick.
 class TNetRelationApportPeriodeAvant7_0_0 : public TNetRelationApportPeriode {
-  VT_CLASSE(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode)
- public:
-  using TNetRelationApportPeriode::TNetRelationApportPeriode;
-  uint32_t TailleEnregistrement() const override { return 20; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode, 20)
 };
 
 #define VT_VERIFICATEUR_MODULE(Nom, Parent)                                  \

@@ -3,6 +3,7 @@
 #include "data/commun/TableEntite.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/TablesLiens.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
@@ -20,8 +21,6 @@ namespace {
 using G = TypeGenreRessource;
 using TypeLien = TypeRelationRessourceMatiereXi;
 
-TNetXi* TableDeBase(TNetBase* base, const char* donnee) { return base ? base->TableParNom(donnee) : nullptr; }
-
 TLecteurCoursMatierePerso& LecteurCours() {
   static TLecteurCoursMatierePerso lecteur;
   return lecteur;
@@ -29,17 +28,7 @@ TLecteurCoursMatierePerso& LecteurCours() {
 
 template <class F>
 TCardinalDynArray Plage(int32_t k, const TypeLien& cle, F&& garder) {
-  TCardinalDynArray numeros;
-  if (!XiRelationRessourceMatiere) return numeros;
-  TOldXi& objet = ObjetXi(XiRelationRessourceMatiere);
-  TIndexXi* index = objet.Index(k);
-  TypeLien l{};
-  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
-    const uint32_t numero = XiLireRang(XiRelationRessourceMatiere, k, rang, &l);
-    if (numero == 0 || !garder(l)) break;
-    numeros.push_back(numero);
-  }
-  return numeros;
+  return PlageDeCle(XiRelationRessourceMatiere, k, cle, std::forward<F>(garder));
 }
 
 bool EstClasseTDOuOption(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
@@ -60,23 +49,14 @@ void TNetRelationRessourceMatiere::Vider() {
 void TNetRelationRessourceMatiere::DeclarerIndex() {
   auto& l = *static_cast<TypeLien*>(Xi());
   void* xi = Xi();
-  XiDeclarerIndex(xi, IndexPersoRessource, 3, true);
-  DeclarerChampNombre(xi, IndexPersoRessource, 1, &l.Genre, 1);
-  DeclarerChampNombre(xi, IndexPersoRessource, 2, &l.Ressource, 4);
-  DeclarerChampNombre(xi, IndexPersoRessource, 3, &l.Matiere, 4);
-  XiDeclarerIndex(xi, IndexPersoMatiere, 3, false);
-  DeclarerChampNombre(xi, IndexPersoMatiere, 1, &l.Matiere, 4);
-  DeclarerChampNombre(xi, IndexPersoMatiere, 2, &l.Genre, 1);
-  DeclarerChampNombre(xi, IndexPersoMatiere, 3, &l.Ressource, 4);
-  XiDeclarerIndex(xi, IndexPersoGenre, 2, false);
-  DeclarerChampNombre(xi, IndexPersoGenre, 1, &l.Genre, 1);
-  DeclarerChampNombre(xi, IndexPersoGenre, 2, &l.Matiere, 4);
-  XiDeclarerIndex(xi, IndexPersoMatierePerso, 3, false);
-  DeclarerChampNombre(xi, IndexPersoMatierePerso, 1, &l.MatierePerso, 4);
-  DeclarerChampNombre(xi, IndexPersoMatierePerso, 2, &l.Genre, 1);
-  DeclarerChampNombre(xi, IndexPersoMatierePerso, 3, &l.Ressource, 4);
-  XiDeclarerIndex(xi, IndexPersoMatiereSeule, 1, false);
-  DeclarerChampNombre(xi, IndexPersoMatiereSeule, 1, &l.Matiere, 4);
+  DeclarerIndexChamps(xi, IndexPersoRessource, true,
+                      {{&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource), ChampCardinal(l.Matiere)});
+  DeclarerIndexChamps(xi, IndexPersoMatiere, false,
+                      {ChampCardinal(l.Matiere), {&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource)});
+  DeclarerIndexChamps(xi, IndexPersoGenre, false, {{&l.Genre, 1, ComparerByte}, ChampCardinal(l.Matiere)});
+  DeclarerIndexChamps(xi, IndexPersoMatierePerso, false,
+                      {ChampCardinal(l.MatierePerso), {&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource)});
+  DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {ChampCardinal(l.Matiere)});
 }
 
 IPtr<IResultat> TNetRelationRessourceMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -67,8 +67,7 @@ inline TypeRelationRessourceMatiereXi& RelationRessourceMatiereCourante() {
 class TNetRelationRessourceMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessourceMatiere, TypeRelationRessourceMatiereStocke, TypeRelationRessourceMatiereXi, 7)
  public:
-  TNetRelationRessourceMatiere(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
@@ -78,11 +77,8 @@ class TNetRelationRessourceMatiere : public TNetXiVT {
 };
 
 class TNetRelationRessourceMatiereAvant7_0_0 : public TNetRelationRessourceMatiere {
-  VT_CLASSE(TNetRelationRessourceMatiereAvant7_0_0, TNetRelationRessourceMatiere)
- public:
-  using TNetRelationRessourceMatiere::TNetRelationRessourceMatiere;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationRessourceMatiereAncienne); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationRessourceMatiereAvant7_0_0, TNetRelationRessourceMatiere,
+                    sizeof(TypeRelationRessourceMatiereAncienne))
 };
 
 // The subject must be live, then the resource; the personalised subject is

@@ -1,4 +1,5 @@
 #include "data/programmes/SupDocumentJoint.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
 #include "data/fichiers/TableFichiersExternes.h"
@@ -40,8 +41,7 @@ bool TNetDocumentJoint::CheminRelatif(uint32_t professeur, std::string_view nom,
 // ---- Documents ------------------------------------------------------------------------
 
 void TNetDocumentJoint::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexDocumentJointProfesseur, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexDocumentJointProfesseur, 1, &DocumentJointCourant().Professeur, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexDocumentJointProfesseur, false, {ChampCardinal(DocumentJointCourant().Professeur)});
 }
 
 IPtr<IResultat> TNetDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -96,13 +96,9 @@ void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int3
 
 void TNetRelationDocumentJoint::DeclarerIndex() {
   TypeRelationDocumentJointXi& r = RelationDocumentJointCourante();
-  XiDeclarerIndex(Xi(), IndexRelationDocumentContenu, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexRelationDocumentContenu, 1, &r.Document, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexRelationDocumentContenu, 2, &r.Contenu, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexRelationContenu, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexRelationContenu, 1, &r.Contenu, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexRelationDocument, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexRelationDocument, 1, &r.Document, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexRelationDocumentContenu, true, {ChampCardinal(r.Document), ChampCardinal(r.Contenu)});
+  DeclarerIndexChamps(Xi(), IndexRelationContenu, false, {ChampCardinal(r.Contenu)});
+  DeclarerIndexChamps(Xi(), IndexRelationDocument, false, {ChampCardinal(r.Document)});
 }
 
 void TNetRelationDocumentJoint::Vider() {

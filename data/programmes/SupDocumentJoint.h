@@ -62,8 +62,7 @@ inline TypeRelationDocumentJointXi& RelationDocumentJointCourante() {
 class TNetDocumentJoint : public TNetXiVT {
   VT_TABLE_XI(TNetDocumentJoint, TypeDocumentJointStocke, TypeDocumentJointXi, 3)
  public:
-  TNetDocumentJoint(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 
   // The relative path of a teacher's document: the teacher's IDENT, "\" and
@@ -81,8 +80,7 @@ std::string NomDocumentDepuisCheminClient(std::string_view cheminClient);
 class TNetRelationDocumentJoint : public TNetXiVT {
   VT_TABLE_XI(TNetRelationDocumentJoint, TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi, 5)
  public:
-  TNetRelationDocumentJoint(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
   void Vider() override;
 };

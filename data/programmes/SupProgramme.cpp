@@ -1,9 +1,11 @@
 #include "data/programmes/SupProgramme.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
 #include <cstring>
 #include <algorithm>
 
+#include "data/commun/TablesLiens.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "data/programmes/SupProgrammeContenu.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
@@ -35,14 +37,11 @@ bool MemesMembres(TCardinalDynArray a, TCardinalDynArray b) {
 
 void TNetProgramme::DeclarerIndex() {
   TypeProgrammeXi& p = ProgrammeCourant();
-  XiDeclarerIndex(Xi(), IndexProgrammeRessourceNom, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexProgrammeRessourceNom, 1, &p.Ressource, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexProgrammeRessourceNom, 2, &p.Nom, sizeof(TypeChaineCourte40),
-                       ComparerChainesCourtesSansCasse);
-  XiDeclarerIndex(Xi(), IndexProgrammeMatiere, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexProgrammeMatiere, 1, &p.Matiere, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexProgrammeRessource, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexProgrammeRessource, 1, &p.Ressource, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexProgrammeRessourceNom, true,
+                      {ChampCardinal(p.Ressource),
+                       {&p.Nom, sizeof(TypeChaineCourte40), ComparerChainesCourtesSansCasse}});
+  DeclarerIndexChamps(Xi(), IndexProgrammeMatiere, false, {ChampCardinal(p.Matiere)});
+  DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {ChampCardinal(p.Ressource)});
 }
 
 IPtr<IResultat> TNetProgramme::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -104,12 +103,10 @@ void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t 
 
 void TNetRelationProgrammeRessource::DeclarerIndex() {
   TypeRelationProgrammeRessourceXi& r = RelationProgrammeRessourceCourante();
-  XiDeclarerIndex(Xi(), IndexRelationProgrammeRessource, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexRelationProgrammeRessource, 1, &r.Programme, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexRelationProgrammeRessource, 2, &r.Ressource, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IndexRelationRessourceProgramme, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexRelationRessourceProgramme, 1, &r.Ressource, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexRelationRessourceProgramme, 2, &r.Programme, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexRelationProgrammeRessource, true,
+                      {ChampCardinal(r.Programme), ChampCardinal(r.Ressource)});
+  DeclarerIndexChamps(Xi(), IndexRelationRessourceProgramme, true,
+                      {ChampCardinal(r.Ressource), ChampCardinal(r.Programme)});
 }
 
 void TNetRelationProgrammeRessource::Vider() {
@@ -164,17 +161,12 @@ void TNetRelationProgrammeRessource::RemplirLigneSQL(TDictionnaireStructureChamp
 }
 
 IPtr<IResultat> TVerificateurProgrammeDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
-  const auto& r = *static_cast<const TypeRelationProgrammeRessourceXi*>(Table->Xi());
-  TNetXi* programmes = Base() ? Base()->TableParNom("PRO") : nullptr;
-  if (programmes && programmes->ArticleExiste(r.Programme)) return nullptr;
-  return CreerErreur(SupProgramme_RS_ProgrammeIncorrect.Texte());
+  return VerifierLien(*this, &TypeRelationProgrammeRessourceXi::Programme, "PRO", SupProgramme_RS_ProgrammeIncorrect);
 }
 
 IPtr<IResultat> TVerificateurRessourceDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
-  const auto& r = *static_cast<const TypeRelationProgrammeRessourceXi*>(Table->Xi());
-  TNetXi* ressources = Base() ? Base()->TableParNom("RESSOURCE") : nullptr;
-  if (ressources && ressources->ArticleExiste(r.Ressource)) return nullptr;
-  return CreerErreur(SupProgramme_RS_RessourceIncorrecte.Texte());
+  return VerifierLien(*this, &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE",
+                      SupProgramme_RS_RessourceIncorrecte);
 }
 
 TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version) {

@@ -66,16 +66,14 @@ inline TypeRelationProgrammeRessourceXi& RelationProgrammeRessourceCourante() {
 class TNetProgramme : public TNetXiVT {
   VT_TABLE_XI(TNetProgramme, TypeProgrammeStocke, TypeProgrammeXi, 5)
  public:
-  TNetProgramme(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 };
 
 class TNetRelationProgrammeRessource : public TNetXiVT {
   VT_TABLE_XI(TNetRelationProgrammeRessource, TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi, 4)
  public:
-  TNetRelationProgrammeRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
   void Vider() override;
 };

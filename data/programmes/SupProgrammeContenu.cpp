@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "data/programmes/SupDocumentJoint.h"
@@ -52,13 +53,11 @@ std::string TexteNumeros(const TypeProgrammeContenuXi& c, uint32_t numero) {
 
 void TNetProgrammeContenu::DeclarerIndex() {
   TypeProgrammeContenuXi& c = ProgrammeContenuCourant();
-  XiDeclarerIndex(Xi(), IndexContenuProgrammeNom, 2, true);
-  XiDeclarerChampIndex(Xi(), IndexContenuProgrammeNom, 1, &c.Programme, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexContenuProgrammeNom, 2, &c.Nom, sizeof(TypeChaineCourte20),
-                       ComparerChainesCourtesSansCasse);
-  XiDeclarerIndex(Xi(), IndexContenuProgrammeNoOrdre, 2, false);
-  XiDeclarerChampIndex(Xi(), IndexContenuProgrammeNoOrdre, 1, &c.Programme, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IndexContenuProgrammeNoOrdre, 2, &c.NoOrdre, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexContenuProgrammeNom, true,
+                      {ChampCardinal(c.Programme),
+                       {&c.Nom, sizeof(TypeChaineCourte20), ComparerChainesCourtesSansCasse}});
+  DeclarerIndexChamps(Xi(), IndexContenuProgrammeNoOrdre, false,
+                      {ChampCardinal(c.Programme), ChampCardinal(c.NoOrdre)});
 }
 
 IPtr<IResultat> TNetProgrammeContenu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

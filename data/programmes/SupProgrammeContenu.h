@@ -52,8 +52,7 @@ inline TypeProgrammeContenuXi& ProgrammeContenuCourant() {
 class TNetProgrammeContenu : public TNetXiVT {
   VT_TABLE_XI(TNetProgrammeContenu, TypeProgrammeContenuStocke, TypeProgrammeContenuXi, 4)
  public:
-  TNetProgrammeContenu(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 };
 

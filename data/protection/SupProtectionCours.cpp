@@ -24,9 +24,8 @@ TNetXi* TNetProtectionCours::TableCours() const { return Base() ? Base()->TableP
 
 void TNetProtectionCours::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionCoursXi*>(Xi());
-  XiDeclarerIndex(Xi(), 3, 2, true);
-  XiDeclarerChampIndex(Xi(), 3, 1, &p.Cours, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), 3, 2, &p.Administre, sizeof(TypeAdministre), ComparerAdministres);
+  DeclarerIndexChamps(Xi(), 3, true,
+                      {ChampCardinal(p.Cours), {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
 void TNetProtectionCours::Vider() {

@@ -44,27 +44,16 @@ static_assert(sizeof(TypeProtectionCoursXi) == 88);
 extern void* XiProtectionCours;
 
 class TNetProtectionCours : public TNetXiVT {
-  VT_CLASSE(TNetProtectionCours, TNetXiVT)
+  VT_TABLE_XI_SANS_SQL(TNetProtectionCours, TypeProtectionCoursStocke, TypeProtectionCoursXi, 3)
  public:
-  TNetProtectionCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeProtectionCoursStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeProtectionCoursXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   TNetXi* TableCours() const;
 };
 
 class TNetProtectionCoursAvant7_0_0 : public TNetProtectionCours {
-  VT_CLASSE(TNetProtectionCoursAvant7_0_0, TNetProtectionCours)
- public:
-  using TNetProtectionCours::TNetProtectionCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeProtectionCoursStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetProtectionCoursAvant7_0_0, TNetProtectionCours, sizeof(TypeProtectionCoursStockeAvant7_0_0))
 };
 
 class TVerificateurCoursDeProtectionCours : public TVerificationArticleCorrectionSuppression {

@@ -25,10 +25,9 @@ TNetXi* TNetProtectionRessource::TableRessources() const { return Base() ? Base(
 
 void TNetProtectionRessource::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionRessourceXi*>(Xi());
-  XiDeclarerIndex(Xi(), 3, 3, true);
-  XiDeclarerChampIndex(Xi(), 3, 1, &p.Genre, 1, ComparerOctets);
-  XiDeclarerChampIndex(Xi(), 3, 2, &p.Ressource, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), 3, 3, &p.Administre, sizeof(TypeAdministre), ComparerAdministres);
+  DeclarerIndexChamps(Xi(), 3, true,
+                      {{&p.Genre, 1, ComparerOctets}, ChampCardinal(p.Ressource),
+                       {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
 IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

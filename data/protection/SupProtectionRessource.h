@@ -44,26 +44,16 @@ struct TypeProtectionRessourceXi {
 extern void* XiProtectionRessource;
 
 class TNetProtectionRessource : public TNetXiVT {
-  VT_CLASSE(TNetProtectionRessource, TNetXiVT)
+  VT_TABLE_XI_SANS_SQL(TNetProtectionRessource, TypeProtectionRessourceStocke, TypeProtectionRessourceXi, 3)
  public:
-  TNetProtectionRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeProtectionRessourceStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeProtectionRessourceXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   TNetXi* TableRessources() const;
 };
 
 class TNetProtectionRessourceAvant7_0_0 : public TNetProtectionRessource {
-  VT_CLASSE(TNetProtectionRessourceAvant7_0_0, TNetProtectionRessource)
- public:
-  using TNetProtectionRessource::TNetProtectionRessource;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeProtectionRessourceStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetProtectionRessourceAvant7_0_0, TNetProtectionRessource,
+                    sizeof(TypeProtectionRessourceStockeAvant7_0_0))
 };
 
 void EnregistrerTableProtectionRessource();

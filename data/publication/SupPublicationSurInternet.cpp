@@ -1,6 +1,7 @@
 #include "data/publication/SupPublicationSurInternet.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -9,15 +10,10 @@ void* XiPublicationSurInternet = nullptr;
 
 void TNetPublicationSurInternet::DeclarerIndex() {
   auto& n = static_cast<TypePublicationSurInternetXi*>(Xi())->Noeud;
-  XiDeclarerIndex(Xi(), IndexPublicationNoeud, 3, true);
-  DeclarerChampNombre(Xi(), IndexPublicationNoeud, 1, &n.IdentPere, 4);
-  XiDeclarerChampIndex(Xi(), IndexPublicationNoeud, 2, &n.Nom, sizeof n.Nom, ComparerChainesCourtesSansCasse);
-  DeclarerChampNombre(Xi(), IndexPublicationNoeud, 3, &n.Indice, 4);
-  XiDeclarerIndex(Xi(), IndexPublicationPere, 1, false);
-  DeclarerChampNombre(Xi(), IndexPublicationPere, 1, &n.IdentPere, 4);
-  XiDeclarerIndex(Xi(), IndexPublicationPereNom, 2, false);
-  DeclarerChampNombre(Xi(), IndexPublicationPereNom, 1, &n.IdentPere, 4);
-  XiDeclarerChampIndex(Xi(), IndexPublicationPereNom, 2, &n.Nom, sizeof n.Nom, ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexPublicationNoeud, true,
+                      {ChampCardinal(n.IdentPere), ChampTexte(n.Nom), ChampCardinal(n.Indice)});
+  DeclarerIndexChamps(Xi(), IndexPublicationPere, false, {ChampCardinal(n.IdentPere)});
+  DeclarerIndexChamps(Xi(), IndexPublicationPereNom, false, {ChampCardinal(n.IdentPere), ChampTexte(n.Nom)});
 }
 
 IPtr<IResultat> TNetPublicationSurInternet::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -64,19 +64,11 @@ class TNoeudsConserves {
 extern void* XiPublicationSurInternet;
 
 class TNetPublicationSurInternet : public TNetXiVT {
-  VT_CLASSE(TNetPublicationSurInternet, TNetXiVT)
+  VT_TABLE_XI_SANS_SQL(TNetPublicationSurInternet, TypePublicationSurInternetStocke, TypePublicationSurInternetXi, 5)
  public:
-  TNetPublicationSurInternet(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   // Older files have the same layout.
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-
-  uint32_t TailleEnregistrement() const override { return sizeof(TypePublicationSurInternetStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypePublicationSurInternetXi); }
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
 
   TNoeudsConserves NoeudsConserves;
 };

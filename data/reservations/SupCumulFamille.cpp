@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
@@ -110,14 +111,11 @@ std::unique_ptr<TFixedArrayOfValeurMensuelle> Mois(uint16_t mois, F&& lire) {
 void CreerCumulsFamille() {
   DetruireCumulsFamille();
   XiCreer(XiCumulFamille, 0, sizeof(TypeCumulFamille), 2);
-  XiDeclarerIndex(XiCumulFamille, 1, 4, true);
-  XiDeclarerChampIndex(XiCumulFamille, 1, 1, &Courant().Genre, 1, ComparerOctets);
-  XiDeclarerChampIndex(XiCumulFamille, 1, 2, &Courant().Ressource, 4, ComparerCardinal);
-  XiDeclarerChampIndex(XiCumulFamille, 1, 3, &Courant().Famille, 4, ComparerCardinal);
-  XiDeclarerChampIndex(XiCumulFamille, 1, 4, &Courant().SousFamille, 4, ComparerCardinal);
-  XiDeclarerIndex(XiCumulFamille, 2, 2, false);
-  XiDeclarerChampIndex(XiCumulFamille, 2, 1, &Courant().Famille, 4, ComparerCardinal);
-  XiDeclarerChampIndex(XiCumulFamille, 2, 2, &Courant().SousFamille, 4, ComparerCardinal);
+  DeclarerIndexChamps(XiCumulFamille, 1, true,
+                      {{&Courant().Genre, 1, ComparerOctets}, ChampCardinal(Courant().Ressource),
+                       ChampCardinal(Courant().Famille), ChampCardinal(Courant().SousFamille)});
+  DeclarerIndexChamps(XiCumulFamille, 2, false,
+                      {ChampCardinal(Courant().Famille), ChampCardinal(Courant().SousFamille)});
   Familles().clear();
 }
 

@@ -6,6 +6,8 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/calendar/TypeDomaine.h"
@@ -43,14 +45,10 @@ TNetXi* TNetDemandeReservation::TableDe(const char* nom) const { return Base() ?
 
 void TNetDemandeReservation::DeclarerIndex() {
   auto& d = *static_cast<TypeDemandeReservationXi*>(Xi());
-  XiDeclarerIndex(Xi(), 3, 1, false);
-  XiDeclarerChampIndex(Xi(), 3, 1, &d.Extrait, 1, ComparerOctets);
-  XiDeclarerIndex(Xi(), 4, 1, false);
-  XiDeclarerChampIndex(Xi(), 4, 1, &d.Demandeur, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), 5, 1, false);
-  XiDeclarerChampIndex(Xi(), 5, 1, &d.Cours, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), 6, 1, false);
-  XiDeclarerChampIndex(Xi(), 6, 1, &d.Matiere, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), 3, false, {{&d.Extrait, 1, ComparerOctets}});
+  DeclarerIndexChamps(Xi(), 4, false, {ChampCardinal(d.Demandeur)});
+  DeclarerIndexChamps(Xi(), 5, false, {ChampCardinal(d.Cours)});
+  DeclarerIndexChamps(Xi(), 6, false, {ChampCardinal(d.Matiere)});
 }
 
 void TNetDemandeReservation::Vider() {
@@ -188,11 +186,9 @@ TNetXi* TNetDemandeReservationDestinataire::TableDemandes() const {
 
 void TNetDemandeReservationDestinataire::DeclarerIndex() {
   auto& d = *static_cast<TypeDestinataireXi*>(Xi());
-  XiDeclarerIndex(Xi(), 3, 1, false);
-  XiDeclarerChampIndex(Xi(), 3, 1, &d.Demande, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), 4, 2, true);
-  XiDeclarerChampIndex(Xi(), 4, 1, &d.Administre, sizeof(TypeAdministre), ComparerAdministres);
-  XiDeclarerChampIndex(Xi(), 4, 2, &d.Demande, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), 3, false, {ChampCardinal(d.Demande)});
+  DeclarerIndexChamps(Xi(), 4, true,
+                      {{&d.Administre, sizeof(TypeAdministre), ComparerAdministres}, ChampCardinal(d.Demande)});
 }
 
 void TNetDemandeReservationDestinataire::Vider() {
@@ -230,12 +226,8 @@ IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const v
 // ---- Verifiers -------------------------------------------------------------------------------
 
 IPtr<IResultat> TVerificateurRessourceDemandeurDeDemandeReservation::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservation*>(Table);
-  if (!table) return nullptr;
-  const auto& d = *static_cast<const TypeDemandeReservationXi*>(table->Xi());
-  TNetXi* ressources = table->TableDe("RESSOURCE");
-  if (ressources && ressources->ArticleExiste(d.Demandeur)) return nullptr;
-  return CreerErreur(SupDemandeReservation_RS_NumeroRessourceDemandeurIncorrect.Texte());
+  return VerifierLien<TNetDemandeReservation>(*this, &TypeDemandeReservationXi::Demandeur, "RESSOURCE",
+                                             SupDemandeReservation_RS_NumeroRessourceDemandeurIncorrect);
 }
 
 IPtr<IResultat> TVerificateurCoursDeDemandeReservation::VerifierArticle(TOptionsVerificationArticle*) {

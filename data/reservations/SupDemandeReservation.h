@@ -89,26 +89,18 @@ extern void* XiDemandeReservationDestinataire;
 class TNetDemandeReservation : public TNetXiVT {
   VT_TABLE_XI(TNetDemandeReservation, TypeDemandeReservationStocke, TypeDemandeReservationXi, 6)
  public:
-  TNetDemandeReservation(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
   void Vider() override;
   TNetXi* TableDe(const char* nom) const;
 };
 
 class TNetDemandeReservationDestinataire : public TNetXiVT {
-  VT_CLASSE(TNetDemandeReservationDestinataire, TNetXiVT)
+  VT_TABLE_XI_SANS_SQL(TNetDemandeReservationDestinataire, TypeDestinataireStocke, TypeDestinataireXi, 4)
  public:
-  TNetDemandeReservationDestinataire(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDestinataireStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeDestinataireXi); }
-  int32_t NombreIndex() const override { return 4; }
-  void DeclarerIndex() override;
   void Vider() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
   TNetXi* TableDemandes() const;
 };
 

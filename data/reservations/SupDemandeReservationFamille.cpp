@@ -5,6 +5,8 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -14,35 +16,14 @@ namespace vt {
 
 void* XiDemandeReservationFamille = nullptr;
 
-namespace {
-
-// The links of index 3 or 4 whose first key field is that value.
-template <class F>
-void ParcourirLiens(int32_t index, uint32_t valeur, F&& f) {
-  TypeDemandeReservationFamilleXi cle{};
-  if (index == IDRF_DemandeSousFamille) cle.Demande = valeur;
-  else cle.SousFamille = valeur;
-  ParcourirDepuisCle(
-      XiDemandeReservationFamille, index, cle,
-      [&](const TypeDemandeReservationFamilleXi& l) {
-        return (index == IDRF_DemandeSousFamille ? l.Demande : l.SousFamille) == valeur;
-      },
-      f);
-}
-
-}  // namespace
-
 TNetXi* TNetDemandeReservationFamille::TableDe(const char* nom) const {
   return Base() ? Base()->TableParNom(nom) : nullptr;
 }
 
 void TNetDemandeReservationFamille::DeclarerIndex() {
   auto& l = *static_cast<TypeDemandeReservationFamilleXi*>(Xi());
-  XiDeclarerIndex(Xi(), IDRF_DemandeSousFamille, 2, true);
-  XiDeclarerChampIndex(Xi(), IDRF_DemandeSousFamille, 1, &l.Demande, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IDRF_DemandeSousFamille, 2, &l.SousFamille, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IDRF_SousFamille, 1, false);
-  XiDeclarerChampIndex(Xi(), IDRF_SousFamille, 1, &l.SousFamille, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IDRF_DemandeSousFamille, true, {ChampCardinal(l.Demande), ChampCardinal(l.SousFamille)});
+  DeclarerIndexChamps(Xi(), IDRF_SousFamille, false, {ChampCardinal(l.SousFamille)});
 }
 
 void TNetDemandeReservationFamille::Vider() {
@@ -51,29 +32,20 @@ void TNetDemandeReservationFamille::Vider() {
   AjouterVerification(Nouveau<TVerificateurSousFamilleDeDemandeFamille>());
 }
 
+namespace {
+using LienStocke = TypeDemandeReservationFamilleStocke;
+using LienXi = TypeDemandeReservationFamilleXi;
+constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesDemandeReservationFamille[] = {
+    {&LienStocke::IdentDemandeReservation, &LienXi::Demande, "DEMRESERVATION"},
+    {&LienStocke::IdentSousFamille, &LienXi::SousFamille, "SOUSFAMILLE"}};
+}  // namespace
+
 IPtr<IResultat> TNetDemandeReservationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeDemandeReservationFamilleStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeDemandeReservationFamilleXi l{};
-  IPtr<IResultat> erreur;
-  l.Ident = s.Ident;
-  l.Demande = ReferenceVersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
-  if (!erreur) l.SousFamille = ReferenceVersNumero(TableDe("SOUSFAMILLE"), s.IdentSousFamille, erreur, this);
-  if (erreur) return erreur;
-  std::memcpy(xi, &l, sizeof l);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesDemandeReservationFamille);
 }
 
 IPtr<IResultat> TNetDemandeReservationFamille::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDemandeReservationFamilleXi l;
-  std::memcpy(&l, xi, sizeof l);
-  TypeDemandeReservationFamilleStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = l.Ident;
-  s.IdentDemandeReservation = ReferenceVersIdent(TableDe("DEMRESERVATION"), l.Demande, erreur, this);
-  if (!erreur) s.IdentSousFamille = ReferenceVersIdent(TableDe("SOUSFAMILLE"), l.SousFamille, erreur, this);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersLien(this, xi, stocke, ReferencesDemandeReservationFamille);
 }
 
 bool TNetDemandeReservationFamille::StructureSQL(TStructureTable& s) {
@@ -99,21 +71,13 @@ void TNetDemandeReservationFamille::RemplirLigneSQL(TDictionnaireStructureChamp&
 }
 
 IPtr<IResultat> TVerificateurDemandeDeDemandeFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservationFamille*>(Table);
-  if (!table) return nullptr;
-  const uint32_t demande = static_cast<const TypeDemandeReservationFamilleXi*>(table->Xi())->Demande;
-  TNetXi* demandes = table->TableDe("DEMRESERVATION");
-  if (demandes && demandes->ArticleExiste(demande)) return nullptr;
-  return CreerErreur(SupDemandeReservationFamille_RS_Demande.Texte());
+  return VerifierLien<TNetDemandeReservationFamille>(*this, &TypeDemandeReservationFamilleXi::Demande, "DEMRESERVATION",
+                                                    SupDemandeReservationFamille_RS_Demande);
 }
 
 IPtr<IResultat> TVerificateurSousFamilleDeDemandeFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservationFamille*>(Table);
-  if (!table) return nullptr;
-  const uint32_t sousFamille = static_cast<const TypeDemandeReservationFamilleXi*>(table->Xi())->SousFamille;
-  TNetXi* sousFamilles = table->TableDe("SOUSFAMILLE");
-  if (sousFamilles && sousFamilles->ArticleExiste(sousFamille)) return nullptr;
-  return CreerErreur(SupDemandeReservationFamille_RS_SousFamille.Texte());
+  return VerifierLien<TNetDemandeReservationFamille>(*this, &TypeDemandeReservationFamilleXi::SousFamille,
+                                                    "SOUSFAMILLE", SupDemandeReservationFamille_RS_SousFamille);
 }
 
 void EnregistrerTableDemandeReservationFamille() {
@@ -138,18 +102,18 @@ bool TDemandeReservationFamille::Lire(uint32_t n, TypeDemandeReservationFamilleX
 
 void TDemandeReservationFamille::LiensDeLaDemande(uint32_t demande, TCardinalDynArray& liens) {
   liens.clear();
-  ParcourirLiens(IDRF_DemandeSousFamille, demande, [&](uint32_t n, const TypeDemandeReservationFamilleXi&) {
-    liens.push_back(n);
-  });
+  ParcourirLiensDe(XiDemandeReservationFamille, IDRF_DemandeSousFamille, &TypeDemandeReservationFamilleXi::Demande,
+                   demande, [&](uint32_t n, const TypeDemandeReservationFamilleXi&) { liens.push_back(n); });
   std::sort(liens.begin(), liens.end());
 }
 
 void TDemandeReservationFamille::SousFamillesDeLaDemande(uint32_t demande, TCardinalDynArray& sousFamilles) {
   sousFamilles.clear();
   // Index 3 gives them in ascending order, each once.
-  ParcourirLiens(IDRF_DemandeSousFamille, demande, [&](uint32_t, const TypeDemandeReservationFamilleXi& l) {
-    sousFamilles.push_back(l.SousFamille);
-  });
+  ParcourirLiensDe(XiDemandeReservationFamille, IDRF_DemandeSousFamille, &TypeDemandeReservationFamilleXi::Demande,
+                   demande, [&](uint32_t, const TypeDemandeReservationFamilleXi& l) {
+                     sousFamilles.push_back(l.SousFamille);
+                   });
 }
 
 bool TDemandeReservationFamille::SousFamilleUtilisee(uint32_t sousFamille) {

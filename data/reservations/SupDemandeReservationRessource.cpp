@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
@@ -21,11 +23,8 @@ namespace {
 template <class F>
 void ParcourirLignesDemande(uint32_t demande, F&& f) {
   if (demande == 0) return;
-  TypeDemandeReservationRessourceXi cle{};
-  cle.Demande = demande;
-  ParcourirDepuisCle(
-      XiDemandeReservationRessource, IDRR_Demande, cle,
-      [&](const TypeDemandeReservationRessourceXi& r) { return r.Demande == demande; }, f);
+  ParcourirLiensDe(XiDemandeReservationRessource, IDRR_Demande, &TypeDemandeReservationRessourceXi::Demande, demande,
+                   std::forward<F>(f));
 }
 
 // The filtered walk shared by the listings: a row counts when its resource
@@ -54,10 +53,8 @@ TNetXi* TNetDemandeReservationRessource::TableDe(const char* nom) const {
 
 void TNetDemandeReservationRessource::DeclarerIndex() {
   auto& r = *static_cast<TypeDemandeReservationRessourceXi*>(Xi());
-  XiDeclarerIndex(Xi(), IDRR_Demande, 1, false);
-  XiDeclarerChampIndex(Xi(), IDRR_Demande, 1, &r.Demande, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IDRR_Ressource, 1, false);
-  XiDeclarerChampIndex(Xi(), IDRR_Ressource, 1, &r.Ressource, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IDRR_Demande, false, {ChampCardinal(r.Demande)});
+  DeclarerIndexChamps(Xi(), IDRR_Ressource, false, {ChampCardinal(r.Ressource)});
 }
 
 void TNetDemandeReservationRessource::Vider() {
@@ -66,31 +63,22 @@ void TNetDemandeReservationRessource::Vider() {
   AjouterVerification(Nouveau<TVerificateurRessourceDeDemandeRessource>());
 }
 
+namespace {
+using LienStocke = TypeDemandeReservationRessourceStocke;
+using LienXi = TypeDemandeReservationRessourceXi;
+constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesDemandeReservationRessource[] = {
+    {&LienStocke::IdentDemandeReservation, &LienXi::Demande, "DEMRESERVATION"},
+    {&LienStocke::IdentRessource, &LienXi::Ressource, "RESSOURCE"}};
+}  // namespace
+
 IPtr<IResultat> TNetDemandeReservationRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeDemandeReservationRessourceStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeDemandeReservationRessourceXi r{};
-  IPtr<IResultat> erreur;
-  r.Ident = s.Ident;
-  r.Demande = ReferenceVersNumero(TableDe("DEMRESERVATION"), s.IdentDemandeReservation, erreur, this);
-  if (!erreur) r.Ressource = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentRessource, erreur, this);
-  if (erreur) return erreur;
-  r.Etat = s.Etat;
-  std::memcpy(xi, &r, sizeof r);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesDemandeReservationRessource,
+                    [](const auto& s, auto& r) { r.Etat = s.Etat; });
 }
 
 IPtr<IResultat> TNetDemandeReservationRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDemandeReservationRessourceXi r;
-  std::memcpy(&r, xi, sizeof r);
-  TypeDemandeReservationRessourceStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = r.Ident;
-  s.IdentDemandeReservation = ReferenceVersIdent(TableDe("DEMRESERVATION"), r.Demande, erreur, this);
-  if (!erreur) s.IdentRessource = ReferenceVersIdent(TableDe("RESSOURCE"), r.Ressource, erreur, this);
-  s.Etat = r.Etat;
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersLien(this, xi, stocke, ReferencesDemandeReservationRessource,
+                    [](const auto& r, auto& s) { s.Etat = r.Etat; });
 }
 
 bool TNetDemandeReservationRessource::StructureSQL(TStructureTable& t) {
@@ -117,21 +105,14 @@ void TNetDemandeReservationRessource::RemplirLigneSQL(TDictionnaireStructureCham
 }
 
 IPtr<IResultat> TVerificateurDemandeDeDemandeRessource::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservationRessource*>(Table);
-  if (!table) return nullptr;
-  const uint32_t demande = static_cast<const TypeDemandeReservationRessourceXi*>(table->Xi())->Demande;
-  TNetXi* demandes = table->TableDe("DEMRESERVATION");
-  if (demandes && demandes->ArticleExiste(demande)) return nullptr;
-  return CreerErreur(SupDemandeReservation_RS_NumeroDemandeReservationIncorrect.Texte());
+  return VerifierLien<TNetDemandeReservationRessource>(
+      *this, &TypeDemandeReservationRessourceXi::Demande, "DEMRESERVATION",
+      SupDemandeReservation_RS_NumeroDemandeReservationIncorrect);
 }
 
 IPtr<IResultat> TVerificateurRessourceDeDemandeRessource::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservationRessource*>(Table);
-  if (!table) return nullptr;
-  const uint32_t ressource = static_cast<const TypeDemandeReservationRessourceXi*>(table->Xi())->Ressource;
-  TNetXi* ressources = table->TableDe("RESSOURCE");
-  if (ressources && ressources->ArticleExiste(ressource)) return nullptr;
-  return CreerErreur(SupDemandeReservationRessource_RS_Ressource.Texte());
+  return VerifierLien<TNetDemandeReservationRessource>(*this, &TypeDemandeReservationRessourceXi::Ressource,
+                                                      "RESSOURCE", SupDemandeReservationRessource_RS_Ressource);
 }
 
 void EnregistrerTableDemandeReservationRessource() {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/TableRessources.h"
@@ -60,9 +61,7 @@ void TNetPartition::Vider() {
 
 void TNetPartition::DeclarerIndex() {
   auto* r = static_cast<TypePartitionXi*>(Xi());
-  XiDeclarerIndex(r, 3, 2, true);
-  XiDeclarerChampIndex(r, 3, 1, &r->classe, 4, ComparerCardinal);
-  XiDeclarerChampIndex(r, 3, 2, &r->nom, sizeof r->nom, ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->classe), ChampTexte(r->nom)});
 }
 
 IPtr<IResultat> TNetPartition::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -154,12 +153,8 @@ void TNetLiensPartie::Vider() {
 
 void TNetLiensPartie::DeclarerIndex() {
   auto* r = static_cast<TypeLiensPartieXi*>(Xi());
-  XiDeclarerIndex(r, 3, 2, true);
-  XiDeclarerChampIndex(r, 3, 1, &r->ressource1, 4, ComparerCardinal);
-  XiDeclarerChampIndex(r, 3, 2, &r->ressource2, 4, ComparerCardinal);
-  XiDeclarerIndex(r, 4, 2, false);
-  XiDeclarerChampIndex(r, 4, 1, &r->ressource2, 4, ComparerCardinal);
-  XiDeclarerChampIndex(r, 4, 2, &r->ressource1, 4, ComparerCardinal);
+  DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->ressource1), ChampCardinal(r->ressource2)});
+  DeclarerIndexChamps(r, 4, false, {ChampCardinal(r->ressource2), ChampCardinal(r->ressource1)});
 }
 
 IPtr<IResultat> TNetLiensPartie::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

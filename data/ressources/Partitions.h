@@ -67,8 +67,7 @@ extern TypeLiensPartieXi* XiLiensPartie;
 class TNetPartition : public TNetXiVT {
   VT_TABLE_XI(TNetPartition, TypePartitionStockee, TypePartitionXi, 3)
  public:
-  TNetPartition(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 };
@@ -76,35 +75,22 @@ class TNetPartition : public TNetXiVT {
 // Older layouts: the name as a short string of 15 (before 4.0.8) or 31
 // characters, the IDENT, the class's file position, the colour.
 class TNetPartitionAvant4_0_8 : public TNetPartition {
-  VT_CLASSE(TNetPartitionAvant4_0_8, TNetPartition)
- public:
-  using TNetPartition::TNetPartition;
-  uint32_t TailleEnregistrement() const override { return 28; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetPartitionAvant4_0_8, TNetPartition, 28)
 };
 class TNetPartitionAvant7_0_0 : public TNetPartition {
-  VT_CLASSE(TNetPartitionAvant7_0_0, TNetPartition)
- public:
-  using TNetPartition::TNetPartition;
-  uint32_t TailleEnregistrement() const override { return 44; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetPartitionAvant7_0_0, TNetPartition, 44)
 };
 
 class TNetLiensPartie : public TNetXiVT {
   VT_TABLE_XI(TNetLiensPartie, TypeLiensPartieStockee, TypeLiensPartieXi, 4)
  public:
-  TNetLiensPartie(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   void Vider() override;
 };
 
 class TNetLiensPartieAvant7_0_0 : public TNetLiensPartie {
-  VT_CLASSE(TNetLiensPartieAvant7_0_0, TNetLiensPartie)
- public:
-  using TNetLiensPartie::TNetLiensPartie;
-  uint32_t TailleEnregistrement() const override { return 12; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetLiensPartieAvant7_0_0, TNetLiensPartie, 12)
 };
 
 class TVerificateurClasseDePartition : public TVerificationArticleCorrectionSuppression {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
@@ -88,66 +89,40 @@ void TNetRelationRessources::Vider() {
 void TNetRelationRessources::DeclarerIndex() {
   void* xi = Xi();
   const auto& r = *static_cast<TypeRelationRessourcesXi*>(xi);
-  auto champ = [xi](int32_t index, uint32_t n, const void* adresse, uint32_t longueur, TFonctionComparaisonCle f) {
-    XiDeclarerChampIndex(xi, index, n, adresse, longueur, f);
-  };
-  auto cc = ComparerChainesCourtesSansCasse;
-  auto tri = [&](int32_t index, uint32_t premier) {
-    champ(index, premier, &r.cleTri1, 4, ComparerInteger);
-    champ(index, premier + 1, &r.cleTri2, 4, ComparerInteger);
-    champ(index, premier + 2, &r.cleTri3, 4, ComparerInteger);
-    champ(index, premier + 3, &r.cleTri4, 4, ComparerInteger);
-  };
-  XiDeclarerIndex(xi, 3, 4, true);
-  champ(3, 1, &r.genre1, 1, ComparerByte);
-  champ(3, 2, &r.ressource1, 4, ComparerCardinal);
-  champ(3, 3, &r.genre2, 1, ComparerByte);
-  champ(3, 4, &r.ressource2, 4, ComparerCardinal);
-  XiDeclarerIndex(xi, 4, 4, false);
-  champ(4, 1, &r.genre2, 1, ComparerByte);
-  champ(4, 2, &r.ressource2, 4, ComparerCardinal);
-  champ(4, 3, &r.genre1, 1, ComparerByte);
-  champ(4, 4, &r.ressource1, 4, ComparerCardinal);
-  XiDeclarerIndex(xi, 5, 10, false);
-  champ(5, 1, &r.visible, 1, ComparerByte);
-  champ(5, 2, &r.deplie, 1, ComparerByte);
-  champ(5, 3, &r.genre1, 1, ComparerByte);
-  tri(5, 4);
-  champ(5, 8, &r.nom1, sizeof r.nom1, cc);
-  champ(5, 9, &r.genre2, 1, ComparerByte);
-  champ(5, 10, &r.nom2, sizeof r.nom2, cc);
-  XiDeclarerIndex(xi, 6, 4, false);
-  champ(6, 1, &r.genre1, 1, ComparerByte);
-  champ(6, 2, &r.nom1, sizeof r.nom1, cc);
-  champ(6, 3, &r.genre2, 1, ComparerByte);
-  champ(6, 4, &r.nom2, sizeof r.nom2, cc);
-  XiDeclarerIndex(xi, 7, 8, false);
-  champ(7, 1, &r.genre1, 1, ComparerByte);
-  tri(7, 2);
-  champ(7, 6, &r.nom1, sizeof r.nom1, cc);
-  champ(7, 7, &r.genre2, 1, ComparerByte);
-  champ(7, 8, &r.nom2, sizeof r.nom2, cc);
-  XiDeclarerIndex(xi, 8, 4, false);
-  champ(8, 1, &r.genre1, 1, ComparerByte);
-  champ(8, 2, &r.genre2, 1, ComparerByte);
-  champ(8, 3, &r.visible, 1, ComparerByte);
-  champ(8, 4, &r.deplie, 1, ComparerByte);
-  XiDeclarerIndex(xi, 9, 6, false);
-  champ(9, 1, &r.genre1, 1, ComparerByte);
-  champ(9, 2, &r.genre2, 1, ComparerByte);
-  tri(9, 3);
-  XiDeclarerIndex(xi, 10, 9, false);
-  champ(10, 1, &r.visible, 1, ComparerByte);
-  champ(10, 2, &r.genre1, 1, ComparerByte);
-  tri(10, 3);
-  champ(10, 7, &r.nom1, sizeof r.nom1, cc);
-  champ(10, 8, &r.genre2, 1, ComparerByte);
-  champ(10, 9, &r.nom2, sizeof r.nom2, cc);
-  XiDeclarerIndex(xi, 11, 7, false);
-  champ(11, 1, &r.visible, 1, ComparerByte);
-  champ(11, 2, &r.genre1, 1, ComparerByte);
-  champ(11, 3, &r.genre2, 1, ComparerByte);
-  tri(11, 4);
+  DeclarerIndexChamps(xi, 3, true,
+                      {{&r.genre1, 1, ComparerByte}, ChampCardinal(r.ressource1), {&r.genre2, 1, ComparerByte},
+                       ChampCardinal(r.ressource2)});
+  DeclarerIndexChamps(xi, 4, false,
+                      {{&r.genre2, 1, ComparerByte}, ChampCardinal(r.ressource2), {&r.genre1, 1, ComparerByte},
+                       ChampCardinal(r.ressource1)});
+  DeclarerIndexChamps(xi, 5, false,
+                      {{&r.visible, 1, ComparerByte}, {&r.deplie, 1, ComparerByte}, {&r.genre1, 1, ComparerByte},
+                       {&r.cleTri1, 4, ComparerInteger}, {&r.cleTri2, 4, ComparerInteger},
+                       {&r.cleTri3, 4, ComparerInteger}, {&r.cleTri4, 4, ComparerInteger}, ChampTexte(r.nom1),
+                       {&r.genre2, 1, ComparerByte}, ChampTexte(r.nom2)});
+  DeclarerIndexChamps(xi, 6, false,
+                      {{&r.genre1, 1, ComparerByte}, ChampTexte(r.nom1), {&r.genre2, 1, ComparerByte},
+                       ChampTexte(r.nom2)});
+  DeclarerIndexChamps(xi, 7, false,
+                      {{&r.genre1, 1, ComparerByte}, {&r.cleTri1, 4, ComparerInteger}, {&r.cleTri2, 4, ComparerInteger},
+                       {&r.cleTri3, 4, ComparerInteger}, {&r.cleTri4, 4, ComparerInteger}, ChampTexte(r.nom1),
+                       {&r.genre2, 1, ComparerByte}, ChampTexte(r.nom2)});
+  DeclarerIndexChamps(xi, 8, false,
+                      {{&r.genre1, 1, ComparerByte}, {&r.genre2, 1, ComparerByte}, {&r.visible, 1, ComparerByte},
+                       {&r.deplie, 1, ComparerByte}});
+  DeclarerIndexChamps(xi, 9, false,
+                      {{&r.genre1, 1, ComparerByte}, {&r.genre2, 1, ComparerByte}, {&r.cleTri1, 4, ComparerInteger},
+                       {&r.cleTri2, 4, ComparerInteger}, {&r.cleTri3, 4, ComparerInteger},
+                       {&r.cleTri4, 4, ComparerInteger}});
+  DeclarerIndexChamps(xi, 10, false,
+                      {{&r.visible, 1, ComparerByte}, {&r.genre1, 1, ComparerByte}, {&r.cleTri1, 4, ComparerInteger},
+                       {&r.cleTri2, 4, ComparerInteger}, {&r.cleTri3, 4, ComparerInteger},
+                       {&r.cleTri4, 4, ComparerInteger}, ChampTexte(r.nom1), {&r.genre2, 1, ComparerByte},
+                       ChampTexte(r.nom2)});
+  DeclarerIndexChamps(xi, 11, false,
+                      {{&r.visible, 1, ComparerByte}, {&r.genre1, 1, ComparerByte}, {&r.genre2, 1, ComparerByte},
+                       {&r.cleTri1, 4, ComparerInteger}, {&r.cleTri2, 4, ComparerInteger},
+                       {&r.cleTri3, 4, ComparerInteger}, {&r.cleTri4, 4, ComparerInteger}});
 }
 
 void TNetRelationRessources::CopierRessource(uint32_t numero, G& genre, TypeChaineCourte16& code,

@@ -99,8 +99,7 @@ const TypePortRelations& PortRelations();
 class TNetRelationRessources : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessources, TypeRelationRessourcesStockee, TypeRelationRessourcesXi, 11)
  public:
-  TNetRelationRessources(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void Vider() override;
@@ -118,11 +117,7 @@ class TNetRelationRessources : public TNetXiVT {
 
 // Files older than 6.0.99: the two resources as file positions, no IDENT.
 class TNetRelationRessourcesAvant7_0_0 : public TNetRelationRessources {
-  VT_CLASSE(TNetRelationRessourcesAvant7_0_0, TNetRelationRessources)
- public:
-  using TNetRelationRessources::TNetRelationRessources;
-  uint32_t TailleEnregistrement() const override { return 12; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationRessourcesAvant7_0_0, TNetRelationRessources, 12)
 };
 
 class TVerificateurRessource1DeRelationRessources : public TVerificationArticleCorrectionSuppression {

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/TablesLiens.h"
+#include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -13,36 +15,14 @@ namespace vt {
 
 void* XiRelationProfesseurDiplome = nullptr;
 
-namespace {
-
-// The links of index 3 or 4 whose first key field is that value, in key order.
-template <class F>
-void ParcourirLiens(int32_t index, uint32_t valeur, F&& f) {
-  if (valeur == 0) return;
-  TypeRelationProfesseurDiplomeXi cle{};
-  if (index == IRPD_ProfesseurDiplome) cle.Professeur = valeur;
-  else cle.Diplome = valeur;
-  ParcourirDepuisCle(
-      XiRelationProfesseurDiplome, index, cle,
-      [&](const TypeRelationProfesseurDiplomeXi& l) {
-        return (index == IRPD_ProfesseurDiplome ? l.Professeur : l.Diplome) == valeur;
-      },
-      f);
-}
-
-}  // namespace
-
 TNetXi* TNetRelationProfesseurDiplome::TableDe(const char* nom) const {
   return Base() ? Base()->TableParNom(nom) : nullptr;
 }
 
 void TNetRelationProfesseurDiplome::DeclarerIndex() {
   auto& l = *static_cast<TypeRelationProfesseurDiplomeXi*>(Xi());
-  XiDeclarerIndex(Xi(), IRPD_ProfesseurDiplome, 2, true);
-  XiDeclarerChampIndex(Xi(), IRPD_ProfesseurDiplome, 1, &l.Professeur, 4, ComparerCardinal);
-  XiDeclarerChampIndex(Xi(), IRPD_ProfesseurDiplome, 2, &l.Diplome, 4, ComparerCardinal);
-  XiDeclarerIndex(Xi(), IRPD_Diplome, 1, false);
-  XiDeclarerChampIndex(Xi(), IRPD_Diplome, 1, &l.Diplome, 4, ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IRPD_ProfesseurDiplome, true, {ChampCardinal(l.Professeur), ChampCardinal(l.Diplome)});
+  DeclarerIndexChamps(Xi(), IRPD_Diplome, false, {ChampCardinal(l.Diplome)});
 }
 
 void TNetRelationProfesseurDiplome::Vider() {
@@ -50,29 +30,20 @@ void TNetRelationProfesseurDiplome::Vider() {
   AjouterVerification(Nouveau<TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome>());
 }
 
+namespace {
+using LienStocke = TypeRelationProfesseurDiplomeStocke;
+using LienXi = TypeRelationProfesseurDiplomeXi;
+constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesRelationProfesseurDiplome[] = {
+    {&LienStocke::IdentNumeroProfesseur, &LienXi::Professeur, "RESSOURCE"},
+    {&LienStocke::IdentNumeroDiplome, &LienXi::Diplome, "RESSOURCE"}};
+}  // namespace
+
 IPtr<IResultat> TNetRelationProfesseurDiplome::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeRelationProfesseurDiplomeStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeRelationProfesseurDiplomeXi l{};
-  IPtr<IResultat> erreur;
-  l.Ident = s.Ident;
-  l.Professeur = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentNumeroProfesseur, erreur, this);
-  if (!erreur) l.Diplome = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentNumeroDiplome, erreur, this);
-  if (erreur) return erreur;
-  std::memcpy(xi, &l, sizeof l);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesRelationProfesseurDiplome);
 }
 
 IPtr<IResultat> TNetRelationProfesseurDiplome::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeRelationProfesseurDiplomeXi l;
-  std::memcpy(&l, xi, sizeof l);
-  TypeRelationProfesseurDiplomeStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = l.Ident;
-  s.IdentNumeroProfesseur = ReferenceVersIdent(TableDe("RESSOURCE"), l.Professeur, erreur, this);
-  if (!erreur) s.IdentNumeroDiplome = ReferenceVersIdent(TableDe("RESSOURCE"), l.Diplome, erreur, this);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersLien(this, xi, stocke, ReferencesRelationProfesseurDiplome);
 }
 
 bool TNetRelationProfesseurDiplome::StructureSQL(TStructureTable& t) {
@@ -122,14 +93,17 @@ bool TRelationProfesseurDiplome::Lire(uint32_t n, TypeRelationProfesseurDiplomeX
 void TRelationProfesseurDiplome::DiplomesDuProfesseur(uint32_t professeur, TCardinalDynArray& diplomes) {
   diplomes.clear();
   // Index 3 gives them ascending, each once.
-  ParcourirLiens(IRPD_ProfesseurDiplome, professeur,
-                 [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { diplomes.push_back(l.Diplome); });
+  if (professeur == 0) return;
+  ParcourirLiensDe(XiRelationProfesseurDiplome, IRPD_ProfesseurDiplome, &TypeRelationProfesseurDiplomeXi::Professeur,
+                   professeur,
+                   [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { diplomes.push_back(l.Diplome); });
 }
 
 void TRelationProfesseurDiplome::ProfesseursDuDiplome(uint32_t diplome, TCardinalDynArray& professeurs) {
   professeurs.clear();
-  ParcourirLiens(IRPD_Diplome, diplome,
-                 [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { professeurs.push_back(l.Professeur); });
+  if (diplome == 0) return;
+  ParcourirLiensDe(XiRelationProfesseurDiplome, IRPD_Diplome, &TypeRelationProfesseurDiplomeXi::Diplome, diplome,
+                   [&](uint32_t, const TypeRelationProfesseurDiplomeXi& l) { professeurs.push_back(l.Professeur); });
   std::sort(professeurs.begin(), professeurs.end());
   professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
 }

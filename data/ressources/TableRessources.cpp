@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "base/temps/Grille.h"
 #include "data/civilites/SupCivilite.h"
@@ -148,57 +149,26 @@ void TNetRessource::Vider() {
 void TNetRessource::DeclarerIndex() {
   void* xi = Xi();
   const auto& r = *static_cast<TypeRessourceXi*>(xi);
-  auto champ = [xi](int32_t index, uint32_t n, const void* adresse, uint32_t longueur, TFonctionComparaisonCle f) {
-    XiDeclarerChampIndex(xi, index, n, adresse, longueur, f);
-  };
-  auto cc = ComparerChainesCourtesSansCasse;
-  XiDeclarerIndex(xi, 3, 5, true);
-  champ(3, 1, &r.genre, 1, ComparerByte);
-  champ(3, 2, &r.identPartition, 4, ComparerInteger);
-  champ(3, 3, &r.nom, sizeof r.nom, cc);
-  champ(3, 4, &r.prenom, sizeof r.prenom, cc);
-  champ(3, 5, &r.code, sizeof r.code, cc);
-  XiDeclarerIndex(xi, 4, 4, false);
-  champ(4, 1, &r.genre, 1, ComparerByte);
-  champ(4, 2, &r.identPartition, 4, ComparerInteger);
-  champ(4, 3, &r.code, sizeof r.code, cc);
-  champ(4, 4, &r.nom, sizeof r.nom, cc);
-  XiDeclarerIndex(xi, 5, 3, false);
-  champ(5, 1, &r.genre, 1, ComparerByte);
-  champ(5, 2, &r.prenom, sizeof r.prenom, cc);
-  champ(5, 3, &r.nom, sizeof r.nom, cc);
-  XiDeclarerIndex(xi, 6, 2, false);
-  champ(6, 1, &r.genre, 1, ComparerByte);
-  champ(6, 2, &r.email, sizeof r.email, cc);
-  XiDeclarerIndex(xi, 7, 2, false);
-  champ(7, 1, &r.identPartition, 4, ComparerCardinal);
-  champ(7, 2, &r.nom, sizeof r.nom, cc);
-  XiDeclarerIndex(xi, 8, 1, false);
-  champ(8, 1, &r.nom, sizeof r.nom, cc);
-  XiDeclarerIndex(xi, 9, 2, false);
-  champ(9, 1, &r.genre, 1, ComparerByte);
-  champ(9, 2, &r.nom, sizeof r.nom, cc);
-  XiDeclarerIndex(xi, 10, 4, false);
-  champ(10, 1, &r.genre, 1, ComparerByte);
-  champ(10, 2, &r.nom, sizeof r.nom, cc);
-  champ(10, 3, &r.code, sizeof r.code, cc);
-  champ(10, 4, &r.identPartition, 4, ComparerInteger);
-  XiDeclarerIndex(xi, 11, 2, false);
-  champ(11, 1, &r.genre, 1, ComparerByte);
-  champ(11, 2, &r.ident, 4, ComparerInteger);
-  XiDeclarerIndex(xi, 12, 2, false);
-  champ(12, 1, &r.genre, 1, ComparerByte);
-  champ(12, 2, &r.code, sizeof r.code, cc);
-  XiDeclarerIndex(xi, 13, 1, false);
-  champ(13, 1, &r.identifiant, sizeof r.identifiant, cc);
-  XiDeclarerIndex(xi, 14, 2, false);
-  champ(14, 1, &r.genre, 1, ComparerByte);
-  champ(14, 2, &r.identifiant, sizeof r.identifiant, cc);
-  XiDeclarerIndex(xi, 15, 1, false);
-  champ(15, 1, &r.proprietaire, sizeof r.proprietaire, ComparerReferencesUtilisateurs);
-  XiDeclarerIndex(xi, 16, 2, false);
-  champ(16, 1, &r.genre, 1, ComparerByte);
-  champ(16, 2, &r.salle.emailResponsable, sizeof r.salle.emailResponsable, cc);
+  DeclarerIndexChamps(xi, 3, true,
+                      {{&r.genre, 1, ComparerByte}, {&r.identPartition, 4, ComparerInteger}, ChampTexte(r.nom),
+                       ChampTexte(r.prenom), ChampTexte(r.code)});
+  DeclarerIndexChamps(xi, 4, false,
+                      {{&r.genre, 1, ComparerByte}, {&r.identPartition, 4, ComparerInteger}, ChampTexte(r.code),
+                       ChampTexte(r.nom)});
+  DeclarerIndexChamps(xi, 5, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.prenom), ChampTexte(r.nom)});
+  DeclarerIndexChamps(xi, 6, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.email)});
+  DeclarerIndexChamps(xi, 7, false, {ChampCardinal(r.identPartition), ChampTexte(r.nom)});
+  DeclarerIndexChamps(xi, 8, false, {ChampTexte(r.nom)});
+  DeclarerIndexChamps(xi, 9, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.nom)});
+  DeclarerIndexChamps(xi, 10, false,
+                      {{&r.genre, 1, ComparerByte}, ChampTexte(r.nom), ChampTexte(r.code),
+                       {&r.identPartition, 4, ComparerInteger}});
+  DeclarerIndexChamps(xi, 11, false, {{&r.genre, 1, ComparerByte}, {&r.ident, 4, ComparerInteger}});
+  DeclarerIndexChamps(xi, 12, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.code)});
+  DeclarerIndexChamps(xi, 13, false, {ChampTexte(r.identifiant)});
+  DeclarerIndexChamps(xi, 14, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.identifiant)});
+  DeclarerIndexChamps(xi, 15, false, {{&r.proprietaire, sizeof r.proprietaire, ComparerReferencesUtilisateurs}});
+  DeclarerIndexChamps(xi, 16, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.salle.emailResponsable)});
 }
 
 uint32_t TNetRessource::ReferenceDepuisIdent(std::string_view table, uint32_t ident, const TypeRegleReference& regle,

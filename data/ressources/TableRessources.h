@@ -271,8 +271,7 @@ const TypePortRessources& PortRessources();
 class TNetRessource : public TNetXiVT {
   VT_TABLE_XI(TNetRessource, TypeRessourceStockee, TypeRessourceXi, 16)
  public:
-  TNetRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
 
   // The reader of a file of that version (first three numbers compared).
   static const TClasseNetXi& Table(const TypeVersion& version);
@@ -306,9 +305,7 @@ class TNetRessource : public TNetXiVT {
 
 // The readers of older layouts.
 class TNetRessourceAncienne : public TNetRessource {
-  VT_CLASSE(TNetRessourceAncienne, TNetRessource)
- public:
-  using TNetRessource::TNetRessource;
+  VT_LECTEUR_ANCIEN(TNetRessourceAncienne, TNetRessource, Lecteur().disposition->taille)
   // Where each field lies in an older layout; -1 when it has none.
   struct TypeDisposition {
     uint32_t taille;
@@ -336,8 +333,6 @@ class TNetRessourceAncienne : public TNetRessource {
     bool ajusterGrille;
   };
   virtual const TypeLecteur& Lecteur() const = 0;
-  uint32_t TailleEnregistrement() const override { return Lecteur().disposition->taille; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
 };
 
 #define VT_LECTEUR_RESSOURCE(Nom)                                                                   \

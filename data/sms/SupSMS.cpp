@@ -1,6 +1,7 @@
 #include "data/sms/SupSMS.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -12,10 +13,9 @@ void* XiSMS = nullptr;
 
 void TNetSMSType::DeclarerIndex() {
   auto* m = static_cast<TypeSMSTypeXi*>(Xi());
-  XiDeclarerIndex(Xi(), IndexSMSTypeLibelle, 3, true);
-  XiDeclarerChampIndex(Xi(), IndexSMSTypeLibelle, 1, &m->GenreDestinataire, 4, ComparerInteger);
-  XiDeclarerChampIndex(Xi(), IndexSMSTypeLibelle, 2, &m->Categorie, 4, ComparerInteger);
-  XiDeclarerChampIndex(Xi(), IndexSMSTypeLibelle, 3, &m->Libelle, sizeof m->Libelle, ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexSMSTypeLibelle, true,
+                      {{&m->GenreDestinataire, 4, ComparerInteger}, {&m->Categorie, 4, ComparerInteger},
+                       ChampTexte(m->Libelle)});
 }
 
 IPtr<IResultat> TNetSMSType::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -32,37 +32,24 @@ IPtr<IResultat> TNetSMSType::XiVersEnregistrement(const void* xi, void* stocke, 
 
 void TNetSMS::DeclarerIndex() {
   auto* s = static_cast<TypeSMSXi*>(Xi());
-  XiDeclarerIndex(Xi(), IndexSMSVDSMID, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexSMSVDSMID, 1, &s->VDSMID, sizeof s->VDSMID, ComparerChainesCourtesSansCasse);
-  XiDeclarerIndex(Xi(), IndexSMSDestinataire, 2, false);
-  XiDeclarerChampIndex(Xi(), IndexSMSDestinataire, 1, &s->GenreDestinataire, 4, ComparerInteger);
-  DeclarerChampNombre(Xi(), IndexSMSDestinataire, 2, &s->Destinataire, 4);
-  XiDeclarerIndex(Xi(), IndexSMSSMSType, 1, false);
-  DeclarerChampNombre(Xi(), IndexSMSSMSType, 1, &s->SMSType, 4);
+  DeclarerIndexChamps(Xi(), IndexSMSVDSMID, true, {ChampTexte(s->VDSMID)});
+  DeclarerIndexChamps(Xi(), IndexSMSDestinataire, false,
+                      {{&s->GenreDestinataire, 4, ComparerInteger}, ChampCardinal(s->Destinataire)});
+  DeclarerIndexChamps(Xi(), IndexSMSSMSType, false, {ChampCardinal(s->SMSType)});
 }
 
 IPtr<IResultat> TNetSMS::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeSMSStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeSMSXi m{};
-  std::memcpy(&m.Ident, &s, sizeof s);
-  IPtr<IResultat> erreur;
-  m.Destinataire = ReferenceVersNumero(this, TableDestinataire(s.GenreDestinataire), s.IdentDestinataire, erreur);
-  m.SMSType = ReferenceVersNumero(this, "SMSTYPE", s.IdentSMSType, erreur);
-  std::memcpy(xi, &m, sizeof m);
-  return erreur;
+  return StockeVersXi<TypeSMSStocke, TypeSMSXi>(stocke, xi, [this](const auto& s, auto& m, IPtr<IResultat>& erreur) {
+    m.Destinataire = ReferenceVersNumero(this, TableDestinataire(s.GenreDestinataire), s.IdentDestinataire, erreur);
+    m.SMSType = ReferenceVersNumero(this, "SMSTYPE", s.IdentSMSType, erreur);
+  });
 }
 
 IPtr<IResultat> TNetSMS::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeSMSXi m;
-  std::memcpy(&m, xi, sizeof m);
-  TypeSMSStocke s;
-  std::memcpy(static_cast<void*>(&s), &m.Ident, sizeof s);
-  IPtr<IResultat> erreur;
-  s.IdentDestinataire = ReferenceVersIdent(this, TableDestinataire(m.GenreDestinataire), m.Destinataire, erreur);
-  s.IdentSMSType = ReferenceVersIdent(this, "SMSTYPE", m.SMSType, erreur);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return XiVersStocke<TypeSMSXi, TypeSMSStocke>(xi, stocke, [this](const auto& m, auto& s, IPtr<IResultat>& erreur) {
+    s.IdentDestinataire = ReferenceVersIdent(this, TableDestinataire(m.GenreDestinataire), m.Destinataire, erreur);
+    s.IdentSMSType = ReferenceVersIdent(this, "SMSTYPE", m.SMSType, erreur);
+  });
 }
 
 void EnregistrerTablesSMS() {

@@ -81,35 +81,19 @@ extern void* XiSMSType;
 extern void* XiSMS;
 
 class TNetSMSType : public TNetXiVT {
-  VT_CLASSE(TNetSMSType, TNetXiVT)
+  VT_TABLE_XI_SANS_SQL(TNetSMSType, TypeSMSTypeStocke, TypeSMSTypeXi, 3)
  public:
-  TNetSMSType(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeSMSTypeStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeSMSTypeXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
 };
 
+// The fifth index (the template) is ours: a template's deletion finds its
+// SMS without walking them all.
 class TNetSMS : public TNetXiVT {
-  VT_CLASSE(TNetSMS, TNetXiVT)
+  VT_TABLE_XI_SANS_SQL(TNetSMS, TypeSMSStocke, TypeSMSXi, 5)
  public:
-  TNetSMS(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
-
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeSMSStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeSMSXi); }
-  // The fifth index (the template) is ours: a template's deletion finds its
-  // SMS without walking them all.
-  int32_t NombreIndex() const override { return 5; }
-  void DeclarerIndex() override;
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
-  IPtr<IResultat> XiVersEnregistrement(const void* xi, void* stocke, uint32_t numero, bool drapeau) override;
 };
 
 // Templates before SMS: an SMS names its template.

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "data/commun/PortsTables.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -36,9 +37,7 @@ const TClasseNetXi& TNetQuotitesProfesseur::Table(const TypeVersion& version) {
 TNetXi* TNetQuotitesProfesseur::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
 
 void TNetQuotitesProfesseur::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexQuotitesProfesseur, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexQuotitesProfesseur, 1, &QuotitesProfesseurCourantes().Professeur, 4,
-                       ComparerCardinal);
+  DeclarerIndexChamps(Xi(), IndexQuotitesProfesseur, true, {ChampCardinal(QuotitesProfesseurCourantes().Professeur)});
 }
 
 void TNetQuotitesProfesseur::LireSemaines(const void* stocke, uint32_t decalage,

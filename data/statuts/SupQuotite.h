@@ -37,8 +37,7 @@ inline TypeQuotitesProfesseurXi& QuotitesProfesseurCourantes() {
 class TNetQuotitesProfesseur : public TNetXiVT {
   VT_TABLE_XI(TNetQuotitesProfesseur, TypeQuotitesProfesseurStocke, TypeQuotitesProfesseurXi, 3)
  public:
-  TNetQuotitesProfesseur(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
 
@@ -52,19 +51,11 @@ class TNetQuotitesProfesseur : public TNetXiVT {
 };
 
 class TNetQuotitesProfesseurAvant4_0_99 : public TNetQuotitesProfesseur {
-  VT_CLASSE(TNetQuotitesProfesseurAvant4_0_99, TNetQuotitesProfesseur)
- public:
-  using TNetQuotitesProfesseur::TNetQuotitesProfesseur;
-  uint32_t TailleEnregistrement() const override { return 420; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetQuotitesProfesseurAvant4_0_99, TNetQuotitesProfesseur, 420)
 };
 
 class TNetQuotitesProfesseurAvant7_0_0 : public TNetQuotitesProfesseur {
-  VT_CLASSE(TNetQuotitesProfesseurAvant7_0_0, TNetQuotitesProfesseur)
- public:
-  using TNetQuotitesProfesseur::TNetQuotitesProfesseur;
-  uint32_t TailleEnregistrement() const override { return 212; }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetQuotitesProfesseurAvant7_0_0, TNetQuotitesProfesseur, 212)
 };
 
 // A new quota record of the teacher (0: none), filled from the default

@@ -51,11 +51,9 @@ const TClasseNetXi& TNetStatutProfesseur::Table(const TypeVersion& version) {
 }
 
 void TNetStatutProfesseur::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexStatutNom, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexStatutNom, 1, &StatutProfesseurCourant().Nom, sizeof(TypeChaineCourte30),
-                       ComparerChainesCourtesSansCasse);
-  XiDeclarerIndex(Xi(), IndexStatutDefaut, 1, false);
-  XiDeclarerChampIndex(Xi(), IndexStatutDefaut, 1, &StatutProfesseurCourant().Defaut, 1, ComparerByte);
+  DeclarerIndexChamps(Xi(), IndexStatutNom, true,
+                      {{&StatutProfesseurCourant().Nom, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
+  DeclarerIndexChamps(Xi(), IndexStatutDefaut, false, {{&StatutProfesseurCourant().Defaut, 1, ComparerByte}});
 }
 
 IPtr<IResultat> TNetStatutProfesseur::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -82,8 +82,7 @@ inline TypeStatutProfesseurXi& StatutProfesseurCourant() {
 class TNetStatutProfesseur : public TNetXiVT {
   VT_TABLE_XI(TNetStatutProfesseur, TypeStatutProfesseurStocke, TypeStatutProfesseurXi, 4)
  public:
-  TNetStatutProfesseur(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
   void ApresLecture() override;
@@ -92,19 +91,11 @@ class TNetStatutProfesseur : public TNetXiVT {
 };
 
 class TNetStatutProfesseurAvant5_0_2 : public TNetStatutProfesseur {
-  VT_CLASSE(TNetStatutProfesseurAvant5_0_2, TNetStatutProfesseur)
- public:
-  using TNetStatutProfesseur::TNetStatutProfesseur;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeStatutProfesseurAvant5_0_2); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetStatutProfesseurAvant5_0_2, TNetStatutProfesseur, sizeof(TypeStatutProfesseurAvant5_0_2))
 };
 
 class TNetStatutProfesseurAvant7_0_0 : public TNetStatutProfesseur {
-  VT_CLASSE(TNetStatutProfesseurAvant7_0_0, TNetStatutProfesseur)
- public:
-  using TNetStatutProfesseur::TNetStatutProfesseur;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeStatutProfesseurAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetStatutProfesseurAvant7_0_0, TNetStatutProfesseur, sizeof(TypeStatutProfesseurAvant7_0_0))
 };
 
 // A new status applies to weeks 1 to 41, 35 hours a week.

@@ -38,9 +38,8 @@ const TClasseNetXi& TNetTypologieCours::Table(const TypeVersion& version) {
 }
 
 void TNetTypologieCours::DeclarerIndex() {
-  XiDeclarerIndex(Xi(), IndexTypologieNom, 1, true);
-  XiDeclarerChampIndex(Xi(), IndexTypologieNom, 1, &TypologieCoursCourante().Nom, sizeof(TypeChaineCourte13),
-                       ComparerChainesCourtesSansCasse);
+  DeclarerIndexChamps(Xi(), IndexTypologieNom, true,
+                      {{&TypologieCoursCourante().Nom, sizeof(TypeChaineCourte13), ComparerChainesCourtesSansCasse}});
 }
 
 void TNetTypologieCours::ApresLecture() { CreerTypologiesParDefautSiAbsentes(); }

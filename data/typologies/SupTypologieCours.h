@@ -58,37 +58,22 @@ extern void* XiTypologieCours;
 inline TypeTypologieCoursXi& TypologieCoursCourante() { return *static_cast<TypeTypologieCoursXi*>(XiTypologieCours); }
 
 class TNetTypologieCours : public TNetXiVT {
-  VT_CLASSE(TNetTypologieCours, TNetXiVT)
+  VT_TABLE_XI_COPIEE(TNetTypologieCours, TypeTypologieCoursStocke, TypeTypologieCoursXi, 3)
  public:
-  TNetTypologieCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeTypologieCoursStocke); }
-  uint32_t TailleXi() const override { return sizeof(TypeTypologieCoursXi); }
-  int32_t NombreIndex() const override { return 3; }
-  void DeclarerIndex() override;
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
   bool NumeroEstArticleParDefaut(uint32_t numero) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 };
 
 class TNetTypologieCoursAvant4_0_99 : public TNetTypologieCours {
-  VT_CLASSE(TNetTypologieCoursAvant4_0_99, TNetTypologieCours)
- public:
-  using TNetTypologieCours::TNetTypologieCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeTypologieCoursAvant4_0_99); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetTypologieCoursAvant4_0_99, TNetTypologieCours, sizeof(TypeTypologieCoursAvant4_0_99))
 };
 
 class TNetTypologieCoursAvant7_0_0 : public TNetTypologieCours {
-  VT_CLASSE(TNetTypologieCoursAvant7_0_0, TNetTypologieCours)
- public:
-  using TNetTypologieCours::TNetTypologieCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeTypologieCoursAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetTypologieCoursAvant7_0_0, TNetTypologieCours, sizeof(TypeTypologieCoursAvant7_0_0))
 };
 
 class TTypologieCours : public TClasseNonInstanciable {

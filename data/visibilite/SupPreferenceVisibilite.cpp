@@ -51,9 +51,8 @@ uint32_t NumeroSousLeCurseur(uint8_t genre) {
 void CreerPreferencesVisibilite() {
   DetruirePreferencesVisibilite();
   XiCreer(XiPreferenceVisibilite, 0, sizeof(TypePreferenceVisibilite), 1);
-  XiDeclarerIndex(XiPreferenceVisibilite, 1, 2, true);
-  XiDeclarerChampIndex(XiPreferenceVisibilite, 1, 1, &Courante().Genre, 1, ComparerOctets);
-  XiDeclarerChampIndex(XiPreferenceVisibilite, 1, 2, &Courante().Numero, 4, ComparerCardinal);
+  DeclarerIndexChamps(XiPreferenceVisibilite, 1, true,
+                      {{&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Numero)});
 }
 
 void DetruirePreferencesVisibilite() {

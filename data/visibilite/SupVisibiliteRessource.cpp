@@ -98,9 +98,8 @@ bool ExisteInvisibleDuGenre(G genre) {
 void CreerVisibiliteRessource() {
   DetruireVisibiliteRessource();
   XiCreer(XiVisibiliteRessource, 0, sizeof(TypeVisibiliteRessource), 1);
-  XiDeclarerIndex(XiVisibiliteRessource, 1, 2, true);
-  XiDeclarerChampIndex(XiVisibiliteRessource, 1, 1, &Courante().Genre, 1, ComparerOctets);
-  XiDeclarerChampIndex(XiVisibiliteRessource, 1, 2, &Courante().Ident, 4, ComparerCardinal);
+  DeclarerIndexChamps(XiVisibiliteRessource, 1, true,
+                      {{&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Ident)});
 }
 
 void DetruireVisibiliteRessource() {

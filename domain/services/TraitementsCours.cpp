@@ -246,11 +246,10 @@ uint32_t ModifierDureeTableauParService(const TC& cours, uint32_t duree, bool pa
   });
 }
 
+// The single-course forms are the array forms over one course.
 bool ModifierEffectifCoursParService(uint32_t cours, uint32_t effectif) {
-  const TC tableau = CreerTableauCardinaux({cours});
-  return Booleen([&](IServiceCours& s) {
-    return s.ModifierEffectifTableau(tableau, effectif, OOT_ContinuerSiErreurRetourSucces);
-  });
+  uint32_t nombre = 0;
+  return ModifierEffectifTableauParService(CreerTableauCardinaux({cours}), effectif, nombre);
 }
 
 bool ModifierEffectifTableauParService(const TC& cours, uint32_t effectif, uint32_t& nombre) {
@@ -266,10 +265,8 @@ bool ModifierStatusExportTableauParService(const TC& cours, TypeStatusExportatio
 }
 
 bool ModifierRegroupementCoursParService(uint32_t cours, uint32_t regroupement) {
-  const TC tableau = CreerTableauCardinaux({cours});
-  return Booleen([&](IServiceCours& s) {
-    return s.ModifierRegroupementDuTableau(tableau, regroupement, OOT_ContinuerSiErreurRetourSucces);
-  });
+  uint32_t nombre = 0;
+  return ModifierRegroupementTableauParService(CreerTableauCardinaux({cours}), regroupement, nombre);
 }
 
 bool ModifierRegroupementTableauParService(const TC& cours, uint32_t regroupement, uint32_t& nombre) {

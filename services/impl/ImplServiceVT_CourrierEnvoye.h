@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServiceCourrierEnvoye : public TServicesVT, public IServiceCourrierEnvoye {
-  VT_CLASSE(TServiceCourrierEnvoye, TServicesVT)
-  VT_INTERFACES(IServiceCourrierEnvoye)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceCourrierEnvoye, IServiceCourrierEnvoye)
 
   // One recipient only: a resource or a student, whose number is kept.
   IPtr<IResultat> Creer(const std::string& ANomDuFichier, TFluxSerialisable* AStream, uint32_t ANumeroRessource,

@@ -20,11 +20,7 @@
 namespace vt {
 
 class TServiceCursus : public TServicesVT, public IServiceCursus {
-  VT_CLASSE(TServiceCursus, TServicesVT)
-  VT_INTERFACES(IServiceCursus)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceCursus, IServiceCursus)
 
   IPtr<IResultat> Creer(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) override;
   IPtr<IResultat> AjouterModule(uint32_t ANumeroCursus, uint32_t ANumeroModule, uint32_t& ANumeroCree) override;

@@ -40,11 +40,7 @@ namespace vt {
 // ---- The service ------------------------------------------------------------------------
 
 class TServiceDemandeReservation : public TServicesVT, public IServiceDemandeReservation {
-  VT_CLASSE(TServiceDemandeReservation, TServicesVT)
-  VT_INTERFACES(IServiceDemandeReservation)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceDemandeReservation, IServiceDemandeReservation)
 
   IPtr<IResultat> Creer(uint32_t ANumeroRessourceDemandeur, uint32_t ADureeDemande,
                         TypeDomaineHebdomadaire ADomaineDemande, uint32_t ANumeroMatiere, uint32_t ANumeroSite,

@@ -20,11 +20,7 @@ namespace vt {
 void VerifierNomDocumentJoint(const std::string& nom);
 
 class TServiceDocumentJoint : public TServicesVT, public IServiceDocumentJoint {
-  VT_CLASSE(TServiceDocumentJoint, TServicesVT)
-  VT_INTERFACES(IServiceDocumentJoint)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceDocumentJoint, IServiceDocumentJoint)
 
   IPtr<IResultat> Creer(uint32_t ANumeroProfesseur, const std::string& ANom, const std::string& APathOriginalSurClient,
                         TFluxSerialisable* AStream, uint32_t ANumeroProgrammeContenu, uint32_t& ANumeroCree) override;

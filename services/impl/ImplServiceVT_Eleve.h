@@ -32,11 +32,7 @@ TPortsServiceEleve PortsEnvoisDesEleves();
 const TPortsServiceEleve& PortsServiceEleve();
 
 class TServiceEleve : public TServicesVT, public IServiceEleve {
-  VT_CLASSE(TServiceEleve, TServicesVT)
-  VT_INTERFACES(IServiceEleve)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceEleve, IServiceEleve)
 
   using TC = TCardinalDynArray;
   using OOT = TypeOptionOperationTableau;

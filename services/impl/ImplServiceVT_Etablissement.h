@@ -19,11 +19,7 @@ namespace vt {
 struct TypeEtablissementXi;
 
 class TServiceEtablissement : public TServicesVT, public IServiceEtablissement {
-  VT_CLASSE(TServiceEtablissement, TServicesVT)
-  VT_INTERFACES(IServiceEtablissement)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceEtablissement, IServiceEtablissement)
 
   IPtr<IResultat> Creer(uint32_t ARangEtablissement, std::string ANumeroRNE, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroEtablissement, const std::string& ANom) override;

@@ -13,11 +13,7 @@
 namespace vt {
 
 class TServiceFamille : public TServicesVT, public IServiceFamille {
-  VT_CLASSE(TServiceFamille, TServicesVT)
-  VT_INTERFACES(IServiceFamille)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceFamille, IServiceFamille)
 
   IPtr<IResultat> Creer(TypeGenresFamilles AGenres, const std::string& ANom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> AjouterSousFamilleAElement(uint32_t ANumeroSousFamille, TNumeroEtGenreFamille* ANumeroEtGenreElement,

@@ -10,11 +10,7 @@
 namespace vt {
 
 class TServiceGenreEtablissement : public TServicesVT, public IServiceGenreEtablissement {
-  VT_CLASSE(TServiceGenreEtablissement, TServicesVT)
-  VT_INTERFACES(IServiceGenreEtablissement)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceGenreEtablissement, IServiceGenreEtablissement)
 
   // The object must carry a record of the kind table: any other record has
   // another size, and copying it would read past its end.

@@ -10,11 +10,7 @@
 namespace vt {
 
 class TServiceIncompatibiliteMatieres : public TServicesVT, public IServiceIncompatibiliteMatieres {
-  VT_CLASSE(TServiceIncompatibiliteMatieres, TServicesVT)
-  VT_INTERFACES(IServiceIncompatibiliteMatieres)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceIncompatibiliteMatieres, IServiceIncompatibiliteMatieres)
 
   // An existing pair is not looked for: creating it again adds records.
   IPtr<IResultat> Creer(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2, uint32_t& ANumeroCree) override;

@@ -17,11 +17,7 @@
 namespace vt {
 
 class TServiceJourFerie : public TServicesVT, public IServiceJourFerie {
-  VT_CLASSE(TServiceJourFerie, TServicesVT)
-  VT_INTERFACES(IServiceJourFerie)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceJourFerie, IServiceJourFerie)
 
   IPtr<IResultat> Ajouter(TDateTime ADebut, TDateTime AFin, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroJourFerie) override;

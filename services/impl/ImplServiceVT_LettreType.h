@@ -34,11 +34,7 @@ inline constexpr uint32_t ModeInvocationDocumentsRendus = 6;
 void ModeDocumentsRendus(TProxyAutoService& proxy);
 
 class TServiceLettreType : public TServicesVT, public IServiceLettreType {
-  VT_CLASSE(TServiceLettreType, TServicesVT)
-  VT_INTERFACES(IServiceLettreType)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceLettreType, IServiceLettreType)
 
   IPtr<IResultat> Creer(const std::string& ANomDuFichier, TFluxSerialisable* AStream, const std::string& ALibelle,
                         int32_t ACategorie, int32_t ADestinataire, TDateTime ADateCreation, bool AEstModifiable,

@@ -10,11 +10,7 @@
 namespace vt {
 
 class TServiceLieu : public TServicesVT, public IServiceLieu {
-  VT_CLASSE(TServiceLieu, TServicesVT)
-  VT_INTERFACES(IServiceLieu)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceLieu, IServiceLieu)
 
   // Country 0 is none; another one must exist.
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t ANumeroPays, uint32_t& ANumeroCree) override;

@@ -17,11 +17,7 @@ namespace vt {
 struct TypeMatiereXi;
 
 class TServiceMatiere : public TServicesVT, public IServiceMatiere {
-  VT_CLASSE(TServiceMatiere, TServicesVT)
-  VT_INTERFACES(IServiceMatiere)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceMatiere, IServiceMatiere)
 
   IPtr<IResultat> Creer(const std::string& ACode, const std::string& ALibelle, uint32_t& ANumeroCree) override;
   // Every field at once, without the identifier test.

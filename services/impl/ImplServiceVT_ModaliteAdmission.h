@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServiceModaliteAdmission : public TServicesVT, public IServiceModaliteAdmission {
-  VT_CLASSE(TServiceModaliteAdmission, TServicesVT)
-  VT_INTERFACES(IServiceModaliteAdmission)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceModaliteAdmission, IServiceModaliteAdmission)
 
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierLibelle(uint32_t ANumeroModaliteAdmission, const std::string& ALibelleModalite) override;

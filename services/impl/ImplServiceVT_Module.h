@@ -12,11 +12,7 @@
 namespace vt {
 
 class TServiceModule : public TServicesVT, public IServiceModule {
-  VT_CLASSE(TServiceModule, TServicesVT)
-  VT_INTERFACES(IServiceModule)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceModule, IServiceModule)
 
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> CreerAvecCode(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) override;

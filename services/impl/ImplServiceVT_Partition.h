@@ -13,11 +13,7 @@
 namespace vt {
 
 class TServicePartition : public TServicesVT, public IServicePartition {
-  VT_CLASSE(TServicePartition, TServicesVT)
-  VT_INTERFACES(IServicePartition)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServicePartition, IServicePartition)
 
   IPtr<IResultat> Creer(const std::string& ANom, uint32_t ANumeroClasse, uint32_t& ANumeroCree) override;
   IPtr<IResultat> CreerPourTableauClasse(const std::string& ANom, TArrayOfNumero* ATableauClasse,

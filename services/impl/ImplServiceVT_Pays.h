@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServicePays : public TServicesVT, public IServicePays {
-  VT_CLASSE(TServicePays, TServicesVT)
-  VT_INTERFACES(IServicePays)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServicePays, IServicePays)
 
   IPtr<IResultat> Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
                         uint32_t& ANumeroCree) override;

@@ -17,11 +17,7 @@
 namespace vt {
 
 class TServicePersonnalisationCursus : public TServicesVT, public IServicePersonnalisationCursus {
-  VT_CLASSE(TServicePersonnalisationCursus, TServicesVT)
-  VT_INTERFACES(IServicePersonnalisationCursus)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServicePersonnalisationCursus, IServicePersonnalisationCursus)
 
   IPtr<IResultat> CreerOuModifier(uint32_t ANumeroRessource, uint32_t ANumeroApportMatiere, uint32_t ANumeroCalendrier,
                                   uint32_t ANumeroPeriode, uint32_t& ANumeroCree) override;

@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServicePointNet : public TServicesVT, public IServicePointNet {
-  VT_CLASSE(TServicePointNet, TServicesVT)
-  VT_INTERFACES(IServicePointNet)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServicePointNet, IServicePointNet)
 
   IPtr<IResultat> TraiterSaisiesNet(const std::string& AXMSaisies, TDictionnaireFlux* ADictionnaireFlux) override;
 };

@@ -11,11 +11,7 @@
 namespace vt {
 
 class TServicePonderation : public TServicesVT, public IServicePonderation {
-  VT_CLASSE(TServicePonderation, TServicesVT)
-  VT_INTERFACES(IServicePonderation)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServicePonderation, IServicePonderation)
 
   IPtr<IResultat> Creer(uint32_t AValeur, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierValeur(uint32_t ANumeroPonderation, uint32_t AValeur) override;

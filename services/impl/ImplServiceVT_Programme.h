@@ -15,11 +15,7 @@
 namespace vt {
 
 class TServiceProgramme : public TServicesVT, public IServiceProgramme {
-  VT_CLASSE(TServiceProgramme, TServicesVT)
-  VT_INTERFACES(IServiceProgramme)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceProgramme, IServiceProgramme)
 
   IPtr<IResultat> Creer(uint32_t ANumeroRessource, const std::string& ANom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroProgramme, const std::string& ANomProgramme) override;

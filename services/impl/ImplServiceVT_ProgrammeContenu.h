@@ -29,11 +29,7 @@ void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports);
 const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu();
 
 class TServiceProgrammeContenu : public TServicesVT, public IServiceProgrammeContenu {
-  VT_CLASSE(TServiceProgrammeContenu, TServicesVT)
-  VT_INTERFACES(IServiceProgrammeContenu)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceProgrammeContenu, IServiceProgrammeContenu)
 
   IPtr<IResultat> Creer(uint32_t ANumeroProgramme, const std::string& ANom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroProgrammeContenu, const std::string& ANomProgrammeContenu) override;

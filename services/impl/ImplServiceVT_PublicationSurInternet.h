@@ -10,11 +10,7 @@
 namespace vt {
 
 class TServicePublicationSurInternet : public TServicesVT, public IServicePublicationSurInternet {
-  VT_CLASSE(TServicePublicationSurInternet, TServicesVT)
-  VT_INTERFACES(IServicePublicationSurInternet)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServicePublicationSurInternet, IServicePublicationSurInternet)
 
   // The value is also the node's default value.
   IPtr<IResultat> Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice, const std::string& AValeur,

@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServiceRegroupementCours : public TServicesVT, public IServiceRegroupementCours {
-  VT_CLASSE(TServiceRegroupementCours, TServicesVT)
-  VT_INTERFACES(IServiceRegroupementCours)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceRegroupementCours, IServiceRegroupementCours)
 
   IPtr<IResultat> Creer(const std::string& ANom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroRegroupementCours) override;

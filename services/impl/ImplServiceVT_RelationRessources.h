@@ -10,11 +10,7 @@
 namespace vt {
 
 class TServiceRelationRessources : public TServicesVT, public IServiceRelationRessources {
-  VT_CLASSE(TServiceRelationRessources, TServicesVT)
-  VT_INTERFACES(IServiceRelationRessources)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceRelationRessources, IServiceRelationRessources)
 
   // The record's unfolded flag marks the self-relation: set unless the
   // resource is a TD group or an option; its visible flag marks a relation

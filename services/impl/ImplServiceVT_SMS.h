@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServiceSMS : public TServicesVT, public IServiceSMS {
-  VT_CLASSE(TServiceSMS, TServicesVT)
-  VT_INTERFACES(IServiceSMS)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceSMS, IServiceSMS)
 
   // The object must carry a record of the SMS table whose template exists
   // (0 allowed).

@@ -10,11 +10,7 @@
 namespace vt {
 
 class TServiceSMSType : public TServicesVT, public IServiceSMSType {
-  VT_CLASSE(TServiceSMSType, TServicesVT)
-  VT_INTERFACES(IServiceSMSType)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceSMSType, IServiceSMSType)
 
   // The object must carry a record of the template table.
   IPtr<IResultat> CreerSurModele(TObjetNetArticle* ASMSType, uint32_t& ANumeroCree) override;

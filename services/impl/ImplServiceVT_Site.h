@@ -14,11 +14,7 @@
 namespace vt {
 
 class TServiceSite : public TServicesVT, public IServiceSite {
-  VT_CLASSE(TServiceSite, TServicesVT)
-  VT_INTERFACES(IServiceSite)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceSite, IServiceSite)
 
   // Also the travels both ways between the new site and every other one, of no duration.
   IPtr<IResultat> Creer(const std::string& ANom, TColor ACouleur, uint32_t& ANumeroCree) override;

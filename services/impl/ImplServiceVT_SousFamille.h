@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServiceSousFamille : public TServicesVT, public IServiceSousFamille {
-  VT_CLASSE(TServiceSousFamille, TServicesVT)
-  VT_INTERFACES(IServiceSousFamille)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceSousFamille, IServiceSousFamille)
 
   IPtr<IResultat> Creer(const std::string& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroSousFamille, const std::string& ANom) override;

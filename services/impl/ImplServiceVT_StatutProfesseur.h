@@ -22,11 +22,7 @@ namespace vt {
 struct TypeStatutProfesseurXi;
 
 class TServiceStatutProfesseur : public TServicesVT, public IServiceStatutProfesseur {
-  VT_CLASSE(TServiceStatutProfesseur, TServicesVT)
-  VT_INTERFACES(IServiceStatutProfesseur)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceStatutProfesseur, IServiceStatutProfesseur)
 
   IPtr<IResultat> Creer(const std::string& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3,
                         uint32_t& ANumeroCree) override;

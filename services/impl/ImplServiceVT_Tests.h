@@ -27,11 +27,7 @@ VT_TEXTE(ServiceTests_EnteteRapport_SSSSS, "Réparation de la base \"%s\" (v.%s)
 VT_TEXTE(ServiceTests_JournalNonEcrit_S, "Le rapport de vérification n'a pas pu être écrit dans le fichier \"%s\".")
 
 class TServiceTests : public TServicesVT, public IServiceTests {
-  VT_CLASSE(TServiceTests, TServicesVT)
-  VT_INTERFACES(IServiceTests)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceTests, IServiceTests)
 
   // Refused to a consultation user. The courses collected are returned even
   // when a step raises.

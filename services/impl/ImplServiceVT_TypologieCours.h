@@ -13,11 +13,7 @@
 namespace vt {
 
 class TServiceTypologieCours : public TServicesVT, public IServiceTypologieCours {
-  VT_CLASSE(TServiceTypologieCours, TServicesVT)
-  VT_INTERFACES(IServiceTypologieCours)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceTypologieCours, IServiceTypologieCours)
 
   // A new typology but the default one takes the default typology's duration.
   IPtr<IResultat> Creer(const std::string& ANom, TypeStructureTypologie AStructure, uint32_t& ANumeroCree) override;

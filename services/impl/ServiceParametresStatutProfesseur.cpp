@@ -35,10 +35,7 @@ void TServiceParametresStatutProfesseur::ModifierApportEnAnnuel(bool AApportEnAn
 void TServiceParametresStatutProfesseur::Modifier(int32_t TParametresStatutProfesseur::*champ,
                                                   void (TParametresStatutProfesseur::*setter)(int32_t),
                                                   int32_t valeur) {
-  TParametresStatutProfesseur* p = Parametres();
-  if (!p || p->*champ == valeur) return;
-  VerifierDroitModificationParametres();
-  (p->*setter)(valeur);
+  if (TParametresStatutProfesseur* p = Parametres()) ChangerParametreDe(*p, champ, setter, valeur);
 }
 
 void TServiceParametresStatutProfesseur::ModifierApportParDefaut(int32_t v) {
@@ -77,24 +74,16 @@ TParametresEtablissementEntete* TServiceParametresEtablissementEntete::Parametre
   return ParametresEtablissementEnteteDe(BaseCourante());
 }
 
-namespace {
-// Changes the value through the setter when it differs, after the right check.
-template <class T, class S>
-void Changer(const T& courant, const T& valeur, S&& setter) {
-  if (courant == valeur) return;
-  TServicesVT::VerifierDroitModificationParametres();
-  setter();
-}
-}  // namespace
-
 #define VT_ENTETE(Methode, Champ, Type, Parametre)                                           \
   void TServiceParametresEtablissementEntete::Methode(Type Parametre) {                     \
-    if (auto* p = Parametres()) Changer(p->Champ, Parametre, [&] { p->Methode(Parametre); }); \
+    if (auto* p = Parametres()) ChangerParametreDe(*p, &TParametresEtablissementEntete::Champ, \
+                                                  &TParametresEtablissementEntete::Methode, Parametre); \
   }
 
 void TServiceParametresEtablissementEntete::ModifierAffichageDuLogo(bool AAfficherLeLogo) {
   if (auto* p = Parametres())
-    Changer(p->AfficherLeLogo, AAfficherLeLogo, [&] { p->ModifierAfficherLeLogo(AAfficherLeLogo); });
+    ChangerParametreDe(*p, &TParametresEtablissementEntete::AfficherLeLogo,
+                       &TParametresEtablissementEntete::ModifierAfficherLeLogo, AAfficherLeLogo);
 }
 VT_ENTETE(ModifierTailleVerticale, TailleVerticale, uint32_t, ATailleVerticale)
 VT_ENTETE(ModifierTailleHorizontale, TailleHorizontale, uint32_t, ATailleHorizontale)
@@ -107,7 +96,8 @@ VT_ENTETE(ModifierAlignementTexte, AlignementTexte, TypeAlignementTexte, AAligne
 
 #define VT_ENTETE_LIGNE(Methode, Lecture, Type, Parametre)                                                   \
   void TServiceParametresEtablissementEntete::Methode(uint32_t AIndex, Type Parametre) {                     \
-    if (auto* p = Parametres()) Changer(Type(p->Lecture(AIndex)), Parametre, [&] { p->Methode(AIndex, Parametre); }); \
+    if (auto* p = Parametres())                                                                              \
+      ChangerParametre(Type(p->Lecture(AIndex)), Parametre, [&](const Type&) { p->Methode(AIndex, Parametre); }); \
   }
 
 VT_ENTETE_LIGNE(ModifierTexte, Texte, std::string, ATexte)

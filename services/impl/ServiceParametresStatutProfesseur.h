@@ -15,11 +15,7 @@ class TParametresStatutProfesseur;
 class TParametresEtablissementEntete;
 
 class TServiceParametresStatutProfesseur : public TServicesVT, public IServiceParametresStatutProfesseur {
-  VT_CLASSE(TServiceParametresStatutProfesseur, TServicesVT)
-  VT_INTERFACES(IServiceParametresStatutProfesseur)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceParametresStatutProfesseur, IServiceParametresStatutProfesseur)
 
   // The default contribution follows: times 52 to yearly, divided by 52
   // (toward zero) to weekly.
@@ -41,11 +37,7 @@ class TServiceParametresStatutProfesseur : public TServicesVT, public IServicePa
 };
 
 class TServiceParametresEtablissementEntete : public TServicesVT, public IServiceParametresEtablissementEntete {
-  VT_CLASSE(TServiceParametresEtablissementEntete, TServicesVT)
-  VT_INTERFACES(IServiceParametresEtablissementEntete)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceParametresEtablissementEntete, IServiceParametresEtablissementEntete)
 
   void ModifierAffichageDuLogo(bool AAfficherLeLogo) override;
   void ModifierTailleVerticale(uint32_t ATailleVerticale) override;

@@ -14,11 +14,7 @@ namespace vt {
 class TParametresParametresTaches;
 
 class TServiceParametresTaches : public TServicesVT, public IServiceParametresTaches {
-  VT_CLASSE(TServiceParametresTaches, TServicesVT)
-  VT_INTERFACES(IServiceParametresTaches)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceParametresTaches, IServiceParametresTaches)
 
   void ModifierParametresExportAutoSQL(const std::string& repertoire, bool actif, TypeFrequenceImportExport frequence,
                                        TDateTime heure, int32_t intervalle, TypeFormatSpecifiqueSQL format,

@@ -28,11 +28,7 @@ void InstallerPortsParametresTemps(TPortsParametresTemps ports);
 const TPortsParametresTemps& PortsParametresTemps();
 
 class TServiceParametresTemps : public TServicesVT, public IServiceParametresTemps {
-  VT_CLASSE(TServiceParametresTemps, TServicesVT)
-  VT_INTERFACES(IServiceParametresTemps)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceParametresTemps, IServiceParametresTemps)
 
   void ModifierPremiereDate(TDateTime date) override;
   void ModifierDomaineVerrouillage(const TypeDomaineHebdomadaire& domaine) override;

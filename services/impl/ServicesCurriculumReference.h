@@ -35,11 +35,7 @@ void InstallerPortsServicesCurriculumReference(TPortsServicesCurriculumReference
 const TPortsServicesCurriculumReference& PortsServicesCurriculumReference();
 
 class TServiceApportMatiere : public TServicesVT, public IServiceApportMatiere {
-  VT_CLASSE(TServiceApportMatiere, TServicesVT)
-  VT_INTERFACES(IServiceApportMatiere)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceApportMatiere, IServiceApportMatiere)
   IPtr<IResultat> AjouterApportALaMatierePourLElementDuGenre(int32_t AQuotite, uint32_t ANumeroMatiere,
                                                              TNumeroEtGenreApport* ANumeroEtGenreApport,
                                                              bool AAvecAjout, uint32_t& ANumeroCree,
@@ -66,11 +62,7 @@ class TServiceApportMatiere : public TServicesVT, public IServiceApportMatiere {
 };
 
 class TServiceCalendrier : public TServicesVT, public IServiceCalendrier {
-  VT_CLASSE(TServiceCalendrier, TServicesVT)
-  VT_INTERFACES(IServiceCalendrier)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceCalendrier, IServiceCalendrier)
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) override;
   // The record must be a calendar's; its IDENT is not taken.
   IPtr<IResultat> Modifier(uint32_t ANumeroCalendrier, TObjetNetArticle* ACalendrier) override;
@@ -81,11 +73,7 @@ class TServiceCalendrier : public TServicesVT, public IServiceCalendrier {
 };
 
 class TServiceCivilite : public TServicesVT, public IServiceCivilite {
-  VT_CLASSE(TServiceCivilite, TServicesVT)
-  VT_INTERFACES(IServiceCivilite)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceCivilite, IServiceCivilite)
   IPtr<IResultat> Creer(const std::string& ANom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> ModifierNom(uint32_t ANumeroCivilite, const std::string& ANom) override;
   IPtr<IResultat> Supprimer(uint32_t ANumeroCivilite) override;

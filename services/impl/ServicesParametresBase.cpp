@@ -33,15 +33,6 @@ TParametresDemiPension& DemiPension() { return Jeu(&ParametresDemiPensionDe); }
 TParametresLibelleHeure& LibellesHeure() { return Jeu(&ParametresLibelleHeureDe); }
 TParametresConfiguration& Configuration() { return Jeu(&ParametresConfigurationDe); }
 
-// The time parameters' rule: a value given again changes nothing; a change
-// asks for the right to change the base's parameters.
-template <class T, class F>
-void Changer(const T& actuel, const T& valeur, F&& modifier) {
-  if (actuel == valeur) return;
-  TServicesVT::VerifierDroitModificationParametres();
-  modifier(valeur);
-}
-
 }  // namespace
 
 void InstallerPortsServicesParametresBase(TPortsServicesParametresBase ports) { Ports() = std::move(ports); }
@@ -53,53 +44,43 @@ void TServiceDemiPension::RecenserServices() {
 }
 
 void TServiceDemiPension::ModifierActivation(bool AActivation) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.Activation, AActivation, [&](bool v) { dp.ModifierActivation(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::Activation, &TParametresDemiPension::ModifierActivation, AActivation);
 }
 void TServiceDemiPension::ModifierDebut(uint32_t ADebut) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.Debut, ADebut, [&](uint32_t v) { dp.ModifierDebut(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::Debut, &TParametresDemiPension::ModifierDebut, ADebut);
 }
 void TServiceDemiPension::ModifierFin(uint32_t AFin) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.Fin, AFin, [&](uint32_t v) { dp.ModifierFin(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::Fin, &TParametresDemiPension::ModifierFin, AFin);
 }
 void TServiceDemiPension::ModifierDureeService(uint32_t ADureeService) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.Duree, ADureeService, [&](uint32_t v) { dp.ModifierDuree(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::Duree, &TParametresDemiPension::ModifierDuree, ADureeService);
 }
 void TServiceDemiPension::ModifierGenresRessources(TypeListeGenreRessource AGenresRessourcesDemiPension) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.GenresRessources, AGenresRessourcesDemiPension,
-          [&](TypeListeGenreRessource v) { dp.ModifierGenresRessources(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::GenresRessources,
+                     &TParametresDemiPension::ModifierGenresRessources, AGenresRessourcesDemiPension);
   ModifierActivation(!AGenresRessourcesDemiPension.EstVide());
 }
 void TServiceDemiPension::ModifierRegroupementAutourDP(bool ARegroupement) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.RegroupementAutourDP, ARegroupement, [&](bool v) { dp.ModifierRegroupementAutourDP(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::RegroupementAutourDP, &TParametresDemiPension::ModifierRegroupementAutourDP, ARegroupement);
 }
 void TServiceDemiPension::ModifierEspacementMinimumClasse(uint32_t AEspacementMinimum) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.EspacementMinimumClasse, AEspacementMinimum, [&](uint32_t v) { dp.ModifierEspacementMinimumClasse(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::EspacementMinimumClasse, &TParametresDemiPension::ModifierEspacementMinimumClasse, AEspacementMinimum);
 }
 void TServiceDemiPension::ModifierEspacementMinimumProfesseur(uint32_t AEspacementMinimum) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.EspacementMinimumProfesseur, AEspacementMinimum,
-          [&](uint32_t v) { dp.ModifierEspacementMinimumProfesseur(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::EspacementMinimumProfesseur, &TParametresDemiPension::ModifierEspacementMinimumProfesseur, AEspacementMinimum);
 }
 void TServiceDemiPension::ModifierPlaceDemiJournee(uint32_t APlaceDemiJournee) {
-  TParametresDemiPension& dp = DemiPension();
-  Changer(dp.PlaceDemiJournee, APlaceDemiJournee, [&](uint32_t v) { dp.ModifierPlaceDemiJournee(v); });
+  ChangerParametreDe(DemiPension(), &TParametresDemiPension::PlaceDemiJournee, &TParametresDemiPension::ModifierPlaceDemiJournee, APlaceDemiJournee);
 }
 void TServiceDemiPension::ModifierPauseActive(uint8_t APause, bool AActive) {
   TParametresDemiPension& dp = DemiPension();
-  Changer(dp.PauseActive(APause), AActive, [&](bool v) { dp.ModifierPauseActive(APause, v); });
+  ChangerParametre(dp.PauseActive(APause), AActive, [&](bool v) { dp.ModifierPauseActive(APause, v); });
 }
 void TServiceDemiPension::ModifierPausePlace(uint8_t APause, uint32_t APlace) {
   TParametresDemiPension& dp = DemiPension();
   // The set keeps a place in one byte: a larger one is no place of a day.
   if (APlace > 0xFF) Refuser<TResultatBaseModificationElementImpossible>();
-  Changer(dp.PausePlace(APause), uint8_t(APlace), [&](uint8_t v) { dp.ModifierPausePlace(APause, v); });
+  ChangerParametre(dp.PausePlace(APause), uint8_t(APlace), [&](uint8_t v) { dp.ModifierPausePlace(APause, v); });
 }
 
 // ---- Hour labels ---------------------------------------------------------------------------
@@ -111,17 +92,17 @@ void TServiceLibelleHeure::RecenserServices() {
 void TServiceLibelleHeure::ModifierHoraire(TypePositionPlage APosition, uint32_t APlace, const std::string& AHoraire) {
   TParametresLibelleHeure& l = LibellesHeure();
   // The label is kept cut to 6 characters: compare with what would be stored.
-  Changer(l.LireLibelle(APosition, APlace), TypeChaineCourte<6>::De(AHoraire).Texte(),
+  ChangerParametre(l.LireLibelle(APosition, APlace), TypeChaineCourte<6>::De(AHoraire).Texte(),
           [&](const std::string&) { l.ModifierLibelle(APosition, APlace, AHoraire); });
 }
 void TServiceLibelleHeure::ModifierVisibleEcran(TypePositionPlage APosition, uint32_t APlace, bool AVisible) {
   TParametresLibelleHeure& l = LibellesHeure();
-  Changer(l.EstVisibleEcran(APosition, APlace), AVisible,
+  ChangerParametre(l.EstVisibleEcran(APosition, APlace), AVisible,
           [&](bool v) { l.ModifierVisibleEcran(APosition, APlace, v); });
 }
 void TServiceLibelleHeure::ModifierVisibleImpression(TypePositionPlage APosition, uint32_t APlace, bool AVisible) {
   TParametresLibelleHeure& l = LibellesHeure();
-  Changer(l.EstVisibleImpression(APosition, APlace), AVisible,
+  ChangerParametre(l.EstVisibleImpression(APosition, APlace), AVisible,
           [&](bool v) { l.ModifierVisibleImpression(APosition, APlace, v); });
 }
 
@@ -174,29 +155,29 @@ void TServiceParametresConfiguration::RecenserServices() {
 }
 
 void TServiceParametresConfiguration::ModifierLienSelonAutresClasses(bool ALiensSelonAutresClasses) {
-  TParametresConfiguration& c = Configuration();
-  Changer(c.LienSelonAutresClasses(), ALiensSelonAutresClasses, [&](bool v) { c.ModifierLiensSelonAutresClasses(v); });
+  ChangerParametreDe(Configuration(), &TParametresConfiguration::LienSelonAutresClasses,
+                     &TParametresConfiguration::ModifierLiensSelonAutresClasses, ALiensSelonAutresClasses);
 }
 void TServiceParametresConfiguration::ModifierActivationModuleEtCursus(bool AModulesEtCursusActives) {
-  TParametresConfiguration& c = Configuration();
-  Changer(c.ModulesEtCursusActives(), AModulesEtCursusActives, [&](bool v) { c.ModifierModulesEtCursusActives(v); });
+  ChangerParametreDe(Configuration(), &TParametresConfiguration::ModulesEtCursusActives,
+                     &TParametresConfiguration::ModifierModulesEtCursusActives, AModulesEtCursusActives);
 }
 void TServiceParametresConfiguration::ModifierSuiviModificationPageHTML(bool ASuiviModificationPageHTML) {
-  TParametresConfiguration& c = Configuration();
-  Changer(c.SuiviModificationPageHTML(), ASuiviModificationPageHTML,
-          [&](bool v) { c.ModifierSuiviModificationPageHTML(v); });
+  ChangerParametreDe(Configuration(), &TParametresConfiguration::SuiviModificationPageHTML,
+                     &TParametresConfiguration::ModifierSuiviModificationPageHTML, ASuiviModificationPageHTML);
 }
 void TServiceParametresConfiguration::ModifierActivationCFA(bool AActivationCFA) {
-  TParametresConfiguration& c = Configuration();
-  Changer(c.ActivationCFA(), AActivationCFA, [&](bool v) { c.ModifierActivationCFA(v); });
+  ChangerParametreDe(Configuration(), &TParametresConfiguration::ActivationCFA,
+                     &TParametresConfiguration::ModifierActivationCFA, AActivationCFA);
 }
 void TServiceParametresConfiguration::ModifierFichierRacineHTML(const std::string& AFichierRacineHTML) {
   TParametresConfiguration& c = Configuration();
-  Changer(c.NomFichierCompletHTML().Nom, AFichierRacineHTML, [&](const std::string& v) { c.ModifierFichierHTML(v); });
+  ChangerParametre(c.NomFichierCompletHTML().Nom, AFichierRacineHTML,
+                   [&](const std::string& v) { c.ModifierFichierHTML(v); });
 }
 void TServiceParametresConfiguration::ModifierGestionParEleves(bool AGestionParEleves) {
   TParametresConfiguration& c = Configuration();
-  Changer(c.GestionParEleves(), AGestionParEleves, [&](bool v) { c.ModifierGestionParEleves(v); });
+  ChangerParametre(c.GestionParEleves(), AGestionParEleves, [&](bool v) { c.ModifierGestionParEleves(v); });
   if (Ports().MettreAJourEffectifsGroupes) Ports().MettreAJourEffectifsGroupes(Proxies());
   if (c.GestionParEleves() || !Ports().SupprimerLien) return;
   // Without management by students, parts of different partitions are no
@@ -214,21 +195,20 @@ void TServiceParametresConfiguration::ModifierGestionParEleves(bool AGestionParE
 }
 void TServiceParametresConfiguration::ModifierGestionEffectif(bool AGestionEffectif) {
   TParametresConfiguration& c = Configuration();
-  Changer(c.GestionEffectifSaisi(), AGestionEffectif, [&](bool v) { c.ModifierGestionEffectifSaisi(v); });
+  ChangerParametre(c.GestionEffectifSaisi(), AGestionEffectif, [&](bool v) { c.ModifierGestionEffectifSaisi(v); });
   if (Ports().MettreAJourEffectifsGroupes) Ports().MettreAJourEffectifsGroupes(Proxies());
 }
 void TServiceParametresConfiguration::ModifierConserverTrace(bool AConserverTrace) {
-  TParametresConfiguration& c = Configuration();
-  Changer(c.ConserverTrace(), AConserverTrace, [&](bool v) { c.ModifierConserverTrace(v); });
+  ChangerParametreDe(Configuration(), &TParametresConfiguration::ConserverTrace,
+                     &TParametresConfiguration::ModifierConserverTrace, AConserverTrace);
 }
 void TServiceParametresConfiguration::ModifierJoursConservationJournal(uint32_t ANbJoursConservations) {
-  TParametresConfiguration& c = Configuration();
-  Changer(c.JoursConservationJournaux(), ANbJoursConservations,
-          [&](uint32_t v) { c.ModifierJoursConservationJournaux(v); });
+  ChangerParametreDe(Configuration(), &TParametresConfiguration::JoursConservationJournaux,
+                     &TParametresConfiguration::ModifierJoursConservationJournaux, ANbJoursConservations);
 }
 void TServiceParametresConfiguration::ModifierIndicatifSMSDefaut(const std::string& AIndicatifSMS) {
-  TParametresConfiguration& c = Configuration();
-  Changer(c.IndicatifSMSDefaut(), AIndicatifSMS, [&](const std::string& v) { c.ModifierIndicatifSMSDefaut(v); });
+  ChangerParametreDe(Configuration(), &TParametresConfiguration::IndicatifSMSDefaut,
+                     &TParametresConfiguration::ModifierIndicatifSMSDefaut, AIndicatifSMS);
 }
 
 // ---- Proxies for a kind of client --------------------------------------------------------

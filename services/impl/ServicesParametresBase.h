@@ -27,11 +27,7 @@ void InstallerPortsServicesParametresBase(TPortsServicesParametresBase ports);
 const TPortsServicesParametresBase& PortsServicesParametresBase();
 
 class TServiceDemiPension : public TServicesVT, public IServiceDemiPension {
-  VT_CLASSE(TServiceDemiPension, TServicesVT)
-  VT_INTERFACES(IServiceDemiPension)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceDemiPension, IServiceDemiPension)
   void ModifierActivation(bool AActivation) override;
   void ModifierDebut(uint32_t ADebut) override;
   void ModifierFin(uint32_t AFin) override;
@@ -46,11 +42,7 @@ class TServiceDemiPension : public TServicesVT, public IServiceDemiPension {
 };
 
 class TServiceLibelleHeure : public TServicesVT, public IServiceLibelleHeure {
-  VT_CLASSE(TServiceLibelleHeure, TServicesVT)
-  VT_INTERFACES(IServiceLibelleHeure)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceLibelleHeure, IServiceLibelleHeure)
   void ModifierHoraire(TypePositionPlage APosition, uint32_t APlace, const std::string& AHoraire) override;
   void ModifierVisibleEcran(TypePositionPlage APosition, uint32_t APlace, bool AVisible) override;
   void ModifierVisibleImpression(TypePositionPlage APosition, uint32_t APlace, bool AVisible) override;
@@ -70,11 +62,7 @@ class TServiceLibelleHeure : public TServicesVT, public IServiceLibelleHeure {
 };
 
 class TServiceParametresConfiguration : public TServicesVT, public IServiceParametresConfiguration {
-  VT_CLASSE(TServiceParametresConfiguration, TServicesVT)
-  VT_INTERFACES(IServiceParametresConfiguration)
- public:
-  using TServicesVT::TServicesVT;
-  void RecenserServices() override;
+  VT_SERVICE_VT(TServiceParametresConfiguration, IServiceParametresConfiguration)
   void ModifierLienSelonAutresClasses(bool ALiensSelonAutresClasses) override;
   void ModifierActivationModuleEtCursus(bool AModulesEtCursusActives) override;
   void ModifierSuiviModificationPageHTML(bool ASuiviModificationPageHTML) override;

@@ -28,14 +28,27 @@ void Verifier(int32_t lus, int32_t attendus) {
   if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
 }
 
+uint32_t CardinalLu(IFormatter* f) {
+  uint32_t n = 0;
+  Verifier(f->LireCardinal(n), 4);
+  return n;
+}
+
 // A count read from a stream, bounded by the bytes that remain (each element
 // takes one byte at least).
 uint32_t LireCompte(IFormatter* f) {
-  uint32_t n = 0;
-  Verifier(f->LireCardinal(n), 4);
+  const uint32_t n = CardinalLu(f);
   TStream* flux = f->Flux();
   if (flux && int64_t(n) > flux->Size() - flux->Position()) throw EReadError(Flux_RS_ErreurLecture.Texte());
   return n;
+}
+
+// A number of the stream into the value: `taille` bytes, or the stream is damaged.
+template <class T>
+void LireNombre(IFormatter* f, int32_t (IFormatter::*lire)(T&), int32_t taille, TValeurArgument& v) {
+  T n{};
+  Verifier((f->*lire)(n), taille);
+  v.Valeur = n;
 }
 
 void Bloc(IFormatter* f, std::string_view nom, const std::string& texte) {
@@ -81,27 +94,21 @@ void TSerialisateurParametreCardinal::EcrireValeur(const TValeurArgument& v, IFo
   f->EcrireCardinal(Valeur<uint32_t>(v, *this));
 }
 void TSerialisateurParametreCardinal::LireValeur(IFormatter* f, TValeurArgument& v) {
-  uint32_t n = 0;
-  Verifier(f->LireCardinal(n), 4);
-  v.Valeur = n;
+  LireNombre(f, &IFormatter::LireCardinal, 4, v);
 }
 
 void TSerialisateurParametreInt64::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   f->EcrireInt64(Valeur<int64_t>(v, *this));
 }
 void TSerialisateurParametreInt64::LireValeur(IFormatter* f, TValeurArgument& v) {
-  int64_t n = 0;
-  Verifier(f->LireInt64(n), 8);
-  v.Valeur = n;
+  LireNombre(f, &IFormatter::LireInt64, 8, v);
 }
 
 void TSerialisateurParametreReal::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   f->EcrireDouble(Valeur<double>(v, *this));
 }
 void TSerialisateurParametreReal::LireValeur(IFormatter* f, TValeurArgument& v) {
-  double d = 0;
-  Verifier(f->LireDouble(d), 8);
-  v.Valeur = d;
+  LireNombre(f, &IFormatter::LireDouble, 8, v);
 }
 
 void TSerialisateurParametreString::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
@@ -121,7 +128,7 @@ void TSerialisateurParametreRaw::Ecrire(IFormatter* f, TClasseFormat format) {
 }
 void TSerialisateurParametreRaw::Lire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametre::Lire(f, format);
-  Verifier(f->LireCardinal(taille_), 4);
+  taille_ = CardinalLu(f);
 }
 void TSerialisateurParametreRaw::TracerInfos(IFormatter* f) {
   TSerialisateurParametre::TracerInfos(f);
@@ -285,31 +292,32 @@ TNetXi* TTableNumeros::Table() {
   }
   return table_;
 }
+void TTableNumeros::Ecrire(IFormatter* f) const { f->EcrireString(NomNetTable); }
+void TTableNumeros::Lire(IFormatter* f) {
+  if (f->LireString(NomNetTable) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+}
+void TTableNumeros::TracerInfos(IFormatter* f) const { Bloc(f, "NomNetTable", NomNetTable); }
 
 void TSerialisateurNumeroArticle::Ecrire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametreCardinal::Ecrire(f, format);
-  f->EcrireString(table_.NomNetTable);
+  table_.Ecrire(f);
   f->EcrireCardinal(OptionsAcces);
 }
 void TSerialisateurNumeroArticle::Lire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametreCardinal::Lire(f, format);
-  if (f->LireString(table_.NomNetTable) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  uint32_t options = 0;
-  Verifier(f->LireCardinal(options), 4);
-  OptionsAcces = uint8_t(options);
+  table_.Lire(f);
+  OptionsAcces = uint8_t(CardinalLu(f));
 }
 void TSerialisateurNumeroArticle::TracerInfos(IFormatter* f) {
   TSerialisateurParametreCardinal::TracerInfos(f);
-  Bloc(f, "NomNetTable", table_.NomNetTable);
+  table_.TracerInfos(f);
 }
 void TSerialisateurNumeroArticle::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   const uint32_t numero = Valeur<uint32_t>(v, *this);
   f->EcrireCardinal(table_.Table()->IdentDeNumeroVerifie(numero, OptionsAcces));
 }
 void TSerialisateurNumeroArticle::LireValeur(IFormatter* f, TValeurArgument& v) {
-  uint32_t ident = 0;
-  Verifier(f->LireCardinal(ident), 4);
-  v.Valeur = table_.Table()->NumeroDIdentVerifie(ident, OptionsAcces);
+  v.Valeur = table_.Table()->NumeroDIdentVerifie(CardinalLu(f), OptionsAcces);
 }
 
 TSerialisateurParametreRaw* TSerialisateurParametreRaw::Creer(uint32_t taille) {
@@ -347,15 +355,15 @@ TSerialisateurTableauNumerosArticles* TSerialisateurTableauNumerosArticles::Cree
 
 void TSerialisateurDynArrayNumerosArticles::Ecrire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametreDynArray::Ecrire(f, format);
-  f->EcrireString(table_.NomNetTable);
+  table_.Ecrire(f);
 }
 void TSerialisateurDynArrayNumerosArticles::Lire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametreDynArray::Lire(f, format);
-  if (f->LireString(table_.NomNetTable) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  table_.Lire(f);
 }
 void TSerialisateurDynArrayNumerosArticles::TracerInfos(IFormatter* f) {
   TSerialisateurParametreDynArray::TracerInfos(f);
-  Bloc(f, "NomNetTable", table_.NomNetTable);
+  table_.TracerInfos(f);
 }
 void TSerialisateurDynArrayNumerosArticles::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   const auto& elements = Valeur<std::vector<TValeurArgument>>(v, *this);
@@ -368,25 +376,21 @@ void TSerialisateurDynArrayNumerosArticles::LireValeur(IFormatter* f, TValeurArg
   const uint32_t n = LireCompte(f);
   std::vector<TValeurArgument> elements(n);
   TNetXi* table = n ? table_.Table() : nullptr;
-  for (TValeurArgument& e : elements) {
-    uint32_t ident = 0;
-    Verifier(f->LireCardinal(ident), 4);
-    e.Valeur = table->NumeroDIdent(ident);
-  }
+  for (TValeurArgument& e : elements) e.Valeur = table->NumeroDIdent(CardinalLu(f));
   v.Valeur = std::move(elements);
 }
 
 void TSerialisateurTableauNumerosArticles::Ecrire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametreObject::Ecrire(f, format);
-  f->EcrireString(table_.NomNetTable);
+  table_.Ecrire(f);
 }
 void TSerialisateurTableauNumerosArticles::Lire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametreObject::Lire(f, format);
-  if (f->LireString(table_.NomNetTable) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  table_.Lire(f);
 }
 void TSerialisateurTableauNumerosArticles::TracerInfos(IFormatter* f) {
   TSerialisateurParametreObject::TracerInfos(f);
-  Bloc(f, "NomNetTable", table_.NomNetTable);
+  table_.TracerInfos(f);
 }
 void TSerialisateurTableauNumerosArticles::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   auto* tableau = dynamic_cast<TArrayOfNumero*>(Valeur<TObject*>(v, *this));
@@ -415,30 +419,24 @@ void TSerialisateurTableauNumerosArticles::LireValeur(IFormatter* f, TValeurArgu
   if (n < 0 || (flux && int64_t(n) * 4 > flux->Size() - flux->Position())) throw EReadError(Flux_RS_ErreurLecture.Texte());
   TPossede<TArrayOfNumero> tableau(TArrayOfNumero::Create(doublons, trie));
   TNetXi* table = n ? table_.Table() : nullptr;
-  for (int32_t i = 0; i < n; ++i) {
-    uint32_t ident = 0;
-    Verifier(f->LireCardinal(ident), 4);
-    tableau->Ajouter(table->NumeroDIdent(ident));
-  }
+  for (int32_t i = 0; i < n; ++i) tableau->Ajouter(table->NumeroDIdent(CardinalLu(f)));
   v.Valeur = static_cast<TObject*>(tableau.release());
 }
 
+namespace {
+template <class... Genres>
+void CompleterMetaInfos() {
+  (Genres::ReferenceClasse().CompleterMetaInfo(), ...);
+}
+}  // namespace
+
 void EnregistrerSerialisateursParametres() {
-  TSerialisateurParametre::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreCardinal::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreInt64::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreReal::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreString::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreWideString::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreSecret::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreRaw::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreObject::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreStream::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreInterface::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurParametreDynArray::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurNumeroArticle::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurDynArrayNumerosArticles::ReferenceClasse().CompleterMetaInfo();
-  TSerialisateurTableauNumerosArticles::ReferenceClasse().CompleterMetaInfo();
+  CompleterMetaInfos<TSerialisateurParametre, TSerialisateurParametreCardinal, TSerialisateurParametreInt64,
+                     TSerialisateurParametreReal, TSerialisateurParametreString, TSerialisateurParametreWideString,
+                     TSerialisateurParametreSecret, TSerialisateurParametreRaw, TSerialisateurParametreObject,
+                     TSerialisateurParametreStream, TSerialisateurParametreInterface, TSerialisateurParametreDynArray,
+                     TSerialisateurNumeroArticle, TSerialisateurDynArrayNumerosArticles,
+                     TSerialisateurTableauNumerosArticles>();
 }
 
 }  // namespace vt

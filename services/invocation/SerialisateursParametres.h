@@ -69,38 +69,38 @@ class TSerialisateurParametre : public TObjetSerialisable {
   virtual std::string TexteValeur(const TValeurArgument& valeur) const;
 };
 
-class TSerialisateurParametreCardinal : public TSerialisateurParametre {
-  VT_CLASSE(TSerialisateurParametreCardinal, TSerialisateurParametre)
- public:
-  using TSerialisateurParametre::TSerialisateurParametre;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
+// A kind declares its class reference, the inherited constructors and how
+// it writes and reads a value; a kind that carries a description of its own
+// (a size, a contract, a table) also writes, reads and traces that
+// description after its parent's.
+#define VT_SERIALISATEUR_VALEUR(Nom, Parent)                                     \
+  VT_CLASSE(Nom, Parent)                                                           \
+ public:                                                                           \
+  using Parent::Parent;                                                            \
+  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override; \
   void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
+#define VT_SERIALISATEUR_DECRIT(Nom, Parent)                           \
+  VT_SERIALISATEUR_VALEUR(Nom, Parent)                                 \
+  void Ecrire(IFormatter* formateur, TClasseFormat format) override; \
+  void Lire(IFormatter* formateur, TClasseFormat format) override;   \
+  void TracerInfos(IFormatter* formateur) override;
+
+class TSerialisateurParametreCardinal : public TSerialisateurParametre {
+  VT_SERIALISATEUR_VALEUR(TSerialisateurParametreCardinal, TSerialisateurParametre)
 };
 
 class TSerialisateurParametreInt64 : public TSerialisateurParametre {
-  VT_CLASSE(TSerialisateurParametreInt64, TSerialisateurParametre)
- public:
-  using TSerialisateurParametre::TSerialisateurParametre;
+  VT_SERIALISATEUR_VALEUR(TSerialisateurParametreInt64, TSerialisateurParametre)
   int32_t Taille() const override { return 8; }
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
 };
 
 class TSerialisateurParametreReal : public TSerialisateurParametre {
-  VT_CLASSE(TSerialisateurParametreReal, TSerialisateurParametre)
- public:
-  using TSerialisateurParametre::TSerialisateurParametre;
+  VT_SERIALISATEUR_VALEUR(TSerialisateurParametreReal, TSerialisateurParametre)
   int32_t Taille() const override { return 8; }
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
 };
 
 class TSerialisateurParametreString : public TSerialisateurParametre {
-  VT_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
- public:
-  using TSerialisateurParametre::TSerialisateurParametre;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
+  VT_SERIALISATEUR_VALEUR(TSerialisateurParametreString, TSerialisateurParametre)
 };
 
 // A text that travels as a String but is never shown: a trace writes a
@@ -122,71 +122,42 @@ class TSerialisateurParametreWideString : public TSerialisateurParametreString {
 };
 
 class TSerialisateurParametreRaw : public TSerialisateurParametre {
-  VT_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
- public:
-  using TSerialisateurParametre::TSerialisateurParametre;
+  VT_SERIALISATEUR_DECRIT(TSerialisateurParametreRaw, TSerialisateurParametre)
   static TSerialisateurParametreRaw* Creer(uint32_t taille);
   int32_t Taille() const override { return int32_t(taille_); }
-  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
-  void Lire(IFormatter* formateur, TClasseFormat format) override;
-  void TracerInfos(IFormatter* formateur) override;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
 
  private:
   uint32_t taille_ = 0;
 };
 
+// The object a value reads belongs to the call's holder (the caller frees it).
 class TSerialisateurParametreObject : public TSerialisateurParametre {
-  VT_CLASSE(TSerialisateurParametreObject, TSerialisateurParametre)
- public:
-  using TSerialisateurParametre::TSerialisateurParametre;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  // The object read belongs to the call's holder (the caller frees it).
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
+  VT_SERIALISATEUR_VALEUR(TSerialisateurParametreObject, TSerialisateurParametre)
 };
 
 // A stream argument. It is sent and comes back (mode 3): what the service
 // writes into the stream it is handed (a document it gives back) reaches the
 // caller's own stream. The stream keeps its position on both sides; a nil
-// stream cannot travel. Binary formatters only.
+// stream cannot travel. Binary formatters only. A value read is a new
+// serialisable memory stream, belonging to the call's holder.
 class TSerialisateurParametreStream : public TSerialisateurParametreObject {
-  VT_CLASSE(TSerialisateurParametreStream, TSerialisateurParametreObject)
- public:
-  using TSerialisateurParametreObject::TSerialisateurParametreObject;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  // A new serialisable memory stream, belonging to the call's holder.
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
+  VT_SERIALISATEUR_VALEUR(TSerialisateurParametreStream, TSerialisateurParametreObject)
   // Replaces the content and position of the holder's stream; a damaged
   // value leaves it as it was.
   void LireValeurEnPlace(IFormatter* formateur, TValeurArgument& valeur) override;
 };
 
+// The object a value reads is held by the interface of Guid when it answers it.
 class TSerialisateurParametreInterface : public TSerialisateurParametre {
-  VT_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)
- public:
-  using TSerialisateurParametre::TSerialisateurParametre;
+  VT_SERIALISATEUR_DECRIT(TSerialisateurParametreInterface, TSerialisateurParametre)
   static TSerialisateurParametreInterface* Creer(const TGUID& guid);
-  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
-  void Lire(IFormatter* formateur, TClasseFormat format) override;
-  void TracerInfos(IFormatter* formateur) override;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  // The object read is held by the interface of Guid when it answers it.
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
   TGUID Guid{};
 };
 
 class TSerialisateurParametreDynArray : public TSerialisateurParametre {
-  VT_CLASSE(TSerialisateurParametreDynArray, TSerialisateurParametre)
- public:
-  using TSerialisateurParametre::TSerialisateurParametre;
+  VT_SERIALISATEUR_DECRIT(TSerialisateurParametreDynArray, TSerialisateurParametre)
   // Takes the element serialiser.
   static TSerialisateurParametreDynArray* Creer(TSerialisateurParametre* elements);
-  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
-  void Lire(IFormatter* formateur, TClasseFormat format) override;
-  void TracerInfos(IFormatter* formateur) override;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
   TSerialisateurParametre* SerialisateurElements() const noexcept { return elements_.get(); }
 
  protected:
@@ -201,6 +172,10 @@ class TTableNumeros {
   TTableNumeros() = default;
   explicit TTableNumeros(std::string nom) : NomNetTable(std::move(nom)) {}
   TNetXi* Table();
+  // The name in a serialiser's description, and in its trace.
+  void Ecrire(IFormatter* formateur) const;
+  void Lire(IFormatter* formateur);
+  void TracerInfos(IFormatter* formateur) const;
   std::string NomNetTable;
 
  private:
@@ -208,19 +183,12 @@ class TTableNumeros {
 };
 
 // Access options: 1 refuses a default article, 2 accepts 0 (no article).
+// Refusals of the conversion of a value are raised as results.
 class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
-  VT_CLASSE(TSerialisateurNumeroArticle, TSerialisateurParametreCardinal)
- public:
-  using TSerialisateurParametreCardinal::TSerialisateurParametreCardinal;
+  VT_SERIALISATEUR_DECRIT(TSerialisateurNumeroArticle, TSerialisateurParametreCardinal)
   // (Factories rather than constructors: a text would convert to the
   // collect flag of the inherited constructor first.)
   static TSerialisateurNumeroArticle* Creer(std::string nomTable, uint8_t options);
-  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
-  void Lire(IFormatter* formateur, TClasseFormat format) override;
-  void TracerInfos(IFormatter* formateur) override;
-  // Refusals of the conversion are raised as results.
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
   const std::string& NomNetTable() const noexcept { return table_.NomNetTable; }
 
  private:
@@ -232,33 +200,19 @@ class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
 
 // Numbers converted without checks: one without a record travels as 0.
 class TSerialisateurDynArrayNumerosArticles : public TSerialisateurParametreDynArray {
-  VT_CLASSE(TSerialisateurDynArrayNumerosArticles, TSerialisateurParametreDynArray)
- public:
-  using TSerialisateurParametreDynArray::TSerialisateurParametreDynArray;
+  VT_SERIALISATEUR_DECRIT(TSerialisateurDynArrayNumerosArticles, TSerialisateurParametreDynArray)
   static TSerialisateurDynArrayNumerosArticles* Creer(std::string nomTable);
-  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
-  void Lire(IFormatter* formateur, TClasseFormat format) override;
-  void TracerInfos(IFormatter* formateur) override;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
   const std::string& NomNetTable() const noexcept { return table_.NomNetTable; }
 
  private:
   TTableNumeros table_;
 };
 
-// A TArrayOfNumero, numbers converted without checks; nil travels as -1.
+// A TArrayOfNumero, numbers converted without checks; nil travels as -1. A
+// value read is a new array owned by the caller, or nil.
 class TSerialisateurTableauNumerosArticles : public TSerialisateurParametreObject {
-  VT_CLASSE(TSerialisateurTableauNumerosArticles, TSerialisateurParametreObject)
- public:
-  using TSerialisateurParametreObject::TSerialisateurParametreObject;
+  VT_SERIALISATEUR_DECRIT(TSerialisateurTableauNumerosArticles, TSerialisateurParametreObject)
   static TSerialisateurTableauNumerosArticles* Creer(std::string nomTable);
-  void Ecrire(IFormatter* formateur, TClasseFormat format) override;
-  void Lire(IFormatter* formateur, TClasseFormat format) override;
-  void TracerInfos(IFormatter* formateur) override;
-  void EcrireValeur(const TValeurArgument& valeur, IFormatter* formateur) override;
-  // A new array owned by the caller, or nil.
-  void LireValeur(IFormatter* formateur, TValeurArgument& valeur) override;
   const std::string& NomNetTable() const noexcept { return table_.NomNetTable; }
 
  private:

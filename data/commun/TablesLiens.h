@@ -1,0 +1,102 @@
+#pragma once
+// What the link tables share, written once: the check their verifiers make
+// (the record a link names must still be in its table of the same base) and
+// the conversion of a link record whose references are its only fields but
+// for a few copied as they are.
+//
+//   IPtr<IResultat> TVerificateurDemandeDeLien::VerifierArticle(TOptionsVerificationArticle*) {
+//     return VerifierLien(*this, &TypeLienXi::Demande, "DEMRESERVATION", SupLien_RS_Demande);
+//   }
+//   constexpr TypeReferenceLien<TypeLienStocke, TypeLienXi> References[] = {
+//       {&TypeLienStocke::IdentDemande, &TypeLienXi::Demande, "DEMRESERVATION"}};
+//   return LienVersXi(this, stocke, xi, References);
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+class TNetBase;
+
+// The table of that name in the base; nil without a base or such a table.
+TNetXi* TableDeBase(TNetBase* base, const char* nom);
+
+// Nil when `numero` is a live record of table `nomTable` in the verifier's
+// base; the verifier's error with `texte` otherwise (a missing table too).
+IPtr<IResultat> ExigerArticleVivant(const TVerificationArticle& verificateur, const char* nomTable, uint32_t numero,
+                                    const TChaineRessource& texte);
+
+// The same for the field `champ` of the current record of the verifier's
+// table. A verifier hung on a table that is not a Table checks nothing.
+template <class Table = TNetXiVT, class R>
+IPtr<IResultat> VerifierLien(const TVerificationArticle& verificateur, uint32_t R::*champ, const char* nomTable,
+                             const TChaineRessource& texte) {
+  if (!dynamic_cast<Table*>(verificateur.Table)) return nullptr;
+  const uint32_t numero = static_cast<const R*>(verificateur.Table->Xi())->*champ;
+  return ExigerArticleVivant(verificateur, nomTable, numero, texte);
+}
+
+// One reference of a link record: its stored IDENT, its record number in
+// memory, and the table it points into.
+template <class S, class X>
+struct TypeReferenceLien {
+  uint32_t S::*ident;
+  uint32_t X::*numero;
+  const char* table;
+};
+
+// The stored record to the in-memory one: Ident, then each reference in
+// order; the first that does not convert stops the conversion, nothing being
+// written. `autres(s, x)` copies the fields that are not references.
+template <class S, class X, size_t N, class F>
+IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const TypeReferenceLien<S, X> (&references)[N],
+                           F&& autres) {
+  // Packed layouts: the copies are aligned so that the members are.
+  alignas(8) S s;
+  std::memcpy(&s, stocke, sizeof s);
+  alignas(8) X x{};
+  x.Ident = s.Ident;
+  IPtr<IResultat> erreur;
+  for (const TypeReferenceLien<S, X>& r : references) {
+    x.*r.numero = ReferenceVersNumero(TableDeBase(lien->Base(), r.table), s.*r.ident, erreur, lien);
+    if (erreur) return erreur;
+  }
+  autres(static_cast<const S&>(s), x);
+  std::memcpy(xi, &x, sizeof x);
+  return nullptr;
+}
+template <class S, class X, size_t N>
+IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const TypeReferenceLien<S, X> (&references)[N]) {
+  return LienVersXi(lien, stocke, xi, references, [](const S&, X&) {});
+}
+
+// The in-memory record to the stored one: the references stop at the first
+// that does not convert, the record is written all the same, and the
+// refusal answered.
+template <class S, class X, size_t N, class F>
+IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const TypeReferenceLien<S, X> (&references)[N],
+                           F&& autres) {
+  alignas(8) X x;
+  std::memcpy(&x, xi, sizeof x);
+  alignas(8) S s{};
+  s.Ident = x.Ident;
+  IPtr<IResultat> erreur;
+  for (const TypeReferenceLien<S, X>& r : references) {
+    s.*r.ident = ReferenceVersIdent(TableDeBase(lien->Base(), r.table), x.*r.numero, erreur, lien);
+    if (erreur) break;
+  }
+  autres(static_cast<const X&>(x), s);
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+template <class S, class X, size_t N>
+IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const TypeReferenceLien<S, X> (&references)[N]) {
+  return XiVersLien(lien, xi, stocke, references, [](const X&, S&) {});
+}
+
+}  // namespace vt
