@@ -273,8 +273,10 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
     if (place != 0) {
       notes.emplace_back(cours, meilleure.semaines, w);
       Toucher(cours);
-      // A part split off is a course the kept order has never seen.
-      if (place != cours) OublierOrdre();
+      // A course split by the placement leaves a part the kept order has
+      // never seen, whichever of the two keeps the course's number.
+      TypeCoursRecherche pose;
+      if (place != cours || !monde_.LireCours(place, pose) || !(pose.domaineCours == c.domaineCours)) OublierOrdre();
     } else {
       notes.emplace_back(cours, DomaineVide, w);
       // A course that stays to place would be chosen again for ever.
