@@ -20,6 +20,18 @@ const TContexteMasterVT* MasterAvecParametres(TContexteEvalCours& contexte) {
 bool EstFils(const TypeCoursXi& c) { return c.parente == uint8_t(TypeParenteCours::CoursFils); }
 }  // namespace
 
+bool TContrainteValeurPlace::Preparer(TContexteEvalCours& contexte) {
+  TContrainteEval::Preparer(contexte);
+  cousinsPoses_ = false;
+  return Concerne(contexte);
+}
+
+void TContrainteValeurPlace::PoserCousins() {
+  if (cousinsPoses_ || !contexte_) return;
+  cousinsPoses_ = true;
+  TContrainteCousins::Preparer(*contexte_);
+}
+
 bool TContrainteValeurPlace::Concerne(TContexteEvalCours& contexte) {
   // Given back under the cuts they were made with.
   RendreEvalRess();
@@ -110,6 +122,7 @@ void TContrainteValeurPlace::ValeursSemaines(const TypePointPlace& p, TValeurPla
   auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
   const int32_t n = Contexte().Master().NumeroDePlace(p);
   if (!v || n < 0) return;
+  PoserCousins();
   const D& semaines = Contexte().Semaines();
   for (auto& [numero, e] : parRessource_) {
     if (uint32_t(n) >= e->NombrePlaces()) continue;

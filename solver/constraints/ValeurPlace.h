@@ -16,6 +16,11 @@ namespace vt {
 class TContrainteValeurPlace : public TContrainteCousins {
  public:
   ~TContrainteValeurPlace() override;
+  // The cousins' days are laid out when a value is first asked, not here:
+  // counting a course's possible places asks none, and laying them out is
+  // most of the cost of preparing a course's evaluation. The evaluation is
+  // used before the base changes, so they are laid out as they would be now.
+  bool Preparer(TContexteEvalCours& contexte) override;
   bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;
   bool CousinConcerne(const TCousinageVT& c) override;
@@ -26,10 +31,12 @@ class TContrainteValeurPlace : public TContrainteCousins {
 
  private:
   TEvalRess& EvalRess(const TRessourceVT& ressource);
+  void PoserCousins();
   void RendreEvalRess();
   TypePoidsValeurPlace poids_;
   TypeCoupuresJour coupures_;
   uint32_t pere_ = 0;
+  bool cousinsPoses_ = false;
   std::vector<std::pair<uint32_t, std::unique_ptr<TEvalRess>>> parRessource_;
 };
 

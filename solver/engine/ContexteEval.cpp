@@ -3,6 +3,7 @@
 #include "solver/engine/Semaines64.h"
 
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
 #include "data/ressources/RessourcesAssociees.h"
 #include "domain/acces/AccesCours.h"
 
@@ -14,6 +15,20 @@ TypePortCoursProtege& PortProtege() {
   return port;
 }
 bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
+
+// The resource's relations that meet the weeks, with their records, in the
+// index's order: the walk reads each record already, so none is read again.
+void RelationsLuesDeLaRessource(uint32_t ressource, uint64_t semaines,
+                                std::vector<std::pair<uint32_t, TypeRelationCoursXi>>& relations) {
+  relations.clear();
+  TypeRelationCoursXi cle{};
+  cle.ressource = ressource;
+  ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& r, uint32_t n) {
+    if (r.ressource != ressource) return false;
+    if (SemainesSeRencontrent(r.semaines, semaines)) relations.emplace_back(n, r);
+    return true;
+  });
+}
 }  // namespace
 
 void InstallerPortCoursProtege(TypePortCoursProtege port) { PortProtege() = std::move(port); }
@@ -105,7 +120,8 @@ void TContexteEvalCours::DecouvrirCousins() {
   const uint64_t w = Masque64(semaines_);
   const uint64_t e = w & ~Masque64(copieCours_.domainePotentiel.semaines);
   const bool evaluePere = Parente(copieCours_) == TypeParenteCours::CoursPere;
-  TCardinalDynArray associees, relationsRessource;
+  TCardinalDynArray associees;
+  std::vector<std::pair<uint32_t, TypeRelationCoursXi>> relationsRessource;
   for (TRelationCoursVT* r : relations_) {
     if (r->relation.genre == TypeGenreRessource::Groupe) continue;
     const uint64_t i = r->relation.semaines & w;
@@ -114,12 +130,11 @@ void TContexteEvalCours::DecouvrirCousins() {
     const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
     RessourcesAssociees(r->relation.ressource, 7, associees);
     for (uint32_t ressource : associees) {
-      TRelationCours::RelationsDeLaRessourceSurDomaine(ressource, k | o, relationsRessource);
-      for (uint32_t q : relationsRessource) {
+      RelationsLuesDeLaRessource(ressource, k | o, relationsRessource);
+      for (const auto& [q, rq] : relationsRessource) {
         if (q == r->numero && !r->besoinTous) continue;
-        TypeRelationCoursXi rq{};
         TypeCoursXi cq{};
-        if (!TRelationCours::Lire(q, rq) || !TCours::Lire(rq.cours, cq)) continue;
+        if (!TCours::Lire(rq.cours, cq)) continue;
         const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
         if (Parente(cq) == TypeParenteCours::CoursPere) continue;
         if (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_) continue;

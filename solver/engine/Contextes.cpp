@@ -73,7 +73,9 @@ TContexteMasterVT::TContexteMasterVT(int32_t jours, const TypeDomaineHebdomadair
 void TContexteMasterVT::Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                    TypeNumerosEtDomaines& liste, TypeDomaineHebdomadaire& nonPlacees,
                                    const TypeCoursXi* lu) const {
-  liste.Vider();
+  // Emptied, not freed: the discovery of cousins asks this for every
+  // relation it meets, and the array's length is only its capacity.
+  liste.nombre = 0;
   nonPlacees = DomaineVide;
   uint64_t temporaires = 0, retirees = 0;
   if (const auto* t = temporaires_ ? temporaires_->DuCours(cours) : nullptr)

@@ -106,8 +106,20 @@ void TPlacementAuto::CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& 
     if (!comptes.insert(n).second) continue;
     TypeCoursRecherche f;
     if (!monde_.LireCours(n, f)) continue;
-    comptes_[n] = PlacesPossibles(monde_, n, SemainesAPlacer(f));
+    NoterCompte(n, PlacesPossibles(monde_, n, SemainesAPlacer(f)), f.parente);
   }
+}
+
+void TPlacementAuto::NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente) {
+  comptes_[cours] = nombre;
+  if (!ordreAJour_) return;
+  const TypeCleOrdre cle{nombre, parente, cours};
+  auto [i, nouveau] = ordreCles_.try_emplace(cours, cle);
+  if (!nouveau) {
+    ordre_.erase(i->second);
+    i->second = cle;
+  }
+  ordre_.insert(cle);
 }
 
 void TPlacementAuto::CompterPlacesPossiblesListe(const std::vector<uint32_t>& cours) {
@@ -147,27 +159,47 @@ bool TPlacementAuto::AReservationSalle(uint32_t cours) {
   return i->second;
 }
 
+bool TPlacementAuto::EstCandidatAPoser(const TypeCoursRecherche& c) {
+  return c.extrait && c.filtre && c.etat == TypeEtatCours::APoser && !c.EstPere() && EstCandidat(c);
+}
+
 uint32_t TPlacementAuto::CoursLePlusContraint() {
   // The fewest places, then the table's order of courses to place (all in
-  // the same state: by kind, then by number): one pass keeps the least.
-  uint32_t choisi = 0;
-  std::tuple<int32_t, TypeParenteCours, uint32_t> moins{};
-  for (uint32_t n : monde_.TousLesCours()) {
-    TypeCoursRecherche c;
-    if (!monde_.LireCours(n, c) || !c.extrait || !c.filtre || c.etat != TypeEtatCours::APoser || c.EstPere() ||
-        !EstCandidat(c))
-      continue;
-    if (!comptes_.count(n)) {
-      std::set<uint32_t> comptes;
-      CompterPlacesPossibles(n, comptes);
+  // the same state: by kind, then by number). Reading every course at every
+  // choice cost as much as the counts on large tables: the order is built
+  // once from the whole table, kept as the counts change, and a course that
+  // is no longer a candidate leaves it when it comes first.
+  if (!ordreAJour_) {
+    ordre_.clear();
+    ordreCles_.clear();
+    for (uint32_t n : monde_.TousLesCours()) {
+      TypeCoursRecherche c;
+      if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
+      if (!comptes_.count(n)) {
+        std::set<uint32_t> comptes;
+        CompterPlacesPossibles(n, comptes);
+      }
+      const TypeCleOrdre cle{comptes_[n], c.parente, n};
+      ordreCles_[n] = cle;
+      ordre_.insert(cle);
     }
-    const std::tuple<int32_t, TypeParenteCours, uint32_t> cle{comptes_[n], c.parente, n};
-    if (choisi == 0 || cle < moins) {
-      choisi = n;
-      moins = cle;
-    }
+    ordreAJour_ = true;
   }
-  return choisi;
+  while (!ordre_.empty()) {
+    const TypeCleOrdre cle = *ordre_.begin();
+    const uint32_t n = std::get<2>(cle);
+    TypeCoursRecherche c;
+    const bool lu = monde_.LireCours(n, c);
+    if (lu && EstCandidatAPoser(c)) {
+      if (c.parente == std::get<1>(cle)) return n;
+      // A course whose kind changed was split: the table is read again.
+      OublierOrdre();
+      return CoursLePlusContraint();
+    }
+    ordre_.erase(ordre_.begin());
+    ordreCles_.erase(n);
+  }
+  return 0;
 }
 
 int32_t TPlacementAuto::NombreCoursSansPlace() {
@@ -200,6 +232,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
   if (semaines_.EstVide()) return;
   if (!(drapeaux_ & PA_ArretPremierEchec)) RemettreAPoser(candidats);
   if (progression_) progression_->Actualiser();
+  OublierOrdre();
   CompterPlacesPossiblesListe(candidats);
   touches_.clear();
   int32_t i = 0;
@@ -240,6 +273,10 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
     if (place != 0) {
       notes.emplace_back(cours, meilleure.semaines, w);
       Toucher(cours);
+      // A course split by the placement leaves a part the kept order has
+      // never seen, whichever of the two keeps the course's number.
+      TypeCoursRecherche pose;
+      if (place != cours || !monde_.LireCours(place, pose) || !(pose.domaineCours == c.domaineCours)) OublierOrdre();
     } else {
       notes.emplace_back(cours, DomaineVide, w);
       // A course that stays to place would be chosen again for ever.
@@ -249,6 +286,8 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
         progression_->Phase(PPA_Solveur, true);
         echec = !ResoudreEchecs(monde_, progression_, semaines_, cours, 2);
         progression_->Phase(PPA_Solveur, false);
+        // The resolution moves, puts back and splits courses of its own.
+        OublierOrdre();
         if (!echec) Toucher(cours);
       }
       if (echec) {

@@ -52,8 +52,12 @@ class TPlacementAuto {
   void CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& comptes);
   void CompterPlacesPossiblesListe(const std::vector<uint32_t>& cours);
   // The candidate to place with the fewest possible places, the first met in
-  // the table's order of courses to place; 0 when none.
+  // the table's order of courses to place; 0 when none. The order is kept
+  // from one call to the next: between two calls the courses may change only
+  // through this placement's own steps, or OublierOrdre must be called.
   uint32_t CoursLePlusContraint();
+  // The kept order is rebuilt from the whole course table at the next choice.
+  void OublierOrdre() noexcept { ordreAJour_ = false; }
   int32_t NombreCoursSansPlace();
   void RemettreAPoser(const std::vector<uint32_t>& cours);
   void Placer(const std::vector<uint32_t>& candidats);
@@ -75,6 +79,8 @@ class TPlacementAuto {
   std::vector<TypeCoursRecherche> CoursDepuisAPoser(bool aPoserSeulement);
   bool AReservationSalle(uint32_t cours);
   void Toucher(uint32_t cours);
+  void NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente);
+  bool EstCandidatAPoser(const TypeCoursRecherche& c);
   void AmeliorerPlacement();
   void DeplacerVersMeilleurePlace(uint32_t cours, std::set<uint32_t>& revoir, bool& change);
   bool NoterDeplacement(uint32_t cours, uint32_t place, const TypeDomaineHebdomadaire& semaines);
@@ -86,6 +92,13 @@ class TPlacementAuto {
   bool fractionnerFixes_;
   uint32_t drapeaux_;
   std::map<uint32_t, int32_t> comptes_;
+  // Every candidate by (possible places, kind, number), the choice's order,
+  // with courses that stopped being candidates left until they come first;
+  // ordreCles_ holds each course's entry.
+  using TypeCleOrdre = std::tuple<int32_t, TypeParenteCours, uint32_t>;
+  std::set<TypeCleOrdre> ordre_;
+  std::map<uint32_t, TypeCleOrdre> ordreCles_;
+  bool ordreAJour_ = false;
   std::set<uint32_t> touches_;
   std::map<uint32_t, bool> reservations_;
   std::set<std::tuple<uint32_t, uint32_t, uint64_t>> deplacements_;

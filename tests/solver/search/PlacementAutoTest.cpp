@@ -165,6 +165,23 @@ TEST(PlacementAuto, ACourseWithoutPlaceGoesToTheSolverForTwoPassesAtMost) {
             progression.phases.end());
 }
 
+TEST(PlacementAuto, APartSplitOffByAPlacementIsPlacedInTurn) {
+  // A course that can be split, to be placed on weeks 1-2 of its four: its
+  // placement leaves weeks 3-4 to a new son, which the run must still
+  // choose and place.
+  TMondePlacement m(1, 2);
+  const uint32_t x = m.AjouterCours(1, S1a4, {1}, TypeFractionnement::SansSuperposition);
+  m.Cours(x).c.domainePotentiel = TypeDomaineHebdomadaire::Plage(1, 2);
+  PlacerAutomatiquement(m, nullptr, 0, S1a4);
+  std::vector<TypeDomaineHebdomadaire> parts;
+  for (auto& [n, c] : m.Tous()) {
+    if (c.c.EstPere()) continue;
+    EXPECT_EQ(c.c.etat, E::Pose) << n;
+    parts.push_back(c.c.domaineCours);
+  }
+  EXPECT_EQ(parts, (std::vector{TypeDomaineHebdomadaire::Plage(1, 2), TypeDomaineHebdomadaire::Plage(3, 4)}));
+}
+
 // Its values favour the place the course is not at: a course would move
 // back and forth for ever.
 class TMondeInstable : public TMondePlacement {
