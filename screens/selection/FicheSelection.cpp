@@ -198,7 +198,8 @@ TFicheSelection::TFicheSelection(QWidget* parent)
     const int32_t rang =
         RechercherDansSelection(lignes_, genre_, OptionsSelectionParGenre()[genre_], texte.toStdString());
     ActualiserNombreLignes(lignes_.NombreLignesVisibles(), 0);
-    return rang >= lignes_.NombreLignesVisibles() ? -1 : rang + PremiereLigneDonnees();
+    // The list counts data rows from 1.
+    return rang >= lignes_.NombreLignesVisibles() ? -1 : rang + 1;
   };
 
   panelBoutons_ = new QWidget(Client());
@@ -216,7 +217,6 @@ TFicheSelection::TFicheSelection(QWidget* parent)
   DisposerFiltres();
 }
 
-int32_t TFicheSelection::PremiereLigneDonnees() const { return liste_->Liste()->FixedRows(); }
 
 void TFicheSelection::InitialiserSelection(uint8_t genre, bool avecAucun, bool avecNouveau, bool pourFicheCours,
                                            int32_t lignesFixes, bool filtresDeFiche) {
@@ -351,7 +351,7 @@ void TFicheSelection::CalculTailleFenetre(bool ajuster) {
   m.Principale = VersTRect(FenetrePrincipale());
   const int32_t hauteur = ajuster ? HauteurClienteSelection(m) : ClientHeight();
   std::vector<int32_t> colonnes;
-  for (int32_t n = 0; n < liste_->NombreColonnes(); ++n) colonnes.push_back(liste_->LargeurColonne(n));
+  for (int32_t n = 1; n <= liste_->NombreColonnes(); ++n) colonnes.push_back(liste_->LargeurColonne(n));
   const TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
   const int32_t largeur = LargeurSelection(colonnes, o.AvecLibre || o.AvecCursus, TQLSkinListe::LargeurAscenseur,
                                            BorderWidth()) -
@@ -448,7 +448,7 @@ void TFicheSelection::FiltreChange(TypeCaseFiltre c, bool coche) {
 
 bool TFicheSelection::LigneChoisissable(int32_t rangListe) const {
   if (genre_ == GS_Liste) return true;
-  const TLigneSelection* l = lignes_.Ligne(rangListe - PremiereLigneDonnees());
+  const TLigneSelection* l = lignes_.Ligne(rangListe - 1);
   if (!l || l->EstRubrique) return false;
   return genre_ == GS_DiplomesEtParties || genre_ == GS_DiplomesDeLEleve ? l->SelectionnableCourant
                                                                           : l->Selectionnable;
@@ -459,9 +459,10 @@ void TFicheSelection::ListeClic() {
     valider_->setEnabled(false);
     return;
   }
-  const int32_t premiere = int32_t(liste_->LigneSelectionnee(0));
+  // The list numbers selected data rows from 1.
+  const int32_t premiere = int32_t(liste_->LigneSelectionnee(1));
   if (genre_ != GS_Liste) {
-    const int32_t rang = premiere - PremiereLigneDonnees();
+    const int32_t rang = premiere - 1;
     if (const TLigneSelection* l = lignes_.Ligne(rang); l && l->EstRubrique) {
       lignes_.BasculerRubrique(rang);
       ActualiserNombreLignes(lignes_.NombreLignesVisibles(), 0);
@@ -471,7 +472,7 @@ void TFicheSelection::ListeClic() {
     }
     // Several rows of which one cannot be chosen: only the first stays.
     bool toutes = true;
-    for (int32_t i = 0; i < liste_->NombreSelections(); ++i)
+    for (int32_t i = 1; i <= liste_->NombreSelections(); ++i)
       toutes = toutes && LigneChoisissable(int32_t(liste_->LigneSelectionnee(i)));
     if (!toutes && liste_->NombreSelections() > 1) {
       liste_->ViderSelection();
@@ -483,7 +484,7 @@ void TFicheSelection::ListeClic() {
 
 void TFicheSelection::MettreAJourValider() {
   bool ok = liste_->NombreSelections() > 0 && !lectureSeule_;
-  for (int32_t i = 0; ok && i < liste_->NombreSelections(); ++i)
+  for (int32_t i = 1; ok && i <= liste_->NombreSelections(); ++i)
     ok = LigneChoisissable(int32_t(liste_->LigneSelectionnee(i)));
   valider_->setEnabled(ok);
 }

@@ -12,8 +12,9 @@
 //   f.ListeSelection()->AjouterColonne("1", 140, "", TFicheSelection::ModifierCellule, MaCellule);
 //   if (f.AfficherSelection(rect, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) == 1) ...
 //
-// After a result of 1 the caller reads the selected list rows and, for
-// genres 1 to 12, the rows store at those positions (Ligne(rang)).
+// After a result of 1 the caller reads the selected list rows (data rows
+// numbered from 1, LigneSelectionnee(1) the first) and, for genres 1 to 12,
+// the rows store at those positions less one (Ligne(ligne - 1)).
 
 #include <QPointer>
 #include <QRect>
@@ -139,12 +140,12 @@ class TFicheSelection : public TQLSkinFormArrondie {
   void FiltreChange(TypeCaseFiltre c, bool coche);
   void ListeClic();
   void MettreAJourValider();
-  bool LigneChoisissable(int32_t rangListe) const;
+  // A selected data row (from 1) that may be validated.
+  bool LigneChoisissable(int32_t ligne) const;
   void ValiderClic();
   void AnnulerClic();
   void NouveauClic();
   void LibelleTri();
-  int32_t PremiereLigneDonnees() const;
 
   TLignesSelection lignes_;
   std::set<uint32_t> ouvertes_;

@@ -9,6 +9,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
@@ -72,7 +73,7 @@ bool ChoisirDansListe(const TListeSelecteur& s, int32_t& ligne) {
   const int32_t r = f.AfficherSelection(s.Rectangle, s.Nombre, {}, {}, true, false);
   SelecteurCourant() = precedent;
   if (r != 1 || l->NombreSelections() == 0) return false;
-  ligne = int32_t(l->LigneSelectionnee(0)) - l->Liste()->FixedRows();
+  ligne = int32_t(l->LigneSelectionnee(1)) - 1;
   return true;
 }
 
