@@ -44,14 +44,7 @@ void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, 
   const auto& fam = f->Familles()[size_t(famille)];
   if (aCol % 2 == 0) {
     p->fillRect(rect, Qt::white);
-    const uint8_t etat = f->Etats().Etat(famille, position);
-    if (etat) {
-      const QRect carre(rect.left() + 4, rect.center().y() - 5, 11, 11);
-      p->setPen(etat == 2 ? QColor(0, 140, 0) : QColor(150, 150, 150));
-      p->drawRect(carre);
-      p->drawLine(carre.left() + 2, carre.center().y(), carre.center().x(), carre.bottom() - 2);
-      p->drawLine(carre.center().x(), carre.bottom() - 2, carre.right() - 2, carre.top() + 2);
-    }
+    DessinerCoche(*p, rect, f->Etats().Etat(famille, position));
   } else if (position >= 0 && size_t(position) < fam.SousFamilles.size()) {
     p->drawText(rect.adjusted(4, 0, -2, 0), Qt::AlignVCenter, QString::fromStdString(fam.SousFamilles[size_t(position)].second));
   }

@@ -574,6 +574,15 @@ bool TFicheSelection::eventFilter(QObject* objet, QEvent* e) {
 
 // ---- Drawing ---------------------------------------------------------------------------
 
+void DessinerCoche(QPainter& p, const QRect& cellule, uint8_t etat) {
+  if (etat == 0) return;
+  const QRect carre(cellule.left() + 4, cellule.center().y() - 5, 11, 11);
+  p.setPen(etat == 2 ? QColor(0, 140, 0) : QColor(150, 150, 150));
+  p.drawRect(carre);
+  p.drawLine(carre.left() + 2, carre.center().y(), carre.center().x(), carre.bottom() - 2);
+  p.drawLine(carre.center().x(), carre.bottom() - 2, carre.right() - 2, carre.top() + 2);
+}
+
 void DessinerLigneSelection(TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
                             const std::function<QString(uint32_t)>& libelle) {
   TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste);

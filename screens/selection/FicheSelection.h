@@ -31,6 +31,7 @@
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
+class QPainter;
 
 namespace vt {
 
@@ -177,6 +178,10 @@ class TFicheSelection : public TQLSkinFormArrondie {
   TQLPopupMenu* menuTri_ = nullptr;
   bool largeurForcee_ = false;
 };
+
+// The tick of the tick pickers, at the left of a cell: green (2) when every
+// item holds the row, grey (1) when some do, nothing (0).
+void DessinerCoche(QPainter& p, const QRect& cellule, uint8_t etat);
 
 // Draws a row of genres 1 to 7 in a cell: the heading's text in bold, or the
 // article's name as `libelle` gives it, greyed when it cannot be chosen.

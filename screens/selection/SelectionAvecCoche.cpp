@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "solver/screens/TextesCalcul.h"
@@ -42,13 +43,7 @@ void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, 
   }
   if (aCol == 0) {
     // Green when every object holds it, grey when some do.
-    if (l.Coche || l.Partiel) {
-      const QRect carre(rect.left() + 4, rect.center().y() - 5, 11, 11);
-      p->setPen(l.Coche ? QColor(0, 140, 0) : QColor(150, 150, 150));
-      p->drawRect(carre);
-      p->drawLine(carre.left() + 2, carre.center().y(), carre.center().x(), carre.bottom() - 2);
-      p->drawLine(carre.center().x(), carre.bottom() - 2, carre.right() - 2, carre.top() + 2);
-    }
+    DessinerCoche(*p, rect, l.Coche ? 2 : l.Partiel ? 1 : 0);
   } else if (aCol == 1) {
     QFont police = p->font();
     police.setItalic(l.Partie != 0);
