@@ -1,0 +1,91 @@
+#include "screens/selection/ChoixProprietaire.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "base/users/Utilisateurs.h"
+#include "screens/selection/rules/AffectationUtilisateurs.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "solver/screens/EcranPlacement.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+bool ChangerParLesServices(uint8_t genre, const std::vector<uint32_t>& elements, const std::string& login) {
+  const TCardinalDynArray numeros(elements.begin(), elements.end());
+  if (genre == PR_Matieres) return ModifierProprioTableauMatieres(numeros, login);
+  TypeReferenceUtilisateur proprietaire;
+  proprietaire.AffecterNomProtege(LoginCrypteDeChaine(login));
+  return genre == PR_Eleves ? ModifierProprioTableauEleves(numeros, proprietaire)
+                            : ModifierProprioTableauRessources(numeros, proprietaire);
+}
+
+}  // namespace
+
+TChangerProprietaire& ChangementProprietaire() {
+  static TChangerProprietaire changer = ChangerParLesServices;
+  return changer;
+}
+
+TFicheProprio::TFicheProprio(uint8_t genre, std::vector<uint32_t> elements, const std::string& proprietaireCourant,
+                             QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(SupConstProprietaire2), ServicesApplicationToolkit().GetSkinData(1)),
+      genre_(genre),
+      elements_(std::move(elements)) {
+  setObjectName("FicheProprio");
+  SetAide(false);
+  SetConfiguration(false);
+  auto* colonne = new QVBoxLayout(Client());
+  auto* ligne = new QHBoxLayout;
+  ligne->addWidget(new QLabel(Q(SupConstProprietaire2), Client()));
+  combo_ = new TQLbsSkinComboBox(Client());
+  combo_->setObjectName("ComboBoxProprietaire");
+  combo_->setMinimumWidth(140);
+  ligne->addWidget(combo_, 1);
+  colonne->addLayout(ligne);
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  annuler_ = new TQLbsSkinButton(Client());
+  annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
+  valider_ = new TQLbsSkinButton(Client());
+  valider_->SetCaption(Q(ecrplacement::SupConstValider));
+  for (TQLbsSkinButton* b : {annuler_, valider_}) {
+    b->setFixedSize(75, 25);
+    bas->addWidget(b);
+  }
+  colonne->addLayout(bas);
+  connect(valider_, &QAbstractButton::clicked, this, [this] { Valider(); });
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+  for (const std::string& login : LoginsProprietairesPossibles()) combo_->addItem(QString::fromStdString(login));
+  combo_->setCurrentIndex(combo_->findText(QString::fromStdString(proprietaireCourant)));
+  combo_->setEnabled(UtilisateurCourantEstAdministrateur());
+  SetClientSize(260, 80);
+}
+
+void TFicheProprio::Valider() {
+  const std::string login = combo_->currentText().toStdString();
+  if (login.empty()) return;
+  const uint32_t courant = XiUtilisateurs ? XiUtilisateurs->Numero : 0;
+  const bool existe = ChercherUtilisateurParLogin(LoginCrypteDeChaine(login));
+  if (courant) ChercherUtilisateur(courant);
+  if (existe && ChangementProprietaire()) ChangementProprietaire()(genre_, elements_, login);
+  done(1);
+}
+
+bool ChoisirProprietaire(const QWidget* controle, uint8_t genre, const std::vector<uint32_t>& elements,
+                         const std::string& proprietaireCourant) {
+  TFicheProprio f(genre, elements, proprietaireCourant);
+  if (controle) f.move(controle->mapToGlobal(QPoint(controle->width(), 0)));
+  return f.exec() == 1;
+}
+
+}  // namespace vt

@@ -1,0 +1,616 @@
+#include "screens/selection/FicheSelection.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
+#include "screens/selection/TextesSelection.h"
+#include "screens/selection/rules/RemplissageSelection.h"
+#include "solver/screens/EcranPlacement.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinData.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+TFicheSelection*& InstanceCourante() {
+  static TFicheSelection* fiche = nullptr;
+  return fiche;
+}
+
+bool& CtrlDesactivation() {
+  static bool ctrl = false;
+  return ctrl;
+}
+
+constexpr int32_t HauteurBoutons = 35;
+
+}  // namespace
+
+// ---- Radio button ----------------------------------------------------------------------
+
+TQLSkinRadioButton::TQLSkinRadioButton(QWidget* parent) : TQLCustomRadioButton(parent) {
+  skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
+}
+
+void TQLSkinRadioButton::AppliquerSkin(TQLbsSkinData* skin) {
+  if (!skin) return;
+  const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+  if (jeu.EstVide()) return;
+  if (!ParentColor()) SetColor(jeu.Teinte(1));
+  SetCouleurCoche(jeu.Teinte(6));
+  SetCouleurClick(jeu.Teinte(4));
+}
+
+void TQLSkinRadioButton::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  TQLCustomRadioButton::paintEvent(e);
+}
+
+// ---- Ports -----------------------------------------------------------------------------
+
+TPortsDialogues& PortsDialogues() {
+  static TPortsDialogues ports;
+  return ports;
+}
+
+namespace {
+
+QRect FenetrePrincipale() {
+  if (PortsDialogues().FenetrePrincipale) return PortsDialogues().FenetrePrincipale();
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+TRect VersTRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+}  // namespace
+
+// ---- The form --------------------------------------------------------------------------
+
+TFicheSelection& TFicheSelection::Instance() {
+  if (!InstanceCourante()) InstanceCourante() = new TFicheSelection(nullptr);
+  return *InstanceCourante();
+}
+
+void TFicheSelection::Liberer() {
+  delete InstanceCourante();
+  InstanceCourante() = nullptr;
+}
+
+bool TFicheSelection::CtrlALaDesactivation() { return CtrlDesactivation(); }
+
+TFicheSelection* TFicheSelection::FicheDeLaListe(const QObject* liste) {
+  for (const QObject* o = liste; o; o = o->parent())
+    if (auto* f = qobject_cast<const TFicheSelection*>(o)) return const_cast<TFicheSelection*>(f);
+  return nullptr;
+}
+
+std::vector<uint32_t>* TFicheSelection::DonneesDeLaListe(const QObject* liste) {
+  TFicheSelection* f = FicheDeLaListe(liste);
+  return f ? &f->donnees_ : nullptr;
+}
+
+void TFicheSelection::ModifierCellule(TKvdCustomAbstractList* liste, int32_t, int32_t, TypeToucheDeValidation&,
+                                      bool& continuer) {
+  continuer = false;
+  if (TFicheSelection* f = FicheDeLaListe(liste); f && f->valider_->isEnabled()) f->ValiderClic();
+}
+
+TFicheSelection::TFicheSelection(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrSelecTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  setObjectName("FicheSelection");
+  SetAide(false);
+  SetConfiguration(false);
+  SetResizeable(true);
+  QFont police("Arial");
+  police.setPixelSize(11);
+  police.setBold(true);
+  setFont(police);
+
+  panelFiltres_ = new QWidget(Client());
+  panelFiltres_->setObjectName("PanelCheckBox");
+  extrait_ = new TQLSkinCheckBox(panelFiltres_);
+  extrait_->setObjectName("CheckBoxExtrait");
+  extrait_->OnClick = [this](QObject*) {
+    OptionsSelectionParGenre()[genre_].Extrait = extrait_->Checked() ? 1 : 0;
+    // Another list: the groups open in the former one mean nothing.
+    ouvertes_.clear();
+    Reinitialiser();
+  };
+  for (QWidget** s : {&separateur1_, &separateur2_}) {
+    *s = new QWidget(panelFiltres_);
+    (*s)->setAutoFillBackground(true);
+    QPalette p = (*s)->palette();
+    p.setColor(QPalette::Window, QColor(160, 160, 160));
+    (*s)->setPalette(p);
+  }
+  totalementLibre_ = new TQLSkinRadioButton(panelFiltres_);
+  totalementLibre_->setObjectName("BtnTotalementLibre");
+  partiellementLibre_ = new TQLSkinRadioButton(panelFiltres_);
+  partiellementLibre_->setObjectName("BtnPartiellementLibre");
+  for (auto* b : {totalementLibre_, partiellementLibre_})
+    b->OnClick = [this, b](QObject*) {
+      OptionsSelectionParGenre()[genre_].LibreTotalement = b == totalementLibre_ ? 1 : 0;
+      ouvertes_ = lignes_.RubriquesOuvertes(OptionsSelectionParGenre()[genre_].TriFamille != 0);
+      Reinitialiser();
+    };
+  labelUniquement_ = new QLabel(panelFiltres_);
+  const TChaineRessource* textes[] = {&EcrSelecUniquementCursusConcernes,
+                                      &EcrSelecUniquementAvecCapacitesAdequates,
+                                      &EcrSelecUniquementAvecSiteCompatible,
+                                      &EcrSelecUniquementLesIntervenants,
+                                      &EcrSelecUniquementLesNonIntervenants,
+                                      &EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere,
+                                      &EcrSelecCompatiblesAvecCursus};
+  const char* noms[] = {"CheckBoxCursus",       "CheckBoxCapacite", "CheckBoxSiteCompatible",
+                        "CheckBoxIntervenant",  "CheckBoxNonIntervenant", "CheckBoxProfDeLaMatiere",
+                        "CheckBoxTypeAdequat"};
+  for (int c = 0; c <= CF_TypeAdequat; ++c) {
+    cases_[c] = new TQLSkinCheckBox(panelFiltres_);
+    cases_[c]->setObjectName(noms[c]);
+    cases_[c]->SetCaption(Q(*textes[c]));
+    cases_[c]->OnClick = [this, c](QObject*) { FiltreChange(TypeCaseFiltre(c), cases_[c]->Checked()); };
+  }
+
+  panelTri_ = new QWidget(Client());
+  panelTri_->setObjectName("PanelTri");
+  labelMenu_ = new QLabel(panelTri_);
+  labelMenu_->setObjectName("LabelMenu");
+  panelTri_->installEventFilter(this);
+  labelMenu_->installEventFilter(this);
+  nouveau_ = new TQLbsSkinButton(Client());
+  nouveau_->setObjectName("PanelNouveau");
+  nouveau_->SetCaption(Q(SupConstNouveau1));
+  connect(nouveau_, &QAbstractButton::clicked, this, [this] { NouveauClic(); });
+
+  liste_ = new TQLSkinListe(Client());
+  liste_->setObjectName("ListeSelection");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(17);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goRangeSelect,
+                 TListOption::goThumbTracking});
+  l->SetKvdOptions({TKvdOption::AvecModification});
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return c.Y - s->Liste()->FixedRows() < s->Liste()->RowCount() - s->Liste()->FixedRows();
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->OnClick = [this](TQLSkinListe*) { ListeClic(); };
+  liste_->SurSelection = [this](TQLSkinListe*) { MettreAJourValider(); };
+  liste_->SurRequeteModification = [this](TQLSkinListe*, TListCoord) { return valider_->isEnabled(); };
+  liste_->SurParseur = [this](TQLSkinListe*, const QString& texte) -> int32_t {
+    if (recherche_) return recherche_(texte);
+    if (!avecRechercheGenre_) return -1;
+    const int32_t rang =
+        RechercherDansSelection(lignes_, genre_, OptionsSelectionParGenre()[genre_], texte.toStdString());
+    ActualiserNombreLignes(lignes_.NombreLignesVisibles(), 0);
+    // The list counts data rows from 1.
+    return rang >= lignes_.NombreLignesVisibles() ? -1 : rang + 1;
+  };
+
+  panelBoutons_ = new QWidget(Client());
+  valider_ = new TQLbsSkinButton(panelBoutons_);
+  valider_->setObjectName("BoutonValider");
+  valider_->SetCaption(Q(ecrplacement::SupConstValider));
+  annuler_ = new TQLbsSkinButton(panelBoutons_);
+  annuler_->setObjectName("BoutonAnnuler");
+  annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
+  connect(valider_, &QAbstractButton::clicked, this, [this] { ValiderClic(); });
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { AnnulerClic(); });
+
+  SetClientSize(311, 630);
+  genre_ = 0;
+  DisposerFiltres();
+}
+
+
+void TFicheSelection::InitialiserSelection(uint8_t genre, bool avecAucun, bool avecNouveau, bool pourFicheCours,
+                                           int32_t lignesFixes, bool filtresDeFiche) {
+  if (genre >= NombreGenresSelection) genre = GS_Liste;
+  genre_ = genre;
+  avecAucun_ = avecAucun;
+  avecNouveau_ = avecNouveau;
+  pourFicheCours_ = pourFicheCours;
+  lignesFixes_ = lignesFixes;
+  filtresDeFiche_ = filtresDeFiche;
+  donnees_.clear();
+  Reinitialiser();
+}
+
+void TFicheSelection::Reinitialiser() {
+  // What is computed here into the genre's entry holds for this layout and
+  // these rows only: the guard puts the entry back on every way out.
+  TGardeOptionsGenre garde(genre_);
+  TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
+  const bool contexte = PortsDialogues().ContexteCreationOuExtraction && PortsDialogues().ContexteCreationOuExtraction();
+  if (!pourFicheCours_ || contexte) o.AvecLibre = o.LibreTotalement = 0;
+  // The filters on a course sheet (cursus, teaching team, subject teacher,
+  // compatible typologies) need a sheet: without one they are not offered.
+  o.AvecCursus = 0;
+  o.AvecIntervenant = o.AvecProfDeLaMatiere = o.AvecTypeAdequat = 0;
+  o.AvecCapacite = genre_ == GS_Salles && filtresDeFiche_ ? 1 : 0;
+  if (!filtresDeFiche_) o.Site = 0;
+  avecRechercheGenre_ = genre_ != GS_Liste && o.TriFamille == 0;
+  extrait_->SetCaption(Q(genre_ == GS_Matieres || genre_ == GS_Options || genre_ == GS_Salles
+                             ? EcrSelecUniquementExtraites
+                             : EcrSelecUniquementExtraits));
+  switch (genre_) {
+    case GS_Matieres: labelUniquement_->setText(Q(EcrSelecUniquementMatieres)); break;
+    case GS_Professeurs: labelUniquement_->setText(Q(EcrSelecUniquementProfesseurs)); break;
+    case GS_Salles: labelUniquement_->setText(Q(EcrSelecUniquementSalles)); break;
+    case GS_Typologies: labelUniquement_->setText(Q(EcrSelecUniquementTypes)); break;
+    case GS_Groupes:
+    case GS_Diplomes:
+    case GS_TD:
+    case GS_Options: labelUniquement_->clear(); break;
+    default: break;
+  }
+  {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Retour {
+      ~Retour() { QApplication::restoreOverrideCursor(); }
+    } retour;
+    RemplirSelection(lignes_, genre_, o, avecAucun_, ouvertes_);
+  }
+  disposition_ = vt::DisposerFiltres(o, avecNouveau_, pourFicheCours_, false);
+  extrait_->SetCheckedSansNotification(o.Extrait != 0);
+  totalementLibre_->SetCheckedSansNotification(o.LibreTotalement != 0);
+  partiellementLibre_->SetCheckedSansNotification(o.LibreTotalement == 0);
+  const uint8_t coches[] = {o.Cursus, o.Capacite, o.SiteCompatible, o.Intervenant, o.NonIntervenant,
+                            o.ProfDeLaMatiere, o.TypeAdequat};
+  for (int c = 0; c <= CF_TypeAdequat; ++c) cases_[c]->SetCheckedSansNotification(coches[c] != 0);
+  DisposerFiltres();
+  TKvdStringList* l = liste_->Liste();
+  if (l->RowCount() <= lignesFixes_) l->SetRowCount(lignesFixes_ + 1);
+  l->SetFixedRows(lignesFixes_);
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(genre_ == GS_Liste ? 0 : lignes_.NombreLignesVisibles(), 0, 0);
+  valider_->setEnabled(false);
+  LibelleTri();
+  CalculTailleFenetre(true);
+}
+
+void TFicheSelection::DisposerFiltres() {
+  const auto& d = disposition_;
+  int32_t y = 2;
+  const int32_t largeur = panelFiltres_->width();
+  auto placer = [&](QWidget* w, bool visible, int32_t x, int32_t h) {
+    w->setVisible(visible);
+    if (!visible) return;
+    w->setGeometry(x, y, std::max(0, largeur - x - 2), h);
+    y += h;
+  };
+  placer(extrait_, d.Extrait, 2, HauteurCaseFiltre);
+  if (d.Separateur1) {
+    separateur1_->setGeometry(30, y + 2, 110, 1);
+    y += HauteurSeparateurFiltre;
+  }
+  separateur1_->setVisible(d.Separateur1);
+  placer(totalementLibre_, d.Libre, 2, HauteurCaseFiltre);
+  placer(partiellementLibre_, d.Libre, 2, HauteurCaseFiltre);
+  if (d.Separateur2) {
+    separateur2_->setGeometry(30, y + 2, 110, 1);
+    y += HauteurSeparateurFiltre;
+  }
+  separateur2_->setVisible(d.Separateur2);
+  placer(labelUniquement_, d.Uniquement, 2, HauteurCaseFiltre);
+  for (int c = 0; c <= CF_TypeAdequat; ++c) cases_[c]->setVisible(false);
+  for (TypeCaseFiltre c : d.Cases) placer(cases_[c], true, 10, HauteurCaseFiltre);
+  panelTri_->setVisible(d.HauteurTri > 0);
+  nouveau_->setVisible(d.HauteurNouveau > 0);
+  DisposerControles();
+}
+
+void TFicheSelection::DisposerControles() {
+  const auto& d = disposition_;
+  const int32_t w = ClientWidth();
+  const int32_t h = ClientHeight();
+  panelFiltres_->setGeometry(0, 0, w, d.Hauteur);
+  int32_t y = d.Hauteur;
+  panelTri_->setGeometry(0, y, w, d.HauteurTri);
+  labelMenu_->setGeometry(4, (d.HauteurTri - 14) / 2, std::max(0, w - 8), 14);
+  y += d.HauteurTri;
+  nouveau_->setGeometry(0, y, std::max(0, w - 1), d.HauteurNouveau);
+  y += d.HauteurNouveau + 1;
+  liste_->setGeometry(0, y, w, std::max(0, h - y - HauteurBoutons));
+  panelBoutons_->setGeometry(0, h - HauteurBoutons, w, HauteurBoutons);
+  valider_->setGeometry(w - 75 - 8, 5, 75, 25);
+  annuler_->setGeometry(w - (lectureSeule_ ? 83 : 166), 5, 75, 25);
+  valider_->setVisible(!lectureSeule_);
+  // The check boxes follow the width.
+  for (QWidget* c : panelFiltres_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (c != separateur1_ && c != separateur2_) c->resize(std::max(0, w - c->x() - 2), c->height());
+}
+
+void TFicheSelection::resizeEvent(QResizeEvent* e) {
+  TQLSkinFormArrondie::resizeEvent(e);
+  if (liste_) DisposerControles();
+}
+
+void TFicheSelection::CalculTailleFenetre(bool ajuster) {
+  const auto& d = disposition_;
+  TMesuresSelection m;
+  m.NombreLignes = liste_->Liste()->RowCount();
+  m.HauteurLigne = liste_->Liste()->DefaultRowHeight();
+  m.PartieFixe = d.Hauteur + d.HauteurTri + d.HauteurNouveau + HauteurBoutons + 1;
+  m.HautDialogue = y();
+  m.Principale = VersTRect(FenetrePrincipale());
+  const int32_t hauteur = ajuster ? HauteurClienteSelection(m) : ClientHeight();
+  std::vector<int32_t> colonnes;
+  for (int32_t n = 1; n <= liste_->NombreColonnes(); ++n) colonnes.push_back(liste_->LargeurColonne(n));
+  const TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
+  const int32_t largeur = LargeurSelection(colonnes, o.AvecLibre || o.AvecCursus, TQLSkinListe::LargeurAscenseur,
+                                           BorderWidth()) -
+                          2 * BorderWidth() - 4 + 2 * TQLSkinListe::LargeurBordure;
+  largeurForcee_ = true;
+  SetClientSize(largeur, std::max(hauteur, HauteurMinimaleSelection(m)));
+  largeurForcee_ = false;
+  setMinimumHeight(HauteurMinimaleSelection(m) + HauteurBandeau() + 2 * BorderWidth());
+  DisposerControles();
+}
+
+void TFicheSelection::LibelleTri() {
+  const TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
+  QString texte;
+  if (o.TriFamille && PortsSelection().Familles) {
+    const auto familles = PortsSelection().Familles(GenreFamilleDeSelection(genre_));
+    if (o.TriFamille <= familles.size())
+      texte = Q(EcrSelecTriPar) + " " + QString::fromStdString(familles[o.TriFamille - 1].second);
+  }
+  if (texte.isEmpty()) switch (TriDeBase(genre_, o)) {
+      case 1: texte = Q(genre_ == GS_Matieres ? EcrSelecTriParCode : EcrSelecTriParCapacite); break;
+      case 2: texte = Q(EcrSelecTriParTauxDOccupation); break;
+      case 3: texte = Q(EcrSelecTriParSite); break;
+      default: texte = Q(EcrSelecTriParNom); break;
+    }
+  labelMenu_->setText(texte);
+}
+
+TQLPopupMenu* TFicheSelection::ConstruireMenuTri() {
+  delete menuTri_;
+  menuTri_ = new TQLPopupMenu(this);
+  const TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
+  auto entree = [this, &o](const QString& texte, int32_t tag) {
+    QAction* a = menuTri_->Entree(" " + texte, [this, tag] { ChangerLeTriDeLaSelection(tag); });
+    a->setCheckable(true);
+    const bool coche = tag > 0 ? uint32_t(tag) == o.TriFamille
+                               : o.TriFamille == 0 && uint32_t(-tag) == TriDeBase(genre_, o);
+    a->setChecked(coche);
+    a->setData(tag);
+  };
+  entree(Q(EcrSelecNom), 0);
+  if (genre_ == GS_Matieres) entree(Q(EcrSelecCode), -1);
+  if (genre_ == GS_Salles) {
+    entree(Q(EcrSelecCapacite), -1);
+    entree(Q(EcrSelecTauxOccupation), -2);
+    if (PortsSelection().AvecSites && PortsSelection().AvecSites()) entree(Q(EcrSelecSite), -3);
+  }
+  if (PortsSelection().Familles) {
+    int32_t position = 0;
+    for (const auto& f : PortsSelection().Familles(GenreFamilleDeSelection(genre_)))
+      entree(" - " + QString::fromStdString(f.second), ++position);
+  }
+  return menuTri_;
+}
+
+void TFicheSelection::ChangerLeTriDeLaSelection(int32_t tag) {
+  TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
+  uint32_t famille = 0, base = 0;
+  if (tag < 0 && tag >= -3 && (genre_ == GS_Salles || (genre_ == GS_Matieres && tag == -1)))
+    base = uint32_t(-tag);
+  else if (tag > 0)
+    famille = uint32_t(tag);
+  if (famille != o.TriFamille || base != o.TriBase) {
+    o.TriFamille = famille;
+    o.TriBase = base;
+    Reinitialiser();
+  }
+  LibelleTri();
+  liste_->ViderSelection();
+}
+
+void TFicheSelection::FiltreChange(TypeCaseFiltre c, bool coche) {
+  TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
+  const uint8_t v = coche ? 1 : 0;
+  switch (c) {
+    case CF_Cursus: o.Cursus = v; break;
+    case CF_Capacite: o.Capacite = v; break;
+    case CF_SiteCompatible: o.SiteCompatible = v; break;
+    case CF_Intervenant:
+      o.Intervenant = v;
+      // The team and outside it exclude each other.
+      if (v) o.NonIntervenant = 0;
+      break;
+    case CF_NonIntervenant:
+      o.NonIntervenant = v;
+      if (v) o.Intervenant = 0;
+      break;
+    case CF_ProfDeLaMatiere: o.ProfDeLaMatiere = v; break;
+    case CF_TypeAdequat: o.TypeAdequat = v; break;
+  }
+  ouvertes_ = lignes_.RubriquesOuvertes(o.TriFamille != 0);
+  Reinitialiser();
+}
+
+bool TFicheSelection::LigneChoisissable(int32_t rangListe) const {
+  if (genre_ == GS_Liste) return true;
+  const TLigneSelection* l = lignes_.Ligne(rangListe - 1);
+  if (!l || l->EstRubrique) return false;
+  return genre_ == GS_DiplomesEtParties || genre_ == GS_DiplomesDeLEleve ? l->SelectionnableCourant
+                                                                          : l->Selectionnable;
+}
+
+void TFicheSelection::ListeClic() {
+  if (liste_->NombreSelections() == 0) {
+    valider_->setEnabled(false);
+    return;
+  }
+  // The list numbers selected data rows from 1.
+  const int32_t premiere = int32_t(liste_->LigneSelectionnee(1));
+  if (genre_ != GS_Liste) {
+    const int32_t rang = premiere - 1;
+    if (const TLigneSelection* l = lignes_.Ligne(rang); l && l->EstRubrique) {
+      lignes_.BasculerRubrique(rang);
+      ActualiserNombreLignes(lignes_.NombreLignesVisibles(), 0);
+      liste_->AjouterSelection(uint32_t(premiere));
+      valider_->setEnabled(false);
+      return;
+    }
+    // Several rows of which one cannot be chosen: only the first stays.
+    bool toutes = true;
+    for (int32_t i = 1; i <= liste_->NombreSelections(); ++i)
+      toutes = toutes && LigneChoisissable(int32_t(liste_->LigneSelectionnee(i)));
+    if (!toutes && liste_->NombreSelections() > 1) {
+      liste_->ViderSelection();
+      liste_->AjouterSelection(uint32_t(premiere));
+    }
+  }
+  MettreAJourValider();
+}
+
+void TFicheSelection::MettreAJourValider() {
+  bool ok = liste_->NombreSelections() > 0 && !lectureSeule_;
+  for (int32_t i = 1; ok && i <= liste_->NombreSelections(); ++i)
+    ok = LigneChoisissable(int32_t(liste_->LigneSelectionnee(i)));
+  valider_->setEnabled(ok);
+}
+
+void TFicheSelection::ValiderClic() {
+  CtrlDesactivation() = false;
+  if (validation_ && !validation_()) return;
+  done(1);
+}
+
+void TFicheSelection::AnnulerClic() {
+  CtrlDesactivation() = false;
+  done(2);
+}
+
+void TFicheSelection::NouveauClic() {
+  if (!PortsDialogues().Nouveau || GenreNouveau == 0) return;
+  const int32_t nombre = PortsDialogues().Nouveau(GenreNouveau);
+  if (nombre < 0) return;
+  if (genre_ == GS_Typologies || genre_ == GS_TypologiesStructurees) {
+    Reinitialiser();
+    ActualiserNombreLignes(lignes_.NombreLignesVisibles(), 2);
+  } else {
+    ActualiserNombreLignes(nombre, 2);
+  }
+}
+
+void TFicheSelection::ActualiserNombreLignes(int32_t nombre, int32_t mode) {
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(nombre, mode, 0);
+  CalculTailleFenetre(true);
+  MettreAJourValider();
+}
+
+int32_t TFicheSelection::AfficherSelection(const QRect& rect, int32_t nombre, TRoutineValidation validation,
+                                           TRoutineRecherche recherche, bool forcer, bool lectureSeule) {
+  const bool rien = genre_ != GS_Liste && genre_ < GS_TypologiesStructurees && lignes_.NombreLignesVisibles() == 0;
+  if (nombre == 0 && !forcer && rien) {
+    AfficherBoiteDeDialogue(true, EcrSelecPasElementCorrespondantSelection.Texte(), "", false, 0, 0, 0, nullptr,
+                            BD_OK, GB_Information);
+    hide();
+    return 0;
+  }
+  LibelleTri();
+  lectureSeule_ = lectureSeule;
+  if (lectureSeule) annuler_->SetCaption(Q(ecrcalcu::SupConstFermer));
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(nombre, 0, 0);
+  const TRect principale = VersTRect(FenetrePrincipale());
+  const TRect controle = VersTRect(rect);
+  move(x(), rect.top() > 0 ? rect.top() - 12 : y());
+  CalculTailleFenetre(true);
+  move(GaucheSelection(controle, principale, width()), HautSelection(controle, principale, height(), y()));
+  CtrlDesactivation() = false;
+  validation_ = std::move(validation);
+  if (recherche) recherche_ = std::move(recherche);
+  valider_->setEnabled(false);
+  setResult(0);
+  liste_->setFocus();
+  const int32_t r = exec();
+  recherche_ = nullptr;
+  validation_ = nullptr;
+  return r;
+}
+
+bool TFicheSelection::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate && isVisible()) {
+    // A click outside closes like Annuler; the drag ghost and a wait screen
+    // taking the activation do not.
+    QWidget* active = QApplication::activeWindow();
+    if (!qobject_cast<TFantome*>(active) && !qobject_cast<TQLSkinPatience*>(active)) {
+      CtrlDesactivation() = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+      if (result() == 0) done(2);
+      else hide();
+    }
+  }
+  return TQLSkinFormArrondie::event(e);
+}
+
+bool TFicheSelection::eventFilter(QObject* objet, QEvent* e) {
+  if ((objet == panelTri_ || objet == labelMenu_) && e->type() == QEvent::MouseButtonPress) {
+    ConstruireMenuTri()->popup(liste_->mapToGlobal(QPoint(0, 0)));
+    return true;
+  }
+  return TQLSkinFormArrondie::eventFilter(objet, e);
+}
+
+// ---- Drawing ---------------------------------------------------------------------------
+
+void DessinerCoche(QPainter& p, const QRect& cellule, uint8_t etat) {
+  if (etat == 0) return;
+  const QRect carre(cellule.left() + 4, cellule.center().y() - 5, 11, 11);
+  p.setPen(etat == 2 ? QColor(0, 140, 0) : QColor(150, 150, 150));
+  p.drawRect(carre);
+  p.drawLine(carre.left() + 2, carre.center().y(), carre.center().x(), carre.bottom() - 2);
+  p.drawLine(carre.center().x(), carre.bottom() - 2, carre.right() - 2, carre.top() + 2);
+}
+
+void DessinerLigneSelection(TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
+                            const std::function<QString(uint32_t)>& libelle) {
+  TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste);
+  QPainter* p = liste->Canvas();
+  if (!f || !p) return;
+  const TLigneSelection* l = f->Lignes().Ligne(aRow - liste->FixedRows());
+  if (!l) return;
+  QString texte;
+  QFont police = p->font();
+  if (l->EstRubrique) {
+    police.setBold(true);
+    const bool famille = OptionsSelectionParGenre()[f->Genre()].TriFamille != 0;
+    if (famille)
+      texte = l->Cle == 1 ? QString::fromStdString(SupConstSans_rubrique2.Texte()) : libelle(l->Numero);
+    else if (const int64_t g = l->Cle / EtendueRubrique; g == 0)
+      texte = QString::fromStdString(EcrSelecRubriqueAutreCaractere.Texte());
+    else if (g > 36)
+      texte = "???";
+    else
+      texte = QString::fromStdString(
+          Format(EcrSelecFormatRubriqueLettre.Texte(), {std::string(1, CaractereRubriqueLettre(int32_t(g)))}));
+  } else {
+    police.setBold(false);
+    texte = (l->EstPartition ? "   " : "") + libelle(l->Numero);
+    if (!f->Lignes().Ligne(aRow - liste->FixedRows())->Selectionnable) p->setPen(QColor(128, 128, 128));
+  }
+  p->setFont(police);
+  p->drawText(rect.adjusted(l->EstRubrique ? 3 : 12, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+}
+
+}  // namespace vt

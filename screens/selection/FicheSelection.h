@@ -1,0 +1,191 @@
+#pragma once
+// The one pop-up list through which every screen lets the user pick:
+// subjects, resources of one kind, typologies and the small reference lists.
+// One form lives from the first use to the end of the program; each use
+// initialises it for a genre, lets the caller declare the columns, then shows
+// it modally next to the control that asked:
+//
+//   auto& f = TFicheSelection::Instance();
+//   f.InitialiserSelection(GS_Salles, false, false, false, 0, false);
+//   f.SetCaption("...");
+//   f.ListeSelection()->SupprimerColonnes();
+//   f.ListeSelection()->AjouterColonne("1", 140, "", TFicheSelection::ModifierCellule, MaCellule);
+//   if (f.AfficherSelection(rect, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) == 1) ...
+//
+// After a result of 1 the caller reads the selected list rows (data rows
+// numbered from 1, LigneSelectionnee(1) the first) and, for genres 1 to 12,
+// the rows store at those positions less one (Ligne(ligne - 1)).
+
+#include <QPointer>
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "screens/selection/rules/GenresSelection.h"
+#include "screens/selection/rules/GeometrieSelection.h"
+#include "screens/selection/rules/LignesSelection.h"
+#include "ui/lists/core/ListeAbstraite.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
+
+class QLabel;
+class QPainter;
+
+namespace vt {
+
+class TQLSkinListe;
+class TQLSkinCheckBox;
+class TQLbsSkinButton;
+class TQLPopupMenu;
+
+// The toolkit's radio button in the colours of its skin.
+class TQLSkinRadioButton : public TQLCustomRadioButton, public ISkinnable {
+  Q_OBJECT
+ public:
+  explicit TQLSkinRadioButton(QWidget* parent = nullptr);
+  void AppliquerSkin(TQLbsSkinData* skin);
+  VT_ISKINNABLE_PAR(skinnable_)
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  TQLCustomSkinnable skinnable_{this};
+};
+
+// What the dialog asks of the screens above it; every member has a safe
+// default (the screen's available area, editors that change nothing).
+struct TPortsDialogues {
+  // The main window's screen rectangle.
+  std::function<QRect()> FenetrePrincipale;
+  // "Nouveau": opens the editor of that kind (1 typologies, 2 weightings, 3
+  // civilities, 5 calendars, 6 statuses, 7 sites, 8 establishment kinds) and
+  // answers the row count afterwards, or -1 when nothing was opened.
+  std::function<int32_t(uint8_t genreNouveau)> Nouveau;
+  // The editing context is the course creation or extraction screen.
+  std::function<bool()> ContexteCreationOuExtraction;
+};
+TPortsDialogues& PortsDialogues();
+
+class TFicheSelection : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  using TRoutineValidation = std::function<bool()>;
+  using TRoutineRecherche = std::function<int32_t(const QString&)>;
+
+  // The long-lived form, created at its first use.
+  static TFicheSelection& Instance();
+  // Frees it (the program's end, tests).
+  static void Liberer();
+  // The form that owns a list control (its inner list or the skinned list).
+  static TFicheSelection* FicheDeLaListe(const QObject* liste);
+  static std::vector<uint32_t>* DonneesDeLaListe(const QObject* liste);
+  // The modification callback columns declare: runs Valider.
+  static void ModifierCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                              TypeToucheDeValidation& toucheFinale, bool& continuer);
+
+  void InitialiserSelection(uint8_t genre, bool avecAucun, bool avecNouveau, bool pourFicheCours,
+                            int32_t lignesFixes, bool filtresDeFiche);
+  // 1 validated, 2 cancelled or closed, 0 refused before showing (nothing
+  // to choose). `rect` is the screen rectangle of the control that asked.
+  int32_t AfficherSelection(const QRect& rect, int32_t nombre, TRoutineValidation validation,
+                            TRoutineRecherche recherche, bool forcer, bool lectureSeule);
+  // Re-counts the rows while the dialog is open (after "Nouveau").
+  void ActualiserNombreLignes(int32_t nombre, int32_t mode);
+  // The size from the list's rows and columns; with adjustment the height
+  // follows the rows.
+  void CalculTailleFenetre(bool ajuster);
+
+  TQLSkinListe* ListeSelection() const { return liste_; }
+  TLignesSelection& Lignes() { return lignes_; }
+  uint8_t Genre() const noexcept { return genre_; }
+  uint8_t GenreNouveau = 0;
+  bool LectureSeule() const noexcept { return lectureSeule_; }
+  std::vector<uint32_t>& Donnees() { return donnees_; }
+  // The open groups kept across uses; emptied when the extracted-only
+  // filter is toggled.
+  std::set<uint32_t>& RubriquesOuvertes() { return ouvertes_; }
+  static bool CtrlALaDesactivation();
+
+  // The parts, for the screens' tests.
+  TQLSkinCheckBox* CaseExtrait() const { return extrait_; }
+  TQLSkinCheckBox* CaseFiltre(TypeCaseFiltre c) const { return cases_[c]; }
+  TQLSkinRadioButton* BtnTotalementLibre() const { return totalementLibre_; }
+  TQLSkinRadioButton* BtnPartiellementLibre() const { return partiellementLibre_; }
+  QLabel* LabelMenu() const { return labelMenu_; }
+  QLabel* LabelUniquement() const { return labelUniquement_; }
+  QWidget* PanelTri() const { return panelTri_; }
+  QWidget* PanelCheckBox() const { return panelFiltres_; }
+  TQLbsSkinButton* PanelNouveau() const { return nouveau_; }
+  TQLbsSkinButton* BoutonValider() const { return valider_; }
+  TQLbsSkinButton* BoutonAnnuler() const { return annuler_; }
+  // The sort menu as the sort bar opens it (built afresh at each use).
+  TQLPopupMenu* ConstruireMenuTri();
+  // A sort menu entry's tag: 0 name, -1 code or capacity, -2 occupation,
+  // -3 site, a family's position from 1.
+  void ChangerLeTriDeLaSelection(int32_t tag);
+  const TDispositionFiltres& Disposition() const { return disposition_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  explicit TFicheSelection(QWidget* parent = nullptr);
+  void Reinitialiser();
+  void DisposerFiltres();
+  void DisposerControles();
+  void FiltreChange(TypeCaseFiltre c, bool coche);
+  void ListeClic();
+  void MettreAJourValider();
+  // A selected data row (from 1) that may be validated.
+  bool LigneChoisissable(int32_t ligne) const;
+  void ValiderClic();
+  void AnnulerClic();
+  void NouveauClic();
+  void LibelleTri();
+
+  TLignesSelection lignes_;
+  std::set<uint32_t> ouvertes_;
+  std::vector<uint32_t> donnees_;
+  TRoutineValidation validation_;
+  TRoutineRecherche recherche_;
+  TDispositionFiltres disposition_;
+  uint8_t genre_ = 0;
+  bool avecAucun_ = false, avecNouveau_ = false, pourFicheCours_ = false, filtresDeFiche_ = false;
+  bool lectureSeule_ = false;
+  int32_t lignesFixes_ = 0;
+  bool avecRechercheGenre_ = false;
+
+  QWidget* panelFiltres_ = nullptr;
+  TQLSkinCheckBox* extrait_ = nullptr;
+  QWidget* separateur1_ = nullptr;
+  QWidget* separateur2_ = nullptr;
+  TQLSkinRadioButton* totalementLibre_ = nullptr;
+  TQLSkinRadioButton* partiellementLibre_ = nullptr;
+  QLabel* labelUniquement_ = nullptr;
+  TQLSkinCheckBox* cases_[CF_TypeAdequat + 1] = {};
+  QWidget* panelTri_ = nullptr;
+  QLabel* labelMenu_ = nullptr;
+  TQLbsSkinButton* nouveau_ = nullptr;
+  TQLSkinListe* liste_ = nullptr;
+  QWidget* panelBoutons_ = nullptr;
+  TQLbsSkinButton* valider_ = nullptr;
+  TQLbsSkinButton* annuler_ = nullptr;
+  TQLPopupMenu* menuTri_ = nullptr;
+  bool largeurForcee_ = false;
+};
+
+// The tick of the tick pickers, at the left of a cell: green (2) when every
+// item holds the row, grey (1) when some do, nothing (0).
+void DessinerCoche(QPainter& p, const QRect& cellule, uint8_t etat);
+
+// Draws a row of genres 1 to 7 in a cell: the heading's text in bold, or the
+// article's name as `libelle` gives it, greyed when it cannot be chosen.
+void DessinerLigneSelection(TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
+                            const std::function<QString(uint32_t numero)>& libelle);
+
+}  // namespace vt

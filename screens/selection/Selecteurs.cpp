@@ -1,0 +1,158 @@
+#include "screens/selection/Selecteurs.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "data/typologies/SupTypologieCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/TextesSelection.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+TPortsSelecteurs& PortsSelecteurs() {
+  static TPortsSelecteurs ports;
+  return ports;
+}
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+// The picker being shown: its cells are drawn from it.
+const TListeSelecteur*& SelecteurCourant() {
+  static const TListeSelecteur* courant = nullptr;
+  return courant;
+}
+
+void DessinerCellule(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  const TListeSelecteur* s = SelecteurCourant();
+  QPainter* p = liste->Canvas();
+  if (!s || !p || !s->Texte) return;
+  p->drawText(rect.adjusted(s->Marge, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+              s->Texte(aRow - liste->FixedRows()));
+}
+
+std::vector<QString> Appeler(const std::function<std::vector<QString>()>& f) { return f ? f() : std::vector<QString>{}; }
+
+QString Entre(const std::vector<QString>& textes, int32_t i) {
+  return i >= 0 && i < int32_t(textes.size()) ? textes[size_t(i)] : QString();
+}
+
+}  // namespace
+
+QRect RectangleControle(const QWidget* controle) {
+  if (!controle) return RectangleFenetrePrincipale();
+  return QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size());
+}
+
+QRect RectangleFenetrePrincipale() {
+  if (PortsDialogues().FenetrePrincipale) return PortsDialogues().FenetrePrincipale();
+  return QRect(0, 0, 1024, 768);
+}
+
+bool ChoisirDansListe(const TListeSelecteur& s, int32_t& ligne) {
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  f.InitialiserSelection(GS_Liste, s.AvecAucun, s.AvecNouveau, false, 0, false);
+  f.GenreNouveau = s.GenreNouveau;
+  f.SetCaption(s.Titre);
+  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 140, "", TFicheSelection::ModifierCellule, DessinerCellule);
+  TListOptions options{TListOption::goFixedHorzLine, TListOption::goHorzLine};
+  if (s.LignesVerticales) options.Inclure(TListOption::goFixedVertLine).Inclure(TListOption::goVertLine);
+  l->Liste()->SetOptions(options);
+  l->Liste()->SetKvdOptions({TKvdOption::AvecModification});
+  const TListeSelecteur* precedent = SelecteurCourant();
+  SelecteurCourant() = &s;
+  const int32_t r = f.AfficherSelection(s.Rectangle, s.Nombre, {}, {}, true, false);
+  SelecteurCourant() = precedent;
+  if (r != 1 || l->NombreSelections() == 0) return false;
+  ligne = int32_t(l->LigneSelectionnee(1)) - 1;
+  return true;
+}
+
+bool SelectionnerPeriode(const QWidget* controle, int32_t& ligne) {
+  const auto noms = Appeler(PortsSelecteurs().NomsPeriodes);
+  TListeSelecteur s;
+  s.Titre = Q(SupConstPeriode2);
+  s.Nombre = 6;
+  s.Texte = [&noms](int32_t r) { return r == 0 ? Q(SupConstAucun1) : Entre(noms, r - 1); };
+  s.Rectangle = RectangleControle(controle);
+  s.Marge = 3;
+  s.LignesVerticales = true;
+  return ChoisirDansListe(s, ligne);
+}
+
+bool SelectionnerRegroupement(const QWidget* champ, int32_t& ligne) {
+  const auto noms = Appeler(PortsSelecteurs().NomsRegroupements);
+  TListeSelecteur s;
+  s.Titre = Q(EcrSelecRegroupementCours);
+  s.Nombre = int32_t(noms.size()) + 1;
+  s.Texte = [&noms](int32_t r) { return r == 0 ? Q(SupConstAucune1) : Entre(noms, r - 1); };
+  s.Rectangle = RectangleControle(champ);
+  s.AvecAucun = true;
+  s.GenreNouveau = 4;
+  return ChoisirDansListe(s, ligne);
+}
+
+bool SelectionnerDuree(const QWidget* controle, int32_t& ligne) {
+  TListeSelecteur s;
+  s.Titre = Q(SupConstDuree2);
+  s.Nombre = PortsSelecteurs().PlacesParJour ? PortsSelecteurs().PlacesParJour() : 0;
+  s.Texte = [](int32_t r) {
+    return PortsSelecteurs().LibelleHeure ? PortsSelecteurs().LibelleHeure(2 * r + 2) : QString::number(2 * r + 2);
+  };
+  s.Rectangle = controle ? RectangleControle(controle) : RectangleFenetrePrincipale();
+  s.Marge = 3;
+  return ChoisirDansListe(s, ligne);
+}
+
+bool SelectionnerStructure(const QWidget* controle, int32_t& ligne) {
+  TListeSelecteur s;
+  s.Titre = Q(SupConstStructure);
+  s.Nombre = 4;
+  s.Texte = [](int32_t r) {
+    const TChaineRessource* t[] = {&SupConstAucune1, &SupConstClasse, &SupConstParties, &SupConstOption1};
+    return r >= 0 && r < 4 ? Q(*t[r]) : QString();
+  };
+  s.Rectangle = RectangleControle(controle);
+  s.Marge = 3;
+  return ChoisirDansListe(s, ligne);
+}
+
+bool SelectionnerSite(bool avecAucun, int32_t& ligne) {
+  const auto noms = Appeler(PortsSelecteurs().NomsSites);
+  TListeSelecteur s;
+  s.Titre = Q(EcrEditionSites);
+  s.Nombre = int32_t(noms.size()) + (avecAucun ? 1 : 0);
+  s.Texte = [&noms, avecAucun](int32_t r) {
+    if (avecAucun) return r == 0 ? Q(SupConstAucun1) : Entre(noms, r - 1);
+    return Entre(noms, r);
+  };
+  s.Rectangle = RectangleFenetrePrincipale();
+  s.AvecAucun = avecAucun;
+  s.AvecNouveau = true;
+  s.GenreNouveau = 7;
+  return ChoisirDansListe(s, ligne);
+}
+
+bool SelectionnerStatut(const QRect& cellule, bool avecNouveau, int32_t& ligne) {
+  const auto noms = Appeler(PortsSelecteurs().NomsStatuts);
+  TListeSelecteur s;
+  s.Titre = Q(SupConstStatut1);
+  s.Nombre = int32_t(noms.size());
+  s.Texte = [&noms](int32_t r) { return Entre(noms, r); };
+  s.Rectangle = cellule;
+  s.AvecNouveau = avecNouveau;
+  s.GenreNouveau = 6;
+  s.Marge = 3;
+  return ChoisirDansListe(s, ligne);
+}
+
+}  // namespace vt

@@ -1,0 +1,162 @@
+#include "screens/selection/SelectionAvecCoche.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/TextesSelection.h"
+#include "solver/screens/EcranPlacement.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+TFicheSelectionAvecCocheEtDeploie* FicheDe(const QObject* o) {
+  for (; o; o = o->parent())
+    if (auto* f = qobject_cast<const TFicheSelectionAvecCocheEtDeploie*>(o))
+      return const_cast<TFicheSelectionAvecCocheEtDeploie*>(f);
+  return nullptr;
+}
+
+void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                     TListKvdDrawState) {
+  TFicheSelectionAvecCocheEtDeploie* f = FicheDe(liste);
+  QPainter* p = liste->Canvas();
+  if (!f || !p) return;
+  const auto& lignes = f->Affichees();
+  const int32_t r = aRow - liste->FixedRows();
+  if (r < 0 || r >= int32_t(lignes.size())) return;
+  const TLigneCocheDeploie& l = *lignes[size_t(r)];
+  if (l.EstRubrique()) {
+    p->fillRect(rect, QColor(200, 215, 235));
+    if (aCol == 1) p->drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter, QString::fromStdString(l.Nom));
+    return;
+  }
+  if (aCol == 0) {
+    // Green when every object holds it, grey when some do.
+    DessinerCoche(*p, rect, l.Coche ? 2 : l.Partiel ? 1 : 0);
+  } else if (aCol == 1) {
+    QFont police = p->font();
+    police.setItalic(l.Partie != 0);
+    p->setFont(police);
+    p->drawText(rect.adjusted(4, 0, -20, 0), Qt::AlignVCenter,
+                (l.Partie != 0 ? "     " : "") + QString::fromStdString(l.Nom));
+    if (l.Partie == 0 && f->Lignes().AvecPlus(l))
+      p->drawText(QRect(rect.right() - 20, rect.top(), 20, rect.height()), Qt::AlignCenter, "+");
+  } else if (aCol == 2) {
+    QFont police = p->font();
+    police.setItalic(true);
+    p->setFont(police);
+    p->drawText(rect.adjusted(0, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(l.Effectif) + " ");
+  }
+}
+
+}  // namespace
+
+int32_t& TFicheSelectionAvecCocheEtDeploie::TriCourant() {
+  static int32_t tri = TriAffectation;
+  return tri;
+}
+
+TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrAffLstPartiesDiplomeTDOption), ServicesApplicationToolkit().GetSkinData(1)) {
+  setObjectName("FicheSelectionAvecCocheEtDeploie");
+  SetAide(false);
+  SetConfiguration(false);
+  auto* colonne = new QVBoxLayout(Client());
+  colonne->setContentsMargins(0, 0, 0, 4);
+  entete_ = new QWidget(Client());
+  entete_->setFixedHeight(28);
+  extrait_ = new TQLSkinCheckBox(entete_);
+  extrait_->SetCaption(Q(EcrSelecUniquementExtraits));
+  extrait_->setGeometry(4, 6, 250, 17);
+  extrait_->OnClick = [this](QObject*) { Actualiser(); };
+  colonne->addWidget(entete_);
+  labelTri_ = new QLabel(Client());
+  labelTri_->setFixedHeight(21);
+  colonne->addWidget(labelTri_);
+  liste_ = new TQLSkinListe(Client());
+  liste_->setObjectName("ListePartieDiplome");
+  liste_->AjouterColonne("1", 25, "", nullptr, DessinerCellule);
+  liste_->AjouterColonne("2", 300, Q(SupConstClasse), nullptr, DessinerCellule);
+  liste_->AjouterColonne("3", 50, Q(SupColonEffEleveCourt), nullptr, DessinerCellule);
+  liste_->Liste()->SetDefaultRowHeight(17);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return c.Y - s->Liste()->FixedRows() < int32_t(affichees_.size());
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent*) {
+    if (s->NombreSelections() == 0) return;
+    const int32_t colonneCliquee = s->Liste()->Courante().X + 1;
+    CliquerCellule(int32_t(s->LigneSelectionnee(1)), colonneCliquee);
+  };
+  colonne->addWidget(liste_, 1);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch(1);
+  annuler_ = new TQLbsSkinButton(Client());
+  annuler_->SetCaption(Q(ecrcalcu::SupConstFermer));
+  valider_ = new TQLbsSkinButton(Client());
+  valider_->SetCaption(Q(ecrplacement::SupConstValider));
+  for (TQLbsSkinButton* b : {annuler_, valider_}) {
+    b->setFixedSize(75, 25);
+    boutons->addWidget(b);
+  }
+  colonne->addLayout(boutons);
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
+    if (ValidationListe()) done(1);
+  });
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+}
+
+void TFicheSelectionAvecCocheEtDeploie::Trier(int32_t ordre) {
+  TriCourant() = ordre;
+  lignes_.Trier(ordre);
+  labelTri_->setText(Q(EcrSelecTriPar) + " " +
+                     Q(ordre == TriNom       ? SupColonNomLong
+                       : ordre == TriEffectif ? SupColonEffEleveCourt
+                                              : FicheSelectionAvecCocheEtDeploieAffectation));
+  Actualiser();
+}
+
+void TFicheSelectionAvecCocheEtDeploie::Actualiser() {
+  lignes_.Filtrer(extrait_->Checked(), [this](uint32_t d) { return !DiplomeExtrait || DiplomeExtrait(d); });
+  affichees_ = lignes_.LignesAffichees();
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(int32_t(affichees_.size()), 0, 0);
+  liste_->Liste()->viewport()->update();
+}
+
+void TFicheSelectionAvecCocheEtDeploie::CliquerCellule(int32_t ligne, int32_t colonne) {
+  if (ligne < 1 || ligne > int32_t(affichees_.size())) return;
+  TLigneCocheDeploie& l = *affichees_[size_t(ligne - 1)];
+  if (l.EstRubrique())
+    lignes_.BasculerRubrique(l);
+  else if (colonne == 1)
+    lignes_.BasculerCoche(l, DeselectionneTDOptionLorsDeselectionDiplome());
+  else if (colonne == 2 && l.Partie == 0)
+    lignes_.BasculerParties(l);
+  Actualiser();
+}
+
+int32_t TFicheSelectionAvecCocheEtDeploie::AfficherSelectionDeploie(bool avecEntete) {
+  InitialiseCoche();
+  lignes_.Trier(TriCourant());
+  lignes_.DeplierGroupesCoches();
+  entete_->setVisible(avecEntete);
+  Trier(TriCourant());
+  int32_t largeur = 10;
+  for (int32_t n = 1; n <= liste_->NombreColonnes(); ++n) largeur += liste_->LargeurColonne(n);
+  SetClientSize(largeur + TQLSkinListe::LargeurAscenseur, 400);
+  return exec();
+}
+
+}  // namespace vt

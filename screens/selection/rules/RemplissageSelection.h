@@ -1,0 +1,67 @@
+#pragma once
+// What the selection dialog lists for a genre, built into its rows: the
+// articles of the genre come through a port that the data layer fills, so
+// that the keys, headings and filters are decided here without Qt.
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "screens/selection/rules/GenresSelection.h"
+#include "screens/selection/rules/LignesSelection.h"
+
+namespace vt {
+
+// One article as the dialog needs it, in the table's name order.
+struct TArticleSelection {
+  uint32_t Numero = 0;
+  std::string Nom;
+  std::string Code;
+  bool Utilisable = true;
+  bool Extrait = true;
+  bool Masque = false;
+  // The user protecting a resource closed to the current user, 0 otherwise.
+  uint32_t Proprietaire = 0;
+  // Rooms: head count, occupation rate, rooms in the group, site position.
+  int64_t Effectif = 0;
+  int64_t TauxOccupation = 0;
+  uint32_t NombreSalles = 0;
+  uint32_t PositionSite = 0;
+  // Sub-families the article belongs to within the sort family.
+  std::vector<uint32_t> SousFamilles;
+};
+
+// What the dialog asks of the tables. Every member may stay empty: the list
+// is then empty and nothing else happens.
+struct TPortsSelection {
+  // The articles of a genre in name order, the none entry first.
+  std::function<std::vector<TArticleSelection>(uint8_t genre, uint32_t familleTri)> Articles;
+  // The sub-families of a family, in the family's order.
+  std::function<std::vector<uint32_t>(uint32_t famille)> SousFamilles;
+  // The families of a family kind, in order (the sort menu's families).
+  std::function<std::vector<std::pair<uint32_t, std::string>>(TypeGenreFamilles)> Familles;
+  // The user's option hiding masked resources.
+  std::function<bool()> MasquesCaches;
+  // Sites are managed.
+  std::function<bool()> AvecSites;
+};
+TPortsSelection& PortsSelection();
+
+// The base sort as it applies: rooms by site only while sites are managed.
+uint32_t TriDeBase(uint8_t genre, const TypeSelectionDuGenre& options);
+
+// Builds the rows of genres 1 to 7 with their headings; `ouvertes` are the
+// open groups kept across uses. Genre 0 has no rows of its own.
+void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelectionDuGenre& options, bool avecAucun,
+                      const std::set<uint32_t>& ouvertes);
+
+// The row to go to for a typed text: the first article whose name (code
+// with the code sort) is at or after the text in the case-blind order and has
+// a row; its group is unfolded when hidden. The number of visible rows when
+// none comes.
+int32_t RechercherDansSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelectionDuGenre& options,
+                                const std::string& texte);
+
+}  // namespace vt

@@ -1,0 +1,235 @@
+#include "screens/selection/FicheSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/Selecteurs.h"
+#include "screens/selection/rules/RemplissageSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+namespace {
+
+void Capturer(QWidget& w, const char* nom) {
+  const char* dossier = std::getenv("VT_CAPTURES");
+  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+}
+
+// Plays the user's steps once the dialog is shown, then lets it run.
+void Pendant(std::function<void(TFicheSelection&)> etapes) {
+  QTimer::singleShot(0, [etapes] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    QApplication::setActiveWindow(&f);
+    etapes(f);
+    // A step that failed must not leave the modal loop running.
+    if (f.isVisible()) f.done(3);
+  });
+}
+
+void Valider(TFicheSelection& f) {
+  f.BoutonValider()->setFocus();
+  f.BoutonValider()->click();
+}
+
+class FicheSelectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserOptionsSelection();
+    PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
+    ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t,
+                                                int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+      messages.push_back(texte);
+      return BD_ReponseOK;
+    });
+    // Subjects: the none subject first, then in name order.
+    PortsSelection().Articles = [](uint8_t genre, uint32_t) {
+      std::vector<TArticleSelection> a;
+      if (genre == GS_Matieres) {
+        const char* noms[][2] = {{"", ""}, {"1re langue", "L1"}, {"Allemand", "ALL"}, {"Anglais", "ANG"},
+                                 {"Mathématiques", "MAT"}, {"Musique", "MUS"}, {"Physique", "PHY"}};
+        for (uint32_t i = 0; i < 7; ++i) {
+          TArticleSelection m;
+          m.Numero = i + 1;
+          m.Nom = noms[i][0];
+          m.Code = noms[i][1];
+          m.Extrait = i != 5;  // Musique is not extracted
+          a.push_back(m);
+        }
+      } else if (genre == GS_Salles) {
+        const int64_t effectifs[] = {0, 30, 12, 200000, 24};
+        for (uint32_t i = 0; i < 5; ++i) {
+          TArticleSelection s;
+          s.Numero = 100 + i;
+          s.Nom = std::string("Salle ") + char('A' + i);
+          s.Effectif = effectifs[i];
+          s.Proprietaire = i == 4 ? 7 : 0;  // closed to the user
+          a.push_back(s);
+        }
+      }
+      return a;
+    };
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(ancienne_);
+    PortsSelection() = {};
+    PortsDialogues() = {};
+    TFicheSelection::Liberer();
+  }
+  static QString NomMatiere(uint32_t n) {
+    const char* noms[] = {"", "(aucune)", "1re langue", "Allemand", "Anglais", "Mathématiques", "Musique", "Physique"};
+    return n < 8 ? QString::fromUtf8(noms[n]) : QString();
+  }
+  std::vector<std::string> messages;
+  TBoiteDeDialogue ancienne_;
+};
+
+void CelluleMatiere(TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  DessinerLigneSelection(l, aRow, rect, [](uint32_t n) {
+    const char* noms[] = {"", "(aucune)", "1re langue", "Allemand", "Anglais", "Mathématiques", "Musique", "Physique"};
+    return n < 8 ? QString::fromUtf8(noms[n]) : QString();
+  });
+}
+
+TEST_F(FicheSelectionTest, MatieresCommeUnNouvelUtilisateur) {
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.InitialiserSelection(GS_Matieres, false, false, false, 0, false);
+  f.ListeSelection()->SupprimerColonnes();
+  f.ListeSelection()->AjouterColonne("1", 180, "", TFicheSelection::ModifierCellule, CelluleMatiere);
+  // First use: the headings only ('1', 'A', 'M', 'P').
+  ASSERT_EQ(f.Lignes().NombreLignesVisibles(), 4);
+  EXPECT_TRUE(f.CaseExtrait()->isVisibleTo(&f));
+  EXPECT_FALSE(f.BtnTotalementLibre()->isVisibleTo(&f));
+
+  uint32_t choisie = 0;
+  Pendant([&](TFicheSelection& d) {
+    // Unfold 'M': Mathématiques and Musique.
+    d.ListeSelection()->CliquerLigne(3);
+    EXPECT_EQ(d.Lignes().NombreLignesVisibles(), 6);
+    EXPECT_FALSE(d.BoutonValider()->isEnabled());  // a heading cannot be validated
+    // Tick the extracted-only filter: Musique goes, the groups fold again.
+    d.CaseExtrait()->Click();
+    EXPECT_TRUE(d.CaseExtrait()->Checked());
+    EXPECT_EQ(d.Lignes().NombreLignesVisibles(), 4);
+    EXPECT_EQ(d.Lignes().RangDeNumero(6), -1);
+    // Type a name: its group unfolds and the row is selected.
+    QTest::keyClicks(d.ListeSelection()->Liste(), "ang");
+    QApplication::processEvents();
+    ASSERT_EQ(d.ListeSelection()->NombreSelections(), 1);
+    const TLigneSelection* l = d.Lignes().Ligne(int32_t(d.ListeSelection()->LigneSelectionnee(1)) - 1);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Numero, 4u);
+    d.ListeSelection()->CliquerLigne(d.ListeSelection()->LigneSelectionnee(1));
+    EXPECT_TRUE(d.BoutonValider()->isEnabled());
+    Capturer(d, "selection-matieres.png");
+    choisie = l->Numero;
+    Valider(d);
+  });
+  EXPECT_EQ(f.AfficherSelection(QRect(100, 100, 80, 20), f.Lignes().NombreLignesVisibles(), {}, {}, false, false), 1);
+  EXPECT_EQ(choisie, 4u);
+  // The ticked filter persists for the genre; the open group is kept.
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Matieres].Extrait, 1);
+  EXPECT_TRUE(f.RubriquesOuvertes().empty() || f.RubriquesOuvertes().count(11));
+  // Placed right of the control, 12 pixels above it.
+  EXPECT_EQ(f.x(), 180);
+  EXPECT_EQ(f.y(), 88);
+}
+
+TEST_F(FicheSelectionTest, TriDesSallesEtLignesFermees) {
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.InitialiserSelection(GS_Salles, false, false, false, 0, false);
+  // Rooms without family sort are visible; the none room is not listed.
+  EXPECT_EQ(f.Lignes().NombreLignesVisibles(), 4);
+  EXPECT_EQ(f.LabelMenu()->text().toStdString(), "Trier par : nom");
+  TQLPopupMenu* menu = f.ConstruireMenuTri();
+  ASSERT_EQ(menu->actions().size(), 3);  // name, capacity, occupation (no sites)
+  EXPECT_TRUE(menu->actions()[0]->isChecked());
+  f.ChangerLeTriDeLaSelection(-1);
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].TriBase, 1u);
+  EXPECT_EQ(f.LabelMenu()->text().toStdString(), "Trier par : capacité");
+  // By head count, a 200000-seat room last (keys are 64-bit).
+  std::vector<uint32_t> ordre;
+  for (int32_t r = 0; r < 4; ++r) ordre.push_back(f.Lignes().Ligne(r)->Numero);
+  EXPECT_EQ(ordre, (std::vector<uint32_t>{102, 104, 101, 103}));
+  // Choosing a closed room with another keeps only the first row.
+  Pendant([&](TFicheSelection& d) {
+    d.ListeSelection()->Liste()->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+    d.ListeSelection()->CliquerLignes({1, 2});
+    EXPECT_EQ(d.ListeSelection()->NombreSelections(), 1);
+    EXPECT_TRUE(d.BoutonValider()->isEnabled());
+    d.ListeSelection()->CliquerLigne(2);  // the closed room alone
+    EXPECT_FALSE(d.BoutonValider()->isEnabled());
+    d.BoutonAnnuler()->click();
+  });
+  EXPECT_EQ(f.AfficherSelection(QRect(900, 100, 80, 20), 4, {}, {}, false, false), 2);
+  // No room to the right of the control: the dialog goes to its left.
+  EXPECT_EQ(f.x() + f.width(), 900);
+}
+
+TEST_F(FicheSelectionTest, RienAChoisirEtPerteDActivation) {
+  PortsSelection().Articles = nullptr;
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.InitialiserSelection(GS_Professeurs, false, false, false, 0, false);
+  EXPECT_EQ(f.AfficherSelection(QRect(10, 10, 10, 10), 0, {}, {}, false, false), 0);
+  ASSERT_EQ(messages.size(), 1u);
+
+  // Another window taking the activation closes the dialog as cancelled.
+  QWidget autre;
+  autre.resize(50, 50);
+  int32_t ligne = -1;
+  Pendant([&](TFicheSelection&) {
+    autre.show();
+    QApplication::setActiveWindow(&autre);
+  });
+  EXPECT_FALSE(SelectionnerStructure(nullptr, ligne));
+  EXPECT_EQ(ligne, -1);
+}
+
+TEST_F(FicheSelectionTest, SelecteursToutPrets) {
+  struct Cas {
+    const char* nom;
+    std::function<bool(int32_t&)> ouvrir;
+    int32_t lignes;
+    int32_t choix;
+  };
+  PortsSelecteurs().NomsPeriodes = [] { return std::vector<QString>{"P1", "P2", "P3", "P4", "P5"}; };
+  PortsSelecteurs().NomsRegroupements = [] { return std::vector<QString>{"R1", "R2"}; };
+  PortsSelecteurs().PlacesParJour = [] { return 10; };
+  PortsSelecteurs().LibelleHeure = [](int32_t p) { return QString::number(p / 2) + "h00"; };
+  PortsSelecteurs().NomsSites = [] { return std::vector<QString>{"Nord", "Sud"}; };
+  PortsSelecteurs().NomsStatuts = [] { return std::vector<QString>{"Certifié", "Agrégé", "Vacataire"}; };
+  QWidget controle;
+  controle.setGeometry(300, 200, 80, 20);
+  const Cas cas[] = {
+      {"periode", [&](int32_t& l) { return SelectionnerPeriode(&controle, l); }, 6, 3},
+      {"regroupement", [&](int32_t& l) { return SelectionnerRegroupement(&controle, l); }, 3, 2},
+      {"duree", [&](int32_t& l) { return SelectionnerDuree(nullptr, l); }, 10, 4},
+      {"structure", [&](int32_t& l) { return SelectionnerStructure(&controle, l); }, 4, 1},
+      {"site", [&](int32_t& l) { return SelectionnerSite(true, l); }, 3, 2},
+      {"statut", [&](int32_t& l) { return SelectionnerStatut(QRect(50, 50, 60, 17), false, l); }, 3, 0},
+  };
+  for (const auto& c : cas) {
+    int32_t nombre = -1;
+    Pendant([&](TFicheSelection& d) {
+      nombre = d.ListeSelection()->Liste()->RowCount() - d.ListeSelection()->Liste()->FixedRows();
+      d.ListeSelection()->CliquerLigne(uint32_t(c.choix + 1));
+      if (std::string(c.nom) == "periode") Capturer(d, "selection-periode.png");
+      Valider(d);
+    });
+    int32_t ligne = -1;
+    EXPECT_TRUE(c.ouvrir(ligne)) << c.nom;
+    EXPECT_EQ(nombre, c.lignes) << c.nom;
+    EXPECT_EQ(ligne, c.choix) << c.nom;
+  }
+  PortsSelecteurs() = {};
+}
+
+}  // namespace
+}  // namespace vt
