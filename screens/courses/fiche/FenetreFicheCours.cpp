@@ -23,6 +23,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
+#include "screens/planning/ParametrageDomaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
@@ -128,6 +129,7 @@ TFicheCours::TFicheCours(QWidget* parent)
     auto* l = new QTableWidget(0, 3, this);
     l->horizontalHeader()->hide();
     l->verticalHeader()->hide();
+    l->verticalHeader()->setMinimumSectionSize(HauteurLigne);
     l->verticalHeader()->setDefaultSectionSize(HauteurLigne + 2);
     l->setShowGrid(false);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -213,7 +215,9 @@ void TFicheCours::RemplirListe(int kind) {
   }
   if (etendue_) RemplirEditeurs(kind);
   // Up to four rows in view; more scroll.
-  l->setFixedHeight((HauteurLigne + 2) * std::min(std::max(nombre, 1), 4) + 2 * l->frameWidth() + 1);
+  const int enVue = std::min(std::max(nombre, 1), 4);
+  l->setVerticalScrollBarPolicy(nombre > 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  l->setFixedHeight(l->rowHeight(0) * enVue + 2 * l->frameWidth());
 }
 
 void TFicheCours::RemplirEditeurs(int kind) {
@@ -224,11 +228,10 @@ void TFicheCours::RemplirEditeurs(int kind) {
     const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));
     if (!r) continue;
     auto* editeur = new TQLSkinCustomDomaine();
+    ParametrerEditeurDomaine(*editeur, kind == CategorieMatiere ? (reelles ? 0x90FB90 : 0xFFB793) : 0x85FAFC, {});
     if (kind == CategorieMatiere) {
-      editeur->SetColor(reelles ? 0x90FB90 : 0xFFB793);
       editeur->SetDomaine(reelles ? fiche.SemainesCours : fiche.SemainesPotentielles);
     } else {
-      editeur->SetColor(0x85FAFC);
       editeur->SetDomaine(r->SemainesRelation);
       editeur->SetDomaineSecondaire(r->SemainesComplementaires);
     }

@@ -36,10 +36,10 @@ TEST(TextesSemaines, WeekdaysBecomeOffsetsAndEmptySetsReadQuestionMark) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {"single date, Tuesday of week 2", 0, Semaines({2, 3}), 2, 2, "dd mm yyyy", "10 11 2026"},
+      {"single date, Tuesday of week 2", 0, Semaines({2, 3}), 2, 2, "dd mmm yyyy", "10 nov. 2026"},
       {"one week, same weekdays: 'le'", 1, Semaines({1}), 3, 3, "duau dd mmm", "le 04 nov."},
-      {"range Monday to Friday", 1, Semaines({1, 2}), 1, 5, "duau dd mm", "du 02 11 au 13 11"},
-      {"two runs joined", 2, Semaines({1, 2, 3, 6, 7, 8}), 1, 5, "tiret dd mm", "02/11 - 20/11 - 07/12 - 25/12"},
+      {"range Monday to Friday", 1, Semaines({1, 2}), 1, 5, "duau dd mmm", "du 02 au 13 nov."},
+      {"two runs joined", 2, Semaines({1, 2, 3, 6, 7, 8}), 1, 5, "tiret dd mmm", "02 nov. - 20 nov. - 07 déc. - 25 déc."},
       {"empty single date", 0, D{}, 1, 1, "le dd mm", "?"},
       {"empty range", 1, D{}, 1, 5, "duau dd mm", "?"},
       {"empty runs", 2, D{}, 1, 5, "tiret dd mm", "?"},
