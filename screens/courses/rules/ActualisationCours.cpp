@@ -6,6 +6,8 @@
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/services/TraitementsCours.h"
+#include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "foundation/calendar/DomaineDates.h"
 
 namespace vt {
@@ -218,6 +220,28 @@ void RemplacerPeresParFilsIndices(TypeIndices& cours, bool seulementVisibles) {
   TCardinalDynArray t = VersTableau(cours);
   RemplacerPeresParFils(t, seulementVisibles);
   InitialiserIndicesDepuisTableau(cours, t);
+}
+
+namespace {
+bool Montrer(bool cree) {
+  if (!cree || !XiCours || !XiArticleCourant(XiCours)) return cree;
+  // In memory only: the extraction mark is the user's, not the base's.
+  CoursCourant().extraction = 1;
+  XiModifier(XiCours);
+  MettreAJourVisibiliteCoursEtFils();
+  return true;
+}
+}  // namespace
+
+bool CreerCoursEtActualiser(uint32_t matiere, uint32_t duree, TAssociationCardinalDomaine& ressources,
+                            const TypeDomaineHebdomadaire& semaines, bool variable) {
+  return Montrer(CreerCoursSurDomaineParService(matiere, duree, ressources, semaines, variable));
+}
+
+bool CreerCoursDetailleEtActualiser(uint32_t matiere, uint32_t duree, TAssociationCardinalDomaine& ressources,
+                                    bool variable, const TypeDomaineHebdomadaire& semaines, int32_t nombreSemaines,
+                                    bool cumulable) {
+  return Montrer(CreerCoursParService(matiere, duree, ressources, variable, semaines, nombreSemaines, cumulable));
 }
 
 std::string TexteConclusionModification(uint32_t faits, uint32_t demandes, bool enSuppression) {

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
+#include "foundation/values/Association.h"
 #include "foundation/values/Indices.h"
 
 namespace vt {
@@ -85,6 +87,15 @@ void AjouterFilsDesPeres(const TypeIndices& source, TypeIndices& resultat);
 // processing weeks.
 void RemplacerPeresParFils(TCardinalDynArray& cours, bool seulementVisibles);
 void RemplacerPeresParFilsIndices(TypeIndices& cours, bool seulementVisibles);
+
+// A course created through the course service and shown at once: on
+// success the course table is on it, it is extracted and its family's
+// visibility flags are recomputed. The caller refreshes the displays.
+bool CreerCoursEtActualiser(uint32_t matiere, uint32_t duree, TAssociationCardinalDomaine& ressources,
+                            const TypeDomaineHebdomadaire& semaines, bool variable);
+bool CreerCoursDetailleEtActualiser(uint32_t matiere, uint32_t duree, TAssociationCardinalDomaine& ressources,
+                                    bool variable, const TypeDomaineHebdomadaire& semaines, int32_t nombreSemaines,
+                                    bool cumulable);
 
 // The report at the end of an action on courses (only when some were not
 // done), then the refreshes asked.

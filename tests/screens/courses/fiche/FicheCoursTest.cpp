@@ -15,6 +15,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/rules/BarreSemainesFiche.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/rules/EnteteFiche.h"
 #include "screens/courses/rules/MarquesDiagnostic.h"
@@ -357,6 +358,61 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   RetraitRessourceCours() = ancien;
   MasquerFicheCours();
   EXPECT_FALSE(fiche->isVisible());
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+TEST(BarreSemainesFiche, SelectedRowsFeedTheWeekBar) {
+  TypeFicheCours fiche;
+  fiche.Initialiser(DomainePlein);
+  fiche.Synthese.SemainesAutorisees = D::Plage(1, 30);
+  TRubrique a(7, 1), b(8, 1);
+  a.SemainesRelation = D::Plage(1, 10);
+  b.SemainesRelation = D::Plage(5, 20);
+  b.SemainesComplementaires = D::Plage(6, 6);
+  auto libelle = [](const TRubrique& r) { return "R" + std::to_string(r.Element); };
+  auto pluriel = [](uint8_t) { return std::string("Enseignants"); };
+
+  TypeBarreSemainesFiche vide = BarreSemainesSelection(fiche, {}, libelle, pluriel);
+  EXPECT_EQ(vide.libelle, SupConstRessource_4.Texte());
+  EXPECT_EQ(vide.inertes, DomainePlein);
+  EXPECT_TRUE(vide.semaines.EstVide());
+
+  TypeBarreSemainesFiche une = BarreSemainesSelection(fiche, {&b}, libelle, pluriel);
+  EXPECT_EQ(une.libelle, "R8");
+  EXPECT_EQ(une.secondaires, D::Plage(6, 6));
+  EXPECT_EQ(une.inertes, D::Plage(1, 30));
+  EXPECT_FALSE(une.avecValeurs);
+
+  // Several rows of several courses: no counts.
+  AjouterIndice(fiche.Cours, 1);
+  AjouterIndice(fiche.Cours, 2);
+  TypeBarreSemainesFiche plusieurs = BarreSemainesSelection(fiche, {&a, &b}, libelle, pluriel);
+  EXPECT_EQ(plusieurs.libelle, "Enseignants (2)");
+  EXPECT_FALSE(plusieurs.avecValeurs);
+  EXPECT_EQ(plusieurs.secondaires, D::Plage(1, 20));
+
+  // Several rows of one course: a count per week, "+" beyond 99.
+  SupprimerIndice(fiche.Cours, 2);
+  std::vector<std::unique_ptr<TRubrique>> cent;
+  std::vector<const TRubrique*> lignes{&a, &b};
+  for (int i = 0; i < 98; ++i) {
+    cent.push_back(std::make_unique<TRubrique>(100 + i, 1));
+    cent.back()->SemainesRelation = D::Plage(5, 5);
+    lignes.push_back(cent.back().get());
+  }
+  TypeBarreSemainesFiche comptes = BarreSemainesSelection(fiche, lignes, libelle, pluriel);
+  EXPECT_TRUE(comptes.avecValeurs);
+  EXPECT_TRUE(comptes.inertes.EstVide());
+  EXPECT_EQ(comptes.Valeur(1), "1");
+  EXPECT_EQ(comptes.Valeur(6), "2");
+  EXPECT_EQ(comptes.Valeur(5), "+") << "100 rows in week 5";
+  EXPECT_EQ(comptes.Valeur(25), "0");
+  EXPECT_EQ(comptes.Valeur(40), "") << "outside the allowed weeks";
 }
 
 }  // namespace

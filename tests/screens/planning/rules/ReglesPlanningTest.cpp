@@ -6,6 +6,10 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "database/xi/Xi.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/planning/rules/JoursFeriesCours.h"
 #include "screens/planning/rules/TextesSemainesJours.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
@@ -200,6 +204,50 @@ TEST_F(ReglesPlanning, PlacedCoursesOnHolidaysWithAPersonAttending) {
   EXPECT_EQ(ParcourirCoursSurJoursFeries([](int32_t v) { return v; }, 7, D::Plage(3, 52)), 0)
       << "the holiday's week is not asked";
   EXPECT_EQ(ParcourirCoursSurJoursFeries([](int32_t v) { return v; }, 7, D::Plage(1, 52)), 7);
+}
+
+TEST_F(ReglesPlanning, TheSelectorTakesTheCalendarOfTheSheet) {
+  auto calendrier = [&](const std::string& nom) {
+    TypeCalendrierXi c{};
+    c.Libelle.Definir(nom);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("CALENDRIER")->CreerArticle(&c, n));
+    return n;
+  };
+  auto diplome = [&](const std::string& nom, uint32_t cal) {
+    const uint32_t d = Creer(TypeGenreRessource::Classe, nom);
+    TypeRessourceXi r;
+    TRessource::Lire(d, r);
+    r.groupe.calendrier = cal;
+    EXPECT_FALSE(Ressources()->ModifierArticle(d, &r));
+    return d;
+  };
+  const uint32_t semestres = calendrier("Semestres");
+  const uint32_t alternance = calendrier("Alternance");  // first in name order
+  const uint32_t c = Cours(Sem(1, 4), Sem(1, 4));
+  Relation(c, Creer(TypeGenreRessource::Professeur, "Martin"), Sem(1, 4));
+  Relation(c, diplome("BTS 1", semestres), Sem(1, 4));
+  std::vector<int32_t> choix;
+  int32_t position = 0;
+  PortSelecteurCalendrier() = {[&] { return position; }, [&](int32_t p) { choix.push_back(p); }};
+  TypeFicheCours& fiche = FicheCours();
+  fiche.Initialiser(D::Plage(1, 52));
+  SynchroniserCalendrierFicheCours(fiche);
+  EXPECT_TRUE(choix.empty()) << "an empty sheet changes nothing";
+  fiche.ChargerCours(c, true, false);
+  SynchroniserCalendrierFicheCours(fiche);
+  const int32_t rang = int32_t(XiRangArticle(XiCalendrier, semestres, IndexCalendrierLibelle));
+  ASSERT_GT(rang, int32_t(XiRangArticle(XiCalendrier, alternance, IndexCalendrierLibelle))) << "by name";
+  EXPECT_EQ(choix, std::vector<int32_t>{rang}) << "no calendar chosen: the diploma's";
+  position = rang;
+  choix.clear();
+  SynchroniserCalendrierFicheCours(fiche);
+  EXPECT_TRUE(choix.empty()) << "the chosen calendar is the sheet's";
+  position = int32_t(XiRangArticle(XiCalendrier, alternance, IndexCalendrierLibelle));
+  SynchroniserCalendrierFicheCours(fiche);
+  EXPECT_EQ(choix, std::vector<int32_t>{rang}) << "another calendar chosen";
+  PortSelecteurCalendrier() = {};
+  fiche.Initialiser(D::Plage(1, 52));
 }
 
 }  // namespace
