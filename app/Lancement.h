@@ -61,6 +61,8 @@ VT_TEXTE(EcrMenusQuitter, "&Quitter")
 VT_TEXTE(EcrMenusUtilisateur, "&Utilisateur")
 VT_TEXTE(EcrMenusChangerConnexion, "Changer de &connexion...")
 VT_TEXTE(EcrMenusChangerMotDePasse, "Changer son &mot de passe...")
+VT_TEXTE(EcrMenusCours, "&Cours")
+VT_TEXTE(EcrMenusFicheCours, "&Fiche cours")
 VT_TEXTE(EcrMenusParametres, "&Paramètres")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 

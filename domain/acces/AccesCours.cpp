@@ -1,5 +1,7 @@
 #include "domain/acces/AccesCours.h"
 
+#include "data/cours/SupMemoCours.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -848,24 +850,6 @@ namespace vt {
 // ---- Memo texts ------------------------------------------------------------------------------------
 
 namespace {
-void Remplacer(std::string& texte, const std::string& motif, const std::string& par) {
-  for (size_t i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + par.size()))
-    texte.replace(i, motif.size(), par);
-}
-std::vector<std::string> Lignes(const std::string& texte) {
-  std::vector<std::string> lignes(1);
-  for (size_t i = 0; i < texte.size(); ++i) {
-    const char c = texte[i];
-    if (c != '\r' && c != '\n') {
-      lignes.back() += c;
-      continue;
-    }
-    // A pair of different break characters is one break.
-    if (i + 1 < texte.size() && (texte[i + 1] == '\r' || texte[i + 1] == '\n') && texte[i + 1] != c) ++i;
-    lignes.emplace_back();
-  }
-  return lignes;
-}
 // A short string of 255 characters holds the text, cut when longer.
 std::string Court(std::string texte) {
   TypeChaineCourte255 court;
@@ -882,26 +866,10 @@ bool LireMemo(uint32_t cours, std::string& texte) {
 
 std::string TexteMemoSelonMode(const std::string& texte, int32_t mode, int32_t ligne, const std::string& separateur,
                                bool* tronque) {
-  if (tronque) *tronque = false;
-  std::string resultat = texte;
-  switch (mode) {
-    case 1:
-      for (const char* saut : {"\n\r", "\r\n", "\n", "\r"}) Remplacer(resultat, saut, separateur);
-      break;
-    case 2: {
-      const size_t saut = resultat.find_first_of("\r\n");
-      if (saut != std::string::npos) resultat.resize(saut);
-      if (tronque) *tronque = true;
-      break;
-    }
-    case 3: {
-      const std::vector<std::string> lignes = Lignes(resultat);
-      if (ligne >= 0 && size_t(ligne) < lignes.size()) resultat = lignes[size_t(ligne)];
-      break;
-    }
-    default:
-      break;
-  }
+  bool coupe = false;
+  const std::string resultat = TexteMemoParMode(texte, mode, ligne, separateur, coupe);
+  // The course's form answers "cut" for every one-line text.
+  if (tronque) *tronque = mode == MTM_PremiereLigne;
   return Court(resultat);
 }
 
@@ -914,7 +882,7 @@ std::string TexteMemoCours(uint32_t cours, int32_t mode, int32_t ligne, const st
 uint32_t NombreLignesMemoCours(uint32_t cours) {
   std::string texte;
   if (!LireMemo(cours, texte)) return 0;
-  return uint32_t(Lignes(Court(texte)).size());
+  return uint32_t(LignesMemo(Court(texte)).size());
 }
 
 bool FamilleMemoIdentique() {

@@ -1,0 +1,56 @@
+#include "screens/courses/InstallationEcransCours.h"
+
+#include <QApplication>
+
+#include "base/verification/VerificationBase.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+
+namespace vt {
+
+void InstallerEcransCours() {
+  InstallerVisibiliteCours();
+
+  TypePortAffichagesCours& affichages = PortAffichagesCours();
+  affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
+  affichages.MasquerFicheCours = [] { MasquerFicheCours(); };
+  affichages.FenetreFicheExiste = [] { return TFicheCours::Instance(false) != nullptr; };
+  affichages.Informer = [](const std::string& texte, const std::string& titre) {
+    AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, 3);
+  };
+
+  TypeEcransFicheCours ecrans = EcransFicheCours();
+  ecrans.AfficherFicheCours = [] { AfficherFicheCours(true); };
+  ecrans.ActualiserAffichagesCoursEnsemble = [](const TCardinalDynArray& cours) {
+    ActualiserAffichagesCours(cours, true);
+  };
+  InstallerEcransFicheCours(std::move(ecrans));
+
+  TypePortsGrilleCours grilles = PortsGrilleCours();
+  grilles.AfficherFicheCours = [] { AfficherFicheCours(true); };
+  grilles.PlacerFicheCours = [](const QRect& ecran) { AfficherFicheCoursHorsZone(true, ecran); };
+  // The sheet reads no block of the grid: the markers come with the diagnosis
+  // of the place, which the grid hands over while it moves.
+  grilles.FicheCoursBlocDeplacement = [](TBlocDeplacement* bloc) {
+    if (!bloc)
+      if (TFicheCours* fiche = TFicheCours::Instance(false)) fiche->SetBlocDeplacement(nullptr);
+  };
+  InstallerPortsGrilleCours(std::move(grilles));
+
+  TPortFicheVerification verification;
+  verification.CoursDeLaFiche = [] {
+    TCardinalDynArray cours;
+    IndicesVersTableau(FicheCours().Cours, cours);
+    return std::vector<uint32_t>(cours.begin(), cours.end());
+  };
+  verification.ActualiserAffichagesCours = [](const std::vector<uint32_t>& cours) {
+    ActualiserAffichagesCours(TCardinalDynArray(cours.begin(), cours.end()), true);
+  };
+  InstallerPortFicheVerification(std::move(verification));
+}
+
+}  // namespace vt

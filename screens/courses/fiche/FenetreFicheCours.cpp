@@ -1,0 +1,401 @@
+#include "screens/courses/fiche/FenetreFicheCours.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Sessions.h"
+#include "data/protection/SupProtectionCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/rules/RetraitRessourcesCours.h"
+#include "screens/planning/ParametrageDomaines.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+
+namespace vt {
+
+namespace {
+
+const TChaineRessource* const NomsListes[TFicheCours::NombreListes] = {
+    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
+    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
+    &FicheCours_SupConstSalles1};
+
+// Column 0 the rubric text, 1 its markers, 2 its week editor (extended view).
+constexpr int ColonneTexte = 0, ColonneMarques = 1, ColonneSemaines = 2;
+constexpr int HauteurLigne = 15;
+
+TFicheCours*& Unique() {
+  static TFicheCours* fiche = nullptr;
+  return fiche;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool PlusieursCours(const TypeFicheCours& f) { return f.Cours.Nombre > 1 || f.NombrePeres > 0; }
+
+// The glyph a picture marker shows in the text column of markers.
+QString Glyphe(const TypeMarqueFiche& m) {
+  if (m.nombre) return QString::number(m.valeur);
+  if (m.image == "DiagFicheCoursIndispo") return QStringLiteral("⛔");
+  if (m.image == "DiagFicheCoursVoeu") return QStringLiteral("♥");
+  if (m.image == "VerrouRougePetit") return QStringLiteral("🔒");
+  if (m.image == "PointRougeEnRelief") return QStringLiteral("●");
+  if (m.image == "JoursFeries") return QStringLiteral("F");
+  if (m.image == "GroupeSalle") return QStringLiteral("G");
+  return QStringLiteral("!");
+}
+
+std::string LibelleRessource(uint32_t ressource) {
+  TypeRessourceXi r;
+  if (!TRessource::Lire(ressource, r)) return {};
+  return r.nom.Texte();
+}
+
+}  // namespace
+
+TFicheCours* TFicheCours::Instance(bool creer) {
+  if (!Unique() && creer) Unique() = new TFicheCours();
+  return Unique();
+}
+
+TFicheCours::TFicheCours(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("FicheCours");
+  setWindowTitle(Q(EcrFicheCours.Texte()));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  QFont gras("Arial", 8);
+  gras.setBold(true);
+  setFont(gras);
+  setStyleSheet("#FicheCours { background: #f4f4f4; border: 1px solid #b3b3b3; border-radius: 8px; }");
+  auto* racine = new QVBoxLayout(this);
+  racine->setContentsMargins(Marge, 4, Marge, Marge);
+  racine->setSpacing(3);
+
+  auto* tete = new QHBoxLayout();
+  titre_ = new QLabel(Q(EcrFicheCours.Texte()), this);
+  etat_ = new QLabel(this);
+  protection_ = new QLabel(QStringLiteral("●"), this);
+  protection_->setStyleSheet("color: red;");
+  auto bouton = [this](const QString& texte, const std::string& hint) {
+    auto* b = new QToolButton(this);
+    b->setText(texte);
+    b->setToolTip(Q(hint));
+    b->setAutoRaise(true);
+    return b;
+  };
+  boutonMemo_ = bouton(QStringLiteral("✎"), EcrFicheCoursMemoPostit.Texte());
+  boutonMail_ = bouton(QStringLiteral("✉"), EcrFicheCoursEnvoyerMessageAlerte.Texte());
+  boutonSMS_ = bouton(QStringLiteral("SMS"), SupConstEnvoyerUnSMS.Texte());
+  boutonEtendre_ = bouton(QStringLiteral("»"), SupConstEtendre_la_fiche3.Texte());
+  boutonFermer_ = bouton(QStringLiteral("✕"), {});
+  tete->addWidget(titre_);
+  tete->addWidget(etat_);
+  tete->addWidget(protection_);
+  tete->addStretch(1);
+  for (QToolButton* b : {boutonMemo_, boutonMail_, boutonSMS_, boutonEtendre_, boutonFermer_}) tete->addWidget(b);
+  racine->addLayout(tete);
+
+  auto* infos = new QWidget(this);
+  infos->setObjectName("Informations");
+  infos->setStyleSheet("#Informations { background: #5a7fa8; border-radius: 8px; } QLabel { color: white; }");
+  auto* infosLayout = new QVBoxLayout(infos);
+  infosLayout->setContentsMargins(6, 2, 6, 2);
+  infosLayout->setSpacing(0);
+  periode_ = new QLabel(infos);
+  placement_ = new QLabel(infos);
+  QFont normal("Arial", 8);
+  periode_->setFont(normal);
+  placement_->setFont(normal);
+  infosLayout->addWidget(periode_);
+  infosLayout->addWidget(placement_);
+  racine->addWidget(infos);
+
+  for (int i = 0; i < NombreListes; ++i) {
+    auto* l = new QTableWidget(0, 3, this);
+    l->horizontalHeader()->hide();
+    l->verticalHeader()->hide();
+    l->verticalHeader()->setMinimumSectionSize(HauteurLigne);
+    l->verticalHeader()->setDefaultSectionSize(HauteurLigne + 2);
+    l->setShowGrid(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setColumnWidth(ColonneTexte, 150);
+    l->setColumnWidth(ColonneMarques, 40);
+    l->setColumnWidth(ColonneSemaines, 423);
+    l->setColumnHidden(ColonneSemaines, true);
+    l->viewport()->installEventFilter(this);
+    l->installEventFilter(this);
+    listes_.push_back(l);
+    racine->addWidget(l);
+  }
+  connect(boutonFermer_, &QToolButton::clicked, this, &QWidget::hide);
+  connect(boutonEtendre_, &QToolButton::clicked, this, [this] { BasculerEtendue(); });
+}
+
+void TFicheCours::Charger() {
+  const TypeFicheCours& fiche = FicheCours();
+  entete_ = RemplirEnteteFicheCours(fiche);
+  titre_->setText(Q(entete_.titre));
+  etat_->setText(Q(entete_.imageEtat));
+  etat_->setVisible(!entete_.imageEtat.empty());
+  protection_->setVisible(entete_.protege);
+  periode_->setText(Q(entete_.periode));
+  periode_->setToolTip(Q(entete_.hintPeriode));
+  placement_->setText(Q(entete_.placement));
+  boutonMail_->setVisible(DroitEnvoiMails());
+  boutonSMS_->setVisible(DroitEnvoiSMS());
+  // A replacement in progress leaves the sheet's people and memo alone.
+  const bool remplacement = false;
+  boutonMemo_->setEnabled(!remplacement);
+  TCardinalDynArray cours;
+  IndicesVersTableau(fiche.Cours, cours);
+  bool memoVide = true;
+  for (uint32_t c : cours) memoVide = memoVide && TexteMemoCours(c, 0).empty();
+  boutonMemo_->setText(memoVide ? QStringLiteral("✎") : QStringLiteral("✎*"));
+  for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
+  AjusterTaille();
+}
+
+void TFicheCours::RemplirListe(int kind) {
+  const TypeFicheCours& fiche = FicheCours();
+  QTableWidget* l = listes_[size_t(kind)];
+  l->clearContents();
+  const int nombre = int(fiche.NombreRubriques(uint8_t(kind)));
+  // Every kind begins with its empty rubric, drawn as the creation row.
+  l->setRowCount(std::max(nombre, 1));
+  QFont gras("Arial", 8);
+  gras.setBold(true);
+  auto* creation = new QTableWidgetItem(QStringLiteral("+ ") + Q(NomsListes[kind]->Texte()));
+  creation->setFont(gras);
+  creation->setFlags(Qt::ItemIsEnabled);
+  l->setItem(0, ColonneTexte, creation);
+  auto* compte = new QTableWidgetItem(QString::number(std::max(nombre - 1, 0)));
+  compte->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  compte->setFlags(Qt::ItemIsEnabled);
+  l->setItem(0, ColonneMarques, compte);
+  const bool plusieurs = PlusieursCours(fiche);
+  for (int ligne = 2; ligne <= nombre; ++ligne) {
+    const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));
+    if (!r) continue;
+    auto* texte = new QTableWidgetItem(Q(TexteRubrique(r, true, 0)));
+    texte->setFont(gras);
+    if (r->HorsSemainesFiche) texte->setForeground(QColor(0xC0, 0xC0, 0xC0));
+    if (r->Protegee) texte->setText(texte->text() + QStringLiteral("  ●"));
+    l->setItem(ligne - 1, ColonneTexte, texte);
+    const auto marques = MarquesRubrique(*r, plusieurs, kind == CategorieSalle && TSalle::EstGroupeDeSalles(r->Element),
+                                         LibelleRessource(r->Element), deplacement_.get());
+    QString glyphes;
+    QStringList hints;
+    for (const auto& m : marques) {
+      glyphes += Glyphe(m) + " ";
+      if (!m.hint.empty()) hints << Q(m.hint);
+    }
+    auto* cellule = new QTableWidgetItem(glyphes.trimmed());
+    cellule->setToolTip(hints.join('\n'));
+    cellule->setData(Qt::UserRole, int(marques.size()));
+    l->setItem(ligne - 1, ColonneMarques, cellule);
+  }
+  if (etendue_) RemplirEditeurs(kind);
+  // Up to four rows in view; more scroll.
+  const int enVue = std::min(std::max(nombre, 1), 4);
+  l->setVerticalScrollBarPolicy(nombre > 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  l->setFixedHeight(l->rowHeight(0) * enVue + 2 * l->frameWidth());
+}
+
+void TFicheCours::RemplirEditeurs(int kind) {
+  const TypeFicheCours& fiche = FicheCours();
+  QTableWidget* l = listes_[size_t(kind)];
+  const bool reelles = !fiche.SemainesCours.EstVide();
+  for (int ligne = 2; ligne <= l->rowCount(); ++ligne) {
+    const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));
+    if (!r) continue;
+    auto* editeur = new TQLSkinCustomDomaine();
+    ParametrerEditeurDomaine(*editeur, kind == CategorieMatiere ? (reelles ? 0x90FB90 : 0xFFB793) : 0x85FAFC, {});
+    if (kind == CategorieMatiere) {
+      editeur->SetDomaine(reelles ? fiche.SemainesCours : fiche.SemainesPotentielles);
+    } else {
+      editeur->SetDomaine(r->SemainesRelation);
+      editeur->SetDomaineSecondaire(r->SemainesComplementaires);
+    }
+    l->setCellWidget(ligne - 1, ColonneSemaines, editeur);
+  }
+}
+
+std::vector<TypeMarqueFiche> TFicheCours::MarquesLigne(int kind, int ligne) const {
+  const TypeFicheCours& fiche = FicheCours();
+  const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));
+  if (!r) return {};
+  return MarquesRubrique(*r, PlusieursCours(fiche), kind == CategorieSalle && TSalle::EstGroupeDeSalles(r->Element),
+                         LibelleRessource(r->Element), deplacement_.get());
+}
+
+void TFicheCours::SetBlocDeplacement(std::unique_ptr<TypeDeplacementFiche> deplacement) {
+  deplacement_ = std::move(deplacement);
+  for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
+  AjusterTaille();
+}
+
+void TFicheCours::BasculerEtendue() {
+  etendue_ = !etendue_;
+  boutonEtendre_->setText(etendue_ ? QStringLiteral("«") : QStringLiteral("»"));
+  boutonEtendre_->setToolTip(Q(etendue_ ? EcrFicheCoursReduireFiche.Texte() : SupConstEtendre_la_fiche3.Texte()));
+  for (int i = 0; i < NombreListes; ++i) {
+    listes_[size_t(i)]->setColumnHidden(ColonneSemaines, !etendue_);
+    RemplirListe(i);
+  }
+  AjusterTaille();
+  // Reduced near the left edge, the window stays on its monitor.
+  if (!etendue_) {
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ecran && x() < ecran->availableGeometry().left()) move(ecran->availableGeometry().left(), y());
+  }
+}
+
+void TFicheCours::AjusterTaille() {
+  int texte = 106;
+  const QFontMetrics mesure(font());
+  for (QTableWidget* l : listes_)
+    for (int ligne = 0; ligne < l->rowCount(); ++ligne)
+      if (const QTableWidgetItem* it = l->item(ligne, ColonneTexte))
+        texte = std::max(texte, mesure.horizontalAdvance(it->text()) + 8);
+  int marques = 30;
+  for (QTableWidget* l : listes_)
+    for (int ligne = 1; ligne < l->rowCount(); ++ligne)
+      if (const QTableWidgetItem* it = l->item(ligne, ColonneMarques))
+        marques = std::max(marques, 10 * it->data(Qt::UserRole).toInt() + 6);
+  for (QTableWidget* l : listes_) {
+    l->setColumnWidth(ColonneTexte, texte);
+    l->setColumnWidth(ColonneMarques, marques);
+  }
+  const int largeur = texte + marques + (etendue_ ? 423 : 0) + 2 * Marge + 8;
+  setFixedWidth(std::max(largeur, mesure.horizontalAdvance(titre_->text()) + 160));
+  adjustSize();
+}
+
+std::vector<uint32_t> TFicheCours::RangsSelectionnes(int kind) const {
+  std::vector<uint32_t> rangs;
+  for (const QModelIndex& i : listes_[size_t(kind)]->selectionModel()->selectedRows())
+    if (i.row() > 0) rangs.push_back(uint32_t(i.row() + 1));
+  std::sort(rangs.begin(), rangs.end());
+  return rangs;
+}
+
+void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser) {
+  if (ModeConnexion() == MC_Consultation) return;
+  if (parGlisser && frameGeometry().contains(finGlisser)) return;
+  if (kind <= CategorieMatiere || kind >= NombreListes) return;
+  if (!DroitModifierCours()) {
+    const bool protege = XiCours && CoursProtege(IndiceA(FicheCours().Cours, 1));
+    if (kind != CategorieSalle || (protege && !DroitGererSallesCoursProteges())) {
+      if (PortAffichagesCours().Informer)
+        PortAffichagesCours().Informer(SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
+                                       EcrFicheCoursModificationImpossible.Texte());
+      return;
+    }
+  }
+  const auto ressources = RessourcesARetirer(FicheCours(), uint8_t(kind), RangsSelectionnes(kind));
+  if (!ressources.empty()) RetirerRessourcesCours(ressources);
+}
+
+void TFicheCours::Commencerglisser(int kind) {
+  const auto rangs = RangsSelectionnes(kind);
+  if (rangs.empty()) return;
+  auto* donnees = new QMimeData();
+  QByteArray octets;
+  octets.append(char(kind));
+  for (uint32_t r : rangs) octets.append(QByteArray::number(r) + ',');
+  donnees->setData(TypeMimeRubriques, octets);
+  auto* glisser = new QDrag(listes_[size_t(kind)]);
+  glisser->setMimeData(donnees);
+  glisser->exec(Qt::MoveAction);
+  RetirerSelection(kind, true, QCursor::pos());
+}
+
+bool TFicheCours::eventFilter(QObject* o, QEvent* e) {
+  for (int i = 0; i < NombreListes; ++i) {
+    QTableWidget* l = listes_[size_t(i)];
+    if (o != l->viewport() && o != l) continue;
+    if (e->type() == QEvent::MouseButtonPress) {
+      debutGlisser_ = static_cast<QMouseEvent*>(e)->pos();
+      listeGlisser_ = i;
+    } else if (e->type() == QEvent::MouseMove && listeGlisser_ == i &&
+               (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton) &&
+               (static_cast<QMouseEvent*>(e)->pos() - debutGlisser_).manhattanLength() >=
+                   QApplication::startDragDistance()) {
+      listeGlisser_ = -1;
+      Commencerglisser(i);
+      return true;
+    } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+      RetirerSelection(i, false, {});
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void TFicheCours::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+// The window is dragged by any point of its body.
+void TFicheCours::mousePressEvent(QMouseEvent* e) {
+  origineDeplacement_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TFicheCours::mouseMoveEvent(QMouseEvent* e) {
+  if (e->buttons() & Qt::LeftButton) move(e->globalPosition().toPoint() - origineDeplacement_);
+}
+
+void AfficherFicheCoursHorsZone(bool masquerSiVide, const QRect& zone) {
+  TFicheCours* fiche = TFicheCours::Instance(true);
+  const bool vide = FicheCours().Cours.Nombre == 0;
+  if (vide && masquerSiVide) {
+    fiche->hide();
+    return;
+  }
+  fiche->Charger();
+  fiche->show();
+  if (!fiche->Etendue() && !zone.isEmpty() && fiche->frameGeometry().intersects(zone))
+    fiche->move(zone.left() - fiche->frameGeometry().width(), fiche->y());
+  fiche->update();
+}
+
+void AfficherFicheCours(bool masquerSiVide) { AfficherFicheCoursHorsZone(masquerSiVide, QRect()); }
+
+void MasquerFicheCours() {
+  if (TFicheCours* fiche = TFicheCours::Instance(false)) {
+    fiche->hide();
+    for (int i = 0; i < TFicheCours::NombreListes; ++i) fiche->Liste(i)->clearSelection();
+  }
+}
+
+void ActualiserFicheCours() {
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  if (!fiche || FicheCours().Cours.Nombre == 0) return;
+  fiche->Charger();
+  if (fiche->isVisible()) fiche->update();
+}
+
+}  // namespace vt

@@ -1,0 +1,123 @@
+#pragma once
+// The course sheet window: a small frameless window, always on top, that
+// shows the courses of the program's sheet record (FicheCours) with a head
+// and one list per rubric kind (the subject row, teachers, groupings,
+// diplomas, TD groups, options, rooms). It follows the record and never
+// chooses courses itself. One instance, made on first show and hidden, never
+// freed, until the program stops.
+//
+// Rows are removed by dragging them out of the window (or with Delete); the
+// extended view adds one week editor per row; while a block is dragged on a
+// grid each row shows why the candidate place is a problem.
+
+#include <QRect>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "foundation/text/Textes.h"
+#include "screens/courses/rules/EnteteFiche.h"
+#include "screens/courses/rules/MarquesDiagnostic.h"
+
+class QLabel;
+class QTableWidget;
+class QToolButton;
+
+namespace vt {
+
+inline const TChaineRessource FicheCours_SupConstMatieres2{"SupConstMatières2", "Matières"};
+inline const TChaineRessource FicheCours_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
+inline const TChaineRessource FicheCours_SupConstRegroupements1{"SupConstRegroupements1", "Regroupements"};
+inline const TChaineRessource FicheCours_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
+inline const TChaineRessource FicheCours_SupConstTd2{"SupConstTd2", "TD"};
+inline const TChaineRessource FicheCours_SupConstOptions1{"SupConstOptions1", "Options"};
+inline const TChaineRessource FicheCours_SupConstSalles1{"SupConstSalles1", "Salles"};
+VT_TEXTE(EcrFicheCoursModificationImpossible, "Modification impossible")
+VT_TEXTE(SupRessourceSuppressionImpossibleDroitUtilisateur,
+         "Vous n'avez pas le droit de retirer cette ressource du cours.")
+VT_TEXTE(EcrFicheCoursEnvoyerMessageAlerte, "Envoyer un message d'alerte")
+VT_TEXTE(SupConstEnvoyerUnSMS, "Envoyer un SMS")
+VT_TEXTE(EcrFicheCoursMemoPostit, "Mémo du cours")
+VT_TEXTE(SupConstEtendre_la_fiche3, "Étendre la fiche")
+VT_TEXTE(EcrFicheCoursReduireFiche, "Réduire la fiche")
+VT_TEXTE(EcrFicheCoursHintMontrerLegende, "Montrer la légende")
+
+// The private type of rows dragged out of the sheet.
+inline constexpr const char* TypeMimeRubriques = "application/x-veltaro-rubriques";
+
+class TQLSkinCustomDomaine;
+
+class TFicheCours : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int NombreListes = 7;
+  static constexpr int Marge = 14;
+
+  // The one window; nullptr before the first show unless creer.
+  static TFicheCours* Instance(bool creer);
+
+  // Head and lists from the sheet record.
+  void Charger();
+  // The block dragged on a grid (none: nullptr); the rows' markers follow it.
+  void SetBlocDeplacement(std::unique_ptr<TypeDeplacementFiche> deplacement);
+  bool Etendue() const noexcept { return etendue_; }
+  void BasculerEtendue();
+
+  QLabel* Titre() const noexcept { return titre_; }
+  QLabel* Periode() const noexcept { return periode_; }
+  QLabel* Placement() const noexcept { return placement_; }
+  QTableWidget* Liste(int kind) const { return listes_[size_t(kind)]; }
+  QToolButton* BoutonEtendre() const noexcept { return boutonEtendre_; }
+  QToolButton* BoutonMemo() const noexcept { return boutonMemo_; }
+  const TypeEnteteFiche& Entete() const noexcept { return entete_; }
+  // The markers shown on row `ligne` (1 for the first rubric) of a kind.
+  std::vector<TypeMarqueFiche> MarquesLigne(int kind, int ligne) const;
+
+  // The selected rows of a kind as ranks in that kind (the creation row left out).
+  std::vector<uint32_t> RangsSelectionnes(int kind) const;
+  // Removal of the selected rows of a kind: through the course editing
+  // unless the user may not; a drag that ends on the sheet removes nothing.
+  void RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  explicit TFicheCours(QWidget* parent = nullptr);
+  void RemplirListe(int kind);
+  void RemplirEditeurs(int kind);
+  void Commencerglisser(int kind);
+  void AjusterTaille();
+
+  QLabel* titre_ = nullptr;
+  QLabel* etat_ = nullptr;
+  QLabel* protection_ = nullptr;
+  QLabel* periode_ = nullptr;
+  QLabel* placement_ = nullptr;
+  QToolButton* boutonFermer_ = nullptr;
+  QToolButton* boutonEtendre_ = nullptr;
+  QToolButton* boutonMemo_ = nullptr;
+  QToolButton* boutonMail_ = nullptr;
+  QToolButton* boutonSMS_ = nullptr;
+  std::vector<QTableWidget*> listes_;
+  TypeEnteteFiche entete_;
+  std::unique_ptr<TypeDeplacementFiche> deplacement_;
+  bool etendue_ = false;
+  QPoint origineDeplacement_;
+  QPoint debutGlisser_;
+  int listeGlisser_ = -1;
+};
+
+// The window shown for the sheet: hidden instead when the sheet holds no
+// course and masquerSiVide; moved off `zone` (screen coordinates) when it
+// covers it.
+void AfficherFicheCoursHorsZone(bool masquerSiVide, const QRect& zone);
+void AfficherFicheCours(bool masquerSiVide);
+void MasquerFicheCours();
+// Reloaded when it exists; a hidden window stays hidden.
+void ActualiserFicheCours();
+
+}  // namespace vt

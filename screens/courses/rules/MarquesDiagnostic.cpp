@@ -1,0 +1,124 @@
+#include "screens/courses/rules/MarquesDiagnostic.h"
+
+namespace vt {
+
+namespace {
+
+constexpr TypeEnsembleSymptomes Bit(TypeSymptome s) { return TypeEnsembleSymptomes(1) << s; }
+
+struct TypeRegleRessource {
+  TypeEnsembleSymptomes masque;
+  const char* image;
+  const TChaineRessource* cle;
+  const TChaineRessource* variante;  // for diplomas, TDs and options; none: the key
+};
+
+// In display order; the wish rule stands only when no unavailability did.
+const TypeRegleRessource ReglesRessource[] = {
+    {Bit(DIndispoRessource), "DiagFicheCoursIndispo", &EcrFicheCoursHintIndispoRessource,
+     &EcrFicheCoursHintIndispoRessourceDiplomeTDOpt},
+    {Bit(DVoeuRessource), "DiagFicheCoursVoeu", &EcrFicheCoursHintVoeuRessource,
+     &EcrFicheCoursHintVoeuRessourceDiplomeTDOpt},
+    {Bit(DOccupeVerrouille), "VerrouRougePetit", &EcrFicheCoursHintRessourceVerrouilleeRougeInfo,
+     &EcrFicheCoursHintRessourceVerrouilleeRougeInfoDiplomeTDOpt},
+    {Bit(DOccupeProtege), "PointRougeEnRelief", &EcrFicheCoursHintRessourceProtegeeRougeInfo,
+     &EcrFicheCoursHintRessourceProtegeeRougeInfoDiplomeTDOpt},
+    {0xF80000, "IncompatibiliteSite", &EcrFicheCoursHintIncompatibiliteSite,
+     &EcrFicheCoursHintIncompatibiliteSiteDiplomeTDOpt},
+    {Bit(DEspacementCours), "Intercours", &EcrFicheCoursHintIntercours, &EcrFicheCoursHintIntercoursDiplomeTDOpt},
+    {Bit(DDemiPension), "PauseDejeuner", &EcrFicheCoursHintPauseDejeuner,
+     &EcrFicheCoursHintPauseDejeunerDiplomeTDOpt},
+    {Bit(DMaxHeureJourRessource), "MaximumHoraireRessourceJour", &EcrFicheCoursHintMHRessourceJour,
+     &EcrFicheCoursHintMHRessourceJourDiplomeTDOpt},
+    {Bit(DMaxJoursTravailles), "MaximumJoursParSemaine", &EcrListeProfesseurJoursParSemaineMaximum, nullptr},
+    {Bit(DMaxDemiJoursTravailles), "MaximumDemiJourParSemaine", &EcrListeProfesseurDemiJoursParSemaineMaximum,
+     nullptr},
+    {Bit(DMaxJoursAnnuelsRessource), "MaximumJoursParAn", &EcrListeProfesseurJoursParAnMaximum, nullptr},
+    {Bit(DMaxHeureHebdoRessource), "MaximumHoraireRessourceHebdo", &EcrFicheCoursHintMHRessourceSemaine,
+     &EcrFicheCoursHintMHRessourceSemaineDiplomeTDOpt},
+    {Bit(DMatieresIncompatibles), "IncompatibiliteMatiere", &EcrFicheCoursHintIncompatibiliteMatiere,
+     &EcrFicheCoursHintIncompatibiliteMatiereDiplomeTDOpt},
+    {Bit(DMaxHeureJourMatiere), "MaximumHoraireMatiereJour", &EcrFicheCoursHintMHMatiereJour,
+     &EcrFicheCoursHintMHMatiereJourDiplomeTDOpt},
+    {Bit(DMaxHeureHebdoMatiere), "MaximumHoraireMatiereHebdo", &EcrFicheCoursHintMHMatiereSemaine,
+     &EcrFicheCoursHintMHMatiereSemaineDiplomeTDOpt},
+};
+
+bool Rencontre(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b) {
+  return !IntersectionDomaines(a, b).EstVide();
+}
+
+bool DiplomeTDOuOption(uint8_t categorie) {
+  const TypeGenreRessource g = CategorieVersGenre(categorie);
+  return g == TypeGenreRessource::Classe || g == TypeGenreRessource::TD || g == TypeGenreRessource::Option;
+}
+
+TypeMarqueFiche Image(const char* image, std::string hint) { return {false, 0, image, std::move(hint)}; }
+
+}  // namespace
+
+std::string FormaterHintRessource(const TChaineRessource& cle, const std::string& libelle) {
+  std::string texte = cle.Texte();
+  const size_t p = texte.find("%s");
+  if (p != std::string::npos) texte.replace(p, 2, libelle);
+  return texte;
+}
+
+TypeDeplacementFiche DeplacementDepuisDiagnostics(TDiagnostics& diagnostics, uint32_t place,
+                                                  const TypeDomaineHebdomadaire& semainesBloc, bool surDomainePartiel,
+                                                  const TypeDomaineHebdomadaire& semainesCours) {
+  TypeDeplacementFiche d;
+  d.place = place;
+  d.semainesBloc = semainesBloc;
+  d.surDomainePartiel = surDomainePartiel;
+  d.semainesCours = semainesCours;
+  d.SymptomesCours = [&diagnostics, place](TypeEnsembleSymptomes s, const TypeDomaineHebdomadaire& filtre) {
+    return diagnostics.SemainesSymptomesCours(place, s, filtre);
+  };
+  d.SymptomesRessource = [&diagnostics, place](uint32_t ressource, uint32_t relation, TypeEnsembleSymptomes s,
+                                               const TypeDomaineHebdomadaire& filtre) {
+    return diagnostics.SemainesSymptomesRessource(place, ressource, relation, s, filtre);
+  };
+  d.SemainesFeriees = [&diagnostics, place] { return diagnostics.SemainesFeriees(place, 0); };
+  return d;
+}
+
+std::vector<TypeMarqueFiche> MarquesRubrique(const TRubrique& rubrique, bool plusieursCours, bool groupeDeSalles,
+                                             const std::string& libelle, const TypeDeplacementFiche* deplacement) {
+  std::vector<TypeMarqueFiche> marques;
+  if (plusieursCours)
+    marques.push_back({true, rubrique.Nombre, {}, {}});
+  else if (groupeDeSalles)
+    marques.push_back(Image("GroupeSalle", FormaterHintRessource(EcrFicheCoursHintGroupeSalle, libelle)));
+  if (!deplacement) return marques;
+  const TypeDeplacementFiche& d = *deplacement;
+  const bool ligneCours = rubrique.Categorie == CategorieMatiere;
+  if (ligneCours) {
+    const TypeDomaineHebdomadaire semaines = d.surDomainePartiel ? d.semainesBloc : d.semainesCours;
+    auto present = [&](TypeEnsembleSymptomes s) {
+      return d.SymptomesCours && Rencontre(d.SymptomesCours(s, semaines), d.semainesBloc);
+    };
+    if (present(Bit(DIndispoCours)))
+      marques.push_back(Image("DiagFicheCoursIndispo", EcrFicheCoursHintIndispoCours.Texte()));
+    else if (present(Bit(DVoeuCours)))
+      marques.push_back(Image("DiagFicheCoursVoeu", EcrFicheCoursHintVoeuCours.Texte()));
+    if (d.SemainesFeriees && Rencontre(d.SemainesFeriees(), d.semainesBloc))
+      marques.push_back(Image("JoursFeries", EcrFicheCoursHintJoursFeries.Texte()));
+    if (present(Bit(DPauses))) marques.push_back(Image("Pauses", SupConstPauses.Texte()));
+    return marques;
+  }
+  if (!rubrique.Element || !d.SymptomesRessource) return marques;
+  const TypeDomaineHebdomadaire semaines = d.surDomainePartiel ? d.semainesBloc : rubrique.SemainesRelation;
+  const bool variante = DiplomeTDOuOption(rubrique.Categorie);
+  bool indisponible = false;
+  for (const TypeRegleRessource& r : ReglesRessource) {
+    if (r.masque == Bit(DVoeuRessource) && indisponible) continue;
+    if (!Rencontre(d.SymptomesRessource(rubrique.Element, rubrique.Relation, r.masque, semaines), d.semainesBloc))
+      continue;
+    if (r.masque == Bit(DIndispoRessource)) indisponible = true;
+    marques.push_back(Image(r.image, FormaterHintRessource(variante && r.variante ? *r.variante : *r.cle, libelle)));
+  }
+  return marques;
+}
+
+}  // namespace vt

@@ -1,0 +1,72 @@
+#include "screens/planning/ParametrageDomaines.h"
+
+#include <QWidget>
+
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
+
+namespace vt {
+
+namespace {
+QFont Police(int taille) {
+  QFont f("Arial", taille);
+  f.setBold(false);
+  f.setItalic(false);
+  return f;
+}
+}  // namespace
+
+void ParametrerPolicesEditeurDomaine(TQLSkinCustomDomaine& editeur) {
+  editeur.SetAlignment(Qt::AlignLeft);
+  editeur.SetFontInfosMois(Police(8));
+  editeur.FontLibelle = Police(8);
+  editeur.FontNombres = Police(7);
+  editeur.FontValeur = Police(8);
+  editeur.FontInfosPeriodes = Police(8);
+}
+
+void ParametrerEditeurDomaine(TQLSkinCustomDomaine& editeur, TCouleur couleur, const std::string&) {
+  editeur.SetCouleurSelection(couleur);
+  editeur.SetCouleurMoisSelection(couleur);
+  ParametrerPolicesEditeurDomaine(editeur);
+}
+
+void ParametrerObjetDomaine(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur) {
+  objet.SetNombreDomaines(nombre);
+  objet.SetAvecTraitSeparation(true);
+  bool change = false;
+  for (int32_t i = 1; i <= nombre; ++i) {
+    QWidget* s = objet.Separateur(i);
+    if (!s || s->height() == hauteurSeparateur) continue;
+    s->resize(s->width(), hauteurSeparateur);
+    change = true;
+  }
+  if (change) objet.DisposerDomaines();
+  objet.SetFontInfosMois(Police(8));
+  objet.SetFontNombres(Police(8));
+  objet.SetInfosMois(true);
+}
+
+void ParametrerObjetDomaineEtEditeurs(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur) {
+  ParametrerObjetDomaine(objet, nombre, hauteurSeparateur);
+  for (int32_t i = 1; i <= nombre; ++i)
+    if (TQLSkinCustomDomaine* e = objet.Domaine(i)) ParametrerPolicesEditeurDomaine(*e);
+}
+
+void ParametrerObjetDomaineEtCouleurs(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur,
+                                      const std::string& image, TCouleur couleur) {
+  ParametrerObjetDomaine(objet, nombre, hauteurSeparateur);
+  for (int32_t i = 1; i <= nombre; ++i)
+    if (TQLSkinCustomDomaine* e = objet.Domaine(i)) ParametrerEditeurDomaine(*e, couleur, image);
+}
+
+void ParametrerEditeurDomaineDeLObjet(TQLSkinObjetDomaine& objet, int32_t ligne, bool separateurVisible,
+                                      const std::string& image, TCouleur couleur) {
+  if (TQLSkinCustomDomaine* e = objet.Domaine(ligne)) ParametrerEditeurDomaine(*e, couleur, image);
+  QWidget* s = objet.Separateur(ligne);
+  if (!s || s->isHidden() == !separateurVisible) return;
+  s->setVisible(separateurVisible);
+  objet.DisposerDomaines();
+}
+
+}  // namespace vt

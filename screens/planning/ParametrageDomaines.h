@@ -1,0 +1,27 @@
+#pragma once
+// The set-up every screen gives its week editors and multi-editors: fonts,
+// selection colours, separators between rows. Rows are numbered from 1.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/toolkit/skin/Couleurs.h"
+
+namespace vt {
+
+class TQLSkinCustomDomaine;
+class TQLSkinObjetDomaine;
+
+void ParametrerPolicesEditeurDomaine(TQLSkinCustomDomaine& editeur);
+// The colour of selected weeks and months; the fonts. The row's picture
+// button is the toolkit's own.
+void ParametrerEditeurDomaine(TQLSkinCustomDomaine& editeur, TCouleur couleur, const std::string& image);
+// n rows, each separator h pixels high, a line between rows, month infos.
+void ParametrerObjetDomaine(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur);
+void ParametrerObjetDomaineEtEditeurs(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur);
+void ParametrerObjetDomaineEtCouleurs(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur,
+                                      const std::string& image, TCouleur couleur);
+void ParametrerEditeurDomaineDeLObjet(TQLSkinObjetDomaine& objet, int32_t ligne, bool separateurVisible,
+                                      const std::string& image, TCouleur couleur);
+
+}  // namespace vt

@@ -1,0 +1,419 @@
+// The course sheet on a small base: the refresh of course displays and which
+// courses an action takes, the head texts, the markers of a move, the memo
+// check, and the window itself driven offscreen (saved as a picture).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "data/cours/SupMemoCours.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/rules/BarreSemainesFiche.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/rules/EnteteFiche.h"
+#include "screens/courses/rules/MarquesDiagnostic.h"
+#include "screens/courses/rules/RetraitRessourcesCours.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+using E = TypeEtatCours;
+
+class FicheCoursEcran : public BaseRelations {
+ protected:
+  void EnregistrerAutresTables() override {
+    EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
+    BaseRelations::EnregistrerAutresTables();
+  }
+  void SetUp() override {
+    TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 11, 2), EncoderDate(2026, 11, 2) + 364, 0);
+    BaseRelations::SetUp();
+    FicheCours().Initialiser(DomainePlein);
+    PortAffichagesCours() = {};
+    CoursSelectionnes().clear();
+    CoursConserves().clear();
+  }
+  void TearDown() override {
+    PortAffichagesCours() = {};
+    FicheCours().Initialiser(DomainePlein);
+    BaseRelations::TearDown();
+    XiMemoCours = nullptr;
+    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+  }
+  // Extracted and through the filter, so that the lists show it.
+  void Montrer(uint32_t cours, bool extrait = true) {
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(cours, c));
+    c.extraction = extrait;
+    c.filtre = 1;
+    c.periode = 1;
+    ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+  }
+  void Compacter(uint32_t cours) {
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(cours, c));
+    c.compactabilite |= 4;
+    ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+  }
+  std::vector<uint32_t> CoursFiche() {
+    TCardinalDynArray t;
+    IndicesVersTableau(FicheCours().Cours, t);
+    return t;
+  }
+  // A father and two sons, all shown.
+  struct Famille {
+    uint32_t pere, a, b;
+  };
+  Famille CreerFamille() {
+    Famille f{Cours(Sem(1, 10), Sem(1, 10)), Cours(Sem(1, 5), Sem(1, 10)), Cours(Sem(6, 10), Sem(1, 10))};
+    LierFils(f.pere, f.a);
+    LierFils(f.pere, f.b);
+    for (uint32_t c : {f.pere, f.a, f.b}) Montrer(c);
+    return f;
+  }
+  TJoursOuvres ouvres_{TypeEnsembleJours(0x3E)};
+};
+
+TEST_F(FicheCoursEcran, RefreshRebuildsTheSheetAndTheSelections) {
+  int masquee = 0, actualisee = 0;
+  PortAffichagesCours().FenetreFicheExiste = [] { return true; };
+  PortAffichagesCours().MasquerFicheCours = [&] { ++masquee; };
+  PortAffichagesCours().ActualiserFicheCours = [&] { ++actualisee; };
+  const Famille f = CreerFamille();
+
+  // A son whose father changed too comes only with its father; a father
+  // shown as one block brings its sons.
+  ActualiserAffichagesCours({f.a, f.pere}, true);
+  EXPECT_EQ(CoursFiche(), std::vector<uint32_t>{f.pere});
+  EXPECT_EQ(CoursSelectionnes(), (std::set<uint32_t>{f.pere, f.a, f.b})) << "the sons of the fathers are added";
+  Compacter(f.pere);
+  ActualiserAffichagesCours({f.pere}, true);
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{f.pere, f.a, f.b}));
+  EXPECT_EQ(actualisee, 2);
+
+  // The sheet's courses for an action: each family once.
+  TCardinalDynArray choisis;
+  SelectionnerCoursFicheTableau(choisis);
+  EXPECT_EQ(choisis, std::vector<uint32_t>{f.pere});
+
+  // Nothing changed: the sheet is hidden when rebuilt, left alone otherwise.
+  ActualiserAffichagesCours({}, false);
+  EXPECT_EQ(masquee, 0);
+  EXPECT_EQ(CoursFiche().size(), 3u);
+  ActualiserAffichagesCours({}, true);
+  EXPECT_EQ(masquee, 1);
+  EXPECT_TRUE(CoursFiche().empty());
+
+  // Deleted courses leave the selection.
+  CoursSelectionnes().clear();
+  ActualiserAffichagesCours({f.b, 999}, false);
+  EXPECT_EQ(CoursSelectionnes(), std::set<uint32_t>{f.b});
+}
+
+TEST_F(FicheCoursEcran, CourseListRowsAndKeptCourses) {
+  std::vector<uint32_t> lignes;
+  int vidages = 0;
+  bool conserver = false;
+  PortAffichagesCours().GenreListeCourant = [] { return GenreListeCours; };
+  PortAffichagesCours().ViderSelectionListeCours = [&] {
+    ++vidages;
+    lignes.clear();
+  };
+  PortAffichagesCours().AjouterSelectionListeCours = [&](uint32_t c) { lignes.push_back(c); };
+  PortAffichagesCours().CoursDesLignesSelectionnees = [&] { return lignes; };
+  PortAffichagesCours().ConserverSelection = [&] { return conserver; };
+  PortAffichagesCours().SelectionDepuisGrille = [] { return true; };
+  const uint32_t dedans = Cours(Sem(1, 4), Sem(1, 4));
+  const uint32_t dehors = Cours(Sem(1, 4), Sem(1, 4));
+  Montrer(dedans);
+  Montrer(dehors, false);
+
+  ActualiserAffichagesCours({}, false);
+  EXPECT_EQ(vidages, 1) << "the course list's rows are emptied even for no course";
+  conserver = true;
+  ActualiserAffichagesCours({dedans, dehors}, false);
+  EXPECT_EQ(lignes, std::vector<uint32_t>{dedans}) << "a course outside the extraction selects no row";
+  EXPECT_EQ(CoursSelectionnes(), std::set<uint32_t>{dedans});
+  EXPECT_EQ(CoursConserves(), (std::set<uint32_t>{dedans, dehors})) << "but it is kept";
+}
+
+TEST_F(FicheCoursEcran, EndOfActionReportsAndProtectedCourses) {
+  std::vector<std::string> messages;
+  PortAffichagesCours().Informer = [&](const std::string& t, const std::string&) { messages.push_back(t); };
+  int courant = 0;
+  PortAffichagesCours().ActualiserAffichageCourant = [&] { ++courant; };
+  struct Cas {
+    uint32_t faits, demandes;
+    bool suppression;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {3, 5, false, SupAffCoursCoursModifies.Texte() + " (3 / 5)."},
+      {1, 4, true, SupAffCoursCoursSupprimes.Texte() + " (1 / 4)."},
+      {0, 2, false, SupAffCoursAucunCoursEtreModifie.Texte()},
+      {0, 2, true, SupConstAucun_cours_na_pu_etre_supprime_10.Texte()},
+      {2, 2, false, ""},
+  };
+  for (const Cas& c : cas) {
+    messages.clear();
+    ConclureModificationCours({}, c.faits, c.demandes, false, true, c.suppression);
+    EXPECT_EQ(messages, c.attendu.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.attendu});
+  }
+  EXPECT_EQ(courant, 5);
+  messages.clear();
+  SignalerCoursProteges(0, "x");
+  SignalerCoursProteges(1, "");
+  SignalerCoursProteges(3, "Maths");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], SupAffCoursProtegeAucuneModifAffectee.Texte());
+  EXPECT_NE(messages[1].find(" 3 "), std::string::npos);
+  EXPECT_EQ(messages[1].substr(messages[1].size() - 7), "\r\nMaths");
+}
+
+TEST_F(FicheCoursEcran, HeadTitles) {
+  EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, SupConstAucun1.Texte() + " " + SupConstCours.Texte());
+  const Famille f = CreerFamille();
+  FicheCours().ChargerCours(f.pere, true, false);
+  TypeEnteteFiche e = RemplirEnteteFicheCours(FicheCours());
+  EXPECT_EQ(e.titre, "2 " + SupConstCours.Texte()) << "a father counts its sons";
+  EXPECT_TRUE(e.imageEtat.empty());
+
+  FicheCours().Initialiser(DomainePlein);
+  const uint32_t mobile = Cours(0, Sem(1, 10), E::APoser, true);
+  TypeCoursXi c;
+  ASSERT_TRUE(TCours::Lire(mobile, c));
+  c.nombreSemaines = 4;
+  ASSERT_TRUE(XiModifierArticle(XiCours, mobile, &c));
+  FicheCours().ChargerCours(mobile, true, false);
+  e = RemplirEnteteFicheCours(FicheCours());
+  EXPECT_EQ(e.titre, EcrFicheCoursSeances.Texte() + " 4 / 4") << "a mobile course not placed";
+  EXPECT_EQ(e.imageEtat, "EtatNonPlace");
+
+  FicheCours().ChargerCours(Cours(Sem(1, 3), Sem(1, 3), E::Pose, false, 2), true, false);
+  EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, "2 " + SupConstCours.Texte());
+}
+
+TEST(MarquesFiche, CountsOutsideAMoveAndReasonsDuringIt) {
+  TRubrique prof(7, 1), diplome(8, 3), cours(0, CategorieMatiere);
+  prof.Nombre = 3;
+  prof.SemainesRelation = D::Plage(1, 10);
+  diplome.SemainesRelation = D::Plage(1, 10);
+  auto images = [](const std::vector<TypeMarqueFiche>& m) {
+    std::vector<std::string> r;
+    for (const auto& x : m) r.push_back(x.nombre ? std::to_string(x.valeur) : x.image);
+    return r;
+  };
+  EXPECT_EQ(images(MarquesRubrique(prof, true, false, "Martin", nullptr)), std::vector<std::string>{"3"});
+  EXPECT_TRUE(MarquesRubrique(prof, false, false, "Martin", nullptr).empty()) << "one course, no move";
+  EXPECT_EQ(images(MarquesRubrique(prof, false, true, "B1-B4", nullptr)), std::vector<std::string>{"GroupeSalle"});
+
+  // The grid's diagnosis: the symptoms found, in weeks 3 and 4.
+  TypeEnsembleSymptomes presents = 0;
+  D filtreVu;
+  TypeDeplacementFiche d;
+  d.semainesBloc = D::Plage(1, 10);
+  d.semainesCours = D::Plage(1, 10);
+  d.SymptomesRessource = [&](uint32_t, uint32_t, TypeEnsembleSymptomes s, const D& filtre) {
+    filtreVu = filtre;
+    return (s & presents) ? D::Plage(3, 4) : D{};
+  };
+  d.SymptomesCours = [&](TypeEnsembleSymptomes s, const D&) { return (s & presents) ? D::Plage(3, 4) : D{}; };
+  d.SemainesFeriees = [] { return D::Plage(20, 20); };
+  struct Cas {
+    const char* nom;
+    const TRubrique* rubrique;
+    TypeEnsembleSymptomes symptomes;
+    std::vector<std::string> attendu;
+    const char* hint;
+  };
+  const Cas cas[] = {
+      {"unavailability wins over a wish", &prof, (1u << DIndispoRessource) | (1u << DVoeuRessource),
+       {"DiagFicheCoursIndispo"}, "Martin est indisponible sur ce créneau"},
+      {"a wish alone", &prof, 1u << DVoeuRessource, {"DiagFicheCoursVoeu"}, nullptr},
+      {"lock, protection and a site in order", &prof,
+       (1u << DOccupeProtege) | (1u << DOccupeVerrouille) | (1u << DSitesDureeTrajet),
+       {"VerrouRougePetit", "PointRougeEnRelief", "IncompatibiliteSite"}, nullptr},
+      {"a diploma takes the variant", &diplome, 1u << DIndispoRessource, {"DiagFicheCoursIndispo"},
+       "La promotion Martin est indisponible sur ce créneau"},
+      {"day counts have no variant", &diplome, 1u << DMaxJoursTravailles, {"MaximumJoursParSemaine"},
+       "Martin : maximum de jours par semaine"},
+      {"course row: unavailability and breaks", &cours, (1u << DIndispoCours) | (1u << DPauses),
+       {"DiagFicheCoursIndispo", "Pauses"}, nullptr},
+  };
+  for (const Cas& c : cas) {
+    presents = c.symptomes;
+    const auto m = MarquesRubrique(*c.rubrique, false, false, "Martin", &d);
+    EXPECT_EQ(images(m), c.attendu) << c.nom;
+    if (c.hint && !m.empty()) EXPECT_EQ(m[0].hint, c.hint) << c.nom;
+  }
+  // A move over some of the processing weeks checks the block's weeks; one
+  // whose weeks miss the symptoms shows nothing.
+  presents = 1u << DIndispoRessource;
+  d.surDomainePartiel = true;
+  d.semainesBloc = D::Plage(5, 6);
+  EXPECT_TRUE(MarquesRubrique(prof, false, false, "Martin", &d).empty());
+  EXPECT_EQ(filtreVu, D::Plage(5, 6));
+  d.semainesBloc = D::Plage(20, 21);
+  presents = 0;
+  EXPECT_EQ(images(MarquesRubrique(cours, false, false, "", &d)), std::vector<std::string>{"JoursFeries"});
+}
+
+TEST_F(FicheCoursEcran, MemosWithoutACourseAreReported) {
+  auto memo = [&](const std::string& texte) {
+    TypeMemoCoursXi m{};
+    m.texte.Definir(texte);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MEMOCOURS")->CreerArticle(&m, n));
+    return n;
+  };
+  const uint32_t nomme = memo("Apporter les copies");
+  const uint32_t orphelin = memo("Plus de cours");
+  const uint32_t c = Cours(Sem(1, 2), Sem(1, 2));
+  TypeCoursXi x;
+  ASSERT_TRUE(TCours::Lire(c, x));
+  x.memo = nomme;
+  ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
+  TVerificateurMemoCoursOrphelin* v = Nouveau<TVerificateurMemoCoursOrphelin>();
+  v->Table = static_cast<TNetXiVT*>(Table("MEMOCOURS"));
+  ASSERT_TRUE(XiLire(XiMemoCours, nomme));
+  EXPECT_EQ(v->VerifierArticle(nullptr), nullptr);
+  ASSERT_TRUE(XiLire(XiMemoCours, orphelin));
+  IPtr<IResultat> erreur = v->VerifierArticle(nullptr);
+  ASSERT_NE(erreur, nullptr) << "its number is above every course's memo";
+  EXPECT_NE(erreur->Message().find("Le mémo cours n°" + std::to_string(orphelin) + " n'a pas de cours associé."),
+            std::string::npos);
+  Detruire(v);
+}
+
+TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t durand = Creer(TypeGenreRessource::Professeur, "Durand");
+  const uint32_t salle = Salle("B12");
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 2);
+  const uint32_t b = Cours(Sem(1, 10), Sem(1, 10), E::APoser);
+  for (uint32_t c : {a, b}) {
+    Relation(c, martin, Sem(1, 10));
+    Relation(c, salle, Sem(1, 10));
+  }
+  Relation(b, durand, Sem(1, 10));
+  FicheCours().ChargerCours(a, true, false);
+  FicheCours().ChargerCours(b, true, true);
+  AfficherFicheCours(true);
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  EXPECT_TRUE(fiche->isVisible());
+  EXPECT_EQ(fiche->Titre()->text().toStdString(), "2 " + SupConstCours.Texte());
+  EXPECT_EQ(fiche->Liste(1)->rowCount(), 3) << "the creation row, Durand, Martin";
+  EXPECT_EQ(fiche->Liste(1)->item(2, 0)->text().toStdString(), "Martin");
+  EXPECT_EQ(fiche->Liste(1)->item(2, 1)->text().toStdString(), "2") << "both courses use Martin";
+  EXPECT_EQ(fiche->Liste(1)->item(1, 1)->text().toStdString(), "1");
+  EXPECT_EQ(fiche->Liste(6)->rowCount(), int(FicheCours().NombreRubriques(CategorieSalle)));
+  fiche->grab().save("/tmp/fiche-cours.png");
+  QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
+  EXPECT_TRUE(fiche->Etendue());
+  EXPECT_NE(fiche->Liste(1)->cellWidget(2, 2), nullptr) << "a week editor per row";
+  fiche->grab().save("/tmp/fiche-cours-etendue.png");
+  QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
+
+  // Rows dragged out go to the service; a drag ending on the sheet does nothing.
+  std::vector<std::pair<uint32_t, uint32_t>> retraits;
+  const auto ancien = RetraitRessourceCours();
+  RetraitRessourceCours() = [&](uint32_t c, uint32_t r) {
+    retraits.emplace_back(c, r);
+    return c == a;
+  };
+  std::vector<std::string> messages;
+  PortAffichagesCours().Informer = [&](const std::string& t, const std::string&) { messages.push_back(t); };
+  int actualisations = 0;
+  PortAffichagesCours().ActualiserFicheCours = [&] { ++actualisations; };
+  fiche->Liste(1)->selectRow(2);
+  fiche->RetirerSelection(1, true, fiche->frameGeometry().center());
+  EXPECT_TRUE(retraits.empty());
+  fiche->RetirerSelection(0, false, {});
+  EXPECT_TRUE(retraits.empty()) << "the course row is never removed";
+  // Nobody is logged in: no right to modify courses. A teacher stays, with
+  // a message; rooms of courses open to the user still leave.
+  ASSERT_FALSE(DroitModifierCours());
+  const QPoint dehors = fiche->frameGeometry().bottomRight() + QPoint(50, 50);
+  fiche->RetirerSelection(1, true, dehors);
+  EXPECT_TRUE(retraits.empty());
+  EXPECT_EQ(messages, std::vector<std::string>{SupRessourceSuppressionImpossibleDroitUtilisateur.Texte()});
+  messages.clear();
+  fiche->Liste(6)->clearSelection();
+  fiche->Liste(6)->selectRow(1);
+  fiche->RetirerSelection(6, true, dehors);
+  EXPECT_EQ(retraits, (std::vector<std::pair<uint32_t, uint32_t>>{{a, salle}, {b, salle}}));
+  ASSERT_EQ(messages.size(), 1u) << "one of two done is reported";
+  EXPECT_EQ(messages[0], SupAffCoursCoursModifies.Texte() + " (1 / 2).");
+  EXPECT_EQ(actualisations, 1) << "the sheet is refreshed after the change";
+  RetraitRessourceCours() = ancien;
+  MasquerFicheCours();
+  EXPECT_FALSE(fiche->isVisible());
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+TEST(BarreSemainesFiche, SelectedRowsFeedTheWeekBar) {
+  TypeFicheCours fiche;
+  fiche.Initialiser(DomainePlein);
+  fiche.Synthese.SemainesAutorisees = D::Plage(1, 30);
+  TRubrique a(7, 1), b(8, 1);
+  a.SemainesRelation = D::Plage(1, 10);
+  b.SemainesRelation = D::Plage(5, 20);
+  b.SemainesComplementaires = D::Plage(6, 6);
+  auto libelle = [](const TRubrique& r) { return "R" + std::to_string(r.Element); };
+  auto pluriel = [](uint8_t) { return std::string("Enseignants"); };
+
+  TypeBarreSemainesFiche vide = BarreSemainesSelection(fiche, {}, libelle, pluriel);
+  EXPECT_EQ(vide.libelle, SupConstRessource_4.Texte());
+  EXPECT_EQ(vide.inertes, DomainePlein);
+  EXPECT_TRUE(vide.semaines.EstVide());
+
+  TypeBarreSemainesFiche une = BarreSemainesSelection(fiche, {&b}, libelle, pluriel);
+  EXPECT_EQ(une.libelle, "R8");
+  EXPECT_EQ(une.secondaires, D::Plage(6, 6));
+  EXPECT_EQ(une.inertes, D::Plage(1, 30));
+  EXPECT_FALSE(une.avecValeurs);
+
+  // Several rows of several courses: no counts.
+  AjouterIndice(fiche.Cours, 1);
+  AjouterIndice(fiche.Cours, 2);
+  TypeBarreSemainesFiche plusieurs = BarreSemainesSelection(fiche, {&a, &b}, libelle, pluriel);
+  EXPECT_EQ(plusieurs.libelle, "Enseignants (2)");
+  EXPECT_FALSE(plusieurs.avecValeurs);
+  EXPECT_EQ(plusieurs.secondaires, D::Plage(1, 20));
+
+  // Several rows of one course: a count per week, "+" beyond 99.
+  SupprimerIndice(fiche.Cours, 2);
+  std::vector<std::unique_ptr<TRubrique>> cent;
+  std::vector<const TRubrique*> lignes{&a, &b};
+  for (int i = 0; i < 98; ++i) {
+    cent.push_back(std::make_unique<TRubrique>(100 + i, 1));
+    cent.back()->SemainesRelation = D::Plage(5, 5);
+    lignes.push_back(cent.back().get());
+  }
+  TypeBarreSemainesFiche comptes = BarreSemainesSelection(fiche, lignes, libelle, pluriel);
+  EXPECT_TRUE(comptes.avecValeurs);
+  EXPECT_TRUE(comptes.inertes.EstVide());
+  EXPECT_EQ(comptes.Valeur(1), "1");
+  EXPECT_EQ(comptes.Valeur(6), "2");
+  EXPECT_EQ(comptes.Valeur(5), "+") << "100 rows in week 5";
+  EXPECT_EQ(comptes.Valeur(25), "0");
+  EXPECT_EQ(comptes.Valeur(40), "") << "outside the allowed weeks";
+}
+
+}  // namespace
+}  // namespace vt::essai
