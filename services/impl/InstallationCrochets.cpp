@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/creation/TraitementApresLecture.h"
+#include "data/apports/MiseAJourApports.h"
+#include "data/apports/SupApportMatiere.h"
 #include "data/courrier/SupCourrier.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cursus/SupCursus.h"
@@ -243,7 +246,48 @@ void InstallerCursus() {
       if (LireEnregistrement(XiRelationCursusModule, n, &relation, sizeof relation)) cursus.push_back(relation.Cursus);
     }
   };
+  // The cursus's own contributions and those of each of its modules.
+  ports.TotalApports = [](uint32_t cursus) {
+    int64_t total = 0;
+    if (!XiApportMatiere) return total;
+    TPositionXi position(XiApportMatiere);
+    ParcourirApportsDuCursusEtDeSesModules(cursus, [&] {
+      total += ApportMatiereCourant().Apport;
+      return false;
+    });
+    return total;
+  };
   InstallerPortsCursus(std::move(ports));
+}
+
+// The upgrade of older contributions: a class takes the cursus of its
+// contributions through the resource service; a module's contribution takes
+// the typology of the subject's courses in the cursus.
+void InstallerMiseAJourApports() {
+  TypePortMiseAJourApports port = PortMiseAJourApports();
+  port.ModifierCursusRessource = [](uint32_t classe, uint32_t cursus) {
+    return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.ModifierCursus(classe, cursus); });
+  };
+  port.TypologieDesCoursDuCursus = [](uint32_t matiere, uint32_t cursus) -> std::optional<uint32_t> {
+    const uint32_t nombre = XiCours ? XiNombre(XiCours) : 0;
+    for (uint32_t n = 1; n <= nombre; ++n) {
+      TypeCoursXi c;
+      if (!TCours::Lire(n, c) || c.matiere != matiere || !EstPlace(c.etat)) continue;
+      for (G genre : {G::Classe, G::TD, G::Option}) {
+        TCardinalDynArray relations;
+        TRelationCours::RelationsDuCoursDuGenre(n, genre, relations);
+        for (uint32_t relation : relations) {
+          TypeRelationCoursXi r;
+          TypeRessourceXi ressource{};
+          if (TRelationCours::Lire(relation, r) && TRessource::Lire(r.ressource, ressource) &&
+              ressource.groupe.cursus == cursus)
+            return uint32_t{c.typologie};
+        }
+      }
+    }
+    return std::nullopt;
+  };
+  InstallerPortMiseAJourApports(std::move(port));
 }
 
 // An imported class or room without a label gets an empty one through its
@@ -280,6 +324,7 @@ void InstallerCrochetsServices() {
   InstallerServiceCours();
   InstallerTraitementApresLecture();
   InstallerCursus();
+  InstallerMiseAJourApports();
   InstallerParametresTemps();
   InstallerLibelles();
 }

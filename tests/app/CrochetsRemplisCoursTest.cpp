@@ -47,7 +47,7 @@
 #include "services/contrats/ServiceVT_TD.h"
 #include "services/contrats/ServiceVT_Tests.h"
 #include "services/impl/ServiceCours.h"
-#include "tests/app/ProgrammeEssai.h"
+#include "tests/app/ProgrammeCoursEssai.h"
 
 namespace vt {
 namespace {
@@ -55,62 +55,7 @@ namespace {
 using TD = TypeDomaineHebdomadaire;
 using E = TypeEtatCours;
 
-class CrochetsRemplisCours : public essai::ProgrammeSurDisque {
- protected:
-  TListeProxiesServicesInvocables* Proxies() { return base_->ListeProxiesServices(); }
-  uint32_t Professeur(const char* code) {
-    uint32_t n = 0;
-    EXPECT_FALSE(ServiceProfesseurDeListe(Proxies())->Creer(code, code, "Jean", n));
-    return n;
-  }
-  uint32_t Salle(const char* code, uint32_t capacite) {
-    uint32_t n = 0;
-    EXPECT_FALSE(ServiceSalleDeListe(Proxies())->Creer(code, code, capacite, n));
-    return n;
-  }
-  uint32_t Classe(const char* code) {
-    uint32_t n = 0;
-    EXPECT_FALSE(ServiceClasseDeListe(Proxies())->Creer(code, code, 25, n));
-    return n;
-  }
-  uint32_t Matiere() {
-    if (matiere_ == 0) {
-      EXPECT_FALSE(ServiceMatiereDeListe(Proxies())->Creer("MATH", "Mathématiques", matiere_));
-    }
-    return matiere_;
-  }
-  // A course of the resources over the weeks, placed by its record: the
-  // service would refuse the clashes these tests are about.
-  uint32_t CoursPlace(std::vector<uint32_t> ressources, TD semaines, uint32_t place, uint32_t duree,
-                      uint32_t effectif = 10) {
-    TCardinalDynArray liste(ressources.begin(), ressources.end());
-    std::vector<TD> domaines(ressources.size(), semaines);
-    uint32_t cours = 0;
-    EXPECT_FALSE(ServiceCoursDeListe(Proxies())->Creer(Matiere(), duree, liste, domaines, true, semaines, semaines,
-                                                      NombreSemainesDomaine(semaines), false, false, cours));
-    TypeCoursXi c{};
-    EXPECT_TRUE(TCours::Lire(cours, c));
-    c.etat = uint8_t(E::Pose);
-    c.place = place;
-    c.duree = duree;
-    c.effectif = effectif;
-    EXPECT_FALSE(base_->TableParNom("COURS")->ModifierArticle(cours, &c));
-    return cours;
-  }
-  // The verification of the base with repair, as the user asks it.
-  void Reparer() {
-    TCardinalDynArray repares;
-    bool propre = false;
-    EXPECT_FALSE(ServiceTestsDeListe(Proxies())->VerifierBase(AvecReparation, repares, propre));
-  }
-  TypeCoursXi Lu(uint32_t cours) {
-    TypeCoursXi c{};
-    EXPECT_TRUE(TCours::Lire(cours, c));
-    return c;
-  }
-
-  uint32_t matiere_ = 0;
-};
+class CrochetsRemplisCours : public essai::ProgrammeAvecCours {};
 
 // Courses read while the grid changes from 10 places a day (one an hour) to
 // 20 (two an hour): place 3 of Monday becomes place 6, one place two. Each
