@@ -12,6 +12,7 @@
 #include "data/apports/MiseAJourApports.h"
 #include "data/apports/SupApportMatiere.h"
 #include "data/cursus/SupCursus.h"
+#include "domain/placement/Placement.h"
 #include "data/modules/SupModule.h"
 #include "domain/sites/ServiceSite.h"
 #include "services/contrats/ServiceVT_ApportMatiere.h"
@@ -94,6 +95,32 @@ TEST_F(CrochetsPlacementEtSalles, UnCoursVerrouilleNEstPasDepose) {
   PlacerEnForcant(nouveau, 6, TD::Plage(1, 4), verrouilles);
   EXPECT_EQ(Lu(verrouille).etat, uint8_t(E::Impose));
   EXPECT_NE(Lu(nouveau).etat, uint8_t(E::Pose));
+}
+
+// A mobile course of 4 weeks among weeks 1 to 10, placed in weeks 1 and 2,
+// becomes a father with a placed son and a son still to place. The placed
+// son moved to weeks 5 and 6, its brother may take every week of the
+// father's that no son holds: 1 to 4 and 7 to 10.
+TEST_F(CrochetsPlacementEtSalles, UnFilsMobileDeplaceRendSesSemainesASesFreres) {
+  TCardinalDynArray ressources{Professeur("A")};
+  uint32_t cours = 0, fils = 0;
+  ASSERT_FALSE(ServiceCoursDeListe(Proxies())->Creer(Matiere(), 2, ressources, {TD::Plage(1, 10)}, true, TD{},
+                                                     TD::Plage(1, 10), 4, true, false, cours));
+  ASSERT_FALSE(ServiceCoursDeListe(Proxies())->ModifierPlaceSurDomaine(cours, fils, 6, E::Pose, TD::Plage(1, 2), false,
+                                                                      false, false, {}, TD::Plage(1, 52)));
+  TCardinalDynArray freres;
+  TCours::ListeFreres(fils, freres);
+  ASSERT_EQ(freres.size(), 1u);
+  const uint32_t frere = freres.front();
+  ASSERT_EQ(Lu(frere).domainePotentiel.semaines, TD::Plage(3, 10));
+
+  uint32_t deplace = 0;
+  ASSERT_FALSE(ServiceCoursDeListe(Proxies())->ModifierPlaceSurDomaine(fils, deplace, 8, E::Pose, TD::Plage(5, 6),
+                                                                      false, false, false, {}, TD::Plage(1, 52)));
+  ASSERT_EQ(deplace, fils);
+  EXPECT_EQ(Lu(fils).domaineCours.semaines, TD::Plage(5, 6));
+  EXPECT_EQ(Lu(frere).domainePotentiel.semaines.Semaines(), TD::Plage(1, 4).Semaines() | TD::Plage(7, 10).Semaines());
+  EXPECT_EQ(Lu(fils).domainePotentiel.semaines, TD::Plage(1, 10));
 }
 
 // Whether two placed courses of a room share a place in a common week of
