@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/creation/TraitementApresLecture.h"
+#include "base/product/SupNetBase.h"
 #include "data/apports/MiseAJourApports.h"
 #include "data/apports/SupApportMatiere.h"
 #include "data/courrier/SupCourrier.h"
@@ -22,6 +23,8 @@
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "domain/InstallationCrochets.h"
@@ -219,6 +222,35 @@ void InstallerTraitementApresLecture() {
     for (const auto& [effectif, cours] : parEffectif)
       AppelerService<IServiceCours>(
           [&](IServiceCours& s) { return s.ModifierEffectifTableau(cours, effectif, OOT_ContinuerSiErreur); });
+  };
+  // Before part links existed, two TD groups or options were joined by a
+  // resource relation: each becomes a part link in either direction, then
+  // the rooms take the sites of this version.
+  ports.ConvertirRelationsEnLiensParties = [](TSupNetBase& base) {
+    TNetXi* relations = base.TableParNom("RELATIONRESSOURCES");
+    TNetXi* liens = base.TableParNom("LIENSPARTIE");
+    if (relations && liens && XiRelationRessources) {
+      auto partie = [](TypeGenreRessource g) { return g == G::TD || g == G::Option; };
+      const uint32_t nombre = XiNombre(XiRelationRessources);
+      for (uint32_t n = 1; n <= nombre; ++n) {
+        TypeRelationRessourcesXi r;
+        if (!TRelationRessources::Lire(n, r) || !partie(r.genre1) || !partie(r.genre2)) continue;
+        const uint32_t a = r.ressource1, b = r.ressource2;
+        if (a == b || !TRessource::Existe(a) || !TRessource::Existe(b)) continue;
+        for (auto [de, vers] : {std::pair{a, b}, std::pair{b, a}}) {
+          if (ExisteLienPartie(de, vers, false)) continue;
+          TypeLiensPartieXi lien;
+          InitialiserLiensPartie(lien);
+          lien.ressource1 = de;
+          lien.ressource2 = vers;
+          lien.obligatoire = r.obligatoire;
+          uint32_t cree = 0;
+          liens->CreerArticle(&lien, cree);
+        }
+        relations->SupprimerArticle(n);
+      }
+    }
+    AffecterSiteParDefautAuxSalles();
   };
   ports.EcrireInfosVerification = [](TSupNetBase&) {
     AppelerService<IServiceTests>([](IServiceTests& s) { return s.EcrireInfosVerificationsBase(); });

@@ -19,6 +19,8 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
@@ -295,6 +297,47 @@ TEST_F(CrochetsRemplisCours, LaLectureReprendLesDisponibilitesEtLesEffectifs) {
   ASSERT_TRUE(ports.RecalculerEffectifsCours);
   ports.RecalculerEffectifsCours(*base_);
   EXPECT_EQ(uint32_t{Lu(cours).effectif}, effectifClasse);
+}
+
+// A base older than part links joined two TD groups by a resource
+// relation: after reading, a part link joins them in each direction, with
+// the relation's obligation, and the relation is gone; a TD group's
+// relation with a class stays as it was.
+TEST_F(CrochetsRemplisCours, LesRelationsEntrePartiesDevienentDesLiensParties) {
+  const uint32_t a = Classe("6A"), b = Classe("6B");
+  uint32_t partitionA = 0, partitionB = 0, tdA = 0, tdB = 0;
+  ASSERT_FALSE(ServicePartitionDeListe(Proxies())->Creer("Groupes", a, partitionA));
+  ASSERT_FALSE(ServicePartitionDeListe(Proxies())->Creer("Groupes", b, partitionB));
+  ASSERT_FALSE(ServiceTDDeListe(Proxies())->Creer("G1", "G1", partitionA, false, 0, tdA));
+  ASSERT_FALSE(ServiceTDDeListe(Proxies())->Creer("G2", "G2", partitionB, false, 0, tdB));
+  TNetXi* relations = base_->TableParNom("RELATIONRESSOURCES");
+  auto relation = [&](TypeGenreRessource genre1, uint32_t r1, TypeGenreRessource genre2, uint32_t r2) {
+    TypeRelationRessourcesXi r{};
+    r.genre1 = genre1;
+    r.ressource1 = r1;
+    r.genre2 = genre2;
+    r.ressource2 = r2;
+    r.obligatoire = 1;
+    uint32_t n = 0;
+    EXPECT_FALSE(relations->CreerArticle(&r, n));
+    return n;
+  };
+  using G = TypeGenreRessource;
+  const uint32_t entreParties = relation(G::TD, tdA, G::TD, tdB);
+  const uint32_t avecClasse = relation(G::TD, tdA, G::Classe, b);
+  ASSERT_NE(entreParties, 0u);
+  const uint32_t liensAvant = Nombre("LIENSPARTIE");
+
+  ASSERT_TRUE(PortsTraitementApresLecture().ConvertirRelationsEnLiensParties);
+  PortsTraitementApresLecture().ConvertirRelationsEnLiensParties(*base_);
+  EXPECT_EQ(Nombre("LIENSPARTIE"), liensAvant + 2);
+  uint8_t obligatoire = 0;
+  EXPECT_TRUE(ExisteLienPartie(tdA, tdB, false));
+  EXPECT_TRUE(ExisteLienPartie(tdB, tdA, false));
+  EXPECT_TRUE(LienEntreParties(tdA, tdB, obligatoire));
+  EXPECT_EQ(obligatoire, 1);
+  EXPECT_FALSE(relations->ArticleExiste(entreParties));
+  EXPECT_TRUE(relations->ArticleExiste(avecClasse));
 }
 
 // A class given a cursus has one; a module added to a cursus belongs to it.
