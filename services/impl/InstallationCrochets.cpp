@@ -252,6 +252,18 @@ void InstallerTraitementApresLecture() {
     }
     AffecterSiteParDefautAuxSalles();
   };
+  // Bases written before the checks of today are verified and repaired as
+  // the user's verification does it: the tables' own checks of every data
+  // object, then the courses and resources. Done when the service did not
+  // refuse, clean or not.
+  ports.VerifierAvecReparation = [](TSupNetBase&, std::vector<uint32_t>& repares) {
+    TCardinalDynArray cours;
+    bool propre = false;
+    const bool fait =
+        AppelerService<IServiceTests>([&](IServiceTests& s) { return s.VerifierBase(AvecReparation, cours, propre); });
+    repares.assign(cours.begin(), cours.end());
+    return fait;
+  };
   ports.EcrireInfosVerification = [](TSupNetBase&) {
     AppelerService<IServiceTests>([](IServiceTests& s) { return s.EcrireInfosVerificationsBase(); });
   };

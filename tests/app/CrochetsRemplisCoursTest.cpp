@@ -11,7 +11,9 @@
 
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresVerification.h"
 #include "base/verification/VerificationBase.h"
+#include "data/apports/SupApportMatiere.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cursus/SupCursus.h"
 #include "data/disponibilites/SupDisponibilite.h"
@@ -338,6 +340,33 @@ TEST_F(CrochetsRemplisCours, LesRelationsEntrePartiesDevienentDesLiensParties) {
   EXPECT_EQ(obligatoire, 1);
   EXPECT_FALSE(relations->ArticleExiste(entreParties));
   EXPECT_TRUE(relations->ArticleExiste(avecClasse));
+}
+
+// The repair after reading an older base is the user's verification: the
+// tables' own checks repair a contribution to a subject that is gone, the
+// course checks a course without duration; the repaired courses are listed
+// and the run's date is left in the base, which the older file did not carry.
+TEST_F(CrochetsRemplisCours, LaReparationApresLectureVerifieToutesLesTables) {
+  const uint32_t cours = CoursPlace({Professeur("A")}, TD::Plage(1, 10), 6, 2);
+  TypeCoursXi c = Lu(cours);
+  c.duree = 0;
+  ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+  TypeApportMatiereXi orphelin{};
+  orphelin.Ident = 999;
+  orphelin.Apport = 10;
+  orphelin.Matiere = 987;
+  orphelin.GenreApport = GA_ApportCursus;
+  ASSERT_NE(XiAjouterDepuis(XiApportMatiere, &orphelin), 0u);
+  ASSERT_EQ(Nombre("APPORTMATIERE"), 1u);
+
+  std::vector<uint32_t> repares;
+  ASSERT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation);
+  EXPECT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation(*base_, repares));
+  EXPECT_EQ(repares, (std::vector<uint32_t>{cours}));
+  EXPECT_EQ(Nombre("APPORTMATIERE"), 0u);
+  const TInfosVerificationBase infos = InfosVerificationDe(base_.get());
+  EXPECT_GT(infos.DerniereReparation, 0);
+  EXPECT_GE(infos.CompteurCours, 1);
 }
 
 // A class given a cursus has one; a module added to a cursus belongs to it.
