@@ -152,7 +152,10 @@ void InstallerCoursSites() {
     TCardinalDynArray cours;
     return CoursDuSite(site, cours) != 0;
   };
+  port.RessourceCourante = [] { return Courant(XiRessource); };
   InstallerPortCoursSites(std::move(port));
+  // A new course has no site of its own: it is on its rooms' sites.
+  CrochetsCours().SiteParDefautCours = [] { return Sites().SiteParDefaut(1); };
 }
 
 // ---- What the resource tables ask of a resource's courses ------------------------------------

@@ -30,15 +30,6 @@ using E = TypeEtatCours;
 
 class CrochetsPlacementEtSalles : public essai::ProgrammeAvecCours {
  protected:
-  // A course of the resources, not placed.
-  uint32_t CoursAPoser(std::vector<uint32_t> ressources, TD semaines, uint32_t duree) {
-    TCardinalDynArray liste(ressources.begin(), ressources.end());
-    std::vector<TD> domaines(ressources.size(), semaines);
-    uint32_t cours = 0;
-    EXPECT_FALSE(ServiceCoursDeListe(Proxies())->Creer(Matiere(), duree, liste, domaines, true, semaines, semaines,
-                                                      NombreSemainesDomaine(semaines), false, false, cours));
-    return cours;
-  }
   // The course placed by the user through the course service, forced over
   // whatever stands there; the course the placement answers.
   uint32_t PlacerEnForcant(uint32_t cours, uint32_t place, TD semaines, TypeEnsembleEtatCours verrouilles = {}) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "data/ressources/AccesRessources.h"
@@ -45,15 +46,20 @@ class ProgrammeAvecCours : public ProgrammeSurDisque {
     }
     return matiere_;
   }
-  // A course of the resources over the weeks, placed by its record: the
-  // service would refuse the clashes these tests are about.
-  uint32_t CoursPlace(std::vector<uint32_t> ressources, TypeDomaineHebdomadaire semaines, uint32_t place, uint32_t duree,
-                      uint32_t effectif = 10) {
+  // A course of the resources over the weeks, not placed.
+  uint32_t CoursAPoser(std::vector<uint32_t> ressources, TypeDomaineHebdomadaire semaines, uint32_t duree) {
     TCardinalDynArray liste(ressources.begin(), ressources.end());
     std::vector<TypeDomaineHebdomadaire> domaines(ressources.size(), semaines);
     uint32_t cours = 0;
     EXPECT_FALSE(ServiceCoursDeListe(Proxies())->Creer(Matiere(), duree, liste, domaines, true, semaines, semaines,
                                                       NombreSemainesDomaine(semaines), false, false, cours));
+    return cours;
+  }
+  // The same, placed by its record: the service would refuse the clashes
+  // these tests are about.
+  uint32_t CoursPlace(std::vector<uint32_t> ressources, TypeDomaineHebdomadaire semaines, uint32_t place,
+                      uint32_t duree, uint32_t effectif = 10) {
+    const uint32_t cours = CoursAPoser(std::move(ressources), semaines, duree);
     TypeCoursXi c{};
     EXPECT_TRUE(TCours::Lire(cours, c));
     c.etat = uint8_t(TypeEtatCours::Pose);
