@@ -68,6 +68,7 @@
 #include "solver/constraints/JourFerie.h"
 #include "solver/engine/Diagnostics.h"
 #include "solver/ports/ControlePlace.h"
+#include "solver/ports/PortPlacementSolveur.h"
 
 #include "services/impl/ImplServiceVT_JourFerie.h"
 #include "services/impl/ImplServiceVT_Etablissement.h"
@@ -190,6 +191,9 @@ void InstallerPortsReglesEtSolveur() {
   InstallerPortEvaluationPlaces({EvaluerPlacesDuCours});
   // The course service's check of the place a course is put at.
   InstallerControlePlace();
+  // The courses in the way of a course placed by hand, and the weeks left
+  // to a mobile family once a son moved.
+  InstallerPortPlacementSolveur();
   InstallerPortJoursFeries(PlagesFeriees);
   TypePortImpactModification impact = PortImpactModification();
   impact.JoursFeries = SemainesFerieesALaPlace;

@@ -152,7 +152,10 @@ void InstallerCoursSites() {
     TCardinalDynArray cours;
     return CoursDuSite(site, cours) != 0;
   };
+  port.RessourceCourante = [] { return Courant(XiRessource); };
   InstallerPortCoursSites(std::move(port));
+  // A new course has no site of its own: it is on its rooms' sites.
+  CrochetsCours().SiteParDefautCours = [] { return Sites().SiteParDefaut(1); };
 }
 
 // ---- What the resource tables ask of a resource's courses ------------------------------------
@@ -169,6 +172,55 @@ void InstallerCoursDesRessources() {
       const uint64_t communes = SemainesOccupees(r, c) & semaines.Semaines();
       if (communes) visiter(c.place / parJour, D::DepuisEntier64(communes));
     });
+  };
+  // Whether a room group may become a single room: two of its placed
+  // courses sharing a place in a common week of their links forbid it.
+  port.ChevauchementCoursDeLaSalle = [](uint32_t salle) {
+    struct Occupant {
+      uint32_t place, duree;
+      uint64_t semaines;
+    };
+    std::vector<Occupant> occupants;
+    bool chevauchement = false;
+    PourChaqueCoursDe(salle, MasqueSemainesRelation, [&](uint32_t, const TypeRelationCoursXi& r,
+                                                         const TypeCoursXi& c) {
+      if (chevauchement || !OccupeDesPlaces(c)) return;
+      const uint64_t semaines = SemainesOccupees(r, c);
+      for (const Occupant& o : occupants)
+        if ((o.semaines & semaines) && Chevauchent(c.place, c.duree, o.place, o.duree)) chevauchement = true;
+      occupants.push_back({c.place, c.duree, semaines});
+    });
+    return chevauchement;
+  };
+  // Fewer rooms than the group's courses hold at once would leave some
+  // course without its room.
+  port.SallesNecessairesDuGroupe = [](uint32_t groupe) -> uint32_t {
+    if (!XiRessource || !TRessource::Existe(groupe)) return 0;
+    TPositionSauvee position(XiRessource);
+    XiLire(XiRessource, groupe);
+    return UtilisationMaxGroupeDeSallesCourant();
+  };
+  port.CoursSansSiteDeLaSalle = [](uint32_t salle) {
+    TCardinalDynArray cours;
+    PourChaqueCoursDe(salle, MasqueSemainesRelation, [&](uint32_t, const TypeRelationCoursXi& r,
+                                                         const TypeCoursXi& c) {
+      if (c.site == 0 && std::find(cours.begin(), cours.end(), uint32_t(r.cours)) == cours.end())
+        cours.push_back(r.cours);
+    });
+    return cours;
+  };
+  // A course without a site of its own is on its rooms' site: each placed
+  // one is rewritten through the course table, so that what depends on
+  // the course (its stamp, the grids' and sites' hooks) follows the room.
+  port.ActualiserSiteDesCours = [](const TCardinalDynArray& cours) {
+    TNetCours* table = TableCours(BaseCourante());
+    if (!table) return;
+    for (uint32_t n : cours) {
+      TypeCoursXi c;
+      // A course the table refuses to rewrite keeps what it showed; the
+      // room's own change stands.
+      if (TCours::Lire(n, c) && EstPlace(c.etat)) table->ModifierArticle(n, &c);
+    }
   };
   InstallerPortAccesRessources(std::move(port));
 

@@ -83,6 +83,25 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   return {trouves.begin(), trouves.end()};
 }
 
+// A course placed from outside the extraction joins it with its whole
+// family, so that the lists showing the extraction show what moved. The
+// mark lives in memory only: straight into the store, no journal.
+void MarquerFamilleExtraite(uint32_t cours) {
+  TypeCoursXi c;
+  if (!XiCours || !TCours::Lire(cours, c)) return;
+  const uint32_t pere = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : cours;
+  const uint32_t tete = pere ? pere : cours;
+  TCardinalDynArray famille;
+  TCours::ListeFils(tete, famille);
+  famille.push_back(tete);
+  for (uint32_t n : famille) {
+    TypeCoursXi x;
+    if (!TCours::Lire(n, x) || x.extraction) continue;
+    x.extraction = 1;
+    XiModifierArticle(XiCours, n, &x);
+  }
+}
+
 void CalculerClesTri(uint32_t cours) {
   const auto& calculer = PortAccesCours().CalculerClesTriCoursCourant;
   if (!calculer) return;
@@ -222,6 +241,7 @@ void InstallerPortsPlacement() {
     return !visible || visible(c);
   };
   placement.CalculerClesTri = CalculerClesTri;
+  placement.MarquerFamilleExtraite = MarquerFamilleExtraite;
   InstallerPortPlacement(std::move(placement));
 
   TypePortSyntheseSemaines synthese;

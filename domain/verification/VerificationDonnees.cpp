@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/ParametresVerification.h"
 #include "base/product/SupNetBase.h"
 #include "base/temps/Jours.h"
@@ -974,17 +973,6 @@ void InstallerVerificationDonnees() {
   ports.VerifierSuperpositions = VerifierSuperpositions;
   ports.VerifierUnCours = VerifierUnCours;
   InstallerPortsVerification(std::move(ports));
-  // Bases written before the checks of today are repaired after reading.
-  PortsTraitementApresLecture().VerifierAvecReparation = [](TSupNetBase& base, std::vector<uint32_t>& repares) {
-    // The base read carried no verification information: this run is its first.
-    TInfosVerificationBase infos = InfosVerificationDe(&base);
-    VerifierToutesLesDonnees(AvecReparation);
-    infos.Actualiser(EtatVerification(), AvecReparation, Maintenant());
-    DefinirInfosVerification(&base, infos);
-    const std::set<uint32_t>& cours = EtatVerification().Cours();
-    repares.assign(cours.begin(), cours.end());
-    return true;
-  };
 }
 
 }  // namespace vt

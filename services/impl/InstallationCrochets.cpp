@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/creation/TraitementApresLecture.h"
+#include "base/product/SupNetBase.h"
+#include "data/apports/MiseAJourApports.h"
+#include "data/apports/SupApportMatiere.h"
 #include "data/courrier/SupCourrier.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cursus/SupCursus.h"
@@ -19,6 +23,8 @@
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "domain/InstallationCrochets.h"
@@ -217,6 +223,47 @@ void InstallerTraitementApresLecture() {
       AppelerService<IServiceCours>(
           [&](IServiceCours& s) { return s.ModifierEffectifTableau(cours, effectif, OOT_ContinuerSiErreur); });
   };
+  // Before part links existed, two TD groups or options were joined by a
+  // resource relation: each becomes a part link in either direction, then
+  // the rooms take the sites of this version.
+  ports.ConvertirRelationsEnLiensParties = [](TSupNetBase& base) {
+    TNetXi* relations = base.TableParNom("RELATIONRESSOURCES");
+    TNetXi* liens = base.TableParNom("LIENSPARTIE");
+    if (relations && liens && XiRelationRessources) {
+      auto partie = [](TypeGenreRessource g) { return g == G::TD || g == G::Option; };
+      const uint32_t nombre = XiNombre(XiRelationRessources);
+      for (uint32_t n = 1; n <= nombre; ++n) {
+        TypeRelationRessourcesXi r;
+        if (!TRelationRessources::Lire(n, r) || !partie(r.genre1) || !partie(r.genre2)) continue;
+        const uint32_t a = r.ressource1, b = r.ressource2;
+        if (a == b || !TRessource::Existe(a) || !TRessource::Existe(b)) continue;
+        for (auto [de, vers] : {std::pair{a, b}, std::pair{b, a}}) {
+          if (ExisteLienPartie(de, vers, false)) continue;
+          TypeLiensPartieXi lien;
+          InitialiserLiensPartie(lien);
+          lien.ressource1 = de;
+          lien.ressource2 = vers;
+          lien.obligatoire = r.obligatoire;
+          uint32_t cree = 0;
+          liens->CreerArticle(&lien, cree);
+        }
+        relations->SupprimerArticle(n);
+      }
+    }
+    AffecterSiteParDefautAuxSalles();
+  };
+  // Bases written before the checks of today are verified and repaired as
+  // the user's verification does it: the tables' own checks of every data
+  // object, then the courses and resources. Done when the service did not
+  // refuse, clean or not.
+  ports.VerifierAvecReparation = [](TSupNetBase&, std::vector<uint32_t>& repares) {
+    TCardinalDynArray cours;
+    bool propre = false;
+    const bool fait =
+        AppelerService<IServiceTests>([&](IServiceTests& s) { return s.VerifierBase(AvecReparation, cours, propre); });
+    repares.assign(cours.begin(), cours.end());
+    return fait;
+  };
   ports.EcrireInfosVerification = [](TSupNetBase&) {
     AppelerService<IServiceTests>([](IServiceTests& s) { return s.EcrireInfosVerificationsBase(); });
   };
@@ -243,7 +290,48 @@ void InstallerCursus() {
       if (LireEnregistrement(XiRelationCursusModule, n, &relation, sizeof relation)) cursus.push_back(relation.Cursus);
     }
   };
+  // The cursus's own contributions and those of each of its modules.
+  ports.TotalApports = [](uint32_t cursus) {
+    int64_t total = 0;
+    if (!XiApportMatiere) return total;
+    TPositionXi position(XiApportMatiere);
+    ParcourirApportsDuCursusEtDeSesModules(cursus, [&] {
+      total += ApportMatiereCourant().Apport;
+      return false;
+    });
+    return total;
+  };
   InstallerPortsCursus(std::move(ports));
+}
+
+// The upgrade of older contributions: a class takes the cursus of its
+// contributions through the resource service; a module's contribution takes
+// the typology of the subject's courses in the cursus.
+void InstallerMiseAJourApports() {
+  TypePortMiseAJourApports port = PortMiseAJourApports();
+  port.ModifierCursusRessource = [](uint32_t classe, uint32_t cursus) {
+    return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.ModifierCursus(classe, cursus); });
+  };
+  port.TypologieDesCoursDuCursus = [](uint32_t matiere, uint32_t cursus) -> std::optional<uint32_t> {
+    const uint32_t nombre = XiCours ? XiNombre(XiCours) : 0;
+    for (uint32_t n = 1; n <= nombre; ++n) {
+      TypeCoursXi c;
+      if (!TCours::Lire(n, c) || c.matiere != matiere || !EstPlace(c.etat)) continue;
+      for (G genre : {G::Classe, G::TD, G::Option}) {
+        TCardinalDynArray relations;
+        TRelationCours::RelationsDuCoursDuGenre(n, genre, relations);
+        for (uint32_t relation : relations) {
+          TypeRelationCoursXi r;
+          TypeRessourceXi ressource{};
+          if (TRelationCours::Lire(relation, r) && TRessource::Lire(r.ressource, ressource) &&
+              ressource.groupe.cursus == cursus)
+            return uint32_t{c.typologie};
+        }
+      }
+    }
+    return std::nullopt;
+  };
+  InstallerPortMiseAJourApports(std::move(port));
 }
 
 // An imported class or room without a label gets an empty one through its
@@ -280,6 +368,7 @@ void InstallerCrochetsServices() {
   InstallerServiceCours();
   InstallerTraitementApresLecture();
   InstallerCursus();
+  InstallerMiseAJourApports();
   InstallerParametresTemps();
   InstallerLibelles();
 }

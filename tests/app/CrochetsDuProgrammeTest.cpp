@@ -1,11 +1,13 @@
 // Every hook that a lower layer declares is filled at start by the layer that
 // implements it, or waits for a layer not built yet and says so in the map of
 // the code (docs/ARCHITECTURE.md, "Hooks waiting for a later layer"). The
-// program's start and a new base as the file manager makes it; then every
-// member of every hook table is read from the table itself, so that a member
-// added later is seen without being listed here.
+// program's start and a session opening a base; then every member of every
+// hook table is read from the table itself, so that a member added later is
+// seen without being listed here.
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include <fstream>
 #include <map>
@@ -62,8 +64,9 @@
 #include "services/impl/ServicesCurriculumReference.h"
 #include "services/impl/ServicesParametresBase.h"
 #include "tests/app/MembresCrochets.h"
-#include "ui/toolkit/forms/FichePatience.h"
-#include "tests/app/ProgrammeEssai.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt {
 namespace {
@@ -146,17 +149,22 @@ std::set<std::string> CrochetsEnAttente() {
   return membres;
 }
 
-// The wait screens are the windowed program's, installed when it starts its
-// window system (TApplicationVT::Demarrer) rather than with the units.
-class CrochetsDuProgramme : public essai::ProgrammeSurDisque {
- protected:
-  void SetUp() override {
-    essai::ProgrammeSurDisque::SetUp();
-    InstallerPatiencesSkinnees();
-  }
-};
+// The program as it runs: its start, then a session (the application's wait
+// screens, the file manager's ports over the main window, the supervisor
+// logged in) with a base made as the file manager makes it, opened.
+class CrochetsDuProgramme : public essai::SessionSurDisque {};
 
 TEST_F(CrochetsDuProgramme, ChaqueCrochetEstRempliOuAttendUneCoucheUlterieure) {
+  essai::Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  ASSERT_EQ(LancerSession(programme.application, Chemin("Base.vlt"), Crochets([](TPasswordDlgSkinee& d) {
+                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                          })),
+            -1);
+  ASSERT_TRUE(PortsGestionnaireFichier().BaseChargee && PortsGestionnaireFichier().BaseChargee());
+  EXPECT_TRUE(messages.empty()) << messages.front();
   const std::map<std::string, bool> crochets = CrochetsInstalles();
   const std::set<std::string> enAttente = CrochetsEnAttente();
   ASSERT_FALSE(enAttente.empty()) << "the map's list of waiting hooks was not found";
@@ -170,6 +178,7 @@ TEST_F(CrochetsDuProgramme, ChaqueCrochetEstRempliOuAttendUneCoucheUlterieure) {
   }
   for (const std::string& membre : enAttente)
     EXPECT_TRUE(crochets.count(membre)) << membre << " is listed as waiting but no hook table has it";
+  programme.application.EcranPrincipal()->close();
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresVerification.h"
 #include "base/verification/VerificationBase.h"
+#include "data/apports/SupApportMatiere.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cursus/SupCursus.h"
 #include "data/disponibilites/SupDisponibilite.h"
@@ -19,6 +21,8 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
@@ -47,7 +51,7 @@
 #include "services/contrats/ServiceVT_TD.h"
 #include "services/contrats/ServiceVT_Tests.h"
 #include "services/impl/ServiceCours.h"
-#include "tests/app/ProgrammeEssai.h"
+#include "tests/app/ProgrammeCoursEssai.h"
 
 namespace vt {
 namespace {
@@ -55,62 +59,7 @@ namespace {
 using TD = TypeDomaineHebdomadaire;
 using E = TypeEtatCours;
 
-class CrochetsRemplisCours : public essai::ProgrammeSurDisque {
- protected:
-  TListeProxiesServicesInvocables* Proxies() { return base_->ListeProxiesServices(); }
-  uint32_t Professeur(const char* code) {
-    uint32_t n = 0;
-    EXPECT_FALSE(ServiceProfesseurDeListe(Proxies())->Creer(code, code, "Jean", n));
-    return n;
-  }
-  uint32_t Salle(const char* code, uint32_t capacite) {
-    uint32_t n = 0;
-    EXPECT_FALSE(ServiceSalleDeListe(Proxies())->Creer(code, code, capacite, n));
-    return n;
-  }
-  uint32_t Classe(const char* code) {
-    uint32_t n = 0;
-    EXPECT_FALSE(ServiceClasseDeListe(Proxies())->Creer(code, code, 25, n));
-    return n;
-  }
-  uint32_t Matiere() {
-    if (matiere_ == 0) {
-      EXPECT_FALSE(ServiceMatiereDeListe(Proxies())->Creer("MATH", "Mathématiques", matiere_));
-    }
-    return matiere_;
-  }
-  // A course of the resources over the weeks, placed by its record: the
-  // service would refuse the clashes these tests are about.
-  uint32_t CoursPlace(std::vector<uint32_t> ressources, TD semaines, uint32_t place, uint32_t duree,
-                      uint32_t effectif = 10) {
-    TCardinalDynArray liste(ressources.begin(), ressources.end());
-    std::vector<TD> domaines(ressources.size(), semaines);
-    uint32_t cours = 0;
-    EXPECT_FALSE(ServiceCoursDeListe(Proxies())->Creer(Matiere(), duree, liste, domaines, true, semaines, semaines,
-                                                      NombreSemainesDomaine(semaines), false, false, cours));
-    TypeCoursXi c{};
-    EXPECT_TRUE(TCours::Lire(cours, c));
-    c.etat = uint8_t(E::Pose);
-    c.place = place;
-    c.duree = duree;
-    c.effectif = effectif;
-    EXPECT_FALSE(base_->TableParNom("COURS")->ModifierArticle(cours, &c));
-    return cours;
-  }
-  // The verification of the base with repair, as the user asks it.
-  void Reparer() {
-    TCardinalDynArray repares;
-    bool propre = false;
-    EXPECT_FALSE(ServiceTestsDeListe(Proxies())->VerifierBase(AvecReparation, repares, propre));
-  }
-  TypeCoursXi Lu(uint32_t cours) {
-    TypeCoursXi c{};
-    EXPECT_TRUE(TCours::Lire(cours, c));
-    return c;
-  }
-
-  uint32_t matiere_ = 0;
-};
+class CrochetsRemplisCours : public essai::ProgrammeAvecCours {};
 
 // Courses read while the grid changes from 10 places a day (one an hour) to
 // 20 (two an hour): place 3 of Monday becomes place 6, one place two. Each
@@ -350,6 +299,74 @@ TEST_F(CrochetsRemplisCours, LaLectureReprendLesDisponibilitesEtLesEffectifs) {
   ASSERT_TRUE(ports.RecalculerEffectifsCours);
   ports.RecalculerEffectifsCours(*base_);
   EXPECT_EQ(uint32_t{Lu(cours).effectif}, effectifClasse);
+}
+
+// A base older than part links joined two TD groups by a resource
+// relation: after reading, a part link joins them in each direction, with
+// the relation's obligation, and the relation is gone; a TD group's
+// relation with a class stays as it was.
+TEST_F(CrochetsRemplisCours, LesRelationsEntrePartiesDevienentDesLiensParties) {
+  const uint32_t a = Classe("6A"), b = Classe("6B");
+  uint32_t partitionA = 0, partitionB = 0, tdA = 0, tdB = 0;
+  ASSERT_FALSE(ServicePartitionDeListe(Proxies())->Creer("Groupes", a, partitionA));
+  ASSERT_FALSE(ServicePartitionDeListe(Proxies())->Creer("Groupes", b, partitionB));
+  ASSERT_FALSE(ServiceTDDeListe(Proxies())->Creer("G1", "G1", partitionA, false, 0, tdA));
+  ASSERT_FALSE(ServiceTDDeListe(Proxies())->Creer("G2", "G2", partitionB, false, 0, tdB));
+  TNetXi* relations = base_->TableParNom("RELATIONRESSOURCES");
+  auto relation = [&](TypeGenreRessource genre1, uint32_t r1, TypeGenreRessource genre2, uint32_t r2) {
+    TypeRelationRessourcesXi r{};
+    r.genre1 = genre1;
+    r.ressource1 = r1;
+    r.genre2 = genre2;
+    r.ressource2 = r2;
+    r.obligatoire = 1;
+    uint32_t n = 0;
+    EXPECT_FALSE(relations->CreerArticle(&r, n));
+    return n;
+  };
+  using G = TypeGenreRessource;
+  const uint32_t entreParties = relation(G::TD, tdA, G::TD, tdB);
+  const uint32_t avecClasse = relation(G::TD, tdA, G::Classe, b);
+  ASSERT_NE(entreParties, 0u);
+  const uint32_t liensAvant = Nombre("LIENSPARTIE");
+
+  ASSERT_TRUE(PortsTraitementApresLecture().ConvertirRelationsEnLiensParties);
+  PortsTraitementApresLecture().ConvertirRelationsEnLiensParties(*base_);
+  EXPECT_EQ(Nombre("LIENSPARTIE"), liensAvant + 2);
+  uint8_t obligatoire = 0;
+  EXPECT_TRUE(ExisteLienPartie(tdA, tdB, false));
+  EXPECT_TRUE(ExisteLienPartie(tdB, tdA, false));
+  EXPECT_TRUE(LienEntreParties(tdA, tdB, obligatoire));
+  EXPECT_EQ(obligatoire, 1);
+  EXPECT_FALSE(relations->ArticleExiste(entreParties));
+  EXPECT_TRUE(relations->ArticleExiste(avecClasse));
+}
+
+// The repair after reading an older base is the user's verification: the
+// tables' own checks repair a contribution to a subject that is gone, the
+// course checks a course without duration; the repaired courses are listed
+// and the run's date is left in the base, which the older file did not carry.
+TEST_F(CrochetsRemplisCours, LaReparationApresLectureVerifieToutesLesTables) {
+  const uint32_t cours = CoursPlace({Professeur("A")}, TD::Plage(1, 10), 6, 2);
+  TypeCoursXi c = Lu(cours);
+  c.duree = 0;
+  ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+  TypeApportMatiereXi orphelin{};
+  orphelin.Ident = 999;
+  orphelin.Apport = 10;
+  orphelin.Matiere = 987;
+  orphelin.GenreApport = GA_ApportCursus;
+  ASSERT_NE(XiAjouterDepuis(XiApportMatiere, &orphelin), 0u);
+  ASSERT_EQ(Nombre("APPORTMATIERE"), 1u);
+
+  std::vector<uint32_t> repares;
+  ASSERT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation);
+  EXPECT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation(*base_, repares));
+  EXPECT_EQ(repares, (std::vector<uint32_t>{cours}));
+  EXPECT_EQ(Nombre("APPORTMATIERE"), 0u);
+  const TInfosVerificationBase infos = InfosVerificationDe(base_.get());
+  EXPECT_GT(infos.DerniereReparation, 0);
+  EXPECT_GE(infos.CompteurCours, 1);
 }
 
 // A class given a cursus has one; a module added to a cursus belongs to it.

@@ -23,7 +23,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "screens/settings/users/DialogueConnexion.h"
-#include "tests/data/tables/BaseTables.h"
+#include "tests/app/SessionEssai.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -31,62 +31,8 @@
 namespace vt {
 namespace {
 
-struct Programme {
-  bool horsEcran = qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char nom[8] = "veltaro";
-  char* argv[2] = {nom, nullptr};
-  TApplicationVT application{argc, argv};
-};
-
-class Lancement : public essai::BaseSurDisque {
- protected:
-  void SetUp() override {
-    essai::BaseSurDisque::SetUp();
-    // Waits run plainly outside the program's start, whatever an earlier test installed.
-    patiences_ = InstallerCrochetsPatience({});
-    ::setenv("XDG_CONFIG_HOME", dossier_.c_str(), 1);
-    EnregistrerUnites();
-    TPossede<essai::TBaseTables> base(Nouveau<essai::TBaseTables>());
-    DefinirNetBaseApplication(0, base.get());
-    TSupParametrageCreationBase parametres;
-    base->CreerVide(Chemin("Base.vlt"), {}, nullptr, &parametres);
-    base->Enregistrer(nullptr);
-    base.reset();
-    DefinirNetBaseApplication(0, nullptr);
-  }
-  void TearDown() override {
-    InstallerBoiteDeDialogue(nullptr);
-    InstallerCrochetsPatience(patiences_);
-    TerminerSession();
-    TerminerUtilisateurs();
-    OublierRegistresProduit();
-    ::unsetenv("XDG_CONFIG_HOME");
-    essai::BaseSurDisque::TearDown();
-  }
-  // After Demarrer, whose skinned boxes would wait for a click.
-  void CapturerMessages() {
-    InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t,
-                                    TObject*, uint32_t, uint8_t) {
-      messages.push_back(texte);
-      return BD_ReponseOK;
-    });
-  }
-  static TCrochetsLancement Crochets(std::function<void(TPasswordDlgSkinee&)> reponse) {
-    TCrochetsLancement c;
-    c.TailleEcran = [] { return QSize(1024, 768); };
-    c.PreparerConnexion = [reponse](TPasswordDlgSkinee& d) {
-      d.ApresAffichage = [reponse](TPasswordDlgSkinee& dlg) {
-        // A skinned button takes a click only with the focus, which needs an active window.
-        QApplication::setActiveWindow(&dlg);
-        reponse(dlg);
-      };
-    };
-    return c;
-  }
-  std::vector<std::string> messages;
-  TCrochetsPatience patiences_;
-};
+using essai::Programme;
+class Lancement : public essai::SessionSurDisque {};
 
 // The supervisor types his (empty) password: he is connected in modification,
 // the main window shows and the base named opens with its tabs.

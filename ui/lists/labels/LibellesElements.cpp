@@ -205,7 +205,20 @@ TypeFormatAffichage FormatAffichageUtilisateur(TypeCategorieRessource categorie,
   return FormatAffichageGenre(ParametresUtilisateur().EtatListes(), categorie, genre);
 }
 
+namespace {
+// A cursus or a module in the user's format of that place; nothing for none.
+std::string TexteElement(TypeCategorieRessource categorie, uint32_t numero, int32_t variante, bool extra) {
+  if (numero == 0) return {};
+  const auto genre = variante >= GA_Liste && variante <= GA_Grille ? TypeGenreAffichage(variante) : GA_Liste;
+  return LibelleAffichage(FormatAffichageUtilisateur(categorie, genre), categorie, numero, extra);
+}
+}  // namespace
+
 void InstallerLibellesAffichage() {
+  TypePortsCursus cursus = PortsCursus();
+  cursus.TexteAffichage = [](uint32_t n, int32_t variante) { return TexteElement(CR_Cursus, n, variante, false); };
+  InstallerPortsCursus(std::move(cursus));
+  InstallerTexteAffichageModule([](uint32_t n, int32_t variante) { return TexteElement(CR_Modules, n, variante, true); });
   InstallerConstructionLibelleAffichage([](int32_t genre) {
     if (genre < 0 || genre >= NombreCategoriesRessource || !XiRessource) return std::string();
     const auto categorie = static_cast<TypeCategorieRessource>(genre);

@@ -757,20 +757,6 @@ TEST_P(GroupesDuCours, VerificationEtCorrection) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, GroupesDuCours, testing::ValuesIn(CasGroupes_));
 
-// The repair after reading an older base lists what it repaired and leaves
-// its date in the base, which the older file did not carry.
-TEST_F(BaseVerifiee, ReparationApresLectureDateeDansLaBase) {
-  base_->DictionnaireParametres()->Ajouter(Nouveau<TParametresVerification>(base_.get()));
-  Abimer(cours, [](TypeCoursXi& c) { c.duree = 0; });
-  std::vector<uint32_t> repares;
-  ASSERT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation);
-  EXPECT_TRUE(PortsTraitementApresLecture().VerifierAvecReparation(*base_, repares));
-  EXPECT_EQ(repares, (std::vector<uint32_t>{cours}));
-  const TInfosVerificationBase infos = InfosVerificationDe(base_.get());
-  EXPECT_GT(infos.DerniereReparation, 0);
-  EXPECT_GE(infos.CompteurCours, 1);
-}
-
 // A father is checked through its children; a course that is gone, never.
 TEST_F(BaseVerifiee, GroupesDUnPereOuDUnCoursAbsent) {
   const uint32_t groupe = Groupe("GR", {Partie(classe, G::TD, "G1")});

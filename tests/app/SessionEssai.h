@@ -1,0 +1,85 @@
+#pragma once
+// A session of the program in-process, as the program runs it: every unit
+// registered, a base on disk and a users file in a folder of the test's own
+// (its user configuration folder), the application object made by the test,
+// the login dialog answered by the test and the messages captured.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "app/Demarrage.h"
+#include "app/Lancement.h"
+#include "base/creation/ParametrageCreation.h"
+#include "base/product/RegistresProduit.h"
+#include "base/users/Utilisateurs.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
+#include "screens/settings/users/DialogueConnexion.h"
+#include "tests/data/tables/BaseTables.h"
+
+namespace vt::essai {
+
+struct Programme {
+  bool horsEcran = qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char nom[8] = "veltaro";
+  char* argv[2] = {nom, nullptr};
+  TApplicationVT application{argc, argv};
+};
+
+class SessionSurDisque : public BaseSurDisque {
+ protected:
+  void SetUp() override {
+    BaseSurDisque::SetUp();
+    // Waits run plainly outside the program's start, whatever an earlier test installed.
+    patiences_ = InstallerCrochetsPatience({});
+    ::setenv("XDG_CONFIG_HOME", dossier_.c_str(), 1);
+    EnregistrerUnites();
+    TPossede<TBaseTables> base(Nouveau<TBaseTables>());
+    DefinirNetBaseApplication(0, base.get());
+    TSupParametrageCreationBase parametres;
+    base->CreerVide(Chemin("Base.vlt"), {}, nullptr, &parametres);
+    base->Enregistrer(nullptr);
+    base.reset();
+    DefinirNetBaseApplication(0, nullptr);
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(nullptr);
+    InstallerCrochetsPatience(patiences_);
+    TerminerSession();
+    TerminerUtilisateurs();
+    OublierRegistresProduit();
+    ::unsetenv("XDG_CONFIG_HOME");
+    BaseSurDisque::TearDown();
+  }
+  // After Demarrer, whose skinned boxes would wait for a click.
+  void CapturerMessages() {
+    InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t,
+                                    TObject*, uint32_t, uint8_t) {
+      messages.push_back(texte);
+      return BD_ReponseOK;
+    });
+  }
+  static TCrochetsLancement Crochets(std::function<void(TPasswordDlgSkinee&)> reponse) {
+    TCrochetsLancement c;
+    c.TailleEcran = [] { return QSize(1024, 768); };
+    c.PreparerConnexion = [reponse](TPasswordDlgSkinee& d) {
+      d.ApresAffichage = [reponse](TPasswordDlgSkinee& dlg) {
+        // A skinned button takes a click only with the focus, which needs an active window.
+        QApplication::setActiveWindow(&dlg);
+        reponse(dlg);
+      };
+    };
+    return c;
+  }
+  std::vector<std::string> messages;
+  TCrochetsPatience patiences_;
+};
+
+}  // namespace vt::essai
