@@ -24,21 +24,14 @@ struct TypeDomaineHebdomadaire {
   static constexpr uint64_t MasqueSemaines = 0x001FFFFFFFFFFFFEull;
 
   // The 7 bytes as the low bytes of a 64-bit number (bit n = week n).
-  // Written out byte by byte: the compiler keeps a loop as a loop, and week
-  // sets are converted in every hot path.
   constexpr uint64_t EnEntier64() const noexcept {
-    return uint64_t(octets[0]) | uint64_t(octets[1]) << 8 | uint64_t(octets[2]) << 16 | uint64_t(octets[3]) << 24 |
-           uint64_t(octets[4]) << 32 | uint64_t(octets[5]) << 40 | uint64_t(octets[6]) << 48;
+    uint64_t v = 0;
+    for (int i = 6; i >= 0; --i) v = (v << 8) | octets[i];
+    return v;
   }
   static constexpr TypeDomaineHebdomadaire DepuisEntier64(uint64_t v) noexcept {
     TypeDomaineHebdomadaire d;
-    d.octets[0] = uint8_t(v);
-    d.octets[1] = uint8_t(v >> 8);
-    d.octets[2] = uint8_t(v >> 16);
-    d.octets[3] = uint8_t(v >> 24);
-    d.octets[4] = uint8_t(v >> 32);
-    d.octets[5] = uint8_t(v >> 40);
-    d.octets[6] = uint8_t(v >> 48);
+    for (int i = 0; i < 7; ++i) d.octets[i] = uint8_t(v >> (8 * i));
     return d;
   }
   constexpr uint64_t Semaines() const noexcept { return EnEntier64() & MasqueSemaines; }
