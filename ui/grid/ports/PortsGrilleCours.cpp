@@ -3,6 +3,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "foundation/services/BoiteDeDialogue.h"
 
 namespace vt {
 
@@ -39,6 +40,19 @@ uint32_t CouleurMatiereBloc(uint32_t matiere) {
   if (Ports().CouleurMatiere) return Ports().CouleurMatiere(matiere);
   TypeMatiereXi m{};
   return matiere && TMatiere::Lire(matiere, m) ? m.Couleur : 0x00FFFFFFu;
+}
+
+bool ConfirmerGrille(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
+                     bool& coche, bool imperative) {
+  if (Ports().Confirmer) return Ports().Confirmer(texte, titre, libelleCoche, coche, imperative);
+  // Yes and no; the box has no check box, which keeps its state.
+  constexpr uint32_t ouiNon = 1 | 2;
+  return AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, ouiNon, GB_Confirmation) ==
+         BD_ReponseOui;
+}
+
+void MessageGrille(const std::string& texte, const std::string& titre, uint8_t genre) {
+  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, genre);
 }
 
 }  // namespace vt
