@@ -106,6 +106,7 @@
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/ressources/RelationRessources.h"
 
 namespace vt {
@@ -299,6 +300,7 @@ void EnregistrerUnites() {
   // course sheet asks of the shown week grids.
   InstallerColonnesListes();
   InstallerCrochetsGrilleCours();
+  InstallerPortsGrilleCoursProgramme();
   // The services of contributions, calendars, civilities, of the half-board,
   // hour-label and configuration sets, and the list of proxies by client kind.
   EnregistrerServicesCurriculumReference();

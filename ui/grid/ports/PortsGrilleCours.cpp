@@ -3,7 +3,9 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
 
@@ -15,6 +17,36 @@ TypePortsGrilleCours& Ports() {
 }  // namespace
 
 void InstallerPortsGrilleCours(TypePortsGrilleCours ports) { Ports() = std::move(ports); }
+
+void InstallerPortsGrilleCoursProgramme() {
+  TypePortsGrilleCours p = Ports();
+  if (!p.LibelleRessource)
+    p.LibelleRessource = [](uint32_t ressource) {
+      TypeCategorieRessource categorie = CR_Enseignants;
+      switch (TRessource::Genre(ressource)) {
+        case TypeGenreRessource::Professeur: categorie = CR_Enseignants; break;
+        case TypeGenreRessource::Classe:
+        case TypeGenreRessource::TD:
+        case TypeGenreRessource::Option: categorie = CR_Diplomes; break;
+        case TypeGenreRessource::Groupe: categorie = CR_Regroupements; break;
+        case TypeGenreRessource::Salle: categorie = CR_Salles; break;
+        default: {
+          TypeRessourceXi r{};
+          return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
+        }
+      }
+      return LibelleAffichage(FormatAffichageUtilisateur(categorie, GA_Grille), categorie, ressource);
+    };
+  if (!p.LibelleMatiere)
+    p.LibelleMatiere = [](uint32_t matiere, uint32_t) {
+      return LibelleAffichage(FormatAffichageUtilisateur(CR_Matieres, GA_Grille), CR_Matieres, matiere);
+    };
+  if (!p.ActualiserListeCourante)
+    p.ActualiserListeCourante = [] {
+      if (EcransFicheCours().ActualiserListeCourante) EcransFicheCours().ActualiserListeCourante();
+    };
+  Ports() = std::move(p);
+}
 const TypePortsGrilleCours& PortsGrilleCours() { return Ports(); }
 
 std::vector<TChoixAffichageBloc> ChoixAffichageBloc(int32_t genreAffichage) {

@@ -126,6 +126,10 @@ struct TypePortsGrilleCours {
   std::function<void()> ActualisationDomaines;
 };
 void InstallerPortsGrilleCours(TypePortsGrilleCours ports);
+// What the program itself answers at start: labels in the user's grid
+// formats and the current list reloaded through the course sheet's screens;
+// entries already filled are kept.
+void InstallerPortsGrilleCoursProgramme();
 const TypePortsGrilleCours& PortsGrilleCours();
 
 // The entries as the grid uses them, each with its default.

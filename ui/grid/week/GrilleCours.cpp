@@ -14,6 +14,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "domain/relations/SupRelationCours.h"
+#include "domain/services/TraitementsCours.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocCours.h"
@@ -683,6 +684,12 @@ void InstallerCrochetsGrilleCours() {
       if (entree.Grille && entree.Affichee && entree.Ecran != egAffichageGrilles) entree.Grille->MontrerCours(cours);
   };
   InstallerEcransFicheCours(std::move(e));
+  // Whichever screen places or unplaces a course, the shown grids follow it.
+  InstallerSuiviPlacementCours([](uint32_t avant, uint32_t apres) {
+    ActualiserCoursDansGrilles(avant, false);
+    if (apres != avant) ActualiserCoursDansGrilles(apres, false);
+    ActualiserCoursDansGrilles(apres, true);
+  });
 }
 
 }  // namespace vt

@@ -203,7 +203,8 @@ void ActualiserToutesGrilles();
 void RafraichirGrilles();
 
 // Fills what the course sheet asks of the grids (blocks hidden, the weekly
-// planning shown, the plannings showing a course, a grid shown); the
+// planning shown, the plannings showing a course, a grid shown) and has the
+// course routines tell the grids of every course placed or unplaced; the
 // program's registration calls it at start.
 void InstallerCrochetsGrilleCours();
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include "domain/services/TraitementsCours.h"
 #include "tests/ui/grid/week/BasePlacement.h"
 #include "ui/grid/week/PlacementGrille.h"
 
@@ -138,6 +139,21 @@ TEST_F(PlacementGrille, RefusEtReponsesAuDepot) {
     PortsServiceCours().SemainesPlaceRefusees = nullptr;
   }
   EXPECT_FALSE(g.DeposerCours(NombrePlaces() - 1)) << "past the week's end: nothing";
+}
+
+TEST_F(PlacementGrille, LesGrillesSuiventUnCoursPlaceAilleurs) {
+  const uint32_t a = CoursDe30(22, 2);
+  TGrilleZoom& g = Grille();
+  InstallerCrochetsGrilleCours();
+  TypeEnsembleEtatCours verrouilles;
+  EXPECT_EQ(ModifierPlaceCoursParService(a, 45, E::Pose, TD::Plage(1, 30), false, false, false, verrouilles,
+                                         TD::Plage(1, 30)),
+            a);
+  EXPECT_TRUE(Blocs(g, 1).empty()) << "gone from where it stood";
+  EXPECT_EQ(Blocs(g, 2), (std::vector<Bloc>{{45, 2, {a}}})) << "shown where another screen put it";
+  EXPECT_EQ(DepositionnerCoursParService(a, verrouilles, TD::Plage(1, 30)), a);
+  EXPECT_TRUE(Blocs(g, 2).empty()) << "unplaced: no block";
+  InstallerSuiviPlacementCours({});
 }
 
 TEST_F(PlacementGrille, EtirerUnBlocParSesDeuxBouts) {
