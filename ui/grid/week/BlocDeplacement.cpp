@@ -355,10 +355,7 @@ void TBlocDeplacement::CreerShapes() {
   if (!PlusieursLignes || !g || NombreCours() == 0) return;
   const auto lignes = g->LignesDuBloc(Cours(1), -1);
   if (lignes.empty()) return;
-  TJourneeGrille* courante = JourneeCourante();
-  LibererPaires();
-  for (TKvdJourneeRessource* l : lignes) AjouterPaire(NouvelleShape(), l);
-  SelectionnerJournee(courante);
+  RemplacerPaires(lignes, [this] { return NouvelleShape(); });
   Actualiser();
 }
 

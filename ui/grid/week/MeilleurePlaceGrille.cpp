@@ -128,10 +128,7 @@ void TBlocMeilleurePlace::CreerShapes() {
   if (!PlusieursLignes || !g || NombreCours() == 0) return;
   const auto lignes = g->LignesDuBloc(Cours(1), static_cast<int32_t>(g->MeilleurePlace(Cours(1)).place));
   if (lignes.empty()) return;
-  TJourneeGrille* courante = JourneeCourante();
-  LibererPaires();
-  for (TKvdJourneeRessource* l : lignes) AjouterPaire(NouvelleShape(), l);
-  SelectionnerJournee(courante);
+  RemplacerPaires(lignes, [this] { return NouvelleShape(); });
   Positionner();
 }
 
