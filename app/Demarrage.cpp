@@ -107,6 +107,7 @@
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "data/ressources/RelationRessources.h"
 
@@ -304,6 +305,7 @@ void EnregistrerUnites() {
   // course sheet asks of the shown week grids.
   InstallerColonnesListes();
   InstallerCrochetsGrilleCours();
+  InstallerPortsGrilleCoursProgramme();
   InstallerEcransCours();
   // The services of contributions, calendars, civilities, of the half-board,
   // hour-label and configuration sets, and the list of proxies by client kind.

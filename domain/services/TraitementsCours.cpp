@@ -1,6 +1,7 @@
 #include "domain/services/TraitementsCours.h"
 
 #include <string_view>
+#include <utility>
 
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/RelationsCours.h"
@@ -21,6 +22,15 @@ bool EstServiceNonRecense(const Exception& e) {
   const std::string motif = ProxiesServices_RS_ServiceNonRecense_S.Texte();
   const std::string_view debut = std::string_view(motif).substr(0, motif.find('%'));
   return std::string_view(e.Message()).substr(0, debut.size()) == debut;
+}
+
+TSuiviPlacementCours& Suivi() {
+  static TSuiviPlacementCours suivi;
+  return suivi;
+}
+
+void Suivre(uint32_t avant, uint32_t apres) {
+  if (Suivi() && apres) Suivi()(avant, apres);
 }
 
 // Runs the call with the contract; a refusal or an unregistered contract
@@ -287,6 +297,10 @@ uint32_t ModifierProprietesPlacementTableauParService(const TC& cours, bool frac
 
 // ---- Placement and states -----------------------------------------------------------------
 
+TSuiviPlacementCours InstallerSuiviPlacementCours(TSuiviPlacementCours suivi) {
+  return std::exchange(Suivi(), std::move(suivi));
+}
+
 uint32_t ModifierPlaceCoursParService(uint32_t cours, uint32_t place, TypeEtatCours etat, const TD& semaines,
                                       bool forcerSurBleu, bool forcerSurRouge, bool jourFerie,
                                       TypeEnsembleEtatCours etatsVerrouilles, const TD& traitement) {
@@ -297,22 +311,28 @@ uint32_t ModifierPlaceCoursParService(uint32_t cours, uint32_t place, TypeEtatCo
                                                   jourFerie, etatsVerrouilles, domaineTraitement);
     if (!Succes(r)) dest = 0;
   }, [&] { dest = 0; });
+  if (dest) Suivre(cours, dest);
   return dest;
 }
 
 uint32_t DepositionnerCoursParService(uint32_t cours, TypeEnsembleEtatCours etatsVerrouilles, const TD& traitement) {
   const TD domaine = traitement;
-  return UnCours(cours, [&](IServiceCours& s, const TC& t, TC& dest) {
+  const uint32_t resultat = UnCours(cours, [&](IServiceCours& s, const TC& t, TC& dest) {
     return s.DepositionnerTableau(t, etatsVerrouilles, domaine, dest, OOT_ContinuerSiErreurRetourSucces);
   });
+  Suivre(cours, resultat);
+  return resultat;
 }
 
 uint32_t DepositionnerTableauParService(const TC& cours, TypeEnsembleEtatCours etatsVerrouilles, const TD& traitement,
                                         TC& dest) {
   const TD domaine = traitement;
-  return TableauCompte(cours, dest, [&](IServiceCours& s) {
+  const uint32_t n = TableauCompte(cours, dest, [&](IServiceCours& s) {
     return s.DepositionnerTableau(cours, etatsVerrouilles, domaine, dest, OOT_ContinuerSiErreurRetourSucces);
   });
+  if (n > 0)
+    for (size_t i = 0; i < cours.size(); ++i) Suivre(cours[i], i < dest.size() ? dest[i] : cours[i]);
+  return n;
 }
 
 uint32_t RendreNonPlacableCoursParService(uint32_t cours) {

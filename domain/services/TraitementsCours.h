@@ -17,6 +17,7 @@
 // raised or gave none, so that the caller keeps working on the same course.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/values/Association.h"
@@ -92,6 +93,14 @@ uint32_t ModifierProprietesPlacementTableauParService(const TCardinalDynArray& c
                                                       TypeMobiliteCours mobilite);
 
 // ---- Placement and states -----------------------------------------------------------------
+
+// Told after a course was placed, moved or unplaced through the routines
+// below: the course given and the course that carries the change (the same
+// or the one the service made of it); not told of a refusal. The shown grids
+// fill it at start, so that their blocks follow whichever screen made the
+// change. Answers the previous one; an empty function tells nobody.
+using TSuiviPlacementCours = std::function<void(uint32_t avant, uint32_t apres)>;
+TSuiviPlacementCours InstallerSuiviPlacementCours(TSuiviPlacementCours suivi);
 
 // The course that carries the place, 0 when refused.
 uint32_t ModifierPlaceCoursParService(uint32_t cours, uint32_t place, TypeEtatCours etat,

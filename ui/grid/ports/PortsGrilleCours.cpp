@@ -3,6 +3,9 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
 
@@ -14,6 +17,36 @@ TypePortsGrilleCours& Ports() {
 }  // namespace
 
 void InstallerPortsGrilleCours(TypePortsGrilleCours ports) { Ports() = std::move(ports); }
+
+void InstallerPortsGrilleCoursProgramme() {
+  TypePortsGrilleCours p = Ports();
+  if (!p.LibelleRessource)
+    p.LibelleRessource = [](uint32_t ressource) {
+      TypeCategorieRessource categorie = CR_Enseignants;
+      switch (TRessource::Genre(ressource)) {
+        case TypeGenreRessource::Professeur: categorie = CR_Enseignants; break;
+        case TypeGenreRessource::Classe:
+        case TypeGenreRessource::TD:
+        case TypeGenreRessource::Option: categorie = CR_Diplomes; break;
+        case TypeGenreRessource::Groupe: categorie = CR_Regroupements; break;
+        case TypeGenreRessource::Salle: categorie = CR_Salles; break;
+        default: {
+          TypeRessourceXi r{};
+          return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
+        }
+      }
+      return LibelleAffichage(FormatAffichageUtilisateur(categorie, GA_Grille), categorie, ressource);
+    };
+  if (!p.LibelleMatiere)
+    p.LibelleMatiere = [](uint32_t matiere, uint32_t) {
+      return LibelleAffichage(FormatAffichageUtilisateur(CR_Matieres, GA_Grille), CR_Matieres, matiere);
+    };
+  if (!p.ActualiserListeCourante)
+    p.ActualiserListeCourante = [] {
+      if (EcransFicheCours().ActualiserListeCourante) EcransFicheCours().ActualiserListeCourante();
+    };
+  Ports() = std::move(p);
+}
 const TypePortsGrilleCours& PortsGrilleCours() { return Ports(); }
 
 std::vector<TChoixAffichageBloc> ChoixAffichageBloc(int32_t genreAffichage) {
@@ -39,6 +72,19 @@ uint32_t CouleurMatiereBloc(uint32_t matiere) {
   if (Ports().CouleurMatiere) return Ports().CouleurMatiere(matiere);
   TypeMatiereXi m{};
   return matiere && TMatiere::Lire(matiere, m) ? m.Couleur : 0x00FFFFFFu;
+}
+
+bool ConfirmerGrille(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
+                     bool& coche, bool imperative) {
+  if (Ports().Confirmer) return Ports().Confirmer(texte, titre, libelleCoche, coche, imperative);
+  // Yes and no; the box has no check box, which keeps its state.
+  constexpr uint32_t ouiNon = 1 | 2;
+  return AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, ouiNon, GB_Confirmation) ==
+         BD_ReponseOui;
+}
+
+void MessageGrille(const std::string& texte, const std::string& titre, uint8_t genre) {
+  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, genre);
 }
 
 }  // namespace vt

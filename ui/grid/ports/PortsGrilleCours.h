@@ -100,11 +100,36 @@ struct TypePortsGrilleCours {
   // The groups of which a student is a member; none when unset.
   std::function<std::vector<uint32_t>(uint32_t eleve)> GroupesEleve;
 
+  // ---- Questions and selections ----
+  // A question answered yes (true) or no. With a check box (libelleCoche not
+  // empty) its state comes back in coche. An imperative question is asked
+  // even to a user who turned confirmations off. Unset: the program's
+  // message box with yes and no, always asked.
+  std::function<bool(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
+                     bool& coche, bool imperative)>
+      Confirmer;
+  // A course of the application's course selection replaced by the course
+  // that the service made of it; nothing when unset.
+  std::function<void(uint32_t ancien, uint32_t nouveau)> RemplacerCoursSelection;
+  // The application-wide option to reset the courses moved by the solver.
+  std::function<void(bool reinitialiser)> ReinitialiserCoursDeplaces;
+  // The course displays and the current list reload after a course changed.
+  std::function<void()> ActualiserListeCourante;
+
+  // ---- The solver ----
+  // Which set of the solver's grid permutation holds the course: 0 none,
+  // 1 the first, 2 the second; 0 when unset.
+  std::function<uint8_t(uint32_t cours)> EnsemblePermutation;
+
   // ---- The shell ----
   // The week sets of the screens must be recomputed at the next idle pass.
   std::function<void()> ActualisationDomaines;
 };
 void InstallerPortsGrilleCours(TypePortsGrilleCours ports);
+// What the program itself answers at start: labels in the user's grid
+// formats and the current list reloaded through the course sheet's screens;
+// entries already filled are kept.
+void InstallerPortsGrilleCoursProgramme();
 const TypePortsGrilleCours& PortsGrilleCours();
 
 // The entries as the grid uses them, each with its default.
@@ -112,5 +137,9 @@ std::vector<TChoixAffichageBloc> ChoixAffichageBloc(int32_t genreAffichage);
 std::string LibelleMatiereBloc(uint32_t matiere, uint32_t ressourceLigne);
 std::string LibelleRessourceBloc(uint32_t ressource);
 uint32_t CouleurMatiereBloc(uint32_t matiere);
+bool ConfirmerGrille(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
+                     bool& coche, bool imperative);
+// A message through the program's message box, OK alone.
+void MessageGrille(const std::string& texte, const std::string& titre, uint8_t genre);
 
 }  // namespace vt

@@ -529,7 +529,11 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
   QRect cadre = r;
   Cadre(p, cadre, m.Demi, Qt::white, Qt::black);
   if (marque) {
-    Cadre(p, cadre, EpaisseurCadre(), VersQColor(clHighlight), VersQColor(clHighlight));
+    // A course the solver's permutation holds is framed in its set's colour.
+    const auto& permutation = PortsGrilleCours().EnsemblePermutation;
+    const uint8_t ensemble = permutation ? permutation(numero) : 0;
+    const QColor couleur = ensemble == 1 ? QColor(0x80, 0xFF, 0xFF) : ensemble == 2 ? QColor(Qt::white) : VersQColor(clHighlight);
+    Cadre(p, cadre, EpaisseurCadre(), couleur, couleur);
     Cadre(p, cadre, m.Demi, Qt::black, Qt::white);
   }
   p.setPen(pen);

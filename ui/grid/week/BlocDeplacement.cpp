@@ -86,9 +86,15 @@ bool TBlocDeplacement::LireCours(uint32_t cours, uint32_t& place, int32_t& duree
   return true;
 }
 
-bool TBlocDeplacement::CoursInchange() const {
+TEmpreinteCours TEmpreinteCours::De(uint32_t cours) {
   TypeCoursXi c{};
-  return NumeroCours != 0 && TCours::Lire(NumeroCours, c) && c.dateModif == DateModificationCours;
+  if (!TCours::Lire(cours, c)) return {};
+  return {c.dateModif, c.place, c.duree, c.nombreSemaines, c.etat, S(c.domaineCours.semaines),
+          S(c.domainePotentiel.semaines)};
+}
+
+bool TBlocDeplacement::CoursInchange() const {
+  return NumeroCours != 0 && TCours::Existe(NumeroCours) && TEmpreinteCours::De(NumeroCours) == EmpreinteCours;
 }
 
 void TBlocDeplacement::ChargerDepuisCours() {
@@ -107,7 +113,7 @@ void TBlocDeplacement::CorrigerDebut() {
   TGrilleZoom* g = GrilleCours();
   if (RemplacementPret()) {
     SetDebut(DebutCandidat);
-  } else if (g && g->MeilleurePlaceConnue && g->MeilleurePlaceConnue(Cours(1), place) && place < NombrePlacesSemaine()) {
+  } else if (g && (place = g->MeilleurePlace(Cours(1)).place) < NombrePlacesSemaine()) {
     const int64_t etendue = ligne ? (g->GenreGrille() == 2 || g->GenreGrille() == 3 ? ligne->NombrePlaces()
                                                                                     : ligne->PlacesParJour())
                                   : 0;
@@ -333,6 +339,7 @@ bool TBlocDeplacement::Afficher(uint32_t cours, TBloc* b) {
   TypeCoursXi c{};
   NumeroCours = TCours::Lire(cours, c) ? cours : 0;
   DateModificationCours = c.dateModif;
+  EmpreinteCours = TEmpreinteCours::De(cours);
   AjouterUnCours(cours);
   CreerShapes();
   ActualiserTextes();
@@ -348,10 +355,7 @@ void TBlocDeplacement::CreerShapes() {
   if (!PlusieursLignes || !g || NombreCours() == 0) return;
   const auto lignes = g->LignesDuBloc(Cours(1), -1);
   if (lignes.empty()) return;
-  TJourneeGrille* courante = JourneeCourante();
-  LibererPaires();
-  for (TKvdJourneeRessource* l : lignes) AjouterPaire(NouvelleShape(), l);
-  SelectionnerJournee(courante);
+  RemplacerPaires(lignes, [this] { return NouvelleShape(); });
   Actualiser();
 }
 

@@ -32,6 +32,19 @@ enum TCodeVerification : uint8_t {
   cvSeanceDejaPresente = 5,  // adding a lesson in a week the course already has
 };
 
+// What identifies a course record as it was read: its modification date
+// (to the second only) and the fields a placement depends on, so that two
+// changes within one second are still told apart.
+struct TEmpreinteCours {
+  double Date = 0;
+  uint32_t Place = 0, Duree = 0, NombreSemaines = 0;
+  uint8_t Etat = 0;
+  uint64_t Semaines = 0, Potentielles = 0;
+  // The empty print when the course cannot be read.
+  static TEmpreinteCours De(uint32_t cours);
+  friend bool operator==(const TEmpreinteCours&, const TEmpreinteCours&) = default;
+};
+
 // A candidate: its place, duration and, once checked, its weeks.
 struct TCandidatPlace {
   uint32_t Place = 0;
@@ -48,9 +61,30 @@ class TBlocShapeDeplacement : public TBlocShape {
   bool SurSemainesTraitees = true;
   // The cell it stood on when last shown or hidden.
   TCoordonneeGrille Cellule{-1, -1};
+  // The cell of the candidate start while dragging.
+  TCoordonneeGrille CelluleCourante{-1, -1};
+  // The shape's end zone under a point: 0 none, 1 start, 2 end, each only
+  // when that side may be stretched.
+  uint8_t ZoneEtirement(QPoint local) const;
 
  protected:
   void DessinerContenu(QPainter& p, const QRect& r) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+
+ private:
+  TBlocDeplacement* Deplacement() const;
+  // The press: the shape becomes current and the drag or stretch starts.
+  bool Saisir(QMouseEvent* e);
+  void Deplacer(QPoint local);
+  void Etirer(QPoint local);
+  // The pending action of a double click: replace, or place the course.
+  void Appliquer();
+  // The stretch's ghost, in the cell area's pixels without scrolling.
+  QRect fantome_;
 };
 
 class TBlocDeplacement : public TBloc {
@@ -70,6 +104,7 @@ class TBlocDeplacement : public TBloc {
   // The course the block was loaded for, as it was then.
   uint32_t NumeroCours = 0;
   double DateModificationCours = 0;
+  TEmpreinteCours EmpreinteCours;
 
   TGrilleZoom* GrilleCours() const;
   TKvdJourneeRessource* Ligne() const;

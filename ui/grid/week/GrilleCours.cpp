@@ -14,9 +14,12 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "domain/relations/SupRelationCours.h"
+#include "domain/services/TraitementsCours.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
+#include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt {
@@ -90,6 +93,7 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent) {
   protection_ = ImagePointRougeEnRelief();
   valeurs_ = std::make_unique<TValPlaces>(::vt::NombrePlaces());
   deplacement_ = std::make_unique<TBlocDeplacement>(this, nullptr);
+  marqueur_ = std::make_unique<TBlocMeilleurePlace>(this, nullptr);
   SetMargeDroite(10);
   SetMargeBasse(10);
   SetEpaisseurTitreColonnes(26);
@@ -108,6 +112,7 @@ TGrilleZoom::TGrilleZoom(QWidget* parent) : TCustomGrilleZoom(parent) {
 
 TGrilleZoom::~TGrilleZoom() {
   RetirerGrille(this);
+  marqueur_.reset();
   deplacement_.reset();
   lignes_.clear();
 }
@@ -272,10 +277,10 @@ TKvdJourneeRessource* TGrilleZoom::LigneDuCours(uint32_t cours) {
   if (!TCours::Lire(cours, c) || (ColCount() == 0 && RowCount() == 0) || lignes_.empty()) return nullptr;
   switch (GenreGrille()) {
     case 0: {
-      uint32_t place = 0;
       const uint32_t parJour = PlacesParJour();
       TKvdJourneeRessource* trouvee = nullptr;
-      if (parJour && MeilleurePlaceConnue && MeilleurePlaceConnue(cours, place) && place < ::vt::NombrePlaces())
+      const uint32_t place = parJour ? MeilleurePlace(cours).place : ::vt::NombrePlaces();
+      if (place < ::vt::NombrePlaces())
         for (auto& l : lignes_)
           if (l->Jour() == static_cast<int32_t>(place / parJour)) trouvee = l.get();
       return trouvee ? trouvee : lignes_.front().get();
@@ -447,6 +452,7 @@ std::vector<TKvdJourneeRessource*> TGrilleZoom::LignesDuBloc(uint32_t cours, int
 }
 
 void TGrilleZoom::MasquerBlocs() {
+  if (marqueur_) marqueur_->SetVisible(false);
   if (!deplacement_) return;
   deplacement_->SetVisible(false);
   deplacement_->GarderPaireCourante();
@@ -455,24 +461,6 @@ void TGrilleZoom::MasquerBlocs() {
 void TGrilleZoom::AfficherCoursNonPlaces() {
   if (Ressource() && PortsGrilleCours().AfficherCoursNonPlacesRessource)
     PortsGrilleCours().AfficherCoursNonPlacesRessource(Ressource());
-}
-
-void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, TBloc* bloc) {
-  if (SurSelectionCours) {
-    SurSelectionCours(cours, etat, bloc);
-    return;
-  }
-  std::vector<uint32_t> selection{cours};
-  if (FicheCours) {
-    if (!(etat & Qt::ControlModifier)) ReinitialiserIndices(FicheCours->Cours);
-    if (!AjouterIndice(FicheCours->Cours, cours)) SupprimerIndice(FicheCours->Cours, cours);
-    selection = CoursDeLaFiche(FicheCours);
-  }
-  PourGrilles(this, [&](TGrilleZoom& g) { g.ActualiserSelectionCours(selection); });
-  if (etat & (Qt::ControlModifier | Qt::AltModifier)) return;
-  if (!deplacement_) return;
-  if (!deplacement_->Afficher(cours, bloc)) deplacement_->SetVisible(false);
-  deplacement_->CalculerEtirements(false);
 }
 
 void TGrilleZoom::GrilleMouseDown(Qt::KeyboardModifiers etat, TCoordonneeGrille c) {
@@ -492,6 +480,8 @@ void TGrilleZoom::GrilleMouseDown(Qt::KeyboardModifiers etat, TCoordonneeGrille 
 
 void TGrilleZoom::EchapperGrille() {
   if (!IgnorerEchappement) {
+    // The solver's permutation of the grid starts again from the next selection.
+    if (EcransFicheCours().ReinitialiserPermutation) EcransFicheCours().ReinitialiserPermutation();
     MasquerBlocsDesGrilles();
     MasquerBlocs();
     EffacerSelectionsDesGrilles();
@@ -662,6 +652,12 @@ void ActualiserCoursDansGrilles(uint32_t cours, bool ajoute) {
   for (TGrilleZoom* g : GrillesAffichees()) ActualiserCoursDansGrille(g, cours, ajoute);
 }
 
+void PourChaqueGrille(TGrilleZoom* aussi, const std::function<void(TGrilleZoom&)>& f) { PourGrilles(aussi, f); }
+
+void ActualiserCoursDansGrilles(uint32_t cours, bool ajoute, TGrilleZoom* aussi) {
+  PourGrilles(aussi, [&](TGrilleZoom& g) { ActualiserCoursDansGrille(&g, cours, ajoute); });
+}
+
 void ActualiserToutesGrilles() {
   for (TGrilleZoom* g : GrillesAffichees(true)) {
     const auto& r = Registre();
@@ -669,6 +665,9 @@ void ActualiserToutesGrilles() {
     if (it != r.end() && it->Ecran == egPlanningHebdo) continue;
     g->ActualiserLignes();
   }
+  // The unavailability display draws from the rows just reloaded.
+  if (EcransFicheCours().EcranCourant && EcransFicheCours().EcranCourant() == "GRILLEINDISPO")
+    ActualiserAffichageCourant();
 }
 
 void RafraichirGrilles() {
@@ -685,6 +684,12 @@ void InstallerCrochetsGrilleCours() {
       if (entree.Grille && entree.Affichee && entree.Ecran != egAffichageGrilles) entree.Grille->MontrerCours(cours);
   };
   InstallerEcransFicheCours(std::move(e));
+  // Whichever screen places or unplaces a course, the shown grids follow it.
+  InstallerSuiviPlacementCours([](uint32_t avant, uint32_t apres) {
+    ActualiserCoursDansGrilles(avant, false);
+    if (apres != avant) ActualiserCoursDansGrilles(apres, false);
+    ActualiserCoursDansGrilles(apres, true);
+  });
 }
 
 }  // namespace vt

@@ -8,11 +8,13 @@
 // every grid shown, in the fixed order of the screens.
 
 #include <QMenu>
+#include <array>
 #include <QPixmap>
 #include <QPointer>
 #include <memory>
 #include <vector>
 
+#include "domain/placement/MeilleurePlace.h"
 #include "foundation/values/Indices.h"
 #include "ui/grid/week/JourneeRessource.h"
 #include "ui/grid/zoom/GrilleZoom.h"
@@ -22,6 +24,7 @@ namespace vt {
 class TypeFicheCours;
 class TValPlaces;
 class TBlocDeplacement;
+class TBlocMeilleurePlace;
 
 // A display filter of related resources: 0 every resource passes, 1 none,
 // 2 those of the set.
@@ -46,15 +49,30 @@ class TGrilleZoom : public TCustomGrilleZoom {
   TypeFiltreParente ParenteTDOption, ParenteClasse, ParenteGroupe;
   // The courses being looked at, set by the screen; not owned.
   TypeFicheCours* FicheCours = nullptr;
-  // The best place of a course when one is known (the best-place marker's cache).
-  std::function<bool(uint32_t cours, uint32_t& place)> MeilleurePlaceConnue;
-  // The diagnostics of the current course over the weeks (placing from the grid).
+  // The diagnostics of the current course over the weeks (placing from the
+  // grid); unset, DiagnostiquerCours.
   std::function<void(uint32_t cours, const TypeDomaineHebdomadaire& semaines)> CalculerDiagnostics;
 
   const QPixmap& ImageVerrou() const { return verrou_; }
   const QPixmap& ImageProtection() const { return protection_; }
   TValPlaces& ValeursPlaces() { return *valeurs_; }
   TBlocDeplacement* BlocDeplacement() const { return deplacement_.get(); }
+  TBlocMeilleurePlace* BlocMeilleurePlace() const { return marqueur_.get(); }
+
+  // The best place of the course looked at, kept until the course changes
+  // (its modification date), leaves the sheet, or other weeks are asked for:
+  // the search evaluates every place of the week and is costly.
+  bool MeilleurePlaceValide() const;
+  void CalculerMeilleurePlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // For the processing weeks; the place is the week's end when none was found.
+  TypeMeilleurePlace MeilleurePlace(uint32_t cours);
+  TypeMeilleurePlace MeilleurePlaceSurSemaines(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  bool PlacePossible(uint32_t place) const;
+  TypeDomaineHebdomadaire SemainesPossiblesPlace(uint32_t place) const;
+  void OublierMeilleurePlace();
+  // The marker is seen unless the course already sits on its best place on
+  // every week of the marker's rows, a replacement is ready or a resize runs.
+  bool MarqueurVisible(uint32_t cours);
 
   // Rows.
   int32_t NombreLignes() const { return static_cast<int32_t>(lignes_.size()); }
@@ -117,6 +135,23 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void ChoixPlaceClick(QAction* item);
   void ChoixCoursPlaceClick(QAction* item);
   bool SourisHorsBlocs(QPoint ecran) const;
+  // Whether a Ctrl press may add or remove the course.
+  bool SelectionCtrlAutorisee(uint32_t cours, Qt::KeyboardModifiers etat) const;
+  // Whether the grid's resource takes part in the course.
+  bool RessourceDansCours(uint32_t cours) const;
+
+  // Placing from the grid (modes: 0 creation and placement, 1 placement, 2 move).
+  bool DeposerCours(uint32_t place);
+  bool ConfirmerDeplacement(uint32_t place, uint8_t mode, bool& forcer, TypeDomaineHebdomadaire& semaines);
+  // Whether the service gave a course; a refusal is shown.
+  bool DeplacerCours(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool forcer);
+  // The course that results, 0 when the service refused.
+  uint32_t PlacerCoursParService(uint32_t place, int32_t duree, const TypeDomaineHebdomadaire& semaines, bool forcer);
+  void ModifierDuree(bool parLeHaut);
+
+  // Painting.
+  void DessinerCellule(QWidget* sender, int32_t col, int32_t row, const QRect& r) override;
+  void PostPaint(QPainter& p) override;
 
   // Hooks.
   void PrePaint(QPainter& p) override;
@@ -135,6 +170,11 @@ class TGrilleZoom : public TCustomGrilleZoom {
   QPixmap verrou_, protection_;
   std::unique_ptr<TValPlaces> valeurs_;
   std::unique_ptr<TBlocDeplacement> deplacement_;
+  std::unique_ptr<TBlocMeilleurePlace> marqueur_;
+  TypeMeilleurePlace meilleurePlace_{};
+  double dateModifMeilleurePlace_ = 0;
+  std::array<uint64_t, 4> empreinteMeilleurePlace_{};
+  TypeDomaineHebdomadaire semainesMeilleurePlace_{};
 };
 
 // The courses of a course sheet (none without a sheet).
@@ -155,12 +195,23 @@ void ActualiserSelectionDesGrilles(const std::vector<uint32_t>& cours);
 void ActualiserCoursDansGrille(TGrilleZoom* grille, uint32_t cours, bool ajoute);
 // Every shown grid follows a course placed (ajoute) or unplaced.
 void ActualiserCoursDansGrilles(uint32_t cours, bool ajoute);
+// Every shown grid, and the grid given when no screen registered it.
+void PourChaqueGrille(TGrilleZoom* aussi, const std::function<void(TGrilleZoom&)>& f);
+// The same, and the grid given when no screen registered it.
+void ActualiserCoursDansGrilles(uint32_t cours, bool ajoute, TGrilleZoom* aussi);
 void ActualiserToutesGrilles();
 void RafraichirGrilles();
 
 // Fills what the course sheet asks of the grids (blocks hidden, the weekly
-// planning shown, the plannings showing a course, a grid shown); the
+// planning shown, the plannings showing a course, a grid shown) and has the
+// course routines tell the grids of every course placed or unplaced; the
 // program's registration calls it at start.
 void InstallerCrochetsGrilleCours();
+
+// The best place and the diagnostics of a course over the weeks; the
+// diagnostics only for a course that is not a father.
+// entieres: the weeks are used whole rather than cut to the course's.
+void DiagnostiquerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TDiagnostics* diagnostics,
+                        TValPlaces* valeurs, TypeMeilleurePlace* meilleure, bool entieres);
 
 }  // namespace vt

@@ -120,6 +120,15 @@ class TBloc {
   void AjouterPaire(TBlocShape* shape, TJourneeGrille* journee);
   void GarderPaireCourante();
   void LibererPaires();
+  // Frees every pair and makes one new shape per row, in order; the row that
+  // was current stays current when it is among them.
+  template <class Journee, class Nouvelle>
+  void RemplacerPaires(const std::vector<Journee*>& journees, Nouvelle&& nouvelle) {
+    TJourneeGrille* courante = JourneeCourante();
+    LibererPaires();
+    for (Journee* j : journees) AjouterPaire(nouvelle(), j);
+    SelectionnerJournee(courante);
+  }
   // Frees the pairs whose row does not show the first course. The current
   // pair stays current when kept; when it goes, there is no current pair.
   void GarderLignesDuCours();

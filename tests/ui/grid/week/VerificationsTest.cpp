@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "domain/placement/MeilleurePlace.h"
+#include "domain/placement/Placement.h"
+#include "domain/placement/PortsPlacement.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 
 namespace vt::essai {
@@ -204,19 +207,25 @@ TEST_F(Verifications, CoursNonPlaceSurLaLigne) {
   const uint32_t cours = CoursPlace(0, 2, E::APoser, Sem(1, 10));
   TGrilleZoom& g = Emploi(prof);
   uint32_t meilleure = 45;
-  g.MeilleurePlaceConnue = [&meilleure](uint32_t, uint32_t& p) {
+  InstallerPortsPlacement();
+  TypePortEvaluateur evaluateur;
+  evaluateur.Chercher = [&meilleure](TypeRechercheMeilleurePlace&, uint32_t& p, TD&) {
     p = meilleure;
     return true;
   };
+  InstallerPortEvaluateur(evaluateur);
   TBlocDeplacement& b = *g.BlocDeplacement();
   b.Afficher(cours, nullptr);
   ASSERT_EQ(b.JourneeCourante(), g.Ligne(2)) << "the row of the best place's day";
   EXPECT_EQ(b.DebutOrigine, NombrePlaces()) << "unplaced: the week's end";
   EXPECT_EQ(b.Debut(), 45u) << "its best place when on the row";
   meilleure = 60;  // the row's first place + the places of a day: another day
+  g.OublierMeilleurePlace();
   b.ChargerDepuisCours();
   EXPECT_EQ(b.Debut(), 40u) << "otherwise the row's first place";
   EXPECT_EQ(b.DebutCandidat, 40u);
+  InstallerPortEvaluateur({});
+  InstallerPortPlacement({});
 }
 
 }  // namespace

@@ -1,0 +1,242 @@
+// Placing a course from a week grid, tried as a planner would: select a
+// block, drag its frame, drop it by double click, answer the question; the
+// course changes through the course service and the grids follow.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "domain/services/TraitementsCours.h"
+#include "tests/ui/grid/week/BasePlacement.h"
+#include "ui/grid/week/PlacementGrille.h"
+
+namespace vt::essai {
+namespace {
+
+using TD = TypeDomaineHebdomadaire;
+
+class PlacementGrille : public BasePlacement {};
+
+// The bounds of the pixels that differ between two pictures of one size.
+QRect Differences(const QImage& a, const QImage& b) {
+  QRect r;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+void Capturer(QWidget& w, const char* nom) {
+  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
+    w.grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath(nom));
+}
+
+TEST_F(PlacementGrille, UnCoursGlissepuisDeposeParDoubleClic) {
+  const uint32_t a = CoursDe30(22, 2);  // Tuesday, third place
+  meilleure = 66;
+  TGrilleZoom& g = Grille();
+  const QImage avant = g.grab().toImage();
+  const QPoint origine = g.CellArea()->mapTo(&g, QPoint(0, 0));
+  auto pixels = [&](int32_t ligne, int32_t place) {
+    const TRect r = g.RectangleBloc(CellulesDuBloc(g.Orientation(), ligne, place, 2));
+    return QRect(r.left, r.top, r.Largeur(), r.Hauteur()).translated(origine).adjusted(-2, -2, 2, 2);
+  };
+
+  TBlocShape* bloc = ShapeDuBloc(g, 1);
+  ASSERT_NE(bloc, nullptr);
+  QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+  TBlocDeplacement* cadre = g.BlocDeplacement();
+  TBlocMeilleurePlace* marqueur = g.BlocMeilleurePlace();
+  ASSERT_TRUE(cadre->EstVisible());
+  ASSERT_TRUE(marqueur->EstVisible()) << "the best place is marked";
+  EXPECT_EQ(marqueur->Debut(), 66u);
+  EXPECT_EQ(marqueur->JourneeCourante(), g.Ligne(3));
+  EXPECT_TRUE(marqueur->Possible) << "a free place: aqua";
+  Capturer(g, "grille_cours_selectionne.png");
+
+  // Held button: two days on and three places down; the release keeps the candidate only.
+  TBlocShape* s = cadre->ShapeCourante();
+  const QPoint depart = s->rect().center();
+  QTest::mousePress(s, Qt::LeftButton, {}, depart);
+  GlisserVers(s, depart + QPoint(2 * g.ColWidth(), 3 * g.RowHeight()));
+  EXPECT_TRUE(cadre->GlisserEnCours);
+  EXPECT_EQ(cadre->DebutCandidat, 65u);
+  EXPECT_EQ(cadre->JourneeCourante(), g.Ligne(3));
+  Capturer(g, "grille_glissement.png");
+  QTest::mouseRelease(s, Qt::LeftButton, {}, s->rect().center());
+  EXPECT_FALSE(cadre->GlisserEnCours);
+  EXPECT_EQ(cadre->Debut(), 65u) << "the frame stays at the candidate";
+  EXPECT_EQ(PlaceDe(a), 22u) << "a release moves nothing";
+  EXPECT_TRUE(boites.empty());
+
+  QTest::mouseDClick(s, Qt::LeftButton, {}, s->rect().center());
+  ASSERT_EQ(boites.size(), 1u) << "one question, answered yes";
+  EXPECT_NE(boites[0].texte.find(SupGrillCeDeplacement.Texte()), std::string::npos);
+  EXPECT_EQ(boites[0].texte.back(), '?');
+  EXPECT_EQ(PlaceDe(a), 65u) << "moved through the course service";
+  EXPECT_EQ(attentes, 1);
+  EXPECT_FALSE(attenteVisible);
+  EXPECT_TRUE(Blocs(g, 1).empty());
+  EXPECT_EQ(Blocs(g, 3), (std::vector<Bloc>{{65, 2, {a}}}));
+  EXPECT_TRUE(ContientIndice(fiche.Cours, a));
+
+  g.EchapperGrille();
+  const QImage apres = g.grab().toImage();
+  const QRect changes = Differences(avant, apres);
+  EXPECT_TRUE((pixels(1, 2) | pixels(3, 5)).contains(changes))
+      << "only the cells of the two blocks differ: " << changes.x() << "," << changes.y() << " "
+      << changes.width() << "x" << changes.height();
+  EXPECT_TRUE(pixels(1, 2).intersects(changes) && pixels(3, 5).intersects(changes));
+}
+
+TEST_F(PlacementGrille, RefusEtReponsesAuDepot) {
+  const uint32_t a = CoursDe30(22, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Grille();
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+    std::string attendu;  // the text of the one box shown
+    bool depose;
+  };
+  auto verrouille = [] {
+    DiagnosticsCourants()->AjouterSymptome(65, TD::Plage(1, 30), DOccupe, false, 0, 0);
+    DiagnosticsCourants()->AjouterSymptome(65, TD::Plage(1, 30), DOccupeVerrouille, false, 0, 0);
+  };
+  const std::vector<Cas> cas = {
+      {"the planner answers no", [this] { reponse = 7; }, SupGrillCeDeplacement.Texte(), false},
+      {"a locked course in the way", verrouille, SupGrillPresenceCoursVerrOuProtege.Texte(), false},
+      {"a user without the right", [] { DefinirLoginCourant(""); }, SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
+       false},
+      {"the course changed since it was framed",
+       [this, a] { Changer(a, [](TypeCoursXi& c) { c.nombreSemaines = 29; }); }, SupGrillCoursModifieEntreTemps.Texte(),
+       false},
+      {"the service refuses the place",
+       [] { PortsServiceCours().SemainesPlaceRefusees = [](uint32_t, uint32_t, bool, bool, TypeEnsembleEtatCours) {
+              return TD::MasqueSemaines;
+            }; },
+       SupGrillCoursNonPlace.Texte(), false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    g.EchapperGrille();
+    RemplacerDiagnosticsCourants(NombrePlaces());
+    TBlocShape* bloc = ShapeDuBloc(g, 1);
+    ASSERT_NE(bloc, nullptr);
+    QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+    ASSERT_TRUE(g.BlocDeplacement()->EstVisible());
+    boites.clear();
+    reponse = BD_ReponseOui;
+    c.preparer();
+    EXPECT_EQ(g.DeposerCours(65), c.depose);
+    bool vu = false;
+    for (const Boite& b : boites) vu |= b.texte.find(c.attendu) != std::string::npos;
+    EXPECT_TRUE(vu) << (boites.empty() ? std::string("no box") : boites.back().texte);
+    EXPECT_EQ(PlaceDe(a), 22u);
+    EXPECT_FALSE(attenteVisible) << "no wait screen is left behind";
+    EXPECT_EQ(Blocs(g, 1), (std::vector<Bloc>{{22, 2, {a}}})) << "the course is shown where it stands";
+    DefinirLoginCourant("SPR");
+    PortsServiceCours().SemainesPlaceRefusees = nullptr;
+  }
+  EXPECT_FALSE(g.DeposerCours(NombrePlaces() - 1)) << "past the week's end: nothing";
+}
+
+TEST_F(PlacementGrille, LesGrillesSuiventUnCoursPlaceAilleurs) {
+  const uint32_t a = CoursDe30(22, 2);
+  TGrilleZoom& g = Grille();
+  InstallerCrochetsGrilleCours();
+  TypeEnsembleEtatCours verrouilles;
+  EXPECT_EQ(ModifierPlaceCoursParService(a, 45, E::Pose, TD::Plage(1, 30), false, false, false, verrouilles,
+                                         TD::Plage(1, 30)),
+            a);
+  EXPECT_TRUE(Blocs(g, 1).empty()) << "gone from where it stood";
+  EXPECT_EQ(Blocs(g, 2), (std::vector<Bloc>{{45, 2, {a}}})) << "shown where another screen put it";
+  EXPECT_EQ(DepositionnerCoursParService(a, verrouilles, TD::Plage(1, 30)), a);
+  EXPECT_TRUE(Blocs(g, 2).empty()) << "unplaced: no block";
+  InstallerSuiviPlacementCours({});
+}
+
+TEST_F(PlacementGrille, EtirerUnBlocParSesDeuxBouts) {
+  const uint32_t a = CoursDe30(24, 2);
+  TypePortAccesCours acces = PortAccesCours();
+  acces.ExtensionPossible = [](bool, bool, uint64_t) { return 4u; };
+  InstallerPortAccesCours(acces);
+  meilleure = 24;
+  TGrilleZoom& g = Grille();
+  TBlocShape* bloc = ShapeDuBloc(g, 1);
+  QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+  TBlocDeplacement* cadre = g.BlocDeplacement();
+  ASSERT_TRUE(cadre->EstVisible());
+  ASSERT_TRUE(cadre->Etirable(2));
+  auto* s = static_cast<TBlocShapeDeplacement*>(cadre->ShapeCourante());
+  struct Cas {
+    const char* nom;
+    bool parLeBas;
+    int32_t lignes;  // rows dragged
+    uint32_t debut;
+    uint32_t duree;
+  };
+  for (const Cas& c : std::vector<Cas>{{"the end down one place", true, 1, 24, 3}, {"the start up one place", false, -1, 23, 4}}) {
+    SCOPED_TRACE(c.nom);
+    cadre = g.BlocDeplacement();
+    s = static_cast<TBlocShapeDeplacement*>(cadre->ShapeCourante());
+    ASSERT_TRUE(cadre->EstVisible());
+    const QPoint bout = c.parLeBas ? QPoint(s->width() / 2, s->height() - 2) : QPoint(s->width() / 2, 1);
+    ASSERT_NE(s->ZoneEtirement(bout), 0);
+    QTest::mousePress(s, Qt::LeftButton, {}, bout);
+    EXPECT_EQ(cadre->Mode, 1);
+    GlisserVers(s, bout + QPoint(0, c.lignes * g.RowHeight()));
+    QTest::mouseRelease(s, Qt::LeftButton, {}, bout);
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(a, x));
+    EXPECT_EQ(x.place, c.debut);
+    EXPECT_EQ(x.duree, c.duree);
+    // The next stretch starts from the course as it now stands.
+    TBlocShape* nouveau = ShapeDuBloc(g, 1);
+    ASSERT_NE(nouveau, nullptr);
+    QTest::mouseClick(nouveau, Qt::LeftButton, {}, nouveau->rect().center());
+  }
+  InstallerPortAccesCours({});
+}
+
+TEST_F(PlacementGrille, TextesDeLaQuestion) {
+  auto t = [](const TChaineRessource& c) { return c.Texte(); };
+  struct Cas {
+    const char* nom;
+    TQuestionPlacement q;
+    std::string attendu;
+  };
+  TQuestionPlacement verrouille;
+  verrouille.Verrouille = true;
+  verrouille.SemainesTrouvees = verrouille.SemainesCours = 30;
+  TQuestionPlacement fractionne;
+  fractionne.SimpleDeplace = true;
+  fractionne.SemainesTrouvees = 3;
+  fractionne.SemainesCours = 10;
+  TQuestionPlacement uneSemaine = fractionne;
+  uneSemaine.SemainesTrouvees = 1;
+  uneSemaine.Ferie = true;
+  TQuestionPlacement occupe;
+  occupe.Occupe = true;
+  occupe.Mode = 1;
+  occupe.SemainesTrouvees = occupe.SemainesCours = 5;
+  const std::vector<Cas> cas = {
+      {"locked, every week free: the lock line, no week clause", verrouille,
+       t(SupConstAttentionCoursVerrouille) + "\r\n " + t(SupGrillConfirmer) + " " + t(SupGrillCeDeplacement)},
+      {"a simple course split over three weeks", fractionne,
+       " " + t(SupGrillAttention) + " " + t(SupGrillDeplacement) + " " + t(SupGrillProvoquerFractionnementPlusieursSeances) +
+           "\r\n\r\n " + t(SupGrillConfirmer) + " " + t(SupGrillCeDeplacement) + " " + t(SupGrillSurLes) + " 3 " +
+           t(SupConstSemaines) + " " + t(SupGrillSurPossibles)},
+      {"one week, a public holiday", uneSemaine,
+       " " + t(SupGrillAttention) + " " + t(SupGrillDeplacement) + " " + t(SupGrillProvoquerFractionnementUneSeance) +
+           "\r\n\r\n " + t(SupGrillConfirmer) + " " + t(SupGrillCeDeplacement) + " " + t(SupGrillSurCette) + " " +
+           t(SupConstSemaine2) + " " + t(SupGrillSurFerie)},
+      {"other courses unplaced", occupe,
+       " " + t(SupGrillAttention) + " " + t(SupGrillPlacement) + " " + t(SupGrillProvoquerDepositionnement) +
+           "\r\n\r\n " + t(SupGrillConfirmer) + " " + t(SupGrillCePlacement)},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TexteQuestionPlacement(c.q), c.attendu) << c.nom;
+}
+
+}  // namespace
+}  // namespace vt::essai

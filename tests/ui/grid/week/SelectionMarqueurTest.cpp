@@ -1,0 +1,164 @@
+// Selecting courses on a week grid by modifier keys, and the best-place
+// marker: its hatched width, its cache and when it shows.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "tests/ui/grid/week/BasePlacement.h"
+#include "ui/grid/week/CouleursCellule.h"
+
+namespace vt::essai {
+namespace {
+
+using TD = TypeDomaineHebdomadaire;
+
+class SelectionMarqueur : public BasePlacement {};
+
+TEST_F(SelectionMarqueur, SelectionParTouches) {
+  const uint32_t a = CoursDe30(22, 2), b = CoursDe30(44, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Grille();
+  auto clic = [&](int32_t ligne, Qt::KeyboardModifiers touches) {
+    TBlocShape* s = ShapeDuBloc(g, ligne);
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s, Qt::LeftButton, touches, s->rect().center());
+  };
+  struct Cas {
+    const char* nom;
+    int32_t ligne;
+    Qt::KeyboardModifiers touches;
+    std::vector<uint32_t> fiche;
+    bool marqueur;
+  };
+  const std::vector<Cas> cas = {
+      {"a plain press: the course alone, marked and framed", 1, {}, {a}, true},
+      {"the same press again keeps it", 1, {}, {a}, true},
+      {"Ctrl with Alt does nothing", 2, Qt::ControlModifier | Qt::AltModifier, {a}, true},
+      {"Alt with Shift does nothing", 2, Qt::AltModifier | Qt::ShiftModifier, {a}, true},
+      {"Ctrl adds another course: no marker for two", 2, Qt::ControlModifier, {a, b}, false},
+      {"Ctrl removes it again", 2, Qt::ControlModifier, {a}, false},
+      {"Ctrl on the only course removes it", 1, Qt::ControlModifier, {}, false},
+      {"a plain press replaces the selection", 2, {}, {b}, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    clic(c.ligne, c.touches);
+    EXPECT_EQ(CoursDeLaFiche(&fiche), c.fiche);
+    EXPECT_EQ(g.BlocMeilleurePlace()->EstVisible(), c.marqueur);
+    EXPECT_EQ(g.BlocDeplacement()->EstVisible(), c.marqueur);
+  }
+
+  // A locked course while locked courses are among the user's locked states.
+  const uint8_t avant = ParametresUtilisateur().VerrouillageSouple();
+  ParametresUtilisateur().DefinirVerrouillageSouple(uint8_t(1u << uint8_t(E::Impose)));
+  const uint32_t v = CoursDe30(86, 2, E::Impose);
+  g.ActualiserLignes();
+  clic(4, {});
+  EXPECT_EQ(CoursDeLaFiche(&fiche), std::vector<uint32_t>{v});
+  EXPECT_FALSE(g.BlocMeilleurePlace()->EstVisible());
+  EXPECT_FALSE(g.BlocDeplacement()->EstVisible());
+  ParametresUtilisateur().DefinirVerrouillageSouple(avant);
+}
+
+TEST_F(SelectionMarqueur, DeuxGrillesDeLAffichage) {
+  const uint32_t a = CoursDe30(22, 2);
+  meilleure = 66;
+  TGrilleZoom& g1 = Grille();
+  TGrilleZoom& g2 = Emploi(salle);
+  g2.FicheCours = &fiche;
+  EnregistrerGrille(egAffichageGrilles, &g2);
+  TBlocShape* s = ShapeDuBloc(g1, 1);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  EXPECT_TRUE(g1.BlocMeilleurePlace()->EstVisible());
+  EXPECT_FALSE(g2.BlocMeilleurePlace()->EstVisible()) << "the room takes no part in the course";
+  Relation(a, salle, Sem(1, 30));
+  g2.ActualiserLignes();
+  g1.EchapperGrille();
+  QTest::mouseClick(ShapeDuBloc(g1, 1), Qt::LeftButton, {}, ShapeDuBloc(g1, 1)->rect().center());
+  EXPECT_TRUE(g2.BlocMeilleurePlace()->EstVisible()) << "now it does: the marker is mirrored";
+  EXPECT_TRUE(g2.BlocDeplacement()->EstVisible());
+  EXPECT_EQ(g2.BlocMeilleurePlace()->Debut(), 66u);
+}
+
+TEST_F(SelectionMarqueur, CacheEtVisibiliteDuMarqueur) {
+  const uint32_t a = CoursDe30(22, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Grille();
+  TBlocShape* s = ShapeDuBloc(g, 1);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  const int32_t apresSelection = recherches;
+  EXPECT_EQ(g.MeilleurePlace(a).place, 66u);
+  EXPECT_EQ(g.MeilleurePlace(a).place, 66u);
+  EXPECT_EQ(recherches, apresSelection) << "kept while the course is unchanged";
+  Changer(a, [](TypeCoursXi& c) { c.nombreSemaines = 29; });
+  g.MeilleurePlace(a);
+  EXPECT_EQ(recherches, apresSelection + 1) << "recomputed once the course changed";
+  g.OublierMeilleurePlace();
+  g.MeilleurePlace(a);
+  EXPECT_EQ(recherches, apresSelection + 2);
+
+  // The course sits on its best place on every week of the marker's row: no marker.
+  meilleure = 22;
+  g.OublierMeilleurePlace();
+  EXPECT_FALSE(g.MarqueurVisible(a));
+  g.BlocMeilleurePlace()->Afficher(a);
+  EXPECT_FALSE(g.BlocMeilleurePlace()->EstVisible());
+  meilleure = 66;
+  g.OublierMeilleurePlace();
+  EXPECT_TRUE(g.BlocMeilleurePlace()->Afficher(a));
+  EXPECT_TRUE(g.BlocMeilleurePlace()->EstVisible());
+  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
+    g.grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("grille_meilleure_place.png"));
+
+  // The hatched area: the frame keeps 60 % of the inner width at 80 %
+  // (94 - 2 x 18), the hatching one pixel less on each side.
+  struct Cas {
+    int32_t largeur, pourcent, epaisseur, attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{{100, 100, 2, 92}, {100, 80, 2, 56}, {60, 80, 4, 26}}) {
+    const QRect r = ZoneHachuree(QRect(0, 0, c.largeur, 40), c.epaisseur, c.pourcent);
+    EXPECT_EQ(r.width(), c.attendu) << c.largeur << " at " << c.pourcent << "%";
+  }
+}
+
+TEST(CouleursCellule, PatchEtNombres) {
+  const uint64_t tout = Sem(1, 10);
+  struct Cas {
+    const char* nom;
+    TEtatCellule e;
+    uint32_t gauche, droite;
+    int32_t libres, toleres;
+  };
+  auto etat = [&](uint64_t r, uint64_t q, uint64_t f, int32_t n, bool possible) {
+    TEtatCellule e;
+    e.S = tout;
+    e.R = r;
+    e.Q = q;
+    e.F = f;
+    e.n = n;
+    e.Possible = possible;
+    return e;
+  };
+  TEtatCellule rouge = etat(Sem(1, 8), 0, 0, 10, false);
+  rouge.Indispo = rouge.IndispoTotale = true;
+  rouge.Cellule = CelluleIndispoTotale;
+  const std::vector<Cas> cas = {
+      {"nothing needed: the cell's colour", etat(0, 0, 0, 0, false), CelluleGrille, CelluleGrille, 0, 0},
+      {"possible: two near-white halves, no count", etat(0, 0, tout, 10, true), CelluleLibre, CelluleLibre, 0, 0},
+      {"too few weeks left on an unavailable cell: red", rouge, CelluleIndispoTotale, CelluleIndispoTotale, 0, 0},
+      {"some tolerated, some to free", etat(Sem(1, 2), Sem(3, 4), Sem(5, 10), 8, false), CelluleTolere, CelluleLibre, 6,
+       2},
+      {"courses to move, nothing tolerated", etat(0, 0, 0, 10, false), CelluleDeplacer, CelluleLibre, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    const TCouleursCellule r = CouleursCellule(c.e);
+    EXPECT_EQ(r.Gauche, c.gauche) << c.nom;
+    EXPECT_EQ(r.Droite, c.droite) << c.nom;
+    EXPECT_EQ(r.Libres, c.libres) << c.nom;
+    EXPECT_EQ(r.Toleres, c.toleres) << c.nom;
+  }
+}
+
+}  // namespace
+}  // namespace vt::essai

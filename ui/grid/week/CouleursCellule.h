@@ -1,0 +1,41 @@
+#pragma once
+// Qt-free: the colours of a week grid's cells (0x00BBGGRR) and the two-colour
+// patch of a place while one course is looked at, with the week counts
+// written beside it.
+
+#include <cstdint>
+
+namespace vt {
+
+inline constexpr uint32_t CelluleGrille = 0x808080;
+inline constexpr uint32_t CelluleIndispoTotale = 0x0000FF;
+inline constexpr uint32_t CelluleIndispo = 0x2E31A7;
+inline constexpr uint32_t CelluleVoeuTotal = 0x008000;
+inline constexpr uint32_t CelluleVoeu = 0x305A2E;
+inline constexpr uint32_t CelluleLibre = 0xF0FBFF;
+inline constexpr uint32_t CelluleTolere = 0xFFFF80;
+inline constexpr uint32_t CelluleDeplacer = 0x00FFFF;
+inline constexpr uint32_t CelluleFerie = 0xE1E1E1;
+
+// What the patch of one place depends on (week sets as 64-bit masks).
+struct TEtatCellule {
+  uint32_t Cellule = CelluleGrille;
+  bool Indispo = false, IndispoTotale = false;
+  uint64_t S = 0;  // the sheet's weeks being processed
+  uint64_t R = 0;  // occupied, blocked or holiday
+  uint64_t Q = 0;  // under a tolerated constraint, not in R
+  uint64_t F = 0;  // free in the place values
+  int32_t n = 0;   // weeks the course needs
+  bool Possible = false;
+  bool TientDansLaJournee = true;  // the slot plus the duration stays within the day
+};
+
+struct TCouleursCellule {
+  uint32_t Gauche = CelluleGrille, Droite = CelluleGrille;
+  // The counts written beside the patch, 0 for none.
+  int32_t Libres = 0, Toleres = 0;
+};
+
+TCouleursCellule CouleursCellule(const TEtatCellule& e);
+
+}  // namespace vt

@@ -1,0 +1,290 @@
+// The mouse on the moving block: a press starts a move or, on an end that
+// may change, a stretch; the frame follows the mouse by whole cells, never
+// across the end of a day; the release keeps the candidate (a move) or
+// applies the new duration (a stretch); a double click places the course
+// where the frame stands. The course itself changes only through the grid's
+// placing operations.
+
+#include <QMouseEvent>
+#include <bit>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "data/commun/TableEntite.h"
+#include "domain/acces/AccesCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/grid/week/BlocDeplacement.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/JourneeRessource.h"
+#include "ui/grid/week/MeilleurePlaceGrille.h"
+
+namespace vt {
+
+VT_TEXTE(SupBlocShapeDeplacementRemplacementRessource, "Remplacement d'une ressource")
+VT_TEXTE(SupBlocShapeDeplacementRemplacementRessourceImpossible, "Le remplacement de la ressource est impossible.")
+VT_TEXTE(SupBlocShapeDeplacementRessourceDejaPresente, "La ressource est déjà présente sur le cours.")
+
+namespace {
+
+constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
+uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+
+QPoint Defilement(const TGrilleZoom* g) { return {g->PositionAscenseur(true), g->PositionAscenseur(false)}; }
+
+}  // namespace
+
+TBlocDeplacement* TBlocShapeDeplacement::Deplacement() const { return static_cast<TBlocDeplacement*>(Bloc()); }
+
+uint8_t TBlocShapeDeplacement::ZoneEtirement(QPoint local) const {
+  const TBlocDeplacement* b = Deplacement();
+  const TGrilleZoom* g = b->GrilleCours();
+  if (!g || b->DebutOrigine != b->Debut() || !SurSemainesTraitees || b->AjoutSeance() || b->RemplacementPret())
+    return 0;
+  const int32_t e = EpaisseurCadre(), z = e / 2 + 1, zone = e + 2 * z;
+  const bool vertical = g->Orientation() == 2;
+  const int32_t v = vertical ? local.y() : local.x(), longueur = vertical ? height() : width();
+  const bool debut = b->Etirable(0) || b->Etirable(1), fin = b->Etirable(2) || b->Etirable(3);
+  if (v < zone && debut) return 1;
+  if (v >= longueur - zone && fin) return 2;
+  return 0;
+}
+
+bool TBlocShapeDeplacement::Saisir(QMouseEvent* e) {
+  TBlocShape::mousePressEvent(e);
+  if (!(e->buttons() & Qt::LeftButton) || (e->buttons() & Qt::RightButton)) return false;
+  TBlocDeplacement* b = Deplacement();
+  TGrilleZoom* g = b->GrilleCours();
+  if (!g || g->ColWidth() <= 0 || g->RowHeight() <= 0) return false;
+  if (g->GenreGrille() == 2 && b->EstSemaineUnique() && !b->EstShapeCourante(this)) return false;
+  b->SelectionnerShape(this);
+  b->GlisserEnCours = true;
+  const bool vertical = g->Orientation() == 2;
+  const QPoint local = e->position().toPoint();
+  QPoint p = local + pos() + Defilement(g);
+  (vertical ? p.ry() : p.rx()) -= 2;
+  CelluleCourante = g->CelluleDuPoint(p);
+  const auto* ligne = b->Ligne();
+  if (CelluleCourante == AucuneCellule || !ligne) {
+    b->GlisserEnCours = false;
+    return false;
+  }
+  // The grab offset in places, measured on the same cells as the press.
+  const TCoordonneeGrille premiere = g->CelluleDuPoint(pos() + Defilement(g) + QPoint(1, 1));
+  b->Decalage = std::max(0, vertical ? CelluleCourante.Row - premiere.Row : CelluleCourante.Col - premiere.Col);
+  int32_t& indice = vertical ? CelluleCourante.Row : CelluleCourante.Col;
+  indice = std::max(0, indice - b->Decalage);
+  b->DebutCandidat = ligne->PremierePlace() + static_cast<uint32_t>(indice);
+  b->DureeCandidate = b->Duree();
+  const uint8_t zone = ZoneEtirement(local);
+  if (zone) {
+    b->Mode = 1;
+    const int32_t cote = vertical ? g->RowHeight() : g->ColWidth();
+    const QRect r = geometry();
+    const int32_t debut = vertical ? r.top() : r.left(), longueur = vertical ? r.height() : r.width();
+    const auto& extension = PortAccesCours().ExtensionPossible;
+    const uint64_t traitees = S(ParametresTraitement().DomaineTraitement(true));
+    TypeCoursXi c{};
+    TCours::Lire(b->NumeroCours, c);
+    const int32_t duree = static_cast<int32_t>(c.duree);
+    if (zone == 1) {
+      b->Cote = vertical ? 2 : 0;
+      const int32_t m = extension ? static_cast<int32_t>(extension(true, false, traitees)) : duree;
+      b->LimiteMax = debut + longueur - cote;
+      b->LimiteMin = debut + longueur - std::max(m, 1) * cote + 2;
+    } else {
+      b->Cote = vertical ? 3 : 1;
+      const int32_t m = extension ? static_cast<int32_t>(extension(false, false, traitees)) : duree;
+      b->LimiteMin = debut + cote;
+      b->LimiteMax = debut + std::max(m, 1) * cote - 2;
+    }
+    fantome_ = r;
+    b->AfficherEtat();
+  } else {
+    b->Mode = 0;
+  }
+  return true;
+}
+
+void TBlocShapeDeplacement::mousePressEvent(QMouseEvent* e) { Saisir(e); }
+
+void TBlocShapeDeplacement::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (!Saisir(e)) return;
+  TBlocDeplacement* b = Deplacement();
+  if (b->Mode != 0) return;
+  b->GlisserEnCours = false;
+  Appliquer();
+}
+
+void TBlocShapeDeplacement::Appliquer() {
+  TBlocDeplacement* b = Deplacement();
+  TGrilleZoom* g = b->GrilleCours();
+  if (!g) return;
+  if (b->RemplacementPret()) {
+    TypeDomaineHebdomadaire semaines;
+    const uint8_t problemes = b->ExecuterRemplacement(semaines);
+    if (problemes) {
+      std::string texte;
+      if (problemes & 1) texte = SupBlocShapeDeplacementRemplacementRessourceImpossible.Texte() + "\r\n";
+      if (problemes & 2) texte += SupBlocShapeDeplacementRessourceDejaPresente.Texte();
+      MessageGrille(texte, SupBlocShapeDeplacementRemplacementRessource.Texte(), GB_Information);
+    } else if (IRemplacementRessource* r = b->Remplacement(); r && r->Appliquer() != 1) {
+      g->InvaliderLignesDuCours(r->CoursDeTravail());
+      if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
+    }
+    b->AfficherEtat();
+    return;
+  }
+  if (b->AjoutSeance() || b->NombreCours() == 0) return;
+  TypeCoursXi c{};
+  if (!TCours::Lire(b->Cours(1), c)) return;
+  bool aPlacer = c.place >= ::vt::NombrePlaces() || !EstPlace(c.etat) || b->DebutOrigine != b->Debut();
+  if (!aPlacer && c.coursMobile) {
+    TCandidatPlace r{b->Debut(), static_cast<int32_t>(c.duree), {}};
+    bool occupe = false;
+    const TypeDomaineHebdomadaire w1 = ParametresTraitement().DomaineTraitement(true);
+    b->Verifier(w1, ParametresTraitement().DomaineTraitement(false), false, occupe, r);
+    const auto& verrou = PortsParametresUtilisateur().SemainesVerrouillees;
+    const uint64_t siennes = S(c.domaineCours.semaines) & ~(verrou ? S(verrou()) : 0);
+    aPlacer = S(r.Semaines) && (S(r.Semaines) & ~siennes);
+  }
+  if (aPlacer) g->DeposerCours(b->Debut());
+}
+
+void TBlocShapeDeplacement::mouseMoveEvent(QMouseEvent* e) {
+  TBlocShape::mouseMoveEvent(e);
+  TBlocDeplacement* b = Deplacement();
+  const QPoint local = e->position().toPoint();
+  if (!b->GlisserEnCours) {
+    const TGrilleZoom* g = b->GrilleCours();
+    const uint8_t zone = ZoneEtirement(local);
+    if (!zone || !g) unsetCursor();
+    else setCursor(g->Orientation() == 2 ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+    return;
+  }
+  if (b->Mode == 0) Deplacer(local);
+  else Etirer(local);
+}
+
+void TBlocShapeDeplacement::Deplacer(QPoint local) {
+  TBlocDeplacement* b = Deplacement();
+  TGrilleZoom* g = b->GrilleCours();
+  if (!g || g->ColWidth() <= 0 || g->RowHeight() <= 0 || ::vt::PlacesParJour() == 0) return;
+  if (PortsGrilleCours().ActualisationDomaines) PortsGrilleCours().ActualisationDomaines();
+  const QPoint defilement = Defilement(g);
+  QPoint p = local + pos() + defilement;
+  (g->Orientation() == 2 ? p.ry() : p.rx()) -= 2;
+  // The position is held inside the cells: the frame never leaves the grid.
+  const QWidget* zone = g->CellArea();
+  p.setX(std::clamp(p.x(), 0, std::max(0, defilement.x() + zone->width() - 3)));
+  p.setY(std::clamp(p.y(), 0, std::max(0, defilement.y() + zone->height())));
+  const TCoordonneeGrille c = g->CelluleDuPoint(p);
+  if (c == AucuneCellule) return;
+  const bool vertical = g->Orientation() == 2;
+  const int32_t parJour = static_cast<int32_t>(::vt::PlacesParJour());
+  const int32_t souris = vertical ? c.Row : c.Col;  // the place index under the mouse
+  int32_t indiceLigne = vertical ? c.Col : c.Row;
+  const int32_t indiceCourant = vertical ? CelluleCourante.Col : CelluleCourante.Row;
+  const uint8_t genre = g->GenreGrille();
+  const bool remplacement = b->RemplacementEnAttente();
+  if (genre == 3 || (genre == 2 && !b->EstSemaineUnique()) || (genre == 1 && (!vertical || !remplacement)))
+    indiceLigne = indiceCourant;
+  const TKvdJourneeRessource* ligne = g->Ligne(indiceLigne);
+  if (!ligne) return;
+  const int32_t duree = b->Duree();
+  int32_t i = std::max(0, souris - b->Decalage);
+  i = std::min(i, std::max(0, ligne->NombrePlaces() - duree));
+  if (genre == 2 || genre == 3) {
+    // Rows of several days: a candidate crossing a day's end snaps to a day.
+    const int32_t jourSouris = souris / parJour;
+    const int32_t precedent = vertical ? CelluleCourante.Row : CelluleCourante.Col;
+    if (i / parJour != (i + duree - 1) / parJour) {
+      if (precedent / parJour == jourSouris) i = precedent;
+      else if (jourSouris > precedent / parJour) i = jourSouris * parJour;
+      else i = jourSouris * parJour + parJour - duree;
+    }
+    i = std::clamp(i, 0, std::max(0, ligne->NombrePlaces() - duree));
+  }
+  const TCoordonneeGrille nouvelle = vertical ? TCoordonneeGrille{indiceLigne, i} : TCoordonneeGrille{i, indiceLigne};
+  if (nouvelle == CelluleCourante) return;
+  const bool plusTard = (vertical ? nouvelle.Row : nouvelle.Col) > (vertical ? CelluleCourante.Row : CelluleCourante.Col);
+  CelluleCourante = nouvelle;
+  TCoordonneeGrille visible = nouvelle;
+  if (plusTard) (vertical ? visible.Row : visible.Col) += duree - 1;
+  g->RendreCelluleVisible(visible);
+  b->DebutCandidat = ligne->PremierePlace() + static_cast<uint32_t>(i);
+  b->SetJourneeCourante(g->Ligne(indiceLigne));
+  b->SetDebut(b->DebutCandidat);
+  b->Positionner();
+  b->ActualiserTextes();
+  if (IRemplacementRessource* r = b->Remplacement()) {
+    const uint8_t etat = r->ChangerRessource(ligne->Ressource());
+    if (etat != 1) g->OublierMeilleurePlace();
+    if (g->BlocMeilleurePlace() && (etat == 1 || etat == 3 || etat == 7 || (etat >= 2 && etat <= 9)))
+      g->BlocMeilleurePlace()->Afficher(b->NumeroCours);
+  }
+  b->AfficherEtat();
+}
+
+void TBlocShapeDeplacement::Etirer(QPoint local) {
+  TBlocDeplacement* b = Deplacement();
+  TGrilleZoom* g = b->GrilleCours();
+  const auto* ligne = b->Ligne();
+  if (!g || !ligne || g->ColWidth() <= 0 || g->RowHeight() <= 0) return;
+  if (auto* m = g->BlocMeilleurePlace(); m && m->NombreCours() > 0) m->SetVisible(g->MarqueurVisible(m->Cours(1)));
+  const uint32_t avant = b->DebutCandidat;
+  const int32_t dureeAvant = b->DureeCandidate;
+  const bool vertical = g->Orientation() == 2;
+  const QPoint p = local + pos();
+  const int32_t v = std::clamp(vertical ? p.y() : p.x(), b->LimiteMin, std::max(b->LimiteMin, b->LimiteMax));
+  if (b->Cote == 2) fantome_.setTop(v);
+  else if (b->Cote == 3) fantome_.setBottom(v);
+  else if (b->Cote == 0) fantome_.setLeft(v);
+  else fantome_.setRight(v);
+  // The cells of the ghost, each counted when half of it is covered.
+  const int32_t cote = vertical ? g->RowHeight() : g->ColWidth();
+  const QPoint defilement = Defilement(g);
+  const QPoint premier = fantome_.topLeft() + defilement + (vertical ? QPoint(0, cote / 2) : QPoint(cote / 2, 0));
+  const QPoint dernier = fantome_.bottomRight() + defilement - (vertical ? QPoint(0, cote / 2) : QPoint(cote / 2, 0));
+  const TCoordonneeGrille c1 = g->CelluleDuPoint(premier), c2 = g->CelluleDuPoint(dernier);
+  if (c1 == AucuneCellule || c2 == AucuneCellule) return;
+  const int32_t i1 = vertical ? c1.Row : c1.Col, i2 = vertical ? c2.Row : c2.Col;
+  if (i2 < i1) return;
+  b->DebutCandidat = ligne->PremierePlace() + static_cast<uint32_t>(i1);
+  b->DureeCandidate = i2 - i1 + 1;
+  setGeometry(fantome_);
+  if (b->DebutCandidat != avant || b->DureeCandidate != dureeAvant) {
+    b->AfficherEtat();
+    g->InvaliderLignesDuCours(b->NumeroCours);
+  }
+}
+
+void TBlocShapeDeplacement::mouseReleaseEvent(QMouseEvent* e) {
+  TBlocShape::mouseReleaseEvent(e);
+  TBlocDeplacement* b = Deplacement();
+  if (e->button() == Qt::RightButton || !b->GlisserEnCours) return;
+  TGrilleZoom* g = b->GrilleCours();
+  b->GlisserEnCours = false;
+  if (b->Mode == 0) {
+    if (PortsGrilleCours().ActualisationDomaines) PortsGrilleCours().ActualisationDomaines();
+    b->SetDebut(b->DebutCandidat);
+    b->Positionner();
+    update();
+    b->AfficherEtat();
+    return;
+  }
+  b->SetDebut(b->DebutCandidat);
+  b->SetDuree(b->DureeCandidate);
+  b->Positionner();
+  RafraichirGrilles();
+  if (g) g->Rafraichir();
+  b->Mode = 0;
+  if (g && b->DureeCandidate != b->DureeOrigine) g->ModifierDuree(b->DebutCandidat != b->DebutOrigine);
+}
+
+void TBlocShapeDeplacement::leaveEvent(QEvent* e) {
+  unsetCursor();
+  TBlocShape::leaveEvent(e);
+}
+
+}  // namespace vt

@@ -1,0 +1,218 @@
+// Painting the cells of a week grid beneath the course blocks: the
+// availability of the row's resource in reds and greens, and while one
+// course is looked at, the patch telling how well it would fit each place
+// with the numbers of weeks free or tolerated; then the public-holiday text
+// over the days whose every shown week is a holiday.
+
+#include <QPainter>
+#include <bit>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "data/commun/TableEntite.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/ressources/AccesRessources.h"
+#include "domain/relations/SupRelationCours.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
+#include "ui/grid/week/BlocDeplacement.h"
+#include "ui/grid/week/CouleursCellule.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/JourneeRessource.h"
+
+namespace vt {
+
+VT_TEXTE(SupGrilleFerie, "Férié")
+
+namespace {
+
+constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
+uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+
+QColor Couleur(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+int32_t MulDiv(int32_t a, int32_t b, int32_t c) { return c ? static_cast<int32_t>(int64_t{a} * b / c) : 0; }
+
+// The number of weeks the course needs over the processing weeks.
+int32_t SemainesNecessaires(uint32_t cours, uint64_t traitees) {
+  auto besoin = [traitees](const TypeCoursXi& c) {
+    if (EstPlace(c.etat)) return std::popcount(S(c.domaineCours.semaines) & traitees);
+    return std::min<int32_t>(std::popcount(S(c.domainePotentiel.semaines) & traitees),
+                             static_cast<int32_t>(c.nombreSemaines));
+  };
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return 0;
+  if (Parente(c) != TypeParenteCours::CoursPere) return besoin(c);
+  TCardinalDynArray fils;
+  TCours::ListeFils(cours, fils);
+  int32_t n = 0;
+  for (uint32_t f : fils) {
+    TypeCoursXi x{};
+    if (TCours::Lire(f, x)) n += besoin(x);
+  }
+  return n;
+}
+
+}  // namespace
+
+TCouleursCellule CouleursCellule(const TEtatCellule& e) {
+  TCouleursCellule r;
+  r.Gauche = r.Droite = e.Cellule;
+  const uint64_t sMoinsR = e.S & ~e.R;
+  if (e.n == 0) return r;
+  if (e.Possible) {
+    r.Gauche = r.Droite = CelluleLibre;
+  } else if (std::popcount(sMoinsR) < e.n) {
+    r.Gauche = r.Droite = e.Indispo ? (e.IndispoTotale ? CelluleIndispoTotale : CelluleIndispo) : CelluleGrille;
+  } else {
+    r.Gauche = (sMoinsR & e.Q) ? CelluleTolere : CelluleDeplacer;
+    r.Droite = (sMoinsR & ~e.Q) ? CelluleLibre : CelluleTolere;
+  }
+  const uint64_t E = e.S & ~e.F & ~e.R & ~e.Q;
+  const bool deuxBlancs = r.Gauche == CelluleLibre && r.Droite == CelluleLibre;
+  const bool deuxRouges = r.Gauche == CelluleIndispoTotale && r.Droite == CelluleIndispoTotale;
+  if ((deuxBlancs && !E) || deuxRouges || !e.TientDansLaJournee || (e.S & ~e.Q & ~E) == 0) return r;
+  const uint64_t U = e.S & ~e.R & ~e.Q & ~E;
+  int32_t a = 0, b = 0;
+  if (U) {
+    a = std::popcount(U);
+    b = e.n < a ? 0 : std::min(std::popcount(e.S & ~e.R & ~U), e.n - a);
+  } else {
+    b = std::min(std::popcount(sMoinsR), e.n);
+  }
+  if (a == e.n || b == e.n || (a == 0 && b == 0)) return r;
+  r.Libres = a;
+  r.Toleres = b;
+  return r;
+}
+
+void TGrilleZoom::DessinerCellule(QWidget* sender, int32_t col, int32_t row, const QRect& rect) {
+  TCustomGrilleZoom::DessinerCellule(sender, col, row, rect);
+  QPainter* p = Canvas();
+  const bool vertical = Orientation() == 2;
+  const TKvdJourneeRessource* ligne = Ligne(vertical ? col : row);
+  const int32_t parJour = static_cast<int32_t>(PlacesParJour());
+  if (!p || !ligne || parJour <= 0) return;
+  const int32_t k = vertical ? row : col;
+  const int32_t creneau = k % parJour, jour = k / parJour;
+  const uint32_t place = ligne->PremierePlace() + static_cast<uint32_t>(k);
+  uint32_t valeur = 0;
+  bool indispo = false, indispoTotale = false, voeu = false, voeuTotal = false;
+  DecoderOccupation(ligne->ValeurVoeux(jour, creneau), valeur, indispo, indispoTotale, voeu, voeuTotal);
+  uint32_t cellule = CelluleGrille;
+  if (indispoTotale) cellule = CelluleIndispoTotale;
+  else if (indispo) cellule = CelluleIndispo;
+  else if (voeuTotal) cellule = CelluleVoeuTotal;
+  else if (voeu) cellule = CelluleVoeu;
+  p->fillRect(rect, Couleur(cellule));
+
+  // The patch of the course looked at alone, on the rows of its resources.
+  const bool patch = deplacement_ && deplacement_->EstVisible() && !deplacement_->RemplacementPret() && FicheCours &&
+                     FicheCours->Cours.Nombre == 1 && GenreGrille() != 2 && ligne->Ressource() &&
+                     RessourceConcerneeParCours(ligne->Genre() == 2 || ParenteAffichee(ligne->Ressource()), false,
+                                                ligne->Ressource(), S(ParametresTraitement().DomaineTraitement(false)),
+                                                FicheCours->Cours.Bloc[0]);
+  if (patch) {
+    const uint32_t cours = FicheCours->Cours.Bloc[0];
+    const uint64_t traitees = S(ParametresTraitement().DomaineTraitement(true));
+    TEtatCellule e;
+    e.Cellule = cellule;
+    e.Indispo = indispo;
+    e.IndispoTotale = indispoTotale;
+    e.S = S(FicheCours->SemainesTraitement) & traitees;
+    if (const TDiagnostics* d = DiagnosticsCourants(); d && place < d->NombrePlaces()) {
+      e.R = S(d->SemainesOccupees(place, 3)) | S(d->SemainesFeriees(place, 3));
+      e.Q = S(d->SemainesContraintes(place, 3)) & ~e.R;
+    }
+    e.F = S(SemainesPossiblesPlace(place));
+    e.n = SemainesNecessaires(cours, traitees);
+    e.Possible = PlacePossible(place);
+    e.TientDansLaJournee = int64_t{creneau} + FicheCours->Duree <= parJour;
+    const TCouleursCellule c = CouleursCellule(e);
+    const int32_t w = rect.width(), h = rect.height();
+    auto marge = [](int32_t m) { return m == 1 ? 2 : m; };
+    const int32_t mx = marge((w - MulDiv(w, 6, 10)) / 2);
+    const int32_t my = marge((h - MulDiv(h, vertical ? 8 : 6, 10)) / 2);
+    const QRect zone = rect.adjusted(mx, my, -mx, -my);
+    const QRect gauche(zone.topLeft(), QSize(zone.width() / 2, zone.height()));
+    p->fillRect(gauche, Couleur(c.Gauche));
+    p->fillRect(QRect(QPoint(gauche.right() + 1, zone.top()), zone.bottomRight()), Couleur(c.Droite));
+    if (c.Libres || c.Toleres) {
+      p->save();
+      QFont police("Arial");
+      police.setPointSize(rect.height() > 30 ? 8 : rect.height() > 20 ? 7 : 6);
+      p->setFont(police);
+      if (c.Libres) {
+        p->setPen(Couleur(CelluleLibre));
+        const QRect bande = vertical ? QRect(rect.right() - mx + 1, rect.top(), mx, rect.height())
+                                     : QRect(rect.left(), rect.top() - 1, rect.width(), my + 1);
+        p->drawText(bande, Qt::AlignCenter, QString::number(c.Libres));
+      }
+      if (c.Toleres) {
+        p->setPen(Couleur(CelluleTolere));
+        p->drawText(QRect(rect.left() + 1, rect.top(), mx, rect.height()), Qt::AlignRight | Qt::AlignVCenter,
+                    QString::number(c.Toleres));
+      }
+      p->restore();
+    }
+  }
+  DessinerPauses(*p, creneau, rect);
+  const TLimitesJournee& l = Limites();
+  const TypeGenreRessource genre = ligne->Ressource() ? TRessource::Genre(ligne->Ressource()) : TypeGenreRessource{};
+  const bool demiPension = l.debutDemiPension < l.finDemiPension &&
+                           (genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Classe ||
+                            genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::TD ||
+                            genre == TypeGenreRessource::Option);
+  if (demiPension) DessinerDemiPension(*p, creneau, rect);
+  else DessinerDemiJournee(*p, creneau, rect);
+}
+
+void TGrilleZoom::PostPaint(QPainter& p) {
+  TCustomGrilleZoom::PostPaint(p);
+  const int32_t parJour = static_cast<int32_t>(PlacesParJour());
+  const auto& ouvres = TTempsVT::JoursOuvres();
+  if (parJour <= 0 || !TTempsVT::ContexteInstalle()) return;
+  const QString texte = QString::fromStdString(SupGrilleFerie.Texte());
+  QFont police = p.font();
+  police.setBold(true);
+  police.setPixelSize(16);
+  p.save();
+  p.setFont(police);
+  p.setPen(Couleur(CelluleFerie));
+  const int32_t t = p.fontMetrics().horizontalAdvance(texte);
+  const bool vertical = Orientation() == 2;
+  for (int32_t i = 0; i < NombreLignes() && t > 0; ++i) {
+    const TKvdJourneeRessource* l = Ligne(i);
+    const uint64_t semaines = S(l->Semaines());
+    if (l->NombreJours() < 1 || !semaines) continue;
+    for (int32_t d = 0; d < l->NombreJours(); ++d) {
+      const int32_t jourSemaine = ouvres.JourDIndice(l->Jour() + d);
+      TypeDomaineHebdomadaire feries;
+      DomaineJoursFeries(jourSemaine, TypeDomaineHebdomadaire::DepuisEntier64(semaines), feries,
+                         TTempsVT::PremiereDate());
+      if ((semaines & ~S(feries)) != 0) continue;
+      const TRect b = RectangleBloc(CellulesDuBloc(Orientation(), i, d * parJour, parJour));
+      const QPoint defilement(PositionAscenseur(true), PositionAscenseur(false));
+      const QRect bande = QRect(b.left, b.top, b.Largeur(), b.Hauteur()).translated(-defilement);
+      const int32_t longueur = vertical ? bande.height() : bande.width();
+      const int32_t n = longueur / (2 * t) + (longueur % (2 * t) > t ? 1 : 0);
+      for (int32_t k = 0; k < n; ++k) {
+        if (vertical) {
+          const QRect boite(bande.center().x() - t / 2, bande.top() + 2 * t * k, t, 2 * t);
+          p.save();
+          p.translate(boite.left(), boite.bottom() - std::max(0, (2 * t - t) / 2));
+          p.rotate(-45);
+          p.drawText(0, 0, texte);
+          p.restore();
+        } else {
+          const QRect boite(bande.left() + 2 * t * k, bande.center().y() - t / 2, 2 * t, t);
+          p.drawText(boite, Qt::AlignCenter, texte);
+        }
+      }
+    }
+  }
+  p.restore();
+}
+
+}  // namespace vt

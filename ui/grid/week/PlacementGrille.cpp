@@ -1,0 +1,272 @@
+#include "ui/grid/week/PlacementGrille.h"
+
+#include <bit>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/commun/TableEntite.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/services/TraitementsCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/CrochetsEcrans.h"
+#include "foundation/services/Patience.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/grid/week/BlocDeplacement.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/MeilleurePlaceGrille.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
+uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+
+std::string T(const TChaineRessource& c) { return c.Texte(); }
+
+const std::string CRLF = "\r\n";
+
+TypeEnsembleEtatCours EtatsVerrouilles(uint8_t bits) {
+  TypeEnsembleEtatCours e;
+  for (uint8_t i = 0; i < 5; ++i)
+    if ((bits >> i) & 1) e.Inclure(TypeEtatCours(i));
+  return e;
+}
+
+// Whether every week of w lies in e (an empty w does not).
+bool Toutes(uint64_t w, uint64_t e) { return w && (w & ~e) == 0; }
+
+// The displays that show courses, after the courses of the sheet changed.
+void ActualiserAffichagesApresChangement(TGrilleZoom& g, bool rechargerListe) {
+  const std::vector<uint32_t> fiche = CoursDeLaFiche(g.FicheCours);
+  if (EcransFicheCours().ActualiserAffichagesCoursEnsemble)
+    EcransFicheCours().ActualiserAffichagesCoursEnsemble(TCardinalDynArray(fiche.begin(), fiche.end()));
+  for (TGrilleZoom* autre : GrillesAffichees())
+    if (autre != &g) autre->ActualiserBlocsCours(fiche);
+  g.ActualiserBlocsCours(fiche);
+  ActualiserAffichageCourant();
+  if (rechargerListe && PortsGrilleCours().ActualiserListeCourante) PortsGrilleCours().ActualiserListeCourante();
+}
+
+}  // namespace
+
+std::string TexteQuestionPlacement(const TQuestionPlacement& q) {
+  std::string n1, n2;
+  switch (q.Mode) {
+    case 0: n1 = T(SupGrillPlacement), n2 = T(SupGrillCreationCoursEtPlacement); break;
+    case 1: n1 = T(SupGrillPlacement), n2 = T(SupGrillCePlacement); break;
+    case 2: n1 = T(SupGrillDeplacement), n2 = T(SupGrillCeDeplacement); break;
+    default: break;
+  }
+  const bool partiel = q.SemainesTrouvees < q.SemainesCours;
+  std::string m;
+  if (q.Verrouille) {
+    m = T(SupConstAttentionCoursVerrouille) + CRLF;
+  } else if (q.Occupe) {
+    m = " " + T(SupGrillAttention) + " " + n1 + " " + T(SupGrillProvoquerDepositionnement) + CRLF + CRLF;
+  } else if (partiel && q.SimpleDeplace) {
+    m = " " + T(SupGrillAttention) + " " + n1 + " " +
+        T(q.SemainesTrouvees == 1 ? SupGrillProvoquerFractionnementUneSeance
+                                  : SupGrillProvoquerFractionnementPlusieursSeances) +
+        CRLF + CRLF;
+  }
+  m += " " + T(SupGrillConfirmer) + " " + n2;
+  if (!partiel) return m;
+  std::string qualificatif;
+  if (q.SemainesTrouvees == 1) {
+    m += " " + T(SupGrillSurCette) + " " + T(SupConstSemaine2);
+    if (q.Bloquant) qualificatif = T(SupGrillSurBloquant);
+    else if (q.Ferie) qualificatif = T(SupGrillSurFerie);
+    else if (q.Tolere) qualificatif = T(SupGrillSurTolere);
+    else if (q.PossibleOuFerie) qualificatif = T(SupGrillSurPossibleOuFerie);
+  } else {
+    m += " " + T(SupGrillSurLes) + " " + std::to_string(q.SemainesTrouvees) + " " + T(SupConstSemaines);
+    if (q.Bloquant) qualificatif = T(SupGrillSurBloquants);
+    else if (q.Ferie) qualificatif = T(SupGrillSurFeries);
+    else if (q.Tolere) qualificatif = T(SupGrillSurTolere);
+    else if (q.PossibleOuFerie) qualificatif = T(SupGrillSurPossiblesOuFeries);
+    else qualificatif = T(SupGrillSurPossibles);
+  }
+  return m + " " + qualificatif;
+}
+
+bool TGrilleZoom::DeposerCours(uint32_t place) {
+  TypeDomaineHebdomadaire w = ParametresTraitement().DomaineTraitement(true);
+  const uint32_t cours = deplacement_ ? deplacement_->NumeroCours : 0;
+  TypeCoursXi c{};
+  const uint8_t mode = TCours::Lire(cours, c) && c.place < ::vt::NombrePlaces() && EstPlace(c.etat) ? 2 : 1;
+  bool forcer = false, depose = false;
+  if (ConfirmerDeplacement(place, mode, forcer, w)) depose = DeplacerCours(place, w, forcer);
+  if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
+  if (SurPlacementEffectue) SurPlacementEffectue();
+  return depose;
+}
+
+bool TGrilleZoom::ConfirmerDeplacement(uint32_t place, uint8_t mode, bool& forcer, TypeDomaineHebdomadaire& w) {
+  forcer = false;
+  if (!deplacement_ || PlacesParJour() == 0) return false;
+  TypeCoursXi c{};
+  const uint32_t cours = deplacement_->NumeroCours;
+  if (!TCours::Lire(cours, c) || c.duree == 0) return false;
+  // Summed wide: a place near the top of the range must not wrap.
+  if (uint64_t{place} + c.duree > ::vt::NombrePlaces()) return false;
+  if (FicheCours && FicheCours->Cours.Nombre > 0 && FicheCours->NombreProteges == FicheCours->Cours.Nombre) {
+    MessageGrille(T(SupGrillAccesProtegeAuCoursInterditChangerDePlace), T(SupConstPlacementImpossible), 3);
+    return false;
+  }
+  if (!DroitModifierCours()) {
+    MessageGrille(T(SupRessourceSuppressionImpossibleDroitUtilisateur), T(SupConstPlacementImpossible), 3);
+    return false;
+  }
+  TCandidatPlace r{place, static_cast<int32_t>(c.duree), {}};
+  bool occupe = false;
+  const uint8_t code = deplacement_->Verifier(w, ParametresTraitement().DomaineTraitement(false), true, occupe, r);
+  w = r.Semaines;
+  switch (code) {
+    case cvPossible: break;
+    case cvOccupeVerrouille: MessageGrille(T(SupGrillPresenceCoursVerrOuProtege), "", 3); return false;
+    case cvGroupeSature:
+      MessageGrille(T(SupGrillPasAssezSallesLibresPourGroupe) + CRLF + T(SupGrillACettePlaceHorairePourPlacerCours),
+                    T(SupConstPlacementImpossible), 3);
+      return false;
+    case cvAucuneSemaineCommune:
+      MessageGrille(T(SupGrillPeriodeCoursNonCompriseDansFiltreTravail), T(SupConstPlacementImpossible), 0);
+      return false;
+    case cvSemainesVerrouillees: MessageGrille(T(SupGrillPeriodeCoursVerrouilleNonModifiable), "", 0); return false;
+    default: return false;
+  }
+  TQuestionPlacement q;
+  q.Mode = mode;
+  const uint64_t semaines = S(w);
+  if (const TDiagnostics* d = DiagnosticsCourants(); d && place < d->NombrePlaces()) {
+    q.Ferie = Toutes(semaines, S(d->SemainesFeriees(place, 0)));
+    q.Bloquant = Toutes(semaines, S(d->SemainesOccupees(place, 0)));
+    q.Tolere = Toutes(semaines, S(d->SemainesContraintes(place, 0)));
+    q.PossibleOuFerie = ParametresUtilisateur().OccupationJoursFeries() && (semaines & S(d->SemainesFeriees(place, 0)));
+  }
+  forcer = q.Ferie || q.Tolere || q.Bloquant;
+  q.Verrouille = c.etat == uint8_t(TypeEtatCours::Impose);
+  q.Occupe = occupe;
+  q.SemainesTrouvees = std::popcount(semaines);
+  q.SemainesCours = static_cast<int32_t>(c.nombreSemaines);
+  q.SimpleDeplace = Parente(c) == TypeParenteCours::CoursSimple && c.place != place;
+  const std::string question = TexteQuestionPlacement(q) + " ?";
+  bool coche = false;
+  if (q.SemainesTrouvees < q.SemainesCours) {
+    const bool oui = ConfirmerGrille(question, "", T(SupGrillReinitialiserCoursDeplaces), coche, false);
+    if (PortsGrilleCours().ReinitialiserCoursDeplaces) PortsGrilleCours().ReinitialiserCoursDeplaces(coche);
+    return oui;
+  }
+  return ConfirmerGrille(question, "", "", coche, occupe);
+}
+
+bool TGrilleZoom::DeplacerCours(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool forcer) {
+  if (!deplacement_) return false;
+  const uint32_t cours = deplacement_->NumeroCours;
+  // The course is sought again: another screen or user may have changed it
+  // since the block framed it, and the move must not apply to what it is now.
+  if (!deplacement_->CoursInchange()) {
+    MasquerBlocsDesGrilles();
+    MasquerBlocs();
+    ActualiserCoursDansGrilles(cours, false, this);
+    ActualiserCoursDansGrilles(cours, true, this);
+    MessageGrille(T(SupGrillCoursModifieEntreTemps), T(SupConstPlacementImpossible), 3);
+    return false;
+  }
+  const int32_t duree = deplacement_->DureeOrigine > 0 ? deplacement_->DureeOrigine : deplacement_->Duree();
+  uint32_t resultat = 0;
+  MasquerBlocsDesGrilles();
+  MasquerBlocs();
+  try {
+    Patienter2(T(SupConstTraitementEnCours), [&] { resultat = PlacerCoursParService(place, duree, semaines, forcer); });
+  } catch (...) {
+    // The course is shown as it stands before the fault goes on.
+    ActualiserCoursDansGrilles(cours, false, this);
+    ActualiserCoursDansGrilles(cours, true, this);
+    throw;
+  }
+  // Every grid takes the course off where it stood and shows what resulted.
+  ActualiserCoursDansGrilles(cours, false, this);
+  const uint32_t montre = resultat ? resultat : cours;
+  ActualiserCoursDansGrilles(montre, true, this);
+  if (FicheCours) FicheCours->ChargerCoursSurDomaine(montre, true, true, true, ParametresTraitement().DomaineTraitement(false));
+  ActualiserAffichagesApresChangement(*this, true);
+  if (!resultat) {
+    MessageGrille(T(SupGrillCoursNonPlace), T(SupConstPlacementImpossible), 3);
+    return false;
+  }
+  SignalerModificationBase();
+  return true;
+}
+
+uint32_t TGrilleZoom::PlacerCoursParService(uint32_t place, int32_t, const TypeDomaineHebdomadaire& semaines,
+                                            bool forcer) {
+  const uint32_t cours = deplacement_ ? deplacement_->NumeroCours : 0;
+  if (!cours) return 0;
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  const uint32_t resultat = ModifierPlaceCoursParService(
+      cours, place, TypeEtatCours(u.EtatPosition()), semaines, forcer, forcer, u.OccupationJoursFeries(),
+      EtatsVerrouilles(u.OptionPlacement(true)), ParametresTraitement().DomaineTraitement(true));
+  if (!resultat) return 0;
+  if (resultat != cours && PortsGrilleCours().RemplacerCoursSelection)
+    PortsGrilleCours().RemplacerCoursSelection(cours, resultat);
+  TPositionXi position(XiCours);
+  DiagnostiquerCours(resultat, ParametresTraitement().DomaineTraitement(true), DiagnosticsCourants(), nullptr,
+                     nullptr, false);
+  return resultat;
+}
+
+void TGrilleZoom::ModifierDuree(bool parLeHaut) {
+  auto fin = [this] {
+    MasquerBlocsDesGrilles();
+    MasquerBlocs();
+    if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
+  };
+  if (!deplacement_ || deplacement_->NombreCours() == 0) return fin();
+  const std::vector<uint32_t> fiche = CoursDeLaFiche(FicheCours);
+  if (FicheCours && FicheCours->Cours.Nombre > 0 && FicheCours->NombreProteges == FicheCours->Cours.Nombre) {
+    MessageGrille(T(SupGrillLAccesProtegeAuCours), "", 3);
+    return fin();
+  }
+  std::string m;
+  TypeCoursXi c{};
+  if (fiche.size() == 1 && TCours::Lire(fiche[0], c) && c.etat == uint8_t(TypeEtatCours::Impose))
+    m = T(SupConstAttentionCoursVerrouille) + CRLF;
+  bool coche = false;
+  if (!ConfirmerGrille(m + T(SupGrillNouvelleDureeCours), "", "", coche, false)) return fin();
+  MasquerBlocsDesGrilles();
+  uint32_t k = deplacement_->Cours(1);
+  const int32_t duree = deplacement_->Duree();
+  ActualiserCoursDansGrilles(k, false, this);
+  const bool interactif = DefinirPlacementInteractif(true);
+  TCardinalDynArray dest;
+  const TCardinalDynArray tableau = fiche.empty() ? TCardinalDynArray{k} : TCardinalDynArray(fiche.begin(), fiche.end());
+  const uint32_t n = duree > 0 ? ModifierDureeTableauParService(tableau, static_cast<uint32_t>(duree), parLeHaut, true,
+                                                               ParametresTraitement().DomaineTraitement(true), dest)
+                               : 0;
+  DefinirPlacementInteractif(interactif);
+  if (n > 0 && dest.size() == 1 && !TCours::Existe(k)) k = dest[0];
+  ActualiserCoursDansGrilles(k, true, this);
+  if (n > 0) {
+    DiagnostiquerCours(k, ParametresTraitement().DomaineTraitement(true), DiagnosticsCourants(), nullptr, nullptr,
+                       false);
+    if (FicheCours) FicheCours->ChargerCoursSurDomaine(k, true, true, true, ParametresTraitement().DomaineTraitement(false));
+    if (TCours::EstPere(k)) {
+      TCardinalDynArray fils;
+      TCours::ListeFils(k, fils);
+      for (uint32_t f : fils)
+        if (CoursAffiche(f)) {
+          SelectionnerCours(f, {}, nullptr);
+          break;
+        }
+    }
+    ActualiserAffichagesApresChangement(*this, false);
+    SignalerModificationBase();
+  }
+  fin();
+}
+
+}  // namespace vt

@@ -1,0 +1,67 @@
+#pragma once
+// Placing a course from a week grid: the texts of the refusals and of the
+// question asked before a course moves, and what the question depends on.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(SupGrillPresenceCoursVerrOuProtege, "Présence d'un cours verrouillé ou protégé à cette place.")
+VT_TEXTE(SupGrillPasAssezSallesLibresPourGroupe, "Il n'y a pas assez de salles libres pour le groupe")
+VT_TEXTE(SupGrillACettePlaceHorairePourPlacerCours, "à cette place horaire pour placer le cours.")
+VT_TEXTE(SupConstPlacementImpossible, "Placement impossible")
+VT_TEXTE(SupGrillPeriodeCoursNonCompriseDansFiltreTravail,
+         "La période du cours n'est pas comprise dans le filtre de travail.")
+VT_TEXTE(SupGrillPeriodeCoursVerrouilleNonModifiable, "La période du cours est verrouillée et ne peut être modifiée.")
+VT_TEXTE(SupGrillAccesProtegeAuCoursInterditChangerDePlace,
+         "L'accès protégé au cours interdit de le changer de place.")
+VT_TEXTE(SupRessourceSuppressionImpossibleDroitUtilisateur, "Vous n'avez pas le droit de modifier les cours.")
+inline const TChaineRessource SupConstAttentionCoursVerrouille{"SupConstAttention,_ce_cours_est_verrouillé_!9",
+                                                               "Attention, ce cours est verrouillé !"};
+VT_TEXTE(SupGrillAttention, "Attention,")
+VT_TEXTE(SupGrillProvoquerDepositionnement, "va provoquer le dépositionnement d'autres cours.")
+VT_TEXTE(SupGrillProvoquerFractionnementUneSeance, "va provoquer le fractionnement du cours sur une séance.")
+VT_TEXTE(SupGrillProvoquerFractionnementPlusieursSeances,
+         "va provoquer le fractionnement du cours sur plusieurs séances.")
+VT_TEXTE(SupGrillConfirmer, "Confirmez-vous")
+VT_TEXTE(SupGrillPlacement, "ce placement")
+VT_TEXTE(SupGrillCreationCoursEtPlacement, "la création du cours et son placement")
+VT_TEXTE(SupGrillCePlacement, "ce placement")
+VT_TEXTE(SupGrillDeplacement, "ce déplacement")
+VT_TEXTE(SupGrillCeDeplacement, "ce déplacement")
+VT_TEXTE(SupGrillSurCette, "sur cette")
+VT_TEXTE(SupConstSemaine2, "semaine")
+VT_TEXTE(SupGrillSurLes, "sur les")
+VT_TEXTE(SupConstSemaines, "semaines")
+VT_TEXTE(SupGrillSurBloquant, "bloquée")
+VT_TEXTE(SupGrillSurFerie, "fériée")
+VT_TEXTE(SupGrillSurTolere, "avec contrainte tolérée")
+VT_TEXTE(SupGrillSurPossibleOuFerie, "possible ou fériée")
+VT_TEXTE(SupGrillSurBloquants, "bloquées")
+VT_TEXTE(SupGrillSurFeries, "fériées")
+VT_TEXTE(SupGrillSurPossiblesOuFeries, "possibles ou fériées")
+VT_TEXTE(SupGrillSurPossibles, "possibles")
+VT_TEXTE(SupGrillReinitialiserCoursDeplaces, "Réinitialiser les cours déplacés")
+VT_TEXTE(SupGrillLAccesProtegeAuCours, "L'accès au cours est protégé.")
+VT_TEXTE(SupGrillNouvelleDureeCours, "Confirmez-vous la nouvelle durée du cours ?")
+VT_TEXTE(SupGrillCoursNonPlace, "Le cours n'a pas pu être placé à cette place.")
+VT_TEXTE(SupGrillCoursModifieEntreTemps,
+         "Le cours a été modifié entre-temps : il n'a pas été déplacé. Vérifiez sa place avant de recommencer.")
+
+// What the question before a placement depends on.
+struct TQuestionPlacement {
+  uint8_t Mode = 2;  // 0 creation and placement, 1 placement, 2 move
+  bool Verrouille = false;
+  bool Occupe = false;  // other courses would be unplaced
+  bool SimpleDeplace = false;  // a simple course leaving its own place
+  int32_t SemainesTrouvees = 0;
+  int32_t SemainesCours = 0;
+  bool Bloquant = false, Ferie = false, Tolere = false, PossibleOuFerie = false;
+};
+// The question, without its final " ?".
+std::string TexteQuestionPlacement(const TQuestionPlacement& q);
+
+}  // namespace vt

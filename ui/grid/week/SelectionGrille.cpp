@@ -1,0 +1,149 @@
+// Selecting a course on a week grid: the course sheet gains, loses or holds
+// alone the course pressed, by the modifier keys; a course looked at alone
+// gets its best-place marker and the moving block on every grid of the
+// timetable display whose resource takes part in it.
+
+#include <bit>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "data/commun/TableEntite.h"
+#include "data/ressources/AccesRessources.h"
+#include "domain/relations/SupRelationCours.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/grid/week/BlocDeplacement.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/MeilleurePlaceGrille.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
+uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+TypeDomaineHebdomadaire D(uint64_t s) { return TypeDomaineHebdomadaire::DepuisEntier64(s & Annee); }
+
+// A week set holds a week neither locked nor outside the user's processing weeks.
+bool SemainesModifiables(uint64_t semaines) {
+  const auto& verrou = PortsParametresUtilisateur().SemainesVerrouillees;
+  const uint64_t verrouillees = verrou ? S(verrou()) : 0;
+  return (semaines & ~verrouillees & S(ParametresTraitement().DomaineTraitement(true))) != 0;
+}
+
+// The other grids of the timetable display follow this one's marker and
+// moving block, when their resource takes part in the course.
+void Repliquer(TGrilleZoom& g, uint32_t cours) {
+  const auto affichage = GrillesAffichees();
+  if (std::find(affichage.begin(), affichage.end(), &g) == affichage.end()) return;
+  for (TGrilleZoom* autre : affichage) {
+    if (autre == &g) continue;
+    if (autre->RessourceDansCours(cours)) {
+      autre->BlocMeilleurePlace()->Afficher(cours);
+      if (!autre->BlocDeplacement()->Afficher(cours, nullptr)) autre->BlocDeplacement()->SetVisible(false);
+    } else {
+      autre->MasquerBlocs();
+    }
+  }
+}
+
+}  // namespace
+
+bool TGrilleZoom::RessourceDansCours(uint32_t cours) const {
+  const uint32_t r = Ressource();
+  if (!r || !TRessource::Existe(r)) return false;
+  return RessourceConcerneeParCours(ParenteAffichee(r), false, r, S(ParametresTraitement().DomaineTraitement(false)),
+                                    cours);
+}
+
+bool TGrilleZoom::SelectionCtrlAutorisee(uint32_t cours, Qt::KeyboardModifiers etat) const {
+  if (GenreGrille() != 2 || !FicheCours) return true;
+  const TypeIndices& fiche = FicheCours->Cours;
+  if (fiche.Nombre == 0) return true;
+  const uint32_t pere = TCours::NumeroPere(cours);
+  if (fiche.Nombre == 1 && (ContientIndice(fiche, cours) || (pere && ContientIndice(fiche, pere)))) return true;
+  return S(ParametresTraitement().SemainesTraitement) == 0 && (etat & Qt::ShiftModifier);
+}
+
+void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, TBloc* bloc) {
+  if (SurSelectionCours) {
+    SurSelectionCours(cours, etat, bloc);
+    return;
+  }
+  if (EcransFicheCours().ReinitialiserPermutation) EcransFicheCours().ReinitialiserPermutation();
+  const bool ctrl = etat & Qt::ControlModifier, alt = etat & Qt::AltModifier, shift = etat & Qt::ShiftModifier;
+  if ((ctrl && alt) || (alt && shift)) return;
+  if (ctrl && !SelectionCtrlAutorisee(cours, etat)) return;
+  MasquerBlocsDesGrilles();
+  MasquerBlocs();
+  const uint64_t t0 = S(ParametresTraitement().DomaineTraitement(false));
+  const uint64_t ligne = bloc && bloc->JourneeCourante() ? S(bloc->JourneeCourante()->Semaines()) : 0;
+  // The weeks with which the course enters the sheet.
+  uint64_t wc = 0;
+  if (GenreGrille() == 2) {
+    if (shift && Ressource()) DomaineRessourceDansCours(Ressource(), cours, false, wc, false, false), wc &= t0;
+    else if (!shift) wc = ligne;
+  }
+  const TypeDomaineHebdomadaire entree = wc ? D(wc) : D(t0);
+  TypeFicheCours* fiche = FicheCours;
+  const bool pere = TCours::EstPere(cours);
+  auto selectionAutres = [&](const std::vector<uint32_t>& changes) {
+    PourChaqueGrille(this, [&](TGrilleZoom& g) { g.ActualiserSelectionCours(changes); });
+    const std::vector<uint32_t> courses = CoursDeLaFiche(fiche);
+    if (EcransFicheCours().ActualiserAffichagesCoursEnsemble)
+      EcransFicheCours().ActualiserAffichagesCoursEnsemble(TCardinalDynArray(courses.begin(), courses.end()));
+    if (PortsGrilleCours().ActualiserListeCourante) PortsGrilleCours().ActualiserListeCourante();
+  };
+  if (ctrl && fiche) {
+    if (ContientIndice(fiche->Cours, cours)) fiche->RetirerCours(cours, true, ligne ? D(ligne) : D(t0), true);
+    else fiche->AjouterCours(cours, true, false, entree, true);
+    selectionAutres({cours});
+  } else if (!ctrl && fiche && !(fiche->Cours.Nombre == 1 && ContientIndice(fiche->Cours, cours))) {
+    // A plain press replaces the selection.
+    std::vector<uint32_t> changes = CoursDeLaFiche(fiche);
+    changes.push_back(cours);
+    if (PortsGrilleCours().ViderSelectionCours) PortsGrilleCours().ViderSelectionCours();
+    fiche->Initialiser(D(t0));
+    fiche->AjouterCours(cours, true, false, entree, true);
+    selectionAutres(changes);
+  } else if (!fiche) {
+    PourChaqueGrille(this, [&](TGrilleZoom& g) { g.ActualiserSelectionCours({cours}); });
+  }
+  // With a block, the user's own week selection must meet its row's weeks.
+  const uint64_t propres = S(ParametresTraitement().SemainesTraitement);
+  const bool t = bloc ? (propres == 0 || (propres & ligne)) : true;
+  if (!bloc) ParametresTraitement().SemainesTraitement = {};
+  const bool seul = !fiche || (fiche->Cours.Nombre == 1 && ContientIndice(fiche->Cours, cours));
+  if ((ctrl && !pere) || shift || !seul || !t) return;
+  if (alt) {
+    ActualiserBlocsCours(CoursDeLaFiche(fiche));
+    return;
+  }
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return;
+  const auto etat_ = TypeEtatCours(c.etat);
+  const bool placeOuImpose = etat_ == TypeEtatCours::Impose || etat_ == TypeEtatCours::Pose;
+  if (!c.coursMobile && !SemainesModifiables(S(c.domaineCours.semaines))) return;
+  if (c.coursMobile && ((!placeOuImpose && !SemainesModifiables(S(c.domainePotentiel.semaines))) ||
+                        (placeOuImpose && !SemainesModifiables(S(c.domaineCours.semaines)))))
+    return;
+  // A locked course among the user's locked states shows neither marker nor frame.
+  if (etat_ == TypeEtatCours::Impose && ((ParametresUtilisateur().OptionPlacement(true) >> uint8_t(TypeEtatCours::Impose)) & 1))
+    return;
+  const uint64_t t1 = S(ParametresTraitement().DomaineTraitement(true));
+  CalculerMeilleurePlace(cours, D(t0 & ~(S(c.domaineCours.semaines) & ~t1)));
+  if (!pere || !MeilleurePlace(cours).rienAPlacer) {
+    marqueur_->Afficher(cours);
+    if (deplacement_->Afficher(cours, bloc)) {
+      Repliquer(*this, cours);
+      deplacement_->AfficherEtat();
+    } else {
+      deplacement_->SetVisible(false);
+    }
+    if (bloc && bloc->ShapeCourante()) AfficherBloc(bloc->ShapeCourante()->geometry(), bloc->Duree());
+  }
+  deplacement_->CalculerEtirements(false);
+}
+
+}  // namespace vt
