@@ -6,9 +6,6 @@
 
 namespace vt {
 
-VT_TEXTE(SupTransfertMonter, "Monter l'élément sélectionné")
-VT_TEXTE(SupTransfertDescendre, "Descendre l'élément sélectionné")
-
 namespace {
 
 constexpr int32_t LargeurBoutons = 56, HauteurBouton = 22, EcartBoutons = 6;
@@ -47,8 +44,8 @@ TQLSkinTransfert::TQLSkinTransfert(QWidget* parent) : QWidget(parent) {
   aucun_ = bouton("< Aucun", [this] { Aucun(); });
   haut_ = bouton(QString::fromUtf8("\u25B2"), [this] { Monter(); });
   bas_ = bouton(QString::fromUtf8("\u25BC"), [this] { Descendre(); });
-  haut_->setToolTip(QString::fromStdString(SupTransfertMonter.Texte()));
-  bas_->setToolTip(QString::fromStdString(SupTransfertDescendre.Texte()));
+  haut_->setToolTip(QString::fromStdString(SupMonterElement.Texte()));
+  bas_->setToolTip(QString::fromStdString(SupDescendreElement.Texte()));
   Actualiser();
 }
 

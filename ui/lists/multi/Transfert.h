@@ -9,9 +9,14 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/text/Textes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
+
+// The hints of the up and down buttons of the panel and of the tree.
+VT_TEXTE(SupMonterElement, "Monter l'élément sélectionné")
+VT_TEXTE(SupDescendreElement, "Descendre l'élément sélectionné")
 
 class TQLbsSkinButton;
 
