@@ -26,12 +26,15 @@ struct TPortsColonnesProduit {
   // A picture of the application's set by name (null when it has none: the
   // columns then draw their own).
   std::function<QImage(const std::string& nom)> Image;
+  // A picture of one of the application's skin data (the detail buttons);
+  // null when it has none.
+  std::function<QImage(int32_t skin, const std::string& nom)> ImageSkin;
 };
 TPortsColonnesProduit& PortsColonnesProduit();
 
 // The picture of that name: the application's, else the columns' own
 // ("Oeil", "OeilBarre", "CocheVerte", "Publiable", "PaletteDesCouleurs",
-// "Trombone").
+// "Trombone", "FicheCours", "DeployerDetailLigneOuvert", "DeployerDetailLigneFerme").
 QImage ImageColonne(const std::string& nom);
 
 class TInfoColonneVTClientGraphique : public TInfoColonne {
@@ -43,12 +46,17 @@ class TInfoColonneVTClientGraphique : public TInfoColonne {
   void DessinerTitrePalette(int32_t aRow, const QRect& rect);
   void DessinerTitreOeil(int32_t aRow, const QRect& rect);
   void DessinerTitreCoche(int32_t aRow, const QRect& rect);
+  // The course sheet's picture on the title rows below the first.
+  void DessinerTitreFicheCours(int32_t aRow, const QRect& rect);
   void DessinerTitreTrombone(int32_t aRow, const QRect& rect, const QString& texte);
 
   // Cells.
   void DessinerOeil(const QRect& rect, bool visible);
   void DessinerPubliable(const QRect& rect, bool publiable);
   void DessinerCoche(const QRect& rect, bool coche);
+  // The open or closed detail button of a row, when shown; the rectangle's
+  // left edge then moves past it.
+  void DessinerDeploiement(QRect& rect, bool affiche, int32_t skin, bool ouvert);
   // A value in hundredths, as a decimal number; "-" for 0.
   void DessinerCentiemes(const QRect& rect, uint32_t valeur, Qt::Alignment alignement);
   void DessinerTexte(const QRect& rect, TListKvdDrawState etat, bool fondSkin, Qt::Alignment alignement,
