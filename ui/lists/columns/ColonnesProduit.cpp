@@ -103,6 +103,25 @@ QString TitreSelonLargeur(const QFontMetrics& mesure, int32_t largeur, const Typ
   return mesure.horizontalAdvance(long_) <= largeur ? long_ : QString::fromStdString(LibelleCourtColonne(definition));
 }
 
+void TQLInfoColonneClientGraphique::PreparerDessinCellule(int32_t aCol, int32_t aRow, const QRect& rect,
+                                                          TListKvdDrawState etat) {
+  dessin_ = {aCol, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected)};
+}
+
+void TQLInfoColonneClientGraphique::PreparerInfoCellule(int32_t aCol, int32_t aRow, TypeToucheDeValidation toucheFinale,
+                                                        bool continuer, bool colonneDeTri) {
+  info_ = {aCol, aRow, toucheFinale, continuer, colonneDeTri};
+}
+
+void TQLInfoColonneClientGraphique::RendreInfoCellule(TypeToucheDeValidation& toucheFinale, bool& continuer) const {
+  toucheFinale = info_.ToucheFinale;
+  continuer = info_.Continuer;
+}
+
+TCouleur TQLInfoColonneSkinnee::CouleurFond() const {
+  return Liste ? TQLSkinListe::CouleurFond(Liste) : TQLInfoColonneClientGraphique::CouleurFond();
+}
+
 QPainter* TInfoColonneVTClientGraphique::Peintre() const { return Liste ? Liste->Canvas() : nullptr; }
 
 void TInfoColonneVTClientGraphique::Remplir(const QRect& rect) {

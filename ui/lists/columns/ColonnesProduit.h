@@ -37,9 +37,48 @@ TPortsColonnesProduit& PortsColonnesProduit();
 // "Trombone", "FicheCours", "DeployerDetailLigneOuvert", "DeployerDetailLigneFerme").
 QImage ImageColonne(const std::string& nom);
 
-class TInfoColonneVTClientGraphique : public TInfoColonne {
+// A column of the graphical client: the arguments of a drawing operation
+// and of an in-place edit kept in one record each, for the routines that
+// work on them, and the colour of its cells' background.
+class TQLInfoColonneClientGraphique : public TInfoColonne {
  public:
   using TInfoColonne::TInfoColonne;
+  struct TypeDessinCellule {
+    int32_t Col = 0, Row = 0;
+    QRect Rectangle;
+    bool Selectionnee = false;
+  };
+  struct TypeInfoCellule {
+    int32_t Col = 0, Row = 0;
+    TypeToucheDeValidation ToucheFinale{};
+    bool Continuer = true;
+    bool ColonneDeTri = false;
+  };
+  virtual TCouleur CouleurFond() const { return 0x00808080; }
+  void PreparerDessinCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat);
+  QRect GetRectangleDessin() const { return dessin_.Rectangle; }
+  const TypeDessinCellule& DessinCellule() const { return dessin_; }
+  void PreparerInfoCellule(int32_t aCol, int32_t aRow, TypeToucheDeValidation toucheFinale, bool continuer,
+                           bool colonneDeTri);
+  TypeInfoCellule& InfoCellule() { return info_; }
+  // The final key and the continuation handed back to the list.
+  void RendreInfoCellule(TypeToucheDeValidation& toucheFinale, bool& continuer) const;
+
+ private:
+  TypeDessinCellule dessin_;
+  TypeInfoCellule info_;
+};
+
+// Its background from the skin of the list that holds it.
+class TQLInfoColonneSkinnee : public TQLInfoColonneClientGraphique {
+ public:
+  using TQLInfoColonneClientGraphique::TQLInfoColonneClientGraphique;
+  TCouleur CouleurFond() const override;
+};
+
+class TInfoColonneVTClientGraphique : public TQLInfoColonneSkinnee {
+ public:
+  using TQLInfoColonneSkinnee::TQLInfoColonneSkinnee;
 
   // Titles (aRow: the title row, 0 first).
   void DessinerTitreTexte(int32_t aRow, QRect rect, const TypeDefinitionColonne& definition);
