@@ -38,14 +38,30 @@ TFicheEditionDesListes* Fiche(const TKvdCustomAbstractList* liste) {
 // available list, then of the shown one.
 bool ColonneCourte(const QString& id) { return id == "1" || id == "3"; }
 
-void DessinerCelluleEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
-                            TListKvdDrawState etat) {
+// What a cell routine of the editor draws with.
+struct TCelluleEditeur {
+  TFicheEditionDesListes* f;
+  QPainter* p;
+  TQLSkinListe* s;
+  const TKvdStringList* kvd;
+  QString col;     // the column's identifier
+  bool affichee;   // in the list of shown columns
+};
+
+std::optional<TCelluleEditeur> Cellule(TKvdCustomAbstractList* liste, int32_t aCol) {
   TFicheEditionDesListes* f = Fiche(liste);
   QPainter* p = liste->Canvas();
   TQLSkinListe* s = TQLSkinListe::ListeSkinneeDe(liste);
-  if (!f || !p || !s) return;
+  if (!f || !p || !s) return std::nullopt;
   const auto* kvd = static_cast<TKvdStringList*>(liste);
-  const QString col = kvd->IdentifiantColonneAffichee(aCol + 1);
+  return TCelluleEditeur{f, p, s, kvd, kvd->IdentifiantColonneAffichee(aCol + 1), s == f->Transfert()->Destination()};
+}
+
+void DessinerCelluleEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                            TListKvdDrawState etat) {
+  const auto c = Cellule(liste, aCol);
+  if (!c) return;
+  auto [f, p, s, kvd, col, affichee] = *c;
   const uint32_t element = f->Transfert()->ElementDe(s, aRow - liste->FixedRows() + 1);
   const auto d = f->DefinitionDe(element);
   if (!d) return;
@@ -56,7 +72,6 @@ void DessinerCelluleEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t
     p->drawImage(rect.left() + 5, rect.top() + (rect.height() - oeil.height()) / 2, oeil);
     return;
   }
-  const bool affichee = s == f->Transfert()->Destination();
   const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
   if (affichee && !(d->Indicateurs & ColonneOptionnelle) && !selectionnee) p->setPen(VersQColor(0x000000FF));
   const std::string texte = courte ? LibelleCourtColonne(*d) : LibelleLongColonne(*d);
@@ -67,13 +82,9 @@ void DessinerCelluleEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t
 // part of it.
 void DessinerTitreEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
                           TListKvdDrawState) {
-  TFicheEditionDesListes* f = Fiche(liste);
-  QPainter* p = liste->Canvas();
-  TQLSkinListe* s = TQLSkinListe::ListeSkinneeDe(liste);
-  if (!f || !p || !s) return;
-  const auto* kvd = static_cast<TKvdStringList*>(liste);
-  const QString col = kvd->IdentifiantColonneAffichee(aCol + 1);
-  const bool affichee = s == f->Transfert()->Destination();
+  const auto c = Cellule(liste, aCol);
+  if (!c) return;
+  auto [f, p, s, kvd, col, affichee] = *c;
   const int32_t autre = kvd->LargeurColonneNommee(affichee ? (ColonneCourte(col) ? "4" : "3") : (ColonneCourte(col) ? "2" : "1"));
   const QRect ensemble = ColonneCourte(col) ? rect.adjusted(0, 0, autre + 1, 0) : rect.adjusted(-autre - 1, 0, 0, 0);
   p->save();
