@@ -372,10 +372,15 @@ void AjusterColonnesSelonConfiguration() {
 
 void AfficherColonneCursus(bool afficher) { ModifierIndicateursColonne(8, "ColClasseCursus", afficher, ColonneAffichee); }
 
-void AjusterColonnesSites() {
-  const bool sites = Port(PortsCatalogueColonnes().AvecSites);
+bool AjusterColonnesSites() {
+  const TPortsCatalogueColonnes& p = PortsCatalogueColonnes();
+  const bool sites = Port(p.AvecSites);
   PourLaPaire(14, "ColCoursSite", sites, ColonneAffichee);
   PourLaPaire(10, "ColSalleSite", sites, ColonneAffichee);
+  const std::optional<int32_t> genre = p.GenreListeCourante ? p.GenreListeCourante() : std::nullopt;
+  if (!genre || (*genre != 7 && *genre != 8 && *genre != 10)) return false;
+  if (p.ReactiverListeCourante) p.ReactiverListeCourante();
+  return true;
 }
 
 }  // namespace vt

@@ -89,6 +89,12 @@ struct TPortsCatalogueColonnes {
   std::function<uint32_t(uint32_t ident)> FamilleDeLIdent;
   // The user's teaching-services option that drops the subject column.
   std::function<bool()> SansColonneMatiere;
+  // The genre of the main window's current list (7 rooms, 8 courses, 10
+  // reservation requests...); nothing without one.
+  std::function<std::optional<int32_t>()> GenreListeCourante;
+  // The current list display activated and its columns applied again, then
+  // the main window's display laid out again.
+  std::function<void()> ReactiverListeCourante;
 };
 TPortsCatalogueColonnes& PortsCatalogueColonnes();
 
@@ -171,9 +177,10 @@ void RenumeroterToutesColonnes();
 // The availability of the columns that the base's settings rule out.
 void AjusterColonnesSelonConfiguration();
 void AfficherColonneCursus(bool afficher);
-// The site columns follow the base's sites; true when a shown list must be
-// laid out again (the caller does it).
-void AjusterColonnesSites();
+// The site columns follow the base's sites; when the current list shows
+// rooms, courses or reservation requests, it is activated and laid out
+// again, and the answer is true.
+bool AjusterColonnesSites();
 
 // The grouping criterion of the first columns of the four teaching-service
 // views (subject, teacher, diploma, room), five bytes each: 1 family,

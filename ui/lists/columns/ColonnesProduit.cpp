@@ -55,6 +55,18 @@ QImage Dessiner(const std::string& nom) {
     for (int i = 0; i < 4; ++i) p.fillRect(QRect(1 + (i % 2) * 6, 1 + (i / 2) * 6, 6, 6), couleurs[i]);
     p.setPen(QColor(60, 60, 60));
     p.drawRect(QRect(1, 1, 12, 12));
+  } else if (nom == "FicheCours") {
+    p.setPen(QPen(QColor(70, 70, 80), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 1.5, 9, 11));
+    for (int y = 4; y <= 10; y += 3) p.drawLine(QPointF(4.5, y), QPointF(9.5, y));
+  } else if (nom == "DeployerDetailLigneOuvert" || nom == "DeployerDetailLigneFerme") {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(Qt::white);
+    p.drawRect(QRect(2, 2, 8, 8));
+    p.drawLine(4, 6, 8, 6);
+    if (nom == "DeployerDetailLigneFerme") p.drawLine(6, 4, 6, 8);
   } else if (nom == "Trombone") {
     p.setPen(QPen(QColor(90, 90, 100), 1.3));
     p.setBrush(Qt::NoBrush);
@@ -89,6 +101,25 @@ QString TexteCentiemes(uint32_t valeur) {
 QString TitreSelonLargeur(const QFontMetrics& mesure, int32_t largeur, const TypeDefinitionColonne& definition) {
   const QString long_ = QString::fromStdString(LibelleLongColonne(definition));
   return mesure.horizontalAdvance(long_) <= largeur ? long_ : QString::fromStdString(LibelleCourtColonne(definition));
+}
+
+void TQLInfoColonneClientGraphique::PreparerDessinCellule(int32_t aCol, int32_t aRow, const QRect& rect,
+                                                          TListKvdDrawState etat) {
+  dessin_ = {aCol, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected)};
+}
+
+void TQLInfoColonneClientGraphique::PreparerInfoCellule(int32_t aCol, int32_t aRow, TypeToucheDeValidation toucheFinale,
+                                                        bool continuer, bool colonneDeTri) {
+  info_ = {aCol, aRow, toucheFinale, continuer, colonneDeTri};
+}
+
+void TQLInfoColonneClientGraphique::RendreInfoCellule(TypeToucheDeValidation& toucheFinale, bool& continuer) const {
+  toucheFinale = info_.ToucheFinale;
+  continuer = info_.Continuer;
+}
+
+TCouleur TQLInfoColonneSkinnee::CouleurFond() const {
+  return Liste ? TQLSkinListe::CouleurFond(Liste) : TQLInfoColonneClientGraphique::CouleurFond();
 }
 
 QPainter* TInfoColonneVTClientGraphique::Peintre() const { return Liste ? Liste->Canvas() : nullptr; }
@@ -140,6 +171,24 @@ void TInfoColonneVTClientGraphique::DessinerTitreOeil(int32_t aRow, const QRect&
   if (aRow != 0) return;
   Remplir(rect);
   DessinerCentree(rect, ImageColonne("Oeil"));
+}
+
+void TInfoColonneVTClientGraphique::DessinerTitreFicheCours(int32_t aRow, const QRect& rect) {
+  if (aRow == 0) return;
+  Remplir(rect);
+  DessinerCentree(rect, ImageColonne("FicheCours"));
+}
+
+void TInfoColonneVTClientGraphique::DessinerDeploiement(QRect& rect, bool affiche, int32_t skin, bool ouvert) {
+  Remplir(rect);
+  if (!affiche) return;
+  const std::string nom = ouvert ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme";
+  const auto& port = PortsColonnesProduit().ImageSkin;
+  QImage image = port ? port(skin, nom) : QImage();
+  if (image.isNull()) image = ImageColonne(nom);
+  DessinerCentree(rect, image);
+  // What follows in the cell starts after the picture.
+  rect.setLeft(rect.left() + image.width() + 2);
 }
 
 void TInfoColonneVTClientGraphique::DessinerTitreCoche(int32_t aRow, const QRect& rect) {

@@ -3,7 +3,17 @@
 // parameters read and write the column block and the sort choices through
 // them.
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "database/services/TypesNoyau.h"
+
 namespace vt {
+
+// The answer the resource sorts get for a figure of the tables (visibility,
+// civility); nothing for the figures of other layers.
+std::optional<int64_t> ValeurTriRessource(TypeGenreRessource genre, std::string_view colonne, uint32_t ressource);
 
 // Fills the column and sort sections of the per-user parameters, the
 // resorting of the lists after a reading and the rebuilding of the

@@ -16,8 +16,6 @@
 
 namespace vt {
 
-VT_TEXTE(SupTriTriEnCours, "Tri en cours...")
-
 namespace {
 
 constexpr int64_t S = DecalageCleComposee;

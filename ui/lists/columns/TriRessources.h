@@ -21,8 +21,11 @@
 #include "database/services/TypesNoyau.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/services/Progression.h"
+#include "foundation/text/Textes.h"
 
 namespace vt {
+
+VT_TEXTE(SupTriTriEnCours, "Tri en cours...")
 
 // Keys of one position.
 inline constexpr int64_t CleDerniere = 0x7FFFFFFF;                     // sorts last

@@ -174,5 +174,27 @@ TEST_F(Catalogue, AjustementsEtCriteresDesServices) {
   EXPECT_EQ(CriteresServices(), (std::array<uint8_t, 20>{0, 2, 0, 0, 0}));
 }
 
+TEST_F(Catalogue, SitesEtListeCouranteReactivee) {
+  bool sites = true;
+  int32_t genre = 7, reactivations = 0;
+  PortsCatalogueColonnes().AvecSites = [&] { return sites; };
+  PortsCatalogueColonnes().GenreListeCourante = [&] { return std::optional<int32_t>(genre); };
+  PortsCatalogueColonnes().ReactiverListeCourante = [&] { ++reactivations; };
+  // Rooms, courses and reservation requests show site columns: their list
+  // takes the change at once; another list is left alone.
+  const std::pair<int32_t, bool> cas[] = {{7, true}, {8, true}, {10, true}, {3, false}, {1, false}};
+  for (const auto& [g, reactivee] : cas) {
+    genre = g;
+    const int32_t avant = reactivations;
+    EXPECT_EQ(AjusterColonnesSites(), reactivee) << g;
+    EXPECT_EQ(reactivations - avant, reactivee ? 1 : 0) << g;
+  }
+  EXPECT_EQ(Drapeaux(14, "ColCoursSite") & ColonneAffichee, ColonneAffichee);
+  sites = false;
+  AjusterColonnesSites();
+  EXPECT_EQ(Drapeaux(10, "ColSalleSite") & ColonneAffichee, 0);
+  EXPECT_EQ(Drapeaux(11, "ColSalleSite") & ColonneAffichee, 0);
+}
+
 }  // namespace
 }  // namespace vt

@@ -49,6 +49,12 @@ class TColonneSalle : public TInfoColonneVTClientGraphique {
     const bool dansGroupe = l.ressource1 != l.ressource2;
     if (id_ == "ColSalleNom") {
       QRect reste = rect.adjusted(dansGroupe ? 12 : 0, 0, 0, 0);
+      if (TSalle::EnregistrementEstGroupeDeSalles(r)) {
+        // A group's detail button before its name.
+        const int32_t gauche = reste.left();
+        DessinerDeploiement(reste, true, 1, true);
+        Decalages.push_back(reste.left() - gauche);
+      }
       DessinerTexteEtAvancer(reste, etat, false, Qt::AlignLeft, QString::fromStdString(r.nom.Texte()));
       if (TSalle::EnregistrementEstGroupeDeSalles(r))
         DessinerTexteEtAvancer(reste, etat, false, Qt::AlignLeft, "(groupe)", true, 0x00808080);
@@ -69,6 +75,7 @@ class TColonneSalle : public TInfoColonneVTClientGraphique {
   }
 
   std::vector<QRect> Restes;
+  std::vector<int32_t> Decalages;
 
  private:
   std::string id_;
@@ -144,6 +151,9 @@ TEST_F(ListeDesSalles, TrieeParCapaciteAvecLesTitresDuProduit) {
   bool auBord = false;
   for (const QRect& r : nom->Restes) auBord |= r.left() == r.right();
   EXPECT_TRUE(auBord);
+  // The group's name starts after its detail button.
+  ASSERT_FALSE(nom->Decalages.empty());
+  EXPECT_EQ(nom->Decalages.front(), ImageColonne("DeployerDetailLigneOuvert").width() + 2);
 }
 
 }  // namespace

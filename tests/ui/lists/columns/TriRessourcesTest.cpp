@@ -5,7 +5,9 @@
 
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "tests/data/ressources/BaseRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
@@ -53,6 +55,23 @@ TEST_F(TriDesListes, EnseignantsSansCodeApresLesAutres) {
   // Choice 0: back to the names.
   TrierListeEnseignants(0, false, false);
   EXPECT_EQ(Lignes(G::Professeur), (std::vector<std::string>{"Alpha", "Beta", "Delta", "Gamma"}));
+}
+
+TEST_F(TriDesListes, VisibiliteLueDansLaTableDeLUtilisateur) {
+  const uint32_t cache = Propre(Creer(G::Professeur, "Alpha", "A"));
+  const uint32_t vu = Propre(Creer(G::Professeur, "Beta", "B"));
+  CreerVisibiliteRessource();
+  DefinirVisibiliteRessource(cache, false);
+  DefinirVisibiliteRessource(vu, true);
+  PortsTriRessources().Valeur = ValeurTriRessource;
+  EXPECT_EQ(ValeurTriRessource(G::Professeur, "ColProfVisible", vu), 1);
+  EXPECT_EQ(ValeurTriRessource(G::Professeur, "ColProfVisible", cache), 0);
+  // Shown resources first.
+  Trier(TypeListeTriee::Enseignants, SLC_Professeurs, "ColProfVisible");
+  EXPECT_EQ(Lignes(G::Professeur), (std::vector<std::string>{"Beta", "Alpha"}));
+  // A figure of another layer is not answered here.
+  EXPECT_FALSE(ValeurTriRessource(G::Professeur, "ColProfOccPeriode", vu));
+  DetruireVisibiliteRessource();
 }
 
 TEST_F(TriDesListes, SallesParCapaciteEtGroupesDeSalles) {

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/multi/Transfert.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+namespace {
+
+// The subject list of a screen, its columns declared, and the editor on it.
+class EditeurDeColonnes : public ::testing::Test {
+ protected:
+  TQLSkinListe liste;
+  void SetUp() override {
+    ConstruireTableColonnes(false);
+    for (std::string_view id : IdentifiantsDeLaSorte(0))
+      if (!EstColonneFictive(id)) liste.AjouterColonne(QString::fromStdString(std::string(id)), 60, "");
+    AppliquerTableColonnes(liste, 0, 0);
+    PortsEditeurColonnes().GenreListeCourante = [] { return std::optional<int32_t>(1); };
+  }
+  void TearDown() override {
+    PortsEditeurColonnes() = {};
+    DetruireTableColonnes();
+  }
+  static std::vector<std::string> Ids(const TFicheEditionDesListes& f, const std::vector<uint32_t>& elements) {
+    std::vector<std::string> v;
+    for (uint32_t e : elements) v.push_back(f.IdentifiantDe(e));
+    return v;
+  }
+  static void Cliquer(TQLSkinListe* l, uint32_t ligne) {
+    l->ViderSelection();
+    l->AjouterSelection(ligne);
+  }
+  static uint32_t Ligne(const std::vector<uint32_t>& v, uint32_t e) {
+    return uint32_t(std::find(v.begin(), v.end(), e) - v.begin() + 1);
+  }
+};
+
+TEST_F(EditeurDeColonnes, ObligatoiresGardeesDeplacementsEtAnnulation) {
+  const auto avant = DefinitionsDeLaSorte(0);
+  {
+    TFicheEditionDesListes f(nullptr, &liste);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TQLSkinTransfert* t = f.Transfert();
+    const auto affichees = Ids(f, t->ElementsDestination());
+    ASSERT_FALSE(affichees.empty());
+    // The mandatory name stays shown whatever "< Aucun" does.
+    QTest::mouseClick(t->BoutonAucun(), Qt::LeftButton);
+    EXPECT_EQ(Ids(f, t->ElementsDestination()), std::vector<std::string>{"ColMatiereLibelle"});
+    EXPECT_FALSE(liste.EstColonneVisible("ColMatiereCode"));
+    EXPECT_TRUE(liste.EstColonneVisible("ColMatiereLibelle"));
+    // One optional column back, then moved above the name.
+    const uint32_t code = f.ElementDe("ColMatiereCode");
+    Cliquer(t->Origine(), Ligne(t->ElementsOrigine(), code));
+    t->Passer();
+    EXPECT_TRUE(liste.EstColonneVisible("ColMatiereCode"));
+    EXPECT_TRUE(RechercherDefinitionColonne(0, "ColMatiereCode")->Indicateurs & ColonneAffichee);
+    const auto ordre = [&] { return Ids(f, t->ElementsDestination()); };
+    const std::vector<std::string> codeDessous{"ColMatiereLibelle", "ColMatiereCode"};
+    const std::vector<std::string> codeDessus{"ColMatiereCode", "ColMatiereLibelle"};
+    const bool dessous = ordre() == codeDessous;
+    Cliquer(t->Destination(), Ligne(t->ElementsDestination(), code));
+    EXPECT_TRUE(dessous ? t->Monter() : t->Descendre());
+    EXPECT_EQ(ordre(), dessous ? codeDessus : codeDessous);
+    EXPECT_EQ(liste.RangColonneNommee("ColMatiereCode") < liste.RangColonneNommee("ColMatiereLibelle"), dessous);
+    // The moved column stays selected, so a second click moves it back.
+    EXPECT_TRUE(dessous ? t->Descendre() : t->Monter());
+    EXPECT_EQ(ordre(), dessous ? codeDessous : codeDessus);
+    f.grab().save("/tmp/w63_editeur_colonnes.png");
+    QTest::mouseClick(f.BoutonAnnuler(), Qt::LeftButton);
+  }
+  // Cancel: the table as it was when the dialog opened, and the list with it.
+  const auto apres = DefinitionsDeLaSorte(0);
+  ASSERT_EQ(apres.size(), avant.size());
+  for (size_t i = 0; i < avant.size(); ++i) {
+    EXPECT_EQ(apres[i].Identifiant.Texte(), avant[i].Identifiant.Texte());
+    EXPECT_EQ(apres[i].Indicateurs, avant[i].Indicateurs) << avant[i].Identifiant.Texte();
+    EXPECT_EQ(apres[i].Rang, avant[i].Rang);
+  }
+  EXPECT_EQ(liste.EstColonneVisible("ColMatiereCode"),
+            bool(RechercherDefinitionColonne(0, "ColMatiereCode")->Indicateurs & ColonneAffichee));
+}
+
+TEST_F(EditeurDeColonnes, ValiderGardeEtLargeursDuCatalogue) {
+  {
+    TFicheEditionDesListes f(nullptr, &liste);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Transfert()->Aucun();
+    liste.SetLargeurColonneNommee("ColMatiereLibelle", 13);
+    f.LargeursParDefaut();
+    EXPECT_NE(liste.LargeurColonneNommee("ColMatiereLibelle"), 13);
+    QTest::mouseClick(f.BoutonFermer(), Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+  }
+  EXPECT_FALSE(RechercherDefinitionColonne(0, "ColMatiereCode")->Indicateurs & ColonneAffichee);
+}
+
+}  // namespace
+}  // namespace vt

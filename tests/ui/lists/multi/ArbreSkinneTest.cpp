@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "ui/lists/multi/ArbreSkinne.h"
+#include "ui/toolkit/skin/SkinData.h"
+
+namespace vt {
+namespace {
+
+TEST(OrdresNoeuds, Deplacements) {
+  struct Cas {
+    int32_t a, b;
+    bool avant, change;
+    std::vector<int32_t> apres;
+  };
+  const Cas cas[] = {
+      {9, 7, true, true, {9, 7, 3}},
+      {7, 9, false, true, {3, 9, 7}},
+      {7, 3, true, false, {7, 3, 9}},   // already just before
+      {3, 7, false, false, {7, 3, 9}},  // already just after
+      {3, 5, true, false, {7, 3, 9}},   // a key without a place
+      {7, 7, true, false, {7, 3, 9}},
+  };
+  for (const Cas& c : cas) {
+    TOrdresNodeTreeControl o(3);
+    o.Ordres = {7, 3, 9};
+    EXPECT_EQ(o.Deplacer(c.a, c.b, c.avant), c.change) << c.a << " " << c.b;
+    EXPECT_EQ(o.Ordres, c.apres) << c.a << " " << c.b;
+  }
+}
+
+class ArbreDeChoix : public ::testing::Test {
+ protected:
+  TQLSkinTreeControl arbre;
+  void SetUp() override { arbre.resize(220, 200); }
+  std::vector<QString> Textes(QTreeWidgetItem* parent) {
+    std::vector<QString> v;
+    for (int i = 0; i < parent->childCount(); ++i) v.push_back(parent->child(i)->text(0));
+    return v;
+  }
+};
+
+TEST_F(ArbreDeChoix, CochesRadiosEtBranchesGrisees) {
+  QTreeWidgetItem* dossier = arbre.AjouterNoeudDossier(nullptr, "Rubriques");
+  QTreeWidgetItem* groupe = arbre.AjouterNoeud(dossier, GN_Coche, true, "Groupe", 1);
+  QTreeWidgetItem* seule = arbre.AjouterNoeud(groupe, GN_CocheGroupe, true, "Seule", 2);
+  QTreeWidgetItem* radioA = arbre.AjouterNoeud(dossier, GN_Radio, true, "A", 3);
+  QTreeWidgetItem* radioB = arbre.AjouterNoeud(dossier, GN_Radio, false, "B", 4);
+  QTreeWidgetItem* sousA = arbre.AjouterNoeud(radioA, GN_Coche, false, "Sous A", 5);
+  QTreeWidgetItem* g1 = arbre.AjouterNoeud(radioB, GN_CocheGroupe, true, "G1", 6);
+  QTreeWidgetItem* g2 = arbre.AjouterNoeud(radioB, GN_CocheGroupe, false, "G2", 7);
+
+  // A group box alone stays checked; the only checked one of two passes
+  // its check to the other.
+  arbre.Basculer(seule);
+  EXPECT_TRUE(arbre.ValeurNoeud(2));
+  arbre.ModifierValeurNoeud(6, false);
+  EXPECT_FALSE(arbre.ValeurNoeud(6));
+  EXPECT_TRUE(arbre.ValeurNoeud(7));
+
+  // A radio unchecks its radio siblings and greys their branches.
+  EXPECT_TRUE(arbre.NoeudActif(5));
+  EXPECT_FALSE(arbre.NoeudActif(6));
+  arbre.Basculer(radioB);
+  EXPECT_FALSE(arbre.ValeurNoeud(3));
+  EXPECT_FALSE(arbre.NoeudActif(5));
+  EXPECT_TRUE(arbre.NoeudActif(7));
+  // A disabled node does not toggle.
+  arbre.Basculer(sousA);
+  EXPECT_FALSE(arbre.ValeurNoeud(5));
+
+  // Unchecking greys the branch; checking again enables it.
+  arbre.Basculer(groupe);
+  EXPECT_FALSE(arbre.NoeudActif(2));
+  arbre.Basculer(groupe);
+  EXPECT_TRUE(arbre.NoeudActif(2));
+
+  // Values leave folders out but keep unchecked and disabled nodes.
+  EXPECT_EQ(arbre.Valeurs(), (std::vector<int32_t>{1, 2, 3, 5, 4, 6, 7}));
+  EXPECT_EQ(arbre.IndexImageNoeud(dossier), 12);
+  EXPECT_EQ(arbre.IndexImageNoeud(radioB), 1);
+  EXPECT_EQ(arbre.IndexImageNoeud(sousA), 8);
+  (void)g1;
+  (void)g2;
+  arbre.show();
+  arbre.grab().save("/tmp/w63_arbre.png");
+}
+
+TEST_F(ArbreDeChoix, ReordonnerParGlisserEtBoutons) {
+  TOrdresNodeTreeControl ordres(3);
+  ordres.Ordres = {10, 20, 30};
+  arbre.SetAvecGlisserDeplacer(true);
+  QTreeWidgetItem* racine = arbre.AjouterNoeudDossier(nullptr, "Impression");
+  QTreeWidgetItem* a = arbre.AjouterNoeud(racine, GN_Coche, true, "A", 1, &ordres, 10);
+  QTreeWidgetItem* b = arbre.AjouterNoeud(racine, GN_Coche, true, "B", 2, &ordres, 20);
+  QTreeWidgetItem* c = arbre.AjouterNoeud(racine, GN_Coche, true, "C", 3, &ordres, 30);
+  QTreeWidgetItem* sousB = arbre.AjouterNoeud(b, GN_Coche, true, "B1", 4);
+  arbre.show();
+  TQLSkinTreeControlFixe* t = arbre.Arbre();
+  const auto point = [&](QTreeWidgetItem* n, bool hautDeLaLigne) {
+    const QRect r = t->visualItemRect(n);
+    return QPoint(r.left() + 40, hautDeLaLigne ? r.top() + 2 : r.bottom() - 2);
+  };
+  using V = std::vector<QString>;
+  // A on the lower half of C: after it. C on the upper half of A... before it.
+  EXPECT_TRUE(t->Deposer(a, point(c, false)));
+  EXPECT_EQ(Textes(racine), (V{"B", "C", "A"}));
+  EXPECT_TRUE(t->Deposer(c, point(b, true)));
+  EXPECT_EQ(Textes(racine), (V{"C", "B", "A"}));
+  // On a child of a sibling: that sibling is the target, after it since the
+  // point lies below its row's middle.
+  EXPECT_TRUE(t->Deposer(c, point(sousB, true)));
+  EXPECT_EQ(Textes(racine), (V{"B", "C", "A"}));
+  // Onto its own place, or into its own branch: nothing changes.
+  EXPECT_FALSE(t->Deposer(a, point(c, false)));
+  EXPECT_FALSE(t->Deposer(b, point(sousB, true)));
+  EXPECT_EQ(Textes(racine), (V{"B", "C", "A"}));
+  // Buttons.
+  arbre.Selectionner(c);
+  EXPECT_TRUE(arbre.Monter());
+  EXPECT_EQ(Textes(racine), (V{"C", "B", "A"}));
+  arbre.Selectionner(a);
+  EXPECT_FALSE(arbre.Descendre());
+
+  // The press zones: beyond x0 + 20 drags, before it toggles.
+  const QRect r = t->visualItemRect(a);
+  const int32_t x0 = t->indentation();
+  EXPECT_EQ(t->Zone(QPoint(x0 + 25, r.center().y())), TZoneNoeud::Glisser);
+  EXPECT_EQ(t->Zone(QPoint(x0 + 5, r.center().y())), TZoneNoeud::Coche);
+  EXPECT_EQ(t->Zone(QPoint(x0 - 3, r.center().y())), TZoneNoeud::Avant);
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(x0 + 25, r.center().y()));
+  EXPECT_TRUE(arbre.ValeurNoeud(1));
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(x0 + 5, r.center().y()));
+  EXPECT_FALSE(arbre.ValeurNoeud(1));
+}
+
+TEST_F(ArbreDeChoix, ChangementsDeSkinSansAccumulerLesImages) {
+  QTreeWidgetItem* n = arbre.AjouterNoeud(nullptr, GN_Coche, true, "A", 1);
+  TQLbsSkinData skin;
+  TJeuxCouleurs jeu;
+  jeu.teintes = {0x101010, 0x202020, 0x303030, 0x0000FF, 0x505050, 0x606060, 0x707070};
+  skin.SetSkinJeuxCouleurs(jeu);
+  const QImage avant = arbre.ImagesNoeuds()[7];
+  arbre.ChangementSkin(&skin);
+  arbre.ChangementSkin(&skin);
+  EXPECT_EQ(arbre.ImagesNoeuds().size(), 13u);
+  EXPECT_NE(arbre.ImagesNoeuds()[7], avant);
+  EXPECT_EQ(arbre.IndexImageNoeud(n), 7);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,173 @@
+#pragma once
+// The skinned tree of choices: check boxes, radio buttons and folders, each
+// node carrying a value the screen reads back. A node is enabled only when
+// its parent is checked (or is a folder) and is itself enabled, so that
+// unchecking a node greys its branch; radio buttons exclude their radio
+// siblings; the check boxes of a group keep one of them checked. Siblings
+// that share an order can be reordered by drag and drop or by the up and
+// down buttons (the print screens' choice and order of printed items).
+
+#include <QTreeWidget>
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/PanelArrondi.h"
+#include "ui/toolkit/skin/Skinnable.h"
+
+namespace vt {
+
+class TQLSkinTreeControl;
+
+// The order of a set of sibling nodes, by key (-1: a free position).
+class TOrdresNodeTreeControl {
+ public:
+  explicit TOrdresNodeTreeControl(int32_t n) : Nombre(n), Ordres(size_t(std::max(n, 0)), -1) {}
+  void Initialiser() { std::fill(Ordres.begin(), Ordres.end(), -1); }
+  // Both must have been made with the same number of positions.
+  void Copier(const TOrdresNodeTreeControl& autre);
+  bool IndiceValide(int32_t i) const { return i >= 0 && i < Nombre; }
+  int32_t Element(int32_t i) const { return IndiceValide(i) ? Ordres[size_t(i)] : -1; }
+  void SetElement(int32_t i, int32_t cle) {
+    if (IndiceValide(i)) Ordres[size_t(i)] = cle;
+  }
+  int32_t Position(int32_t cle) const;
+  // Key a just before (or after) key b; false when nothing changed.
+  bool Deplacer(int32_t a, int32_t b, bool avant);
+
+  int32_t Nombre;
+  std::vector<int32_t> Ordres;
+};
+
+enum TGenreNoeud : uint8_t { GN_CocheGroupe = 0, GN_Coche = 1, GN_Radio = 2, GN_Dossier = 3 };
+
+// The data of a node.
+struct TQLSkinDataNoeud {
+  QTreeWidgetItem* Parent = nullptr;
+  TOrdresNodeTreeControl* Ordres = nullptr;  // not owned
+  int32_t Cle = -1;
+  uint8_t Genre = GN_Coche;
+  int32_t Valeur = 0;
+  bool Reductible = true;
+  std::vector<QTreeWidgetItem*> Enfants;
+  QString NomPolice = "Arial";
+  bool Gras = false;
+  bool Coche = false;
+  bool Actif = true;
+  TCouleur CouleurActif = 0x00000000;
+  TCouleur CouleurInactif = 0xFF000011;  // clGrayText
+  int32_t Position() const { return Ordres ? Ordres->Position(Cle) : -1; }
+  QTreeWidgetItem* Enfant(int32_t i) const {
+    return i >= 0 && size_t(i) < Enfants.size() ? Enfants[size_t(i)] : nullptr;
+  }
+};
+
+// Where a point of a node's row falls.
+enum class TZoneNoeud : uint8_t { Avant, Deploiement, Glisser, Coche };
+
+// The tree inside the control.
+class TQLSkinTreeControlFixe : public QTreeWidget {
+  Q_OBJECT
+ public:
+  explicit TQLSkinTreeControlFixe(TQLSkinTreeControl* controle);
+  TZoneNoeud Zone(const QPoint& point) const;
+  // The sibling of the dragged node that a drop on a node targets; null when refused.
+  QTreeWidgetItem* CibleDeplacement(QTreeWidgetItem* glisse, QTreeWidgetItem* pointe) const;
+  bool AvantMilieu(QTreeWidgetItem* cible, int32_t y) const;
+  // A drop at a point of the viewport, with the node dragged.
+  bool Deposer(QTreeWidgetItem* glisse, const QPoint& point);
+  QTreeWidgetItem* NoeudGlisse() const { return glisse_; }
+  bool Enfonce() const { return enfonce_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void startDrag(Qt::DropActions actions) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  TQLSkinTreeControl* controle_;
+  QTreeWidgetItem* glisse_ = nullptr;
+  QTreeWidgetItem* presse_ = nullptr;
+  bool enfonce_ = false;
+};
+
+class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
+  Q_OBJECT
+ public:
+  explicit TQLSkinTreeControl(QWidget* parent = nullptr);
+  ~TQLSkinTreeControl() override;
+
+  TQLSkinTreeControlFixe* Arbre() const { return arbre_; }
+  QTreeWidgetItem* AjouterNoeud(QTreeWidgetItem* parent, uint8_t genre, bool coche, const QString& texte,
+                                int32_t valeur, TOrdresNodeTreeControl* ordres = nullptr, int32_t cle = -1,
+                                bool reductible = true);
+  QTreeWidgetItem* AjouterNoeudDossier(QTreeWidgetItem* parent, const QString& texte,
+                                       TOrdresNodeTreeControl* ordres = nullptr, int32_t cle = -1);
+  void Vider();
+  // Every node's value but folders', in the tree's order.
+  std::vector<int32_t> Valeurs() const;
+  bool ValeurNoeud(int32_t valeur) const;
+  bool NoeudActif(int32_t valeur) const;
+  void ModifierValeurNoeud(int32_t valeur, bool coche);
+  TQLSkinDataNoeud* DonneesNoeud(int32_t valeur) const;
+  QTreeWidgetItem* ChercherNoeud(int32_t valeur) const;
+  TQLSkinDataNoeud* Donnees(const QTreeWidgetItem* noeud) const;
+  void Selectionner(QTreeWidgetItem* noeud);
+  void ToutDeployer() { arbre_->expandAll(); }
+  void ToutReduire() { arbre_->collapseAll(); }
+  bool Monter();
+  bool Descendre();
+  bool DeplacerNoeud(QTreeWidgetItem* noeud, QTreeWidgetItem* cible, bool avant);
+  // A user's toggle of a node (nothing on a disabled one).
+  void Basculer(QTreeWidgetItem* noeud);
+
+  bool AvecGlisserDeplacer() const { return glisserDeplacer_; }
+  void SetAvecGlisserDeplacer(bool v);
+  bool AvecChoixReduction() const { return choixReduction_; }
+  void SetAvecChoixReduction(bool v);
+  bool ToutDeploye = true;
+  bool TraitInsertionSkin = true;
+  int32_t Indent() const { return arbre_->indentation(); }
+  void SetIndent(int32_t v) { arbre_->setIndentation(v); }
+
+  // The pictures of the nodes, by the index a node's state gives.
+  int32_t IndexImageNoeud(const QTreeWidgetItem* noeud) const;
+  const std::array<QImage, 13>& ImagesNoeuds() const { return images_; }
+  void ChangementSkin(TQLbsSkinData* skin);
+  VT_ISKINNABLE_PAR(skinnable_)
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  friend class TQLSkinTreeControlFixe;
+  void Cocher(TQLSkinDataNoeud& d, bool s);
+  void CocherGroupe(QTreeWidgetItem* noeud, bool s);
+  void SelectionnerRadio(QTreeWidgetItem* noeud);
+  void ActualiserEtat(QTreeWidgetItem* noeud);
+  void ActualiserBranche(QTreeWidgetItem* noeud);
+  void Retrier(QTreeWidgetItem* parent);
+  void MettreAJourBoutons();
+  void Disposer();
+  void DessinerImages(const TJeuxCouleurs& jeu);
+  QTreeWidgetItem* FrereOrdonne(QTreeWidgetItem* noeud, int32_t sens) const;
+  void Parcourir(const std::function<bool(QTreeWidgetItem*)>& f) const;
+
+  TQLCustomSkinnable skinnable_{this};
+  TQLSkinTreeControlFixe* arbre_ = nullptr;
+  QWidget* haut_ = nullptr;
+  QWidget* bas_ = nullptr;
+  std::unordered_map<const QTreeWidgetItem*, std::unique_ptr<TQLSkinDataNoeud>> donnees_;
+  std::array<QImage, 13> images_;
+  bool glisserDeplacer_ = false;
+  bool choixReduction_ = false;
+};
+
+}  // namespace vt
