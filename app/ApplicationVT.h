@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/services/JournalEvenements.h"
 #include "foundation/text/Textes.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -89,6 +90,8 @@ class TApplicationVT : public IServicesApplicationToolkit {
   // The calculation window (automatic placement) and the solver window
   // (resolution of failures), made on first use over the program's port
   // (PortCalculateur.h) and kept: each hides itself when closed.
+  // The feature settings, read when the main window makes its tabs.
+  TFonctionnaliteVT& Fonctionnalites() noexcept { return fonctionnalites_; }
   TFicheCalcul* FicheCalcul();
   TFicheSolutioneur* FicheSolutioneur();
 
@@ -105,6 +108,7 @@ class TApplicationVT : public IServicesApplicationToolkit {
 
  private:
   std::unique_ptr<QApplication> application_;
+  TFonctionnaliteVT fonctionnalites_;
   std::unique_ptr<TQLbsSkinData> skins_[4];
   TJeuxCouleurs jeu_;
   std::unique_ptr<QLocalServer> serveur_;

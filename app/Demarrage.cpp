@@ -106,6 +106,7 @@
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/tabs/VisibiliteDonnees.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "screens/courses/InstallationEcransCours.h"
@@ -301,6 +302,7 @@ void EnregistrerUnites() {
   InstallerFluxParametresUtilisateur();
   InstallerFormatsAffichage();
   InstallerVisibilites();
+  InstallerListeCourante();
   // The lists' column and sort choices in the per-user stream; what the
   // course sheet asks of the shown week grids.
   InstallerColonnesListes();

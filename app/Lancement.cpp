@@ -192,6 +192,10 @@ TContexteOnglets ContexteOngletsDeLaBase() {
     const TParametresConfiguration* p = ParametresConfigurationDe(NetBaseApplication(0));
     return p && p->ModulesEtCursusActives();
   };
+  c.DemandesReservation = [] {
+    TApplicationVT* a = TApplicationVT::Instance();
+    return a && a->Fonctionnalites().DemandesReservation;
+  };
   return c;
 }
 

@@ -1,15 +1,36 @@
 #include "domain/EnregistrementDomaineCours.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/PortsTables.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cours/SupRegroupementCours.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/cursus/SupCursus.h"
+#include "data/ressources/Curseurs.h"
 #include "data/ressources/TableRessources.h"
 #include "domain/cours/Cours.h"
 #include "domain/sites/Sites.h"
 
 namespace vt {
+
+namespace {
+
+// Whether a course names that subject, weighting or course type.
+bool CoursReferenceArticle(std::string_view reference, uint32_t numero) {
+  if (!XiCours || numero == 0) return false;
+  const bool matiere = reference == "MATIERE", ponderation = reference == "PONDERATION",
+             typologie = reference == "TYPOLOGIECOURS";
+  if (!matiere && !ponderation && !typologie) return false;
+  bool trouve = false;
+  ParcourirIndex<TypeCoursXi>(XiCours, 0, nullptr, [&](const TypeCoursXi& c, uint32_t) {
+    trouve = (matiere && c.matiere == numero) || (typologie && c.typologie == numero) ||
+             (ponderation && (c.ponderation == numero || c.ponderationT2 == numero));
+    return !trouve;
+  });
+  return trouve;
+}
+
+}  // namespace
 
 void EnregistrerTablesCoursEtSites() {
   EnregistrerClasseTable("CURSUS", TNetCursus::ReferenceClasse(), &XiCursus);
@@ -19,6 +40,7 @@ void EnregistrerTablesCoursEtSites() {
   EnregistrerClasseTable("REGROUPEMENTCOURS", TNetRegroupementCours::ReferenceClasse(), &XiRegroupementCours);
   EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
   EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
+  EnregistrerReferencant("COURS", CoursReferenceArticle);
   EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
   EnregistrerFabriqueParametres("TParametresSite", [](TNetBase* base) -> TParametresBase* {
     return Nouveau<TParametresSite>(base);

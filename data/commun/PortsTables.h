@@ -49,6 +49,12 @@ struct TypePortsTables {
 void InstallerPortsTables(TypePortsTables ports);
 const TypePortsTables& PortsTables();
 
+// Each referencing table answers ArticleReference for its own records: its
+// registration gives the test here, and a table registered again replaces
+// its test. ArticleReference becomes the walk of these tests by name.
+using TTestReferencant = std::function<bool(std::string_view reference, uint32_t numero)>;
+void EnregistrerReferencant(const std::string& referencant, TTestReferencant test);
+
 // The entry with its default.
 bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant);
 

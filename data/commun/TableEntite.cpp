@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "data/commun/PortsTables.h"
 #include "database/transactions/NetBaseTrans.h"
@@ -207,6 +208,15 @@ TypePortsTables& Ports() {
 }  // namespace
 
 void InstallerPortsTables(TypePortsTables ports) { Ports() = std::move(ports); }
+
+void EnregistrerReferencant(const std::string& referencant, TTestReferencant test) {
+  static std::map<std::string, TTestReferencant, std::less<>> tests;
+  tests[referencant] = std::move(test);
+  Ports().ArticleReference = [](std::string_view reference, uint32_t numero, std::string_view qui) {
+    const auto t = tests.find(qui);
+    return t != tests.end() && t->second && t->second(reference, numero);
+  };
+}
 const TypePortsTables& PortsTables() { return Ports(); }
 
 bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant) {

@@ -173,15 +173,8 @@ void CompleterPortsRessourcesEleves() {
     return sousFamilles;
   };
   InstallerPortAccesRessources(acces);
-  // The reference tables ask whether a student uses their articles; the
-  // other referencing tables keep the answer installed before.
-  TypePortsTables tables = PortsTables();
-  tables.ArticleReference = [avant = tables.ArticleReference](std::string_view reference, uint32_t numero,
-                                                               std::string_view referencant) {
-    if (referencant == "ELEVE") return EleveReferenceArticle(reference, numero);
-    return avant && avant(reference, numero, referencant);
-  };
-  InstallerPortsTables(tables);
+  // The reference tables ask whether a student uses their articles.
+  EnregistrerReferencant("ELEVE", EleveReferenceArticle);
   TypePortVisibiliteEleve visibilite;
   visibilite.Initialiser = [](uint32_t eleve) { InitialiserVisibiliteEleve(eleve); };
   visibilite.Supprimer = [](uint32_t eleve) { SupprimerVisibiliteEleve(eleve); };

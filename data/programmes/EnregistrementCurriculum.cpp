@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/product/SupNetBase.h"
+#include "data/commun/PortsTables.h"
 #include "data/apports/SupApportMatiere.h"
 #include "data/fichiers/TableFichiersExternes.h"
 #include "data/modules/SupModule.h"
@@ -21,6 +22,12 @@ void EnregistrerTablesCurriculum() {
   if (ClasseTableProduit("CURSUS").classe) {
     EnregistrerClasseTable("RELATIONCURSUSMODULE", TNetRelationCursusModule::ReferenceClasse(), &XiRelationCursusModule);
     EnregistrerClasseTable("APPORTMATIERE", TNetApportMatiere::ReferenceClasse(), &XiApportMatiere);
+    // Subjects and course types that a contribution names stay.
+    EnregistrerReferencant("APPORTMATIERE", [](std::string_view reference, uint32_t numero) {
+      TCardinalDynArray apports;
+      if (reference == "MATIERE") return ApportsDeLaMatiere(numero, apports) > 0;
+      return reference == "TYPOLOGIECOURS" && ApportsDuType(numero, apports) > 0;
+    });
   }
   if (ClasseTableProduit("RESSOURCE").classe && ClasseTableProduit("APPORTMATIERE").classe)
     EnregistrerClasseTable("RELATIONAPPORTPERIODE", TNetRelationApportPeriode::ReferenceClasse(),

@@ -6,6 +6,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
@@ -254,6 +255,10 @@ IPtr<IResultat> TVerificateurDemandeDeDemandeDestinataire::VerifierArticle(TOpti
 
 void EnregistrerTablesDemandesReservation() {
   EnregistrerClasseTable("DEMRESERVATION", TNetDemandeReservation::ReferenceClasse(), &XiDemandeReservation);
+  // A subject a request asks for stays.
+  EnregistrerReferencant("DEMRESERVATION", [](std::string_view reference, uint32_t numero) {
+    return reference == "MATIERE" && ExisteAvecMatiere(numero);
+  });
   EnregistrerClasseTable("DEMRESERVATIONDESTINATAIRE", TNetDemandeReservationDestinataire::ReferenceClasse(),
                          &XiDemandeReservationDestinataire);
 }

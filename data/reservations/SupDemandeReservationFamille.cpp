@@ -84,14 +84,9 @@ void EnregistrerTableDemandeReservationFamille() {
   EnregistrerClasseTable("DEMRESERVATIONFAMILLE", TNetDemandeReservationFamille::ReferenceClasse(),
                          &XiDemandeReservationFamille);
   // The sub-family table refuses to delete a sub-family a request is filed under.
-  TypePortsTables ports = PortsTables();
-  auto autre = ports.ArticleReference;
-  ports.ArticleReference = [autre](std::string_view reference, uint32_t numero, std::string_view referencant) {
-    if (reference == "SOUSFAMILLE" && referencant == "DEMRESERVATIONFAMILLE")
-      return TDemandeReservationFamille::SousFamilleUtilisee(numero);
-    return autre ? autre(reference, numero, referencant) : false;
-  };
-  InstallerPortsTables(std::move(ports));
+  EnregistrerReferencant("DEMRESERVATIONFAMILLE", [](std::string_view reference, uint32_t numero) {
+    return reference == "SOUSFAMILLE" && TDemandeReservationFamille::SousFamilleUtilisee(numero);
+  });
 }
 
 void InitialiserDemandeReservationFamille(TypeDemandeReservationFamilleXi& lien) { lien = {}; }

@@ -686,6 +686,9 @@ IPtr<IResultat> TVerificateurSiteDeSalle::Corriger(TOptionsVerificationArticle* 
 
 void EnregistrerTableRessources() {
   EnregistrerClasseTable("RESSOURCE", TNetRessource::ReferenceClasse(), reinterpret_cast<void**>(&XiRessource));
+  // Calendars, statuses, civilities, places and cursus in use by a resource
+  // are refused deletion.
+  EnregistrerReferencant("RESSOURCE", RessourceReferenceArticle);
 }
 
 TNetRessource* TableRessources() { return dynamic_cast<TNetRessource*>(TableDeNom(BaseCourante(), "RESSOURCE")); }

@@ -112,11 +112,13 @@ class TSingletonJournalEvenements : public TClasseFinalisable {
   static void Finaliser();
 };
 
-// A marker the application object keeps; nothing reads it.
+// The application's feature settings, held by the application object for
+// its whole life. Nothing in the single-user edition turns reservation
+// requests on; the main window shows their tab only when they are.
 class TFonctionnaliteVT : public TObject {
   VT_CLASSE(TFonctionnaliteVT, TObject)
  public:
-  uint32_t Valeur = 0;
+  bool DemandesReservation = false;
 };
 
 }  // namespace vt

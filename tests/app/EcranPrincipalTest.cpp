@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/ApplicationVT.h"
+#include "app/Lancement.h"
 #include "foundation/services/InstanceUnique.h"
 #include "foundation/services/Patience.h"
 #include "solver/ports/PortsCalcul.h"
@@ -112,6 +113,21 @@ TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
     EXPECT_EQ(ecran.ControleOnglets()->height(), 40);
     EXPECT_EQ(onglets.Rechercher("COURRIERS")->Affichages().Courant()->Nom(), "LETTRETYPE");
     EXPECT_EQ(onglets.Rechercher("SALLES")->Affichages().Courant()->Nom(), "LISTE");
+  }
+}
+
+// The reservation-request tab follows the application's feature settings,
+// off until something turns them on.
+TEST(EcranPrincipal, DemandesDeReservationSelonLesFonctionnalites) {
+  Programme programme;
+  EXPECT_FALSE(programme.application.Fonctionnalites().DemandesReservation);
+  for (const bool demandes : {false, true}) {
+    programme.application.Fonctionnalites().DemandesReservation = demandes;
+    TEcranPrincipal ecran(nullptr, ContexteOngletsDeLaBase());
+    ecran.BaseOuverte(true);
+    TOnglet* onglet = ecran.GroupePrincipal().Onglets().Rechercher("DEMANDE");
+    EXPECT_EQ(onglet != nullptr, demandes);
+    if (onglet) EXPECT_TRUE(onglet->Visible);
   }
 }
 

@@ -31,6 +31,11 @@ QWidget* Cadre(QWidget* parent, const std::string& classe, TAffichage& affichage
   return vide;
 }
 
+IAffichageListe*& ListeCourante() {
+  static IAffichageListe* courante = nullptr;
+  return courante;
+}
+
 QObject* Action(QObject* proprietaire, const std::string& classe, const std::string& infos,
                 const std::vector<uint32_t>& donnees) {
   if (classe.empty()) return nullptr;
@@ -45,7 +50,14 @@ TClasseTaille ClasseTailleDe(const QSize& fenetre) {
   return fenetre.width() >= 1600 && fenetre.height() >= 1000 ? TClasseTaille::Grande : TClasseTaille::Moyenne;
 }
 
-void EnregistrerCadre(const std::string& classe, TFabriqueCadre fabrique) { Cadres()[classe] = std::move(fabrique); }
+IAffichageListe* AffichageListeCourant() { return ListeCourante(); }
+
+// An empty factory takes the class out of the registry: its frames are then
+// composed as placeholders, never through a call to nothing.
+void EnregistrerCadre(const std::string& classe, TFabriqueCadre fabrique) {
+  if (fabrique) Cadres()[classe] = std::move(fabrique);
+  else Cadres().erase(classe);
+}
 bool CadreEnregistre(const std::string& classe) { return Cadres().count(classe) != 0; }
 
 void EnregistrerActionPublipostage(const std::string& classe, TFabriqueActionPublipostage fabrique) {
@@ -67,6 +79,7 @@ TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affich
   if (!liste.empty()) {
     liste_ = Cadre(this, liste, affichage);
     addWidget(liste_);
+    interfaceListe_ = dynamic_cast<IAffichageListe*>(liste_);
   }
   // An empty sheet leaves the list alone on screen.
   if (!fiche.empty() && (fiche != FicheAffichageNulle || CadreEnregistre(fiche) || liste.empty())) {
@@ -92,6 +105,10 @@ TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affich
                              commun->DonneesActionCourrier);
     actionSMS_ = Action(this, commun->ClasseActionSMS, commun->ClasseInfosPublipostage, commun->DonneesActionSMS);
   }
+  if (interfaceListe_) {
+    ListeCourante() = interfaceListe_;
+    interfaceListe_->Activer();
+  }
   if (interfaceFiche_) {
     interfaceFiche_->Afficher();
     interfaceFiche_->Actualiser(1);
@@ -102,6 +119,10 @@ TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affich
 // go with their parent afterwards.
 TCompositionAffichage::~TCompositionAffichage() {
   if (interfaceFiche_) interfaceFiche_->Masquer();
+  if (interfaceListe_) {
+    interfaceListe_->Masquer();
+    if (ListeCourante() == interfaceListe_) ListeCourante() = nullptr;
+  }
   delete actionCourrier_;
   delete actionSMS_;
 }

@@ -44,7 +44,32 @@ class IAffichageFiche {
   virtual void Actualiser(int32_t /*code*/) {}
 };
 
+// What the composer, the visibility commands and the program-wide current
+// list ask of a list frame (a QWidget that also derives from this).
+class IAffichageListe {
+ public:
+  virtual ~IAffichageListe() = default;
+  // The list genre: 1 subjects, 2 modules, 3 teachers, 4 diplomas, 5
+  // students, 6 groups, 7 rooms, 8 courses, 9 cursus, 10 reservation
+  // requests ...; 0 for none.
+  virtual int32_t GenreListe() const { return 0; }
+  // The record numbers of the selected rows.
+  virtual std::vector<uint32_t> LireSelection() const { return {}; }
+  // Selects the rows of these records again, after their rows moved.
+  virtual void SelectionnerElements(const std::vector<uint32_t>& /*elements*/) {}
+  // Reloads the content, keeping the selected rows when asked.
+  virtual void Actualiser(bool /*garderSelection*/) {}
+  // When it becomes the current list, and when its display is left.
+  virtual void Activer() {}
+  virtual void Masquer() {}
+};
+
+// The list frame of the display last composed while it stands; null when
+// there is none or its frame is not a list.
+IAffichageListe* AffichageListeCourant();
+
 using TFabriqueCadre = std::function<QWidget*(QWidget* parent, TAffichage& affichage)>;
+// An empty factory unregisters the class.
 void EnregistrerCadre(const std::string& classe, TFabriqueCadre fabrique);
 bool CadreEnregistre(const std::string& classe);
 
@@ -66,6 +91,7 @@ class TCompositionAffichage : public QSplitter {
   QWidget* CadreListe() const noexcept { return liste_; }
   QWidget* CadreFiche() const noexcept { return fiche_; }
   IAffichageFiche* Fiche() const noexcept { return interfaceFiche_; }
+  IAffichageListe* Liste() const noexcept { return interfaceListe_; }
   QObject* ActionCourrier() const noexcept { return actionCourrier_; }
   QObject* ActionSMS() const noexcept { return actionSMS_; }
   // Passes the refresh code on to the sheet.
@@ -80,6 +106,7 @@ class TCompositionAffichage : public QSplitter {
   QWidget* liste_ = nullptr;
   QWidget* fiche_ = nullptr;
   IAffichageFiche* interfaceFiche_ = nullptr;
+  IAffichageListe* interfaceListe_ = nullptr;
   QObject* actionCourrier_ = nullptr;
   QObject* actionSMS_ = nullptr;
   bool sansSeparateur_ = false;

@@ -14,6 +14,7 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/LoginCrypte.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt {
 
@@ -58,6 +59,45 @@ bool ExisteEcart(const std::function<bool(const TypeReferenceUtilisateur&)>& ret
     if (!trouve && proprietaireRetenu(XiRessource->proprietaire) && RessourceCouranteVisible() != mode) trouve = true;
   });
   return trouve;
+}
+
+// A student's flag, read through the table's cursor, which is put back.
+bool EleveVisible(uint32_t eleve) {
+  if (!XiEleve || eleve == 0 || !XiExiste(XiEleve, eleve)) return false;
+  TPositionXi position(XiEleve);
+  XiLire(XiEleve, eleve);
+  return EleveCourantVisible();
+}
+
+// Whether a student of the current list's selection has the flag asked.
+bool SelectionContientEleve(bool visible) {
+  for (uint32_t n : SelectionListeCourante())
+    if (XiEleve && XiExiste(XiEleve, n) && EleveVisible(n) == visible) return true;
+  return false;
+}
+
+bool ExisteEleveMasque() {
+  TCardinalDynArray eleves;
+  ListeDesEleves(eleves);
+  for (uint32_t n : eleves)
+    if (!EleveVisible(n)) return true;
+  return false;
+}
+
+// The students whose owner belongs to the user group of that name, matched
+// as the subjects match it: on the group name as the users file keeps it.
+void ModifierVisibiliteElevesDuGroupe(bool visible, const std::string& groupe) {
+  TypeChaineCourte32 nom;
+  nom.Definir(groupe);
+  const std::string cherche = nom.Texte();
+  TCardinalDynArray eleves;
+  ListeDesEleves(eleves);
+  TypeEleveXi e;
+  for (uint32_t n : eleves) {
+    if (!LireEnregistrement(XiEleve, n, &e, sizeof e)) continue;
+    const std::string g = GroupeDuProprietaire(e.Proprietaire);
+    if (!g.empty() && g == cherche) ModifierVisibiliteEleve(n, visible);
+  }
 }
 
 }  // namespace
@@ -107,7 +147,11 @@ TPortVisibilite PortVisibiliteDonnees() {
   };
 
   TUniteVisibilite& e = port.eleves;
+  e.SelectionAUnVisible = [] { return SelectionContientEleve(true); };
+  e.SelectionAUnMasque = [] { return SelectionContientEleve(false); };
+  e.ExisteMasque = [] { return ExisteEleveMasque(); };
   e.RendreToutVisible = [](bool v) { ModifierVisibiliteTousEleves(v); };
+  e.RendreVisibleParGroupe = [](bool v, const std::string& g) { ModifierVisibiliteElevesDuGroupe(v, g); };
   e.RendreVisibleParUtilisateur = [](bool v, const std::string& u) {
     ModifierVisibiliteElevesDuProprietaire(v, ReferenceDeLogin(u));
   };
@@ -118,8 +162,27 @@ TPortVisibilite PortVisibiliteDonnees() {
     const TCardinalDynArray s = SelectionListeCourante();
     return std::vector<uint32_t>(s.begin(), s.end());
   };
+  port.liste.SelectionnerElements = [](const std::vector<uint32_t>& elements) {
+    if (IAffichageListe* l = AffichageListeCourant()) l->SelectionnerElements(elements);
+  };
+  port.liste.Actualiser = [] {
+    if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(true);
+  };
   port.Filtrage = [] { return GestionVisibiliteActive(); };
   return port;
+}
+
+void InstallerListeCourante() {
+  InstallerPortListeCourante({[] {
+                                IAffichageListe* l = AffichageListeCourant();
+                                return l ? l->GenreListe() : 0;
+                              },
+                              [] {
+                                IAffichageListe* l = AffichageListeCourant();
+                                if (!l) return TCardinalDynArray{};
+                                const std::vector<uint32_t> s = l->LireSelection();
+                                return TCardinalDynArray(s.begin(), s.end());
+                              }});
 }
 
 }  // namespace vt

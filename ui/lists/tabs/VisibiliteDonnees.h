@@ -10,10 +10,13 @@
 
 namespace vt {
 
-// A port whose units act on the data layer's stores; the display layer's
-// part of the current list (reading and selecting rows, reloading) stays to
-// be given by the list screens.
+// A port whose units act on the data layer's stores and whose current list
+// is the list frame of the display composed in the main window.
 TPortVisibilite PortVisibiliteDonnees();
+
+// The data layer's current list (its genre and selected records) becomes
+// the list frame of the composed display; 0 and nothing without one.
+void InstallerListeCourante();
 
 // Whether some subject, student or resource owned by a user of that group
 // (for the current profile; the supervisor's items never count), or by the

@@ -15,6 +15,7 @@
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 
 namespace vt {
@@ -105,6 +106,7 @@ TQLSkinCustomDomaine::TQLSkinCustomDomaine(QWidget* parent, THorloge horloge) : 
     q.drawRect(r.adjusted(0, r.height() / 2, 0, 0));
     q.drawArc(QRect(r.left() + 2, r.top(), r.width() - 4, r.height()), 0, 180 * 16);
   };
+  skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
   menu_ = new TQLPopupMenu(this);
   menu_->MenuItemHeight = 17;
   menu_->SeparatorHeight = 10;
@@ -745,6 +747,25 @@ bool TQLSkinCustomDomaine::eventFilter(QObject* objet, QEvent* e) {
     }
   }
   return QWidget::eventFilter(objet, e);
+}
+
+// Shades of a colour set run from the lightest (1) to the darkest (7). The
+// month strip takes the third; unselected cells take the lightest on a dark
+// platform colour and a middle shade on a light one, so that they stand
+// apart from the chosen weeks, which keep the platform colour.
+void TQLSkinCustomDomaine::AppliquerSkin(TQLbsSkinData* skin) {
+  if (!skin) return;
+  const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+  SetCouleurFondMois(jeu.Teinte(3));
+  const bool texteBlanc = CouleurTexteContrastee(CouleurRGB(couleur_)) == CouleurRGB(clBlanc);
+  SetCouleurNonSelection(jeu.Teinte(texteBlanc ? 1 : 4));
+  if (!bouton_->Bande())
+    if (const TBitmap* image = skin->ImageNommee("BtnPeriodeSkine")) bouton_->SetImage(image);
+}
+
+void TQLSkinCustomDomaine::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  QWidget::paintEvent(e);
 }
 
 void TQLSkinCustomDomaine::changeEvent(QEvent* e) {

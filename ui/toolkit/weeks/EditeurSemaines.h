@@ -25,6 +25,7 @@
 #include "ui/toolkit/legacy/FormesPatience.h"
 #include "ui/toolkit/legacy/Panneau.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/Skinnable.h"
 
 class QLineEdit;
 
@@ -141,11 +142,17 @@ class TQLSkinPeriodeDomaine : public QWidget {
   int32_t largeur_ = 0;
 };
 
-class TQLSkinCustomDomaine : public QWidget {
+class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
   Q_OBJECT
  public:
   explicit TQLSkinCustomDomaine(QWidget* parent = nullptr, THorloge horloge = HorlogeSysteme());
   ~TQLSkinCustomDomaine() override;
+
+  // A skin gives the month colour, the unselected colour and the period
+  // button's picture; without one of its own the editor takes its nearest
+  // skinned parent's before it first paints.
+  VT_ISKINNABLE_PAR(skinnable_)
+  TQLFlatBoutonImage* BoutonPeriode() const noexcept { return bouton_; }
 
   // ---- Properties ----
   TypeModeEditionCustomDomaine ModeEdition() const noexcept { return mode_; }
@@ -334,10 +341,12 @@ class TQLSkinCustomDomaine : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   friend class TQLSkinCustomPanelDomaine;
+  void AppliquerSkin(TQLbsSkinData* skin);
   friend class TQLSkinMoisDomaine;
   void ChangerMarque(TypeDomaineHebdomadaire& membre, const TypeDomaineHebdomadaire& d);
   // Sets the chosen weeks from a gesture, without events.
@@ -403,6 +412,7 @@ class TQLSkinCustomDomaine : public QWidget {
   QRect confinementMarqueur_;
   TMinuterieHorloge* minuterieFantome_ = nullptr;
   bool enDisposition_ = false;
+  TQLCustomSkinnable skinnable_{this};
 };
 
 // The editor that owns the ghost window now, if any.

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -35,15 +38,44 @@ TKvdPanel* PanneauSansBiseau(QWidget* parent) {
   return p;
 }
 
-QWidget* NouveauSeparateur(QWidget* parent) {
+void Colorer(QWidget* w, TCouleur c) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, VersQColor(c));
+  w->setPalette(palette);
+}
+
+QWidget* NouveauSeparateur(QWidget* parent, TCouleur couleur) {
   auto* s = new QWidget(parent);
   s->setAutoFillBackground(true);
-  QPalette palette = s->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  s->setPalette(palette);
+  Colorer(s, couleur);
   s->resize(185, 41);
   return s;
 }
+
+// The calendar list's entries, drawn by the host when it asks to.
+class TDessinCalendriers : public QStyledItemDelegate {
+ public:
+  explicit TDessinCalendriers(TQLSkinObjetDomaine* objet) : QStyledItemDelegate(objet), objet_(objet) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (objet_->SurDrawItemCalendrier) {
+      p->save();
+      objet_->SurDrawItemCalendrier(*p, index.row(), option.rect, option.state);
+      p->restore();
+      return;
+    }
+    const bool choisi = option.state & QStyle::State_Selected;
+    p->save();
+    p->fillRect(option.rect, option.palette.color(choisi ? QPalette::Highlight : QPalette::Base));
+    p->setPen(option.palette.color(choisi ? QPalette::HighlightedText : QPalette::Text));
+    p->setFont(option.font);
+    p->drawText(option.rect.adjusted(2, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine,
+                index.data(Qt::DisplayRole).toString());
+    p->restore();
+  }
+
+ private:
+  TQLSkinObjetDomaine* objet_;
+};
 
 void CouleurLegende(QPushButton* b, const QColor& c) {
   QPalette palette = b->palette();
@@ -80,6 +112,9 @@ TQLSkinObjetDomaine::TQLSkinObjetDomaine(QWidget* parent, THorloge horloge)
   liste_ = new TQLbsSkinComboBox(panneauCalendrier_);
   liste_->setToolTip(QString::fromStdString(ObjetSemaines_Calendrier.Texte()));
   liste_->setMaxVisibleItems(8);
+  liste_->setItemDelegate(new TDessinCalendriers(this));
+  legendeCalendrier_->installEventFilter(this);
+  skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
   connect(liste_, &QComboBox::currentIndexChanged, this, [this](int) { ChangementCalendrier(); });
   connect(liste_, &QComboBox::activated, this, [this](int) {
     if (SurClickCalendrier) SurClickCalendrier(this);
@@ -116,6 +151,30 @@ TQLSkinObjetDomaine::TQLSkinObjetDomaine(QWidget* parent, THorloge horloge)
 
 TQLSkinObjetDomaine::~TQLSkinObjetDomaine() {
   if (enValidation_) TerminerValidation();
+}
+
+// The border takes the sixth shade of the skin's set, the months the third,
+// the separators the seventh.
+void TQLSkinObjetDomaine::AppliquerSkin(TQLbsSkinData* skin) {
+  if (!skin) return;
+  const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+  Arrondi().CouleurBordure().SetCouleurActive(jeu.Teinte(6));
+  Arrondi().CouleurBordure().SetCouleurInactive(jeu.Teinte(6));
+  SetCouleurFondMois(jeu.Teinte(3));
+  couleurSeparateurs_ = jeu.Teinte(7);
+  for (QWidget* s : separateurs_) Colorer(s, couleurSeparateurs_);
+  if (const TBitmap* image = skin->ImageNommee("Btn3PointsPetit")) boutonCalendrier_->SetImage(image);
+  update();
+}
+
+void TQLSkinObjetDomaine::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  TQLCustomPanelArrondi::paintEvent(e);
+}
+
+bool TQLSkinObjetDomaine::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == legendeCalendrier_ && e->type() == QEvent::MouseButtonDblClick && SurClickEditer) SurClickEditer(this);
+  return TQLCustomPanelArrondi::eventFilter(objet, e);
 }
 
 TQLSkinCustomDomaine* TQLSkinObjetDomaine::Domaine(int32_t i) const {
@@ -181,7 +240,7 @@ void TQLSkinObjetDomaine::SetNombreDomaines(int32_t n) {
     }
     BrancherEditeur(e);
     e->show();
-    QWidget* s = NouveauSeparateur(conteneur_);
+    QWidget* s = NouveauSeparateur(conteneur_, couleurSeparateurs_);
     s->setVisible(avecTrait_ && i >= 2);
     separateurs_.push_back(s);
     if (i <= int32_t(libelles_.size())) e->SetLibelle(libelles_[size_t(i - 1)]);

@@ -8,12 +8,14 @@
 // are disabled and the validate and cancel buttons blink until one is pressed.
 
 #include <QPointer>
+#include <QStyle>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "domain/weeks/RaccourcisSemaines.h"
 #include "ui/toolkit/skin/PanelArrondi.h"
+#include "ui/toolkit/skin/Skinnable.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 class QPushButton;
@@ -27,11 +29,20 @@ using TypeBooleanNotifyEvent = std::function<bool(QObject* sender)>;
 using TypeBoutonClickEvent = std::function<void(QObject* sender, TypeBoutonDomaine bouton)>;
 using TChaineEventFils = std::function<std::string(QObject* sender, TQLSkinCustomDomaine* fils, int32_t cellule)>;
 
-class TQLSkinObjetDomaine : public TQLCustomPanelArrondi {
+// How a host draws an entry of the calendar list: the entry's index, the
+// rectangle of its text and its state (selected, under the pointer...).
+using TDessinElementCalendrier =
+    std::function<void(QPainter& p, int32_t index, const QRect& rectTexte, QStyle::State etat)>;
+
+class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public ISkinnable {
   Q_OBJECT
  public:
   explicit TQLSkinObjetDomaine(QWidget* parent = nullptr, THorloge horloge = HorlogeSysteme());
   ~TQLSkinObjetDomaine() override;
+
+  // A skin gives the border, the month colour, the separators' colour and
+  // the calendar button's picture, and reaches every editor.
+  VT_ISKINNABLE_PAR(skinnable_)
 
   // Editor i, 1-based (1 = the lowest); null outside 1..n.
   TQLSkinCustomDomaine* Domaine(int32_t i) const;
@@ -61,6 +72,9 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi {
   int32_t ItemIndexCalendriers() const noexcept { return indexCalendrier_; }
   void SetItemIndexCalendriers(int32_t i);
   TQLbsSkinComboBox* ListeCalendriers() const noexcept { return liste_; }
+  // The calendar caption, kept out of view; a double click on it edits.
+  QWidget* LegendeCalendrier() const noexcept { return legendeCalendrier_; }
+  TQLFlatBoutonImage* BoutonCalendrier() const noexcept { return boutonCalendrier_; }
 
   TDateTime DatePremierJour() const noexcept { return premierJour_; }
   TDateTime DateDernierJour() const noexcept { return premierJour_ + 7.0 * nombreSemaines_ - 1; }
@@ -129,6 +143,9 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi {
   TypeNotifyDomaineEvent SurPreModificationDomaine, SurPostModificationDomaine, SurSaisieValeurHorsInterval,
       SurChangeCalendrier;
   std::function<void(QObject*)> SurModificationLibelle, SurClickCalendrier, SurClickBoutonCalendrier2, SurClickEditer;
+  // Draws the calendar list's entries when given; otherwise an entry's
+  // text rectangle is filled and its text written 2 pixels in, at the top.
+  TDessinElementCalendrier SurDrawItemCalendrier;
   TChaineEventFils SurAccederInfoFantome;
   TCelluleMouseMoveEvent SurCelluleMouseMove;
   TColorCellEvent SurCouleurCelluleInerte, SurCouleurCelluleActive;
@@ -136,10 +153,16 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi {
   std::function<void(QObject*)> SurPreValidationDomaine, SurPostValidationDomaine, SurPreAnnulationDomaine,
       SurPostAnnulationDomaine;
 
+  // The colour of the separators between editors.
+  TCouleur CouleurSeparateurs() const noexcept { return couleurSeparateurs_; }
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  void AppliquerSkin(TQLbsSkinData* skin);
   int32_t NumeroDe(const TQLSkinCustomDomaine* editeur) const;
   void BrancherEditeur(TQLSkinCustomDomaine* editeur);
   void RelaisPre(int32_t k);
@@ -185,6 +208,8 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi {
   TypeDomaineHebdomadaire domaineSauve_;
   std::vector<QPointer<QWidget>> fenetresDesactivees_;
   bool cligne_ = false;
+  TCouleur couleurSeparateurs_ = clNoir;
+  TQLCustomSkinnable skinnable_{this};
 };
 
 }  // namespace vt

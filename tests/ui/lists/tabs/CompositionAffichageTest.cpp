@@ -72,7 +72,12 @@ TEST(CompositionAffichage, FicheAfficheeActualiseeEtMasquee) {
   std::unique_ptr<TCompositionAffichage> c(ComposerAffichage(&fenetre, *g.affichage));
   EXPECT_EQ(c->handleWidth(), 0);
   c.reset();
+  // Taken out of the registry, the class composes as a placeholder again.
   EnregistrerCadre("TFicheEssai", {});
+  EXPECT_FALSE(CadreEnregistre("TFicheEssai"));
+  c.reset(ComposerAffichage(&fenetre, *g.affichage));
+  EXPECT_EQ(c->Fiche(), nullptr);
+  EXPECT_EQ(c->CadreFiche()->objectName(), "TFicheEssai");
 }
 
 TEST(CompositionAffichage, ActionsDePublipostageAvecLAffichage) {

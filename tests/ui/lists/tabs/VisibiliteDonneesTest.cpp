@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <string>
+#include <vector>
+
+#include "data/eleves/SupEleve.h"
 #include "database/xi/Xi.h"
 #include "tests/data/visibilite/BaseVisibilite.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt::essai {
 namespace {
@@ -67,6 +73,100 @@ TEST_F(VisibiliteDonnees, CommandesSurLesDonneesDeLaListeCourante) {
   commandes.ActualiserVisibiliteListes();
   XiLire(XiMatiere, matiereAdmin_);
   EXPECT_EQ(MatiereCourante().Visible, 1);
+}
+
+// A list frame of subjects that writes down what it is asked.
+class ListeMatieres : public QLabel, public IAffichageListe {
+ public:
+  ListeMatieres(QWidget* parent, std::vector<std::string>& journal) : QLabel(parent), journal_(journal) {}
+  int32_t GenreListe() const override { return 1; }
+  std::vector<uint32_t> LireSelection() const override { return selection; }
+  void SelectionnerElements(const std::vector<uint32_t>& e) override {
+    journal_.push_back("selectionner " + std::to_string(e.size()));
+    selection = e;
+  }
+  void Actualiser(bool garder) override { journal_.push_back(garder ? "actualiser en gardant" : "actualiser"); }
+  std::vector<uint32_t> selection;
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+// The list of the composed display is the data layer's current list; the
+// commands act on its selection and give it back once the flags are applied.
+TEST_F(VisibiliteDonnees, LaListeDeLAffichageComposeEstLaListeCourante) {
+  std::vector<std::string> journal;
+  ListeMatieres* liste = nullptr;
+  EnregistrerCadre("TListeMatieresEssai", [&](QWidget* parent, TAffichage&) -> QWidget* {
+    return liste = new ListeMatieres(parent, journal);
+  });
+  InstallerListeCourante();
+  TGroupeDeTravailVT groupe("PRINCIPAL");
+  auto* onglet = CreerDans<TOnglet>(groupe.Onglets(), "MATIERES");
+  auto* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "LISTE");
+  affichage->ClasseListe = "TListeMatieresEssai";
+  EXPECT_EQ(GenreListeCourante(), 0);
+  QWidget fenetre;
+  auto* composition = ComposerAffichage(&fenetre, *affichage);
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(AffichageListeCourant(), liste);
+  liste->selection = {matiereProf_};
+  EXPECT_EQ(GenreListeCourante(), 1);
+  EXPECT_EQ(SelectionListeCourante(), TCardinalDynArray{matiereProf_});
+
+  TCommandesVisibilite commandes(PortVisibiliteDonnees());
+  EXPECT_TRUE(commandes.SelectionCouranteAUnVisible());
+  ModifierVisibiliteMatieresSelection(false);
+  EXPECT_FALSE(MatiereVisible(matiereProf_));
+  EXPECT_TRUE(MatiereVisible(matiereAdmin_));
+  EXPECT_TRUE(commandes.SelectionCouranteAUnMasque());
+  commandes.ActualiserVisibiliteListes();
+  EXPECT_EQ(journal, (std::vector<std::string>{"selectionner 1", "actualiser en gardant"}));
+  EXPECT_EQ(liste->selection, std::vector<uint32_t>{matiereProf_});
+
+  delete composition;
+  EXPECT_EQ(AffichageListeCourant(), nullptr);
+  EXPECT_EQ(GenreListeCourante(), 0);
+  EnregistrerCadre("TListeMatieresEssai", {});
+}
+
+// The students' list routes to the students: its queries read the selection
+// and the table, and a group's command reaches the students its members own.
+TEST_F(VisibiliteDonnees, ElevesDeLaListeEtDUnGroupe) {
+  auto eleve = [&](const char* nom, const char* proprietaire) {
+    TypeEleveXi e;
+    InitialiserEleve(e);
+    e.Nom.Definir(nom);
+    e.Proprietaire = Proprietaire(proprietaire);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("ELEVE")->CreerArticle(&e, n));
+    SupprimerVisibiliteEleve(n);
+    InitialiserVisibiliteEleve(n);
+    return n;
+  };
+  const uint32_t deProf = eleve("Martin", "PROF"), deAdmin = eleve("Durand", "ADMIN");
+  TCardinalDynArray selection{deProf};
+  InstallerPortListeCourante({[] { return 5; }, [&] { return selection; }});
+  TCommandesVisibilite commandes(PortVisibiliteDonnees());
+  EXPECT_TRUE(commandes.SelectionCouranteAUnVisible());
+  EXPECT_FALSE(commandes.SelectionCouranteAUnMasque());
+  EXPECT_FALSE(commandes.GenreCourantAUnMasque());
+
+  commandes.RendreVisibleParGroupe(false, "Profs");
+  EXPECT_TRUE(commandes.SelectionCouranteAUnMasque());
+  EXPECT_FALSE(commandes.SelectionCouranteAUnVisible());
+  EXPECT_TRUE(commandes.GenreCourantAUnMasque());
+  selection = {deAdmin};
+  EXPECT_TRUE(commandes.SelectionCouranteAUnVisible());
+  EXPECT_FALSE(commandes.SelectionCouranteAUnMasque());
+  // The group's subjects and resources went with its students.
+  EXPECT_FALSE(MatiereVisible(matiereProf_));
+  EXPECT_FALSE(RessourceVisible(salle_));
+  EXPECT_TRUE(MatiereVisible(matiereAdmin_));
+  // The student's cursor stays where it was.
+  XiLire(XiEleve, deAdmin);
+  commandes.GenreCourantAUnMasque();
+  EXPECT_EQ(XiArticleCourant(XiEleve), deAdmin);
 }
 
 }  // namespace

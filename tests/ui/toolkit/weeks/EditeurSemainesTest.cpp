@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QTest>
 
 #include "foundation/calendar/Domaine.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -342,6 +345,125 @@ TEST_F(Objet, LaDefinitionRendLesLibellesEditables) {
   EXPECT_EQ(DomaineEnTexte(o->Domaine(1)->Domaine()), "[3,5,7]");
   o->SetNombreDomaines(2);
   EXPECT_FALSE(o->Domaine(1)->LibelleEditable());
+}
+
+// A skin set on the control reaches its editors: the border, months,
+// separators and both buttons take the skin's colours and pictures; the
+// unselected cells a shade that stands apart from the platform colour. An
+// editor made later under the skinned control takes the skin when it paints.
+TEST_F(Objet, UnSkinGagneLesEditeursEtLeursBoutons) {
+  TQLbsSkinData skin;
+  const TJeuxCouleurs jeu = JeuCouleurs(5);
+  skin.SetSkinJeuxCouleurs(jeu);
+  QImage image(54, 18, QImage::Format_RGB32);
+  image.fill(Qt::darkBlue);
+  skin.AjouterImage(image, "BtnPeriodeSkine", nullptr, false);
+  skin.AjouterImage(image, "Btn3PointsPetit", nullptr, false);
+  o->Domaine(1)->SetColor(0x202020);
+  ASSERT_EQ(o->BoutonCalendrier()->Bande(), nullptr);
+  o->SetQLSkinData(&skin);
+
+  EXPECT_EQ(o->Arrondi().CouleurBordure().CouleurActive(), jeu.Teinte(6));
+  EXPECT_EQ(o->Arrondi().CouleurBordure().CouleurInactive(), jeu.Teinte(6));
+  EXPECT_EQ(o->CouleurFondMois(), jeu.Teinte(3));
+  EXPECT_EQ(o->Separateur(2)->palette().color(QPalette::Window), VersQColor(jeu.Teinte(7)));
+  EXPECT_NE(o->BoutonCalendrier()->Bande(), nullptr);
+  for (int i = 1; i <= o->NombreDomaines(); ++i) {
+    SCOPED_TRACE(i);
+    TQLSkinCustomDomaine* e = o->Domaine(i);
+    EXPECT_EQ(e->GetQLSkinData(), &skin);
+    EXPECT_EQ(e->CouleurFondMois(), jeu.Teinte(3));
+    EXPECT_NE(e->BoutonPeriode()->Bande(), nullptr);
+    // White text reads on the dark editor: its unselected weeks are the lightest shade.
+    EXPECT_EQ(e->CouleurNonSelection(), jeu.Teinte(i == 1 ? 1 : 4));
+  }
+  // New separators take the skin's colour too.
+  o->SetNombreDomaines(2);
+  EXPECT_EQ(o->Separateur(2)->palette().color(QPalette::Window), VersQColor(jeu.Teinte(7)));
+
+  auto* tard = new TQLSkinCustomDomaine(o->Conteneur());
+  EXPECT_FALSE(tard->EstSkinne());
+  tard->resize(600, 30);
+  tard->grab();
+  EXPECT_EQ(tard->GetQLSkinData(), &skin);
+  EXPECT_EQ(tard->CouleurFondMois(), jeu.Teinte(3));
+  delete tard;
+
+  // As a screen shows it: thin separators, labels, chosen weeks, calendars.
+  auto* fin = new QWidget;
+  fin->resize(10, 1);
+  o->SetSeparateur(2, fin);
+  o->SetOptionDomaine(OdEdition);
+  o->SetLibelleDomaines({"Cours", "Classe"});
+  o->Domaine(1)->SetDomaine(Semaines({1, 2, 3, 4, 5, 10, 11, 12}));
+  o->Domaine(2)->SetDomaine(Semaines({5, 6, 7, 8}));
+  o->SetNombreCalendriers(3);
+  o->resize(906, 60);
+  o->Disposer();
+  ASSERT_TRUE(o->grab().save("/tmp/objet_semaines_skin.png"));
+}
+
+// The host draws the calendar entries when it asks to; otherwise each entry
+// shows its text at the left of its rectangle. A double click on the hidden
+// caption asks the host to edit.
+TEST_F(Objet, EntreesDeCalendrierEtDoubleClicSurLaLegende) {
+  o->SetNombreCalendriers(3);
+  QAbstractItemDelegate* dessin = o->ListeCalendriers()->itemDelegate();
+  ASSERT_NE(dessin, nullptr);
+  QImage image(120, 18, QImage::Format_RGB32);
+  QStyleOptionViewItem option;
+  option.rect = image.rect();
+  option.state = QStyle::State_Enabled;
+  option.palette.setColor(QPalette::Base, Qt::white);
+  option.palette.setColor(QPalette::Text, Qt::black);
+  option.font = o->ListeCalendriers()->font();
+  const QModelIndex deuxieme = o->ListeCalendriers()->model()->index(1, 0);
+  auto peindre = [&] {
+    image.fill(Qt::green);
+    QPainter p(&image);
+    dessin->paint(&p, option, deuxieme);
+  };
+  // Unassigned: the rectangle is filled and "2" written 2 pixels in, at the top.
+  peindre();
+  EXPECT_EQ(image.pixelColor(100, 9), QColor(Qt::white));
+  int encre = 0, gaucheEncre = image.width();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        ++encre;
+        gaucheEncre = std::min(gaucheEncre, x);
+      }
+  EXPECT_GT(encre, 0);
+  EXPECT_GE(gaucheEncre, 2);
+  EXPECT_LT(gaucheEncre, 12);
+
+  int index = -1;
+  QRect rect;
+  o->SurDrawItemCalendrier = [&](QPainter& p, int32_t i, const QRect& r, QStyle::State) {
+    index = i;
+    rect = r;
+    p.fillRect(r, Qt::red);
+  };
+  peindre();
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(rect, image.rect());
+  EXPECT_EQ(image.pixelColor(60, 9), QColor(Qt::red));
+
+  int editions = 0;
+  o->SurClickEditer = [&](QObject* s) {
+    EXPECT_EQ(s, o.get());
+    ++editions;
+  };
+  // The caption lies out of view: its events are sent to it straight.
+  auto souris = [&](QEvent::Type type) {
+    QMouseEvent e(type, QPointF(0, 0), o->LegendeCalendrier()->mapToGlobal(QPointF(0, 0)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(o->LegendeCalendrier(), &e);
+  };
+  souris(QEvent::MouseButtonPress);
+  EXPECT_EQ(editions, 0);
+  souris(QEvent::MouseButtonDblClick);
+  EXPECT_EQ(editions, 1);
 }
 
 }  // namespace
