@@ -64,6 +64,20 @@
 #include "services/impl/ServicesCurriculumReference.h"
 #include "services/impl/ServicesParametresBase.h"
 #include "tests/app/MembresCrochets.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/rules/CalendrierFiche.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
+#include "screens/selection/rules/RemplissageSelection.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/IndexElements.h"
+#include "ui/lists/columns/TriCours.h"
+#include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/logic/LogiqueCalendriers.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -129,6 +143,23 @@ std::map<std::string, bool> CrochetsInstalles() {
   VT_TABLE(TypePortEvaluationPlaces, PortEvaluationPlaces());
   VT_TABLE(TypeCrochetsCours, CrochetsCours());
   VT_TABLE(TypeEcransFicheCours, EcransFicheCours());
+  // The ports of the lists, the week grid and the screens, which the screens
+  // above them fill.
+  VT_TABLE(TPortsCatalogueColonnes, PortsCatalogueColonnes());
+  VT_TABLE(TPortsColonnesProduit, PortsColonnesProduit());
+  VT_TABLE(TPortsEditeurColonnes, PortsEditeurColonnes());
+  VT_TABLE(TPortsIndexElements, PortsIndexElements());
+  VT_TABLE(TPortsTriCours, PortsTriCours());
+  VT_TABLE(TPortsTriEleves, PortsTriEleves());
+  VT_TABLE(TPortsTriRessources, PortsTriRessources());
+  VT_TABLE(TPortSuppressionListes, PortSuppressionListes());
+  VT_TABLE(TypePortsGrilleCours, PortsGrilleCours());
+  VT_TABLE(TPortsDialogues, PortsDialogues());
+  VT_TABLE(TPortsSelection, PortsSelection());
+  VT_TABLE(TPortsSelecteurs, PortsSelecteurs());
+  VT_TABLE(TPortsChoixFamille, PortsChoixFamille());
+  VT_TABLE(TypePortAffichagesCours, PortAffichagesCours());
+  VT_TABLE(TypePortSelecteurCalendrier, PortSelecteurCalendrier());
 #undef VT_TABLE
   return crochets;
 }
