@@ -72,9 +72,9 @@ const TClasseNetXi& TNetApportMatiere::Table(const TypeVersion& version) {
 void TNetApportMatiere::DeclarerIndex() {
   TypeApportMatiereXi& a = ApportMatiereCourant();
   DeclarerIndexChamps(Xi(), IndexApportGenreElementMatiereType, true,
-                      {{&a.GenreApport, 1, ComparerByte}, ChampCardinal(a.Element), ChampCardinal(a.Matiere),
-                       ChampCardinal(a.Type)});
-  DeclarerIndexChamps(Xi(), IndexApportMatiere, false, {ChampCardinal(a.Matiere)});
+                      {{&a.GenreApport, 1, ComparerByte}, TypeChampIndex{&a.Element, 4, ComparerCardinal}, TypeChampIndex{&a.Matiere, 4, ComparerCardinal},
+                       TypeChampIndex{&a.Type, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexApportMatiere, false, {TypeChampIndex{&a.Matiere, 4, ComparerCardinal}});
 }
 
 void TNetApportMatiere::Vider() {

@@ -22,7 +22,7 @@ const TClasseNetXi& TNetPonderation::Table(const TypeVersion& version) {
 }
 
 void TNetPonderation::DeclarerIndex() {
-  DeclarerIndexChamps(Xi(), IndexPonderationValeur, true, {ChampCardinal(PonderationCourante().Valeur)});
+  DeclarerIndexChamps(Xi(), IndexPonderationValeur, true, {TypeChampIndex{&PonderationCourante().Valeur, 4, ComparerCardinal}});
 }
 
 void TNetPonderation::ApresLecture() { CreerPonderationsParDefaut(); }

@@ -24,9 +24,9 @@ const TClasseNetXi& TNetRelationParenteCours::Table(const TypeVersion& version) 
 void TNetRelationParenteCours::DeclarerIndex() {
   auto* c = static_cast<TypeRelationParenteCoursXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexRelationParenteParPere, false,
-                      {ChampCardinal(c->coursPere), ChampCardinal(c->coursFils)});
+                      {TypeChampIndex{&c->coursPere, 4, ComparerCardinal}, TypeChampIndex{&c->coursFils, 4, ComparerCardinal}});
   // A son has one father at most.
-  DeclarerIndexChamps(Xi(), IndexRelationParenteParFils, true, {ChampCardinal(c->coursFils)});
+  DeclarerIndexChamps(Xi(), IndexRelationParenteParFils, true, {TypeChampIndex{&c->coursFils, 4, ComparerCardinal}});
 }
 
 void TNetRelationParenteCours::Vider() {

@@ -30,7 +30,7 @@ TNetXi* TNetDisponibilite::TableProprietaire() const { return Base() ? Base()->T
 void TNetDisponibilite::DeclarerIndex() {
   auto& d = *static_cast<TypeDisponibiliteXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexDisponibiliteProprietaire, false,
-                      {ChampCardinal(d.Article), {&d.Genre, 1, ComparerOctets}});
+                      {TypeChampIndex{&d.Article, 4, ComparerCardinal}, {&d.Genre, 1, ComparerOctets}});
 }
 
 void TNetDisponibilite::ConvertirGrille(TypeDisponibiliteXi& d) const {

@@ -76,10 +76,10 @@ void TNetRelationRessourceEleve::DeclarerIndex() {
   auto& a = *static_cast<TypeAppartenance*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexAppartenanceRessource, true,
-                      {{&a.Genre, 1, ComparerByte}, ChampCardinal(a.Ressource), ChampCardinal(a.Eleve)});
+                      {{&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Ressource, 4, ComparerCardinal}, TypeChampIndex{&a.Eleve, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, IndexAppartenanceEleve, false,
-                      {ChampCardinal(a.Eleve), {&a.Genre, 1, ComparerByte}, ChampCardinal(a.Ressource)});
-  DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, ChampCardinal(a.Eleve)});
+                      {TypeChampIndex{&a.Eleve, 4, ComparerCardinal}, {&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Eleve, 4, ComparerCardinal}});
 }
 
 IPtr<IResultat> TNetRelationRessourceEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

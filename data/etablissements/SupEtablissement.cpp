@@ -85,7 +85,7 @@ void TNetGenreEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne,
 TNetXi* TNetEtablissement::TableGenres() const { return Base() ? Base()->TableParNom("GENREETABLISSEMENT") : nullptr; }
 
 void TNetEtablissement::DeclarerIndex() {
-  DeclarerIndexChamps(Xi(), IndexEtablissementRang, false, {ChampCardinal(EtablissementCourant().RangEtablissement)});
+  DeclarerIndexChamps(Xi(), IndexEtablissementRang, false, {TypeChampIndex{&EtablissementCourant().RangEtablissement, 4, ComparerCardinal}});
   DeclarerIndexChaine(Xi(), IndexEtablissementRNE, &EtablissementCourant().NumeroRNE, sizeof(TypeChaineCourte8),
                       true);
 }

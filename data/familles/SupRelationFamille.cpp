@@ -90,16 +90,16 @@ void TNetRelationFamille::DeclarerIndex() {
   TypeRelationFamilleXi& r = *static_cast<TypeRelationFamilleXi*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexRelationFamilleElement, true,
-                      {ChampCardinal(r.Element), ChampCardinal(r.Famille), {&r.Genre, 1, ComparerByte},
-                       ChampCardinal(r.SousFamille)});
+                      {TypeChampIndex{&r.Element, 4, ComparerCardinal}, TypeChampIndex{&r.Famille, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte},
+                       TypeChampIndex{&r.SousFamille, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, IndexRelationFamilleFamilleElement, false,
-                      {ChampCardinal(r.Famille), ChampCardinal(r.Element)});
+                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, TypeChampIndex{&r.Element, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, IndexRelationFamilleFamilleGenre, false,
-                      {ChampCardinal(r.Famille), {&r.Genre, 1, ComparerByte}, ChampCardinal(r.Element)});
+                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte}, TypeChampIndex{&r.Element, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, IndexRelationFamilleSousFamille, false,
-                      {ChampCardinal(r.Famille), ChampCardinal(r.SousFamille)});
+                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, TypeChampIndex{&r.SousFamille, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, IndexRelationFamilleElementGenre, false,
-                      {ChampCardinal(r.Element), {&r.Genre, 1, ComparerByte}});
+                      {TypeChampIndex{&r.Element, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte}});
 }
 
 IPtr<IResultat> TNetRelationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -55,7 +55,7 @@ void TNetSousFamille::Vider() {
 void TNetSousFamille::DeclarerIndex() {
   TypeSousFamilleXi& s = *static_cast<TypeSousFamilleXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexSousFamilleNom, true,
-                      {ChampCardinal(s.Famille),
+                      {TypeChampIndex{&s.Famille, 4, ComparerCardinal},
                        {&s.Nom, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
 }
 

@@ -175,7 +175,7 @@ std::string CheminSysteme(std::string_view chemin) {
 void TNetFichierExterne::DeclarerIndex() {
   TypeFichierExterneXi& f = FichierExterneCourant();
   DeclarerIndexChamps(Xi(), IndexFichierExterneGenreChemin, true,
-                      {ChampCardinal(f.Genre),
+                      {TypeChampIndex{&f.Genre, 4, ComparerCardinal},
                        {&f.CheminRelatif, sizeof(TypeChaineCourte255), ComparerChainesCourtesSansCasse}});
 }
 

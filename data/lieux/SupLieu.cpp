@@ -17,7 +17,7 @@ const TClasseNetXi& TNetLieu::Table(const TypeVersion& version) {
 TNetXi* TNetLieu::TablePays() const { return Base() ? Base()->TableParNom("PAYS") : nullptr; }
 
 void TNetLieu::DeclarerIndex() {
-  DeclarerIndexChamps(Xi(), IndexLieuPays, false, {ChampCardinal(LieuCourant().Pays)});
+  DeclarerIndexChamps(Xi(), IndexLieuPays, false, {TypeChampIndex{&LieuCourant().Pays, 4, ComparerCardinal}});
   DeclarerIndexChaine(Xi(), IndexLieuLibelle, &LieuCourant().Libelle, sizeof(TypeChaineCourte30), true);
 }
 

@@ -27,8 +27,8 @@ uint32_t TNetRelationMatieres::PositionEnNumero(uint32_t position) {
 
 void TNetRelationMatieres::DeclarerIndex() {
   TypeRelationMatieresXi& r = RelationMatieresCourante();
-  DeclarerIndexChamps(Xi(), IndexRelationMatiere1, true, {ChampCardinal(r.Matiere1), ChampCardinal(r.Matiere2)});
-  DeclarerIndexChamps(Xi(), IndexRelationMatiere2, true, {ChampCardinal(r.Matiere2), ChampCardinal(r.Matiere1)});
+  DeclarerIndexChamps(Xi(), IndexRelationMatiere1, true, {TypeChampIndex{&r.Matiere1, 4, ComparerCardinal}, TypeChampIndex{&r.Matiere2, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationMatiere2, true, {TypeChampIndex{&r.Matiere2, 4, ComparerCardinal}, TypeChampIndex{&r.Matiere1, 4, ComparerCardinal}});
 }
 
 void TNetRelationMatieres::Vider() {

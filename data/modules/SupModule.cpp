@@ -121,8 +121,8 @@ const TClasseNetXi& TNetRelationCursusModule::Table(const TypeVersion& version) 
 
 void TNetRelationCursusModule::DeclarerIndex() {
   TypeRelationCursusModuleXi& r = RelationCursusModuleCourante();
-  DeclarerIndexChamps(Xi(), IndexRelationCursusModule, true, {ChampCardinal(r.Cursus), ChampCardinal(r.Module)});
-  DeclarerIndexChamps(Xi(), IndexRelationModuleCursus, true, {ChampCardinal(r.Module), ChampCardinal(r.Cursus)});
+  DeclarerIndexChamps(Xi(), IndexRelationCursusModule, true, {TypeChampIndex{&r.Cursus, 4, ComparerCardinal}, TypeChampIndex{&r.Module, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationModuleCursus, true, {TypeChampIndex{&r.Module, 4, ComparerCardinal}, TypeChampIndex{&r.Cursus, 4, ComparerCardinal}});
 }
 
 void TNetRelationCursusModule::Vider() {
@@ -196,9 +196,9 @@ const TClasseNetXi& TNetRelationApportPeriode::Table(const TypeVersion& version)
 void TNetRelationApportPeriode::DeclarerIndex() {
   TypeRelationApportPeriodeXi& r = RelationApportPeriodeCourante();
   DeclarerIndexChamps(Xi(), IndexPersonnalisationRessourceApport, true,
-                      {ChampCardinal(r.Ressource), ChampCardinal(r.Apport)});
-  DeclarerIndexChamps(Xi(), IndexPersonnalisationApport, false, {ChampCardinal(r.Apport)});
-  DeclarerIndexChamps(Xi(), IndexPersonnalisationCalendrier, false, {ChampCardinal(r.Calendrier)});
+                      {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}, TypeChampIndex{&r.Apport, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationApport, false, {TypeChampIndex{&r.Apport, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationCalendrier, false, {TypeChampIndex{&r.Calendrier, 4, ComparerCardinal}});
 }
 
 void TNetRelationApportPeriode::Vider() {

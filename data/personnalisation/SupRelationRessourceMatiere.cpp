@@ -50,13 +50,13 @@ void TNetRelationRessourceMatiere::DeclarerIndex() {
   auto& l = *static_cast<TypeLien*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexPersoRessource, true,
-                      {{&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource), ChampCardinal(l.Matiere)});
+                      {{&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}, TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, IndexPersoMatiere, false,
-                      {ChampCardinal(l.Matiere), {&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource)});
-  DeclarerIndexChamps(xi, IndexPersoGenre, false, {{&l.Genre, 1, ComparerByte}, ChampCardinal(l.Matiere)});
+                      {TypeChampIndex{&l.Matiere, 4, ComparerCardinal}, {&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(xi, IndexPersoGenre, false, {{&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, IndexPersoMatierePerso, false,
-                      {ChampCardinal(l.MatierePerso), {&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource)});
-  DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {ChampCardinal(l.Matiere)});
+                      {TypeChampIndex{&l.MatierePerso, 4, ComparerCardinal}, {&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
 }
 
 IPtr<IResultat> TNetRelationRessourceMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

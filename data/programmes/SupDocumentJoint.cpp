@@ -41,7 +41,7 @@ bool TNetDocumentJoint::CheminRelatif(uint32_t professeur, std::string_view nom,
 // ---- Documents ------------------------------------------------------------------------
 
 void TNetDocumentJoint::DeclarerIndex() {
-  DeclarerIndexChamps(Xi(), IndexDocumentJointProfesseur, false, {ChampCardinal(DocumentJointCourant().Professeur)});
+  DeclarerIndexChamps(Xi(), IndexDocumentJointProfesseur, false, {TypeChampIndex{&DocumentJointCourant().Professeur, 4, ComparerCardinal}});
 }
 
 IPtr<IResultat> TNetDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -96,9 +96,9 @@ void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int3
 
 void TNetRelationDocumentJoint::DeclarerIndex() {
   TypeRelationDocumentJointXi& r = RelationDocumentJointCourante();
-  DeclarerIndexChamps(Xi(), IndexRelationDocumentContenu, true, {ChampCardinal(r.Document), ChampCardinal(r.Contenu)});
-  DeclarerIndexChamps(Xi(), IndexRelationContenu, false, {ChampCardinal(r.Contenu)});
-  DeclarerIndexChamps(Xi(), IndexRelationDocument, false, {ChampCardinal(r.Document)});
+  DeclarerIndexChamps(Xi(), IndexRelationDocumentContenu, true, {TypeChampIndex{&r.Document, 4, ComparerCardinal}, TypeChampIndex{&r.Contenu, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationContenu, false, {TypeChampIndex{&r.Contenu, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationDocument, false, {TypeChampIndex{&r.Document, 4, ComparerCardinal}});
 }
 
 void TNetRelationDocumentJoint::Vider() {

@@ -38,10 +38,10 @@ bool MemesMembres(TCardinalDynArray a, TCardinalDynArray b) {
 void TNetProgramme::DeclarerIndex() {
   TypeProgrammeXi& p = ProgrammeCourant();
   DeclarerIndexChamps(Xi(), IndexProgrammeRessourceNom, true,
-                      {ChampCardinal(p.Ressource),
+                      {TypeChampIndex{&p.Ressource, 4, ComparerCardinal},
                        {&p.Nom, sizeof(TypeChaineCourte40), ComparerChainesCourtesSansCasse}});
-  DeclarerIndexChamps(Xi(), IndexProgrammeMatiere, false, {ChampCardinal(p.Matiere)});
-  DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {ChampCardinal(p.Ressource)});
+  DeclarerIndexChamps(Xi(), IndexProgrammeMatiere, false, {TypeChampIndex{&p.Matiere, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {TypeChampIndex{&p.Ressource, 4, ComparerCardinal}});
 }
 
 IPtr<IResultat> TNetProgramme::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -104,9 +104,9 @@ void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t 
 void TNetRelationProgrammeRessource::DeclarerIndex() {
   TypeRelationProgrammeRessourceXi& r = RelationProgrammeRessourceCourante();
   DeclarerIndexChamps(Xi(), IndexRelationProgrammeRessource, true,
-                      {ChampCardinal(r.Programme), ChampCardinal(r.Ressource)});
+                      {TypeChampIndex{&r.Programme, 4, ComparerCardinal}, TypeChampIndex{&r.Ressource, 4, ComparerCardinal}});
   DeclarerIndexChamps(Xi(), IndexRelationRessourceProgramme, true,
-                      {ChampCardinal(r.Ressource), ChampCardinal(r.Programme)});
+                      {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}, TypeChampIndex{&r.Programme, 4, ComparerCardinal}});
 }
 
 void TNetRelationProgrammeRessource::Vider() {

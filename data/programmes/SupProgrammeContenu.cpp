@@ -54,10 +54,10 @@ std::string TexteNumeros(const TypeProgrammeContenuXi& c, uint32_t numero) {
 void TNetProgrammeContenu::DeclarerIndex() {
   TypeProgrammeContenuXi& c = ProgrammeContenuCourant();
   DeclarerIndexChamps(Xi(), IndexContenuProgrammeNom, true,
-                      {ChampCardinal(c.Programme),
+                      {TypeChampIndex{&c.Programme, 4, ComparerCardinal},
                        {&c.Nom, sizeof(TypeChaineCourte20), ComparerChainesCourtesSansCasse}});
   DeclarerIndexChamps(Xi(), IndexContenuProgrammeNoOrdre, false,
-                      {ChampCardinal(c.Programme), ChampCardinal(c.NoOrdre)});
+                      {TypeChampIndex{&c.Programme, 4, ComparerCardinal}, TypeChampIndex{&c.NoOrdre, 4, ComparerCardinal}});
 }
 
 IPtr<IResultat> TNetProgrammeContenu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -25,7 +25,7 @@ TNetXi* TNetProtectionCours::TableCours() const { return Base() ? Base()->TableP
 void TNetProtectionCours::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionCoursXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, true,
-                      {ChampCardinal(p.Cours), {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
+                      {TypeChampIndex{&p.Cours, 4, ComparerCardinal}, {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
 void TNetProtectionCours::Vider() {

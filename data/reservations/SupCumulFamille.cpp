@@ -112,10 +112,10 @@ void CreerCumulsFamille() {
   DetruireCumulsFamille();
   XiCreer(XiCumulFamille, 0, sizeof(TypeCumulFamille), 2);
   DeclarerIndexChamps(XiCumulFamille, 1, true,
-                      {{&Courant().Genre, 1, ComparerOctets}, ChampCardinal(Courant().Ressource),
-                       ChampCardinal(Courant().Famille), ChampCardinal(Courant().SousFamille)});
+                      {{&Courant().Genre, 1, ComparerOctets}, TypeChampIndex{&Courant().Ressource, 4, ComparerCardinal},
+                       TypeChampIndex{&Courant().Famille, 4, ComparerCardinal}, TypeChampIndex{&Courant().SousFamille, 4, ComparerCardinal}});
   DeclarerIndexChamps(XiCumulFamille, 2, false,
-                      {ChampCardinal(Courant().Famille), ChampCardinal(Courant().SousFamille)});
+                      {TypeChampIndex{&Courant().Famille, 4, ComparerCardinal}, TypeChampIndex{&Courant().SousFamille, 4, ComparerCardinal}});
   Familles().clear();
 }
 

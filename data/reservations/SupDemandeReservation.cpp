@@ -47,9 +47,9 @@ TNetXi* TNetDemandeReservation::TableDe(const char* nom) const { return Base() ?
 void TNetDemandeReservation::DeclarerIndex() {
   auto& d = *static_cast<TypeDemandeReservationXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, false, {{&d.Extrait, 1, ComparerOctets}});
-  DeclarerIndexChamps(Xi(), 4, false, {ChampCardinal(d.Demandeur)});
-  DeclarerIndexChamps(Xi(), 5, false, {ChampCardinal(d.Cours)});
-  DeclarerIndexChamps(Xi(), 6, false, {ChampCardinal(d.Matiere)});
+  DeclarerIndexChamps(Xi(), 4, false, {TypeChampIndex{&d.Demandeur, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), 5, false, {TypeChampIndex{&d.Cours, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), 6, false, {TypeChampIndex{&d.Matiere, 4, ComparerCardinal}});
 }
 
 void TNetDemandeReservation::Vider() {
@@ -187,9 +187,9 @@ TNetXi* TNetDemandeReservationDestinataire::TableDemandes() const {
 
 void TNetDemandeReservationDestinataire::DeclarerIndex() {
   auto& d = *static_cast<TypeDestinataireXi*>(Xi());
-  DeclarerIndexChamps(Xi(), 3, false, {ChampCardinal(d.Demande)});
+  DeclarerIndexChamps(Xi(), 3, false, {TypeChampIndex{&d.Demande, 4, ComparerCardinal}});
   DeclarerIndexChamps(Xi(), 4, true,
-                      {{&d.Administre, sizeof(TypeAdministre), ComparerAdministres}, ChampCardinal(d.Demande)});
+                      {{&d.Administre, sizeof(TypeAdministre), ComparerAdministres}, TypeChampIndex{&d.Demande, 4, ComparerCardinal}});
 }
 
 void TNetDemandeReservationDestinataire::Vider() {

@@ -22,8 +22,8 @@ TNetXi* TNetDemandeReservationFamille::TableDe(const char* nom) const {
 
 void TNetDemandeReservationFamille::DeclarerIndex() {
   auto& l = *static_cast<TypeDemandeReservationFamilleXi*>(Xi());
-  DeclarerIndexChamps(Xi(), IDRF_DemandeSousFamille, true, {ChampCardinal(l.Demande), ChampCardinal(l.SousFamille)});
-  DeclarerIndexChamps(Xi(), IDRF_SousFamille, false, {ChampCardinal(l.SousFamille)});
+  DeclarerIndexChamps(Xi(), IDRF_DemandeSousFamille, true, {TypeChampIndex{&l.Demande, 4, ComparerCardinal}, TypeChampIndex{&l.SousFamille, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IDRF_SousFamille, false, {TypeChampIndex{&l.SousFamille, 4, ComparerCardinal}});
 }
 
 void TNetDemandeReservationFamille::Vider() {

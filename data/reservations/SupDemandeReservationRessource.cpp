@@ -53,8 +53,8 @@ TNetXi* TNetDemandeReservationRessource::TableDe(const char* nom) const {
 
 void TNetDemandeReservationRessource::DeclarerIndex() {
   auto& r = *static_cast<TypeDemandeReservationRessourceXi*>(Xi());
-  DeclarerIndexChamps(Xi(), IDRR_Demande, false, {ChampCardinal(r.Demande)});
-  DeclarerIndexChamps(Xi(), IDRR_Ressource, false, {ChampCardinal(r.Ressource)});
+  DeclarerIndexChamps(Xi(), IDRR_Demande, false, {TypeChampIndex{&r.Demande, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IDRR_Ressource, false, {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}});
 }
 
 void TNetDemandeReservationRessource::Vider() {

@@ -61,7 +61,7 @@ void TNetPartition::Vider() {
 
 void TNetPartition::DeclarerIndex() {
   auto* r = static_cast<TypePartitionXi*>(Xi());
-  DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->classe), ChampTexte(r->nom)});
+  DeclarerIndexChamps(r, 3, true, {TypeChampIndex{&r->classe, 4, ComparerCardinal}, ChampTexte(r->nom)});
 }
 
 IPtr<IResultat> TNetPartition::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -153,8 +153,8 @@ void TNetLiensPartie::Vider() {
 
 void TNetLiensPartie::DeclarerIndex() {
   auto* r = static_cast<TypeLiensPartieXi*>(Xi());
-  DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->ressource1), ChampCardinal(r->ressource2)});
-  DeclarerIndexChamps(r, 4, false, {ChampCardinal(r->ressource2), ChampCardinal(r->ressource1)});
+  DeclarerIndexChamps(r, 3, true, {TypeChampIndex{&r->ressource1, 4, ComparerCardinal}, TypeChampIndex{&r->ressource2, 4, ComparerCardinal}});
+  DeclarerIndexChamps(r, 4, false, {TypeChampIndex{&r->ressource2, 4, ComparerCardinal}, TypeChampIndex{&r->ressource1, 4, ComparerCardinal}});
 }
 
 IPtr<IResultat> TNetLiensPartie::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

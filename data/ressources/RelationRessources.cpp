@@ -90,11 +90,11 @@ void TNetRelationRessources::DeclarerIndex() {
   void* xi = Xi();
   const auto& r = *static_cast<TypeRelationRessourcesXi*>(xi);
   DeclarerIndexChamps(xi, 3, true,
-                      {{&r.genre1, 1, ComparerByte}, ChampCardinal(r.ressource1), {&r.genre2, 1, ComparerByte},
-                       ChampCardinal(r.ressource2)});
+                      {{&r.genre1, 1, ComparerByte}, TypeChampIndex{&r.ressource1, 4, ComparerCardinal}, {&r.genre2, 1, ComparerByte},
+                       TypeChampIndex{&r.ressource2, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, 4, false,
-                      {{&r.genre2, 1, ComparerByte}, ChampCardinal(r.ressource2), {&r.genre1, 1, ComparerByte},
-                       ChampCardinal(r.ressource1)});
+                      {{&r.genre2, 1, ComparerByte}, TypeChampIndex{&r.ressource2, 4, ComparerCardinal}, {&r.genre1, 1, ComparerByte},
+                       TypeChampIndex{&r.ressource1, 4, ComparerCardinal}});
   DeclarerIndexChamps(xi, 5, false,
                       {{&r.visible, 1, ComparerByte}, {&r.deplie, 1, ComparerByte}, {&r.genre1, 1, ComparerByte},
                        {&r.cleTri1, 4, ComparerInteger}, {&r.cleTri2, 4, ComparerInteger},

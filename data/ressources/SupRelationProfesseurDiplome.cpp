@@ -21,8 +21,8 @@ TNetXi* TNetRelationProfesseurDiplome::TableDe(const char* nom) const {
 
 void TNetRelationProfesseurDiplome::DeclarerIndex() {
   auto& l = *static_cast<TypeRelationProfesseurDiplomeXi*>(Xi());
-  DeclarerIndexChamps(Xi(), IRPD_ProfesseurDiplome, true, {ChampCardinal(l.Professeur), ChampCardinal(l.Diplome)});
-  DeclarerIndexChamps(Xi(), IRPD_Diplome, false, {ChampCardinal(l.Diplome)});
+  DeclarerIndexChamps(Xi(), IRPD_ProfesseurDiplome, true, {TypeChampIndex{&l.Professeur, 4, ComparerCardinal}, TypeChampIndex{&l.Diplome, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IRPD_Diplome, false, {TypeChampIndex{&l.Diplome, 4, ComparerCardinal}});
 }
 
 void TNetRelationProfesseurDiplome::Vider() {

@@ -157,7 +157,7 @@ void TNetRessource::DeclarerIndex() {
                        ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 5, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.prenom), ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 6, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.email)});
-  DeclarerIndexChamps(xi, 7, false, {ChampCardinal(r.identPartition), ChampTexte(r.nom)});
+  DeclarerIndexChamps(xi, 7, false, {TypeChampIndex{&r.identPartition, 4, ComparerCardinal}, ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 8, false, {ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 9, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 10, false,

@@ -37,7 +37,7 @@ const TClasseNetXi& TNetQuotitesProfesseur::Table(const TypeVersion& version) {
 TNetXi* TNetQuotitesProfesseur::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
 
 void TNetQuotitesProfesseur::DeclarerIndex() {
-  DeclarerIndexChamps(Xi(), IndexQuotitesProfesseur, true, {ChampCardinal(QuotitesProfesseurCourantes().Professeur)});
+  DeclarerIndexChamps(Xi(), IndexQuotitesProfesseur, true, {TypeChampIndex{&QuotitesProfesseurCourantes().Professeur, 4, ComparerCardinal}});
 }
 
 void TNetQuotitesProfesseur::LireSemaines(const void* stocke, uint32_t decalage,

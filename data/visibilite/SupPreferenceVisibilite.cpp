@@ -52,7 +52,7 @@ void CreerPreferencesVisibilite() {
   DetruirePreferencesVisibilite();
   XiCreer(XiPreferenceVisibilite, 0, sizeof(TypePreferenceVisibilite), 1);
   DeclarerIndexChamps(XiPreferenceVisibilite, 1, true,
-                      {{&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Numero)});
+                      {{&Courante().Genre, 1, ComparerOctets}, TypeChampIndex{&Courante().Numero, 4, ComparerCardinal}});
 }
 
 void DetruirePreferencesVisibilite() {

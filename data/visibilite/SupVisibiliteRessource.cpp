@@ -99,7 +99,7 @@ void CreerVisibiliteRessource() {
   DetruireVisibiliteRessource();
   XiCreer(XiVisibiliteRessource, 0, sizeof(TypeVisibiliteRessource), 1);
   DeclarerIndexChamps(XiVisibiliteRessource, 1, true,
-                      {{&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Ident)});
+                      {{&Courante().Genre, 1, ComparerOctets}, TypeChampIndex{&Courante().Ident, 4, ComparerCardinal}});
 }
 
 void DetruireVisibiliteRessource() {
