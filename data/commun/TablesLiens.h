@@ -37,7 +37,9 @@ template <class Table = TNetXiVT, class R>
 IPtr<IResultat> VerifierLien(const TVerificationArticle& verificateur, uint32_t R::*champ, const char* nomTable,
                              const TChaineRessource& texte) {
   if (!dynamic_cast<Table*>(verificateur.Table)) return nullptr;
-  const uint32_t numero = static_cast<const R*>(verificateur.Table->Xi())->*champ;
+  // Packed records: the field is copied out, never read in place.
+  uint32_t numero;
+  std::memcpy(&numero, &(static_cast<const R*>(verificateur.Table->Xi())->*champ), sizeof numero);
   return ExigerArticleVivant(verificateur, nomTable, numero, texte);
 }
 

@@ -178,9 +178,9 @@ TEST_F(CrochetsPlacementEtSalles, UneSalleQuiChangeDeSiteActualiseSesCoursSansSi
   EXPECT_EQ(port.CoursSansSiteDeLaSalle(salle), (TCardinalDynArray{sansSite, nonPlace}));
 
   ASSERT_FALSE(ServiceSalleDeListe(Proxies())->ModifierSite(salle, nord));
-  EXPECT_NE(Lu(sansSite).dateModif, 0.0);
-  EXPECT_EQ(Lu(avecSite).dateModif, 0.0);
-  EXPECT_EQ(Lu(nonPlace).dateModif, 0.0);
+  EXPECT_NE(static_cast<double>(Lu(sansSite).dateModif), 0.0);
+  EXPECT_EQ(static_cast<double>(Lu(avecSite).dateModif), 0.0);
+  EXPECT_EQ(static_cast<double>(Lu(nonPlace).dateModif), 0.0);
 }
 
 // A cursus counts its own contributions and those of its modules; it shows
