@@ -420,16 +420,24 @@ void InitialiserUtilisateur(TypeUtilisateur& utilisateur) {
 bool AjouterUtilisateur(std::string_view login) {
   TEtat& e = E();
   TModificationFichier modification;
+  const uint32_t numero = ++e.dernierUtilisateur;
+  const TypeLoginCrypte crypte = LoginCrypteDeChaine(login);
+  const std::string clair = ClairDe(crypte);
+  // A user without a login could never log in, and would be dropped on reading.
+  // A taken login is refused before the new user's empty password is digested:
+  // the derivation is slow on purpose, and every reading of the users file and
+  // every start offers the default accounts again.
+  if (clair.empty() || ArticleDuLogin(crypte) != 0) {
+    std::memset(static_cast<void*>(XiUtilisateurs), 0, sizeof(TypeUtilisateur));
+    return false;
+  }
   TypeUtilisateur u;
   InitialiserUtilisateur(u);
-  u.Numero = ++e.dernierUtilisateur;
-  u.Login = LoginCrypteDeChaine(login);
-  const std::string clair = ClairDe(u.Login);
+  u.Numero = numero;
+  u.Login = crypte;
   if (clair == LoginSuperviseur) u.MotDePasseModifiable = 1;
   *XiUtilisateurs = u;
-  // A user without a login could never log in, and would be dropped on reading.
-  if (clair.empty()) std::memset(static_cast<void*>(XiUtilisateurs), 0, sizeof(TypeUtilisateur));
-  if (clair.empty() || !Inserer(XiUtilisateurs)) return false;
+  if (!Inserer(XiUtilisateurs)) return false;
   Notifier(e.abonnesUtilisateurs, TypeGenreModif::GM_Creation, u.Numero, XiUtilisateurs);
   Enregistrer(true);
   return true;
