@@ -490,4 +490,29 @@ void SignalerValeurHorsIntervalle(uint32_t lignes, bool coursPlace, int32_t mini
   EtatBarreDomaines().horsIntervalle = true;
 }
 
+bool SaisirPeriodeCoursFiche() {
+  auto& port = PortSaisieDomaines();
+  const std::vector<uint32_t> cours = Appeler(port.CoursFiche);
+  if (cours.empty()) {
+    Informer(SupAffDomaineAucunCoursAModifier.Texte());
+    return false;
+  }
+  const TypeSemainesFicheSaisie fiche = Appeler(port.SemainesFiche);
+  const bool semainesCours = !fiche.unionCours.EstVide();
+  TypeEtatEditeurDomaine source;
+  source.semaines = semainesCours ? fiche.unionCours : fiche.unionPotentiel;
+  source.secondaires = semainesCours ? fiche.differencesCours : fiche.differencesPotentiel;
+  source.editables = Moins(DomainePlein, SemainesVerrouillees());
+  TypeSaisiePeriode s;
+  s.mode = semainesCours ? 3 : 2;
+  s.source = source;
+  s.semaines = source.semaines;
+  if (port.LireCours) port.LireCours(cours.front(), s.cours);
+  if (!port.SaisirPeriode || !port.SaisirPeriode(s)) return false;
+  TypeEtatEditeurDomaine modifie = source;
+  modifie.semaines = s.semaines;
+  int32_t genre = semainesCours ? GenreEditeurCours : GenreEditeurPotentiel;
+  return AppliquerModificationDomaine(false, genre, modifie, true, source);
+}
+
 }  // namespace vt

@@ -55,6 +55,7 @@ VT_TEXTE(SupConstLe_nombre_de_seances_doit_etre_stricteme9, "Le nombre de séanc
 VT_TEXTE(SupAffDomaineNbSeanceEntre, "Le cours étant placé,")
 VT_TEXTE(SupAffDomaineNbSeancesEntre, "Le cours étant placé avec %d séances,")
 VT_TEXTE(SupAffDomainePasvaleurInferieure, "le nombre de séances ne peut pas être diminué.")
+VT_TEXTE(EcrMenusPeriodeCours, "&Période des cours...")
 
 // Kinds of editor of the domain bar: 1 working weeks, 2 potential weeks,
 // 3 course weeks, 4 one resource's weeks; 0 none.
@@ -276,5 +277,10 @@ void DebutModificationDomaine(int32_t numeroEditeur, const TypeEtatEditeurDomain
 void FinModificationDomaine(const TypeEtatEditeurDomaine& e, bool editeSemaines,
                             const TypeEtatEditeurDomaine& potentiel);
 void SignalerValeurHorsIntervalle(uint32_t lignesSelectionnees, bool coursPlace, int32_t minimum);
+
+// The period of the sheet's courses asked in the period dialog (course
+// weeks, or potential weeks while none has course weeks), then changed as
+// from the sheet's week editor. False when nothing changed.
+bool SaisirPeriodeCoursFiche();
 
 }  // namespace vt

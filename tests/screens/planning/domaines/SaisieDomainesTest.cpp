@@ -408,6 +408,26 @@ TEST_F(SaisieDomaines, DomainBarNumbersItsEditorsAndAppliesOnlyRealChanges) {
   ASSERT_EQ(scene.informations.size(), 1u);
 }
 
+TEST_F(SaisieDomaines, TheMenuAsksThePeriodOfTheSheetsCourses) {
+  scene.Cours(7, EtatAPoser, S({1, 2}), S({1, 2, 3}));
+  scene.semainesFiche.unionCours = S({1, 2});
+  scene.verrouillees = S({9});
+  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = S({1, 2, 3}); };
+  scene.Installer();
+  EXPECT_TRUE(SaisirPeriodeCoursFiche());
+  ASSERT_EQ(scene.dialogues.size(), 1u);
+  EXPECT_EQ(scene.dialogues[0].mode, 3);
+  EXPECT_FALSE(scene.dialogues[0].source.editables.Contient(9));
+  ASSERT_EQ(scene.demandes.size(), 1u);
+  EXPECT_EQ(scene.demandes[0].ADCAAjouter, S({3}));
+  EXPECT_TRUE(scene.demandes[0].ADCAEnlever.EstVide());
+
+  scene = Scene{};
+  scene.Installer();
+  EXPECT_FALSE(SaisirPeriodeCoursFiche());
+  EXPECT_EQ(scene.informations, std::vector<std::string>{SupAffDomaineAucunCoursAModifier.Texte()});
+}
+
 TEST_F(SaisieDomaines, OutOfBoundsTextsBySelectionAndState) {
   EXPECT_EQ(TexteValeurHorsIntervalle(0, true, 2), "");
   EXPECT_EQ(TexteValeurHorsIntervalle(2, true, 2), SupAffDomaineUnCoursPoseProbleme.Texte());
