@@ -7,6 +7,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/typologies/InstallationTypologies.h"
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
 #include "screens/planning/panneau/InstallationPanneau.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
@@ -18,6 +19,7 @@ void InstallerEcransCours() {
   InstallerVisibiliteCours();
   InstallerSaisieDomaines(&ConclureModificationCours, &SelectionnerCoursFicheTableau);
   InstallerPanneauDisponibilites();
+  InstallerTypologies();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
