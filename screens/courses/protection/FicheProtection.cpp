@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <set>
 
+#include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -22,12 +23,6 @@ namespace {
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
-template <class F, class... A>
-auto Appeler(const F& f, A&&... a) {
-  using R = decltype(f(std::forward<A>(a)...));
-  if (!f) return R{};
-  return f(std::forward<A>(a)...);
-}
 
 uint8_t EtatCase(const QCheckBox& c) {
   switch (c.checkState()) {
@@ -107,12 +102,12 @@ TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, 
 
 void TFicheProtection::Preparer(const std::string& proprietaireParDefaut) {
   const auto& port = PortProtection();
-  const bool administrateur = Appeler(port.Administrateur);
+  const bool administrateur = AppelerPort(port.Administrateur);
   protege_->setText(Q(salles_ ? (elements_.size() == 1 ? EcrProteLaSalleProtegee : EcrProteSallesProtegees)
                               : (elements_.size() == 1 ? SupConstCours_protege4 : EcrProteCoursProteges)));
   lus_.clear();
   std::set<uint32_t> proprietaires;
-  const uint32_t courant = Appeler(port.UtilisateurCourant);
+  const uint32_t courant = AppelerPort(port.UtilisateurCourant);
   for (uint32_t n : elements_) {
     TypeElementProtege e;
     if (!port.Lire || !port.Lire(n, salles_, e)) continue;
@@ -124,24 +119,24 @@ void TFicheProtection::Preparer(const std::string& proprietaireParDefaut) {
 
   std::string proprietaire;
   if (proprietaires.size() == 1)
-    proprietaire = Appeler(port.LoginDe, *proprietaires.begin());
+    proprietaire = AppelerPort(port.LoginDe, *proprietaires.begin());
   else if (!proprietaireParDefaut.empty())
     proprietaire = proprietaireParDefaut;
   proprietaireStocke_ = proprietaires.size() == 1 ? proprietaire : std::string();
 
-  for (const std::string& login : Appeler(port.Logins)) combo_->addItem(Q(login));
+  for (const std::string& login : AppelerPort(port.Logins)) combo_->addItem(Q(login));
   combo_->setCurrentIndex(combo_->findText(Q(proprietaire)));
   combo_->setEnabled(administrateur);
-  etat_.proprietaire = proprietaire.empty() ? 0 : Appeler(port.UtilisateurDeLogin, proprietaire);
+  etat_.proprietaire = proprietaire.empty() ? 0 : AppelerPort(port.UtilisateurDeLogin, proprietaire);
   connect(combo_, &QComboBox::currentTextChanged, this, [this] { ComboBoxProprietaireChange(); });
 
-  etat_.entrees = Appeler(port.Entrees);
+  etat_.entrees = AppelerPort(port.Entrees);
   OrdonnerEntrees(etat_.entrees);
   if (etat_.creation) {
     // The box stays checked: the courses to create are protected.
     etat_.choix = ChoixProteger;
     // A second opening starts from what the first validation prepared.
-    const std::vector<TypeEntreeAcces> prepare = Appeler(port.ListeCreation);
+    const std::vector<TypeEntreeAcces> prepare = AppelerPort(port.ListeCreation);
     if (!prepare.empty())
       etat_.entrees = prepare;
     else
@@ -203,7 +198,7 @@ void TFicheProtection::ProtectionChange() {
 
 void TFicheProtection::ComboBoxProprietaireChange() {
   const std::string login = combo_->currentText().toStdString();
-  if (!login.empty()) etat_.proprietaire = Appeler(PortProtection().UtilisateurDeLogin, login);
+  if (!login.empty()) etat_.proprietaire = AppelerPort(PortProtection().UtilisateurDeLogin, login);
   ValiderModification();
   Redessiner();
 }
@@ -218,11 +213,11 @@ bool TFicheProtection::BtnValiderClick() {
   if (!modifie_) return false;
   const std::string proprietaire = combo_->currentText().toStdString();
   if (etat_.creation) {
-    Appeler(port.RemettreCreation, proprietaire, etat_.entrees);
+    AppelerPort(port.RemettreCreation, proprietaire, etat_.entrees);
     return true;
   }
-  const bool administrateur = Appeler(port.Administrateur);
-  const uint32_t courant = Appeler(port.UtilisateurCourant);
+  const bool administrateur = AppelerPort(port.Administrateur);
+  const uint32_t courant = AppelerPort(port.UtilisateurCourant);
   const bool proprietaireChange = proprietaire != proprietaireStocke_;
   std::set<std::string> groupesAjoutes, utilisateursAjoutes, groupesRetires, utilisateursRetires;
   auto nomGroupe = [this](uint32_t g) {
@@ -242,11 +237,11 @@ bool TFicheProtection::BtnValiderClick() {
     if (!administrateur && el.proprietaire != courant) continue;
     const bool protege = etat_.choix == ChoixProteger ? true : etat_.choix == ChoixLiberer ? false : el.protege;
     if (etat_.choix != ChoixAucun || proprietaireChange)
-      Appeler(port.EcrireProtection, n, salles_, protege,
-              proprietaire.empty() ? Appeler(port.LoginDe, el.proprietaire) : proprietaire);
+      AppelerPort(port.EcrireProtection, n, salles_, protege,
+              proprietaire.empty() ? AppelerPort(port.LoginDe, el.proprietaire) : proprietaire);
     const TypeChangementsAcces c = ChangementsAcces(etat_, el);
     if (!salles_) {
-      if (!c.Vide()) Appeler(port.ModifierAccesCours, n, c);
+      if (!c.Vide()) AppelerPort(port.ModifierAccesCours, n, c);
       continue;
     }
     for (uint32_t g : c.groupesAjoutes) groupesAjoutes.insert(nomGroupe(g));
@@ -257,19 +252,19 @@ bool TFicheProtection::BtnValiderClick() {
   if (salles_) {
     auto v = [](const std::set<std::string>& s) { return std::vector<std::string>(s.begin(), s.end()); };
     if (!groupesAjoutes.empty() || !utilisateursAjoutes.empty())
-      Appeler(port.ModifierAccesSalles, elements_, v(groupesAjoutes), v(utilisateursAjoutes), true);
+      AppelerPort(port.ModifierAccesSalles, elements_, v(groupesAjoutes), v(utilisateursAjoutes), true);
     if (!groupesRetires.empty() || !utilisateursRetires.empty())
-      Appeler(port.ModifierAccesSalles, elements_, v(groupesRetires), v(utilisateursRetires), false);
+      AppelerPort(port.ModifierAccesSalles, elements_, v(groupesRetires), v(utilisateursRetires), false);
   }
-  Appeler(port.SignalerModificationBase);
+  AppelerPort(port.SignalerModificationBase);
   return true;
 }
 
 bool OuvrirFicheProtection(bool salles) {
   const auto& port = PortProtection();
-  std::vector<uint32_t> elements = Appeler(port.Elements, salles);
-  const bool administrateur = Appeler(port.Administrateur);
-  const uint32_t courant = Appeler(port.UtilisateurCourant);
+  std::vector<uint32_t> elements = AppelerPort(port.Elements, salles);
+  const bool administrateur = AppelerPort(port.Administrateur);
+  const uint32_t courant = AppelerPort(port.UtilisateurCourant);
   bool possedeCertains = false, possedeTous = true;
   std::vector<uint32_t> possedes;
   for (uint32_t n : elements) {
@@ -286,7 +281,7 @@ bool OuvrirFicheProtection(bool salles) {
   bool lectureSeule = false;
   if (!administrateur && possedeCertains && !possedeTous) {
     elements = possedes;
-    Appeler(port.Informer,
+    AppelerPort(port.Informer,
             (salles ? EcrProteModifierCertainesRessources : EcrProteModifierCertainsCours).Texte(),
             EcrProteModifierProtection.Texte());
   } else {
@@ -294,7 +289,7 @@ bool OuvrirFicheProtection(bool salles) {
   }
   TFicheProtection fiche(elements, salles, false, lectureSeule);
   if (fiche.exec() != 1) return false;
-  Appeler(port.ApresValidation, salles);
+  AppelerPort(port.ApresValidation, salles);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "foundation/text/Collation.h"
+#include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/logic/SuppressionSelection.h"
 
@@ -10,12 +11,6 @@ namespace vt {
 
 namespace {
 
-template <class F, class... A>
-auto Appeler(const F& f, A&&... a) {
-  using R = decltype(f(std::forward<A>(a)...));
-  if (!f) return R{};
-  return f(std::forward<A>(a)...);
-}
 
 struct Predefinie {
   const char* stocke;
@@ -69,7 +64,7 @@ bool SupprimerTypologies(const std::vector<uint32_t>& typologies) {
   }
   if (aucune) {
     // Said apart: a predefined typology is never deletable, whatever its use.
-    Appeler(port.Informer,
+    AppelerPort(port.Informer,
             predefinie               ? SupAffTypologieCoursSuppressionImpossibleDefaut.Texte()
             : typologies.size() == 1 ? SupAffTypologieCoursTypoUtilisee.Texte()
                                      : SupAffTypologieCoursTyposUtilisees.Texte(),
@@ -86,7 +81,7 @@ bool SupprimerTypologies(const std::vector<uint32_t>& typologies) {
       [&](TArrayOfNumero* numeros) {
         std::vector<uint32_t> v;
         for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) v.push_back(numeros->Element(i));
-        return Appeler(port.Supprimer, v);
+        return AppelerPort(port.Supprimer, v);
       },
       succes);
 }
@@ -95,20 +90,20 @@ bool ChoisirStructureTypologies(const std::vector<uint32_t>& typologies, TypeStr
   const auto& port = PortTypologies();
   uint32_t changees = 0, refusees = 0;
   for (uint32_t t : typologies) {
-    if (structure == TypeStructureTypologie::ST_Aucune && Appeler(port.UtiliseeParModulesOuCursus, t)) {
+    if (structure == TypeStructureTypologie::ST_Aucune && AppelerPort(port.UtiliseeParModulesOuCursus, t)) {
       ++refusees;
       continue;
     }
-    if (Appeler(port.ModifierStructure, t, structure)) ++changees;
+    if (AppelerPort(port.ModifierStructure, t, structure)) ++changees;
   }
   if (changees == 0) {
-    Appeler(port.Informer, SupAffTypologieCoursTypeUtiliseDansModulesEtCursus.Texte(),
+    AppelerPort(port.Informer, SupAffTypologieCoursTypeUtiliseDansModulesEtCursus.Texte(),
             SupAffTypologieCoursModificationImpossible.Texte());
     return false;
   }
-  Appeler(port.SignalerModificationBase);
+  AppelerPort(port.SignalerModificationBase);
   if (refusees)
-    Appeler(port.Informer, SupAffTypologieCoursTypeUtiliseDansModulesEtCursus.Texte(),
+    AppelerPort(port.Informer, SupAffTypologieCoursTypeUtiliseDansModulesEtCursus.Texte(),
             SupAffTypologieCoursModificationPartielle.Texte());
   return true;
 }

@@ -1,6 +1,7 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 
 #include "foundation/text/Format.h"
+#include "screens/planning/domaines/AppelPort.h"
 #include "ui/grid/week/PlacementGrille.h"
 
 namespace vt {
@@ -16,12 +17,6 @@ D Moins(const D& a, const D& b) { return D::DepuisEntier64(a.Semaines() & ~b.Sem
 D Inter(const D& a, const D& b) { return IntersectionDomaines(a, b); }
 D Union(const D& a, const D& b) { return D::DepuisEntier64(a.Semaines() | b.Semaines()); }
 
-template <class F, class... A>
-auto Appeler(const F& f, A&&... a) {
-  using R = decltype(f(std::forward<A>(a)...));
-  if (!f) return R{};
-  return f(std::forward<A>(a)...);
-}
 
 std::vector<uint32_t> VersVecteur(const TypeIndices& i) {
   TCardinalDynArray v;
@@ -32,7 +27,7 @@ std::vector<uint32_t> VersVecteur(const TypeIndices& i) {
 uint32_t NombreLignes(const TypeIndices& i) { return i.Nombre; }
 
 void Informer(const std::string& texte, const std::string& titre = {}) {
-  Appeler(PortSaisieDomaines().Informer, texte, titre);
+  AppelerPort(PortSaisieDomaines().Informer, texte, titre);
 }
 
 bool Confirmer(const std::string& texte) {
@@ -40,7 +35,7 @@ bool Confirmer(const std::string& texte) {
   return f ? f(texte) : true;
 }
 
-void MarquerFiche() { Appeler(PortSaisieDomaines().MarquerFicheARecalculer); }
+void MarquerFiche() { AppelerPort(PortSaisieDomaines().MarquerFicheARecalculer); }
 
 bool RefuserSansDroit() {
   const auto& droit = PortSaisieDomaines().DroitModifierCours;
@@ -54,7 +49,7 @@ uint8_t EtatsVerrouilles(bool unSeul) {
   return f ? f(unSeul) : 0;
 }
 
-D SemainesVerrouillees() { return Appeler(PortSaisieDomaines().SemainesVerrouillees); }
+D SemainesVerrouillees() { return AppelerPort(PortSaisieDomaines().SemainesVerrouillees); }
 
 std::string Ligne(bool deux) { return deux ? "   - " : ""; }
 
@@ -65,11 +60,21 @@ TypePortSaisieDomaines& PortSaisieDomaines() {
   return port;
 }
 
-std::unique_ptr<TypeDemandeModificationDomaines> CreerDemandeModificationDomaines() {
-  auto d = std::make_unique<TypeDemandeModificationDomaines>();
+namespace {
+
+// A request with its two empty course sets.
+template <class T>
+std::unique_ptr<T> CreerDemande() {
+  auto d = std::make_unique<T>();
   InitialiserIndices(d->acceptes);
   InitialiserIndices(d->refuses);
   return d;
+}
+
+}  // namespace
+
+std::unique_ptr<TypeDemandeModificationDomaines> CreerDemandeModificationDomaines() {
+  return CreerDemande<TypeDemandeModificationDomaines>();
 }
 
 void LibererDemandeModificationDomaines(std::unique_ptr<TypeDemandeModificationDomaines>& demande) {
@@ -77,10 +82,7 @@ void LibererDemandeModificationDomaines(std::unique_ptr<TypeDemandeModificationD
 }
 
 std::unique_ptr<TypeDemandeModificationDomaineRessource> CreerDemandeModificationDomaineRessource() {
-  auto d = std::make_unique<TypeDemandeModificationDomaineRessource>();
-  InitialiserIndices(d->acceptes);
-  InitialiserIndices(d->refuses);
-  return d;
+  return CreerDemande<TypeDemandeModificationDomaineRessource>();
 }
 
 void LibererDemandeModificationDomaineRessource(std::unique_ptr<TypeDemandeModificationDomaineRessource>& demande) {
@@ -234,7 +236,7 @@ bool ConfirmerModificationDomaines(TypeDemandeModificationDomaines& d) {
     return false;
   }
   return Confirmer(TexteConfirmationDomaines(drapeaux, p.ADAffecteViaPeriode,
-                                             p.APlaceFutur != Appeler(port.NombrePlaces)));
+                                             p.APlaceFutur != AppelerPort(port.NombrePlaces)));
 }
 
 bool ModifierDomainesCoursSelectionnes(bool valeurEditee, int32_t genre, const TypeEtatEditeurDomaine& e,
@@ -245,12 +247,12 @@ bool ModifierDomainesCoursSelectionnes(bool valeurEditee, int32_t genre, const T
 
   auto demande = CreerDemandeModificationDomaines();
   auto& p = demande->parametres;
-  p.APlacementSurJourFerie = Appeler(port.PlacementSurJourFerie);
-  const TypeSemainesFicheSaisie fiche = Appeler(port.SemainesFiche);
-  RemplirDemandeDepuisEditeur(p, genre, valeurEditee, e, fiche, Appeler(port.SemainesTravail));
+  p.APlacementSurJourFerie = AppelerPort(port.PlacementSurJourFerie);
+  const TypeSemainesFicheSaisie fiche = AppelerPort(port.SemainesFiche);
+  RemplirDemandeDepuisEditeur(p, genre, valeurEditee, e, fiche, AppelerPort(port.SemainesTravail));
 
   // The sheet's courses, each family once, sorted by what the check says.
-  const std::vector<uint32_t> cours = Appeler(port.CoursFiche);
+  const std::vector<uint32_t> cours = AppelerPort(port.CoursFiche);
   p.AEtatsOuLeVerrouillageEstActifEnMono = EtatsVerrouilles(cours.size() == 1);
   std::vector<uint32_t> problemes;
   for (uint32_t c : cours) {
@@ -263,14 +265,14 @@ bool ModifierDomainesCoursSelectionnes(bool valeurEditee, int32_t genre, const T
       if (r == ModificationIncoherente) problemes.push_back(c);
     }
   }
-  p.APlaceFutur = port.PlaceFuture ? port.PlaceFuture() : Appeler(port.NombrePlaces);
+  p.APlaceFutur = port.PlaceFuture ? port.PlaceFuture() : AppelerPort(port.NombrePlaces);
 
   bool cumulable = false, enlever = false;
   if (!problemes.empty()) {
     if (fiche.nombreCours > 1 || fiche.avecPere || cours.size() > 1) {
-      if (Appeler(port.InformerAvecCoche, SupAffDomaineAucunCoursModifies.Texte(),
+      if (AppelerPort(port.InformerAvecCoche, SupAffDomaineAucunCoursModifies.Texte(),
                   SupAffDomaineUnCoursPoseProbleme.Texte(), SupAffDomaineExtraireCoursPb.Texte()))
-        Appeler(port.ExtraireCours, problemes);
+        AppelerPort(port.ExtraireCours, problemes);
       MarquerFiche();
       return false;
     }
@@ -308,12 +310,12 @@ bool ModifierDomainesCoursSelectionnes(bool valeurEditee, int32_t genre, const T
   if (enlever) {
     // Emptied period: the course goes, over the weeks still open to change.
     const std::vector<uint32_t> un{problemes.front()};
-    Appeler(port.Supprimer, un, Moins(DomainePlein, SemainesVerrouillees()), EtatsVerrouilles(true));
-    Appeler(port.ActualiserAffichagesCours, un);
-    Appeler(port.SignalerModificationBase);
+    AppelerPort(port.Supprimer, un, Moins(DomainePlein, SemainesVerrouillees()), EtatsVerrouilles(true));
+    AppelerPort(port.ActualiserAffichagesCours, un);
+    AppelerPort(port.SignalerModificationBase);
     return true;
   }
-  if (cumulable) Appeler(port.RendreCumulables, cours);
+  if (cumulable) AppelerPort(port.RendreCumulables, cours);
   const uint32_t demandes = demande->acceptes.Nombre + demande->refuses.Nombre;
   p.AEtatsOuLeVerrouillageEstActifEnMono = EtatsVerrouilles(demandes == 1);
   std::vector<uint32_t> tous = VersVecteur(demande->acceptes);
@@ -322,10 +324,10 @@ bool ModifierDomainesCoursSelectionnes(bool valeurEditee, int32_t genre, const T
     MarquerFiche();
     return false;
   }
-  Appeler(port.MasquerBlocs);
-  const uint32_t faits = Appeler(port.ModifierDomaines, VersVecteur(demande->acceptes), p);
-  Appeler(port.Conclure, tous, faits, NombreLignes(demande->acceptes) + NombreLignes(demande->refuses));
-  Appeler(port.SignalerModificationBase);
+  AppelerPort(port.MasquerBlocs);
+  const uint32_t faits = AppelerPort(port.ModifierDomaines, VersVecteur(demande->acceptes), p);
+  AppelerPort(port.Conclure, tous, faits, NombreLignes(demande->acceptes) + NombreLignes(demande->refuses));
+  AppelerPort(port.SignalerModificationBase);
   return faits > 0;
 }
 
@@ -337,12 +339,12 @@ bool ConfirmerModificationDomaineRessource(uint32_t ressource, TypeDemandeModifi
     TypeCoursSaisie c;
     if (!port.LireCours || !port.LireCours(cours, c)) continue;
     const D a = Inter(d.aAjouter, c.semainesCours);
-    if (!a.EstVide() && Appeler(port.AjoutRessourceRefuse, ressource, cours)) {
+    if (!a.EstVide() && AppelerPort(port.AjoutRessourceRefuse, ressource, cours)) {
       refuses.push_back(cours);
-    } else if (!d.aEnlever.EstVide() && Appeler(port.RetraitRessourceRefuse, ressource, cours)) {
+    } else if (!d.aEnlever.EstVide() && AppelerPort(port.RetraitRessourceRefuse, ressource, cours)) {
       refuses.push_back(cours);
     } else {
-      const D lien = Appeler(port.SemainesRessourceDansCours, ressource, cours);
+      const D lien = AppelerPort(port.SemainesRessourceDansCours, ressource, cours);
       if (!lien.EstVide() && !Moins(a, lien).EstVide()) {
         const bool libre = port.RessourceLibre ? port.RessourceLibre(ressource, cours, d.aAjouter) : true;
         if (!Moins(d.aAjouter, c.potentiel).EstVide() || !libre) indisponible = true;
@@ -371,13 +373,13 @@ bool ModifierDomaineRessourceCoursSelectionnes(const TypeEtatEditeurDomaine& e) 
   const D communes = Moins(r.unionSemaines, r.differencesSemaines);
   D aAjouter = Moins(Inter(e.editables, Moins(e.semaines, e.secondaires)), communes);
   D aEnlever = Inter(Inter(e.editables, Moins(DomainePlein, e.semaines)), r.unionSemaines);
-  const std::vector<uint32_t> cours = Appeler(port.CoursFiche);
+  const std::vector<uint32_t> cours = AppelerPort(port.CoursFiche);
 
   if (e.semaines.EstVide()) {
-    const TypeSemainesFicheSaisie fiche = Appeler(port.SemainesFiche);
+    const TypeSemainesFicheSaisie fiche = AppelerPort(port.SemainesFiche);
     if (cours.size() != 1 || fiche.avecPere) {
       Informer(SupAffDomaineUnCoursPoseProbleme.Texte());
-      Appeler(port.ApresEchec);
+      AppelerPort(port.ApresEchec);
       return false;
     }
     TypeCoursSaisie c;
@@ -419,9 +421,9 @@ bool ModifierDomaineRessourceCoursSelectionnes(const TypeEtatEditeurDomaine& e) 
     return false;
   }
   const std::vector<uint32_t> acceptes = VersVecteur(demande->acceptes);
-  const uint32_t faits = Appeler(port.ModifierDomaineRessource, r.ressource, acceptes, *demande);
-  Appeler(port.Conclure, acceptes, faits, demandes);
-  Appeler(port.SignalerModificationBase);
+  const uint32_t faits = AppelerPort(port.ModifierDomaineRessource, r.ressource, acceptes, *demande);
+  AppelerPort(port.Conclure, acceptes, faits, demandes);
+  AppelerPort(port.SignalerModificationBase);
   return faits > 0;
 }
 
@@ -433,16 +435,16 @@ bool AppliquerModificationDomaine(bool valeurEditee, int32_t& genre, const TypeE
   if (valeurEditee) {
     succes = ModifierDomainesCoursSelectionnes(true, genre, modifie, source);
   } else if (genre == GenreEditeurTravail) {
-    Appeler(port.ModifierSemainesTravail, modifie.semaines);
+    AppelerPort(port.ModifierSemainesTravail, modifie.semaines);
   } else if (genre == GenreEditeurPotentiel || genre == GenreEditeurCours) {
     succes = ModifierDomainesCoursSelectionnes(false, genre, modifie, source);
   } else if (genre == GenreEditeurRessource) {
     succes = ModifierDomaineRessourceCoursSelectionnes(modifie);
   }
   if (succes)
-    Appeler(port.ApresSucces, genre);
+    AppelerPort(port.ApresSucces, genre);
   else
-    Appeler(port.ApresEchec);
+    AppelerPort(port.ApresEchec);
   genre = GenreEditeurAucun;
   return succes;
 }
@@ -492,12 +494,12 @@ void SignalerValeurHorsIntervalle(uint32_t lignes, bool coursPlace, int32_t mini
 
 bool SaisirPeriodeCoursFiche() {
   auto& port = PortSaisieDomaines();
-  const std::vector<uint32_t> cours = Appeler(port.CoursFiche);
+  const std::vector<uint32_t> cours = AppelerPort(port.CoursFiche);
   if (cours.empty()) {
     Informer(SupAffDomaineAucunCoursAModifier.Texte());
     return false;
   }
-  const TypeSemainesFicheSaisie fiche = Appeler(port.SemainesFiche);
+  const TypeSemainesFicheSaisie fiche = AppelerPort(port.SemainesFiche);
   const bool semainesCours = !fiche.unionCours.EstVide();
   TypeEtatEditeurDomaine source;
   source.semaines = semainesCours ? fiche.unionCours : fiche.unionPotentiel;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "domain/occupation/Occupation.h"
+#include "screens/planning/domaines/AppelPort.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/skin/Couleurs.h"
 
@@ -19,12 +20,6 @@ namespace {
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
-template <class F, class... A>
-auto Appeler(const F& f, A&&... a) {
-  using R = decltype(f(std::forward<A>(a)...));
-  if (!f) return R{};
-  return f(std::forward<A>(a)...);
-}
 
 constexpr int32_t GenreGroupe = 1, GenreTD = 3, GenreOption = 4, GenreSalle = 5;
 
@@ -138,10 +133,10 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
   if (OngletCours()) {
     choix_->setVisible(false);
   } else {
-    planning_ = Appeler(PortPanneauDisponibilites().ChoixAffichage) == 1;
+    planning_ = AppelerPort(PortPanneauDisponibilites().ChoixAffichage) == 1;
     choix_->setCurrentIndex(planning_ ? 1 : 0);
     connect(choix_, &QComboBox::currentIndexChanged, this, [this](int i) {
-      Appeler(PortPanneauDisponibilites().SetChoixAffichage, int32_t(i));
+      AppelerPort(PortPanneauDisponibilites().SetChoixAffichage, int32_t(i));
       SetPlanning(i == 1);
     });
   }
@@ -177,10 +172,10 @@ void TFicheAffichageDonneeGrilleKvd::ChoisirPinceau(uint8_t pinceau) {
 
 void TFicheAffichageDonneeGrilleKvd::Construire() {
   const auto& port = PortPanneauDisponibilites();
-  const int32_t P = std::max(1, Appeler(port.PlacesParJour));
-  const QStringList jours = Appeler(port.TitresJours);
+  const int32_t P = std::max(1, AppelerPort(port.PlacesParJour));
+  const QStringList jours = AppelerPort(port.TitresJours);
   const int32_t D = std::max<int32_t>(1, int32_t(jours.size()));
-  const std::vector<int32_t> semaines = Appeler(port.SemainesTravail);
+  const std::vector<int32_t> semaines = AppelerPort(port.SemainesTravail);
   const int32_t N = int32_t(semaines.size());
   QStringList titresSemaines;
   for (int32_t s : semaines) titresSemaines << QString("S%1").arg(s);
@@ -199,7 +194,7 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
     grille_->SetVisibleRow(P);
     grille_->SetTitreColonnes(jours);
     grille_->SetTitreLignes({});
-  } else if (Appeler(port.SemainesEnColonnes)) {
+  } else if (AppelerPort(port.SemainesEnColonnes)) {
     grille_->SetColCount(N);
     grille_->SetRowCount(D * P);
     grille_->SetVisibleCol(N > 5 ? std::min(N, std::max(1, grille_->width() / 50)) : std::max(N, 1));
@@ -222,47 +217,47 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
 
 TypeCelluleDisponibilite TFicheAffichageDonneeGrilleKvd::Cellule(int32_t colonne, int32_t ligne) const {
   const auto& port = PortPanneauDisponibilites();
-  const int32_t P = std::max(1, Appeler(port.PlacesParJour));
+  const int32_t P = std::max(1, AppelerPort(port.PlacesParJour));
   if (!planning_) return CelluleGrille(colonne, ligne, P);
-  return CellulePlanning(colonne, ligne, Appeler(port.SemainesEnColonnes), 0, P);
+  return CellulePlanning(colonne, ligne, AppelerPort(port.SemainesEnColonnes), 0, P);
 }
 
 void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
   const auto& port = PortPanneauDisponibilites();
-  selection_ = Appeler(port.Selection);
+  selection_ = AppelerPort(port.Selection);
   situation_ = TypeSituationGroupe::Aucune;
   if (OngletCours()) {
-    const uint32_t n = Appeler(port.NombreCoursFiche);
+    const uint32_t n = AppelerPort(port.NombreCoursFiche);
     if (n == 0)
       titre_->setText(Q(SupConstContraintes));
     else if (n > 1)
       titre_->setText(Q(EcrAffDonneeGrilleKvdContraintesCoursSelectionnes.Texte() + std::to_string(n) + " )"));
     else
       titre_->setText(Q(EcrAffDonneesGrilleKVDDisponibilitesDuCours));
-    editable_ = n > 0 && !Appeler(port.Consultation) && Appeler(port.Droit, int32_t(-1));
-    coursIndispo_ = Appeler(port.CoursConcernes, uint8_t(PinceauIndisponibilite));
-    coursVoeux_ = Appeler(port.CoursConcernes, uint8_t(PinceauVoeu));
+    editable_ = n > 0 && !AppelerPort(port.Consultation) && AppelerPort(port.Droit, int32_t(-1));
+    coursIndispo_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauIndisponibilite));
+    coursVoeux_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauVoeu));
     placesPeintes_.clear();
     selection_.assign(n, 0);
   } else {
     codes_ = {};
-    for (uint32_t r : selection_) Combiner(codes_, Appeler(port.Codes, r));
+    for (uint32_t r : selection_) Combiner(codes_, AppelerPort(port.Codes, r));
     if (selection_.empty()) {
       titre_->setText({});
       editable_ = false;
     } else {
-      const std::string qui = selection_.size() == 1 ? Appeler(port.Libelle, selection_.front())
+      const std::string qui = selection_.size() == 1 ? AppelerPort(port.Libelle, selection_.front())
                                                      : std::to_string(selection_.size());
       titre_->setText(Q(qui + " - " + EcrAffDonneeGrilleKvdContraintesDe.Texte()));
-      const int32_t genre = Appeler(port.Genre, selection_.front());
+      const int32_t genre = AppelerPort(port.Genre, selection_.front());
       // Groups, TD groups and options are shown, never edited here.
-      editable_ = genre != GenreGroupe && genre != GenreTD && genre != GenreOption && !Appeler(port.Consultation) &&
-                  !Appeler(port.SemainesATraiter).EstVide() && Appeler(port.Droit, genre);
+      editable_ = genre != GenreGroupe && genre != GenreTD && genre != GenreOption && !AppelerPort(port.Consultation) &&
+                  !AppelerPort(port.SemainesATraiter).EstVide() && AppelerPort(port.Droit, genre);
     }
   }
   ChoisirPinceau(pinceau_);
   // Other working weeks than those the grid was built for: built again.
-  const std::vector<int32_t> semaines = Appeler(port.SemainesTravail);
+  const std::vector<int32_t> semaines = AppelerPort(port.SemainesTravail);
   if (!construite_ || semaines != semainesConstruites_) Construire();
   const bool vide = selection_.empty();
   panneau_->setVisible(!vide);
@@ -310,29 +305,29 @@ void TFicheAffichageDonneeGrilleKvd::Appuyer(TCoordonneeGrille c) {
   if (peinture_ || !editable_ || c.Col < 0 || c.Row < 0) return;
   const TypeCelluleDisponibilite cellule = Cellule(c.Col, c.Row);
   if (OngletCours()) {
-    if (Appeler(port.TousCoursProteges)) return;
+    if (AppelerPort(port.TousCoursProteges)) return;
     const std::vector<uint32_t>& ensemble = pinceau_ == PinceauIndisponibilite ? coursIndispo_ : coursVoeux_;
     placesPeintes_.assign(ensemble.size(), false);
     for (size_t i = 0; i < ensemble.size(); ++i) placesPeintes_[i] = ensemble[i] > 0;
     ajout_ = !(cellule.place < placesPeintes_.size() && placesPeintes_[cellule.place]);
   } else {
     bool tousProteges = true;
-    for (uint32_t r : selection_) tousProteges = tousProteges && Appeler(port.Protegee, r);
+    for (uint32_t r : selection_) tousProteges = tousProteges && AppelerPort(port.Protegee, r);
     if (tousProteges) return;
     groupe_ = {};
-    const uint32_t groupeCommun = Appeler(port.GroupeDeLaSalle, selection_.front());
-    const bool uneSalleGroupe = selection_.size() == 1 && Appeler(port.EstGroupeDeSalles, selection_.front());
+    const uint32_t groupeCommun = AppelerPort(port.GroupeDeLaSalle, selection_.front());
+    const bool uneSalleGroupe = selection_.size() == 1 && AppelerPort(port.EstGroupeDeSalles, selection_.front());
     bool sallesDUnGroupe = groupeCommun != 0;
     for (uint32_t r : selection_)
-      sallesDUnGroupe = sallesDUnGroupe && Appeler(port.Genre, r) == GenreSalle &&
-                        Appeler(port.GroupeDeLaSalle, r) == groupeCommun && !Appeler(port.EstGroupeDeSalles, r);
+      sallesDUnGroupe = sallesDUnGroupe && AppelerPort(port.Genre, r) == GenreSalle &&
+                        AppelerPort(port.GroupeDeLaSalle, r) == groupeCommun && !AppelerPort(port.EstGroupeDeSalles, r);
     if (uneSalleGroupe) {
       situation_ = TypeSituationGroupe::Groupe;
-      for (uint32_t salle : Appeler(port.SallesDuGroupe, selection_.front()))
-        Combiner(groupe_, Appeler(port.Codes, salle));
+      for (uint32_t salle : AppelerPort(port.SallesDuGroupe, selection_.front()))
+        Combiner(groupe_, AppelerPort(port.Codes, salle));
     } else if (sallesDUnGroupe) {
       situation_ = TypeSituationGroupe::SallesDUnGroupe;
-      groupe_ = Appeler(port.Codes, groupeCommun);
+      groupe_ = AppelerPort(port.Codes, groupeCommun);
     } else {
       situation_ = TypeSituationGroupe::Aucune;
     }
@@ -369,7 +364,7 @@ void TFicheAffichageDonneeGrilleKvd::Relacher() {
     TerminerCours();
   else
     TerminerRessources();
-  Appeler(PortPanneauDisponibilites().ApresModification);
+  AppelerPort(PortPanneauDisponibilites().ApresModification);
   Actualiser(0);
 }
 
@@ -377,18 +372,18 @@ void TFicheAffichageDonneeGrilleKvd::TerminerRessources() {
   const auto& port = PortPanneauDisponibilites();
   const TypeRectangleCellules r{depart_.Col, depart_.Row, courant_.Col, courant_.Row};
   const std::vector<TypeAppelDisponibilite> appels =
-      planning_ ? AppelsPlanning(r, Appeler(port.SemainesEnColonnes), Appeler(port.SemainesTravail),
-                                 Appeler(port.SemainesVerrouillees), 0, std::max(1, Appeler(port.PlacesParJour)))
-                : AppelsGrille(r, Appeler(port.SemainesATraiter), 0);
+      planning_ ? AppelsPlanning(r, AppelerPort(port.SemainesEnColonnes), AppelerPort(port.SemainesTravail),
+                                 AppelerPort(port.SemainesVerrouillees), 0, std::max(1, AppelerPort(port.PlacesParJour)))
+                : AppelsGrille(r, AppelerPort(port.SemainesATraiter), 0);
   TypeComptesDisponibilite total;
   for (const TypeAppelDisponibilite& a : appels) {
-    const TypeComptesDisponibilite n = Appeler(port.ModifierRessources, selection_, pinceau_, ajout_, a);
+    const TypeComptesDisponibilite n = AppelerPort(port.ModifierRessources, selection_, pinceau_, ajout_, a);
     total.totaux += n.totaux;
     total.partiels += n.partiels;
     total.proteges += n.proteges;
   }
   const std::string rapport = TexteRapportRessources(total.partiels, total.proteges, selection_.size() == 1, ajout_);
-  if (!rapport.empty()) Appeler(port.Informer, rapport);
+  if (!rapport.empty()) AppelerPort(port.Informer, rapport);
 }
 
 void TFicheAffichageDonneeGrilleKvd::TerminerCours() {
@@ -398,9 +393,9 @@ void TFicheAffichageDonneeGrilleKvd::TerminerCours() {
   for (int32_t col = r.Gauche(); col <= r.Droite(); ++col)
     for (int32_t l = r.Haut(); l <= r.Bas(); ++l) places.push_back(uint32_t(Cellule(col, l).place));
   std::sort(places.begin(), places.end());
-  const uint32_t proteges = Appeler(port.ModifierCours, pinceau_, ajout_, places);
+  const uint32_t proteges = AppelerPort(port.ModifierCours, pinceau_, ajout_, places);
   const std::string rapport = TexteRapportCours(proteges);
-  if (!rapport.empty()) Appeler(port.Informer, rapport);
+  if (!rapport.empty()) AppelerPort(port.Informer, rapport);
 }
 
 }  // namespace vt
