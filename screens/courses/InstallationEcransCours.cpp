@@ -6,6 +6,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/protection/InstallationProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
@@ -20,6 +21,7 @@ void InstallerEcransCours() {
   InstallerSaisieDomaines(&ConclureModificationCours, &SelectionnerCoursFicheTableau);
   InstallerPanneauDisponibilites();
   InstallerTypologies();
+  InstallerProtection();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
