@@ -53,6 +53,18 @@ D SemainesVerrouillees() { return AppelerPort(PortSaisieDomaines().SemainesVerro
 
 std::string Ligne(bool deux) { return deux ? "   - " : ""; }
 
+// The refused courses move from the accepted set to the refused one; false,
+// after saying so, when none is left.
+bool RetirerRefuses(const std::vector<uint32_t>& refuses, TypeIndices& acceptes, TypeIndices& refusesIndices) {
+  for (uint32_t cours : refuses) {
+    SupprimerIndice(acceptes, cours);
+    AjouterIndice(refusesIndices, cours);
+  }
+  if (acceptes.Nombre != 0) return true;
+  Informer(SupAffDomaineAucunCoursSelectionnesNePeutEtreModifies.Texte());
+  return false;
+}
+
 }  // namespace
 
 TypePortSaisieDomaines& PortSaisieDomaines() {
@@ -227,14 +239,7 @@ bool ConfirmerModificationDomaines(TypeDemandeModificationDomaines& d) {
       if (n) drapeaux = n;
     }
   }
-  for (uint32_t cours : refuses) {
-    SupprimerIndice(d.acceptes, cours);
-    AjouterIndice(d.refuses, cours);
-  }
-  if (d.acceptes.Nombre == 0) {
-    Informer(SupAffDomaineAucunCoursSelectionnesNePeutEtreModifies.Texte());
-    return false;
-  }
+  if (!RetirerRefuses(refuses, d.acceptes, d.refuses)) return false;
   return Confirmer(TexteConfirmationDomaines(drapeaux, p.ADAffecteViaPeriode,
                                              p.APlaceFutur != AppelerPort(port.NombrePlaces)));
 }
@@ -351,14 +356,7 @@ bool ConfirmerModificationDomaineRessource(uint32_t ressource, TypeDemandeModifi
       }
     }
   }
-  for (uint32_t cours : refuses) {
-    SupprimerIndice(d.acceptes, cours);
-    AjouterIndice(d.refuses, cours);
-  }
-  if (d.acceptes.Nombre == 0) {
-    Informer(SupAffDomaineAucunCoursSelectionnesNePeutEtreModifies.Texte());
-    return false;
-  }
+  if (!RetirerRefuses(refuses, d.acceptes, d.refuses)) return false;
   if (indisponible)
     return Confirmer(SupConstLa_ressource_nest_pas_disponible_pendan6.Texte() + "\n" +
                      SupConstVoulez_vous_laffecter_lorsquelle_est_d6.Texte());
