@@ -9,6 +9,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/placement/Diagnostics.h"
 #include "domain/relations/SupRelationCours.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -16,6 +17,7 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/selection/Confirmation.h"
+#include "ui/grid/week/GrilleCours.h"
 
 namespace vt {
 
@@ -53,6 +55,32 @@ auto SurCours(uint32_t cours, F f) {
   using R = decltype(f());
   if (!XiCours || !XiLire(XiCours, cours)) return R{};
   return f();
+}
+
+// The weeks of a placed course's place that will pose problems, over all
+// the weeks but the locked ones: occupied, flagged by the other
+// constraints, and on holidays; for one of its resources when given.
+TypeDiagnosticPeriode DiagnosticCours(uint32_t cours, uint32_t ressource) {
+  TypeDiagnosticPeriode r;
+  TypeCoursXi c;
+  if (!TCours::Lire(cours, c)) return r;
+  const auto& verrouillees = PortsParametresUtilisateur().SemainesVerrouillees;
+  const D semaines = D::DepuisEntier64(DomainePlein.Semaines() & ~(verrouillees ? verrouillees() : D{}).Semaines());
+  TDiagnostics* d = DiagnosticsCourants();
+  if (!d) return r;
+  DiagnostiquerCours(cours, semaines, d, nullptr, nullptr, true);
+  const uint32_t place = c.place;
+  if (place >= d->NombrePlaces()) return r;
+  if (ressource) {
+    r.occupees = d->SemainesOccupeesRessource(place, ressource, 3, 0);
+    r.signalees = d->SemainesContraintesRessource(place, ressource, 3, 0);
+  } else {
+    r.occupees = d->SemainesOccupees(place, 3);
+    r.signalees = d->SemainesContraintes(place, 3);
+  }
+  r.signalees = D::DepuisEntier64(r.signalees.Semaines() & ~r.occupees.Semaines());
+  r.feriees = d->SemainesFeriees(place, 3);
+  return r;
 }
 
 }  // namespace
@@ -100,6 +128,8 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
     return SurCours(cours, [&] { return RetraitRessourceRefuse(ressource); });
   };
 
+  p.Diagnostic = [](uint32_t cours) { return DiagnosticCours(cours, 0); };
+  p.DiagnosticRessource = DiagnosticCours;
   p.SaisirPeriode = [](TypeSaisiePeriode& s) { return SaisirPeriode(s); };
   p.Informer = [](const std::string& texte, const std::string& titre) {
     AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
