@@ -27,6 +27,8 @@
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/protection/FicheProtection.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/DialogueConnexion.h"
@@ -249,6 +251,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
+  // The period and the protection of the sheet's courses.
+  cours->addAction(Q(EcrMenusPeriodeCours), [] { SaisirPeriodeCoursFiche(); });
+  cours->addAction(Q(EcrMenusProtectionCours), [] { OuvrirFicheProtection(false); });
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

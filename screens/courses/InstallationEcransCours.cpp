@@ -6,7 +6,11 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/protection/InstallationProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/typologies/InstallationTypologies.h"
+#include "screens/planning/domaines/InstallationSaisieDomaines.h"
+#include "screens/planning/panneau/InstallationPanneau.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 
@@ -14,6 +18,10 @@ namespace vt {
 
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
+  InstallerSaisieDomaines(&ConclureModificationCours, &SelectionnerCoursFicheTableau);
+  InstallerPanneauDisponibilites();
+  InstallerTypologies();
+  InstallerProtection();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

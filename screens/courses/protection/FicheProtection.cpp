@@ -1,0 +1,301 @@
+#include "screens/courses/protection/FicheProtection.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/ChoixProprietaire.h"
+#include "solver/screens/EcranPlacement.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
+
+
+uint8_t EtatCase(const QCheckBox& c) {
+  switch (c.checkState()) {
+    case Qt::Unchecked: return 0;
+    case Qt::Checked: return 1;
+    default: return 2;
+  }
+}
+
+}  // namespace
+
+TypePortProtection& PortProtection() {
+  static TypePortProtection port;
+  return port;
+}
+
+TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, bool creation, bool lectureSeule,
+                                   const std::string& proprietaireParDefaut, QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrProteTitreFenetre), ServicesApplicationToolkit().GetSkinData(1)),
+      elements_(std::move(elements)),
+      salles_(salles) {
+  setObjectName("FicheProtection");
+  SetAide(false);
+  SetConfiguration(false);
+  etat_.creation = creation;
+  etat_.lectureSeule = lectureSeule;
+
+  auto* colonne = new QVBoxLayout(Client());
+  auto* ligne = new QHBoxLayout;
+  ligne->addWidget(new QLabel(Q(SupConstProprietaire2), Client()));
+  combo_ = new QComboBox(Client());
+  combo_->setObjectName("ComboBoxProprietaire");
+  combo_->setMinimumWidth(140);
+  ligne->addWidget(combo_, 1);
+  colonne->addLayout(ligne);
+  protege_ = new QCheckBox(Client());
+  protege_->setObjectName("CheckProtege");
+  colonne->addWidget(protege_);
+  panneauUtilisateurs_ = new QWidget(Client());
+  auto* utilisateurs = new QVBoxLayout(panneauUtilisateurs_);
+  utilisateurs->setContentsMargins(0, 0, 0, 0);
+  liste_ = new QTableWidget(panneauUtilisateurs_);
+  liste_->setObjectName("ListeUtilisateurs");
+  liste_->setColumnCount(2);
+  liste_->setColumnWidth(0, 30);
+  liste_->setColumnWidth(1, 200);
+  liste_->horizontalHeader()->setStretchLastSection(true);
+  liste_->verticalHeader()->setVisible(false);
+  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  liste_->setSelectionMode(QAbstractItemView::NoSelection);
+  liste_->setHorizontalHeaderLabels({QString::fromUtf8("\u2714"), Q(SupConstUtilisateurs1)});
+  liste_->setFixedHeight(240);
+  utilisateurs->addWidget(liste_);
+  colonne->addWidget(panneauUtilisateurs_);
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  annuler_ = new TQLbsSkinButton(Client());
+  annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
+  valider_ = new TQLbsSkinButton(Client());
+  valider_->SetCaption(Q(ecrplacement::SupConstValider));
+  for (TQLbsSkinButton* b : {annuler_, valider_}) {
+    b->setFixedSize(75, 25);
+    bas->addWidget(b);
+  }
+  colonne->addLayout(bas);
+
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
+    BtnValiderClick();
+    done(1);
+  });
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+  connect(protege_, &QCheckBox::clicked, this, [this] { ProtectionChange(); });
+  connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int) { ListeUtilisateursSurSelection(l); });
+  Preparer(proprietaireParDefaut);
+  SetClientSize(300, 380);
+}
+
+void TFicheProtection::Preparer(const std::string& proprietaireParDefaut) {
+  const auto& port = PortProtection();
+  const bool administrateur = AppelerPort(port.Administrateur);
+  protege_->setText(Q(salles_ ? (elements_.size() == 1 ? EcrProteLaSalleProtegee : EcrProteSallesProtegees)
+                              : (elements_.size() == 1 ? SupConstCours_protege4 : EcrProteCoursProteges)));
+  lus_.clear();
+  std::set<uint32_t> proprietaires;
+  const uint32_t courant = AppelerPort(port.UtilisateurCourant);
+  for (uint32_t n : elements_) {
+    TypeElementProtege e;
+    if (!port.Lire || !port.Lire(n, salles_, e)) continue;
+    lus_.push_back(e);
+    proprietaires.insert(e.proprietaire);
+    if (e.proprietaire == courant) etat_.utilisateurProprietaire = true;
+  }
+  etat_.protectionCourante = ProtectionDesElements(lus_);
+
+  std::string proprietaire;
+  if (proprietaires.size() == 1)
+    proprietaire = AppelerPort(port.LoginDe, *proprietaires.begin());
+  else if (!proprietaireParDefaut.empty())
+    proprietaire = proprietaireParDefaut;
+  proprietaireStocke_ = proprietaires.size() == 1 ? proprietaire : std::string();
+
+  for (const std::string& login : AppelerPort(port.Logins)) combo_->addItem(Q(login));
+  combo_->setCurrentIndex(combo_->findText(Q(proprietaire)));
+  combo_->setEnabled(administrateur);
+  etat_.proprietaire = proprietaire.empty() ? 0 : AppelerPort(port.UtilisateurDeLogin, proprietaire);
+  connect(combo_, &QComboBox::currentTextChanged, this, [this] { ComboBoxProprietaireChange(); });
+
+  etat_.entrees = AppelerPort(port.Entrees);
+  OrdonnerEntrees(etat_.entrees);
+  if (etat_.creation) {
+    // The box stays checked: the courses to create are protected.
+    etat_.choix = ChoixProteger;
+    // A second opening starts from what the first validation prepared.
+    const std::vector<TypeEntreeAcces> prepare = AppelerPort(port.ListeCreation);
+    if (!prepare.empty())
+      etat_.entrees = prepare;
+    else
+      CocherGroupeDuProprietaire(etat_, proprietaire);
+    protege_->setCheckState(Qt::Checked);
+    protege_->setEnabled(false);
+  } else {
+    MarquerEntrees(etat_.entrees, lus_);
+    protege_->setTristate(etat_.protectionCourante == ProtectionCertains);
+    protege_->setCheckState(etat_.protectionCourante == ProtectionAucune ? Qt::Unchecked
+                            : etat_.protectionCourante == ProtectionTous ? Qt::Checked
+                                                                         : Qt::PartiallyChecked);
+    protege_->setEnabled(!etat_.lectureSeule);
+    etat_.caseDecochee = protege_->checkState() == Qt::Unchecked;
+    etat_.choix = ChoixDepuisCase(EtatCase(*protege_), etat_.protectionCourante);
+    panneauUtilisateurs_->setVisible(ListeUtilisateursVisible(etat_.choix, etat_.protectionCourante));
+  }
+  liste_->setRowCount(int(etat_.entrees.size()));
+  valider_->setEnabled(true);
+  ValiderModification();
+  Redessiner();
+}
+
+void TFicheProtection::Redessiner() {
+  const bool grise = etat_.lectureSeule || protege_->checkState() == Qt::Unchecked;
+  for (int i = 0; i < int(etat_.entrees.size()); ++i) {
+    const TypeEntreeAcces& x = etat_.entrees[size_t(i)];
+    const uint8_t coche = CocheEntree(etat_, x);
+    auto* c = new QTableWidgetItem(coche == CocheAucune ? QString() : QString::fromUtf8("\u2714"));
+    c->setForeground(coche == CocheVerte ? QColor(0, 160, 0) : QColor(160, 160, 160));
+    c->setTextAlignment(Qt::AlignCenter);
+    liste_->setItem(i, 0, c);
+    auto* n = new QTableWidgetItem((x.groupe ? QString() : QString("   ")) + Q(x.nom));
+    QFont f = liste_->font();
+    f.setBold(x.groupe || (etat_.proprietaire != 0 && x.utilisateur == etat_.proprietaire));
+    n->setFont(f);
+    n->setForeground(grise ? QColor(0xA0, 0xA0, 0xA0) : QColor(Qt::black));
+    liste_->setItem(i, 1, n);
+  }
+}
+
+void TFicheProtection::ListeUtilisateursSurSelection(int32_t ligne) {
+  etat_.caseDecochee = protege_->checkState() == Qt::Unchecked;
+  BasculerEntree(etat_, size_t(ligne));
+  ValiderModification();
+  Redessiner();
+}
+
+void TFicheProtection::ProtectionChange() {
+  etat_.choix = ChoixDepuisCase(EtatCase(*protege_), etat_.protectionCourante);
+  etat_.caseDecochee = protege_->checkState() == Qt::Unchecked;
+  const bool visible = ListeUtilisateursVisible(etat_.choix, etat_.protectionCourante);
+  panneauUtilisateurs_->setVisible(visible);
+  if (visible) CocherGroupeDuProprietaire(etat_, combo_->currentText().toStdString());
+  adjustSize();
+  Redessiner();
+  ValiderModification();
+}
+
+void TFicheProtection::ComboBoxProprietaireChange() {
+  const std::string login = combo_->currentText().toStdString();
+  if (!login.empty()) etat_.proprietaire = AppelerPort(PortProtection().UtilisateurDeLogin, login);
+  ValiderModification();
+  Redessiner();
+}
+
+void TFicheProtection::ValiderModification() {
+  modifie_ = ModificationAValider(etat_, combo_->currentText().toStdString() != proprietaireStocke_);
+  rienAValider_ = !modifie_ && salles_ && elements_.size() == 1;
+}
+
+bool TFicheProtection::BtnValiderClick() {
+  const auto& port = PortProtection();
+  if (!modifie_) return false;
+  const std::string proprietaire = combo_->currentText().toStdString();
+  if (etat_.creation) {
+    AppelerPort(port.RemettreCreation, proprietaire, etat_.entrees);
+    return true;
+  }
+  const bool administrateur = AppelerPort(port.Administrateur);
+  const uint32_t courant = AppelerPort(port.UtilisateurCourant);
+  const bool proprietaireChange = proprietaire != proprietaireStocke_;
+  std::set<std::string> groupesAjoutes, utilisateursAjoutes, groupesRetires, utilisateursRetires;
+  auto nomGroupe = [this](uint32_t g) {
+    for (const TypeEntreeAcces& x : etat_.entrees)
+      if (x.groupe && x.numeroGroupe == g) return x.nom;
+    return std::string();
+  };
+  auto nomUtilisateur = [this](uint32_t u) {
+    for (const TypeEntreeAcces& x : etat_.entrees)
+      if (!x.groupe && x.utilisateur == u) return x.nom;
+    return std::string();
+  };
+  for (uint32_t n : elements_) {
+    TypeElementProtege el;
+    if (!port.Lire || !port.Lire(n, salles_, el)) continue;
+    // A user who does not administer the base changes only his own items.
+    if (!administrateur && el.proprietaire != courant) continue;
+    const bool protege = etat_.choix == ChoixProteger ? true : etat_.choix == ChoixLiberer ? false : el.protege;
+    if (etat_.choix != ChoixAucun || proprietaireChange)
+      AppelerPort(port.EcrireProtection, n, salles_, protege,
+              proprietaire.empty() ? AppelerPort(port.LoginDe, el.proprietaire) : proprietaire);
+    const TypeChangementsAcces c = ChangementsAcces(etat_, el);
+    if (!salles_) {
+      if (!c.Vide()) AppelerPort(port.ModifierAccesCours, n, c);
+      continue;
+    }
+    for (uint32_t g : c.groupesAjoutes) groupesAjoutes.insert(nomGroupe(g));
+    for (uint32_t g : c.groupesRetires) groupesRetires.insert(nomGroupe(g));
+    for (uint32_t u : c.utilisateursAjoutes) utilisateursAjoutes.insert(nomUtilisateur(u));
+    for (uint32_t u : c.utilisateursRetires) utilisateursRetires.insert(nomUtilisateur(u));
+  }
+  if (salles_) {
+    auto v = [](const std::set<std::string>& s) { return std::vector<std::string>(s.begin(), s.end()); };
+    if (!groupesAjoutes.empty() || !utilisateursAjoutes.empty())
+      AppelerPort(port.ModifierAccesSalles, elements_, v(groupesAjoutes), v(utilisateursAjoutes), true);
+    if (!groupesRetires.empty() || !utilisateursRetires.empty())
+      AppelerPort(port.ModifierAccesSalles, elements_, v(groupesRetires), v(utilisateursRetires), false);
+  }
+  AppelerPort(port.SignalerModificationBase);
+  return true;
+}
+
+bool OuvrirFicheProtection(bool salles) {
+  const auto& port = PortProtection();
+  std::vector<uint32_t> elements = AppelerPort(port.Elements, salles);
+  const bool administrateur = AppelerPort(port.Administrateur);
+  const uint32_t courant = AppelerPort(port.UtilisateurCourant);
+  bool possedeCertains = false, possedeTous = true;
+  std::vector<uint32_t> possedes;
+  for (uint32_t n : elements) {
+    TypeElementProtege el;
+    if (!port.Lire || !port.Lire(n, salles, el)) continue;
+    if (administrateur) continue;
+    if (el.proprietaire == courant) {
+      possedeCertains = true;
+      possedes.push_back(n);
+    } else {
+      possedeTous = false;
+    }
+  }
+  bool lectureSeule = false;
+  if (!administrateur && possedeCertains && !possedeTous) {
+    elements = possedes;
+    AppelerPort(port.Informer,
+            (salles ? EcrProteModifierCertainesRessources : EcrProteModifierCertainsCours).Texte(),
+            EcrProteModifierProtection.Texte());
+  } else {
+    lectureSeule = !administrateur && !possedeCertains;
+  }
+  TFicheProtection fiche(elements, salles, false, lectureSeule);
+  if (fiche.exec() != 1) return false;
+  AppelerPort(port.ApresValidation, salles);
+  return true;
+}
+
+bool OuvrirFicheProtectionCreation(const std::string& proprietaireParDefaut) {
+  TFicheProtection fiche({}, false, true, false, proprietaireParDefaut);
+  return fiche.exec() == 1;
+}
+
+}  // namespace vt

@@ -1,0 +1,8 @@
+#pragma once
+// Fills the typology rules' port with the typology table and services.
+
+namespace vt {
+
+void InstallerTypologies();
+
+}  // namespace vt

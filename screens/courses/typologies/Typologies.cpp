@@ -1,0 +1,111 @@
+#include "screens/courses/typologies/Typologies.h"
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "foundation/text/Collation.h"
+#include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/TextesSelection.h"
+#include "ui/lists/logic/SuppressionSelection.h"
+
+namespace vt {
+
+namespace {
+
+
+struct Predefinie {
+  const char* stocke;
+  const TChaineRessource* texte;
+};
+const Predefinie Predefinies[] = {{"Cours", &SupAffTypologieCoursParDefaut},
+                                  {"TD", &SupTypologieCoursTD},
+                                  {"TP", &SupTypologieCoursTP},
+                                  {"Option", &SupTypologieCoursOption}};
+
+}  // namespace
+
+TypePortTypologies& PortTypologies() {
+  static TypePortTypologies port;
+  return port;
+}
+
+std::string LibelleTypologieNom(const std::string& stocke, bool predefinie, bool blancPourAucun) {
+  if (!predefinie) return stocke;
+  for (const Predefinie& p : Predefinies)
+    if (stocke == p.stocke) return p.texte->Texte();
+  if (stocke == "Aucun") return blancPourAucun ? std::string() : SupConstAucun1.Texte();
+  return stocke;
+}
+
+std::string NomStockeTypologie(const std::string& saisi) {
+  for (const Predefinie& p : Predefinies)
+    if (TextesEgauxSansCasse(saisi, p.texte->Texte())) return p.stocke;
+  return saisi;
+}
+
+std::string TexteStructureTypologie(TypeStructureTypologie structure) {
+  switch (structure) {
+    case TypeStructureTypologie::ST_Classe: return SupConstClasse.Texte();
+    case TypeStructureTypologie::ST_Td: return SupConstParties.Texte();
+    case TypeStructureTypologie::ST_Option: return SupConstOption1.Texte();
+    default: return {};
+  }
+}
+
+std::string TexteDureeTypologie(int32_t duree) { return LibelleHeure(uint32_t(std::max(0, duree)) * 2); }
+
+bool SupprimerTypologies(const std::vector<uint32_t>& typologies) {
+  const auto& port = PortTypologies();
+  auto raison = [&](uint32_t t) { return port.RaisonNonSupprimable ? port.RaisonNonSupprimable(t) : uint8_t(1); };
+  bool aucune = !typologies.empty(), predefinie = false;
+  for (uint32_t t : typologies) {
+    const uint8_t r = raison(t);
+    aucune = aucune && r != 0;
+    predefinie = predefinie || r == 1;
+  }
+  if (aucune) {
+    // Said apart: a predefined typology is never deletable, whatever its use.
+    AppelerPort(port.Informer,
+            predefinie               ? SupAffTypologieCoursSuppressionImpossibleDefaut.Texte()
+            : typologies.size() == 1 ? SupAffTypologieCoursTypoUtilisee.Texte()
+                                     : SupAffTypologieCoursTyposUtilisees.Texte(),
+            SupEditeSuppressionImpossible.Texte());
+    return false;
+  }
+  static const TTextesSuppression textes{&SupAffTypologieCoursSelectionnee, &SupAffTypologieCoursSelectionnees,
+                                         &SupAffTypologieCoursUnTypoSur,    &SupAffTypologieCoursTyposSur,
+                                         &Suppression_EstUtilisee,          &Suppression_SontUtilisees,
+                                         &SupAffTypologieCoursTypoUtilisee, &SupAffTypologieCoursTyposUtilisees};
+  bool succes = false;
+  return SupprimerSelection(
+      TCardinalDynArray(typologies.begin(), typologies.end()), [&](uint32_t t) { return raison(t) == 0; }, textes,
+      [&](TArrayOfNumero* numeros) {
+        std::vector<uint32_t> v;
+        for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) v.push_back(numeros->Element(i));
+        return AppelerPort(port.Supprimer, v);
+      },
+      succes);
+}
+
+bool ChoisirStructureTypologies(const std::vector<uint32_t>& typologies, TypeStructureTypologie structure) {
+  const auto& port = PortTypologies();
+  uint32_t changees = 0, refusees = 0;
+  for (uint32_t t : typologies) {
+    if (structure == TypeStructureTypologie::ST_Aucune && AppelerPort(port.UtiliseeParModulesOuCursus, t)) {
+      ++refusees;
+      continue;
+    }
+    if (AppelerPort(port.ModifierStructure, t, structure)) ++changees;
+  }
+  if (changees == 0) {
+    AppelerPort(port.Informer, SupAffTypologieCoursTypeUtiliseDansModulesEtCursus.Texte(),
+            SupAffTypologieCoursModificationImpossible.Texte());
+    return false;
+  }
+  AppelerPort(port.SignalerModificationBase);
+  if (refusees)
+    AppelerPort(port.Informer, SupAffTypologieCoursTypeUtiliseDansModulesEtCursus.Texte(),
+            SupAffTypologieCoursModificationPartielle.Texte());
+  return true;
+}
+
+}  // namespace vt

@@ -1,0 +1,401 @@
+#include "screens/planning/panneau/PanneauDisponibilites.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "domain/occupation/Occupation.h"
+#include "screens/planning/domaines/AppelPort.h"
+#include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/toolkit/skin/Couleurs.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
+
+
+constexpr int32_t GenreGroupe = 1, GenreTD = 3, GenreOption = 4, GenreSalle = 5;
+
+// Several resources shown together: a flag shows where any of them has it,
+// the values add up.
+void Combiner(TypeCodesPeinture& cible, const TypeCodesPeinture& source) {
+  if (cible.tables.empty()) {
+    cible = source;
+    return;
+  }
+  for (size_t t = 0; t < std::min(cible.tables.size(), source.tables.size()); ++t)
+    for (size_t p = 0; p < std::min(cible.tables[t].size(), source.tables[t].size()); ++p) {
+      const uint32_t a = cible.tables[t][p], b = source.tables[t][p];
+      const uint32_t valeur = std::min<uint32_t>((a & MasqueValeurOccupation) + (b & MasqueValeurOccupation),
+                                                 MasqueValeurOccupation);
+      uint32_t drapeaux = (a | b) & (BitIndispo | BitVoeu);
+      // Over all the weeks only when every resource is.
+      drapeaux |= (a & b) & (BitIndispoToutesSemaines | BitVoeuToutesSemaines);
+      cible.tables[t][p] = drapeaux | valeur;
+    }
+}
+
+void Hachurer(QPainter& p, const QRect& r, uint32_t couleur, int32_t decalage) {
+  if (couleur == CouleurFondPeinture) return;
+  p.setPen(VersQColor(couleur));
+  const int32_t w = r.width(), h = r.height();
+  for (int32_t n : DiagonalesHachures(decalage, w + h)) {
+    const int32_t x0 = std::max(0, n - (h - 1)), x1 = std::min(w - 1, n);
+    if (x0 > x1) continue;
+    p.drawLine(r.left() + x0, r.top() + n - x0, r.left() + x1, r.top() + n - x1);
+  }
+}
+
+}  // namespace
+
+TypePortPanneauDisponibilites& PortPanneauDisponibilites() {
+  static TypePortPanneauDisponibilites port;
+  return port;
+}
+
+TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreListe, QWidget* parent)
+    : QFrame(parent), genreListe_(genreListe) {
+  setObjectName("FicheAffichageDonneeGrilleKvd");
+  auto* colonne = new QVBoxLayout(this);
+  colonne->setContentsMargins(0, 0, 0, 0);
+  titre_ = new QLabel(this);
+  titre_->setObjectName("TitreGrilleKvd");
+  QFont gras = titre_->font();
+  gras.setBold(true);
+  titre_->setFont(gras);
+  colonne->addWidget(titre_);
+  aucuneSelection_ = new QLabel(this);
+  aucuneSelection_->setObjectName("LabelMessageAucuneSelection");
+  aucuneSelection_->setAlignment(Qt::AlignCenter);
+  aucuneSelection_->setWordWrap(true);
+  switch (genreListe) {
+    case 3: aucuneSelection_->setText(Q(EcrAffDonneeGrilleKvdAucuneSelectionProf)); break;
+    case 4: aucuneSelection_->setText(Q(EcrAffDonneeGrilleKvdAucuneSelectionClasse)); break;
+    case 6: aucuneSelection_->setText(Q(EcrAffDonneeGrilleKvdAucuneSelectionGroupe)); break;
+    case 7: aucuneSelection_->setText(Q(EcrAffDonneeGrilleKvdAucuneSelectionSalle)); break;
+    default: aucuneSelection_->setText(Q(EcrAffDonneeGrilleKvdAucuneSelectionCours)); break;
+  }
+  colonne->addWidget(aucuneSelection_);
+
+  panneau_ = new QWidget(this);
+  panneau_->setObjectName("PanelAffichageDonneeGrilleKvd");
+  auto* interieur = new QVBoxLayout(panneau_);
+  interieur->setContentsMargins(0, 0, 0, 0);
+  auto* barre = new QHBoxLayout;
+  choix_ = new QComboBox(panneau_);
+  choix_->setObjectName("QLbsSkinComboBoxChoixAffichage");
+  choix_->addItems({Q(EcrAffDonneeGrilleKvdSurLaGrille), Q(EcrAffDonneeGrilleKvdSurLePlanning)});
+  barre->addWidget(choix_);
+  barre->addSpacing(60);
+  btnIndispo_ = new QToolButton(panneau_);
+  btnVoeux_ = new QToolButton(panneau_);
+  // The two brushes share one handler: the tag says which.
+  btnIndispo_->setProperty("Tag", int(PinceauIndisponibilite));
+  btnVoeux_->setProperty("Tag", int(PinceauVoeu));
+  for (QToolButton* b : {btnIndispo_, btnVoeux_}) {
+    b->setCheckable(true);
+    b->setFixedSize(22, 22);
+    connect(b, &QToolButton::clicked, this, [this, b] { ChoisirPinceau(uint8_t(b->property("Tag").toInt())); });
+  }
+  btnIndispo_->setStyleSheet("QToolButton{background:#e04040;} QToolButton:checked{border:2px solid black;}");
+  btnVoeux_->setStyleSheet("QToolButton{background:#40a040;} QToolButton:checked{border:2px solid black;}");
+  barre->addWidget(btnIndispo_);
+  barre->addWidget(new QLabel(Q(SupConstIndisponibilites2), panneau_));
+  barre->addSpacing(40);
+  barre->addWidget(btnVoeux_);
+  barre->addWidget(new QLabel(Q(SupConstVoeux1), panneau_));
+  barre->addStretch(1);
+  interieur->addLayout(barre);
+  grille_ = new TCustomGrilleZoom(panneau_);
+  grille_->setObjectName("GrilleKvd");
+  interieur->addWidget(grille_, 1);
+  colonne->addWidget(panneau_, 1);
+
+  grille_->OnDrawCell = [this](QWidget*, int32_t c, int32_t r, const QRect& rect) { DessinerCellule(c, r, rect); };
+  grille_->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
+                                       TCoordonneeGrille c) {
+    if (b == Qt::LeftButton) Appuyer(c);
+  };
+  grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
+    Deplacer(c);
+  };
+  grille_->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t,
+                                     TCoordonneeGrille) { Relacher(); };
+  grille_->SetGrilleColor(VersQColor(CouleurFondPeinture));
+
+  if (OngletCours()) {
+    choix_->setVisible(false);
+  } else {
+    planning_ = AppelerPort(PortPanneauDisponibilites().ChoixAffichage) == 1;
+    choix_->setCurrentIndex(planning_ ? 1 : 0);
+    connect(choix_, &QComboBox::currentIndexChanged, this, [this](int i) {
+      AppelerPort(PortPanneauDisponibilites().SetChoixAffichage, int32_t(i));
+      SetPlanning(i == 1);
+    });
+  }
+  ChoisirPinceau(PinceauDisponibilite());
+}
+
+QSize TFicheAffichageDonneeGrilleKvd::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
+                                                         bool& sansSeparateur) {
+  sansSeparateur = false;
+  const int32_t classe = taille == TClasseTaille::Petite ? 1 : taille == TClasseTaille::Moyenne ? 3 : 7;
+  return {LargeurPrefereePanneau(planning_, classe), disponible.height()};
+}
+
+void TFicheAffichageDonneeGrilleKvd::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
+  setGeometry(zone);
+  Construire();
+}
+
+void TFicheAffichageDonneeGrilleKvd::SetPlanning(bool planning) {
+  planning_ = planning && !OngletCours();
+  Construire();
+  Actualiser(0);
+}
+
+void TFicheAffichageDonneeGrilleKvd::ChoisirPinceau(uint8_t pinceau) {
+  // The brush is the program's: every availability display shares it.
+  pinceau_ = PinceauDisponibilite() = pinceau;
+  btnIndispo_->setChecked(pinceau == PinceauIndisponibilite);
+  btnVoeux_->setChecked(pinceau == PinceauVoeu);
+  curseur_ = CurseurPeinture(editable_, pinceau_);
+  grille_->SetGrilleCursor(curseur_ == 15 ? Qt::ForbiddenCursor : Qt::CrossCursor);
+}
+
+void TFicheAffichageDonneeGrilleKvd::Construire() {
+  const auto& port = PortPanneauDisponibilites();
+  const int32_t P = std::max(1, AppelerPort(port.PlacesParJour));
+  const QStringList jours = AppelerPort(port.TitresJours);
+  const int32_t D = std::max<int32_t>(1, int32_t(jours.size()));
+  const std::vector<int32_t> semaines = AppelerPort(port.SemainesTravail);
+  const int32_t N = int32_t(semaines.size());
+  QStringList titresSemaines;
+  for (int32_t s : semaines) titresSemaines << QString("S%1").arg(s);
+  QStringList places;
+  for (int32_t j = 0; j < D; ++j)
+    for (int32_t p = 0; p < P; ++p) places << (p == 0 ? jours.value(j) : QString());
+  // One cell per column: each cell is one place.
+  grille_->SetCellulesParLigne(1);
+  grille_->SetCellulesParColonne(1);
+  grille_->SetEpaisseurTitreColonnes(26);
+  grille_->SetEpaisseurTitreLignes(46);
+  if (!planning_) {
+    grille_->SetColCount(D);
+    grille_->SetRowCount(P);
+    grille_->SetVisibleCol(D);
+    grille_->SetVisibleRow(P);
+    grille_->SetTitreColonnes(jours);
+    grille_->SetTitreLignes({});
+  } else if (AppelerPort(port.SemainesEnColonnes)) {
+    grille_->SetColCount(N);
+    grille_->SetRowCount(D * P);
+    grille_->SetVisibleCol(N > 5 ? std::min(N, std::max(1, grille_->width() / 50)) : std::max(N, 1));
+    grille_->SetVisibleRow(D * P);
+    grille_->SetTitreColonnes(titresSemaines);
+    grille_->SetTitreLignes(places);
+  } else {
+    grille_->SetColCount(D * P);
+    grille_->SetRowCount(N);
+    grille_->SetVisibleCol(D * P);
+    grille_->SetVisibleRow(N > 11 ? std::min(N, std::max(1, grille_->height() / 25)) : std::max(N, 1));
+    grille_->SetTitreColonnes(places);
+    grille_->SetTitreLignes(titresSemaines);
+  }
+  grille_->setVisible(!planning_ || N > 0);
+  construite_ = true;
+  semainesConstruites_ = semaines;
+  grille_->Rafraichir();
+}
+
+TypeCelluleDisponibilite TFicheAffichageDonneeGrilleKvd::Cellule(int32_t colonne, int32_t ligne) const {
+  const auto& port = PortPanneauDisponibilites();
+  const int32_t P = std::max(1, AppelerPort(port.PlacesParJour));
+  if (!planning_) return CelluleGrille(colonne, ligne, P);
+  return CellulePlanning(colonne, ligne, AppelerPort(port.SemainesEnColonnes), 0, P);
+}
+
+void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
+  const auto& port = PortPanneauDisponibilites();
+  selection_ = AppelerPort(port.Selection);
+  situation_ = TypeSituationGroupe::Aucune;
+  if (OngletCours()) {
+    const uint32_t n = AppelerPort(port.NombreCoursFiche);
+    if (n == 0)
+      titre_->setText(Q(SupConstContraintes));
+    else if (n > 1)
+      titre_->setText(Q(EcrAffDonneeGrilleKvdContraintesCoursSelectionnes.Texte() + std::to_string(n) + " )"));
+    else
+      titre_->setText(Q(EcrAffDonneesGrilleKVDDisponibilitesDuCours));
+    editable_ = n > 0 && !AppelerPort(port.Consultation) && AppelerPort(port.Droit, int32_t(-1));
+    coursIndispo_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauIndisponibilite));
+    coursVoeux_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauVoeu));
+    placesPeintes_.clear();
+    selection_.assign(n, 0);
+  } else {
+    codes_ = {};
+    for (uint32_t r : selection_) Combiner(codes_, AppelerPort(port.Codes, r));
+    if (selection_.empty()) {
+      titre_->setText({});
+      editable_ = false;
+    } else {
+      const std::string qui = selection_.size() == 1 ? AppelerPort(port.Libelle, selection_.front())
+                                                     : std::to_string(selection_.size());
+      titre_->setText(Q(qui + " - " + EcrAffDonneeGrilleKvdContraintesDe.Texte()));
+      const int32_t genre = AppelerPort(port.Genre, selection_.front());
+      // Groups, TD groups and options are shown, never edited here.
+      editable_ = genre != GenreGroupe && genre != GenreTD && genre != GenreOption && !AppelerPort(port.Consultation) &&
+                  !AppelerPort(port.SemainesATraiter).EstVide() && AppelerPort(port.Droit, genre);
+    }
+  }
+  ChoisirPinceau(pinceau_);
+  // Other working weeks than those the grid was built for: built again.
+  const std::vector<int32_t> semaines = AppelerPort(port.SemainesTravail);
+  if (!construite_ || semaines != semainesConstruites_) Construire();
+  const bool vide = selection_.empty();
+  panneau_->setVisible(!vide);
+  titre_->setVisible(!vide);
+  aucuneSelection_->setVisible(vide);
+  grille_->Rafraichir();
+}
+
+void TFicheAffichageDonneeGrilleKvd::DessinerCellule(int32_t colonne, int32_t ligne, const QRect& r) {
+  QPainter* p = grille_->Canvas();
+  if (!p) return;
+  const TypeCelluleDisponibilite c = Cellule(colonne, ligne);
+  TypeCouleursCellule couleurs;
+  uint32_t valeur = 0;
+  if (OngletCours()) {
+    const uint32_t n = std::max<uint32_t>(1, uint32_t(selection_.size()));
+    auto compte = [&](const std::vector<uint32_t>& v) { return c.place < v.size() ? v[c.place] : 0u; };
+    uint32_t indispo = compte(coursIndispo_), voeux = compte(coursVoeux_);
+    if (peinture_ && c.place < placesPeintes_.size()) {
+      uint32_t& vise = pinceau_ == PinceauIndisponibilite ? indispo : voeux;
+      vise = placesPeintes_[c.place] ? n : 0;
+    }
+    couleurs = CouleursCelluleCours(indispo, voeux, n);
+  } else {
+    const uint32_t code = codes_.Lire(c.table, c.place);
+    couleurs = CouleursCelluleRessource(code);
+    valeur = code & MasqueValeurOccupation;
+  }
+  p->fillRect(r, VersQColor(couleurs.fond));
+  const int32_t phaseH = PhaseHachures(grille_->ColWidth()), phaseV = PhaseHachures(grille_->RowHeight());
+  const int32_t base = colonne * phaseH + ligne * phaseV;
+  Hachurer(*p, r, couleurs.hachure1, (base + 3) % 12);
+  Hachurer(*p, r, couleurs.hachure2, (base + 7) % 12);
+  if (valeur > 0) {
+    // A place with courses: a small course card in the middle.
+    const QRect carte(r.center() - QPoint(4, 3), QSize(9, 7));
+    p->fillRect(carte, Qt::white);
+    p->setPen(QPen(Qt::black, 1));
+    p->drawRect(carte);
+  }
+}
+
+void TFicheAffichageDonneeGrilleKvd::Appuyer(TCoordonneeGrille c) {
+  const auto& port = PortPanneauDisponibilites();
+  if (peinture_ || !editable_ || c.Col < 0 || c.Row < 0) return;
+  const TypeCelluleDisponibilite cellule = Cellule(c.Col, c.Row);
+  if (OngletCours()) {
+    if (AppelerPort(port.TousCoursProteges)) return;
+    const std::vector<uint32_t>& ensemble = pinceau_ == PinceauIndisponibilite ? coursIndispo_ : coursVoeux_;
+    placesPeintes_.assign(ensemble.size(), false);
+    for (size_t i = 0; i < ensemble.size(); ++i) placesPeintes_[i] = ensemble[i] > 0;
+    ajout_ = !(cellule.place < placesPeintes_.size() && placesPeintes_[cellule.place]);
+  } else {
+    bool tousProteges = true;
+    for (uint32_t r : selection_) tousProteges = tousProteges && AppelerPort(port.Protegee, r);
+    if (tousProteges) return;
+    groupe_ = {};
+    const uint32_t groupeCommun = AppelerPort(port.GroupeDeLaSalle, selection_.front());
+    const bool uneSalleGroupe = selection_.size() == 1 && AppelerPort(port.EstGroupeDeSalles, selection_.front());
+    bool sallesDUnGroupe = groupeCommun != 0;
+    for (uint32_t r : selection_)
+      sallesDUnGroupe = sallesDUnGroupe && AppelerPort(port.Genre, r) == GenreSalle &&
+                        AppelerPort(port.GroupeDeLaSalle, r) == groupeCommun && !AppelerPort(port.EstGroupeDeSalles, r);
+    if (uneSalleGroupe) {
+      situation_ = TypeSituationGroupe::Groupe;
+      for (uint32_t salle : AppelerPort(port.SallesDuGroupe, selection_.front()))
+        Combiner(groupe_, AppelerPort(port.Codes, salle));
+    } else if (sallesDUnGroupe) {
+      situation_ = TypeSituationGroupe::SallesDUnGroupe;
+      groupe_ = AppelerPort(port.Codes, groupeCommun);
+    } else {
+      situation_ = TypeSituationGroupe::Aucune;
+    }
+    intacts_ = codes_;
+    ajout_ = PeintureAjoute(codes_.Lire(cellule.table, cellule.place), pinceau_);
+  }
+  peinture_ = true;
+  depart_ = courant_ = c;
+  Deplacer(c);
+}
+
+void TFicheAffichageDonneeGrilleKvd::Deplacer(TCoordonneeGrille c) {
+  if (!peinture_ || c.Col < 0 || c.Row < 0) return;
+  courant_ = c;
+  const TypeRectangleCellules r{depart_.Col, depart_.Row, courant_.Col, courant_.Row};
+  const TypeCarteCellules carte = [this](int32_t col, int32_t ligne) { return Cellule(col, ligne); };
+  if (OngletCours()) {
+    const std::vector<uint32_t>& ensemble = pinceau_ == PinceauIndisponibilite ? coursIndispo_ : coursVoeux_;
+    for (size_t i = 0; i < placesPeintes_.size(); ++i) placesPeintes_[i] = ensemble[i] > 0;
+    for (int32_t col = r.Gauche(); col <= r.Droite(); ++col)
+      for (int32_t l = r.Haut(); l <= r.Bas(); ++l)
+        if (const size_t p = carte(col, l).place; p < placesPeintes_.size()) placesPeintes_[p] = ajout_;
+  } else {
+    PeindreRectangle(codes_, intacts_, r, carte, pinceau_, ajout_, situation_,
+                     situation_ == TypeSituationGroupe::Aucune ? nullptr : &groupe_);
+  }
+  grille_->Rafraichir();
+}
+
+void TFicheAffichageDonneeGrilleKvd::Relacher() {
+  if (!peinture_) return;
+  peinture_ = false;
+  if (OngletCours())
+    TerminerCours();
+  else
+    TerminerRessources();
+  AppelerPort(PortPanneauDisponibilites().ApresModification);
+  Actualiser(0);
+}
+
+void TFicheAffichageDonneeGrilleKvd::TerminerRessources() {
+  const auto& port = PortPanneauDisponibilites();
+  const TypeRectangleCellules r{depart_.Col, depart_.Row, courant_.Col, courant_.Row};
+  const std::vector<TypeAppelDisponibilite> appels =
+      planning_ ? AppelsPlanning(r, AppelerPort(port.SemainesEnColonnes), AppelerPort(port.SemainesTravail),
+                                 AppelerPort(port.SemainesVerrouillees), 0, std::max(1, AppelerPort(port.PlacesParJour)))
+                : AppelsGrille(r, AppelerPort(port.SemainesATraiter), 0);
+  TypeComptesDisponibilite total;
+  for (const TypeAppelDisponibilite& a : appels) {
+    const TypeComptesDisponibilite n = AppelerPort(port.ModifierRessources, selection_, pinceau_, ajout_, a);
+    total.totaux += n.totaux;
+    total.partiels += n.partiels;
+    total.proteges += n.proteges;
+  }
+  const std::string rapport = TexteRapportRessources(total.partiels, total.proteges, selection_.size() == 1, ajout_);
+  if (!rapport.empty()) AppelerPort(port.Informer, rapport);
+}
+
+void TFicheAffichageDonneeGrilleKvd::TerminerCours() {
+  const auto& port = PortPanneauDisponibilites();
+  const TypeRectangleCellules r{depart_.Col, depart_.Row, courant_.Col, courant_.Row};
+  std::vector<uint32_t> places;
+  for (int32_t col = r.Gauche(); col <= r.Droite(); ++col)
+    for (int32_t l = r.Haut(); l <= r.Bas(); ++l) places.push_back(uint32_t(Cellule(col, l).place));
+  std::sort(places.begin(), places.end());
+  const uint32_t proteges = AppelerPort(port.ModifierCours, pinceau_, ajout_, places);
+  const std::string rapport = TexteRapportCours(proteges);
+  if (!rapport.empty()) AppelerPort(port.Informer, rapport);
+}
+
+}  // namespace vt

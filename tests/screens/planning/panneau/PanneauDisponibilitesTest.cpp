@@ -1,0 +1,267 @@
+// Painting availability: the codes a stroke leaves, the service calls a
+// rectangle becomes on the grid and on the planning, the report after a
+// stroke, and the panel driven with the mouse on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "domain/occupation/Occupation.h"
+#include "screens/planning/panneau/PanneauDisponibilites.h"
+#include "ui/grid/zoom/GrilleZoom.h"
+
+namespace vt::essai {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+D S(std::initializer_list<int> s) {
+  D d;
+  for (int n : s) d.Inclure(n);
+  return d;
+}
+
+constexpr uint32_t IndispoToutes = BitIndispo | BitIndispoToutesSemaines;
+constexpr uint32_t IndispoCertaines = BitIndispo;
+constexpr uint32_t VoeuToutes = BitVoeu | BitVoeuToutesSemaines;
+
+TEST(PeintureDisponibilites, BrushesOverWhatThePlaceAlreadyHolds) {
+  struct Cas {
+    const char* nom;
+    uint32_t avant;
+    uint8_t pinceau;
+    bool ajouter;
+    uint32_t apres;
+  };
+  const Cas cas[] = {
+      {"wish over unavailability of every week is not shown", IndispoToutes | 2, PinceauVoeu, true,
+       IndispoToutes | 2},
+      {"wish over unavailability of some weeks shows beside it", IndispoCertaines, PinceauVoeu, true,
+       IndispoCertaines | VoeuToutes},
+      {"unavailability replaces a wish and keeps the course count", VoeuToutes | 3, PinceauIndisponibilite, true,
+       IndispoToutes | 3},
+      {"removing a wish leaves the unavailability", IndispoCertaines | VoeuToutes, PinceauVoeu, false,
+       IndispoCertaines},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(PeindreCode(c.avant, c.pinceau, c.ajouter), c.apres);
+  }
+  EXPECT_TRUE(PeintureAjoute(VoeuToutes, PinceauIndisponibilite));
+  EXPECT_FALSE(PeintureAjoute(IndispoCertaines, PinceauIndisponibilite));
+}
+
+TEST(PeintureDisponibilites, RoomGroupsKeepRoomsNoMoreAvailableThanTheirGroup) {
+  TypeCodesPeinture intacts;
+  intacts.tables = {{0, 0, 0}};
+  TypeCodesPeinture groupe;
+  groupe.tables = {{IndispoToutes, 0, IndispoToutes}};
+  const TypeCarteCellules carte = [](int32_t c, int32_t l) { return CelluleGrille(c, l, 3); };
+  TypeCodesPeinture codes;
+  // Rooms of one group: unavailability added only where the group is.
+  PeindreRectangle(codes, intacts, {0, 0, 0, 2}, carte, PinceauIndisponibilite, true,
+                   TypeSituationGroupe::SallesDUnGroupe, &groupe);
+  EXPECT_EQ(codes.tables[0], (std::vector<uint32_t>{IndispoToutes, 0, IndispoToutes}));
+  // The group: removed only where none of its rooms is unavailable.
+  intacts.tables = {{IndispoToutes, IndispoToutes, IndispoToutes}};
+  PeindreRectangle(codes, intacts, {0, 2, 0, 0}, carte, PinceauIndisponibilite, false, TypeSituationGroupe::Groupe,
+                   &groupe);
+  EXPECT_EQ(codes.tables[0], (std::vector<uint32_t>{IndispoToutes, 0, IndispoToutes}));
+}
+
+TEST(PeintureDisponibilites, ARectangleAcrossThreeDaysOfThePlanningSendsThreeCalls) {
+  // Four places a day, working weeks 3, 5, 6; week 5 locked.
+  const std::vector<int32_t> travail{3, 5, 6};
+  const TypeRectangleCellules r{0, 2, 2, 9};  // weeks as columns: rows are places of the days
+  const auto appels = AppelsPlanning(r, true, travail, S({5}), 0, 4);
+  ASSERT_EQ(appels.size(), 3u);
+  const std::vector<TypeAppelDisponibilite> attendus{
+      {S({3, 6}), 0, 0, 2, 3}, {S({3, 6}), 1, 1, 0, 3}, {S({3, 6}), 2, 2, 0, 1}};
+  EXPECT_EQ(appels, attendus);
+  // Weeks as rows: the same rectangle transposed, from the second shown day.
+  const auto transposes = AppelsPlanning({2, 0, 5, 0}, false, travail, {}, 1, 4);
+  const std::vector<TypeAppelDisponibilite> transposesAttendus{{S({3}), 1, 1, 2, 3}, {S({3}), 2, 2, 0, 1}};
+  EXPECT_EQ(transposes, transposesAttendus);
+  // The grid: one call over the weeks to process.
+  EXPECT_EQ(AppelsGrille({2, 3, 1, 0}, S({1, 2}), 0)[0], (TypeAppelDisponibilite{S({1, 2}), 1, 2, 0, 3}));
+}
+
+TEST(PeintureDisponibilites, ReportAfterAStroke) {
+  EXPECT_EQ(TexteRapportRessources(0, 0, true, true), "");
+  EXPECT_EQ(TexteRapportRessources(1, 0, true, true), SupConstCette_salle_ne_peut_pas_etre_moins_dispo9.Texte());
+  const std::string partiel = EcrAffDonneeGrilleKvdAlerteCompatibiliteGroupeSalle.Texte() + "\n" +
+                              EcrAffDonneeGrilleKvdAlerteModifsNomPrisesEnCompte.Texte();
+  EXPECT_EQ(TexteRapportRessources(1, 1, false, true), partiel + "\n" + EcrAffDonneeGrilleKvdDePlusUne.Texte() + " " +
+                                                           EcrAffDonneeGrilleKvdRessourceProtegeeNonTraitee.Texte());
+  EXPECT_EQ(TexteRapportRessources(0, 1, false, true),
+            EcrAffDonneeGrilleKvdUne.Texte() + " " + EcrAffDonneeGrilleKvdRessourceProtegeeNonTraitee.Texte());
+  EXPECT_NE(TexteRapportRessources(2, 3, false, false).find(EcrAffDonneeGrilleKvdDePlus.Texte() + " vous n'avez pas "
+                                                            "de droit d'accès sur 3"),
+            std::string::npos);
+}
+
+TEST(PeintureDisponibilites, CellColoursHatchingAndWidths) {
+  EXPECT_EQ(CouleursCelluleRessource(IndispoToutes).fond, CouleurIndispoPeinture);
+  EXPECT_EQ(CouleursCelluleRessource(IndispoCertaines | VoeuToutes).hachure1, CouleurIndispoPeinture);
+  EXPECT_EQ(CouleursCelluleRessource(IndispoCertaines | VoeuToutes).hachure2, CouleurVoeuPeinture);
+  EXPECT_EQ(CouleursCelluleCours(2, 0, 2).fond, CouleurIndispoPeinture);
+  EXPECT_EQ(CouleursCelluleCours(1, 0, 2).hachure1, CouleurIndispoPeinture);
+  EXPECT_EQ(PhaseHachures(10), 2);
+  EXPECT_EQ(PhaseHachures(30), 6);
+  EXPECT_EQ(DiagonalesHachures(3, 30), (std::vector<int32_t>{3, 4, 15, 16, 27, 28}));
+  EXPECT_EQ(LargeurPrefereePanneau(false, 1), 400);
+  EXPECT_EQ(LargeurPrefereePanneau(true, 7), 1300);
+  EXPECT_EQ(CurseurPeinture(false, PinceauVoeu), 15);
+  EXPECT_EQ(CurseurPeinture(true, PinceauVoeu), 23);
+}
+
+// ---- The panel ----
+
+struct Scene {
+  int32_t genre = 0;  // teacher
+  std::vector<uint32_t> selection{11};
+  std::map<uint32_t, bool> proteges;
+  bool planning = false;
+  std::vector<TypeAppelDisponibilite> appels;
+  std::vector<bool> ajouts;
+  std::vector<std::string> messages;
+  TypeComptesDisponibilite reponse{1, 0, 0};
+
+  void Installer() {
+    TypePortPanneauDisponibilites p;
+    p.Selection = [this] { return selection; };
+    p.Genre = [this](uint32_t) { return genre; };
+    p.Libelle = [](uint32_t r) { return "Ressource " + std::to_string(r); };
+    p.Protegee = [this](uint32_t r) { return proteges[r]; };
+    p.Codes = [this](uint32_t) {
+      TypeCodesPeinture c;
+      const size_t places = 5 * 4;
+      c.tables.assign(4, std::vector<uint32_t>(places, 0));
+      c.tables[0][1] = 1;  // a course on Monday, second place
+      c.tables[0][6] = IndispoCertaines;
+      return c;
+    };
+    p.Droit = [](int32_t) { return true; };
+    p.SemainesATraiter = [] { return S({1, 2, 3}); };
+    p.SemainesTravail = [] { return std::vector<int32_t>{1, 2, 3}; };
+    p.PlacesParJour = [] { return 4; };
+    p.TitresJours = [] { return QStringList{"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"}; };
+    p.SemainesEnColonnes = [] { return true; };
+    p.ChoixAffichage = [this] { return planning ? 1 : 0; };
+    p.ModifierRessources = [this](const std::vector<uint32_t>&, uint8_t, bool ajouter,
+                                  const TypeAppelDisponibilite& a) {
+      appels.push_back(a);
+      ajouts.push_back(ajouter);
+      return reponse;
+    };
+    p.Informer = [this](const std::string& t) { messages.push_back(t); };
+    PortPanneauDisponibilites() = std::move(p);
+  }
+};
+
+class Panneau : public ::testing::Test {
+ protected:
+  void TearDown() override { PortPanneauDisponibilites() = {}; }
+  static QPoint Centre(const TCustomGrilleZoom& g, int32_t col, int32_t row) {
+    const TRect r = g.RectangleCellule({col, row});
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  Scene scene;
+};
+
+TEST_F(Panneau, DraggingARectangleOnTheGridPaintsAndSendsOneCall) {
+  scene.Installer();
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  panneau.resize(420, 320);
+  panneau.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  panneau.Actualiser(1);
+  ASSERT_TRUE(panneau.Editable());
+  TCustomGrilleZoom& g = *panneau.Grille();
+  QWidget* cellules = g.CellArea();
+  QTest::mousePress(cellules, Qt::LeftButton, {}, Centre(g, 1, 1));
+  QTest::mouseMove(cellules, Centre(g, 2, 3));
+  // Mid-stroke, Tuesday and Wednesday from the second to the last place.
+  EXPECT_EQ(panneau.Codes().Lire(0, 1 * 4 + 1), IndispoToutes);
+  EXPECT_EQ(panneau.Codes().Lire(0, 2 * 4 + 3), IndispoToutes);
+  EXPECT_EQ(panneau.Codes().Lire(0, 0 * 4 + 1), 1u);  // Monday untouched
+  panneau.grab().save("/tmp/panneau_disponibilites_grille.png");
+  QTest::mouseRelease(cellules, Qt::LeftButton, {}, Centre(g, 2, 3));
+  ASSERT_EQ(scene.appels.size(), 1u);
+  EXPECT_EQ(scene.appels[0], (TypeAppelDisponibilite{S({1, 2, 3}), 1, 2, 1, 3}));
+  EXPECT_TRUE(scene.ajouts[0]);
+  EXPECT_TRUE(scene.messages.empty());
+
+  // The green brush over the place unavailable on some weeks: a wish is added.
+  panneau.ChoisirPinceau(PinceauVoeu);
+  QTest::mousePress(cellules, Qt::LeftButton, {}, Centre(g, 1, 2));
+  QTest::mouseRelease(cellules, Qt::LeftButton, {}, Centre(g, 1, 2));
+  ASSERT_EQ(scene.appels.size(), 2u);
+  EXPECT_TRUE(scene.ajouts[1]);
+}
+
+TEST_F(Panneau, ProtectedResourcesAreReportedAndGroupsNeverEdited) {
+  scene.selection = {11, 12};
+  scene.proteges[12] = true;
+  scene.reponse = {1, 0, 1};
+  scene.Installer();
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  panneau.resize(420, 320);
+  panneau.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  panneau.Actualiser(1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  ASSERT_EQ(scene.messages.size(), 1u);
+  EXPECT_EQ(scene.messages[0],
+            EcrAffDonneeGrilleKvdUne.Texte() + " " + EcrAffDonneeGrilleKvdRessourceProtegeeNonTraitee.Texte());
+
+  // Every selected resource protected: the stroke does not start.
+  scene.proteges[11] = true;
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  EXPECT_EQ(scene.appels.size(), 1u);
+
+  // A group is shown but not editable.
+  scene.genre = 1;
+  panneau.Actualiser(0);
+  EXPECT_FALSE(panneau.Editable());
+  EXPECT_EQ(panneau.Curseur(), 15);
+}
+
+TEST_F(Panneau, DraggingOnThePlanningSendsOneCallPerDay) {
+  scene.planning = true;
+  scene.Installer();
+  TFicheAffichageDonneeGrilleKvd panneau(7);
+  panneau.resize(600, 900);
+  panneau.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  panneau.SetPlanning(true);
+  ASSERT_TRUE(panneau.Planning());
+  TCustomGrilleZoom& g = *panneau.Grille();
+  ASSERT_EQ(g.ColCount(), 3);       // the weeks
+  ASSERT_EQ(g.RowCount(), 5 * 4);   // the places of the days
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 2));
+  QTest::mouseMove(g.CellArea(), Centre(g, 1, 9));
+  panneau.grab().save("/tmp/panneau_disponibilites_planning.png");
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 1, 9));
+  ASSERT_EQ(scene.appels.size(), 3u);
+  EXPECT_EQ(scene.appels[0], (TypeAppelDisponibilite{S({1, 2}), 0, 0, 2, 3}));
+  EXPECT_EQ(scene.appels[2], (TypeAppelDisponibilite{S({1, 2}), 2, 2, 0, 1}));
+}
+
+TEST_F(Panneau, NoSelectionShowsTheMessageInsteadOfTheGrid) {
+  scene.selection.clear();
+  scene.Installer();
+  TFicheAffichageDonneeGrilleKvd panneau(7);
+  panneau.Actualiser(1);
+  EXPECT_FALSE(panneau.MessageAucuneSelection()->isHidden());
+  EXPECT_TRUE(panneau.Grille()->parentWidget()->isHidden());
+  EXPECT_EQ(panneau.MessageAucuneSelection()->text().toStdString(),
+            EcrAffDonneeGrilleKvdAucuneSelectionSalle.Texte());
+}
+
+}  // namespace
+}  // namespace vt::essai
