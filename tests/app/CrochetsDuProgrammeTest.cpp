@@ -54,6 +54,16 @@
 #include "domain/sites/SingletonSites.h"
 #include "domain/textes/TextesCours.h"
 #include "foundation/services/Patience.h"
+#include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/typologies/Typologies.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/planning/panneau/PanneauDisponibilites.h"
+#include "screens/planning/rules/CalendrierFiche.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
+#include "screens/selection/rules/RemplissageSelection.h"
 #include "services/impl/ImplServiceVT_Eleve.h"
 #include "services/impl/ImplServiceVT_Groupe.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
@@ -64,12 +74,7 @@
 #include "services/impl/ServicesCurriculumReference.h"
 #include "services/impl/ServicesParametresBase.h"
 #include "tests/app/MembresCrochets.h"
-#include "screens/courses/rules/ActualisationCours.h"
-#include "screens/planning/rules/CalendrierFiche.h"
-#include "screens/selection/ChoixFamille.h"
-#include "screens/selection/FicheSelection.h"
-#include "screens/selection/Selecteurs.h"
-#include "screens/selection/rules/RemplissageSelection.h"
+#include "tests/app/SessionEssai.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -78,7 +83,6 @@
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
-#include "tests/app/SessionEssai.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -160,6 +164,10 @@ std::map<std::string, bool> CrochetsInstalles() {
   VT_TABLE(TPortsChoixFamille, PortsChoixFamille());
   VT_TABLE(TypePortAffichagesCours, PortAffichagesCours());
   VT_TABLE(TypePortSelecteurCalendrier, PortSelecteurCalendrier());
+  VT_TABLE(TypePortSaisieDomaines, PortSaisieDomaines());
+  VT_TABLE(TypePortPanneauDisponibilites, PortPanneauDisponibilites());
+  VT_TABLE(TypePortProtection, PortProtection());
+  VT_TABLE(TypePortTypologies, PortTypologies());
 #undef VT_TABLE
   return crochets;
 }
