@@ -241,6 +241,8 @@ TFicheOnglets::TFicheOnglets(const TChaineRessource& titre, QWidget* parent)
   zone_ = new QWidget(Client());
   zone_->setObjectName("SkinPanelArrondi");
   zone_->setAutoFillBackground(true);
+  // The page follows the area once the window has its size.
+  zone_->installEventFilter(this);
   pile->addWidget(groupes_);
   pile->addWidget(onglets_);
   pile->addWidget(zone_, 1);
@@ -343,6 +345,11 @@ void TFicheOnglets::ActiverOnglet(TObjetAffichage* objet) {
   }
   // The old page goes once the new one exists: its last work may read it.
   delete ancienne;
+}
+
+bool TFicheOnglets::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == zone_ && e->type() == QEvent::Resize) Placer();
+  return TQLSkinFormArrondie::eventFilter(objet, e);
 }
 
 void TFicheOnglets::Placer() {

@@ -105,6 +105,7 @@ class TFicheOnglets : public TQLSkinFormArrondie {
  protected:
   void done(int resultat) override;
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void MasquerFicheCours();

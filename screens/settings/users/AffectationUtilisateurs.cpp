@@ -73,11 +73,9 @@ TFicheListesAffectationUtilisateurs::TFicheListesAffectationUtilisateurs(QWidget
   } colonnes[] = {{"00", 60, &ListesAffectationUtilisateursSupConstCode},
                   {"01", 150, &ListesAffectationUtilisateursSupConstNom}};
   for (const auto& d : colonnes) {
-    TypeChaineCourte30 id{};
-    id.Definir(d.id);
-    auto* c = new TInfoColonneCallbacks(id, d.largeur, 0, Q(*d.titre));
+    auto* c = NouvelleColonneAdministration(d.id, d.largeur, Q(*d.titre));
     const bool code = d.id[1] == '0';
-    c->SurDessinerCellule = [this, code](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+    c->SurDessinerCellule = [this, code](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
                                          TListKvdDrawState) {
       QPainter* p = liste->Canvas();
       const int32_t r = aRow - liste->FixedRows();
@@ -85,16 +83,16 @@ TFicheListesAffectationUtilisateurs::TFicheListesAffectationUtilisateurs(QWidget
       const TLigneAffectation& ligne = lignes_[size_t(r)];
       const TTextes t = TextesDe(ligne);
       if (ligne.EstProfil()) {
-        // A profile row runs in bold over both columns, from the first one.
-        if (!code) return;
+        // A profile row runs in bold over both columns: the second column
+        // draws the rest of the name that the first one cut.
+        const int32_t gauche = code ? rect.left() : rect.left() - liste->LargeurColonneAffichee(aCol - 1) - 1;
         QFont gras = p->font();
         gras.setBold(true);
         p->save();
+        p->setClipRect(rect);
         p->setFont(gras);
-        p->setClipRect(rect.united(rect.translated(rect.width(), 0)).adjusted(0, 0, 150, 0));
-        p->drawPixmap(rect.left() + 4, rect.top() + 4, ajout_);
-        p->drawText(QRect(rect.left() + 20, rect.top(), 300, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                    Q(t.nom));
+        if (code) p->drawPixmap(gauche + 4, rect.top() + 4, ajout_);
+        p->drawText(QRect(gauche + 20, rect.top(), 400, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, Q(t.nom));
         p->restore();
         return;
       }

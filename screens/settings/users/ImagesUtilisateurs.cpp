@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/lists/core/ListeAbstraite.h"
+
 namespace vt {
 
 namespace {
@@ -14,6 +16,23 @@ QPixmap Vierge(int l, int h) {
 }
 
 }  // namespace
+
+TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, int32_t largeur, const QString& titre) {
+  TypeChaineCourte30 id{};
+  id.Definir(identifiant);
+  auto* c = new TInfoColonneCallbacks(id, largeur, 0, titre);
+  c->SurDessinerTitre = [titre](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+    QPainter* p = liste->Canvas();
+    if (!p) return;
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->save();
+    p->setFont(gras);
+    p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, titre);
+    p->restore();
+  };
+  return c;
+}
 
 QPixmap ImageCocheVerte() {
   QPixmap image = Vierge(14, 14);

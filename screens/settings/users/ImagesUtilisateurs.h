@@ -1,11 +1,19 @@
 #pragma once
-// The small pictures of the administration pages, drawn rather than loaded:
+// What the administration pages' lists share: their columns with bold
+// titles, and their small pictures, drawn rather than loaded:
 // the green tick of a potential administrator, the red lock of a password
 // its user may not change, and the mark of a profile row that users join.
 
 #include <QPixmap>
+#include <QString>
+#include <cstdint>
 
 namespace vt {
+
+class TInfoColonneCallbacks;
+
+// A column of the administration pages' lists, its title drawn bold and centred.
+TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, int32_t largeur, const QString& titre);
 
 QPixmap ImageCocheVerte();
 QPixmap ImageVerrouRouge();

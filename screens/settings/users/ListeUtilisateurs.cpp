@@ -1,6 +1,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,7 +61,7 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* parent)
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeUtilisateurs");
   pile->addWidget(liste_, 1);
-  auto* boutons = new QHBoxLayout;
+  auto* boutons = new QGridLayout;
   const TChaineRessource* textes[4] = {&ListeUtilisateursRecupererUtilisateursVT70,
                                        &ListeUtilisateursRecupererUtilisateursVT60,
                                        &ListeUtilisateursRecupererUtilisateursVT50,
@@ -74,11 +75,12 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* parent)
     recuperer_[size_t(i)] = new TQLbsSkinButton(this);
     recuperer_[size_t(i)]->setObjectName(QString("BtnRecupererPRS%1").arg(70 - 10 * i));
     recuperer_[size_t(i)]->SetCaption(Q(*textes[i]));
-    boutons->addWidget(recuperer_[size_t(i)]);
+    recuperer_[size_t(i)]->setFixedSize(recuperer_[size_t(i)]->fontMetrics().horizontalAdvance(Q(*textes[i])) + 24, 25);
+    boutons->addWidget(recuperer_[size_t(i)], i / 2, i % 2);
     const std::string fichier = fichiers[i];
     connect(recuperer_[size_t(i)], &QAbstractButton::clicked, this, [this, fichier] { RecupererProfil(fichier); });
   }
-  boutons->addStretch(1);
+  boutons->setColumnStretch(2, 1);
   pile->addLayout(boutons);
 
   TKvdStringList* l = liste_->Liste();
@@ -94,6 +96,15 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* parent)
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
   liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(); };
+  // The tick and the lock change with one click; a double click edits nothing more.
+  liste_->OnMouseDown = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
+    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
+    if (c.Y < s->Liste()->FixedRows() || !Ligne(c.Y)) return;
+    const QString id = s->IdentifiantColonneAffichee(c.X + 1);
+    if (id != "02" && id != "04") return;
+    Basculer(id == "02" ? TColonneUtilisateur::Administrateur : TColonneUtilisateur::Verrou, c.Y);
+  };
   liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {
     const TLigne* ligne = Ligne(r);
     return !ligne ? QString() : Q(ligne->Nom.empty() ? ligne->Login : ligne->Nom);
@@ -129,9 +140,7 @@ void TFicheListeUtilisateurs::DeclarerColonnes() {
                                {"04", 20, &EcrListeUtilisateursV, TColonneUtilisateur::Verrou}};
   liste_->SupprimerColonnes();
   for (const TDecrite& d : colonnes) {
-    TypeChaineCourte30 id{};
-    id.Definir(d.id);
-    auto* c = new TInfoColonneCallbacks(id, d.largeur, 0, Q(*d.titre));
+    auto* c = NouvelleColonneAdministration(d.id, d.largeur, Q(*d.titre));
     const TColonneUtilisateur colonne = d.colonne;
     c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                             TListKvdDrawState etat) {
@@ -230,11 +239,11 @@ void TFicheListeUtilisateurs::Modifier(TColonneUtilisateur colonne, int32_t aRow
     return;
   }
   const TLigne l = creation ? TLigne{} : *ligne;
-  bool retrait = false;
-  if (colonne == TColonneUtilisateur::Administrateur && l.Administrateur && ChercherUtilisateur(l.Numero))
-    retrait = EstAdministrateurDUnProfil();
-  const TRefusUtilisateur refus =
-      RefusModificationUtilisateur(colonne, l.Superviseur, AdministrateurEstSuperviseur(), retrait);
+  if (colonne == TColonneUtilisateur::Administrateur || colonne == TColonneUtilisateur::Verrou) {
+    continuer = false;
+    return;
+  }
+  const TRefusUtilisateur refus = RefusModificationUtilisateur(colonne, l.Superviseur, AdministrateurEstSuperviseur());
   if (refus != TRefusUtilisateur::Aucun) {
     continuer = false;
     Refuser(refus, l);
@@ -307,16 +316,30 @@ void TFicheListeUtilisateurs::Modifier(TColonneUtilisateur colonne, int32_t aRow
       break;
     }
     case TColonneUtilisateur::Administrateur:
-      ChangerUtilisateur(l.Numero, [](TypeUtilisateur& u) { u.AdministrateurPotentiel = u.AdministrateurPotentiel ? 0 : 1; });
-      continuer = false;
-      break;
     case TColonneUtilisateur::Verrou:
-      ChangerUtilisateur(l.Numero, [](TypeUtilisateur& u) { u.MotDePasseModifiable = u.MotDePasseModifiable ? 0 : 1; });
+      // Changed by a click (Basculer): an edit walk passes over them.
       continuer = false;
-      break;
+      return;
   }
   // The walk goes on only from a cell that was empty, after a validated entry.
   if (continuer) continuer = vide && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
+  Actualiser();
+}
+
+void TFicheListeUtilisateurs::Basculer(TColonneUtilisateur colonne, int32_t aRow) {
+  const TLigne* ligne = Ligne(aRow);
+  if (!ligne) return;
+  const TLigne l = *ligne;
+  bool retrait = false;
+  if (colonne == TColonneUtilisateur::Administrateur && l.Administrateur && ChercherUtilisateur(l.Numero))
+    retrait = EstAdministrateurDUnProfil();
+  const TRefusUtilisateur refus =
+      RefusModificationUtilisateur(colonne, l.Superviseur, AdministrateurEstSuperviseur(), retrait);
+  if (refus != TRefusUtilisateur::Aucun) return Refuser(refus, l);
+  if (colonne == TColonneUtilisateur::Administrateur)
+    ChangerUtilisateur(l.Numero, [](TypeUtilisateur& u) { u.AdministrateurPotentiel = u.AdministrateurPotentiel ? 0 : 1; });
+  else
+    ChangerUtilisateur(l.Numero, [](TypeUtilisateur& u) { u.MotDePasseModifiable = u.MotDePasseModifiable ? 0 : 1; });
   Actualiser();
 }
 

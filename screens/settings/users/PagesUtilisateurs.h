@@ -15,6 +15,7 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
 class QLabel;
+class QMouseEvent;
 
 namespace vt {
 
@@ -53,6 +54,7 @@ class TFicheListeUtilisateurs : public TPageAdministration {
  private:
   void DeclarerColonnes();
   void Modifier(TColonneUtilisateur colonne, int32_t aRow, TypeToucheDeValidation& touche, bool& continuer);
+  void Basculer(TColonneUtilisateur colonne, int32_t aRow);
   void Supprimer();
   void Refuser(TRefusUtilisateur refus, const TLigne& l);
   const TLigne* Ligne(int32_t aRow) const;
@@ -96,6 +98,7 @@ class TFicheProfilsUtilisateurs : public TPageAdministration {
   void CliquerDroit(int32_t droit, bool valeur);
   void ModifierNom(int32_t aRow, TypeToucheDeValidation& touche, bool& continuer);
   void BasculerGenre(int32_t aRow);
+  void Cliquer(QMouseEvent* e);
   void Supprimer();
   bool RefuserModification(uint32_t profil);
   uint32_t ProfilDeLigne(int32_t aRow) const;

@@ -1,5 +1,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -8,6 +9,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "screens/settings/rules/ReglesDroits.h"
+#include "screens/settings/users/ImagesUtilisateurs.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -221,7 +223,9 @@ void TFicheProfilsUtilisateurs::Construire() {
   rangeeDetails->addWidget(categories_, 0);
   auto* zoneGroupes = new QVBoxLayout;
   rangeeDetails->addLayout(zoneGroupes, 1);
-  pileDroite->addWidget(details_, 1);
+  pileDroite->addWidget(details_, 100);
+  // Without a profile the title stays at the top.
+  pileDroite->addStretch(1);
   rangee->addWidget(droite, 1);
 
   // One box per right; a right may have a box in a consultation group and
@@ -290,10 +294,8 @@ void TFicheProfilsUtilisateurs::DeclarerColonnes() {
   liste_->SetLibelleCreationLong(Q(EcrListeProfilsUtilisateursCliquez));
   liste_->SupprimerColonnes();
   for (const char* id : {"00", "01"}) {
-    TypeChaineCourte30 code{};
-    code.Definir(id);
     const bool nom = id[1] == '0';
-    auto* c = new TInfoColonneCallbacks(code, nom ? 150 : 60, 0, Q(nom ? SupConstNom : SupConstType1));
+    auto* c = NouvelleColonneAdministration(id, nom ? 150 : 60, Q(nom ? SupConstNom : SupConstType1));
     c->SurDessinerCellule = [this, nom](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                         TListKvdDrawState etat) {
       QPainter* p = liste->Canvas();
@@ -315,10 +317,9 @@ void TFicheProfilsUtilisateurs::DeclarerColonnes() {
       c->SurModifier = [this](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation& touche,
                               bool& continuer) { ModifierNom(aRow, touche, continuer); };
     else
-      c->SurModifier = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
-                              bool& continuer) {
+      // The kind changes with a click (Cliquer): an edit walk passes over it.
+      c->SurModifier = [](TKvdCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation&, bool& continuer) {
         continuer = false;
-        if (aRow >= liste->FixedRows()) BasculerGenre(aRow);
       };
     liste_->AjouterInfoColonne(c);
   }
@@ -330,6 +331,7 @@ void TFicheProfilsUtilisateurs::DeclarerColonnes() {
   };
   liste_->SurRequeteSuppression = liste_->SurRequeteModification;
   liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(); };
+  liste_->OnMouseDown = [this](TQLSkinListe*, QMouseEvent* e) { Cliquer(e); };
   liste_->SurSelection = [this](TQLSkinListe* s) {
     SelectionnerProfil(s->NombreSelections() == 1 ? ProfilDeLigne(int32_t(s->LigneSelectionnee(1)) - 1 +
                                                                   s->Liste()->FixedRows())
@@ -343,9 +345,7 @@ void TFicheProfilsUtilisateurs::DeclarerColonnes() {
   TKvdStringList* c = categories_->Liste();
   c->SetFixedRows(1);
   c->SetDefaultRowHeight(19);
-  TypeChaineCourte30 code{};
-  code.Definir("00");
-  auto* colonne = new TInfoColonneCallbacks(code, 150, 0, Q(SupConstCategorie));
+  auto* colonne = NouvelleColonneAdministration("00", 150, Q(SupConstCategorie));
   colonne->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                        TListKvdDrawState) {
     QPainter* p = liste->Canvas();
@@ -499,6 +499,14 @@ void TFicheProfilsUtilisateurs::ModifierNom(int32_t aRow, TypeToucheDeValidation
     ModifierGroupeUtilisateurs(g);
   }
   Actualiser();
+}
+
+void TFicheProfilsUtilisateurs::Cliquer(QMouseEvent* e) {
+  if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
+  TKvdStringList* l = liste_->Liste();
+  const TListCoord c = l->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
+  if (c.Y < l->FixedRows() || !ProfilDeLigne(c.Y) || liste_->IdentifiantColonneAffichee(c.X + 1) != "01") return;
+  if (!RefuserModification(ProfilDeLigne(c.Y))) BasculerGenre(c.Y);
 }
 
 void TFicheProfilsUtilisateurs::BasculerGenre(int32_t aRow) {
