@@ -401,7 +401,7 @@ std::string OuvrirFichePreference(bool modeReduit, const std::string& groupe, co
   const std::string dernier =
       Ouvrir(GroupesPreferences(), EcrPreferenceDeLutilisateur, modeReduit, "AFF", groupe, onglet, preparer, &masquee);
   // The course sheet that the window hid comes back.
-  if (masquee) AfficherFicheCours(true);
+  if (masquee) AfficherFicheCours(false);
   return dernier;
 }
 
