@@ -4,7 +4,7 @@
 
 #include "base/users/Utilisateurs.h"
 #include "screens/selection/SelectionUtilisateurs.h"
-#include "screens/settings/users/ImagesUtilisateurs.h"
+#include "screens/settings/users/CommunAdministration.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
 #include "ui/lists/skin/ListeSkinnee.h"

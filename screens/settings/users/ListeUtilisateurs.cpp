@@ -12,7 +12,7 @@
 #include "foundation/text/Format.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
-#include "screens/settings/users/ImagesUtilisateurs.h"
+#include "screens/settings/users/CommunAdministration.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -25,20 +25,12 @@ namespace {
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
-constexpr uint32_t BoutonsOuiNon = 1 | 2;
 constexpr int32_t LongueurCode = 2, LongueurNom = 32, LongueurMotDePasse = 12;
 // What the password column shows for a password that is set: its length is
 // not known and must not be guessed from the screen.
 constexpr const char* MasqueMotDePasse = "********";
 
-void Informer(const std::string& texte, const std::string& titre = {}) {
-  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-}
 
-bool Demander(const std::string& question) {
-  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
-         BD_ReponseOui;
-}
 
 // Reads the user, changes him and saves him; false when he is gone or the
 // change is refused by the users base.
@@ -171,7 +163,8 @@ void TFicheListeUtilisateurs::DeclarerColonnes() {
                                      bool& continuer) { Modifier(colonne, aRow, touche, continuer); };
     liste_->AjouterInfoColonne(c);
   }
-  liste_->SetColonneModifiable("01", true);
+  // The list is as wide as its columns.
+  liste_->setMaximumWidth(liste_->LargeurTotale());
 }
 
 const TFicheListeUtilisateurs::TLigne* TFicheListeUtilisateurs::Ligne(int32_t aRow) const {
@@ -208,19 +201,19 @@ void TFicheListeUtilisateurs::Refuser(TRefusUtilisateur refus, const TLigne& l) 
   const std::string nom = " '" + l.Nom + "' !";
   switch (refus) {
     case TRefusUtilisateur::Aucun: return;
-    case TRefusUtilisateur::CodeSuperviseur: return Informer(ListeUtilisateursEcrAdminModifCodeUtilImpossible.Texte() + nom);
-    case TRefusUtilisateur::NomSuperviseur: return Informer(ListeUtilisateursEcrAdminModifNomUtilImpossible.Texte() + nom);
+    case TRefusUtilisateur::CodeSuperviseur: return InformerAdministration(ListeUtilisateursEcrAdminModifCodeUtilImpossible.Texte() + nom);
+    case TRefusUtilisateur::NomSuperviseur: return InformerAdministration(ListeUtilisateursEcrAdminModifNomUtilImpossible.Texte() + nom);
     case TRefusUtilisateur::SuperviseurToujoursAdministrateur:
-      return Informer(ListeUtilisateursEcrAdminLeSPREstToujoursAdministrateurs.Texte());
+      return InformerAdministration(ListeUtilisateursEcrAdminLeSPREstToujoursAdministrateurs.Texte());
     case TRefusUtilisateur::SeulSuperviseurAffecteAdministrateur:
-      return Informer(ListeUtilisateursEcrAdminSeulSPRPeutAffecterAdminPotentiel.Texte());
+      return InformerAdministration(ListeUtilisateursEcrAdminSeulSPRPeutAffecterAdminPotentiel.Texte());
     case TRefusUtilisateur::AdministrateurDUneConfiguration:
-      return Informer(ListeUtilisateursEcrAdminUtilisateurEstAdministrateurDAuMoinsUnServeur.Texte(),
+      return InformerAdministration(ListeUtilisateursEcrAdminUtilisateurEstAdministrateurDAuMoinsUnServeur.Texte(),
                       ListeUtilisateursModificationImpossible.Texte());
     case TRefusUtilisateur::MotDePasseSuperviseur:
-      return Informer(ListeUtilisateursEcrAdminModifMotPasseImpossible.Texte() + nom);
+      return InformerAdministration(ListeUtilisateursEcrAdminModifMotPasseImpossible.Texte() + nom);
     case TRefusUtilisateur::VerrouSuperviseur:
-      return Informer(ListeUtilisateursEcrAdminModifMDPModifiableUtilImpossible.Texte() + nom);
+      return InformerAdministration(ListeUtilisateursEcrAdminModifMDPModifiableUtilImpossible.Texte() + nom);
   }
 }
 
@@ -266,7 +259,7 @@ void TFicheListeUtilisateurs::Modifier(TColonneUtilisateur colonne, int32_t aRow
       const bool pris = ChercherUtilisateurParLogin(login) && XiUtilisateurs->Numero != l.Numero;
       if (courant) ChercherUtilisateur(courant);
       if (code.empty() || pris) {
-        Informer(ListeUtilisateursEcrAdminLoginDejaExistant.Texte());
+        InformerAdministration(ListeUtilisateursEcrAdminLoginDejaExistant.Texte());
         continuer = false;
         break;
       }
@@ -350,11 +343,11 @@ void TFicheListeUtilisateurs::Supprimer() {
   const TLigne l = lignes_[ligne - 1];
   if (!ChercherUtilisateur(l.Numero)) return;
   switch (SuppressionUtilisateur(l.Superviseur, AdministrateurEstSuperviseur(), AUneAffectation())) {
-    case TSuppressionUtilisateur::RefuseeSuperviseur: return Informer(ListeUtilisateursImpossibleSupprimerSPR.Texte());
+    case TSuppressionUtilisateur::RefuseeSuperviseur: return InformerAdministration(ListeUtilisateursImpossibleSupprimerSPR.Texte());
     case TSuppressionUtilisateur::RefuseeAffecte:
-      return Informer(ListeUtilisateursImpossibleSupprimerUtilisateurAffecte.Texte());
+      return InformerAdministration(ListeUtilisateursImpossibleSupprimerUtilisateurAffecte.Texte());
     case TSuppressionUtilisateur::Demander:
-      if (!Demander(ListeUtilisateursConfirmerSuppression.Texte() + " '" + l.Login + "'?")) return;
+      if (!DemanderAdministration(ListeUtilisateursConfirmerSuppression.Texte() + " '" + l.Login + "'?")) return;
       if (ChercherUtilisateur(l.Numero)) SupprimerUtilisateurCourant(true);
       liste_->ViderSelection();
       Actualiser();
@@ -378,12 +371,12 @@ void TFicheListeUtilisateurs::RecupererProfil(const std::string& fichierParDefau
   const std::string nom = std::filesystem::path(fichier).filename().string();
   const std::string question =
       Format(EcrListeUtilisateursFormatEcraserConfigActuelle.Texte(), {nom}) + "\r\n" + ListeUtilisateursConfirmez.Texte();
-  if (!Demander(question)) return;
+  if (!DemanderAdministration(question)) return;
   try {
     // The file is checked before anything is deleted, and never rewritten.
     RestaurerFichierUtilisateurs(fichier, MettreAJourDroitsGroupe);
   } catch (const std::exception& e) {
-    Informer(e.what());
+    InformerAdministration(e.what());
   }
   liste_->ViderSelection();
   Actualiser();

@@ -9,7 +9,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "screens/settings/rules/ReglesDroits.h"
-#include "screens/settings/users/ImagesUtilisateurs.h"
+#include "screens/settings/users/CommunAdministration.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -25,18 +25,10 @@ namespace {
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
-constexpr uint32_t BoutonsOuiNon = 1 | 2;
 constexpr uint8_t GenreAdministration = 0, GenreModification = 1, GenreConsultation = 3;
 constexpr int32_t LongueurNomProfil = 32;
 
-void Informer(const std::string& texte) {
-  AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-}
 
-bool Demander(const std::string& question) {
-  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
-         BD_ReponseOui;
-}
 
 // An element of a rights group: a right's box, or a caption (droit < 0).
 struct TElement {
@@ -465,10 +457,10 @@ bool TFicheProfilsUtilisateurs::RefuserModification(uint32_t profil) {
   switch (RefusModificationProfil(uint8_t(g.Genre), AdministrateurEstSuperviseur(), !GroupeUtilisateursInutilise())) {
     case TRefusProfil::Aucun: return false;
     case TRefusProfil::Administration:
-      Informer(ListeProfilsUtilisateursImpossibleModifierGroupeAministrateur.Texte());
+      InformerAdministration(ListeProfilsUtilisateursImpossibleModifierGroupeAministrateur.Texte());
       return true;
     case TRefusProfil::Utilise:
-      Informer(ListeProfilsUtilisateursImpossibleModifierGroupeUtilise.Texte());
+      InformerAdministration(ListeProfilsUtilisateursImpossibleModifierGroupeUtilise.Texte());
       return true;
   }
   return true;
@@ -488,7 +480,7 @@ void TFicheProfilsUtilisateurs::ModifierNom(int32_t aRow, TypeToucheDeValidation
   if (nom.empty()) return;
   const uint32_t numero = creation ? 0 : g.Numero;
   if (ChercherGroupeUtilisateursParNom(nom) && XiGroupesUtilisateurs->Numero != numero) {
-    Informer(EcrAdminGroupeDejaExistant.Texte());
+    InformerAdministration(EcrAdminGroupeDejaExistant.Texte());
     return;
   }
   if (creation) {
@@ -512,7 +504,7 @@ void TFicheProfilsUtilisateurs::Cliquer(QMouseEvent* e) {
 void TFicheProfilsUtilisateurs::BasculerGenre(int32_t aRow) {
   TypeGroupeUtilisateurs g;
   if (!LireProfil(ProfilDeLigne(aRow), g) || uint8_t(g.Genre) == GenreAdministration) return;
-  if (!Demander(EcrListeProfilsUtilisateursConfirmerModification.Texte())) return;
+  if (!DemanderAdministration(EcrListeProfilsUtilisateursConfirmerModification.Texte())) return;
   g.Genre = uint8_t(g.Genre) == GenreModification ? TypeGenreGroupeUtilisateurs::GG_Consultation
                                                   : TypeGenreGroupeUtilisateurs::GG_Modification;
   ModifierGroupeUtilisateurs(g);
@@ -532,7 +524,7 @@ void TFicheProfilsUtilisateurs::Supprimer() {
           ? ListeProfilsUtilisateursConfirmerSuppression.Texte() + " '" + nom + "'?"
           : ListeProfilsUtilisateursConfirmerSuppression2.Texte() + " '" + nom + "'.\r\n" +
                 ListeProfilsUtilisateursConfirmerSuppression3.Texte();
-  if (!Demander(question)) return;
+  if (!DemanderAdministration(question)) return;
   if (LireProfil(profil, g)) SupprimerGroupeUtilisateursCourant(true);
   liste_->ViderSelection();
   profil_ = 0;

@@ -1,8 +1,9 @@
-#include "screens/settings/users/ImagesUtilisateurs.h"
+#include "screens/settings/users/CommunAdministration.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "ui/lists/core/ListeAbstraite.h"
 
 namespace vt {
@@ -16,6 +17,16 @@ QPixmap Vierge(int l, int h) {
 }
 
 }  // namespace
+
+void InformerAdministration(const std::string& texte, const std::string& titre) {
+  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
+
+bool DemanderAdministration(const std::string& question) {
+  constexpr uint32_t BoutonsOuiNon = 1 | 2;
+  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
+         BD_ReponseOui;
+}
 
 TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, int32_t largeur, const QString& titre) {
   TypeChaineCourte30 id{};
