@@ -60,13 +60,14 @@ bool CompteSpecial(const TypeUtilisateur& u) {
 std::vector<uint32_t> LignesUtilisateurs() {
   std::vector<uint32_t> lignes;
   for (const TypeUtilisateur& u : Lire(XiUtilisateurs, IndexUtilisateurLogin))
-    if (LoginCrypteVersChaine(u.Login) != LoginInvite) lignes.push_back(u.Numero);
+    if (LoginCrypteVersChaine(u.Login) != LoginInvite) lignes.push_back(static_cast<uint32_t>(u.Numero));
   return lignes;
 }
 
 std::vector<uint32_t> LignesProfils() {
   std::vector<uint32_t> lignes;
-  for (const TypeGroupeUtilisateurs& g : Lire(XiGroupesUtilisateurs, IndexGroupeNom)) lignes.push_back(g.Numero);
+  for (const TypeGroupeUtilisateurs& g : Lire(XiGroupesUtilisateurs, IndexGroupeNom))
+    lignes.push_back(static_cast<uint32_t>(g.Numero));
   return lignes;
 }
 
@@ -81,19 +82,23 @@ std::vector<TLigneAffectation> LignesAffectation(uint32_t configuration) {
   std::map<uint32_t, uint32_t> rangProfil, rangUtilisateur;
   uint32_t rang = 0;
   for (const TypeGroupeUtilisateurs& g : Lire(XiGroupesUtilisateurs, IndexGroupeNom)) {
-    rangProfil[g.Numero] = ++rang;
-    lignes.push_back({g.Numero, rang, 1});
+    // Packed fields are copied out, never bound to a reference.
+    const uint32_t numero = g.Numero;
+    rangProfil[numero] = ++rang;
+    lignes.push_back({numero, rang, 1});
   }
   rang = 0;
   for (const TypeUtilisateur& u : Lire(XiUtilisateurs, IndexUtilisateurLogin)) {
     ++rang;
-    if (!CompteSpecial(u)) rangUtilisateur[u.Numero] = rang;
+    const uint32_t numero = u.Numero;
+    if (!CompteSpecial(u)) rangUtilisateur[numero] = rang;
   }
   for (const TypeAffectationUtilisateur& a : Lire(XiAffectations, 0)) {
-    if (a.Profil != configuration) continue;
-    const auto p = rangProfil.find(a.Groupe);
-    const auto u = rangUtilisateur.find(a.Utilisateur);
-    if (p != rangProfil.end() && u != rangUtilisateur.end()) lignes.push_back({a.Utilisateur, p->second, u->second + 10});
+    const uint32_t profil = a.Profil, groupe = a.Groupe, utilisateur = a.Utilisateur;
+    if (profil != configuration) continue;
+    const auto p = rangProfil.find(groupe);
+    const auto u = rangUtilisateur.find(utilisateur);
+    if (p != rangProfil.end() && u != rangUtilisateur.end()) lignes.push_back({utilisateur, p->second, u->second + 10});
   }
   std::stable_sort(lignes.begin(), lignes.end(), [](const TLigneAffectation& a, const TLigneAffectation& b) {
     return a.Cle != b.Cle ? a.Cle < b.Cle : a.Genre < b.Genre;

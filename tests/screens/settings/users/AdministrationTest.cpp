@@ -139,24 +139,24 @@ TEST_F(Administration, ListeDesUtilisateursCreationEtSaisies) {
   // password, the red lock and no tick.
   {
     Frappe frappe({{"xy", Qt::Key_Return}});
-    Clic(*f.Liste(), "00", 0);
+    Clic(*f.Liste(), "00", 0u);
     EXPECT_TRUE(frappe.Fini());
   }
   const TypeUtilisateur xy = Utilisateur("XY");
-  EXPECT_EQ(xy.AdministrateurPotentiel, 0);
-  EXPECT_EQ(xy.MotDePasseModifiable, 0);
+  EXPECT_EQ(static_cast<uint32_t>(xy.AdministrateurPotentiel), 0u);
+  EXPECT_EQ(static_cast<uint32_t>(xy.MotDePasseModifiable), 0u);
   EXPECT_TRUE(MotDePasseCrypteVerifier(xy.MotDePasse, ""));
   const int32_t ligne = Ligne(f, "XY");
-  ASSERT_GT(ligne, 0);
+  ASSERT_GT(ligne, 0u);
   EXPECT_FALSE(f.Lignes()[size_t(ligne - 1)].MotDePasseDefini);
 
   // A code another user has is refused and changes nothing, in the
   // creation row as in a user's row; codes hold two characters.
   {
     Frappe frappe({{"zzz", Qt::Key_Return}});
-    Clic(*f.Liste(), "00", 0);
+    Clic(*f.Liste(), "00", 0u);
   }
-  EXPECT_NE(Utilisateur("ZZ").Numero, 0u);
+  EXPECT_NE(static_cast<uint32_t>(Utilisateur("ZZ").Numero), 0u);
   messages.clear();
   {
     Frappe frappe({{"zz", Qt::Key_Return}});
@@ -164,10 +164,10 @@ TEST_F(Administration, ListeDesUtilisateursCreationEtSaisies) {
   }
   {
     Frappe frappe({{"zz", Qt::Key_Return}});
-    Clic(*f.Liste(), "00", 0);
+    Clic(*f.Liste(), "00", 0u);
   }
   EXPECT_EQ(messages.size(), 2u);
-  EXPECT_NE(Utilisateur("XY").Numero, 0u);
+  EXPECT_NE(static_cast<uint32_t>(Utilisateur("XY").Numero), 0u);
 
   // The password: typed masked, kept as a digest; the entry then walks down
   // to the next empty password (ZZ's), where Escape ends it. An entry left
@@ -194,9 +194,9 @@ TEST_F(Administration, ListeDesUtilisateursCreationEtSaisies) {
   }
   EXPECT_EQ(Utilisateur("XY").Nom.Texte(), "Xavier Yole");
   Clic(*f.Liste(), "02", Ligne(f, "XY"));
-  EXPECT_EQ(Utilisateur("XY").AdministrateurPotentiel, 1);
+  EXPECT_EQ(static_cast<uint32_t>(Utilisateur("XY").AdministrateurPotentiel), 1u);
   Clic(*f.Liste(), "04", Ligne(f, "XY"));
-  EXPECT_EQ(Utilisateur("XY").MotDePasseModifiable, 1);
+  EXPECT_EQ(static_cast<uint32_t>(Utilisateur("XY").MotDePasseModifiable), 1u);
   Capturer(f, "vt-liste-utilisateurs.png");
 }
 
@@ -235,8 +235,8 @@ TEST_F(Administration, RefusSelonLAdministrateurEtLaLigne) {
     const TypeUtilisateur apres = Utilisateur(c.login);
     EXPECT_EQ(messages.size(), c.refuse ? 1u : 0u) << c.login << " " << c.colonne << " " << c.adminSPR;
     if (c.refuse) {
-      EXPECT_EQ(apres.AdministrateurPotentiel, avant.AdministrateurPotentiel);
-      EXPECT_EQ(apres.MotDePasseModifiable, avant.MotDePasseModifiable);
+      EXPECT_EQ(static_cast<uint32_t>(apres.AdministrateurPotentiel), static_cast<uint32_t>(avant.AdministrateurPotentiel));
+      EXPECT_EQ(static_cast<uint32_t>(apres.MotDePasseModifiable), static_cast<uint32_t>(avant.MotDePasseModifiable));
       EXPECT_EQ(LoginCrypteVersChaine(apres.Login), c.login);
     }
   }
@@ -256,18 +256,18 @@ TEST_F(Administration, SuppressionEtRestauration) {
   // unassigned one after the question.
   supprimer("SPR");
   EXPECT_EQ(messages.size(), 1u);
-  EXPECT_GT(Ligne(f, "SPR"), 0);
+  EXPECT_GT(Ligne(f, "SPR"), 0u);
   supprimer("ABC");
-  EXPECT_GT(Ligne(f, "ABC"), 0);
+  EXPECT_GT(Ligne(f, "ABC"), 0u);
   reponseOui = false;
   supprimer("SAN");
-  EXPECT_GT(Ligne(f, "SAN"), 0);
+  EXPECT_GT(Ligne(f, "SAN"), 0u);
   reponseOui = true;
   supprimer("SAN");
-  EXPECT_EQ(Ligne(f, "SAN"), 0);
+  EXPECT_EQ(Ligne(f, "SAN"), 0u);
   f.SetAdministrateurEstSuperviseur(true);
   supprimer("ABC");
-  EXPECT_EQ(Ligne(f, "ABC"), 0);
+  EXPECT_EQ(Ligne(f, "ABC"), 0u);
 
   // Answering No to the restore question leaves the users base untouched;
   // a file that cannot be read is reported and changes nothing either.
@@ -316,7 +316,7 @@ TEST_F(Administration, ProfilsEtDroits) {
   EXPECT_EQ(f.GroupeVisible()->objectName(), "GBAutorisationSalle");
   f.SelectionnerCategorie(7);
   f.SelectionnerProfil(consultation);
-  EXPECT_EQ(f.Categorie(), 0);
+  EXPECT_EQ(f.Categorie(), 0u);
   // A profile used by an assignment: a non-supervisor administrator cannot change it.
   EXPECT_FALSE(f.Cases(37)[0]->isEnabled());
 
@@ -350,14 +350,14 @@ TEST_F(Administration, ProfilsCreationGenreEtSuppression) {
   // A new profile from the creation row; a duplicate name is refused.
   {
     Frappe frappe({{"Stagiaires", Qt::Key_Return}});
-    Clic(*f.Liste(), "00", 0);
+    Clic(*f.Liste(), "00", 0u);
   }
   const uint32_t stagiaires = Groupe("Stagiaires");
-  EXPECT_EQ(XiGroupesUtilisateurs->Genre, TypeGenreGroupeUtilisateurs::GG_Modification);
+  EXPECT_EQ(static_cast<TypeGenreGroupeUtilisateurs>(XiGroupesUtilisateurs->Genre), TypeGenreGroupeUtilisateurs::GG_Modification);
   messages.clear();
   {
     Frappe frappe({{NomGroupeConsultation().c_str(), Qt::Key_Return}});
-    Clic(*f.Liste(), "00", 0);
+    Clic(*f.Liste(), "00", 0u);
   }
   EXPECT_EQ(messages.size(), 1u);
   // The kind column toggles modification and consultation after the question.
@@ -367,13 +367,13 @@ TEST_F(Administration, ProfilsCreationGenreEtSuppression) {
   };
   Clic(*f.Liste(), "01", ligne(stagiaires));
   ASSERT_TRUE(ChercherGroupeUtilisateursParNumero(stagiaires));
-  EXPECT_EQ(XiGroupesUtilisateurs->Genre, TypeGenreGroupeUtilisateurs::GG_Consultation);
+  EXPECT_EQ(static_cast<TypeGenreGroupeUtilisateurs>(XiGroupesUtilisateurs->Genre), TypeGenreGroupeUtilisateurs::GG_Consultation);
   // The administration profile refuses a change.
   messages.clear();
   Clic(*f.Liste(), "01", ligne(Groupe(NomGroupeAdministration())));
   EXPECT_EQ(messages.size(), 1u);
   ASSERT_TRUE(ChercherGroupeUtilisateursParNumero(Groupe(NomGroupeAdministration())));
-  EXPECT_EQ(XiGroupesUtilisateurs->Genre, TypeGenreGroupeUtilisateurs::GG_Administration);
+  EXPECT_EQ(static_cast<TypeGenreGroupeUtilisateurs>(XiGroupesUtilisateurs->Genre), TypeGenreGroupeUtilisateurs::GG_Administration);
   // Deleting a used profile takes its assignments with it.
   const uint32_t modif = Groupe(NomGroupeModification());
   f.Liste()->ViderSelection();
@@ -398,10 +398,10 @@ TEST_F(Administration, AffectationParGlisserEtSelection) {
   // that user's profile.
   f.Relacher(ligneDe(modification, false), ligneDe(modif, true));
   ASSERT_TRUE(ChercherGroupeUtilisateur(modification, NumeroProfilCourant()));
-  EXPECT_EQ(XiGroupesUtilisateurs->Numero, modif);
+  EXPECT_EQ(static_cast<uint32_t>(XiGroupesUtilisateurs->Numero), modif);
   f.Relacher(ligneDe(modification, false), ligneDe(consultation, false));
   ASSERT_TRUE(ChercherGroupeUtilisateur(modification, NumeroProfilCourant()));
-  EXPECT_EQ(XiGroupesUtilisateurs->Numero, groupeConsultation);
+  EXPECT_EQ(static_cast<uint32_t>(XiGroupesUtilisateurs->Numero), groupeConsultation);
   // The same through the mouse: pressed on ABC's row, released on the modification profile.
   {
     TKvdStringList& l = *f.Liste()->Liste();
@@ -411,7 +411,7 @@ TEST_F(Administration, AffectationParGlisserEtSelection) {
     Souris(l, QEvent::MouseButtonRelease, vers, Qt::LeftButton, Qt::NoButton);
   }
   ASSERT_TRUE(ChercherGroupeUtilisateur(modification, NumeroProfilCourant()));
-  EXPECT_EQ(XiGroupesUtilisateurs->Numero, modif);
+  EXPECT_EQ(static_cast<uint32_t>(XiGroupesUtilisateurs->Numero), modif);
 
   // A click on a profile row opens the users picker for that profile.
   std::vector<uint32_t> demandes;
@@ -431,7 +431,7 @@ TEST_F(Administration, AffectationParGlisserEtSelection) {
   f.Liste()->ViderSelection();
   f.Liste()->AjouterSelection(uint32_t(ligneDe(sansProfil, false)));
   f.Liste()->Liste()->SurSuppression(f.Liste()->Liste());
-  EXPECT_EQ(ligneDe(sansProfil, false), 0);
+  EXPECT_EQ(ligneDe(sansProfil, false), 0u);
   EXPECT_TRUE(ChercherUtilisateur(sansProfil));
   EXPECT_FALSE(ChercherGroupeUtilisateur(sansProfil, NumeroProfilCourant()));
 }
@@ -474,7 +474,7 @@ TEST_F(Administration, FenetreDerriereLeMotDePasse) {
   OuvrirSessionUtilisateur(modification, NumeroProfilCourant());
   DefinirUtilisateurConnecte(true);
   EXPECT_FALSE(OuvrirAdministrationUtilisateurs(nullptr, p));
-  EXPECT_EQ(dialogues, 0);
+  EXPECT_EQ(dialogues, 0u);
 
   // The supervisor too types his password: cancelled, three wrong ones, then right.
   OuvrirSessionUtilisateur(spr.Numero, NumeroProfilCourant());
@@ -483,7 +483,7 @@ TEST_F(Administration, FenetreDerriereLeMotDePasse) {
   EXPECT_EQ(dialogues, 1);
   p.Dialogue = Taper({"faux", "faux", "faux"});
   EXPECT_FALSE(OuvrirAdministrationUtilisateurs(nullptr, p));
-  EXPECT_EQ(fenetres, 0);
+  EXPECT_EQ(fenetres, 0u);
 
   // The window opens on the users list, knows its supervisor, and keeps its
   // page while an entry runs.
