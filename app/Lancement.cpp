@@ -31,8 +31,10 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "screens/settings/users/EcranMotDePasse.h"
+#include "screens/settings/users/TextesAdministration.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -263,6 +265,17 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   });
   QObject::connect(utilisateur, &QMenu::aboutToShow, utilisateur,
                    [motDePasse] { motDePasse->setEnabled(MotDePasseModifiableCourant()); });
+  {
+    // Users administration: the entry is greyed for a user who is no
+    // administrator; the window checks the user and his password itself.
+    utilisateur->addSeparator();
+    QAction* administration = utilisateur->addAction(Q(EcrMenusAdministrationUtilisateurs),
+                                                     [&ecran] { OuvrirAdministrationUtilisateurs(&ecran); });
+    administration->setObjectName("CmdAdministrationUtilisateurs");
+    QObject::connect(utilisateur, &QMenu::aboutToShow, utilisateur, [administration] {
+      administration->setEnabled(UtilisateurConnecte() && UtilisateurCourantEstAdministrateur());
+    });
+  }
 }
 
 void ChangerConnexion(TEcranPrincipal& ecran, const TCrochetsLancement& crochets) {

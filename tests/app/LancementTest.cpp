@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "base/users/Utilisateurs.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
+#include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -65,6 +68,46 @@ TEST_F(Lancement, ConnexionPuisBaseOuverte) {
   EXPECT_FALSE(ecran->ControleOnglets()->OngletsGraphiques().empty());
   const char* captures = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-principal-apres-connexion.png");
+  ecran->close();
+}
+
+// The supervisor reaches the users administration from the "User" menu,
+// types his password again, and the window opens on the users list.
+TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  ASSERT_EQ(LancerSession(programme.application, Chemin("Base.vlt"), Crochets([](TPasswordDlgSkinee& d) {
+                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                          })),
+            -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  QAction* administration = ecran->menuBar()->findChild<QAction*>("CmdAdministrationUtilisateurs");
+  ASSERT_NE(administration, nullptr);
+  // The menu greys it for a user who is no administrator.
+  for (QAction* menu : ecran->menuBar()->actions())
+    if (menu->menu() && menu->menu()->actions().contains(administration)) emit menu->menu()->aboutToShow();
+  EXPECT_TRUE(administration->isEnabled());
+  bool confirme = false;
+  std::string page;
+  QTimer pilote;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<TPasswordDlgSkinee*>(modale)) {
+      confirme = d->LoginFige();
+      QTest::keyClick(d->EditMotDePasse(), Qt::Key_Return);
+      QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
+    } else if (auto* f = qobject_cast<TFicheAdministrationUtilisateurs*>(modale)) {
+      page = f->OngletCourant() ? f->OngletCourant()->Nom() : "";
+      f->reject();
+    }
+  });
+  pilote.start(20);
+  administration->trigger();
+  pilote.stop();
+  EXPECT_TRUE(confirme);
+  EXPECT_EQ(page, PageListeUtilisateurs);
   ecran->close();
 }
 

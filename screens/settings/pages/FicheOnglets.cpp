@@ -1,10 +1,13 @@
 #include "screens/settings/pages/FicheOnglets.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
 
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -44,9 +47,12 @@ TObjetAffichage::TSurActualiser MontreSi(std::function<bool()> condition) {
   };
 }
 
-// A change of group or tab is refused while an entry runs on the page; the
-// entry learns that it was refused.
-void RefuserPendantSaisie(TObjetAffichage&, int32_t, bool& accepter) {
+// A change of group or tab is refused while an entry runs on the page (the
+// entry learns that it was refused), and a click (argument not 0) while the
+// selection dialog is shown.
+void RefuserPendantSaisie(TObjetAffichage&, int32_t argument, bool& accepter) {
+  accepter = !(argument != 0 && SelectionVisible());
+  if (!accepter) return;
   accepter = !TesterSaisieEnCours();
   if (!accepter) EtatSaisie() |= SaisieAnnulee;
 }
@@ -70,6 +76,14 @@ std::function<void()>& ActualisationApresParametres() {
   static std::function<void()> actualiser;
   return actualiser;
 }
+
+std::function<void()>& ActualisationCouleursPrincipales() {
+  static std::function<void()> actualiser;
+  return actualiser;
+}
+
+// The period at which an open window hides the floating course sheet again.
+constexpr int PeriodeMasquageFicheCours = 300;
 
 }  // namespace
 
@@ -227,6 +241,8 @@ TFicheOnglets::TFicheOnglets(const TChaineRessource& titre, QWidget* parent)
   zone_ = new QWidget(Client());
   zone_->setObjectName("SkinPanelArrondi");
   zone_->setAutoFillBackground(true);
+  // The page follows the area once the window has its size.
+  zone_->installEventFilter(this);
   pile->addWidget(groupes_);
   pile->addWidget(onglets_);
   pile->addWidget(zone_, 1);
@@ -247,20 +263,52 @@ TFicheOnglets::TFicheOnglets(const TChaineRessource& titre, QWidget* parent)
   onglets_->OnQueryPageActivate = refuser;
   groupes_->OnPageActivate = [this](TQLControleCollectionAffichage*, TObjetAffichage* o) { ActiverGroupe(o); };
   onglets_->OnPageActivate = [this](TQLControleCollectionAffichage*, TObjetAffichage* o) { ActiverOnglet(o); };
+  // The course sheet floats over the main window: it never stays over this one.
+  minuterie_ = new QTimer(this);
+  minuterie_->setInterval(PeriodeMasquageFicheCours);
+  connect(minuterie_, &QTimer::timeout, this, [this] { MasquerFicheCours(); });
+  minuterie_->start();
   SetClientSize(776, 566);
 }
 
 TFicheOnglets::~TFicheOnglets() {
-  // The page goes before the bars that point into the trees.
+  minuterie_->stop();
+  // The page goes before the bars that point into the trees, and before the
+  // colours it changed are applied.
   delete page_;
   page_ = nullptr;
   onglets_->SetCollection(nullptr);
   groupes_->SetCollection(nullptr);
+  if (Modifications & ModifCouleursFenetre)
+    if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(1)) skin->SetSkinJeuxCouleurs(JeuxCouleursFenetre);
+  if (Modifications & ModifCouleursFicheCours)
+    if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(3))
+      skin->SetSkinJeuxCouleurs(JeuxCouleursFicheCours);
+  if ((Modifications & (ModifCouleursPrincipales | ModifActualiserCouleurs)) && ActualisationCouleursPrincipales())
+    ActualisationCouleursPrincipales()();
+}
+
+void TFicheOnglets::MasquerFicheCours() {
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  if (!fiche || !fiche->isVisible()) return;
+  vt::MasquerFicheCours();
+  ficheCoursMasquee_ = true;
+}
+
+void TFicheOnglets::showEvent(QShowEvent* e) {
+  TQLSkinFormArrondie::showEvent(e);
+  MasquerFicheCours();
+  // An entry of an earlier screen leaves nothing behind.
+  EtatSaisie() = 0;
 }
 
 void TFicheOnglets::Initialiser(TArbreOnglets& arbre) {
   arbre_ = &arbre;
-  if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(1)) arbre.SetJeuxCouleurs(skin->SkinJeuxCouleurs());
+  if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(1)) {
+    arbre.SetJeuxCouleurs(skin->SkinJeuxCouleurs());
+    JeuxCouleursFenetre = skin->SkinJeuxCouleurs();
+  }
+  if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(3)) JeuxCouleursFicheCours = skin->SkinJeuxCouleurs();
   ActualiserArbres();
   groupes_->SetCollection(&arbre.Groupes());
 }
@@ -299,6 +347,11 @@ void TFicheOnglets::ActiverOnglet(TObjetAffichage* objet) {
   delete ancienne;
 }
 
+bool TFicheOnglets::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == zone_ && e->type() == QEvent::Resize) Placer();
+  return TQLSkinFormArrondie::eventFilter(objet, e);
+}
+
 void TFicheOnglets::Placer() {
   if (!page_) return;
   constexpr int rayon = 8;
@@ -315,7 +368,7 @@ namespace {
 
 std::string Ouvrir(TArbreOnglets& arbre, const TChaineRessource& titre, bool modeReduit, const char* groupeReduit,
                    const std::string& groupe, const std::string& onglet,
-                   const std::function<void(TFicheOnglets&)>& preparer) {
+                   const std::function<void(TFicheOnglets&)>& preparer, bool* ficheCoursMasquee = nullptr) {
   std::string dernier;
   try {
     arbre.ActiverCodes(groupe, onglet);
@@ -325,6 +378,7 @@ std::string Ouvrir(TArbreOnglets& arbre, const TChaineRessource& titre, bool mod
     if (preparer) preparer(fiche);
     fiche.exec();
     if (fiche.OngletCourant()) dernier = fiche.OngletCourant()->Nom();
+    if (ficheCoursMasquee) *ficheCoursMasquee = fiche.FicheCoursMasquee();
   } catch (...) {
     // Nothing of an opening that failed is worth a message.
   }
@@ -343,11 +397,26 @@ std::string OuvrirFicheParametres(bool modeReduit, const std::string& groupe, co
 
 std::string OuvrirFichePreference(bool modeReduit, const std::string& groupe, const std::string& onglet,
                                   const std::function<void(TFicheOnglets&)>& preparer) {
-  return Ouvrir(GroupesPreferences(), EcrPreferenceDeLutilisateur, modeReduit, "AFF", groupe, onglet, preparer);
+  bool masquee = false;
+  const std::string dernier =
+      Ouvrir(GroupesPreferences(), EcrPreferenceDeLutilisateur, modeReduit, "AFF", groupe, onglet, preparer, &masquee);
+  // The course sheet that the window hid comes back.
+  if (masquee) AfficherFicheCours(false);
+  return dernier;
 }
 
 void InstallerActualisationApresParametres(std::function<void()> actualiser) {
   ActualisationApresParametres() = std::move(actualiser);
+}
+
+void InstallerActualisationCouleursPrincipales(std::function<void()> actualiser) {
+  ActualisationCouleursPrincipales() = std::move(actualiser);
+}
+
+bool SelectionVisible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<TFicheSelection*>(w) && w->isVisible()) return true;
+  return false;
 }
 
 }  // namespace vt

@@ -90,10 +90,25 @@ class TFicheOnglets : public TQLSkinFormArrondie {
   TOnglet* OngletCourant() const { return ongletCourant_; }
   TQLbsSkinButton* BtnFermer() const { return fermer_; }
 
+  // What a page changed that the window applies once it is gone: bit 1 the
+  // main work group's colours, 2 the window's colours, 4 a refresh of the
+  // main colours, 8 the course sheet's colours.
+  static constexpr uint8_t ModifCouleursPrincipales = 1, ModifCouleursFenetre = 2, ModifActualiserCouleurs = 4,
+                           ModifCouleursFicheCours = 8;
+  uint8_t Modifications = 0;
+  // The colour sets the window skin and the course-sheet skin take then.
+  TJeuxCouleurs JeuxCouleursFenetre;
+  TJeuxCouleurs JeuxCouleursFicheCours;
+  // Whether the window hid the floating course sheet while it was open.
+  bool FicheCoursMasquee() const noexcept { return ficheCoursMasquee_; }
+
  protected:
   void done(int resultat) override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  void MasquerFicheCours();
   void ActiverGroupe(TObjetAffichage* groupe);
   void ActiverOnglet(TObjetAffichage* onglet);
   void Placer();
@@ -104,6 +119,8 @@ class TFicheOnglets : public TQLSkinFormArrondie {
   QWidget* page_ = nullptr;
   TOnglet* ongletCourant_ = nullptr;
   TQLbsSkinButton* fermer_;
+  QTimer* minuterie_;
+  bool ficheCoursMasquee_ = false;
 };
 
 // Open the windows modally on a group and a tab by their codes; anything
@@ -117,5 +134,11 @@ std::string OuvrirFichePreference(bool modeReduit, const std::string& groupe, co
 // What closing the settings window refreshes in the main window (nothing
 // after the families tab); installed by the program.
 void InstallerActualisationApresParametres(std::function<void()> actualiser);
+// What the main window does when a preferences page changed its colours:
+// skin 0 takes the main work group's colours and the window repaints;
+// installed by the program.
+void InstallerActualisationCouleursPrincipales(std::function<void()> actualiser);
+// Whether the selection dialog is shown: the bars refuse a click then.
+bool SelectionVisible();
 
 }  // namespace vt

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/selection/FicheSelection.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -187,6 +189,61 @@ TEST(FicheOnglets, ModeReduit) {
   }));
   EXPECT_TRUE(barreCachee);
   EXPECT_EQ(groupe, "AFF");
+}
+
+// The floating course sheet never stays over an open window: hidden when it
+// shows and at each tick; the preferences window brings it back on closing.
+TEST(FicheOnglets, FicheCoursMasqueePendantLOuverture) {
+  TFicheCours* fiche = TFicheCours::Instance(true);
+  ASSERT_NE(fiche, nullptr);
+  fiche->show();
+  bool cacheeALOuverture = false, cacheeApresTic = false;
+  OuvrirFichePreference(false, "AFF", "", [&](TFicheOnglets& f) {
+    QTimer::singleShot(0, &f, [&] {
+      cacheeALOuverture = !fiche->isVisible();
+      fiche->show();
+      QTest::qWait(400);
+      cacheeApresTic = !fiche->isVisible();
+      f.BtnFermer()->click();
+    });
+  });
+  EXPECT_TRUE(cacheeALOuverture);
+  EXPECT_TRUE(cacheeApresTic);
+  EXPECT_TRUE(fiche->isVisible());
+  // The settings window hides it too, and leaves it hidden.
+  OuvrirFicheParametres(false, "GEN", "", Puis([](TFicheOnglets&) {}));
+  EXPECT_FALSE(fiche->isVisible());
+}
+
+// A click on a tab is refused while the selection dialog shows; an opening
+// on codes is not.
+TEST(FicheOnglets, RefusPendantLaSelection) {
+  std::vector<std::string> courants;
+  OuvrirFichePreference(false, "AFF", "GENAFF", Puis([&](TFicheOnglets& f) {
+    TGraphicTab* ccou = OngletGraphique(f.ControleOnglets(), "CCOU");
+    ASSERT_NE(ccou, nullptr);
+    TFicheSelection::Instance().show();
+    EXPECT_TRUE(SelectionVisible());
+    QTest::mouseClick(ccou, Qt::LeftButton, {}, ccou->rect().center());
+    courants.push_back(Courant(GroupesPreferences(), "AFF"));
+    TFicheSelection::Instance().hide();
+    QTest::mouseClick(ccou, Qt::LeftButton, {}, ccou->rect().center());
+    courants.push_back(Courant(GroupesPreferences(), "AFF"));
+  }));
+  TFicheSelection::Liberer();
+  EXPECT_EQ(courants, (std::vector<std::string>{"GENAFF", "CCOU"}));
+}
+
+// The colours a page changed are applied once the window is gone, and only those.
+TEST(FicheOnglets, CouleursAppliqueesALaFermeture) {
+  int actualisations = 0;
+  InstallerActualisationCouleursPrincipales([&] { ++actualisations; });
+  OuvrirFichePreference(false, "AFF", "CCOU", Puis([](TFicheOnglets&) {}));
+  EXPECT_EQ(actualisations, 0);
+  for (uint8_t bit : {TFicheOnglets::ModifCouleursPrincipales, TFicheOnglets::ModifActualiserCouleurs})
+    OuvrirFichePreference(false, "AFF", "CCOU", Puis([bit](TFicheOnglets& f) { f.Modifications |= bit; }));
+  EXPECT_EQ(actualisations, 2);
+  InstallerActualisationCouleursPrincipales({});
 }
 
 }  // namespace

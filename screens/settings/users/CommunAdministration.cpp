@@ -1,0 +1,87 @@
+#include "screens/settings/users/CommunAdministration.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "ui/lists/core/ListeAbstraite.h"
+
+namespace vt {
+
+namespace {
+
+QPixmap Vierge(int l, int h) {
+  QPixmap p(l, h);
+  p.fill(Qt::transparent);
+  return p;
+}
+
+}  // namespace
+
+void InformerAdministration(const std::string& texte, const std::string& titre) {
+  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
+
+bool DemanderAdministration(const std::string& question) {
+  constexpr uint32_t BoutonsOuiNon = 1 | 2;
+  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
+         BD_ReponseOui;
+}
+
+TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, int32_t largeur, const QString& titre) {
+  TypeChaineCourte30 id{};
+  id.Definir(identifiant);
+  auto* c = new TInfoColonneCallbacks(id, largeur, 0, titre);
+  c->SurDessinerTitre = [titre](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+    QPainter* p = liste->Canvas();
+    if (!p) return;
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->save();
+    p->setFont(gras);
+    p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, titre);
+    p->restore();
+  };
+  return c;
+}
+
+QPixmap ImageCocheVerte() {
+  QPixmap image = Vierge(14, 14);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 150, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPainterPath coche;
+  coche.moveTo(2.5, 7.5);
+  coche.lineTo(5.5, 10.5);
+  coche.lineTo(11.5, 3);
+  p.drawPath(coche);
+  return image;
+}
+
+QPixmap ImageVerrouRouge() {
+  QPixmap image = Vierge(12, 14);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(200, 0, 0), 1.6));
+  p.drawArc(QRectF(2.5, 1, 7, 8), 0, 180 * 16);
+  p.drawLine(QPointF(2.5, 5), QPointF(2.5, 7));
+  p.drawLine(QPointF(9.5, 5), QPointF(9.5, 7));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 0, 0));
+  p.drawRoundedRect(QRectF(1, 6.5, 10, 7), 1.5, 1.5);
+  return image;
+}
+
+QPixmap ImageAjoutItem() {
+  QPixmap image = Vierge(11, 11);
+  QPainter p(&image);
+  p.setPen(QColor(90, 90, 90));
+  p.setBrush(Qt::white);
+  p.drawRect(0, 0, 10, 10);
+  p.setPen(QPen(QColor(0, 110, 0), 2));
+  p.drawLine(5, 2, 5, 8);
+  p.drawLine(2, 5, 8, 5);
+  return image;
+}
+
+}  // namespace vt
