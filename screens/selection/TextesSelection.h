@@ -7,6 +7,8 @@ namespace vt {
 
 VT_TEXTE(EcrSelecTitre, "Sélectionner")
 VT_TEXTE(SupConstNouveau1, "Nouveau")
+// Shared by the course protection and the users administration.
+VT_TEXTE(SupConstUtilisateurs1, "Utilisateurs")
 VT_TEXTE(EcrSelecUniquementExtraites, "Uniquement les extraites")
 VT_TEXTE(EcrSelecUniquementExtraits, "Uniquement les extraits")
 VT_TEXTE(EcrSelecUniquementMatieres, "Uniquement les matières")

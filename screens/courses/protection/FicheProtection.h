@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "screens/selection/TextesSelection.h"
 #include "screens/courses/protection/ReglesProtection.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -26,7 +27,6 @@ VT_TEXTE(EcrProteLaSalleProtegee, "La salle est protégée")
 VT_TEXTE(EcrProteSallesProtegees, "Les salles sont protégées")
 VT_TEXTE(SupConstCours_protege4, "Cours protégé")
 VT_TEXTE(EcrProteCoursProteges, "Les cours sont protégés")
-VT_TEXTE(SupConstUtilisateurs1, "Utilisateurs")
 VT_TEXTE(EcrProteModifierProtection, "Modifier la protection")
 VT_TEXTE(EcrMenusProtectionCours, "P&rotection des cours...")
 VT_TEXTE(EcrProteModifierCertainsCours,

@@ -2,12 +2,12 @@
 // The texts of the users administration window and of its three pages.
 
 #include "foundation/text/Textes.h"
+#include "screens/selection/TextesSelection.h"
 
 namespace vt {
 
 // ---- The window ------------------------------------------------------------------------
 VT_TEXTE(SupConstGestion_des_utilisateurs3, "Gestion des utilisateurs")
-VT_TEXTE(SupConstUtilisateurs1, "Utilisateurs")
 VT_TEXTE(EslPrincipalAfficherListeUtilisateurs, "Liste des utilisateurs")
 VT_TEXTE(SupConstProfils_dutilisation2, "Profils d'utilisation")
 VT_TEXTE(AdministrationUtilisateursEcrAdminUtilisateursAffectationUtilisateursProfils, "Affectation des utilisateurs")
