@@ -309,7 +309,7 @@ TEST(FormatageCours, PlusGrandeHauteurEtRenvoi) {
       // A long line split in two gains height.
       {"decoupe", {0, 0, 40, 100}, {}, {{"AAAA", 0, 2}, {"BBBB", 0, 3}}, 10, {39, 51}, {"AAAA", "BBBB"}},
       // The top-left box pushes the line right of it.
-      {"coin", {0, 0, 100, 20}, {{{30, 12}, {0, 0}, {0, 0}, {0, 0}}}, {{"AB", 0, 2}}, 10, {11}, {"AB"}},
+      {"coin", {0, 0, 100, 20}, {{{30, 12}, {0, 0}, {0, 0}, {0, 0}}}, {{"AB", 0, 2}}, 10, {10}, {"AB"}},
       // Below the minimum: the grid's footnote number.
       {"renvoi", {0, 0, 20, 100}, {}, {{"PHYSIQUE-CHIMIE", 0, 2}}, 0, {}, {"(4)"}},
   };
