@@ -1,0 +1,372 @@
+// Week grids printed from a small source: grids per page, early page breaks,
+// empty grids, footnotes under the grid or in footnote blocks, the frame in
+// both layouts and its hour modes, and a page of grids written to PDF.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/Cibles.h"
+#include "printing/grille/ImprimableGrille.h"
+
+namespace vt {
+namespace {
+
+struct CoursEssai {
+  int32_t jour;
+  uint32_t debut, duree;  // hours of the day
+  TypeInfosCours textes;
+  uint32_t couleur = 0xC0FFC0;
+  int32_t demi = 0;
+};
+
+struct GrilleEssai {
+  std::string titre;
+  uint32_t groupe = 0;
+  std::vector<CoursEssai> cours;
+  std::string fond;  // background text of Wednesday
+};
+
+constexpr uint32_t kPlaces = 24;  // horaire = day x 24 + hour when the grid runs by day
+
+class TCoordsJours : public TCoordsUtilesGrille {
+ public:
+  using TCoordsUtilesGrille::TCoordsUtilesGrille;
+  void ListerTranches(const TOptionsImprimableGrille&, std::vector<int32_t>& t) override { t = {0, 1, 2, 3, 4}; }
+  std::string LibelleHoraire(int32_t genre, uint32_t h, bool) override {
+    const uint32_t s = (PlacesParJour ? h % PlacesParJour : h) + uint32_t(genre);
+    return std::to_string(s) + "h00";
+  }
+  std::string LibelleJour(uint32_t j, bool longue) override {
+    static const char* noms[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
+    return longue ? noms[j % 7] : std::string(noms[j % 7]).substr(0, 3);
+  }
+  std::string LibelleSequence(uint32_t n) override { return "S" + std::to_string(n); }
+};
+
+class TCoursGrilleEssai : public TCoursDansGrille {
+ public:
+  TCoursGrilleEssai(const GrilleEssai& g, uint32_t places) : g_(g), places_(places) {
+    FixerCoordonnees(std::make_unique<TCoordsJours>(places));
+  }
+  void Couleurs(const TOptionsImprimableGrille&, uint32_t& fond, uint32_t& texte) override {
+    fond = g_.cours[NumeroCours()].couleur;
+    texte = 0;
+  }
+  void Remplir(const TOptionsImprimableGrille&, bool arret) override {
+    Initialiser();
+    for (uint32_t i = 0; i < g_.cours.size(); ++i) {
+      const auto& c = g_.cours[i];
+      TypeCoursDansGrille x;
+      x.NumeroCours = i;
+      // Timetables: tranches are days and horaires hours; by day: one tranche.
+      x.Tranche = places_ ? 0 : c.jour;
+      x.Debut = places_ ? uint32_t(c.jour) * places_ + c.debut : c.debut;
+      x.Duree = c.duree;
+      x.Demi = c.demi;
+      Ajouter(x);
+      if (arret) break;
+    }
+  }
+  void InfosCours(const TOptionsImprimableGrille&, TypeInfosCours& infos) override {
+    infos = g_.cours[NumeroCours()].textes;
+  }
+
+ private:
+  const GrilleEssai& g_;
+  uint32_t places_;
+};
+
+class TSourceEssai : public TSourcesGrilles {
+ public:
+  TSourceEssai(std::vector<GrilleEssai> grilles, uint32_t places = 0) : grilles_(std::move(grilles)), places_(places) {}
+  std::vector<int32_t> pages;  // page of each grid, 0 until printed
+  int32_t Initialiser(const TOptionsImprimableGrille&) override {
+    i_ = 0;
+    pages.assign(grilles_.size(), 0);
+    return int32_t(grilles_.size());
+  }
+  void Vider() override {}
+  std::unique_ptr<TCoursDansGrille> CreerCoursDansGrille(const TOptionsImprimableGrille&) override {
+    return std::make_unique<TCoursGrilleEssai>(grilles_[i_], places_);
+  }
+  uint32_t GrilleCourante() override { return i_ < grilles_.size() ? uint32_t(i_ + 1) : 0; }
+  bool EstTermine() override { return i_ >= grilles_.size(); }
+  void Suivante() override { ++i_; }
+  void Positionner(uint32_t g) override { i_ = g - 1; }
+  bool EstDebutGroupe() override { return i_ == 0 || grilles_[i_].groupe != grilles_[i_ - 1].groupe; }
+  std::string LibelleTranche(int32_t t, bool longue, const TOptionsImprimableGrille&) override {
+    return TCoordsJours(0).LibelleJour(uint32_t(t), longue);
+  }
+  std::string TitreGrille(const TOptionsImprimableGrille&, int32_t) override { return grilles_[i_].titre; }
+  std::string TexteFond(int32_t tranche, uint32_t, const TOptionsImprimableGrille&) override {
+    return tranche == 2 ? grilles_[i_].fond : std::string();
+  }
+  void NoterPage(int32_t page) override { pages[i_] = page; }
+
+ private:
+  std::vector<GrilleEssai> grilles_;
+  uint32_t places_;
+  size_t i_ = 0;
+};
+
+class TImprimableGrilleEssai : public TImprimableGrille {
+ public:
+  TImprimableGrilleEssai(TRapport& r, TSourceEssai* source) : TImprimableGrille(r, std::unique_ptr<TSourceEssai>(source)) {}
+  int32_t dessins = 0;
+  std::vector<TRectImp> blocs;
+  void ImprimerTitreGrille(TBlocImpression& bloc) override {
+    ++dessins;
+    blocs.push_back(bloc.Rect());
+    QPainter& p = PeintreDuBloc(bloc);
+    p.save();
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    bloc.FixerHauteurLigne(Options().HauteurLigne(2));
+    EcrireTexteCellule(p, bloc.RectLignes(0, 1), ".", true, kAlignCentre, kAlignCentre,
+                       QString::fromStdString(Sources().TitreGrille(OptionsGrille(), 0)));
+    bloc.AvancerLignes(1, false);
+    p.restore();
+  }
+};
+
+TypeInfosCours Textes(std::initializer_list<const char*> t) {
+  TypeInfosCours r;
+  bool premier = true;
+  for (const char* s : t) {
+    r.push_back({s, uint8_t(premier ? kStyleGras : 0), kEnchainementNouvelleLigne});
+    premier = false;
+  }
+  return r;
+}
+
+GrilleEssai Semaine(const std::string& titre, uint32_t groupe = 0) {
+  GrilleEssai g{titre, groupe, {}, {}};
+  g.cours = {
+      {0, 8, 2, Textes({"MATHEMATIQUES", "M. DURAND", "Salle 101"}), 0xFFE0C0},
+      {0, 10, 1, Textes({"ANGLAIS", "Mme SMITH"}), 0xC0E0FF},
+      {1, 9, 2, Textes({"PHYSIQUE", "M. MARTIN", "Labo 2"}), 0xE0C0FF},
+      {1, 9, 2, Textes({"CHIMIE", "Mme PETIT", "Labo 3"}), 0xC0FFE0},  // same hours: two lanes
+      {3, 14, 3, Textes({"EDUCATION PHYSIQUE ET SPORTIVE", "M. LEROY", "Gymnase"}), 0xC0FFFF},
+      {4, 16, 1, Textes({"HISTOIRE-GEOGRAPHIE ET EDUCATION CIVIQUE", "Mme BERNARD"}), 0xFFC0C0},
+  };
+  g.fond = "Férié";
+  return g;
+}
+
+// A run to a PDF target at 150 dpi, landscape, no header.
+struct Essai {
+  TRapport rapport;
+  TCibleRapportPDF cible{rapport, 150, 150};
+  Essai() {
+    cible.OptionsPDF().DemanderFichier = false;
+    cible.OptionsPDF().RenduImage.Format = 1;  // A4
+    auto& o = rapport.Options();
+    o.Orientation = 1;
+    o.Date = o.NumPage = o.NomEtablissement = o.NomBase = false;
+    o.MarqueVisible = false;
+    rapport.FixerCible(&cible, kCiblePDF);
+  }
+};
+
+TOptionsImprimableGrille& Reglages(TImprimableGrille& g) {
+  auto& o = g.OptionsGrille();
+  o.RenduGrille.HeureDebut = 8;
+  o.RenduGrille.HeureFin = 17;
+  o.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4};
+  o.RenduGrille.PasHoraire = 1;
+  o.PositionsHoraire = 1;
+  o.PositionsTranche = 1;
+  return o;
+}
+
+TEST(ImprimableGrille, GrillesParPageSautsAnticipesEtGrillesVides) {
+  {
+    // Four at most, counted per page: two grids of A, then B on its own page.
+    Essai run;
+    auto* source = new TSourceEssai({Semaine("A1", 1), Semaine("A2", 1), Semaine("B1", 2), Semaine("B2", 2),
+                                     Semaine("B3", 2)});
+    TImprimableGrilleEssai imp(run.rapport, source);
+    auto& o = Reglages(imp);
+    o.NbGrillesMaxParPage = 4;
+    o.OptimiserNbGrillesParPage = o.AutoriserSautPageAnticipe = true;
+    run.rapport.Generer();
+    EXPECT_EQ(source->pages, (std::vector<int32_t>{1, 1, 2, 2, 2}));
+    ASSERT_EQ(imp.blocs.size(), 5u);
+    // Two grids share the page side by side in landscape; three share it too.
+    EXPECT_GT(imp.blocs[0].Largeur(), run.rapport.Zone().width() / 3);
+    EXPECT_EQ(imp.blocs[0].Haut, imp.blocs[1].Haut);
+    EXPECT_LT(imp.blocs[2].Largeur(), imp.blocs[0].Largeur());
+    run.rapport.Liberer();
+  }
+  {
+    // An empty grid leaves no hole: the next grid takes its place.
+    Essai run;
+    GrilleEssai vide{"Vide", 0, {}, {}};
+    auto* source = new TSourceEssai({Semaine("X"), vide, Semaine("Y")});
+    TImprimableGrilleEssai imp(run.rapport, source);
+    auto& o = Reglages(imp);
+    o.NbGrillesMaxParPage = 2;
+    o.IgnorerGrillesVides = true;
+    run.rapport.Generer();
+    EXPECT_EQ(source->pages, (std::vector<int32_t>{1, 0, 1}));
+    EXPECT_EQ(run.rapport.NombrePages(), 1);
+    ASSERT_EQ(imp.blocs.size(), 2u);
+    EXPECT_NE(imp.blocs[0].Gauche, imp.blocs[1].Gauche);
+    run.rapport.Liberer();
+  }
+  {
+    // Copies per sheet: one grid per page whatever the options say.
+    Essai run;
+    run.rapport.Options().ExemplairesParFeuille = 2;
+    auto* source = new TSourceEssai({Semaine("X"), Semaine("Y")});
+    TImprimableGrilleEssai imp(run.rapport, source);
+    Reglages(imp).NbGrillesMaxParPage = 4;
+    run.rapport.Generer();
+    EXPECT_EQ(imp.GrillesParPage(), 1);
+    EXPECT_EQ(source->pages, (std::vector<int32_t>{1, 2}));
+    run.rapport.Liberer();
+  }
+}
+
+TEST(ImprimableGrille, RenvoisSousLaGrilleOuEnBlocs) {
+  // Narrow blocks: the long texts cannot fit and become footnotes.
+  auto grille = [](int n) {
+    GrilleEssai g{"Groupe 1A", 0, {}, {}};
+    for (int i = 0; i < n; ++i)
+      g.cours.push_back({i % 5, uint32_t(8 + i / 5), 1,
+                         Textes({"ENSEIGNEMENT DE SPECIALITE NUMERO", std::to_string(i).c_str(),
+                                 "Mme MARTIN-DUPONT"}),
+                         0xE0E0E0});
+    return g;
+  };
+  struct Cas {
+    int cours;
+    int dessins;  // drawings of the grid
+    int pages;
+  } cas[] = {
+      {1, 2, 1},   // one line under the grid: reserved 0, then 1
+      {12, 5, 2},  // cannot fit in three lines: the grid at full height, a footnote block after
+  };
+  for (const auto& c : cas) {
+    Essai run;
+    auto* source = new TSourceEssai({grille(c.cours)});
+    TImprimableGrilleEssai imp(run.rapport, source);
+    auto& o = Reglages(imp);
+    o.GestionRenvois = 1;
+    o.Police = {18, 14, "Arial"};
+    run.rapport.Generer();
+    EXPECT_EQ(imp.dessins, c.dessins) << c.cours;
+    EXPECT_EQ(run.rapport.NombrePages(), c.pages) << c.cours;
+    EXPECT_TRUE(imp.Renvois().EstVide()) << c.cours;
+    run.rapport.LibererCanvas();
+    if (c.cours > 1)
+      QImage::fromData(run.rapport.PageEnPNG(2), "PNG").save("/tmp/veltaro-grille-renvois.png");
+    run.rapport.Liberer();
+  }
+  // Footnotes for mail: identical texts share a number, the group is used up.
+  Essai run;
+  auto* source = new TSourceEssai({grille(3)});
+  TImprimableGrilleEssai imp(run.rapport, source);
+  source->Initialiser(imp.OptionsGrille());
+  const TypeInfosCours a = Textes({"A"}), b = Textes({"B"});
+  EXPECT_EQ(imp.NumeroRenvoi(a), 1u);
+  EXPECT_EQ(imp.NumeroRenvoi(b), 2u);
+  EXPECT_EQ(imp.NumeroRenvoi(a), 1u);
+  const std::string html = imp.RenvoisHTML({1}, true);
+  EXPECT_NE(html.find("Groupe 1A"), std::string::npos);
+  EXPECT_NE(html.find("(2)"), std::string::npos);
+  EXPECT_TRUE(imp.Renvois().EstVide());
+  EXPECT_EQ(imp.RenvoisHTML({1}, true), "");
+}
+
+TEST(ImprimableGrille, CadreDansLesDeuxSensEtLesTroisModes) {
+  struct Cas {
+    const char* nom;
+    bool enLignes;
+    uint8_t mode;
+    uint8_t positions;
+    uint32_t places;
+    bool vide;
+  } cas[] = {
+      {"lignes-echelle", true, 0, 3, 0, false}, {"lignes-cours", true, 1, 1, 0, false},
+      {"lignes-sequences", true, 2, 2, 0, false}, {"lignes-jours", true, 0, 3, kPlaces, false},
+      {"colonnes-echelle", false, 0, 3, 0, false}, {"colonnes-jours", false, 0, 1, kPlaces, false},
+      {"colonnes-sequences", false, 2, 2, 0, false}, {"sans-horaire", true, 0, 1, 0, true},
+  };
+  for (const auto& c : cas) {
+    Essai run;
+    GrilleEssai g = Semaine(c.nom);
+    if (c.places) {
+      // By day: one tranche, the days one after the other.
+      for (auto& x : g.cours) x.jour %= 2;
+    }
+    auto* source = new TSourceEssai({g}, c.places);
+    TImprimableGrilleEssai imp(run.rapport, source);
+    auto& o = Reglages(imp);
+    o.RenduGrille.HorairesEnLignes = c.enLignes;
+    o.HorairesAffiches = c.mode;
+    o.PositionsHoraire = c.positions;
+    o.PositionsTranche = 3;
+    o.RenduGrille.PasHoraire = c.mode == 2 ? 2 : 1;
+    o.RenduGrille.FinSequences = 18;
+    o.RenduGrille.QuadrillerFond = true;
+    o.RenduGrille.EncadrerHoraires = true;
+    o.RenduGrille.DebutDemiPension = 12;
+    o.RenduGrille.FinDemiPension = 13;
+    if (c.places) o.RenduGrille.JoursUtiles = {0, 1};
+    if (c.vide) o.RenduGrille.HeureFin = 7;
+    EXPECT_NO_THROW(run.rapport.Generer()) << c.nom;
+    ASSERT_EQ(run.rapport.NombrePages(), 1) << c.nom;
+    run.rapport.LibererCanvas();
+    const QImage page = QImage::fromData(run.rapport.PageEnPNG(1), "PNG");
+    page.save(QString("/tmp/veltaro-cadre-%1.png").arg(c.nom));
+    // Something was drawn inside the zone.
+    const QRect zone = run.rapport.Zone();
+    int sombres = 0;
+    for (int y = zone.top(); y < zone.bottom(); y += 3)
+      for (int x = zone.left(); x < zone.right(); x += 3) sombres += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(sombres, 50) << c.nom;
+    run.rapport.Liberer();
+  }
+}
+
+TEST(ImprimableGrille, PageDeGrillesEnPDF) {
+  QTemporaryDir dossier;
+  Essai run;
+  run.rapport.Options().Titre = "Emplois du temps";
+  run.cible.OptionsPDF().Dossier = dossier.path().toStdString();
+  auto* source = new TSourceEssai({Semaine("Classe 1A"), Semaine("Classe 1B"), Semaine("Classe 2A"),
+                                   Semaine("Classe 2B"), Semaine("Classe 3A")});
+  TImprimableGrilleEssai imp(run.rapport, source);
+  auto& o = Reglages(imp);
+  o.NbGrillesMaxParPage = 4;
+  o.GestionRenvois = 2;
+  o.PiedGrilles = "Semaine A";
+  o.RenduGrille.QuadrillerFond = true;
+  o.RenduGrille.DebutDemiPension = 12;
+  o.RenduGrille.FinDemiPension = 13;
+  EXPECT_TRUE(run.rapport.Executer());
+  const QString fichier = dossier.path() + "/Emplois du temps.pdf";
+  ASSERT_TRUE(QFile::exists(fichier));
+  QProcess info;
+  info.start("pdfinfo", {fichier});
+  if (info.waitForFinished(20000)) {
+    const QString sortie = info.readAllStandardOutput();
+    EXPECT_TRUE(sortie.contains(QRegularExpression("Pages:\\s+4"))) << sortie.toStdString();
+  }
+  QProcess verif;
+  verif.start("qpdf", {"--check", fichier});
+  if (verif.waitForFinished(20000)) EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, "/tmp/veltaro-grilles"});
+  // Each page of grids is followed by the page of its footnotes.
+  EXPECT_EQ(source->pages, (std::vector<int32_t>{1, 1, 1, 1, 3}));
+}
+
+}  // namespace
+}  // namespace vt
