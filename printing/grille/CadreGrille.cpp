@@ -202,7 +202,11 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& bloc, 
       int32_t ajout = 0;
       if (o.PositionsHoraire & 2) {
         PoliceHoraires(p, o.StyleTranches);
-        ajout = HauteurLignePolice(p, facteur) * (c.AvecJours() ? 2 : 1);
+        const int32_t ligneHoraires = HauteurLignePolice(p, facteur);
+        int32_t k = 1;
+        bloc.FixerHauteurLigne(ligneHoraires);
+        ajout = (o.HorairesAffiches == 0 ? HauteurEchelleLigne(bloc, c, segments, k) : ligneHoraires) +
+                (c.AvecJours() ? ligneHoraires : 0);
         bloc.HauteurReservee += ajout;
       }
       PoliceTranches(p, o.StyleTranches);
@@ -605,28 +609,78 @@ void TImprimableGrille::EchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille&
     }
     return;
   }
-  // Mode 0: one box per segment, the start label at its left, the end label at its right.
+  // Mode 0: one box per segment; start labels that overflow their box are
+  // staggered over k label lines.
+  int32_t k = 1;
+  const int32_t h = HauteurEchelleLigne(bloc, c, s, k);
+  bloc.FixerHauteurLigne(h);
+  const int32_t hX = TDessinImp::HauteurTexte(p);
+  int32_t j = 1;
+  for (int32_t i = 0; i < s.Nombre(); ++i) {
+    const auto& g = s.Segments[size_t(i)];
+    const TRectImp boite = bloc.RectCellules(0, int32_t(g.Premier) + 1, int32_t(g.Dernier - g.Premier + 1), 1);
+    const TRectImp dedans = RectSansMarges(boite, true, true);
+    const QString debut = QString::fromStdString(g.LibelleDebut), fin = QString::fromStdString(g.LibelleFin);
+    const int32_t wDebut = TDessinImp::LargeurTexte(p, debut), wFin = TDessinImp::LargeurTexte(p, fin);
+    if (!fin.isEmpty() && !dedans.EstVide())
+      TDessinImp::EcrireTexte(p, dedans, "", false, bas ? kAlignHaut : kAlignBas,
+                              wFin > dedans.Largeur() ? kAlignGauche : kAlignDroite, fin);
+    if (!debut.isEmpty()) {
+      TRectImp r = dedans;
+      const bool etager = fin.isEmpty() || (j == k && wDebut + wFin <= dedans.Largeur()) ||
+                          (j < k && dedans.Hauteur() * (k - j + 1) / k >= 2 * hX);
+      if (etager) {
+        const int32_t d = dedans.Hauteur() * (j - 1) / k;
+        (bas ? r.Bas -= d : r.Haut += d);
+      }
+      if (!r.EstVide()) TDessinImp::EcrireTexte(p, r, "", false, vertical, kAlignGauche, debut);
+    }
+    int32_t cotes = kBordGauche;
+    if (i + 1 == s.Nombre()) cotes |= kBordDroit;
+    if (o.RenduGrille.EncadrerHoraires && !c.AvecJours()) cotes |= bas ? kBordBas : kBordHaut;
+    bloc.Encadrer(boite, cotes);
+    j = (wDebut > dedans.Largeur() && j < k && fin.isEmpty()) ? j + 1 : 1;
+  }
+}
+
+int32_t TImprimableGrille::HauteurEchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille&,
+                                               const TypeSegmentsHoraires& s, int32_t& k) {
+  auto& o = OptionsGrille();
+  QPainter& p = PeintreDuBloc(bloc);
   const int32_t minimum = std::max(o.PoliceHoraires.TailleMinPixels(), 1);
   int32_t t = Hauteur(p);
   for (const auto& g : s.Segments) {
-    const TRectImp r = RectSansMarges(bloc.RectCellules(0, int32_t(g.Premier) + 1, int32_t(g.Dernier - g.Premier + 1), 1), true, true);
+    const TRectImp r =
+        RectSansMarges(bloc.RectCellules(0, int32_t(g.Premier) + 1, int32_t(g.Dernier - g.Premier + 1), 1), true, true);
     for (const std::string* l : {&g.LibelleDebut, &g.LibelleFin})
       if (!l->empty() && !r.EstVide()) t = std::min(t, std::max(Ajustee(p, r, *l), minimum));
   }
   FixerHauteur(p, t);
-  for (int32_t i = 0; i < s.Nombre(); ++i) {
-    const auto& g = s.Segments[size_t(i)];
-    const TRectImp boite = bloc.RectCellules(0, int32_t(g.Premier) + 1, int32_t(g.Dernier - g.Premier + 1), 1);
-    if (!g.LibelleFin.empty())
-      EcrireTexteCellule(p, boite, ".", false, bas ? kAlignHaut : kAlignBas, kAlignDroite,
-                         QString::fromStdString(g.LibelleFin));
-    if (!g.LibelleDebut.empty())
-      EcrireTexteCellule(p, boite, ".", false, vertical, kAlignGauche, QString::fromStdString(g.LibelleDebut));
-    int32_t cotes = kBordGauche;
-    if (i + 1 == s.Nombre() || !g.LibelleFin.empty()) cotes |= kBordDroit;
-    if (o.RenduGrille.EncadrerHoraires && !c.AvecJours()) cotes |= bas ? kBordBas : kBordHaut;
-    bloc.Encadrer(boite, cotes);
+  const int32_t hX = TDessinImp::HauteurTexte(p);
+  const int32_t plafond = std::max(o.NbLignesHorairesMax, 1);
+  k = 1;
+  int32_t j = 1;
+  for (const auto& g : s.Segments) {
+    if (k >= plafond) break;
+    const TRectImp r =
+        RectSansMarges(bloc.RectCellules(0, int32_t(g.Premier) + 1, int32_t(g.Dernier - g.Premier + 1), 1), true, true);
+    const int32_t wDebut = TDessinImp::LargeurTexte(p, QString::fromStdString(g.LibelleDebut));
+    const int32_t wFin = TDessinImp::LargeurTexte(p, QString::fromStdString(g.LibelleFin));
+    if (g.LibelleFin.empty() && wDebut > r.Largeur()) {
+      ++j;
+      k = std::min(std::max(k, j), plafond);
+    } else if (!g.LibelleDebut.empty() && !g.LibelleFin.empty() && wDebut + wFin > r.Largeur() &&
+               r.Hauteur() * (k - j + 1) / k <= 2 * hX) {
+      k = std::min(std::max(k, j + 1), plafond);
+    } else {
+      j = 1;
+    }
   }
+  const int32_t marges = Options().MargesCellule.EnPixels(1) + Options().MargesCellule.EnPixels(3);
+  const int32_t besoin = k * hX + (k - 1) * Options().RetraitInterieur() + marges;
+  int32_t h = std::max(bloc.HauteurLigne(), 1);
+  while (h < besoin && h <= bloc.Hauteur() / 3) h += std::max(h / 10, 1);
+  return h;
 }
 
 // ---- days

@@ -114,6 +114,9 @@ class TImprimableGrille : public TImprimable {
   void EchelleCoursColonne(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool droite);
   void EchelleSequences(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool droite, bool enLigne, bool bas);
   void EchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille& c, const TypeSegmentsHoraires& s, bool bas);
+  // The height of an hour scale row and its number k of label lines.
+  int32_t HauteurEchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille& c, const TypeSegmentsHoraires& s,
+                              int32_t& k);
   void LignesDemiPension(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool enLignes);
   void DessinerTexteFond(QPainter& p, TRectImp r, bool vertical, const std::string& texte);
   void EtiquetteCours(TCoursDansGrille& cours, QPainter& p, const TRectImp& rect, TypeCoinsCours& coins,

@@ -36,7 +36,9 @@ constexpr uint32_t kPlaces = 24;  // horaire = day x 24 + hour when the grid run
 class TCoordsJours : public TCoordsUtilesGrille {
  public:
   using TCoordsUtilesGrille::TCoordsUtilesGrille;
-  void ListerTranches(const TOptionsImprimableGrille&, std::vector<int32_t>& t) override { t = {0, 1, 2, 3, 4}; }
+  void ListerTranches(const TOptionsImprimableGrille&, std::vector<int32_t>& t) override {
+    t = PlacesParJour ? std::vector<int32_t>{0} : std::vector<int32_t>{0, 1, 2, 3, 4};
+  }
   std::string LibelleHoraire(int32_t genre, uint32_t h, bool) override {
     const uint32_t s = (PlacesParJour ? h % PlacesParJour : h) + uint32_t(genre);
     return std::to_string(s) + "h00";
@@ -362,7 +364,9 @@ TEST(ImprimableGrille, PageDeGrillesEnPDF) {
   }
   QProcess verif;
   verif.start("qpdf", {"--check", fichier});
-  if (verif.waitForFinished(20000)) EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
+  if (verif.waitForFinished(20000)) {
+    EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
+  }
   QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, "/tmp/veltaro-grilles"});
   // Each page of grids is followed by the page of its footnotes.
   EXPECT_EQ(source->pages, (std::vector<int32_t>{1, 1, 1, 1, 3}));
