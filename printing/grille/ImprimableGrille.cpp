@@ -136,7 +136,7 @@ int32_t NombreLignesRenvoi(const TRenvoisCoursGrille& g, uint32_t n, TBlocImpres
 
 TImprimableGrille::TImprimableGrille(TRapport& rapport, std::unique_ptr<TSourcesGrilles> sources,
                                      std::unique_ptr<TOptionsImprimableGrille> options)
-    : TImprimable(rapport), sources_(std::move(sources)) {
+    : TImprimable(rapport), sources_(std::move(sources)), mesure_(std::make_unique<TTexteBlocQt>()) {
   FixerOptions(options ? std::move(options) : std::make_unique<TOptionsImprimableGrille>());
 }
 
@@ -592,8 +592,8 @@ void TImprimableGrille::ImprimerCours(TCoursDansGrille& cours, QPainter& p, cons
   param.HauteurSouhaitee = std::max(o.Police.TailleSouhaiteePixels(), 1);
   param.HauteurMin = std::max(o.Police.TailleMinPixels(), 1);
   param.HauteurMinRenvoi = std::max(ConvertisseurRequis().PointsVersPixels(1), 1);
-  TTexteBlocQt mesure(p);
-  TFormatteurContenu formatteur(mesure, param);
+  mesure_->Utiliser(p);
+  TFormatteurContenu formatteur(*mesure_, param);
   formatteur.Ecrire(infos, [&](const TypeInfosCours& i) -> uint32_t {
     return o.GestionRenvois != 0 ? NumeroRenvoi(i) : 0;
   });

@@ -18,6 +18,8 @@
 
 namespace vt {
 
+class TTexteBlocQt;
+
 VT_TEXTE(ImprimableGrilleAucunCours, "Aucun cours")
 VT_TEXTE(ImpressionMecanismeMessageAvertRenvoiTronque,
          "Certains renvois ne peuvent pas être imprimés en entier dans la zone d'impression.")
@@ -138,6 +140,7 @@ class TImprimableGrille : public TImprimable {
   int32_t indiceBloc_ = 0;
   bool avertissementRenvois_ = false;
   TCoursDansGrille* coursCourants_ = nullptr;
+  std::unique_ptr<TTexteBlocQt> mesure_;
 };
 
 }  // namespace vt
