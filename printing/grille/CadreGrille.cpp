@@ -277,6 +277,7 @@ void TImprimableGrille::DessinerLignesGrille(TBlocImpression& bloc, TCoordsUtile
     return (B && s >= e) ? (s - e) % L == 0 : s % L == 0;
   };
   const int32_t nh = c.NombreHoraires(), nt = c.NombreTranches();
+  if (nh == 0 || nt == 0) return;
   if (o.RenduGrille.HorairesEnLignes) {
     const int32_t gauche = bloc.RectCellule(0, 1).Gauche, droite = bloc.RectCellule(0, nt).Droite - 1;
     for (int32_t i = 0; i <= nh; ++i) {

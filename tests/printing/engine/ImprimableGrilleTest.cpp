@@ -287,6 +287,48 @@ TEST(ImprimableGrille, RenvoisSousLaGrilleOuEnBlocs) {
   EXPECT_EQ(imp.RenvoisHTML({1}, true), "");
 }
 
+TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
+  GrilleEssai g{"Groupe 1A", 0, {}, {}};
+  for (int i = 0; i < 50; ++i)
+    g.cours.push_back({i % 5, uint32_t(8 + i / 5), 1,
+                       Textes({"ENSEIGNEMENT DE SPECIALITE", std::to_string(i).c_str(), "Mme MARTIN-DUPONT"}),
+                       0xE0E0E0});
+  {
+    // Fifty footnotes at 24 points: the group runs on over three blocks.
+    Essai run;
+    auto* source = new TSourceEssai({g});
+    TImprimableGrilleEssai imp(run.rapport, source);
+    auto& o = Reglages(imp);
+    o.GestionRenvois = 2;
+    o.Police = {24, 20, "Arial"};
+    run.rapport.Generer();
+    EXPECT_EQ(run.rapport.NombrePages(), 4);
+    EXPECT_TRUE(imp.Renvois().EstVide());
+    run.rapport.LibererCanvas();
+    QImage::fromData(run.rapport.PageEnPNG(3), "PNG").save("/tmp/veltaro-grille-renvois-suite.png");
+    run.rapport.Liberer();
+  }
+  {
+    // A footnote taller than an empty block: one question; Yes stops the run.
+    int questions = 0;
+    auto ancienne = InstallerBoiteDeDialogue([&](const std::string& texte, const std::string&, bool, int32_t,
+                                                 int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+      ++questions;
+      EXPECT_NE(texte.find(ImpressionMecanismeMessageAvertInterruption.Texte()), std::string::npos);
+      return BD_ReponseOui;
+    });
+    Essai run;
+    auto* source = new TSourceEssai({g});
+    TImprimableGrilleEssai imp(run.rapport, source);
+    auto& o = Reglages(imp);
+    o.GestionRenvois = 2;
+    o.Police = {400, 300, "Arial"};
+    EXPECT_THROW(run.rapport.Generer(), EExceptionImpressionInterruption);
+    EXPECT_EQ(questions, 1);
+    InstallerBoiteDeDialogue(ancienne);
+  }
+}
+
 TEST(ImprimableGrille, CadreDansLesDeuxSensEtLesTroisModes) {
   struct Cas {
     const char* nom;
@@ -295,11 +337,15 @@ TEST(ImprimableGrille, CadreDansLesDeuxSensEtLesTroisModes) {
     uint8_t positions;
     uint32_t places;
     bool vide;
+    uint32_t pas = 1;  // sequence length
   } cas[] = {
       {"lignes-echelle", true, 0, 3, 0, false}, {"lignes-cours", true, 1, 1, 0, false},
-      {"lignes-sequences", true, 2, 2, 0, false}, {"lignes-jours", true, 0, 3, kPlaces, false},
+      {"lignes-jours", true, 0, 3, kPlaces, false},
       {"colonnes-echelle", false, 0, 3, 0, false}, {"colonnes-jours", false, 0, 1, kPlaces, false},
-      {"colonnes-sequences", false, 2, 2, 0, false}, {"sans-horaire", true, 0, 1, 0, true},
+      {"colonnes-sequences", false, 2, 2, 0, false, 2}, {"sans-horaire", true, 0, 1, 0, true},
+      {"lignes-sequences", true, 2, 2, 0, false, 2},
+      // A sequence of no slot counts as one instead of dividing by zero.
+      {"sequences-nulles", true, 2, 1, 0, false, 0},
   };
   for (const auto& c : cas) {
     Essai run;
@@ -315,7 +361,7 @@ TEST(ImprimableGrille, CadreDansLesDeuxSensEtLesTroisModes) {
     o.HorairesAffiches = c.mode;
     o.PositionsHoraire = c.positions;
     o.PositionsTranche = 3;
-    o.RenduGrille.PasHoraire = c.mode == 2 ? 2 : 1;
+    o.RenduGrille.PasHoraire = c.pas;
     o.RenduGrille.FinSequences = 18;
     o.RenduGrille.QuadrillerFond = true;
     o.RenduGrille.EncadrerHoraires = true;
@@ -368,6 +414,18 @@ TEST(ImprimableGrille, PageDeGrillesEnPDF) {
     EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
   }
   QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, "/tmp/veltaro-grilles"});
+  // Pages recorded at 150 dpi keep their size in the PDF: the second column
+  // of grids is on the page and the right margin (1 cm) stays white.
+  const QImage page("/tmp/veltaro-grilles-1.png");
+  if (!page.isNull()) {
+    int32_t marge = 0, grille = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = page.width() - 12; x < page.width(); ++x) marge += qGray(page.pixel(x, y)) < 128;
+      for (int x = page.width() * 3 / 4; x < page.width() * 7 / 8; ++x) grille += qGray(page.pixel(x, y)) < 128;
+    }
+    EXPECT_EQ(marge, 0);
+    EXPECT_GT(grille, 100);
+  }
   // Each page of grids is followed by the page of its footnotes.
   EXPECT_EQ(source->pages, (std::vector<int32_t>{1, 1, 1, 1, 3}));
 }
