@@ -287,6 +287,26 @@ TEST(ImprimableGrille, RenvoisSousLaGrilleOuEnBlocs) {
   EXPECT_EQ(imp.RenvoisHTML({1}, true), "");
 }
 
+TEST(ImprimableGrille, OptionsDeGrilleLuesAvantCellesDeLImprimable) {
+  TRapport rapport;
+  TImprimableGrilleEssai imp(rapport, new TSourceEssai({}));
+  TOptionsImprimableGrille grille;
+  grille.NbGrillesMaxParPage = 3;
+  grille.Police.Nom = "Verdana";
+  TOptionsImprimable base;
+  base.Police.Nom = "Arial";
+  TProprietes p;
+  auto* a = new TProprietes();
+  grille.Sauver(*a);
+  p.DefinirValeur("OptionsGrille", ValeurPropDepuisProprietes(a));
+  auto* b = new TProprietes();
+  base.Sauver(*b);
+  p.DefinirValeur("OptionsImprimable", ValeurPropDepuisProprietes(b));
+  imp.ChargerOptions(p);
+  EXPECT_EQ(imp.OptionsGrille().NbGrillesMaxParPage, 3);
+  EXPECT_EQ(imp.OptionsGrille().Police.Nom, "Arial");  // read later, it wins
+}
+
 TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
   GrilleEssai g{"Groupe 1A", 0, {}, {}};
   for (int i = 0; i < 50; ++i)
