@@ -113,10 +113,11 @@ void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& bloc, TC
     if (nh > 0) {
       bloc.RepartirHauteurLignes(nh);
       DessinerTextesFond(true, bloc, c);
-      DessinerDisponibilites(true, true, bloc, c);
+      auto matrice = sources_->CreerMatriceDisponibilites(o, c);
+      DessinerDisponibilites(true, true, matrice.get(), bloc);
       Epaisseur(p, o.RenduGrille.EpaisseurHoraires());
       DessinerLignesGrille(bloc, c, true, o.RenduGrille.QuadrillerFond);
-      DessinerDisponibilites(true, false, bloc, c);
+      DessinerDisponibilites(true, false, matrice.get(), bloc);
       for (bool droite : {false, true}) {
         if (!(o.PositionsHoraire & (droite ? 2 : 1))) continue;
         PoliceHoraires(p, o.StyleTranches);
@@ -215,10 +216,11 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& bloc, 
         if (o.PositionsTranche & (droite ? 2 : 1))
           EnteteTranchesColonne(bloc, c, droite, droite ? colonnes_.Nombre() + 2 : 0);
       DessinerTextesFond(false, bloc, c);
-      DessinerDisponibilites(false, true, bloc, c);
+      auto matrice = sources_->CreerMatriceDisponibilites(o, c);
+      DessinerDisponibilites(false, true, matrice.get(), bloc);
       Epaisseur(p, o.RenduGrille.EpaisseurHoraires());
       DessinerLignesGrille(bloc, c, o.RenduGrille.QuadrillerFond, true);
-      DessinerDisponibilites(false, false, bloc, c);
+      DessinerDisponibilites(false, false, matrice.get(), bloc);
       if (c.AvecJours()) FixerBasRectsJours(bloc.RectCellule(c.NombreTranches(), 1).Haut, rectsJours_);
       LignesDemiPension(bloc, c, false);
       if (o.PositionsHoraire & 2) {

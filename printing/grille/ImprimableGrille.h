@@ -75,9 +75,10 @@ class TImprimableGrille : public TImprimable {
   virtual void DessinerGrilleHorairesEnLignes(TBlocImpression& bloc, TCoordsUtilesGrille& c);
   virtual void DessinerGrilleHorairesEnColonnes(TBlocImpression& bloc, TCoordsUtilesGrille& c);
   virtual void DessinerTextesFond(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& c);
-  // Availability cells, before the grid lines (premierPassage) and after.
-  virtual void DessinerDisponibilites(bool /*horairesEnLignes*/, bool /*premierPassage*/, TBlocImpression&,
-                                      TCoordsUtilesGrille&) {}
+  // Availability cells, before the grid lines (premierPassage) and after;
+  // the matrix is null when none is shaded.
+  virtual void DessinerDisponibilites(bool /*horairesEnLignes*/, bool /*premierPassage*/,
+                                      TMatriceDisponibilites* /*matrice*/, TBlocImpression&) {}
   virtual int32_t NombreLignesPied(TBlocImpression& bloc, TCoursDansGrille& cours, int32_t& colonnes);
   virtual void ImprimerPied(TBlocImpression& bloc, TCoursDansGrille& cours);
   // Extra marks in the corners of a course, recording the space they take.

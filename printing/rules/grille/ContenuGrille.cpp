@@ -1,6 +1,7 @@
 #include "printing/rules/grille/ContenuGrille.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 namespace vt {
@@ -303,6 +304,25 @@ void TCoursDansGrille::LibellesHoraires(std::string& debut, std::string& fin, bo
   if (x->AvecLibelleDebut) debut = coordonnees_->LibelleHoraire(0, x->Debut, true);
   if (x->AvecLibelleFin) fin = coordonnees_->LibelleHoraire(1, x->Debut + x->Duree - 1, true);
   finDedans = x->FinDedans;
+}
+
+void TMatriceDisponibilites::Dimensionner(int32_t lignes, int32_t colonnes) {
+  lignes_ = std::max(lignes, 0);
+  colonnes_ = std::max(colonnes, 0);
+  cellules_.clear();
+  cellules_.resize(size_t(lignes_));
+  for (auto& ligne : cellules_) {
+    ligne.resize(size_t(colonnes_));
+    for (auto& c : ligne) c = CreerCellule();
+  }
+}
+
+TCelluleDisponibilite& TMatriceDisponibilites::Cellule(int32_t ligne, int32_t colonne) {
+  if (ligne < 0 || ligne >= lignes_ || colonne < 0 || colonne >= colonnes_)
+    throw std::out_of_range("Cellule de disponibilité hors de la grille");
+  auto& c = cellules_[size_t(ligne)][size_t(colonne)];
+  if (!c) c = CreerCellule();
+  return *c;
 }
 
 bool GrilleSansCours(TSourcesGrilles& source, const TOptionsImprimableGrille& options) {

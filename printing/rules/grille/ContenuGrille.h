@@ -192,6 +192,30 @@ class TCoursDansGrille {
   std::unique_ptr<TCoordsUtilesGrille> coordonnees_;
 };
 
+// One availability cell per (shown tranche, shown horaire) of a grid; what a
+// cell records is the product's.
+class TCelluleDisponibilite {
+ public:
+  virtual ~TCelluleDisponibilite() = default;
+};
+
+class TMatriceDisponibilites {
+ public:
+  virtual ~TMatriceDisponibilites() = default;
+  // Every cell is created through CreerCellule; call once after construction.
+  void Dimensionner(int32_t lignes, int32_t colonnes);
+  int32_t NombreLignes() const noexcept { return lignes_; }
+  int32_t NombreColonnes() const noexcept { return colonnes_; }
+  TCelluleDisponibilite& Cellule(int32_t ligne, int32_t colonne);
+
+ protected:
+  virtual std::unique_ptr<TCelluleDisponibilite> CreerCellule() = 0;
+
+ private:
+  int32_t lignes_ = 0, colonnes_ = 0;
+  std::vector<std::vector<std::unique_ptr<TCelluleDisponibilite>>> cellules_;
+};
+
 // The grids of a print, walked one at a time.
 class TSourcesGrilles {
  public:
@@ -206,6 +230,12 @@ class TSourcesGrilles {
   virtual void Suivante() = 0;
   virtual void Positionner(uint32_t grille) = 0;
   virtual bool EstDebutGroupe() = 0;
+  // Availability cells of the current grid, or none when no availability is
+  // shaded ("RenduGrille.Disponibilites" empty).
+  virtual std::unique_ptr<TMatriceDisponibilites> CreerMatriceDisponibilites(const TOptionsImprimableGrille&,
+                                                                             TCoordsUtilesGrille&) {
+    return nullptr;
+  }
   virtual std::string TexteFond(int32_t /*tranche*/, uint32_t /*jour*/, const TOptionsImprimableGrille&) {
     return {};
   }

@@ -109,6 +109,17 @@ class TSourceEssai : public TSourcesGrilles {
     return tranche == 2 ? grilles_[i_].fond : std::string();
   }
   void NoterPage(int32_t page) override { pages[i_] = page; }
+  bool disponibilites = false;
+  std::unique_ptr<TMatriceDisponibilites> CreerMatriceDisponibilites(const TOptionsImprimableGrille&,
+                                                                     TCoordsUtilesGrille& c) override {
+    struct TMatrice : TMatriceDisponibilites {
+      std::unique_ptr<TCelluleDisponibilite> CreerCellule() override { return std::make_unique<TCelluleDisponibilite>(); }
+    };
+    if (!disponibilites) return nullptr;
+    auto m = std::make_unique<TMatrice>();
+    m->Dimensionner(c.NombreTranches(), c.NombreHoraires());
+    return m;
+  }
 
  private:
   std::vector<GrilleEssai> grilles_;
@@ -121,6 +132,10 @@ class TImprimableGrilleEssai : public TImprimableGrille {
   TImprimableGrilleEssai(TRapport& r, TSourceEssai* source) : TImprimableGrille(r, std::unique_ptr<TSourceEssai>(source)) {}
   int32_t dessins = 0;
   std::vector<TRectImp> blocs;
+  std::vector<std::tuple<bool, int32_t, int32_t>> disponibilites;  // first pass, rows, columns
+  void DessinerDisponibilites(bool, bool premier, TMatriceDisponibilites* m, TBlocImpression&) override {
+    disponibilites.emplace_back(premier, m ? m->NombreLignes() : -1, m ? m->NombreColonnes() : -1);
+  }
   void ImprimerTitreGrille(TBlocImpression& bloc) override {
     ++dessins;
     blocs.push_back(bloc.Rect());
@@ -305,6 +320,20 @@ TEST(ImprimableGrille, OptionsDeGrilleLuesAvantCellesDeLImprimable) {
   imp.ChargerOptions(p);
   EXPECT_EQ(imp.OptionsGrille().NbGrillesMaxParPage, 3);
   EXPECT_EQ(imp.OptionsGrille().Police.Nom, "Arial");  // read later, it wins
+}
+
+TEST(ImprimableGrille, DisponibilitesAvantEtApresLesLignes) {
+  for (bool avec : {false, true}) {
+    Essai run;
+    auto* source = new TSourceEssai({Semaine("X")});
+    source->disponibilites = avec;
+    TImprimableGrilleEssai imp(run.rapport, source);
+    Reglages(imp);
+    run.rapport.Generer();
+    const int32_t n = avec ? 5 : -1, h = avec ? 10 : -1;
+    EXPECT_EQ(imp.disponibilites, (std::vector<std::tuple<bool, int32_t, int32_t>>{{true, n, h}, {false, n, h}}));
+    run.rapport.Liberer();
+  }
 }
 
 TEST(ImprimableGrille, BlocsDeRenvoisRepris) {

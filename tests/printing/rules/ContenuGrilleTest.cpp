@@ -332,8 +332,12 @@ TEST(FormatageCours, PlusGrandeHauteurEtRenvoi) {
         EXPECT_EQ(t.ecrits[i].y, c.lignesY[i]) << c.nom << " " << i;
       }
     }
-    if (std::string(c.nom) == "coin") EXPECT_EQ(t.ecrits[0].x, (30 + 100 - 10) / 2);
-    if (std::string(c.nom) == "tient") EXPECT_EQ(t.ecrits[0].x, (100 - 25) / 2);
+    if (std::string(c.nom) == "coin") {
+      EXPECT_EQ(t.ecrits[0].x, (30 + 100 - 10) / 2);
+    }
+    if (std::string(c.nom) == "tient") {
+      EXPECT_EQ(t.ecrits[0].x, (100 - 25) / 2);
+    }
   }
   // Without footnotes the block shows "...".
   TTexteFixe t;
