@@ -493,14 +493,15 @@ uint32_t TImprimableGrille::NumeroRenvoi(const TypeInfosCours& infos) {
   return g->NumeroRenvoi(infos);
 }
 
-void TImprimableGrille::EtiquetteCours(TCoursDansGrille&, QPainter& p, const TRectImp& rect, TypeCoinsCours& coins,
-                                       int32_t coin, uint32_t duree, const std::string& texte) {
+QSize TImprimableGrille::TailleEtiquette(QPainter& p, const TRectImp& rect, uint32_t duree, uint8_t style,
+                                         const std::string& texte) const {
   auto& o = OptionsGrille();
   const bool enLignes = o.RenduGrille.HorairesEnLignes;
   const int32_t marge = MargeEtiquette();
   QFont f = p.font();
   f.setFamily(QString::fromStdString(o.PoliceHoraires.Nom));
   f.setPixelSize(std::max(o.PoliceHoraires.TailleSouhaiteePixels(), 1));
+  AppliquerStyle(f, style);
   p.setFont(f);
   const QString t = QString::fromStdString(texte);
   // The box may take half the course across and a quarter along its time.
@@ -519,6 +520,21 @@ void TImprimableGrille::EtiquetteCours(TCoursDansGrille&, QPainter& p, const TRe
     p.setFont(f);
     w = TDessinImp::LargeurTexte(p, t) + 2 * marge, h = TDessinImp::HauteurTexte(p) + 2 * marge;
   }
+  return {w, h};
+}
+
+void TImprimableGrille::DessinerEtiquette(QPainter& p, TRectImp rect, TypeCoinsCours& coins, uint32_t duree,
+                                          uint8_t style, uint32_t couleurTexte, uint32_t couleurFond, int32_t forme,
+                                          int32_t coin, const std::string& texte) {
+  const bool enLignes = OptionsGrille().RenduGrille.HorairesEnLignes;
+  const int32_t marge = MargeEtiquette();
+  if (forme == 1) {
+    if (coins[1].second > 0) rect.Haut += coins[1].second;
+    if (coins[2].first > 0) rect.Gauche += coins[2].first;
+  }
+  p.save();
+  const QSize taille = TailleEtiquette(p, rect, duree, style, texte);
+  const int32_t w = taille.width(), h = taille.height();
   // Corner 2 is always the end of the time axis.
   int32_t indice = coin;
   if (!enLignes && (coin == 1 || coin == 2)) indice = 3 - coin;
@@ -527,16 +543,33 @@ void TImprimableGrille::EtiquetteCours(TCoursDansGrille&, QPainter& p, const TRe
   b.Haut = (indice == 0 || indice == 1) ? rect.Haut : rect.Bas - h;
   b.Droite = b.Gauche + w;
   b.Bas = b.Haut + h;
-  p.save();
   QPen pen(Qt::black);
   pen.setWidth(1);
   p.setPen(pen);
-  TDessinImp::RemplirRectangle(p, b, 0xFFFFFF);
-  TDessinImp::DessinerBordures(p, b, kBordCadre);
-  TRectImp texteRect{b.Gauche + marge, b.Haut + marge, b.Droite - marge, b.Bas - marge};
-  if (!texteRect.EstVide()) TDessinImp::EcrireTexte(p, texteRect, "", false, kAlignCentre, kAlignCentre, t);
+  QSize reserve(w, h);
+  bool triangle = forme == 1;
+  // A triangle whose point would leave the course falls back to a box.
+  if (triangle && (b.Gauche - w < rect.Gauche || b.Haut - h / 3 < rect.Haut)) {
+    triangle = false;
+    const int32_t haut = std::max(rect.Haut, b.Haut);
+    b.Bas += haut - b.Haut;
+    b.Haut = haut;
+  }
+  if (triangle) {
+    const QPoint points[3] = {{b.Droite, b.Haut - h / 3}, {b.Droite, b.Bas}, {b.Gauche - w, b.Bas}};
+    p.setBrush(CouleurImp(couleurFond));
+    p.drawPolygon(points, 3);
+    reserve *= 2;
+  } else {
+    TDessinImp::RemplirRectangle(p, b, couleurFond);
+    TDessinImp::DessinerBordures(p, b, kBordCadre);
+  }
+  const TRectImp texteRect{b.Gauche + marge, b.Haut + marge, b.Droite - marge, b.Bas - marge};
+  p.setPen(CouleurImp(couleurTexte));
+  if (!texteRect.EstVide())
+    TDessinImp::EcrireTexte(p, texteRect, "", false, kAlignCentre, kAlignCentre, QString::fromStdString(texte));
   p.restore();
-  coins[size_t(indice)] = {w, h};
+  coins[size_t(indice)] = {reserve.width(), reserve.height()};
 }
 
 void TImprimableGrille::ImprimerCours(TCoursDansGrille& cours, QPainter& p, const TRectImp& rect) {
@@ -554,10 +587,11 @@ void TImprimableGrille::ImprimerCours(TCoursDansGrille& cours, QPainter& p, cons
     std::string debut, fin;
     bool finDedans = false;
     cours.LibellesHoraires(debut, fin, finDedans);
-    if (!debut.empty()) EtiquetteCours(cours, p, rect, coins, 0, cours.Duree(), debut);
+    const uint8_t style = uint8_t((p.font().bold() ? kStyleGras : 0) | (p.font().italic() ? kStyleItalique : 0));
+    if (!debut.empty()) DessinerEtiquette(p, rect, coins, cours.Duree(), style, 0, 0xFFFFFF, 0, 0, debut);
     if (!fin.empty()) {
       if (finDedans) {
-        EtiquetteCours(cours, p, rect, coins, 2, cours.Duree(), fin);
+        DessinerEtiquette(p, rect, coins, cours.Duree(), style, 0, 0xFFFFFF, 0, 2, fin);
       } else {
         // Just after the course, one slot long, with its own corners.
         TRectImp apres = rect;
@@ -570,7 +604,7 @@ void TImprimableGrille::ImprimerCours(TCoursDansGrille& cours, QPainter& p, cons
           apres.Droite = rect.Droite + rect.Largeur() / int32_t(d);
         }
         TypeCoinsCours autres{};
-        EtiquetteCours(cours, p, apres, autres, 0, 0, fin);
+        DessinerEtiquette(p, apres, autres, 0, style, 0, 0xFFFFFF, 0, 0, fin);
       }
     }
   }

@@ -102,6 +102,14 @@ class TImprimableGrille : public TImprimable {
   void DessinerJours(TBlocImpression& bloc, TCoordsUtilesGrille& c);
   // The inner margin of hour boxes (0.3 mm), at least one pixel.
   static int32_t MargeEtiquette();
+  // The size of an hour box in a course (its font left set on the painter).
+  QSize TailleEtiquette(QPainter& p, const TRectImp& rectCours, uint32_t duree, uint8_t style,
+                        const std::string& texte) const;
+  // An hour box (forme 0) or triangle (forme 1) in corner coin of a course,
+  // its size recorded in coins.
+  void DessinerEtiquette(QPainter& p, TRectImp rectCours, TypeCoinsCours& coins, uint32_t duree, uint8_t style,
+                         uint32_t couleurTexte, uint32_t couleurFond, int32_t forme, int32_t coin,
+                         const std::string& texte);
 
  protected:
   // The fonts of the frame, in device pixels.
@@ -122,8 +130,6 @@ class TImprimableGrille : public TImprimable {
                               int32_t& k);
   void LignesDemiPension(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool enLignes);
   void DessinerTexteFond(QPainter& p, TRectImp r, bool vertical, const std::string& texte);
-  void EtiquetteCours(TCoursDansGrille& cours, QPainter& p, const TRectImp& rect, TypeCoinsCours& coins,
-                      int32_t coin, uint32_t duree, const std::string& texte);
   std::vector<std::string> LignesTitre(QPainter& p, const TRenvoisCoursGrille& g, bool suite, int32_t largeur,
                                        bool& coupe) const;
 

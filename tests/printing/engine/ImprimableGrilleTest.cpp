@@ -12,6 +12,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/Cibles.h"
 #include "printing/grille/ImprimableGrille.h"
+#include "printing/rules/Unites.h"
 
 namespace vt {
 namespace {
@@ -300,6 +301,15 @@ TEST(ImprimableGrille, RenvoisSousLaGrilleOuEnBlocs) {
   EXPECT_NE(html.find("(2)"), std::string::npos);
   EXPECT_TRUE(imp.Renvois().EstVide());
   EXPECT_EQ(imp.RenvoisHTML({1}, true), "");
+  // Published grids: one inline line per footnote under the grid's title.
+  imp.Renvois().RemettreAUn();
+  imp.NumeroRenvoi({{"Éco", kStyleGras, 1}});
+  TypePublicationRenvois publication;
+  imp.RenvoisPublication({1}, publication);
+  ASSERT_EQ(publication.Entrees.size(), 1u);
+  EXPECT_EQ(publication.Entrees[0].Titre, "Groupe 1A");
+  EXPECT_EQ(publication.Entrees[0].Lignes, (std::vector<std::string>{"<b>&Eacute;co</b>;"}));
+  EXPECT_TRUE(imp.Renvois().EstVide());
 }
 
 TEST(ImprimableGrille, OptionsDeGrilleLuesAvantCellesDeLImprimable) {
@@ -334,6 +344,39 @@ TEST(ImprimableGrille, DisponibilitesAvantEtApresLesLignes) {
     EXPECT_EQ(imp.disponibilites, (std::vector<std::tuple<bool, int32_t, int32_t>>{{true, n, h}, {false, n, h}}));
     run.rapport.Liberer();
   }
+}
+
+TEST(ImprimableGrille, EtiquettesHorairesDansLesCoins) {
+  FixerConvertisseurUnitesCourant(std::make_unique<TConvertisseurUnitesImp>(96, 96, 96, 96));
+  TRapport rapport;
+  TImprimableGrilleEssai imp(rapport, new TSourceEssai({}));
+  QImage image(400, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  const TRectImp cours{100, 100, 300, 300};
+  TypeCoinsCours coins{};
+  imp.DessinerEtiquette(p, cours, coins, 2, 0, 0, 0xFFFFFF, 0, 0, "8h00");
+  const QSize taille = imp.TailleEtiquette(p, cours, 2, 0, "8h00");
+  EXPECT_EQ(coins[0], std::make_pair(taille.width(), taille.height()));
+  EXPECT_EQ(qGray(image.pixel(100, 100)), 0);  // framed from the course's corner
+  // Corner 2 is the end of the time axis: bottom-left in rows, top-right across.
+  imp.DessinerEtiquette(p, cours, coins, 2, 0, 0, 0xFFFFFF, 0, 2, "10h00");
+  EXPECT_GT(coins[2].second, 0);
+  imp.OptionsGrille().RenduGrille.HorairesEnLignes = false;
+  TypeCoinsCours travers{};
+  imp.DessinerEtiquette(p, cours, travers, 2, 0, 0, 0xFFFFFF, 0, 2, "10h00");
+  EXPECT_GT(travers[1].first, 0);
+  EXPECT_EQ(travers[2].first, 0);
+  imp.OptionsGrille().RenduGrille.HorairesEnLignes = true;
+  // A triangle keeps twice its box; one whose point would leave the course is a box.
+  TypeCoinsCours triangles{};
+  imp.DessinerEtiquette(p, cours, triangles, 2, 0, 0, 0xFFFFFF, 1, 3, "9h00");
+  const QSize t9 = imp.TailleEtiquette(p, cours, 2, 0, "9h00");
+  EXPECT_EQ(triangles[3], std::make_pair(2 * t9.width(), 2 * t9.height()));
+  imp.DessinerEtiquette(p, cours, triangles, 2, 0, 0, 0xFFFFFF, 1, 0, "9h00");
+  EXPECT_EQ(triangles[0], std::make_pair(t9.width(), t9.height()));
+  p.end();
+  FixerConvertisseurUnitesCourant(nullptr);
 }
 
 TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
