@@ -271,12 +271,8 @@ void TImprimableGrille::DessinerLignesGrille(TBlocImpression& bloc, TCoordsUtile
   auto& o = OptionsGrille();
   const TRenduGrille& r = o.RenduGrille;
   QPainter& p = PeintreDuBloc(bloc);
-  const uint32_t L = std::max<uint32_t>(r.PasHoraire, 1);  // a sequence of 0 slots counts as one
-  const uint32_t e = r.FinDemiPension;
-  const bool B = r.RepriseApresDemiPension;
   auto debutSequence = [&](int32_t i) {
-    const uint32_t s = c.Creneau(i);
-    return (B && s >= e) ? (s - e) % L == 0 : s % L == 0;
+    return DebutSequence(c, i, r.PasHoraire, r.FinDemiPension, r.RepriseApresDemiPension);
   };
   const int32_t nh = c.NombreHoraires(), nt = c.NombreTranches();
   if (nh == 0 || nt == 0) return;
@@ -542,24 +538,11 @@ void TImprimableGrille::EchelleSequences(TBlocImpression& bloc, TCoordsUtilesGri
   auto& o = OptionsGrille();
   const TRenduGrille& rg = o.RenduGrille;
   QPainter& p = PeintreDuBloc(bloc);
-  const uint32_t L = std::max<uint32_t>(rg.PasHoraire, 1);
-  const uint32_t e = rg.FinDemiPension, E = rg.FinSequences;
-  const uint32_t B = rg.RepriseApresDemiPension ? 1 : 0;
   std::vector<BoiteSequence> boites;
-  const int32_t nh = c.NombreHoraires();
-  for (int32_t i = 0; i < nh; ++i) {
-    const uint32_t f = c.Creneau(i);
-    const bool frontiere = (f < e && f % L == 0) || (f == e && (B || f % L == 0)) || (f > e && (f - e * B) % L == 0);
-    if (i != 0 && !frontiere) continue;
-    // Unsigned on purpose: a bound behind f leaves the box unbounded.
-    uint32_t n = E - f <= 1 ? 1 : E - f;
-    n = std::min(n, L);
-    if (B && e > f && e < f + L) n = std::min(n, e - f);
-    n = std::min<uint32_t>(n, uint32_t(nh - i));
-    BoiteSequence b{i, int32_t(n), n == L, {}};
-    if (b.pleine && frontiere) b.libelle = c.LibelleSequence(f / L);
-    boites.push_back(b);
-  }
+  for (const auto& x : BoitesSequences(c, rg.PasHoraire, rg.FinDemiPension, rg.FinSequences,
+                                       rg.RepriseApresDemiPension))
+    boites.push_back({x.Premier, x.Nombre, x.Pleine,
+                      x.Sequence >= 0 ? c.LibelleSequence(uint32_t(x.Sequence)) : std::string()});
   const int32_t colonne = droite ? colonnes_.Nombre() + 2 : 0;
   for (size_t k = 0; k < boites.size(); ++k) {
     const auto& b = boites[k];

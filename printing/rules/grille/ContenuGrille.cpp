@@ -325,6 +325,34 @@ TCelluleDisponibilite& TMatriceDisponibilites::Cellule(int32_t ligne, int32_t co
   return *c;
 }
 
+std::vector<TypeBoiteSequence> BoitesSequences(const TCoordsUtilesGrille& c, uint32_t L, uint32_t e, uint32_t E,
+                                               bool B) {
+  L = std::max<uint32_t>(L, 1);  // a sequence of no slot would divide by zero
+  const uint32_t b = B ? 1 : 0;
+  std::vector<TypeBoiteSequence> boites;
+  const int32_t nh = c.NombreHoraires();
+  for (int32_t i = 0; i < nh; ++i) {
+    const uint32_t f = c.Creneau(i);
+    const bool frontiere = (f < e && f % L == 0) || (f == e && (B || f % L == 0)) || (f > e && (f - e * b) % L == 0);
+    if (i != 0 && !frontiere) continue;
+    // Unsigned on purpose: a bound behind f leaves the box unbounded.
+    uint32_t n = E - f <= 1 ? 1 : E - f;
+    n = std::min(n, L);
+    if (B && e > f && e < f + L) n = std::min(n, e - f);
+    n = std::min<uint32_t>(n, uint32_t(nh - i));
+    TypeBoiteSequence boite{i, int32_t(n), n == L, -1};
+    if (boite.Pleine && frontiere) boite.Sequence = f / L;
+    boites.push_back(boite);
+  }
+  return boites;
+}
+
+bool DebutSequence(const TCoordsUtilesGrille& c, int32_t i, uint32_t L, uint32_t e, bool B) {
+  L = std::max<uint32_t>(L, 1);
+  const uint32_t s = c.Creneau(i);
+  return (B && s >= e) ? (s - e) % L == 0 : s % L == 0;
+}
+
 bool GrilleSansCours(TSourcesGrilles& source, const TOptionsImprimableGrille& options) {
   auto cours = source.CreerCoursDansGrille(options);
   cours->Remplir(options, true);

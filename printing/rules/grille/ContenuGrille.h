@@ -192,6 +192,23 @@ class TCoursDansGrille {
   std::unique_ptr<TCoordsUtilesGrille> coordonnees_;
 };
 
+// A box of the hour display by sequences of L slots: its first shown horaire,
+// its span, whether it is a whole sequence, and the sequence number of its
+// label (-1: no label).
+struct TypeBoiteSequence {
+  int32_t Premier = 0, Nombre = 1;
+  bool Pleine = false;
+  int64_t Sequence = -1;
+  bool operator==(const TypeBoiteSequence&) const = default;
+};
+// The boxes over the shown horaires: L the sequence length (0 counts as 1),
+// e the lunch break's end slot, E the sequences' end bound, B the restart of
+// the sequences after the lunch break.
+std::vector<TypeBoiteSequence> BoitesSequences(const TCoordsUtilesGrille& c, uint32_t L, uint32_t e, uint32_t E,
+                                               bool B);
+// True when shown horaire i starts a sequence (the inner grid lines).
+bool DebutSequence(const TCoordsUtilesGrille& c, int32_t i, uint32_t L, uint32_t e, bool B);
+
 // One availability cell per (shown tranche, shown horaire) of a grid; what a
 // cell records is the product's.
 class TCelluleDisponibilite {

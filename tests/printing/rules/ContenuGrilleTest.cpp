@@ -183,6 +183,46 @@ TEST(ContenuGrille, LibellesHorairesDesCours) {
   EXPECT_FALSE(g.Suivant());
 }
 
+TEST(ContenuGrille, BoitesDesSequences) {
+  using B = TypeBoiteSequence;
+  struct Cas {
+    const char* nom;
+    uint32_t debut, fin, L, e, E;
+    bool reprise;
+    std::vector<B> attendu;
+  } cas[] = {
+      // From slot 0 with E = 0: a first box of one slot without label, then whole sequences.
+      {"borne nulle", 0, 5, 2, 0, 0, false, {{0, 1, false, -1}, {2, 2, true, 1}, {4, 2, true, 2}}},
+      // The sequences stop at E: the last box is cut and carries no label.
+      {"borne", 0, 5, 2, 0, 5, false, {{0, 2, true, 0}, {2, 2, true, 1}, {4, 1, false, -1}}},
+      // Restarting after the lunch break at slot 3: 0-1, 2 (cut by the break), 3-4, 5.
+      {"reprise", 0, 5, 2, 3, 99, true, {{0, 2, true, 0}, {2, 1, false, -1}, {3, 2, true, 1}, {5, 1, false, -1}}},
+      // A sequence of no slot counts as one.
+      {"pas nul", 4, 6, 0, 0, 99, false, {{0, 1, true, 4}, {1, 1, true, 5}, {2, 1, true, 6}}},
+  };
+  TOptionsImprimableGrille o;
+  o.RenduGrille.JoursUtiles = {0};
+  for (const auto& c : cas) {
+    TCoursEssai g(0);
+    o.RenduGrille.HeureDebut = c.debut;
+    o.RenduGrille.HeureFin = c.fin;
+    g.Calculer(o);
+    EXPECT_EQ(BoitesSequences(g.Coordonnees(), c.L, c.e, c.E, c.reprise), c.attendu) << c.nom;
+  }
+  // Inner grid lines: every L slots, counted from the lunch break's end when restarting.
+  TCoursEssai g(0);
+  o.RenduGrille.HeureDebut = 0;
+  o.RenduGrille.HeureFin = 6;
+  g.Calculer(o);
+  std::vector<int32_t> lignes, reprises;
+  for (int32_t i = 0; i < 7; ++i) {
+    if (DebutSequence(g.Coordonnees(), i, 2, 3, false)) lignes.push_back(i);
+    if (DebutSequence(g.Coordonnees(), i, 2, 3, true)) reprises.push_back(i);
+  }
+  EXPECT_EQ(lignes, (std::vector<int32_t>{0, 2, 4, 6}));
+  EXPECT_EQ(reprises, (std::vector<int32_t>{0, 2, 3, 5}));
+}
+
 TEST(ContenuGrille, ColonnesDeLaGrille) {
   TColonnesImprimableGrille c;
   c.LargeurPremiere = 10;
