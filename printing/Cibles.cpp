@@ -139,13 +139,7 @@ void TPDFQuarlo::DessinerPage(const QPicture& image, const QPageSize& taille, QP
     etat_->peintre = std::make_unique<QPainter>(etat_->ecrivain.get());
     etat_->premierePage = false;
   }
-  // A picture replays in its own logical resolution (the screen's), scaled
-  // to the writer's: undo that, pages are recorded in the writer's pixels.
-  etat_->peintre->save();
-  etat_->peintre->scale(double(image.logicalDpiX()) / etat_->ecrivain->logicalDpiX(),
-                        double(image.logicalDpiY()) / etat_->ecrivain->logicalDpiY());
-  etat_->peintre->drawPicture(0, 0, image);
-  etat_->peintre->restore();
+  RejouerPage(*etat_->peintre, image);
 }
 
 void TPDFQuarlo::Terminer() {
