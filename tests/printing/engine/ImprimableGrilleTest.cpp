@@ -12,6 +12,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/Cibles.h"
 #include "printing/grille/ImprimableGrille.h"
+#include "printing/grille/RenvoisImp.h"
 #include "printing/rules/Unites.h"
 
 namespace vt {
@@ -375,6 +376,36 @@ TEST(ImprimableGrille, EtiquettesHorairesDansLesCoins) {
   EXPECT_EQ(triangles[3], std::make_pair(2 * t9.width(), 2 * t9.height()));
   imp.DessinerEtiquette(p, cours, triangles, 2, 0, 0, 0xFFFFFF, 1, 0, "9h00");
   EXPECT_EQ(triangles[0], std::make_pair(t9.width(), t9.height()));
+  p.end();
+  FixerConvertisseurUnitesCourant(nullptr);
+}
+
+TEST(ImprimableGrille, RenvoiAuRetourALaLigne) {
+  FixerConvertisseurUnitesCourant(std::make_unique<TConvertisseurUnitesImp>(96, 96, 96, 96));
+  TRenvoisCoursImp store;
+  auto& g = store.CreerRenvoisGrille(1, "T");
+  g.NumeroRenvoi({{"MATHEMATIQUES", kStyleGras, 1}, {"M. DURAND", 0, 2}, {"Salle 101", 0, 3}});
+  g.NumeroRenvoi({{"UN TRES LONG INTITULE QUI NE TIENT PAS SUR LA LIGNE", 0, 1}});
+  QImage image(1200, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  TSurfacePeintre surface(p);
+  const TPoliceImpression police{10, 6, "Arial"};
+  const int32_t largeur = LargeurRenvoi(g, 1, p, police);
+  auto lignes = [&](int32_t l, uint32_t n) {
+    TBlocImpression bloc;
+    bloc.Initialiser(&surface, {0, 0, l, 400});
+    TColonnesImprimableGrille colonnes;
+    colonnes.LargeurPremiere = 40;
+    bloc.FixerColonnes(&colonnes);
+    colonnes.FixerNombre(1, 1);
+    bloc.FixerHauteurLigne(20);
+    return NombreLignesRenvoi(g, n, bloc, police, 0);
+  };
+  EXPECT_EQ(lignes(1200, 1), 1);                // fits on the line
+  EXPECT_EQ(lignes(40 + largeur * 2 / 3, 1), 2);  // wraps after a separator into the text column
+  EXPECT_GE(lignes(40 + largeur / 3, 1), 3);
+  EXPECT_EQ(lignes(200, 2), 2);  // the first item never wraps: cut, then the closing on the next line
   p.end();
   FixerConvertisseurUnitesCourant(nullptr);
 }
