@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/grille/RenvoisImp.h"
 #include "printing/grille/TexteBlocQt.h"
 #include "printing/rules/Unites.h"
@@ -128,18 +129,17 @@ bool TImprimableGrille::ImprimerBloc(TBlocImpression& bloc, bool) {
   bool imprime = false;
   std::unique_ptr<TCoursDansGrille> cours;
   auto liberer = [&] {
-    coursCourants_ = nullptr;
     if (!imprime && o.EstRenvoisParBloc && !blocsPage_.empty()) {
       blocsPage_.pop_back();
       --indiceBloc_;
     }
   };
   try {
+    if (Rapport().Options().TraceCadre) TTraceDebug::TracerRect(p, bloc.Rect(), Qt::magenta);
     cours = sources_->CreerCoursDansGrille(o);
     cours->Remplir(o, false);
     if (!(o.IgnorerGrillesVides && cours->EstVide())) {
       cours->Calculer(o);
-      coursCourants_ = cours.get();
       TCoordsUtilesGrille& c = cours->Coordonnees();
       int32_t colonnesPied = 1;
       const int32_t lignesPied = NombreLignesPied(bloc, *cours, colonnesPied);

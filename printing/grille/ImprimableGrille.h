@@ -146,7 +146,6 @@ class TImprimableGrille : public TImprimable {
   std::vector<BlocPage> blocsPage_;
   int32_t indiceBloc_ = 0;
   bool avertissementRenvois_ = false;
-  TCoursDansGrille* coursCourants_ = nullptr;
   std::unique_ptr<TTexteBlocQt> mesure_;
 };
 
