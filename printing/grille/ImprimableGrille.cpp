@@ -457,7 +457,9 @@ void TImprimableGrille::DessinerEtiquette(QPainter& p, TRectImp rect, TypeCoinsC
 
 void TImprimableGrille::ImprimerCours(TCoursDansGrille& cours, QPainter& p, const TRectImp& rect) {
   auto& o = OptionsGrille();
-  p.save();
+  // Only the font is given back: a whole saved state would be recorded into
+  // the page for every course.
+  const QFont police = p.font();
   TypeCoinsCours coins{};
   uint32_t fond = 0xFFFFFF, texte = 0;
   cours.Couleurs(o, fond, texte);
@@ -514,7 +516,7 @@ void TImprimableGrille::ImprimerCours(TCoursDansGrille& cours, QPainter& p, cons
   formatteur.Ecrire(infos, [&](const TypeInfosCours& i) -> uint32_t {
     return o.GestionRenvois != 0 ? NumeroRenvoi(i) : 0;
   });
-  p.restore();
+  p.setFont(police);
 }
 
 // ---- header, foot, HTML

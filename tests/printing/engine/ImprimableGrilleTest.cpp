@@ -536,7 +536,7 @@ TEST(ImprimableGrille, PageDeGrillesEnPDF) {
   if (verif.waitForFinished(20000)) {
     EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
   }
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, "/tmp/veltaro-grilles"});
+  QProcess::execute("pdftoppm", {"-png", "-r", "90", fichier, "/tmp/veltaro-grilles"});
   // Pages recorded at 150 dpi keep their size in the PDF: the second column
   // of grids is on the page and the right margin (1 cm) stays white.
   const QImage page("/tmp/veltaro-grilles-1.png");
