@@ -260,6 +260,10 @@ TEST(RenvoisGrille, NumerotationEtReutilisation) {
   EXPECT_EQ(store.NumeroSuivant(), 13u);
   EXPECT_EQ(store.RenvoisGrille(2), nullptr);
   EXPECT_EQ(a.TitreAvecSuite(true), "Grille A (suite)");
+  // A group that numbered nothing does not send the numbering to 0.
+  store.CreerRenvoisGrille(7, "Vide");
+  store.Retirer(7);
+  EXPECT_EQ(store.ProchainNumero(), 1u);
 
   const auto m = a.Morceaux(1);
   ASSERT_EQ(m.size(), 4u);
