@@ -3,11 +3,14 @@
 // recording the same course rectangles and texts into pictures without any
 // layout. Pages are built, not written.
 //
-//   QT_QPA_PLATFORM=offscreen build/printing/bench_printing_grids
+//   QT_QPA_PLATFORM=offscreen build/printing/bench_printing_grids [grilles|brut]
 
 #include <QApplication>
 #include <QPicture>
 #include <cstdio>
+#include <string>
+#include <memory>
+#include <vector>
 #include <ctime>
 
 #include "printing/Cibles.h"
@@ -104,6 +107,7 @@ double Grilles(int32_t& pages) {
   pages = rapport.NombrePages();
   rapport.LibererCanvas();  // the pages closed, as the baseline's are
   const double s = Secondes(t);
+  std::printf("  a page of grids records %u bytes\n", rapport.Page(1)->size());
   rapport.Liberer();
   return s;
 }
@@ -113,8 +117,11 @@ double Grilles(int32_t& pages) {
 double SansMiseEnPage(int32_t pages) {
   const std::clock_t t = std::clock();
   FixerConvertisseurUnitesCourant(std::make_unique<TConvertisseurUnitesImp>(300, 300, 96, 96));
+  // Kept until the end, as a run keeps its pages for its target.
+  std::vector<std::unique_ptr<QPicture>> images;
   for (int32_t page = 0; page < pages; ++page) {
-    QPicture image;
+    images.push_back(std::make_unique<QPicture>());
+    QPicture& image = *images.back();
     image.setBoundingRect(QRect(0, 0, 3508, 2480));
     QPainter p(&image);
     QFont f("Arial");
@@ -133,9 +140,11 @@ double SansMiseEnPage(int32_t pages) {
       }
     }
     p.end();
+    if (page == 0) std::printf("  a page without layout records %u bytes\n", image.size());
   }
+  const double s = Secondes(t);
   FixerConvertisseurUnitesCourant(nullptr);
-  return Secondes(t);
+  return s;
 }
 
 }  // namespace
@@ -143,9 +152,13 @@ double SansMiseEnPage(int32_t pages) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  int32_t pages = 0;
-  const double grilles = vt::Grilles(pages);
-  const double brut = vt::SansMiseEnPage(pages);
+  // "grilles" or "brut" runs one side alone (to count its instructions with perf stat).
+  const std::string seul = argc > 1 ? argv[1] : "";
+  int32_t pages = 100;
+  // Fonts, glyph caches and memory warmed once for both sides.
+  if (seul.empty()) vt::SansMiseEnPage(pages);
+  const double grilles = seul == "brut" ? 0 : vt::Grilles(pages);
+  const double brut = seul == "grilles" ? 0 : vt::SansMiseEnPage(pages);
   std::printf("%d grids of %d courses, %d pages\n", vt::kGrilles, vt::kCours, pages);
   std::printf("  grids laid out (processor time): %.3f s (%.1f ms a page of %d grids)\n", grilles,
               pages ? grilles * 1000 / pages : 0.0, vt::kParPage);
