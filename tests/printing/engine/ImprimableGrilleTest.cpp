@@ -134,12 +134,16 @@ class TImprimableGrilleEssai : public TImprimableGrille {
   TImprimableGrilleEssai(TRapport& r, TSourceEssai* source) : TImprimableGrille(r, std::unique_ptr<TSourceEssai>(source)) {}
   int32_t dessins = 0;
   std::vector<TRectImp> blocs;
+  std::vector<std::string> entete;
+  void LignesEntete(std::vector<std::string>& lignes) override { lignes = entete; }
   std::vector<std::tuple<bool, int32_t, int32_t>> disponibilites;  // first pass, rows, columns
   void DessinerDisponibilites(bool, bool premier, TMatriceDisponibilites* m, TBlocImpression&) override {
     disponibilites.emplace_back(premier, m ? m->NombreLignes() : -1, m ? m->NombreColonnes() : -1);
   }
+  int32_t hauteurLigne = 0;
   void ImprimerTitreGrille(TBlocImpression& bloc) override {
     ++dessins;
+    hauteurLigne = Options().HauteurLigne();
     blocs.push_back(bloc.Rect());
     QPainter& p = PeintreDuBloc(bloc);
     p.save();
@@ -311,6 +315,24 @@ TEST(ImprimableGrille, RenvoisSousLaGrilleOuEnBlocs) {
   EXPECT_EQ(publication.Entrees[0].Titre, "Groupe 1A");
   EXPECT_EQ(publication.Entrees[0].Lignes, (std::vector<std::string>{"<b>&Eacute;co</b>;"}));
   EXPECT_TRUE(imp.Renvois().EstVide());
+}
+
+TEST(ImprimableGrille, LignesDEnteteAuDessusDesGrilles) {
+  int32_t haut[2] = {0, 0}, ligne = 0;
+  for (int k = 0; k < 2; ++k) {
+    Essai run;
+    TImprimableGrilleEssai imp(run.rapport, new TSourceEssai({Semaine("X")}));
+    Reglages(imp);
+    if (k == 1) imp.entete = {"Lycée Jean Moulin", "Année 2026-2027"};
+    run.rapport.Generer();
+    ASSERT_EQ(imp.blocs.size(), 1u);
+    haut[k] = imp.blocs[0].Haut;
+    ligne = imp.hauteurLigne;
+    run.rapport.Liberer();
+  }
+  // Two lines and the comment spacing above the grid.
+  EXPECT_GE(haut[1] - haut[0], 2 * ligne);
+  EXPECT_LT(haut[1] - haut[0], 3 * ligne);
 }
 
 TEST(ImprimableGrille, OptionsDeGrilleLuesAvantCellesDeLImprimable) {
