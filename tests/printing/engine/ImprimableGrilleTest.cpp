@@ -432,6 +432,23 @@ TEST(ImprimableGrille, RenvoiAuRetourALaLigne) {
   FixerConvertisseurUnitesCourant(nullptr);
 }
 
+TEST(ImprimableGrille, RenvoisParBlocSousLaMemeDisposition) {
+  // Each footnote block stands where its grid stood on the page before.
+  Essai run;
+  auto* source = new TSourceEssai({Semaine("Classe 1A"), Semaine("Classe 1B")});
+  TImprimableGrilleEssai imp(run.rapport, source);
+  auto& o = Reglages(imp);
+  o.NbGrillesMaxParPage = 2;
+  o.GestionRenvois = 2;
+  o.EstRenvoisParBloc = true;
+  run.rapport.Generer();
+  EXPECT_EQ(run.rapport.NombrePages(), 2);
+  EXPECT_TRUE(imp.Renvois().EstVide());
+  run.rapport.LibererCanvas();
+  QImage::fromData(run.rapport.PageEnPNG(2), "PNG").save("/tmp/veltaro-grille-renvois-par-bloc.png");
+  run.rapport.Liberer();
+}
+
 TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
   GrilleEssai g{"Groupe 1A", 0, {}, {}};
   for (int i = 0; i < 50; ++i)
