@@ -432,6 +432,16 @@ TEST(ImprimableGrille, RenvoiAuRetourALaLigne) {
   FixerConvertisseurUnitesCourant(nullptr);
 }
 
+// Builds the pages, checks that every footnote was placed, keeps page n as a PNG to look at.
+void GenererEtGarderPage(Essai& run, TImprimableGrille& imp, int32_t pages, int32_t n, const QString& png) {
+  run.rapport.Generer();
+  EXPECT_EQ(run.rapport.NombrePages(), pages);
+  EXPECT_TRUE(imp.Renvois().EstVide());
+  run.rapport.LibererCanvas();
+  QImage::fromData(run.rapport.PageEnPNG(n), "PNG").save(png);
+  run.rapport.Liberer();
+}
+
 TEST(ImprimableGrille, RenvoisParBlocSousLaMemeDisposition) {
   // Each footnote block stands where its grid stood on the page before.
   Essai run;
@@ -441,12 +451,7 @@ TEST(ImprimableGrille, RenvoisParBlocSousLaMemeDisposition) {
   o.NbGrillesMaxParPage = 2;
   o.GestionRenvois = 2;
   o.EstRenvoisParBloc = true;
-  run.rapport.Generer();
-  EXPECT_EQ(run.rapport.NombrePages(), 2);
-  EXPECT_TRUE(imp.Renvois().EstVide());
-  run.rapport.LibererCanvas();
-  QImage::fromData(run.rapport.PageEnPNG(2), "PNG").save("/tmp/veltaro-grille-renvois-par-bloc.png");
-  run.rapport.Liberer();
+  GenererEtGarderPage(run, imp, 2, 2, "/tmp/veltaro-grille-renvois-par-bloc.png");
 }
 
 TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
@@ -463,12 +468,7 @@ TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
     auto& o = Reglages(imp);
     o.GestionRenvois = 2;
     o.Police = {24, 20, "Arial"};
-    run.rapport.Generer();
-    EXPECT_EQ(run.rapport.NombrePages(), 4);
-    EXPECT_TRUE(imp.Renvois().EstVide());
-    run.rapport.LibererCanvas();
-    QImage::fromData(run.rapport.PageEnPNG(3), "PNG").save("/tmp/veltaro-grille-renvois-suite.png");
-    run.rapport.Liberer();
+    GenererEtGarderPage(run, imp, 4, 3, "/tmp/veltaro-grille-renvois-suite.png");
   }
   {
     // A footnote taller than an empty block: one question; Yes stops the run.
