@@ -162,7 +162,7 @@ bool TCibleRapportImprimante::ImprimerDocument(const TDocument& document, int32_
         p.translate(0, feuille.height());
         p.rotate(-90);
       }
-      p.drawPicture(0, 0, *image);
+      RejouerPage(p, *image);
       p.restore();
       r.AvancerProgression(1);
     }

@@ -139,7 +139,7 @@ void TPDFQuarlo::DessinerPage(const QPicture& image, const QPageSize& taille, QP
     etat_->peintre = std::make_unique<QPainter>(etat_->ecrivain.get());
     etat_->premierePage = false;
   }
-  etat_->peintre->drawPicture(0, 0, image);
+  RejouerPage(*etat_->peintre, image);
 }
 
 void TPDFQuarlo::Terminer() {

@@ -47,6 +47,12 @@ void TDessinImp::DessinerBordures(QPainter& p, const TRectImp& r, int32_t cotes)
   if (cotes & kBordCadre) cotes = kBordHaut | kBordDroit | kBordBas | kBordGauche;
   // The right and bottom sides are the last pixels inside the rectangle.
   int32_t d = r.Droite - 1, b = r.Bas - 1;
+  if (cotes == (kBordHaut | kBordDroit | kBordBas | kBordGauche)) {
+    // One closed line: a page records it once instead of four times.
+    const QPoint coins[5] = {{r.Gauche, r.Haut}, {d, r.Haut}, {d, b}, {r.Gauche, b}, {r.Gauche, r.Haut}};
+    p.drawPolyline(coins, 5);
+    return;
+  }
   if (cotes & kBordHaut) p.drawLine(r.Gauche, r.Haut, d, r.Haut);
   if (cotes & kBordDroit) p.drawLine(d, r.Haut, d, b);
   if (cotes & kBordBas) p.drawLine(r.Gauche, b, d, b);

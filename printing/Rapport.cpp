@@ -29,6 +29,14 @@ std::unique_ptr<QPicture> PageVierge(int32_t largeur, int32_t hauteur) {
   return image;
 }
 
+void RejouerPage(QPainter& p, const QPicture& page) {
+  p.save();
+  p.scale(double(page.logicalDpiX()) / p.device()->logicalDpiX(),
+          double(page.logicalDpiY()) / p.device()->logicalDpiY());
+  p.drawPicture(0, 0, page);
+  p.restore();
+}
+
 QPainter& PeintreDuBloc(TBlocImpression& bloc) {
   auto* surface = dynamic_cast<TSurfacePeintre*>(bloc.Surface());
   if (!surface) throw EExceptionImpression("Bloc d'impression sans surface de dessin");

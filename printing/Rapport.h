@@ -45,6 +45,10 @@ int32_t ResolutionEcranPrincipal();
 // An empty page of that size in device pixels.
 std::unique_ptr<QPicture> PageVierge(int32_t largeur, int32_t hauteur);
 
+// Replays a page recorded in the device's pixels: a picture plays in its own
+// logical resolution (the screen's) scaled to the device's, which this undoes.
+void RejouerPage(QPainter& p, const QPicture& page);
+
 // The painter of the page a block lies on.
 QPainter& PeintreDuBloc(TBlocImpression& bloc);
 

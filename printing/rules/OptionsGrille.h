@@ -33,7 +33,11 @@ struct TRenduGrille {
   long double LargeurDemiPension = 0.2L, LargeurBandeComplementaire = 0.2L, LargeurHoraires = 0.1L;
   uint32_t DebutDemiPension = 0, FinDemiPension = 0;
   uint32_t DebutBandeComplementaire = 0, FinBandeComplementaire = 0;
-  uint32_t PasHoraire = 0;
+  uint32_t PasHoraire = 0;  // the sequence length L of the hour display by sequences
+  // Not saved; set by the product: the sequence end bound E and whether the
+  // sequences restart after the lunch break (B).
+  uint32_t FinSequences = 0;
+  bool RepriseApresDemiPension = false;
 
   // Line widths in device pixels, never below one.
   int32_t EpaisseurCours() const;

@@ -1,6 +1,7 @@
 // The printer target over Qt's printer writing PDF files: one job per
 // document, the alert beyond the limit, papers and the user's settings.
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -86,6 +87,24 @@ TEST(CibleImprimante, UnTravailParDocumentOuUnSeul) {
     EXPECT_TRUE(i.rapport.Executer());
     EXPECT_EQ(i.travaux.size(), 1u);
     EXPECT_EQ(i.PagesDuFichier(1), 2);
+  }
+}
+
+TEST(CibleImprimante, PageAuxDimensionsDeLaFeuille) {
+  // At the printer's own resolution, a page framed at its zone's edges keeps
+  // its size on the sheet: the frame's right side is on the page.
+  Imprimante i;
+  i.printer.setResolution(600);
+  TPages pages(i.rapport, 1);
+  EXPECT_TRUE(i.rapport.Executer());
+  const QString png = i.dossier.path() + "/page";
+  QProcess::execute("pdftoppm", {"-png", "-r", "30", "-singlefile", i.dossier.path() + "/1.pdf", png});
+  const QImage page(png + ".png");
+  if (!page.isNull()) {
+    int32_t droite = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = page.width() * 3 / 4; x < page.width(); ++x) droite += qGray(page.pixel(x, y)) < 160;
+    EXPECT_GT(droite, 10);
   }
 }
 
