@@ -249,6 +249,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
+  // The course list and the zoomed timetable are displays of the main tabs.
+  cours->addAction(Q(EcrMenusListeCours), [&ecran] { ecran.AfficherParNom("PRINCIPAL.COURS.LISTE"); });
+  cours->addAction(Q(EcrMenusEmploiDuTempsZoom),
+                   [&ecran] { ecran.AfficherParNom("PRINCIPAL.PROFESSEURS.GRILLEEDT"); });
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

@@ -6,6 +6,8 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -14,6 +16,8 @@ namespace vt {
 
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
+  InstallerEcranZoom();
+  InstallerListeCours();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
