@@ -5,6 +5,7 @@
 #include "base/verification/VerificationBase.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
@@ -18,6 +19,7 @@ void InstallerEcransCours() {
   InstallerVisibiliteCours();
   InstallerEcranZoom();
   InstallerListeCours();
+  InstallerActionsCours();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

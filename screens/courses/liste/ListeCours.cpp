@@ -12,6 +12,7 @@
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ColonnesListeCours.h"
 #include "screens/courses/liste/InfosListeCours.h"
@@ -112,6 +113,12 @@ TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
   // The list selects on the press itself: the modifiers are read before it.
   liste_->Liste()->viewport()->installEventFilter(this);
   liste_->SurSelection = [this](TQLSkinListe*) { AppliquerSelectionListeCours(); };
+  // Rows dragged out or deleted: the courses go through the deletion of the
+  // selected courses, which refreshes the list itself.
+  liste_->SurRequeteSuppression = [](TQLSkinListe*, TListCoord) {
+    ConfirmerSuppressionCours(false, false, false);
+    return false;
+  };
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherInfosListeCours(); };
   InitialiserListeCours();
 }
