@@ -64,6 +64,11 @@ TypeIndices CoursConcernes(bool depuisFiche) {
 
 }  // namespace
 
+bool CoursFermeAUtilisateur(uint32_t cours) {
+  const auto& p = PortActionsCours().CoursFerme;
+  return p ? p(cours) : CoursProtege(cours);
+}
+
 TPortActionsCours& PortActionsCours() {
   static TPortActionsCours port;
   return port;
@@ -89,7 +94,7 @@ bool ExecuterActionEtat(TypeModificationEtatCours action, const TypeIndices& don
     const uint32_t n = IndiceA(cours, i);
     TypeCoursXi c;
     if (!XiLireDans(XiCours, n, &c)) continue;
-    if (VerifierActionEtat(action, c, droit, CoursProtege(n), verrous) == 0) soumis.push_back(n);
+    if (VerifierActionEtat(action, c, droit, CoursFermeAUtilisateur(n), verrous) == 0) soumis.push_back(n);
   }
   uint32_t faits = 0;
   if (!soumis.empty()) {
@@ -158,7 +163,7 @@ bool SupprimerCours(bool sansConfirmation, const TypeIndices& donnes, const Type
     }
     total += poids;
     // The owner of a course's protection may delete it without the right.
-    if (VerifierSuppression(c, droit || !CoursProtege(n), CoursProtege(n)) != 0) refuses += poids;
+    if (VerifierSuppression(c, droit || !CoursFermeAUtilisateur(n), CoursFermeAUtilisateur(n)) != 0) refuses += poids;
     else soumis.push_back(n);
   }
   uint32_t echecs = 0;

@@ -23,6 +23,9 @@ struct TPortActionsCours {
   // The user's rights; unset: the profile's.
   std::function<bool()> DroitModifier;
   std::function<bool()> DroitSupprimer;
+  // A course closed to the user by its protection; unset: the protection
+  // rules (the services check again).
+  std::function<bool(uint32_t cours)> CoursFerme;
   // The course sheet shown again and the current display refreshed after
   // an action that asked; unset: the sheet alone.
   std::function<void()> ApresAction;
@@ -43,5 +46,6 @@ bool ConfirmerSuppressionCours(bool sansConfirmation, bool surPeriodeActive, boo
 
 // Fills what the actions ask of the screens around them.
 void InstallerActionsCours();
+bool CoursFermeAUtilisateur(uint32_t cours);
 
 }  // namespace vt

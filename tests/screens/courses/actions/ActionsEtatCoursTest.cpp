@@ -8,6 +8,7 @@
 
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
+#include "screens/courses/actions/TraitementCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "tests/ui/grid/week/BasePlacement.h"
 
@@ -162,6 +163,44 @@ TEST_F(ActionsEtat, SuppressionDUnCoursVerrouilleRefuseeSansQuestion) {
   EXPECT_TRUE(ConfirmerSuppressionCours(false, false, false));
   EXPECT_EQ(questions.back(), SupConstVoulez_vous_supprimer3.Texte() + " " + SupAffCoursLesCoursSelectionnes.Texte() + "?");
   EXPECT_FALSE(TCours::Existe(b));
+}
+
+
+TEST_F(ActionsEtat, TraitementRefuseQuandTousSontProteges) {
+  const uint32_t a = CoursPlace(2, 2), b = CoursPlace(6, 2);
+  // Closed to this user by their protection.
+  PortActionsCours().CoursFerme = [&](uint32_t c) { return c == a || c == b; };
+  std::vector<uint32_t> vus;
+  const auto routine = [&](uint32_t c) {
+    vus.push_back(c);
+    return true;
+  };
+  TOptionsTraitement o;
+  o.VerifierProtection = o.CoursDeLaFiche = true;
+  Selectionner({a});
+  EXPECT_EQ(TraiterCours(routine, nullptr, o), 0u);
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupTraiterCoursOperInterditeCoursProtege.Texte()}));
+  Selectionner({a, b});
+  EXPECT_EQ(TraiterCours(routine, nullptr, o), 0u);
+  EXPECT_EQ(rapports.back(), SupTraiterCoursOpersInterditesCoursProtege.Texte());
+  EXPECT_TRUE(vus.empty()) << "the routine never ran";
+
+  // One open course among them: the whole set goes to the routine.
+  const uint32_t libre = CoursPlace(10, 2);
+  Selectionner({a, libre});
+  rapports.clear();
+  bool fini = false;
+  EXPECT_EQ(TraiterCours(routine, [&] { fini = true; }, o), 2u);
+  EXPECT_TRUE(fini);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{a, libre}));
+  EXPECT_TRUE(rapports.empty());
+
+  // The actions leave a closed course out and report the partial outcome.
+  Selectionner({a, libre});
+  EXPECT_TRUE(ConfirmerActionEtat(MEC_Verrouiller, true, true));
+  EXPECT_EQ(EtatDe(a), E::Pose);
+  EXPECT_EQ(EtatDe(libre), E::Impose);
+  EXPECT_EQ(rapports.back(), TexteConclusionModification(1, 2, false));
 }
 
 }  // namespace
