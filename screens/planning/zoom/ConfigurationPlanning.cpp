@@ -66,20 +66,16 @@ TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* parent) : QWid
   connect(dernier_, &QComboBox::currentIndexChanged, this, [this] { DernierJourChange(); });
 }
 
-void TFicheParametresGrilleJours::PremierJourChange() {
-  if (enCours_) return;
-  const TBornesJours b = AccorderBornesJours({premier_->currentIndex(), dernier_->currentIndex()}, true);
-  enCours_ = true;
-  dernier_->setCurrentIndex(b.Dernier);
-  enCours_ = false;
-  Ecrire();
-}
+void TFicheParametresGrilleJours::PremierJourChange() { BorneChange(true); }
 
-void TFicheParametresGrilleJours::DernierJourChange() {
+void TFicheParametresGrilleJours::DernierJourChange() { BorneChange(false); }
+
+void TFicheParametresGrilleJours::BorneChange(bool premier) {
   if (enCours_) return;
-  const TBornesJours b = AccorderBornesJours({premier_->currentIndex(), dernier_->currentIndex()}, false);
+  const TBornesJours b = AccorderBornesJours({premier_->currentIndex(), dernier_->currentIndex()}, premier);
   enCours_ = true;
   premier_->setCurrentIndex(b.Premier);
+  dernier_->setCurrentIndex(b.Dernier);
   enCours_ = false;
   Ecrire();
 }

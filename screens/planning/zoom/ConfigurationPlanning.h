@@ -46,6 +46,7 @@ class TFicheParametresGrilleJours : public QWidget {
   void DernierJourChange();
 
  private:
+  void BorneChange(bool premier);
   void Ecrire();
   QGroupBox* groupe_;
   QLabel* du_;
