@@ -17,6 +17,7 @@
 #include "screens/courses/liste/ColonnesListeCours.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -238,6 +239,9 @@ void TFicheListeCours2::ChargerFicheDepuisListeCours() {
   if (ConserverSelectionListe()) CoursConserves() = s;
   if (s != lue) liste_->Liste()->update();
   AfficherInfosListeCours();
+  // The display beside the list follows the sheet.
+  if (PortAffichagesCours().ActualiserAffichageCourant) PortAffichagesCours().ActualiserAffichageCourant();
+  else if (TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance()) z->Actualiser(0);
   AfficherFicheCours(true);
 }
 

@@ -12,6 +12,8 @@
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -176,6 +178,43 @@ TEST_F(ListeCours, PereChargeSesFilsEtCtrlSurUnFils) {
   QTest::mouseClick(inner->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
   EXPECT_EQ(l.LireSelection(), (std::vector<uint32_t>{b})) << "a son left out unselects the father";
   EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{b}));
+}
+
+
+// The courses tab as the main window composes it: the list on the left, the
+// zoomed timetable beside it; a click on a course shows its teacher's week.
+TEST_F(ListeCours, OngletCoursListeEtEmploiDuTemps) {
+  InstallerListeCours();
+  InstallerEcranZoom();
+  EtatZoom() = {};
+  const uint32_t c = CoursPlace(4, 2, E::Pose);
+  Montrer(c);
+  TGroupeDeTravailVT groupe{"PRINCIPAL"};
+  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "COURS");
+  auto* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "GRILLEEDT");
+  affichage->ClasseListe = "TFicheListeCours2";
+  affichage->ClasseFiche = "TFicheAffichageGrilleZoom";
+  QWidget fenetre;
+  fenetre.resize(1200, 520);
+  std::unique_ptr<TCompositionAffichage> composition(ComposerAffichage(&fenetre, *affichage));
+  composition->resize(1200, 520);
+  fenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  auto* l = dynamic_cast<TFicheListeCours2*>(composition->CadreListe());
+  auto* z = dynamic_cast<TFicheAffichageGrilleZoom*>(composition->CadreFiche());
+  ASSERT_NE(l, nullptr) << "the list frame is registered under its class";
+  ASSERT_NE(z, nullptr) << "and the timetable too";
+  EXPECT_EQ(AffichageListeCourant(), static_cast<IAffichageListe*>(l));
+  l->Actualiser(false);
+  l->ListeCours()->CliquerLigne(XiRangArticle(XiCours, c, 5));
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{c}));
+  EXPECT_EQ(z->Grille(1)->Ressource(), prof) << "the course's teacher";
+  EXPECT_TRUE(z->Grille(1)->isVisible());
+  fenetre.grab().save("/tmp/w69_onglet_cours.png");
+  composition.reset();
+  EnregistrerCadre("TFicheListeCours2", nullptr);
+  EnregistrerCadre("TFicheAffichageGrilleZoom", nullptr);
+  EtatZoom() = {};
 }
 
 }  // namespace
