@@ -112,6 +112,7 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(QWidget* parent) : QDia
   bas->addWidget(fermer_);
   racine->addLayout(bas);
   connect(fermer_, &QPushButton::clicked, this, &QDialog::accept);
+  resize(460, 240);
 }
 
 void TFicheConfigurationPlanning::Construire() {
