@@ -26,6 +26,8 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
@@ -256,6 +258,17 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The period and the protection of the sheet's courses.
   cours->addAction(Q(EcrMenusPeriodeCours), [] { SaisirPeriodeCoursFiche(); });
   cours->addAction(Q(EcrMenusProtectionCours), [] { OuvrirFicheProtection(false); });
+  // The course list and the zoomed timetable are displays of the main tabs.
+  cours->addAction(Q(EcrMenusListeCours), [&ecran] { ecran.AfficherParNom("PRINCIPAL.COURS.LISTE"); });
+  cours->addAction(Q(EcrMenusEmploiDuTempsZoom),
+                   [&ecran] { ecran.AfficherParNom("PRINCIPAL.PROFESSEURS.GRILLEEDT"); });
+  // The changes of state and the deletion of the selected courses.
+  cours->addSeparator();
+  cours->addAction(Q(EcrMenusModifierEtatCours), [] { ChoisirEtatCours(false); });
+  cours->addAction(Q(EcrMenusDepositionnerSelection), [] { ConfirmerActionEtat(MEC_Depositionner, true, false); });
+  cours->addAction(Q(EcrMenusVerrouillerSelection), [] { ConfirmerActionEtat(MEC_Verrouiller, true, false); });
+  cours->addAction(Q(EcrMenusDeverrouillerSelection), [] { ConfirmerActionEtat(MEC_Deverrouiller, true, false); });
+  cours->addAction(Q(EcrMenusSupprimerCours), [] { ConfirmerSuppressionCours(false, false, false); });
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

@@ -5,13 +5,16 @@
 #include "base/verification/VerificationBase.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/protection/InstallationProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
 #include "screens/planning/panneau/InstallationPanneau.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 
 namespace vt {
@@ -22,6 +25,9 @@ void InstallerEcransCours() {
   InstallerPanneauDisponibilites();
   InstallerTypologies();
   InstallerProtection();
+  InstallerEcranZoom();
+  InstallerListeCours();
+  InstallerActionsCours();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

@@ -1,0 +1,98 @@
+#include "screens/courses/actions/FicheEtatCours.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/cours/EnregistrementCours.h"
+#include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/selection/Confirmation.h"
+#include "solver/screens/EcranPlacement.h"
+
+namespace vt {
+
+namespace {
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+}  // namespace
+
+TFicheEtatCours::TFicheEtatCours(QWidget* parent) : QDialog(parent) {
+  setObjectName("FicheEtatCours");
+  setWindowTitle(Q(EcrEtatCoursModificationEtatCours));
+  auto* racine = new QVBoxLayout(this);
+  const TChaineRessource* textes[] = {&EcrMenusDepositionner, &EcrEtatCoursVerrouillerRouge, &EcrMenusDeverrouiller,
+                                      &EcrMenusRendreNonPlacable, &EcrMenusRendrePlacable};
+  const char* noms[] = {"BtnDepositionner", "BtnVerrouiller", "BtnDeverrouiller", "BtnRenreNonPlacable",
+                        "BtnRendrePlacable"};
+  for (size_t i = 0; i < 5; ++i) {
+    boutons_[i] = new QRadioButton(Q(*textes[i]), this);
+    boutons_[i]->setObjectName(noms[i]);
+    racine->addWidget(boutons_[i]);
+  }
+  auto* bas = new QHBoxLayout;
+  bas->addStretch();
+  valider_ = new QPushButton(Q(ecrplacement::SupConstValider), this);
+  valider_->setObjectName("BtnValider");
+  annuler_ = new QPushButton(Q(ecrplacement::SupConstAnnuler), this);
+  annuler_->setObjectName("BtnAnnule");
+  bas->addWidget(valider_);
+  bas->addWidget(annuler_);
+  racine->addLayout(bas);
+  connect(valider_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(annuler_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFicheEtatCours::SetActionsAutorisees(uint8_t actions) {
+  for (int i = 4; i >= 0; --i) {
+    const bool permis = actions & (1u << i);
+    if (permis) boutons_[size_t(i)]->setChecked(true);
+    boutons_[size_t(i)]->setEnabled(permis);
+  }
+}
+
+TypeModificationEtatCours TFicheEtatCours::GetActionSelectionnee() const {
+  for (TypeModificationEtatCours a : {MEC_Verrouiller, MEC_Deverrouiller, MEC_RendreNonPlacable, MEC_RendrePlacable})
+    if (boutons_[a]->isChecked()) return a;
+  return MEC_Depositionner;
+}
+
+bool ChoisirModificationEtatCours(uint8_t actions, TypeModificationEtatCours& action) {
+  TFicheEtatCours fiche;
+  fiche.SetActionsAutorisees(actions);
+  if (fiche.exec() != QDialog::Accepted) return false;
+  action = fiche.GetActionSelectionnee();
+  return true;
+}
+
+bool ChoisirEtatCours(bool sansConfirmation) {
+  TypeIndices cours;
+  InitialiserIndices(cours);
+  SelectionnerCoursFiche(cours);
+  uint8_t actions = ToutesActionsEtat;
+  if (cours.Nombre == 1 && XiCours) {
+    TypeCoursXi c;
+    if (XiLireDans(XiCours, IndiceA(cours, 1), &c))
+      actions = ActionsAutoriseesEtatCours(Etat(c), ParametresUtilisateur().OptionPlacement(true));
+  }
+  if (actions == 0) {
+    AfficherBoiteDeDialogue(true, SupAffCoursModificationPorprietesPlacementImpossible.Texte(), "", false, 0, 0, 0,
+                            nullptr, BD_OK, GB_InformationSimple);
+    return false;
+  }
+  TypeModificationEtatCours action = MEC_Depositionner;
+  if (!ChoisirModificationEtatCours(actions, action) || cours.Nombre == 0) return false;
+  if (!sansConfirmation) {
+    const auto& demander = PortActionsCours().Demander;
+    const std::string q = SupAffCoursConfirmationChangerProprietesPlacement.Texte();
+    if ((demander ? demander(q) : DemanderConfirmation(q)) != BD_ReponseOui) return false;
+  }
+  const bool fait = ExecuterActionEtat(action, cours);
+  if (!sansConfirmation && PortActionsCours().ApresAction) PortActionsCours().ApresAction();
+  return fait;
+}
+
+}  // namespace vt

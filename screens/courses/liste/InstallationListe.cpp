@@ -1,0 +1,28 @@
+#include "data/cours/EnregistrementCours.h"
+#include "database/xi/Xi.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+
+namespace vt {
+
+void InstallerListeCours() {
+  EnregistrerCadre("TFicheListeCours2",
+                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheListeCours2(parent); });
+  TypePortAffichagesCours& p = PortAffichagesCours();
+  p.ViderSelectionListeCours = [] {
+    if (TFicheListeCours2* l = TFicheListeCours2::Instance()) l->ListeCours()->ViderSelection();
+  };
+  p.AjouterSelectionListeCours = [](uint32_t cours) {
+    TFicheListeCours2* l = TFicheListeCours2::Instance();
+    if (l && XiCours) l->ListeCours()->AjouterSelection(XiRangArticle(XiCours, cours, 5));
+  };
+  p.ZoomOuvert = [] { return TFicheAffichageGrilleZoom::Instance() != nullptr; };
+  p.CoursDesLignesSelectionnees = [] {
+    TFicheListeCours2* l = TFicheListeCours2::Instance();
+    return l ? l->LireSelection() : std::vector<uint32_t>{};
+  };
+}
+
+}  // namespace vt

@@ -1,0 +1,164 @@
+#include "screens/planning/zoom/ConfigurationPlanning.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "solver/screens/TextesCalcul.h"
+
+namespace vt {
+
+namespace {
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+}  // namespace
+
+TBornesJours AccorderBornesJours(TBornesJours b, bool premierChange) {
+  if (b.Dernier < b.Premier) {
+    if (premierChange) b.Dernier = b.Premier;
+    else b.Premier = b.Dernier;
+  }
+  return b;
+}
+
+TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* parent) : QWidget(parent) {
+  setObjectName("FicheParametresGrilleJours");
+  auto* racine = new QVBoxLayout(this);
+  racine->setContentsMargins(0, 0, 0, 0);
+  groupe_ = new QGroupBox(Q(EcrCfgPlJoursAAfficher), this);
+  groupe_->setObjectName("PanelJourAAfficher");
+  auto* ligne = new QHBoxLayout(groupe_);
+  du_ = new QLabel(Q(SupConstDu1), groupe_);
+  premier_ = new QComboBox(groupe_);
+  premier_->setObjectName("PremierJour");
+  au_ = new QLabel(Q(SupConstAu), groupe_);
+  dernier_ = new QComboBox(groupe_);
+  dernier_->setObjectName("DernierJour");
+  ligne->addWidget(du_);
+  ligne->addWidget(premier_);
+  ligne->addWidget(au_);
+  ligne->addWidget(dernier_);
+  ligne->addStretch();
+  racine->addWidget(groupe_);
+  racine->addStretch();
+
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  for (int32_t i = 0; i < ouvres.Nombre(); ++i) {
+    const QString nom = QString::fromStdString(TJourVT::NomJour(ouvres.JourDIndice(i), true, false, false));
+    premier_->addItem(nom);
+    dernier_->addItem(nom);
+  }
+  const TParametresUtilisateur& p = ParametresUtilisateur();
+  // A day that is no longer worked shows as the first (last) working day.
+  const auto indice = [&](int32_t jour, int32_t defaut) {
+    return ouvres.EstJourOuvre(jour) ? ouvres.RangJourOuvre(jour, 1) : defaut;
+  };
+  enCours_ = true;
+  premier_->setCurrentIndex(indice(p.PremierJourAffiche(), 0));
+  dernier_->setCurrentIndex(indice(p.DernierJourAffiche(), ouvres.Nombre() - 1));
+  enCours_ = false;
+  connect(premier_, &QComboBox::currentIndexChanged, this, [this] { PremierJourChange(); });
+  connect(dernier_, &QComboBox::currentIndexChanged, this, [this] { DernierJourChange(); });
+}
+
+void TFicheParametresGrilleJours::PremierJourChange() { BorneChange(true); }
+
+void TFicheParametresGrilleJours::DernierJourChange() { BorneChange(false); }
+
+void TFicheParametresGrilleJours::BorneChange(bool premier) {
+  if (enCours_) return;
+  const TBornesJours b = AccorderBornesJours({premier_->currentIndex(), dernier_->currentIndex()}, premier);
+  enCours_ = true;
+  premier_->setCurrentIndex(b.Premier);
+  dernier_->setCurrentIndex(b.Dernier);
+  enCours_ = false;
+  Ecrire();
+}
+
+void TFicheParametresGrilleJours::Ecrire() {
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  TParametresUtilisateur& p = ParametresUtilisateur();
+  p.DefinirPremierJourAffiche(uint8_t(ouvres.JourDIndice(std::max(0, premier_->currentIndex()))));
+  p.DefinirDernierJourAffiche(uint8_t(ouvres.JourDIndice(std::max(0, dernier_->currentIndex()))));
+}
+
+TFabriqueOngletCours& FabriqueOngletCoursPlanning() {
+  static TFabriqueOngletCours f;
+  return f;
+}
+
+TFabriqueOngletGrille& FabriqueOngletGrillePlanning() {
+  static TFabriqueOngletGrille f;
+  return f;
+}
+
+TFicheConfigurationPlanning::TFicheConfigurationPlanning(QWidget* parent) : QDialog(parent) {
+  setObjectName("FicheConfigurationPlanning");
+  setWindowTitle(Q(EcrChoixAffichagePlanningTitreFenetre));
+  setModal(true);
+  auto* racine = new QVBoxLayout(this);
+  onglets_ = new QTabWidget(this);
+  onglets_->setObjectName("OngletConfigurationPlanning");
+  racine->addWidget(onglets_);
+  auto* bas = new QHBoxLayout;
+  bas->addStretch();
+  fermer_ = new QPushButton(Q(ecrcalcu::SupConstFermer), this);
+  fermer_->setObjectName("BtnFermer");
+  bas->addWidget(fermer_);
+  racine->addLayout(bas);
+  connect(fermer_, &QPushButton::clicked, this, &QDialog::accept);
+  resize(460, 240);
+}
+
+void TFicheConfigurationPlanning::Construire() {
+  if (construit_) return;
+  construit_ = true;
+  auto* grille = new QWidget(onglets_);
+  grille->setObjectName("PanelConfigurationPlanningGrille");
+  auto* lg = new QVBoxLayout(grille);
+  const TFabriqueOngletGrille& fg = FabriqueOngletGrillePlanning();
+  QWidget* cadreGrille = fg ? fg(grille, joursVisible_, nombreJoursVisible_) : nullptr;
+  lg->addWidget(cadreGrille ? cadreGrille : new TFicheParametresGrilleJours(grille));
+  onglets_->addTab(grille, Q(EcrConfigurationPlanning));
+  const TFabriqueOngletCours& fc = FabriqueOngletCoursPlanning();
+  if (QWidget* cours = fc ? fc(onglets_, genre_) : nullptr) {
+    cours->setObjectName("PanelConfigurationPlanningCours");
+    onglets_->addTab(cours, Q(EcrConfigurationContenuCours));
+  }
+}
+
+void TFicheConfigurationPlanning::showEvent(QShowEvent* e) {
+  Construire();
+  onglets_->setTabVisible(0, OngletGrille);
+  if (onglets_->count() > 1) onglets_->setTabVisible(1, OngletCours);
+  if (!OngletGrille && onglets_->count() > 1) onglets_->setCurrentIndex(1);
+  QDialog::showEvent(e);
+}
+
+TReglagesConfiguration ReglagesConfiguration(int32_t genreAffichage) {
+  switch (genreAffichage) {
+    case 0: return {true, true, false, false};
+    case 1: return {false, true, false, false};
+    case 2: return {true, true, true, true};
+    case 3: return {true, true, false, true};
+    default: return {true, false, false, false};
+  }
+}
+
+bool ConfigurerPlanning(QWidget* parent, int32_t genreRessource, int32_t genreAffichage) {
+  TFicheConfigurationPlanning dialogue(parent);
+  const TReglagesConfiguration r = ReglagesConfiguration(genreAffichage);
+  dialogue.OngletGrille = r.Grille;
+  dialogue.OngletCours = r.Cours;
+  dialogue.SetGenreRessource(genreRessource);
+  dialogue.SetJoursVisible(r.Jours);
+  dialogue.SetNombreJoursVisible(r.NombreJours);
+  return dialogue.exec() == QDialog::Accepted;
+}
+
+}  // namespace vt

@@ -1,0 +1,10 @@
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+
+namespace vt {
+
+void InstallerEcranZoom() {
+  EnregistrerCadre("TFicheAffichageGrilleZoom",
+                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichageGrilleZoom(parent); });
+}
+
+}  // namespace vt

@@ -1,0 +1,207 @@
+// The actions on the states of the selected courses over the course
+// service: which courses go, the question asked, the report; deletion of a
+// locked course; the change-of-state dialog and the states chooser's rules.
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/actions/FicheEtatCours.h"
+#include "screens/courses/actions/TraitementCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "tests/ui/grid/week/BasePlacement.h"
+
+namespace vt::essai {
+namespace {
+
+TEST(ReglesEtatCours, ActionsAutoriseesParEtat) {
+  struct Cas {
+    E etat;
+    uint8_t option, actions;
+  };
+  const Cas cas[] = {{E::EnEchec, 0, 1u << MEC_Depositionner},
+                     {E::Impose, 0, (1u << MEC_Deverrouiller) | (1u << MEC_Depositionner)},
+                     {E::Impose, 2, 1u << MEC_Deverrouiller},
+                     {E::Pose, 0, (1u << MEC_Depositionner) | (1u << MEC_Verrouiller)},
+                     {E::APoser, 0, 1u << MEC_RendreNonPlacable},
+                     {E::NonPlacable, 0, 1u << MEC_RendrePlacable}};
+  for (const Cas& c : cas) EXPECT_EQ(ActionsAutoriseesEtatCours(c.etat, c.option), c.actions) << int(c.etat);
+}
+
+TEST(ReglesEtatCours, EtatsChoisisDansLOrdreEtJamaisVides) {
+  std::vector<std::string> ordre;
+  for (uint8_t o = 1; o <= 5; ++o) ordre.push_back(LibelleEtatCours(EtatCoursDeOrdre(o)));
+  EXPECT_EQ(ordre, (std::vector<std::string>{SupAffSelectionEtatsCoursPlace.Texte(), SupConstNon_place3.Texte(),
+                                             SupConstEn_echec_etat.Texte(), SupConstNon_placable3.Texte(),
+                                             SupAffSelectionEtatsCoursALaMemePlace.Texte()}));
+  EXPECT_EQ(EtatCoursDeOrdre(9), 5);
+  EXPECT_EQ(OrdreEtatCours(0x80 | uint8_t(E::Pose)), 1) << "the top bit ignored";
+  TypeEnsembleEtatCours etats{E::Pose};
+  EXPECT_FALSE(BasculerEtatChoisi(etats, E::Pose)) << "the last ticked state stays";
+  EXPECT_TRUE(etats.Contient(E::Pose));
+  EXPECT_TRUE(BasculerEtatChoisi(etats, E::APoser));
+  EXPECT_TRUE(BasculerEtatChoisi(etats, E::Pose));
+  EXPECT_EQ(etats, (TypeEnsembleEtatCours{E::APoser}));
+}
+
+TEST(FicheEtatCours, SeulementRendrePlacable) {
+  TFicheEtatCours f;
+  f.SetActionsAutorisees(1u << MEC_RendrePlacable);
+  EXPECT_TRUE(f.Bouton(MEC_RendrePlacable)->isChecked());
+  for (TypeModificationEtatCours a : {MEC_Depositionner, MEC_Verrouiller, MEC_Deverrouiller, MEC_RendreNonPlacable})
+    EXPECT_FALSE(f.Bouton(a)->isEnabled()) << int(a);
+  EXPECT_EQ(f.GetActionSelectionnee(), MEC_RendrePlacable);
+  f.SetActionsAutorisees(ToutesActionsEtat);
+  EXPECT_EQ(f.GetActionSelectionnee(), MEC_Depositionner) << "the first allowed action ends up ticked";
+  f.show();
+  f.grab().save("/tmp/w69_etat_cours.png");
+}
+
+class ActionsEtat : public BasePlacement {
+ protected:
+  void SetUp() override {
+    BasePlacement::SetUp();
+    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 30));
+    FicheCours().Initialiser(DomainePlein);
+    PortAffichagesCours() = {};
+    PortAffichagesCours().Informer = [this](const std::string& t, const std::string&) { rapports.push_back(t); };
+    PortActionsCours() = {};
+    PortActionsCours().Demander = [this](const std::string& q) {
+      questions.push_back(q);
+      return reponse;
+    };
+    PortActionsCours().Informer = [this](const std::string& t) { rapports.push_back(t); };
+    PortActionsCours().DroitModifier = [this] { return droit; };
+    PortActionsCours().DroitSupprimer = [this] { return droit; };
+    PortActionsCours().ApresAction = [] {};
+  }
+  void TearDown() override {
+    PortActionsCours() = {};
+    PortAffichagesCours() = {};
+    FicheCours().Initialiser(DomainePlein);
+    BasePlacement::TearDown();
+  }
+  void Selectionner(std::initializer_list<uint32_t> cours) {
+    FicheCours().Initialiser(DomainePlein);
+    for (uint32_t c : cours) FicheCours().ChargerCours(c, true, true);
+  }
+  E EtatDe(uint32_t cours) {
+    TypeCoursXi c;
+    EXPECT_TRUE(TCours::Lire(cours, c));
+    return Etat(c);
+  }
+  std::vector<std::string> questions, rapports;
+  int32_t reponse = BD_ReponseOui;
+  bool droit = true;
+};
+
+TEST_F(ActionsEtat, DepositionnerAvecCoursVerrouilles) {
+  const uint32_t a = CoursPlace(2, 2, E::Impose), b = CoursPlace(6, 2, E::Impose), c = CoursPlace(10, 2, E::Pose);
+  Selectionner({a});
+  EXPECT_TRUE(ConfirmerActionEtat(MEC_Depositionner, true, false));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], SupConstAttention_ce_cours_est_verrouille_9.Texte() + "\r\n" +
+                              SupAffCoursConfirmationDepositionCoursVerrouille.Texte());
+  EXPECT_EQ(EtatDe(a), E::APoser);
+
+  Selectionner({b, c, CoursPlace(14, 2, E::Impose)});
+  reponse = 7;
+  EXPECT_FALSE(ConfirmerActionEtat(MEC_Depositionner, true, false));
+  EXPECT_EQ(questions.back().rfind("2 ", 0), 0u) << questions.back();
+  EXPECT_EQ(EtatDe(c), E::Pose) << "No stops";
+}
+
+TEST_F(ActionsEtat, VerrouillerUneSelectionMelangee) {
+  const uint32_t pose = CoursPlace(2, 2, E::Pose), aPlacer = CoursPlace(0, 2, E::APoser);
+  Selectionner({pose, aPlacer});
+  EXPECT_TRUE(ConfirmerActionEtat(MEC_Verrouiller, true, false));
+  EXPECT_EQ(questions.back(), SupAffCoursConfirmerVerouiller.Texte() + " " + SupAffCoursLesCoursSelectionnes.Texte() + " ?");
+  EXPECT_EQ(EtatDe(pose), E::Impose);
+  EXPECT_EQ(EtatDe(aPlacer), E::APoser);
+  ASSERT_FALSE(rapports.empty());
+  EXPECT_EQ(rapports.back(), TexteConclusionModification(1, 2, false)) << "one of two";
+
+  // Without the right nothing goes to the service.
+  droit = false;
+  rapports.clear();
+  Selectionner({pose});
+  EXPECT_FALSE(ConfirmerActionEtat(MEC_Deverrouiller, true, true));
+  EXPECT_EQ(EtatDe(pose), E::Impose);
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursAucunCoursPeutEtreDeverouille.Texte()}));
+  EXPECT_EQ(questions.size(), 1u) << "without confirmation nothing is asked";
+}
+
+TEST_F(ActionsEtat, RendreNonPlacableToutLesFilsDUnPere) {
+  const uint32_t pere = Cours(Sem(1, 30), Sem(1, 30), E::APoser), a = CoursPlace(0, 2, E::APoser),
+                 b = CoursPlace(0, 2, E::EnEchec);
+  LierFils(pere, a);
+  LierFils(pere, b);
+  Selectionner({pere});
+  EXPECT_TRUE(ConfirmerActionEtat(MEC_RendreNonPlacable, true, true));
+  // Both sons went to the service; a family left whole in one state is
+  // compacted back into its father by the service.
+  EXPECT_EQ(EtatDe(pere), E::NonPlacable);
+  TCardinalDynArray fils;
+  TCours::ListeFils(pere, fils);
+  for (uint32_t f : fils) EXPECT_EQ(EtatDe(f), E::NonPlacable);
+  EXPECT_TRUE(rapports.empty()) << "all done: no partial report";
+  Selectionner({pere});
+  EXPECT_TRUE(ConfirmerActionEtat(MEC_RendrePlacable, true, true));
+  EXPECT_EQ(EtatDe(pere), E::APoser);
+}
+
+TEST_F(ActionsEtat, SuppressionDUnCoursVerrouilleRefuseeSansQuestion) {
+  const uint32_t a = CoursPlace(2, 2, E::Impose), b = CoursPlace(6, 2, E::Pose);
+  Selectionner({a});
+  EXPECT_FALSE(ConfirmerSuppressionCours(false, false, false));
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursSuppressionCoursVerrouilleImpossible.Texte()}));
+  EXPECT_TRUE(TCours::Existe(a));
+
+  Selectionner({b});
+  EXPECT_TRUE(ConfirmerSuppressionCours(false, false, false));
+  EXPECT_EQ(questions.back(), SupConstVoulez_vous_supprimer3.Texte() + " " + SupAffCoursLesCoursSelectionnes.Texte() + "?");
+  EXPECT_FALSE(TCours::Existe(b));
+}
+
+
+TEST_F(ActionsEtat, TraitementRefuseQuandTousSontProteges) {
+  const uint32_t a = CoursPlace(2, 2), b = CoursPlace(6, 2);
+  // Closed to this user by their protection.
+  PortActionsCours().CoursFerme = [&](uint32_t c) { return c == a || c == b; };
+  std::vector<uint32_t> vus;
+  const auto routine = [&](uint32_t c) {
+    vus.push_back(c);
+    return true;
+  };
+  TOptionsTraitement o;
+  o.VerifierProtection = o.CoursDeLaFiche = true;
+  Selectionner({a});
+  EXPECT_EQ(TraiterCours(routine, nullptr, o), 0u);
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupTraiterCoursOperInterditeCoursProtege.Texte()}));
+  Selectionner({a, b});
+  EXPECT_EQ(TraiterCours(routine, nullptr, o), 0u);
+  EXPECT_EQ(rapports.back(), SupTraiterCoursOpersInterditesCoursProtege.Texte());
+  EXPECT_TRUE(vus.empty()) << "the routine never ran";
+
+  // One open course among them: the whole set goes to the routine.
+  const uint32_t libre = CoursPlace(10, 2);
+  Selectionner({a, libre});
+  rapports.clear();
+  bool fini = false;
+  EXPECT_EQ(TraiterCours(routine, [&] { fini = true; }, o), 2u);
+  EXPECT_TRUE(fini);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{a, libre}));
+  EXPECT_TRUE(rapports.empty());
+
+  // The actions leave a closed course out and report the partial outcome.
+  Selectionner({a, libre});
+  EXPECT_TRUE(ConfirmerActionEtat(MEC_Verrouiller, true, true));
+  EXPECT_EQ(EtatDe(a), E::Pose);
+  EXPECT_EQ(EtatDe(libre), E::Impose);
+  EXPECT_EQ(rapports.back(), TexteConclusionModification(1, 2, false));
+}
+
+}  // namespace
+}  // namespace vt::essai

@@ -1,0 +1,221 @@
+// The course list on a small base: its title and count label, the colours
+// of the states sampled from a saved picture, the rows it lists, and a
+// planner clicking rows that load the course sheet (a father with its
+// sons; Ctrl on a son of a selected father).
+
+#include <QImage>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/liste/ColonnesListeCours.h"
+#include "screens/courses/liste/InfosListeCours.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/lists/skin/ListeColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt::essai {
+namespace {
+
+TEST(InfosListeCours, TitreEtCompteSelonLesCours) {
+  struct Cas {
+    TComptesCours comptes;
+    std::string titre, extraction;
+  };
+  const Cas cas[] = {
+      {{0, 0, 0}, EcrCoursAucunCoursCree.Texte(), "0/0"},
+      {{3, 2, 0}, EcrCoursAucunCoursExtraitSur.Texte() + " 3.", "0 / 3"},
+      {{5, 4, 2}, SupConstCoursListe.Texte(), "2 / 4   (5)"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(InfosListeCours(c.comptes), (TInfosListeCours{c.titre, c.extraction})) << c.titre;
+}
+
+TEST(InfosListeCours, CouleursDesEtats) {
+  EXPECT_EQ(CouleurEtatCours(uint8_t(E::EnEchec)), 0x0000FFu);
+  EXPECT_EQ(CouleurEtatCours(uint8_t(E::Impose)), 0u);
+  EXPECT_EQ(CouleurEtatCours(uint8_t(E::Pose)), 0u);
+  EXPECT_EQ(CouleurEtatCours(uint8_t(E::APoser)), 0xFF0000u);
+  EXPECT_EQ(CouleurEtatCours(uint8_t(E::NonPlacable)), 0x808080u);
+}
+
+TEST(InfosListeCours, SelectionCtrlEntrePeresEtFils) {
+  const TFamilleCours f{1, {2, 3}, false};
+  struct Cas {
+    std::set<uint32_t> avant, apres;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {{1, 2, 3}, {1, 2, 3}, "a whole family stays"},
+      {{1, 2}, {2}, "a son left out unselects the father"},
+      {{2, 9}, {9}, "several rows without the father: its sons go"},
+      {{2}, {2}, "one son alone stays"},
+  };
+  for (const Cas& c : cas) {
+    std::set<uint32_t> s = c.avant;
+    CorrigerSelectionFamilles(s, {f});
+    EXPECT_EQ(s, c.apres) << c.pourquoi;
+  }
+  std::set<uint32_t> s{1, 2};
+  CorrigerSelectionFamilles(s, {TFamilleCours{1, {2}, true}});
+  EXPECT_EQ(s, (std::set<uint32_t>{1, 2})) << "a grouped father with all its sons";
+}
+
+class ListeCours : public BaseGrille {
+ protected:
+  void SetUp() override {
+    BaseGrille::SetUp();
+    FicheCours().Initialiser(DomainePlein);
+    PortAffichagesCours() = {};
+    CoursSelectionnes().clear();
+    CoursConserves().clear();
+  }
+  void TearDown() override {
+    liste.reset();
+    PortAffichagesCours() = {};
+    CoursSelectionnes().clear();
+    FicheCours().Initialiser(DomainePlein);
+    BaseGrille::TearDown();
+  }
+  void Montrer(uint32_t cours, bool extrait = true) {
+    Changer(cours, [&](TypeCoursXi& c) {
+      c.extraction = extrait;
+      c.filtre = 1;
+      c.periode = 1;
+    });
+  }
+  TFicheListeCours2& Ouvrir() {
+    liste = std::make_unique<TFicheListeCours2>();
+    liste->resize(760, 300);
+    liste->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(liste.get()));
+    liste->Actualiser(false);
+    return *liste;
+  }
+  std::vector<uint32_t> CoursFiche() {
+    TCardinalDynArray t;
+    IndicesVersTableau(FicheCours().Cours, t);
+    return std::vector<uint32_t>(t.begin(), t.end());
+  }
+  std::unique_ptr<TFicheListeCours2> liste;
+};
+
+TEST_F(ListeCours, SansCoursPuisSansExtraction) {
+  TFicheListeCours2& l = Ouvrir();
+  EXPECT_EQ(l.PanelTitreCours()->Caption().toStdString(), EcrCoursAucunCoursCree.Texte());
+  EXPECT_EQ(l.ListeCours()->LibelleExtraction().Caption(), "0/0");
+  const uint32_t a = CoursPlace(2, 2), b = CoursPlace(6, 2);
+  Montrer(a, false);
+  Montrer(b, false);
+  l.Actualiser(false);
+  EXPECT_EQ(l.PanelTitreCours()->Caption().toStdString(), EcrCoursAucunCoursExtraitSur.Texte() + " 2.");
+  EXPECT_EQ(l.ListeCours()->LibelleExtraction().Caption(), "0 / 2");
+  EXPECT_EQ(l.ListeCours()->Liste()->RowCount() - l.ListeCours()->Liste()->FixedRows(), 0);
+}
+
+TEST_F(ListeCours, LignesCouleursEtSelection) {
+  const uint32_t echec = CoursPlace(0, 2, E::EnEchec);
+  const uint32_t aPlacer = CoursPlace(0, 2, E::APoser);
+  const uint32_t pose = CoursPlace(4, 2, E::Pose);
+  const uint32_t cache = CoursPlace(8, 2, E::Pose);
+  for (uint32_t c : {echec, aPlacer, pose}) Montrer(c);
+  Montrer(cache, false);
+  TFicheListeCours2& l = Ouvrir();
+  ASSERT_EQ(l.ListeCours()->Liste()->RowCount() - l.ListeCours()->Liste()->FixedRows(), 3);
+  EXPECT_EQ(l.PanelTitreCours()->Caption().toStdString(), SupConstCoursListe.Texte());
+  EXPECT_EQ(l.ListeCours()->LibelleExtraction().Caption(), "3 / 4   (4)");
+  std::set<uint32_t> lignes;
+  for (uint32_t r = 1; r <= 3; ++r) lignes.insert(TFicheListeCours2::CoursDeLaLigne(r));
+  EXPECT_EQ(lignes, (std::set<uint32_t>{echec, aPlacer, pose})) << "the hidden course is not listed";
+  EXPECT_EQ(l.ListeCours()->IdentifiantColonneAffichee(1).toStdString(), ColonnesListeCours().front().Identifiant);
+
+  // The colours of the states, read back from the picture.
+  const QString png = "/tmp/w69_liste_cours.png";
+  ASSERT_TRUE(l.grab().save(png));
+  const QImage image(png);
+  bool rouge = false, bleu = false;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      rouge |= c.red() > 200 && c.green() < 60 && c.blue() < 60;
+      bleu |= c.blue() > 200 && c.red() < 60 && c.green() < 60;
+    }
+  EXPECT_TRUE(rouge) << "a failed course in red";
+  EXPECT_TRUE(bleu) << "a course to place in blue";
+
+  // A click on a row loads its course into the sheet.
+  const uint32_t rang = XiRangArticle(XiCours, pose, 5);
+  l.ListeCours()->CliquerLigne(rang);
+  EXPECT_EQ(l.LireSelection(), (std::vector<uint32_t>{pose}));
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{pose}));
+  EXPECT_EQ(l.ListeCours()->LibelleSelection().Caption(), "1");
+}
+
+TEST_F(ListeCours, PereChargeSesFilsEtCtrlSurUnFils) {
+  const uint32_t pere = CoursPlace(0, 2, E::Pose), a = CoursPlace(0, 2, E::Pose), b = CoursPlace(4, 2, E::Pose);
+  LierFils(pere, a);
+  LierFils(pere, b);
+  for (uint32_t c : {pere, a, b}) Montrer(c);
+  TFicheListeCours2& l = Ouvrir();
+  l.ListeCours()->CliquerLigne(XiRangArticle(XiCours, pere, 5));
+  std::vector<uint32_t> attendu{pere, a, b};
+  std::sort(attendu.begin(), attendu.end());
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{pere})) << "the sheet holds the father of its sons";
+  EXPECT_EQ(CoursSelectionnes(), std::set<uint32_t>(attendu.begin(), attendu.end())) << "the father brings its sons";
+  auto s = l.LireSelection();
+  std::sort(s.begin(), s.end());
+  EXPECT_EQ(s, attendu) << "and the rows of its sons are selected";
+
+  // Ctrl-click on a son of the selected father: the father goes with it.
+  TKvdStringList* inner = l.ListeCours()->Liste();
+  const int32_t ligne = int32_t(XiRangArticle(XiCours, a, 5)) + inner->FixedRows() - 1;
+  const QPoint p = inner->RectangleCellule(inner->ColonneGauche(), ligne).center();
+  QTest::mouseClick(inner->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
+  EXPECT_EQ(l.LireSelection(), (std::vector<uint32_t>{b})) << "a son left out unselects the father";
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{b}));
+}
+
+
+// The courses tab as the main window composes it: the list on the left, the
+// zoomed timetable beside it; a click on a course shows its teacher's week.
+TEST_F(ListeCours, OngletCoursListeEtEmploiDuTemps) {
+  InstallerListeCours();
+  InstallerEcranZoom();
+  EtatZoom() = {};
+  const uint32_t c = CoursPlace(4, 2, E::Pose);
+  Montrer(c);
+  TGroupeDeTravailVT groupe{"PRINCIPAL"};
+  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "COURS");
+  auto* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "GRILLEEDT");
+  affichage->ClasseListe = "TFicheListeCours2";
+  affichage->ClasseFiche = "TFicheAffichageGrilleZoom";
+  QWidget fenetre;
+  fenetre.resize(1200, 520);
+  std::unique_ptr<TCompositionAffichage> composition(ComposerAffichage(&fenetre, *affichage));
+  composition->resize(1200, 520);
+  fenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  auto* l = dynamic_cast<TFicheListeCours2*>(composition->CadreListe());
+  auto* z = dynamic_cast<TFicheAffichageGrilleZoom*>(composition->CadreFiche());
+  ASSERT_NE(l, nullptr) << "the list frame is registered under its class";
+  ASSERT_NE(z, nullptr) << "and the timetable too";
+  EXPECT_EQ(AffichageListeCourant(), static_cast<IAffichageListe*>(l));
+  l->Actualiser(false);
+  l->ListeCours()->CliquerLigne(XiRangArticle(XiCours, c, 5));
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{c}));
+  EXPECT_EQ(z->Grille(1)->Ressource(), prof) << "the course's teacher";
+  EXPECT_TRUE(z->Grille(1)->isVisible());
+  fenetre.grab().save("/tmp/w69_onglet_cours.png");
+  composition.reset();
+  EnregistrerCadre("TFicheListeCours2", nullptr);
+  EnregistrerCadre("TFicheAffichageGrilleZoom", nullptr);
+  EtatZoom() = {};
+}
+
+}  // namespace
+}  // namespace vt::essai

@@ -1,0 +1,227 @@
+// The zoomed timetable and the planning configuration on a small base: the
+// zoom choice by monitor width, the layout of one to four grids, what grid 1
+// follows, the related-courses toggle, reopening in the same run, dropped
+// resources, and the days the timetables show.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "domain/fiche/FicheCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt::essai {
+namespace {
+
+TEST(DispositionZoom, ChoixRefusesSelonLaLargeurDeLEcran) {
+  struct Cas {
+    int32_t largeur, choix;
+    const char* refus;
+  };
+  const Cas cas[] = {{640, 0, ""},
+                     {640, 1, "EcrAffGrilleZoomAffichageAccessibleEn800600"},
+                     {640, 2, "EcrAffGrilleZoomAffichageAccessibleEn1024768"},
+                     {640, 3, "EcrAffGrilleZoomAffichageAccessibleEn1024768"},
+                     {800, 1, ""},
+                     {800, 2, "EcrAffGrilleZoomAffichageAccessibleEn1024768"},
+                     {1024, 3, ""}};
+  for (const Cas& c : cas) {
+    const std::string attendu = *c.refus ? TraduireCle(c.refus) : "";
+    EXPECT_EQ(RefusChoixZoom(c.largeur, c.choix), attendu) << c.largeur << " " << c.choix;
+  }
+}
+
+TEST(DispositionZoom, GrillesSelonLeNombre) {
+  const QSize panneau(1000, 600), choix(100, 20);
+  const TDispositionZoom un = DisposerZoom(panneau, choix, 1);
+  EXPECT_EQ(un.Grilles[0], QRect(0, 0, 997, 575));
+  EXPECT_EQ(un.Visibles, (std::array<bool, 4>{true, false, false, false}));
+  EXPECT_EQ(un.Choix, QPoint(890, 579));
+  const TDispositionZoom trois = DisposerZoom(panneau, choix, 3);
+  EXPECT_EQ(trois.Grilles[0], QRect(0, 0, 497, 575));
+  EXPECT_EQ(trois.Grilles[1], QRect(499, 0, 497, 287));
+  EXPECT_EQ(trois.Grilles[2], QRect(499, 289, 497, 287));
+  EXPECT_FALSE(trois.Visibles[3]);
+  const TDispositionZoom quatre = DisposerZoom(panneau, choix, 4);
+  EXPECT_EQ(quatre.Grilles[0], QRect(0, 0, 497, 287));
+  EXPECT_EQ(quatre.Grilles[2], QRect(0, 289, 497, 287));
+  EXPECT_EQ(quatre.Grilles[3], QRect(499, 289, 497, 287)) << "grid 4 under grid 2";
+  EXPECT_EQ(LargeurAffichageZoom(1), 400);
+  EXPECT_EQ(LargeurAffichageZoom(7), 1300);
+}
+
+TEST(ConfigurationPlanning, BornesDesJoursSeSuivent) {
+  EXPECT_EQ(AccorderBornesJours({3, 1}, true), (TBornesJours{3, 3})) << "a first day after the last moves the last";
+  EXPECT_EQ(AccorderBornesJours({3, 1}, false), (TBornesJours{1, 1})) << "and the reverse";
+  EXPECT_EQ(AccorderBornesJours({1, 4}, true), (TBornesJours{1, 4}));
+  EXPECT_EQ(ReglagesConfiguration(0), (TReglagesConfiguration{true, true, false, false}));
+  EXPECT_EQ(ReglagesConfiguration(1), (TReglagesConfiguration{false, true, false, false}));
+  EXPECT_EQ(ReglagesConfiguration(4), (TReglagesConfiguration{true, false, false, false}));
+}
+
+class Zoom : public BaseGrille {
+ protected:
+  void SetUp() override {
+    BaseGrille::SetUp();
+    EtatZoom() = {};
+    PortZoom() = {};
+    PortZoom().LargeurEcran = [this] { return largeur; };
+    PortZoom().GenreListe = [this] { return genre; };
+    PortZoom().ElementCourant = [this] { return element; };
+    boite_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                             int32_t, TObject*, uint32_t, uint8_t) {
+      messages.push_back(texte);
+      return BD_ReponseOK;
+    });
+  }
+  void TearDown() override {
+    zoom.reset();
+    InstallerBoiteDeDialogue(boite_);
+    PortZoom() = {};
+    EtatZoom() = {};
+    BaseGrille::TearDown();
+  }
+  TFicheAffichageGrilleZoom& Ouvrir() {
+    zoom = std::make_unique<TFicheAffichageGrilleZoom>();
+    zoom->resize(1000, 600);
+    zoom->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(zoom.get()));
+    zoom->Afficher();
+    zoom->Actualiser(1);
+    return *zoom;
+  }
+  int32_t largeur = 1280, genre = 3;
+  uint32_t element = 0;
+  std::vector<std::string> messages;
+  std::unique_ptr<TFicheAffichageGrilleZoom> zoom;
+
+ private:
+  TBoiteDeDialogue boite_;
+};
+
+TEST_F(Zoom, LaGrilleUnSuitLaListe) {
+  const uint32_t c = CoursPlace(2, 3);
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  EXPECT_FALSE(z.Grille(1)->isVisible());
+  EXPECT_TRUE(z.LabelMessageAucuneSelection()->isVisible());
+  EXPECT_EQ(z.LabelMessageAucuneSelection()->text().toStdString(), EcrAffGrilleZoomAucuneSelectionProf.Texte());
+
+  element = prof;
+  z.Actualiser(0);
+  ASSERT_TRUE(z.Grille(1)->isVisible());
+  EXPECT_FALSE(z.LabelMessageAucuneSelection()->isVisible());
+  EXPECT_EQ(z.Grille(1)->Ressource(), prof);
+  EXPECT_EQ(z.Grille(1)->Genre(), 1);
+  EXPECT_TRUE(z.Grille(1)->Titre()->Caption().endsWith(" - " + QString::fromStdString(EcrAffGrilleZoomEmploiDuTempsDe.Texte())));
+  EXPECT_TRUE(z.Grille(1)->Grille()->CoursAffiche(c));
+  z.grab().save("/tmp/w69_zoom_prof.png");
+
+  // The resource goes: the grid empties at the next refresh.
+  element = 0;
+  z.Actualiser(0);
+  EXPECT_EQ(z.Grille(1)->Ressource(), 0u);
+  EXPECT_EQ(z.Grille(1)->Titre()->Caption(), " ???");
+}
+
+TEST_F(Zoom, ChoixRefuseGardeLePrecedent) {
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  largeur = 800;
+  z.ChoixZoomChange(1);
+  EXPECT_EQ(EtatZoom().Choix, 1);
+  EXPECT_TRUE(messages.empty());
+  z.ChoixZoomChange(3);
+  EXPECT_EQ(EtatZoom().Choix, 1) << "four grids refused at 800 pixels";
+  EXPECT_EQ(z.ChoixZoom()->currentIndex(), 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], EcrAffGrilleZoomAffichageAccessibleEn1024768.Texte());
+  largeur = 640;
+  z.ChoixZoomChange(1);
+  EXPECT_EQ(messages.back(), EcrAffGrilleZoomAffichageAccessibleEn800600.Texte());
+}
+
+TEST_F(Zoom, BasculeDesCoursLiesEtReouverture) {
+  const uint32_t td = Creer(G::TD, "3A1", "", "", Partition(classe, "Groupes"));
+  const uint32_t groupe = Creer(G::Groupe, "G1");
+  element = prof;
+  EtatZoom().Choix = 3;
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  ASSERT_TRUE(z.AfficherRessourceSurGrille(2, classe));
+  ASSERT_TRUE(z.AfficherRessourceSurGrille(3, groupe));
+  ASSERT_TRUE(z.AfficherRessourceSurGrille(4, td));
+  EXPECT_EQ(z.GrilleCourante(), 4);
+  EXPECT_EQ(z.Grille(4)->Genre(), 4);
+  // Dropping the TD the grid already shows shows its diploma.
+  ASSERT_TRUE(z.AfficherRessourceSurGrille(4, td));
+  EXPECT_EQ(z.Grille(4)->Ressource(), classe);
+  ASSERT_TRUE(z.AfficherRessourceSurGrille(4, td));
+
+  EXPECT_EQ(z.Grille(1)->Titre()->BoutonBasculeVisible(), nullptr) << "no toggle for a teacher";
+  ASSERT_NE(z.Grille(2)->Titre()->BoutonBasculeVisible(), nullptr);
+  EXPECT_EQ(z.Grille(2)->Titre()->BoutonBasculeVisible()->toolTip().toStdString(),
+            EcrAffGrilleZoomMasquerParties.Texte());
+  z.Grille(2)->BasculerCours();
+  EXPECT_TRUE(FiltresZoomUtilisateur().Parties) << "remembered for the user";
+  for (int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(z.Grille(i)->Filtres().Parties) << "grid " << i;
+  EXPECT_EQ(z.Grille(2)->Titre()->BoutonBasculeVisible()->toolTip().toStdString(),
+            EcrAffGrilleZoomAfficherParties.Texte());
+  EXPECT_FALSE(FiltresZoomUtilisateur().Classes);
+  z.grab().save("/tmp/w69_zoom_quatre.png");
+
+  // Reopened in the same run: the choice and every grid as they were.
+  zoom.reset();
+  TFicheAffichageGrilleZoom& r = Ouvrir();
+  EXPECT_EQ(r.ChoixZoom()->currentIndex(), 3);
+  EXPECT_EQ(r.Grille(2)->Ressource(), classe);
+  EXPECT_EQ(r.Grille(3)->Ressource(), groupe);
+  EXPECT_EQ(r.Grille(4)->Ressource(), td);
+  EXPECT_TRUE(r.Grille(3)->Filtres().Parties);
+  EXPECT_TRUE(r.Grille(4)->isVisible());
+}
+
+TEST_F(Zoom, GrilleDesCoursSuitLaFiche) {
+  genre = 8;
+  const uint32_t c = CoursPlace(4, 2, E::APoser);
+  FicheCours().Initialiser(DomainePlein);
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  EXPECT_FALSE(z.Grille(1)->isVisible()) << "an empty sheet: nothing";
+  FicheCours().ChargerCours(c, true, true);
+  z.Actualiser(0);
+  EXPECT_EQ(z.Grille(1)->Ressource(), prof) << "the sheet's teacher";
+  FicheCours().Initialiser(DomainePlein);
+}
+
+TEST_F(Zoom, JoursAffichesEtDialogue) {
+  TParametresUtilisateur& p = ParametresUtilisateur();
+  p.DefinirPremierJourAffiche(1);
+  p.DefinirDernierJourAffiche(6);
+  TFicheParametresGrilleJours jours;
+  ASSERT_EQ(jours.PremierJour()->count(), 6) << "six working days";
+  EXPECT_EQ(jours.DernierJour()->currentIndex(), 5);
+  jours.PremierJour()->setCurrentIndex(2);
+  EXPECT_EQ(p.PremierJourAffiche(), 3);
+  jours.DernierJour()->setCurrentIndex(1);
+  EXPECT_EQ(jours.PremierJour()->currentIndex(), 1) << "the first day follows a last day before it";
+  EXPECT_EQ(p.PremierJourAffiche(), 2);
+  EXPECT_EQ(p.DernierJourAffiche(), 2);
+
+  TFicheConfigurationPlanning d;
+  d.OngletCours = false;
+  d.show();
+  ASSERT_GE(d.Onglets()->count(), 1);
+  EXPECT_TRUE(d.Onglets()->isTabVisible(0));
+  EXPECT_NE(d.Onglets()->widget(0)->findChild<TFicheParametresGrilleJours*>(), nullptr);
+  d.grab().save("/tmp/w69_config.png");
+  d.BtnFermer()->click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace vt::essai
