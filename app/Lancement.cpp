@@ -27,6 +27,7 @@
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/DialogueConnexion.h"
@@ -249,6 +250,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
+  QMenu* occupation = ecran.menuBar()->addMenu(Q(EcrMenusTauxOccupation));
+  occupation->addAction(Q(EcrMenusTauxOccupationEnseignants), [&ecran] { OuvrirAffichageOccupation(3, &ecran); });
+  occupation->addAction(Q(EcrMenusTauxOccupationDiplomes), [&ecran] { OuvrirAffichageOccupation(4, &ecran); });
+  occupation->addAction(Q(EcrMenusTauxOccupationSalles), [&ecran] { OuvrirAffichageOccupation(7, &ecran); });
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

@@ -26,9 +26,9 @@ TypePortAffichageOccupation& PortAffichageOccupation() {
   return port;
 }
 
-TypePortTauxOccupation& PortTauxOccupation() {
-  static TypePortTauxOccupation port;
-  return port;
+TFabriquePortTauxOccupation& FabriquePortTauxOccupation() {
+  static TFabriquePortTauxOccupation fabrique;
+  return fabrique;
 }
 
 namespace {
@@ -241,7 +241,8 @@ QString TFicheListeSallesTauxOccupation::TexteTitre() const {
 bool TFicheListeSallesTauxOccupation::Actualiser() { return Actualiser(ReglagesOccupationCourants()); }
 
 bool TFicheListeSallesTauxOccupation::Actualiser(const TypeReglagesOccupation& reglages) {
-  TypePortTauxOccupation port = PortTauxOccupation();
+  TypePortTauxOccupation port;
+  if (FabriquePortTauxOccupation()) port = FabriquePortTauxOccupation()(reglages);
   std::unique_ptr<TPatienter> patience;
   if (isVisible()) {
     patience = std::make_unique<TPatienter>(Q(SupConstCalculDesTauxDOccupationEnCours));

@@ -51,8 +51,9 @@ struct TypePortAffichageOccupation {
   std::function<int(int semaine)> MoisSemaine;
 };
 TypePortAffichageOccupation& PortAffichageOccupation();
-// What the computation reads of the base; filled at start.
-TypePortTauxOccupation& PortTauxOccupation();
+// What the computation reads of the base under some settings; filled at start.
+using TFabriquePortTauxOccupation = std::function<TypePortTauxOccupation(const TypeReglagesOccupation&)>;
+TFabriquePortTauxOccupation& FabriquePortTauxOccupation();
 
 class TFicheListeSallesTauxOccupation : public QWidget {
   Q_OBJECT

@@ -54,7 +54,7 @@ class AffichageOccupation : public ::testing::Test {
     m.cours[2].semaines = D::Plage(10, 10);
     m.places[{21, 13}] = {20, 0, 20};
     m.feriees = {11};
-    PortTauxOccupation() = m.Port();
+    FabriquePortTauxOccupation() = [this](const TypeReglagesOccupation&) { return m.Port(); };
     TypePortAffichageOccupation& port = PortAffichageOccupation();
     port = {};
     port.DateSemaine = [](int s) { return std::to_string((s * 7 - 5) % 28 + 1) + "/" + std::to_string(9 + s / 5); };
@@ -63,7 +63,7 @@ class AffichageOccupation : public ::testing::Test {
     port.Parametrer = [this](QWidget*) { return parametre = true; };
   }
   void TearDown() override {
-    PortTauxOccupation() = {};
+    FabriquePortTauxOccupation() = {};
     PortAffichageOccupation() = {};
   }
   QPoint Centre(QTableWidget* liste, int ligne, int colonne) {

@@ -1,0 +1,18 @@
+#pragma once
+// The occupation computation over the open base: the resources of a kind
+// (a diploma followed by its TD groups and options), every course with its
+// resource relations, the minutes of a course in a week (placed: its places
+// less the uncounted ones and holidays unless they count; unplaced, when
+// they count: its minutes spread over its potential weeks), the rooms of a
+// group in use at once, and the places of a week that do not count.
+//
+// Not yet read: the resources' unavailabilities and the lunch window of the
+// half-board settings (U is 0), so partial rates use every counted place.
+
+#include "screens/planning/occupation/CalculTauxOccupation.h"
+
+namespace vt {
+
+TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& reglages);
+
+}  // namespace vt

@@ -1,0 +1,69 @@
+// The occupation over a real base: placed and unplaced courses, the
+// uncounted places of the user, teachers and room groups.
+
+#include <gtest/gtest.h>
+
+#include "base/temps/Jours.h"
+#include "foundation/calendar/Dates.h"
+#include "screens/planning/occupation/OccupationDeLaBase.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+class OccupationBase : public BaseRelations {
+ protected:
+  TJoursOuvres ouvres_{TypeEnsembleJours(0x3E)};  // Monday to Friday
+  void SetUp() override {
+    TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 8, 31), EncoderDate(2026, 8, 31) + 364, 0);
+    BaseRelations::SetUp();
+    PlacesNonComptabilisees().fill(0);
+  }
+  void TearDown() override {
+    PlacesNonComptabilisees().fill(0);
+    BaseRelations::TearDown();
+    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+  }
+  void Semaines(uint32_t cours, uint32_t nombre) {
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(cours, c));
+    c.nombreSemaines = nombre;
+    EXPECT_FALSE(Cours()->ModifierArticle(cours, &c));
+  }
+};
+
+TEST_F(OccupationBase, CoursPlacesNonPlacesEtPlacesNonComptees) {
+  const uint32_t ada = Creer(TypeGenreRessource::Professeur, "Ada", "ADA");
+  const uint32_t bob = Creer(TypeGenreRessource::Professeur, "Bob", "BOB");
+  const uint32_t place = Cours(Sem(10, 11), Sem(10, 11), TypeEtatCours::Pose, false, 4);  // Monday, places 4-5
+  Relation(place, ada, Sem(1, 52));
+  const uint32_t libre = Cours(0, Sem(10, 12));  // 2 weeks of 2 places to place among 3
+  Semaines(libre, 2);
+  Relation(libre, ada, Sem(1, 52));
+  Relation(libre, bob, Sem(1, 52));
+
+  TypeReglagesOccupation r;
+  r.enTaux = false;
+  r.semaines = D::Plage(10, 12);
+  TTableOccupation t;
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(t.Ressources().size(), 2u);
+  // 120 minutes over three potential weeks: 40 each; the placed course 60.
+  EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, "1h40 / 50h00");
+  EXPECT_EQ(t.CelluleSemaine(ada, 12).texte, "0h40 / 50h00");
+  EXPECT_EQ(t.CelluleSemaine(bob, 11).texte, "0h40 / 50h00");
+  EXPECT_EQ(t.CoursDeCellule(ada, 12), std::vector<uint32_t>{libre});
+
+  // Unplaced courses not counted; Monday's 5th place never counts.
+  r.coursNonPlaces = false;
+  MarquerPlaceNonComptabilisee(PlacesNonComptabilisees(), 5, true);
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, "0h30 / 49h30");
+  EXPECT_EQ(t.CelluleSemaine(bob, 10).texte, "0h00 / 49h30");
+}
+
+}  // namespace
+}  // namespace vt::essai
