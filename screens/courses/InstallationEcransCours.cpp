@@ -6,6 +6,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
@@ -16,6 +17,7 @@ namespace vt {
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
   InstallerEcransOccupation();
+  InstallerEcransOccurrences();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

@@ -54,6 +54,29 @@ TypeRessourceOccupation Decrire(uint32_t n) {
   return r;
 }
 
+}  // namespace
+
+int64_t MinutesCoursNonPlaceSemaine(const TypeCoursXi& c, int semaine) {
+  const uint32_t h = PlacesParHeure();
+  if (!h || !c.domainePotentiel.semaines.Contient(semaine)) return 0;
+  // An unplaced course spreads its minutes over its potential weeks, the
+  // remainder one minute at a time on the first of them.
+  const int64_t k = NombreSemainesDomaine(c.domainePotentiel.semaines);
+  const int64_t total = int64_t(c.duree) * 60 / h * int64_t(c.nombreSemaines);
+  int64_t rang = 0;
+  for (int s = PremiereSemaineAnnee; s < semaine; ++s) rang += c.domainePotentiel.semaines.Contient(s) ? 1 : 0;
+  return total / k + (rang < total % k ? 1 : 0);
+}
+
+bool PlacesDuCoursToutesNonComptees(const TypeCoursXi& c) {
+  if (c.duree == 0) return false;
+  for (uint32_t p = c.place; p < c.place + c.duree; ++p)
+    if (!PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(p))) return false;
+  return true;
+}
+
+namespace {
+
 // Minutes of one course in one week under the user's settings.
 int64_t MinutesCoursSemaine(const TypeCoursXi& c, int semaine, const TypeReglagesOccupation& reglages,
                             const TypeMasquesJoursFeries& feries) {
@@ -67,15 +90,7 @@ int64_t MinutesCoursSemaine(const TypeCoursXi& c, int semaine, const TypeReglage
       if (!PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(p))) ++places;
     return places * 60 / h;
   }
-  if (!reglages.coursNonPlaces || !c.domainePotentiel.semaines.Contient(semaine)) return 0;
-  // An unplaced course spreads its minutes over its potential weeks, the
-  // remainder one minute at a time on the first of them.
-  const int64_t k = NombreSemainesDomaine(c.domainePotentiel.semaines);
-  if (k == 0) return 0;
-  const int64_t total = int64_t(c.duree) * 60 / h * int64_t(c.nombreSemaines);
-  int64_t rang = 0;
-  for (int s = PremiereSemaineAnnee; s < semaine; ++s) rang += c.domainePotentiel.semaines.Contient(s) ? 1 : 0;
-  return total / k + (rang < total % k ? 1 : 0);
+  return reglages.coursNonPlaces ? MinutesCoursNonPlaceSemaine(c, semaine) : 0;
 }
 
 }  // namespace
