@@ -6,10 +6,13 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/serialisation/Proprietes.h"
+#include "screens/courses/detail/ChoixColonnes.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 
 namespace vt {
@@ -57,16 +60,74 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
   liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
   fermer_ = new QPushButton(Q(SupConstFermer1), this);
   connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
+  boutonColonnes_ = new QToolButton(this);
+  boutonColonnes_->setText("...");
+  boutonColonnes_->setToolTip(Q(EcrDetailPlaceCoursColonnes));
+  connect(boutonColonnes_, &QToolButton::clicked, this, [this] {
+    bool largeurs = false;
+    if (!ChoisirColonnes(colonnes_, false, largeurs, this)) return;
+    if (largeurs)
+      for (size_t p = 1; p <= colonnes_.Nombre(); ++p) colonnes_.Colonne(p).largeur = uint32_t(LargeursParDefaut[p - 1]);
+    AppliquerColonnes();
+  });
+  connect(liste_->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+    if (application_) return;
+    for (int c = 0; c < NombreColonnes; ++c) colonnes_.Colonne(size_t(c + 1)).rang = uint32_t(liste_->horizontalHeader()->visualIndex(c));
+  });
+  connect(liste_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largeur) {
+    if (!application_ && largeur > 0) colonnes_.Colonne(size_t(c + 1)).largeur = uint32_t(largeur);
+  });
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(liste_, 1);
   auto* bas = new QHBoxLayout;
+  bas->addWidget(boutonColonnes_);
   bas->addStretch();
   bas->addWidget(fermer_);
   principal->addLayout(bas);
-  Actualiser();
+  const TChaineRessource* titres[NombreColonnes] = {&SupConstDate1,   &SupConstDuree,  &SupConstType1,
+                                                    &SupConstEnseignant1, &SupConstDiplome2, &SupConstSalle1,
+                                                    &SupConstMemo1,   &SupConstContenu1};
+  for (int c = 0; c < NombreColonnes; ++c)
+    colonnes_.Ajouter(Identifiants[c], titres[c]->Texte(), "", uint32_t(c), true, uint32_t(LargeursParDefaut[c]));
   int largeur = 0;
   for (int l : LargeursParDefaut) largeur += l;
-  resize(largeur + 30, 360);
+  int hauteur = 360;
+  largeur += 30;
+  TypeValeurProp entree;
+  if (ParametresUtilisateur().ProprietesSupplementaires().Chercher(ProprietesDetailPlaceCours, entree) &&
+      entree.genre == tvProprietes && entree.proprietes) {
+    const TProprietes& p = *entree.proprietes;
+    colonnes_.Charger(p);
+    hauteur = std::clamp(p.LireInteger("HauteurFenetre", hauteur), 100, 4000);
+    largeur = std::clamp(p.LireInteger("LargeurFenetre", largeur), 100, 8000);
+  }
+  Actualiser();
+  resize(largeur, hauteur);
+}
+
+void TFicheDetailPlaceCours::AppliquerColonnes() {
+  application_ = true;
+  QHeaderView* entete = liste_->horizontalHeader();
+  const std::vector<size_t> ordre = colonnes_.PositionsAffichees();
+  int visuel = 0;
+  for (size_t p : ordre) entete->moveSection(entete->visualIndex(int(p - 1)), visuel++);
+  for (size_t p = 1; p <= colonnes_.Nombre(); ++p) {
+    const TColonne& c = colonnes_.Colonne(p);
+    liste_->setColumnHidden(int(p - 1), !c.visible);
+    if (c.visible) liste_->setColumnWidth(int(p - 1), int(std::min<uint32_t>(c.largeur, 2000)));
+  }
+  application_ = false;
+}
+
+void TFicheDetailPlaceCours::done(int resultat) {
+  auto* p = Nouveau<TProprietes>();
+  colonnes_.Sauver(*p);
+  p->AjouterValeur("HauteurFenetre", ValeurPropDepuisInteger(height()));
+  p->AjouterValeur("LargeurFenetre", ValeurPropDepuisInteger(width()));
+  ParametresUtilisateur().ProprietesSupplementaires().Placer(
+      ProprietesDetailPlaceCours, new TProprietes::TValeurProp(ValeurPropDepuisProprietes(p)), true);
+  ParametresUtilisateur().MarquerModifie(true);
+  QDialog::done(resultat);
 }
 
 void TFicheDetailPlaceCours::Actualiser() {
@@ -74,16 +135,14 @@ void TFicheDetailPlaceCours::Actualiser() {
   const TChaineRessource* titres[NombreColonnes] = {&SupConstDate1,   &SupConstDuree,  &SupConstType1,
                                                     &SupConstEnseignant1, &SupConstDiplome2, &SupConstSalle1,
                                                     &SupConstMemo1,   &SupConstContenu1};
-  liste_->clear();
+  liste_->clearContents();
   liste_->setColumnCount(NombreColonnes);
   liste_->setRowCount(int(lignes_.size()));
   QFont gras = liste_->horizontalHeader()->font();
   gras.setBold(true);
   liste_->horizontalHeader()->setFont(gras);
-  for (int c = 0; c < NombreColonnes; ++c) {
-    liste_->setHorizontalHeaderItem(c, new QTableWidgetItem(Q(*titres[c])));
-    liste_->setColumnWidth(c, LargeursParDefaut[c]);
-  }
+  for (int c = 0; c < NombreColonnes; ++c) liste_->setHorizontalHeaderItem(c, new QTableWidgetItem(Q(*titres[c])));
+  AppliquerColonnes();
   const QLocale locale;
   // Cells the user cannot change share the list's background; the editable ones stay white.
   const QColor fond = palette().color(QPalette::Window);

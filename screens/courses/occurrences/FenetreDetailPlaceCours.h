@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "screens/courses/detail/Colonnes.h"
 #include "screens/courses/occurrences/LignesDetailPlaceCours.h"
 
 class QPushButton;
+class QToolButton;
 class QTableWidget;
 
 namespace vt {
@@ -26,6 +28,9 @@ VT_TEXTE(SupConstSalle1, "Salle")
 VT_TEXTE(SupConstMemo1, "Mémo")
 VT_TEXTE(SupConstContenu1, "Contenu")
 inline const TChaineRessource SupConstNon_place3{"SupConstNon_placé3", "Non placé"};
+VT_TEXTE(EcrDetailPlaceCoursColonnes, "Choisir les colonnes")
+// Where the window keeps its columns and size among the user's properties.
+inline constexpr const char* ProprietesDetailPlaceCours = "DetailPlaceCours";
 VT_TEXTE(EcrDetailPlaceCoursExplicationArrondi, "durée moyenne par semaine d'un cours mobile non placé")
 
 class TFicheDetailPlaceCours : public QDialog {
@@ -39,6 +44,11 @@ class TFicheDetailPlaceCours : public QDialog {
   TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlaceCours> entrees, const TypeFiltresDetailPlaceCours& filtres,
                          QWidget* parent = nullptr);
   void Actualiser();
+  // The user's columns: moved, hidden, widths (kept when the window closes).
+  const TColonnes& Colonnes() const noexcept { return colonnes_; }
+  void AppliquerColonnes();
+  QToolButton* BoutonColonnes() const noexcept { return boutonColonnes_; }
+  void done(int resultat) override;
 
   const std::vector<TypeAffichageDetailPlaceCours>& Lignes() const noexcept { return lignes_; }
   QTableWidget* Liste() const noexcept { return liste_; }
@@ -50,6 +60,9 @@ class TFicheDetailPlaceCours : public QDialog {
   std::vector<TypeAffichageDetailPlaceCours> lignes_;
   QTableWidget* liste_;
   QPushButton* fermer_;
+  QToolButton* boutonColonnes_;
+  TColonnes colonnes_;
+  bool application_ = false;
 };
 
 // Shows the window modally over these courses, each with its weeks.
