@@ -98,8 +98,13 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
       entree.genre == tvProprietes && entree.proprietes) {
     const TProprietes& p = *entree.proprietes;
     colonnes_.Charger(p);
-    hauteur = std::clamp(p.LireInteger("HauteurFenetre", hauteur), 100, 4000);
-    largeur = std::clamp(p.LireInteger("LargeurFenetre", largeur), 100, 8000);
+    // A size of another kind (a damaged file) keeps the default rather than stop the window.
+    auto lire = [&p](const char* cle, int defaut) {
+      TypeValeurProp v;
+      return p.Chercher(cle, v) && v.genre == tvInteger ? int(v.entier) : defaut;
+    };
+    hauteur = std::clamp(lire("HauteurFenetre", hauteur), 100, 4000);
+    largeur = std::clamp(lire("LargeurFenetre", largeur), 100, 8000);
   }
   Actualiser();
   resize(largeur, hauteur);

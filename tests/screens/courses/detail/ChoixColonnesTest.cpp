@@ -133,6 +133,12 @@ TEST(Colonnes, LaFenetreDesSeancesGardeSesColonnesEtSaTaille) {
   EXPECT_EQ(g.Liste()->columnWidth(3), 90);
   EXPECT_EQ(g.Liste()->horizontalHeader()->visualIndex(6), 0);
   EXPECT_EQ(g.size(), QSize(700, 300));
+  // A damaged size in the user's file keeps the window's default.
+  ParametresUtilisateur().ProprietesSupplementaires().DefinirValeur(std::string(ProprietesDetailPlaceCours) +
+                                                                        ".HauteurFenetre",
+                                                                    ValeurPropDepuisString("haut"));
+  TFicheDetailPlaceCours h({}, {});
+  EXPECT_EQ(h.size().height(), 360);
   ReinitialiserParametresUtilisateur();
 }
 
