@@ -246,6 +246,18 @@ void TFicheSelectionDocumentJoint::RenommerLigne(size_t ligne, const std::string
   Remplir();
 }
 
+bool TFicheSelectionDocumentJoint::LireFichierChoisi(const std::string& chemin, std::string& octets) const {
+  switch (LireDocumentBorne(chemin, octets)) {
+    case TypeLectureDocument::TropGrand:
+      AfficherBoiteDeDialogue(true, Format(EcrSelectionDocumentJointInfosTaille.Texte(), {std::string("10")}), "",
+                              false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
+      return false;
+    case TypeLectureDocument::Illisible: Informer(EcrSelectionDocumentJointAccesFichierImpossible); return false;
+    case TypeLectureDocument::Lu: break;
+  }
+  return true;
+}
+
 void TFicheSelectionDocumentJoint::NouveauDocument() {
   if (!creation_ || !actions_.ChoisirFichier) return;
   const std::string chemin = actions_.ChoisirFichier("");
@@ -253,14 +265,7 @@ void TFicheSelectionDocumentJoint::NouveauDocument() {
   const std::string nom = NomDocumentSur(chemin);
   if (nom.empty()) return;
   std::string octets;
-  switch (LireDocumentBorne(chemin, octets)) {
-    case TypeLectureDocument::TropGrand:
-      AfficherBoiteDeDialogue(true, Format(EcrSelectionDocumentJointInfosTaille.Texte(), {std::string("10")}), "",
-                              false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
-      return;
-    case TypeLectureDocument::Illisible: Informer(EcrSelectionDocumentJointAccesFichierImpossible); return;
-    case TypeLectureDocument::Lu: break;
-  }
+  if (!LireFichierChoisi(chemin, octets)) return;
   if (actions_.Existe && actions_.Existe(proprietaire_, nom)) {
     Informer(EcrSelectionDocumentJointDejaExistant);
     return;
@@ -277,14 +282,7 @@ void TFicheSelectionDocumentJoint::MettreAJour() {
   const std::string chemin = actions_.ChoisirFichier(l->chemin);
   if (chemin.empty()) return;
   std::string octets;
-  switch (LireDocumentBorne(chemin, octets)) {
-    case TypeLectureDocument::TropGrand:
-      AfficherBoiteDeDialogue(true, Format(EcrSelectionDocumentJointInfosTaille.Texte(), {std::string("10")}), "",
-                              false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
-      return;
-    case TypeLectureDocument::Illisible: Informer(EcrSelectionDocumentJointAccesFichierImpossible); return;
-    case TypeLectureDocument::Lu: break;
-  }
+  if (!LireFichierChoisi(chemin, octets)) return;
   const bool ok = actions_.Remplacer && actions_.Remplacer(document, chemin, octets);
   Informer(ok ? EcrSelectionDocumentJointSuccesTransfert : EcrSelectionDocumentJointImpossibleCopier);
   Remplir();

@@ -92,6 +92,8 @@ class TFicheSelectionDocumentJoint : public QDialog {
  private:
   const TypeAffichageDocumentJoint* Selection() const;
   void Informer(const TChaineRessource& texte) const;
+  // The chosen file read once within the size limit; the user is told why not.
+  bool LireFichierChoisi(const std::string& chemin, std::string& octets) const;
 
   uint32_t proprietaire_;
   std::vector<uint32_t> contenus_;

@@ -273,10 +273,9 @@ std::string TTableOccupation::TexteTemps(int64_t minutes, int64_t placesDisponib
   return texte;
 }
 
-TTableOccupation::TypeCellule TTableOccupation::CelluleSemaine(uint32_t ressource, int semaine) const {
+std::optional<TTableOccupation::TypeCellule> TTableOccupation::CelluleCommune(bool connue, int semaine) const {
   TypeCellule c;
-  const TAffichageOccupation* o = Occupation(ressource);
-  if (!o || semaine < PremiereSemaineAnnee || semaine > DerniereSemaineAnnee) {
+  if (!connue) {
     c.texte = "?";
     return c;
   }
@@ -285,6 +284,14 @@ TTableOccupation::TypeCellule TTableOccupation::CelluleSemaine(uint32_t ressourc
     c.ferie = true;
     return c;
   }
+  return std::nullopt;
+}
+
+TTableOccupation::TypeCellule TTableOccupation::CelluleSemaine(uint32_t ressource, int semaine) const {
+  const TAffichageOccupation* o = Occupation(ressource);
+  if (auto commune = CelluleCommune(o && semaine >= PremiereSemaineAnnee && semaine <= DerniereSemaineAnnee, semaine))
+    return *commune;
+  TypeCellule c;
   if (!reglages_.totale && IndisponibleToute(ressource, semaine)) {
     c.texte = "I";
     c.indisponible = true;
@@ -326,16 +333,8 @@ TTableOccupation::TypeCellule TTableOccupation::CelluleTotal(uint32_t ressource)
 }
 
 TTableOccupation::TypeCellule TTableOccupation::TotalSemaine(int semaine) const {
+  if (auto commune = CelluleCommune(placesParHeure_ && reglages_.semaines.Contient(semaine), semaine)) return *commune;
   TypeCellule c;
-  if (!placesParHeure_ || !reglages_.semaines.Contient(semaine)) {
-    c.texte = "?";
-    return c;
-  }
-  if (SemaineFerieeExclue(semaine)) {
-    c.texte = "F";
-    c.ferie = true;
-    return c;
-  }
   const int64_t somme = sommes_[size_t(semaine)], compte = comptes_[size_t(semaine)];
   if (compte == 0)
     c.texte = "-";

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ class TTableOccupation {
   void CalculerTotauxSemaines();
   bool GroupeEnSalles(const TypeRessourceOccupation* r) const;
   std::string TexteTemps(int64_t minutes, int64_t placesDisponibles) const;
+  // "?" when nothing is known, "F" for a holiday week left out; nothing otherwise.
+  std::optional<TypeCellule> CelluleCommune(bool connue, int semaine) const;
 
   TypePortTauxOccupation port_;
   TypeReglagesOccupation reglages_;
