@@ -36,6 +36,11 @@ void InstallerEcransOccupation() {
     DecoderDate(DebutSemaine(semaine), annee, mois, jour);
     return int(mois);
   };
+  port.PremierJourSemaine = [](int semaine) {
+    int32_t annee, mois, jour;
+    DecoderDate(DebutSemaine(semaine), annee, mois, jour);
+    return QDate(annee, mois, jour);
+  };
   port.Parametrer = [](QWidget* parent) {
     TFicheAffichageParametreTauxOccupation dialogue(GrillePlacesCourante(), parent);
     QPointer<QWidget> affichage(parent);

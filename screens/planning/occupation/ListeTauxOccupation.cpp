@@ -11,11 +11,14 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QDialog>
+#include <QScrollArea>
 #include <memory>
 #include <set>
 
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/services/AvancerPatience.h"
+#include "screens/planning/occupation/ImpressionTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
@@ -162,7 +165,10 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   parametres_ = new QToolButton(this);
   parametres_->setText("...");
   parametres_->setToolTip(Q(EcrSalleTauxOccupationParametre));
+  imprimer_ = new QToolButton(this);
+  imprimer_->setText(Q(EcrSalleTauxOccupationImprimer));
   entete->addWidget(titre_, 1);
+  entete->addWidget(imprimer_);
   entete->addWidget(parametres_);
   principal->addLayout(entete);
 
@@ -209,7 +215,35 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   connect(parametres_, &QToolButton::clicked, this, [this] {
     if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
   });
+  connect(imprimer_, &QToolButton::clicked, this, [this] {
+    // A preview of the pages; each one is an image of the page's size.
+    QDialog apercu(this);
+    apercu.setWindowTitle(Q(EcrSalleTauxOccupationImprimer));
+    auto* zone = new QScrollArea(&apercu);
+    auto* pages = new QWidget;
+    auto* pile = new QVBoxLayout(pages);
+    for (const QImage& page : Imprimer(false)) {
+      auto* image = new QLabel;
+      image->setPixmap(QPixmap::fromImage(page));
+      pile->addWidget(image);
+    }
+    zone->setWidget(pages);
+    (new QVBoxLayout(&apercu))->addWidget(zone);
+    apercu.resize(1180, 700);
+    apercu.exec();
+  });
   titre_->setText(TexteTitre());
+}
+
+std::vector<QImage> TFicheListeSallesTauxOccupation::Imprimer(bool noirEtBlanc) const {
+  TypeOptionsImpressionOccupation options;
+  options.noirEtBlanc = noirEtBlanc;
+  options.PremierJour = PortAffichageOccupation().PremierJourSemaine;
+  const TChaineRessource& titre = genreListe_ == GenreListeEnseignants ? EcrImpEnseignantTauxOccupationTauxOccupationProf
+                                  : genreListe_ == GenreListeDiplomes
+                                      ? EcrImpDiplomeTauxOccupationTauxOccupationDiplome
+                                      : EcrImpSalleTauxOccupationTauxOCcupationSalle;
+  return ImprimerTauxOccupation(table_, titre.Texte(), options);
 }
 
 TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() = default;

@@ -9,6 +9,7 @@
 // sessions through the port; the over-occupied resources can be collected
 // for the extraction of the kind's list.
 
+#include <QDate>
 #include <QWidget>
 #include <functional>
 
@@ -38,6 +39,7 @@ VT_TEXTE(EcrSalleTauxOccupationConventionFerie, "Semaine fériée : non comptabi
 VT_TEXTE(EcrSalleTauxOccupationConventionIndisponible, "Ressource indisponible toute la semaine")
 VT_TEXTE(EcrSalleTauxOccupationHintGroupeSalle, "Nombre maximal de salles du groupe occupées en même temps")
 VT_TEXTE(SupConstNom, "Nom")
+VT_TEXTE(EcrSalleTauxOccupationImprimer, "Imprimer")
 
 // What the display asks of the rest of the program; empty members do nothing.
 struct TypePortAffichageOccupation {
@@ -49,6 +51,8 @@ struct TypePortAffichageOccupation {
   std::function<std::string(int semaine)> DateSemaine;
   // The month (1..12) of the first day of a week.
   std::function<int(int semaine)> MoisSemaine;
+  // The first day of a week as a date (the printout's month band).
+  std::function<QDate(int semaine)> PremierJourSemaine;
 };
 TypePortAffichageOccupation& PortAffichageOccupation();
 // What the computation reads of the base under some settings; filled at start.
@@ -71,6 +75,9 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   const TTableOccupation& Table() const noexcept { return table_; }
   QLabel* Titre() const noexcept { return titre_; }
   QToolButton* BoutonParametres() const noexcept { return parametres_; }
+  QToolButton* BoutonImprimer() const noexcept { return imprimer_; }
+  // The printout of the display as page images.
+  std::vector<QImage> Imprimer(bool noirEtBlanc) const;
   QTableWidget* ListeNoms() const noexcept { return noms_; }
   QTableWidget* ListeSemaines() const noexcept { return semaines_; }
   QTableWidget* ListeTotaux() const noexcept { return totaux_; }
@@ -92,6 +99,7 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   int largeurColonne_ = 44;
   QLabel* titre_ = nullptr;
   QToolButton* parametres_ = nullptr;
+  QToolButton* imprimer_ = nullptr;
   QTableWidget* noms_ = nullptr;
   QTableWidget* semaines_ = nullptr;
   QTableWidget* totaux_ = nullptr;

@@ -102,6 +102,10 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 1, 3)));   // the unavailable block
   EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 2, 2)));   // "F"
   EXPECT_EQ(fiche.ExtraireSurOccupees(), std::vector<uint32_t>{20});
+  ASSERT_TRUE(fiche.Actualiser(r));
+  const std::vector<QImage> pages = fiche.Imprimer(true);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_FALSE(ZoneAvecRouge(pages[0], pages[0].rect()));  // black and white: the red block turns grey
 
   // Times with the available time double the columns.
   r.enTaux = false;
