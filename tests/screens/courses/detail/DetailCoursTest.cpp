@@ -4,31 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include "base/temps/Jours.h"
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "screens/courses/detail/DetailCours.h"
 #include "services/contrats/TypesReference.h"
-#include "tests/domain/relations/BaseRelations.h"
+#include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
 
 namespace vt::essai {
 namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-class DetailCoursCFA : public BaseRelations {
+class DetailCoursCFA : public BaseSemainesOuvrees {
  protected:
-  TJoursOuvres ouvres_{TypeEnsembleJours(0x3E)};
   uint32_t famille = 0, t1 = 0, t2 = 0;
   void EnregistrerAutresTables() override {
-    BaseRelations::EnregistrerAutresTables();
+    BaseSemainesOuvrees::EnregistrerAutresTables();
     EnregistrerTablesFamillesEtEleves();
   }
   void SetUp() override {
-    TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 8, 31), EncoderDate(2026, 8, 31) + 364, 0);
-    BaseRelations::SetUp();
+    BaseSemainesOuvrees::SetUp();
     TypeFamilleXi f;
     InitialiserFamille(f);
     f.Nom.Definir("CFA");
@@ -36,10 +33,6 @@ class DetailCoursCFA : public BaseRelations {
     ASSERT_FALSE(Table("FAMILLE")->CreerArticle(&f, famille));
     t1 = Sous("T1");
     t2 = Sous("T2");
-  }
-  void TearDown() override {
-    BaseRelations::TearDown();
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   }
   uint32_t Sous(const char* nom) {
     TypeSousFamilleXi s;

@@ -7,34 +7,16 @@
 #include <QApplication>
 #include <QTableWidget>
 
-#include "base/temps/Jours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
-#include "tests/domain/relations/BaseRelations.h"
+#include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
 
 namespace vt::essai {
 namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-class DetailPlaceCours : public BaseRelations {
- protected:
-  TJoursOuvres ouvres_{TypeEnsembleJours(0x3E)};  // Monday to Friday
-  void SetUp() override {
-    // Week 1 starts on Monday 31 August 2026.
-    TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 8, 31), EncoderDate(2026, 8, 31) + 364, 0);
-    BaseRelations::SetUp();
-  }
-  void TearDown() override {
-    BaseRelations::TearDown();
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
-  }
-  void Modifier(uint32_t cours, const std::function<void(TypeCoursXi&)>& f) {
-    TypeCoursXi c;
-    ASSERT_TRUE(TCours::Lire(cours, c));
-    f(c);
-    EXPECT_FALSE(Cours()->ModifierArticle(cours, &c));
-  }
-};
+// Week 1 starts on Monday 31 August 2026.
+using DetailPlaceCours = BaseSemainesOuvrees;
 
 TEST_F(DetailPlaceCours, PeresNonPlacesEtDoublons) {
   const uint32_t ada = Creer(TypeGenreRessource::Professeur, "Ada", "ADA");
@@ -78,9 +60,9 @@ TEST_F(DetailPlaceCours, PeresNonPlacesEtDoublons) {
 TEST_F(DetailPlaceCours, CoursMobileEtFenetre) {
   // Mobile, 2 places (one hour) for 2 weeks among 3: 40 minutes a week, shown in italics.
   const uint32_t mobile = Cours(0, Sem(5, 7), TypeEtatCours::APoser, true);
-  Modifier(mobile, [](TypeCoursXi& c) { c.nombreSemaines = 2; });
+  ModifierCours(mobile, [](TypeCoursXi& c) { c.nombreSemaines = 2; });
   const uint32_t fixe = Cours(0, Sem(5, 5));
-  Modifier(fixe, [](TypeCoursXi& c) { c.nombreSemaines = 1; });
+  ModifierCours(fixe, [](TypeCoursXi& c) { c.nombreSemaines = 1; });
   const uint32_t place = Cours(Sem(5, 6), Sem(5, 6), TypeEtatCours::Pose, false, 3);
   Relation(place, Creer(TypeGenreRessource::Professeur, "Bob", "BOB"), Sem(1, 52));
   const std::vector<TypeAffichageDetailPlaceCours> l =

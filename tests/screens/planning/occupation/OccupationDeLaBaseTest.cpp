@@ -3,35 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include "base/temps/Jours.h"
-#include "foundation/calendar/Dates.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
-#include "tests/domain/relations/BaseRelations.h"
+#include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
 
 namespace vt::essai {
 namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-class OccupationBase : public BaseRelations {
+class OccupationBase : public BaseSemainesOuvrees {
  protected:
-  TJoursOuvres ouvres_{TypeEnsembleJours(0x3E)};  // Monday to Friday
   void SetUp() override {
-    TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 8, 31), EncoderDate(2026, 8, 31) + 364, 0);
-    BaseRelations::SetUp();
+    BaseSemainesOuvrees::SetUp();
     PlacesNonComptabilisees().fill(0);
   }
   void TearDown() override {
     PlacesNonComptabilisees().fill(0);
-    BaseRelations::TearDown();
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
-  }
-  void Semaines(uint32_t cours, uint32_t nombre) {
-    TypeCoursXi c;
-    ASSERT_TRUE(TCours::Lire(cours, c));
-    c.nombreSemaines = nombre;
-    EXPECT_FALSE(Cours()->ModifierArticle(cours, &c));
+    BaseSemainesOuvrees::TearDown();
   }
 };
 
@@ -41,7 +30,7 @@ TEST_F(OccupationBase, CoursPlacesNonPlacesEtPlacesNonComptees) {
   const uint32_t place = Cours(Sem(10, 11), Sem(10, 11), TypeEtatCours::Pose, false, 4);  // Monday, places 4-5
   Relation(place, ada, Sem(1, 52));
   const uint32_t libre = Cours(0, Sem(10, 12));  // 2 weeks of 2 places to place among 3
-  Semaines(libre, 2);
+  ModifierCours(libre, [](TypeCoursXi& c) { c.nombreSemaines = 2; });
   Relation(libre, ada, Sem(1, 52));
   Relation(libre, bob, Sem(1, 52));
 
