@@ -14,6 +14,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/occupation/Occupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "screens/planning/rules/JoursFeriesCours.h"
 
@@ -166,18 +167,34 @@ TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& 
     for (const auto& [p, n] : occupees) maximum = std::max(maximum, n);
     return maximum;
   };
-  port.Places = [reglages, feries](uint32_t, int semaine) {
+  // P, X and U of a resource and week are asked by every cell, total and
+  // extraction: each is computed once per computation.
+  auto memoire = std::make_shared<std::map<std::pair<uint32_t, int>, TypePlacesSemaine>>();
+  port.Places = [reglages, feries, memoire](uint32_t ressource, int semaine) {
+    auto trouve = memoire->find({ressource, semaine});
+    if (trouve != memoire->end()) return trouve->second;
     const uint32_t parJour = ParJour();
     const TJoursOuvres& jours = TTempsVT::JoursOuvres();
     TypePlacesSemaine p;
     p.toutes = int64_t(parJour) * jours.Nombre();
-    for (int32_t rang = 0; rang < jours.Nombre(); ++rang) {
-      const bool ferie = !reglages.joursFeries && !reglages.totale &&
-                         (((*feries)[size_t(semaine - 1)] >> DecalageJour(uint32_t(rang) * parJour)) & 1u);
-      for (uint32_t place = 0; place < parJour; ++place)
-        if (ferie || PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(uint32_t(rang) * parJour + place)))
-          ++p.nonComptees;
+    // The resource's unavailable places of the week, read from its availability records.
+    TTableauParPlace indispos(uint32_t(p.toutes));
+    if (XiRessource && TRessource::Existe(ressource)) {
+      EmpilerPositionRessource();
+      XiLire(XiRessource, ressource);
+      CalculerDisponibilitesRessourceCourante(indispos, TypeDomaineHebdomadaire::Plage(semaine, semaine));
+      DepilerPositionRessource();
     }
+    for (int32_t rang = 0; rang < jours.Nombre(); ++rang) {
+      const bool ferie = ((*feries)[size_t(semaine - 1)] >> DecalageJour(uint32_t(rang) * parJour)) & 1u;
+      for (uint32_t place = 0; place < parJour; ++place) {
+        const uint32_t p0 = uint32_t(rang) * parJour + place;
+        const bool nonComptee = PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(p0));
+        if (nonComptee || (ferie && !reglages.joursFeries && !reglages.totale)) ++p.nonComptees;
+        if (!nonComptee && !(ferie && !reglages.joursFeries) && (indispos[p0] & BitIndispo)) ++p.indisponibles;
+      }
+    }
+    memoire->emplace(std::make_pair(ressource, semaine), p);
     return p;
   };
   port.PlacesParHeure = [] { return PlacesParHeure(); };

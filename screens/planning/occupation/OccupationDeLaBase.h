@@ -6,8 +6,7 @@
 // they count: its minutes spread over its potential weeks), the rooms of a
 // group in use at once, and the places of a week that do not count.
 //
-// Not yet read: the resources' unavailabilities and the lunch window of the
-// half-board settings (U is 0), so partial rates use every counted place.
+// Not yet read: the lunch window of the half-board settings.
 
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/disponibilites/SupDisponibilite.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
@@ -14,6 +15,20 @@ using D = TypeDomaineHebdomadaire;
 
 class OccupationBase : public BaseSemainesOuvrees {
  protected:
+  void EnregistrerAutresTables() override {
+    BaseSemainesOuvrees::EnregistrerAutresTables();
+    EnregistrerTablesDisponibilites();
+  }
+  void Indisponible(uint32_t ressource, uint32_t debut, uint32_t fin, uint64_t semaines) {
+    TypeDisponibiliteXi d{};
+    d.Article = ressource;
+    d.Genre = GRDisponibilite;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.Domaine = semaines;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, n));
+  }
   void SetUp() override {
     BaseSemainesOuvrees::SetUp();
     PlacesNonComptabilisees().fill(0);
@@ -52,6 +67,22 @@ TEST_F(OccupationBase, CoursPlacesNonPlacesEtPlacesNonComptees) {
   ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
   EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, "0h30 / 49h30");
   EXPECT_EQ(t.CelluleSemaine(bob, 10).texte, "0h00 / 49h30");
+}
+
+TEST_F(OccupationBase, IndisponibilitesEnModePartiel) {
+  const uint32_t ada = Creer(TypeGenreRessource::Professeur, "Ada", "ADA");
+  const uint32_t place = Cours(Sem(10, 11), Sem(10, 11), TypeEtatCours::Pose, false, 4);
+  Relation(place, ada, Sem(1, 52));
+  Indisponible(ada, 20, 99, Sem(10, 10));  // Tuesday to Friday of week 10
+  Indisponible(ada, 0, 99, Sem(11, 11));   // the whole of week 11
+  TypeReglagesOccupation r;
+  r.totale = false;
+  r.semaines = D::Plage(10, 12);
+  TTableOccupation t;
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, " 10 %");  // 2 places of the 20 left on Monday
+  EXPECT_TRUE(t.CelluleSemaine(ada, 11).indisponible);
+  EXPECT_EQ(t.CelluleSemaine(ada, 12).texte, "  0 %");
 }
 
 }  // namespace
