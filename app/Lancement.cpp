@@ -31,6 +31,7 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
@@ -269,6 +270,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   cours->addAction(Q(EcrMenusVerrouillerSelection), [] { ConfirmerActionEtat(MEC_Verrouiller, true, false); });
   cours->addAction(Q(EcrMenusDeverrouillerSelection), [] { ConfirmerActionEtat(MEC_Deverrouiller, true, false); });
   cours->addAction(Q(EcrMenusSupprimerCours), [] { ConfirmerSuppressionCours(false, false, false); });
+  QMenu* occupation = ecran.menuBar()->addMenu(Q(EcrMenusTauxOccupation));
+  occupation->addAction(Q(EcrMenusTauxOccupationEnseignants), [&ecran] { OuvrirAffichageOccupation(3, &ecran); });
+  occupation->addAction(Q(EcrMenusTauxOccupationDiplomes), [&ecran] { OuvrirAffichageOccupation(4, &ecran); });
+  occupation->addAction(Q(EcrMenusTauxOccupationSalles), [&ecran] { OuvrirAffichageOccupation(7, &ecran); });
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

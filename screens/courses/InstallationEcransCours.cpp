@@ -8,10 +8,12 @@
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/protection/InstallationProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
+#include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/panneau/InstallationPanneau.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
@@ -28,6 +30,8 @@ void InstallerEcransCours() {
   InstallerEcranZoom();
   InstallerListeCours();
   InstallerActionsCours();
+  InstallerEcransOccupation();
+  InstallerEcransOccurrences();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

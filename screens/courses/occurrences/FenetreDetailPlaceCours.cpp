@@ -1,0 +1,208 @@
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/serialisation/Proprietes.h"
+#include "screens/courses/detail/ChoixColonnes.h"
+#include "screens/planning/occupation/ListeTauxOccupation.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+// The text colour of a course by its state.
+QColor CouleurEtat(TypeEtatCours etat) {
+  switch (etat) {
+    case TypeEtatCours::EnEchec: return Qt::red;
+    case TypeEtatCours::APoser: return Qt::blue;
+    case TypeEtatCours::NonPlacable: return Qt::gray;
+    default: return Qt::black;
+  }
+}
+
+QDate DateQt(TDateTime date) {
+  int32_t a, m, j;
+  DecoderDate(date, a, m, j);
+  return QDate(a, m, j);
+}
+
+}  // namespace
+
+const char* const TFicheDetailPlaceCours::Identifiants[NombreColonnes] = {
+    "JourHeureDate", "Duree", "Type", "Enseignant", "Diplome", "Salle", "Memo", "Contenu"};
+const int TFicheDetailPlaceCours::LargeursParDefaut[NombreColonnes] = {140, 40, 80, 125, 125, 125, 170, 170};
+
+TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlaceCours> entrees,
+                                               const TypeFiltresDetailPlaceCours& filtres, QWidget* parent)
+    : QDialog(parent), entrees_(std::move(entrees)), filtres_(filtres) {
+  setWindowTitle(Q(EcrDetailPlaceCoursTitreFenetre));
+  liste_ = new QTableWidget(this);
+  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  liste_->verticalHeader()->hide();
+  liste_->verticalHeader()->setDefaultSectionSize(19);
+  // The columns' widths are those of the course lists, which use a small font.
+  QFont police = liste_->font();
+  police.setPointSizeF(std::max(6.0, police.pointSizeF() - 1.5));
+  liste_->setFont(police);
+  liste_->horizontalHeader()->setSectionsMovable(true);
+  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  fermer_ = new QPushButton(Q(SupConstFermer1), this);
+  connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
+  boutonColonnes_ = new QToolButton(this);
+  boutonColonnes_->setText("...");
+  boutonColonnes_->setToolTip(Q(EcrDetailPlaceCoursColonnes));
+  connect(boutonColonnes_, &QToolButton::clicked, this, [this] {
+    bool largeurs = false;
+    if (!ChoisirColonnes(colonnes_, false, largeurs, this)) return;
+    if (largeurs)
+      for (size_t p = 1; p <= colonnes_.Nombre(); ++p) colonnes_.Colonne(p).largeur = uint32_t(LargeursParDefaut[p - 1]);
+    AppliquerColonnes();
+  });
+  connect(liste_->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+    if (application_) return;
+    for (int c = 0; c < NombreColonnes; ++c) colonnes_.Colonne(size_t(c + 1)).rang = uint32_t(liste_->horizontalHeader()->visualIndex(c));
+  });
+  connect(liste_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largeur) {
+    if (!application_ && largeur > 0) colonnes_.Colonne(size_t(c + 1)).largeur = uint32_t(largeur);
+  });
+  auto* principal = new QVBoxLayout(this);
+  principal->addWidget(liste_, 1);
+  auto* bas = new QHBoxLayout;
+  bas->addWidget(boutonColonnes_);
+  bas->addStretch();
+  bas->addWidget(fermer_);
+  principal->addLayout(bas);
+  const TChaineRessource* titres[NombreColonnes] = {&SupConstDate1,   &SupConstDuree,  &SupConstType1,
+                                                    &SupConstEnseignant1, &SupConstDiplome2, &SupConstSalle1,
+                                                    &SupConstMemo1,   &SupConstContenu1};
+  for (int c = 0; c < NombreColonnes; ++c)
+    colonnes_.Ajouter(Identifiants[c], titres[c]->Texte(), "", uint32_t(c), true, uint32_t(LargeursParDefaut[c]));
+  int largeur = 0;
+  for (int l : LargeursParDefaut) largeur += l;
+  int hauteur = 360;
+  largeur += 30;
+  TypeValeurProp entree;
+  if (ParametresUtilisateur().ProprietesSupplementaires().Chercher(ProprietesDetailPlaceCours, entree) &&
+      entree.genre == tvProprietes && entree.proprietes) {
+    const TProprietes& p = *entree.proprietes;
+    colonnes_.Charger(p);
+    // A size of another kind (a damaged file) keeps the default rather than stop the window.
+    auto lire = [&p](const char* cle, int defaut) {
+      TypeValeurProp v;
+      return p.Chercher(cle, v) && v.genre == tvInteger ? int(v.entier) : defaut;
+    };
+    hauteur = std::clamp(lire("HauteurFenetre", hauteur), 100, 4000);
+    largeur = std::clamp(lire("LargeurFenetre", largeur), 100, 8000);
+  }
+  Actualiser();
+  resize(largeur, hauteur);
+}
+
+void TFicheDetailPlaceCours::AppliquerColonnes() {
+  application_ = true;
+  QHeaderView* entete = liste_->horizontalHeader();
+  const std::vector<size_t> ordre = colonnes_.PositionsAffichees();
+  int visuel = 0;
+  for (size_t p : ordre) entete->moveSection(entete->visualIndex(int(p - 1)), visuel++);
+  for (size_t p = 1; p <= colonnes_.Nombre(); ++p) {
+    const TColonne& c = colonnes_.Colonne(p);
+    liste_->setColumnHidden(int(p - 1), !c.visible);
+    if (c.visible) liste_->setColumnWidth(int(p - 1), int(std::min<uint32_t>(c.largeur, 2000)));
+  }
+  application_ = false;
+}
+
+void TFicheDetailPlaceCours::done(int resultat) {
+  auto* p = Nouveau<TProprietes>();
+  colonnes_.Sauver(*p);
+  p->AjouterValeur("HauteurFenetre", ValeurPropDepuisInteger(height()));
+  p->AjouterValeur("LargeurFenetre", ValeurPropDepuisInteger(width()));
+  ParametresUtilisateur().ProprietesSupplementaires().Placer(
+      ProprietesDetailPlaceCours, new TProprietes::TValeurProp(ValeurPropDepuisProprietes(p)), true);
+  ParametresUtilisateur().MarquerModifie(true);
+  QDialog::done(resultat);
+}
+
+void TFicheDetailPlaceCours::Actualiser() {
+  lignes_ = CalculerLignesDetail(entrees_, filtres_);
+  const TChaineRessource* titres[NombreColonnes] = {&SupConstDate1,   &SupConstDuree,  &SupConstType1,
+                                                    &SupConstEnseignant1, &SupConstDiplome2, &SupConstSalle1,
+                                                    &SupConstMemo1,   &SupConstContenu1};
+  liste_->clearContents();
+  liste_->setColumnCount(NombreColonnes);
+  liste_->setRowCount(int(lignes_.size()));
+  QFont gras = liste_->horizontalHeader()->font();
+  gras.setBold(true);
+  liste_->horizontalHeader()->setFont(gras);
+  for (int c = 0; c < NombreColonnes; ++c) liste_->setHorizontalHeaderItem(c, new QTableWidgetItem(Q(*titres[c])));
+  AppliquerColonnes();
+  const QLocale locale;
+  // Cells the user cannot change share the list's background; the editable ones stay white.
+  const QColor fond = palette().color(QPalette::Window);
+  for (int i = 0; i < int(lignes_.size()); ++i) {
+    const TypeAffichageDetailPlaceCours& l = lignes_[size_t(i)];
+    const bool place = !l.nomJour.empty();
+    QString date;
+    QString bulleDate;
+    if (place) {
+      date = Q(l.nomJour) + locale.toString(DateQt(l.date), "dd MMM") + Q(l.heure);
+      bulleDate = date;
+    } else {
+      date = "\u25CB " + QString::number(l.semaine);
+      bulleDate = Q(SupConstNon_place3) + " " + QString::number(l.semaine);
+    }
+    const QString textes[NombreColonnes] = {date, Q(l.duree).trimmed(), Q(l.nomTypologie),
+                                            Q(l.enseignants), Q(l.diplomes), Q(l.salles),
+                                            Q(l.memoPremiereLigne), Q(l.contenu)};
+    const bool modifiable[NombreColonnes] = {false, !l.approximative, true, false, false, false, true, true};
+    for (int c = 0; c < NombreColonnes; ++c) {
+      auto* e = new QTableWidgetItem(textes[c]);
+      e->setForeground(CouleurEtat(l.etat));
+      e->setBackground(modifiable[c] ? QColor(Qt::white) : fond);
+      if (c == 1) {
+        e->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (l.approximative) {
+          QFont italique = e->font();
+          italique.setItalic(true);
+          e->setFont(italique);
+          e->setToolTip(Q(l.duree) + " : " + Q(EcrDetailPlaceCoursExplicationArrondi));
+        }
+      }
+      if (c == 0) e->setToolTip(bulleDate);
+      if (c == 6) e->setToolTip(Q(l.memo));
+      liste_->setItem(i, c, e);
+    }
+  }
+}
+
+void AfficherDetailPlaceCoursListe(const std::vector<TypeEntreeDetailPlaceCours>& entrees,
+                                   const TypeFiltresDetailPlaceCours& filtres, QWidget* parent) {
+  TFicheDetailPlaceCours fiche(entrees, filtres, parent);
+  fiche.exec();
+}
+
+void InstallerEcransOccurrences() {
+  PortAffichageOccupation().DetailCours = [](const std::vector<uint32_t>& cours, const TypeDomaineHebdomadaire& s) {
+    std::vector<TypeEntreeDetailPlaceCours> entrees;
+    for (uint32_t c : cours) entrees.push_back({c, s});
+    TypeFiltresDetailPlaceCours filtres;
+    filtres.avecJoursFeries = ParametresUtilisateur().OccupationJoursFeries();
+    filtres.avecCoursNonPlaces = ParametresUtilisateur().CompterCoursNonPlaces();
+    filtres.horsPlacesNonComptees = true;
+    AfficherDetailPlaceCoursListe(entrees, filtres);
+  };
+}
+
+}  // namespace vt

@@ -1,0 +1,74 @@
+#pragma once
+// The window listing the occurrences of some courses week by week: date and
+// hour, duration, type, teachers, diplomas, rooms, memo and programme
+// content. Modal, rebuilt from the base at each refresh; the memo column
+// shows the whole memo as hint.
+
+#include <QDialog>
+#include <vector>
+
+#include "foundation/text/Textes.h"
+#include "screens/courses/detail/Colonnes.h"
+#include "screens/courses/occurrences/LignesDetailPlaceCours.h"
+
+class QPushButton;
+class QToolButton;
+class QTableWidget;
+
+namespace vt {
+
+VT_TEXTE(EcrDetailPlaceCoursTitreFenetre, "Détail des séances")
+VT_TEXTE(SupConstFermer1, "Fermer")
+VT_TEXTE(SupConstDate1, "Date")
+inline const TChaineRessource SupConstDuree{"SupConstDurée", "Durée"};
+VT_TEXTE(SupConstType1, "Type")
+VT_TEXTE(SupConstEnseignant1, "Enseignant")
+VT_TEXTE(SupConstDiplome2, "Diplôme")
+VT_TEXTE(SupConstSalle1, "Salle")
+VT_TEXTE(SupConstMemo1, "Mémo")
+VT_TEXTE(SupConstContenu1, "Contenu")
+inline const TChaineRessource SupConstNon_place3{"SupConstNon_placé3", "Non placé"};
+VT_TEXTE(EcrDetailPlaceCoursColonnes, "Choisir les colonnes")
+// Where the window keeps its columns and size among the user's properties.
+inline constexpr const char* ProprietesDetailPlaceCours = "DetailPlaceCours";
+VT_TEXTE(EcrDetailPlaceCoursExplicationArrondi, "durée moyenne par semaine d'un cours mobile non placé")
+
+class TFicheDetailPlaceCours : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int NombreColonnes = 8;
+  // Identifiers of the columns, in their declaration order, and their default widths.
+  static const char* const Identifiants[NombreColonnes];
+  static const int LargeursParDefaut[NombreColonnes];
+
+  TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlaceCours> entrees, const TypeFiltresDetailPlaceCours& filtres,
+                         QWidget* parent = nullptr);
+  void Actualiser();
+  // The user's columns: moved, hidden, widths (kept when the window closes).
+  const TColonnes& Colonnes() const noexcept { return colonnes_; }
+  void AppliquerColonnes();
+  QToolButton* BoutonColonnes() const noexcept { return boutonColonnes_; }
+  void done(int resultat) override;
+
+  const std::vector<TypeAffichageDetailPlaceCours>& Lignes() const noexcept { return lignes_; }
+  QTableWidget* Liste() const noexcept { return liste_; }
+  QPushButton* BoutonFermer() const noexcept { return fermer_; }
+
+ private:
+  std::vector<TypeEntreeDetailPlaceCours> entrees_;
+  TypeFiltresDetailPlaceCours filtres_;
+  std::vector<TypeAffichageDetailPlaceCours> lignes_;
+  QTableWidget* liste_;
+  QPushButton* fermer_;
+  QToolButton* boutonColonnes_;
+  TColonnes colonnes_;
+  bool application_ = false;
+};
+
+// Shows the window modally over these courses, each with its weeks.
+void AfficherDetailPlaceCoursListe(const std::vector<TypeEntreeDetailPlaceCours>& entrees,
+                                   const TypeFiltresDetailPlaceCours& filtres, QWidget* parent = nullptr);
+// The occupation display opens it on the courses of a cell.
+void InstallerEcransOccurrences();
+
+}  // namespace vt

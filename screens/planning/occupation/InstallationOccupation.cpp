@@ -1,0 +1,67 @@
+#include "screens/planning/occupation/InstallationOccupation.h"
+
+#include <QPointer>
+#include <cstdio>
+
+#include "base/temps/Jours.h"
+#include "foundation/calendar/Dates.h"
+#include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "screens/planning/occupation/OccupationDeLaBase.h"
+#include "screens/planning/occupation/ParametresTauxOccupation.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+
+namespace vt {
+
+namespace {
+
+TDateTime DebutSemaine(int semaine) { return TTempsVT::PremiereDate() + 7.0 * (semaine - 1); }
+
+}  // namespace
+
+void InstallerEcransOccupation() {
+  InstallerReglagesOccupation();
+  FabriquePortTauxOccupation() = [](const TypeReglagesOccupation& reglages) {
+    return PortTauxOccupationDeLaBase(reglages);
+  };
+  TypePortAffichageOccupation& port = PortAffichageOccupation();
+  port.DateSemaine = [](int semaine) {
+    int32_t annee, mois, jour;
+    DecoderDate(DebutSemaine(semaine), annee, mois, jour);
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%02d/%02d", int(jour), int(mois));
+    return std::string(texte);
+  };
+  port.MoisSemaine = [](int semaine) {
+    int32_t annee, mois, jour;
+    DecoderDate(DebutSemaine(semaine), annee, mois, jour);
+    return int(mois);
+  };
+  port.PremierJourSemaine = [](int semaine) {
+    int32_t annee, mois, jour;
+    DecoderDate(DebutSemaine(semaine), annee, mois, jour);
+    return QDate(annee, mois, jour);
+  };
+  port.Parametrer = [](QWidget* parent) {
+    TFicheAffichageParametreTauxOccupation dialogue(GrillePlacesCourante(), parent);
+    QPointer<QWidget> affichage(parent);
+    dialogue.Actualiser = [affichage] {
+      if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(affichage.data())) fiche->Actualiser();
+    };
+    const bool valide = dialogue.exec() == QDialog::Accepted;
+    // The boxes write at once even when the dialog is cancelled: the display follows them.
+    if (!valide)
+      if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(affichage.data())) fiche->Actualiser();
+    return valide;
+  };
+}
+
+void OuvrirAffichageOccupation(uint8_t genreListe, QWidget* parent) {
+  auto* fiche = new TFicheListeSallesTauxOccupation(genreListe, parent);
+  fiche->setWindowFlag(Qt::Window);
+  fiche->setAttribute(Qt::WA_DeleteOnClose);
+  fiche->resize(900, 520);
+  fiche->show();
+  fiche->Actualiser();
+}
+
+}  // namespace vt

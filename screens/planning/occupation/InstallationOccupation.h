@@ -1,0 +1,25 @@
+#pragma once
+// Start-up of the occupation screens: the computation reads the open base,
+// the week titles and months follow the school year, the settings dialog
+// opens from the display, and the uncounted places travel with the user's
+// parameters. OuvrirAffichageOccupation shows the display of a kind in a
+// window of its own (the main window's Planning menu).
+
+#include <cstdint>
+
+#include "foundation/text/Textes.h"
+
+class QWidget;
+
+namespace vt {
+
+VT_TEXTE(EcrMenusTauxOccupation, "&Occupation")
+VT_TEXTE(EcrMenusTauxOccupationEnseignants, "Taux d'occupation des &enseignants")
+VT_TEXTE(EcrMenusTauxOccupationDiplomes, "Taux d'occupation des &diplômes")
+VT_TEXTE(EcrMenusTauxOccupationSalles, "Taux d'occupation des &salles")
+
+void InstallerEcransOccupation();
+// List genre 3 teachers, 4 diplomas, 7 rooms.
+void OuvrirAffichageOccupation(uint8_t genreListe, QWidget* parent = nullptr);
+
+}  // namespace vt

@@ -1,0 +1,403 @@
+#include "screens/planning/occupation/ListeTauxOccupation.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QDialog>
+#include <QScrollArea>
+#include <memory>
+#include <set>
+
+#include "foundation/calendar/Calendrier.h"
+#include "foundation/services/AvancerPatience.h"
+#include "screens/planning/occupation/ImpressionTauxOccupation.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+#include "ui/toolkit/legacy/FormesPatience.h"
+
+namespace vt {
+
+TypePortAffichageOccupation& PortAffichageOccupation() {
+  static TypePortAffichageOccupation port;
+  return port;
+}
+
+TFabriquePortTauxOccupation& FabriquePortTauxOccupation() {
+  static TFabriquePortTauxOccupation fabrique;
+  return fabrique;
+}
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+// How a cell is drawn, kept in the item under RoleCellule.
+constexpr int RoleCellule = Qt::UserRole + 1;
+enum : int { CelluleFeriee = 1, CelluleIndisponible = 2, CelluleSurOccupee = 4, CelluleTotal = 8 };
+
+int Marques(const TTableOccupation::TypeCellule& c) {
+  return (c.ferie ? CelluleFeriee : 0) | (c.indisponible ? CelluleIndisponible : 0) |
+         (c.surOccupee ? CelluleSurOccupee : 0);
+}
+
+class TDelegueOccupation : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int marques = index.data(RoleCellule).toInt();
+    const QString texte = index.data(Qt::DisplayRole).toString();
+    const QRect r = option.rect;
+    p->save();
+    QFont police = option.font;
+    if (marques & CelluleTotal) {
+      p->fillRect(r, option.palette.color(QPalette::Highlight));
+      police.setBold(true);
+      p->setPen(Qt::white);
+    } else {
+      p->fillRect(r, (option.state & QStyle::State_Selected) ? option.palette.color(QPalette::Highlight).lighter(170)
+                                                             : option.palette.color(QPalette::Base));
+      p->setPen(option.palette.color(QPalette::Text));
+    }
+    if (marques & CelluleIndisponible) {
+      // No text: a red block marks a resource unavailable the whole week.
+      p->fillRect(QRect(r.left() + r.width() / 2 - 5, r.top() + 1, 10, 15), Qt::red);
+    } else if (marques & CelluleFeriee) {
+      p->setPen(Qt::red);
+      p->setFont(police);
+      p->drawText(r, Qt::AlignCenter, texte);
+    } else {
+      if (marques & CelluleSurOccupee) {
+        police.setBold(true);
+        p->setPen(Qt::red);
+      }
+      // A bold figure may be wider than its column: the font shrinks rather than cut it.
+      const QRect zone = r.adjusted(2, 0, -3, 0);
+      while (police.pointSizeF() > 5 && QFontMetrics(police).horizontalAdvance(texte) > zone.width())
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+      p->setFont(police);
+      const QVariant alignement = index.data(Qt::TextAlignmentRole);
+      p->drawText(zone, alignement.isValid() ? Qt::Alignment(alignement.toInt()) : Qt::AlignRight | Qt::AlignVCenter,
+                  texte);
+    }
+    p->restore();
+  }
+};
+
+// The band of month names over the week columns.
+class TBandeMois : public QWidget {
+ public:
+  TBandeMois(TFicheListeSallesTauxOccupation* fiche, QWidget* parent) : QWidget(parent), fiche_(fiche) {
+    setFixedHeight(18);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    QTableWidget* liste = fiche_->ListeSemaines();
+    const auto& port = PortAffichageOccupation();
+    if (!port.MoisSemaine || liste->columnCount() == 0 || fiche_->SemaineDeColonne(0) == 0) return;
+    QFont police = font();
+    police.setBold(true);
+    p.setFont(police);
+    const int decalage = liste->frameWidth() + liste->verticalHeader()->width();
+    int debut = 0;
+    const int n = liste->columnCount();
+    for (int c = 1; c <= n; ++c) {
+      const int mois = port.MoisSemaine(fiche_->SemaineDeColonne(debut));
+      if (c < n && port.MoisSemaine(fiche_->SemaineDeColonne(c)) == mois) continue;
+      const int gauche = decalage + liste->columnViewportPosition(debut);
+      const int droite = decalage + liste->columnViewportPosition(c - 1) + liste->columnWidth(c - 1);
+      const QRect zone(gauche, 0, droite - gauche, height());
+      p.setPen(palette().color(QPalette::Mid));
+      p.drawLine(zone.right(), height() / 4, zone.right(), height());
+      const QString longue = QString::fromStdString(TMethodesCalendrier::NomDuMois(mois, true, true));
+      const QString nom = p.fontMetrics().horizontalAdvance(longue) + 8 > zone.width()
+                              ? QString::fromStdString(TMethodesCalendrier::NomDuMois(mois, false, true))
+                              : longue;
+      p.setPen(palette().color(QPalette::WindowText));
+      p.drawText(zone, Qt::AlignCenter, nom);
+      debut = c;
+    }
+  }
+
+ private:
+  TFicheListeSallesTauxOccupation* fiche_;
+};
+
+QTableWidget* NouvelleListe(QWidget* parent) {
+  auto* l = new QTableWidget(parent);
+  l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  l->verticalHeader()->hide();
+  l->verticalHeader()->setDefaultSectionSize(19);
+  l->setSelectionBehavior(QAbstractItemView::SelectRows);
+  l->setItemDelegate(new TDelegueOccupation(l));
+  l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  l->horizontalHeader()->setHighlightSections(false);
+  return l;
+}
+
+QTableWidgetItem* Element(const QString& texte, int marques = 0) {
+  auto* e = new QTableWidgetItem(texte);
+  e->setData(RoleCellule, marques);
+  return e;
+}
+
+}  // namespace
+
+TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent)
+    : QWidget(parent), genreListe_(genreListe) {
+  auto* principal = new QVBoxLayout(this);
+  principal->setContentsMargins(4, 4, 4, 4);
+  auto* entete = new QHBoxLayout;
+  titre_ = new QLabel(this);
+  QFont gras = titre_->font();
+  gras.setBold(true);
+  titre_->setFont(gras);
+  parametres_ = new QToolButton(this);
+  parametres_->setText("...");
+  parametres_->setToolTip(Q(EcrSalleTauxOccupationParametre));
+  imprimer_ = new QToolButton(this);
+  imprimer_->setText(Q(EcrSalleTauxOccupationImprimer));
+  entete->addWidget(titre_, 1);
+  entete->addWidget(imprimer_);
+  entete->addWidget(parametres_);
+  principal->addLayout(entete);
+
+  auto* grille = new QGridLayout;
+  grille->setSpacing(0);
+  noms_ = NouvelleListe(this);
+  semaines_ = NouvelleListe(this);
+  semaines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  semaines_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  totaux_ = NouvelleListe(this);
+  totaux_->horizontalHeader()->hide();
+  totaux_->setFixedHeight(21);
+  totaux_->setSelectionMode(QAbstractItemView::NoSelection);
+  labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
+  labelTotaux_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  bandeMois_ = new TBandeMois(this, this);
+  grille->addWidget(bandeMois_, 0, 1);
+  grille->addWidget(noms_, 1, 0);
+  grille->addWidget(semaines_, 1, 1);
+  grille->addWidget(labelTotaux_, 2, 0);
+  grille->addWidget(totaux_, 2, 1);
+  grille->setColumnStretch(1, 1);
+  principal->addLayout(grille, 1);
+
+  // The name list and the week list share their rows; the totals follow the weeks' columns.
+  connect(semaines_->verticalScrollBar(), &QScrollBar::valueChanged, noms_->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(semaines_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    totaux_->horizontalScrollBar()->setValue(v);
+    bandeMois_->update();
+  });
+  connect(noms_, &QTableWidget::itemSelectionChanged, this, [this] {
+    QSignalBlocker b(semaines_);
+    semaines_->clearSelection();
+    for (const QModelIndex& i : noms_->selectionModel()->selectedRows()) semaines_->selectRow(i.row());
+  });
+  connect(semaines_, &QTableWidget::cellClicked, this,
+          [this](int ligne, int colonne) { OuvrirCellule(ligne, SemaineDeColonne(colonne)); });
+  connect(noms_, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
+    if (colonne == 1) OuvrirCellule(ligne, 0);
+  });
+  connect(totaux_, &QTableWidget::cellClicked, this,
+          [this](int, int colonne) { OuvrirCellule(-1, SemaineDeColonne(colonne)); });
+  connect(parametres_, &QToolButton::clicked, this, [this] {
+    if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
+  });
+  connect(imprimer_, &QToolButton::clicked, this, [this] {
+    // A preview of the pages; each one is an image of the page's size.
+    QDialog apercu(this);
+    apercu.setWindowTitle(Q(EcrSalleTauxOccupationImprimer));
+    auto* zone = new QScrollArea(&apercu);
+    auto* pages = new QWidget;
+    auto* pile = new QVBoxLayout(pages);
+    for (const QImage& page : Imprimer(false)) {
+      auto* image = new QLabel;
+      image->setPixmap(QPixmap::fromImage(page));
+      pile->addWidget(image);
+    }
+    zone->setWidget(pages);
+    (new QVBoxLayout(&apercu))->addWidget(zone);
+    apercu.resize(1180, 700);
+    apercu.exec();
+  });
+  titre_->setText(TexteTitre());
+}
+
+std::vector<QImage> TFicheListeSallesTauxOccupation::Imprimer(bool noirEtBlanc) const {
+  TypeOptionsImpressionOccupation options;
+  options.noirEtBlanc = noirEtBlanc;
+  options.PremierJour = PortAffichageOccupation().PremierJourSemaine;
+  const TChaineRessource& titre = genreListe_ == GenreListeEnseignants ? EcrImpEnseignantTauxOccupationTauxOccupationProf
+                                  : genreListe_ == GenreListeDiplomes
+                                      ? EcrImpDiplomeTauxOccupationTauxOccupationDiplome
+                                      : EcrImpSalleTauxOccupationTauxOCcupationSalle;
+  return ImprimerTauxOccupation(table_, titre.Texte(), options);
+}
+
+TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() = default;
+
+int TFicheListeSallesTauxOccupation::SemaineDeColonne(int colonne) const {
+  return colonne >= 0 && colonne < int(colonnes_.size()) ? colonnes_[size_t(colonne)] : 0;
+}
+
+QString TFicheListeSallesTauxOccupation::TexteTitre() const {
+  const TChaineRessource& titre = genreListe_ == GenreListeEnseignants ? EcrSalleTauxOccupationTitreTauxOccupationProf
+                                  : genreListe_ == GenreListeDiplomes
+                                      ? EcrSalleTauxOccupationTitreTauxOccupationClasse
+                                      : EcrSalleTauxOccupationTitreTauxOccupation;
+  QString texte = Q(titre);
+  const TypeReglagesOccupation& r = table_.Reglages();
+  bool toute = true;
+  for (uint8_t place : PlacesNonComptabilisees())
+    if (place) toute = false;
+  texte += " - " + Q(toute ? EcrSalleTauxOccupationTouteLaGrille : EcrSalleTauxOccupationPersonalise);
+  if (r.joursFeries && r.coursNonPlaces)
+    texte += " - " + Q(EcrSalleTauxOccupationJoursFerieEtNonPlace);
+  else if (r.joursFeries)
+    texte += " - " + Q(EcrSalleTauxOccupationJoursFerie);
+  else if (r.coursNonPlaces)
+    texte += " - " + Q(EcrSalleTauxOccupationNonPlace);
+  return texte;
+}
+
+bool TFicheListeSallesTauxOccupation::Actualiser() { return Actualiser(ReglagesOccupationCourants()); }
+
+bool TFicheListeSallesTauxOccupation::Actualiser(const TypeReglagesOccupation& reglages) {
+  TypePortTauxOccupation port;
+  if (FabriquePortTauxOccupation()) port = FabriquePortTauxOccupation()(reglages);
+  std::unique_ptr<TPatienter> patience;
+  if (isVisible()) {
+    patience = std::make_unique<TPatienter>(Q(SupConstCalculDesTauxDOccupationEnCours));
+    patience->Montrer();
+  }
+  auto avancer = port.Avancer;
+  port.Avancer = [avancer] {
+    AvancerPatience();
+    return avancer && avancer();
+  };
+  const TypeIssueCalcul issue = table_.Calculer(port, reglages, genreListe_);
+  if (issue == TypeIssueCalcul::Interrompu || issue == TypeIssueCalcul::DejaEnCours) return false;
+  largeurColonne_ = reglages.enTaux || reglages.dureeBrute ? 44 : 88;
+  Remplir();
+  return true;
+}
+
+void TFicheListeSallesTauxOccupation::Remplir() {
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  const int lignes = int(ressources.size());
+  colonnes_ = table_.SemainesSelectionnees();
+  const auto& port = PortAffichageOccupation();
+
+  noms_->clear();
+  noms_->setColumnCount(2);
+  noms_->setRowCount(lignes);
+  noms_->setHorizontalHeaderLabels({Q(SupConstNom), Q(EcrSalleTauxOccupationTotal)});
+  noms_->horizontalHeaderItem(1)->setToolTip(Q(EcrSalleTauxOccupationHintTotal));
+  noms_->setColumnWidth(0, 92);
+  noms_->setColumnWidth(1, table_.Reglages().enTaux ? largeurColonne_ : largeurColonne_ + 20);
+
+  semaines_->clear();
+  totaux_->clear();
+  const int nColonnes = colonnes_.empty() ? 1 : int(colonnes_.size());
+  semaines_->setColumnCount(nColonnes);
+  semaines_->setRowCount(lignes);
+  totaux_->setColumnCount(nColonnes);
+  totaux_->setRowCount(1);
+  if (colonnes_.empty()) {
+    // One column of width 0 keeps the list's shape when no week is chosen.
+    semaines_->setHorizontalHeaderItem(0, new QTableWidgetItem(Q(EcrSalleTauxOccupationTotal)));
+    semaines_->horizontalHeaderItem(0)->setToolTip(Q(EcrSalleTauxOccupationHintTotal));
+    semaines_->setColumnWidth(0, 0);
+    totaux_->setColumnWidth(0, 0);
+  }
+  for (size_t c = 0; c < colonnes_.size(); ++c) {
+    const int s = colonnes_[c];
+    auto* titre = new QTableWidgetItem(port.DateSemaine ? QString::fromStdString(port.DateSemaine(s))
+                                                        : QString::number(s));
+    titre->setToolTip(QString::number(s));
+    semaines_->setHorizontalHeaderItem(int(c), titre);
+    semaines_->setColumnWidth(int(c), largeurColonne_);
+    totaux_->setColumnWidth(int(c), largeurColonne_);
+    const TTableOccupation::TypeCellule total = table_.TotalSemaine(s);
+    auto* e = Element(QString::fromStdString(total.texte), CelluleTotal);
+    if (total.ferie) e->setToolTip(Q(EcrSalleTauxOccupationConventionFerie));
+    totaux_->setItem(0, int(c), e);
+  }
+
+  QFont italique = noms_->font();
+  italique.setItalic(true);
+  for (int i = 0; i < lignes; ++i) {
+    const TypeRessourceOccupation& r = ressources[size_t(i)];
+    QString nom = QString::fromStdString(r.libelle);
+    const bool composante = r.genre == 3 || r.genre == 4;
+    if (composante) nom = "    " + nom;
+    if (r.groupeDeSalles && genreListe_ == GenreListeSalles) nom += QString(" (%1)").arg(r.nombreSalles);
+    auto* e = Element(nom);
+    e->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (composante) e->setFont(italique);
+    e->setToolTip(QString::fromStdString(r.libelle));
+    noms_->setItem(i, 0, e);
+    noms_->setItem(i, 1, Element(QString::fromStdString(table_.CelluleTotal(r.numero).texte), CelluleTotal));
+    for (size_t c = 0; c < colonnes_.size(); ++c) {
+      const TTableOccupation::TypeCellule cellule = table_.CelluleSemaine(r.numero, colonnes_[c]);
+      auto* w = Element(QString::fromStdString(cellule.texte), Marques(cellule));
+      if (cellule.ferie)
+        w->setToolTip(Q(EcrSalleTauxOccupationConventionFerie));
+      else if (cellule.indisponible)
+        w->setToolTip(Q(EcrSalleTauxOccupationConventionIndisponible));
+      else if (r.groupeDeSalles)
+        w->setToolTip(Q(EcrSalleTauxOccupationHintGroupeSalle));
+      semaines_->setItem(i, int(c), w);
+    }
+  }
+  noms_->setFixedWidth(noms_->columnWidth(0) + noms_->columnWidth(1) + 2 * noms_->frameWidth());
+  labelTotaux_->setFixedWidth(noms_->width());
+  // The names and the weeks keep the same header height so that rows line up.
+  noms_->horizontalHeader()->setFixedHeight(semaines_->horizontalHeader()->sizeHint().height());
+  titre_->setText(TexteTitre());
+  bandeMois_->update();
+}
+
+void TFicheListeSallesTauxOccupation::OuvrirCellule(int ligne, int semaine) {
+  const auto& port = PortAffichageOccupation();
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  TypeDomaineHebdomadaire semaines;
+  if (semaine)
+    semaines.Inclure(semaine);
+  else
+    semaines = table_.Reglages().semaines;
+  std::set<uint32_t> cours;
+  if (ligne >= 0) {
+    if (ligne >= int(ressources.size()) || !table_.Occupation(ressources[size_t(ligne)].numero)) return;
+    const uint32_t r = ressources[size_t(ligne)].numero;
+    if (semaine) {
+      const TTableOccupation::TypeCellule c = table_.CelluleSemaine(r, semaine);
+      if (c.ferie || c.indisponible) return;
+    }
+    for (uint32_t c : table_.CoursDeCellule(r, semaine)) cours.insert(c);
+  } else {
+    if (!semaine || table_.TotalSemaine(semaine).ferie) return;
+    for (const TypeRessourceOccupation& r : ressources)
+      for (uint32_t c : table_.CoursDeCellule(r.numero, semaine)) cours.insert(c);
+  }
+  if (port.DetailCours) port.DetailCours(std::vector<uint32_t>(cours.begin(), cours.end()), semaines);
+}
+
+std::vector<uint32_t> TFicheListeSallesTauxOccupation::ExtraireSurOccupees() {
+  if (!Actualiser()) return {};
+  return table_.RessourcesSurOccupees();
+}
+
+}  // namespace vt

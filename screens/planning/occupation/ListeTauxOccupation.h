@@ -1,0 +1,110 @@
+#pragma once
+// The occupation display of the teachers, diplomas or rooms: one row per
+// resource of the kind (in the order of its list), one column per selected
+// week under a band of month names, a total column closing each row and a
+// totals row closing each week. Rates or times come from TTableOccupation,
+// recomputed at each refresh under a wait screen the user may interrupt.
+//
+// A click on a cell hands the courses behind it to the detail of course
+// sessions through the port; the over-occupied resources can be collected
+// for the extraction of the kind's list.
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+
+#include "foundation/text/Textes.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
+
+class QLabel;
+class QTableWidget;
+class QToolButton;
+
+namespace vt {
+
+VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupationProf, "Taux d'occupation des enseignants")
+VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupationClasse, "Taux d'occupation des diplômes")
+VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupation, "Taux d'occupation des salles")
+VT_TEXTE(EcrSalleTauxOccupationTouteLaGrille, "toute la grille")
+VT_TEXTE(EcrSalleTauxOccupationPersonalise, "grille personnalisée")
+VT_TEXTE(EcrSalleTauxOccupationJoursFerieEtNonPlace, "jours fériés et cours non placés comptabilisés")
+VT_TEXTE(EcrSalleTauxOccupationJoursFerie, "jours fériés comptabilisés")
+VT_TEXTE(EcrSalleTauxOccupationNonPlace, "cours non placés comptabilisés")
+VT_TEXTE(EcrSalleTauxOccupationParametre, "Paramètres du calcul d'occupation")
+VT_TEXTE(EcrAffServicesLabelTotaux, "Totaux")
+VT_TEXTE(EcrSalleTauxOccupationTotal, "Total")
+VT_TEXTE(EcrSalleTauxOccupationHintTotal, "Total sur les semaines sélectionnées")
+VT_TEXTE(SupConstCalculDesTauxDOccupationEnCours, "Calcul des taux d'occupation en cours...")
+VT_TEXTE(EcrSalleTauxOccupationConventionFerie, "Semaine fériée : non comptabilisée")
+VT_TEXTE(EcrSalleTauxOccupationConventionIndisponible, "Ressource indisponible toute la semaine")
+VT_TEXTE(EcrSalleTauxOccupationHintGroupeSalle, "Nombre maximal de salles du groupe occupées en même temps")
+VT_TEXTE(SupConstNom, "Nom")
+VT_TEXTE(EcrSalleTauxOccupationImprimer, "Imprimer")
+
+// What the display asks of the rest of the program; empty members do nothing.
+struct TypePortAffichageOccupation {
+  // The detail of the sessions of these courses over these weeks.
+  std::function<void(const std::vector<uint32_t>& cours, const TypeDomaineHebdomadaire& semaines)> DetailCours;
+  // The settings dialog (answers true when confirmed).
+  std::function<bool(QWidget* parent)> Parametrer;
+  // The date of the first day of a week, as a short text ("02/11").
+  std::function<std::string(int semaine)> DateSemaine;
+  // The month (1..12) of the first day of a week.
+  std::function<int(int semaine)> MoisSemaine;
+  // The first day of a week as a date (the printout's month band).
+  std::function<QDate(int semaine)> PremierJourSemaine;
+};
+TypePortAffichageOccupation& PortAffichageOccupation();
+// What the computation reads of the base under some settings; filled at start.
+using TFabriquePortTauxOccupation = std::function<TypePortTauxOccupation(const TypeReglagesOccupation&)>;
+TFabriquePortTauxOccupation& FabriquePortTauxOccupation();
+
+class TFicheListeSallesTauxOccupation : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent = nullptr);
+  ~TFicheListeSallesTauxOccupation() override;
+
+  uint8_t GenreListe() const noexcept { return genreListe_; }
+  // Recomputes with the user's settings and redraws; false when interrupted.
+  bool Actualiser();
+  bool Actualiser(const TypeReglagesOccupation& reglages);
+  // The resources to extract: those with an over-occupied counted week.
+  std::vector<uint32_t> ExtraireSurOccupees();
+
+  const TTableOccupation& Table() const noexcept { return table_; }
+  QLabel* Titre() const noexcept { return titre_; }
+  QToolButton* BoutonParametres() const noexcept { return parametres_; }
+  QToolButton* BoutonImprimer() const noexcept { return imprimer_; }
+  // The printout of the display as page images.
+  std::vector<QImage> Imprimer(bool noirEtBlanc) const;
+  QTableWidget* ListeNoms() const noexcept { return noms_; }
+  QTableWidget* ListeSemaines() const noexcept { return semaines_; }
+  QTableWidget* ListeTotaux() const noexcept { return totaux_; }
+  QWidget* BandeMois() const noexcept { return bandeMois_; }
+  int LargeurColonne() const noexcept { return largeurColonne_; }
+  // The week shown in a column of the week list.
+  int SemaineDeColonne(int colonne) const;
+
+  // A click on a week cell (0 for the total column) or, with row -1, on the totals row.
+  void OuvrirCellule(int ligne, int semaine);
+
+ private:
+  void Remplir();
+  QString TexteTitre() const;
+
+  uint8_t genreListe_;
+  TTableOccupation table_;
+  std::vector<int> colonnes_;
+  int largeurColonne_ = 44;
+  QLabel* titre_ = nullptr;
+  QToolButton* parametres_ = nullptr;
+  QToolButton* imprimer_ = nullptr;
+  QTableWidget* noms_ = nullptr;
+  QTableWidget* semaines_ = nullptr;
+  QTableWidget* totaux_ = nullptr;
+  QLabel* labelTotaux_ = nullptr;
+  QWidget* bandeMois_ = nullptr;
+};
+
+}  // namespace vt

@@ -1,0 +1,206 @@
+#include "screens/planning/occupation/OccupationDeLaBase.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/commun/TableEntite.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/occupation/Occupation.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+#include "screens/planning/rules/JoursFeriesCours.h"
+
+namespace vt {
+
+namespace {
+
+uint32_t ParJour() { return PlacesParJour() ? PlacesParJour() : 1; }
+
+// Index of a grid place in the week of the uncounted places (seven days).
+uint32_t PlaceDeLaSemaine(uint32_t place) {
+  const uint32_t parJour = ParJour();
+  const int32_t jour = TTempsVT::JoursOuvres().JourDIndice(place / parJour);  // 1 Monday .. 7
+  return uint32_t(jour - 1) * parJour + place % parJour;
+}
+
+// Offset, from the base's first date, of the day of a grid place.
+int32_t DecalageJour(uint32_t place) {
+  const int32_t jour = TTempsVT::JoursOuvres().JourDIndice(place / ParJour());
+  const int32_t depart = TJourVT::JourDeLaDate(TTempsVT::PremiereDate());
+  return ((jour - depart) % 7 + 7) % 7;
+}
+
+TypeRessourceOccupation Decrire(uint32_t n) {
+  TypeRessourceOccupation r;
+  TypeRessourceXi x;
+  if (!TRessource::Lire(n, x)) return r;
+  r.numero = n;
+  r.genre = uint8_t(x.genre);
+  r.libelle = EnChaine(x.nom);
+  if (x.genre == TypeGenreRessource::Professeur && !EnChaine(x.prenom).empty())
+    r.libelle += " " + EnChaine(x.prenom);
+  if (r.libelle.empty()) r.libelle = EnChaine(x.code);
+  r.groupeDeSalles = x.genre == TypeGenreRessource::Salle && TSalle::EstGroupeDeSalles(n);
+  r.nombreSalles = r.groupeDeSalles ? TSalle::NombreSalles(n) : 0;
+  r.maxPlacesJour = x.maxHeuresJour;
+  r.maxPlacesSemaine = x.maxHeuresHebdo;
+  return r;
+}
+
+}  // namespace
+
+int64_t MinutesCoursNonPlaceSemaine(const TypeCoursXi& c, int semaine) {
+  const uint32_t h = PlacesParHeure();
+  if (!h || !c.domainePotentiel.semaines.Contient(semaine)) return 0;
+  // An unplaced course spreads its minutes over its potential weeks, the
+  // remainder one minute at a time on the first of them.
+  const int64_t k = NombreSemainesDomaine(c.domainePotentiel.semaines);
+  const int64_t total = int64_t(c.duree) * 60 / h * int64_t(c.nombreSemaines);
+  int64_t rang = 0;
+  for (int s = PremiereSemaineAnnee; s < semaine; ++s) rang += c.domainePotentiel.semaines.Contient(s) ? 1 : 0;
+  return total / k + (rang < total % k ? 1 : 0);
+}
+
+bool PlacesDuCoursToutesNonComptees(const TypeCoursXi& c) {
+  if (c.duree == 0) return false;
+  for (uint32_t p = c.place; p < c.place + c.duree; ++p)
+    if (!PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(p))) return false;
+  return true;
+}
+
+namespace {
+
+// Minutes of one course in one week under the user's settings.
+int64_t MinutesCoursSemaine(const TypeCoursXi& c, int semaine, const TypeReglagesOccupation& reglages,
+                            const TypeMasquesJoursFeries& feries) {
+  const uint32_t h = PlacesParHeure();
+  if (!h) return 0;
+  if (EstPlace(c.etat)) {
+    if (!c.domaineCours.semaines.Contient(semaine)) return 0;
+    if (!reglages.joursFeries && (feries[size_t(semaine - 1)] >> DecalageJour(c.place) & 1u)) return 0;
+    int64_t places = 0;
+    for (uint32_t p = c.place; p < c.place + c.duree; ++p)
+      if (!PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(p))) ++places;
+    return places * 60 / h;
+  }
+  return reglages.coursNonPlaces ? MinutesCoursNonPlaceSemaine(c, semaine) : 0;
+}
+
+}  // namespace
+
+TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& reglages) {
+  auto feries = std::make_shared<TypeMasquesJoursFeries>();
+  TypeDomaineHebdomadaire semainesFeriees;
+  DomaineJoursFeriesAvecMasques(NombreJoursOuvres(), DomainePlein, feries.get(), semainesFeriees);
+
+  TypePortTauxOccupation port;
+  port.Ressources = [](uint8_t genre) {
+    std::vector<TypeRessourceOccupation> resultat;
+    if (!XiRessource) return resultat;  // no base open
+    TCardinalDynArray ressources;
+    RessourcesDuGenreHorsDefaut(TypeGenreRessource(genre), ressources);
+    for (uint32_t n : ressources) {
+      resultat.push_back(Decrire(n));
+      if (genre != uint8_t(TypeGenreRessource::Classe)) continue;
+      // A diploma's TD groups and options follow it.
+      TCardinalDynArray parties;
+      TClasse::TDEtOptionsDeLaClasse(n, parties);
+      for (uint32_t p : parties) resultat.push_back(Decrire(p));
+    }
+    return resultat;
+  };
+  port.ParcourirCours = [](const std::function<bool(const TypeCoursOccupation&)>& visiter) {
+    if (!XiCours) return;
+    TPositionXi position(XiCours);
+    std::vector<uint32_t> numeros;
+    for (bool encore = XiPremier(XiCours, 0); encore; encore = XiSuivant(XiCours, 0))
+      numeros.push_back(XiArticleCourant(XiCours));
+    for (uint32_t n : numeros) {
+      TypeCoursXi c;
+      if (!TCours::Lire(n, c)) continue;
+      TypeCoursOccupation cours;
+      cours.numero = n;
+      cours.pere = c.parente == uint8_t(TypeParenteCours::CoursPere);
+      cours.extrait = c.extraction != 0;
+      cours.semaines = EstPlace(c.etat) ? c.domaineCours.semaines : c.domainePotentiel.semaines;
+      XiLire(XiCours, n);
+      ParcourirRessourcesDuCours(
+          [&cours] {
+            const TypeRelationCoursXi& r = RelationCoursCourante();
+            cours.liens.push_back({r.ressource, uint8_t(r.genre), TypeDomaineHebdomadaire::DepuisEntier64(r.semaines)});
+            return false;
+          },
+          false, TypeDomaineHebdomadaire::MasqueSemaines, true);
+      if (!visiter(cours)) return;
+    }
+  };
+  port.MinutesOccupees = [reglages, feries](uint32_t cours, const TypeLienOccupation&, int semaine) -> int64_t {
+    TypeCoursXi c;
+    if (!TCours::Lire(cours, c)) return 0;
+    return MinutesCoursSemaine(c, semaine, reglages, *feries);
+  };
+  port.OccupationMaximaleParPlace = [](uint32_t groupe, int semaine) -> int64_t {
+    TCardinalDynArray salles;
+    TSalle::SallesDuGroupe(groupe, salles);
+    std::map<uint32_t, int64_t> occupees;  // place → rooms in use
+    for (uint32_t salle : salles) {
+      TCardinalDynArray cours;
+      CoursDeLaRessource(salle, false, false, false, TypeDomaineHebdomadaire::Plage(semaine, semaine).Semaines(), true,
+                         cours);
+      std::set<uint32_t> places;
+      for (uint32_t n : cours) {
+        TypeCoursXi c;
+        if (!TCours::Lire(n, c) || !EstPlace(c.etat) || !c.domaineCours.semaines.Contient(semaine)) continue;
+        for (uint32_t p = c.place; p < c.place + c.duree; ++p) places.insert(p);
+      }
+      for (uint32_t p : places) ++occupees[p];
+    }
+    int64_t maximum = 0;
+    for (const auto& [p, n] : occupees) maximum = std::max(maximum, n);
+    return maximum;
+  };
+  // P, X and U of a resource and week are asked by every cell, total and
+  // extraction: each is computed once per computation.
+  auto memoire = std::make_shared<std::map<std::pair<uint32_t, int>, TypePlacesSemaine>>();
+  port.Places = [reglages, feries, memoire](uint32_t ressource, int semaine) {
+    auto trouve = memoire->find({ressource, semaine});
+    if (trouve != memoire->end()) return trouve->second;
+    const uint32_t parJour = ParJour();
+    const TJoursOuvres& jours = TTempsVT::JoursOuvres();
+    TypePlacesSemaine p;
+    p.toutes = int64_t(parJour) * jours.Nombre();
+    // The resource's unavailable places of the week, read from its availability records.
+    TTableauParPlace indispos(uint32_t(p.toutes));
+    if (XiRessource && TRessource::Existe(ressource)) {
+      EmpilerPositionRessource();
+      XiLire(XiRessource, ressource);
+      CalculerDisponibilitesRessourceCourante(indispos, TypeDomaineHebdomadaire::Plage(semaine, semaine));
+      DepilerPositionRessource();
+    }
+    for (int32_t rang = 0; rang < jours.Nombre(); ++rang) {
+      const bool ferie = ((*feries)[size_t(semaine - 1)] >> DecalageJour(uint32_t(rang) * parJour)) & 1u;
+      for (uint32_t place = 0; place < parJour; ++place) {
+        const uint32_t p0 = uint32_t(rang) * parJour + place;
+        const bool nonComptee = PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(p0));
+        if (nonComptee || (ferie && !reglages.joursFeries && !reglages.totale)) ++p.nonComptees;
+        if (!nonComptee && !(ferie && !reglages.joursFeries) && (indispos[p0] & BitIndispo)) ++p.indisponibles;
+      }
+    }
+    memoire->emplace(std::make_pair(ressource, semaine), p);
+    return p;
+  };
+  port.PlacesParHeure = [] { return PlacesParHeure(); };
+  port.NombreJoursOuvres = [] { return uint32_t(NombreJoursOuvres()); };
+  port.SemaineFeriee = [](int semaine) { return SemaineFeriee(semaine); };
+  return port;
+}
+
+}  // namespace vt

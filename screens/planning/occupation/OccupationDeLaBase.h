@@ -1,0 +1,25 @@
+#pragma once
+// The occupation computation over the open base: the resources of a kind
+// (a diploma followed by its TD groups and options), every course with its
+// resource relations, the minutes of a course in a week (placed: its places
+// less the uncounted ones and holidays unless they count; unplaced, when
+// they count: its minutes spread over its potential weeks), the rooms of a
+// group in use at once, and the places of a week that do not count.
+//
+// Not yet read: the lunch window of the half-board settings.
+
+#include "screens/planning/occupation/CalculTauxOccupation.h"
+
+namespace vt {
+
+struct TypeCoursXi;
+
+// Minutes of an unplaced course in one of its potential weeks: its minutes
+// spread evenly, the remainder one minute at a time on the first weeks.
+int64_t MinutesCoursNonPlaceSemaine(const TypeCoursXi& c, int semaine);
+// Every place of a placed course is among the user's uncounted places.
+bool PlacesDuCoursToutesNonComptees(const TypeCoursXi& c);
+
+TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& reglages);
+
+}  // namespace vt

@@ -1,0 +1,91 @@
+#include "screens/planning/occupation/ParametresListeSalles.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/services/CrochetsEcrans.h"
+#include "screens/planning/occupation/ParametresTauxOccupation.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+}  // namespace
+
+TFicheParametresListeSalles::TFicheParametresListeSalles(bool consultation, QWidget* parent) : QWidget(parent) {
+  Recalculer = [] { CalculerTauxOccupationRessources(); };
+  TParametresUtilisateur& p = ParametresUtilisateur();
+  auto* titre = new QLabel(Q(EcrParametresListesPreferencesOccupation), this);
+  QFont gras = titre->font();
+  gras.setBold(true);
+  titre->setFont(gras);
+
+  auto* defauts = new QGroupBox(Q(SupConstValeursParDefaut), this);
+  auto* formulaire = new QFormLayout(defauts);
+  capacite_ = new QLineEdit(QString::number(p.EffectifSalleParDefaut()), defauts);
+  capacite_->setMaxLength(9);
+  auto* etiquette = new QLabel(Q(EcrParametrePreferenceDonneesApportCapaciteSalle), defauts);
+  formulaire->addRow(etiquette, capacite_);
+  if (consultation) {
+    etiquette->setEnabled(false);
+    capacite_->setEnabled(false);
+  }
+  connect(capacite_, &QLineEdit::editingFinished, this, &TFicheParametresListeSalles::ValiderCapacite);
+
+  totale_ = new QRadioButton(Q(EcrParametrePreferenceDonneesApportOccTotale), this);
+  partielle_ = new QRadioButton(Q(EcrParametrePreferenceDonneesApportOccPartielle), this);
+  auto* groupe = new QButtonGroup(this);
+  groupe->addButton(totale_, 1);
+  groupe->addButton(partielle_, 0);
+  (p.ModeOccupation() ? totale_ : partielle_)->setChecked(true);
+  joursFeries_ = new QCheckBox(Q(SupConstComptabiliser_les_jours_feries6), this);
+  coursNonPlaces_ = new QCheckBox(Q(SupConstComptabiliserCoursNonPlaces), this);
+  joursFeries_->setChecked(p.OccupationJoursFeries());
+  coursNonPlaces_->setChecked(p.OccupationCoursNonPlaces());
+  connect(groupe, &QButtonGroup::idClicked, this, [this](int id) {
+    Changer(ParametresUtilisateur().ModeOccupation(), id == 1, [](bool v) { DefinirOccupationTotale(v); });
+  });
+  connect(joursFeries_, &QCheckBox::toggled, this, [this](bool b) {
+    Changer(ParametresUtilisateur().OccupationJoursFeries(), b,
+            [](bool v) { ParametresUtilisateur().DefinirOccupationJoursFeries(v); });
+  });
+  connect(coursNonPlaces_, &QCheckBox::toggled, this, [this](bool b) {
+    Changer(ParametresUtilisateur().OccupationCoursNonPlaces(), b,
+            [](bool v) { ParametresUtilisateur().DefinirOccupationCoursNonPlaces(v); });
+  });
+
+  auto* principal = new QVBoxLayout(this);
+  principal->addWidget(titre);
+  principal->addWidget(defauts);
+  for (QWidget* w : std::initializer_list<QWidget*>{totale_, partielle_, joursFeries_, coursNonPlaces_})
+    principal->addWidget(w);
+  principal->addStretch();
+}
+
+void TFicheParametresListeSalles::Changer(bool ancien, bool nouveau, const std::function<void(bool)>& ecrire) {
+  if (ancien == nouveau) return;
+  ecrire(nouveau);
+  if (Recalculer) Recalculer();
+}
+
+void TFicheParametresListeSalles::ValiderCapacite() {
+  QString texte = capacite_->text();
+  texte.remove(' ');
+  bool nombre = false;
+  const uint32_t valeur = texte.toUInt(&nombre);
+  // A capacity past four digits is refused rather than stored cut.
+  if (nombre && valeur <= 9999) ParametresUtilisateur().DefinirEffectifSalleParDefaut(valeur);
+  capacite_->setText(QString::number(ParametresUtilisateur().EffectifSalleParDefaut()));
+}
+
+}  // namespace vt

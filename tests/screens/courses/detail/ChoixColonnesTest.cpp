@@ -1,0 +1,146 @@
+// Column sets and their dialog: adding, saving and loading (damaged values
+// ignored), moving columns, cancelling, the default-widths request, and a
+// window that keeps its columns and size from one opening to the next.
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QApplication>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/serialisation/Proprietes.h"
+#include "screens/courses/detail/ChoixColonnes.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+
+namespace vt::essai {
+namespace {
+
+TColonnes Trois() {
+  TColonnes c;
+  c.Ajouter("A", "Alpha", "a", 0, true, 40);
+  c.Ajouter("B", "Beta", "b", 1, true, 50);
+  c.Ajouter("C", "Gamma", "c", 2, false, 60);
+  return c;
+}
+
+QStringList Textes(QListWidget* l) {
+  QStringList t;
+  for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+  return t;
+}
+
+TEST(Colonnes, AjouterSauverCharger) {
+  TColonnes c = Trois();
+  EXPECT_FALSE(c.Ajouter("A", "Autre", "", 9, false, 1));
+  EXPECT_EQ(c.Colonne(1).titre, "Alpha");
+  EXPECT_EQ(c.Position("C"), 3u);
+  EXPECT_EQ(c.Position("c"), 0u);  // exact comparison
+
+  TPossede<TProprietes> p(Nouveau<TProprietes>());
+  p->AjouterValeur("Autre", ValeurPropDepuisInteger(1));
+  c.Colonne(2).visible = false;
+  c.Colonne(2).largeur = 77;
+  c.Sauver(*p);
+  EXPECT_FALSE(p->Existe("Autre"));  // the target is emptied first
+  EXPECT_EQ(p->NombreProprietes(), 3);
+
+  // Loaded onto a window that declares one column more: only the saved ones change.
+  TColonnes d = Trois();
+  d.Ajouter("D", "Delta", "", 3, true, 30);
+  d.Charger(*p);
+  EXPECT_FALSE(d.Colonne(2).visible);
+  EXPECT_EQ(d.Colonne(2).largeur, 77u);
+  EXPECT_EQ(d.Colonne(4).largeur, 30u);
+
+  // Values of the wrong kind leave the column as declared.
+  TPossede<TProprietes> abime(Nouveau<TProprietes>());
+  abime->AjouterValeur("A.Rang", ValeurPropDepuisString("x"));
+  abime->AjouterValeur("A.Largeur", ValeurPropDepuisCardinal(99));
+  abime->AjouterValeur("B", ValeurPropDepuisInteger(3));
+  TColonnes e = Trois();
+  e.Charger(*abime);
+  EXPECT_EQ(e.Colonne(1).rang, 0u);
+  EXPECT_EQ(e.Colonne(1).largeur, 99u);
+  EXPECT_EQ(e.Colonne(2).largeur, 50u);
+
+  // Equal order numbers: both columns stay listed, the first declared first.
+  e.Colonne(3).visible = true;
+  e.Colonne(3).rang = 0;
+  EXPECT_EQ(e.PositionsAffichees(), (std::vector<size_t>{1, 3, 2}));
+}
+
+TEST(Colonnes, DialogueAnnulerDeplacerValider) {
+  TFicheChoixColonne f(Trois(), false);
+  f.show();
+  EXPECT_EQ(Textes(f.ListeDisponibles()), QStringList{"Gamma"});
+  EXPECT_EQ(Textes(f.ListeAffichees()), (QStringList{"Alpha", "Beta"}));
+  // Shown again, Gamma takes its place by its order number.
+  f.ListeAffichees()->setCurrentRow(0);
+  f.ListeDisponibles()->item(0)->setSelected(true);
+  QTest::mouseClick(f.BoutonPasser(), Qt::LeftButton);
+  EXPECT_EQ(Textes(f.ListeAffichees()), (QStringList{"Alpha", "Beta", "Gamma"}));
+  f.ListeAffichees()->setCurrentRow(2);
+  QTest::mouseClick(f.BoutonMonter(), Qt::LeftButton);
+  EXPECT_EQ(Textes(f.ListeAffichees()), (QStringList{"Alpha", "Gamma", "Beta"}));
+  QTest::mouseClick(f.BoutonAucun(), Qt::LeftButton);
+  EXPECT_EQ(f.ListeAffichees()->count(), 0);  // every column hidden is allowed
+  EXPECT_TRUE(f.Colonnes().PositionsAffichees().empty());
+  QTest::mouseClick(f.BoutonTous(), Qt::LeftButton);
+  QTest::mouseClick(f.BoutonLargeurs(), Qt::LeftButton);
+  EXPECT_TRUE(f.LargeursParDefautDemandees());
+
+  // Through ChoisirColonnes: Cancel leaves the caller's set and asks for nothing.
+  TColonnes c = Trois();
+  bool largeurs = true;
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<TFicheChoixColonne*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(d->BoutonTous(), Qt::LeftButton);
+    QTest::mouseClick(d->BoutonLargeurs(), Qt::LeftButton);
+    QTest::mouseClick(d->BoutonAnnuler(), Qt::LeftButton);
+  });
+  EXPECT_FALSE(ChoisirColonnes(c, false, largeurs));
+  EXPECT_FALSE(largeurs);
+  EXPECT_FALSE(c.Colonne(3).visible);
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<TFicheChoixColonne*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(d->BoutonTous(), Qt::LeftButton);
+    QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(ChoisirColonnes(c, false, largeurs));
+  EXPECT_FALSE(largeurs);
+  EXPECT_TRUE(c.Colonne(3).visible);
+}
+
+TEST(Colonnes, LaFenetreDesSeancesGardeSesColonnesEtSaTaille) {
+  ReinitialiserParametresUtilisateur();
+  {
+    TFicheDetailPlaceCours f({}, {});
+    f.show();
+    f.Liste()->horizontalHeader()->resizeSection(3, 90);
+    f.Liste()->horizontalHeader()->moveSection(6, 0);  // memo first
+    f.resize(700, 300);
+    f.reject();
+  }
+  TFicheDetailPlaceCours g({}, {});
+  g.show();
+  EXPECT_EQ(g.Liste()->columnWidth(3), 90);
+  EXPECT_EQ(g.Liste()->horizontalHeader()->visualIndex(6), 0);
+  EXPECT_EQ(g.size(), QSize(700, 300));
+  // A damaged size in the user's file keeps the window's default.
+  ParametresUtilisateur().ProprietesSupplementaires().DefinirValeur(std::string(ProprietesDetailPlaceCours) +
+                                                                        ".HauteurFenetre",
+                                                                    ValeurPropDepuisString("haut"));
+  TFicheDetailPlaceCours h({}, {});
+  EXPECT_EQ(h.size().height(), 360);
+  ReinitialiserParametresUtilisateur();
+}
+
+}  // namespace
+}  // namespace vt::essai

@@ -1,0 +1,155 @@
+// The attached documents window driven offscreen with fake service calls:
+// ticks, a new document refused past the size limit and accepted at it,
+// renaming, retrieval opening only the folder chosen, and consultation.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <set>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/documents/FenetreDocumentsJoints.h"
+
+namespace vt::essai {
+namespace {
+
+class FenetreDocuments : public ::testing::Test {
+ protected:
+  std::map<uint32_t, TypeAffichageDocumentJoint> documents{
+      {10, {0, 10, "plan.pdf", "C:\\Cours\\plan.pdf", 7, false, 20480}},
+      {11, {0, 11, "exercices.odt", "", 7, false, 1023}}};
+  std::set<uint32_t> attaches{11};
+  std::vector<std::string> appels, messages;
+  std::string aChoisir, ouvert;
+  QTemporaryDir dossier;
+
+  void SetUp() override {
+    InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t,
+                                    TObject*, uint32_t, uint8_t) {
+      messages.push_back(texte);
+      return BD_ReponseOui;
+    });
+  }
+  void TearDown() override { InstallerBoiteDeDialogue({}); }
+
+  TypePortDocumentsJoints Port() {
+    TypePortDocumentsJoints p;
+    p.ProfesseurDuContenu = [](uint32_t) { return 7u; };
+    p.DocumentsDuProfesseur = [this](uint32_t) {
+      std::vector<uint32_t> d;
+      for (auto& [n, l] : documents) d.push_back(n);
+      return d;
+    };
+    p.LireDocument = [this](uint32_t d, TypeAffichageDocumentJoint& l) {
+      l = documents.at(d);
+      return true;
+    };
+    p.Attache = [this](uint32_t d, uint32_t) { return attaches.count(d) > 0; };
+    return p;
+  }
+  TypeActionsDocumentsJoints Actions() {
+    TypeActionsDocumentsJoints a;
+    a.Attacher = [this](uint32_t d, uint32_t, bool oui) {
+      appels.push_back((oui ? "attacher " : "enlever ") + std::to_string(d));
+      if (oui) attaches.insert(d); else attaches.erase(d);
+      return true;
+    };
+    a.Creer = [this](uint32_t p, const std::string& nom, const std::string&, const std::string& octets, uint32_t c) {
+      appels.push_back("creer " + std::to_string(p) + " " + nom + " " + std::to_string(octets.size()) + " " +
+                       std::to_string(c));
+      return true;
+    };
+    a.Renommer = [this](uint32_t d, const std::string& nom) {
+      appels.push_back("renommer " + std::to_string(d) + " " + nom);
+      return true;
+    };
+    a.Recuperer = [](uint32_t, std::string& octets) {
+      octets = "contenu";
+      return true;
+    };
+    a.Existe = [](uint32_t, const std::string& nom) { return nom == "plan.pdf"; };
+    a.ChoisirFichier = [this](const std::string&) { return aChoisir; };
+    a.ChoisirCible = [this](const std::string& nom) { return dossier.filePath(QString::fromStdString(nom)).toStdString(); };
+    a.OuvrirLeDocument = [] { return false; };
+    a.Ouvrir = [this](const std::string& chemin) { ouvert = chemin; };
+    return a;
+  }
+  std::string Fichier(const char* nom, qint64 taille) {
+    QFile f(dossier.filePath(nom));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(f.resize(taille));
+    return f.fileName().toStdString();
+  }
+};
+
+TEST_F(FenetreDocuments, CochesNouveauRenommageEtRecuperation) {
+  TFicheSelectionDocumentJoint f(7, {3}, false, Port(), Actions());
+  f.show();
+  QTableWidget* l = f.Liste();
+  ASSERT_EQ(l->rowCount(), 3);  // the creation row, then by name
+  EXPECT_EQ(l->item(1, 1)->text(), "exercices.odt");
+  EXPECT_EQ(l->item(1, 2)->text(), "0 Ko");
+  EXPECT_EQ(l->item(1, 0)->text(), "\u2714");
+  EXPECT_TRUE(l->isColumnHidden(3));
+  QApplication::processEvents();
+  f.grab().save("/tmp/documents_joints.png");
+
+  f.Cliquer(1, 0);
+  f.Cliquer(2, 0);
+  EXPECT_EQ(appels, (std::vector<std::string>{"enlever 11", "attacher 10"}));
+  EXPECT_EQ(l->item(2, 0)->text(), "\u2714");
+
+  aChoisir = Fichier("grand.bin", TailleMaximaleDocument + 1);
+  f.Cliquer(0, 1);
+  EXPECT_EQ(appels.size(), 2u);  // refused past the limit
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find("10"), std::string::npos);
+  aChoisir = Fichier("juste.bin", TailleMaximaleDocument);
+  f.Cliquer(0, 1);
+  EXPECT_EQ(appels.back(), "creer 7 juste.bin 10000000 3");
+  aChoisir = Fichier("plan.pdf", 10);
+  f.Cliquer(0, 1);
+  EXPECT_EQ(appels.back(), "creer 7 juste.bin 10000000 3");  // a name the owner already has
+  EXPECT_EQ(messages.back(), EcrSelectionDocumentJointDejaExistant.Texte());
+
+  f.RenommerLigne(1, "programme ");
+  EXPECT_EQ(appels.back(), "renommer 10 programme.pdf");
+  const size_t avant = appels.size();
+  f.RenommerLigne(1, "   ");
+  f.RenommerLigne(1, "plan");
+  EXPECT_EQ(appels.size(), avant);
+
+  l->selectRow(2);  // plan.pdf, which exists in the target folder: the overwrite is asked
+  EXPECT_TRUE(f.BoutonMAJ()->isEnabled());
+  messages.clear();
+  QTest::mouseClick(f.BoutonRecuperer(), Qt::LeftButton);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.front().find("existe"), std::string::npos);
+  QFile recupere(dossier.filePath("plan.pdf"));
+  ASSERT_TRUE(recupere.open(QIODevice::ReadOnly));
+  EXPECT_EQ(recupere.readAll(), QByteArray("contenu"));
+  EXPECT_EQ(ouvert, dossier.path().toStdString());  // the folder, as chosen
+}
+
+TEST_F(FenetreDocuments, ConsultationEtSansProprietaire) {
+  TFicheSelectionDocumentJoint sans(0, {3, 4}, false, Port(), Actions());
+  EXPECT_EQ(sans.Liste()->rowCount(), 2);  // no creation row
+  EXPECT_FALSE(sans.Liste()->isColumnHidden(3));
+  TFicheSelectionDocumentJoint c(7, {3}, true, Port(), Actions());
+  ASSERT_EQ(c.Liste()->rowCount(), 2);
+  c.Liste()->selectRow(0);
+  EXPECT_FALSE(c.BoutonMAJ()->isEnabled());
+  EXPECT_TRUE(c.BoutonRecuperer()->isEnabled());
+  c.Cliquer(0, 0);
+  c.RenommerLigne(0, "autre");
+  EXPECT_TRUE(appels.empty());
+}
+
+}  // namespace
+}  // namespace vt::essai

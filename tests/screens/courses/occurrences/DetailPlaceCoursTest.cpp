@@ -1,0 +1,91 @@
+// Occurrences of courses week by week over a small base: fathers give way to
+// their sons, unplaced courses per potential week (or none), duplicate
+// inputs, mobile courses' weekly share, and the window saved as a picture.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTableWidget>
+
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
+
+namespace vt::essai {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+// Week 1 starts on Monday 31 August 2026.
+using DetailPlaceCours = BaseSemainesOuvrees;
+
+TEST_F(DetailPlaceCours, PeresNonPlacesEtDoublons) {
+  const uint32_t ada = Creer(TypeGenreRessource::Professeur, "Ada", "ADA");
+  const uint32_t salle = Salle("B12");
+  const uint32_t pere = Cours(Sem(2, 4), Sem(2, 4), TypeEtatCours::Pose, false, 22);  // Tuesday, 2nd place
+  const uint32_t fils = Cours(Sem(2, 3), Sem(2, 3), TypeEtatCours::Pose, false, 22);
+  LierFils(pere, fils);
+  Relation(fils, ada, Sem(1, 52));
+  Relation(fils, salle, Sem(3, 3));
+  const uint32_t libre = Cours(0, Sem(5, 7));
+
+  // The father shows its son's two weeks, never a row of its own.
+  std::vector<TypeAffichageDetailPlaceCours> l = CalculerLignesDetail({{pere, DomainePlein}}, {});
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].cours, fils);
+  EXPECT_EQ(l[0].date, EncoderDate(2026, 9, 8));  // Tuesday of week 2
+  EXPECT_EQ(l[0].nomJour, "Mardi ");
+  EXPECT_EQ(l[0].enseignants, "Ada");
+  EXPECT_EQ(l[0].salles, "");
+  EXPECT_EQ(l[1].salles, "B12");
+  EXPECT_EQ(l[1].semaine, 3);
+
+  // Unplaced: one row per potential week asked, on the week's last working day.
+  l = CalculerLignesDetail({{libre, D::Plage(6, 20)}}, {});
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].date, EncoderDate(2026, 10, 9));  // Friday of week 6
+  EXPECT_TRUE(l[0].nomJour.empty());
+  TypeFiltresDetailPlaceCours sansNonPlaces;
+  sansNonPlaces.avecCoursNonPlaces = false;
+  EXPECT_TRUE(CalculerLignesDetail({{libre, DomainePlein}}, sansNonPlaces).empty());
+
+  // The same course twice with overlapping weeks: one row per week; weeks
+  // that miss the course drop it.
+  l = CalculerLignesDetail({{fils, D::Plage(1, 2)}, {fils, D::Plage(2, 3)}, {libre, D::Plage(30, 40)}}, {});
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].semaine, 2);
+  EXPECT_EQ(l[1].semaine, 3);
+  EXPECT_TRUE(CalculerLignesDetail({{9999, DomainePlein}}, {}).empty());
+}
+
+TEST_F(DetailPlaceCours, CoursMobileEtFenetre) {
+  // Mobile, 2 places (one hour) for 2 weeks among 3: 40 minutes a week, shown in italics.
+  const uint32_t mobile = Cours(0, Sem(5, 7), TypeEtatCours::APoser, true);
+  ModifierCours(mobile, [](TypeCoursXi& c) { c.nombreSemaines = 2; });
+  const uint32_t fixe = Cours(0, Sem(5, 5));
+  ModifierCours(fixe, [](TypeCoursXi& c) { c.nombreSemaines = 1; });
+  const uint32_t place = Cours(Sem(5, 6), Sem(5, 6), TypeEtatCours::Pose, false, 3);
+  Relation(place, Creer(TypeGenreRessource::Professeur, "Bob", "BOB"), Sem(1, 52));
+  const std::vector<TypeAffichageDetailPlaceCours> l =
+      CalculerLignesDetail({{mobile, DomainePlein}, {fixe, DomainePlein}, {place, DomainePlein}}, {});
+  ASSERT_EQ(l.size(), 6u);
+  const auto& m = *std::find_if(l.begin(), l.end(), [&](auto& x) { return x.cours == mobile; });
+  EXPECT_EQ(m.duree, "0h40");
+  EXPECT_TRUE(m.approximative);
+  const auto& f = *std::find_if(l.begin(), l.end(), [&](auto& x) { return x.cours == fixe; });
+  EXPECT_FALSE(f.approximative);
+  EXPECT_EQ(l.front().cours, place);  // Monday of week 5 comes first
+
+  TFicheDetailPlaceCours fiche({{mobile, DomainePlein}, {fixe, DomainePlein}, {place, DomainePlein}}, {});
+  fiche.show();
+  ASSERT_EQ(fiche.Liste()->rowCount(), 6);
+  EXPECT_EQ(fiche.Liste()->columnCount(), 8);
+  EXPECT_EQ(fiche.Liste()->columnWidth(6), 170);
+  int italiques = 0;
+  for (int i = 0; i < 6; ++i) italiques += fiche.Liste()->item(i, 1)->font().italic() ? 1 : 0;
+  EXPECT_EQ(italiques, 3);
+  QApplication::processEvents();
+  fiche.grab().save("/tmp/detail_seances.png");
+}
+
+}  // namespace
+}  // namespace vt::essai

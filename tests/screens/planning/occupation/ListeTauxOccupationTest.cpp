@@ -1,0 +1,151 @@
+// The occupation display on the offscreen platform: rows, columns, the red
+// marks of over-occupied and unavailable weeks (sampled from the saved
+// picture), clicks that open the detail of a cell, and the settings button.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+#include "tests/screens/planning/occupation/MondeOccupation.h"
+
+namespace vt::essai {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+bool ZoneAvecRouge(const QImage& image, const QRect& zone) {
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return true;
+    }
+  return false;
+}
+
+class AffichageOccupation : public ::testing::Test {
+ protected:
+  Monde m;
+  TypeReglagesOccupation r;
+  std::vector<std::pair<std::vector<uint32_t>, D>> details;
+  bool parametre = false;
+
+  void SetUp() override {
+    r.semaines = D::Plage(9, 14);
+    r.semaines.Exclure(12);
+    m.ressources = {Ressource(20, 5, "Salle 101"), Ressource(21, 5, "Salle 102"), Ressource(22, 5, "Labo"),
+                    Ressource(23, 5, "Amphis")};
+    m.ressources[3].groupeDeSalles = true;
+    m.ressources[3].nombreSalles = 2;
+    m.cours = {Cours(100, {Lien(20, 5), Lien(23, 5)}), Cours(101, {Lien(21, 5)}), Cours(102, {Lien(20, 5)})};
+    for (int s = 9; s <= 14; ++s) {
+      m.minutes[{100, 20, s}] = 240;
+      m.minutes[{101, 21, s}] = 30 * s;
+      m.groupes[{23, s}] = s % 3;
+    }
+    m.minutes[{102, 20, 10}] = 480;  // 24 places of 20 in week 10
+    m.cours[2].semaines = D::Plage(10, 10);
+    m.places[{21, 13}] = {20, 0, 20};
+    m.feriees = {11};
+    FabriquePortTauxOccupation() = [this](const TypeReglagesOccupation&) { return m.Port(); };
+    TypePortAffichageOccupation& port = PortAffichageOccupation();
+    port = {};
+    port.DateSemaine = [](int s) { return std::to_string((s * 7 - 5) % 28 + 1) + "/" + std::to_string(9 + s / 5); };
+    port.MoisSemaine = [](int s) { return (9 + s / 5 - 1) % 12 + 1; };
+    port.DetailCours = [this](const std::vector<uint32_t>& c, const D& s) { details.emplace_back(c, s); };
+    port.Parametrer = [this](QWidget*) { return parametre = true; };
+  }
+  void TearDown() override {
+    FabriquePortTauxOccupation() = {};
+    PortAffichageOccupation() = {};
+  }
+  QPoint Centre(QTableWidget* liste, int ligne, int colonne) {
+    return liste->visualRect(liste->model()->index(ligne, colonne)).center();
+  }
+  QRect DansFiche(QWidget* fiche, QTableWidget* liste, int ligne, int colonne) {
+    const QRect v = liste->visualRect(liste->model()->index(ligne, colonne));
+    return QRect(liste->viewport()->mapTo(fiche, v.topLeft()), v.size());
+  }
+};
+
+TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
+  r.totale = false;  // partial: room 102 unavailable in week 13 shows the block
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  fiche.resize(640, 220);
+  fiche.show();
+  ASSERT_TRUE(fiche.Actualiser(r));
+  QTableWidget* semaines = fiche.ListeSemaines();
+  ASSERT_EQ(semaines->columnCount(), 5);  // weeks 9, 10, 11, 13, 14
+  ASSERT_EQ(semaines->rowCount(), 4);
+  EXPECT_EQ(fiche.SemaineDeColonne(3), 13);
+  EXPECT_EQ(semaines->columnWidth(0), 44);
+  EXPECT_EQ(semaines->item(0, 1)->text(), "120 %");
+  EXPECT_EQ(semaines->item(0, 2)->text(), "F");
+  EXPECT_EQ(semaines->item(3, 0)->text(), " 0");
+  EXPECT_EQ(fiche.ListeNoms()->item(3, 0)->text(), "Amphis (2)");
+  EXPECT_EQ(fiche.ListeNoms()->item(3, 1)->text(), " 2/ 2");
+  EXPECT_TRUE(fiche.Titre()->text().contains("toute la grille"));
+  EXPECT_TRUE(fiche.Titre()->text().contains("cours non placés"));
+
+  QApplication::processEvents();
+  const QImage image = fiche.grab().toImage();
+  image.save("/tmp/occupation_salles.png");
+  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 0, 1)));   // 120 %
+  EXPECT_FALSE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 0, 0)));  // 60 %
+  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 1, 3)));   // the unavailable block
+  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 2, 2)));   // "F"
+  EXPECT_EQ(fiche.ExtraireSurOccupees(), std::vector<uint32_t>{20});
+  ASSERT_TRUE(fiche.Actualiser(r));
+  const std::vector<QImage> pages = fiche.Imprimer(true);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_FALSE(ZoneAvecRouge(pages[0], pages[0].rect()));  // black and white: the red block turns grey
+
+  // Times with the available time double the columns.
+  r.enTaux = false;
+  ASSERT_TRUE(fiche.Actualiser(r));
+  EXPECT_EQ(semaines->columnWidth(0), 88);
+  EXPECT_EQ(semaines->item(0, 0)->text(), "4h00 / 10h00");
+  fiche.resize(900, 220);
+  QApplication::processEvents();
+  fiche.grab().save("/tmp/occupation_salles_temps.png");
+}
+
+TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  fiche.resize(640, 220);
+  fiche.show();
+  ASSERT_TRUE(fiche.Actualiser(r));
+  QTableWidget* semaines = fiche.ListeSemaines();
+  QTest::mouseClick(semaines->viewport(), Qt::LeftButton, {}, Centre(semaines, 0, 1));
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0].first, (std::vector<uint32_t>{100, 102}));
+  EXPECT_EQ(details[0].second, D::Plage(10, 10));
+  QTest::mouseClick(semaines->viewport(), Qt::LeftButton, {}, Centre(semaines, 0, 2));  // "F": nothing
+  EXPECT_EQ(details.size(), 1u);
+  QTest::mouseClick(fiche.ListeNoms()->viewport(), Qt::LeftButton, {}, Centre(fiche.ListeNoms(), 1, 1));
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_EQ(details[1].first, std::vector<uint32_t>{101});
+  EXPECT_EQ(details[1].second, r.semaines);
+  QTest::mouseClick(fiche.ListeTotaux()->viewport(), Qt::LeftButton, {}, Centre(fiche.ListeTotaux(), 0, 0));
+  ASSERT_EQ(details.size(), 3u);
+  EXPECT_EQ(details[2].first, (std::vector<uint32_t>{100, 101}));
+  QTest::mouseClick(fiche.BoutonParametres(), Qt::LeftButton);
+  EXPECT_TRUE(parametre);
+
+  // No week chosen: one column of width 0, zero totals.
+  r.semaines = DomaineVide;
+  ASSERT_TRUE(fiche.Actualiser(r));
+  EXPECT_EQ(semaines->columnCount(), 1);
+  EXPECT_EQ(semaines->columnWidth(0), 0);
+  EXPECT_EQ(fiche.ListeNoms()->item(0, 1)->text(), "  0 %");
+}
+
+}  // namespace
+}  // namespace vt::essai

@@ -1,0 +1,89 @@
+// The occupation over a real base: placed and unplaced courses, the
+// uncounted places of the user, teachers and room groups.
+
+#include <gtest/gtest.h>
+
+#include "data/disponibilites/SupDisponibilite.h"
+#include "screens/planning/occupation/OccupationDeLaBase.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+#include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
+
+namespace vt::essai {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+class OccupationBase : public BaseSemainesOuvrees {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseSemainesOuvrees::EnregistrerAutresTables();
+    EnregistrerTablesDisponibilites();
+  }
+  void Indisponible(uint32_t ressource, uint32_t debut, uint32_t fin, uint64_t semaines) {
+    TypeDisponibiliteXi d{};
+    d.Article = ressource;
+    d.Genre = GRDisponibilite;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.Domaine = semaines;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, n));
+  }
+  void SetUp() override {
+    BaseSemainesOuvrees::SetUp();
+    PlacesNonComptabilisees().fill(0);
+  }
+  void TearDown() override {
+    PlacesNonComptabilisees().fill(0);
+    BaseSemainesOuvrees::TearDown();
+  }
+};
+
+TEST_F(OccupationBase, CoursPlacesNonPlacesEtPlacesNonComptees) {
+  const uint32_t ada = Creer(TypeGenreRessource::Professeur, "Ada", "ADA");
+  const uint32_t bob = Creer(TypeGenreRessource::Professeur, "Bob", "BOB");
+  const uint32_t place = Cours(Sem(10, 11), Sem(10, 11), TypeEtatCours::Pose, false, 4);  // Monday, places 4-5
+  Relation(place, ada, Sem(1, 52));
+  const uint32_t libre = Cours(0, Sem(10, 12));  // 2 weeks of 2 places to place among 3
+  ModifierCours(libre, [](TypeCoursXi& c) { c.nombreSemaines = 2; });
+  Relation(libre, ada, Sem(1, 52));
+  Relation(libre, bob, Sem(1, 52));
+
+  TypeReglagesOccupation r;
+  r.enTaux = false;
+  r.semaines = D::Plage(10, 12);
+  TTableOccupation t;
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(t.Ressources().size(), 2u);
+  // 120 minutes over three potential weeks: 40 each; the placed course 60.
+  EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, "1h40 / 50h00");
+  EXPECT_EQ(t.CelluleSemaine(ada, 12).texte, "0h40 / 50h00");
+  EXPECT_EQ(t.CelluleSemaine(bob, 11).texte, "0h40 / 50h00");
+  EXPECT_EQ(t.CoursDeCellule(ada, 12), std::vector<uint32_t>{libre});
+
+  // Unplaced courses not counted; Monday's 5th place never counts.
+  r.coursNonPlaces = false;
+  MarquerPlaceNonComptabilisee(PlacesNonComptabilisees(), 5, true);
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, "0h30 / 49h30");
+  EXPECT_EQ(t.CelluleSemaine(bob, 10).texte, "0h00 / 49h30");
+}
+
+TEST_F(OccupationBase, IndisponibilitesEnModePartiel) {
+  const uint32_t ada = Creer(TypeGenreRessource::Professeur, "Ada", "ADA");
+  const uint32_t place = Cours(Sem(10, 11), Sem(10, 11), TypeEtatCours::Pose, false, 4);
+  Relation(place, ada, Sem(1, 52));
+  Indisponible(ada, 20, 99, Sem(10, 10));  // Tuesday to Friday of week 10
+  Indisponible(ada, 0, 99, Sem(11, 11));   // the whole of week 11
+  TypeReglagesOccupation r;
+  r.totale = false;
+  r.semaines = D::Plage(10, 12);
+  TTableOccupation t;
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, " 10 %");  // 2 places of the 20 left on Monday
+  EXPECT_TRUE(t.CelluleSemaine(ada, 11).indisponible);
+  EXPECT_EQ(t.CelluleSemaine(ada, 12).texte, "  0 %");
+}
+
+}  // namespace
+}  // namespace vt::essai
