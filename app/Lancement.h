@@ -63,6 +63,7 @@ VT_TEXTE(EcrMenusChangerConnexion, "Changer de &connexion...")
 VT_TEXTE(EcrMenusChangerMotDePasse, "Changer son &mot de passe...")
 VT_TEXTE(EcrMenusCours, "&Cours")
 VT_TEXTE(EcrMenusFicheCours, "&Fiche cours")
+VT_TEXTE(EcrMenusNouveauCours, "&Nouveau cours...")
 VT_TEXTE(EcrMenusParametres, "&Paramètres")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 

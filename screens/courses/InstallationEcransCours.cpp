@@ -5,6 +5,7 @@
 #include "base/verification/VerificationBase.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/creation/InstallationCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
@@ -14,6 +15,7 @@ namespace vt {
 
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
+  InstallerEcransCreation();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
