@@ -149,6 +149,13 @@ void CelluleOccurrences(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, co
               QString("%1/%2").arg(OccurrencesDe(l->Numero)).arg(m));
 }
 
+void CelluleOccupation(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  QPainter* p = liste->Canvas();
+  if (!l || !p || l->EstRubrique || !l->Numero || !PortTexteOccupationSalle()) return;
+  p->drawText(rect.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignRight, Q(PortTexteOccupationSalle()(l->Numero)));
+}
+
 // A double click on the count of a room group asks for a new count; elsewhere
 // it validates the row as every column of the dialog does.
 void ModifierOccurrences(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
@@ -244,6 +251,11 @@ bool LireOccurrences(const std::string& texte, uint32_t disponibles, uint32_t& v
   return true;
 }
 
+std::function<std::string(uint32_t)>& PortTexteOccupationSalle() {
+  static std::function<std::string(uint32_t)> texte;
+  return texte;
+}
+
 TChoixRessources& PortChoixRessources() {
   static TChoixRessources choix = ChoisirRessourcesDansSelection;
   return choix;
@@ -274,6 +286,7 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
     if (AvecSites()) ajouter(80, valider, CelluleSite);
     ajouter(60, valider, CelluleCapacite);
     ajouter(40, ModifierOccurrences, CelluleOccurrences);
+    ajouter(60, valider, CelluleOccupation);
     l->Liste()->SetOptions({TListOption::goFixedVertLine, TListOption::goFixedHorzLine, TListOption::goVertLine,
                             TListOption::goHorzLine});
   } else {

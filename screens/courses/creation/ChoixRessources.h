@@ -53,6 +53,10 @@ uint32_t ChoisirMatiere(const QRect& ancre);
 std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(TypeGenreRessource genre, bool multi,
                                                                  const QRect& ancre);
 
+// The occupation of a room over the processing weeks as the occupation
+// screens write it; the column stays blank until they give it.
+std::function<std::string(uint32_t salle)>& PortTexteOccupationSalle();
+
 // The column titles of the room list (the site column only with sites).
 std::vector<std::string> TitresColonnesSalles(bool avecSites);
 // The head-count cell of a room: its capacity (" - " for 0), or "Gr. (n)"

@@ -212,6 +212,8 @@ void TFicheCreation::Construire() {
     auto* e = new TQLSkinCustomDomaine(semaines);
     ParametrerEditeurDomaine(*e, couleurs[i], {});
     e->SetEditionDomaine(true);
+    e->setMinimumSize(470, 34);
+    e->setMaximumHeight(40);
     e->SurPreModificationDomaine = [this, i](QObject*) { avant_[size_t(i)] = editeurs_[size_t(i)]->Domaine(); };
     e->SurPostModificationDomaine = [this, i](QObject*) { EditeurModifie(i); };
     editeurs_[size_t(i)] = e;
@@ -242,6 +244,10 @@ void TFicheCreation::Construire() {
   grille_->verticalHeader()->setDefaultSectionSize(12);
   grille_->horizontalHeader()->setDefaultSectionSize(48);
   grille_->viewport()->installEventFilter(this);
+  grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grille_->setMinimumHeight(26 + 12 * grille_->rowCount());
+  grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   gg->addWidget(grille_);
   racine->addWidget(contraintes, 1, 1, 2, 1);
 
