@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <map>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/relations/RelationsCours.h"
+#include "domain/acces/AccesCours.h"
+#include "screens/courses/creation/SemainesLibres.h"
+#include <set>
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
@@ -218,7 +223,36 @@ std::string TexteCapaciteSalle(uint32_t salle, bool triParCapacite) {
 uint32_t OccurrencesDisponibles(const TypeFicheCours& fiche, uint32_t salle) {
   if (TRessource::Genre(salle) != G::Salle || !TSalle::EstGroupeDeSalles(salle)) return 0;
   const uint32_t salles = TSalle::NombreSalles(salle);
-  if (fiche.Cours.Nombre != 0) return salles;
+  if (fiche.Cours.Nombre != 0) {
+    // On the courses of a sheet: the most rooms that still leave a free week
+    // in some course, the row being replaced left out.
+    TCardinalDynArray cours;
+    IndicesVersTableau(fiche.Cours, cours);
+    std::set<uint32_t> exclues;
+    if (const uint32_t remplacee = RessourceRemplacee())
+      for (uint32_t n : cours) {
+        TCardinalDynArray relations;
+        TRelationCours::RelationsDuCours(n, relations);
+        for (uint32_t r : relations) {
+          TypeRelationCoursXi x{};
+          if (TRelationCours::Lire(r, x) && x.ressource == remplacee) exclues.insert(r);
+        }
+      }
+    const uint64_t traitement = ParametresTraitement().DomaineTraitement(true).Semaines();
+    for (uint32_t n = salles; n > 0; --n)
+      for (uint32_t c : cours) {
+        TypeCoursXi x{};
+        if (!TCours::Lire(c, x)) continue;
+        TypeDemandeSemainesLibres d;
+        d.Ressource = salle;
+        d.Cours = c;
+        d.Semaines = traitement & x.domainePotentiel.semaines.Semaines();
+        d.Occurrences = n;
+        d.RelationsExclues = exclues;
+        if (SemainesLibresRessourceCours(d)) return n;
+      }
+    return 0;
+  }
   uint32_t plus = 0;
   const TRubriqueDynArray rubriques = fiche.ListeRubriquesDeCategorie(CategorieSalle);
   for (int w = 1; w <= 52; ++w) {

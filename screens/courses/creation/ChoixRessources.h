@@ -64,8 +64,8 @@ std::vector<std::string> TitresColonnesSalles(bool avecSites);
 std::string TexteCapaciteSalle(uint32_t salle, bool triParCapacite);
 // How many more rooms of a room group the sheet's course can take (0 for a
 // plain room). On the creation sheet: the group's rooms less the most rows
-// of it in a week; on a sheet of courses, the group's rooms (the course
-// occupation is checked again by the service).
+// of it in a week; on a sheet of courses, the most rooms for which some
+// course still has a free week.
 uint32_t OccurrencesDisponibles(const TypeFicheCours& fiche, uint32_t salle);
 // An entered occurrence count: blanks removed, a text that is no number is
 // 1; false (with the message to show) when above the rooms available.

@@ -14,6 +14,9 @@ namespace vt::essai {
 
 class BaseCreation : public BaseRelations {
  public:
+  using BaseRelations::Cours;
+  using BaseRelations::LierFils;
+  using BaseRelations::Relation;
   using G = TypeGenreRessource;
   using D = TypeDomaineHebdomadaire;
   void SetUp() override {
