@@ -27,6 +27,7 @@
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/creation/FicheCreation.h"
+#include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
@@ -252,6 +253,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
   // Course creation.
   cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); });
+  // The calendar editor, page "CALENDRIER" of the settings window.
+  EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

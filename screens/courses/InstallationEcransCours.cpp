@@ -8,6 +8,7 @@
 #include "screens/courses/creation/InstallationCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/calendriers/InstallationCalendriers.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 
@@ -16,6 +17,7 @@ namespace vt {
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
   InstallerEcransCreation();
+  InstallerEcransCalendriers();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
