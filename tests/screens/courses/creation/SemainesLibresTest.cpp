@@ -77,11 +77,14 @@ TEST_F(SemainesLibres, UnavailabilitiesAndNeighbours) {
        Sem(1, 10)},
   };
   for (const Cas& c : cas) {
-    SetUp();
+    // A fresh base for each case.
+    if (&c != &cas.front()) {
+      TearDown();
+      SetUp();
+    }
     const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 4);
     c.voisinage(*this);
     EXPECT_EQ(Libres(prof, cours, c.mode), c.attendu) << c.nom;
-    TearDown();
   }
 }
 
