@@ -8,23 +8,16 @@
 #include "data/ressources/RessourcesAssociees.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/creation/ContexteEdition.h"
+#include "screens/courses/creation/OutilsRubriques.h"
 
 namespace vt {
 
 using G = TypeGenreRessource;
 using D = TypeDomaineHebdomadaire;
 
+using namespace rubriques;
+
 namespace {
-
-constexpr uint64_t Bit(int semaine) { return uint64_t{1} << semaine; }
-
-bool EstPartie(G g) { return g == G::Classe || g == G::TD || g == G::Option; }
-
-uint8_t CategorieDe(uint32_t ressource) { return GenreVersCategorie(uint8_t(TRessource::Genre(ressource))); }
-
-bool EstGroupeDeSalles(uint32_t ressource) {
-  return TRessource::Genre(ressource) == G::Salle && TSalle::NombreSalles(ressource) > 1;
-}
 
 // The resource itself (a grouping alone) and, for a class, TD or option, the
 // class with its parts: the rows whose weeks this one may not take again.

@@ -12,6 +12,7 @@
 #include "domain/services/TraitementsCours.h"
 #include "domain/verification/GroupesDuCours.h"
 #include "services/contrats/Accesseurs.h"
+#include "screens/courses/creation/OutilsRubriques.h"
 #include "services/contrats/ServiceVT_Cours.h"
 
 namespace vt {
@@ -19,11 +20,9 @@ namespace vt {
 using G = TypeGenreRessource;
 using D = TypeDomaineHebdomadaire;
 
+using namespace rubriques;
+
 namespace {
-
-constexpr uint64_t Bit(int semaine) { return uint64_t{1} << semaine; }
-
-bool EstPartie(G g) { return g == G::Classe || g == G::TD || g == G::Option; }
 
 bool EstComposanteDe(uint32_t ressource, const TCardinalDynArray& groupes) {
   for (uint32_t g : groupes) {

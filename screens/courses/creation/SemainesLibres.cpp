@@ -12,23 +12,22 @@
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "foundation/calendar/TypeDomaine.h"
+#include "screens/courses/creation/OutilsRubriques.h"
 
 namespace vt {
 
 using G = TypeGenreRessource;
 using D = TypeDomaineHebdomadaire;
 
-namespace {
+using namespace rubriques;
 
-constexpr uint64_t Bit(int semaine) { return uint64_t{1} << semaine; }
+namespace {
 
 bool Place(const TypeCoursXi& c) { return EstPlace(c.etat); }
 
 bool Chevauchent(uint32_t debutA, uint32_t dureeA, uint32_t debutB, uint32_t dureeB) {
   return debutA < debutB + dureeB && debutB < debutA + dureeA;
 }
-
-bool EstGroupeDeSalles(uint32_t q) { return TRessource::Genre(q) == G::Salle && TSalle::NombreSalles(q) > 1; }
 
 // The sons of a father course, or the course itself.
 TCardinalDynArray CoursExamines(uint32_t cours, const TypeCoursXi& c) {
