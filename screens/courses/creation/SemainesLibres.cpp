@@ -205,4 +205,31 @@ uint64_t SemainesRessourceDansCours(uint32_t ressource, uint32_t cours, const st
   return h & D::MasqueSemaines;
 }
 
+bool RessourceRetirableDuCours(uint32_t ressource, uint32_t cours, uint64_t semaines) {
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  std::vector<TypeRelationCoursXi> liens;
+  for (uint32_t r : relations) {
+    TypeRelationCoursXi x{};
+    if (TRelationCours::Lire(r, x)) liens.push_back(x);
+  }
+  if (TRessource::Genre(ressource) == G::Groupe) {
+    TCardinalDynArray composantes;
+    ComposantesDuGroupe(ressource, composantes);
+    for (const TypeRelationCoursXi& x : liens) {
+      if (x.ressource == ressource) continue;
+      const bool composante = std::find(composantes.begin(), composantes.end(), x.ressource) != composantes.end();
+      if (!composante || (uint64_t{x.semaines} & ~semaines & D::MasqueSemaines)) return true;
+    }
+    return false;
+  }
+  bool participe = false;
+  std::set<uint32_t> ressources;
+  for (const TypeRelationCoursXi& x : liens) {
+    ressources.insert(x.ressource);
+    if (x.ressource == ressource && (uint64_t{x.semaines} & semaines & D::MasqueSemaines)) participe = true;
+  }
+  return !participe || ressources.size() >= 2;
+}
+
 }  // namespace vt

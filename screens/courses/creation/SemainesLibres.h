@@ -28,4 +28,9 @@ uint64_t SemainesLibresRessourceCours(const TypeDemandeSemainesLibres& demande);
 // course through relations not excluded; a room group adds nothing.
 uint64_t SemainesRessourceDansCours(uint32_t ressource, uint32_t cours, const std::set<uint32_t>& exclues);
 
+// Whether the resource may leave the course over the weeks: never the last
+// resource taking part in them; a grouping only when the course keeps
+// another resource than its components, or a component beyond the weeks.
+bool RessourceRetirableDuCours(uint32_t ressource, uint32_t cours, uint64_t semaines);
+
 }  // namespace vt

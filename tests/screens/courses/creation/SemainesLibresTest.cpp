@@ -132,6 +132,31 @@ TEST_F(SemainesLibres, RoomGroupAskedTwice) {
   EXPECT_EQ(Libres(gs, cours, 1, 1), Sem(1, 10) & ~Sem(9, 9));
 }
 
+// Which resource may leave a course over weeks 1 to 5.
+TEST_F(SemainesLibres, RemovableResources) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<uint32_t*, uint64_t>> liens;
+    uint32_t* ressource;
+    bool retirable;
+  };
+  const std::vector<Cas> cas = {
+      {"the last resource", {{&prof, Sem(1, 10)}}, &prof, false},
+      {"the last resource outside the weeks", {{&prof, Sem(6, 10)}}, &prof, true},
+      {"a teacher beside a room", {{&prof, Sem(1, 10)}, {&petite, Sem(1, 10)}}, &prof, true},
+      {"a grouping with its components only", {{&groupe, Sem(1, 10)}, {&c1, Sem(1, 5)}, {&c2, Sem(1, 5)}}, &groupe,
+       false},
+      {"a grouping whose component goes beyond the weeks",
+       {{&groupe, Sem(1, 10)}, {&c1, Sem(1, 10)}, {&c2, Sem(1, 5)}}, &groupe, true},
+      {"a grouping beside a teacher", {{&groupe, Sem(1, 10)}, {&c1, Sem(1, 5)}, {&prof, Sem(1, 5)}}, &groupe, true},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
+    for (const auto& [r, s] : c.liens) Relation(cours, *r, s);
+    EXPECT_EQ(RessourceRetirableDuCours(*c.ressource, cours, Sem(1, 5)), c.retirable) << c.nom;
+  }
+}
+
 // On a sheet of courses the choice list offers as many rooms of the group as
 // leave a week free in some course.
 TEST_F(SemainesLibres, RoomsOfferedOnASheetOfCourses) {
