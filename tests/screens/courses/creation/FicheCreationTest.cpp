@@ -222,6 +222,35 @@ TEST_F(FicheCreationEcran, RemoveRowAndRefuseEmptyGrouping) {
   EXPECT_EQ(messages[0], SupConstLe_regroupement_ne_contient_pas_de_compo7.Texte());
 }
 
+// A course created outside the working weeks widens them and says so; the
+// choices are remembered for the next opening.
+TEST_F(FicheCreationEcran, CreatingOutsideTheWorkingWeeks) {
+  const D avant = ParametresUtilisateur().SemainesSelectionnees();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(20, 30));
+  SuitesCreation() = {};
+  SuitesCreation().Creer = [](const TypeFicheCreationCours&, uint32_t& cours) {
+    cours = 1;
+    return true;
+  };
+  {
+    TFicheCreation d;
+    d.Initialiser(D::Plage(1, 10));
+    DoubleClic(d.Liste(0), 0);
+    reponses = {{prof, 1}};
+    DoubleClic(d.Liste(1), 0);
+    d.Duree()->setCurrentIndex(2);
+    ASSERT_TRUE(d.BoutonCreer()->isEnabled());
+    d.Creer();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], EcrConstAugmentationDuFiltreAvecSemainesCoursCree.Texte());
+    EXPECT_EQ(ParametresUtilisateur().SemainesSelectionnees().Semaines(), Sem(1, 10) | Sem(20, 30));
+  }
+  TFicheCreation suivante;
+  suivante.Initialiser(D::Plage(1, 10));
+  EXPECT_EQ(suivante.Duree()->currentIndex(), 2);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(avant);
+}
+
 // The opening is refused without a processing week.
 TEST_F(FicheCreationEcran, NoProcessingWeekNoDialog) {
   const D avant = ParametresUtilisateur().SemainesSelectionnees();
