@@ -253,8 +253,12 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
   // Course creation.
   cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); });
-  // The calendar editor, page "CALENDRIER" of the settings window.
+  // The calendar editor, page "CALENDRIER" of the settings window; the
+  // creation dialog's shortcuts to the typology, weighting and site pages.
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
+  PortsCreation().Parametres = [](int32_t page) {
+    OuvrirFicheParametres(false, page == 3 ? "OPT" : "AUT", page == 1 ? "TYPE" : page == 2 ? "POND" : "SITE");
+  };
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

@@ -144,6 +144,29 @@ void TFicheCreation::Construire() {
   ligne(1, Q(EcrCreatTypologie), type_);
   ligne(2, Q(Creation_SupConstPonderation4), ponderation_);
   ligne(3, Q(EcrCreatSite), site_);
+  // Shortcuts to the settings pages of typologies, weightings and sites; the
+  // choices made before are kept when they still exist.
+  for (int page = 1; page <= 3; ++page) {
+    auto* acces = new QPushButton("...", caracteristiques);
+    acces->setFixedWidth(24);
+    acces->setEnabled(bool(PortsCreation().Parametres));
+    connect(acces, &QPushButton::clicked, this, [this, page] {
+      if (!PortsCreation().Parametres) return;
+      const TChoixMemorises avant = Memorises();
+      Memorises().typologie = type_->currentData().toUInt();
+      Memorises().ponderation = ponderation_->currentData().toUInt();
+      Memorises().site = SiteChoisi();
+      Memorises().duree = duree_->currentIndex();
+      const int exemplaires = exemplaires_->currentIndex();
+      PortsCreation().Parametres(page);
+      const bool creer = creer_->isEnabled();
+      RemplirCombos();
+      exemplaires_->setCurrentIndex(exemplaires);
+      creer_->setEnabled(creer);
+      Memorises() = avant;
+    });
+    gc->addWidget(acces, page, 2);
+  }
   ligne(4, Q(EcrCreatEffectif), effectif_);
   ligne(5, Q(SupColonEffCalculeLong.Texte() + " :"), effectifCalcule_);
   racine->addWidget(caracteristiques, 0, 0);
@@ -836,6 +859,10 @@ void PreRemplir(TFicheCreation& dialogue) {
     case 4:  // classes
     case 7:  // rooms
       for (uint32_t r : selection) ajouter(r);
+      break;
+    case 5:  // students: the resources the first one belongs to
+      if (TCardinalDynArray ressources; RessourcesDeLEleve(selection[0], ressources) > 0)
+        for (uint32_t r : ressources) ajouter(r);
       break;
     case 6:  // groups
       if (selection.size() == 1) {
