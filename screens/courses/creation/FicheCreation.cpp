@@ -265,6 +265,7 @@ void TFicheCreation::Construire() {
   grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grille_->setSelectionMode(QAbstractItemView::NoSelection);
   grille_->verticalHeader()->setDefaultSectionSize(12);
+  grille_->verticalHeader()->setMinimumSectionSize(10);
   grille_->horizontalHeader()->setDefaultSectionSize(48);
   grille_->viewport()->installEventFilter(this);
   grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -273,6 +274,7 @@ void TFicheCreation::Construire() {
   grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   gg->addWidget(grille_);
   racine->addWidget(contraintes, 1, 1, 2, 1);
+  racine->setRowStretch(2, 1);
 
   // Protection, memo, breaks.
   auto* bas = new QWidget(this);
