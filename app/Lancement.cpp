@@ -28,8 +28,10 @@
 #include "foundation/text/Format.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
+#include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/settings/establishment/ParametresGrille.h"
@@ -256,6 +258,14 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
+  // Course creation.
+  cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); });
+  // The calendar editor, page "CALENDRIER" of the settings window; the
+  // creation dialog's shortcuts to the typology, weighting and site pages.
+  EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
+  PortsCreation().Parametres = [](int32_t page) {
+    OuvrirFicheParametres(false, page == 3 ? "OPT" : "AUT", page == 1 ? "TYPE" : page == 2 ? "POND" : "SITE");
+  };
   // The period and the protection of the sheet's courses.
   cours->addAction(Q(EcrMenusPeriodeCours), [] { SaisirPeriodeCoursFiche(); });
   cours->addAction(Q(EcrMenusProtectionCours), [] { OuvrirFicheProtection(false); });

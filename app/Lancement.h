@@ -70,6 +70,7 @@ VT_TEXTE(EcrMenusDepositionnerSelection, "&Dépositionner les cours sélectionn�
 VT_TEXTE(EcrMenusVerrouillerSelection, "&Verrouiller les cours sélectionnés")
 VT_TEXTE(EcrMenusDeverrouillerSelection, "Dé&verrouiller les cours sélectionnés")
 VT_TEXTE(EcrMenusSupprimerCours, "&Supprimer les cours sélectionnés")
+VT_TEXTE(EcrMenusNouveauCours, "&Nouveau cours...")
 VT_TEXTE(EcrMenusParametres, "&Paramètres")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 

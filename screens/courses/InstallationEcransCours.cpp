@@ -6,12 +6,14 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/creation/InstallationCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/protection/InstallationProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
+#include "screens/planning/calendriers/InstallationCalendriers.h"
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/panneau/InstallationPanneau.h"
@@ -32,6 +34,8 @@ void InstallerEcransCours() {
   InstallerActionsCours();
   InstallerEcransOccupation();
   InstallerEcransOccurrences();
+  InstallerEcransCreation();
+  InstallerEcransCalendriers();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

@@ -1,0 +1,423 @@
+#include "screens/courses/creation/ChoixRessources.h"
+
+#include <QInputDialog>
+#include <QPainter>
+#include <algorithm>
+#include <map>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/relations/RelationsCours.h"
+#include "domain/acces/AccesCours.h"
+#include "screens/courses/creation/SemainesLibres.h"
+#include <set>
+#include "data/protection/SupProtectionRessource.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/commun/TableEntite.h"
+#include "database/xi/Xi.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
+#include "screens/courses/creation/ContexteEdition.h"
+#include "screens/courses/creation/ReglesCreation.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/rules/RemplissageSelection.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+using namespace ecrcreat;
+
+using G = TypeGenreRessource;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The occurrence counts of the room rows while the list is open, by room.
+std::map<uint32_t, uint32_t>& Occurrences() {
+  static std::map<uint32_t, uint32_t> occurrences;
+  return occurrences;
+}
+uint32_t OccurrencesDe(uint32_t salle) {
+  auto it = Occurrences().find(salle);
+  return it == Occurrences().end() ? 1 : it->second;
+}
+
+const TLigneSelection* LigneDe(TKvdCustomAbstractList* liste, int32_t aRow) {
+  TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste);
+  return f ? f->Lignes().Ligne(aRow - liste->FixedRows()) : nullptr;
+}
+
+std::string Nom(uint32_t ressource) {
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(ressource, r)) return {};
+  std::string nom = r.nom.Texte();
+  if (r.genre == G::Professeur && !r.prenom.Texte().empty()) nom += " " + r.prenom.Texte();
+  return nom;
+}
+
+bool AvecSites() { return Sites().AvecSites(); }
+
+// A room under protection (whoever may open it) and the name of its owner.
+bool SalleProtegee(uint32_t salle) {
+  TypeRessourceXi r{};
+  return TRessource::Lire(salle, r) && r.genre == G::Salle &&
+         r.salle.protection == uint32_t(TypeProtectionAcces::AccesProtege);
+}
+std::string NomProprietaire(uint32_t ressource) {
+  if (!XiRessource) return {};
+  TPositionXi position(XiRessource);
+  return XiLire(XiRessource, ressource) ? NomProprietaireRessourceCourante() : std::string{};
+}
+
+// Name cell: the rooms closed to the user in silver with the owner's name,
+// a room too small for the course marked with a red "<", a grouping without
+// component in red.
+void CelluleNom(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  QPainter* p = liste->Canvas();
+  if (!l || !p) return;
+  if (l->EstRubrique || !l->Numero) {
+    DessinerLigneSelection(liste, aRow, rect, [](uint32_t n) { return Q(Nom(n)); });
+    return;
+  }
+  const G g = TRessource::Genre(l->Numero);
+  const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+  QRect texte = rect.adjusted(3, 0, -3, 0);
+  const bool protegee = g == G::Salle && SalleProtegee(l->Numero);
+  if (protegee) texte.setRight(texte.right() - 38);
+  const bool tropPetite = g == G::Salle && l->CapaciteAdequate == -1 && EffectifRessource(l->Numero) != 0;
+  if (tropPetite) texte.setRight(texte.right() - 10);
+  QFont police = p->font();
+  police.setBold(false);
+  police.setItalic(g == G::Salle && TSalle::GroupeDeLaSalle(l->Numero) != 0);
+  p->setFont(police);
+  QColor couleur = selectionnee ? Qt::white : Qt::black;
+  if (l->Proprietaire) couleur = QColor(192, 192, 192);
+  if (g == G::Groupe && NombreComposantesDuGroupe(l->Numero) == 0) couleur = Qt::red;
+  p->setPen(couleur);
+  p->drawText(texte, Qt::AlignVCenter | Qt::AlignLeft, Q(Nom(l->Numero)));
+  int x = texte.right() + 2;
+  if (tropPetite) {
+    p->setPen(Qt::red);
+    police.setBold(true);
+    p->setFont(police);
+    p->drawText(QRect(x, rect.top(), 10, rect.height()), Qt::AlignCenter, "<");
+    x += 10;
+  }
+  if (protegee) {
+    const bool fermee = RessourceProtegee(l->Numero);
+    p->setBrush(fermee ? Qt::red : QColor(0, 160, 0));
+    p->setPen(Qt::NoPen);
+    p->drawEllipse(QPoint(x + 5, rect.center().y()), 3, 3);
+    police.setPointSize(8);
+    police.setBold(false);
+    p->setFont(police);
+    p->setPen(l->Proprietaire ? QColor(192, 192, 192) : (selectionnee ? Qt::white : Qt::black));
+    p->drawText(QRect(x + 10, rect.top(), 28, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                Q(NomProprietaire(l->Numero)));
+  }
+}
+
+void CelluleSite(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  QPainter* p = liste->Canvas();
+  if (!l || !p || l->EstRubrique || !l->Numero) return;
+  const uint32_t site = SiteDeLaSalle(l->Numero);
+  p->setPen(site == 0 || l->SiteIncompatible ? Qt::red : Qt::black);
+  p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(Sites().NomSite(site)));
+}
+
+void CelluleCapacite(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  QPainter* p = liste->Canvas();
+  if (!l || !p || l->EstRubrique || !l->Numero) return;
+  TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste);
+  const bool triCapacite = f && OptionsSelectionParGenre()[f->Genre()].TriBase == 1;
+  p->drawText(rect.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignRight,
+              Q(TexteCapaciteSalle(l->Numero, triCapacite)));
+}
+
+void CelluleOccurrences(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                        TListKvdDrawState) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  QPainter* p = liste->Canvas();
+  if (!l || !p || l->EstRubrique || !l->Numero || !TSalle::EstGroupeDeSalles(l->Numero)) return;
+  const uint32_t m = OccurrencesDisponibles(FicheDuMode(), l->Numero);
+  p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignCenter,
+              QString("%1/%2").arg(OccurrencesDe(l->Numero)).arg(m));
+}
+
+void CelluleOccupation(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  QPainter* p = liste->Canvas();
+  if (!l || !p || l->EstRubrique || !l->Numero || !PortTexteOccupationSalle()) return;
+  p->drawText(rect.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignRight, Q(PortTexteOccupationSalle()(l->Numero)));
+}
+
+// A double click on the count of a room group asks for a new count; elsewhere
+// it validates the row as every column of the dialog does.
+void ModifierOccurrences(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                         TypeToucheDeValidation& touche, bool& continuer) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  if (!l || l->EstRubrique || !l->Numero || !TSalle::EstGroupeDeSalles(l->Numero) ||
+      !liste->KvdOptions().Contient(TKvdOption::AvecMultiSelec)) {
+    TFicheSelection::ModifierCellule(liste, aCol, aRow, touche, continuer);
+    return;
+  }
+  const uint32_t salle = l->Numero;
+  const uint32_t m = OccurrencesDisponibles(FicheDuMode(), salle);
+  if (m < 2) {
+    AfficherBoiteDeDialogue(true, EcrLibreImpossibleDInsererPlusDUneOccurence.Texte(), "", false, 0, 0, 0, nullptr,
+                            BD_OK, 3);
+    return;
+  }
+  bool ok = false;
+  const QString texte = QInputDialog::getText(liste, Q(EcrLibreNb.Texte()), Q(EcrLibreNb.Texte()), QLineEdit::Normal,
+                                              QString::number(OccurrencesDe(salle)), &ok);
+  if (!ok) return;
+  uint32_t valeur = 1;
+  std::string refus;
+  if (!LireOccurrences(texte.toStdString(), m, valeur, refus)) {
+    AfficherBoiteDeDialogue(true, refus, EcrLibreNbOccurenceTropEleve.Texte(), false, 0, 0, 0, nullptr, BD_OK, 3);
+    return;
+  }
+  Occurrences()[salle] = valeur;
+}
+
+const TChaineRessource* TitreGenre(G g) {
+  switch (g) {
+    case G::Professeur: return &FicheCours_SupConstEnseignants1;
+    case G::Groupe: return &FicheCours_SupConstRegroupements1;
+    case G::Classe: return &FicheCours_SupConstDiplomes2;
+    case G::TD: return &FicheCours_SupConstTd2;
+    case G::Option: return &FicheCours_SupConstOptions1;
+    default: return &FicheCours_SupConstSalles1;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TitresColonnesSalles(bool avecSites) {
+  std::vector<std::string> t{EcrLibreNom.Texte()};
+  if (avecSites) t.push_back(EcrLibreSite.Texte());
+  for (const std::string& s : {ChoixRessources_EcrLibreGroupeCapac.Texte(), EcrLibreNb.Texte(), EcrLibreOcc.Texte()})
+    t.push_back(s);
+  return t;
+}
+
+std::string TexteCapaciteSalle(uint32_t salle, bool triParCapacite) {
+  if (!TSalle::EstGroupeDeSalles(salle) || triParCapacite) {
+    const uint32_t e = EffectifRessource(salle);
+    return e ? std::to_string(e) : " - ";
+  }
+  return ChoixRessources_SupConstGr2.Texte() + " (" + std::to_string(TSalle::NombreSalles(salle)) + ")";
+}
+
+uint32_t OccurrencesDisponibles(const TypeFicheCours& fiche, uint32_t salle) {
+  if (TRessource::Genre(salle) != G::Salle || !TSalle::EstGroupeDeSalles(salle)) return 0;
+  const uint32_t salles = TSalle::NombreSalles(salle);
+  if (fiche.Cours.Nombre != 0) {
+    // On the courses of a sheet: the most rooms that still leave a free week
+    // in some course, the row being replaced left out.
+    TCardinalDynArray cours;
+    IndicesVersTableau(fiche.Cours, cours);
+    std::set<uint32_t> exclues;
+    if (const uint32_t remplacee = RessourceRemplacee())
+      for (uint32_t n : cours) {
+        TCardinalDynArray relations;
+        TRelationCours::RelationsDuCours(n, relations);
+        for (uint32_t r : relations) {
+          TypeRelationCoursXi x{};
+          if (TRelationCours::Lire(r, x) && x.ressource == remplacee) exclues.insert(r);
+        }
+      }
+    const uint64_t traitement = ParametresTraitement().DomaineTraitement(true).Semaines();
+    for (uint32_t n = salles; n > 0; --n)
+      for (uint32_t c : cours) {
+        TypeCoursXi x{};
+        if (!TCours::Lire(c, x)) continue;
+        TypeDemandeSemainesLibres d;
+        d.Ressource = salle;
+        d.Cours = c;
+        d.Semaines = traitement & x.domainePotentiel.semaines.Semaines();
+        d.Occurrences = n;
+        d.RelationsExclues = exclues;
+        if (SemainesLibresRessourceCours(d)) return n;
+      }
+    return 0;
+  }
+  uint32_t plus = 0;
+  const TRubriqueDynArray rubriques = fiche.ListeRubriquesDeCategorie(CategorieSalle);
+  for (int w = 1; w <= 52; ++w) {
+    uint32_t n = 0;
+    for (const TRubrique* r : rubriques)
+      if ((r->Element == salle || r->GroupeDeSalles == salle) && r->SemainesRelation.Contient(w)) ++n;
+    plus = std::max(plus, n);
+  }
+  return salles > plus ? salles - plus : 0;
+}
+
+bool LireOccurrences(const std::string& texte, uint32_t disponibles, uint32_t& valeur, std::string& refus) {
+  std::string chiffres;
+  for (char c : texte)
+    if (c != ' ') chiffres += c;
+  int64_t n = 1;
+  try {
+    size_t lus = 0;
+    n = std::stoll(chiffres, &lus);
+    if (lus != chiffres.size()) n = 1;
+  } catch (const std::exception&) {
+    n = 1;
+  }
+  if (n > int64_t(disponibles)) {
+    refus = Format(EcrLibreVeuillezSaisirUneValeurCompriseEntre.Texte(), {disponibles});
+    return false;
+  }
+  // At least one room: a count of 0 or below would add nothing.
+  valeur = uint32_t(std::max<int64_t>(n, 1));
+  return true;
+}
+
+std::function<std::string(uint32_t)>& PortTexteOccupationSalle() {
+  static std::function<std::string(uint32_t)> texte;
+  return texte;
+}
+
+TChoixRessources& PortChoixRessources() {
+  static TChoixRessources choix = ChoisirRessourcesDansSelection;
+  return choix;
+}
+
+std::vector<TypeRessourceChoisie> ChoisirRessources(G genre, bool multi, const QRect& ancre) {
+  return PortChoixRessources() ? PortChoixRessources()(genre, multi, ancre) : std::vector<TypeRessourceChoisie>{};
+}
+
+std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool multi, const QRect& ancre) {
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  Occurrences().clear();
+  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, true, 0, true);
+  f.SetCaption(Q(TitreGenre(genre)->Texte()));
+  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  const auto valider = TFicheSelection::ModifierCellule;
+  if (genre == G::Salle) {
+    const auto titres = TitresColonnesSalles(AvecSites());
+    size_t t = 0;
+    int colonne = 1;
+    auto ajouter = [&](int largeur, TInfoColonneCallbacks::TProcModifier m, TInfoColonneCallbacks::TProcDessin d) {
+      l->AjouterColonne(QString::number(colonne++), largeur, Q(titres[t++]), m, d);
+    };
+    ajouter(220, valider, CelluleNom);
+    if (AvecSites()) ajouter(80, valider, CelluleSite);
+    ajouter(60, valider, CelluleCapacite);
+    ajouter(40, ModifierOccurrences, CelluleOccurrences);
+    ajouter(60, valider, CelluleOccupation);
+    l->Liste()->SetOptions({TListOption::goFixedVertLine, TListOption::goFixedHorzLine, TListOption::goVertLine,
+                            TListOption::goHorzLine});
+  } else {
+    const int largeur = genre == G::TD || genre == G::Option ? 400 : 360;
+    l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom);
+    l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
+  }
+  TKvdOptions options{TKvdOption::AvecModification};
+  if (multi) options.Inclure(TKvdOption::AvecMultiSelec);
+  l->Liste()->SetKvdOptions(options);
+  f.CalculTailleFenetre(true);
+  const int32_t r = f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false);
+  std::vector<TypeRessourceChoisie> choisies;
+  if (r != 1) return choisies;
+  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
+    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
+    if (!ligne || ligne->EstRubrique || !ligne->Numero) continue;
+    choisies.push_back({ligne->Numero, OccurrencesDe(ligne->Numero)});
+    if (!multi) break;
+  }
+  return choisies;
+}
+
+namespace {
+std::string LibelleMatiere(uint32_t matiere) {
+  TypeMatiereXi m{};
+  return XiMatiere && XiLireDans(XiMatiere, matiere, &m) ? m.Libelle.Texte() : std::string{};
+}
+void CelluleMatiere(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  DessinerLigneSelection(liste, aRow, rect, [](uint32_t n) { return Q(LibelleMatiere(n)); });
+}
+uint32_t ChoisirMatiereDansSelection(const QRect& ancre) {
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  f.InitialiserSelection(GS_Matieres, false, false, true, 0, false);
+  f.SetCaption(Q(FicheCours_SupConstMatieres2.Texte()));
+  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 260, "", TFicheSelection::ModifierCellule, CelluleMatiere);
+  l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
+  l->Liste()->SetKvdOptions({TKvdOption::AvecModification});
+  f.CalculTailleFenetre(true);
+  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1 ||
+      l->NombreSelections() == 0)
+    return 0;
+  const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(1)) - 1);
+  return ligne && !ligne->EstRubrique ? ligne->Numero : 0;
+}
+}  // namespace
+
+TChoixMatiere& PortChoixMatiere() {
+  static TChoixMatiere choix = ChoisirMatiereDansSelection;
+  return choix;
+}
+
+uint32_t ChoisirMatiere(const QRect& ancre) { return PortChoixMatiere() ? PortChoixMatiere()(ancre) : 0; }
+
+void InstallerArticlesRessources() {
+  TPortsSelection& ports = PortsSelection();
+  auto avant = ports.Articles;
+  ports.Articles = [avant](uint8_t genre, uint32_t famille) {
+    if (genre == GS_Matieres && !avant) {
+      std::vector<TArticleSelection> matieres(1);
+      TCardinalDynArray numeros;
+      ListerMatieres(numeros);
+      for (uint32_t n : numeros) {
+        TypeMatiereXi m{};
+        if (!XiLireDans(XiMatiere, n, &m) || m.Libelle.Texte().empty()) continue;
+        TArticleSelection a;
+        a.Numero = n;
+        a.Nom = m.Libelle.Texte();
+        a.Code = m.Code.Texte();
+        matieres.push_back(a);
+      }
+      return matieres;
+    }
+    if (genre < GS_Professeurs || genre > GS_Salles) return avant ? avant(genre, famille) : std::vector<TArticleSelection>{};
+    std::vector<TArticleSelection> articles(1);  // the none entry
+    TCardinalDynArray ressources;
+    ListeRessourcesDuGenreHorsDefaut(G(genre - 2), ressources);
+    for (uint32_t n : ressources) {
+      TypeRessourceXi r{};
+      if (!TRessource::Lire(n, r)) continue;
+      TArticleSelection a;
+      a.Numero = n;
+      a.Nom = Nom(n);
+      a.Code = r.code.Texte();
+      a.Proprietaire = RessourceProtegee(n) ? 1 : 0;
+      a.Effectif = EffectifRessource(n);
+      a.NombreSalles = r.genre == G::Salle ? TSalle::NombreSalles(n) : 0;
+      articles.push_back(a);
+    }
+    std::stable_sort(articles.begin() + 1, articles.end(),
+                     [](const TArticleSelection& x, const TArticleSelection& y) { return x.Nom < y.Nom; });
+    return articles;
+  };
+}
+
+}  // namespace vt

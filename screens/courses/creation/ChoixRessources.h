@@ -1,0 +1,78 @@
+#pragma once
+// The list from which a resource is chosen for a course or a sheet row: the
+// selection dialog set up for one resource kind, with the columns that tell
+// which rooms are protected and by whom, which are too small, on which site
+// they are and how many rooms of a room group can still be taken.
+
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "database/services/TypesNoyau.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+class TypeFicheCours;
+
+// The texts of the creation screens, in a namespace of their own so that
+// another screen may declare the same key.
+namespace ecrcreat {
+VT_TEXTE(EcrLibreNom, "Nom")
+VT_TEXTE(EcrLibreSite, "Site")
+inline const TChaineRessource ChoixRessources_EcrLibreGroupeCapac{"EcrLibreGroupe/Capac", "Groupe/Capac."};
+VT_TEXTE(EcrLibreNb, "Nb")
+VT_TEXTE(EcrLibreOcc, "Occ.")
+inline const TChaineRessource ChoixRessources_SupConstGr2{"SupConstGr.2", "Gr."};
+VT_TEXTE(EcrLibreImpossibleDInsererPlusDUneOccurence, "Impossible d'insérer plus d'une occurrence de ce groupe.")
+VT_TEXTE(EcrLibreVeuillezSaisirUneValeurCompriseEntre, "Veuillez saisir une valeur comprise entre 1 et %d.")
+VT_TEXTE(EcrLibreNbOccurenceTropEleve, "Nombre d'occurrences trop élevé")
+}  // namespace ecrcreat
+
+// One chosen resource and how many times it is asked (rooms of a group).
+struct TypeRessourceChoisie {
+  uint32_t Ressource = 0;
+  uint32_t Occurrences = 1;
+  bool operator==(const TypeRessourceChoisie&) const = default;
+};
+using TChoixRessources =
+    std::function<std::vector<TypeRessourceChoisie>(TypeGenreRessource genre, bool multi, const QRect& ancre)>;
+// The list the editing opens; the program's is ChoisirRessourcesDansSelection,
+// tests put a stand-in. Empty: nothing is chosen.
+TChoixRessources& PortChoixRessources();
+std::vector<TypeRessourceChoisie> ChoisirRessources(TypeGenreRessource genre, bool multi, const QRect& ancre);
+
+// The subject chosen for a sheet row, 0 when none; tests put a stand-in.
+using TChoixMatiere = std::function<uint32_t(const QRect& ancre)>;
+TChoixMatiere& PortChoixMatiere();
+uint32_t ChoisirMatiere(const QRect& ancre);
+
+// The selection dialog set up for the kind (course checks on the sheet of
+// the editing context); empty when cancelled.
+std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(TypeGenreRessource genre, bool multi,
+                                                                 const QRect& ancre);
+
+// The occupation of a room over the processing weeks as the occupation
+// screens write it; the column stays blank until they give it.
+std::function<std::string(uint32_t salle)>& PortTexteOccupationSalle();
+
+// The column titles of the room list (the site column only with sites).
+std::vector<std::string> TitresColonnesSalles(bool avecSites);
+// The head-count cell of a room: its capacity (" - " for 0), or "Gr. (n)"
+// for a room group unless the list is sorted by capacity.
+std::string TexteCapaciteSalle(uint32_t salle, bool triParCapacite);
+// How many more rooms of a room group the sheet's course can take (0 for a
+// plain room). On the creation sheet: the group's rooms less the most rows
+// of it in a week; on a sheet of courses, the most rooms for which some
+// course still has a free week.
+uint32_t OccurrencesDisponibles(const TypeFicheCours& fiche, uint32_t salle);
+// An entered occurrence count: blanks removed, a text that is no number is
+// 1; false (with the message to show) when above the rooms available.
+bool LireOccurrences(const std::string& texte, uint32_t disponibles, uint32_t& valeur, std::string& refus);
+
+// The rows of the resource kinds for the selection dialog, read from the
+// resource table (installed at start unless a screen gave its own).
+void InstallerArticlesRessources();
+
+}  // namespace vt

@@ -1,0 +1,899 @@
+#include "screens/courses/creation/FicheCreation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "data/civilites/SupPonderation.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/protection/SupProtectionRessource.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "database/xi/Xi.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/creation/ChoixRessources.h"
+#include "screens/courses/creation/EditionRubriques.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/planning/ParametrageDomaines.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+
+namespace vt {
+using namespace ecrcreat;
+
+using D = TypeDomaineHebdomadaire;
+using G = TypeGenreRessource;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+TFicheCreation*& Ouverte() {
+  static TFicheCreation* ouverte = nullptr;
+  return ouverte;
+}
+
+// Remembered between two openings, changed only by "Créer".
+struct TChoixMemorises {
+  int duree = -1;
+  uint32_t typologie = 0, ponderation = 0, site = 0;
+  int modePeinture = 1;
+};
+TChoixMemorises& Memorises() {
+  static TChoixMemorises m;
+  return m;
+}
+
+const TChaineRessource* const TitresListes[TFicheCreation::NombreListes] = {
+    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
+    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
+    &FicheCours_SupConstSalles1};
+
+constexpr int HauteurLigne = 17;
+constexpr uint32_t CouleurPeinteIndispo = 0xFF0000, CouleurPeinteVoeu = 0x00C000, CouleurPeinteGrille = 0x808080;
+
+uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
+
+int NombreJours() {
+  const int jours = int(NombrePlaces() / std::max<uint32_t>(PlacesParJour(), 1));
+  return std::clamp(jours, 1, 7);
+}
+
+void Informer(const std::string& texte, const std::string& titre) {
+  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, 0);
+}
+
+uint32_t NombreSemaines(const D& d) { return uint32_t(__builtin_popcountll(d.Semaines())); }
+
+D Verrouillees() {
+  const auto& v = PortsParametresUtilisateur().SemainesVerrouillees;
+  return v ? v() : D{};
+}
+
+}  // namespace
+
+TypePortsCreation& PortsCreation() {
+  static TypePortsCreation ports;
+  return ports;
+}
+
+TFicheCreation* TFicheCreation::Instance() { return Ouverte(); }
+
+TFicheCreation::TFicheCreation(QWidget* parent) : QDialog(parent) {
+  setObjectName("FicheCreation");
+  setWindowTitle(Q(EcrCreatTitreFenetre));
+  Construire();
+  Ouverte() = this;
+}
+
+TFicheCreation::~TFicheCreation() {
+  if (Ouverte() == this) Ouverte() = nullptr;
+  // The creation sheet waits on the working weeks for the next opening.
+  TypeFicheCours& fiche = FicheCreation();
+  fiche.Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  fiche.SemainesCours = fiche.SemainesPotentielles = ParametresTraitement().DomaineTraitement(true);
+}
+
+void TFicheCreation::Construire() {
+  QFont police("Arial", 8);
+  setFont(police);
+  auto* racine = new QGridLayout(this);
+  racine->setContentsMargins(8, 8, 8, 8);
+  racine->setHorizontalSpacing(10);
+
+  // Characteristics.
+  auto* caracteristiques = new QGroupBox(Q(SupConstCaracteristiques), this);
+  auto* gc = new QGridLayout(caracteristiques);
+  auto ligne = [&](int r, const QString& texte, QWidget* w) {
+    gc->addWidget(new QLabel(texte, caracteristiques), r, 0);
+    gc->addWidget(w, r, 1);
+  };
+  duree_ = new QComboBox(caracteristiques);
+  duree_->setMaxVisibleItems(20);
+  type_ = new QComboBox(caracteristiques);
+  ponderation_ = new QComboBox(caracteristiques);
+  site_ = new QComboBox(caracteristiques);
+  effectif_ = new QLineEdit(caracteristiques);
+  effectif_->setPlaceholderText("-");
+  effectif_->setValidator(new QIntValidator(0, 9999, effectif_));
+  effectif_->setMaxLength(4);
+  effectifCalcule_ = new QLineEdit("-", caracteristiques);
+  effectifCalcule_->setEnabled(false);
+  ligne(0, Q(Creation_SupConstDuree4), duree_);
+  ligne(1, Q(EcrCreatTypologie), type_);
+  ligne(2, Q(Creation_SupConstPonderation4), ponderation_);
+  ligne(3, Q(EcrCreatSite), site_);
+  // Shortcuts to the settings pages of typologies, weightings and sites; the
+  // choices made before are kept when they still exist.
+  for (int page = 1; page <= 3; ++page) {
+    auto* acces = new QPushButton("...", caracteristiques);
+    acces->setFixedWidth(24);
+    acces->setEnabled(bool(PortsCreation().Parametres));
+    connect(acces, &QPushButton::clicked, this, [this, page] {
+      if (!PortsCreation().Parametres) return;
+      const TChoixMemorises avant = Memorises();
+      Memorises().typologie = type_->currentData().toUInt();
+      Memorises().ponderation = ponderation_->currentData().toUInt();
+      Memorises().site = SiteChoisi();
+      Memorises().duree = duree_->currentIndex();
+      const int exemplaires = exemplaires_->currentIndex();
+      PortsCreation().Parametres(page);
+      const bool creer = creer_->isEnabled();
+      RemplirCombos();
+      exemplaires_->setCurrentIndex(exemplaires);
+      creer_->setEnabled(creer);
+      Memorises() = avant;
+    });
+    gc->addWidget(acces, page, 2);
+  }
+  ligne(4, Q(EcrCreatEffectif), effectif_);
+  ligne(5, Q(SupColonEffCalculeLong.Texte() + " :"), effectifCalcule_);
+  racine->addWidget(caracteristiques, 0, 0);
+
+  // Placement properties.
+  auto* placement = new QGroupBox(Q(SupConstPlacement), this);
+  auto* gp = new QGridLayout(placement);
+  placeFixe_ = new QRadioButton(Q(Creation_SupConstPlaceFixe2), placement);
+  placeVariable_ = new QRadioButton(Q(Creation_SupConstPlaceVariable2), placement);
+  mobilesFixe_ = new QCheckBox(Q(Creation_SupConstSeancesMobiles3), placement);
+  mobilesVariable_ = new QCheckBox(Q(Creation_SupConstSeancesMobiles3), placement);
+  cumulables_ = new QCheckBox(Q(Creation_SupConstSeancesCumulables3), placement);
+  nonPlacable_ = new QCheckBox(Q(Creation_SupConstNonPlacable3), placement);
+  gp->addWidget(placeFixe_, 0, 0);
+  gp->addWidget(mobilesFixe_, 1, 0);
+  gp->addWidget(placeVariable_, 0, 1);
+  gp->addWidget(mobilesVariable_, 1, 1);
+  gp->addWidget(cumulables_, 2, 1);
+  gp->addWidget(nonPlacable_, 3, 0, 1, 2);
+  racine->addWidget(placement, 1, 0);
+
+  // Subject and resources: one list per kind, each opening on its creation row.
+  auto* ressources = new QGroupBox(Q(SupConstMatiereEtRessources), this);
+  auto* gr = new QGridLayout(ressources);
+  gr->setSpacing(4);
+  for (int k = 0; k < NombreListes; ++k) {
+    auto* l = new QTableWidget(1, 2, ressources);
+    l->setObjectName(QString("Liste%1").arg(k));
+    l->horizontalHeader()->hide();
+    l->verticalHeader()->hide();
+    l->verticalHeader()->setDefaultSectionSize(HauteurLigne);
+    l->setShowGrid(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setColumnWidth(0, 190);
+    l->setColumnWidth(1, 14);
+    l->setFixedWidth(190 + 14 + 4 + 14);
+    l->setFixedHeight(HauteurLigne * (k == 0 ? 2 : 4) + 4);
+    l->installEventFilter(this);
+    connect(l, &QTableWidget::cellDoubleClicked, this, [this, k](int row, int) { ModifierRubrique(k, row); });
+    connect(l, &QTableWidget::itemSelectionChanged, this, [this, k, l] {
+      if (k == 0) return;
+      const auto rangs = l->selectionModel()->selectedRows();
+      if (rangs.isEmpty() || rangs.front().row() == 0) return;
+      courante_ = FicheCreation().RubriqueDeCategorie(size_t(rangs.front().row() + 1), uint8_t(k));
+      for (int j = 1; j < NombreListes; ++j)
+        if (j != k) listes_[size_t(j)]->clearSelection();
+      DisposerEditeurs();
+    });
+    listes_[size_t(k)] = l;
+    gr->addWidget(l, k == 0 ? 0 : (k + 1) / 2, k == 0 ? 0 : (k + 1) % 2);
+  }
+  racine->addWidget(ressources, 2, 0, 2, 1);
+
+  // Weeks: potential weeks (mobile sessions only), course weeks or number
+  // of sessions, the current row's weeks.
+  auto* semaines = new QWidget(this);
+  auto* gs = new QGridLayout(semaines);
+  gs->setContentsMargins(0, 0, 0, 0);
+  const TCouleur couleurs[3] = {0xFFB793, 0x90FB90, 0x85FAFC};
+  for (int i = 0; i < 3; ++i) {
+    libelles_[size_t(i)] = new QLabel(semaines);
+    libelles_[size_t(i)]->setMinimumWidth(110);
+    auto* e = new TQLSkinCustomDomaine(semaines);
+    ParametrerEditeurDomaine(*e, couleurs[i], {});
+    e->SetEditionDomaine(true);
+    e->setMinimumSize(470, 34);
+    e->setMaximumHeight(40);
+    e->SurPreModificationDomaine = [this, i](QObject*) { avant_[size_t(i)] = editeurs_[size_t(i)]->Domaine(); };
+    e->SurPostModificationDomaine = [this, i](QObject*) { EditeurModifie(i); };
+    editeurs_[size_t(i)] = e;
+    gs->addWidget(libelles_[size_t(i)], i, 0);
+    gs->addWidget(e, i, 1);
+  }
+  racine->addWidget(semaines, 0, 1);
+
+  // Unavailable and wished places painted on the day grid.
+  auto* contraintes = new QGroupBox(Q(EcrCreatContraintesHoraires), this);
+  auto* gg = new QVBoxLayout(contraintes);
+  auto* pinceaux = new QHBoxLayout();
+  pinceaux_[1] = new QPushButton(Q(Creation_SupConstIndisponibilites2), contraintes);
+  pinceaux_[0] = new QPushButton(Q(SupConstVoeux1), contraintes);
+  for (int m : {1, 0}) {
+    pinceaux_[size_t(m)]->setCheckable(true);
+    pinceaux_[size_t(m)]->setStyleSheet(m ? "QPushButton:checked { color: red; font-weight: bold; }"
+                                          : "QPushButton:checked { color: green; font-weight: bold; }");
+    connect(pinceaux_[size_t(m)], &QPushButton::clicked, this, [this, m] { ChoisirPinceau(m); });
+    pinceaux->addWidget(pinceaux_[size_t(m)]);
+  }
+  pinceaux->addStretch(1);
+  gg->addLayout(pinceaux);
+  grille_ = new QTableWidget(int(PlacesParJour()), NombreJours(), contraintes);
+  grille_->setObjectName("GrilleCreation");
+  grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grille_->setSelectionMode(QAbstractItemView::NoSelection);
+  grille_->verticalHeader()->setDefaultSectionSize(12);
+  grille_->verticalHeader()->setMinimumSectionSize(10);
+  grille_->horizontalHeader()->setDefaultSectionSize(48);
+  grille_->viewport()->installEventFilter(this);
+  grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grille_->setMinimumHeight(26 + 12 * grille_->rowCount());
+  grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  gg->addWidget(grille_);
+  racine->addWidget(contraintes, 1, 1, 2, 1);
+  racine->setRowStretch(2, 1);
+
+  // Protection, memo, breaks.
+  auto* bas = new QWidget(this);
+  auto* gb = new QGridLayout(bas);
+  gb->setContentsMargins(0, 0, 0, 0);
+  protection_ = new QCheckBox(Q(Creation_SupConstCoursProtege4), bas);
+  accesGroupe_ = new QRadioButton(Q(EcrCreatUtilisateurGroupe), bas);
+  accesPersonnalise_ = new QRadioButton(Q(EcrCreatPersonnalise), bas);
+  boutonAcces_ = new QPushButton(Q(EcrCreatBtnPersonnalise), bas);
+  boutonAcces_->setFixedWidth(24);
+  accesGroupe_->setChecked(true);
+  gb->addWidget(protection_, 0, 0);
+  gb->addWidget(accesGroupe_, 0, 1);
+  gb->addWidget(accesPersonnalise_, 0, 2);
+  gb->addWidget(boutonAcces_, 0, 3);
+  gb->addWidget(new QLabel(Q(EcrCreatMemo), bas), 1, 0);
+  memo_ = new QPlainTextEdit(bas);
+  memo_->setFixedHeight(44);
+  gb->addWidget(memo_, 1, 1, 1, 3);
+  pauses_ = new QCheckBox(Q(EcrCreatRespecterLesPauses), bas);
+  gb->addWidget(pauses_, 2, 0, 1, 2);
+  racine->addWidget(bas, 3, 1);
+
+  auto* boutons = new QHBoxLayout();
+  boutons->addWidget(new QLabel(Q(EcrCreatNombreExemplaires), this));
+  exemplaires_ = new QComboBox(this);
+  for (int i = 1; i <= 10; ++i) exemplaires_->addItem(QString::number(i));
+  boutons->addWidget(exemplaires_);
+  boutons->addStretch(1);
+  creer_ = new QPushButton(Q(EcrCreatCreer), this);
+  annuler_ = new QPushButton(Q(ecrcreat::SupConstAnnuler), this);
+  boutons->addWidget(creer_);
+  boutons->addWidget(annuler_);
+  racine->addLayout(boutons, 4, 0, 1, 2);
+
+  connect(creer_, &QPushButton::clicked, this, [this] { Creer(); });
+  connect(annuler_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(placeFixe_, &QRadioButton::clicked, this, [this] { PlaceFixeOuVariable(); });
+  connect(placeVariable_, &QRadioButton::clicked, this, [this] { PlaceFixeOuVariable(); });
+  connect(mobilesFixe_, &QCheckBox::clicked, this, [this] { MobileCoche(false); });
+  connect(mobilesVariable_, &QCheckBox::clicked, this, [this] { MobileCoche(true); });
+  connect(cumulables_, &QCheckBox::clicked, this, [this] { CumulablesCoche(); });
+  connect(nonPlacable_, &QCheckBox::clicked, this, [this] { NonPlacableCoche(); });
+  connect(protection_, &QCheckBox::clicked, this, [this] { ProtectionCochee(); });
+  connect(accesPersonnalise_, &QRadioButton::clicked, this, [this] {
+    if (PortsCreation().AccesPersonnalise) PortsCreation().AccesPersonnalise(this);
+    ProtectionCochee();
+  });
+  connect(accesGroupe_, &QRadioButton::clicked, this, [this] { ProtectionCochee(); });
+  connect(boutonAcces_, &QPushButton::clicked, this, [this] {
+    if (PortsCreation().AccesPersonnalise) PortsCreation().AccesPersonnalise(this);
+  });
+  connect(effectif_, &QLineEdit::editingFinished, this, [this] {
+    // Blank, "-" or no number: no head-count entered.
+    bool ok = false;
+    const int n = effectif_->text().remove(' ').toInt(&ok);
+    FicheCreation().Effectif = ok && n > 0 ? uint32_t(n) : 0;
+    effectif_->setText(FicheCreation().Effectif ? QString::number(FicheCreation().Effectif) : QString());
+    RemplirListe(CategorieSalle);
+  });
+  connect(site_, &QComboBox::currentIndexChanged, this, [this] { RemplirListe(CategorieSalle); });
+}
+
+void TFicheCreation::RemplirCombos() {
+  duree_->clear();
+  const uint32_t places = PlacesParJour();
+  for (uint32_t n = 1; n <= places; ++n) duree_->addItem(Q(LibelleHeure(2 * n)));
+  const int parDefaut = std::max(DureeTypologieAucun() - 1, 0);
+  duree_->setCurrentIndex(Memorises().duree >= 0 && Memorises().duree < duree_->count() ? Memorises().duree
+                                                                                         : parDefaut);
+
+  type_->clear();
+  if (XiTypologieCours) {
+    XiEmpiler(XiTypologieCours);
+    for (bool ok = XiPremier(XiTypologieCours, IndexTypologieNom); ok; ok = XiSuivant(XiTypologieCours, IndexTypologieNom)) {
+      std::string nom;
+      const uint32_t n = Courant(XiTypologieCours);
+      NomTypologieCours(n, nom);
+      type_->addItem(Q(nom), n);
+    }
+    XiDepiler(XiTypologieCours);
+  }
+  int i = type_->findData(Memorises().typologie);
+  type_->setCurrentIndex(i >= 0 ? i : std::max(type_->findData(NumeroTypologieAucun()), 0));
+
+  ponderation_->clear();
+  if (XiPonderation) {
+    XiEmpiler(XiPonderation);
+    for (bool ok = XiPremier(XiPonderation, IndexPonderationValeur); ok;
+         ok = XiSuivant(XiPonderation, IndexPonderationValeur)) {
+      const uint32_t v = PonderationCourante().Valeur;
+      ponderation_->addItem(QString::number(v / 36000.0, 'f', 3), Courant(XiPonderation));
+      if (v == ValeurPonderationParDefaut && Memorises().ponderation == 0) Memorises().ponderation = Courant(XiPonderation);
+    }
+    XiDepiler(XiPonderation);
+  }
+  i = ponderation_->findData(Memorises().ponderation);
+  ponderation_->setCurrentIndex(i >= 0 ? i : 0);
+
+  site_->clear();
+  const bool sites = Sites().AvecSites();
+  if (sites) {
+    site_->addItem(Q(SupConstAucun1), 0u);
+    for (uint32_t k = 1; k <= Sites().NombreSites(); ++k) site_->addItem(Q(Sites().NomSiteDIndice(k)), Sites().SiteDIndice(k));
+    i = site_->findData(Memorises().site);
+    site_->setCurrentIndex(i >= 0 ? i : 0);
+  }
+  site_->setEnabled(sites);
+  exemplaires_->setCurrentIndex(0);
+}
+
+void TFicheCreation::Initialiser(const D& semaines) {
+  TypeFicheCours& fiche = FicheCreation();
+  fiche.Initialiser(semaines);
+  fiche.SemainesCours = fiche.SemainesPotentielles = semaines;
+  fiche.NombreSemaines = NombreSemaines(semaines);
+  fiche.NombreProteges = 0;
+  fiche.Effectif = 0;
+  CreerOccupation(fiche.IndisposCours);
+  CreerOccupation(fiche.VoeuxCours);
+  seancesMemorisees_ = fiche.NombreSemaines;
+  courante_ = nullptr;
+  RemplirCombos();
+  placeFixe_->setChecked(true);
+  mobileMemorise_ = cumulableMemorise_ = false;
+  PlaceFixeOuVariable();
+  protection_->setChecked(false);
+  ProtectionCochee();
+  memo_->clear();
+  pauses_->setVisible(true);
+  ChoisirPinceau(Memorises().modePeinture);
+  ActualiserListes();
+  AfficherEffectifCalcule();
+  RepeindreGrille();
+}
+
+void TFicheCreation::SetRubriqueCourante(TRubrique* r) {
+  courante_ = r && FicheCreation().RangDeRubrique(r) ? r : nullptr;
+}
+
+uint32_t TFicheCreation::SiteChoisi() const {
+  return site_->isEnabled() && site_->currentIndex() > 0 ? site_->currentData().toUInt() : 0;
+}
+
+void TFicheCreation::RemplirListe(int k) {
+  const TypeFicheCours& fiche = FicheCreation();
+  QTableWidget* l = listes_[size_t(k)];
+  // Rank 1 is the row without element, the creation row.
+  const int n = std::max(int(fiche.NombreRubriques(uint8_t(k))) - 1, 0);
+  l->blockSignals(true);
+  l->setRowCount(n + 1);
+  const bool sansMatiere = k == CategorieMatiere && n == 0;
+  auto* titre = new QTableWidgetItem((k != CategorieMatiere || sansMatiere ? "+ " : "") + Q(TitresListes[k]->Texte()));
+  titre->setForeground(QColor(0x40, 0x40, 0x40));
+  l->setItem(0, 0, titre);
+  l->setItem(0, 1, new QTableWidgetItem());
+  const bool tropPetites = k == CategorieSalle && SallesTropPetites(fiche, editeurs_[1]->Domaine().Semaines() |
+                                                                            fiche.SemainesCours.Semaines());
+  for (int i = 1; i <= n; ++i) {
+    const TRubrique* r = fiche.RubriqueDeCategorie(size_t(i + 1), uint8_t(k));
+    QString texte = r ? Q(TexteRubrique(r, true, 0)) : QString();
+    if (k == CategorieSalle && r && Sites().AvecSites() && SiteChoisi() == 0)
+      texte += " (" + Q(Sites().NomSite(SiteDeLaSalle(r->Element))) + ")";
+    auto* item = new QTableWidgetItem(texte);
+    QFont gras = l->font();
+    gras.setBold(true);
+    item->setFont(gras);
+    l->setItem(i, 0, item);
+    // The rooms too small for the head-count in some course week.
+    auto* marque = new QTableWidgetItem(tropPetites ? "<" : "");
+    marque->setForeground(Qt::red);
+    marque->setFont(gras);
+    l->setItem(i, 1, marque);
+  }
+  l->blockSignals(false);
+}
+
+void TFicheCreation::ActualiserListes() {
+  for (int k = 0; k < NombreListes; ++k) RemplirListe(k);
+  ControlerCreation();
+}
+
+void TFicheCreation::SelectionnerRubriqueCourante() {
+  for (QTableWidget* l : listes_) {
+    l->blockSignals(true);
+    l->clearSelection();
+    l->blockSignals(false);
+  }
+  if (courante_) {
+    const size_t rang = FicheCreation().Rubriques->Rang(courante_);
+    QTableWidget* l = listes_[size_t(courante_->Categorie & 127)];
+    l->blockSignals(true);
+    l->selectRow(int(rang) - 1);
+    l->blockSignals(false);
+  }
+  DisposerEditeurs();
+}
+
+void TFicheCreation::AfficherEffectifCalcule() {
+  const uint32_t e = vt::EffectifCalcule(FicheCreation(), proprietes_);
+  effectifCalcule_->setText(e ? QString::number(e) : "-");
+}
+
+void TFicheCreation::DisposerEditeurs() {
+  const TypeFicheCours& fiche = FicheCreation();
+  const bool mobile = proprietes_.Mobilite != 0;
+  editeurs_[0]->setVisible(mobile);
+  libelles_[0]->setVisible(mobile);
+  libelles_[0]->setText(Q(SupConstPotentiel1));
+  editeurs_[0]->SetDomaine(fiche.SemainesPotentielles);
+  libelles_[1]->setText(mobile ? Q(Creation_SupConstNombreDeSeances4) : Q(Creation_SupConstCours3));
+  editeurs_[1]->SetEditionValeur(mobile);
+  editeurs_[1]->SetEditionDomaine(!mobile);
+  if (mobile) {
+    editeurs_[1]->SetValeurMaximale(proprietes_.Mobilite == 2 ? 999 : int32_t(NombreSemaines(fiche.SemainesPotentielles)));
+    editeurs_[1]->SetValeur(int32_t(fiche.NombreSemaines));
+    editeurs_[1]->SetDomaine(D{});
+  } else {
+    editeurs_[1]->SetDomaine(fiche.SemainesCours);
+  }
+  for (int i : {0, 1}) editeurs_[size_t(i)]->SetDomaineVerrouille(Verrouillees());
+  if (courante_ && courante_->Element) {
+    libelles_[2]->setText(Q(TexteRubrique(courante_, false, 0) + " : "));
+    editeurs_[2]->SetDomaine(courante_->SemainesRelation);
+  } else {
+    libelles_[2]->setText(Q(SupConstRessource1));
+    editeurs_[2]->SetDomaine(D{});
+  }
+  ActualiserEtatDomaines();
+}
+
+void TFicheCreation::ActualiserEtatDomaines() {
+  const TypeFicheCours& fiche = FicheCreation();
+  const bool mobile = proprietes_.Mobilite != 0;
+  const D libres = D::DepuisEntier64(D::MasqueSemaines & ~Verrouillees().Semaines());
+  editeurs_[0]->SetDomaineActif(libres);
+  editeurs_[1]->SetDomaineActif(mobile ? fiche.SemainesPotentielles : libres);
+  editeurs_[2]->setEnabled(courante_ != nullptr);
+  editeurs_[2]->SetDomaineActif(mobile ? fiche.SemainesPotentielles : fiche.SemainesCours);
+}
+
+void TFicheCreation::ControlerCreation() {
+  const TypeControleCreation c = vt::ControlerCreation(FicheCreation(), proprietes_);
+  creer_->setEnabled(c.Creer);
+  editeurs_[1]->SetColor(c.Alerte ? 0xFF0000 : 0x000000);
+  if (c.Alerte) Informer(EcrCreatAlerte1.Texte() + "\r\n" + EcrCreatAlerte2.Texte(), EcrCreatAlerteTitre.Texte());
+}
+
+void TFicheCreation::EditeurModifie(int i) {
+  TypeFicheCours& fiche = FicheCreation();
+  TEditeurRubriques edition(fiche, courante_ ? uint8_t(courante_->Categorie & 127) : 1);
+  const bool mobile = proprietes_.Mobilite != 0;
+  const uint64_t avant = avant_[size_t(i)].Semaines(), apres = editeurs_[size_t(i)]->Domaine().Semaines();
+  auto appliquer = [&](bool cours) {
+    const uint64_t enleves = avant & ~apres, ajoutes = apres & ~avant;
+    if (cours) {
+      edition.ChangerSemainesCours(enleves, false, mobile);
+      edition.ChangerSemainesCours(ajoutes, true, mobile);
+    } else {
+      edition.ChangerSemainesRessource(courante_, enleves, false);
+      edition.ChangerSemainesRessource(courante_, ajoutes, true);
+    }
+  };
+  if (i == 0 && mobile) {
+    if (!(apres & D::MasqueSemaines)) {
+      editeurs_[0]->SetDomaine(fiche.SemainesPotentielles);
+      Informer(EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours.Texte(), "");
+      return;
+    }
+    appliquer(true);
+  } else if (i == 1 && !mobile) {
+    if (!(apres & D::MasqueSemaines)) {
+      editeurs_[1]->SetDomaine(fiche.SemainesCours);
+      Informer(EcrCreatActivezAuMoinsUneSemaineDomaineCours.Texte(), "");
+      return;
+    }
+    appliquer(true);
+  } else if (i == 1) {
+    fiche.NombreSemaines = uint32_t(std::max(editeurs_[1]->Valeur(), 0));
+  } else if (i == 2 && courante_) {
+    appliquer(false);
+  }
+  AfficherEffectifCalcule();
+  RemplirListe(CategorieSalle);
+  DisposerEditeurs();
+  RepeindreGrille();
+  ControlerCreation();
+}
+
+void TFicheCreation::ModifierRubrique(int k, int ligne) {
+  TypeFicheCours& fiche = FicheCreation();
+  TEditeurRubriques edition(fiche, uint8_t(k));
+  TRubrique* remplacee = ligne > 0 ? fiche.RubriqueDeCategorie(size_t(ligne + 1), uint8_t(k)) : nullptr;
+  const QRect ancre(listes_[size_t(k)]->mapToGlobal(QPoint(0, 0)), listes_[size_t(k)]->size());
+  if (k == CategorieMatiere) {
+    // The creation row of the subject replaces the subject there is.
+    if (!remplacee) remplacee = fiche.PremiereRubriqueMatiere();
+    if (const uint32_t matiere = ChoisirMatiere(ancre)) {
+      if (remplacee == courante_) courante_ = nullptr;
+      edition.ChoisirMatiereFiche(remplacee, matiere);
+    }
+  } else {
+    SetRessourceRemplacee(remplacee ? remplacee->Element : 0);
+    for (const TypeRessourceChoisie& c : ChoisirRessources(CategorieVersGenre(uint8_t(k)), remplacee == nullptr, ancre)) {
+      for (uint32_t n = 0; n < std::max<uint32_t>(c.Occurrences, 1); ++n) {
+        if (remplacee == courante_) courante_ = nullptr;
+        TRubrique* choisie = nullptr;
+        if (!edition.AjouterRessourceChoisie(remplacee, c.Ressource, choisie)) {
+          if (TRessource::Genre(c.Ressource) == G::Groupe)
+            AfficherBoiteDeDialogue(true, SupConstLe_regroupement_ne_contient_pas_de_compo7.Texte(), "", false, 0, 0, 0,
+                                    nullptr, BD_OK, 3);
+          break;
+        }
+        remplacee = nullptr;
+        if (choisie) courante_ = choisie;
+      }
+    }
+  }
+  SetRubriqueCourante(courante_);
+  ActualiserListes();
+  SelectionnerRubriqueCourante();
+  AfficherEffectifCalcule();
+  RepeindreGrille();
+}
+
+void TFicheCreation::RetirerRubriqueCourante() {
+  if (!courante_) return;
+  TEditeurRubriques edition(FicheCreation(), uint8_t(courante_->Categorie & 127));
+  TRubrique* r = courante_;
+  courante_ = nullptr;
+  edition.RetirerRessourceFiche(r);
+  ActualiserListes();
+  SelectionnerRubriqueCourante();
+  AfficherEffectifCalcule();
+  RepeindreGrille();
+}
+
+bool TFicheCreation::eventFilter(QObject* o, QEvent* e) {
+  if (o == grille_->viewport() && !nonPlacable_->isChecked()) {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (e->type() == QEvent::MouseButtonPress || (m->buttons() & Qt::LeftButton))
+        Peindre(m->position().toPoint(), e->type() == QEvent::MouseButtonPress);
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+      peinture_.reset();
+      return true;
+    }
+  }
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+    for (int k = 1; k < NombreListes; ++k)
+      if (o == listes_[size_t(k)]) {
+        RetirerRubriqueCourante();
+        return true;
+      }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void TFicheCreation::keyPressEvent(QKeyEvent* e) { QDialog::keyPressEvent(e); }
+
+void TFicheCreation::Peindre(const QPoint& position, bool debut) {
+  const QModelIndex i = grille_->indexAt(position);
+  if (!i.isValid()) return;
+  TypeFicheCours& fiche = FicheCreation();
+  TypeOccupation& ensemble = modePeinture_ == 1 ? fiche.IndisposCours : fiche.VoeuxCours;
+  if (debut || !peinture_)
+    peinture_ = std::make_unique<TPeintureGrille>(ensemble, i.row(), i.column(), int32_t(PlacesParJour()));
+  ensemble = peinture_->Vers(i.row(), i.column());
+  RepeindreGrille();
+}
+
+void TFicheCreation::RepeindreGrille() {
+  const TypeFicheCours& fiche = FicheCreation();
+  const uint32_t places = PlacesParJour();
+  for (int c = 0; c < grille_->columnCount(); ++c)
+    for (int r = 0; r < grille_->rowCount(); ++r) {
+      const uint32_t place = uint32_t(r) + uint32_t(c) * places;
+      const uint32_t couleur = PlaceDansOccupation(fiche.IndisposCours, place) ? CouleurPeinteIndispo
+                               : PlaceDansOccupation(fiche.VoeuxCours, place) ? CouleurPeinteVoeu
+                                                                               : CouleurPeinteGrille;
+      QTableWidgetItem* item = grille_->item(r, c);
+      if (!item) grille_->setItem(r, c, item = new QTableWidgetItem());
+      item->setBackground(QColor::fromRgb(couleur));
+    }
+}
+
+void TFicheCreation::ChoisirPinceau(int mode) {
+  modePeinture_ = mode;
+  pinceaux_[1]->setChecked(mode == 1);
+  pinceaux_[0]->setChecked(mode == 0);
+}
+
+// ---- Placement properties -----------------------------------------------------------------
+
+void TFicheCreation::PlaceFixeOuVariable() {
+  if (placeFixe_->isChecked()) {
+    cumulableMemorise_ = cumulables_->isChecked() || cumulableMemorise_;
+    const bool mobile = mobilesVariable_->isChecked() || mobileMemorise_ || cumulables_->isChecked();
+    cumulables_->setChecked(false);
+    mobilesVariable_->setChecked(false);
+    cumulables_->setEnabled(false);
+    mobilesVariable_->setEnabled(false);
+    mobilesFixe_->setEnabled(true);
+    mobilesFixe_->setChecked(mobile);
+    proprietes_ = {0, uint8_t(mobilesFixe_->isChecked() ? 1 : 0)};
+  } else {
+    mobileMemorise_ = mobilesFixe_->isChecked() || mobileMemorise_;
+    mobilesFixe_->setChecked(false);
+    mobilesFixe_->setEnabled(false);
+    mobilesVariable_->setEnabled(true);
+    mobilesVariable_->setChecked(mobileMemorise_ && !cumulableMemorise_);
+    cumulables_->setEnabled(true);
+    cumulables_->setChecked(mobileMemorise_ && cumulableMemorise_);
+    proprietes_ = cumulables_->isChecked() ? TypeProprietesPlacement{2, 2}
+                                           : TypeProprietesPlacement{1, uint8_t(mobilesVariable_->isChecked() ? 1 : 0)};
+  }
+  ApresProprietes();
+}
+
+void TFicheCreation::MobileCoche(bool variable) {
+  TypeFicheCours& fiche = FicheCreation();
+  QCheckBox* boite = variable ? mobilesVariable_ : mobilesFixe_;
+  mobileMemorise_ = boite->isChecked();
+  if (boite->isChecked()) {
+    if (variable) cumulables_->setChecked(false);
+    cumulableMemorise_ = false;
+    proprietes_ = {uint8_t(variable ? 1 : 0), 1};
+    fiche.NombreSemaines = seancesMemorisees_;
+    fiche.SemainesCours = D{};
+  } else {
+    proprietes_ = {uint8_t(variable ? 1 : 0), 0};
+    fiche.SemainesCours = fiche.SemainesPotentielles;
+    seancesMemorisees_ = fiche.NombreSemaines;
+    fiche.NombreSemaines = NombreSemaines(fiche.SemainesPotentielles);
+  }
+  ApresProprietes();
+}
+
+void TFicheCreation::CumulablesCoche() {
+  TypeFicheCours& fiche = FicheCreation();
+  cumulableMemorise_ = cumulables_->isChecked();
+  if (cumulables_->isChecked()) {
+    mobilesVariable_->setChecked(false);
+    mobileMemorise_ = true;
+    proprietes_ = {2, 2};
+    fiche.NombreSemaines = seancesMemorisees_;
+    fiche.SemainesCours = D{};
+  } else {
+    proprietes_ = {1, 0};
+    seancesMemorisees_ = fiche.NombreSemaines;
+    fiche.NombreSemaines = NombreSemaines(fiche.SemainesPotentielles);
+    fiche.SemainesCours = fiche.SemainesPotentielles;
+  }
+  ApresProprietes();
+}
+
+void TFicheCreation::NonPlacableCoche() {
+  const bool non = nonPlacable_->isChecked();
+  if (non) {
+    mobileMemorise_ = mobilesFixe_->isChecked() || mobilesVariable_->isChecked();
+    cumulableMemorise_ = cumulables_->isChecked();
+    for (QCheckBox* b : {mobilesFixe_, mobilesVariable_, cumulables_}) {
+      b->setChecked(false);
+      b->setEnabled(false);
+    }
+    placeFixe_->setEnabled(false);
+    placeVariable_->setEnabled(false);
+    pinceaux_[0]->setEnabled(false);
+    pinceaux_[1]->setEnabled(false);
+    grille_->viewport()->setCursor(Qt::ForbiddenCursor);
+  } else {
+    placeFixe_->setEnabled(true);
+    placeVariable_->setEnabled(true);
+    mobilesFixe_->setEnabled(placeFixe_->isChecked());
+    mobilesFixe_->setChecked(placeFixe_->isChecked() && mobileMemorise_ && !cumulableMemorise_);
+    mobilesVariable_->setEnabled(placeVariable_->isChecked());
+    mobilesVariable_->setChecked(placeVariable_->isChecked() && mobileMemorise_ && !cumulableMemorise_);
+    cumulables_->setEnabled(placeVariable_->isChecked());
+    cumulables_->setChecked(placeVariable_->isChecked() && cumulableMemorise_);
+    pinceaux_[0]->setEnabled(true);
+    pinceaux_[1]->setEnabled(true);
+    grille_->viewport()->unsetCursor();
+  }
+  // The sheet's placement follows the boxes as they now stand.
+  const uint8_t variabilite = placeVariable_->isChecked() ? (cumulables_->isChecked() ? 2 : 1) : 0;
+  const uint8_t mobilite = cumulables_->isChecked() ? 2 : (mobilesFixe_->isChecked() || mobilesVariable_->isChecked() ? 1 : 0);
+  TypeFicheCours& fiche = FicheCreation();
+  if (mobilite == 0 && proprietes_.Mobilite != 0) {
+    seancesMemorisees_ = fiche.NombreSemaines;
+    fiche.SemainesCours = fiche.SemainesPotentielles;
+    fiche.NombreSemaines = NombreSemaines(fiche.SemainesPotentielles);
+  } else if (mobilite != 0 && proprietes_.Mobilite == 0) {
+    fiche.NombreSemaines = seancesMemorisees_;
+    fiche.SemainesCours = D{};
+  }
+  proprietes_ = {variabilite, mobilite};
+  ApresProprietes();
+}
+
+void TFicheCreation::ApresProprietes() {
+  DisposerEditeurs();
+  AfficherEffectifCalcule();
+  ControlerCreation();
+}
+
+void TFicheCreation::ProtectionCochee() {
+  const bool p = protection_->isChecked();
+  accesGroupe_->setEnabled(p);
+  accesPersonnalise_->setEnabled(p);
+  boutonAcces_->setEnabled(p && accesPersonnalise_->isChecked() && bool(PortsCreation().AccesPersonnalise));
+  FicheCreation().NombreProteges = p ? 1 : 0;
+}
+
+// ---- Creating -----------------------------------------------------------------------------
+
+void TFicheCreation::Creer() {
+  TypeFicheCours& fiche = FicheCreation();
+  // Courses outside the working weeks would be created out of sight.
+  const D travail = ParametresUtilisateur().SemainesSelectionnees();
+  if (!(fiche.SemainesPotentielles.Semaines() & travail.Semaines())) {
+    ParametresUtilisateur().DefinirSemainesSelectionnees(
+        D::DepuisEntier64(travail.Semaines() | fiche.SemainesPotentielles.Semaines()));
+    AfficherBoiteDeDialogue(true, EcrConstAugmentationDuFiltreAvecSemainesCoursCree.Texte(), "", false, 0, 0, 0,
+                            nullptr, BD_OK, 3);
+  }
+  Memorises().duree = duree_->currentIndex();
+  Memorises().typologie = type_->currentData().toUInt();
+  Memorises().ponderation = ponderation_->currentData().toUInt();
+  Memorises().site = SiteChoisi();
+  Memorises().modePeinture = modePeinture_;
+  creer_->setEnabled(false);
+  fiche.Duree = uint32_t(duree_->currentIndex() + 1);
+  bool ok = false;
+  const int effectif = effectif_->text().remove(' ').toInt(&ok);
+  fiche.Effectif = ok && effectif > 0 ? uint32_t(effectif) : 0;
+  // The typology and the weighting are applied from their tables' current records.
+  if (XiTypologieCours && Memorises().typologie) XiLire(XiTypologieCours, Memorises().typologie);
+  if (XiPonderation && Memorises().ponderation) XiLire(XiPonderation, Memorises().ponderation);
+
+  TypeChoixCreation choix;
+  choix.Proprietes = proprietes_;
+  choix.NonPlacable = nonPlacable_->isChecked();
+  choix.Protege = protection_->isChecked();
+  choix.Exemplaires = uint32_t(exemplaires_->currentIndex() + 1);
+  choix.Site = SiteChoisi();
+  choix.Memo = memo_->toPlainText().toStdString();
+  choix.RespecterPauses = pauses_->isChecked();
+  choix.Indisponibilites = fiche.IndisposCours;
+  choix.Voeux = fiche.VoeuxCours;
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  bilan_ = CreerCopies(fiche, choix);
+  FicheCours().CalculerDomaines();
+  FicheCours().CalculerOccupations();
+  accept();
+  if (EcransFicheCours().RafraichirAffichageCourant) EcransFicheCours().RafraichirAffichageCourant();
+}
+
+// ---- Opening ------------------------------------------------------------------------------
+
+bool CreationPossible() { return !ParametresTraitement().DomaineTraitement(true).EstVide(); }
+
+namespace {
+
+// The dialog filled from the selection of the main window's current list.
+void PreRemplir(TFicheCreation& dialogue) {
+  TypeFicheCours& fiche = FicheCreation();
+  const TCardinalDynArray selection = SelectionListeCourante();
+  if (selection.empty()) return;
+  const int32_t genre = GenreListeCourante();
+  auto ajouter = [&](uint32_t ressource) {
+    if (RessourceProtegee(ressource)) return;
+    const uint8_t k = GenreVersCategorie(uint8_t(TRessource::Genre(ressource)));
+    TEditeurRubriques edition(fiche, k);
+    if (TRubrique* r = edition.AjouterRessourceFiche(nullptr, ressource); r && !dialogue.RubriqueCourante())
+      dialogue.SetRubriqueCourante(r);
+  };
+  switch (genre) {
+    case 1:  // subjects
+      if (selection.size() == 1) TEditeurRubriques(fiche, CategorieMatiere).ChoisirMatiereFiche(nullptr, selection[0]);
+      break;
+    case 3:  // teachers
+    case 4:  // classes
+    case 7:  // rooms
+      for (uint32_t r : selection) ajouter(r);
+      break;
+    case 5:  // students: the resources the first one belongs to
+      if (TCardinalDynArray ressources; RessourcesDeLEleve(selection[0], ressources) > 0)
+        for (uint32_t r : ressources) ajouter(r);
+      break;
+    case 6:  // groups
+      if (selection.size() == 1) {
+        if (NombreComposantesDuGroupe(selection[0]) > 0)
+          ajouter(selection[0]);
+        else
+          AfficherBoiteDeDialogue(true, EcrCreatCreationImpossible.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, 0);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void OuvrirFicheCreation() {
+  if (!CreationPossible()) {
+    AfficherBoiteDeDialogue(true, EcrCreatActivezAuMoinsUneSemaine.Texte(), EcrCreatCreationDeCoursImpossible.Texte(),
+                            false, 0, 0, 0, nullptr, BD_OK, 0);
+    return;
+  }
+  MasquerFicheCours();
+  TFicheCreation dialogue(QApplication::activeWindow());
+  dialogue.Initialiser(ParametresTraitement().DomaineTraitement(true));
+  PreRemplir(dialogue);
+  dialogue.ActualiserListes();
+  dialogue.SelectionnerRubriqueCourante();
+  dialogue.exec();
+}
+
+}  // namespace vt

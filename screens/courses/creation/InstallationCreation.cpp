@@ -1,0 +1,37 @@
+#include "screens/courses/creation/InstallationCreation.h"
+
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/creation/ChoixRessources.h"
+#include "screens/courses/creation/ContexteEdition.h"
+#include "screens/courses/creation/ReglesCreation.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "screens/selection/FicheSelection.h"
+
+namespace vt {
+
+void InstallerEcransCreation() {
+  InstallerSuitesCreation();
+  // A new course that lies in the working weeks joins the course sheet and
+  // every display showing courses.
+  SuitesCreation().Afficher = [](uint32_t cours) {
+    TypeCoursXi c{};
+    if (!TCours::Lire(cours, c) || !CoursVisibleSurDomaine(cours, c)) return;
+    FicheCours().ChargerCours(cours, false, false);
+    TCardinalDynArray tous;
+    IndicesVersTableau(FicheCours().Cours, tous);
+    ActualiserAffichagesCours(tous, true);
+  };
+  InstallerArticlesRessources();
+  auto& dialogues = PortsDialogues();
+  if (!dialogues.ContexteCreationOuExtraction)
+    dialogues.ContexteCreationOuExtraction = [] { return ModeFiche() != TypeModeFiche::Cours; };
+  TypeEcransFicheCours ecrans = EcransFicheCours();
+  if (!ecrans.EcranCreationActif) {
+    ecrans.EcranCreationActif = [] { return ModeFiche() == TypeModeFiche::Creation; };
+    InstallerEcransFicheCours(std::move(ecrans));
+  }
+}
+
+}  // namespace vt
