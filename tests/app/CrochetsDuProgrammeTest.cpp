@@ -54,12 +54,21 @@
 #include "domain/sites/SingletonSites.h"
 #include "domain/textes/TextesCours.h"
 #include "foundation/services/Patience.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/creation/ChoixRessources.h"
+#include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/creation/ReglesCreation.h"
+#include "screens/courses/creation/RessourcesCoursFiche.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/Typologies.h"
+#include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/planning/rules/CalendrierFiche.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -168,6 +177,20 @@ std::map<std::string, bool> CrochetsInstalles() {
   VT_TABLE(TypePortPanneauDisponibilites, PortPanneauDisponibilites());
   VT_TABLE(TypePortProtection, PortProtection());
   VT_TABLE(TypePortTypologies, PortTypologies());
+  VT_TABLE(TChoixMatiere, PortChoixMatiere());
+  VT_TABLE(TChoixRessources, PortChoixRessources());
+  VT_TABLE(TRemplacementRessources, RemplacementRessources());
+  VT_TABLE(TypePortsCreation, PortsCreation());
+  VT_TABLE(TypeSuitesCreation, SuitesCreation());
+  VT_TABLE(TPortActionsCours, PortActionsCours());
+  VT_TABLE(TPortZoom, PortZoom());
+  VT_TABLE(TypePortAffichageOccupation, PortAffichageOccupation());
+  VT_TABLE(TypeServicesCalendrier, ServicesCalendrier());
+  // Single hooks, named as a table of one member.
+  lister("Fabriques.OngletCoursPlanning", FabriqueOngletCoursPlanning());
+  lister("Fabriques.OngletGrillePlanning", FabriqueOngletGrillePlanning());
+  lister("Fabriques.PortTauxOccupation", FabriquePortTauxOccupation());
+  lister("Fabriques.TexteOccupationSalle", PortTexteOccupationSalle());
 #undef VT_TABLE
   return crochets;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "screens/selection/TextesSelection.h"
 #include "screens/courses/documents/DocumentsJoints.h"
 
 class QPushButton;
@@ -24,7 +25,6 @@ VT_TEXTE(EcrSelectionDocumentJointMAJ, "Mettre à jour")
 VT_TEXTE(EcrSelectionDocumentJointRecuperer, "Récupérer")
 VT_TEXTE(EcrSelectionDocumentJointSuppressionMenus, "Supprimer")
 VT_TEXTE(SupConstFermer, "Fermer")
-VT_TEXTE(SupConstNouveau1, "Nouveau...")
 VT_TEXTE(EcrSelectionDocumentJointNom, "Nom")
 VT_TEXTE(EcrRechercherBaseTaille, "Taille")
 VT_TEXTE(SupConstProfesseur1, "Professeur")

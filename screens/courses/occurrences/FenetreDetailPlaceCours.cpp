@@ -161,7 +161,7 @@ void TFicheDetailPlaceCours::Actualiser() {
       bulleDate = date;
     } else {
       date = "\u25CB " + QString::number(l.semaine);
-      bulleDate = Q(SupConstNon_place3) + " " + QString::number(l.semaine);
+      bulleDate = Q(SupConstNon_placeE3) + " " + QString::number(l.semaine);
     }
     const QString textes[NombreColonnes] = {date, Q(l.duree).trimmed(), Q(l.nomTypologie),
                                             Q(l.enseignants), Q(l.diplomes), Q(l.salles),

@@ -27,7 +27,7 @@ VT_TEXTE(SupConstDiplome2, "Diplôme")
 VT_TEXTE(SupConstSalle1, "Salle")
 VT_TEXTE(SupConstMemo1, "Mémo")
 VT_TEXTE(SupConstContenu1, "Contenu")
-inline const TChaineRessource SupConstNon_place3{"SupConstNon_placé3", "Non placé"};
+inline const TChaineRessource SupConstNon_placeE3{"SupConstNon_placé3", "Non placé"};
 VT_TEXTE(EcrDetailPlaceCoursColonnes, "Choisir les colonnes")
 // Where the window keeps its columns and size among the user's properties.
 inline constexpr const char* ProprietesDetailPlaceCours = "DetailPlaceCours";

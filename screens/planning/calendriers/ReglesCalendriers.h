@@ -13,6 +13,7 @@
 
 #include "data/calendrier/SupCalendrier.h"
 #include "foundation/text/Textes.h"
+#include "screens/selection/TextesSelection.h"
 
 namespace vt {
 
@@ -24,7 +25,6 @@ VT_TEXTE(EcrCalenCliquezPourCreer, "Cliquez ici pour créer un calendrier")
 VT_TEXTE(EcrCalenCalendrierNonModifiable, "Le calendrier par défaut ne peut pas être renommé.")
 VT_TEXTE(EcrCalenSuppressionImpossibleDefaut, "Le calendrier par défaut ne peut pas être supprimé.")
 VT_TEXTE(EcrCalenCalendrierVideInterdit, "Un calendrier doit comporter au moins une semaine.")
-VT_TEXTE(SupConstNouveau1, "Nouveau")
 inline const TChaineRessource Calendriers_NomDejaPris{"SupConstCe_nom_est_déjà_dans_la_liste.10",
                                                       "Ce nom est déjà dans la liste."};
 inline const TChaineRessource Calendriers_Libelle{"SupConstLibellé2", "Libellé"};
