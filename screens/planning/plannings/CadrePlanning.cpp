@@ -1,0 +1,75 @@
+#include "screens/planning/plannings/CadrePlanning.h"
+
+#include <QResizeEvent>
+
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/textes/TextesRessources.h"
+#include "screens/planning/plannings/rules/ReglesPlannings.h"
+#include "ui/grid/zoom/GeometrieZoom.h"
+
+namespace vt {
+
+TCadrePlanning::TCadrePlanning(QWidget* parent, TEcranGrilles ecran) : QWidget(parent) {
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setFixedHeight(24);
+  titre_->SetBoutonConfiguration(true);
+  message_ = new QLabel(this);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setWordWrap(true);
+  message_->hide();
+  grille_ = new TGrilleZoom(this);
+  grille_->SetEpaisseurTitreLignes(100);
+  grille_->SetGenreGrille(GG_PlanningGeneral);
+  // A thick line before the first place of every day.
+  grille_->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle d, TCoordonneeGrille c) {
+    return SeparateurJourGrille(*grille_, d, c, static_cast<int32_t>(PlacesParJour()));
+  };
+  grille_->hide();
+  EnregistrerGrille(ecran, grille_);
+}
+
+TCadrePlanning::~TCadrePlanning() { RetirerGrille(grille_); }
+
+int32_t TCadrePlanning::LargeurSelonTaille(TClasseTaille taille, int32_t petite, int32_t moyenne, int32_t grande) {
+  switch (taille) {
+    case TClasseTaille::Petite: return petite;
+    case TClasseTaille::Moyenne: return moyenne;
+    default: return grande;
+  }
+}
+
+void TCadrePlanning::Disposer() {
+  const int32_t h = titre_->height();
+  titre_->setGeometry(0, 0, width(), h);
+  grille_->setGeometry(1, h + 3, std::max(width() - 3, 1), std::max(height() - (h + 3) - 4 - hauteurBas_, 1));
+  message_->setGeometry(titre_->x(), (height() - 32) / 2, titre_->width(), 32);
+}
+
+void TCadrePlanning::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Disposer();
+}
+
+void TCadrePlanning::PreparerColonnesJours(int32_t jours, int32_t premierJour, uint64_t semaines,
+                                           int32_t joursVisibles) {
+  const int32_t w = static_cast<int32_t>(PlacesParJour());
+  grille_->SetCellulesParLigne(1);
+  grille_->SetCellulesParColonne(std::max<int32_t>(static_cast<int32_t>(PlacesParHeure()), 1));
+  grille_->SetOrientation(1);
+  grille_->SetColCount(jours * w);
+  grille_->SetVisibleCol(std::max(joursVisibles * w, 1));
+  grille_->SetTitreLignesTransparent(false);
+  grille_->SetTitreColonnesTransparent(true);
+  grille_->SetSeparateurTitreColonne(sp_Aplat);
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  QStringList titres = RemplirTitresPlaces(jours * w, semaines, "ddd dd MMMM", ouvres, premierJour + 1, w,
+                                           TTempsVT::PremiereDate());
+  grille_->SetTitreColonnes(titres);
+}
+
+QString TCadrePlanning::TexteRessource(uint32_t ressource) {
+  return QString::fromStdString(NomRessource(ressource));
+}
+
+}  // namespace vt
