@@ -60,8 +60,12 @@ void TCadrePlanning::PreparerColonnesJours(int32_t jours, int32_t premierJour, u
   grille_->SetColCount(jours * w);
   grille_->SetVisibleCol(std::max(joursVisibles * w, 1));
   grille_->SetTitreLignesTransparent(false);
+  // The day's title runs over its places; a line between days.
   grille_->SetTitreColonnesTransparent(true);
-  grille_->SetSeparateurTitreColonne(sp_Aplat);
+  grille_->SetSeparateurTitreColonne(sp_SimpleTrait);
+  // Frame lines in the frame's colour: the place lines stay quiet.
+  grille_->SetLinesColor(QColor(0xA0, 0xA0, 0xA0));
+  grille_->SetLinesColorCadre(QColor(0x80, 0x80, 0x80));
   const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
   QStringList titres = RemplirTitresPlaces(jours * w, semaines, "ddd dd MMMM", ouvres, premierJour + 1, w,
                                            TTempsVT::PremiereDate());

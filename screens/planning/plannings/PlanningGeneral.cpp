@@ -129,6 +129,8 @@ void TFicheAffichagePlanningGeneral::Disposer() {
   }
   const int32_t n = static_cast<int32_t>(lignes_.Liens().size());
   if (n > 0) grille_->SetVisibleRow(LignesVisiblesPlanningGeneral(n, grille_->height()));
+  // The blocks follow the new row height.
+  grille_->PreResize();
   message_->hide();
 }
 

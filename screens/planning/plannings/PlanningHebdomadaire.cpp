@@ -58,6 +58,8 @@ void TFicheAffichagePlanningHebdomadaire::Disposer() {
   TCadrePlanning::Disposer();
   const int32_t n = static_cast<int32_t>(semaines_.size());
   if (n > 0) grille_->SetVisibleRow(SemainesVisibles(false, n, grille_->width(), height()));
+  // The blocks follow the new line height.
+  grille_->PreResize();
 }
 
 void TFicheAffichagePlanningHebdomadaire::Actualiser(int32_t) {
