@@ -130,7 +130,19 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   message_->setAlignment(Qt::AlignCenter);
   message_->setAutoFillBackground(true);
   message_->hide();
+  LibellesChoixSalles();
   Preparer();
+}
+
+void TFicRechercheSallesLibres::LibellesChoixSalles() {
+  const QString nombreSelection =
+      AffichageListeCourant() ? QString::number(AffichageListeCourant()->LireSelection().size()) : "0";
+  selectionnees_->SetCaption(Q(EcrLibreSallesSelectionnees) + " (" + nombreSelection + ")");
+  extraites_->SetCaption(Q(EcrLibreSallesExtraites));
+  TCardinalDynArray salles;
+  TRessource::RessourcesDuGenre(TypeGenreRessource::Salle, salles);
+  std::erase_if(salles, [](uint32_t s) { return TRessource::EstRessourceParDefautNumero(s); });
+  toutes_->SetCaption(Q(EcrLibreToutesLesSalles) + " (" + QString::number(salles.size()) + ")");
 }
 
 TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
@@ -157,18 +169,18 @@ void TFicRechercheSallesLibres::resizeEvent(QResizeEvent* e) {
 
 void TFicRechercheSallesLibres::DisposerPanneau() {
   const int32_t gauche = std::min(300, width() / 2);
-  groupeCours_->setGeometry(4, 4, gauche - 8, 96);
+  groupeCours_->setGeometry(4, 4, gauche - 8, 116);
   labelDuree_->setGeometry(8, 20, 70, 20);
   saisieDuree_->setGeometry(80, 20, 90, 20);
   saisieDuree_->setVisible(creation_);
-  domaineCours_->setGeometry(6, 44, gauche - 20, 46);
-  groupeRecherche_->setGeometry(4, 104, gauche - 8, 160);
+  domaineCours_->setGeometry(6, 44, gauche - 20, 66);
+  groupeRecherche_->setGeometry(4, 124, gauche - 8, 160);
   labelEffectif_->setGeometry(8, 20, 80, 20);
   effectif_->setGeometry(90, 20, 60, 20);
   int32_t y = 46;
   selectionnees_->setVisible(genreListe_ == 7);
   for (TQLSkinRadioButton* b : {selectionnees_, extraites_, toutes_}) {
-    if (!b->isVisible() && b == selectionnees_) continue;
+    if (b == selectionnees_ && genreListe_ != 7) continue;
     b->setGeometry(8, y, gauche - 24, 18);
     y += 20;
   }
@@ -204,13 +216,7 @@ void TFicRechercheSallesLibres::Actualiser(int32_t) {
       message_->raise();
     }
   }
-  const QString nombreSelection =
-      AffichageListeCourant() ? QString::number(AffichageListeCourant()->LireSelection().size()) : "0";
-  selectionnees_->SetCaption(Q(EcrLibreSallesSelectionnees) + " (" + nombreSelection + ")");
-  extraites_->SetCaption(Q(EcrLibreSallesExtraites));
-  TCardinalDynArray salles;
-  TRessource::RessourcesDuGenre(TypeGenreRessource::Salle, salles);
-  toutes_->SetCaption(Q(EcrLibreToutesLesSalles) + " (" + QString::number(salles.size()) + ")");
+  LibellesChoixSalles();
   Preparer();
   ToutReinitialiser();
   DisposerPanneau();
@@ -282,6 +288,9 @@ void TFicRechercheSallesLibres::Preparer() {
 void TFicRechercheSallesLibres::SetDuree(uint32_t places) {
   duree_ = places;
   if (creation_) dureeCreation = places;
+  saisieDuree_->blockSignals(true);
+  saisieDuree_->setCurrentIndex(static_cast<int>(places) - 1);
+  saisieDuree_->blockSignals(false);
   ToutReinitialiser();
 }
 
@@ -468,6 +477,9 @@ void TFicRechercheSallesLibres::DessinerCellule(int32_t col, int32_t row, const 
   QFont f = p->font();
   const bool fort = c.couleur == CouleurRouge || c.couleur == CouleurPlaceCours;
   f.setBold(fort);
+  // The count fits the cell's height, however small the cells are.
+  f.setPixelSize(std::clamp(r.height() - 1, 6, 11));
+  zone = r;
   p->setFont(f);
   p->setPen(fort ? Qt::white : Qt::black);
   const QString texte = c.parentheses ? "(" + QString::number(c.nombre) + ")" : QString::number(c.nombre);

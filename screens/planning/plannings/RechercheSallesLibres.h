@@ -86,6 +86,7 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
 
  private:
   void ToutReinitialiser();
+  void LibellesChoixSalles();
   void Preparer();
   void RemplirListe();
   void DisposerPanneau();

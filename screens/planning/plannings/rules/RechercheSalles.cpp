@@ -68,7 +68,7 @@ uint32_t ParcourirSallesCandidates(const TCriteresSalles& criteres, TPlacesLibre
     TCardinalDynArray toutes;
     TRessource::RessourcesDuGenre(TypeGenreRessource::Salle, toutes);
     for (uint32_t s : toutes) {
-      if (TRessource::EstRessourceParDefautNumero(s) || !RessourceVisible(s)) continue;
+      if (TRessource::EstRessourceParDefautNumero(s) || !RessourceVisibleSelonParametres(s)) continue;
       // Room groups are proposed only when the planner selected them.
       if (TSalle::NombreSalles(s) != 1) continue;
       if (criteres.choix == 1 && criteres.Extraite && !criteres.Extraite(s)) continue;
