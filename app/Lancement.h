@@ -63,6 +63,8 @@ VT_TEXTE(EcrMenusChangerConnexion, "Changer de &connexion...")
 VT_TEXTE(EcrMenusChangerMotDePasse, "Changer son &mot de passe...")
 VT_TEXTE(EcrMenusCours, "&Cours")
 VT_TEXTE(EcrMenusFicheCours, "&Fiche cours")
+VT_TEXTE(EcrMenusAfficherPlanningGeneral, "Afficher le planning général")
+VT_TEXTE(EcrMenusSalleLibreCours, "Rechercher une salle libre pour le cours")
 VT_TEXTE(EcrMenusParametres, "&Paramètres")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 

@@ -7,6 +7,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/plannings/InstallationPlannings.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 
@@ -14,6 +15,7 @@ namespace vt {
 
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
+  InstallerEcransPlannings();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
