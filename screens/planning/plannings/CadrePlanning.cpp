@@ -2,7 +2,9 @@
 
 #include <QResizeEvent>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "data/ressources/AccesRessources.h"
 #include "base/temps/Jours.h"
 #include "data/textes/TextesRessources.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
@@ -70,6 +72,34 @@ void TCadrePlanning::PreparerColonnesJours(int32_t jours, int32_t premierJour, u
   QStringList titres = RemplirTitresPlaces(jours * w, semaines, "ddd dd MMMM", ouvres, premierJour + 1, w,
                                            TTempsVT::PremiereDate());
   grille_->SetTitreColonnes(titres);
+}
+
+void TCadrePlanning::AfficherLignesRessources(const std::vector<uint32_t>& ressources) {
+  grille_->hide();
+  grille_->MasquerBlocs();
+  const TParametresUtilisateur& p = ParametresUtilisateur();
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  const int32_t premier = ouvres.RangJourOuvre(p.PremierJourAffiche(), ouvres.PremierJour());
+  const int32_t dernier = ouvres.RangJourOuvre(p.DernierJourAffiche(), ouvres.PremierJour());
+  const TDimensionsPlanningHebdo d =
+      DimensionsPlanningHebdo(p.SemainesSelectionnees().Semaines(), premier, dernier,
+                              static_cast<int32_t>(p.NombreJoursAffiches()), static_cast<int32_t>(PlacesParJour()));
+  PreparerColonnesJours(d.jours, premier, p.SemainesSelectionnees().Semaines(), d.joursVisibles);
+  const int32_t n = static_cast<int32_t>(ressources.size());
+  grille_->SetRowCount(n);
+  grille_->CreerLignes(n);
+  QStringList titres;
+  for (int32_t i = 0; i < n; ++i) {
+    const uint32_t r = ressources[static_cast<size_t>(i)];
+    titres << TexteRessource(r);
+    grille_->SetGenreLigne(i, uint8_t(CodeGenreRessourceGrille(TRessource::Genre(r))));
+    grille_->SetSemainesLigne(i, p.SemainesSelectionnees());
+    grille_->SetJourLigne(i, premier);
+    grille_->SetRessourceLigne(i, r);
+    grille_->ActualiserLigne(i);
+  }
+  grille_->SetTitreLignes(titres);
+  grille_->setVisible(n > 0);
 }
 
 QString TCadrePlanning::TexteRessource(uint32_t ressource) {

@@ -35,6 +35,9 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   // titled by the days of the weeks given, one cell per place; the first
   // day is a working-day index from 0.
   void PreparerColonnesJours(int32_t jours, int32_t premierJour, uint64_t semaines, int32_t joursVisibles);
+  // One row per resource over the working weeks and the shown days; the
+  // grid is shown when it has rows.
+  void AfficherLignesRessources(const std::vector<uint32_t>& ressources);
   // The text of a resource as the plannings title it.
   static QString TexteRessource(uint32_t ressource);
 

@@ -2,6 +2,7 @@
 
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/plannings/PlanningRessource.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 
 namespace vt {
@@ -17,6 +18,9 @@ void InstallerEcransPlannings() {
   });
   EnregistrerCadre("TFicheAffichagePlanningGeneral",
                    [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichagePlanningGeneral(parent); });
+  EnregistrerCadre("TFicheAffichagePlanningRessource", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheAffichagePlanningRessource(parent, GenreListeCourant());
+  });
   EnregistrerCadre("TFicRechercheSallesLibres", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicRechercheSallesLibres(parent, GenreListeCourant());
   });

@@ -135,36 +135,14 @@ void TFicheAffichagePlanningGeneral::Disposer() {
 }
 
 void TFicheAffichagePlanningGeneral::Actualiser(int32_t) {
-  grille_->hide();
-  grille_->MasquerBlocs();
   std::vector<uint32_t> liens = lignes_.Liens();
   // A link deleted since it was added leaves its row.
   std::erase_if(liens, [](uint32_t l) { return !LienExiste(l); });
   std::stable_sort(liens.begin(), liens.end(), AvantDansLiens);
   lignes_.Restaurer(liens, nullptr);
-  const TParametresUtilisateur& p = ParametresUtilisateur();
-  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
-  const int32_t premier = ouvres.RangJourOuvre(p.PremierJourAffiche(), ouvres.PremierJour());
-  const int32_t dernier = ouvres.RangJourOuvre(p.DernierJourAffiche(), ouvres.PremierJour());
-  const TDimensionsPlanningHebdo d =
-      DimensionsPlanningHebdo(p.SemainesSelectionnees().Semaines(), premier, dernier,
-                              static_cast<int32_t>(p.NombreJoursAffiches()), static_cast<int32_t>(PlacesParJour()));
-  PreparerColonnesJours(d.jours, premier, p.SemainesSelectionnees().Semaines(), d.joursVisibles);
-  const int32_t n = static_cast<int32_t>(liens.size());
-  grille_->SetRowCount(n);
-  grille_->CreerLignes(n);
-  QStringList titres;
-  for (int32_t i = 0; i < n; ++i) {
-    const uint32_t r = TRelationRessources::Ressource2(liens[static_cast<size_t>(i)]);
-    titres << TexteRessource(r);
-    grille_->SetGenreLigne(i, uint8_t(CodeGenreRessourceGrille(TRessource::Genre(r))));
-    grille_->SetSemainesLigne(i, p.SemainesSelectionnees());
-    grille_->SetJourLigne(i, premier);
-    grille_->SetRessourceLigne(i, r);
-    grille_->ActualiserLigne(i);
-  }
-  grille_->SetTitreLignes(titres);
-  grille_->setVisible(n > 0);
+  std::vector<uint32_t> ressources;
+  for (uint32_t l : liens) ressources.push_back(TRelationRessources::Ressource2(l));
+  AfficherLignesRessources(ressources);
   enlever_->setEnabled(false);
   Disposer();
 }

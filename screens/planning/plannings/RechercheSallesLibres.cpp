@@ -18,7 +18,10 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
+#include "database/bases/NetBase.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/cours/OperationUtilisateur.h"
+#include "domain/services/TraitementsCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "domain/relations/SupRelationCours.h"
@@ -125,6 +128,10 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   placer_ = new TQLbsSkinButton(this);
   placer_->setText(creation_ ? Q(EcrLibreCreerLeCours) : Q(EcrLibrePlacerLeCours));
   placer_->setEnabled(false);
+  connect(placer_, &QAbstractButton::clicked, this, [this] {
+    placer_->setEnabled(false);
+    PlacerCours();
+  });
 
   message_ = new QLabel(this);
   message_->setAlignment(Qt::AlignCenter);
@@ -429,7 +436,73 @@ void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {
   if (!places_->Basculer(affichees_[static_cast<size_t>(rangee)].ligne, placeChoisie_)) return;
   RemplirListe();
   ActualiserCumul();
-  placer_->setEnabled(places_->SemainesChoisies() != 0);
+  // Creating a course from here is not offered yet: only placing.
+  placer_->setEnabled(!creation_ && places_->SemainesChoisies() != 0);
+}
+
+bool TFicRechercheSallesLibres::PlacerCours() {
+  if (creation_ || !places_ || placeChoisie_ == PlaceNonChoisie || cours_ == 0) return false;
+  auto informer = [](const std::string& texte, const std::string& titre = {}) {
+    AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, 3);
+  };
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours_, c)) {
+    informer(SupLibreCoursSupprimeParUnAutreUtil.Texte());
+    return false;
+  }
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  const uint8_t verrous = u.OptionPlacement(true);
+  if (TypeEtatCours(c.etat) == TypeEtatCours::Impose && c.place != placeChoisie_) {
+    if ((verrous >> uint8_t(TypeEtatCours::Impose)) & 1u) {
+      informer(SupLibreImpossibleDeplacerCoursVerrouille.Texte(), SupLibreModificationImpossible.Texte());
+      return false;
+    }
+    if (AfficherBoiteDeDialogue(true, SupLibreAttentionCoursVerrouilles.Texte() + "\r\n" +
+                                          SupLibreConfirmezVousDeplacement.Texte(),
+                                {}, false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) != BD_ReponseOui)
+      return false;
+  }
+  // Every step below belongs to one user operation.
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourBase(OU_Placement, NetBaseApplication(0));
+  std::vector<std::string> ajoutees;
+  for (const TSallePlace& r : places_->Charger(placeChoisie_, 2)) {
+    const TSalleTrouvee& s = places_->Salles()[r.ligne];
+    if (!s.coche || s.choisies == 0) continue;
+    if (std::find(ajoutees.begin(), ajoutees.end(), NomRessource(s.salle)) != ajoutees.end()) continue;
+    if (AjouterRessourceCoursParService(cours_, s.salle, TypeDomaineHebdomadaire::DepuisEntier64(s.choisies), true))
+      ajoutees.push_back(NomRessource(s.salle));
+  }
+  TypeEnsembleEtatCours etats;
+  for (uint8_t i = 0; i < 5; ++i)
+    if ((verrous >> i) & 1u) etats.Inclure(TypeEtatCours(i));
+  const uint32_t place = placeChoisie_;
+  const uint32_t resultat = ModifierPlaceCoursParService(
+      cours_, place, TypeEtatCours(u.EtatPosition()), TypeDomaineHebdomadaire::DepuisEntier64(places_->SemainesChoisies()),
+      false, false, u.OccupationJoursFeries(), etats, ParametresTraitement().DomaineTraitement(false));
+  operation = nullptr;
+  // The service may answer a course left where it was: only a course
+  // standing at the place counts as placed.
+  TypeCoursXi apres{};
+  const bool place_ = resultat != 0 && TCours::Lire(resultat, apres) && EstPlace(apres.etat) && apres.place == place;
+  if (!place_) {
+    std::string texte = SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie.Texte();
+    if (!ajoutees.empty()) {
+      std::string noms;
+      for (const std::string& n : ajoutees) noms += (noms.empty() ? "" : ", ") + n;
+      texte += "\r\n" + Format(EcrLibreChangementsConserves.Texte(), {noms});
+    }
+    informer(texte);
+  } else {
+    // The course placed becomes the sheet's course.
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+    FicheCours().ChargerCours(resultat, true, false);
+    ActualiserCoursDansGrilles(resultat, true);
+  }
+  if (PortAccesRessources().SignalerModificationBase) PortAccesRessources().SignalerModificationBase();
+  Preparer();
+  ToutReinitialiser();
+  return place_;
 }
 
 void TFicRechercheSallesLibres::ActualiserCumul() {

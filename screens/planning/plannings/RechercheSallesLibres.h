@@ -65,6 +65,11 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // The rows shown for the chosen place, in the list's order.
   const std::vector<TSallePlace>& SallesAffichees() const { return affichees_; }
   void BasculerSalle(int32_t rangee);
+  // Placing mode: the ticked rooms join the course over their chosen weeks,
+  // then the course is placed at the chosen place, all in one user
+  // operation. A refused place leaves the rooms added, and the message
+  // names them. Answers whether the course stands at the place.
+  bool PlacerCours();
   QString TexteCumul() const { return texteCumul_; }
   TQLCustomGrille* GrilleSalles() const { return grille_; }
   QTableWidget* ListeSalles() const { return liste_; }

@@ -7,6 +7,7 @@
 
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/plannings/PlanningRessource.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -159,6 +160,26 @@ TEST_F(Plannings, PlanningGeneralGardeSesLignes) {
   }
   TFicheAffichagePlanningGeneral f(nullptr);
   EXPECT_TRUE(f.RessourcesAffichees().empty()) << "emptied rows stay empty";
+}
+
+TEST_F(Plannings, PlanningDesRessourcesSelectionnees) {
+  Lier(prof, prof);
+  Lier(salle, salle);
+  const uint32_t seul = Creer(G::Professeur, "SEUL");
+  const uint32_t a = CoursPlace(22, 2, E::Pose, Sem(1, 30), {salle});
+  TFicheAffichagePlanningRessource f(nullptr, 7);
+  f.resize(900, 300);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherRessources({salle, prof, salle, seul});
+  EXPECT_EQ(f.Ressources(), (std::vector<uint32_t>{salle, prof})) << "each once, a resource without link left out";
+  ASSERT_EQ(f.Grille()->NombreLignes(), 2);
+  EXPECT_EQ(Blocs(*f.Grille(), 0), (std::vector<Bloc>{{22, 2, {a}}}));
+  EXPECT_FALSE(f.Message()->isVisibleTo(&f));
+  f.AfficherRessources({});
+  EXPECT_FALSE(f.Grille()->isVisible());
+  EXPECT_TRUE(f.Message()->isVisibleTo(&f));
+  EXPECT_TRUE(f.Message()->text().startsWith(QString::fromUtf8("Sélectionnez une salle")));
 }
 
 }  // namespace
