@@ -5,6 +5,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/ressources/AccesRessources.h"
+#include "screens/planning/plannings/TextesPlannings.h"
 #include "base/temps/Jours.h"
 #include "data/textes/TextesRessources.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
@@ -100,6 +101,15 @@ void TCadrePlanning::AfficherLignesRessources(const std::vector<uint32_t>& resso
   }
   grille_->SetTitreLignes(titres);
   grille_->setVisible(n > 0);
+}
+
+void TCadrePlanning::MessageSelonListe(int32_t genreListe) {
+  switch (genreListe) {
+    case 3: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionProf.Texte())); break;
+    case 4: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionClasse.Texte())); break;
+    case 7: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionSalle.Texte())); break;
+    default: message_->setText(" ");
+  }
 }
 
 QString TCadrePlanning::TexteRessource(uint32_t ressource) {

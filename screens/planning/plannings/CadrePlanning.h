@@ -38,6 +38,8 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   // One row per resource over the working weeks and the shown days; the
   // grid is shown when it has rows.
   void AfficherLignesRessources(const std::vector<uint32_t>& ressources);
+  // The message shown without selection, by the list genre current at opening.
+  void MessageSelonListe(int32_t genreListe);
   // The text of a resource as the plannings title it.
   static QString TexteRessource(uint32_t ressource);
 

@@ -26,12 +26,7 @@ TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire(QWidget
   grille_->SetGenreGrille(GG_PlanningHebdo);
   titre_->SetCaption(" " + QString::fromStdString(EcrAffPlanningHebdomadairePlanning.Texte()));
   titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningHebdomadaireConfigurer.Texte()));
-  switch (genreListe) {
-    case 3: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionProf.Texte())); break;
-    case 4: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionClasse.Texte())); break;
-    case 7: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionSalle.Texte())); break;
-    default: message_->setText(" ");
-  }
+  MessageSelonListe(genreListe);
   // A hint per cell: the date of its day in the line's week.
   grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
     grille_->setToolTip(TexteDateCellule(c.Col, c.Row));

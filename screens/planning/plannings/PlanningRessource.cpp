@@ -21,12 +21,7 @@ TFicheAffichagePlanningRessource::TFicheAffichagePlanningRessource(QWidget* pare
   titre_->SetCaption(QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
   titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
-  switch (genreListe) {
-    case 3: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionProf.Texte())); break;
-    case 4: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionClasse.Texte())); break;
-    case 7: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionSalle.Texte())); break;
-    default: message_->setText(" ");
-  }
+  MessageSelonListe(genreListe);
 }
 
 TFicheAffichagePlanningRessource::~TFicheAffichagePlanningRessource() {
