@@ -160,6 +160,20 @@ TEST_F(Plannings, PlanningGeneralGardeSesLignes) {
   }
   TFicheAffichagePlanningGeneral f(nullptr);
   EXPECT_TRUE(f.RessourcesAffichees().empty()) << "emptied rows stay empty";
+
+  // The add buttons take what the picker of their kind gives.
+  std::vector<uint8_t> genres;
+  TFicheAffichagePlanningGeneral::ChoisirRessources() = [&](uint8_t genre, std::vector<uint32_t>& r) {
+    genres.push_back(genre);
+    if (genre == 5) r = {salle, salle};
+    return genre == 5;
+  };
+  for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+    if (b->text() == "Enseignants" || b->text() == "Salles") b->click();
+  TFicheAffichagePlanningGeneral::ChoisirRessources() = nullptr;
+  std::sort(genres.begin(), genres.end());
+  EXPECT_EQ(genres, (std::vector<uint8_t>{0, 5}));
+  EXPECT_EQ(f.RessourcesAffichees(), (std::vector<uint32_t>{salle})) << "a cancelled picker adds nothing";
 }
 
 TEST_F(Plannings, PlanningDesRessourcesSelectionnees) {
