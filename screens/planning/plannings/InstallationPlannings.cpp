@@ -2,6 +2,7 @@
 
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/plannings/PlanningJour.h"
 #include "screens/planning/plannings/PlanningRessource.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 
@@ -18,6 +19,9 @@ void InstallerEcransPlannings() {
   });
   EnregistrerCadre("TFicheAffichagePlanningGeneral",
                    [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichagePlanningGeneral(parent); });
+  EnregistrerCadre("TFicheAffichagePlanning", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheAffichagePlanning(parent, GenreListeCourant());
+  });
   EnregistrerCadre("TFicheAffichagePlanningRessource", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheAffichagePlanningRessource(parent, GenreListeCourant());
   });

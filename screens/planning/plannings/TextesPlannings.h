@@ -15,6 +15,7 @@ VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionSalle, "Sélectionnez une sall
 VT_TEXTE(EcrAffPlanningConfigurer, "Configurer le planning")
 VT_TEXTE(EcrAffPlanningTitrePlanningGeneral, "Planning général")
 VT_TEXTE(EcrAffPlanningRessourceTitre, "Planning par ressource")
+VT_TEXTE(EcrAffPlanningPlannings, "Plannings")
 VT_TEXTE(EcrAffPlanningCaptionVider, "Vider")
 VT_TEXTE(EcrAffPlanningViderPlannG, "Retirer toutes les ressources du planning")
 VT_TEXTE(SupConstEnlever1, "Enlever")

@@ -7,6 +7,8 @@
 
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/plannings/PlanningJour.h"
+#include <QTabBar>
 #include "screens/planning/plannings/PlanningRessource.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -194,6 +196,43 @@ TEST_F(Plannings, PlanningDesRessourcesSelectionnees) {
   EXPECT_FALSE(f.Grille()->isVisible());
   EXPECT_TRUE(f.Message()->isVisibleTo(&f));
   EXPECT_TRUE(f.Message()->text().startsWith(QString::fromUtf8("Sélectionnez une salle")));
+}
+
+TEST_F(Plannings, PlanningParJour) {
+  Lier(prof, prof);
+  Lier(salle, salle);
+  const uint32_t lundi = CoursPlace(2, 4, E::Pose, Sem(1, 30), {salle});
+  const uint32_t mardi = CoursPlace(24, 2);
+  // Tab texts: weekday names over several weeks, dates over a single week.
+  const QStringList noms = TitresOngletsJours(Sem(1, 4));
+  ASSERT_EQ(noms.size(), 6);
+  EXPECT_EQ(noms.front().toStdString(), "Lundi");
+  const QStringList dates = TitresOngletsJours(Sem(2, 2));
+  EXPECT_NE(dates.front(), noms.front());
+  EXPECT_TRUE(dates.front().contains(QRegularExpression("\\d"))) << dates.front().toStdString();
+
+  JourAffichePlanning() = 0;
+  TFicheAffichagePlanning f(nullptr, 3);
+  f.resize(700, 500);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherRessources({prof, salle});
+  TGrilleZoom& g = *f.Grille();
+  ASSERT_EQ(g.NombreLignes(), 2) << "one column per resource";
+  EXPECT_EQ(g.RowCount(), 20) << "one line per place of the day";
+  EXPECT_EQ(f.Onglets()->count(), 6);
+  EXPECT_EQ(Blocs(g, 0), (std::vector<Bloc>{{2, 4, {lundi}}}));
+  EXPECT_EQ(Blocs(g, 1), (std::vector<Bloc>{{2, 4, {lundi}}}));
+  f.Onglets()->setCurrentIndex(1);
+  EXPECT_EQ(JourAffichePlanning(), 1) << "the day shown is shared";
+  EXPECT_EQ(Blocs(g, 0), (std::vector<Bloc>{{24, 2, {mardi}}}));
+  EXPECT_TRUE(Blocs(g, 1).empty());
+  QTest::qWait(20);
+  Enregistrer(f, "planning_jour.png");
+  TFicheAffichagePlanning autre(nullptr, 3);
+  autre.AfficherRessources({prof});
+  EXPECT_EQ(autre.Onglets()->currentIndex(), 1) << "a new opening shows the same day";
+  JourAffichePlanning() = 0;
 }
 
 }  // namespace
