@@ -22,6 +22,8 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/services/TraitementsCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "domain/relations/SupRelationCours.h"
@@ -436,12 +438,64 @@ void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {
   if (!places_->Basculer(affichees_[static_cast<size_t>(rangee)].ligne, placeChoisie_)) return;
   RemplirListe();
   ActualiserCumul();
-  // Creating a course from here is not offered yet: only placing.
-  placer_->setEnabled(!creation_ && places_->SemainesChoisies() != 0);
+  placer_->setEnabled(places_->SemainesChoisies() != 0);
+}
+
+namespace {
+// The subject of the courses created from here: found by its name, or
+// created through the subject service.
+uint32_t MatiereReservation() {
+  const std::string libelle = TexteReservationSalles();
+  uint32_t n = NumeroMatiereDeLibelle(libelle, 0);
+  if (n == 0 && CreerMatiere("", libelle)) n = NumeroMatiereDeLibelle(libelle, 0);
+  return n;
+}
+}  // namespace
+
+bool TFicRechercheSallesLibres::CreerCours() {
+  const uint32_t place = placeChoisie_;
+  const uint32_t matiere = MatiereReservation();
+  TCardinalDynArray salles;
+  for (const TSallePlace& r : places_->Charger(place, 2)) {
+    const TSalleTrouvee& s = places_->Salles()[r.ligne];
+    if (s.coche && s.choisies && std::find(salles.begin(), salles.end(), s.salle) == salles.end()) salles.push_back(s.salle);
+  }
+  if (matiere == 0 || salles.empty()) return false;
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DepuisEntier64(places_->SemainesChoisies());
+  // The creation and the placing make one user operation.
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourBase(OU_Creation, NetBaseApplication(0));
+  const uint32_t cours = CreerCoursDesRessourcesParService(matiere, duree_, salles, semaines, false);
+  if (cours == 0) return false;
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  TypeEnsembleEtatCours etats;
+  for (uint8_t i = 0; i < 5; ++i)
+    if ((u.OptionPlacement(true) >> i) & 1u) etats.Inclure(TypeEtatCours(i));
+  const uint32_t resultat = ModifierPlaceCoursParService(cours, place, TypeEtatCours(u.EtatPosition()), semaines, false,
+                                                         false, u.OccupationJoursFeries(), etats,
+                                                         ParametresTraitement().DomaineTraitement(false));
+  operation = nullptr;
+  TypeCoursXi apres{};
+  const uint32_t cree = resultat ? resultat : cours;
+  const bool place_ = resultat != 0 && TCours::Lire(resultat, apres) && EstPlace(apres.etat) && apres.place == place;
+  if (!place_)
+    AfficherBoiteDeDialogue(true, SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie.Texte() + "\r\n" +
+                                      EcrLibreCoursCreeReste.Texte(),
+                            {}, false, 0, 0, 0, nullptr, BD_OK, 3);
+  // The new course becomes the sheet's course.
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  FicheCours().ChargerCours(cree, true, false);
+  if (place_) ActualiserCoursDansGrilles(cree, true);
+  if (PortAccesRessources().SignalerModificationBase) PortAccesRessources().SignalerModificationBase();
+  coursCree_ = cree;
+  ToutReinitialiser();
+  return place_;
 }
 
 bool TFicRechercheSallesLibres::PlacerCours() {
-  if (creation_ || !places_ || placeChoisie_ == PlaceNonChoisie || cours_ == 0) return false;
+  if (!places_ || placeChoisie_ == PlaceNonChoisie) return false;
+  if (creation_) return CreerCours();
+  if (cours_ == 0) return false;
   auto informer = [](const std::string& texte, const std::string& titre = {}) {
     AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, 3);
   };

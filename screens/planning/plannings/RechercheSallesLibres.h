@@ -69,7 +69,10 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // then the course is placed at the chosen place, all in one user
   // operation. A refused place leaves the rooms added, and the message
   // names them. Answers whether the course stands at the place.
+  // Creation mode: a course of the rooms' booking subject is created with
+  // the ticked rooms and placed there, in one user operation.
   bool PlacerCours();
+  uint32_t CoursCree() const { return coursCree_; }
   QString TexteCumul() const { return texteCumul_; }
   TQLCustomGrille* GrilleSalles() const { return grille_; }
   QTableWidget* ListeSalles() const { return liste_; }
@@ -91,6 +94,7 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
 
  private:
   void ToutReinitialiser();
+  bool CreerCours();
   void LibellesChoixSalles();
   void Preparer();
   void RemplirListe();
@@ -106,6 +110,7 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   uint64_t semainesSallesCours_ = 0;
   std::vector<uint32_t> sallesCours_;
   uint32_t placeChoisie_ = PlaceNonChoisie;
+  uint32_t coursCree_ = 0;
   std::unique_ptr<TPlacesLibres> places_;
   std::shared_ptr<TDiagnostics> diagnostics_;
   std::vector<TSallePlace> affichees_;

@@ -96,5 +96,34 @@ TEST_F(PlacementSalles, PlaceRefuseeGardeLesSallesEtLeDit) {
   PortsServiceCours().SemainesPlaceRefusees = nullptr;
 }
 
+TEST_F(PlacementSalles, CreeLeCoursDepuisLesSalles) {
+  // The booking subject, without code as the subject service creates it.
+  TypeMatiereXi m;
+  InitialiserMatiere(m);
+  m.Libelle.Definir("Réservation de salles");
+  uint32_t reservation = 0;
+  ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, reservation));
+  TFicRechercheSallesLibres f(nullptr, 7);
+  f.SetDuree(3);
+  f.SetSemainesVoulues(Sem(1, 4));
+  f.SetChoixSalles(2);
+  ASSERT_TRUE(f.Rechercher());
+  ASSERT_TRUE(f.ChoisirPlace(41));
+  int32_t rangee = -1;
+  for (size_t i = 0; i < f.SallesAffichees().size(); ++i)
+    if (f.Resultats()->Salles()[f.SallesAffichees()[i].ligne].salle == grande) rangee = static_cast<int32_t>(i);
+  ASSERT_GE(rangee, 0);
+  f.BasculerSalle(rangee);
+  boites.clear();
+  ASSERT_TRUE(f.PlacerCours()) << (boites.empty() ? std::string() : boites.back().texte) << " course " << f.CoursCree();
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(f.CoursCree(), x));
+  EXPECT_EQ(x.matiere, reservation) << "the booking subject found by its name";
+  EXPECT_EQ(x.place, 41u);
+  EXPECT_EQ(x.duree, 3u);
+  EXPECT_EQ(x.domaineCours.semaines.Semaines(), Sem(1, 4));
+  EXPECT_EQ(Salles(f.CoursCree()), (std::vector<uint32_t>{grande}));
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -159,7 +159,7 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   EXPECT_FALSE(f.BoutonPlacer()->isEnabled());
   const QRect ligne = f.ListeSalles()->visualRect(f.ListeSalles()->model()->index(0, 1));
   QTest::mouseClick(f.ListeSalles()->viewport(), Qt::LeftButton, Qt::NoModifier, ligne.center());
-  EXPECT_FALSE(f.BoutonPlacer()->isEnabled()) << "creating the course from here is not offered";
+  EXPECT_TRUE(f.BoutonPlacer()->isEnabled()) << "a ticked room with weeks";
   EXPECT_EQ(f.ListeSalles()->item(0, 0)->text().isEmpty(), false);
   EXPECT_EQ(f.TexteCumul().left(3).toStdString(), "11 ");
   QTest::qWait(20);
