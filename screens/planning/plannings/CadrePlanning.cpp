@@ -42,6 +42,16 @@ int32_t TCadrePlanning::LargeurSelonTaille(TClasseTaille taille, int32_t petite,
   }
 }
 
+QSize TCadrePlanning::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) {
+  sansSeparateur = false;
+  return {LargeurSelonTaille(taille, 700, 950, 1300), disponible.height()};
+}
+
+void TCadrePlanning::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
+  setGeometry(zone);
+  Disposer();
+}
+
 void TCadrePlanning::Disposer() {
   const int32_t h = titre_->height();
   titre_->setGeometry(0, 0, width(), h);

@@ -26,6 +26,9 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   QLabel* Message() const { return message_; }
   // The grid's width by the main window's size: narrow, medium, wide.
   static int32_t LargeurSelonTaille(TClasseTaille taille, int32_t petite, int32_t moyenne, int32_t grande);
+  // A planning takes 700, 950 or 1300 pixels beside its list, which keeps its splitter.
+  QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
+  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
 
  protected:
   // Lays the title, the grid and the message out over the frame.

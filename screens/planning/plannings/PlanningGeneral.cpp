@@ -163,11 +163,6 @@ QSize TFicheAffichagePlanningGeneral::CalculerDimensions(TClasseTaille, const QR
   return {};
 }
 
-void TFicheAffichagePlanningGeneral::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
-  setGeometry(zone);
-  Disposer();
-}
-
 void TFicheAffichagePlanningGeneral::Disposer() {
   TCadrePlanning::Disposer();
   boutons_->setGeometry(0, height() - hauteurBas_, width(), hauteurBas_);

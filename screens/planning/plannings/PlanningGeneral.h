@@ -24,12 +24,12 @@ uint32_t LienPlanning(uint32_t ressource);
 class TFicheAffichagePlanningGeneral : public TCadrePlanning {
   Q_OBJECT
  public:
+  using TCadrePlanning::Disposer;
   explicit TFicheAffichagePlanningGeneral(QWidget* parent);
   ~TFicheAffichagePlanningGeneral() override;
   static TFicheAffichagePlanningGeneral* Instance();
 
   QSize CalculerDimensions(TClasseTaille, const QRect& disponible, bool& sansSeparateur) override;
-  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
   void Actualiser(int32_t code) override;
 
   // Adding answers whether the set grew; a row is refreshed only then.

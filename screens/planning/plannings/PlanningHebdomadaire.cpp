@@ -38,17 +38,6 @@ TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
   if (instance == this) instance = nullptr;
 }
 
-QSize TFicheAffichagePlanningHebdomadaire::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
-                                                              bool& sansSeparateur) {
-  sansSeparateur = false;
-  return {LargeurSelonTaille(taille, 700, 950, 1300), disponible.height()};
-}
-
-void TFicheAffichagePlanningHebdomadaire::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
-  setGeometry(zone);
-  Disposer();
-}
-
 void TFicheAffichagePlanningHebdomadaire::Disposer() {
   TCadrePlanning::Disposer();
   const int32_t n = static_cast<int32_t>(semaines_.size());

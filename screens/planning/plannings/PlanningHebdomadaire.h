@@ -12,13 +12,12 @@ namespace vt {
 class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   Q_OBJECT
  public:
+  using TCadrePlanning::Disposer;
   // The list genre current at opening chooses the message shown without selection.
   TFicheAffichagePlanningHebdomadaire(QWidget* parent, int32_t genreListe);
   ~TFicheAffichagePlanningHebdomadaire() override;
   static TFicheAffichagePlanningHebdomadaire* Instance();
 
-  QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
-  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
   void Actualiser(int32_t code) override;
 
   // Builds the week lines of resource r (0: none).

@@ -55,17 +55,6 @@ TFicheAffichagePlanning::~TFicheAffichagePlanning() {
   if (instance == this) instance = nullptr;
 }
 
-QSize TFicheAffichagePlanning::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
-                                                  bool& sansSeparateur) {
-  sansSeparateur = false;
-  return {LargeurSelonTaille(taille, 700, 950, 1300), disponible.height()};
-}
-
-void TFicheAffichagePlanning::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
-  setGeometry(zone);
-  Disposer();
-}
-
 void TFicheAffichagePlanning::Disposer() {
   const int32_t h = titre_->height();
   titre_->setGeometry(0, 0, width(), h);

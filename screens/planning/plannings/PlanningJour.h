@@ -19,12 +19,11 @@ QStringList TitresOngletsJours(uint64_t semaines);
 class TFicheAffichagePlanning : public TCadrePlanning {
   Q_OBJECT
  public:
+  using TCadrePlanning::Disposer;
   TFicheAffichagePlanning(QWidget* parent, int32_t genreListe);
   ~TFicheAffichagePlanning() override;
   static TFicheAffichagePlanning* Instance();
 
-  QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
-  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
   void Actualiser(int32_t code) override;
   // One column per resource (through its composition link, each once).
   void AfficherRessources(const std::vector<uint32_t>& ressources);

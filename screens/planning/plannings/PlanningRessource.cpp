@@ -28,17 +28,6 @@ TFicheAffichagePlanningRessource::~TFicheAffichagePlanningRessource() {
   if (instance == this) instance = nullptr;
 }
 
-QSize TFicheAffichagePlanningRessource::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
-                                                           bool& sansSeparateur) {
-  sansSeparateur = false;
-  return {LargeurSelonTaille(taille, 700, 950, 1300), disponible.height()};
-}
-
-void TFicheAffichagePlanningRessource::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
-  setGeometry(zone);
-  Disposer();
-}
-
 void TFicheAffichagePlanningRessource::Disposer() {
   TCadrePlanning::Disposer();
   const int32_t n = static_cast<int32_t>(ressources_.size());

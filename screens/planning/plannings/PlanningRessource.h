@@ -10,12 +10,11 @@ namespace vt {
 class TFicheAffichagePlanningRessource : public TCadrePlanning {
   Q_OBJECT
  public:
+  using TCadrePlanning::Disposer;
   TFicheAffichagePlanningRessource(QWidget* parent, int32_t genreListe);
   ~TFicheAffichagePlanningRessource() override;
   static TFicheAffichagePlanningRessource* Instance();
 
-  QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
-  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
   void Actualiser(int32_t code) override;
   // The rows of these resources, each once, through their composition links.
   void AfficherRessources(const std::vector<uint32_t>& ressources);

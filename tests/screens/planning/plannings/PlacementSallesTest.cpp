@@ -39,6 +39,15 @@ class PlacementSalles : public BasePlacement {
         true);
     return r;
   }
+  // Ticks the room in the list of the chosen place.
+  static bool Cocher(TFicRechercheSallesLibres& f, uint32_t salle) {
+    for (size_t i = 0; i < f.SallesAffichees().size(); ++i)
+      if (f.Resultats()->Salles()[f.SallesAffichees()[i].ligne].salle == salle) {
+        f.BasculerSalle(static_cast<int32_t>(i));
+        return true;
+      }
+    return false;
+  }
   uint32_t grande = 0;
 };
 
@@ -53,11 +62,7 @@ TEST_F(PlacementSalles, PlaceLeCoursAvecLaSalleCochee) {
   ASSERT_TRUE(f.Rechercher());
   ASSERT_TRUE(f.ChoisirPlace(6));
   ASSERT_FALSE(f.SallesAffichees().empty());
-  int32_t rangee = -1;
-  for (size_t i = 0; i < f.SallesAffichees().size(); ++i)
-    if (f.Resultats()->Salles()[f.SallesAffichees()[i].ligne].salle == grande) rangee = static_cast<int32_t>(i);
-  ASSERT_GE(rangee, 0);
-  f.BasculerSalle(rangee);
+  ASSERT_TRUE(Cocher(f, grande));
   ASSERT_TRUE(f.PlacerCours());
   ASSERT_EQ(f.CoursCherche(), c) << "the sheet holds the course placed";
   TypeCoursXi x{};
@@ -75,11 +80,7 @@ TEST_F(PlacementSalles, PlaceRefuseeGardeLesSallesEtLeDit) {
   f.SetChoixSalles(2);
   ASSERT_TRUE(f.Rechercher());
   ASSERT_TRUE(f.ChoisirPlace(6));
-  int32_t rangee = -1;
-  for (size_t i = 0; i < f.SallesAffichees().size(); ++i)
-    if (f.Resultats()->Salles()[f.SallesAffichees()[i].ligne].salle == grande) rangee = static_cast<int32_t>(i);
-  ASSERT_GE(rangee, 0);
-  f.BasculerSalle(rangee);
+  ASSERT_TRUE(Cocher(f, grande));
   // The course service refuses the place.
   PortsServiceCours().SemainesPlaceRefusees = [](uint32_t, uint32_t, bool, bool, TypeEnsembleEtatCours) {
     return TypeDomaineHebdomadaire::MasqueSemaines;
@@ -109,11 +110,7 @@ TEST_F(PlacementSalles, CreeLeCoursDepuisLesSalles) {
   f.SetChoixSalles(2);
   ASSERT_TRUE(f.Rechercher());
   ASSERT_TRUE(f.ChoisirPlace(41));
-  int32_t rangee = -1;
-  for (size_t i = 0; i < f.SallesAffichees().size(); ++i)
-    if (f.Resultats()->Salles()[f.SallesAffichees()[i].ligne].salle == grande) rangee = static_cast<int32_t>(i);
-  ASSERT_GE(rangee, 0);
-  f.BasculerSalle(rangee);
+  ASSERT_TRUE(Cocher(f, grande));
   boites.clear();
   ASSERT_TRUE(f.PlacerCours()) << (boites.empty() ? std::string() : boites.back().texte) << " course " << f.CoursCree();
   TypeCoursXi x{};

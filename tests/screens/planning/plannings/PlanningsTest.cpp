@@ -125,8 +125,9 @@ TEST_F(Plannings, PlanningGeneralGardeSesLignes) {
     // The rows follow the link table's order, teachers first.
     EXPECT_EQ(f.RessourcesAffichees().front(), prof);
     for (int32_t i = 0; i < 4; ++i) {
-      if (g.RessourceLigne(i) == prof || g.RessourceLigne(i) == salle)
+      if (g.RessourceLigne(i) == prof || g.RessourceLigne(i) == salle) {
         EXPECT_EQ(Blocs(g, i), (std::vector<Bloc>{{2, 4, {a}}})) << i;
+      }
     }
     QTest::qWait(20);
     Enregistrer(f, "planning_general.png");

@@ -106,9 +106,13 @@ TEST_F(RechercheSalles, CoursPlacesEtSemainesPartiellementLibres) {
   EXPECT_EQ(salles(40), (std::vector<uint32_t>{grande, groupe, groupe})) << "C10 busy in one wanted week";
   ASSERT_EQ(p.Place(60).size(), 4u);
   for (const TSallePlace& s : p.Place(60))
-    if (p.Salles()[s.ligne].salle == groupe) EXPECT_EQ(s.disponible, 1u) << "one room of two left";
+    if (p.Salles()[s.ligne].salle == groupe) {
+      EXPECT_EQ(s.disponible, 1u) << "one room of two left";
+    }
   for (const TSallePlace& s : p.Place(0))
-    if (p.Salles()[s.ligne].salle == grande) EXPECT_EQ(s.score, 115u) << "A30: its course starts just after";
+    if (p.Salles()[s.ligne].salle == grande) {
+      EXPECT_EQ(s.score, 115u) << "A30: its course starts just after";
+    }
 
   // Free at least one week: C10 is listed at Wednesday 0 with week 1 only.
   c.auMoinsUneSemaine = true;
