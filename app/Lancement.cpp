@@ -284,6 +284,19 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   occupation->addAction(Q(EcrMenusTauxOccupationEnseignants), [&ecran] { OuvrirAffichageOccupation(3, &ecran); });
   occupation->addAction(Q(EcrMenusTauxOccupationDiplomes), [&ecran] { OuvrirAffichageOccupation(4, &ecran); });
   occupation->addAction(Q(EcrMenusTauxOccupationSalles), [&ecran] { OuvrirAffichageOccupation(7, &ecran); });
+  // The general planning and the free rooms are displays of the tabs: the
+  // entries switch to them (the rooms' tab when the courses' one refuses).
+  {
+    QAction* general = cours->addAction(Q(EcrMenusAfficherPlanningGeneral),
+                                        [&ecran] { ecran.AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"); });
+    QAction* libres = cours->addAction(Q(EcrMenusSalleLibreCours), [&ecran] {
+      if (!ecran.AfficherParNom("PRINCIPAL.COURS.RESERVATIONSALLE")) ecran.AfficherParNom("PRINCIPAL.SALLES.RESERVATIONSALLE");
+    });
+    QObject::connect(cours, &QMenu::aboutToShow, cours, [general, libres] {
+      general->setEnabled(BaseProgramme().chargee);
+      libres->setEnabled(BaseProgramme().chargee);
+    });
+  }
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

@@ -71,6 +71,8 @@ VT_TEXTE(EcrMenusVerrouillerSelection, "&Verrouiller les cours sélectionnés")
 VT_TEXTE(EcrMenusDeverrouillerSelection, "Dé&verrouiller les cours sélectionnés")
 VT_TEXTE(EcrMenusSupprimerCours, "&Supprimer les cours sélectionnés")
 VT_TEXTE(EcrMenusNouveauCours, "&Nouveau cours...")
+VT_TEXTE(EcrMenusAfficherPlanningGeneral, "Afficher le planning général")
+VT_TEXTE(EcrMenusSalleLibreCours, "Rechercher une salle libre pour le cours")
 VT_TEXTE(EcrMenusParametres, "&Paramètres")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 

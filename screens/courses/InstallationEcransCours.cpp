@@ -17,6 +17,7 @@
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/panneau/InstallationPanneau.h"
+#include "screens/planning/plannings/InstallationPlannings.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -36,6 +37,7 @@ void InstallerEcransCours() {
   InstallerEcransOccurrences();
   InstallerEcransCreation();
   InstallerEcransCalendriers();
+  InstallerEcransPlannings();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

@@ -1,0 +1,129 @@
+#include "screens/planning/plannings/CadrePlanning.h"
+
+#include <QResizeEvent>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "data/ressources/AccesRessources.h"
+#include "screens/planning/plannings/TextesPlannings.h"
+#include "base/temps/Jours.h"
+#include "data/textes/TextesRessources.h"
+#include "screens/planning/plannings/rules/ReglesPlannings.h"
+#include "ui/grid/zoom/GeometrieZoom.h"
+
+namespace vt {
+
+TCadrePlanning::TCadrePlanning(QWidget* parent, TEcranGrilles ecran) : QWidget(parent) {
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setFixedHeight(24);
+  titre_->SetBoutonConfiguration(true);
+  message_ = new QLabel(this);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setWordWrap(true);
+  message_->hide();
+  grille_ = new TGrilleZoom(this);
+  grille_->SetEpaisseurTitreLignes(100);
+  grille_->SetGenreGrille(GG_PlanningGeneral);
+  // A thick line before the first place of every day.
+  grille_->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle d, TCoordonneeGrille c) {
+    return SeparateurJourGrille(*grille_, d, c, static_cast<int32_t>(PlacesParJour()));
+  };
+  grille_->hide();
+  EnregistrerGrille(ecran, grille_);
+}
+
+TCadrePlanning::~TCadrePlanning() { RetirerGrille(grille_); }
+
+int32_t TCadrePlanning::LargeurSelonTaille(TClasseTaille taille, int32_t petite, int32_t moyenne, int32_t grande) {
+  switch (taille) {
+    case TClasseTaille::Petite: return petite;
+    case TClasseTaille::Moyenne: return moyenne;
+    default: return grande;
+  }
+}
+
+QSize TCadrePlanning::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) {
+  sansSeparateur = false;
+  return {LargeurSelonTaille(taille, 700, 950, 1300), disponible.height()};
+}
+
+void TCadrePlanning::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
+  setGeometry(zone);
+  Disposer();
+}
+
+void TCadrePlanning::Disposer() {
+  const int32_t h = titre_->height();
+  titre_->setGeometry(0, 0, width(), h);
+  grille_->setGeometry(1, h + 3, std::max(width() - 3, 1), std::max(height() - (h + 3) - 4 - hauteurBas_, 1));
+  message_->setGeometry(titre_->x(), (height() - 32) / 2, titre_->width(), 32);
+}
+
+void TCadrePlanning::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Disposer();
+}
+
+void TCadrePlanning::PreparerColonnesJours(int32_t jours, int32_t premierJour, uint64_t semaines,
+                                           int32_t joursVisibles) {
+  const int32_t w = static_cast<int32_t>(PlacesParJour());
+  grille_->SetCellulesParLigne(1);
+  grille_->SetCellulesParColonne(std::max<int32_t>(static_cast<int32_t>(PlacesParHeure()), 1));
+  grille_->SetOrientation(1);
+  grille_->SetColCount(jours * w);
+  grille_->SetVisibleCol(std::max(joursVisibles * w, 1));
+  grille_->SetTitreLignesTransparent(false);
+  // The day's title runs over its places; a line between days.
+  grille_->SetTitreColonnesTransparent(true);
+  grille_->SetSeparateurTitreColonne(sp_SimpleTrait);
+  // Frame lines in the frame's colour: the place lines stay quiet.
+  grille_->SetLinesColor(QColor(0xA0, 0xA0, 0xA0));
+  grille_->SetLinesColorCadre(QColor(0x80, 0x80, 0x80));
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  QStringList titres = RemplirTitresPlaces(jours * w, semaines, "ddd dd MMMM", ouvres, premierJour + 1, w,
+                                           TTempsVT::PremiereDate());
+  grille_->SetTitreColonnes(titres);
+}
+
+void TCadrePlanning::AfficherLignesRessources(const std::vector<uint32_t>& ressources) {
+  grille_->hide();
+  grille_->MasquerBlocs();
+  const TParametresUtilisateur& p = ParametresUtilisateur();
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  const int32_t premier = ouvres.RangJourOuvre(p.PremierJourAffiche(), ouvres.PremierJour());
+  const int32_t dernier = ouvres.RangJourOuvre(p.DernierJourAffiche(), ouvres.PremierJour());
+  const TDimensionsPlanningHebdo d =
+      DimensionsPlanningHebdo(p.SemainesSelectionnees().Semaines(), premier, dernier,
+                              static_cast<int32_t>(p.NombreJoursAffiches()), static_cast<int32_t>(PlacesParJour()));
+  PreparerColonnesJours(d.jours, premier, p.SemainesSelectionnees().Semaines(), d.joursVisibles);
+  const int32_t n = static_cast<int32_t>(ressources.size());
+  grille_->SetRowCount(n);
+  grille_->CreerLignes(n);
+  QStringList titres;
+  for (int32_t i = 0; i < n; ++i) {
+    const uint32_t r = ressources[static_cast<size_t>(i)];
+    titres << TexteRessource(r);
+    grille_->SetGenreLigne(i, uint8_t(CodeGenreRessourceGrille(TRessource::Genre(r))));
+    grille_->SetSemainesLigne(i, p.SemainesSelectionnees());
+    grille_->SetJourLigne(i, premier);
+    grille_->SetRessourceLigne(i, r);
+    grille_->ActualiserLigne(i);
+  }
+  grille_->SetTitreLignes(titres);
+  grille_->setVisible(n > 0);
+}
+
+void TCadrePlanning::MessageSelonListe(int32_t genreListe) {
+  switch (genreListe) {
+    case 3: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionProf.Texte())); break;
+    case 4: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionClasse.Texte())); break;
+    case 7: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionSalle.Texte())); break;
+    default: message_->setText(" ");
+  }
+}
+
+QString TCadrePlanning::TexteRessource(uint32_t ressource) {
+  return QString::fromStdString(NomRessource(ressource));
+}
+
+}  // namespace vt

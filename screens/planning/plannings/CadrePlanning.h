@@ -1,0 +1,55 @@
+#pragma once
+// What the plannings share: a sheet frame of the main window holding a title
+// bar, a message shown in place of the grid when nothing is selected, and a
+// week grid of courses whose rows are resources or weeks over the places of
+// the shown days. The grid is registered while the frame stands, so that a
+// course change reaches it.
+
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+class TCadrePlanning : public QWidget, public IAffichageFiche {
+  Q_OBJECT
+ public:
+  TCadrePlanning(QWidget* parent, TEcranGrilles ecran);
+  ~TCadrePlanning() override;
+
+  TGrilleZoom* Grille() const { return grille_; }
+  TQLSkinPanelTitre* Titre() const { return titre_; }
+  QLabel* Message() const { return message_; }
+  // The grid's width by the main window's size: narrow, medium, wide.
+  static int32_t LargeurSelonTaille(TClasseTaille taille, int32_t petite, int32_t moyenne, int32_t grande);
+  // A planning takes 700, 950 or 1300 pixels beside its list, which keeps its splitter.
+  QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
+  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
+
+ protected:
+  // Lays the title, the grid and the message out over the frame.
+  virtual void Disposer();
+  void resizeEvent(QResizeEvent* e) override;
+  // The grid's rows over the places of the shown days: columns = days × W,
+  // titled by the days of the weeks given, one cell per place; the first
+  // day is a working-day index from 0.
+  void PreparerColonnesJours(int32_t jours, int32_t premierJour, uint64_t semaines, int32_t joursVisibles);
+  // One row per resource over the working weeks and the shown days; the
+  // grid is shown when it has rows.
+  void AfficherLignesRessources(const std::vector<uint32_t>& ressources);
+  // The message shown without selection, by the list genre current at opening.
+  void MessageSelonListe(int32_t genreListe);
+  // The text of a resource as the plannings title it.
+  static QString TexteRessource(uint32_t ressource);
+
+  TQLSkinPanelTitre* titre_;
+  QLabel* message_;
+  TGrilleZoom* grille_;
+  int32_t hauteurBas_ = 0;  // room kept under the grid
+};
+
+}  // namespace vt

@@ -1,0 +1,113 @@
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
+
+#include <QDate>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/ressources/AccesRessources.h"
+#include "foundation/calendar/Calendrier.h"
+#include "screens/planning/plannings/TextesPlannings.h"
+#include "ui/toolkit/legacy/FormesPatience.h"
+
+namespace vt {
+
+namespace {
+TFicheAffichagePlanningHebdomadaire* instance = nullptr;
+}
+
+TFicheAffichagePlanningHebdomadaire* TFicheAffichagePlanningHebdomadaire::Instance() { return instance; }
+
+TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire(QWidget* parent, int32_t genreListe)
+    : TCadrePlanning(parent, egPlanningHebdo) {
+  instance = this;
+  grille_->SetEpaisseurTitreLignes(100);
+  grille_->SetGenreGrille(GG_PlanningHebdo);
+  titre_->SetCaption(" " + QString::fromStdString(EcrAffPlanningHebdomadairePlanning.Texte()));
+  titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningHebdomadaireConfigurer.Texte()));
+  MessageSelonListe(genreListe);
+  // A hint per cell: the date of its day in the line's week.
+  grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
+    grille_->setToolTip(TexteDateCellule(c.Col, c.Row));
+  };
+  ParametresTraitement().Reinitialiser();
+}
+
+TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
+  if (instance == this) instance = nullptr;
+}
+
+void TFicheAffichagePlanningHebdomadaire::Disposer() {
+  TCadrePlanning::Disposer();
+  const int32_t n = static_cast<int32_t>(semaines_.size());
+  if (n > 0) grille_->SetVisibleRow(SemainesVisibles(false, n, grille_->width(), height()));
+  // The blocks follow the new line height.
+  grille_->PreResize();
+}
+
+void TFicheAffichagePlanningHebdomadaire::Actualiser(int32_t) {
+  IAffichageListe* liste = AffichageListeCourant();
+  const std::vector<uint32_t> selection = liste ? liste->LireSelection() : std::vector<uint32_t>{};
+  AfficherPlanning(selection.empty() ? 0 : selection.front());
+  Disposer();
+  titre_->setVisible(!selection.empty());
+  message_->setVisible(selection.empty());
+}
+
+void TFicheAffichagePlanningHebdomadaire::AfficherPlanning(uint32_t ressource) {
+  ressource_ = ressource;
+  nomVide_ = ressource == 0 || !TRessource::Existe(ressource) || TexteRessource(ressource).trimmed().isEmpty();
+  std::unique_ptr<TPatience2> patience;
+  grille_->hide();
+  grille_->MasquerBlocs();
+  const TParametresUtilisateur& p = ParametresUtilisateur();
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  const uint64_t affichees = p.SemainesSelectionnees().Semaines();
+  premierJour_ = ouvres.RangJourOuvre(p.PremierJourAffiche(), ouvres.PremierJour());
+  const int32_t dernier = ouvres.RangJourOuvre(p.DernierJourAffiche(), ouvres.PremierJour());
+  dimensions_ = DimensionsPlanningHebdo(affichees, premierJour_, dernier, static_cast<int32_t>(p.NombreJoursAffiches()),
+                                        static_cast<int32_t>(PlacesParJour()));
+  semaines_.clear();
+  for (int32_t s = 1; s <= 52; ++s)
+    if ((affichees >> s) & 1u) semaines_.push_back(s);
+
+  // Weeks as rows: every column one place of a shown day.
+  PreparerColonnesJours(dimensions_.jours, premierJour_, affichees, dimensions_.joursVisibles);
+  grille_->SetTitreLignesTransparent(false);
+  grille_->SetRowCount(dimensions_.semaines);
+  grille_->CreerLignes(dimensions_.semaines);
+  const uint8_t code = ressource ? uint8_t(CodeGenreRessourceGrille(TRessource::Genre(ressource))) : 0;
+  QStringList titres;
+  for (int32_t k = 0; k < dimensions_.semaines; ++k) {
+    const int32_t w = semaines_[static_cast<size_t>(k)];
+    titres << QString::fromStdString(TMethodesCalendrier::LibelleSemaine(w, false, TTempsVT::PremiereDate()));
+    grille_->SetGenreLigne(k, code);
+    grille_->SetSemainesLigne(k, TypeDomaineHebdomadaire().Inclure(w));
+    grille_->SetJourLigne(k, premierJour_);
+    grille_->SetRessourceLigne(k, ressource);
+    grille_->ActualiserLigne(k);
+  }
+  grille_->SetTitreLignes(titres);
+  grille_->setVisible(!nomVide_ && !titres.isEmpty());
+  ActualiserTitre();
+}
+
+void TFicheAffichagePlanningHebdomadaire::ActualiserTitre() {
+  const QString nom = ressource_ ? TexteRessource(ressource_) : QString();
+  const QString planning = QString::fromStdString(EcrAffPlanningPlanningHebdo.Texte());
+  titre_->SetCaption(nom.isEmpty() ? " " + planning : nom + " - " + planning);
+}
+
+QString TFicheAffichagePlanningHebdomadaire::TexteDateCellule(int32_t colonne, int32_t ligne) const {
+  const int32_t w = static_cast<int32_t>(PlacesParJour());
+  if (w <= 0 || ligne < 0 || ligne >= static_cast<int32_t>(semaines_.size()) || colonne < 0) return {};
+  const int32_t semaine = semaines_[static_cast<size_t>(ligne)];
+  const int32_t jour = TTempsVT::JoursOuvres().JourDIndice(premierJour_ + colonne / w);
+  const TDateTime date = TJourVT::DateJourSemaine(jour, semaine, TTempsVT::PremiereDate());
+  QString texte = QDate(1899, 12, 30).addDays(static_cast<qint64>(date)).toString("dddd dd MMMM");
+  if (EstJourFerie(date)) texte += " (" + QString::fromStdString(SupGrilleFerie.Texte()) + ")";
+  return texte;
+}
+
+}  // namespace vt

@@ -1,0 +1,144 @@
+#include "screens/planning/plannings/PlanningJour.h"
+
+#include <QDate>
+#include <QTabBar>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "screens/planning/plannings/PlanningGeneral.h"
+#include "screens/planning/plannings/TextesPlannings.h"
+#include "screens/planning/plannings/rules/ReglesPlannings.h"
+#include "ui/grid/week/BlocDeplacement.h"
+
+namespace vt {
+
+namespace {
+TFicheAffichagePlanning* instance = nullptr;
+}
+
+int32_t& JourAffichePlanning() {
+  static int32_t jour = 0;
+  return jour;
+}
+
+QStringList TitresOngletsJours(uint64_t semaines) {
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  QStringList titres;
+  for (int32_t i = 0; i < ouvres.Nombre(); ++i)
+    titres << TitreJour(ouvres.JourDIndice(i), semaines & TypeDomaineHebdomadaire::MasqueSemaines, "ddd dd MMMM",
+                        TTempsVT::PremiereDate());
+  return titres;
+}
+
+TFicheAffichagePlanning* TFicheAffichagePlanning::Instance() { return instance; }
+
+TFicheAffichagePlanning::TFicheAffichagePlanning(QWidget* parent, int32_t genreListe)
+    : TCadrePlanning(parent, egPlanningJour) {
+  instance = this;
+  titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningConfigurer.Texte()));
+  titre_->SetIdentifiantAide("MFichePlanningParJour");
+  grille_->SetGenreGrille(GG_PlanningJour);
+  grille_->SetEpaisseurTitreLignes(45);
+  MessageSelonListe(genreListe);
+  onglets_ = new QTabBar(this);
+  onglets_->setExpanding(false);
+  connect(onglets_, &QTabBar::currentChanged, this, [this](int i) {
+    if (i >= 0) ChangerJour(i);
+  });
+  hauteurBas_ = 0;
+}
+
+TFicheAffichagePlanning::~TFicheAffichagePlanning() {
+  if (instance == this) instance = nullptr;
+}
+
+void TFicheAffichagePlanning::Disposer() {
+  const int32_t h = titre_->height();
+  titre_->setGeometry(0, 0, width(), h);
+  onglets_->setGeometry(1, h + 6, std::max(width() - 3, 1), 22);
+  grille_->setGeometry(1, h + 30, std::max(width() - 3, 1), std::max(height() - (h + 30) - 4, 1));
+  message_->setGeometry(titre_->x(), (height() - 32) / 2, titre_->width(), 32);
+  const int32_t n = static_cast<int32_t>(ressources_.size());
+  if (n > 0) grille_->SetVisibleCol(n <= 5 ? 6 : std::max(std::min((grille_->width() - 6) / 50, n), 1));
+  grille_->PreResize();
+}
+
+void TFicheAffichagePlanning::Actualiser(int32_t) {
+  IAffichageListe* liste = AffichageListeCourant();
+  AfficherRessources(liste ? liste->LireSelection() : std::vector<uint32_t>{});
+}
+
+void TFicheAffichagePlanning::AfficherRessources(const std::vector<uint32_t>& ressources) {
+  grille_->hide();
+  grille_->MasquerBlocs();
+  ressources_.clear();
+  std::vector<uint32_t> liens;
+  for (uint32_t r : ressources) {
+    const uint32_t l = LienPlanning(r);
+    if (l == 0 || std::find(liens.begin(), liens.end(), l) != liens.end()) continue;
+    liens.push_back(l);
+    ressources_.push_back(TRelationRessources::Ressource2(l));
+  }
+  const int32_t w = static_cast<int32_t>(PlacesParJour());
+  const int32_t n = static_cast<int32_t>(ressources_.size());
+  const TypeDomaineHebdomadaire semaines = ParametresUtilisateur().SemainesSelectionnees();
+  // Time down the lines: one column per resource, one line per place of the day.
+  grille_->SetCellulesParColonne(1);
+  grille_->SetCellulesParLigne(std::max<int32_t>(static_cast<int32_t>(PlacesParHeure()), 1));
+  grille_->SetOrientation(2);
+  grille_->SetRowCount(w);
+  grille_->SetVisibleRow(std::max(w, 1));
+  grille_->SetColCount(n);
+  grille_->CreerLignes(n);
+  const int32_t nombreJours = TTempsVT::JoursOuvres().Nombre();
+  if (JourAffichePlanning() >= nombreJours) JourAffichePlanning() = 0;
+  QStringList titres, heures;
+  for (int32_t i = 0; i < n; ++i) {
+    const uint32_t r = ressources_[static_cast<size_t>(i)];
+    titres << TexteRessource(r);
+    grille_->SetGenreLigne(i, uint8_t(CodeGenreRessourceGrille(TRessource::Genre(r))));
+    grille_->SetSemainesLigne(i, semaines);
+    grille_->SetJourLigne(i, JourAffichePlanning());
+    grille_->SetRessourceLigne(i, r);
+    grille_->ActualiserLigne(i);
+  }
+  const uint32_t parHeure = std::max<uint32_t>(PlacesParHeure(), 1);
+  for (int32_t p = 0; p < w; ++p) heures << (p % static_cast<int32_t>(parHeure) == 0 ? QString::number(p / parHeure) + "h" : QString());
+  grille_->SetTitreColonnes(titres);
+  grille_->SetTitreLignes(heures);
+  // The tabs are refilled without changing the day shown.
+  remplissage_ = true;
+  while (onglets_->count() > 0) onglets_->removeTab(0);
+  for (const QString& t : TitresOngletsJours(semaines.Semaines())) onglets_->addTab(t);
+  onglets_->setCurrentIndex(JourAffichePlanning());
+  remplissage_ = false;
+  const bool avec = n > 0;
+  grille_->setVisible(avec);
+  onglets_->setVisible(avec);
+  titre_->setVisible(avec);
+  message_->setVisible(!avec);
+  titre_->SetCaption((n == 1 ? titres.front() : QString::number(n)) + " - " +
+                     QString::fromStdString(EcrAffPlanningPlannings.Texte()) + " ");
+  Disposer();
+}
+
+void TFicheAffichagePlanning::ChangerJour(int32_t jour) {
+  if (jour < 0 || jour >= TTempsVT::JoursOuvres().Nombre()) return;
+  for (int32_t i = 0; i < grille_->NombreLignes(); ++i) {
+    grille_->SetJourLigne(i, jour);
+    grille_->ActualiserLigne(i);
+  }
+  // A block being moved keeps its slot on the new day.
+  const uint32_t w = PlacesParJour();
+  if (TBlocDeplacement* b = grille_->BlocDeplacement(); b && b->EstVisible() && w > 0) {
+    b->DebutCandidat = static_cast<uint32_t>(jour) * w + b->DebutCandidat % w;
+    b->Positionner();
+  }
+  grille_->PreResize();
+  if (!remplissage_) JourAffichePlanning() = jour;
+}
+
+}  // namespace vt

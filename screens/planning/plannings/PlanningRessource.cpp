@@ -1,0 +1,59 @@
+#include "screens/planning/plannings/PlanningRessource.h"
+
+#include <algorithm>
+
+#include "screens/planning/plannings/PlanningGeneral.h"
+#include "screens/planning/plannings/TextesPlannings.h"
+#include "screens/planning/plannings/rules/ReglesPlannings.h"
+#include "data/ressources/RelationRessources.h"
+
+namespace vt {
+
+namespace {
+TFicheAffichagePlanningRessource* instance = nullptr;
+}
+
+TFicheAffichagePlanningRessource* TFicheAffichagePlanningRessource::Instance() { return instance; }
+
+TFicheAffichagePlanningRessource::TFicheAffichagePlanningRessource(QWidget* parent, int32_t genreListe)
+    : TCadrePlanning(parent, egPlanningRessource) {
+  instance = this;
+  titre_->SetCaption(QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
+  titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningConfigurer.Texte()));
+  titre_->SetIdentifiantAide("MFichePlanningParJour");
+  MessageSelonListe(genreListe);
+}
+
+TFicheAffichagePlanningRessource::~TFicheAffichagePlanningRessource() {
+  if (instance == this) instance = nullptr;
+}
+
+void TFicheAffichagePlanningRessource::Disposer() {
+  TCadrePlanning::Disposer();
+  const int32_t n = static_cast<int32_t>(ressources_.size());
+  if (n > 0) grille_->SetVisibleRow(LignesVisiblesPlanningGeneral(n, grille_->height()));
+  grille_->PreResize();
+}
+
+void TFicheAffichagePlanningRessource::Actualiser(int32_t) {
+  IAffichageListe* liste = AffichageListeCourant();
+  AfficherRessources(liste ? liste->LireSelection() : std::vector<uint32_t>{});
+}
+
+void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint32_t>& ressources) {
+  // The rows are the resources' composition links, each once, in the
+  // selection's order: a resource without a link has no row.
+  std::vector<uint32_t> liens;
+  ressources_.clear();
+  for (uint32_t r : ressources) {
+    const uint32_t l = LienPlanning(r);
+    if (l == 0 || std::find(liens.begin(), liens.end(), l) != liens.end()) continue;
+    liens.push_back(l);
+    ressources_.push_back(TRelationRessources::Ressource2(l));
+  }
+  AfficherLignesRessources(ressources_);
+  message_->setVisible(ressources_.empty());
+  Disposer();
+}
+
+}  // namespace vt

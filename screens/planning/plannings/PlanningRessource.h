@@ -1,0 +1,30 @@
+#pragma once
+// The planning of the resources selected in the current teacher, diploma or
+// room list, one row each against the places of the shown days. Unlike the
+// general planning its rows follow the list's selection and are not kept.
+
+#include "screens/planning/plannings/CadrePlanning.h"
+
+namespace vt {
+
+class TFicheAffichagePlanningRessource : public TCadrePlanning {
+  Q_OBJECT
+ public:
+  using TCadrePlanning::Disposer;
+  TFicheAffichagePlanningRessource(QWidget* parent, int32_t genreListe);
+  ~TFicheAffichagePlanningRessource() override;
+  static TFicheAffichagePlanningRessource* Instance();
+
+  void Actualiser(int32_t code) override;
+  // The rows of these resources, each once, through their composition links.
+  void AfficherRessources(const std::vector<uint32_t>& ressources);
+  const std::vector<uint32_t>& Ressources() const { return ressources_; }
+
+ protected:
+  void Disposer() override;
+
+ private:
+  std::vector<uint32_t> ressources_;
+};
+
+}  // namespace vt

@@ -1,0 +1,616 @@
+#include "screens/planning/plannings/RechercheSallesLibres.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTableWidget>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "database/bases/NetBase.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/cours/OperationUtilisateur.h"
+#include "domain/services/TraitementsCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/placement/Diagnostics.h"
+#include "domain/relations/SupRelationCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/planning/ParametrageDomaines.h"
+#include "screens/planning/plannings/TextesPlannings.h"
+#include "screens/planning/plannings/rules/PlacesPossibles.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+
+namespace vt {
+
+namespace {
+
+TFicRechercheSallesLibres* instance = nullptr;
+// Kept from one search to the next while the program runs.
+uint8_t choixSalles = 0;
+uint32_t dureeCreation = 0;
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+QColor Couleur(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+
+constexpr uint32_t NonPeint = 0xFFFFFFFFu;
+constexpr uint32_t CouleurRouge = 0x000000FF, CouleurJaune = 0x0000FFFF, CouleurBlanche = 0x00FFFFFF, CouleurAqua = 0x00FFFF00,
+                   CouleurBleuCiel = 0x00F0CAA6, CouleurCouverte = 0x00E1E1E1, CouleurPlaceCours = 0x002E31A7;
+
+}  // namespace
+
+TFicRechercheSallesLibres* TFicRechercheSallesLibres::Instance() { return instance; }
+
+TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t genreListe)
+    : QWidget(parent), creation_(genreListe == 7), genreListe_(genreListe) {
+  instance = this;
+  groupeCours_ = new QGroupBox(creation_ ? Q(EcrLibreCoursACreer) : Q(EcrLibreCaracteristiqueCours), this);
+  labelDuree_ = new QLabel(Q(SupConstDuree2) + " : ", groupeCours_);
+  saisieDuree_ = new QComboBox(groupeCours_);
+  for (uint32_t d = 1; d <= PlacesParJour(); ++d)
+    saisieDuree_->addItem(QString::fromStdString(LibelleHeure(2 * d)));
+  connect(saisieDuree_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    duree_ = static_cast<uint32_t>(std::max(i, 0)) + 1;
+    dureeCreation = duree_;
+    ToutReinitialiser();
+  });
+  domaineCours_ = new TQLSkinCustomDomaine(groupeCours_);
+  ParametrerEditeurDomaine(*domaineCours_, 0x0090FB90, "");
+  domaineCours_->SetLibelle(SupConstPeriode2.Texte());
+  domaineCours_->SurPostModificationDomaine = [this](QObject*) {
+    if (domaineCours_->Domaine().EstVide()) {
+      AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
+      domaineCours_->SetDomaine(ParametresTraitement().DomaineTraitement(true));
+    }
+    ToutReinitialiser();
+  };
+
+  groupeRecherche_ = new QGroupBox(Q(EcrLibreRechercheSalle), this);
+  labelEffectif_ = new QLabel(Q(SupConstCapacite2) + " : ", groupeRecherche_);
+  effectif_ = new TQLbsSkinEdit(groupeRecherche_);
+  connect(effectif_, &QLineEdit::textChanged, this, [this] { ToutReinitialiser(); });
+  selectionnees_ = new TQLSkinRadioButton(groupeRecherche_);
+  extraites_ = new TQLSkinRadioButton(groupeRecherche_);
+  toutes_ = new TQLSkinRadioButton(groupeRecherche_);
+  for (TQLSkinRadioButton* b : {selectionnees_, extraites_, toutes_})
+    b->OnClick = [this](QObject*) { ToutReinitialiser(); };
+  auMoinsUneSemaine_ = new TQLSkinCheckBox(groupeRecherche_);
+  auMoinsUneSemaine_->SetCaption(Q(EcrLibreAuMoins1Semaine));
+  auMoinsUneSemaine_->SetCheckedSansNotification(ParametresUtilisateur().OptionSallesLibres() & 1);
+  auMoinsUneSemaine_->OnClick = [this](QObject*) { ToutReinitialiser(); };
+  rechercher_ = new TQLbsSkinButton(groupeRecherche_);
+  rechercher_->setText(Q(SupConstRechercher1));
+  connect(rechercher_, &QAbstractButton::clicked, this, [this] { Rechercher(); });
+
+  labelChoixPlace_ = new QLabel(" " + Q(EcrLibreChoixPlace), this);
+  grille_ = new TQLCustomGrille(this);
+  grille_->OnDrawCell = [this](QWidget*, int32_t c, int32_t r, const QRect& rect) { DessinerCellule(c, r, rect); };
+  grille_->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
+                                       TCoordonneeGrille c) {
+    if (b == Qt::LeftButton && c.Col >= 0 && c.Row >= 0)
+      ChoisirPlace(static_cast<uint32_t>(c.Col) * PlacesParJour() + static_cast<uint32_t>(c.Row));
+  };
+
+  labelChoixSalles_ = new QLabel(" " + (creation_ ? Q(EcrLibreChoixSalles) : Q(EcrLibreChoixSallesCours)), this);
+  liste_ = new QTableWidget(this);
+  liste_->setColumnCount(4);
+  liste_->setHorizontalHeaderLabels({QString(), Q(SupConstNom), Q(SupConstCap2), Q(EcrLibreDomaine)});
+  liste_->verticalHeader()->hide();
+  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  liste_->setSelectionMode(QAbstractItemView::NoSelection);
+  liste_->setColumnWidth(0, 22);
+  liste_->setColumnWidth(1, 110);
+  liste_->setColumnWidth(2, 40);
+  liste_->horizontalHeader()->setStretchLastSection(true);
+  connect(liste_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    if (col <= 2) BasculerSalle(row);
+  });
+  labelCumul_ = new QLabel(this);
+  labelCumul_->setFont(QFont("Monospace", 8));
+  compteurs_ = new QLabel(this);
+  placer_ = new TQLbsSkinButton(this);
+  placer_->setText(creation_ ? Q(EcrLibreCreerLeCours) : Q(EcrLibrePlacerLeCours));
+  placer_->setEnabled(false);
+  connect(placer_, &QAbstractButton::clicked, this, [this] {
+    placer_->setEnabled(false);
+    PlacerCours();
+  });
+
+  message_ = new QLabel(this);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setAutoFillBackground(true);
+  message_->hide();
+  LibellesChoixSalles();
+  Preparer();
+}
+
+void TFicRechercheSallesLibres::LibellesChoixSalles() {
+  const QString nombreSelection =
+      AffichageListeCourant() ? QString::number(AffichageListeCourant()->LireSelection().size()) : "0";
+  selectionnees_->SetCaption(Q(EcrLibreSallesSelectionnees) + " (" + nombreSelection + ")");
+  extraites_->SetCaption(Q(EcrLibreSallesExtraites));
+  TCardinalDynArray salles;
+  TRessource::RessourcesDuGenre(TypeGenreRessource::Salle, salles);
+  std::erase_if(salles, [](uint32_t s) { return TRessource::EstRessourceParDefautNumero(s); });
+  toutes_->SetCaption(Q(EcrLibreToutesLesSalles) + " (" + QString::number(salles.size()) + ")");
+}
+
+TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
+  ParametresUtilisateur().DefinirOptionSallesLibres(
+      static_cast<uint8_t>((ParametresUtilisateur().OptionSallesLibres() & ~1u) | (auMoinsUneSemaine_->Checked() ? 1u : 0u)));
+  if (instance == this) instance = nullptr;
+}
+
+QSize TFicRechercheSallesLibres::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
+                                                    bool& sansSeparateur) {
+  sansSeparateur = true;
+  return {taille == TClasseTaille::Petite ? 700 : 900, disponible.height()};
+}
+
+void TFicRechercheSallesLibres::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
+  setGeometry(zone);
+  DisposerPanneau();
+}
+
+void TFicRechercheSallesLibres::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  DisposerPanneau();
+}
+
+void TFicRechercheSallesLibres::DisposerPanneau() {
+  const int32_t gauche = std::min(300, width() / 2);
+  groupeCours_->setGeometry(4, 4, gauche - 8, 116);
+  labelDuree_->setGeometry(8, 20, 70, 20);
+  saisieDuree_->setGeometry(80, 20, 90, 20);
+  saisieDuree_->setVisible(creation_);
+  domaineCours_->setGeometry(6, 44, gauche - 20, 66);
+  groupeRecherche_->setGeometry(4, 124, gauche - 8, 160);
+  labelEffectif_->setGeometry(8, 20, 80, 20);
+  effectif_->setGeometry(90, 20, 60, 20);
+  int32_t y = 46;
+  selectionnees_->setVisible(genreListe_ == 7);
+  for (TQLSkinRadioButton* b : {selectionnees_, extraites_, toutes_}) {
+    if (b == selectionnees_ && genreListe_ != 7) continue;
+    b->setGeometry(8, y, gauche - 24, 18);
+    y += 20;
+  }
+  auMoinsUneSemaine_->setGeometry(8, y + 2, gauche - 24, 18);
+  rechercher_->setGeometry(gauche - 8 - 100, 132, 90, 22);
+  labelChoixPlace_->setGeometry(gauche, 4, width() - gauche - 5, 18);
+  grille_->setGeometry(gauche, 24, width() - gauche - 5, std::max(height() / 2 - 28, 60));
+  const int32_t bas = grille_->geometry().bottom() + 4;
+  const int32_t yListe = std::max(bas, groupeRecherche_->geometry().bottom() + 4);
+  labelChoixSalles_->setGeometry(4, yListe, width() - 8, 18);
+  placer_->setGeometry(width() - 130, height() - 28, 120, 24);
+  compteurs_->setGeometry(4, height() - 28, width() - 140, 24);
+  labelCumul_->setGeometry(4, height() - 52, width() - 8, 20);
+  liste_->setGeometry(4, yListe + 20, width() - 8, std::max(height() - 56 - (yListe + 20), 40));
+  message_->setGeometry(rect());
+}
+
+void TFicRechercheSallesLibres::Masquer() {
+  ToutReinitialiser();
+  places_.reset();
+}
+
+void TFicRechercheSallesLibres::Actualiser(int32_t) {
+  message_->hide();
+  if (!creation_) {
+    const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
+    QString texte;
+    if (cours.empty()) texte = Q(EcrLibreAucuneSelectionCours);
+    else if (cours.size() > 1) texte = Q(EcrLibreRechercheSalleMultiSelectionCours);
+    if (!texte.isEmpty()) {
+      message_->setText(texte);
+      message_->show();
+      message_->raise();
+    }
+  }
+  LibellesChoixSalles();
+  Preparer();
+  ToutReinitialiser();
+  DisposerPanneau();
+}
+
+void TFicRechercheSallesLibres::Preparer() {
+  const uint32_t w = PlacesParJour();
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  cours_ = 0;
+  sallesCours_.clear();
+  semainesSallesCours_ = 0;
+  placeCours_ = PlaceNonChoisie;
+  TypeDomaineHebdomadaire voulues = ParametresTraitement().DomaineTraitement(true);
+  if (!creation_) {
+    const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
+    TypeCoursXi c{};
+    if (cours.size() == 1 && TCours::Lire(cours.front(), c)) {
+      cours_ = cours.front();
+      duree_ = c.duree;
+      if (EstPlace(c.etat)) placeCours_ = c.place;
+      voulues = TypeDomaineHebdomadaire::DepuisEntier64(c.domaineCours.semaines.Semaines() &
+                                                         ParametresUtilisateur().SemainesSelectionnees().Semaines());
+      if (voulues.EstVide()) voulues = c.domaineCours.semaines;
+      if (c.effectif) effectif_->setText(QString::number(c.effectif));
+      // The rooms the course already has are left out of the search.
+      ParcourirRelationsDuCours(
+          cours_,
+          [this] {
+            const TypeRelationCoursXi& r = RelationCoursCourante();
+            if (TRessource::Genre(r.ressource) == TypeGenreRessource::Salle) {
+              sallesCours_.push_back(r.ressource);
+              semainesSallesCours_ |= r.semaines;
+            }
+            return false;
+          },
+          true);
+    }
+    labelDuree_->setText(Q(SupConstDuree2) + " : " + QString::fromStdString(LibelleHeure(2 * duree_)));
+  } else {
+    if (dureeCreation == 0) dureeCreation = std::max<uint32_t>(PlacesParHeure(), 1);
+    if (dureeCreation > w) dureeCreation = std::max<uint32_t>(PlacesParHeure(), 1);
+    duree_ = dureeCreation;
+    saisieDuree_->blockSignals(true);
+    saisieDuree_->setCurrentIndex(static_cast<int>(duree_) - 1);
+    saisieDuree_->blockSignals(false);
+  }
+  domaineCours_->SetDomaine(voulues);
+  selectionnees_->SetCheckedSansNotification(choixSalles == 0 && genreListe_ == 7);
+  extraites_->SetCheckedSansNotification((choixSalles == 0 && genreListe_ != 7) || choixSalles == 1);
+  toutes_->SetCheckedSansNotification(choixSalles == 2);
+  placer_->setVisible(true);
+  // The day grid: one column per working day, one line per place.
+  grille_->SetRowCount(static_cast<int32_t>(w));
+  grille_->SetColCount(ouvres.Nombre());
+  grille_->SetVisibleRow(static_cast<int32_t>(w));
+  grille_->SetVisibleCol(ouvres.Nombre());
+  grille_->SetEpaisseurTitreLignes(44);
+  QStringList jours, heures;
+  for (int32_t j = 0; j < ouvres.Nombre(); ++j)
+    jours << QString::fromStdString(TJourVT::NomJour(ouvres.JourDIndice(j), false, false, true));
+  const uint32_t parHeure = std::max<uint32_t>(PlacesParHeure(), 1);
+  for (uint32_t p = 0; p < w; ++p)
+    heures << (p % parHeure == 0 ? QString::fromStdString(LibelleHeure(2 * p)) : QString());
+  grille_->SetTitreColonnes(jours);
+  grille_->SetTitreLignes(heures);
+  grille_->setEnabled(false);
+}
+
+void TFicRechercheSallesLibres::SetDuree(uint32_t places) {
+  duree_ = places;
+  if (creation_) dureeCreation = places;
+  saisieDuree_->blockSignals(true);
+  saisieDuree_->setCurrentIndex(static_cast<int>(places) - 1);
+  saisieDuree_->blockSignals(false);
+  ToutReinitialiser();
+}
+
+void TFicRechercheSallesLibres::SetCapacite(uint32_t capacite) { effectif_->setText(QString::number(capacite)); }
+
+void TFicRechercheSallesLibres::SetSemainesVoulues(uint64_t semaines) {
+  domaineCours_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(semaines));
+  ToutReinitialiser();
+}
+
+uint64_t TFicRechercheSallesLibres::SemainesVoulues() const { return domaineCours_->Domaine().Semaines(); }
+
+void TFicRechercheSallesLibres::SetAuMoinsUneSemaine(bool b) { auMoinsUneSemaine_->SetCheckedSansNotification(b); }
+
+void TFicRechercheSallesLibres::SetChoixSalles(uint8_t choix) {
+  selectionnees_->SetCheckedSansNotification(choix == 0);
+  extraites_->SetCheckedSansNotification(choix == 1);
+  toutes_->SetCheckedSansNotification(choix == 2);
+}
+
+void TFicRechercheSallesLibres::ToutReinitialiser() {
+  placeChoisie_ = PlaceNonChoisie;
+  if (places_) places_->Vider();
+  affichees_.clear();
+  liste_->setRowCount(0);
+  placer_->setEnabled(false);
+  grille_->setEnabled(false);
+  grille_->Rafraichir();
+  rechercher_->setEnabled(true);
+  compteurs_->setText(Format(EcrLibreSallesTrouvees.Texte(), {0}).c_str() + QString("   ") +
+                      Format(EcrLibreSallesCochees.Texte(), {0}).c_str());
+  ActualiserCumul();
+}
+
+bool TFicRechercheSallesLibres::Rechercher() {
+  const uint64_t voulues = SemainesVoulues();
+  if (voulues == 0) {
+    AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
+    return false;
+  }
+  if (!creation_ && cours_ == 0) return false;
+  ToutReinitialiser();
+  choixSalles = selectionnees_->Checked() ? 0 : extraites_->Checked() ? 1 : 2;
+
+  TCadrePlacesLibres cadre;
+  cadre.placesParJour = PlacesParJour();
+  cadre.nombreJours = static_cast<uint32_t>(TTempsVT::JoursOuvres().Nombre());
+  cadre.duree = duree_;
+  cadre.voulues = voulues;
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DepuisEntier64(voulues);
+  if (!ParametresUtilisateur().OccupationJoursFeries())
+    cadre.JourFerie = [semaines](uint32_t jour) {
+      const int32_t j = TTempsVT::JoursOuvres().JourDIndice(jour);
+      return JourFerieDansDomaine(static_cast<uint16_t>(j - 1), semaines);
+    };
+  // Placing an existing course: only where the course itself may go, or
+  // where its diagnosis holds nothing but tolerated symptoms.
+  std::shared_ptr<TValPlaces> possibles;
+  std::shared_ptr<TDiagnostics> diagnostics;
+  diagnostics_.reset();
+  if (!creation_ && cours_) {
+    possibles = std::make_shared<TValPlaces>(NombrePlaces());
+    diagnostics = std::make_shared<TDiagnostics>(NombrePlaces());
+    diagnostics_ = diagnostics;
+    PlacesPossiblesCours(cours_, semaines, *possibles, diagnostics.get());
+    cadre.PlaceAdmise = [possibles, diagnostics, semaines](uint32_t p) {
+      if (possibles->EstPossible(p)) return true;
+      if (diagnostics->NombrePlaces() == 0) return false;
+      const uint32_t s = static_cast<uint32_t>(diagnostics->SymptomesTous(p, semaines));
+      return (s & ~SymptomesToleres & ~1u) == 0;
+    };
+  }
+  places_ = std::make_unique<TPlacesLibres>(cadre);
+
+  TCriteresSalles criteres;
+  criteres.choix = choixSalles;
+  if (choixSalles == 0 && AffichageListeCourant()) criteres.selection = AffichageListeCourant()->LireSelection();
+  criteres.capacite = effectif_->text().toUInt();
+  criteres.auMoinsUneSemaine = auMoinsUneSemaine_->Checked();
+  criteres.sallesDuCours = sallesCours_;
+  ParcourirSallesCandidates(criteres, *places_);
+
+  grille_->setEnabled(true);
+  grille_->Rafraichir();
+  rechercher_->setEnabled(false);
+  if (!places_->Trouve())
+    AfficherBoiteDeDialogue(true, SupLibreAucunePlaceTrouvee.Texte(), {}, false, 0, 0, 0, nullptr, BD_OK, 3);
+  return places_->Trouve();
+}
+
+bool TFicRechercheSallesLibres::ChoisirPlace(uint32_t place) {
+  affichees_.clear();
+  liste_->setRowCount(0);
+  placer_->setEnabled(false);
+  placeChoisie_ = PlaceNonChoisie;
+  if (!places_ || !places_->TientDansJournee(place)) {
+    grille_->Rafraichir();
+    return false;
+  }
+  placeChoisie_ = place;
+  for (TSalleTrouvee& s : places_->Salles()) s.coche = false;
+  affichees_ = places_->Charger(place, 2);
+  RemplirListe();
+  grille_->Rafraichir();
+  ActualiserCumul();
+  return true;
+}
+
+void TFicRechercheSallesLibres::RemplirListe() {
+  liste_->setRowCount(static_cast<int>(affichees_.size()));
+  for (size_t i = 0; i < affichees_.size(); ++i) {
+    const TSallePlace& r = affichees_[i];
+    const TSalleTrouvee& s = places_->Salles()[r.ligne];
+    TypeRessourceXi x{};
+    TRessource::Lire(s.salle, x);
+    const int ligne = static_cast<int>(i);
+    liste_->setItem(ligne, 0, new QTableWidgetItem(s.coche ? QString::fromUtf8("\u2714") : QString()));
+    auto* nom = new QTableWidgetItem(QString::fromStdString(x.nom.Texte()));
+    if (!s.eligible) nom->setForeground(Qt::gray);
+    liste_->setItem(ligne, 1, nom);
+    liste_->setItem(ligne, 2, new QTableWidgetItem(x.effectifSaisi ? QString::number(x.effectifSaisi) : QString()));
+    std::string semaines(52, '.');
+    for (int w = 1; w <= 52; ++w)
+      if (((s.coche ? s.choisies : r.semaines) >> w) & 1u) semaines[static_cast<size_t>(w - 1)] = '#';
+    auto* domaine = new QTableWidgetItem(QString::fromStdString(semaines));
+    domaine->setFont(QFont("Monospace", 8));
+    liste_->setItem(ligne, 3, domaine);
+  }
+  compteurs_->setText(QString::fromStdString(Format(EcrLibreSallesTrouvees.Texte(), {int32_t(affichees_.size())})) +
+                      "   " +
+                      QString::fromStdString(Format(EcrLibreSallesCochees.Texte(), {int32_t(places_->NombreCoches())})));
+}
+
+void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {
+  if (!places_ || rangee < 0 || rangee >= static_cast<int32_t>(affichees_.size())) return;
+  if (!places_->Basculer(affichees_[static_cast<size_t>(rangee)].ligne, placeChoisie_)) return;
+  RemplirListe();
+  ActualiserCumul();
+  placer_->setEnabled(places_->SemainesChoisies() != 0);
+}
+
+namespace {
+// The subject of the courses created from here: found by its name, or
+// created through the subject service.
+uint32_t MatiereReservation() {
+  const std::string libelle = TexteReservationSalles();
+  uint32_t n = NumeroMatiereDeLibelle(libelle, 0);
+  if (n == 0 && CreerMatiere("", libelle)) n = NumeroMatiereDeLibelle(libelle, 0);
+  return n;
+}
+}  // namespace
+
+bool TFicRechercheSallesLibres::CreerCours() {
+  const uint32_t place = placeChoisie_;
+  const uint32_t matiere = MatiereReservation();
+  TCardinalDynArray salles;
+  for (const TSallePlace& r : places_->Charger(place, 2)) {
+    const TSalleTrouvee& s = places_->Salles()[r.ligne];
+    if (s.coche && s.choisies && std::find(salles.begin(), salles.end(), s.salle) == salles.end()) salles.push_back(s.salle);
+  }
+  if (matiere == 0 || salles.empty()) return false;
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DepuisEntier64(places_->SemainesChoisies());
+  // The creation and the placing make one user operation.
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourBase(OU_Creation, NetBaseApplication(0));
+  const uint32_t cours = CreerCoursDesRessourcesParService(matiere, duree_, salles, semaines, false);
+  if (cours == 0) return false;
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  TypeEnsembleEtatCours etats;
+  for (uint8_t i = 0; i < 5; ++i)
+    if ((u.OptionPlacement(true) >> i) & 1u) etats.Inclure(TypeEtatCours(i));
+  const uint32_t resultat = ModifierPlaceCoursParService(cours, place, TypeEtatCours(u.EtatPosition()), semaines, false,
+                                                         false, u.OccupationJoursFeries(), etats,
+                                                         ParametresTraitement().DomaineTraitement(false));
+  operation = nullptr;
+  TypeCoursXi apres{};
+  const uint32_t cree = resultat ? resultat : cours;
+  const bool place_ = resultat != 0 && TCours::Lire(resultat, apres) && EstPlace(apres.etat) && apres.place == place;
+  if (!place_)
+    AfficherBoiteDeDialogue(true, SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie.Texte() + "\r\n" +
+                                      EcrLibreCoursCreeReste.Texte(),
+                            {}, false, 0, 0, 0, nullptr, BD_OK, 3);
+  // The new course becomes the sheet's course.
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  FicheCours().ChargerCours(cree, true, false);
+  if (place_) ActualiserCoursDansGrilles(cree, true);
+  if (PortAccesRessources().SignalerModificationBase) PortAccesRessources().SignalerModificationBase();
+  coursCree_ = cree;
+  ToutReinitialiser();
+  return place_;
+}
+
+bool TFicRechercheSallesLibres::PlacerCours() {
+  if (!places_ || placeChoisie_ == PlaceNonChoisie) return false;
+  if (creation_) return CreerCours();
+  if (cours_ == 0) return false;
+  auto informer = [](const std::string& texte, const std::string& titre = {}) {
+    AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, 3);
+  };
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours_, c)) {
+    informer(SupLibreCoursSupprimeParUnAutreUtil.Texte());
+    return false;
+  }
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  const uint8_t verrous = u.OptionPlacement(true);
+  if (TypeEtatCours(c.etat) == TypeEtatCours::Impose && c.place != placeChoisie_) {
+    if ((verrous >> uint8_t(TypeEtatCours::Impose)) & 1u) {
+      informer(SupLibreImpossibleDeplacerCoursVerrouille.Texte(), SupLibreModificationImpossible.Texte());
+      return false;
+    }
+    if (AfficherBoiteDeDialogue(true, SupLibreAttentionCoursVerrouilles.Texte() + "\r\n" +
+                                          SupLibreConfirmezVousDeplacement.Texte(),
+                                {}, false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) != BD_ReponseOui)
+      return false;
+  }
+  // Every step below belongs to one user operation.
+  IPtr<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::CreerNotifieurPourBase(OU_Placement, NetBaseApplication(0));
+  std::vector<std::string> ajoutees;
+  for (const TSallePlace& r : places_->Charger(placeChoisie_, 2)) {
+    const TSalleTrouvee& s = places_->Salles()[r.ligne];
+    if (!s.coche || s.choisies == 0) continue;
+    if (std::find(ajoutees.begin(), ajoutees.end(), NomRessource(s.salle)) != ajoutees.end()) continue;
+    if (AjouterRessourceCoursParService(cours_, s.salle, TypeDomaineHebdomadaire::DepuisEntier64(s.choisies), true))
+      ajoutees.push_back(NomRessource(s.salle));
+  }
+  TypeEnsembleEtatCours etats;
+  for (uint8_t i = 0; i < 5; ++i)
+    if ((verrous >> i) & 1u) etats.Inclure(TypeEtatCours(i));
+  const uint32_t place = placeChoisie_;
+  const uint32_t resultat = ModifierPlaceCoursParService(
+      cours_, place, TypeEtatCours(u.EtatPosition()), TypeDomaineHebdomadaire::DepuisEntier64(places_->SemainesChoisies()),
+      false, false, u.OccupationJoursFeries(), etats, ParametresTraitement().DomaineTraitement(false));
+  operation = nullptr;
+  // The service may answer a course left where it was: only a course
+  // standing at the place counts as placed.
+  TypeCoursXi apres{};
+  const bool place_ = resultat != 0 && TCours::Lire(resultat, apres) && EstPlace(apres.etat) && apres.place == place;
+  if (!place_) {
+    std::string texte = SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie.Texte();
+    if (!ajoutees.empty()) {
+      std::string noms;
+      for (const std::string& n : ajoutees) noms += (noms.empty() ? "" : ", ") + n;
+      texte += "\r\n" + Format(EcrLibreChangementsConserves.Texte(), {noms});
+    }
+    informer(texte);
+  } else {
+    // The course placed becomes the sheet's course.
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+    FicheCours().ChargerCours(resultat, true, false);
+    ActualiserCoursDansGrilles(resultat, true);
+  }
+  if (PortAccesRessources().SignalerModificationBase) PortAccesRessources().SignalerModificationBase();
+  Preparer();
+  ToutReinitialiser();
+  return place_;
+}
+
+void TFicRechercheSallesLibres::ActualiserCumul() {
+  std::string texte = TexteSemainesVoulues(SemainesVoulues());
+  AjouterSemainesTexte(texte, semainesSallesCours_);
+  if (places_) texte = places_->TexteChoisi(texte);
+  texteCumul_ = QString::fromStdString(texte);
+  labelCumul_->setText(" " + Q(EcrLibreLabelCumul) + "   " + texteCumul_);
+}
+
+TFicRechercheSallesLibres::TCelluleSalles TFicRechercheSallesLibres::Cellule(int32_t jour, int32_t creneau) const {
+  TCelluleSalles c;
+  c.couleur = NonPeint;
+  const uint32_t w = PlacesParJour();
+  if (jour < 0 || creneau < 0 || !places_) return c;
+  const uint32_t p = static_cast<uint32_t>(jour) * w + static_cast<uint32_t>(creneau);
+  c.nombre = places_->CompterSallesPlace(p);
+  c.parentheses = c.nombre > 0 && auMoinsUneSemaine_->Checked() && !places_->CouvreVoulues(p);
+  const bool couverte = places_->PlaceCouverte(p);
+  if (placeChoisie_ != PlaceNonChoisie && p >= placeChoisie_ && p < placeChoisie_ + duree_ &&
+      places_->CompterSallesPlace(placeChoisie_) > 0)
+    c.couleur = places_->CouvreVoulues(placeChoisie_) ? CouleurRouge : CouleurJaune;
+  else if (!creation_ && placeCours_ != PlaceNonChoisie && p >= placeCours_ && p < placeCours_ + duree_)
+    c.couleur = CouleurPlaceCours;
+  else if (diagnostics_ && diagnostics_->NombrePlaces() > 0 &&
+           (static_cast<uint32_t>(diagnostics_->SymptomesTous(p, TypeDomaineHebdomadaire::DepuisEntier64(
+                places_->Cadre().voulues))) & SymptomesToleres) != 0 &&
+           (c.nombre > 0 || couverte))
+    c.couleur = c.nombre > 0 ? CouleurAqua : CouleurBleuCiel;
+  else if (c.nombre > 0)
+    c.couleur = CouleurBlanche;
+  else if (couverte)
+    c.couleur = CouleurCouverte;
+  return c;
+}
+
+void TFicRechercheSallesLibres::DessinerCellule(int32_t col, int32_t row, const QRect& r) {
+  QPainter* p = grille_->Canvas();
+  if (!p) return;
+  const TCelluleSalles c = Cellule(col, row);
+  QRect zone = r;
+  if (PlacesParHeure() == 2) zone.adjust(4, 2, -4, -3);
+  if (c.couleur != NonPeint) p->fillRect(zone, Couleur(c.couleur));
+  if (c.nombre == 0) return;
+  QFont f = p->font();
+  const bool fort = c.couleur == CouleurRouge || c.couleur == CouleurPlaceCours;
+  f.setBold(fort);
+  // The count fits the cell's height, however small the cells are.
+  f.setPixelSize(std::clamp(r.height() - 1, 6, 11));
+  zone = r;
+  p->setFont(f);
+  p->setPen(fort ? Qt::white : Qt::black);
+  const QString texte = c.parentheses ? "(" + QString::number(c.nombre) + ")" : QString::number(c.nombre);
+  p->drawText(zone, Qt::AlignHCenter | Qt::AlignTop, texte);
+}
+
+}  // namespace vt

@@ -1,0 +1,139 @@
+#pragma once
+// Free rooms and places: where, and in which rooms, can this course take
+// place? For the course of the course sheet (placing mode), or for a course
+// still to be created from the room list (creation mode), the search looks
+// at every start place of the week over the wanted weeks, shows on a day
+// grid how many rooms are free at each place, and lists the free rooms of
+// the place the planner picks with the weeks at which each is free. The
+// sheet display "RESERVATIONSALLE" of the courses', rooms' and booking
+// requests' tabs.
+
+#include <QWidget>
+#include <memory>
+
+#include "screens/planning/plannings/rules/PlacesLibres.h"
+#include "screens/planning/plannings/rules/RechercheSalles.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+
+class QComboBox;
+class QLabel;
+class QGroupBox;
+class QTableWidget;
+
+namespace vt {
+
+class TDiagnostics;
+class TQLCustomGrille;
+class TQLSkinCustomDomaine;
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
+class TQLbsSkinButton;
+class TQLbsSkinEdit;
+
+class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
+  Q_OBJECT
+ public:
+  // Rooms (7) create a course; courses (8) and booking requests (10) place one.
+  TFicRechercheSallesLibres(QWidget* parent, int32_t genreListe);
+  ~TFicRechercheSallesLibres() override;
+  static TFicRechercheSallesLibres* Instance();
+
+  QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
+  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
+  void Afficher() override { ToutReinitialiser(); }
+  void Masquer() override;
+  void Actualiser(int32_t code) override;
+
+  bool CreationCours() const { return creation_; }
+  uint32_t CoursCherche() const { return cours_; }
+  uint32_t Duree() const { return duree_; }
+  void SetDuree(uint32_t places);
+  void SetCapacite(uint32_t capacite);
+  void SetSemainesVoulues(uint64_t semaines);
+  uint64_t SemainesVoulues() const;
+  void SetAuMoinsUneSemaine(bool b);
+  // 0 the selected rooms, 1 the extracted rooms, 2 all rooms.
+  void SetChoixSalles(uint8_t choix);
+
+  // The search over the criteria; false with a message when nothing can be searched.
+  bool Rechercher();
+  const TPlacesLibres* Resultats() const { return places_.get(); }
+  // Chooses a start place as a click on the grid does; false when the
+  // course would not end within the day.
+  bool ChoisirPlace(uint32_t place);
+  uint32_t PlaceChoisie() const { return placeChoisie_; }
+  // The rows shown for the chosen place, in the list's order.
+  const std::vector<TSallePlace>& SallesAffichees() const { return affichees_; }
+  void BasculerSalle(int32_t rangee);
+  // Placing mode: the ticked rooms join the course over their chosen weeks,
+  // then the course is placed at the chosen place, all in one user
+  // operation. A refused place leaves the rooms added, and the message
+  // names them. Answers whether the course stands at the place.
+  // Creation mode: a course of the rooms' booking subject is created with
+  // the ticked rooms and placed there, in one user operation.
+  bool PlacerCours();
+  uint32_t CoursCree() const { return coursCree_; }
+  QString TexteCumul() const { return texteCumul_; }
+  TQLCustomGrille* GrilleSalles() const { return grille_; }
+  QTableWidget* ListeSalles() const { return liste_; }
+  TQLbsSkinButton* BoutonRechercher() const { return rechercher_; }
+  TQLbsSkinButton* BoutonPlacer() const { return placer_; }
+  QLabel* Message() const { return message_; }
+
+  // What the cell of (day, slot) shows: the count, its colour and whether
+  // the count is put in parentheses.
+  struct TCelluleSalles {
+    uint32_t nombre = 0;
+    uint32_t couleur = 0;  // 0x00BBGGRR; 0xFFFFFFFF: not painted
+    bool parentheses = false;
+  };
+  TCelluleSalles Cellule(int32_t jour, int32_t creneau) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void ToutReinitialiser();
+  bool CreerCours();
+  void LibellesChoixSalles();
+  void Preparer();
+  void RemplirListe();
+  void DisposerPanneau();
+  void DessinerCellule(int32_t col, int32_t row, const QRect& r);
+  void ActualiserCumul();
+
+  bool creation_ = false;
+  int32_t genreListe_ = 0;
+  uint32_t cours_ = 0;
+  uint32_t duree_ = 0;
+  uint32_t placeCours_ = PlaceNonChoisie;  // where the course stands now
+  uint64_t semainesSallesCours_ = 0;
+  std::vector<uint32_t> sallesCours_;
+  uint32_t placeChoisie_ = PlaceNonChoisie;
+  uint32_t coursCree_ = 0;
+  std::unique_ptr<TPlacesLibres> places_;
+  std::shared_ptr<TDiagnostics> diagnostics_;
+  std::vector<TSallePlace> affichees_;
+  QString texteCumul_;
+
+  QLabel* message_;
+  QGroupBox* groupeCours_;
+  QLabel* labelDuree_;
+  QComboBox* saisieDuree_;
+  TQLSkinCustomDomaine* domaineCours_;
+  QGroupBox* groupeRecherche_;
+  QLabel* labelEffectif_;
+  TQLbsSkinEdit* effectif_;
+  TQLSkinRadioButton *selectionnees_, *extraites_, *toutes_;
+  TQLSkinCheckBox* auMoinsUneSemaine_;
+  TQLbsSkinButton* rechercher_;
+  QLabel* labelChoixPlace_;
+  TQLCustomGrille* grille_;
+  QLabel* labelChoixSalles_;
+  QTableWidget* liste_;
+  QLabel* labelCumul_;
+  QLabel* compteurs_;
+  TQLbsSkinButton* placer_;
+};
+
+}  // namespace vt

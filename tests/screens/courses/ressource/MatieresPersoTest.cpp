@@ -1,0 +1,70 @@
+// The personalised subjects of a course: shown for the diplomas, TD groups and
+// options whose subject is replaced, never for teachers, groupings or rooms,
+// and the box stays hidden when no public replaces the subject.
+
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "screens/courses/ressource/DetailMatieresPerso.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+
+namespace vt::essai {
+namespace {
+
+class MatieresPerso : public BaseGrille {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseGrille::EnregistrerAutresTables();
+    EnregistrerTableRelationRessourceMatiere();
+  }
+  void SetUp() override {
+    BaseGrille::SetUp();
+    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 30));
+  }
+  void TearDown() override {
+    ReinitialiserParametresUtilisateur();
+    BaseGrille::TearDown();
+  }
+  void Personnaliser(uint32_t ressource, uint32_t matiere, uint32_t perso) {
+    TypeRelationRessourceMatiereXi r{};
+    InitialiserRelationRessourceMatiere(r);
+    r.Genre = TRessource::Genre(ressource);
+    r.Ressource = ressource;
+    r.Matiere = matiere;
+    r.MatierePerso = perso;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("RELATIONRESSOURCEMATIERE")->CreerArticle(&r, n));
+  }
+};
+
+TEST_F(MatieresPerso, LignesSelonLesPublicsDuCours) {
+  const uint32_t autre = Creer(G::Classe, "3B");
+  const uint32_t absente = Creer(G::Classe, "3C");
+  const uint32_t groupe = Creer(G::Groupe, "GR");
+  const uint32_t appliquee = Matiere("Maths appliquées", 0x00FFFFFF);
+  const uint32_t c = CoursPlace(2, 2, E::Pose, Sem(1, 30), {classe, autre, groupe, salle});
+  Relation(c, absente, Sem(40, 42));
+  Personnaliser(classe, maths, appliquee);
+  Personnaliser(autre, maths, maths);          // the same subject: no row
+  Personnaliser(absente, maths, appliquee);    // outside the working weeks
+  Personnaliser(groupe, maths, appliquee);     // a grouping never shows
+  Personnaliser(prof, maths, appliquee);       // a teacher never shows
+
+  EXPECT_EQ(MatieresPersoDuCours(c, Sem(1, 30)), (std::vector<TLigneMatierePerso>{{classe, appliquee}}));
+  EXPECT_TRUE(MatieresPersoDuCours(9999, Sem(1, 30)).empty()) << "a course that cannot be read";
+
+  TCadreDetailCoursMatierePerso cadre;
+  ASSERT_TRUE(cadre.Remplir(c));
+  ASSERT_EQ(cadre.Liste()->rowCount(), 1);
+  EXPECT_EQ(cadre.Liste()->item(0, 0)->text().toStdString(), "3A");
+  EXPECT_EQ(cadre.Liste()->item(0, 1)->text().toStdString(), "Maths appliquées");
+
+  // A course whose publics all keep its subject: no row, the box is not shown.
+  const uint32_t simple = CoursPlace(10, 2, E::Pose, Sem(1, 30), {autre});
+  EXPECT_FALSE(cadre.Remplir(simple));
+  EXPECT_EQ(cadre.Liste()->rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace vt::essai

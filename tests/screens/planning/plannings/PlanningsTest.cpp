@@ -1,0 +1,240 @@
+// The weekly and general plannings over a small base: their sizes, the
+// courses drawn on every week line, the rows a general planning keeps from
+// one opening to the next, and what the planner sees (saved as pictures).
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "screens/planning/plannings/PlanningGeneral.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/plannings/PlanningJour.h"
+#include <QTabBar>
+#include "screens/planning/plannings/PlanningRessource.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+class Plannings : public BaseGrille {
+ protected:
+  void SetUp() override {
+    BaseGrille::SetUp();
+    TParametresUtilisateur& p = ParametresUtilisateur();
+    p.DefinirPremierJourAffiche(1);
+    p.DefinirDernierJourAffiche(6);
+    p.DefinirNombreJoursAffiches(6);
+    p.DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 4).Inclure(6));
+  }
+  void TearDown() override {
+    TFicheAffichagePlanningGeneral::ViderRessources();
+    ReinitialiserParametresUtilisateur();
+    BaseGrille::TearDown();
+  }
+  static void Enregistrer(QWidget& w, const char* nom) {
+    const QString fichier = QDir::temp().filePath(nom);
+    EXPECT_TRUE(w.grab().save(fichier)) << fichier.toStdString();
+  }
+};
+
+TEST_F(Plannings, PlanningHebdomadaireUneLigneParSemaine) {
+  const uint32_t a = CoursPlace(2, 4);                               // Monday, weeks 1-30
+  const uint32_t b = CoursPlace(25, 3, E::Pose, Sem(2, 2), {}, anglais);  // Tuesday, week 2 only
+  TFicheAffichagePlanningHebdomadaire f(nullptr, 3);
+  EXPECT_EQ(TFicheAffichagePlanningHebdomadaire::Instance(), &f);
+  f.resize(1000, 420);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherPlanning(prof);
+  TGrilleZoom& g = *f.Grille();
+  EXPECT_EQ(f.SemainesLignes(), (std::vector<int32_t>{1, 2, 3, 4, 6}));
+  EXPECT_EQ(g.RowCount(), 5);
+  EXPECT_EQ(g.ColCount(), 6 * 20) << "days shown × places per day";
+  EXPECT_EQ(g.VisibleCol(), 6 * 20);
+  ASSERT_EQ(g.NombreLignes(), 5);
+  EXPECT_TRUE(g.isVisible());
+  EXPECT_EQ(Blocs(g, 0), (std::vector<Bloc>{{2, 4, {a}}}));
+  EXPECT_EQ(Blocs(g, 1), (std::vector<Bloc>{{2, 4, {a}}, {25, 3, {b}}})) << "week 2 holds both";
+  EXPECT_EQ(Blocs(g, 4), (std::vector<Bloc>{{2, 4, {a}}}));
+  EXPECT_EQ(g.TitreLignes().size(), 5);
+  EXPECT_TRUE(f.Titre()->Caption().startsWith("DUPONT - ")) << f.Titre()->Caption().toStdString();
+  EXPECT_FALSE(f.TexteDateCellule(0, 0).isEmpty());
+  EXPECT_TRUE(f.TexteDateCellule(0, 9).isEmpty()) << "no such week line";
+  QTest::qWait(20);
+  Enregistrer(f, "planning_hebdomadaire.png");
+
+  // Fewer days in view than shown: the grid scrolls over the rest.
+  ParametresUtilisateur().DefinirNombreJoursAffiches(3);
+  f.AfficherPlanning(prof);
+  EXPECT_EQ(g.VisibleCol(), 3 * 20);
+
+  // A resource without a name, or none, leaves the grid hidden.
+  const uint32_t sansNom = Creer(G::Professeur, "", "X");
+  f.AfficherPlanning(sansNom);
+  EXPECT_FALSE(g.isVisible());
+  f.AfficherPlanning(0);
+  EXPECT_FALSE(g.isVisible());
+  EXPECT_TRUE(f.Titre()->Caption().startsWith(" ")) << "an empty text starts with a space";
+}
+
+TEST_F(Plannings, PlanningHebdomadaireMessageSelonListe) {
+  struct Cas {
+    int32_t genre;
+    const char* debut;
+  };
+  for (const Cas& c : std::vector<Cas>{{3, "Sélectionnez un enseignant"}, {4, "Sélectionnez un diplôme"},
+                                       {7, "Sélectionnez une salle"}, {8, " "}}) {
+    TFicheAffichagePlanningHebdomadaire f(nullptr, c.genre);
+    EXPECT_TRUE(f.Message()->text().startsWith(QString::fromUtf8(c.debut))) << c.genre;
+    f.Actualiser(1);
+    EXPECT_TRUE(f.Message()->isVisibleTo(&f)) << "no list, no selection";
+    EXPECT_FALSE(f.Titre()->isVisibleTo(&f));
+  }
+  EXPECT_EQ(TFicheAffichagePlanningHebdomadaire::Instance(), nullptr);
+}
+
+TEST_F(Plannings, PlanningGeneralGardeSesLignes) {
+  Lier(prof, prof);
+  Lier(classe, classe);
+  Lier(salle, salle);
+  const uint32_t td = Creer(G::TD, "TD1", "", "", Partition(classe, "Groupes"));
+  const uint32_t lienTD = Lier(classe, td);
+  ASSERT_NE(lienTD, 0u);
+  ASSERT_NE(LienPlanning(prof), 0u);
+  EXPECT_EQ(LienPlanning(td), lienTD) << "a TD group's row is its main class's link to it";
+  const uint32_t seul = Creer(G::Professeur, "SEUL");
+  EXPECT_EQ(LienPlanning(seul), 0u) << "no link, no row";
+  const uint32_t a = CoursPlace(2, 4, E::Pose, Sem(1, 30), {salle});
+
+  {
+    TFicheAffichagePlanningGeneral f(nullptr);
+    f.resize(1000, 400);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(f.AjouterRessourcePlanning(prof));
+    EXPECT_FALSE(f.AjouterRessourcePlanning(prof)) << "already shown: the set does not grow";
+    EXPECT_FALSE(f.AjouterRessourcePlanning(seul));
+    EXPECT_TRUE(f.AjouterRessourcePlanning(classe));
+    EXPECT_TRUE(f.AjouterRessourcePlanning(td)) << "a TD group and its main class are two rows";
+    EXPECT_TRUE(f.AjouterRessourcePlanning(salle));
+    f.Actualiser(1);
+    TGrilleZoom& g = *f.Grille();
+    ASSERT_EQ(g.NombreLignes(), 4);
+    EXPECT_EQ(g.ColCount(), 6 * 20);
+    EXPECT_TRUE(g.isVisible());
+    // The rows follow the link table's order, teachers first.
+    EXPECT_EQ(f.RessourcesAffichees().front(), prof);
+    for (int32_t i = 0; i < 4; ++i) {
+      if (g.RessourceLigne(i) == prof || g.RessourceLigne(i) == salle) {
+        EXPECT_EQ(Blocs(g, i), (std::vector<Bloc>{{2, 4, {a}}})) << i;
+      }
+    }
+    QTest::qWait(20);
+    Enregistrer(f, "planning_general.png");
+
+    // Removing the selected row.
+    EXPECT_FALSE(f.BoutonEnlever()->isEnabled());
+    g.SelectionnerLigne(2);
+    EXPECT_TRUE(f.BoutonEnlever()->isEnabled());
+    const uint32_t retiree = f.RessourcesAffichees()[1];
+    f.BoutonEnlever()->click();
+    EXPECT_EQ(f.RessourcesAffichees().size(), 3u);
+    const std::vector<uint32_t> restantes = f.RessourcesAffichees();
+    EXPECT_EQ(std::count(restantes.begin(), restantes.end(), retiree), 0);
+    EXPECT_TRUE(f.AjouterRessourcePlanning(retiree));
+  }
+  std::vector<uint32_t> avant;
+  {
+    TFicheAffichagePlanningGeneral f(nullptr);
+    avant = f.RessourcesAffichees();
+    EXPECT_EQ(avant.size(), 4u) << "reopening shows the same rows";
+  }
+  // A deleted link's row is gone at the next opening.
+  EXPECT_FALSE(Liens()->SupprimerArticle(lienTD));
+  {
+    TFicheAffichagePlanningGeneral f(nullptr);
+    EXPECT_EQ(f.RessourcesAffichees().size(), 3u);
+    const std::vector<uint32_t> lignes = f.RessourcesAffichees();
+    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), td), 0);
+    f.BoutonVider()->click();
+    EXPECT_TRUE(f.RessourcesAffichees().empty());
+    f.Actualiser(1);
+    EXPECT_FALSE(f.Grille()->isVisible()) << "no row, no grid";
+  }
+  TFicheAffichagePlanningGeneral f(nullptr);
+  EXPECT_TRUE(f.RessourcesAffichees().empty()) << "emptied rows stay empty";
+
+  // The add buttons take what the picker of their kind gives.
+  std::vector<uint8_t> genres;
+  TFicheAffichagePlanningGeneral::ChoisirRessources() = [&](uint8_t genre, std::vector<uint32_t>& r) {
+    genres.push_back(genre);
+    if (genre == 5) r = {salle, salle};
+    return genre == 5;
+  };
+  for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+    if (b->text() == "Enseignants" || b->text() == "Salles") b->click();
+  TFicheAffichagePlanningGeneral::ChoisirRessources() = nullptr;
+  std::sort(genres.begin(), genres.end());
+  EXPECT_EQ(genres, (std::vector<uint8_t>{0, 5}));
+  EXPECT_EQ(f.RessourcesAffichees(), (std::vector<uint32_t>{salle})) << "a cancelled picker adds nothing";
+}
+
+TEST_F(Plannings, PlanningDesRessourcesSelectionnees) {
+  Lier(prof, prof);
+  Lier(salle, salle);
+  const uint32_t seul = Creer(G::Professeur, "SEUL");
+  const uint32_t a = CoursPlace(22, 2, E::Pose, Sem(1, 30), {salle});
+  TFicheAffichagePlanningRessource f(nullptr, 7);
+  f.resize(900, 300);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherRessources({salle, prof, salle, seul});
+  EXPECT_EQ(f.Ressources(), (std::vector<uint32_t>{salle, prof})) << "each once, a resource without link left out";
+  ASSERT_EQ(f.Grille()->NombreLignes(), 2);
+  EXPECT_EQ(Blocs(*f.Grille(), 0), (std::vector<Bloc>{{22, 2, {a}}}));
+  EXPECT_FALSE(f.Message()->isVisibleTo(&f));
+  f.AfficherRessources({});
+  EXPECT_FALSE(f.Grille()->isVisible());
+  EXPECT_TRUE(f.Message()->isVisibleTo(&f));
+  EXPECT_TRUE(f.Message()->text().startsWith(QString::fromUtf8("Sélectionnez une salle")));
+}
+
+TEST_F(Plannings, PlanningParJour) {
+  Lier(prof, prof);
+  Lier(salle, salle);
+  const uint32_t lundi = CoursPlace(2, 4, E::Pose, Sem(1, 30), {salle});
+  const uint32_t mardi = CoursPlace(24, 2);
+  // Tab texts: weekday names over several weeks, dates over a single week.
+  const QStringList noms = TitresOngletsJours(Sem(1, 4));
+  ASSERT_EQ(noms.size(), 6);
+  EXPECT_EQ(noms.front().toStdString(), "Lundi");
+  const QStringList dates = TitresOngletsJours(Sem(2, 2));
+  EXPECT_NE(dates.front(), noms.front());
+  EXPECT_TRUE(dates.front().contains(QRegularExpression("\\d"))) << dates.front().toStdString();
+
+  JourAffichePlanning() = 0;
+  TFicheAffichagePlanning f(nullptr, 3);
+  f.resize(700, 500);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherRessources({prof, salle});
+  TGrilleZoom& g = *f.Grille();
+  ASSERT_EQ(g.NombreLignes(), 2) << "one column per resource";
+  EXPECT_EQ(g.RowCount(), 20) << "one line per place of the day";
+  EXPECT_EQ(f.Onglets()->count(), 6);
+  EXPECT_EQ(Blocs(g, 0), (std::vector<Bloc>{{2, 4, {lundi}}}));
+  EXPECT_EQ(Blocs(g, 1), (std::vector<Bloc>{{2, 4, {lundi}}}));
+  f.Onglets()->setCurrentIndex(1);
+  EXPECT_EQ(JourAffichePlanning(), 1) << "the day shown is shared";
+  EXPECT_EQ(Blocs(g, 0), (std::vector<Bloc>{{24, 2, {mardi}}}));
+  EXPECT_TRUE(Blocs(g, 1).empty());
+  QTest::qWait(20);
+  Enregistrer(f, "planning_jour.png");
+  TFicheAffichagePlanning autre(nullptr, 3);
+  autre.AfficherRessources({prof});
+  EXPECT_EQ(autre.Onglets()->currentIndex(), 1) << "a new opening shows the same day";
+  JourAffichePlanning() = 0;
+}
+
+}  // namespace
+}  // namespace vt::essai

@@ -1,0 +1,190 @@
+// The free-room search over a small base: which rooms are candidates by the
+// room choice, capacity, site, room groups and the course's own rooms; how
+// placed courses and partly free weeks shape the free places; and the
+// search window driven by the planner's clicks (saved as a picture).
+
+#include <QDir>
+#include <QLabel>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+class RechercheSalles : public BaseGrille {
+ protected:
+  void SetUp() override {
+    BaseGrille::SetUp();
+    grande = Salle("A30", 1, 30, 3);
+    petite = Salle("C10", 1, 10, 3);
+    autreSite = Salle("D40", 1, 40, 4);
+    groupe = Salle("GROUPE", 2, 0, 3);
+    g1 = Salle("G1", 1, 0, 3);
+    g2 = Salle("G2", 1, 0, 3);
+    Lier(groupe, g1);
+    Lier(groupe, g2);
+  }
+  std::vector<uint32_t> Trouvees(const TCriteresSalles& c, uint32_t duree = 2, uint64_t semaines = Sem(1, 2)) {
+    TCadrePlacesLibres cadre;
+    cadre.placesParJour = PlacesParJour();
+    cadre.nombreJours = 6;
+    cadre.duree = duree;
+    cadre.voulues = semaines;
+    TPlacesLibres p(cadre);
+    ParcourirSallesCandidates(c, p);
+    std::vector<uint32_t> r;
+    for (const TSalleTrouvee& s : p.Salles()) r.push_back(s.salle);
+    return r;
+  }
+  uint32_t grande = 0, petite = 0, autreSite = 0, groupe = 0, g1 = 0, g2 = 0;
+};
+
+TEST_F(RechercheSalles, SallesCandidates) {
+  struct Cas {
+    const char* nom;
+    TCriteresSalles criteres;
+    std::vector<uint32_t> attendues;
+  };
+  TCriteresSalles toutes;
+  TCriteresSalles capacite;
+  capacite.capacite = 20;
+  TCriteresSalles site;
+  site.site = 4;
+  TCriteresSalles selection;
+  selection.choix = 0;
+  selection.selection = {groupe, petite};
+  TCriteresSalles extraites;
+  extraites.choix = 1;
+  extraites.Extraite = [this](uint32_t s) { return s == grande || s == groupe; };
+  TCriteresSalles duCours;
+  duCours.sallesDuCours = {grande, salle};
+  const std::vector<Cas> cas = {
+      {"all rooms, never a room group, by name", toutes, {grande, salle, petite, autreSite, g1, g2}},
+      {"a room without capacity always passes", capacite, {grande, salle, autreSite, g1, g2}},
+      {"another site", site, {autreSite}},
+      {"a selected room group gives a row per room", selection, {groupe, groupe, petite}},
+      {"extracted rooms, never a room group", extraites, {grande}},
+      {"the course's own rooms are left out", duCours, {petite, autreSite, g1, g2}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<uint32_t> t = Trouvees(c.criteres);
+    std::vector<uint32_t> a = c.attendues;
+    if (c.criteres.choix != 0) {
+      std::sort(t.begin(), t.end());
+      std::sort(a.begin(), a.end());
+    }
+    EXPECT_EQ(t, a) << c.nom;
+  }
+}
+
+TEST_F(RechercheSalles, CoursPlacesEtSemainesPartiellementLibres) {
+  CoursPlace(2, 4, E::Pose, Sem(1, 30), {grande});  // A30 busy Monday 2-5, every week
+  CoursPlace(40, 2, E::Pose, Sem(2, 2), {petite});  // C10 busy Wednesday 0-1, week 2 only
+  CoursPlace(60, 2, E::Pose, Sem(1, 2), {g1});      // a room of the group: the group has one left
+  TCadrePlacesLibres cadre;
+  cadre.placesParJour = 20;
+  cadre.nombreJours = 6;
+  cadre.duree = 2;
+  cadre.voulues = Sem(1, 2);
+  TCriteresSalles c;
+  c.choix = 0;
+  c.selection = {grande, petite, groupe};
+  TPlacesLibres p(cadre);
+  ParcourirSallesCandidates(c, p);
+  auto salles = [&](uint32_t place) {
+    std::vector<uint32_t> r;
+    for (const TSallePlace& s : p.Place(place)) r.push_back(p.Salles()[s.ligne].salle);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  EXPECT_EQ(salles(3), (std::vector<uint32_t>{petite, groupe, groupe})) << "A30 busy";
+  EXPECT_EQ(salles(40), (std::vector<uint32_t>{grande, groupe, groupe})) << "C10 busy in one wanted week";
+  ASSERT_EQ(p.Place(60).size(), 4u);
+  for (const TSallePlace& s : p.Place(60))
+    if (p.Salles()[s.ligne].salle == groupe) {
+      EXPECT_EQ(s.disponible, 1u) << "one room of two left";
+    }
+  for (const TSallePlace& s : p.Place(0))
+    if (p.Salles()[s.ligne].salle == grande) {
+      EXPECT_EQ(s.score, 115u) << "A30: its course starts just after";
+    }
+
+  // Free at least one week: C10 is listed at Wednesday 0 with week 1 only.
+  c.auMoinsUneSemaine = true;
+  TPlacesLibres q(cadre);
+  ParcourirSallesCandidates(c, q);
+  bool vue = false;
+  for (const TSallePlace& s : q.Place(40))
+    if (q.Salles()[s.ligne].salle == petite) {
+      vue = true;
+      EXPECT_EQ(s.semaines, Sem(1, 1));
+    }
+  EXPECT_TRUE(vue);
+  EXPECT_TRUE(q.CouvreVoulues(40)) << "the other rooms cover week 2";
+}
+
+TEST_F(RechercheSalles, FenetreDeRecherche) {
+  CoursPlace(2, 4, E::Pose, Sem(1, 30), {grande});
+  CoursPlace(44, 4, E::Pose, Sem(1, 30), {salle});
+  TFicRechercheSallesLibres f(nullptr, 7);
+  EXPECT_TRUE(f.CreationCours()) << "from the room list a course is to be created";
+  f.resize(900, 620);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.SetDuree(4);
+  f.SetCapacite(20);
+  f.SetSemainesVoulues(Sem(1, 2));
+  f.SetChoixSalles(2);
+  EXPECT_FALSE(f.GrilleSalles()->isEnabled());
+  QTest::mouseClick(f.BoutonRechercher(), Qt::LeftButton);
+  ASSERT_NE(f.Resultats(), nullptr);
+  EXPECT_TRUE(f.Resultats()->Trouve());
+  EXPECT_TRUE(f.GrilleSalles()->isEnabled());
+  EXPECT_FALSE(f.BoutonRechercher()->isEnabled());
+  // Monday 2 (a course of 4 places): A30 is busy; B12, D40 (40 seats) and
+  // the group's rooms are free; C10 is too small.
+  EXPECT_EQ(f.Cellule(0, 2).nombre, 4u);
+  EXPECT_EQ(f.Cellule(0, 17).nombre, 0u) << "a course of 4 places cannot start at slot 17";
+  EXPECT_EQ(f.Cellule(0, 17).couleur, 0x00E1E1E1u) << "covered by an earlier start";
+
+  // The planner clicks Monday slot 2 on the day grid.
+  TGrille* cellules = f.GrilleSalles()->findChild<TGrille*>();
+  ASSERT_NE(cellules, nullptr);
+  const TRect r = f.GrilleSalles()->RectangleCellule({0, 2});
+  QTest::mouseClick(cellules, Qt::LeftButton, Qt::NoModifier, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  EXPECT_EQ(f.PlaceChoisie(), 2u);
+  ASSERT_EQ(f.ListeSalles()->rowCount(), 4);
+  EXPECT_EQ(f.Cellule(0, 3).couleur, 0x000000FFu) << "the chosen span in red: every wanted week covered";
+  EXPECT_FALSE(f.BoutonPlacer()->isEnabled());
+  const QRect ligne = f.ListeSalles()->visualRect(f.ListeSalles()->model()->index(0, 1));
+  QTest::mouseClick(f.ListeSalles()->viewport(), Qt::LeftButton, Qt::NoModifier, ligne.center());
+  EXPECT_TRUE(f.BoutonPlacer()->isEnabled()) << "a ticked room with weeks";
+  EXPECT_EQ(f.ListeSalles()->item(0, 0)->text().isEmpty(), false);
+  EXPECT_EQ(f.TexteCumul().left(3).toStdString(), "11 ");
+  QTest::qWait(20);
+  EXPECT_TRUE(f.grab().save(QDir::temp().filePath("salles_libres.png")));
+
+  // A course that would run past the day's end chooses no place.
+  EXPECT_FALSE(f.ChoisirPlace(18));
+  EXPECT_EQ(f.PlaceChoisie(), PlaceNonChoisie);
+  // Empty wanted weeks: nothing is searched.
+  f.SetSemainesVoulues(0);
+  EXPECT_FALSE(f.Rechercher());
+  EXPECT_TRUE(f.BoutonRechercher()->isEnabled());
+}
+
+TEST_F(RechercheSalles, SansCoursAPlacer) {
+  TFicRechercheSallesLibres f(nullptr, 8);
+  EXPECT_FALSE(f.CreationCours());
+  f.Actualiser(1);
+  EXPECT_TRUE(f.Message()->isVisibleTo(&f)) << "no course in the sheet";
+  EXPECT_FALSE(f.Rechercher());
+}
+
+}  // namespace
+}  // namespace vt::essai
