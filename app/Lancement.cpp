@@ -121,6 +121,14 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
                            ContexteOngletsDeLaBase().GestionParEleves});
   ActualiserArbres();
   TEcranPrincipal* ecran = application.EcranPrincipal();
+  // What the settings and preferences windows leave to the main window when
+  // they close: its current list and, after a colour change, its colours.
+  InstallerActualisationApresParametres([] {
+    if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserListeCourante();
+  });
+  InstallerActualisationCouleursPrincipales([] {
+    if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserCouleurs();
+  });
   InstallerMenusPrincipaux(*ecran);
   {
     TPasswordDlgSkinee dialogue;
