@@ -16,6 +16,7 @@
 #include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
+#include "screens/settings/users/TextesAdministration.h"
 #include "tests/screens/settings/UtilisateursEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -134,6 +135,18 @@ TEST_F(Administration, ListeDesUtilisateursCreationEtSaisies) {
   std::vector<std::string> logins;
   for (const auto& l : f.Lignes()) logins.push_back(l.Login);
   EXPECT_EQ(logins, (std::vector<std::string>{"ABC", "CON", "FIG", "SAN", "SPR"}));
+  // The two columns of marks say what their mark means when the mouse stays
+  // over them; the other columns have no hint.
+  {
+    const std::pair<const char*, QString> bulles[] = {
+        {"02", QString::fromStdString(ListeUtilisateursAutorisesAdministrateurs.Texte())},
+        {"04", QString::fromStdString(EcrListeUtilisateursHintVerrouillageMotDePasse.Texte())},
+        {"01", QString()}};
+    for (const auto& [colonne, attendu] : bulles) {
+      Souris(*f.Liste()->Liste(), QEvent::MouseMove, Cellule(*f.Liste(), colonne, 2), Qt::NoButton, Qt::NoButton);
+      EXPECT_EQ(f.Liste()->Liste()->toolTip(), attendu) << colonne;
+    }
+  }
 
   // A code typed in lower case is kept in upper case; the new user has no
   // password, the red lock and no tick.
