@@ -21,6 +21,7 @@
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBaseApplication.h"
+#include "data/visibilite/SupPreferenceVisibilite.h"
 #include "database/model/Possede.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -190,6 +191,8 @@ void InstallerGestionnaireFichierProgramme() {
     return !fichier.isEmpty();
   };
   InstallerPortsGestionnaireFichier(std::move(ports));
+  // The visibility entries of profiles and users belong to the open base.
+  InstallerBaseChargee([] { return BaseProgramme().chargee; });
 }
 
 TContexteOnglets ContexteOngletsDeLaBase() {
