@@ -55,15 +55,10 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent, TContexteOnglets contexte)
   controle_->OnAffichageActivate = [this](TQLControleOngletsEtAffichages*, TAffichage* a) { Composer(a); };
   pages_ = new QStackedWidget(centre);
   pages_->setAutoFillBackground(true);
-  QPalette p = pages_->palette();
-  p.setColor(QPalette::Window, VersQColor(JeuCouleursDefaut().Teinte(1)));
-  pages_->setPalette(p);
   pile->addWidget(controle_);
   pile->addWidget(pages_, 1);
   setCentralWidget(centre);
-  QPalette fond = palette();
-  fond.setColor(QPalette::Window, VersQColor(JeuCouleursDefaut().Teinte(3)));
-  setPalette(fond);
+  AppliquerCouleurs(JeuCouleursDefaut());
   resize(1024, 700);
   BaseOuverte(false);
 }
@@ -108,6 +103,32 @@ void TEcranPrincipal::Composer(TAffichage* affichage) {
   compose_ = affichage;
   if (!affichage) return;
   pages_->addWidget(ComposerAffichage(pages_, *affichage));
+}
+
+void TEcranPrincipal::AppliquerCouleurs(const TJeuxCouleurs& jeu) {
+  QPalette p = pages_->palette();
+  p.setColor(QPalette::Window, VersQColor(jeu.Teinte(1)));
+  pages_->setPalette(p);
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, VersQColor(jeu.Teinte(3)));
+  setPalette(fond);
+}
+
+void TEcranPrincipal::ActualiserCouleurs() {
+  const TJeuxCouleurs jeu = groupe_->GetJeuxCouleurs();
+  if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0)) skin->SetSkinJeuxCouleurs(jeu);
+  AppliquerCouleurs(jeu);
+  controle_->update();
+  update();
+}
+
+void TEcranPrincipal::ActualiserListeCourante() {
+  auto* composition = pages_->count() > 0 ? qobject_cast<TCompositionAffichage*>(pages_->widget(0)) : nullptr;
+  IAffichageListe* liste = composition ? composition->Liste() : nullptr;
+  if (!liste) return;
+  liste->Actualiser(true);
+  liste->Activer();
+  composition->Actualiser(0);
 }
 
 TApplicationVT::TApplicationVT(int& argc, char** argv)

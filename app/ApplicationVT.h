@@ -57,9 +57,17 @@ class TEcranPrincipal : public QMainWindow {
   // false when it is unknown or refused.
   bool AfficherParNom(const std::string& nomComplet);
   TAffichage* AffichageCompose() const { return compose_; }
+  // After a settings or preferences window: the current list reloads its
+  // rows (keeping the selection) and its sheet follows; a display without a
+  // list is left as it is.
+  void ActualiserListeCourante();
+  // Skin 0 takes the colours of the work group "PRINCIPAL", and the window
+  // paints itself with them.
+  void ActualiserCouleurs();
 
  private:
   void Composer(TAffichage* affichage);
+  void AppliquerCouleurs(const TJeuxCouleurs& jeu);
   std::unique_ptr<TGroupeDeTravailVT> groupe_;
   TQLControleOngletsEtAffichages* controle_;
   QStackedWidget* pages_;

@@ -21,6 +21,7 @@
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBaseApplication.h"
+#include "data/visibilite/SupPreferenceVisibilite.h"
 #include "database/model/Possede.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -128,6 +129,14 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
                            ContexteOngletsDeLaBase().GestionParEleves});
   ActualiserArbres();
   TEcranPrincipal* ecran = application.EcranPrincipal();
+  // What the settings and preferences windows leave to the main window when
+  // they close: its current list and, after a colour change, its colours.
+  InstallerActualisationApresParametres([] {
+    if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserListeCourante();
+  });
+  InstallerActualisationCouleursPrincipales([] {
+    if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserCouleurs();
+  });
   InstallerMenusPrincipaux(*ecran);
   {
     TPasswordDlgSkinee dialogue;
@@ -189,6 +198,8 @@ void InstallerGestionnaireFichierProgramme() {
     return !fichier.isEmpty();
   };
   InstallerPortsGestionnaireFichier(std::move(ports));
+  // The visibility entries of profiles and users belong to the open base.
+  InstallerBaseChargee([] { return BaseProgramme().chargee; });
 }
 
 TContexteOnglets ContexteOngletsDeLaBase() {

@@ -38,8 +38,10 @@ void DessinerUtilisateur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aR
 bool SelectionnerUtilisateurs(const QWidget* listeAppelante, uint32_t groupe, uint32_t profil) {
   UtilisateursListes() = UtilisateursAffectables(groupe, profil);
   if (UtilisateursListes().empty()) {
-    AfficherBoiteDeDialogue(true, EcranSelectionAucunUtilisateur.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                            GB_Information);
+    const TChaineRessource& texte = GroupeAdministration(groupe) ? EcranSelectionAucunAdministrateurDisponible
+                                                                 : EcranSelectionAucunUtilisateurDisponible;
+    AfficherBoiteDeDialogue(true, texte.Texte(), EcranSelectionAffectationImpossible.Texte(), false, 0, 0, 0, nullptr,
+                            BD_OK, GB_Information);
     return false;
   }
   TFicheSelection& f = TFicheSelection::Instance();

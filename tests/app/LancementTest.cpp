@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -27,7 +28,9 @@
 #include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/SessionEssai.h"
+#include "screens/settings/pages/FicheOnglets.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -108,6 +111,77 @@ TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {
   pilote.stop();
   EXPECT_TRUE(confirme);
   EXPECT_EQ(page, PageListeUtilisateurs);
+  ecran->close();
+}
+
+// A list frame that counts how often the main window asks it to reload.
+class ListeComptee : public QWidget, public IAffichageListe {
+ public:
+  explicit ListeComptee(QWidget* parent, int& actualisations) : QWidget(parent), actualisations_(actualisations) {}
+  int32_t GenreListe() const override { return 4; }
+  void Actualiser(bool garderSelection) override { actualisations_ += garderSelection ? 1 : 100; }
+
+ private:
+  int& actualisations_;
+};
+
+// The entry of a menu of the bar that opens on these codes.
+QAction* EntreeMenu(QMenuBar* barre, const QString& groupe, const QString& onglet) {
+  for (QAction* a : barre->findChildren<QAction*>())
+    if (a->data().toStringList() == QStringList{groupe, onglet}) return a;
+  return nullptr;
+}
+
+// Closing the settings or the preferences window reloads the main window's
+// current list; a colour change of the preferences repaints the main window
+// with the colours of its work group. All of it as the program installs it.
+TEST_F(Lancement, FenetresDeParametresActualisentLaFenetrePrincipale) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  int actualisations = 0;
+  EnregistrerCadre("TFicheListeClasse",
+                   [&](QWidget* parent, TAffichage&) { return new ListeComptee(parent, actualisations); });
+  ASSERT_EQ(LancerSession(programme.application, Chemin("Base.vlt"), Crochets([](TPasswordDlgSkinee& d) {
+                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                          })),
+            -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  QAction* parametres = EntreeMenu(ecran->menuBar(), "AUT", "");
+  QAction* preferences = EntreeMenu(ecran->menuBar(), "AFF", "");
+  ASSERT_TRUE(parametres && preferences);
+  QTimer pilote;
+  uint8_t modifications = 0;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    if (auto* f = qobject_cast<TFicheOnglets*>(QApplication::activeModalWidget())) {
+      f->Modifications = modifications;
+      f->reject();
+    }
+  });
+  pilote.start(20);
+  // Without a list shown there is nothing to reload.
+  parametres->trigger();
+  EXPECT_EQ(actualisations, 0);
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.CLASSES.LISTE"));
+  ASSERT_NE(AffichageListeCourant(), nullptr);
+  parametres->trigger();
+  EXPECT_EQ(actualisations, 1);
+  TJeuxCouleurs jeu = JeuCouleursDefaut();
+  jeu.teintes[0] = 0x00112233;
+  jeu.teintes[2] = 0x00445566;
+  ecran->GroupePrincipal().SetJeuxCouleurs(jeu);
+  preferences->trigger();
+  EXPECT_EQ(actualisations, 2);
+  EXPECT_NE(ecran->palette().color(QPalette::Window), VersQColor(0x00445566));
+  modifications = TFicheOnglets::ModifCouleursPrincipales;
+  preferences->trigger();
+  pilote.stop();
+  EXPECT_EQ(actualisations, 3);
+  EXPECT_EQ(ecran->palette().color(QPalette::Window), VersQColor(0x00445566));
+  EXPECT_EQ(ecran->Pages()->palette().color(QPalette::Window), VersQColor(0x00112233));
+  EXPECT_EQ(programme.application.GetSkinData(0)->SkinJeuxCouleurs().Teinte(3), 0x00445566u);
+  EnregistrerCadre("TFicheListeClasse", {});
   ecran->close();
 }
 

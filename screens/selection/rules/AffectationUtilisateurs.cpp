@@ -35,21 +35,26 @@ bool PeutRejoindreCourant(uint32_t groupe, uint32_t profil, bool groupeAdministr
   return !ChercherGroupeUtilisateur(u.Numero, profil);
 }
 
-bool GroupeAdministration(uint32_t groupe) {
+bool GroupeAdministrationSousCurseur(uint32_t groupe) {
   return ChercherGroupeUtilisateursParNumero(groupe) && EstGroupeAdministration();
 }
 
 }  // namespace
 
+bool GroupeAdministration(uint32_t groupe) {
+  TGardeCurseurs garde;
+  return GroupeAdministrationSousCurseur(groupe);
+}
+
 bool PeutRejoindreProfil(uint32_t utilisateur, uint32_t groupe, uint32_t profil) {
   TGardeCurseurs garde;
-  const bool administration = GroupeAdministration(groupe);
+  const bool administration = GroupeAdministrationSousCurseur(groupe);
   return ChercherUtilisateur(utilisateur) && PeutRejoindreCourant(groupe, profil, administration);
 }
 
 std::vector<uint32_t> UtilisateursAffectables(uint32_t groupe, uint32_t profil) {
   TGardeCurseurs garde;
-  const bool administration = GroupeAdministration(groupe);
+  const bool administration = GroupeAdministrationSousCurseur(groupe);
   std::vector<std::pair<std::string, uint32_t>> trouves;
   ParcourirUtilisateurs([&] {
     if (PeutRejoindreCourant(groupe, profil, administration))

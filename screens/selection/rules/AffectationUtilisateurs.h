@@ -9,6 +9,8 @@
 
 namespace vt {
 
+// Whether the group administers; the cursors are put back.
+bool GroupeAdministration(uint32_t groupe);
 // Not the supervisor nor the guest, not yet in the profile, and bearing the
 // administrator mark when the group administers.
 bool PeutRejoindreProfil(uint32_t utilisateur, uint32_t groupe, uint32_t profil);

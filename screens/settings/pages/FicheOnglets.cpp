@@ -400,6 +400,8 @@ std::string OuvrirFichePreference(bool modeReduit, const std::string& groupe, co
   bool masquee = false;
   const std::string dernier =
       Ouvrir(GroupesPreferences(), EcrPreferenceDeLutilisateur, modeReduit, "AFF", groupe, onglet, preparer, &masquee);
+  // The preferences change how the lists show: the current one reloads.
+  if (ActualisationApresParametres()) ActualisationApresParametres()();
   // The course sheet that the window hid comes back.
   if (masquee) AfficherFicheCours(false);
   return dernier;

@@ -131,8 +131,8 @@ std::string OuvrirFicheParametres(bool modeReduit, const std::string& groupe, co
 std::string OuvrirFichePreference(bool modeReduit, const std::string& groupe, const std::string& onglet,
                                   const std::function<void(TFicheOnglets&)>& preparer = {});
 
-// What closing the settings window refreshes in the main window (nothing
-// after the families tab); installed by the program.
+// What closing the settings window (but after the families tab) or the
+// preferences window refreshes in the main window; installed by the program.
 void InstallerActualisationApresParametres(std::function<void()> actualiser);
 // What the main window does when a preferences page changed its colours:
 // skin 0 takes the main work group's colours and the window repaints;

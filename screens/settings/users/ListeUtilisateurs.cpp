@@ -124,12 +124,28 @@ void TFicheListeUtilisateurs::DeclarerColonnes() {
     int32_t largeur;
     const TChaineRessource* titre;
     TColonneUtilisateur colonne;
+    const TChaineRessource* bulle;
   };
-  const TDecrite colonnes[] = {{"00", 60, &EcrListeUtilisateursCode, TColonneUtilisateur::Code},
-                               {"01", 160, &ListeUtilisateursSupConstNom, TColonneUtilisateur::Nom},
-                               {"02", 32, &ListeUtilisateursSupConstAdministrateurs, TColonneUtilisateur::Administrateur},
-                               {"03", 160, &EcrListeUtilisateursMotDePasse, TColonneUtilisateur::MotDePasse},
-                               {"04", 20, &EcrListeUtilisateursV, TColonneUtilisateur::Verrou}};
+  const TDecrite colonnes[] = {
+      {"00", 60, &EcrListeUtilisateursCode, TColonneUtilisateur::Code, nullptr},
+      {"01", 160, &ListeUtilisateursSupConstNom, TColonneUtilisateur::Nom, nullptr},
+      {"02", 32, &ListeUtilisateursSupConstAdministrateurs, TColonneUtilisateur::Administrateur,
+       &ListeUtilisateursAutorisesAdministrateurs},
+      {"03", 160, &EcrListeUtilisateursMotDePasse, TColonneUtilisateur::MotDePasse, nullptr},
+      {"04", 20, &EcrListeUtilisateursV, TColonneUtilisateur::Verrou, &EcrListeUtilisateursHintVerrouillageMotDePasse}};
+  // The two narrow columns of marks say in a hint what their mark means.
+  std::vector<std::pair<QString, QString>> bulles;
+  for (const TDecrite& d : colonnes) bulles.emplace_back(d.id, d.bulle ? Q(*d.bulle) : QString());
+  liste_->SurAccederHint = [bulles](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
+    if (colonne < 1 || colonne > bulles.size()) return QString();
+    nomCol = bulles[colonne - 1].first;
+    return bulles[colonne - 1].second;
+  };
+  liste_->SurAutoriserHint = [bulles](TQLSkinListe*, uint32_t, const QString& nomCol) {
+    for (const auto& [id, bulle] : bulles)
+      if (id == nomCol) return !bulle.isEmpty();
+    return false;
+  };
   liste_->SupprimerColonnes();
   for (const TDecrite& d : colonnes) {
     auto* c = NouvelleColonneAdministration(d.id, d.largeur, Q(*d.titre));

@@ -5,10 +5,12 @@
 #include <QVBoxLayout>
 
 #include "base/users/Utilisateurs.h"
+#include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "screens/settings/rules/ReglesDroits.h"
+#include "screens/settings/rules/VisibiliteProfils.h"
 #include "screens/settings/users/CommunAdministration.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
@@ -484,8 +486,11 @@ void TFicheProfilsUtilisateurs::ModifierNom(int32_t aRow, TypeToucheDeValidation
     return;
   }
   if (creation) {
-    // A new profile: modification, every right, a 900-second delay.
-    AjouterGroupeUtilisateurs(nom);
+    // A new profile: modification, every right, a 900-second delay, and the
+    // visibility entry of what it will own.
+    const bool visible = VisibiliteNouveauProfil();
+    if (AjouterGroupeUtilisateurs(nom) && ChercherGroupeUtilisateursParNom(nom))
+      CreerVisibiliteProfil(PV_Groupe, XiArticleCourant(XiGroupesUtilisateurs), visible);
   } else if (LireProfil(numero, g)) {
     g.Nom.Definir(nom);
     ModifierGroupeUtilisateurs(g);
@@ -525,7 +530,10 @@ void TFicheProfilsUtilisateurs::Supprimer() {
           : ListeProfilsUtilisateursConfirmerSuppression2.Texte() + " '" + nom + "'.\r\n" +
                 ListeProfilsUtilisateursConfirmerSuppression3.Texte();
   if (!DemanderAdministration(question)) return;
-  if (LireProfil(profil, g)) SupprimerGroupeUtilisateursCourant(true);
+  if (LireProfil(profil, g)) {
+    SupprimerVisibiliteProfil(PV_Groupe);
+    SupprimerGroupeUtilisateursCourant(true);
+  }
   liste_->ViderSelection();
   profil_ = 0;
   Actualiser();

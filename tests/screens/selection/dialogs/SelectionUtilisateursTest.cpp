@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/AffectationUtilisateurs.h"
 #include "tests/screens/settings/UtilisateursEssai.h"
@@ -72,6 +73,34 @@ TEST_F(SelectionUtilisateurs, AffectablesEtRevérificationALaValidation) {
   EXPECT_EQ(XiGroupesUtilisateurs->Numero, consultationG);
   ASSERT_TRUE(ChercherGroupeUtilisateur(modification, profilAutre));
   EXPECT_EQ(XiGroupesUtilisateurs->Numero, Groupe(NomGroupeModification()));  // left as it was
+}
+
+// When nobody is left to join, the message says whether an administrator
+// was looked for, and the dialog does not open.
+TEST_F(SelectionUtilisateurs, PersonneAAjouter) {
+  const uint32_t profil = NumeroProfilCourant();
+  ASSERT_TRUE(AffecterUtilisateur(sansProfil, Groupe(NomGroupeModification()), profil));
+  std::vector<std::pair<std::string, std::string>> messages;
+  const auto ancienne = InstallerBoiteDeDialogue([&](const std::string& texte, const std::string& titre, bool, int32_t,
+                                                     int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+    messages.emplace_back(texte, titre);
+    return BD_ReponseOK;
+  });
+  const struct {
+    std::string groupe;
+    const TChaineRessource& attendu;
+  } cas[] = {{NomGroupeAdministration(), EcranSelectionAucunAdministrateurDisponible},
+             {NomGroupeConsultation(), EcranSelectionAucunUtilisateurDisponible}};
+  QWidget appelante;
+  for (const auto& c : cas) {
+    messages.clear();
+    EXPECT_FALSE(SelectionnerUtilisateurs(&appelante, Groupe(c.groupe), profil)) << c.groupe;
+    ASSERT_EQ(messages.size(), 1u) << c.groupe;
+    EXPECT_EQ(messages[0].first, c.attendu.Texte());
+    EXPECT_EQ(messages[0].second, EcranSelectionAffectationImpossible.Texte());
+    EXPECT_FALSE(TFicheSelection::Instance().isVisible());
+  }
+  InstallerBoiteDeDialogue(ancienne);
 }
 
 }  // namespace

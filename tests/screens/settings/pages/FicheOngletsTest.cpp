@@ -116,6 +116,9 @@ TEST(FicheOnglets, OuvertureSurGroupeEtOnglet) {
   EnregistrerPage("FAMILLE", [](QWidget* p) { return new QLabel("FAMILLE", p); });
   OuvrirFicheParametres(false, "AUT", "FAMILLE", Puis([](TFicheOnglets&) {}));
   EXPECT_EQ(actualisations, 1);
+  // The preferences reload the main window's list on every close.
+  OuvrirFichePreference(false, "AFF", "", Puis([](TFicheOnglets&) {}));
+  EXPECT_EQ(actualisations, 2);
   InstallerActualisationApresParametres({});
   EXPECT_GE(traces.evenements.size(), 2u);
 }

@@ -16,6 +16,8 @@
 #include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
+#include "screens/settings/users/TextesAdministration.h"
+#include "screens/settings/rules/VisibiliteProfils.h"
 #include "tests/screens/settings/UtilisateursEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -134,6 +136,18 @@ TEST_F(Administration, ListeDesUtilisateursCreationEtSaisies) {
   std::vector<std::string> logins;
   for (const auto& l : f.Lignes()) logins.push_back(l.Login);
   EXPECT_EQ(logins, (std::vector<std::string>{"ABC", "CON", "FIG", "SAN", "SPR"}));
+  // The two columns of marks say what their mark means when the mouse stays
+  // over them; the other columns have no hint.
+  {
+    const std::pair<const char*, QString> bulles[] = {
+        {"02", QString::fromStdString(ListeUtilisateursAutorisesAdministrateurs.Texte())},
+        {"04", QString::fromStdString(EcrListeUtilisateursHintVerrouillageMotDePasse.Texte())},
+        {"01", QString()}};
+    for (const auto& [colonne, attendu] : bulles) {
+      Souris(*f.Liste()->Liste(), QEvent::MouseMove, Cellule(*f.Liste(), colonne, 2), Qt::NoButton, Qt::NoButton);
+      EXPECT_EQ(f.Liste()->Liste()->toolTip(), attendu) << colonne;
+    }
+  }
 
   // A code typed in lower case is kept in upper case; the new user has no
   // password, the red lock and no tick.
@@ -381,6 +395,54 @@ TEST_F(Administration, ProfilsCreationGenreEtSuppression) {
   f.Liste()->Liste()->SurSuppression(f.Liste()->Liste());
   EXPECT_FALSE(ChercherGroupeUtilisateursParNumero(modif));
   EXPECT_FALSE(ChercherGroupeUtilisateur(modification, NumeroProfilCourant()));
+}
+
+// A profile gets its visibility entry when it is made (shown when the
+// connected user has no profile himself) and loses it with the profile, as
+// long as a base is loaded.
+TEST_F(Administration, ProfilsEtLeurVisibilite) {
+  CreerPreferencesVisibilite();
+  bool baseChargee = true;
+  InstallerBaseChargee([&] { return baseChargee; });
+  TFicheProfilsUtilisateurs f;
+  f.SetAdministrateurEstSuperviseur(true);
+  f.resize(780, 440);
+  f.show();
+  auto creer = [&](const char* nom) {
+    Frappe frappe({{nom, Qt::Key_Return}});
+    Clic(*f.Liste(), "00", 0u);
+    return Groupe(nom);
+  };
+  auto entree = [](uint32_t profil) {
+    return ChercherGroupeUtilisateursParNumero(profil) && ChercherPreferenceCourante(PV_Groupe);
+  };
+  const uint32_t stagiaires = creer("Stagiaires");
+  EXPECT_TRUE(entree(stagiaires));
+  EXPECT_TRUE(PreferenceAffichee(PV_Groupe, stagiaires));
+  DefinirUtilisateurCourant(LoginCrypteDeChaine("ABC"));
+  const uint32_t remplacants = creer("Remplacants");
+  EXPECT_TRUE(entree(remplacants));
+  EXPECT_FALSE(PreferenceAffichee(PV_Groupe, remplacants));
+  // Deleted with the profile; without a base the entry stays.
+  auto supprimer = [&](uint32_t profil) {
+    const auto lignes = LignesProfils();
+    f.Liste()->ViderSelection();
+    f.Liste()->AjouterSelection(uint32_t(std::find(lignes.begin(), lignes.end(), profil) - lignes.begin()) + 1);
+    f.Liste()->Liste()->SurSuppression(f.Liste()->Liste());
+    return !ChercherGroupeUtilisateursParNumero(profil);
+  };
+  ASSERT_TRUE(supprimer(stagiaires));
+  EXPECT_FALSE(PreferenceAffichee(PV_Groupe, stagiaires));
+  ASSERT_TRUE(ChercherGroupeUtilisateursParNumero(remplacants));
+  baseChargee = false;
+  EXPECT_FALSE(SupprimerVisibiliteProfil(PV_Groupe));
+  EXPECT_TRUE(entree(remplacants));
+  baseChargee = true;
+  EXPECT_TRUE(SupprimerVisibiliteProfil(PV_Groupe));
+  EXPECT_FALSE(entree(remplacants));
+  EXPECT_FALSE(SupprimerVisibiliteProfil(PV_Groupe));
+  InstallerBaseChargee({});
+  DetruirePreferencesVisibilite();
 }
 
 TEST_F(Administration, AffectationParGlisserEtSelection) {
