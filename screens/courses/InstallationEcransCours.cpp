@@ -5,7 +5,11 @@
 #include "base/verification/VerificationBase.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/colonnes/InstallationColonnesCours.h"
+#include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/extraction/InstallationExtraction.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/planning/affichage/InstallationAffichage.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -14,6 +18,10 @@ namespace vt {
 
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
+  InstallerColonnesCours();
+  InstallerExtractionCours();
+  InstallerCommandesCours();
+  InstallerAffichagePlanning();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
