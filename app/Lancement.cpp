@@ -26,6 +26,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
+#include "screens/courses/commandes/MenusCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
@@ -249,6 +250,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
+  // Extraction, named extractions, commands on the sheet's courses, display choices.
+  AjouterMenusCours(cours, &ecran);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

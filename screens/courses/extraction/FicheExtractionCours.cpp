@@ -72,6 +72,8 @@ const TChaineRessource LSites{"EcrExtRessourceSites", "Sites"};
 const TChaineRessource LAucun{"SupConstAucun1", "Aucun"};
 const TChaineRessource QPeriode{"EcrExtCrConfirmationPeriode",
                                 "La période choisie déborde des semaines en cours. Voulez-vous les étendre ?"};
+const TChaineRessource LMatieresChoisies{"SupConstMatières2", "Matières"};
+const TChaineRessource LRessourcesChoisies{"SupConstRessources1", "Ressources"};
 const TChaineRessource LSemaines{"EcrExtCrSemainesChoisies", "%d semaine(s)"};
 
 constexpr const char* ProprieteTag = "Tag";
@@ -130,6 +132,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   for (auto [texte, combo] : {std::pair{&LPonderation, ponderation_}, std::pair{&LDuree, duree_},
                               std::pair{&LProprietaire, proprietaire_}, std::pair{&LAccessible, accessible_}}) {
     gc->addWidget(new QLabel(Q(*texte) + " :", caracteristiques), ligne, 0);
+    combo->setMinimumWidth(130);
     gc->addWidget(combo, ligne++, 1);
   }
   auto* ayant = new QLabel(Q(LCoursAyant) + " " + Q(LAuMoins), caracteristiques);
@@ -142,6 +145,8 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auMoinsClasses_ = new QLineEdit("0", caracteristiques);
   auMoinsClasses_->setObjectName("EditAuMoinsUneClasse");
   auMoinsClasses_->setValidator(validation);
+  auMoinsProfs_->setMaximumWidth(50);
+  auMoinsClasses_->setMaximumWidth(50);
   gc->addWidget(auMoinsProfs_, ligne, 0);
   gc->addWidget(new QLabel(Q(LProfesseurs), caracteristiques), ligne++, 1);
   gc->addWidget(auMoinsClasses_, ligne, 0);
@@ -314,8 +319,12 @@ void TFicheExtractionCours::Remplir() {
   grille_->setRowCount(int(places));
   for (size_t j = 0; j < jours.size(); ++j)
     grille_->setHorizontalHeaderItem(int(j), new QTableWidgetItem(QString::fromStdString(jours[j])));
-  for (int r = 0; r < int(places); ++r)
+  for (int r = 0; r < int(places); ++r) {
+    // The hour at which each place starts.
+    const std::string heure = p.LibelleHeure ? p.LibelleHeure(2 * uint32_t(r)) : std::to_string(r + 1);
+    grille_->setVerticalHeaderItem(r, new QTableWidgetItem(QString::fromStdString(heure)));
     for (int j = 0; j < int(jours.size()); ++j) grille_->setItem(r, j, new QTableWidgetItem);
+  }
 }
 
 void TFicheExtractionCours::showEvent(QShowEvent* e) {
@@ -362,7 +371,8 @@ void TFicheExtractionCours::ActualiserRessources() {
   const TPortsDialogueExtraction& p = PortsDialogueExtraction();
   const size_t n = p.RessourcesChoisies ? p.RessourcesChoisies().size() : 0;
   const size_t m = p.MatieresChoisies ? p.MatieresChoisies().size() : 0;
-  ressources_->setText(QString("%1 / %2").arg(m).arg(n));
+  ressources_->setText(Q(LMatieresChoisies) + " : " + QString::number(m) + "\n" + Q(LRessourcesChoisies) + " : " +
+                       QString::number(n));
   auMoinsUne_->setEnabled(RadiosRessourcesActifs(n));
   toutes_->setEnabled(RadiosRessourcesActifs(n));
 }

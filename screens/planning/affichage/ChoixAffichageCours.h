@@ -40,6 +40,7 @@ void InstallerChoixAffichage();
 
 // The course block as the grid writes it: one line per shown item, in order.
 class TApercuBlocCours : public QWidget {
+  Q_OBJECT
  public:
   explicit TApercuBlocCours(QWidget* parent = nullptr);
   void SetGenre(uint8_t genre);
@@ -53,6 +54,7 @@ class TApercuBlocCours : public QWidget {
 };
 
 class TFicheChoixAffichageNumeroOrdreSeance : public QWidget {
+  Q_OBJECT
  public:
   explicit TFicheChoixAffichageNumeroOrdreSeance(QWidget* parent = nullptr);
   QCheckBox* Case() const { return case_; }
@@ -66,6 +68,7 @@ class TFicheChoixAffichageNumeroOrdreSeance : public QWidget {
 };
 
 class TFicheChoixAffichageCoursOrdre : public QWidget {
+  Q_OBJECT
  public:
   explicit TFicheChoixAffichageCoursOrdre(QWidget* parent = nullptr);
   void SetGenreRessource(uint8_t genre);
