@@ -14,6 +14,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/colonnes/CellulesCours.h"
+#include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/colonnes/ServicesListeCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
@@ -125,6 +126,9 @@ void InstallerCommandesCours() {
     return ModifierRespecterPausesTableauParService(c, v, OOT_ContinuerSiErreur);
   };
   p.Actualiser = [](const TCardinalDynArray& c) { ActualiserAffichagesCours(c, false); };
+  ModificationsColonnesCours().Choisir = [](uint8_t colonne, uint32_t cours) {
+    return ModifierColonneFiche(colonne, cours);
+  };
   p.AfficherFicheCours = [] {
     if (PortAffichagesCours().ActualiserFicheCours) PortAffichagesCours().ActualiserFicheCours();
   };
@@ -190,6 +194,38 @@ bool ChangerMatiereSelection() {
   p.ModifierMatiere(cours, matiere);
   Conclure(cours);
   return true;
+}
+
+bool ModifierColonneFiche(uint8_t colonne, uint32_t cours) {
+  auto& p = PortsCommandesCours();
+  // The list's cell acts without a question: the user chose the cell.
+  switch (colonne) {
+    case CC_Typologie:
+      return p.ChoisirTypologie && p.ModifierTypologie &&
+             Changer(p.ChoisirTypologie, {}, [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierTypologie(c, v); });
+    case CC_Pond:
+    case CC_PondT2: {
+      const bool t2 = colonne == CC_PondT2;
+      const auto& modifier = t2 ? p.ModifierPonderationT2 : p.ModifierPonderation;
+      return p.ChoisirPonderation && modifier &&
+             Changer([&](uint32_t& v) { return p.ChoisirPonderation(t2, v); }, {},
+                     [&](const TCardinalDynArray& c, uint32_t v) { modifier(c, v); });
+    }
+    case CC_Site: {
+      const bool fait = p.ChoisirSite && p.ModifierSite &&
+                        Changer(p.ChoisirSite, {}, [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierSite(c, v); });
+      if (fait && p.AfficherFicheCours) p.AfficherFicheCours();
+      return fait;
+    }
+    case CC_Matiere: {
+      uint32_t matiere = 0;
+      if (!p.ChoisirMatiere || !p.ModifierMatiere || !p.ChoisirMatiere(matiere)) return false;
+      const bool fait = p.ModifierMatiere(CreerTableauCardinaux({cours}), matiere);
+      Conclure(CoursFicheAvecPeres());
+      return fait;
+    }
+    default: return false;
+  }
 }
 
 bool ModifierRespectPausesSelection(bool respecter) {

@@ -72,6 +72,10 @@ bool ChangerPonderationT2Selection();
 bool ChangerEffectifSelection();
 bool ChangerSiteSelection();
 bool ModifierRespectPausesSelection(bool respecter);
+// A cell of the course list (typology, weightings, site, subject) changed
+// through the same choices, without question; the subject on the row's
+// course alone.
+bool ModifierColonneFiche(uint8_t colonne, uint32_t cours);
 
 // The positions to list: each non-father course of those given that is
 // failed or not placed, a son also bringing its father; in list order.

@@ -1,6 +1,11 @@
 #include "screens/courses/extraction/InstallationExtraction.h"
 
 #include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Jours.h"
+#include "data/commun/TableEntite.h"
+#include "data/cours/SupRegroupementCours.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "database/xi/Xi.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/extraction/ExtractionCours.h"
@@ -8,6 +13,23 @@
 #include "screens/courses/rules/ActualisationCours.h"
 
 namespace vt {
+
+namespace {
+
+// The names of a table's records in creation order, with their numbers.
+template <class Enregistrement, class Nom>
+TPortsDialogueExtraction::TLignes Lignes(void* xi, Nom&& nom) {
+  TPortsDialogueExtraction::TLignes r;
+  if (!xi) return r;
+  ParcourirTable(xi, 0, [&](void*) {
+    const Enregistrement& e = *static_cast<const Enregistrement*>(xi);
+    r.emplace_back(XiArticleCourant(xi), nom(e));
+    return false;
+  }, nullptr);
+  return r;
+}
+
+}  // namespace
 
 void InstallerExtractionCours() {
   InstallerMarquesExtractionCours();
@@ -21,7 +43,22 @@ void InstallerExtractionCours() {
   };
   p.ActualiserAffichages = [](const TCardinalDynArray& cours) { ActualiserAffichagesCours(cours, true); };
   p.ActualiserListeCours = [] { SignalerModificationBase(); };
-  PortsDialogueExtraction().LibelleHeure = [](uint32_t demiPlaces) { return LibelleHeure(demiPlaces); };
+  TPortsDialogueExtraction& d = PortsDialogueExtraction();
+  d.LibelleHeure = [](uint32_t demiPlaces) { return LibelleHeure(demiPlaces); };
+  d.Typologies = [] {
+    return Lignes<TypeTypologieCoursXi>(XiTypologieCours, [](const TypeTypologieCoursXi& t) { return t.Nom.Texte(); });
+  };
+  d.Regroupements = [] {
+    return Lignes<TypeRegroupementCoursXi>(XiRegroupementCours,
+                                           [](const TypeRegroupementCoursXi& g) { return g.nom.Texte(); });
+  };
+  d.Jours = [] {
+    std::vector<std::string> jours;
+    const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+    for (int32_t j = 1; j <= 7; ++j)
+      if (ouvres.EstJourOuvre(j)) jours.push_back(TJourVT::NomJour(j, false, false, false));
+    return jours;
+  };
 }
 
 }  // namespace vt

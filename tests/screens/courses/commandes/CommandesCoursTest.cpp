@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "domain/fiche/FicheCours.h"
+#include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
@@ -115,6 +116,19 @@ TEST_F(Commandes, UndefinedSiteRemovesTheSiteAndTheSheetIsShownAgain) {
   PortsCommandesCours().ChoisirSite = [](uint32_t&) { return false; };
   EXPECT_FALSE(ChangerSiteSelection());
   EXPECT_EQ(appels.size(), 1u);
+}
+
+TEST_F(Commandes, ListCellChangesTheSheetsCoursesWithoutQuestion) {
+  Fiche({pere});
+  PortsCommandesCours().ChoisirSite = [](uint32_t& site) {
+    site = 3;
+    return true;
+  };
+  EXPECT_TRUE(ModifierColonneFiche(CC_Site, pere));
+  ASSERT_EQ(appels.size(), 1u);
+  EXPECT_EQ(appels[0], (Appel{"site", {filsA, filsB}, 3}));
+  EXPECT_TRUE(questions.empty());
+  EXPECT_FALSE(ModifierColonneFiche(CC_Pond, pere)) << "no weighting picker installed: nothing happens";
 }
 
 TEST_F(Commandes, PauseRuleKeepsFathersAndIgnoresARefusal) {
