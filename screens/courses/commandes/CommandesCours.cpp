@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
@@ -46,7 +47,16 @@ const TChaineRessource CleAucunCoursPlace{"EcrListeCoursAucunCoursPourCetteplace
 
 constexpr uint32_t BoutonsOuiNon = 1 | 2;
 
-TypeDomaineHebdomadaire SemainesTraitement() { return DomainePlein; }
+TypeDomaineHebdomadaire SemainesTraitement() { return ParametresTraitement().DomaineTraitement(false); }
+
+// A service wrapper of the array form on the processing weeks, its output array dropped.
+template <class F>
+std::function<uint32_t(const TCardinalDynArray&, uint32_t)> SurSemainesTraitement(F&& service) {
+  return [service](const TCardinalDynArray& cours, uint32_t valeur) {
+    TCardinalDynArray dest;
+    return service(cours, valeur, SemainesTraitement(), dest);
+  };
+}
 
 bool Demander(const std::string& question) {
   const auto& p = PortsCommandesCours();
@@ -100,22 +110,10 @@ void InstallerCommandesCours() {
   p.Informer = [](const std::string& texte) {
     AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
   };
-  p.ModifierTypologie = [](const TCardinalDynArray& c, uint32_t v) {
-    TCardinalDynArray dest;
-    return ModifierTypologieTableauParService(c, v, SemainesTraitement(), dest);
-  };
-  p.ModifierPonderation = [](const TCardinalDynArray& c, uint32_t v) {
-    TCardinalDynArray dest;
-    return ModifierPonderationTableauParService(c, v, SemainesTraitement(), dest);
-  };
-  p.ModifierPonderationT2 = [](const TCardinalDynArray& c, uint32_t v) {
-    TCardinalDynArray dest;
-    return ModifierPonderationT2TableauParService(c, v, SemainesTraitement(), dest);
-  };
-  p.ModifierSite = [](const TCardinalDynArray& c, uint32_t v) {
-    TCardinalDynArray dest;
-    return ModifierSiteTableauParService(c, v, SemainesTraitement(), dest);
-  };
+  p.ModifierTypologie = SurSemainesTraitement(ModifierTypologieTableauParService);
+  p.ModifierPonderation = SurSemainesTraitement(ModifierPonderationTableauParService);
+  p.ModifierPonderationT2 = SurSemainesTraitement(ModifierPonderationT2TableauParService);
+  p.ModifierSite = SurSemainesTraitement(ModifierSiteTableauParService);
   p.ModifierEffectif = [](const TCardinalDynArray& c, uint32_t v) {
     uint32_t n = 0;
     ModifierEffectifTableauParService(c, v, n);

@@ -1,6 +1,7 @@
 #include "screens/courses/extraction/InstallationExtraction.h"
 
 #include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRegroupementCours.h"
@@ -43,6 +44,10 @@ void InstallerExtractionCours() {
   };
   p.ActualiserAffichages = [](const TCardinalDynArray& cours) { ActualiserAffichagesCours(cours, true); };
   p.ActualiserListeCours = [] { SignalerModificationBase(); };
+  p.SemainesUtilisateur = [] { return ParametresUtilisateur().SemainesSelectionnees().Semaines(); };
+  p.ChangerSemainesUtilisateur = [](uint64_t semaines) {
+    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(semaines));
+  };
   TPortsDialogueExtraction& d = PortsDialogueExtraction();
   d.LibelleHeure = [](uint32_t demiPlaces) { return LibelleHeure(demiPlaces); };
   d.Typologies = [] {
