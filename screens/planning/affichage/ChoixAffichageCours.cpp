@@ -15,6 +15,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/text/Textes.h"
+#include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
@@ -33,6 +34,11 @@ const TChaineRessource GInfo{"EcrChoixAffichagePlanningInformation", "Informatio
 const TChaineRessource L1{"EcrChoixAffichagePlanningTitreLabel1", "Emploi du temps des"};
 const TChaineRessource L2{"EcrChoixAffichagePlanningTitreLabel2", "Cochez et ordonnez les informations"};
 const TChaineRessource TGenres{"EcrChoixAffichagePlanningGenres", "Informations"};
+const TChaineRessource TitreSalles{"EcrChoixAffichageCoursChampsAffichageTitreSalles", "Affichage des salles"};
+const TChaineRessource TitreParties{"EcrParametresListeClassesAffichageDuNomDesParties", "Affichage du nom des parties"};
+const TChaineRessource TitrePromo{"EcrParametresListeClassesTitreAffPromo", "Affichage des promotions"};
+const TChaineRessource TitreMatieres{"EcrParametresChoixAffichageMatieres", "Affichage des matières"};
+const TChaineRessource TitreEnseignants{"EcrParametresListeCommentAfficherEnseignants", "Affichage des enseignants"};
 const TChaineRessource NCase{"EcrParametrePreferenceDonneesApportNumOrdreSession", "Numéroter les séances"};
 const TChaineRessource NAide{"EcrParametrePreferenceDonneesApportHintNumOrdreSession",
                              "Le numéro d'ordre de la séance s'affiche dans le cours"};
@@ -173,6 +179,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   fleches->addWidget(bas_);
   fleches->addStretch();
   gi->addLayout(fleches, 2, 2);
+  gi->setRowStretch(3, 1);
   principal->addWidget(info);
 
   auto* droite = new QVBoxLayout;
@@ -193,6 +200,10 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   }
   couleurs_[2]->setVisible(SitesAffiches() == 1);
   droite->addWidget(couleur);
+  parametres_ = new QGroupBox(this);
+  parametres_->setObjectName("PanelParametres");
+  new QVBoxLayout(parametres_);
+  droite->addWidget(parametres_);
   apercu_ = new TApercuBlocCours(this);
   droite->addWidget(apercu_);
   numeros_ = new TFicheChoixAffichageNumeroOrdreSeance(this);
@@ -262,9 +273,54 @@ void TFicheChoixAffichageCoursOrdre::ActualiserListeGenre() {
   apercu_->SetGenre(genre);
 }
 
+QString TFicheChoixAffichageCoursOrdre::TitreChamps() const { return parametres_->title(); }
+
 void TFicheChoixAffichageCoursOrdre::MiseAJourBoutons() {
   const int32_t ligne = LigneSelectionnee();
   const uint8_t genre = GenreSelectionne();
+  // The field frame of the row's item, made again at each change of row.
+  delete champs_;
+  champs_ = nullptr;
+  const std::vector<uint8_t> lignes = LignesOrdreAffichage(genre);
+  const int element = ligne >= 1 && size_t(ligne) <= lignes.size() ? lignes[size_t(ligne - 1)] : -1;
+  QString titre;
+  switch (element) {
+    case EAC_Salles:
+      titre = Q(TitreSalles);
+      champs_ = new TFicheChoixChampsAffichage(parametres_, SorteChampsAffichage::Salles, GA_Grille, CR_Salles);
+      break;
+    case EAC_Matiere:
+      titre = Q(TitreMatieres);
+      champs_ = new TFicheChoixChampsAffichage(parametres_, SorteChampsAffichage::Matieres, GA_Grille, CR_Matieres);
+      break;
+    case EAC_Professeurs:
+      titre = Q(TitreEnseignants);
+      champs_ = new TFicheChoixChampsAffichage(parametres_, SorteChampsAffichage::Enseignants, GA_Grille,
+                                               CR_Enseignants);
+      break;
+    case EAC_DiplomesTDOptions:
+      if (genre == 2) {
+        titre = Q(TitreParties);
+        champs_ = new TFicheChoixChampsAffichage(parametres_, SorteChampsAffichage::TDOptions, GA_Grille, CR_Diplomes);
+      } else {
+        // The promotion and the parts, one under the other.
+        champs_ = new QWidget(parametres_);
+        auto* l = new QVBoxLayout(champs_);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(Q(TitrePromo), champs_));
+        l->addWidget(new TFicheChoixChampsAffichage(champs_, SorteChampsAffichage::Promotions, GA_Grille, CR_Diplomes));
+        l->addWidget(new QLabel(Q(TitreParties), champs_));
+        l->addWidget(new TFicheChoixChampsAffichage(champs_, SorteChampsAffichage::TDOptions, GA_Grille, CR_Diplomes));
+      }
+      break;
+    default: break;
+  }
+  parametres_->setTitle(titre);
+  parametres_->setVisible(champs_ != nullptr);
+  if (champs_) {
+    parametres_->layout()->addWidget(champs_);
+    champs_->show();
+  }
   haut_->setEnabled(ligne >= 1 && FlecheHautActive(genre, ligne));
   bas_->setEnabled(ligne >= 1 && FlecheBasActive(genre, ligne));
 }

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -86,6 +87,9 @@ class TFicheChoixAffichageCoursOrdre : public QWidget {
   QPushButton* BtnUp() const { return haut_; }
   QPushButton* BtnDown() const { return bas_; }
   QRadioButton* CouleurSite() const { return couleurs_[2]; }
+  // The field frame of the selected row's item (none for the others) and its title.
+  QWidget* CadreChamps() const { return champs_; }
+  QString TitreChamps() const;
 
  private:
   void ActualiserListeGenre();
@@ -96,6 +100,8 @@ class TFicheChoixAffichageCoursOrdre : public QWidget {
   QPushButton *haut_, *bas_;
   QRadioButton* couleurs_[3];
   TApercuBlocCours* apercu_;
+  QGroupBox* parametres_;
+  QWidget* champs_ = nullptr;
   TFicheChoixAffichageNumeroOrdreSeance* numeros_;
 };
 

@@ -10,8 +10,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <cstring>
+#include <map>
 
 #include "foundation/serialisation/Flux.h"
+#include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
 
@@ -183,6 +185,78 @@ TEST(ChoixAffichage, OrderFrameAndSessionNumbers) {
     EXPECT_EQ(actualisations, 3);
   }
   p = {};
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The flag words in a map instead of the user's preferences.
+struct MotsEnMemoire {
+  std::map<std::pair<int, int>, uint32_t> mots;
+  TPortsChampsAffichage sauves = PortsChampsAffichage();
+  MotsEnMemoire() {
+    PortsChampsAffichage().Lire = [this](TypeCategorieRessource c, TypeGenreAffichage g) { return mots[{c, g}]; };
+    PortsChampsAffichage().Ecrire = [this](TypeCategorieRessource c, TypeGenreAffichage g, uint32_t m) {
+      mots[{c, g}] = m;
+      return true;
+    };
+  }
+  ~MotsEnMemoire() { PortsChampsAffichage() = sauves; }
+};
+
+TEST(ChampsAffichage, WordsRequiredBoxesAndTeacherRules) {
+  using S = SorteChampsAffichage;
+  EXPECT_EQ(MotChamps(S::Matieres, CR_Matieres, 0xFFFF, 0x4 | 0x100), 0x4u);
+  EXPECT_EQ(MotChamps(S::TDOptions, CR_Diplomes, 0x1004, 0x100 | 0x200), 0x1004u | 0x300);
+  EXPECT_EQ(MotChamps(S::Promotions, CR_Diplomes, 0x0180, 0x2000), 0x2180u) << "diplomas keep the other bits";
+  EXPECT_EQ(MotChamps(S::Promotions, CR_Salles, 0x0180, 0x10), 0x10u);
+  EXPECT_EQ(MotChamps(S::Enseignants, CR_Enseignants, 0, 0x10), 0x10u | 0x10000) << "the full first name by default";
+  EXPECT_EQ(MotChamps(S::Enseignants, CR_Enseignants, 0, 0x20 | 0x8000), 0x20u | 0x8000);
+
+  AvecSites sites(false);
+  MotsEnMemoire m;
+  m.mots[{CR_Salles, GA_Grille}] = 0x10 | 0x40;
+  {
+    TFicheChoixChampsAffichage salles(nullptr, S::Salles, GA_Grille, CR_Salles);
+    EXPECT_TRUE(salles.Case("cbChampsAffichageNom")->isChecked());
+    // The last required box cannot be unticked; the site's bit goes without sites.
+    salles.Case("cbChampsAffichageNom")->click();
+    EXPECT_TRUE(salles.Case("cbChampsAffichageNom")->isChecked());
+    EXPECT_EQ((m.mots[{CR_Salles, GA_Grille}]), 0x10u);
+  }
+  m.mots[{CR_Enseignants, GA_Grille}] = 0x4 | 0x20 | 0x10 | 0x20000 | 0x8000;
+  TFicheChoixChampsAffichage profs(nullptr, S::Enseignants, GA_Grille, CR_Enseignants);
+  EXPECT_TRUE(profs.Radio("rbInitialePrenom")->isChecked());
+  profs.Case("cbChNom")->click();
+  EXPECT_FALSE(profs.Case("cbChEnMajuscule")->isEnabled());
+  profs.Case("cbChPrenom")->click();
+  EXPECT_FALSE(profs.Radio("rbPrenomComplet")->isEnabled());
+  EXPECT_EQ((m.mots[{CR_Enseignants, GA_Grille}]), 0x4u | 0x8000 | 0x20000) << "a disabled box keeps its tick";
+  profs.Case("cbChCode")->click();
+  EXPECT_TRUE(profs.Case("cbChCode")->isChecked()) << "code was the last required box";
+}
+
+TEST(ChampsAffichage, TheOrderFrameShowsTheFieldsOfTheSelectedItem) {
+  AvecSites sites(false);
+  MotsEnMemoire m;
+  OrdreAffichageParDefaut();
+  TFicheChoixAffichageCoursOrdre cadre;
+  cadre.resize(560, 420);
+  cadre.show();
+  cadre.SetGenreRessource(2);
+  cadre.SelectionnerLigne(1);
+  ASSERT_TRUE(cadre.CadreChamps());
+  EXPECT_EQ(cadre.TitreChamps().toStdString(), "Affichage du nom des parties");
+  cadre.SetGenreRessource(0);
+  cadre.SelectionnerLigne(3);  // the rooms
+  EXPECT_EQ(cadre.TitreChamps().toStdString(), "Affichage des salles");
+  cadre.SelectionnerLigne(4);  // the weighting: no fields
+  EXPECT_EQ(cadre.CadreChamps(), nullptr);
+  cadre.SelectionnerLigne(1);
+  cadre.grab().save("/tmp/w70_choix_affichage_champs.png");
 }
 
 }  // namespace
