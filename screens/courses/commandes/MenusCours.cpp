@@ -21,6 +21,9 @@ const TChaineRessource MChoisir{"EcrMenusChoisirExtractionCours", "Choisir une e
 const TChaineRessource MNommer{"EcrMenusNommerExtractionCours", "Mémoriser l'extraction"};
 const TChaineRessource MFamille{"EcrMenusFamilleExtraction", "Famille %d"};
 const TChaineRessource MDepositionnes{"EcrMenusCoursDepositionnes", "Cours dépositionnés"};
+const TChaineRessource MFeries{"EcrMenusExtraireCoursSurFeries", "Extraire les cours placés sur des jours fériés"};
+const TChaineRessource MCapacite{"EcrMenusExtraireCoursAvecPbCapacite", "Extraire les cours avec un problème de capacité"};
+const TChaineRessource MSansRessource{"EcrMenusExtraireCoursSansRessource", "Extraire les cours sans ressource"};
 const TChaineRessource MFiche{"EcrMenusModifierCoursFiche", "Modifier les cours de la fiche"};
 const TChaineRessource MEffectif{"EcrMenusChangerEffectifCours", "Effectif..."};
 const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
@@ -55,6 +58,18 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   }
   choisir->addAction(Q(MDepositionnes), [] {
     ChoisirExtractionCours(BitCoursDepositionnes);
+    Conclure();
+  });
+  cours->addAction(Q(MFeries), [] {
+    ExtraireCoursSurFeries();
+    Conclure();
+  });
+  cours->addAction(Q(MCapacite), [] {
+    ExtraireCoursAvecProblemeCapacite();
+    Conclure();
+  });
+  cours->addAction(Q(MSansRessource), [] {
+    ExtraireCoursSansRessource();
     Conclure();
   });
   QMenu* fiche = cours->addMenu(Q(MFiche));

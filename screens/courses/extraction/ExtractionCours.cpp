@@ -384,7 +384,12 @@ uint32_t ExtraireParPort(const std::function<bool(uint32_t)>& test) {
 }
 }  // namespace
 
-uint32_t ExtraireCoursSurFeries() { return ExtraireParPort(PortsExtractionCours().SurFerie); }
+uint32_t ExtraireCoursSurFeries() {
+  const auto& feries = PortsExtractionCours().CoursSurFeries;
+  if (!feries) return 0;
+  const std::set<uint32_t> cours = feries();
+  return ExtraireCoursSelon([&](uint32_t c, const TypeCoursXi&) { return cours.count(c) != 0; }, ME_Remplacer);
+}
 uint32_t ExtraireCoursAvecProblemeCapacite() { return ExtraireParPort(PortsExtractionCours().ProblemeCapacite); }
 uint32_t ExtraireCoursSansRessource() { return ExtraireParPort(PortsExtractionCours().SansRessource); }
 uint32_t ExtraireSeancesSansRessource() { return ExtraireParPort(PortsExtractionCours().SeanceSansRessource); }

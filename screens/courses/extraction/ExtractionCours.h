@@ -76,9 +76,11 @@ struct TPortsExtractionCours {
   // The personal subjects of the course's subject for its resources other
   // than groups and rooms over the weeks.
   std::function<std::set<uint32_t>(uint32_t cours, uint64_t semaines)> MatieresPersonnelles;
-  // Courses of other lists: a placed course on a holiday, a capacity
-  // problem, no resource, a session without resource, a complex course.
-  std::function<bool(uint32_t cours)> SurFerie, ProblemeCapacite, SansRessource, SeanceSansRessource, Complexe;
+  // The special extractions: the placed courses on a holiday (all at once),
+  // and per course a capacity problem, no resource, a session without
+  // resource, a complex course.
+  std::function<std::set<uint32_t>()> CoursSurFeries;
+  std::function<bool(uint32_t cours)> ProblemeCapacite, SansRessource, SeanceSansRessource, Complexe;
   // The course displays refreshed for the courses given.
   std::function<void(const TCardinalDynArray& cours)> ActualiserAffichages;
   // A question (yes answers true) and an information.

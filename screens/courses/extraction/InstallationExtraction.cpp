@@ -5,6 +5,9 @@
 #include "base/temps/Jours.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRegroupementCours.h"
+#include "data/relations/ParcoursCours.h"
+#include "domain/acces/AccesCours.h"
+#include "screens/planning/rules/JoursFeriesCours.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "database/bases/NetBaseApplication.h"
@@ -47,6 +50,21 @@ void InstallerExtractionCours() {
   p.SemainesUtilisateur = [] { return ParametresUtilisateur().SemainesSelectionnees().Semaines(); };
   p.ChangerSemainesUtilisateur = [](uint64_t semaines) {
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(semaines));
+  };
+  p.CoursSurFeries = [] {
+    std::set<uint32_t> cours;
+    ParcourirCoursSurJoursFeries([&](int32_t) {
+      cours.insert(XiArticleCourant(XiCours));
+      return 0;
+    }, 0, DomainePlein);
+    return cours;
+  };
+  p.SansRessource = [](uint32_t cours) { return NombreRessourcesDuCours(cours) == 0; };
+  p.ProblemeCapacite = [](uint32_t cours) {
+    std::array<int32_t, 52> excedents{};
+    uint64_t semaines = 0;
+    return SemainesSurEffectif(cours, TypeDomaineHebdomadaire::MasqueSemaines, 0, excedents, semaines) &&
+           semaines != 0;
   };
   TPortsDialogueExtraction& d = PortsDialogueExtraction();
   d.LibelleHeure = [](uint32_t demiPlaces) { return LibelleHeure(demiPlaces); };

@@ -171,6 +171,17 @@ TEST_F(Extraction, ListCommandsAndSonsLeftOut) {
   EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[2]});
 }
 
+TEST_F(Extraction, SpecialExtractionsReplaceAndTakeWholeFamilies) {
+  PortsExtractionCours().SansRessource = [this](uint32_t c) { return c == simples[1] || c == filsB; };
+  PortsExtractionCours().CoursSurFeries = [this] { return std::set<uint32_t>{filsA}; };
+  ExtraireCoursSansRessource();
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[1], pere, filsA, filsB}));
+  ExtraireCoursSurFeries();
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+  EXPECT_EQ(ExtraireCoursComplexes(), 0u) << "without its test the extraction is left alone";
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+}
+
 TEST_F(Extraction, NamedExtractionsAndTheUserStream) {
   for (uint32_t c : Tous()) Marquer(c, 0);
   Marquer(simples[3], 1);
