@@ -8,6 +8,8 @@
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/values/Indices.h"
 
 namespace vt {
 
@@ -340,6 +342,32 @@ TypeBilanExtraction ExtraireCoursSelonCommande(uint8_t tag, const TCardinalDynAr
     default: break;
   }
   return bilan;
+}
+
+void ActualiserApresChangementSemaines() {
+  if (!XiCours) return;
+  TCardinalDynArray tous;
+  {
+    TPositionXi position(XiCours);
+    ParcourirTable(XiCours, 0, [&](void*) {
+      tous.push_back(XiArticleCourant(XiCours));
+      return false;
+    }, nullptr);
+  }
+  FiltrerCoursVisibles(tous);
+  const TPortsExtractionCours& p = PortsExtractionCours();
+  TCardinalDynArray fiche;
+  IndicesVersTableau(FicheCours().Cours, fiche);
+  if (!(p.PlanningOuvert && p.PlanningOuvert())) {
+    TypeIndices restants{};
+    for (uint32_t c : fiche) {
+      TypeCoursXi x{};
+      if (TCours::Lire(c, x) && x.periode && x.filtre) AjouterIndice(restants, c);
+    }
+    FicheCours().Cours = restants;
+  }
+  if (p.ActualiserAffichages) p.ActualiserAffichages(fiche);
+  if (p.RetrierListesApresSemaines) p.RetrierListesApresSemaines();
 }
 
 void ActualiserCoursAffiches(const TCardinalDynArray& cours) {

@@ -92,6 +92,10 @@ struct TPortsExtractionCours {
   // The sheet mode of the course-sheet editing: 3 while the extraction
   // dialog works, 0 after.
   std::function<void(int32_t mode)> ModeFiche;
+  // A zoomed timetable or a weekly planning is open (the sheet keeps its courses).
+  std::function<bool()> PlanningOuvert;
+  // The sorted lists (teachers, diplomas, courses) sorted again after a change of weeks.
+  std::function<void()> RetrierListesApresSemaines;
   // The course list rebuilt and the base marked modified.
   std::function<void()> ActualiserListeCours;
 };
@@ -158,6 +162,11 @@ struct TypeBilanExtraction {
   uint32_t filsNonTraites = 0;
 };
 TypeBilanExtraction ExtraireCoursSelonCommande(uint8_t tag, const TCardinalDynArray& selection);
+// After a change of the displayed weeks: every course's displayed-weeks
+// mark recomputed; the sheet loses the courses no longer shown (not while
+// a zoomed timetable or a weekly planning is open); the displays of the
+// sheet's courses refreshed and the lists re-sorted through the ports.
+void ActualiserApresChangementSemaines();
 // Makes exactly the courses given the extraction.
 void ActualiserCoursAffiches(const TCardinalDynArray& cours);
 

@@ -50,6 +50,7 @@ void InstallerExtractionCours() {
   p.SemainesUtilisateur = [] { return ParametresUtilisateur().SemainesSelectionnees().Semaines(); };
   p.ChangerSemainesUtilisateur = [](uint64_t semaines) {
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(semaines));
+    ActualiserApresChangementSemaines();
   };
   p.CoursSurFeries = [] {
     std::set<uint32_t> cours;

@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
+#include "domain/cours/Cours.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "tests/domain/relations/BaseRelations.h"
@@ -180,6 +182,33 @@ TEST_F(Extraction, SpecialExtractionsReplaceAndTakeWholeFamilies) {
   EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
   EXPECT_EQ(ExtraireCoursComplexes(), 0u) << "without its test the extraction is left alone";
   EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+}
+
+TEST_F(Extraction, AChangeOfWeeksRecomputesThePeriodMarksAndTheSheet) {
+  const auto sauve = CrochetsCours().CoursVisibleSurDomaine;
+  CrochetsCours().CoursVisibleSurDomaine = [](const TypeCoursXi& c) {
+    return (c.domaineCours.semaines.Semaines() & Sem(11, 20)) != 0;
+  };
+  FicheCours().Initialiser(DomainePlein);
+  for (uint32_t c : {simples[0], filsB}) AjouterIndice(FicheCours().Cours, c);
+  TCardinalDynArray actualises;
+  PortsExtractionCours().ActualiserAffichages = [&](const TCardinalDynArray& c) { actualises = c; };
+  bool planning = true;
+  PortsExtractionCours().PlanningOuvert = [&] { return planning; };
+  ActualiserApresChangementSemaines();
+  TCardinalDynArray fiche;
+  IndicesVersTableau(FicheCours().Cours, fiche);
+  EXPECT_EQ(fiche.size(), 2u) << "an open planning keeps the sheet";
+  planning = false;
+  ActualiserApresChangementSemaines();
+  IndicesVersTableau(FicheCours().Cours, fiche);
+  EXPECT_EQ(fiche, (TCardinalDynArray{filsB}));
+  EXPECT_EQ(actualises, (TCardinalDynArray{simples[0], filsB}));
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(simples[0], x));
+  EXPECT_EQ(x.periode, 0);
+  CrochetsCours().CoursVisibleSurDomaine = sauve;
+  FicheCours().Initialiser(DomainePlein);
 }
 
 TEST_F(Extraction, NamedExtractionsAndTheUserStream) {
