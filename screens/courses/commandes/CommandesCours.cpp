@@ -17,6 +17,7 @@
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/colonnes/ServicesListeCours.h"
+#include "screens/courses/commandes/DialogueCoursSelection.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/Selecteurs.h"
@@ -122,6 +123,9 @@ void InstallerCommandesCours() {
   p.ModifierMatiere = [](const TCardinalDynArray& c, uint32_t v) { return ModifierMatiereTableauPereParService(c, v); };
   p.ModifierRespecterPauses = [](const TCardinalDynArray& c, bool v) {
     return ModifierRespecterPausesTableauParService(c, v, OOT_ContinuerSiErreur);
+  };
+  p.ChoisirCoursDansListe = [](const std::vector<uint32_t>& cours, const std::string& titre) {
+    return ChoisirCoursDansSelection(cours, titre);
   };
   p.Actualiser = [](const TCardinalDynArray& c) { ActualiserAffichagesCours(c, false); };
   ModificationsColonnesCours().Choisir = [](uint8_t colonne, uint32_t cours) {

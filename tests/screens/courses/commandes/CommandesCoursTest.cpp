@@ -6,10 +6,15 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/commandes/DialogueCoursSelection.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "tests/domain/relations/BaseRelations.h"
@@ -169,6 +174,27 @@ TEST_F(Commandes, UnplacedCoursesOfAResourceListEachSonWithItsFather) {
   p.CoursPermutables = [&](uint32_t, uint32_t) { return std::vector<uint32_t>{filsB, place}; };
   ListerCoursPermutables(simple, 3);
   EXPECT_EQ(listes, (std::vector<uint32_t>{pere, filsB, place}));
+}
+
+TEST_F(Commandes, TheCourseDialogAnswersTheCourseOfTheRowPicked) {
+  PortsCellulesCours().TexteMatiere = [](uint32_t c) { return "MATIERE " + std::to_string(c); };
+  PortsCellulesCours().TexteDuree = [](uint32_t) { return std::string("1h00"); };
+  const std::vector<uint32_t> cours{pere, filsA, simple};
+  QTimer::singleShot(0, [] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.ListeSelection()->CliquerLigne(2);
+    f.grab().save("/tmp/w70_cours_non_places.png");
+    f.BoutonValider()->click();
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_EQ(ChoisirCoursDansSelection(cours, "Cours non placés de DUPONT"), std::optional<uint32_t>(filsA));
+  QTimer::singleShot(0, [] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.BoutonAnnuler()->click();
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_EQ(ChoisirCoursDansSelection(cours, "x"), std::nullopt);
+  PortsCellulesCours() = {};
 }
 
 TEST_F(Commandes, HeadCountDialogTakesLettersAsZero) {
