@@ -2,10 +2,16 @@
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Jours.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/commun/TableEntite.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
+#include "ui/lists/labels/LibellesElements.h"
+
+#include <algorithm>
 
 namespace vt {
 
@@ -19,6 +25,31 @@ auto SurCours(uint32_t cours, F&& f, decltype(f()) defaut) {
   TPositionXi position(XiCours);
   if (!XiLire(XiCours, cours)) return defaut;
   return f();
+}
+
+// The labels of the course's resources of those genres on the user's
+// weeks, in the user's list format of their category, joined by commas.
+std::string TexteRessources(uint32_t cours, std::initializer_list<TypeGenreRessource> genres) {
+  TCardinalDynArray ressources;
+  RessourcesDuCours(cours, false, ParametresUtilisateur().SemainesSelectionnees().Semaines(), ressources);
+  std::string texte;
+  for (uint32_t r : ressources) {
+    const TypeGenreRessource genre = TRessource::Genre(r);
+    if (std::find(genres.begin(), genres.end(), genre) == genres.end()) continue;
+    TypeCategorieRessource categorie = CR_Diplomes;
+    switch (genre) {
+      case TypeGenreRessource::Professeur: categorie = CR_Enseignants; break;
+      case TypeGenreRessource::Groupe: categorie = CR_Regroupements; break;
+      case TypeGenreRessource::Salle: categorie = CR_Salles; break;
+      default: break;
+    }
+    const std::string libelle =
+        LibelleAffichage(FormatAffichageUtilisateur(categorie, GA_Liste), uint8_t(categorie), r);
+    if (libelle.empty()) continue;
+    if (!texte.empty()) texte += ", ";
+    texte += libelle;
+  }
+  return texte;
 }
 
 }  // namespace
@@ -52,6 +83,26 @@ void InstallerColonnesCours() {
     }, true);
   };
   p.Maintenant = [] { return Maintenant(); };
+  p.TexteMatiere = [](uint32_t cours) {
+    TypeCoursXi c{};
+    if (!TCours::Lire(cours, c)) return std::string();
+    return LibelleAffichage(FormatAffichageUtilisateur(CR_Matieres, GA_Liste), uint8_t(CR_Matieres), c.matiere);
+  };
+  p.TexteProfesseurs = [](uint32_t cours) { return TexteRessources(cours, {TypeGenreRessource::Professeur}); };
+  p.TexteDiplomes = [](uint32_t cours) {
+    return TexteRessources(cours, {TypeGenreRessource::Groupe, TypeGenreRessource::Classe, TypeGenreRessource::TD,
+                                   TypeGenreRessource::Option});
+  };
+  p.TexteSalles = [](uint32_t cours) { return TexteRessources(cours, {TypeGenreRessource::Salle}); };
+  p.CouleurCours = [](uint32_t cours, uint8_t) {
+    // The subject's colour; the typology and site colours come with their screens.
+    TypeCoursXi c{};
+    std::optional<uint32_t> couleur;
+    std::string texte;
+    if (TCours::Lire(cours, c))
+      ConstruireLibelleAffichage(1u << PAI_Couleur, uint8_t(CR_Matieres), c.matiere, texte, false, &couleur);
+    return couleur.value_or(0xFFFFFFu);
+  };
 }
 
 }  // namespace vt

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <deque>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "ui/lists/labels/FormatsAffichage.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/colonnes/InstallationColonnesCours.h"
@@ -200,6 +202,23 @@ TEST_F(ColonnesCoursListe, FathersWithDifferingSonsShowTheirOwnDurations) {
   EXPECT_EQ(duree(b).texte, "3h");
   EXPECT_EQ(duree(b).retrait, 0) << "quantities are right-aligned, not indented";
   EXPECT_TRUE(duree(b).avecFond) << "split courses are drawn on their family's bar";
+}
+
+TEST_F(ColonnesCoursListe, ResourceCellsNameTheResourcesOnTheUsersWeeks) {
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10));
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT", "DUP");
+  const uint32_t classe = Creer(TypeGenreRessource::Classe, "2NDE A", "2A");
+  const uint32_t salle = Salle("S12");
+  Relation(cours, prof, Sem(1, 10));
+  Relation(cours, classe, Sem(1, 10));
+  Relation(cours, salle, Sem(40, 45));
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 10));
+  InitialiserFormatsAffichage(ParametresUtilisateur().EtatListes());
+  const auto& p = PortsCellulesCours();
+  EXPECT_NE(p.TexteProfesseurs(cours).find("DUP"), std::string::npos) << p.TexteProfesseurs(cours);
+  EXPECT_EQ(p.TexteProfesseurs(cours).find("2A"), std::string::npos);
+  EXPECT_FALSE(p.TexteDiplomes(cours).empty());
+  EXPECT_EQ(p.TexteSalles(cours), "") << "the room is there only outside the user's weeks";
 }
 
 TEST_F(ColonnesCoursListe, ProtectedAndSonRefusals) {
