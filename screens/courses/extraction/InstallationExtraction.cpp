@@ -3,6 +3,7 @@
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "base/users/Utilisateurs.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRegroupementCours.h"
 #include "data/relations/ParcoursCours.h"
@@ -75,6 +76,16 @@ void InstallerExtractionCours() {
   d.Regroupements = [] {
     return Lignes<TypeRegroupementCoursXi>(XiRegroupementCours,
                                            [](const TypeRegroupementCoursXi& g) { return g.nom.Texte(); });
+  };
+  d.Utilisateurs = [] {
+    std::vector<std::string> logins;
+    ParcourirUtilisateurs([&] {
+      const TypeLoginCrypte crypte = XiUtilisateurs->Login;
+      const std::string login = LoginCrypteVersChaine(crypte);
+      if (!login.empty()) logins.push_back(login);
+      return false;
+    });
+    return logins;
   };
   d.Jours = [] {
     std::vector<std::string> jours;
