@@ -19,6 +19,8 @@
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
 #include "foundation/text/Textes.h"
+#include "screens/planning/ParametrageDomaines.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
@@ -243,8 +245,14 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   // Right: the period and the place grid, the buttons.
   auto* droite = new QVBoxLayout;
   periodeTexte_ = new QLabel(client);
-  periodeTexte_->setObjectName("DomaineExtraction");
+  periodeTexte_->setObjectName("LabelPeriode");
   droite->addWidget(periodeTexte_);
+  domaine_ = new TQLSkinCustomDomaine(client);
+  domaine_->setObjectName("DomaineExtraction");
+  ParametrerEditeurDomaine(*domaine_, 0x90FB90, {});
+  domaine_->setMinimumHeight(22);
+  domaine_->SurPostModificationDomaine = [this](QObject*) { SetPeriode(domaine_->Domaine().Semaines()); };
+  droite->addWidget(domaine_);
   auto* choixPlage = new QLabel(Q(LChoixPlage), client);
   choixPlage->setObjectName("LabelChoixPlages");
   droite->addWidget(choixPlage);
@@ -362,6 +370,8 @@ QPushButton* TFicheExtractionCours::Bouton(TypeModeExtraction mode) const {
 
 void TFicheExtractionCours::SetPeriode(uint64_t semaines) {
   periode_ = semaines & TypeDomaineHebdomadaire::MasqueSemaines;
+  if (domaine_->Domaine().Semaines() != periode_)
+    domaine_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(periode_));
   QString texte = QString::fromStdString(LSemaines.Texte());
   texte.replace("%d", QString::number(NombreSemaines(periode_)));
   periodeTexte_->setText(Q(LPeriode) + " : " + texte);

@@ -25,6 +25,10 @@ class QRadioButton;
 class QTableWidget;
 
 namespace vt {
+class TQLSkinCustomDomaine;
+}
+
+namespace vt {
 
 // The rows the dialog lists, answered by the tables of the base.
 struct TPortsDialogueExtraction {
@@ -70,6 +74,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QComboBox* ComboDuree() const { return duree_; }
   QPushButton* Bouton(TypeModeExtraction mode) const;
   QTableWidget* Grille() const { return grille_; }
+  TQLSkinCustomDomaine* DomaineExtraction() const { return domaine_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -94,6 +99,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QLineEdit *auMoinsProfs_, *auMoinsClasses_;
   QListWidget *typologies_, *regroupements_, *sites_;
   QLabel *periodeTexte_, *ressources_;
+  TQLSkinCustomDomaine* domaine_;
   QTableWidget* grille_;
   QPushButton *extraire_, *ajouter_, *enlever_, *annuler_;
   uint64_t periode_ = 0;
