@@ -1,5 +1,6 @@
 #include "screens/planning/affichage/InstallationAffichage.h"
 
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
@@ -7,7 +8,10 @@
 namespace vt {
 
 void InstallerAffichagePlanning() {
-  InstallerOrdreAffichage();
+  TypeSectionParametres& section = PortsFluxParametresUtilisateur().ChoixAffichagePlanning;
+  section.Lire = [](TStream& flux, const TypeVersion& version) { return LireOrdreAffichage(flux, version); };
+  section.Ecrire = [](TStream& flux) { EcrireOrdreAffichage(flux); };
+  section.Defaut = [] { OrdreAffichageParDefaut(); };
   InstallerChoixAffichage();
   // The stored preference keeps whether sessions are numbered, not how:
   // the first way stands for any.

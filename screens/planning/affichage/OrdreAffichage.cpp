@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/parametres/FluxParametresUtilisateur.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/text/Textes.h"
 
@@ -283,13 +282,6 @@ bool DescendreElementAffichage(uint8_t genre, int32_t ligne) {
   TypeOrdreAffichage* voisin = Ligne(genre, ligne + 1);
   std::swap(e->Ordre, voisin->Ordre);
   return true;
-}
-
-void InstallerOrdreAffichage() {
-  TypeSectionParametres& s = PortsFluxParametresUtilisateur().ChoixAffichagePlanning;
-  s.Lire = [](TStream& flux, const TypeVersion& version) { return LireOrdreAffichage(flux, version); };
-  s.Ecrire = [](TStream& flux) { EcrireOrdreAffichage(flux); };
-  s.Defaut = [] { OrdreAffichageParDefaut(); };
 }
 
 }  // namespace vt

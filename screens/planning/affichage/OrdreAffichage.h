@@ -99,7 +99,5 @@ bool DescendreElementAffichage(uint8_t genre, int32_t ligne);
 bool FlecheHautActive(uint8_t genre, int32_t ligne);
 bool FlecheBasActive(uint8_t genre, int32_t ligne);
 
-// The per-user stream's section filled with this table.
-void InstallerOrdreAffichage();
 
 }  // namespace vt
