@@ -1,6 +1,7 @@
 #include "screens/courses/colonnes/ColonnesCours.h"
 
 #include <QPainter>
+#include <set>
 
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
@@ -9,6 +10,7 @@
 #include "foundation/text/Utilitaires.h"
 #include "screens/courses/colonnes/ServicesListeCours.h"
 #include "ui/lists/core/ListeAbstraite.h"
+#include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
 
@@ -178,6 +180,27 @@ void TInfoColonneVTListeCours::Modifier(int32_t aCol, int32_t aRow, TypeToucheDe
   toucheFinale = TypeToucheDeValidation::tvRetour;
   SignalerModificationBase();
   Ecran->Actualiser(numero);
+}
+
+void InstallerBullesColonnesCours(TQLSkinListe& liste, TEcranListeCours* ecran) {
+  liste.ShowHint = true;
+  liste.SurAccederHint = [ecran](TQLSkinListe* l, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    // colonne is the 1-based position of the cell in the grid.
+    auto* info = dynamic_cast<TInfoColonneVTListeCours*>(l->Liste()->ColonneALaPosition(int32_t(colonne) - 1));
+    if (!info || !ecran) return QString();
+    nomCol = QString::fromStdString(IdentifiantColonneCours(info->Declaration.numero));
+    const uint32_t cours = ecran->AllerALaLigne(int32_t(ligne));
+    TypeCoursXi c{};
+    if (!TCours::Lire(cours, c)) return QString();
+    const TypeCelluleCours cellule = ContenuCelluleCours(info->Declaration.numero, c, ecran->Contexte(int32_t(ligne), cours));
+    return QString::fromStdString(cellule.bulle);
+  };
+  liste.SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString& nomCol) {
+    static const std::set<std::string> images{IdentifiantColonneCours(CC_Etat), IdentifiantColonneCours(CC_Mobile),
+                                              IdentifiantColonneCours(CC_Fractionnement),
+                                              IdentifiantColonneCours(CC_Proprietaire)};
+    return images.count(nomCol.toStdString()) != 0;
+  };
 }
 
 int32_t DeclarerColonnesCours(TQLSkinListe& liste, TEcranListeCours* ecran,

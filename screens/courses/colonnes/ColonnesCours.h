@@ -69,4 +69,8 @@ class TInfoColonneVTListeCours : public TInfoColonneVTClientGraphique {
 int32_t DeclarerColonnesCours(TQLSkinListe& liste, TEcranListeCours* ecran,
                               const TypeConditionsColonnesCours& conditions);
 
+// The list's cell hints: the hint text of the cell under the mouse, shown
+// when the text does not fit, and always over the picture columns.
+void InstallerBullesColonnesCours(TQLSkinListe& liste, TEcranListeCours* ecran);
+
 }  // namespace vt

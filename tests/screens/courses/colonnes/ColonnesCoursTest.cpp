@@ -287,6 +287,21 @@ TEST_F(ColonnesCoursListe, HeadCountTypedInPlaceReachesTheService) {
   EXPECT_EQ(actualisations, (std::vector<uint8_t>{CC_Eff, CC_Eff}));
   liste.grab().save("/tmp/w70_colonnes_cours.png");
 
+  // The hint of the state cell of a failed course tells why.
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(a, x));
+  x.etat = uint8_t(E::EnEchec);
+  x.travail[0] = uint8_t(TypeRaisonEchec::TropDeCoursMemeMatiere);
+  ASSERT_TRUE(XiModifierArticle(XiCours, a, &x));
+  InstallerBullesColonnesCours(liste, this);
+  QString nom;
+  int32_t largeur = 0;
+  const int32_t etat = liste.Liste()->PositionAffichage(liste.IndiceColonne("ColCoursEtat"));
+  EXPECT_EQ(liste.SurAccederHint(&liste, uint32_t(etat), 1, nom, largeur).toStdString(),
+            "Trop de jours avec des cours de la même matière.");
+  EXPECT_EQ(nom, "ColCoursEtat");
+  EXPECT_TRUE(liste.SurAutoriserHint(&liste, 1, nom));
+
   // A course closed to the user is refused with its message.
   PortsCellulesCours().Ferme = [](uint32_t) { return true; };
   PortsCellulesCours().TexteProprietaire = [](uint32_t) { return std::string("DUPONT"); };
