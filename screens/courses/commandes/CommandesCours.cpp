@@ -19,6 +19,7 @@
 #include "screens/courses/colonnes/ServicesListeCours.h"
 #include "screens/courses/commandes/DialogueCoursSelection.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -41,6 +42,7 @@ const TChaineRessource CleChangerPonderation{"EcrCoursVVChangerPonderationSelect
 const TChaineRessource CleChangerEffectif{"EcrCoursVVChangerEffectifSelection",
                                           "Voulez-vous changer l'effectif des cours de la fiche ?"};
 const TChaineRessource CleChangerSite{"EcrCoursConfirmerChangerSite", "Voulez-vous changer le site des cours de la fiche"};
+const TChaineRessource CleTypologie{"SupConstTypologie1", "Type de cours"};
 const TChaineRessource CleNonPlacesDe{"EcrCoursNonPlacesDe", "Cours non placés de"};
 const TChaineRessource ClePermutables{"EcrListeCoursPermutables", "Cours permutables"};
 const TChaineRessource CleAucunCoursPlace{"EcrListeCoursAucunCoursPourCetteplace",
@@ -104,6 +106,24 @@ void InstallerCommandesCours() {
     return true;
   };
   p.SaisirEffectif = [](uint32_t& effectif) { return SaisirEffectifCours(effectif); };
+  p.ChoisirTypologie = [](uint32_t& typologie) {
+    // The typologies as the extraction dialog lists them.
+    const auto& liste = PortsDialogueExtraction().Typologies;
+    const TPortsDialogueExtraction::TLignes lignes = liste ? liste() : TPortsDialogueExtraction::TLignes{};
+    if (lignes.empty()) return false;
+    TListeSelecteur s;
+    s.Titre = Q(CleTypologie);
+    s.Nombre = int32_t(lignes.size());
+    s.Texte = [&lignes](int32_t ligne) {
+      return ligne >= 0 && size_t(ligne) < lignes.size() ? QString::fromStdString(lignes[size_t(ligne)].second)
+                                                          : QString();
+    };
+    s.Rectangle = RectangleFenetrePrincipale();
+    int32_t ligne = -1;
+    if (!ChoisirDansListe(s, ligne) || ligne < 0 || size_t(ligne) >= lignes.size()) return false;
+    typologie = lignes[size_t(ligne)].first;
+    return true;
+  };
   p.Confirmer = [](const std::string& question) {
     return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
            BD_ReponseOui;

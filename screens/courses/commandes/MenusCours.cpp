@@ -25,6 +25,7 @@ const TChaineRessource MFeries{"EcrMenusExtraireCoursSurFeries", "Extraire les c
 const TChaineRessource MCapacite{"EcrMenusExtraireCoursAvecPbCapacite", "Extraire les cours avec un problème de capacité"};
 const TChaineRessource MSansRessource{"EcrMenusExtraireCoursSansRessource", "Extraire les cours sans ressource"};
 const TChaineRessource MFiche{"EcrMenusModifierCoursFiche", "Modifier les cours de la fiche"};
+const TChaineRessource MTypologie{"EcrMenusChangerTypologieCours", "Type de cours..."};
 const TChaineRessource MEffectif{"EcrMenusChangerEffectifCours", "Effectif..."};
 const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
 const TChaineRessource MPauses{"EcrMenusRespecterPausesCours", "Respecter les pauses"};
@@ -73,6 +74,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
     Conclure();
   });
   QMenu* fiche = cours->addMenu(Q(MFiche));
+  fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
   fiche->addAction(Q(MSite), [] { ChangerSiteSelection(); });
   fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });

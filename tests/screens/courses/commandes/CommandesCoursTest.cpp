@@ -12,6 +12,7 @@
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/DialogueCoursSelection.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -195,6 +196,35 @@ TEST_F(Commandes, TheCourseDialogAnswersTheCourseOfTheRowPicked) {
   });
   EXPECT_EQ(ChoisirCoursDansSelection(cours, "x"), std::nullopt);
   PortsCellulesCours() = {};
+}
+
+TEST_F(Commandes, TypologyPickedInTheSelectionWindow) {
+  Fiche({simple});
+  InstallerCommandesCours();
+  auto& p = PortsCommandesCours();
+  p.Confirmer = [this](const std::string& q) {
+    questions.push_back(q);
+    return true;
+  };
+  p.Actualiser = [](const TCardinalDynArray&) {};
+  std::vector<std::pair<TCardinalDynArray, uint32_t>> faits;
+  p.ModifierTypologie = [&](const TCardinalDynArray& c, uint32_t t) {
+    faits.emplace_back(c, t);
+    return 1u;
+  };
+  const auto sauvees = PortsDialogueExtraction().Typologies;
+  PortsDialogueExtraction().Typologies = [] { return TPortsDialogueExtraction::TLignes{{4, "Cours"}, {9, "TP"}}; };
+  QTimer::singleShot(0, [] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.ListeSelection()->CliquerLigne(2);
+    f.BoutonValider()->click();
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_TRUE(ChangerTypologieSelection());
+  ASSERT_EQ(faits.size(), 1u);
+  EXPECT_EQ(faits[0], (std::pair<TCardinalDynArray, uint32_t>{{simple}, 9}));
+  EXPECT_EQ(questions.size(), 1u);
+  PortsDialogueExtraction().Typologies = sauvees;
 }
 
 TEST_F(Commandes, HeadCountDialogTakesLettersAsZero) {
