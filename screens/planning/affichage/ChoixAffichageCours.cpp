@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
 #include "foundation/text/Textes.h"
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
@@ -39,6 +40,11 @@ const TChaineRessource TitreParties{"EcrParametresListeClassesAffichageDuNomDesP
 const TChaineRessource TitrePromo{"EcrParametresListeClassesTitreAffPromo", "Affichage des promotions"};
 const TChaineRessource TitreMatieres{"EcrParametresChoixAffichageMatieres", "Affichage des matières"};
 const TChaineRessource TitreEnseignants{"EcrParametresListeCommentAfficherEnseignants", "Affichage des enseignants"};
+const TChaineRessource DJours{"EcrChoixAffichagePlanningLabelAfficherJours", "Afficher les jours"};
+const TChaineRessource DHorizontaux{"EcrChoixAffichagePlanningJoursHorizontaux", "horizontalement"};
+const TChaineRessource DVerticaux{"EcrChoixAffichagePlanningJoursVerticaux", "verticalement"};
+const TChaineRessource DHint{"EcrChoixAffichagePlanningAfficherHint", "Afficher la date dans la bulle d'aide"};
+const TChaineRessource DNombre{"EcrCfgPlNbJoursMax", "Nombre de jours affichés au maximum"};
 const TChaineRessource NCase{"EcrParametrePreferenceDonneesApportNumOrdreSession", "Numéroter les séances"};
 const TChaineRessource NAide{"EcrParametrePreferenceDonneesApportHintNumOrdreSession",
                              "Le numéro d'ordre de la séance s'affiche dans le cours"};
@@ -57,6 +63,9 @@ void InstallerChoixAffichage() {
   TPortsChoixAffichage& p = PortsChoixAffichage();
   p.AffichageSites = [] { return ParametresUtilisateur().AffichageSites(); };
   p.ChangerAffichageSites = [](uint8_t v) { ParametresUtilisateur().DefinirCouleurCours(v); };
+  p.NombreJoursAffiches = [] { return ParametresUtilisateur().NombreJoursAffiches(); };
+  p.ChangerNombreJoursAffiches = [](uint32_t n) { ParametresUtilisateur().DefinirNombreJoursAffiches(n); };
+  p.NombreJoursOuvres = [] { return uint32_t(std::max(TTempsVT::JoursOuvres().Nombre(), 0)); };
 }
 
 // ---- Preview ------------------------------------------------------------------------------------
@@ -134,6 +143,64 @@ void TFicheChoixAffichageNumeroOrdreSeance::MettreAJourChecked() {
   }
 }
 
+// ---- Days display ------------------------------------------------------------------------------
+
+TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* parent) : QWidget(parent) {
+  setObjectName("FicheChoixAffichageCoursAffichage");
+  const TPortsChoixAffichage& p = PortsChoixAffichage();
+  auto* l = new QVBoxLayout(this);
+  auto* jours = new QGroupBox(Q(DJours), this);
+  jours->setObjectName("PanelJours");
+  panelJours_ = jours;
+  auto* lj = new QVBoxLayout(jours);
+  horizontaux_ = new QRadioButton(Q(DHorizontaux), jours);
+  horizontaux_->setObjectName("RadioBtnJoursHorizontaux");
+  horizontaux_->setProperty("Tag", 0);
+  verticaux_ = new QRadioButton(Q(DVerticaux), jours);
+  verticaux_->setObjectName("RadioBtnJoursVerticaux");
+  verticaux_->setProperty("Tag", 1);
+  lj->addWidget(horizontaux_);
+  lj->addWidget(verticaux_);
+  const bool vertical = p.JoursVerticaux && p.JoursVerticaux();
+  (vertical ? verticaux_ : horizontaux_)->setChecked(true);
+  for (QRadioButton* r : {horizontaux_, verticaux_})
+    connect(r, &QRadioButton::clicked, this, [r] {
+      // Both buttons share the handler: the tag says the direction.
+      if (PortsChoixAffichage().ChangerJoursVerticaux)
+        PortsChoixAffichage().ChangerJoursVerticaux(r->property("Tag").toInt() > 0);
+    });
+  hint_ = new QCheckBox(Q(DHint), jours);
+  hint_->setObjectName("CheckBoxAfficherHintGrille");
+  hint_->setChecked(p.DateDansHintGrille && p.DateDansHintGrille());
+  connect(hint_, &QCheckBox::clicked, this, [](bool coche) {
+    if (PortsChoixAffichage().ChangerDateDansHintGrille) PortsChoixAffichage().ChangerDateDansHintGrille(coche);
+  });
+  lj->addWidget(hint_);
+  l->addWidget(jours);
+  auto* nombre = new QGroupBox(Q(DNombre), this);
+  nombre->setObjectName("PanelNombreJourMaximun");
+  panelNombre_ = nombre;
+  nombre_ = new QComboBox(nombre);
+  nombre_->setObjectName("NombreJours");
+  (new QVBoxLayout(nombre))->addWidget(nombre_);
+  const uint32_t ouvres = p.NombreJoursOuvres ? p.NombreJoursOuvres() : 7;
+  for (uint32_t i = 1; i <= ouvres; ++i) nombre_->addItem(QString::number(i));
+  const uint32_t affiches = p.NombreJoursAffiches ? p.NombreJoursAffiches() : ouvres;
+  nombre_->setCurrentIndex(int(std::min(std::max(affiches, 1u), std::max(ouvres, 1u))) - 1);
+  l->addWidget(nombre);
+}
+
+TFicheChoixAffichageCoursAffichage::~TFicheChoixAffichageCoursAffichage() {
+  const TPortsChoixAffichage& p = PortsChoixAffichage();
+  const uint32_t choisi = uint32_t(nombre_->currentIndex() + 1);
+  if (nombre_->currentIndex() >= 0 && p.ChangerNombreJoursAffiches &&
+      (!p.NombreJoursAffiches || p.NombreJoursAffiches() != choisi))
+    p.ChangerNombreJoursAffiches(choisi);
+}
+
+void TFicheChoixAffichageCoursAffichage::SetNombreJoursVisible(bool visible) { panelNombre_->setVisible(visible); }
+void TFicheChoixAffichageCoursAffichage::SetJoursVisible(bool visible) { panelJours_->setVisible(visible); }
+
 // ---- Order frame ------------------------------------------------------------------------------
 
 TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) : QWidget(parent) {
@@ -208,6 +275,8 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   droite->addWidget(apercu_);
   numeros_ = new TFicheChoixAffichageNumeroOrdreSeance(this);
   droite->addWidget(numeros_);
+  jours_ = new TFicheChoixAffichageCoursAffichage(this);
+  droite->addWidget(jours_);
   droite->addStretch();
   principal->addLayout(droite);
 

@@ -32,6 +32,15 @@ struct TPortsChoixAffichage {
   std::function<void(uint8_t)> ChangerNumeroOrdreSeance;
   // The course list refreshed after a change of the session numbers.
   std::function<void()> ActualiserListeCours;
+  // The days of the grids: how many are shown at once, across or down, and
+  // whether a day's hint shows its date; the count of working days.
+  std::function<uint32_t()> NombreJoursAffiches;
+  std::function<void(uint32_t)> ChangerNombreJoursAffiches;
+  std::function<bool()> JoursVerticaux;
+  std::function<void(bool)> ChangerJoursVerticaux;
+  std::function<bool()> DateDansHintGrille;
+  std::function<void(bool)> ChangerDateDansHintGrille;
+  std::function<uint32_t()> NombreJoursOuvres;
   // A line of the preview block for an item (sample texts when empty).
   std::function<std::string(uint8_t element)> TexteExemple;
 };
@@ -66,6 +75,26 @@ class TFicheChoixAffichageNumeroOrdreSeance : public QWidget {
   void Ecrire(uint8_t mode);
   QCheckBox* case_;
   QRadioButton* boutons_[3];
+};
+
+// The days-display frame: direction of the days, date in the hints, number
+// of days shown (written when the frame goes).
+class TFicheChoixAffichageCoursAffichage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFicheChoixAffichageCoursAffichage(QWidget* parent = nullptr);
+  ~TFicheChoixAffichageCoursAffichage() override;
+  void SetNombreJoursVisible(bool visible);
+  void SetJoursVisible(bool visible);
+  QComboBox* NombreJours() const { return nombre_; }
+  QRadioButton* Verticaux() const { return verticaux_; }
+  QCheckBox* DateDansHint() const { return hint_; }
+
+ private:
+  QWidget *panelJours_, *panelNombre_;
+  QRadioButton *horizontaux_, *verticaux_;
+  QCheckBox* hint_;
+  QComboBox* nombre_;
 };
 
 class TFicheChoixAffichageCoursOrdre : public QWidget {
@@ -103,6 +132,7 @@ class TFicheChoixAffichageCoursOrdre : public QWidget {
   QGroupBox* parametres_;
   QWidget* champs_ = nullptr;
   TFicheChoixAffichageNumeroOrdreSeance* numeros_;
+  TFicheChoixAffichageCoursAffichage* jours_;
 };
 
 // A window holding the order frame, from the menu; the parameters are

@@ -261,3 +261,36 @@ TEST(ChampsAffichage, TheOrderFrameShowsTheFieldsOfTheSelectedItem) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(ChoixAffichage, DaysFrameWritesDirectionHintAndCountOnLeaving) {
+  TPortsChoixAffichage& p = PortsChoixAffichage();
+  const TPortsChoixAffichage sauves = p;
+  uint32_t nombre = 9;  // more than the working days: the combo shows their count
+  bool vertical = false, hint = false;
+  p.NombreJoursOuvres = [] { return 5u; };
+  p.NombreJoursAffiches = [&] { return nombre; };
+  p.ChangerNombreJoursAffiches = [&](uint32_t n) { nombre = n; };
+  p.JoursVerticaux = [&] { return vertical; };
+  p.ChangerJoursVerticaux = [&](bool v) { vertical = v; };
+  p.DateDansHintGrille = [&] { return hint; };
+  p.ChangerDateDansHintGrille = [&](bool v) { hint = v; };
+  {
+    TFicheChoixAffichageCoursAffichage cadre;
+    EXPECT_EQ(cadre.NombreJours()->count(), 5);
+    EXPECT_EQ(cadre.NombreJours()->currentIndex(), 4);
+    cadre.Verticaux()->click();
+    EXPECT_TRUE(vertical);
+    cadre.DateDansHint()->click();
+    EXPECT_TRUE(hint);
+    cadre.NombreJours()->setCurrentIndex(2);
+    EXPECT_EQ(nombre, 9u) << "the count is written when the frame goes";
+  }
+  EXPECT_EQ(nombre, 3u);
+  p = sauves;
+}
+
+}  // namespace
+}  // namespace vt
