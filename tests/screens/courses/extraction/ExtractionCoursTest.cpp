@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
+#include "screens/courses/commandes/MenusCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "tests/domain/relations/BaseRelations.h"
@@ -233,6 +236,25 @@ TEST_F(Extraction, NamedExtractionsAndTheUserStream) {
   t.Extraire(simples[3]);
   EXPECT_TRUE(CoursExtrait(simples[3]));
   EXPECT_EQ(t.Drapeaux(simples[3])[1], 0);
+}
+
+TEST_F(Extraction, TheCourseMenuOpensTheDialog) {
+  QMenu menu;
+  AjouterMenusCours(&menu, nullptr);
+  QAction* definir = nullptr;
+  for (QAction* a : menu.actions())
+    if (a->shortcut() == QKeySequence("Ctrl+F")) definir = a;
+  ASSERT_TRUE(definir);
+  bool ouvert = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* fiche = qobject_cast<TFicheExtractionCours*>(w); fiche && fiche->isVisible()) {
+        ouvert = true;
+        fiche->findChild<QPushButton*>("BtnAnnuler")->click();
+      }
+  });
+  definir->trigger();
+  EXPECT_TRUE(ouvert);
 }
 
 TEST(DialogueExtraction, RulesOfTheGridAndTheBoxes) {
