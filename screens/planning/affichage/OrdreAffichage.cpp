@@ -128,7 +128,10 @@ bool LireOrdreAffichage(TStream& flux, const TypeVersion& version) {
   if (flux.Read(&nombre, 4) != 4 || flux.Read(&taille, 4) != 4) return false;
   const int64_t debut = flux.Position();
   const int64_t restant = std::max<int64_t>(flux.Size() - debut, 0);
-  const int64_t etendue = int64_t(nombre) * int64_t(taille);
+  // Two 32-bit counts multiply past the signed 64-bit range: the extent is
+  // unsigned and only ever compared with the bytes left.
+  const uint64_t etendueBrute = uint64_t(nombre) * uint64_t(taille);
+  const int64_t etendue = etendueBrute > uint64_t(restant) ? restant + 1 : int64_t(etendueBrute);
   if (taille != TailleEnregistrement) {
     // The next blocks of the stream are read after this one all the same.
     flux.SetPosition(debut + std::min(etendue, restant));

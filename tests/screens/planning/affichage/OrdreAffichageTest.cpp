@@ -85,6 +85,10 @@ TEST(OrdreAffichage, StreamBlockAcrossVersionsAndRecordSizes) {
   EXPECT_FALSE(LireOrdreAffichage(trop, actuelle));
   EXPECT_EQ(OrdreAffichage().Nombre(), 2u);
   EXPECT_EQ(trop.Position(), trop.Size());
+  // Counts whose product passes 64 signed bits (found by the fuzz target).
+  TMemoryStream enorme(std::string("\xB6\xB6\xB6\xB6\xB6\xB6\xB6\xB6", 8) + "ABC");
+  EXPECT_FALSE(LireOrdreAffichage(enorme, actuelle));
+  EXPECT_EQ(enorme.Position(), enorme.Size());
   // A short header.
   TMemoryStream court(std::string(6, '\0'));
   EXPECT_FALSE(LireOrdreAffichage(court, actuelle));
