@@ -19,6 +19,7 @@
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -337,6 +338,10 @@ void TFicheExtractionCours::Remplir() {
 
 void TFicheExtractionCours::showEvent(QShowEvent* e) {
   TQLSkinFormArrondie::showEvent(e);
+  // The sheet steps aside; its courses are shown again when the dialog ends.
+  if (PortAffichagesCours().MasquerFicheCours) PortAffichagesCours().MasquerFicheCours();
+  coursFiche_.clear();
+  SelectionnerCoursFicheTableau(coursFiche_);
   // Each showing starts without typologies, groupings nor counts.
   typologiesChoisies_.clear();
   regroupementsChoisis_.clear();
@@ -354,6 +359,7 @@ void TFicheExtractionCours::showEvent(QShowEvent* e) {
 
 void TFicheExtractionCours::hideEvent(QHideEvent* e) {
   TQLSkinFormArrondie::hideEvent(e);
+  if (PortsExtractionCours().ActualiserAffichages) PortsExtractionCours().ActualiserAffichages(coursFiche_);
   if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
 }
 

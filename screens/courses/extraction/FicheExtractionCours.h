@@ -108,6 +108,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   bool choisir_ = true;
   std::set<uint32_t> typologiesChoisies_, regroupementsChoisis_, sitesChoisis_;
   bool sitesIncoherents_ = false;
+  TCardinalDynArray coursFiche_;
 };
 
 // Opens the dialog modally (the menu's "define the extraction").
