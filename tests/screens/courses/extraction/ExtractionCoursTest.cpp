@@ -214,6 +214,23 @@ TEST_F(Extraction, AChangeOfWeeksRecomputesThePeriodMarksAndTheSheet) {
   FicheCours().Initialiser(DomainePlein);
 }
 
+TEST_F(Extraction, CoursesOfSelectedSubjectsAndResourcesInTheThreeModes) {
+  TypeCoursXi x{};
+  for (uint32_t c : {simples[0], filsB}) {
+    ASSERT_TRUE(TCours::Lire(c, x));
+    x.matiere = 7;
+    ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
+  }
+  ExtraireCoursDesMatieres({7}, ME_Remplacer);
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], pere, filsA, filsB}));
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT", "DUP");
+  Relation(simples[2], prof, Sem(1, 10));
+  ExtraireCoursDesRessources({prof}, ME_Ajouter);
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], simples[2], pere, filsA, filsB}));
+  ExtraireCoursDesMatieres({7}, ME_Enlever);
+  EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[2]});
+}
+
 TEST_F(Extraction, NamedExtractionsAndTheUserStream) {
   for (uint32_t c : Tous()) Marquer(c, 0);
   Marquer(simples[3], 1);
