@@ -17,6 +17,9 @@ QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte());
 
 const TChaineRessource MDefinir{"EcrMenusDefinirExtractionCours", "&Définir l'extraction des cours..."};
 const TChaineRessource MToutExtraire{"EcrMenusToutExtraireCours", "&Extraire tous les cours"};
+const TChaineRessource MDeSelection{"EcrMenusExtraireCoursDeSelection", "Extraire les cours de la sélection"};
+const TChaineRessource MAjouterDeSelection{"EcrMenusAjouterCoursDeSelection", "Ajouter les cours de la sélection"};
+const TChaineRessource MEnleverDeSelection{"EcrMenusEnleverCoursDeSelection", "Enlever les cours de la sélection"};
 const TChaineRessource MChoisir{"EcrMenusChoisirExtractionCours", "Choisir une extraction"};
 const TChaineRessource MNommer{"EcrMenusNommerExtractionCours", "Mémoriser l'extraction"};
 const TChaineRessource MFamille{"EcrMenusFamilleExtraction", "Famille %d"};
@@ -47,6 +50,15 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
     ExtraireCoursSelonCommande(0, {});
     Conclure();
   })->setShortcut(QKeySequence("Ctrl+T"));
+  // The Tag of each entry is its mode.
+  const std::pair<const TChaineRessource*, TypeModeExtraction> selection[] = {
+      {&MDeSelection, ME_Remplacer}, {&MAjouterDeSelection, ME_Ajouter}, {&MEnleverDeSelection, ME_Enlever}};
+  for (const auto& [texte, mode] : selection) {
+    QAction* a = cours->addAction(Q(*texte), [mode] {
+      if (ExtraireCoursDeLaSelection(mode)) Conclure();
+    });
+    if (mode == ME_Remplacer) a->setShortcut(QKeySequence("Ctrl+U"));
+  }
   QMenu* choisir = cours->addMenu(Q(MChoisir));
   QMenu* nommer = cours->addMenu(Q(MNommer));
   // The Tag of each entry is the bit of its named extraction.

@@ -6,6 +6,7 @@
 #include "data/commun/TableEntite.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/visibilite/BlocVisibilite.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
@@ -300,6 +301,19 @@ uint32_t ExtraireCoursDesRessources(const std::set<uint32_t>& ressources, TypeMo
         return std::any_of(siennes.begin(), siennes.end(), [&](uint32_t r) { return ressources.count(r) != 0; });
       },
       mode);
+}
+
+bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
+  const TCardinalDynArray selection = SelectionListeCourante();
+  const std::set<uint32_t> choisis(selection.begin(), selection.end());
+  switch (GenreListeCourante()) {
+    case 1: ExtraireCoursDesMatieres(choisis, mode); return true;
+    case 3:
+    case 4:
+    case 6:
+    case 7: ExtraireCoursDesRessources(choisis, mode); return true;
+    default: return false;
+  }
 }
 
 TypeBilanExtraction ExtraireCoursSelonCommande(uint8_t tag, const TCardinalDynArray& selection) {

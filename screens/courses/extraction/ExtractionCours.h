@@ -154,6 +154,10 @@ uint32_t ExtraireCoursSelon(const std::function<bool(uint32_t cours, const TypeC
                             TypeModeExtraction mode);
 uint32_t ExtraireCoursDesMatieres(const std::set<uint32_t>& matieres, TypeModeExtraction mode);
 uint32_t ExtraireCoursDesRessources(const std::set<uint32_t>& ressources, TypeModeExtraction mode);
+// The courses of the selection of the main window's current list (subjects,
+// teachers, diplomas, groups, rooms), the Tag being the mode; false when the
+// current list is none of those.
+bool ExtraireCoursDeLaSelection(TypeModeExtraction mode);
 // The course list's commands by the item's Tag: 0 everything extracted, 1
 // the selection becomes the extraction, 2 the selection removed, 3 added.
 // A son removed alone stays extracted and is counted as not treated.

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
+#include "data/visibilite/BlocVisibilite.h"
 #include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/commandes/MenusCours.h"
@@ -229,6 +230,15 @@ TEST_F(Extraction, CoursesOfSelectedSubjectsAndResourcesInTheThreeModes) {
   EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], simples[2], pere, filsA, filsB}));
   ExtraireCoursDesMatieres({7}, ME_Enlever);
   EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[2]});
+
+  // From the main window's current list: its genre says what the selection holds.
+  int32_t genre = 1;
+  InstallerPortListeCourante({[&] { return genre; }, [] { return TCardinalDynArray{7}; }});
+  EXPECT_TRUE(ExtraireCoursDeLaSelection(ME_Ajouter));
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], simples[2], pere, filsA, filsB}));
+  genre = 10;
+  EXPECT_FALSE(ExtraireCoursDeLaSelection(ME_Remplacer)) << "the courses of booking requests are not offered here yet";
+  InstallerPortListeCourante({});
 }
 
 TEST_F(Extraction, NamedExtractionsAndTheUserStream) {
