@@ -20,8 +20,8 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
-#include "database/bases/NetBaseApplication.h"
 #include "data/visibilite/SupPreferenceVisibilite.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -29,6 +29,7 @@
 #include "foundation/text/Format.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
+#include "screens/courses/commandes/MenusCours.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/FicheProtection.h"
@@ -308,6 +309,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       libres->setEnabled(BaseProgramme().chargee);
     });
   }
+  // Extraction, named extractions, commands on the sheet's courses, display choices.
+  AjouterMenusCours(cours, &ecran);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

@@ -6,13 +6,17 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/colonnes/InstallationColonnesCours.h"
+#include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/creation/InstallationCreation.h"
+#include "screens/courses/extraction/InstallationExtraction.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/protection/InstallationProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
+#include "screens/planning/affichage/InstallationAffichage.h"
 #include "screens/planning/calendriers/InstallationCalendriers.h"
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
@@ -38,6 +42,10 @@ void InstallerEcransCours() {
   InstallerEcransCreation();
   InstallerEcransCalendriers();
   InstallerEcransPlannings();
+  InstallerColonnesCours();
+  InstallerExtractionCours();
+  InstallerCommandesCours();
+  InstallerAffichagePlanning();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

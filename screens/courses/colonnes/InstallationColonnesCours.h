@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vt {
+
+// What the course-list columns read of the course table, the memo table
+// and the time grid, filled at start; the texts of other screens (teachers,
+// rooms, weightings...) are left to the screens that own them.
+void InstallerColonnesCours();
+
+}  // namespace vt

@@ -1,0 +1,382 @@
+#include "screens/courses/commandes/CommandesCours.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/services/TraitementsCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Textes.h"
+#include "screens/courses/colonnes/CellulesCours.h"
+#include "screens/courses/colonnes/ColonnesCours.h"
+#include "screens/courses/colonnes/ServicesListeCours.h"
+#include "screens/courses/commandes/DialogueCoursSelection.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/selection/Selecteurs.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+const TChaineRessource CleAffecter{"SupConstAffecter", "Affecter"};
+const TChaineRessource CleNouvelEffectif{"EcrEffectifCoursNouvelEffectif", "Nouvel effectif :"};
+const TChaineRessource CleAnnuler{"SupConstAnnuler1", "Annuler"};
+const TChaineRessource CleValider{"SupConstValider1", "Valider"};
+const TChaineRessource CleChangerTypologie{"EcrCoursConfirmerChangerTypologie",
+                                           "Voulez-vous changer le type des cours de la fiche"};
+const TChaineRessource CleChangerPonderation{"EcrCoursVVChangerPonderationSelection",
+                                             "Voulez-vous changer la pondération des cours de la fiche"};
+const TChaineRessource CleChangerEffectif{"EcrCoursVVChangerEffectifSelection",
+                                          "Voulez-vous changer l'effectif des cours de la fiche ?"};
+const TChaineRessource CleChangerSite{"EcrCoursConfirmerChangerSite", "Voulez-vous changer le site des cours de la fiche"};
+const TChaineRessource CleTypologie{"SupConstTypologie1", "Type de cours"};
+const TChaineRessource CleNonPlacesDe{"EcrCoursNonPlacesDe", "Cours non placés de"};
+const TChaineRessource ClePermutables{"EcrListeCoursPermutables", "Cours permutables"};
+const TChaineRessource CleAucunCoursPlace{"EcrListeCoursAucunCoursPourCetteplace",
+                                          "Aucun cours ne peut être échangé avec ce cours à cette place."};
+
+constexpr uint32_t BoutonsOuiNon = 1 | 2;
+
+TypeDomaineHebdomadaire SemainesTraitement() { return ParametresTraitement().DomaineTraitement(false); }
+
+// A service wrapper of the array form on the processing weeks, its output array dropped.
+template <class F>
+std::function<uint32_t(const TCardinalDynArray&, uint32_t)> SurSemainesTraitement(F&& service) {
+  return [service](const TCardinalDynArray& cours, uint32_t valeur) {
+    TCardinalDynArray dest;
+    return service(cours, valeur, SemainesTraitement(), dest);
+  };
+}
+
+bool Demander(const std::string& question) {
+  const auto& p = PortsCommandesCours();
+  return !p.Confirmer || p.Confirmer(question);
+}
+
+// The question with the mention of the processing weeks.
+std::string AvecSemaines(const TChaineRessource& cle) {
+  std::string texte = cle.Texte();
+  AjouterTexteSemainesActives(texte);
+  return texte;
+}
+
+void Conclure(const TCardinalDynArray& cours) {
+  SignalerModificationBase();
+  if (PortsCommandesCours().Actualiser) PortsCommandesCours().Actualiser(cours);
+}
+
+template <class Choix, class Action>
+bool Changer(Choix&& choisir, const std::string& question, Action&& agir) {
+  uint32_t valeur = 0;
+  if (!choisir(valeur)) return false;
+  const TCardinalDynArray cours = CoursFicheSansPeres();
+  if (cours.empty()) return false;
+  if (!question.empty() && !Demander(question)) return false;
+  agir(cours, valeur);
+  Conclure(cours);
+  return true;
+}
+
+}  // namespace
+
+TPortsCommandesCours& PortsCommandesCours() {
+  static TPortsCommandesCours ports;
+  return ports;
+}
+
+void InstallerCommandesCours() {
+  TPortsCommandesCours& p = PortsCommandesCours();
+  p.ChoisirSite = [](uint32_t& site) {
+    int32_t ligne = 0;
+    if (!SelectionnerSite(true, ligne)) return false;
+    site = uint32_t(std::max(ligne, 0));
+    return true;
+  };
+  p.SaisirEffectif = [](uint32_t& effectif) { return SaisirEffectifCours(effectif); };
+  p.ChoisirTypologie = [](uint32_t& typologie) {
+    // The typologies as the extraction dialog lists them.
+    const auto& liste = PortsDialogueExtraction().Typologies;
+    const TPortsDialogueExtraction::TLignes lignes = liste ? liste() : TPortsDialogueExtraction::TLignes{};
+    if (lignes.empty()) return false;
+    TListeSelecteur s;
+    s.Titre = Q(CleTypologie);
+    s.Nombre = int32_t(lignes.size());
+    s.Texte = [&lignes](int32_t ligne) {
+      return ligne >= 0 && size_t(ligne) < lignes.size() ? QString::fromStdString(lignes[size_t(ligne)].second)
+                                                          : QString();
+    };
+    s.Rectangle = RectangleFenetrePrincipale();
+    int32_t ligne = -1;
+    if (!ChoisirDansListe(s, ligne) || ligne < 0 || size_t(ligne) >= lignes.size()) return false;
+    typologie = lignes[size_t(ligne)].first;
+    return true;
+  };
+  p.Confirmer = [](const std::string& question) {
+    return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
+           BD_ReponseOui;
+  };
+  p.Informer = [](const std::string& texte) {
+    AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
+  };
+  p.ModifierTypologie = SurSemainesTraitement(ModifierTypologieTableauParService);
+  p.ModifierPonderation = SurSemainesTraitement(ModifierPonderationTableauParService);
+  p.ModifierPonderationT2 = SurSemainesTraitement(ModifierPonderationT2TableauParService);
+  p.ModifierSite = SurSemainesTraitement(ModifierSiteTableauParService);
+  p.ModifierEffectif = [](const TCardinalDynArray& c, uint32_t v) {
+    uint32_t n = 0;
+    ModifierEffectifTableauParService(c, v, n);
+    return n;
+  };
+  p.ModifierMatiere = [](const TCardinalDynArray& c, uint32_t v) { return ModifierMatiereTableauPereParService(c, v); };
+  p.ModifierRespecterPauses = [](const TCardinalDynArray& c, bool v) {
+    return ModifierRespecterPausesTableauParService(c, v, OOT_ContinuerSiErreur);
+  };
+  p.ChoisirCoursDansListe = [](const std::vector<uint32_t>& cours, const std::string& titre) {
+    return ChoisirCoursDansSelection(cours, titre);
+  };
+  p.Actualiser = [](const TCardinalDynArray& c) { ActualiserAffichagesCours(c, false); };
+  ModificationsColonnesCours().Choisir = [](uint8_t colonne, uint32_t cours) {
+    return ModifierColonneFiche(colonne, cours);
+  };
+  p.AfficherFicheCours = [] {
+    if (PortAffichagesCours().ActualiserFicheCours) PortAffichagesCours().ActualiserFicheCours();
+  };
+}
+
+TCardinalDynArray CoursFicheSansPeres() {
+  TCardinalDynArray cours;
+  SelectionnerCoursFicheTableau(cours);
+  RemplacerPeresParFils(cours, false);
+  return cours;
+}
+
+TCardinalDynArray CoursFicheAvecPeres() {
+  TCardinalDynArray cours;
+  SelectionnerCoursFicheTableau(cours);
+  return cours;
+}
+
+bool ChangerTypologieSelection() {
+  auto& p = PortsCommandesCours();
+  if (!p.ChoisirTypologie || !p.ModifierTypologie) return false;
+  return Changer(p.ChoisirTypologie, AvecSemaines(CleChangerTypologie),
+                 [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierTypologie(c, v); });
+}
+
+bool ChangerPonderationSelection() {
+  auto& p = PortsCommandesCours();
+  if (!p.ChoisirPonderation || !p.ModifierPonderation) return false;
+  return Changer([&](uint32_t& v) { return p.ChoisirPonderation(false, v); }, AvecSemaines(CleChangerPonderation),
+                 [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierPonderation(c, v); });
+}
+
+bool ChangerPonderationT2Selection() {
+  auto& p = PortsCommandesCours();
+  if (!p.ChoisirPonderation || !p.ModifierPonderationT2) return false;
+  return Changer([&](uint32_t& v) { return p.ChoisirPonderation(true, v); }, AvecSemaines(CleChangerPonderation),
+                 [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierPonderationT2(c, v); });
+}
+
+bool ChangerEffectifSelection() {
+  auto& p = PortsCommandesCours();
+  if (!p.SaisirEffectif || !p.ModifierEffectif) return false;
+  return Changer(p.SaisirEffectif, CleChangerEffectif.Texte(),
+                 [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierEffectif(c, v); });
+}
+
+bool ChangerSiteSelection() {
+  auto& p = PortsCommandesCours();
+  if (!p.ChoisirSite || !p.ModifierSite) return false;
+  const bool fait = Changer(p.ChoisirSite, AvecSemaines(CleChangerSite),
+                            [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierSite(c, v); });
+  if (fait && p.AfficherFicheCours) p.AfficherFicheCours();
+  return fait;
+}
+
+bool ChangerMatiereSelection() {
+  auto& p = PortsCommandesCours();
+  uint32_t matiere = 0;
+  if (!p.ChoisirMatiere || !p.ModifierMatiere || !p.ChoisirMatiere(matiere)) return false;
+  // The subject is a family's: the fathers are kept.
+  const TCardinalDynArray cours = CoursFicheAvecPeres();
+  if (cours.empty()) return false;
+  p.ModifierMatiere(cours, matiere);
+  Conclure(cours);
+  return true;
+}
+
+bool ModifierColonneFiche(uint8_t colonne, uint32_t cours) {
+  auto& p = PortsCommandesCours();
+  // The list's cell acts without a question: the user chose the cell.
+  switch (colonne) {
+    case CC_Typologie:
+      return p.ChoisirTypologie && p.ModifierTypologie &&
+             Changer(p.ChoisirTypologie, {}, [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierTypologie(c, v); });
+    case CC_Pond:
+    case CC_PondT2: {
+      const bool t2 = colonne == CC_PondT2;
+      const auto& modifier = t2 ? p.ModifierPonderationT2 : p.ModifierPonderation;
+      return p.ChoisirPonderation && modifier &&
+             Changer([&](uint32_t& v) { return p.ChoisirPonderation(t2, v); }, {},
+                     [&](const TCardinalDynArray& c, uint32_t v) { modifier(c, v); });
+    }
+    case CC_Site: {
+      const bool fait = p.ChoisirSite && p.ModifierSite &&
+                        Changer(p.ChoisirSite, {}, [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierSite(c, v); });
+      if (fait && p.AfficherFicheCours) p.AfficherFicheCours();
+      return fait;
+    }
+    case CC_Matiere: {
+      uint32_t matiere = 0;
+      if (!p.ChoisirMatiere || !p.ModifierMatiere || !p.ChoisirMatiere(matiere)) return false;
+      const bool fait = p.ModifierMatiere(CreerTableauCardinaux({cours}), matiere);
+      Conclure(CoursFicheAvecPeres());
+      return fait;
+    }
+    default: return false;
+  }
+}
+
+bool ModifierRespectPausesSelection(bool respecter) {
+  auto& p = PortsCommandesCours();
+  const TCardinalDynArray cours = CoursFicheAvecPeres();
+  if (cours.empty() || !p.ModifierRespecterPauses) return false;
+  // A refusal is ignored: the courses are shown as they stand.
+  p.ModifierRespecterPauses(cours, respecter);
+  Conclure(cours);
+  return true;
+}
+
+std::vector<uint32_t> CoursAvecPeres(const std::vector<uint32_t>& cours) {
+  std::set<uint32_t> positions;
+  for (uint32_t c : cours) {
+    if (TCours::EstPere(c) || !TCours::Existe(c)) continue;
+    positions.insert(c);
+    if (TCours::EstFils(c)) positions.insert(TCours::NumeroPere(c));
+  }
+  return {positions.begin(), positions.end()};
+}
+
+std::vector<uint32_t> CoursNonPlacesParmi(const std::vector<uint32_t>& cours) {
+  std::vector<uint32_t> retenus;
+  for (uint32_t c : cours) {
+    TypeCoursXi x{};
+    if (!TCours::Lire(c, x)) continue;
+    if (x.etat == uint8_t(TypeEtatCours::EnEchec) || x.etat == uint8_t(TypeEtatCours::APoser)) retenus.push_back(c);
+  }
+  return CoursAvecPeres(retenus);
+}
+
+void ListerCoursNonPlacesRessource(uint32_t ressource) {
+  auto& p = PortsCommandesCours();
+  if (!p.CoursDeLaRessource) return;
+  const std::vector<uint32_t> cours = CoursNonPlacesParmi(p.CoursDeLaRessource(ressource));
+  const std::string libelle = p.LibelleRessource ? p.LibelleRessource(ressource) : std::string();
+  ListerCoursDansSelection(cours, CleNonPlacesDe.Texte() + " " + libelle);
+}
+
+void ListerCoursPermutables(uint32_t cours, uint32_t place) {
+  auto& p = PortsCommandesCours();
+  const std::vector<uint32_t> trouves = p.CoursPermutables ? CoursAvecPeres(p.CoursPermutables(cours, place))
+                                                           : std::vector<uint32_t>{};
+  if (trouves.empty()) {
+    if (p.Informer) p.Informer(CleAucunCoursPlace.Texte());
+    return;
+  }
+  ListerCoursDansSelection(trouves, ClePermutables.Texte());
+}
+
+void ListerCoursDansSelection(const std::vector<uint32_t>& cours, const std::string& titre) {
+  auto& p = PortsCommandesCours();
+  if (!p.ChoisirCoursDansListe) return;
+  const std::optional<uint32_t> choisi = p.ChoisirCoursDansListe(cours, titre);
+  if (!choisi) return;
+  CoursSelectionnes().clear();
+  CoursConserves().clear();
+  if (!CoursExtrait(*choisi)) CocherCours(*choisi, true);
+  TCardinalDynArray famille = CreerTableauCardinaux({*choisi});
+  if (p.Actualiser) p.Actualiser(famille);
+  if (p.AfficherFicheCours) p.AfficherFicheCours();
+}
+
+bool SaisirEffectifDansListe(QWidget* liste, const QRect& cellule, uint32_t& effectif) {
+  QString texte = effectif ? QString::number(effectif) : QString();
+  if (!SaisirTexteDansListe(liste, cellule, texte, 9)) return false;
+  effectif = EffectifDepuisTexte(texte.toStdString());
+  return true;
+}
+
+TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(CleAffecter), ServicesApplicationToolkit().GetSkinData(1)) {
+  setObjectName("FicheSaisieEffectifCours");
+  SetAide(false);
+  SetConfiguration(false);
+  auto* colonne = new QVBoxLayout(Client());
+  auto* ligne = new QHBoxLayout;
+  auto* aide = new QLabel(Q(CleNouvelEffectif), Client());
+  aide->setObjectName("MsgAide");
+  panneau_ = new QLabel("-", Client());
+  panneau_->setObjectName("PanelSaisieEffectif");
+  QFont police("Arial");
+  police.setBold(true);
+  panneau_->setFont(police);
+  panneau_->setFrameShape(QFrame::Panel);
+  panneau_->setMinimumWidth(50);
+  panneau_->setAlignment(Qt::AlignCenter);
+  panneau_->installEventFilter(this);
+  ligne->addWidget(aide);
+  ligne->addWidget(panneau_);
+  colonne->addLayout(ligne);
+  auto* boutons = new QHBoxLayout;
+  annuler_ = new QPushButton(Q(CleAnnuler), Client());
+  annuler_->setObjectName("BtnAnnuler");
+  valider_ = new QPushButton(Q(CleValider), Client());
+  valider_->setObjectName("BtnValider");
+  boutons->addWidget(annuler_);
+  boutons->addWidget(valider_);
+  colonne->addLayout(boutons);
+  connect(valider_, &QPushButton::clicked, this, [this] { done(1); });
+  connect(annuler_, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+void TFicheSaisieEffectifCours::SetEffectif(uint32_t effectif) {
+  effectif_ = effectif;
+  panneau_->setText(effectif ? QString::number(effectif) : QString("-"));
+}
+
+void TFicheSaisieEffectifCours::SaisirDansPanneau(const QString& texte) {
+  SetEffectif(EffectifDepuisTexte(texte.toStdString()));
+  valider_->setFocus();
+}
+
+bool TFicheSaisieEffectifCours::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == panneau_ && e->type() == QEvent::MouseButtonRelease) {
+    QString texte = effectif_ ? QString::number(effectif_) : QString();
+    if (SaisirTexteDansListe(panneau_, panneau_->rect(), texte, 9)) SaisirDansPanneau(texte);
+    return true;
+  }
+  return TQLSkinFormArrondie::eventFilter(objet, e);
+}
+
+bool SaisirEffectifCours(uint32_t& effectif) {
+  TFicheSaisieEffectifCours fiche;
+  fiche.SetEffectif(effectif);
+  if (fiche.exec() != 1) return false;
+  effectif = fiche.Effectif();
+  return true;
+}
+
+}  // namespace vt

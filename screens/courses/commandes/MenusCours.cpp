@@ -1,0 +1,98 @@
+#include "screens/courses/commandes/MenusCours.h"
+
+#include <QKeySequence>
+#include <QMenu>
+
+#include "foundation/text/Textes.h"
+#include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/planning/affichage/ChoixAffichageCours.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+const TChaineRessource MDefinir{"EcrMenusDefinirExtractionCours", "&Définir l'extraction des cours..."};
+const TChaineRessource MToutExtraire{"EcrMenusToutExtraireCours", "&Extraire tous les cours"};
+const TChaineRessource MDeSelection{"EcrMenusExtraireCoursDeSelection", "Extraire les cours de la sélection"};
+const TChaineRessource MAjouterDeSelection{"EcrMenusAjouterCoursDeSelection", "Ajouter les cours de la sélection"};
+const TChaineRessource MEnleverDeSelection{"EcrMenusEnleverCoursDeSelection", "Enlever les cours de la sélection"};
+const TChaineRessource MChoisir{"EcrMenusChoisirExtractionCours", "Choisir une extraction"};
+const TChaineRessource MNommer{"EcrMenusNommerExtractionCours", "Mémoriser l'extraction"};
+const TChaineRessource MFamille{"EcrMenusFamilleExtraction", "Famille %d"};
+const TChaineRessource MDepositionnes{"EcrMenusCoursDepositionnes", "Cours dépositionnés"};
+const TChaineRessource MFeries{"EcrMenusExtraireCoursSurFeries", "Extraire les cours placés sur des jours fériés"};
+const TChaineRessource MCapacite{"EcrMenusExtraireCoursAvecPbCapacite", "Extraire les cours avec un problème de capacité"};
+const TChaineRessource MSansRessource{"EcrMenusExtraireCoursSansRessource", "Extraire les cours sans ressource"};
+const TChaineRessource MFiche{"EcrMenusModifierCoursFiche", "Modifier les cours de la fiche"};
+const TChaineRessource MTypologie{"EcrMenusChangerTypologieCours", "Type de cours..."};
+const TChaineRessource MEffectif{"EcrMenusChangerEffectifCours", "Effectif..."};
+const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
+const TChaineRessource MPauses{"EcrMenusRespecterPausesCours", "Respecter les pauses"};
+const TChaineRessource MSansPauses{"EcrMenusNePasRespecterPausesCours", "Ne pas respecter les pauses"};
+const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
+
+QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
+
+void Conclure() {
+  if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
+}
+
+}  // namespace
+
+void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
+  cours->addSeparator();
+  cours->addAction(Q(MDefinir), [] { DefinirExtractionCours(); })->setShortcut(QKeySequence("Ctrl+F"));
+  cours->addAction(Q(MToutExtraire), [] {
+    ExtraireCoursSelonCommande(0, {});
+    Conclure();
+  })->setShortcut(QKeySequence("Ctrl+T"));
+  // The Tag of each entry is its mode.
+  const std::pair<const TChaineRessource*, TypeModeExtraction> selection[] = {
+      {&MDeSelection, ME_Remplacer}, {&MAjouterDeSelection, ME_Ajouter}, {&MEnleverDeSelection, ME_Enlever}};
+  for (const auto& [texte, mode] : selection) {
+    QAction* a = cours->addAction(Q(*texte), [mode] {
+      if (ExtraireCoursDeLaSelection(mode)) Conclure();
+    });
+    if (mode == ME_Remplacer) a->setShortcut(QKeySequence("Ctrl+U"));
+  }
+  QMenu* choisir = cours->addMenu(Q(MChoisir));
+  QMenu* nommer = cours->addMenu(Q(MNommer));
+  // The Tag of each entry is the bit of its named extraction.
+  for (uint8_t bit = 1; bit <= 4; ++bit) {
+    choisir->addAction(Famille(bit), [bit] {
+      ChoisirExtractionCours(bit);
+      Conclure();
+    });
+    nommer->addAction(Famille(bit), [bit] { NommerExtractionCours(bit); });
+  }
+  choisir->addAction(Q(MDepositionnes), [] {
+    ChoisirExtractionCours(BitCoursDepositionnes);
+    Conclure();
+  });
+  cours->addAction(Q(MFeries), [] {
+    ExtraireCoursSurFeries();
+    Conclure();
+  });
+  cours->addAction(Q(MCapacite), [] {
+    ExtraireCoursAvecProblemeCapacite();
+    Conclure();
+  });
+  cours->addAction(Q(MSansRessource), [] {
+    ExtraireCoursSansRessource();
+    Conclure();
+  });
+  QMenu* fiche = cours->addMenu(Q(MFiche));
+  fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
+  fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
+  fiche->addAction(Q(MSite), [] { ChangerSiteSelection(); });
+  fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });
+  fiche->addAction(Q(MSansPauses), [] { ModifierRespectPausesSelection(false); });
+  cours->addSeparator();
+  cours->addAction(Q(MAffichage), [fenetre] { AfficherChoixAffichageCours(fenetre); });
+}
+
+}  // namespace vt

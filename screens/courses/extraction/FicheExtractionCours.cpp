@@ -1,0 +1,539 @@
+#include "screens/courses/extraction/FicheExtractionCours.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Grille.h"
+#include "foundation/text/Textes.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/ParametrageDomaines.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+const TChaineRessource Titre{"EcrExtCrExtractionDesCours", "Extraction des cours"};
+const TChaineRessource GTypologie{"SupConstTypologie1", "Type de cours"};
+const TChaineRessource GRegroupement{"EcrExtCrRegroupement", "Regroupement"};
+const TChaineRessource GCaracteristiques{"SupConstCaracteristiques", "Caractéristiques"};
+const TChaineRessource GMatieres{"SupConstMatièresEtRessources", "Matières et ressources"};
+const TChaineRessource GEtat{"SupConstEtat_des_cours3", "État des cours"};
+const TChaineRessource GPlacement{"SupConstPropriétés_de_placement5", "Propriétés de placement"};
+const TChaineRessource LPonderation{"SupConstPondération2", "Pondération"};
+const TChaineRessource LDuree{"SupConstDurée", "Durée"};
+const TChaineRessource LProprietaire{"SupConstPropriété_de4", "Propriété de"};
+const TChaineRessource LAccessible{"SupConstAccessible_à3", "Accessible à"};
+const TChaineRessource LCoursAyant{"EcrExtCrCoursAyant", "Cours ayant"};
+const TChaineRessource LAuMoins{"EcrExtCrauMoins", "au moins"};
+const TChaineRessource LProfesseurs{"EcrExtCrProfesseurs", "professeurs"};
+const TChaineRessource LDiplomes{"EcrExtCrDiplomes", "diplômes"};
+const TChaineRessource RAuMoinsUne{"EcrExtCrAuMoinsUneRessource", "Au moins une"};
+const TChaineRessource RRessource{"EcrExtCrRessource", "ressource"};
+const TChaineRessource RToutes{"EcrExtCrToutesLesRessources", "Toutes les ressources"};
+const TChaineRessource CPlaces{"SupConstPlacés2", "Placés"};
+const TChaineRessource CVerrouilles{"SupConstVerrouillés2", "Verrouillés"};
+const TChaineRessource CNonPlaces{"SupConstNon_placés3", "Non placés"};
+const TChaineRessource CEnEchec{"SupConstEn_échec3", "En échec"};
+const TChaineRessource CNonPlacables{"SupConstNon_plaçable3", "Non plaçables"};
+const TChaineRessource CFractionnes{"EcrExtCrFractionnes", "Fractionnés"};
+const TChaineRessource CNonFractionnes{"EcrExtCrNonFractionnes", "Non fractionnés"};
+const TChaineRessource CPlaceFixe{"SupConstPlace_fixe2", "Place fixe"};
+const TChaineRessource CSeancesMobiles{"SupConstSéances_mobiles3", "Séances mobiles"};
+const TChaineRessource CSeancesNonMobiles{"SupConstSéances_non_mobiles4", "Séances non mobiles"};
+const TChaineRessource CPlaceVariable{"SupConstPlace_variable2", "Place variable"};
+const TChaineRessource CSeancesCumulables{"SupConstSéances_cumulables3", "Séances cumulables"};
+const TChaineRessource CVariableDetermines{"EcrExtCrVariableDetermines", "Séances déterminées"};
+const TChaineRessource LChoixPlage{"EcrExtCrChoixPlage", "Choisissez une plage horaire"};
+const TChaineRessource RChevauchant{"EcrExtCrCoursChevauchantPlage", "Cours chevauchant la plage"};
+const TChaineRessource RDansPlage{"EcrExtCrCoursDansLaPlage", "Cours entièrement dans la plage"};
+const TChaineRessource LPeriode{"SupConstPériode2", "Période"};
+const TChaineRessource CDepuisListe{"EcrExtCrLimiterRechercheCoursDejaExtraits",
+                                    "Limiter la recherche aux cours déjà extraits"};
+const TChaineRessource BExtraire{"SupConstExtraire1", "Extraire"};
+const TChaineRessource BAjouter{"SupConstAjouter", "Ajouter"};
+const TChaineRessource BEnlever{"SupConstEnlever1", "Enlever"};
+const TChaineRessource BAnnuler{"SupConstAnnuler", "Annuler"};
+const TChaineRessource LSites{"EcrExtRessourceSites", "Sites"};
+const TChaineRessource LAucun{"SupConstAucun1", "Aucun"};
+const TChaineRessource QPeriode{"EcrExtCrConfirmationPeriode",
+                                "La période choisie déborde des semaines en cours. Voulez-vous les étendre ?"};
+const TChaineRessource LMatieresChoisies{"SupConstMatières2", "Matières"};
+const TChaineRessource LRessourcesChoisies{"SupConstRessources1", "Ressources"};
+const TChaineRessource LSemaines{"EcrExtCrSemainesChoisies", "%d semaine(s)"};
+
+constexpr const char* ProprieteTag = "Tag";
+const QColor CouleurPlageChoisie(0, 0, 128);  // navy
+
+int32_t NombreSemaines(uint64_t s) { return __builtin_popcountll(s & TypeDomaineHebdomadaire::MasqueSemaines); }
+
+QCheckBox* Case(QWidget* parent, const char* nom, const TChaineRessource& texte) {
+  auto* c = new QCheckBox(Q(texte), parent);
+  c->setObjectName(nom);
+  return c;
+}
+
+void RemplirListe(QListWidget* liste, const TPortsDialogueExtraction::TLignes& lignes, bool ligneAucun) {
+  liste->clear();
+  if (ligneAucun) {
+    auto* item = new QListWidgetItem(Q(LAucun), liste);
+    item->setData(Qt::UserRole, 0u);
+    item->setCheckState(Qt::Unchecked);
+  }
+  for (const auto& [n, texte] : lignes) {
+    auto* item = new QListWidgetItem(QString::fromStdString(texte), liste);
+    item->setData(Qt::UserRole, n);
+    item->setCheckState(Qt::Unchecked);
+  }
+}
+
+}  // namespace
+
+TPortsDialogueExtraction& PortsDialogueExtraction() {
+  static TPortsDialogueExtraction ports;
+  return ports;
+}
+
+TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(Titre), ServicesApplicationToolkit().GetSkinData(1)) {
+  setObjectName("FicheExtractionCours");
+  SetAide(false);
+  SetConfiguration(false);
+  QWidget* client = Client();
+  auto* colonnes = new QHBoxLayout(client);
+
+  // Left: characteristics, states, placement properties.
+  auto* gauche = new QVBoxLayout;
+  auto* caracteristiques = new QGroupBox(Q(GCaracteristiques), client);
+  auto* gc = new QGridLayout(caracteristiques);
+  ponderation_ = new QComboBox(caracteristiques);
+  ponderation_->setObjectName("ComboPonderation");
+  duree_ = new QComboBox(caracteristiques);
+  duree_->setObjectName("ComboDuree");
+  proprietaire_ = new QComboBox(caracteristiques);
+  proprietaire_->setObjectName("ComboProprietaire");
+  accessible_ = new QComboBox(caracteristiques);
+  accessible_->setObjectName("ComboAccessibleA");
+  int ligne = 0;
+  for (auto [texte, combo] : {std::pair{&LPonderation, ponderation_}, std::pair{&LDuree, duree_},
+                              std::pair{&LProprietaire, proprietaire_}, std::pair{&LAccessible, accessible_}}) {
+    gc->addWidget(new QLabel(Q(*texte) + " :", caracteristiques), ligne, 0);
+    combo->setMinimumWidth(130);
+    gc->addWidget(combo, ligne++, 1);
+  }
+  auto* ayant = new QLabel(Q(LCoursAyant) + " " + Q(LAuMoins), caracteristiques);
+  ayant->setObjectName("PanelAuMoinsUnProf");
+  gc->addWidget(ayant, ligne++, 0, 1, 2);
+  auto* validation = new QIntValidator(0, 999, this);
+  auMoinsProfs_ = new QLineEdit("0", caracteristiques);
+  auMoinsProfs_->setObjectName("EditAuMoinsUnProf");
+  auMoinsProfs_->setValidator(validation);
+  auMoinsClasses_ = new QLineEdit("0", caracteristiques);
+  auMoinsClasses_->setObjectName("EditAuMoinsUneClasse");
+  auMoinsClasses_->setValidator(validation);
+  auMoinsProfs_->setMaximumWidth(50);
+  auMoinsClasses_->setMaximumWidth(50);
+  gc->addWidget(auMoinsProfs_, ligne, 0);
+  gc->addWidget(new QLabel(Q(LProfesseurs), caracteristiques), ligne++, 1);
+  gc->addWidget(auMoinsClasses_, ligne, 0);
+  gc->addWidget(new QLabel(Q(LDiplomes), caracteristiques), ligne++, 1);
+  gauche->addWidget(caracteristiques);
+
+  auto* etat = new QGroupBox(Q(GEtat), client);
+  auto* ge = new QGridLayout(etat);
+  etats_ = {Case(etat, "CheckBoxPlaces", CPlaces), Case(etat, "CheckBoxVerouilles", CVerrouilles),
+            Case(etat, "CheckBoxNonPlaces", CNonPlaces), Case(etat, "CheckBoxEnEchec", CEnEchec),
+            Case(etat, "CheckBoxNonPlacable", CNonPlacables), Case(etat, "CheckBoxFractionnes", CFractionnes),
+            Case(etat, "CheckBoxNonFractionnes", CNonFractionnes)};
+  for (size_t i = 0; i < etats_.size(); ++i) {
+    ge->addWidget(etats_[i], int(i % 4), int(i / 4));
+    connect(etats_[i], &QCheckBox::clicked, this, [this] { CheckBoxClic(); });
+  }
+  gauche->addWidget(etat);
+
+  auto* placement = new QGroupBox(Q(GPlacement), client);
+  auto* gp = new QGridLayout(placement);
+  fixe_ = Case(placement, "CheckBoxFixe", CPlaceFixe);
+  fixeMobiles_ = Case(placement, "CheckBoxFixeMobiles", CSeancesMobiles);
+  fixeDetermines_ = Case(placement, "CheckBoxFixeDetermines", CSeancesNonMobiles);
+  variable_ = Case(placement, "CheckBoxVariable", CPlaceVariable);
+  variableMobiles_ = Case(placement, "CheckBoxVariableMobiles", CSeancesMobiles);
+  variableCumulables_ = Case(placement, "CheckBoxVariableCumulables", CSeancesCumulables);
+  variableDetermines_ = Case(placement, "CheckBoxVariableDetermines", CVariableDetermines);
+  fixe_->setTristate(true);
+  variable_->setTristate(true);
+  gp->addWidget(fixe_, 0, 0);
+  gp->addWidget(fixeMobiles_, 1, 0);
+  gp->addWidget(fixeDetermines_, 2, 0);
+  gp->addWidget(variable_, 0, 1);
+  gp->addWidget(variableMobiles_, 1, 1);
+  gp->addWidget(variableCumulables_, 2, 1);
+  gp->addWidget(variableDetermines_, 3, 1);
+  const std::vector<QCheckBox*> enfantsFixe{fixeMobiles_, fixeDetermines_};
+  const std::vector<QCheckBox*> enfantsVariable{variableMobiles_, variableCumulables_, variableDetermines_};
+  connect(fixe_, &QCheckBox::clicked, this, [this, enfantsFixe] { GroupeTroisEtats(fixe_, enfantsFixe, gardeFixe_, true); });
+  connect(variable_, &QCheckBox::clicked, this,
+          [this, enfantsVariable] { GroupeTroisEtats(variable_, enfantsVariable, gardeVariable_, true); });
+  for (QCheckBox* c : enfantsFixe)
+    connect(c, &QCheckBox::clicked, this, [this, enfantsFixe] { GroupeTroisEtats(fixe_, enfantsFixe, gardeFixe_, false); });
+  for (QCheckBox* c : enfantsVariable)
+    connect(c, &QCheckBox::clicked, this,
+            [this, enfantsVariable] { GroupeTroisEtats(variable_, enfantsVariable, gardeVariable_, false); });
+  gauche->addWidget(placement);
+  colonnes->addLayout(gauche);
+
+  // Middle: subjects and resources, typologies, groupings, sites.
+  auto* milieu = new QVBoxLayout;
+  auto* matieres = new QGroupBox(Q(GMatieres), client);
+  auto* gm = new QVBoxLayout(matieres);
+  ressources_ = new QLabel(matieres);
+  ressources_->setObjectName("MultiListesExtraction");
+  ressources_->setMinimumHeight(60);
+  ressources_->setWordWrap(true);
+  gm->addWidget(ressources_);
+  auMoinsUne_ = new QRadioButton(Q(RAuMoinsUne) + " " + Q(RRessource), matieres);
+  auMoinsUne_->setObjectName("BtnRadioAuMoinsUneRessource");
+  toutes_ = new QRadioButton(Q(RToutes), matieres);
+  toutes_->setObjectName("BtnRadioToutesLesRessources");
+  auMoinsUne_->setChecked(true);
+  gm->addWidget(auMoinsUne_);
+  gm->addWidget(toutes_);
+  milieu->addWidget(matieres);
+  auto liste = [&](const TChaineRessource& titre, const char* nom) {
+    auto* g = new QGroupBox(Q(titre), client);
+    auto* l = new QListWidget(g);
+    l->setObjectName(nom);
+    (new QVBoxLayout(g))->addWidget(l);
+    milieu->addWidget(g);
+    return l;
+  };
+  typologies_ = liste(GTypologie, "ListeTypologie");
+  regroupements_ = liste(GRegroupement, "ListeRegroupementCours");
+  sites_ = liste(LSites, "ListeSite");
+  sites_->parentWidget()->setObjectName("PanelFenetreSite");
+  for (auto [l, ensemble] : {std::pair{typologies_, &typologiesChoisies_},
+                             std::pair{regroupements_, &regroupementsChoisis_}, std::pair{sites_, &sitesChoisis_}}) {
+    connect(l, &QListWidget::itemChanged, this, [this, l, ensemble](QListWidgetItem* item) {
+      const uint32_t n = item->data(Qt::UserRole).toUInt();
+      const bool coche = item->checkState() == Qt::Checked;
+      if (l == sites_ && l->row(item) == 1) {
+        sitesIncoherents_ = coche;
+        return;
+      }
+      if (coche) ensemble->insert(n);
+      else ensemble->erase(n);
+    });
+  }
+  colonnes->addLayout(milieu);
+
+  // Right: the period and the place grid, the buttons.
+  auto* droite = new QVBoxLayout;
+  periodeTexte_ = new QLabel(client);
+  periodeTexte_->setObjectName("LabelPeriode");
+  droite->addWidget(periodeTexte_);
+  domaine_ = new TQLSkinCustomDomaine(client);
+  domaine_->setObjectName("DomaineExtraction");
+  ParametrerEditeurDomaine(*domaine_, 0x90FB90, {});
+  domaine_->setMinimumHeight(22);
+  domaine_->SurPostModificationDomaine = [this](QObject*) { SetPeriode(domaine_->Domaine().Semaines()); };
+  droite->addWidget(domaine_);
+  auto* choixPlage = new QLabel(Q(LChoixPlage), client);
+  choixPlage->setObjectName("LabelChoixPlages");
+  droite->addWidget(choixPlage);
+  grille_ = new QTableWidget(client);
+  grille_->setObjectName("GrilleExtraction");
+  grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grille_->setSelectionMode(QAbstractItemView::NoSelection);
+  grille_->verticalHeader()->setDefaultSectionSize(14);
+  grille_->horizontalHeader()->setDefaultSectionSize(34);
+  grille_->viewport()->installEventFilter(this);
+  droite->addWidget(grille_, 1);
+  chevauchant_ = new QRadioButton(Q(RChevauchant), client);
+  chevauchant_->setObjectName("RBChevauchePlage");
+  dansPlage_ = new QRadioButton(Q(RDansPlage), client);
+  dansPlage_->setObjectName("RBDansPlage");
+  chevauchant_->setChecked(true);
+  droite->addWidget(chevauchant_);
+  droite->addWidget(dansPlage_);
+  depuisListe_ = Case(client, "BtnDepuisListeCrs", CDepuisListe);
+  droite->addWidget(depuisListe_);
+  auto* boutons = new QHBoxLayout;
+  auto bouton = [&](const TChaineRessource& texte, const char* nom, int tag) {
+    auto* b = new QPushButton(Q(texte), client);
+    b->setObjectName(nom);
+    b->setProperty(ProprieteTag, tag);
+    boutons->addWidget(b);
+    return b;
+  };
+  extraire_ = bouton(BExtraire, "BtnExtraire", ME_Remplacer);
+  ajouter_ = bouton(BAjouter, "BtnAjouter", ME_Ajouter);
+  enlever_ = bouton(BEnlever, "BtnEnlever", ME_Enlever);
+  annuler_ = bouton(BAnnuler, "BtnAnnuler", -1);
+  for (QPushButton* b : {extraire_, ajouter_, enlever_})
+    connect(b, &QPushButton::clicked, this, [this, b] { BtnExtraireClick(b); });
+  connect(annuler_, &QPushButton::clicked, this, [this] { done(2); });
+  droite->addLayout(boutons);
+  colonnes->addLayout(droite, 1);
+
+  Remplir();
+}
+
+void TFicheExtractionCours::Remplir() {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  ponderation_->addItem(QString(), 0u);
+  if (p.Ponderations)
+    for (const auto& [n, texte] : p.Ponderations()) ponderation_->addItem(QString::fromStdString(texte), n);
+  duree_->addItem(QString());
+  const uint32_t places = p.PlacesParJour ? p.PlacesParJour() : PlacesParJour();
+  for (uint32_t i = 1; i <= places; ++i)
+    duree_->addItem(QString::fromStdString(p.LibelleHeure ? p.LibelleHeure(2 * i) : std::to_string(i)));
+  proprietaire_->addItem(QString());
+  accessible_->addItem(QString());
+  if (p.Utilisateurs)
+    for (const std::string& login : p.Utilisateurs()) {
+      proprietaire_->addItem(QString::fromStdString(login));
+      // The supervisor is left out of the accessible-to combo.
+      if (login != "SPR") accessible_->addItem(QString::fromStdString(login));
+    }
+  const bool avecSites = p.Sites && !p.Sites().empty();
+  sites_->parentWidget()->setVisible(avecSites);
+  if (avecSites) {
+    RemplirListe(sites_, p.Sites(), true);
+    auto* incoherent = new QListWidgetItem(Q(LAucun), nullptr);
+    incoherent->setForeground(QColor(Qt::red));
+    incoherent->setCheckState(Qt::Unchecked);
+    incoherent->setData(Qt::UserRole, 0u);
+    sites_->insertItem(1, incoherent);
+  }
+  const std::vector<std::string> jours =
+      p.Jours ? p.Jours() : std::vector<std::string>{"Lu", "Ma", "Me", "Je", "Ve"};
+  grille_->setColumnCount(int(jours.size()));
+  grille_->setRowCount(int(places));
+  for (size_t j = 0; j < jours.size(); ++j)
+    grille_->setHorizontalHeaderItem(int(j), new QTableWidgetItem(QString::fromStdString(jours[j])));
+  for (int r = 0; r < int(places); ++r) {
+    // The hour at which each place starts.
+    const std::string heure = p.LibelleHeure ? p.LibelleHeure(2 * uint32_t(r)) : std::to_string(r + 1);
+    grille_->setVerticalHeaderItem(r, new QTableWidgetItem(QString::fromStdString(heure)));
+    for (int j = 0; j < int(jours.size()); ++j) grille_->setItem(r, j, new QTableWidgetItem);
+  }
+}
+
+void TFicheExtractionCours::showEvent(QShowEvent* e) {
+  TQLSkinFormArrondie::showEvent(e);
+  // The sheet steps aside; its courses are shown again when the dialog ends.
+  if (PortAffichagesCours().MasquerFicheCours) PortAffichagesCours().MasquerFicheCours();
+  coursFiche_.clear();
+  SelectionnerCoursFicheTableau(coursFiche_);
+  // Each showing starts without typologies, groupings nor counts.
+  typologiesChoisies_.clear();
+  regroupementsChoisis_.clear();
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  RemplirListe(typologies_, p.Typologies ? p.Typologies() : TPortsDialogueExtraction::TLignes{}, false);
+  RemplirListe(regroupements_, p.Regroupements ? p.Regroupements() : TPortsDialogueExtraction::TLignes{}, true);
+  auMoinsProfs_->setText("0");
+  auMoinsClasses_->setText("0");
+  chevauchant_->setEnabled(!plages_.empty());
+  dansPlage_->setEnabled(!plages_.empty());
+  const TPortsExtractionCours& px = PortsExtractionCours();
+  SetPeriode(px.SemainesUtilisateur ? px.SemainesUtilisateur() : TypeDomaineHebdomadaire::MasqueSemaines);
+  ActualiserRessources();
+}
+
+void TFicheExtractionCours::hideEvent(QHideEvent* e) {
+  TQLSkinFormArrondie::hideEvent(e);
+  if (PortsExtractionCours().ActualiserAffichages) PortsExtractionCours().ActualiserAffichages(coursFiche_);
+  if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
+}
+
+QCheckBox* TFicheExtractionCours::CheckBox(const char* nom) const { return findChild<QCheckBox*>(nom); }
+
+QPushButton* TFicheExtractionCours::Bouton(TypeModeExtraction mode) const {
+  switch (mode) {
+    case ME_Remplacer: return extraire_;
+    case ME_Ajouter: return ajouter_;
+    case ME_Enlever: return enlever_;
+  }
+  return nullptr;
+}
+
+void TFicheExtractionCours::SetPeriode(uint64_t semaines) {
+  periode_ = semaines & TypeDomaineHebdomadaire::MasqueSemaines;
+  if (domaine_->Domaine().Semaines() != periode_)
+    domaine_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(periode_));
+  QString texte = QString::fromStdString(LSemaines.Texte());
+  texte.replace("%d", QString::number(NombreSemaines(periode_)));
+  periodeTexte_->setText(Q(LPeriode) + " : " + texte);
+}
+
+void TFicheExtractionCours::ActualiserRessources() {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  const size_t n = p.RessourcesChoisies ? p.RessourcesChoisies().size() : 0;
+  const size_t m = p.MatieresChoisies ? p.MatieresChoisies().size() : 0;
+  ressources_->setText(Q(LMatieresChoisies) + " : " + QString::number(m) + "\n" + Q(LRessourcesChoisies) + " : " +
+                       QString::number(n));
+  auMoinsUne_->setEnabled(RadiosRessourcesActifs(n));
+  toutes_->setEnabled(RadiosRessourcesActifs(n));
+}
+
+void TFicheExtractionCours::CheckBoxClic() {
+  if (!CheckBox("CheckBoxPlaces")->isChecked() && !CheckBox("CheckBoxVerouilles")->isChecked()) {
+    plages_.clear();
+    RedessinerGrille();
+  }
+}
+
+void TFicheExtractionCours::GroupeTroisEtats(QCheckBox* parent, const std::vector<QCheckBox*>& enfants, bool& garde,
+                                             bool depuisParent) {
+  if (garde) return;
+  garde = true;
+  if (depuisParent) {
+    // A grey state reached by a click turns into ticked.
+    const bool coche = parent->checkState() != Qt::Unchecked;
+    parent->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+    for (QCheckBox* c : enfants) c->setChecked(coche);
+  } else {
+    uint32_t cochees = 0;
+    for (QCheckBox* c : enfants) cochees += c->isChecked() ? 1 : 0;
+    const uint8_t e = EtatParent(cochees, uint32_t(enfants.size()));
+    parent->setCheckState(e == 2 ? Qt::Checked : e == 1 ? Qt::PartiallyChecked : Qt::Unchecked);
+  }
+  garde = false;
+}
+
+void TFicheExtractionCours::PresserCellule(int32_t jour, int32_t place) {
+  const uint32_t parJour = uint32_t(grille_->rowCount());
+  jourAncre_ = jour;
+  placeAncre_ = place;
+  plagesAuDepart_ = plages_;
+  choisir_ = !plages_.count(uint32_t(jour) * parJour + uint32_t(place));
+  QCheckBox* places = CheckBox("CheckBoxPlaces");
+  QCheckBox* verrouilles = CheckBox("CheckBoxVerouilles");
+  if (!places->isChecked() && !verrouilles->isChecked()) {
+    places->setChecked(true);
+    verrouilles->setChecked(true);
+  }
+  GlisserVers(jour, place);
+}
+
+void TFicheExtractionCours::GlisserVers(int32_t jour, int32_t place) {
+  if (jourAncre_ < 0) return;
+  plages_ = AppliquerRectangle(plagesAuDepart_, jourAncre_, placeAncre_, jour, place, uint32_t(grille_->rowCount()),
+                               choisir_);
+  RedessinerGrille();
+}
+
+void TFicheExtractionCours::Relacher() {
+  jourAncre_ = placeAncre_ = -1;
+  if (!plages_.empty()) {
+    chevauchant_->setEnabled(true);
+    dansPlage_->setEnabled(true);
+  }
+}
+
+void TFicheExtractionCours::RedessinerGrille() {
+  const uint32_t parJour = uint32_t(grille_->rowCount());
+  for (int j = 0; j < grille_->columnCount(); ++j)
+    for (int r = 0; r < grille_->rowCount(); ++r)
+      if (QTableWidgetItem* item = grille_->item(r, j))
+        item->setBackground(plages_.count(uint32_t(j) * parJour + uint32_t(r)) ? QBrush(CouleurPlageChoisie)
+                                                                                 : QBrush());
+}
+
+bool TFicheExtractionCours::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == grille_->viewport()) {
+    const auto type = e->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+      auto* souris = static_cast<QMouseEvent*>(e);
+      const QModelIndex i = grille_->indexAt(souris->position().toPoint());
+      if (type == QEvent::MouseButtonRelease) Relacher();
+      else if (i.isValid() && type == QEvent::MouseButtonPress) PresserCellule(i.column(), i.row());
+      else if (i.isValid() && (souris->buttons() & Qt::LeftButton)) GlisserVers(i.column(), i.row());
+      return true;
+    }
+  }
+  return TQLSkinFormArrondie::eventFilter(objet, e);
+}
+
+TypeCriteresExtractionCours TFicheExtractionCours::CriteresDesControles() const {
+  TypeCriteresExtractionCours k = CriteresExtractionCours();
+  k.places = CheckBox("CheckBoxPlaces")->isChecked();
+  k.verrouilles = CheckBox("CheckBoxVerouilles")->isChecked();
+  k.nonPlaces = CheckBox("CheckBoxNonPlaces")->isChecked();
+  k.enEchec = CheckBox("CheckBoxEnEchec")->isChecked();
+  k.nonPlacables = CheckBox("CheckBoxNonPlacable")->isChecked();
+  k.peres = CheckBox("CheckBoxFractionnes")->isChecked();
+  k.simples = CheckBox("CheckBoxNonFractionnes")->isChecked();
+  const bool critere = fixe_->checkState() != Qt::Unchecked || variable_->checkState() != Qt::Unchecked;
+  k.fixeDetermines = fixeDetermines_->isChecked();
+  k.fixeMobiles = fixeMobiles_->isChecked();
+  k.variableDetermines = variableDetermines_->isChecked();
+  k.variableMobiles = variableMobiles_->isChecked();
+  k.variableCumulables = variableCumulables_->isChecked();
+  k.sansCriterePlacement = !critere;
+  if (!critere)
+    k.fixeDetermines = k.fixeMobiles = k.variableDetermines = k.variableMobiles = k.variableCumulables = true;
+  AppliquerChoixVides(k);
+  k.periode = periode_;
+  k.plages = plages_;
+  k.entierementDansPlage = dansPlage_->isChecked();
+  k.duree = uint32_t(std::max(duree_->currentIndex(), 0));
+  k.ponderation = ponderation_->currentData().toUInt();
+  k.avecProprietaire = proprietaire_->currentIndex() > 0;
+  if (k.avecProprietaire) k.proprietaire.DepuisChaine(proprietaire_->currentText().toStdString());
+  k.avecAccessibleA = accessible_->currentIndex() > 0;
+  if (k.avecAccessibleA) k.accessibleA.DepuisChaine(accessible_->currentText().toStdString());
+  k.typologies = typologiesChoisies_;
+  k.regroupements = regroupementsChoisis_;
+  k.auMoinsProfesseurs = auMoinsProfs_->text().toUInt();
+  k.auMoinsClasses = auMoinsClasses_->text().toUInt();
+  k.sites = sitesChoisis_;
+  k.sitesIncoherents = sitesIncoherents_;
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  k.matieres = p.MatieresChoisies ? p.MatieresChoisies() : std::set<uint32_t>{};
+  k.ressources = p.RessourcesChoisies ? p.RessourcesChoisies() : std::set<uint32_t>{};
+  k.toutesLesRessources = toutes_->isEnabled() && toutes_->isChecked();
+  k.depuisExtraits = depuisListe_->isChecked();
+  const TPortsExtractionCours& px = PortsExtractionCours();
+  if (px.SemainesUtilisateur) k.semainesUtilisateur = px.SemainesUtilisateur();
+  return k;
+}
+
+void TFicheExtractionCours::BtnExtraireClick(QAbstractButton* bouton) {
+  TypeCriteresExtractionCours k = CriteresDesControles();
+  k.mode = TypeModeExtraction(bouton->property(ProprieteTag).toInt());
+  for (QPushButton* b : {extraire_, ajouter_, enlever_}) b->setEnabled(false);
+  CriteresExtractionCours() = k;
+  ExtraireCoursSelonCriteres(k);
+  // The question comes after the extraction: a "no" keeps the user's weeks.
+  TPortsExtractionCours& px = PortsExtractionCours();
+  const uint64_t semaines = px.SemainesUtilisateur ? px.SemainesUtilisateur() : TypeDomaineHebdomadaire::MasqueSemaines;
+  if (PeriodeHorsSemaines(k.periode, semaines) && px.Confirmer && px.Confirmer(QPeriode.Texte()) &&
+      px.ChangerSemainesUtilisateur)
+    px.ChangerSemainesUtilisateur(semaines | k.periode);
+  done(1);
+}
+
+void DefinirExtractionCours() {
+  TFicheExtractionCours fiche;
+  fiche.exec();
+}
+
+}  // namespace vt

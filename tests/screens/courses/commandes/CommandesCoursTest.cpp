@@ -1,0 +1,246 @@
+// Commands on the sheet's courses (fathers, sites, questions), the
+// head-count entry and the course dialogs of unplaced and exchangeable
+// courses, on a small base with the dialogs and services replaced.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/colonnes/CellulesCours.h"
+#include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/commandes/DialogueCoursSelection.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+using E = TypeEtatCours;
+
+class Commandes : public BaseRelations {
+ protected:
+  void SetUp() override {
+    BaseRelations::SetUp();
+    FicheCours().Initialiser(DomainePlein);
+    PortAffichagesCours() = {};
+    PortsCommandesCours() = {};
+    auto& p = PortsCommandesCours();
+    p.Confirmer = [this](const std::string& q) {
+      questions.push_back(q);
+      return oui;
+    };
+    p.Actualiser = [this](const TCardinalDynArray& c) { actualises.push_back(c); };
+    p.AfficherFicheCours = [this] { ++fichesAffichees; };
+    p.Informer = [this](const std::string& t) { messages.push_back(t); };
+    p.ModifierEffectif = [this](const TCardinalDynArray& c, uint32_t v) {
+      appels.push_back({"effectif", c, v});
+      return uint32_t(c.size());
+    };
+    p.ModifierSite = [this](const TCardinalDynArray& c, uint32_t v) {
+      appels.push_back({"site", c, v});
+      return uint32_t(c.size());
+    };
+    p.ModifierRespecterPauses = [this](const TCardinalDynArray& c, bool v) {
+      appels.push_back({"pauses", c, v});
+      return false;  // refused: ignored
+    };
+    pere = Cours(Sem(1, 20), Sem(1, 20));
+    filsA = Cours(Sem(1, 10), Sem(1, 10), E::EnEchec);
+    filsB = Cours(Sem(11, 20), Sem(11, 20), E::Pose, false, 4);
+    LierFils(pere, filsA);
+    LierFils(pere, filsB);
+    simple = Cours(Sem(1, 10), Sem(1, 10), E::APoser);
+    place = Cours(Sem(1, 10), Sem(1, 10), E::Impose, false, 2);
+  }
+  void TearDown() override {
+    PortsCommandesCours() = {};
+    FicheCours().Initialiser(DomainePlein);
+    BaseRelations::TearDown();
+  }
+  void Fiche(std::initializer_list<uint32_t> cours) {
+    FicheCours().Cours = {};
+    for (uint32_t c : cours) AjouterIndice(FicheCours().Cours, c);
+  }
+  struct Appel {
+    std::string nom;
+    TCardinalDynArray cours;
+    uint32_t valeur;
+    bool operator==(const Appel&) const = default;
+  };
+  uint32_t pere = 0, filsA = 0, filsB = 0, simple = 0, place = 0;
+  bool oui = true;
+  std::vector<std::string> questions, messages;
+  std::vector<TCardinalDynArray> actualises;
+  std::vector<Appel> appels;
+  int fichesAffichees = 0;
+};
+
+TEST_F(Commandes, HeadCountOfAFatherChangesEverySon) {
+  Fiche({pere, simple});
+  uint32_t saisi = 30;
+  bool valide = true;
+  PortsCommandesCours().SaisirEffectif = [&](uint32_t& e) {
+    EXPECT_EQ(e, 0u) << "the entry starts from 0";
+    e = saisi;
+    return valide;
+  };
+  EXPECT_TRUE(ChangerEffectifSelection());
+  const TCardinalDynArray attendus = {filsA, filsB, simple};
+  ASSERT_EQ(appels.size(), 1u);
+  EXPECT_EQ(appels[0], (Appel{"effectif", attendus, 30}));
+  EXPECT_EQ(questions.size(), 1u);
+  ASSERT_EQ(actualises.size(), 1u);
+
+  // A "no", or an entry left without validation, changes nothing.
+  oui = false;
+  EXPECT_FALSE(ChangerEffectifSelection());
+  oui = true;
+  valide = false;
+  EXPECT_FALSE(ChangerEffectifSelection());
+  EXPECT_EQ(appels.size(), 1u);
+  EXPECT_EQ(questions.size(), 2u);
+}
+
+TEST_F(Commandes, UndefinedSiteRemovesTheSiteAndTheSheetIsShownAgain) {
+  Fiche({simple});
+  PortsCommandesCours().ChoisirSite = [](uint32_t& site) {
+    site = 0;
+    return true;
+  };
+  EXPECT_TRUE(ChangerSiteSelection());
+  ASSERT_EQ(appels.size(), 1u);
+  EXPECT_EQ(appels[0], (Appel{"site", {simple}, 0}));
+  EXPECT_EQ(fichesAffichees, 1);
+  PortsCommandesCours().ChoisirSite = [](uint32_t&) { return false; };
+  EXPECT_FALSE(ChangerSiteSelection());
+  EXPECT_EQ(appels.size(), 1u);
+}
+
+TEST_F(Commandes, ListCellChangesTheSheetsCoursesWithoutQuestion) {
+  Fiche({pere});
+  PortsCommandesCours().ChoisirSite = [](uint32_t& site) {
+    site = 3;
+    return true;
+  };
+  EXPECT_TRUE(ModifierColonneFiche(CC_Site, pere));
+  ASSERT_EQ(appels.size(), 1u);
+  EXPECT_EQ(appels[0], (Appel{"site", {filsA, filsB}, 3}));
+  EXPECT_TRUE(questions.empty());
+  EXPECT_FALSE(ModifierColonneFiche(CC_Pond, pere)) << "no weighting picker installed: nothing happens";
+}
+
+TEST_F(Commandes, PauseRuleKeepsFathersAndIgnoresARefusal) {
+  Fiche({pere});
+  EXPECT_TRUE(ModifierRespectPausesSelection(true));
+  ASSERT_EQ(appels.size(), 1u);
+  EXPECT_EQ(appels[0], (Appel{"pauses", {pere}, 1}));
+  EXPECT_TRUE(questions.empty()) << "no question for the pause rule";
+  EXPECT_EQ(actualises.size(), 1u);
+}
+
+TEST_F(Commandes, UnplacedCoursesOfAResourceListEachSonWithItsFather) {
+  EXPECT_EQ(CoursNonPlacesParmi({filsA, filsB, simple, place, pere}), (std::vector<uint32_t>{pere, filsA, simple}));
+  std::vector<uint32_t> listes;
+  std::string titre;
+  auto& p = PortsCommandesCours();
+  p.CoursDeLaRessource = [&](uint32_t) { return std::vector<uint32_t>{filsA, place, simple}; };
+  p.LibelleRessource = [](uint32_t) { return std::string("DUPONT"); };
+  // Picking a course not extracted extracts it with its whole family.
+  for (uint32_t c : {pere, filsA, filsB}) CocherCours(c, false, true);
+  p.ChoisirCoursDansListe = [&](const std::vector<uint32_t>& cours, const std::string& t) {
+    listes = cours;
+    titre = t;
+    return std::optional<uint32_t>(filsA);
+  };
+  ListerCoursNonPlacesRessource(12);
+  EXPECT_EQ(listes, (std::vector<uint32_t>{pere, filsA, simple}));
+  EXPECT_NE(titre.find("DUPONT"), std::string::npos);
+  EXPECT_TRUE(CoursExtrait(pere) && CoursExtrait(filsA) && CoursExtrait(filsB));
+  EXPECT_EQ(fichesAffichees, 1);
+
+  // No exchangeable course: a message and no dialog.
+  listes.clear();
+  p.CoursPermutables = [](uint32_t, uint32_t) { return std::vector<uint32_t>{}; };
+  ListerCoursPermutables(simple, 3);
+  EXPECT_TRUE(listes.empty());
+  EXPECT_EQ(messages.size(), 1u);
+  p.CoursPermutables = [&](uint32_t, uint32_t) { return std::vector<uint32_t>{filsB, place}; };
+  ListerCoursPermutables(simple, 3);
+  EXPECT_EQ(listes, (std::vector<uint32_t>{pere, filsB, place}));
+}
+
+TEST_F(Commandes, TheCourseDialogAnswersTheCourseOfTheRowPicked) {
+  PortsCellulesCours().TexteMatiere = [](uint32_t c) { return "MATIERE " + std::to_string(c); };
+  PortsCellulesCours().TexteDuree = [](uint32_t) { return std::string("1h00"); };
+  const std::vector<uint32_t> cours{pere, filsA, simple};
+  QTimer::singleShot(0, [] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.ListeSelection()->CliquerLigne(2);
+    f.grab().save("/tmp/w70_cours_non_places.png");
+    f.BoutonValider()->click();
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_EQ(ChoisirCoursDansSelection(cours, "Cours non placés de DUPONT"), std::optional<uint32_t>(filsA));
+  QTimer::singleShot(0, [] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.BoutonAnnuler()->click();
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_EQ(ChoisirCoursDansSelection(cours, "x"), std::nullopt);
+  PortsCellulesCours() = {};
+}
+
+TEST_F(Commandes, TypologyPickedInTheSelectionWindow) {
+  Fiche({simple});
+  InstallerCommandesCours();
+  auto& p = PortsCommandesCours();
+  p.Confirmer = [this](const std::string& q) {
+    questions.push_back(q);
+    return true;
+  };
+  p.Actualiser = [](const TCardinalDynArray&) {};
+  std::vector<std::pair<TCardinalDynArray, uint32_t>> faits;
+  p.ModifierTypologie = [&](const TCardinalDynArray& c, uint32_t t) {
+    faits.emplace_back(c, t);
+    return 1u;
+  };
+  const auto sauvees = PortsDialogueExtraction().Typologies;
+  PortsDialogueExtraction().Typologies = [] { return TPortsDialogueExtraction::TLignes{{4, "Cours"}, {9, "TP"}}; };
+  QTimer::singleShot(0, [] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.ListeSelection()->CliquerLigne(2);
+    f.BoutonValider()->click();
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_TRUE(ChangerTypologieSelection());
+  ASSERT_EQ(faits.size(), 1u);
+  EXPECT_EQ(faits[0], (std::pair<TCardinalDynArray, uint32_t>{{simple}, 9}));
+  EXPECT_EQ(questions.size(), 1u);
+  PortsDialogueExtraction().Typologies = sauvees;
+}
+
+TEST_F(Commandes, HeadCountDialogTakesLettersAsZero) {
+  TFicheSaisieEffectifCours fiche;
+  fiche.SetEffectif(0);
+  EXPECT_EQ(fiche.Panneau()->text(), "-");
+  fiche.SaisirDansPanneau("24");
+  EXPECT_EQ(fiche.Effectif(), 24u);
+  EXPECT_EQ(fiche.Panneau()->text(), "24");
+  fiche.SaisirDansPanneau("vingt");
+  EXPECT_EQ(fiche.Effectif(), 0u);
+  EXPECT_EQ(fiche.Panneau()->text(), "-");
+  fiche.show();
+  fiche.SetEffectif(18);
+  fiche.grab().save("/tmp/w70_effectif.png");
+}
+
+}  // namespace
+}  // namespace vt::essai

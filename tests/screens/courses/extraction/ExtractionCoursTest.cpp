@@ -1,0 +1,395 @@
+// The extraction of courses on a small base: criteria and modes as a table,
+// fathers and sons marked together, the commands of the course list, named
+// extractions and the marks kept in the per-user parameters; the dialog's
+// rules and its question for a period outside the current weeks.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "domain/cours/Cours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/commandes/MenusCours.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+using E = TypeEtatCours;
+
+class Extraction : public BaseRelations {
+ protected:
+  void SetUp() override {
+    BaseRelations::SetUp();
+    PortsExtractionCours() = {};
+    CriteresExtractionCours() = {};
+    // A simple course of each state, then a father of two sons (one failed).
+    for (E e : {E::Impose, E::Pose, E::APoser, E::NonPlacable, E::EnEchec})
+      simples[size_t(e)] = Cours(Sem(1, 10), Sem(1, 10), e, false, 3);
+    pere = Cours(Sem(1, 20), Sem(1, 20));
+    filsA = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 1);
+    filsB = Cours(Sem(11, 20), Sem(11, 20), E::EnEchec);
+    LierFils(pere, filsA);
+    LierFils(pere, filsB);
+    for (uint32_t c : Tous()) Marquer(c, 1);
+  }
+  void TearDown() override {
+    PortsExtractionCours() = {};
+    PortsFluxParametresUtilisateur().TablesExtraction[2] = {};
+    BaseRelations::TearDown();
+  }
+  std::vector<uint32_t> Tous() const {
+    std::vector<uint32_t> r(simples.begin(), simples.end());
+    r.insert(r.end(), {pere, filsA, filsB});
+    return r;
+  }
+  void Marquer(uint32_t cours, uint8_t extrait, uint8_t drapeaux = 0) {
+    TypeCoursXi c{};
+    ASSERT_TRUE(TCours::Lire(cours, c));
+    c.extraction = extrait;
+    c.drapeauxTravail = drapeaux;
+    c.filtre = c.periode = 1;
+    ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+  }
+  std::set<uint32_t> Extraits() const {
+    std::set<uint32_t> r;
+    for (uint32_t c : Tous())
+      if (CoursExtrait(c)) r.insert(c);
+    return r;
+  }
+  std::array<uint32_t, 5> simples{};
+  uint32_t pere = 0, filsA = 0, filsB = 0;
+};
+
+TEST_F(Extraction, CriteriaAndModesAsATable) {
+  const uint32_t verrouille = simples[size_t(E::Impose)], place = simples[size_t(E::Pose)],
+                 nonPlace = simples[size_t(E::APoser)], nonPlacable = simples[size_t(E::NonPlacable)],
+                 echec = simples[size_t(E::EnEchec)];
+  const std::set<uint32_t> famille{pere, filsA, filsB};
+  auto avec = [](std::set<uint32_t> a, const std::set<uint32_t>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+  };
+  struct Cas {
+    std::string nom;
+    std::function<void(TypeCriteresExtractionCours&)> regler;
+    std::set<uint32_t> avant;  // extracted before (empty: everything)
+    std::set<uint32_t> apres;
+  };
+  const std::set<uint32_t> tous{verrouille, place, nonPlace, nonPlacable, echec, pere, filsA, filsB};
+  const std::vector<Cas> cas{
+      {"no box ticked: everything", [](auto&) {}, {}, tous},
+      {"failed only: the father comes through its failed son, with both sons",
+       [](auto& k) { k.verrouilles = k.places = k.nonPlaces = k.nonPlacables = false; }, {},
+       avec({echec}, famille)},
+      {"simple courses only", [](auto& k) { k.peres = false; }, {},
+       {verrouille, place, nonPlace, nonPlacable, echec}},
+      {"placed, add mode keeps what was extracted",
+       [](auto& k) {
+         k.verrouilles = k.nonPlaces = k.nonPlacables = k.enEchec = false;
+         k.mode = ME_Ajouter;
+       },
+       {nonPlace}, avec({nonPlace, place}, famille)},
+      {"remove the locked and placed ones",
+       [](auto& k) {
+         k.nonPlaces = k.nonPlacables = k.enEchec = false;
+         k.mode = ME_Enlever;
+       },
+       {}, {nonPlace, nonPlacable, echec}},
+      {"a period of weeks 11 to 20: only the family meets it", [](auto& k) { k.periode = Sem(11, 20); }, {},
+       famille},
+      {"places 3 and 4 entirely: the placed simple courses at 3 of duration 2",
+       [](auto& k) {
+         k.plages = {3, 4};
+         k.entierementDansPlage = true;
+       },
+       {}, {verrouille, place}},
+      {"place 2 overlapping: the son at 1 of duration 2 brings its family", [](auto& k) { k.plages = {2}; }, {},
+       famille},
+      {"from the extracted courses only, replace mode lets nothing in",
+       [](auto& k) { k.depuisExtraits = true; }, {echec}, {echec}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    for (uint32_t c : Tous()) Marquer(c, k.avant.empty() || k.avant.count(c) ? 1 : 0);
+    TypeCriteresExtractionCours criteres;
+    k.regler(criteres);
+    ExtraireCoursSelonCriteres(criteres);
+    EXPECT_EQ(Extraits(), k.apres);
+  }
+}
+
+TEST_F(Extraction, EmptyChoicesCountAsEveryChoice) {
+  TypeCriteresExtractionCours k;
+  k.verrouilles = k.places = k.nonPlaces = k.nonPlacables = k.enEchec = false;
+  k.peres = k.simples = false;
+  k.fixeDetermines = k.fixeMobiles = k.variableDetermines = k.variableMobiles = k.variableCumulables = false;
+  k.sansCriterePlacement = false;
+  AppliquerChoixVides(k);
+  EXPECT_TRUE(k.verrouilles && k.enEchec && k.peres && k.simples && k.variableCumulables);
+  EXPECT_TRUE(k.sansCriterePlacement) << "a non-placeable course then passes the placement step";
+  EXPECT_TRUE(CoursCorrespondAuxCriteres(simples[size_t(E::NonPlacable)], k));
+  k.sansCriterePlacement = false;
+  EXPECT_FALSE(CoursCorrespondAuxCriteres(simples[size_t(E::NonPlacable)], k));
+}
+
+TEST_F(Extraction, MarksGoToTheWholeFamily) {
+  for (uint32_t c : Tous()) Marquer(c, 0);
+  CocherCours(filsB, true);
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+  CocherCours(pere, false);
+  EXPECT_TRUE(Extraits().empty());
+  CocherCours(987654, true);  // unreadable: skipped
+  // The course table's cursor is where it was.
+  ASSERT_TRUE(XiLire(XiCours, simples[0]));
+  CocherCours(filsA, true);
+  EXPECT_EQ(XiArticleCourant(XiCours), simples[0]);
+}
+
+TEST_F(Extraction, ListCommandsAndSonsLeftOut) {
+  // Tag 1: the selection becomes the extraction (a son brings its family).
+  ExtraireCoursSelonCommande(1, {simples[0], filsA});
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], pere, filsA, filsB}));
+  // Tag 2: one son alone stays, and is reported as not treated.
+  const TypeBilanExtraction bilan = ExtraireCoursSelonCommande(2, {simples[0], filsA});
+  EXPECT_EQ(bilan.filsNonTraites, 1u);
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+  ExtraireCoursSelonCommande(2, {filsA, filsB});
+  EXPECT_TRUE(Extraits().empty());
+  // Tag 3 adds; tag 0 extracts everything.
+  ExtraireCoursSelonCommande(3, {simples[1]});
+  EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[1]});
+  ExtraireCoursSelonCommande(0, {});
+  EXPECT_EQ(Extraits().size(), Tous().size());
+  // Exactly the given courses.
+  ActualiserCoursAffiches({simples[2]});
+  EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[2]});
+}
+
+TEST_F(Extraction, SpecialExtractionsReplaceAndTakeWholeFamilies) {
+  PortsExtractionCours().SansRessource = [this](uint32_t c) { return c == simples[1] || c == filsB; };
+  PortsExtractionCours().CoursSurFeries = [this] { return std::set<uint32_t>{filsA}; };
+  ExtraireCoursSansRessource();
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[1], pere, filsA, filsB}));
+  ExtraireCoursSurFeries();
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+  EXPECT_EQ(ExtraireCoursComplexes(), 0u) << "without its test the extraction is left alone";
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+}
+
+TEST_F(Extraction, AChangeOfWeeksRecomputesThePeriodMarksAndTheSheet) {
+  const auto sauve = CrochetsCours().CoursVisibleSurDomaine;
+  CrochetsCours().CoursVisibleSurDomaine = [](const TypeCoursXi& c) {
+    return (c.domaineCours.semaines.Semaines() & Sem(11, 20)) != 0;
+  };
+  FicheCours().Initialiser(DomainePlein);
+  for (uint32_t c : {simples[0], filsB}) AjouterIndice(FicheCours().Cours, c);
+  TCardinalDynArray actualises;
+  PortsExtractionCours().ActualiserAffichages = [&](const TCardinalDynArray& c) { actualises = c; };
+  bool planning = true;
+  PortsExtractionCours().PlanningOuvert = [&] { return planning; };
+  ActualiserApresChangementSemaines();
+  TCardinalDynArray fiche;
+  IndicesVersTableau(FicheCours().Cours, fiche);
+  EXPECT_EQ(fiche.size(), 2u) << "an open planning keeps the sheet";
+  planning = false;
+  ActualiserApresChangementSemaines();
+  IndicesVersTableau(FicheCours().Cours, fiche);
+  EXPECT_EQ(fiche, (TCardinalDynArray{filsB}));
+  EXPECT_EQ(actualises, (TCardinalDynArray{simples[0], filsB}));
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(simples[0], x));
+  EXPECT_EQ(x.periode, 0);
+  CrochetsCours().CoursVisibleSurDomaine = sauve;
+  FicheCours().Initialiser(DomainePlein);
+}
+
+TEST_F(Extraction, CoursesOfSelectedSubjectsAndResourcesInTheThreeModes) {
+  TypeCoursXi x{};
+  for (uint32_t c : {simples[0], filsB}) {
+    ASSERT_TRUE(TCours::Lire(c, x));
+    x.matiere = 7;
+    ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
+  }
+  ExtraireCoursDesMatieres({7}, ME_Remplacer);
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], pere, filsA, filsB}));
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT", "DUP");
+  Relation(simples[2], prof, Sem(1, 10));
+  ExtraireCoursDesRessources({prof}, ME_Ajouter);
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], simples[2], pere, filsA, filsB}));
+  ExtraireCoursDesMatieres({7}, ME_Enlever);
+  EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[2]});
+
+  // From the main window's current list: its genre says what the selection holds.
+  int32_t genre = 1;
+  InstallerPortListeCourante({[&] { return genre; }, [] { return TCardinalDynArray{7}; }});
+  EXPECT_TRUE(ExtraireCoursDeLaSelection(ME_Ajouter));
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], simples[2], pere, filsA, filsB}));
+  genre = 10;
+  EXPECT_FALSE(ExtraireCoursDeLaSelection(ME_Remplacer)) << "the courses of booking requests are not offered here yet";
+  InstallerPortListeCourante({});
+}
+
+TEST_F(Extraction, NamedExtractionsAndTheUserStream) {
+  for (uint32_t c : Tous()) Marquer(c, 0);
+  Marquer(simples[3], 1);
+  NommerExtractionCours(2);
+  ExtraireCoursSelonCommande(0, {});
+  ChoisirExtractionCours(2);
+  EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[3]});
+  ChoisirExtractionCours(4);
+  EXPECT_TRUE(Extraits().empty()) << "a named extraction no course belongs to leaves the extraction empty";
+
+  // The marks through the parameters stream's port: saved, then read back
+  // forced on the family; a course the stream does not name is extracted.
+  InstallerMarquesExtractionCours();
+  const TypeTableExtraction& t = PortsFluxParametresUtilisateur().TablesExtraction[2];
+  ASSERT_TRUE(t.Articles && t.Drapeaux && t.Appliquer && t.Extraire);
+  EXPECT_EQ(t.Articles().size(), Tous().size());
+  EXPECT_EQ(t.Drapeaux(simples[3])[1], uint8_t(1u << 2));
+  t.Appliquer(filsA, {1, 0x10});
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+  t.Extraire(simples[3]);
+  EXPECT_TRUE(CoursExtrait(simples[3]));
+  EXPECT_EQ(t.Drapeaux(simples[3])[1], 0);
+}
+
+TEST_F(Extraction, TheCourseMenuOpensTheDialog) {
+  QMenu menu;
+  AjouterMenusCours(&menu, nullptr);
+  QAction* definir = nullptr;
+  for (QAction* a : menu.actions())
+    if (a->shortcut() == QKeySequence("Ctrl+F")) definir = a;
+  ASSERT_TRUE(definir);
+  bool ouvert = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* fiche = qobject_cast<TFicheExtractionCours*>(w); fiche && fiche->isVisible()) {
+        ouvert = true;
+        fiche->findChild<QPushButton*>("BtnAnnuler")->click();
+      }
+  });
+  definir->trigger();
+  EXPECT_TRUE(ouvert);
+}
+
+TEST(DialogueExtraction, RulesOfTheGridAndTheBoxes) {
+  EXPECT_EQ(AppliquerRectangle({}, 0, 1, 1, 2, 4, true), (std::set<uint32_t>{1, 2, 5, 6}));
+  EXPECT_EQ(AppliquerRectangle({1, 2, 9}, 1, 2, 0, 1, 4, false), (std::set<uint32_t>{9}));
+  EXPECT_EQ(AppliquerRectangle({}, 0, 3, 0, 9, 4, true), (std::set<uint32_t>{3})) << "clamped to the day";
+  EXPECT_EQ(EtatParent(0, 3), 0);
+  EXPECT_EQ(EtatParent(1, 3), 1);
+  EXPECT_EQ(EtatParent(3, 3), 2);
+  EXPECT_FALSE(RadiosRessourcesActifs(1));
+  EXPECT_TRUE(RadiosRessourcesActifs(2));
+  EXPECT_TRUE(PeriodeHorsSemaines(Sem(1, 12), Sem(1, 10)));
+  EXPECT_FALSE(PeriodeHorsSemaines(Sem(2, 9), Sem(1, 10)));
+}
+
+TEST_F(Extraction, DialogEnablingQuestionAndPicture) {
+  std::vector<int32_t> modes;
+  uint64_t semaines = Sem(1, 10);
+  std::vector<std::string> questions;
+  bool reponse = true;
+  TPortsExtractionCours& px = PortsExtractionCours();
+  px.ModeFiche = [&](int32_t m) { modes.push_back(m); };
+  px.SemainesUtilisateur = [&] { return semaines; };
+  px.ChangerSemainesUtilisateur = [&](uint64_t s) { semaines = s; };
+  px.Confirmer = [&](const std::string& q) {
+    questions.push_back(q);
+    return reponse;
+  };
+  TPortsDialogueExtraction& pd = PortsDialogueExtraction();
+  const TPortsDialogueExtraction sauvees = pd;
+  std::set<uint32_t> ressources{7};
+  pd.Utilisateurs = [] { return std::vector<std::string>{"SPR", "DUPONT", "MARTIN"}; };
+  pd.Ponderations = [] { return TPortsDialogueExtraction::TLignes{{1, "1"}, {2, "1,5"}}; };
+  pd.Typologies = [] { return TPortsDialogueExtraction::TLignes{{1, "Cours"}, {2, "TP"}}; };
+  pd.Regroupements = [] { return TPortsDialogueExtraction::TLignes{{3, "GR1"}}; };
+  pd.Sites = [] { return TPortsDialogueExtraction::TLignes{{1, "Nord"}, {2, "Sud"}}; };
+  pd.PlacesParJour = [] { return 8u; };
+  pd.LibelleHeure = [](uint32_t d) { return std::to_string(d / 2) + "h00"; };
+  pd.RessourcesChoisies = [&] { return ressources; };
+  {
+    TFicheExtractionCours fiche;
+    EXPECT_EQ(modes, std::vector<int32_t>{3}) << "sheet mode 3 while the dialog lives";
+    fiche.resize(900, 560);
+    fiche.show();
+    // The supervisor is missing from the accessible-to combo only.
+    EXPECT_EQ(fiche.ComboProprietaire()->count(), 4);
+    EXPECT_EQ(fiche.ComboAccessibleA()->count(), 3);
+    EXPECT_EQ(fiche.ComboDuree()->count(), 9);
+    EXPECT_FALSE(fiche.RadioToutes()->isEnabled()) << "one resource chosen";
+    ressources = {7, 8};
+    fiche.ActualiserRessources();
+    EXPECT_TRUE(fiche.RadioToutes()->isEnabled());
+
+    // Ticking the fixed-place box ticks its two boxes; one of three under the
+    // variable place makes it grey, all three ticked.
+    fiche.CheckBox("CheckBoxFixe")->click();
+    EXPECT_TRUE(fiche.CheckBox("CheckBoxFixeMobiles")->isChecked());
+    EXPECT_TRUE(fiche.CheckBox("CheckBoxFixeDetermines")->isChecked());
+    fiche.CheckBox("CheckBoxVariableMobiles")->click();
+    EXPECT_EQ(fiche.CheckBox("CheckBoxVariable")->checkState(), Qt::PartiallyChecked);
+    fiche.CheckBox("CheckBoxVariableCumulables")->click();
+    fiche.CheckBox("CheckBoxVariableDetermines")->click();
+    EXPECT_EQ(fiche.CheckBox("CheckBoxVariable")->checkState(), Qt::Checked);
+
+    // Choosing places ticks the placed and locked boxes; unticking both clears them.
+    EXPECT_FALSE(fiche.RadioDansPlage()->isEnabled());
+    fiche.PresserCellule(0, 2);
+    fiche.GlisserVers(1, 3);
+    fiche.Relacher();
+    EXPECT_EQ(fiche.PlacesChoisies(), (std::set<uint32_t>{2, 3, 10, 11}));
+    EXPECT_TRUE(fiche.CheckBox("CheckBoxPlaces")->isChecked());
+    EXPECT_TRUE(fiche.CheckBox("CheckBoxVerouilles")->isChecked());
+    EXPECT_TRUE(fiche.RadioDansPlage()->isEnabled());
+    fiche.grab().save("/tmp/w70_extraction_cours.png");
+    fiche.CheckBox("CheckBoxPlaces")->click();
+    fiche.CheckBox("CheckBoxVerouilles")->click();
+    EXPECT_TRUE(fiche.PlacesChoisies().empty());
+
+    // Extract in replace mode with a period past the user's weeks: the
+    // question comes after the extraction, a yes widens the weeks.
+    for (const char* nom : {"CheckBoxFixe", "CheckBoxVariable"}) fiche.CheckBox(nom)->setCheckState(Qt::Unchecked);
+    for (const char* nom : {"CheckBoxFixeMobiles", "CheckBoxFixeDetermines", "CheckBoxVariableMobiles",
+                            "CheckBoxVariableCumulables", "CheckBoxVariableDetermines"})
+      fiche.CheckBox(nom)->setChecked(false);
+    ressources.clear();
+    fiche.CheckBox("CheckBoxEnEchec")->setChecked(true);
+    fiche.SetPeriode(Sem(1, 12));
+    fiche.Bouton(ME_Remplacer)->click();
+    EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[size_t(E::EnEchec)], pere, filsA, filsB}));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(semaines, Sem(1, 12));
+    EXPECT_EQ(CriteresExtractionCours().mode, ME_Remplacer);
+  }
+  EXPECT_EQ(modes, (std::vector<int32_t>{3, 0}));
+  {
+    // A "no" keeps the weeks; the add button's tag is the add mode.
+    reponse = false;
+    semaines = Sem(1, 10);
+    TFicheExtractionCours fiche;
+    fiche.show();
+    fiche.SetPeriode(Sem(5, 15));
+    fiche.Bouton(ME_Ajouter)->click();
+    EXPECT_EQ(semaines, Sem(1, 10));
+    EXPECT_EQ(CriteresExtractionCours().mode, ME_Ajouter);
+    EXPECT_EQ(questions.size(), 2u);
+  }
+  pd = sauvees;
+}
+
+}  // namespace
+}  // namespace vt::essai
