@@ -55,17 +55,25 @@
 #include "domain/textes/TextesCours.h"
 #include "foundation/services/Patience.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/colonnes/CellulesCours.h"
+#include "screens/courses/colonnes/ColonnesCours.h"
+#include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/creation/RessourcesCoursFiche.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/Typologies.h"
+#include "screens/planning/affichage/ChampsAffichage.h"
+#include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
+#include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
@@ -186,7 +194,15 @@ std::map<std::string, bool> CrochetsInstalles() {
   VT_TABLE(TPortZoom, PortZoom());
   VT_TABLE(TypePortAffichageOccupation, PortAffichageOccupation());
   VT_TABLE(TypeServicesCalendrier, ServicesCalendrier());
+  VT_TABLE(TPortsCellulesCours, PortsCellulesCours());
+  VT_TABLE(TModificationsColonnesCours, ModificationsColonnesCours());
+  VT_TABLE(TPortsCommandesCours, PortsCommandesCours());
+  VT_TABLE(TPortsExtractionCours, PortsExtractionCours());
+  VT_TABLE(TPortsDialogueExtraction, PortsDialogueExtraction());
+  VT_TABLE(TPortsChampsAffichage, PortsChampsAffichage());
+  VT_TABLE(TPortsChoixAffichage, PortsChoixAffichage());
   // Single hooks, named as a table of one member.
+  lister("Fabriques.ChoixRessourcesPlanningGeneral", TFicheAffichagePlanningGeneral::ChoisirRessources());
   lister("Fabriques.OngletCoursPlanning", FabriqueOngletCoursPlanning());
   lister("Fabriques.OngletGrillePlanning", FabriqueOngletGrillePlanning());
   lister("Fabriques.PortTauxOccupation", FabriquePortTauxOccupation());

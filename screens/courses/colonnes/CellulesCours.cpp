@@ -149,7 +149,8 @@ std::string IdentifiantColonneCours(uint8_t numero) {
 }
 
 uint32_t CouleurEtatCours(uint8_t etat) {
-  switch (TypeEtatCours(etat)) {
+  // The high bit of the stored state is a flag, not part of the state.
+  switch (TypeEtatCours(etat & 0x7F)) {
     case TypeEtatCours::EnEchec: return 0x0000FF;
     case TypeEtatCours::APoser: return 0xFF0000;
     case TypeEtatCours::NonPlacable: return 0x808080;

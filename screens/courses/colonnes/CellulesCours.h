@@ -108,7 +108,8 @@ std::string IdentifiantColonneCours(uint8_t numero);
 
 // ---- Rules shared by the cells ----------------------------------------------------------------
 
-// Text colour of an unselected row by the course's state.
+// Text colour (0x00BBGGRR) of an unselected row by the course's state: failed
+// red, locked and placed black, to place blue, not placeable grey.
 uint32_t CouleurEtatCours(uint8_t etat);
 // The shared-value rule: a father shows the value only when its sons share
 // it, a son only when they do not, a simple course always.

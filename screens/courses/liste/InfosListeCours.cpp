@@ -36,15 +36,6 @@ TInfosListeCours InfosListeCours(const TComptesCours& c) {
   return {EcrCoursAucunCoursCree.Texte(), "0/0"};
 }
 
-uint32_t CouleurEtatCours(uint8_t etat) {
-  switch (TypeEtatCours(etat & 0x7F)) {
-    case TypeEtatCours::EnEchec: return 0x0000FF;
-    case TypeEtatCours::APoser: return 0xFF0000;
-    case TypeEtatCours::NonPlacable: return 0x808080;
-    default: return 0x000000;
-  }
-}
-
 void CorrigerSelectionFamilles(std::set<uint32_t>& s, const std::vector<TFamilleCours>& familles) {
   const bool plusieurs = s.size() > 1;
   for (const TFamilleCours& f : familles) {

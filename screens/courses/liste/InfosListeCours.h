@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+// CouleurEtatCours, the row colour by state, is shared with the columns.
+#include "screens/courses/colonnes/CellulesCours.h"
 
 namespace vt {
 
@@ -36,9 +38,6 @@ struct TInfosListeCours {
 };
 TInfosListeCours InfosListeCours(const TComptesCours& comptes);
 
-// The text colour (0x00BBGGRR) of an unselected row by its course's state:
-// failed red, locked and placed black, to place blue, not placeable grey.
-uint32_t CouleurEtatCours(uint8_t etat);
 
 // A Ctrl click among the sheet's courses: a selected father with a listed
 // son left unselected is unselected; an unselected father with several sons,
