@@ -28,6 +28,7 @@
 #include "foundation/text/Format.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/typologies/FicheEdition.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
@@ -254,6 +255,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The period and the protection of the sheet's courses.
   cours->addAction(Q(EcrMenusPeriodeCours), [] { SaisirPeriodeCoursFiche(); });
   cours->addAction(Q(EcrMenusProtectionCours), [] { OuvrirFicheProtection(false); });
+  cours->addAction(Q(edition::EcrMenusTypologiesCours), [] { OuvrirFicheEdition(1); });
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a
