@@ -6,6 +6,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/extractionressources/InstallationExtractionRessources.h"
 #include "screens/courses/protection/InstallationProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
@@ -22,6 +23,7 @@ void InstallerEcransCours() {
   InstallerPanneauDisponibilites();
   InstallerTypologies();
   InstallerProtection();
+  InstallerExtractionRessources();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
