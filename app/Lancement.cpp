@@ -256,6 +256,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The period and the protection of the sheet's courses.
   cours->addAction(Q(EcrMenusPeriodeCours), [] { SaisirPeriodeCoursFiche(); });
   cours->addAction(Q(EcrMenusProtectionCours), [] { OuvrirFicheProtection(false); });
+  cours->addAction(Q(EcrMenusProtectionSalles), [] { OuvrirFicheProtection(true); });
   cours->addAction(Q(edition::EcrMenusTypologiesCours), [] { OuvrirFicheEdition(1); });
   cours->addAction(Q(extraction::EcrMenusExtractionMatieres), [] { DefinirExtractionMatieres(); });
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
