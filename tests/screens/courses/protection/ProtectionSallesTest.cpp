@@ -6,6 +6,7 @@
 
 #include "data/protection/AccesProtege.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/protection/ProtectionSalles.h"
 #include "tests/data/ressources/BaseRessources.h"
 
@@ -62,6 +63,15 @@ TEST_F(ProtectionSallesTables, NothingToGrantAsksNothingOfTheService) {
   EXPECT_TRUE(ModifierAccesSalles({}, {"Profs"}, {}, true));
   EXPECT_TRUE(ModifierAccesSalles({1, 2}, {}, {}, false));
   EXPECT_FALSE(ModifierAccesSalles({1}, {"Profs"}, {}, true));
+}
+
+TEST(ProtectionSalles, NoRoomSelectedOpensNothing) {
+  int lues = 0;
+  PortProtection().Elements = [](bool) { return std::vector<uint32_t>{}; };
+  PortProtection().Lire = [&](uint32_t, bool, TypeElementProtege&) { return ++lues, true; };
+  EXPECT_FALSE(OuvrirFicheProtection(true));
+  EXPECT_EQ(lues, 0);
+  PortProtection() = {};
 }
 
 }  // namespace
