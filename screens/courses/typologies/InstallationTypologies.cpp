@@ -7,6 +7,9 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/CrochetsEcrans.h"
+#include "screens/courses/typologies/FicheEdition.h"
+#include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "database/bases/NetBase.h"
@@ -78,6 +81,14 @@ void InstallerTypologies() {
   };
   p.Consultation = [] { return ModeConnexion() == MC_Consultation; };
   p.ActualiserAffichageCourant = [] { ActualiserAffichageCourant(); };
+  // The selection dialog's "new" button on typologies opens their editor;
+  // the other kinds stay with whoever installed their editor.
+  TPortsDialogues& dialogues = PortsDialogues();
+  dialogues.Nouveau = [autres = std::move(dialogues.Nouveau)](uint8_t genre) -> int32_t {
+    if (genre != 1) return autres ? autres(genre) : -1;
+    OuvrirFicheEdition(1);
+    return int32_t(AppelerPort(PortTypologies().Lister).size());
+  };
 }
 
 }  // namespace vt

@@ -9,6 +9,8 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/typologies/FicheEdition.h"
+#include "screens/courses/typologies/InstallationTypologies.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -140,6 +142,15 @@ TEST_F(FicheEdition, ConsultationShowsWithoutCreationRowAndChangesNothing) {
   fiche.CelluleCliquee(0, TFicheEdition::ColonneCouleur);
   fiche.CelluleCliquee(0, TFicheEdition::ColonneDuree);
   EXPECT_TRUE(table.faits.empty());
+}
+
+TEST(FicheEditionInstallation, TheNewButtonKeepsTheOtherKindsEditors) {
+  PortsDialogues().Nouveau = [](uint8_t genre) { return genre == 5 ? 42 : -1; };
+  InstallerTypologies();
+  EXPECT_EQ(PortsDialogues().Nouveau(5), 42);
+  EXPECT_EQ(PortsDialogues().Nouveau(3), -1);
+  PortsDialogues().Nouveau = {};
+  PortTypologies() = {};
 }
 
 }  // namespace
