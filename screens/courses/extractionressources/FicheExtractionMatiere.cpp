@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/TextesSelection.h"
@@ -65,19 +66,48 @@ std::vector<std::pair<uint32_t, uint32_t>> CouleursDesMatieres(const std::vector
   return couleurs;
 }
 
-uint32_t AppliquerExtractionMatieres(const TypeCriteresMatieres& criteres) {
+namespace {
+
+// Reads the subjects, lets the rule set their marks, then writes the marks
+// that changed.
+uint32_t EcrireMarquesMatieres(
+    const std::function<void(const std::vector<TypeMatiereListee>&, std::vector<TypeMatiereExtraction>&)>& regle) {
   const auto& port = PortExtractionMatieres();
   std::vector<TypeMatiereListee> lues = AppelerPort(port.Matieres);
   std::vector<TypeMatiereExtraction> matieres;
   matieres.reserve(lues.size());
   for (const TypeMatiereListee& m : lues) matieres.push_back(m.matiere);
-  ExtraireMatieresSelonCriteres(matieres, criteres);
+  regle(lues, matieres);
   uint32_t changees = 0;
   for (size_t i = 0; i < lues.size(); ++i) {
     if (matieres[i].marque == lues[i].matiere.marque) continue;
     AppelerPort(port.Cocher, lues[i].numero, matieres[i].marque);
     ++changees;
   }
+  return changees;
+}
+
+}  // namespace
+
+uint32_t AppliquerExtractionMatieres(const TypeCriteresMatieres& criteres) {
+  const uint32_t changees = EcrireMarquesMatieres(
+      [&](const auto&, std::vector<TypeMatiereExtraction>& m) { ExtraireMatieresSelonCriteres(m, criteres); });
+  AppelerPort(PortExtractionMatieres().ApresExtraction);
+  return changees;
+}
+
+uint32_t ExtraireMatieresDeLaListe(uint8_t tag) {
+  const auto& port = PortExtractionMatieres();
+  if (tag != TagToutExtraire && tag != TagExtraireSelection && tag != TagEnleverSelection) return 0;
+  const std::vector<uint32_t> choisies = AppelerPort(port.Selection);
+  const uint32_t changees =
+      EcrireMarquesMatieres([&](const std::vector<TypeMatiereListee>& lues, std::vector<TypeMatiereExtraction>& m) {
+        std::set<size_t> selection;
+        for (size_t i = 0; i < lues.size(); ++i)
+          if (std::find(choisies.begin(), choisies.end(), lues[i].numero) != choisies.end()) selection.insert(i);
+        ExtraireMatieresSelonCommande(m, selection, tag);
+      });
+  if (tag == TagEnleverSelection) AppelerPort(port.ViderSelection);
   AppelerPort(port.ApresExtraction);
   return changees;
 }

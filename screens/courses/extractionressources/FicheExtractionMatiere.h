@@ -51,6 +51,9 @@ struct TypePortExtractionMatieres {
   std::function<void(uint32_t matiere, bool marque)> Cocher;
   // The subject list refreshed; the base marked modified.
   std::function<void()> ApresExtraction;
+  // The subjects selected in the subject list, and its selection emptied.
+  std::function<std::vector<uint32_t>()> Selection;
+  std::function<void()> ViderSelection;
 };
 TypePortExtractionMatieres& PortExtractionMatieres();
 
@@ -60,6 +63,10 @@ std::vector<std::pair<uint32_t, uint32_t>> CouleursDesMatieres(const std::vector
 // Reads the subjects, applies the criteria and writes the marks that
 // changed; answers how many changed.
 uint32_t AppliquerExtractionMatieres(const TypeCriteresMatieres& criteres);
+// The extraction commands on the subject list, by the Tag of their item
+// (all, the selection, remove the selection); the default subject stays
+// extracted through the selection. Answers how many marks changed.
+uint32_t ExtraireMatieresDeLaListe(uint8_t tag);
 
 class TFicheExtractionMatiere : public TQLSkinFormArrondie {
   Q_OBJECT

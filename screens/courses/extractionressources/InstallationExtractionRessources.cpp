@@ -9,10 +9,13 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "screens/courses/extractionressources/FicheExtractionMatiere.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt {
 
 namespace {
+
+constexpr int32_t GenreListeMatieres = 1;
 
 // Every record of a table in the order of one index, read into a copy.
 template <class T, class F>
@@ -67,6 +70,14 @@ void InstallerExtractionRessources() {
     if (!XiMatiere || !XiLireDans(XiMatiere, numero, &m) || (static_cast<uint8_t>(m.Extrait) != 0) == marque) return;
     m.Extrait = marque ? 1 : 0;
     XiModifierArticle(XiMatiere, numero, &m);
+  };
+  p.Selection = [] {
+    const IAffichageListe* liste = AffichageListeCourant();
+    return liste && liste->GenreListe() == GenreListeMatieres ? liste->LireSelection() : std::vector<uint32_t>{};
+  };
+  p.ViderSelection = [] {
+    IAffichageListe* liste = AffichageListeCourant();
+    if (liste && liste->GenreListe() == GenreListeMatieres) liste->SelectionnerElements({});
   };
   p.ApresExtraction = [] {
     SignalerModificationBase();

@@ -26,6 +26,8 @@ struct Matieres {
   bool avecFamilles = true;
   std::map<uint32_t, bool> ecrites;
   int apres = 0;
+  std::vector<uint32_t> selection;
+  int vidages = 0;
 
   void Installer() {
     TypePortExtractionMatieres p;
@@ -36,6 +38,8 @@ struct Matieres {
     };
     p.Cocher = [this](uint32_t m, bool marque) { ecrites[m] = marque; };
     p.ApresExtraction = [this] { ++apres; };
+    p.Selection = [this] { return selection; };
+    p.ViderSelection = [this] { ++vidages; };
     PortExtractionMatieres() = std::move(p);
   }
 };
@@ -109,6 +113,33 @@ TEST_F(FicheExtractionMatiereTest, AllSubFamiliesAndTheRestriction) {
   fiche.BtnDepuisListeMatieres()->setChecked(true);
   fiche.BtnExtraireClick(0);
   EXPECT_EQ(table.ecrites, (std::map<uint32_t, bool>{{3, false}}));
+}
+
+TEST_F(FicheExtractionMatiereTest, ListCommandsByTag) {
+  struct Cas {
+    const char* nom;
+    uint8_t tag;
+    std::map<uint32_t, bool> ecrites;
+    int vidages;
+  };
+  // Subjects 2 and 3 selected; 1 (default) and 3 marked before.
+  const Cas cas[] = {
+      {"all", TagToutExtraire, {{2, true}, {4, true}, {5, true}}, 0},
+      // The default subject stays extracted though not selected.
+      {"the selection", TagExtraireSelection, {{2, true}}, 0},
+      {"remove the selection", TagEnleverSelection, {{3, false}}, 1},
+      {"another tag changes nothing", TagRessourcesPresentes, {}, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    table.ecrites.clear();
+    table.vidages = 0;
+    table.selection = {3, 2};
+    table.Installer();
+    ExtraireMatieresDeLaListe(c.tag);
+    EXPECT_EQ(table.ecrites, c.ecrites);
+    EXPECT_EQ(table.vidages, c.vidages);
+  }
 }
 
 TEST_F(FicheExtractionMatiereTest, WithoutFamiliesOnlyTheColoursShow) {
