@@ -31,8 +31,10 @@
 #include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/commandes/MenusCours.h"
 #include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/extractionressources/FicheExtractionMatiere.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/typologies/FicheEdition.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
@@ -281,6 +283,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The period and the protection of the sheet's courses.
   cours->addAction(Q(EcrMenusPeriodeCours), [] { SaisirPeriodeCoursFiche(); });
   cours->addAction(Q(EcrMenusProtectionCours), [] { OuvrirFicheProtection(false); });
+  cours->addAction(Q(EcrMenusProtectionSalles), [] { OuvrirFicheProtection(true); });
+  cours->addAction(Q(edition::EcrMenusTypologiesCours), [] { OuvrirFicheEdition(1); });
+  cours->addAction(Q(extraction::EcrMenusExtractionMatieres), [] { DefinirExtractionMatieres(); });
   // The course list and the zoomed timetable are displays of the main tabs.
   cours->addAction(Q(EcrMenusListeCours), [&ecran] { ecran.AfficherParNom("PRINCIPAL.COURS.LISTE"); });
   cours->addAction(Q(EcrMenusEmploiDuTempsZoom),

@@ -10,6 +10,7 @@
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/creation/InstallationCreation.h"
 #include "screens/courses/extraction/InstallationExtraction.h"
+#include "screens/courses/extractionressources/InstallationExtractionRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
@@ -46,6 +47,7 @@ void InstallerEcransCours() {
   InstallerExtractionCours();
   InstallerCommandesCours();
   InstallerAffichagePlanning();
+  InstallerExtractionRessources();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

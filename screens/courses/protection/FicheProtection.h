@@ -29,6 +29,7 @@ VT_TEXTE(SupConstCours_protege4, "Cours protégé")
 VT_TEXTE(EcrProteCoursProteges, "Les cours sont protégés")
 VT_TEXTE(EcrProteModifierProtection, "Modifier la protection")
 VT_TEXTE(EcrMenusProtectionCours, "P&rotection des cours...")
+VT_TEXTE(EcrMenusProtectionSalles, "Protection des &salles...")
 VT_TEXTE(EcrProteModifierCertainsCours,
          "Vous n'êtes pas propriétaire de tous les cours : seule la protection des vôtres sera modifiée.")
 VT_TEXTE(EcrProteModifierCertainesRessources,

@@ -12,6 +12,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/LoginCrypte.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/protection/ProtectionSalles.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/rules/AffectationUtilisateurs.h"
 
@@ -128,18 +129,21 @@ void InstallerProtection() {
   TypePortProtection& p = PortProtection();
   p.Entrees = Entrees;
   p.Elements = [](bool salles) {
+    if (salles) return SallesSelectionnees();
     TCardinalDynArray cours;
-    if (!salles) SelectionnerCoursFicheTableau(cours);
+    SelectionnerCoursFicheTableau(cours);
     return std::vector<uint32_t>(cours.begin(), cours.end());
   };
-  p.Lire = LireCours;
+  p.Lire = [](uint32_t numero, bool salle, TypeElementProtege& e) {
+    return salle ? LireSalle(numero, e, UtilisateurDeLogin, GroupeDeNom) : LireCours(numero, false, e);
+  };
   p.Administrateur = [] { return UtilisateurCourantEstAdministrateur(); };
   p.UtilisateurCourant = [] { return NumeroUtilisateurCourant(); };
   p.Logins = [] { return LoginsProprietairesPossibles(); };
   p.UtilisateurDeLogin = UtilisateurDeLogin;
   p.LoginDe = LoginDe;
   p.EcrireProtection = [](uint32_t cours, bool salle, bool protege, const std::string& proprietaire) {
-    if (salle) return false;
+    if (salle) return EcrireProtectionSalle(cours, protege, proprietaire);
     return ModifierProtectionCoursParService(
         cours, protege ? TypeProtectionAcces::AccesProtege : TypeProtectionAcces::AccesLibre, proprietaire);
   };
@@ -148,7 +152,12 @@ void InstallerProtection() {
     AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
   };
   p.SignalerModificationBase = [] { SignalerModificationBase(); };
-  p.ApresValidation = [](bool) {
+  p.ModifierAccesSalles = ModifierAccesSalles;
+  p.ApresValidation = [](bool salles) {
+    if (salles) {
+      ActualiserListeSalles();
+      return;
+    }
     TCardinalDynArray cours;
     SelectionnerCoursFicheTableau(cours);
     ActualiserAffichagesCours(cours, true);

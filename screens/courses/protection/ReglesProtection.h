@@ -40,8 +40,8 @@ struct TypeElementProtege {
   uint32_t numero = 0;
   bool protege = false;
   uint32_t proprietaire = 0;
-  std::set<uint32_t> utilisateursAvecAcces;
-  std::set<uint32_t> groupesAvecAcces;
+  std::set<uint32_t> utilisateursAvecAcces{};
+  std::set<uint32_t> groupesAvecAcces{};
 };
 
 struct TypeEtatProtection {

@@ -1,6 +1,18 @@
 #include "screens/courses/typologies/InstallationTypologies.h"
 
+#include <QApplication>
+#include <QColorDialog>
+
+#include "base/users/Sessions.h"
 #include "data/typologies/SupTypologieCours.h"
+#include "database/xi/Xi.h"
+#include "foundation/services/CrochetsEcrans.h"
+#include "screens/courses/typologies/FicheEdition.h"
+#include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -29,6 +41,54 @@ void InstallerTypologies() {
     AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
   };
   p.SignalerModificationBase = [] { SignalerModificationBase(); };
+  p.Lister = [] {
+    std::vector<TypeTypologieListee> liste;
+    TNetXi* table = BaseCourante() ? BaseCourante()->TableParNom("TYPOLOGIECOURS") : nullptr;
+    if (!XiTypologieCours || !table) return liste;
+    const uint32_t nombre = XiNombre(XiTypologieCours);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+      TypeTypologieCoursXi t;
+      const uint32_t numero = XiLireRang(XiTypologieCours, IndexTypologieNom, rang, &t);
+      if (!numero) continue;
+      liste.push_back({numero, t.Nom.Texte(), static_cast<uint32_t>(t.Couleur), static_cast<int32_t>(t.Duree),
+                       static_cast<TypeStructureTypologie>(t.Structure), table->NumeroEstArticleParDefaut(numero)});
+    }
+    return liste;
+  };
+  p.StructureCreation = [] {
+    return NumeroTypologieAucun() ? StructureTypologieAucun() : TypeStructureTypologie::ST_Classe;
+  };
+  p.Creer = [](const std::string& nom, TypeStructureTypologie s) { return CreerTypologieCours(nom, s); };
+  p.ModifierNom = [](uint32_t t, const std::string& nom) { return ModifierNomTypologieCours(t, nom); };
+  p.ModifierCouleur = [](uint32_t t, uint32_t c) { return ModifierCouleurTypologieCours(t, TColor(c)); };
+  p.ModifierDuree = [](uint32_t t, int32_t d) { return ModifierDureeTypologieCours(t, d); };
+  p.ChoisirCouleur = [](uint32_t& couleur) {
+    const QColor choisie = QColorDialog::getColor(VersQColor(couleur), QApplication::activeWindow());
+    if (!choisie.isValid()) return false;
+    couleur = DeQColor(choisie);
+    return true;
+  };
+  // The duration picker's row r is r + 1 places; its structure rows are
+  // the structures in order.
+  p.ChoisirDuree = [](int32_t& duree) {
+    int32_t ligne = 0;
+    if (!SelectionnerDuree(nullptr, ligne) || ligne < 0) return false;
+    duree = ligne + 1;
+    return true;
+  };
+  p.ChoisirStructure = [](int32_t& structure) {
+    return SelectionnerStructure(QApplication::activeWindow(), structure) && structure >= 0;
+  };
+  p.Consultation = [] { return ModeConnexion() == MC_Consultation; };
+  p.ActualiserAffichageCourant = [] { ActualiserAffichageCourant(); };
+  // The selection dialog's "new" button on typologies opens their editor;
+  // the other kinds stay with whoever installed their editor.
+  TPortsDialogues& dialogues = PortsDialogues();
+  dialogues.Nouveau = [autres = std::move(dialogues.Nouveau)](uint8_t genre) -> int32_t {
+    if (genre != 1) return autres ? autres(genre) : -1;
+    OuvrirFicheEdition(1);
+    return int32_t(AppelerPort(PortTypologies().Lister).size());
+  };
 }
 
 }  // namespace vt

@@ -1,8 +1,11 @@
 #include "screens/courses/typologies/Typologies.h"
 
+#include <algorithm>
+
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "foundation/text/Collation.h"
+#include "foundation/text/MethodesChaine.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/logic/SuppressionSelection.h"
@@ -106,6 +109,69 @@ bool ChoisirStructureTypologies(const std::vector<uint32_t>& typologies, TypeStr
     AppelerPort(port.Informer, SupAffTypologieCoursTypeUtiliseDansModulesEtCursus.Texte(),
             SupAffTypologieCoursModificationPartielle.Texte());
   return true;
+}
+
+bool ChoisirDureeTypologies(const std::vector<uint32_t>& typologies, int32_t duree) {
+  const auto& port = PortTypologies();
+  bool change = false;
+  for (uint32_t t : typologies) {
+    if (!AppelerPort(port.ModifierDuree, t, duree)) continue;
+    AppelerPort(port.SignalerModificationBase);
+    change = true;
+  }
+  return change;
+}
+
+bool SaisirNomTypologie(const TypeTypologieListee* typologie, const std::string& saisi) {
+  const auto& port = PortTypologies();
+  if (typologie && typologie->predefinie) {
+    AppelerPort(port.Informer, EcrEtatModifImpossibleDefaut.Texte(), std::string());
+    return false;
+  }
+  std::string rogne = saisi;
+  TMethodesChaine::SupprimerEspaces(rogne);
+  const std::string nom = NomStockeTypologie(rogne);
+  if (nom.empty()) return false;
+  if (typologie && nom == typologie->nom) return false;
+  const bool fait = typologie ? AppelerPort(port.ModifierNom, typologie->numero, nom)
+                              : AppelerPort(port.Creer, nom,
+                                            port.StructureCreation ? port.StructureCreation()
+                                                                   : TypeStructureTypologie::ST_Classe);
+  if (!fait) {
+    AppelerPort(port.Informer, Typologies_NomDejaDansLaListe.Texte(), std::string());
+    return false;
+  }
+  AppelerPort(port.SignalerModificationBase);
+  if (typologie) AppelerPort(port.ActualiserAffichageCourant);
+  return true;
+}
+
+bool ChoisirCouleurTypologie(const TypeTypologieListee& typologie) {
+  const auto& port = PortTypologies();
+  uint32_t couleur = typologie.couleur;
+  if (!AppelerPort(port.ChoisirCouleur, couleur)) return false;
+  if (!AppelerPort(port.ModifierCouleur, typologie.numero, couleur)) return false;
+  AppelerPort(port.SignalerModificationBase);
+  return true;
+}
+
+TypeGeometrieTypologie GeometrieCelluleTypologie(const TypeRectangle& c, int32_t largeurTexte, uint8_t genre) {
+  TypeGeometrieTypologie g;
+  g.texte = c;
+  g.texte.gauche = c.gauche + 13;
+  if (g.texte.gauche + largeurTexte >= c.droite - 1) g.texte.droite = c.droite - 2;
+  const int32_t largeurRect = g.texte.droite - g.texte.gauche;
+  g.garderFormat = largeurTexte < largeurRect;
+  const int32_t x = g.texte.gauche;
+  switch (genre) {
+    case 0: g.marque = {x - 10, c.haut + 3, x - 2, std::min(c.bas - 3, c.haut + 3 + 13)}; break;
+    case 1: g.marque = {x - 10, c.haut + 2, x - 3, c.bas - 1}; break;
+    default: {
+      const int32_t gauche = largeurTexte < largeurRect ? c.gauche + (largeurRect - largeurTexte) / 2 + 2 : c.gauche + 3;
+      g.marque = {gauche, c.haut + 1, gauche + 7, c.bas - 1};
+    }
+  }
+  return g;
 }
 
 }  // namespace vt

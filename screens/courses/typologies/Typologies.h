@@ -27,6 +27,9 @@ VT_TEXTE(SupAffTypologieCoursTypeUtiliseDansModulesEtCursus,
          "Une typologie utilisée dans des modules ou des cursus doit garder une structure.")
 VT_TEXTE(SupAffTypologieCoursModificationImpossible, "Modification impossible")
 VT_TEXTE(SupAffTypologieCoursModificationPartielle, "Modification partielle")
+VT_TEXTE(EcrEtatModifImpossibleDefaut, "Une typologie prédéfinie ne peut pas être renommée.")
+inline const TChaineRessource Typologies_NomDejaDansLaListe{"SupConstCe_nom_est_déjà_dans_la_liste.10",
+                                                           "Ce nom est déjà dans la liste."};
 
 // The display name from the stored one: a predefined typology is shown in
 // the user's language; "Aucun" shows blank when asked.
@@ -41,6 +44,16 @@ std::string TexteDureeTypologie(int32_t duree);
 // Why a typology cannot go: 0 it can, 1 predefined, 2 used. The question
 // before a deletion is the lists' shared one (its box through the dialog
 // hook).
+// One typology as its lists show it.
+struct TypeTypologieListee {
+  uint32_t numero = 0;
+  std::string nom;  // stored name
+  uint32_t couleur = 0;
+  int32_t duree = 0;
+  TypeStructureTypologie structure = TypeStructureTypologie::ST_Aucune;
+  bool predefinie = false;
+};
+
 struct TypePortTypologies {
   std::function<uint8_t(uint32_t typologie)> RaisonNonSupprimable;
   std::function<bool(uint32_t typologie)> UtiliseeParModulesOuCursus;
@@ -48,6 +61,23 @@ struct TypePortTypologies {
   std::function<bool(uint32_t typologie, TypeStructureTypologie structure)> ModifierStructure;
   std::function<void(const std::string& texte, const std::string& titre)> Informer;
   std::function<void()> SignalerModificationBase;
+  // The typologies in the order of their names.
+  std::function<std::vector<TypeTypologieListee>()> Lister;
+  // The structure of "Aucun" when it exists, else the diploma's.
+  std::function<TypeStructureTypologie()> StructureCreation;
+  // Services: false when refused (a name already taken, a predefined one).
+  std::function<bool(const std::string& nom, TypeStructureTypologie structure)> Creer;
+  std::function<bool(uint32_t typologie, const std::string& nom)> ModifierNom;
+  std::function<bool(uint32_t typologie, uint32_t couleur)> ModifierCouleur;
+  std::function<bool(uint32_t typologie, int32_t duree)> ModifierDuree;
+  // The pickers, false when given up: a colour from the colour dialog, a
+  // duration in places, a structure (0 none to 3 option).
+  std::function<bool(uint32_t& couleur)> ChoisirCouleur;
+  std::function<bool(int32_t& duree)> ChoisirDuree;
+  std::function<bool(int32_t& structure)> ChoisirStructure;
+  // Consultation only: the lists show and change nothing.
+  std::function<bool()> Consultation;
+  std::function<void()> ActualiserAffichageCourant;
 };
 TypePortTypologies& PortTypologies();
 
@@ -56,5 +86,28 @@ bool SupprimerTypologies(const std::vector<uint32_t>& typologies);
 // The structure given to each typology; "none" is refused on those used by
 // modules or cursus. True when some changed.
 bool ChoisirStructureTypologies(const std::vector<uint32_t>& typologies, TypeStructureTypologie structure);
+// The duration of the chosen row given to each typology; true when some
+// changed.
+bool ChoisirDureeTypologies(const std::vector<uint32_t>& typologies, int32_t duree);
+// A validated name entry: on typology 0 (the creation row) a creation, else
+// a renaming. A predefined typology and a name already taken are refused
+// with their message; an empty trimmed name changes nothing. True when the
+// base changed.
+bool SaisirNomTypologie(const TypeTypologieListee* typologie, const std::string& saisi);
+// A new colour for the typology, through the colour picker.
+bool ChoisirCouleurTypologie(const TypeTypologieListee& typologie);
+
+// Where a typology cell puts its text and its colour marker, in cell
+// coordinates with right and bottom excluded. Kind 0 and 1 for text on the
+// left, 2 for centred text.
+struct TypeRectangle {
+  int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+  bool operator==(const TypeRectangle&) const = default;
+};
+struct TypeGeometrieTypologie {
+  TypeRectangle texte, marque;
+  bool garderFormat = true;  // the text fits: its format flags stay
+};
+TypeGeometrieTypologie GeometrieCelluleTypologie(const TypeRectangle& cellule, int32_t largeurTexte, uint8_t genre);
 
 }  // namespace vt

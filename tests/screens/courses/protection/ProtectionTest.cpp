@@ -47,8 +47,14 @@ TEST(ReglesProtection, ListOrderAndMergedProtection) {
   for (const auto& x : v) noms.push_back(x.nom);
   EXPECT_EQ(noms, (std::vector<std::string>{"Profs", "anne", "bruno", "Vie", "chloe"}));
   EXPECT_EQ(ProtectionDesElements({}), ProtectionAucunElement);
-  EXPECT_EQ(ProtectionDesElements({{1, true}, {2, true}}), ProtectionTous);
-  EXPECT_EQ(ProtectionDesElements({{1, false}, {2, true}, {3, false}}), ProtectionCertains);
+  auto element = [](uint32_t numero, bool protege) {
+    TypeElementProtege e;
+    e.numero = numero;
+    e.protege = protege;
+    return e;
+  };
+  EXPECT_EQ(ProtectionDesElements({element(1, true), element(2, true)}), ProtectionTous);
+  EXPECT_EQ(ProtectionDesElements({element(1, false), element(2, true), element(3, false)}), ProtectionCertains);
 }
 
 TEST(ReglesProtection, TickingAGroupTicksItsUsersAndUntickingAUserUnticksTheGroup) {

@@ -103,7 +103,9 @@ TEST_F(TypologiesPort, DeletingUsedAndFreeTypologies) {
     SupprimerTypologies({1, 2, 3});
     EXPECT_EQ(scene.supprimees, c.supprimees);
     EXPECT_EQ(scene.questions.size(), c.questions);
-    if (!c.information.empty()) EXPECT_EQ(scene.informations, std::vector<std::string>{c.information});
+    if (!c.information.empty()) {
+      EXPECT_EQ(scene.informations, std::vector<std::string>{c.information});
+    }
   }
   // The question over a mix says how many of the selection are used.
   scene = Scene{};
@@ -127,6 +129,100 @@ TEST_F(TypologiesPort, NoStructureOnTypologiesOfModulesOrCursus) {
   // Any other structure is given to all.
   EXPECT_TRUE(ChoisirStructureTypologies({1, 2}, TypeStructureTypologie::ST_Td));
   EXPECT_EQ(scene.structures.size(), 3u);
+}
+
+TEST_F(TypologiesPort, NameEntryCreatesRenamesOrRefuses) {
+  std::vector<std::string> faits;
+  bool accepte = true;
+  scene.Installer();
+  int signalees = 0;
+  auto& p = PortTypologies();
+  p.Creer = [&](const std::string& nom, TypeStructureTypologie s) {
+    faits.push_back("creer " + nom + " " + std::to_string(int(s)));
+    return accepte;
+  };
+  p.ModifierNom = [&](uint32_t t, const std::string& nom) {
+    faits.push_back("renommer " + std::to_string(t) + " " + nom);
+    return accepte;
+  };
+  p.StructureCreation = [] { return TypeStructureTypologie::ST_Td; };
+  p.SignalerModificationBase = [&] { ++signalees; };
+  const TypeTypologieListee atelier{7, "Atelier"}, cours{1, "Cours", 0, 1, TypeStructureTypologie::ST_Classe, true};
+
+  // The creation row takes the structure of "Aucun"; the name is trimmed and
+  // a typed translated name keeps the fixed stored one.
+  EXPECT_TRUE(SaisirNomTypologie(nullptr, "  Labo  "));
+  EXPECT_TRUE(SaisirNomTypologie(&atelier, "td"));
+  // Nothing typed, or the same name: nothing asked of the service.
+  EXPECT_FALSE(SaisirNomTypologie(nullptr, "   "));
+  EXPECT_FALSE(SaisirNomTypologie(&atelier, "Atelier"));
+  EXPECT_EQ(faits, (std::vector<std::string>{"creer Labo 2", "renommer 7 TD"}));
+  EXPECT_EQ(signalees, 2);
+  EXPECT_TRUE(scene.informations.empty());
+
+  // A predefined typology is refused before the service; a taken name after.
+  EXPECT_FALSE(SaisirNomTypologie(&cours, "Amphi"));
+  EXPECT_EQ(scene.informations.back(), "|" + EcrEtatModifImpossibleDefaut.Texte());
+  accepte = false;
+  EXPECT_FALSE(SaisirNomTypologie(&atelier, "Amphi"));
+  EXPECT_EQ(scene.informations.back(), "|" + Typologies_NomDejaDansLaListe.Texte());
+  EXPECT_EQ(faits.size(), 3u);
+  EXPECT_EQ(signalees, 2);
+}
+
+TEST_F(TypologiesPort, ColourAndDurationGoThroughTheirPickers) {
+  scene.Installer();
+  auto& p = PortTypologies();
+  std::vector<std::string> faits;
+  bool choisi = false;
+  p.ChoisirCouleur = [&](uint32_t& c) {
+    EXPECT_EQ(c, 0x123456u);  // opened on the typology's colour
+    c = 0xFF;
+    return choisi;
+  };
+  p.ModifierCouleur = [&](uint32_t t, uint32_t c) {
+    faits.push_back("couleur " + std::to_string(t) + " " + std::to_string(c));
+    return true;
+  };
+  p.ModifierDuree = [&](uint32_t t, int32_t d) {
+    faits.push_back("duree " + std::to_string(t) + " " + std::to_string(d));
+    return t != 2;  // one refused: the others still change
+  };
+  const TypeTypologieListee t{4, "Atelier", 0x123456};
+  EXPECT_FALSE(ChoisirCouleurTypologie(t));  // given up
+  choisi = true;
+  EXPECT_TRUE(ChoisirCouleurTypologie(t));
+  EXPECT_TRUE(ChoisirDureeTypologies({1, 2, 3}, 4));
+  EXPECT_FALSE(ChoisirDureeTypologies({2}, 4));
+  EXPECT_EQ(faits, (std::vector<std::string>{"couleur 4 255", "duree 1 4", "duree 2 4", "duree 3 4", "duree 2 4"}));
+}
+
+TEST(Typologies, CellGeometryOfTheThreeMarkerKinds) {
+  struct Cas {
+    const char* nom;
+    int32_t largeurTexte;
+    uint8_t genre;
+    TypeRectangle texte, marque;
+    bool garder;
+  };
+  // A cell from (100, 10) to (200, 40), right and bottom excluded.
+  const TypeRectangle cellule{100, 10, 200, 40};
+  const Cas cas[] = {
+      {"kind 0, short text: marker at most 13 high", 40, 0, {113, 10, 200, 40}, {103, 13, 111, 26}, true},
+      {"kind 0, text reaching the edge", 86, 0, {113, 10, 198, 40}, {103, 13, 111, 26}, false},
+      {"kind 1", 40, 1, {113, 10, 200, 40}, {103, 12, 110, 39}, true},
+      {"kind 2, centred: the marker before the text", 47, 2, {113, 10, 200, 40}, {122, 11, 129, 39}, true},
+      {"kind 2, too wide", 100, 2, {113, 10, 198, 40}, {103, 11, 110, 39}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const TypeGeometrieTypologie g = GeometrieCelluleTypologie(cellule, c.largeurTexte, c.genre);
+    EXPECT_EQ(g.texte, c.texte);
+    EXPECT_EQ(g.marque, c.marque);
+    EXPECT_EQ(g.garderFormat, c.garder);
+  }
+  // A low cell: the kind 0 marker stays inside it.
+  EXPECT_EQ(GeometrieCelluleTypologie({0, 0, 50, 16}, 10, 0).marque, (TypeRectangle{3, 3, 11, 13}));
 }
 
 }  // namespace

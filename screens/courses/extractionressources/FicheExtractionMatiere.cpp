@@ -1,0 +1,243 @@
+#include "screens/courses/extractionressources/FicheExtractionMatiere.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/TextesSelection.h"
+#include "solver/screens/EcranPlacement.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
+
+constexpr int RoleCouleur = Qt::UserRole + 1;
+constexpr int RoleChoisie = Qt::UserRole + 2;
+
+// The check mark of a chosen colour, and its swatch inset in the cell.
+class TDelegueCouleurs : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    p->fillRect(option.rect, option.palette.base());
+    if (index.column() == 0) {
+      if (!index.data(RoleChoisie).toBool()) return;
+      const QImage coche = ImageColonne("CocheVerte");
+      p->drawImage(option.rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
+      return;
+    }
+    p->fillRect(option.rect.adjusted(5, 2, -5, -2), VersQColor(index.data(RoleCouleur).toUInt()));
+  }
+};
+
+}  // namespace
+
+TypePortExtractionMatieres& PortExtractionMatieres() {
+  static TypePortExtractionMatieres port;
+  return port;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> CouleursDesMatieres(const std::vector<TypeMatiereListee>& matieres) {
+  std::map<uint32_t, uint32_t> nombres;
+  for (const TypeMatiereListee& m : matieres) ++nombres[m.matiere.couleur];
+  std::vector<std::pair<uint32_t, uint32_t>> couleurs(nombres.begin(), nombres.end());
+  // Equal keys keep the order of the colours themselves, so that the rows
+  // never change place from one opening to the next.
+  std::stable_sort(couleurs.begin(), couleurs.end(),
+                   [](const auto& a, const auto& b) { return CleTriCouleur(a.first) < CleTriCouleur(b.first); });
+  return couleurs;
+}
+
+namespace {
+
+// Reads the subjects, lets the rule set their marks, then writes the marks
+// that changed.
+uint32_t EcrireMarquesMatieres(
+    const std::function<void(const std::vector<TypeMatiereListee>&, std::vector<TypeMatiereExtraction>&)>& regle) {
+  const auto& port = PortExtractionMatieres();
+  std::vector<TypeMatiereListee> lues = AppelerPort(port.Matieres);
+  std::vector<TypeMatiereExtraction> matieres;
+  matieres.reserve(lues.size());
+  for (const TypeMatiereListee& m : lues) matieres.push_back(m.matiere);
+  regle(lues, matieres);
+  uint32_t changees = 0;
+  for (size_t i = 0; i < lues.size(); ++i) {
+    if (matieres[i].marque == lues[i].matiere.marque) continue;
+    AppelerPort(port.Cocher, lues[i].numero, matieres[i].marque);
+    ++changees;
+  }
+  return changees;
+}
+
+}  // namespace
+
+uint32_t AppliquerExtractionMatieres(const TypeCriteresMatieres& criteres) {
+  const uint32_t changees = EcrireMarquesMatieres(
+      [&](const auto&, std::vector<TypeMatiereExtraction>& m) { ExtraireMatieresSelonCriteres(m, criteres); });
+  AppelerPort(PortExtractionMatieres().ApresExtraction);
+  return changees;
+}
+
+uint32_t ExtraireMatieresDeLaListe(uint8_t tag) {
+  const auto& port = PortExtractionMatieres();
+  if (tag != TagToutExtraire && tag != TagExtraireSelection && tag != TagEnleverSelection) return 0;
+  const std::vector<uint32_t> choisies = AppelerPort(port.Selection);
+  const uint32_t changees =
+      EcrireMarquesMatieres([&](const std::vector<TypeMatiereListee>& lues, std::vector<TypeMatiereExtraction>& m) {
+        std::set<size_t> selection;
+        for (size_t i = 0; i < lues.size(); ++i)
+          if (std::find(choisies.begin(), choisies.end(), lues[i].numero) != choisies.end()) selection.insert(i);
+        ExtraireMatieresSelonCommande(m, selection, tag);
+      });
+  if (tag == TagEnleverSelection) AppelerPort(port.ViderSelection);
+  AppelerPort(port.ApresExtraction);
+  return changees;
+}
+
+TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(extraction::EcrExtMtExtractionMatieres),
+                          ServicesApplicationToolkit().GetSkinData(1)) {
+  setObjectName("FicheExtractionMatiere");
+  SetAide(false);
+  SetConfiguration(false);
+  const auto& port = PortExtractionMatieres();
+  tableCouleurs_ = CouleursDesMatieres(AppelerPort(port.Matieres));
+  couleursChoisies_.assign(tableCouleurs_.size(), false);
+
+  auto* colonne = new QVBoxLayout(Client());
+  auto* haut = new QHBoxLayout;
+  panneauFamilles_ = new QWidget(Client());
+  auto* familles = new QVBoxLayout(panneauFamilles_);
+  familles->setContentsMargins(0, 0, 0, 0);
+  familles->addWidget(new QLabel(Q(extraction::SupConstFamilles), panneauFamilles_));
+  arbre_ = new QTreeWidget(panneauFamilles_);
+  arbre_->setObjectName("ChoixRubriquesTreeControl");
+  arbre_->setHeaderHidden(true);
+  arbre_->setMinimumWidth(200);
+  for (const TypeFamilleExtraction& f : AppelerPort(port.Familles)) {
+    auto* noeud = new QTreeWidgetItem(arbre_, {Q(f.nom)});
+    for (const auto& [numero, nom] : f.sousFamilles) {
+      auto* fils = new QTreeWidgetItem(noeud, {Q(nom)});
+      fils->setData(0, Qt::UserRole, numero);
+      fils->setCheckState(0, Qt::Unchecked);
+    }
+    noeud->setExpanded(true);
+  }
+  familles->addWidget(arbre_, 1);
+  auto* choix = new QVBoxLayout;
+  auto* auMoinsUne = new QRadioButton(Q(ChoixRubriquesAuMoinsUne), panneauFamilles_);
+  auto* toutes = new QRadioButton(Q(ChoixRubriquesToutesLesRubriques), panneauFamilles_);
+  auMoinsUne_ = auMoinsUne;
+  toutes_ = toutes;
+  auMoinsUne_->setChecked(true);
+  choix->addWidget(auMoinsUne_);
+  choix->addWidget(toutes_);
+  familles->addLayout(choix);
+  haut->addWidget(panneauFamilles_, 1);
+  // Without families of the tab's genre the dialog keeps the colours only.
+  panneauFamilles_->setVisible(arbre_->topLevelItemCount() > 0);
+
+  auto* droite = new QVBoxLayout;
+  droite->addWidget(new QLabel(Q(extraction::EcrExtMtCouleurs), Client()));
+  couleurs_ = new QTableWidget(int(tableCouleurs_.size()), 2, Client());
+  couleurs_->setObjectName("ListeCouleurs");
+  couleurs_->setColumnWidth(0, 20);
+  couleurs_->setColumnWidth(1, 190);
+  couleurs_->horizontalHeader()->setVisible(false);
+  couleurs_->verticalHeader()->setVisible(false);
+  couleurs_->verticalHeader()->setDefaultSectionSize(18);
+  couleurs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  couleurs_->setSelectionMode(QAbstractItemView::NoSelection);
+  couleurs_->setItemDelegate(new TDelegueCouleurs(couleurs_));
+  couleurs_->setFixedWidth(20 + 190 + 2 * couleurs_->frameWidth() + 18);
+  for (size_t i = 0; i < tableCouleurs_.size(); ++i) {
+    auto* coche = new QTableWidgetItem;
+    coche->setData(RoleChoisie, false);
+    couleurs_->setItem(int(i), 0, coche);
+    auto* couleur = new QTableWidgetItem;
+    couleur->setData(RoleCouleur, tableCouleurs_[i].first);
+    couleur->setToolTip(QString::number(tableCouleurs_[i].second));
+    couleurs_->setItem(int(i), 1, couleur);
+  }
+  droite->addWidget(couleurs_, 1);
+  haut->addLayout(droite);
+  colonne->addLayout(haut, 1);
+
+  restriction_ = new QCheckBox(Q(extraction::EcrExtMtLimiterRechercheAuxMatieres), Client());
+  restriction_->setObjectName("BtnDepuisListeMatieres");
+  colonne->addWidget(restriction_);
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  const TChaineRessource* titres[] = {&extraction::SupConstExtraire1, &extraction::SupConstAjouter,
+                                      &extraction::SupConstEnlever1};
+  for (uint8_t tag = 0; tag < 3; ++tag) {
+    auto* b = new TQLbsSkinButton(Client());
+    b->SetCaption(Q(*titres[tag]));
+    b->setFixedSize(75, 25);
+    bas->addWidget(b);
+    actions_.push_back(b);
+    connect(b, &QAbstractButton::clicked, this, [this, tag] { BtnExtraireClick(tag); });
+  }
+  auto* annuler = new TQLbsSkinButton(Client());
+  annuler->SetCaption(Q(ecrplacement::SupConstAnnuler));
+  annuler->setFixedSize(75, 25);
+  bas->addWidget(annuler);
+  connect(annuler, &QAbstractButton::clicked, this, [this] { done(2); });
+  colonne->addLayout(bas);
+  connect(couleurs_, &QTableWidget::cellClicked, this, [this](int l, int) { ListeCouleursSurSelection(l); });
+  SetClientSize(panneauFamilles_->isHidden() ? 280 : 500, 360);
+}
+
+void TFicheExtractionMatiere::ListeCouleursSurSelection(int32_t ligne) {
+  if (ligne < 0 || size_t(ligne) >= couleursChoisies_.size()) return;
+  couleursChoisies_[size_t(ligne)] = !couleursChoisies_[size_t(ligne)];
+  couleurs_->item(ligne, 0)->setData(RoleChoisie, bool(couleursChoisies_[size_t(ligne)]));
+}
+
+TypeCriteresMatieres TFicheExtractionMatiere::Criteres(uint8_t mode) const {
+  TypeCriteresMatieres c;
+  c.mode = mode;
+  c.auMoinsUne = auMoinsUne_->isChecked();
+  c.restriction = restriction_->isChecked();
+  for (size_t i = 0; i < couleursChoisies_.size(); ++i)
+    if (couleursChoisies_[i]) c.couleurs.insert(tableCouleurs_[i].first);
+  for (int f = 0; f < arbre_->topLevelItemCount(); ++f) {
+    const QTreeWidgetItem* noeud = arbre_->topLevelItem(f);
+    for (int s = 0; s < noeud->childCount(); ++s)
+      if (noeud->child(s)->checkState(0) == Qt::Checked)
+        c.sousFamilles.insert(noeud->child(s)->data(0, Qt::UserRole).toUInt());
+  }
+  return c;
+}
+
+void TFicheExtractionMatiere::BtnExtraireClick(uint8_t mode) {
+  // One click only: the buttons stay off until the dialog closes.
+  for (TQLbsSkinButton* b : actions_) b->setEnabled(false);
+  AppliquerExtractionMatieres(Criteres(mode));
+  done(1);
+}
+
+void DefinirExtractionMatieres() {
+  TFicheExtractionMatiere fiche;
+  fiche.exec();
+}
+
+}  // namespace vt

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vt {
+
+// Fills the subject-extraction port from the subject, family and
+// sub-family tables.
+void InstallerExtractionRessources();
+
+}  // namespace vt

@@ -1,0 +1,21 @@
+#pragma once
+// The drawing of a typology cell: its display name after a marker of the
+// typology's colour, framed in the colour that reads on it.
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+class QPainter;
+
+namespace vt {
+
+// Fills the cell with the painter's brush, then writes the name in the
+// brush colour found on entry (Qt format flags, dropped when the name does
+// not fit) after the colour marker of the kind (0 or 1: text on the left,
+// 2: centred text). An empty name draws nothing more. The brush is
+// restored.
+void DessinerCelluleTypologie(QPainter& p, const QRect& cellule, const QString& nom, uint32_t couleur,
+                              int format, uint8_t genre);
+
+}  // namespace vt
