@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/sites/SingletonSites.h"
 #include "foundation/text/Textes.h"
 #include "foundation/text/TypesValeurs.h"
 
@@ -99,11 +100,8 @@ bool ChoisirCouleurTypologie(const TypeTypologieListee& typologie);
 
 // Where a typology cell puts its text and its colour marker, in cell
 // coordinates with right and bottom excluded. Kind 0 and 1 for text on the
-// left, 2 for centred text.
-struct TypeRectangle {
-  int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
-  bool operator==(const TypeRectangle&) const = default;
-};
+// left, 2 for centred text. The rectangle is the drawing rectangle of the
+// domain (domain/sites/SingletonSites.h).
 struct TypeGeometrieTypologie {
   TypeRectangle texte, marque;
   bool garderFormat = true;  // the text fits: its format flags stay
