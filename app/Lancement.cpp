@@ -25,6 +25,7 @@
 #include "database/model/Possede.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
@@ -135,6 +136,10 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
   // What the settings and preferences windows leave to the main window when
   // they close: its current list and, after a colour change, its colours.
   InstallerActualisationApresParametres([] {
+    if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserListeCourante();
+  });
+  // After an automatic placement, the current list is read again.
+  InstallerActualisationAffichageCourant([] {
     if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserListeCourante();
   });
   InstallerActualisationCouleursPrincipales([] {

@@ -53,6 +53,7 @@
 #include "domain/semaines/ModificationDomaines.h"
 #include "domain/sites/SingletonSites.h"
 #include "domain/textes/TextesCours.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/Patience.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
@@ -208,6 +209,16 @@ std::map<std::string, bool> CrochetsInstalles() {
   lister("Fabriques.PortTauxOccupation", FabriquePortTauxOccupation());
   lister("Fabriques.TexteOccupationSalle", PortTexteOccupationSalle());
 #undef VT_TABLE
+  // The screen hooks of the computations below the screens, read through
+  // their installers (each answers the handler it replaces).
+  auto installe = [&](const char* nom, TCrochetEcran (*installer)(TCrochetEcran)) {
+    const TCrochetEcran f = installer({});
+    installer(f);
+    crochets[nom] = bool(f);
+  };
+  installe("CrochetsEcrans.ViderSelectionListeCours", InstallerViderSelectionListeCours);
+  installe("CrochetsEcrans.CalculTauxOccupationRessources", InstallerCalculTauxOccupationRessources);
+  installe("CrochetsEcrans.ActualisationAffichageCourant", InstallerActualisationAffichageCourant);
   return crochets;
 }
 

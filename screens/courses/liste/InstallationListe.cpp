@@ -1,5 +1,6 @@
 #include "data/cours/EnregistrementCours.h"
 #include "database/xi/Xi.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
@@ -18,6 +19,10 @@ void InstallerListeCours() {
     TFicheListeCours2* l = TFicheListeCours2::Instance();
     if (l && XiCours) l->ListeCours()->AjouterSelection(XiRangArticle(XiCours, cours, 5));
   };
+  // A run that moves courses empties the list's selection first: its rows may change state or go.
+  InstallerViderSelectionListeCours([] {
+    if (TFicheListeCours2* l = TFicheListeCours2::Instance()) l->ListeCours()->ViderSelection();
+  });
   p.ZoomOuvert = [] { return TFicheAffichageGrilleZoom::Instance() != nullptr; };
   p.CoursDesLignesSelectionnees = [] {
     TFicheListeCours2* l = TFicheListeCours2::Instance();

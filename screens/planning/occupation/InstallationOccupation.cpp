@@ -1,10 +1,12 @@
 #include "screens/planning/occupation/InstallationOccupation.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <cstdio>
 
 #include "base/temps/Jours.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
@@ -20,6 +22,11 @@ TDateTime DebutSemaine(int semaine) { return TTempsVT::PremiereDate() + 7.0 * (s
 
 void InstallerEcransOccupation() {
   InstallerReglagesOccupation();
+  // After a run that moved courses, every open rates display is computed again.
+  InstallerCalculTauxOccupationRessources([] {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* liste = qobject_cast<TFicheListeSallesTauxOccupation*>(w)) liste->Actualiser();
+  });
   FabriquePortTauxOccupation() = [](const TypeReglagesOccupation& reglages) {
     return PortTauxOccupationDeLaBase(reglages);
   };
