@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -111,6 +114,62 @@ TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {
   pilote.stop();
   EXPECT_TRUE(confirme);
   EXPECT_EQ(page, PageListeUtilisateurs);
+  ecran->close();
+}
+
+// Every entry of the course, occupation, settings and preferences menus, as a
+// planner picks it on a new base with nothing selected: each opens what it opens, and the windows
+// and questions it shows are closed, without a crash or a wait that never ends.
+TEST_F(Lancement, ChaqueEntreeDesMenusCoursOccupationEtParametres) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  ASSERT_EQ(LancerSession(programme.application, Chemin("Base.vlt"), Crochets([](TPasswordDlgSkinee& d) {
+                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                          })),
+            -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  QTimer pilote;
+  int fermees = 0;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    if (QWidget* modale = QApplication::activeModalWidget()) {
+      ++fermees;
+      if (auto* d = qobject_cast<QDialog*>(modale))
+        d->reject();
+      else
+        modale->close();
+    }
+  });
+  pilote.start(20);
+  int essayees = 0;
+  std::function<void(QMenu*)> parcourir = [&](QMenu* menu) {
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      if (action->menu()) {
+        parcourir(action->menu());
+        continue;
+      }
+      emit menu->aboutToShow();
+      if (!action->isEnabled()) continue;
+      SCOPED_TRACE(action->text().toStdString());
+      action->trigger();
+      ++essayees;
+      QApplication::processEvents();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != ecran && w->isVisible()) w->close();
+      QApplication::processEvents();
+    }
+  };
+  for (QAction* entree : ecran->menuBar()->actions()) {
+    const QString titre = entree->text().remove('&');
+    if (entree->menu() && (titre == "Cours" || titre == "Occupation" || titre == "Paramètres" || titre == "Préférences"))
+      parcourir(entree->menu());
+  }
+  pilote.stop();
+  EXPECT_GE(essayees, 60);
+  EXPECT_GT(fermees, 0);  // the windows that ask something were there to close
   ecran->close();
 }
 
