@@ -17,7 +17,7 @@ namespace vt {
 
 VT_TEXTE(ImpressionContenuGrille_RS_Suite, "suite")
 
-// A piece of a footnote as it is written: its separator (no style), then
+// A part of a footnote as it is written: its separator (no style), then
 // its text in its style.
 struct TypeMorceauRenvoi {
   std::string Separateur;
