@@ -1,0 +1,111 @@
+#include "tests/app/TablesCrochets.h"
+
+#include "base/archives/ArchivesZip.h"
+#include "base/creation/TraitementApresLecture.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/product/SupNetBase.h"
+#include "base/verification/VerificationBase.h"
+#include "data/apports/MiseAJourApports.h"
+#include "data/commun/PortsTables.h"
+#include "data/cursus/SupCursus.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/eleves/SupEleve.h"
+#include "data/fiche/SyntheseSemaines.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/programmes/SupProgramme.h"
+#include "data/programmes/SupProgrammeContenu.h"
+#include "data/protection/AccesProtege.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/ressources/VisibiliteCours.h"
+#include "data/textes/TextesRessources.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
+#include "domain/domaines/PlacesPossibles.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
+#include "domain/occupation/OccupationSalles.h"
+#include "domain/placement/Diagnostics.h"
+#include "domain/placement/MeilleurePlace.h"
+#include "domain/placement/Placement.h"
+#include "domain/relations/SupRelationCours.h"
+#include "domain/semaines/ModificationDomaines.h"
+#include "domain/sites/SingletonSites.h"
+#include "domain/textes/TextesCours.h"
+#include "foundation/services/CrochetsEcrans.h"
+#include "foundation/services/Patience.h"
+#include "services/impl/ImplServiceVT_Eleve.h"
+#include "services/impl/ImplServiceVT_Groupe.h"
+#include "services/impl/ImplServiceVT_ProgrammeContenu.h"
+#include "services/impl/ServiceCours.h"
+#include "services/impl/ServiceDonnee.h"
+#include "services/impl/ServiceParametresTemps.h"
+#include "services/impl/ServiceRessource.h"
+#include "services/impl/ServicesCurriculumReference.h"
+#include "services/impl/ServicesParametresBase.h"
+
+namespace vt::essai {
+
+void LireCrochetsDesCouches(TCrochetsLus& crochets) {
+  auto lister = [&](const char* nom, const auto& table) { ListerCrochets(crochets, nom, table); };
+#define VT_TABLE(Type, acces) lister(#Type, static_cast<const Type&>(acces))
+  VT_TABLE(TCrochetsPatience, CrochetsPatience());
+  VT_TABLE(TPortsVerification, PortsVerification());
+  VT_TABLE(TPortFicheVerification, PortFicheVerification());
+  VT_TABLE(TPortsGestionnaireFichier, PortsGestionnaireFichier());
+  VT_TABLE(TPortsConfiguration, PortsConfiguration());
+  VT_TABLE(TPortsFluxParametresUtilisateur, PortsFluxParametresUtilisateur());
+  VT_TABLE(TPortsParametresUtilisateur, PortsParametresUtilisateur());
+  VT_TABLE(TPortsAssistance, PortsAssistanceInstalles());
+  VT_TABLE(TPortsArchivage, PortsArchivage());
+  VT_TABLE(TPortsTraitementApresLecture, PortsTraitementApresLecture());
+  VT_TABLE(TypeFournisseursBase, FournisseursBase());
+  VT_TABLE(TPortsServiceRessource, PortsServiceRessource());
+  VT_TABLE(TPortsServiceProgrammeContenu, PortsServiceProgrammeContenu());
+  VT_TABLE(TypePortServiceDonnee, PortServiceDonnee());
+  VT_TABLE(TPortsServiceCours, PortsServiceCours());
+  VT_TABLE(TPortsServicesCurriculumReference, PortsServicesCurriculumReference());
+  VT_TABLE(TPortsServiceEleve, PortsServiceEleve());
+  VT_TABLE(TPortsParametresTemps, PortsParametresTemps());
+  VT_TABLE(TPortsServicesParametresBase, PortsServicesParametresBase());
+  VT_TABLE(TPortsServiceGroupe, PortsServiceGroupe());
+  VT_TABLE(TypePortDisponibilites, PortDisponibilites());
+  VT_TABLE(TypePortsCursus, PortsCursus());
+  VT_TABLE(TypePortsTables, PortsTables());
+  VT_TABLE(TypePortVisibiliteEleve, PortVisibiliteEleve());
+  VT_TABLE(TypePortAccesRessources, PortAccesRessources());
+  VT_TABLE(TypePortCoursVisibilite, PortCoursVisibilite());
+  VT_TABLE(TypePortRessources, PortRessources());
+  VT_TABLE(TypePortRelations, PortRelations());
+  VT_TABLE(TypePortTextesRessources, PortTextesRessources());
+  VT_TABLE(TypePortAccesProtege, PortAccesProtege());
+  VT_TABLE(TypePortDuplicationContenus, PortDuplicationContenus());
+  VT_TABLE(TypePortAffichageProgrammes, PortAffichageProgrammes());
+  VT_TABLE(TypePortMiseAJourApports, PortMiseAJourApports());
+  VT_TABLE(TypePortSyntheseSemaines, PortSyntheseSemaines());
+  VT_TABLE(TypePortListeCourante, PortListeCourante());
+  VT_TABLE(TypePortLibelles, PortLibelles());
+  VT_TABLE(TypePortRelationsCours, PortRelationsCours());
+  VT_TABLE(TypePortCoursSites, PortCoursSites());
+  VT_TABLE(TypePortRelationsSalles, PortRelationsSalles());
+  VT_TABLE(TypePortOccupation, PortOccupation());
+  VT_TABLE(TypePortAccesCours, PortAccesCours());
+  VT_TABLE(TypePortModificationDomaines, PortModificationDomaines());
+  VT_TABLE(TypePortImpactModification, PortImpactModification());
+  VT_TABLE(TypePortRelationsIncoherentes, PortRelationsCoursIncoherentes());
+  VT_TABLE(TypePortEvaluateur, PortEvaluateur());
+  VT_TABLE(TypePortPlacement, PortPlacement());
+  VT_TABLE(TypePortDiagnostics, PortDiagnostics());
+  VT_TABLE(TypePortTextesCours, PortTextesCours());
+  VT_TABLE(TypePortEvaluationPlaces, PortEvaluationPlaces());
+  VT_TABLE(TypeCrochetsCours, CrochetsCours());
+  VT_TABLE(TypeEcransFicheCours, EcransFicheCours());
+#undef VT_TABLE
+}
+
+}  // namespace vt::essai
