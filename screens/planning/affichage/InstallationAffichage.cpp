@@ -2,8 +2,10 @@
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "database/services/TypesNoyau.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
 
 namespace vt {
 
@@ -13,6 +15,22 @@ void InstallerAffichagePlanning() {
   section.Ecrire = [](TStream& flux) { EcrireOrdreAffichage(flux); };
   section.Defaut = [] { OrdreAffichageParDefaut(); };
   InstallerChoixAffichage();
+  // The course tab of the planning configuration dialog is the order frame,
+  // opened on the kind of timetable the dialog configures.
+  // The dialog names the list its timetable comes from (3 teachers, 4
+  // diplomas, 6 groups, 7 rooms); the frame shows that kind of resource.
+  FabriqueOngletCoursPlanning() = [](QWidget* parent, int32_t genreListe) -> QWidget* {
+    auto* ordre = new TFicheChoixAffichageCoursOrdre(parent);
+    TypeGenreRessource genre = TypeGenreRessource::Professeur;
+    switch (genreListe) {
+      case 4: genre = TypeGenreRessource::Classe; break;
+      case 6: genre = TypeGenreRessource::Groupe; break;
+      case 7: genre = TypeGenreRessource::Salle; break;
+      default: break;
+    }
+    ordre->SetGenreRessource(uint8_t(genre));
+    return ordre;
+  };
   // The stored preference keeps whether sessions are numbered, not how:
   // the first way stands for any.
   TPortsChoixAffichage& p = PortsChoixAffichage();
