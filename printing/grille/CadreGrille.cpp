@@ -3,6 +3,7 @@
 // of an empty grid.
 #include <algorithm>
 
+#include "printing/grille/EtagementEchelle.h"
 #include "printing/grille/ImprimableGrille.h"
 #include "printing/grille/TexteBlocQt.h"
 #include "printing/rules/Unites.h"
@@ -227,11 +228,15 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& bloc, 
         const int32_t utilisee = bloc.HauteurUtilisee, ligne = bloc.HauteurLigne();
         bloc.AvancerLignes(c.NombreTranches(), false);
         PoliceHoraires(p, o.StyleTranches);
-        bloc.FixerHauteurLigne(HauteurLignePolice(p, facteur));
+        const int32_t ligneHoraires = HauteurLignePolice(p, facteur);
+        bloc.FixerHauteurLigne(ligneHoraires);
         Epaisseur(p, 1);
         EchelleLigne(bloc, c, segments, true);
         if (c.AvecJours()) {
+          // The day names below the scale, however high the scale grew: the
+          // line reserved for them is the hour font's.
           bloc.AvancerLignes(1, false);
+          bloc.FixerHauteurLigne(ligneHoraires);
           const auto bas = CalculerRectsJours(bloc, c);
           if (!bas.empty()) {
             if (rectsJours_.empty()) rectsJours_ = bas;
@@ -579,18 +584,29 @@ void TImprimableGrille::EchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille&
   }
   if (o.HorairesAffiches == 1) {
     const int32_t nh = c.NombreHoraires();
+    if (!c.AvecJours()) {
+      // One box over every shown horaire: the first start and the last end.
+      const TRectImp r = bloc.RectCellules(0, 1, nh, 1);
+      EcrireTexteCellule(p, r, ".", true, vertical, kAlignGauche,
+                         QString::fromStdString(c.LibelleHoraire(0, c.Horaire(0), true)));
+      EcrireTexteCellule(p, r, ".", true, vertical, kAlignDroite,
+                         QString::fromStdString(c.LibelleHoraire(1, c.Horaire(nh - 1), true)));
+      int32_t cotes = kBordGauche | kBordDroit;
+      if (o.RenduGrille.EncadrerHoraires) cotes |= bas ? kBordBas : kBordHaut;
+      bloc.Encadrer(r, cotes);
+      return;
+    }
+    // Per day: the day's start in its first cell, its end in its last.
     int32_t debut = 0;
     for (int32_t i = 0; i < nh; ++i) {
-      if (c.AvecJours() && i + 1 < nh && c.Jour(0, i + 1) == c.Jour(0, i)) continue;
-      if (!c.AvecJours() && i + 1 < nh) continue;
-      const TRectImp r = bloc.RectCellules(0, debut + 1, i - debut + 1, 1);
-      EcrireTexteCellule(p, r, ".", true, vertical, kAlignGauche,
+      if (i + 1 < nh && c.Jour(0, i + 1) == c.Jour(0, i)) continue;
+      const TRectImp premiere = bloc.RectCellule(0, debut + 1), derniere = bloc.RectCellule(0, i + 1);
+      EcrireTexteCellule(p, premiere, ".", true, vertical, kAlignGauche,
                          QString::fromStdString(c.LibelleHoraire(0, c.Horaire(debut), true)));
-      EcrireTexteCellule(p, r, ".", true, vertical, kAlignDroite,
+      bloc.Encadrer(premiere, kBordGauche);
+      EcrireTexteCellule(p, derniere, ".", true, vertical, kAlignDroite,
                          QString::fromStdString(c.LibelleHoraire(1, c.Horaire(i), true)));
-      int32_t cotes = kBordGauche | kBordDroit;
-      if (o.RenduGrille.EncadrerHoraires && !c.AvecJours()) cotes |= bas ? kBordBas : kBordHaut;
-      bloc.Encadrer(r, cotes);
+      if (i + 1 == nh) bloc.Encadrer(derniere, kBordDroit);
       debut = i + 1;
     }
     return;
@@ -598,35 +614,52 @@ void TImprimableGrille::EchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille&
   // Mode 0: one box per segment; start labels that overflow their box are
   // staggered over k label lines.
   int32_t k = 1;
-  const int32_t h = HauteurEchelleLigne(bloc, c, s, k);
-  bloc.FixerHauteurLigne(h);
-  const int32_t hX = TDessinImp::HauteurTexte(p);
-  int32_t j = 1;
+  bloc.FixerHauteurLigne(HauteurEchelleLigne(bloc, c, s, k));
+  std::vector<TRectImp> boites;
+  const std::vector<TMesureSegmentEchelle> mesures = MesurerSegmentsEchelle(bloc, s, boites);
+  const int32_t hauteur = boites.empty() ? 0 : RectSansMarges(boites.front(), true, true).Hauteur();
+  const std::vector<int32_t> decalages = DecalagesLibellesEchelle(mesures, k, hauteur, TDessinImp::HauteurTexte(p));
   for (int32_t i = 0; i < s.Nombre(); ++i) {
     const auto& g = s.Segments[size_t(i)];
-    const TRectImp boite = bloc.RectCellules(0, int32_t(g.Premier) + 1, int32_t(g.Dernier - g.Premier + 1), 1);
-    const TRectImp dedans = RectSansMarges(boite, true, true);
-    const QString debut = QString::fromStdString(g.LibelleDebut), fin = QString::fromStdString(g.LibelleFin);
-    const int32_t wDebut = TDessinImp::LargeurTexte(p, debut), wFin = TDessinImp::LargeurTexte(p, fin);
-    if (!fin.isEmpty() && !dedans.EstVide())
-      TDessinImp::EcrireTexte(p, dedans, "", false, bas ? kAlignHaut : kAlignBas,
-                              wFin > dedans.Largeur() ? kAlignGauche : kAlignDroite, fin);
-    if (!debut.isEmpty()) {
-      TRectImp r = dedans;
-      const bool etager = fin.isEmpty() || (j == k && wDebut + wFin <= dedans.Largeur()) ||
-                          (j < k && dedans.Hauteur() * (k - j + 1) / k >= 2 * hX);
-      if (etager) {
-        const int32_t d = dedans.Hauteur() * (j - 1) / k;
-        (bas ? r.Bas -= d : r.Haut += d);
-      }
-      if (!r.EstVide()) TDessinImp::EcrireTexte(p, r, "", false, vertical, kAlignGauche, debut);
-    }
+    const auto& m = mesures[size_t(i)];
+    const TRectImp dedans = RectSansMarges(boites[size_t(i)], true, true);
     int32_t cotes = kBordGauche;
+    if (m.AvecFin) {
+      if (!dedans.EstVide())
+        TDessinImp::EcrireTexte(p, dedans, "", false, bas ? kAlignHaut : kAlignBas,
+                                m.LargeurFin > dedans.Largeur() ? kAlignGauche : kAlignDroite,
+                                QString::fromStdString(g.LibelleFin));
+      cotes |= kBordDroit;
+    }
+    if (m.AvecDebut) {
+      TRectImp r = dedans;
+      (bas ? r.Bas -= decalages[size_t(i)] : r.Haut += decalages[size_t(i)]);
+      if (!r.EstVide())
+        TDessinImp::EcrireTexte(p, r, "", false, vertical, kAlignGauche, QString::fromStdString(g.LibelleDebut));
+    }
     if (i + 1 == s.Nombre()) cotes |= kBordDroit;
     if (o.RenduGrille.EncadrerHoraires && !c.AvecJours()) cotes |= bas ? kBordBas : kBordHaut;
-    bloc.Encadrer(boite, cotes);
-    j = (wDebut > dedans.Largeur() && j < k && fin.isEmpty()) ? j + 1 : 1;
+    bloc.Encadrer(boites[size_t(i)], cotes);
   }
+}
+
+std::vector<TMesureSegmentEchelle> TImprimableGrille::MesurerSegmentsEchelle(TBlocImpression& bloc,
+                                                                             const TypeSegmentsHoraires& s,
+                                                                             std::vector<TRectImp>& boites) {
+  QPainter& p = PeintreDuBloc(bloc);
+  std::vector<TMesureSegmentEchelle> r;
+  boites.clear();
+  for (const auto& g : s.Segments) {
+    boites.push_back(bloc.RectCellules(0, int32_t(g.Premier) + 1, int32_t(g.Dernier - g.Premier + 1), 1));
+    TMesureSegmentEchelle m;
+    m.Largeur = RectSansMarges(boites.back(), true, true).Largeur();
+    m.AvecDebut = !g.LibelleDebut.empty();
+    m.AvecFin = !g.LibelleFin.empty();
+    m.LargeurDebut = m.AvecDebut ? TDessinImp::LargeurTexte(p, QString::fromStdString(g.LibelleDebut)) : 0;
+    m.LargeurFin = m.AvecFin ? TDessinImp::LargeurTexte(p, QString::fromStdString(g.LibelleFin)) : 0;
+    r.push_back(m);
+  }
+  return r;
 }
 
 int32_t TImprimableGrille::HauteurEchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille&,
@@ -643,30 +676,12 @@ int32_t TImprimableGrille::HauteurEchelleLigne(TBlocImpression& bloc, TCoordsUti
   }
   FixerHauteur(p, t);
   const int32_t hX = TDessinImp::HauteurTexte(p);
-  const int32_t plafond = std::max(o.NbLignesHorairesMax, 1);
-  k = 1;
-  int32_t j = 1;
-  for (const auto& g : s.Segments) {
-    if (k >= plafond) break;
-    const TRectImp r =
-        RectSansMarges(bloc.RectCellules(0, int32_t(g.Premier) + 1, int32_t(g.Dernier - g.Premier + 1), 1), true, true);
-    const int32_t wDebut = TDessinImp::LargeurTexte(p, QString::fromStdString(g.LibelleDebut));
-    const int32_t wFin = TDessinImp::LargeurTexte(p, QString::fromStdString(g.LibelleFin));
-    if (g.LibelleFin.empty() && wDebut > r.Largeur()) {
-      ++j;
-      k = std::min(std::max(k, j), plafond);
-    } else if (!g.LibelleDebut.empty() && !g.LibelleFin.empty() && wDebut + wFin > r.Largeur() &&
-               r.Hauteur() * (k - j + 1) / k <= 2 * hX) {
-      k = std::min(std::max(k, j + 1), plafond);
-    } else {
-      j = 1;
-    }
-  }
+  std::vector<TRectImp> boites;
+  const auto mesures = MesurerSegmentsEchelle(bloc, s, boites);
+  const int32_t hauteur = boites.empty() ? 0 : RectSansMarges(boites.front(), true, true).Hauteur();
+  k = NombreLignesLibellesEchelle(mesures, hauteur, hX, o.NbLignesHorairesMax);
   const int32_t marges = Options().MargesCellule.EnPixels(1) + Options().MargesCellule.EnPixels(3);
-  const int32_t besoin = k * hX + (k - 1) * Options().RetraitInterieur() + marges;
-  int32_t h = std::max(bloc.HauteurLigne(), 1);
-  while (h < besoin && h <= bloc.Hauteur() / 3) h += std::max(h / 10, 1);
-  return h;
+  return HauteurLigneEchelle(bloc.HauteurLigne(), k, hX, Options().RetraitInterieur(), marges, bloc.Hauteur());
 }
 
 // ---- days

@@ -271,29 +271,20 @@ bool TImprimableGrille::ImprimerRenvoisSousGrille(TBlocImpression& bloc, int32_t
   return true;
 }
 
-std::vector<std::string> TImprimableGrille::LignesTitre(QPainter& p, const TRenvoisCoursGrille& g, bool suite,
-                                                        int32_t largeur, bool& coupe) const {
-  QStringList lignes;
-  coupe = !TDessinImp::DecouperTexte(p, QString::fromStdString(g.TitreAvecSuite(suite)), lignes, " ", largeur);
-  std::vector<std::string> r;
-  for (const auto& l : lignes) r.push_back(l.toStdString());
-  return r;
-}
-
 void TImprimableGrille::ImprimerRenvois(TBlocImpression& bloc, bool tous) {
   auto& o = Options();
   QPainter& p = PeintreDuBloc(bloc);
   p.save();
-  PoliceRenvois(p, o.Police);
-  colonnes_.LargeurPremiere = TDessinImp::LargeurTexte(p, QString::fromStdString(renvois_.GabaritNumeros()));
-  colonnes_.LargeurDerniere = 0;
-  bloc.FixerColonnes(&colonnes_);
-  colonnes_.FixerNombre(1, 1);
-  AjusterHauteurLigne(bloc, 1);
-  const int32_t disponibles = bloc.NombreLignesRestantes();
-  int32_t ligne = 0;
-  bool premier = true;
   try {
+    PoliceRenvois(p, o.Police);
+    colonnes_.LargeurPremiere = TDessinImp::LargeurTexte(p, QString::fromStdString(renvois_.GabaritNumeros()));
+    colonnes_.LargeurDerniere = 0;
+    bloc.FixerColonnes(&colonnes_);
+    colonnes_.FixerNombre(1, 1);
+    AjusterHauteurLigne(bloc, 1);
+    const int32_t disponibles = bloc.NombreLignesRestantes();
+    int32_t ligne = 0;
+    bool premier = true;
     while (true) {
       if (!premier && !tous) break;
       premier = false;
@@ -310,17 +301,11 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& bloc, bool tous) {
       if (!g) break;
       const bool suite = g->NumeroReprise > 1;
       const std::vector<uint32_t> numeros = g->Numeros();
-      // Titles are bold.
-      QFont gras = p.font();
-      gras.setBold(true);
-      p.setFont(gras);
-      bool coupe = false;
-      const std::vector<std::string> titre = LignesTitre(p, *g, suite, bloc.Largeur(), coupe);
-      PoliceRenvois(p, o.Police);
-      const int32_t t = int32_t(titre.size());
+      const int32_t t = LignesTitreRenvois(*g, bloc, suite);
       auto indice = std::find(numeros.begin(), numeros.end(), g->NumeroReprise);
       if (indice == numeros.end()) indice = numeros.begin();
-      const int32_t n = indice == numeros.end() ? 0 : NombreLignesRenvoi(*g, *indice, bloc, o.Police, t + ligne);
+      // The title stands over t + 1 lines.
+      const int32_t n = indice == numeros.end() ? 0 : NombreLignesRenvoi(*g, *indice, bloc, o.Police, t + ligne + 1);
       if (t + ligne + n + 1 > disponibles) {
         if (t + n + 1 <= disponibles) break;  // an empty block will hold it
         if (!avertissementRenvois_) {
@@ -336,15 +321,8 @@ void TImprimableGrille::ImprimerRenvois(TBlocImpression& bloc, bool tous) {
           break;
         }
       }
-      QFont f = p.font();
-      f.setBold(true);
-      p.setFont(f);
-      for (const auto& l : titre) {
-        TDessinImp::EcrireTexte(p, bloc.RectLignes(ligne, 1), ".", coupe, kAlignCentre, kAlignGauche,
-                                QString::fromStdString(l));
-        ++ligne;
-      }
-      PoliceRenvois(p, o.Police);
+      TitreRenvois(*g, bloc, ligne, suite, false);
+      ++ligne;
       bool ecrit = false, interrompu = false;
       for (auto it = indice; it != numeros.end(); ++it) {
         const int32_t m = NombreLignesRenvoi(*g, *it, bloc, o.Police, ligne);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "printing/Rapport.h"
+#include "printing/grille/EtagementEchelle.h"
 #include "printing/rules/grille/ContenuGrille.h"
 #include "printing/rules/grille/FormatageCours.h"
 #include "printing/rules/grille/Renvois.h"
@@ -128,10 +129,12 @@ class TImprimableGrille : public TImprimable {
   // The height of an hour scale row and its number k of label lines.
   int32_t HauteurEchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille& c, const TypeSegmentsHoraires& s,
                               int32_t& k);
+  // The boxes of the scale row's segments (on the block's current line) and
+  // their labels' widths in the painter's font.
+  std::vector<TMesureSegmentEchelle> MesurerSegmentsEchelle(TBlocImpression& bloc, const TypeSegmentsHoraires& s,
+                                                            std::vector<TRectImp>& boites);
   void LignesDemiPension(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool enLignes);
   void DessinerTexteFond(QPainter& p, TRectImp r, bool vertical, const std::string& texte);
-  std::vector<std::string> LignesTitre(QPainter& p, const TRenvoisCoursGrille& g, bool suite, int32_t largeur,
-                                       bool& coupe) const;
 
   std::unique_ptr<TSourcesGrilles> sources_;
   TColonnesImprimableGrille colonnes_;

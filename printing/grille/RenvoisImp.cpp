@@ -128,5 +128,33 @@ int32_t NombreLignesRenvoi(const TRenvoisCoursGrille& g, uint32_t n, TBlocImpres
   return fin - ligne + 1;
 }
 
+void TitreRenvois(const TRenvoisCoursGrille& g, TBlocImpression& bloc, int32_t& ligne, bool suite, bool mesure) {
+  QPainter& p = PeintreDuBloc(bloc);
+  p.save();
+  QFont f = p.font();
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  QStringList lignes;
+  const bool entiere = TDessinImp::DecouperTexte(p, QString::fromStdString(g.TitreAvecSuite(suite)), lignes, " ",
+                                                 bloc.Largeur());
+  try {
+    for (const auto& l : lignes) {
+      if (!mesure)
+        TDessinImp::EcrireTexte(p, bloc.RectLignes(ligne, 2), ".", !entiere, kAlignCentre, kAlignGauche, l);
+      ++ligne;
+    }
+  } catch (...) {
+    p.restore();
+    throw;
+  }
+  p.restore();
+}
+
+int32_t LignesTitreRenvois(const TRenvoisCoursGrille& g, TBlocImpression& bloc, bool suite) {
+  int32_t ligne = 0;
+  TitreRenvois(g, bloc, ligne, suite, true);
+  return ligne;
+}
 
 }  // namespace vt

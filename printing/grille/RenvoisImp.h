@@ -22,5 +22,12 @@ void DessinerRenvoi(const TRenvoisCoursGrille& g, uint32_t n, TBlocImpression& b
 // The lines footnote n takes from line ligne.
 int32_t NombreLignesRenvoi(const TRenvoisCoursGrille& g, uint32_t n, TBlocImpression& bloc,
                            const TPoliceImpression& police, int32_t ligne);
+// The group's title in bold (with the "suite" mention when it resumes), cut
+// into lines at the block's width; each line is written vertically centred
+// in the two lines that start at its own, so that a title of t lines stands
+// over t + 1 lines. ligne moves on by t; with mesure nothing is drawn.
+void TitreRenvois(const TRenvoisCoursGrille& g, TBlocImpression& bloc, int32_t& ligne, bool suite, bool mesure);
+// The number of lines t of the title.
+int32_t LignesTitreRenvois(const TRenvoisCoursGrille& g, TBlocImpression& bloc, bool suite);
 
 }  // namespace vt

@@ -41,7 +41,10 @@ class TCoordsJours : public TCoordsUtilesGrille {
   void ListerTranches(const TOptionsImprimableGrille&, std::vector<int32_t>& t) override {
     t = PlacesParJour ? std::vector<int32_t>{0} : std::vector<int32_t>{0, 1, 2, 3, 4};
   }
-  std::string LibelleHoraire(int32_t genre, uint32_t h, bool) override {
+  // With start labels only, an hour scale names each hour once, at its start.
+  static inline bool DebutsSeuls = false;
+  std::string LibelleHoraire(int32_t genre, uint32_t h, bool force) override {
+    if (DebutsSeuls && genre == 1 && !force) return {};
     const uint32_t s = (PlacesParJour ? h % PlacesParJour : h) + uint32_t(genre);
     return std::to_string(s) + "h00";
   }
@@ -461,14 +464,15 @@ TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
                        Textes({"ENSEIGNEMENT DE SPECIALITE", std::to_string(i).c_str(), "Mme MARTIN-DUPONT"}),
                        0xE0E0E0});
   {
-    // Fifty footnotes at 24 points: the group runs on over three blocks.
+    // Fifty footnotes at 24 points: the group runs on over four blocks, each
+    // under its title standing over two lines.
     Essai run;
     auto* source = new TSourceEssai({g});
     TImprimableGrilleEssai imp(run.rapport, source);
     auto& o = Reglages(imp);
     o.GestionRenvois = 2;
     o.Police = {24, 20, "Arial"};
-    GenererEtGarderPage(run, imp, 4, 3, "/tmp/veltaro-grille-renvois-suite.png");
+    GenererEtGarderPage(run, imp, 5, 3, "/tmp/veltaro-grille-renvois-suite.png");
   }
   {
     // A footnote taller than an empty block: one question; Yes stops the run.
@@ -590,6 +594,111 @@ TEST(ImprimableGrille, PageDeGrillesEnPDF) {
   }
   // Each page of grids is followed by the page of its footnotes.
   EXPECT_EQ(source->pages, (std::vector<int32_t>{1, 1, 1, 1, 3}));
+}
+
+TEST(ImprimableGrille, EchelleEnLigneEtageeEnHautEtEnBas) {
+  // Hours across narrow columns in a large hour font: start labels wider than
+  // their box are staggered, in the top scale downwards and in the bottom one
+  // upwards; with days, the day names stand below the bottom scale within the
+  // height reserved for them.
+  struct Cas {
+    const char* nom;
+    uint32_t places;
+    uint8_t mode;
+  } cas[] = {
+      {"etagee", 0, 0},
+      {"etagee-jours", kPlaces, 0},
+      {"cours-jours", kPlaces, 1},
+  };
+  TCoordsJours::DebutsSeuls = true;
+  for (const auto& c : cas) {
+    Essai run;
+    GrilleEssai g = Semaine(c.nom);
+    if (c.places)
+      for (auto& x : g.cours) x.jour %= 2;
+    auto* source = new TSourceEssai({g, g, g, g}, c.places);
+    TImprimableGrilleEssai imp(run.rapport, source);
+    auto& o = Reglages(imp);
+    o.NbGrillesMaxParPage = 4;
+    o.RenduGrille.HorairesEnLignes = false;
+    o.HorairesAffiches = c.mode;
+    o.PositionsHoraire = 3;
+    o.PoliceHoraires = {16, 14, "Arial"};  // labels cannot shrink below 14 points
+    o.RenduGrille.HeureFin = 19;
+    o.RenduGrille.EncadrerHoraires = true;
+    if (c.places) o.RenduGrille.JoursUtiles = {0, 1};
+    EXPECT_NO_THROW(run.rapport.Generer()) << c.nom;
+    EXPECT_EQ(run.rapport.NombrePages(), 1) << c.nom;
+    run.rapport.LibererCanvas();
+    QImage::fromData(run.rapport.PageEnPNG(1), "PNG").save(QString("/tmp/veltaro-echelle-%1.png").arg(c.nom));
+    if (c.places) {
+      // The day rectangles run from the top scale to below the bottom one,
+      // inside the grid's block.
+      ASSERT_FALSE(imp.RectsJours().empty()) << c.nom;
+      EXPECT_LE(imp.RectsJours().front().Rect.Bas, imp.blocs.back().Bas) << c.nom;
+    }
+    run.rapport.Liberer();
+  }
+  TCoordsJours::DebutsSeuls = false;
+}
+
+TEST(ImprimableGrille, TitreDesRenvoisCentreSurDeuxLignes) {
+  struct Cas {
+    const char* titre;
+    bool suite;
+    int32_t largeur;
+    int32_t lignesMin;  // lines of the title at least
+  } cas[] = {
+      {"Classe 1A", false, 600, 1},
+      {"Classe 1A", true, 600, 1},
+      {"Emploi du temps de la classe de terminale option sciences de l'ingenieur", false, 260, 2},
+  };
+  for (const auto& c : cas) {
+    TRapport rapport;
+    TImprimableGrilleEssai imp(rapport, new TSourceEssai({}));
+    FixerConvertisseurUnitesCourant(std::make_unique<TConvertisseurUnitesImp>(96, 96, 96, 96));
+    auto& g = imp.Renvois().CreerRenvoisGrille(1, c.titre);
+    g.NumeroRenvoi(Textes({"MATHS"}));
+    g.NumeroRenvoi(Textes({"PHYSIQUE"}));
+    if (c.suite) g.NumeroReprise = 2;
+    QImage image(c.largeur, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    TSurfacePeintre surface(p);
+    TBlocImpression bloc;
+    bloc.Initialiser(&surface, {0, 0, c.largeur, 400});
+    PoliceRenvois(p, imp.Options().Police);
+    const int32_t t = LignesTitreRenvois(g, bloc, c.suite);
+    imp.ImprimerRenvois(bloc, true);  // prints the group and drops it
+    p.end();
+    EXPECT_GE(t, c.lignesMin) << c.titre;
+    const int32_t h = bloc.HauteurLigne();
+    // Runs of inked rows: the title's lines, then the footnotes.
+    std::vector<std::pair<int32_t, int32_t>> encres;
+    for (int y = 0; y < image.height(); ++y) {
+      bool encre = false;
+      for (int x = 0; x < image.width() && !encre; ++x) encre = qGray(image.pixel(x, y)) < 128;
+      if (!encre) continue;
+      if (!encres.empty() && encres.back().second >= y - 1)
+        encres.back().second = y;
+      else
+        encres.push_back({y, y});
+    }
+    const size_t attendues = size_t(t) + (c.suite ? 1 : 2);
+    ASSERT_EQ(encres.size(), attendues) << c.titre;
+    // Each title line is centred on the boundary below its own line, so the
+    // title stands over t + 1 lines and the first footnote is on line t + 1.
+    for (int32_t i = 0; i < t; ++i) {
+      const int32_t centre = (encres[size_t(i)].first + encres[size_t(i)].second) / 2;
+      EXPECT_NEAR(centre, (i + 1) * h, h / 4) << c.titre << " line " << i;
+    }
+    const auto& premier = encres[size_t(t)];
+    EXPECT_GE(premier.first, (t + 1) * h) << c.titre;
+    EXPECT_LT(premier.second, (t + 2) * h) << c.titre;
+    EXPECT_TRUE(imp.Renvois().EstVide()) << c.titre;
+    if (c.lignesMin > 1) image.save("/tmp/veltaro-titre-renvois.png");
+  }
+  FixerConvertisseurUnitesCourant(nullptr);
 }
 
 }  // namespace
