@@ -190,14 +190,16 @@ void TTableOccupation::CalculerTotauxSemaines() {
   comptes_.fill(0);
   for (int s : SemainesSelectionnees()) {
     if (SemaineFerieeExclue(s)) continue;
-    for (const TypeRessourceOccupation& r : ressources_) {
-      const TAffichageOccupation* o = Occupation(r.numero);
-      if (!o || GroupeEnSalles(&r)) continue;
-      if (!reglages_.totale && IndisponibleToute(r.numero, s)) continue;
-      sommes_[size_t(s)] += o->valeurs[size_t(s)];
-      comptes_[size_t(s)] += reglages_.enTaux ? 1 : PlacesDisponibles(r.numero, s);
-    }
+    for (const TypeRessourceOccupation& r : ressources_) CompterSemaine(r, s, sommes_[size_t(s)], comptes_[size_t(s)]);
   }
+}
+
+void TTableOccupation::CompterSemaine(const TypeRessourceOccupation& r, int s, int64_t& somme, int64_t& compte) const {
+  const TAffichageOccupation* o = Occupation(r.numero);
+  if (!o || GroupeEnSalles(&r)) return;
+  if (!reglages_.totale && IndisponibleToute(r.numero, s)) return;
+  somme += o->valeurs[size_t(s)];
+  compte += reglages_.enTaux ? 1 : PlacesDisponibles(r.numero, s);
 }
 
 TypeIssueCalcul TTableOccupation::Calculer(const TypePortTauxOccupation& port, const TypeReglagesOccupation& reglages,
@@ -334,8 +336,21 @@ TTableOccupation::TypeCellule TTableOccupation::CelluleTotal(uint32_t ressource)
 
 TTableOccupation::TypeCellule TTableOccupation::TotalSemaine(int semaine) const {
   if (auto commune = CelluleCommune(placesParHeure_ && reglages_.semaines.Contient(semaine), semaine)) return *commune;
+  return TexteTotalSemaine(sommes_[size_t(semaine)], comptes_[size_t(semaine)]);
+}
+
+TTableOccupation::TypeCellule TTableOccupation::TotalSemaine(int semaine,
+                                                             const std::vector<uint32_t>& ressources) const {
+  if (auto commune = CelluleCommune(placesParHeure_ && reglages_.semaines.Contient(semaine), semaine)) return *commune;
+  int64_t somme = 0, compte = 0;
+  if (!SemaineFerieeExclue(semaine))
+    for (uint32_t n : ressources)
+      if (const TypeRessourceOccupation* r = Ressource(n)) CompterSemaine(*r, semaine, somme, compte);
+  return TexteTotalSemaine(somme, compte);
+}
+
+TTableOccupation::TypeCellule TTableOccupation::TexteTotalSemaine(int64_t somme, int64_t compte) const {
   TypeCellule c;
-  const int64_t somme = sommes_[size_t(semaine)], compte = comptes_[size_t(semaine)];
   if (compte == 0)
     c.texte = "-";
   else if (reglages_.enTaux)

@@ -138,6 +138,8 @@ class TTableOccupation {
   TypeCellule CelluleSemaine(uint32_t ressource, int semaine) const;
   TypeCellule CelluleTotal(uint32_t ressource) const;
   TypeCellule TotalSemaine(int semaine) const;
+  // The weekly total over these resources only (a printout of some of them).
+  TypeCellule TotalSemaine(int semaine, const std::vector<uint32_t>& ressources) const;
 
   // Resources with a counted week above 100 % or above their available time.
   std::vector<uint32_t> RessourcesSurOccupees() const;
@@ -149,6 +151,9 @@ class TTableOccupation {
   void ValeursGroupe(TAffichageOccupation& o);
   void CalculerTotal(TAffichageOccupation& o);
   void CalculerTotauxSemaines();
+  // Adds what a resource counts in a week to the week's sum and count.
+  void CompterSemaine(const TypeRessourceOccupation& r, int semaine, int64_t& somme, int64_t& compte) const;
+  TypeCellule TexteTotalSemaine(int64_t somme, int64_t compte) const;
   bool GroupeEnSalles(const TypeRessourceOccupation* r) const;
   std::string TexteTemps(int64_t minutes, int64_t placesDisponibles) const;
   // "?" when nothing is known, "F" for a holiday week left out; nothing otherwise.

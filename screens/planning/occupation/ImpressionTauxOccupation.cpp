@@ -39,117 +39,173 @@ int JourChangementMois(const QDate& debut) {
   return 0;
 }
 
-std::vector<QImage> ImprimerTauxOccupation(const TTableOccupation& table, const std::string& titre,
-                                           const TypeOptionsImpressionOccupation& o) {
+namespace {
+
+// Where everything of a printout stands on a zone of some size.
+struct TMiseEnPage {
+  QFont gras;
+  int hTexte = 0, ligne = 0, largeurNoms = 0, largeurSemaine = 0, hauteurTitre = 0;
+  std::vector<int> autres;  // after the names: 0 the total, then the weeks
+  std::vector<const TypeRessourceOccupation*> ressources;
+  std::vector<uint32_t> numeros;  // of the printed resources, for the totals row
+  bool toutes = true;
+  int parPage = 1, lignesParPage = 1, nombreLignes = 1, pagesLignes = 1, pagesColonnes = 1;
+};
+
+TMiseEnPage MiseEnPage(const TTableOccupation& table, const QSize& zone, const TypeOptionsImpressionOccupation& o) {
+  TMiseEnPage m;
   const TypeReglagesOccupation& reglages = table.Reglages();
-  const QFont gras = Gras(o.police);
-  const QFontMetrics mesure(gras);
-  const int ligne = mesure.height() + 4;
-  const int largeurNoms = LargeurColonneNoms(reglages, o.police);
-  const int largeurSemaine = LargeurColonneSemaine(reglages, o.police);
+  m.gras = Gras(o.police);
+  const QFontMetrics mesure(m.gras);
+  m.hTexte = mesure.height();
+  m.ligne = m.hTexte + std::max(4, m.hTexte / 3);
+  m.hauteurTitre = 2 * m.hTexte;
+  m.largeurNoms = LargeurColonneNoms(reglages, o.police);
+  m.largeurSemaine = std::max(1, LargeurColonneSemaine(reglages, o.police));
+  m.autres.push_back(0);
+  for (int s : table.SemainesSelectionnees()) m.autres.push_back(s);
+  if (o.ressources.empty()) {
+    for (const TypeRessourceOccupation& r : table.Ressources()) m.ressources.push_back(&r);
+  } else {
+    m.toutes = false;
+    for (uint32_t n : o.ressources)
+      if (const TypeRessourceOccupation* r = table.Ressource(n)) m.ressources.push_back(r);
+  }
+  for (const TypeRessourceOccupation* r : m.ressources) m.numeros.push_back(r->numero);
+  m.parPage = std::max(1, (zone.width() - m.largeurNoms) / m.largeurSemaine);
+  const int hauteurEntete = m.hauteurTitre + 3 * m.ligne;
+  m.lignesParPage = std::max(1, (zone.height() - hauteurEntete) / m.ligne);
+  m.nombreLignes = int(m.ressources.size()) + 1;  // the totals row closes the list
+  m.pagesLignes = (m.nombreLignes + m.lignesParPage - 1) / m.lignesParPage;
+  m.pagesColonnes = (int(m.autres.size()) + m.parPage - 1) / m.parPage;
+  return m;
+}
+
+}  // namespace
+
+int NombrePagesOccupation(const TTableOccupation& table, const QSize& zone,
+                          const TypeOptionsImpressionOccupation& options) {
+  const TMiseEnPage m = MiseEnPage(table, zone, options);
+  return m.pagesLignes * m.pagesColonnes;
+}
+
+void DessinerPageOccupation(QPainter& p, const QRect& zone, const TTableOccupation& table, const std::string& titre,
+                            const TypeOptionsImpressionOccupation& o, int n) {
+  const TMiseEnPage m = MiseEnPage(table, zone.size(), o);
+  if (n < 0 || n >= m.pagesLignes * m.pagesColonnes) return;
+  const size_t premiereColonne = size_t(n / m.pagesLignes) * size_t(m.parPage);
+  const size_t derniere = std::min(m.autres.size(), premiereColonne + size_t(m.parPage));
+  const int premiereLigne = (n % m.pagesLignes) * m.lignesParPage;
+  const int ligne = m.ligne, largeurSemaine = m.largeurSemaine, largeurNoms = m.largeurNoms;
   const QColor surligne = o.noirEtBlanc ? QColor(Qt::gray) : QColor(0, 120, 215);
   const QColor rouge = o.noirEtBlanc ? QColor(Qt::gray) : QColor(Qt::red);
-  const std::vector<int> semaines = table.SemainesSelectionnees();
-  const std::vector<TypeRessourceOccupation>& ressources = table.Ressources();
-
-  // Columns after the names: the total (index -1), then the weeks; paged by width.
-  std::vector<int> autres{0};
-  for (int s : semaines) autres.push_back(s);
-  const int largeurUtile = o.page.width() - 2 * o.marge - largeurNoms;
-  const int parPage = std::max(1, largeurUtile / std::max(1, largeurSemaine));
-  const int hauteurEntete = mesure.height() * 2 + 3 * ligne;
-  const int lignesParPage = std::max(1, (o.page.height() - 2 * o.marge - hauteurEntete) / ligne);
-  const int nombreLignes = int(ressources.size()) + 1;  // the totals row closes the list
-
-  std::vector<QImage> pages;
-  for (size_t premiereColonne = 0; premiereColonne < autres.size(); premiereColonne += size_t(parPage)) {
-    const size_t derniere = std::min(autres.size(), premiereColonne + size_t(parPage));
-    for (int premiereLigne = 0; premiereLigne < nombreLignes; premiereLigne += lignesParPage) {
-      QImage page(o.page, QImage::Format_RGB32);
-      page.fill(Qt::white);
-      QPainter p(&page);
-      p.setFont(gras);
-      int y = o.marge;
-      p.setPen(Qt::black);
-      p.drawText(QRect(o.marge, y, o.page.width() - 2 * o.marge, mesure.height() * 2), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromStdString(titre));
-      y += mesure.height() * 2;
-      auto x = [&](size_t k) { return o.marge + largeurNoms + int(k - premiereColonne) * largeurSemaine; };
-      // Two title lines on silver: names and total over both, months then dates over the weeks.
-      const QRect noms(o.marge, y, largeurNoms, 2 * ligne);
-      p.fillRect(QRect(o.marge, y, largeurNoms + int(derniere - premiereColonne) * largeurSemaine, 2 * ligne),
-                 QColor(Qt::lightGray));
-      p.drawText(noms, Qt::AlignCenter, QString::fromStdString(SupConstNom.Texte()));
-      p.drawRect(noms);
-      for (size_t k = premiereColonne; k < derniere; ++k) {
-        const int s = autres[k];
-        if (s == 0) {
-          const QRect total(x(k), y, largeurSemaine, 2 * ligne);
-          p.drawText(total, Qt::AlignCenter, QString::fromStdString(SupConstTotal1.Texte()));
-          p.drawRect(total);
-          continue;
-        }
-        const QDate debut = o.PremierJour ? o.PremierJour(s) : QDate();
-        const QRect date(x(k), y + ligne, largeurSemaine, ligne);
-        p.drawText(date, Qt::AlignCenter, debut.isValid() ? QLocale().toString(debut, "dd/MM") : QString::number(s));
-        p.drawRect(date);
-        // The month band: a month's name where it starts (or where the page starts); a week
-        // that enters a new month is split at that day.
-        if (!debut.isValid()) continue;
-        const int jour = JourChangementMois(debut);
-        const int coupe = largeurSemaine * jour / 6;
-        const bool premiere = k == premiereColonne || autres[k - 1] == 0;
-        p.save();
-        p.setClipRect(QRect(x(premiereColonne), y, int(derniere - premiereColonne) * largeurSemaine, ligne));
-        auto nomMois = [&](int gauche, int mois, bool trait) {
-          if (trait) p.drawLine(gauche, y, gauche, y + ligne);
-          p.drawText(QRect(gauche + 2, y, 4 * largeurSemaine, ligne), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(TMethodesCalendrier::NomDuMois(mois, true, true)));
-        };
-        if (premiere || debut.day() == 1) nomMois(x(k), debut.month(), !premiere);
-        if (jour) nomMois(x(k) + coupe, debut.addDays(jour).month(), true);
-        p.restore();
-      }
-      const int debutSemaines = x(premiereColonne) + (autres[premiereColonne] == 0 ? largeurSemaine : 0);
-      p.drawRect(QRect(debutSemaines, y, x(derniere) - debutSemaines, ligne));
-      y += 2 * ligne;
-
-      for (int i = premiereLigne; i < std::min(nombreLignes, premiereLigne + lignesParPage); ++i, y += ligne) {
-        const bool totaux = i == int(ressources.size());
-        if (!totaux) {
-          const QRect nom(o.marge, y, largeurNoms, ligne);
-          p.setPen(Qt::black);
-          p.setFont(gras);
-          p.drawText(nom.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(ressources[size_t(i)].libelle));
-          p.drawRect(nom);
-        }
-        for (size_t k = premiereColonne; k < derniere; ++k) {
-          const int s = autres[k];
-          const QRect cellule(x(k), y, largeurSemaine, ligne);
-          if (totaux && s == 0) continue;
-          const TTableOccupation::TypeCellule c = totaux ? table.TotalSemaine(s)
-                                                  : s == 0 ? table.CelluleTotal(ressources[size_t(i)].numero)
-                                                           : table.CelluleSemaine(ressources[size_t(i)].numero, s);
-          if (totaux || s == 0) {
-            p.fillRect(cellule, surligne);
-            p.setPen(Qt::white);
-          } else {
-            p.setPen(!o.noirEtBlanc && (c.surOccupee || c.ferie) ? rouge : QColor(Qt::black));
-          }
-          if (c.indisponible) {
-            const int l = mesure.horizontalAdvance("9 ");
-            p.fillRect(QRect(cellule.center().x() - l / 2, cellule.top() + 2, l, cellule.height() - 4), rouge);
-          } else {
-            p.drawText(cellule.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(c.texte));
-          }
-          p.setPen(Qt::black);
-          p.drawRect(cellule);
-        }
-      }
-      p.end();
-      pages.push_back(std::move(page));
+  const QFontMetrics mesure(m.gras);
+  p.save();
+  QPen trait(Qt::black);
+  trait.setWidth(std::max(1, m.hTexte / 14));
+  auto plume = [&](const QColor& c) {
+    trait.setColor(c);
+    p.setPen(trait);
+  };
+  p.setFont(m.gras);
+  plume(Qt::black);
+  int y = zone.top();
+  const int gauche = zone.left();
+  p.drawText(QRect(gauche, y, zone.width(), m.hauteurTitre), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromStdString(titre));
+  y += m.hauteurTitre;
+  auto x = [&](size_t k) { return gauche + largeurNoms + int(k - premiereColonne) * largeurSemaine; };
+  // Two title lines on silver: names and total over both, months then dates over the weeks.
+  const QRect noms(gauche, y, largeurNoms, 2 * ligne);
+  p.fillRect(QRect(gauche, y, largeurNoms + int(derniere - premiereColonne) * largeurSemaine, 2 * ligne),
+             QColor(Qt::lightGray));
+  p.drawText(noms, Qt::AlignCenter, QString::fromStdString(SupConstNom.Texte()));
+  p.drawRect(noms);
+  for (size_t k = premiereColonne; k < derniere; ++k) {
+    const int s = m.autres[k];
+    if (s == 0) {
+      const QRect total(x(k), y, largeurSemaine, 2 * ligne);
+      p.drawText(total, Qt::AlignCenter, QString::fromStdString(SupConstTotal1.Texte()));
+      p.drawRect(total);
+      continue;
     }
+    const QDate debut = o.PremierJour ? o.PremierJour(s) : QDate();
+    const QRect date(x(k), y + ligne, largeurSemaine, ligne);
+    p.drawText(date, Qt::AlignCenter, debut.isValid() ? QLocale().toString(debut, "dd/MM") : QString::number(s));
+    p.drawRect(date);
+    // The month band: a month's name where it starts (or where the page starts); a week
+    // that enters a new month is split at that day.
+    if (!debut.isValid()) continue;
+    const int jour = JourChangementMois(debut);
+    const int coupe = largeurSemaine * jour / 6;
+    const bool premiere = k == premiereColonne || m.autres[k - 1] == 0;
+    p.save();
+    p.setClipRect(QRect(x(premiereColonne), y, int(derniere - premiereColonne) * largeurSemaine, ligne));
+    auto nomMois = [&](int g, int mois, bool separe) {
+      if (separe) p.drawLine(g, y, g, y + ligne);
+      p.drawText(QRect(g + m.hTexte / 6, y, 4 * largeurSemaine, ligne), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromStdString(TMethodesCalendrier::NomDuMois(mois, true, true)));
+    };
+    if (premiere || debut.day() == 1) nomMois(x(k), debut.month(), !premiere);
+    if (jour) nomMois(x(k) + coupe, debut.addDays(jour).month(), true);
+    p.restore();
+  }
+  const int debutSemaines = x(premiereColonne) + (m.autres[premiereColonne] == 0 ? largeurSemaine : 0);
+  p.drawRect(QRect(debutSemaines, y, x(derniere) - debutSemaines, ligne));
+  y += 2 * ligne;
+
+  const int nombreRessources = int(m.ressources.size());
+  const int retrait = std::max(2, m.hTexte / 5);
+  for (int i = premiereLigne; i < std::min(m.nombreLignes, premiereLigne + m.lignesParPage); ++i, y += ligne) {
+    const bool totaux = i == nombreRessources;
+    if (!totaux) {
+      const QRect nom(gauche, y, largeurNoms, ligne);
+      plume(Qt::black);
+      p.drawText(nom.adjusted(retrait, 0, -retrait, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::fromStdString(m.ressources[size_t(i)]->libelle));
+      p.drawRect(nom);
+    }
+    for (size_t k = premiereColonne; k < derniere; ++k) {
+      const int s = m.autres[k];
+      const QRect cellule(x(k), y, largeurSemaine, ligne);
+      if (totaux && s == 0) continue;
+      const uint32_t numero = totaux ? 0 : m.ressources[size_t(i)]->numero;
+      const TTableOccupation::TypeCellule c = totaux    ? (m.toutes ? table.TotalSemaine(s) : table.TotalSemaine(s, m.numeros))
+                                              : s == 0 ? table.CelluleTotal(numero)
+                                                       : table.CelluleSemaine(numero, s);
+      if (totaux || s == 0) {
+        p.fillRect(cellule, surligne);
+        plume(Qt::white);
+      } else {
+        plume(!o.noirEtBlanc && (c.surOccupee || c.ferie) ? rouge : QColor(Qt::black));
+      }
+      if (c.indisponible) {
+        const int l = mesure.horizontalAdvance("9 ");
+        p.fillRect(QRect(cellule.center().x() - l / 2, cellule.top() + retrait, l, cellule.height() - 2 * retrait),
+                   rouge);
+      } else {
+        p.drawText(cellule.adjusted(retrait, 0, -retrait, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromStdString(c.texte));
+      }
+      plume(Qt::black);
+      p.drawRect(cellule);
+    }
+  }
+  p.restore();
+}
+
+std::vector<QImage> ImprimerTauxOccupation(const TTableOccupation& table, const std::string& titre,
+                                           const TypeOptionsImpressionOccupation& o) {
+  const QRect zone(o.marge, o.marge, o.page.width() - 2 * o.marge, o.page.height() - 2 * o.marge);
+  std::vector<QImage> pages;
+  const int n = NombrePagesOccupation(table, zone.size(), o);
+  for (int i = 0; i < n; ++i) {
+    QImage page(o.page, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    DessinerPageOccupation(p, zone, table, titre, o, i);
+    p.end();
+    pages.push_back(std::move(page));
   }
   return pages;
 }

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct TypeOptionsImpressionOccupation {
   QFont police{"Sans", 8};
   // The first day of a week.
   std::function<QDate(int semaine)> PremierJour;
+  // The resources printed, in this order; empty: every resource of the table.
+  std::vector<uint32_t> ressources;
 };
 
 // Width of the name column: 4, 3.5 or 2 times the reference text by what the cells show.
@@ -37,6 +40,15 @@ int LargeurColonneSemaine(const TypeReglagesOccupation& reglages, const QFont& p
 // The day (1..6) at which a week starting on that date enters a new month; 0 when it does not.
 int JourChangementMois(const QDate& debut);
 
+// The pages of a printout: the week columns are paged by width, the rows by
+// height, over a zone of that size (the font's pixel size is the device's).
+int NombrePagesOccupation(const TTableOccupation& table, const QSize& zone,
+                          const TypeOptionsImpressionOccupation& options);
+// Draws page n (from 0) in the zone.
+void DessinerPageOccupation(QPainter& p, const QRect& zone, const TTableOccupation& table, const std::string& titre,
+                            const TypeOptionsImpressionOccupation& options, int n);
+
+// Every page as an image of the options' page size.
 std::vector<QImage> ImprimerTauxOccupation(const TTableOccupation& table, const std::string& titre,
                                            const TypeOptionsImpressionOccupation& options);
 

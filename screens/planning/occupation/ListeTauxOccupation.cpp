@@ -11,14 +11,14 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QDialog>
-#include <QScrollArea>
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/services/AvancerPatience.h"
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
+#include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
@@ -216,21 +216,15 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
     if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
   });
   connect(imprimer_, &QToolButton::clicked, this, [this] {
-    // A preview of the pages; each one is an image of the page's size.
-    QDialog apercu(this);
-    apercu.setWindowTitle(Q(EcrSalleTauxOccupationImprimer));
-    auto* zone = new QScrollArea(&apercu);
-    auto* pages = new QWidget;
-    auto* pile = new QVBoxLayout(pages);
-    for (const QImage& page : Imprimer(false)) {
-      auto* image = new QLabel;
-      image->setPixmap(QPixmap::fromImage(page));
-      pile->addWidget(image);
-    }
-    zone->setWidget(pages);
-    (new QVBoxLayout(&apercu))->addWidget(zone);
-    apercu.resize(1180, 700);
-    apercu.exec();
+    // The selected rows, in the display's order.
+    std::vector<int> lignes;
+    for (const QModelIndex& i : noms_->selectionModel()->selectedRows()) lignes.push_back(i.row());
+    std::sort(lignes.begin(), lignes.end());
+    std::vector<uint32_t> selection;
+    for (int l : lignes)
+      if (l >= 0 && size_t(l) < table_.Ressources().size()) selection.push_back(table_.Ressources()[size_t(l)].numero);
+    TFicheImpTauxOccupation ecran(table_, std::move(selection), ExtraireSurOccupees(), this);
+    ecran.Ouvrir();
   });
   titre_->setText(TexteTitre());
 }
@@ -239,11 +233,7 @@ std::vector<QImage> TFicheListeSallesTauxOccupation::Imprimer(bool noirEtBlanc) 
   TypeOptionsImpressionOccupation options;
   options.noirEtBlanc = noirEtBlanc;
   options.PremierJour = PortAffichageOccupation().PremierJourSemaine;
-  const TChaineRessource& titre = genreListe_ == GenreListeEnseignants ? EcrImpEnseignantTauxOccupationTauxOccupationProf
-                                  : genreListe_ == GenreListeDiplomes
-                                      ? EcrImpDiplomeTauxOccupationTauxOccupationDiplome
-                                      : EcrImpSalleTauxOccupationTauxOCcupationSalle;
-  return ImprimerTauxOccupation(table_, titre.Texte(), options);
+  return ImprimerTauxOccupation(table_, TitreImpressionOccupation(genreListe_), options);
 }
 
 TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() = default;

@@ -1,0 +1,141 @@
+// The occupation printout through the print engine: the print screen's
+// scopes, the totals over the printed resources only, a preview in black and
+// white, and a PDF file checked with pdfinfo and qpdf.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/planning/occupation/ImprimableTauxOccupation.h"
+#include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "tests/screens/planning/occupation/MondeOccupation.h"
+
+namespace vt::essai {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+
+// Forty teachers over weeks 36 to 52: more rows and weeks than one page holds.
+struct Fixture {
+  Monde m;
+  TTableOccupation t;
+  Fixture() {
+    for (uint32_t n = 1; n <= 40; ++n) {
+      m.ressources.push_back(Ressource(n, 0, ("Enseignant " + std::to_string(n)).c_str()));
+      m.cours.push_back(Cours(100 + n, {Lien(n, 0)}));
+      for (int s = 36; s <= 52; ++s) m.minutes[{100 + n, n, s}] = int64_t(60 * ((n + uint32_t(s)) % 14));
+    }
+    m.feriees = {44};
+    TypeReglagesOccupation r;
+    r.totale = false;
+    r.semaines = D::Plage(36, 52);
+    EXPECT_EQ(t.Calculer(m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  }
+};
+
+int PixelsRouges(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) {
+      const QColor c = image.pixelColor(x, y);
+      n += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+    }
+  return n;
+}
+
+TEST(ImprimableTauxOccupation, PerimetresEtTotauxDesRessourcesImprimees) {
+  Fixture f;
+  TFicheImpTauxOccupation ecran(f.t, {3, 5}, {7});
+  EXPECT_TRUE(ecran.MessageRefus.isEmpty());
+  // The selection is offered first when there is one.
+  EXPECT_TRUE(ecran.Perimetre(1)->isChecked());
+  EXPECT_EQ(ecran.Ressources(), (std::vector<uint32_t>{3, 5}));
+  ecran.adjustSize();
+  ecran.grab().save("/tmp/occupation-ecran-impression.png");
+  ecran.Perimetre(2)->setChecked(true);
+  EXPECT_EQ(ecran.Ressources(), (std::vector<uint32_t>{7}));
+  ecran.Perimetre(0)->setChecked(true);
+  EXPECT_EQ(ecran.Ressources().size(), 40u);
+  // The totals row of a printout of some resources sums those only.
+  const std::string un = f.t.TotalSemaine(40, {7}).texte;
+  EXPECT_EQ(un, f.t.CelluleSemaine(7, 40).texte);
+  EXPECT_NE(un, f.t.TotalSemaine(40).texte);
+  EXPECT_EQ(f.t.TotalSemaine(44, {7}).texte, "F");
+
+  // Nothing at all to print: the screen does not open and says why.
+  TTableOccupation vide;
+  TFicheImpTauxOccupation rien(vide, {}, {});
+  EXPECT_EQ(rien.MessageRefus.toStdString(), SupImpressionAucuneDonneeAImprimer.Texte());
+  std::string dit;
+  auto ancienne = InstallerBoiteDeDialogue([&](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                               int32_t, TObject*, uint32_t, uint8_t) {
+    dit = texte;
+    return BD_ReponseOK;
+  });
+  EXPECT_FALSE(rien.Ouvrir());
+  EXPECT_EQ(dit, SupImpressionAucuneDonneeAImprimer.Texte());
+  InstallerBoiteDeDialogue(ancienne);
+}
+
+TEST(ImprimableTauxOccupation, ApercuEnCouleurEtEnNoirEtBlanc) {
+  Fixture f;
+  f.m.minutes[{101, 1, 37}] = 60 * 40;  // above the 20 places: red in colour
+  TypeReglagesOccupation r;
+  r.totale = false;
+  r.semaines = D::Plage(36, 52);
+  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  TFicheImpTauxOccupation ecran(f.t, {}, {});
+  ecran.Perimetre(0)->setChecked(true);
+  const std::vector<QByteArray> couleur = ecran.PagesApercu();
+  ASSERT_GE(couleur.size(), 2u);  // forty rows do not hold on one landscape page
+  const QImage premiere = QImage::fromData(couleur[0], "PNG");
+  premiere.save("/tmp/occupation-moteur-apercu.png");
+  EXPECT_GT(PixelsRouges(premiere), 0);
+  ecran.NoirEtBlanc()->setChecked(true);
+  const std::vector<QByteArray> gris = ecran.PagesApercu();
+  EXPECT_EQ(gris.size(), couleur.size());
+  EXPECT_EQ(PixelsRouges(QImage::fromData(gris[0], "PNG")), 0);
+}
+
+TEST(ImprimableTauxOccupation, FichierPDF) {
+  Fixture f;
+  QTemporaryDir dossier;
+  TFicheImpTauxOccupation ecran(f.t, {}, {});
+  ecran.Perimetre(0)->setChecked(true);
+  auto& o = ecran.CiblePDF().OptionsPDF();
+  o.DemanderFichier = false;
+  o.Dossier = dossier.path().toStdString();
+  TCibleRapportPDF::OuvrirDossier() = [](const std::string&) {};
+  // Week 1 starts on Monday 31 August: the month band splits week 40.
+  PortAffichageOccupation().PremierJourSemaine = [](int s) { return QDate(2026, 8, 31).addDays(7 * (s - 1)); };
+  const bool ecrit = ecran.EcrirePDF();
+  PortAffichageOccupation().PremierJourSemaine = nullptr;
+  ASSERT_TRUE(ecrit);
+  const QString fichier =
+      dossier.path() + "/" + QString::fromStdString(EcrImpEnseignantTauxOccupationTauxOccupationProf.Texte()) + ".pdf";
+  ASSERT_TRUE(QFile::exists(fichier)) << fichier.toStdString();
+  QProcess info;
+  info.start("pdfinfo", {fichier});
+  ASSERT_TRUE(info.waitForFinished(20000));
+  const QString sortie = info.readAllStandardOutput();
+  const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(sortie);
+  ASSERT_TRUE(pages.hasMatch()) << sortie.toStdString();
+  EXPECT_GE(pages.captured(1).toInt(), 2);
+  EXPECT_TRUE(sortie.contains("landscape") || sortie.contains(QRegularExpression("Page size:\\s+8[34]\\d")))
+      << sortie.toStdString();
+  QProcess verif;
+  verif.start("qpdf", {"--check", fichier});
+  ASSERT_TRUE(verif.waitForFinished(20000));
+  EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
+  QProcess::execute("pdftoppm", {"-png", "-r", "110", "-f", "1", "-l", "1", fichier, "/tmp/occupation-moteur-pdf"});
+}
+
+}  // namespace
+}  // namespace vt::essai
