@@ -596,16 +596,18 @@ void TImprimableGrille::EchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille&
       bloc.Encadrer(r, cotes);
       return;
     }
-    // Per day: the day's start in its first cell, its end in its last.
+    // Per day: the day's start in its first cell, its end in its last; a
+    // label wider than its cell runs on over the day's empty scale rather
+    // than being cut to nothing.
     int32_t debut = 0;
     for (int32_t i = 0; i < nh; ++i) {
       if (i + 1 < nh && c.Jour(0, i + 1) == c.Jour(0, i)) continue;
       const TRectImp premiere = bloc.RectCellule(0, debut + 1), derniere = bloc.RectCellule(0, i + 1);
-      EcrireTexteCellule(p, premiere, ".", true, vertical, kAlignGauche,
-                         QString::fromStdString(c.LibelleHoraire(0, c.Horaire(debut), true)));
+      TDessinImp::EcrireTexte(p, RectSansMarges(premiere, true, true), "", false, vertical, kAlignGauche,
+                              QString::fromStdString(c.LibelleHoraire(0, c.Horaire(debut), true)));
       bloc.Encadrer(premiere, kBordGauche);
-      EcrireTexteCellule(p, derniere, ".", true, vertical, kAlignDroite,
-                         QString::fromStdString(c.LibelleHoraire(1, c.Horaire(i), true)));
+      TDessinImp::EcrireTexte(p, RectSansMarges(derniere, true, true), "", false, vertical, kAlignDroite,
+                              QString::fromStdString(c.LibelleHoraire(1, c.Horaire(i), true)));
       if (i + 1 == nh) bloc.Encadrer(derniere, kBordDroit);
       debut = i + 1;
     }
