@@ -69,6 +69,20 @@ TEST(ImprimableTauxOccupation, PerimetresEtTotauxDesRessourcesImprimees) {
   EXPECT_NE(un, f.t.TotalSemaine(40).texte);
   EXPECT_EQ(f.t.TotalSemaine(44, {7}).texte, "F");
 
+  // A computation interrupted early still prints every resource, with "?"
+  // where nothing was computed.
+  Fixture g;
+  g.m.pas = 0;
+  g.m.arretAuPas = 1;
+  TypeReglagesOccupation r;
+  r.semaines = D::Plage(36, 52);
+  ASSERT_EQ(g.t.Calculer(g.m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Interrompu);
+  TFicheImpTauxOccupation interrompu(g.t, {}, {});
+  EXPECT_TRUE(interrompu.MessageRefus.isEmpty());
+  EXPECT_EQ(interrompu.Ressources().size(), 40u);
+  EXPECT_EQ(g.t.CelluleSemaine(40, 40).texte, "?");
+  EXPECT_FALSE(interrompu.PagesApercu().empty());
+
   // Nothing at all to print: the screen does not open and says why.
   TTableOccupation vide;
   TFicheImpTauxOccupation rien(vide, {}, {});
