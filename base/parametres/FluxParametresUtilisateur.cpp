@@ -414,6 +414,9 @@ void AppliquerEntete(const TypeEntete& e) {
   p.DefinirSansColonneMatiere(mot(100) == 1);
   EtatsEcransParametres().AnciensDrapeauxListes[0] = EstAnterieureA(VersionLue(), {6, 0, 99}) && mot(104) != 0;
   p.DefinirMessageEdt(mot(108) == 1 ? mot(252) != 0 : true);
+  // Two words that older streams leave at zero, the defaults of both.
+  p.DefinirJoursVerticaux(mot(112) == 1);
+  p.DefinirDateDansHintGrille(mot(116) == 1);
   p.DefinirOptionAffichageGenerale(mot(128) == 1);
   p.DefinirUniquementCoursExtraits(mot(144) == 1);
   for (int i = 0; i < 12; ++i) {
@@ -451,6 +454,8 @@ TypeEntete Entete() {
   mot(96, etats.FormatPonderations);
   mot(100, p.SansColonneMatiere());
   mot(108, 1);
+  mot(112, p.JoursVerticaux());
+  mot(116, p.DateDansHintGrille());
   mot(128, p.OptionAffichageGenerale());
   mot(144, p.UniquementCoursExtraits());
   for (int i = 0; i < 12; ++i) {

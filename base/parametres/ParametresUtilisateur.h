@@ -222,6 +222,9 @@ class TParametresUtilisateur : public TObject {
   VT_PREFERENCE(uint8_t, OptionTauxOccupation, 1)
   VT_PREFERENCE(TypeTroisOctets, OccupationMatiere, {})
   VT_PREFERENCE(uint8_t, AffichageJours, 0)
+  // The grids' days laid down as rows; a cell's hint gives its date.
+  VT_PREFERENCE(bool, JoursVerticaux, false)
+  VT_PREFERENCE(bool, DateDansHintGrille, false)
   VT_PREFERENCE(TypeTroisOctets, AffichageParente, (TypeTroisOctets{1, 1, 1}))
   // 0 by subject, 1 by typology, 2 by site.
   VT_PREFERENCE(uint8_t, CouleurCours, 0)

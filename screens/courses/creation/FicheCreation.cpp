@@ -35,6 +35,7 @@
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/protection/AccesCreation.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -109,6 +110,8 @@ TFicheCreation::TFicheCreation(QWidget* parent) : QDialog(parent) {
 
 TFicheCreation::~TFicheCreation() {
   if (Ouverte() == this) Ouverte() = nullptr;
+  // The access list prepared for this creation is not the next one's.
+  OublierAccesCreation();
   // The creation sheet waits on the working weeks for the next opening.
   TypeFicheCours& fiche = FicheCreation();
   fiche.Initialiser(ParametresUtilisateur().SemainesSelectionnees());
@@ -820,6 +823,7 @@ void TFicheCreation::Creer() {
   choix.Proprietes = proprietes_;
   choix.NonPlacable = nonPlacable_->isChecked();
   choix.Protege = protection_->isChecked();
+  choix.AccesPersonnalise = accesPersonnalise_->isChecked();
   choix.Exemplaires = uint32_t(exemplaires_->currentIndex() + 1);
   choix.Site = SiteChoisi();
   choix.Memo = memo_->toPlainText().toStdString();

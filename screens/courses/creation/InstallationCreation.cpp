@@ -4,8 +4,11 @@
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/ContexteEdition.h"
+#include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/ReglesCreation.h"
+#include "screens/courses/protection/AccesCreation.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/occupation/TexteOccupationSalle.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/selection/FicheSelection.h"
 
@@ -23,6 +26,11 @@ void InstallerEcransCreation() {
     IndicesVersTableau(FicheCours().Cours, tous);
     ActualiserAffichagesCours(tous, true);
   };
+  // A protected copy gets its rights from the protection dialog's rules,
+  // which that dialog prepares in its creation mode.
+  SuitesCreation().Acces = [](uint32_t cours, bool personnalise) { return CreerAccesCoursCree(cours, personnalise); };
+  PortsCreation().AccesPersonnalise = [](QWidget*) { OuvrirAccesCreation(); };
+  PortTexteOccupationSalle() = [](uint32_t salle) { return TexteOccupationSalle(salle); };
   InstallerArticlesRessources();
   auto& dialogues = PortsDialogues();
   if (!dialogues.ContexteCreationOuExtraction)

@@ -237,7 +237,7 @@ TypeBilanCreation CreerCopies(const TypeFicheCours& fiche, const TypeChoixCreati
     if (s.RespecterPauses) suite(s.RespecterPauses(cours, choix.RespecterPauses));
     if (s.Afficher) s.Afficher(cours);
     if (!memo.empty() && s.Memo) suite(s.Memo(cours, memo));
-    if (choix.Protege && s.Acces) suite(s.Acces(cours));
+    if (choix.Protege && s.Acces) suite(s.Acces(cours, choix.AccesPersonnalise));
   }
   return bilan;
 }

@@ -57,6 +57,9 @@ struct TypeChoixCreation {
   TypeProprietesPlacement Proprietes;
   bool NonPlacable = false;
   bool Protege = false;
+  // The rights come from the list prepared in the access dialog rather
+  // than from the user's group.
+  bool AccesPersonnalise = false;
   uint32_t Exemplaires = 1;  // 1 to 10
   uint32_t Site = 0;          // 0: none
   std::string Memo;
@@ -74,7 +77,7 @@ struct TypeSuitesCreation {
   std::function<bool(uint32_t cours, const std::string& memo)> Memo;
   // The access rights of a protected course (owner, the user's group and
   // its users, or the list prepared in the access dialog).
-  std::function<bool(uint32_t cours)> Acces;
+  std::function<bool(uint32_t cours, bool personnalise)> Acces;
   // The new course shown when it lies in the working weeks.
   std::function<void(uint32_t cours)> Afficher;
 };

@@ -1,11 +1,23 @@
 #include "screens/courses/extraction/InstallationExtraction.h"
 
+#include <memory>
+#include <optional>
+#include <set>
+
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRegroupementCours.h"
+#include "data/fiche/Rubriques.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/protection/SupProtectionCours.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/sites/SingletonSites.h"
 #include "data/relations/ParcoursCours.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/planning/rules/JoursFeriesCours.h"
@@ -15,7 +27,13 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/courses/creation/ContexteEdition.h"
+#include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/affichage/ChoixAffichageCours.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
 
@@ -32,6 +50,50 @@ TPortsDialogueExtraction::TLignes Lignes(void* xi, Nom&& nom) {
     return false;
   }, nullptr);
   return r;
+}
+
+// The site of the course over the weeks: its own, else the one its rooms
+// give; the sites its rooms use, and whether they agree.
+uint32_t SiteEtSallesDuCours(uint32_t cours, uint64_t semaines, bool& coherent, std::set<uint32_t>* salles) {
+  coherent = true;
+  if (!XiCours) return 0;
+  TPositionXi position(XiCours);
+  if (!XiLire(XiCours, cours)) return 0;
+  uint32_t site = 0;
+  std::unique_ptr<TUsedSites> utilises;
+  coherent = Sites().SitesDuCours(site, utilises, TypeDomaineHebdomadaire::DepuisEntier64(semaines));
+  if (!utilises) return site;
+  TypeIndices numeros{};
+  InitialiserIndices(numeros);
+  utilises->AjouterNumeros(numeros);
+  TCardinalDynArray liste;
+  IndicesVersTableau(numeros, liste);
+  LibererIndices(numeros);
+  if (site == TSites::SiteIndefini() && coherent && liste.size() == 1) site = liste[0];
+  if (salles) salles->insert(liste.begin(), liste.end());
+  return site;
+}
+
+// The criteria sheet: the subjects and resources the planner chose, edited
+// by the course-sheet editing while the dialog works.
+TypeFicheCours& FicheCriteresExtraction() {
+  static TypeFicheCours fiche;
+  return fiche;
+}
+
+std::set<uint32_t> ElementsChoisis(bool matieres) {
+  std::set<uint32_t> r;
+  const TListeRubriques* rubriques = FicheCriteresExtraction().Rubriques.get();
+  if (!rubriques) return r;
+  for (size_t i = 1; i <= rubriques->NombreTotal(); ++i)
+    if (const TRubrique* x = rubriques->Rubrique(i); x && x->Element && (x->Categorie == CategorieMatiere) == matieres)
+      r.insert(x->Element);
+  return r;
+}
+
+// The course list, when shown, rebuilt with its selection kept.
+void ActualiserListeCoursAffichee() {
+  if (TFicheListeCours2* liste = TFicheListeCours2::Instance()) liste->Actualiser(true);
 }
 
 }  // namespace
@@ -68,7 +130,80 @@ void InstallerExtractionCours() {
     return SemainesSurEffectif(cours, TypeDomaineHebdomadaire::MasqueSemaines, 0, excedents, semaines) &&
            semaines != 0;
   };
+  p.FermeA = [](uint32_t cours, const TypeReferenceUtilisateur& utilisateur) {
+    return CoursProtegePour(cours, utilisateur);
+  };
+  p.SiteDuCours = [](uint32_t cours, uint64_t semaines, bool& coherent) {
+    return SiteEtSallesDuCours(cours, semaines, coherent, nullptr);
+  };
+  p.SitesDesSalles = [](uint32_t cours, uint64_t semaines) {
+    std::set<uint32_t> salles;
+    bool coherent = true;
+    SiteEtSallesDuCours(cours, semaines, coherent, &salles);
+    return salles;
+  };
+  // Groups and rooms have no subject of their own.
+  p.MatieresPersonnelles = [](uint32_t cours, uint64_t semaines) {
+    std::set<uint32_t> matieres;
+    TypeCoursXi c{};
+    if (!TCours::Lire(cours, c)) return matieres;
+    TCardinalDynArray ressources;
+    RessourcesDuCours(cours, false, semaines, ressources);
+    for (uint32_t r : ressources) {
+      const TypeGenreRessource genre = TRessource::Genre(r);
+      if (genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::Salle) continue;
+      if (const uint32_t perso = TRelationRessourceMatiere::MatierePerso(r, c.matiere, false)) matieres.insert(perso);
+    }
+    return matieres;
+  };
+  // Weeks of the course that none of its resources' links covers.
+  p.SeanceSansRessource = [](uint32_t cours) {
+    TypeCoursXi c{};
+    if (!TCours::Lire(cours, c)) return false;
+    uint64_t couvertes = 0;
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDuCours(cours, relations);
+    for (uint32_t n : relations) {
+      TypeRelationCoursXi r{};
+      if (TRelationCours::Lire(n, r)) couvertes |= r.semaines;
+    }
+    return (c.domaineCours.semaines.Semaines() & ~couvertes & TypeDomaineHebdomadaire::MasqueSemaines) != 0;
+  };
+  // While the dialog works the course-sheet editing works on its criteria.
+  p.ModeFiche = [](int32_t mode) {
+    static std::optional<TGardeModeFiche> garde;
+    if (mode == int32_t(TypeModeFiche::Extraction)) {
+      FicheCriteresExtraction().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+      InstallerFicheExtraction(&FicheCriteresExtraction());
+      garde.emplace(TypeModeFiche::Extraction);
+    } else {
+      garde.reset();
+      InstallerFicheExtraction(nullptr);
+    }
+  };
+  p.PlanningOuvert = [] {
+    return TFicheAffichageGrilleZoom::Instance() != nullptr || TFicheAffichagePlanningHebdomadaire::Instance() != nullptr;
+  };
+  p.RetrierListesApresSemaines = [] {
+    MarquerListesARetrier();
+    ActualiserListeCoursAffichee();
+  };
+  // The session numbers of the planning display choices show in the course list.
+  PortsChoixAffichage().ActualiserListeCours = ActualiserListeCoursAffichee;
   TPortsDialogueExtraction& d = PortsDialogueExtraction();
+  d.PlacesParJour = [] { return PlacesParJour(); };
+  d.Sites = [] {
+    TPortsDialogueExtraction::TLignes r;
+    const TSites& sites = Sites();
+    if (!sites.AvecSites()) return r;
+    for (uint32_t rang = 1; rang <= sites.NombreSites(); ++rang) {
+      const uint32_t site = sites.SiteDeRang(rang);
+      if (site != TSites::SiteIndefini()) r.emplace_back(site, sites.NomSite(site));
+    }
+    return r;
+  };
+  d.MatieresChoisies = [] { return ElementsChoisis(true); };
+  d.RessourcesChoisies = [] { return ElementsChoisis(false); };
   d.LibelleHeure = [](uint32_t demiPlaces) { return LibelleHeure(demiPlaces); };
   d.Typologies = [] {
     return Lignes<TypeTypologieCoursXi>(XiTypologieCours, [](const TypeTypologieCoursXi& t) { return t.Nom.Texte(); });

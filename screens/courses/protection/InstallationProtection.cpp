@@ -11,6 +11,7 @@
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/LoginCrypte.h"
+#include "screens/courses/protection/AccesCreation.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/protection/ProtectionSalles.h"
 #include "screens/courses/rules/ActualisationCours.h"
@@ -126,6 +127,7 @@ bool ModifierAccesCours(uint32_t cours, const TypeChangementsAcces& c) {
 }  // namespace
 
 void InstallerProtection() {
+  InstallerAccesCreation();
   TypePortProtection& p = PortProtection();
   p.Entrees = Entrees;
   p.Elements = [](bool salles) {

@@ -18,6 +18,7 @@
 #include "foundation/text/Textes.h"
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
 namespace vt {
@@ -66,6 +67,10 @@ void InstallerChoixAffichage() {
   p.NombreJoursAffiches = [] { return ParametresUtilisateur().NombreJoursAffiches(); };
   p.ChangerNombreJoursAffiches = [](uint32_t n) { ParametresUtilisateur().DefinirNombreJoursAffiches(n); };
   p.NombreJoursOuvres = [] { return uint32_t(std::max(TTempsVT::JoursOuvres().Nombre(), 0)); };
+  p.JoursVerticaux = [] { return ParametresUtilisateur().JoursVerticaux(); };
+  p.ChangerJoursVerticaux = [](bool v) { ParametresUtilisateur().DefinirJoursVerticaux(v); };
+  p.DateDansHintGrille = [] { return ParametresUtilisateur().DateDansHintGrille(); };
+  p.ChangerDateDansHintGrille = [](bool v) { ParametresUtilisateur().DefinirDateDansHintGrille(v); };
 }
 
 // ---- Preview ------------------------------------------------------------------------------------
@@ -149,6 +154,8 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
   setObjectName("FicheChoixAffichageCoursAffichage");
   const TPortsChoixAffichage& p = PortsChoixAffichage();
   auto* l = new QVBoxLayout(this);
+  // The first and last days shown head the frame.
+  l->addWidget(new TFicheParametresGrilleJours(this));
   auto* jours = new QGroupBox(Q(DJours), this);
   jours->setObjectName("PanelJours");
   panelJours_ = jours;
@@ -188,6 +195,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
   const uint32_t affiches = p.NombreJoursAffiches ? p.NombreJoursAffiches() : ouvres;
   nombre_->setCurrentIndex(int(std::min(std::max(affiches, 1u), std::max(ouvres, 1u))) - 1);
   l->addWidget(nombre);
+  l->addStretch();
 }
 
 TFicheChoixAffichageCoursAffichage::~TFicheChoixAffichageCoursAffichage() {
@@ -275,8 +283,6 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   droite->addWidget(apercu_);
   numeros_ = new TFicheChoixAffichageNumeroOrdreSeance(this);
   droite->addWidget(numeros_);
-  jours_ = new TFicheChoixAffichageCoursAffichage(this);
-  droite->addWidget(jours_);
   droite->addStretch();
   principal->addLayout(droite);
 
@@ -420,7 +426,12 @@ void AfficherChoixAffichageCours(QWidget* parent) {
   fenetre.setObjectName("FenetreChoixAffichageCours");
   fenetre.setWindowTitle(Q(Titre));
   auto* l = new QVBoxLayout(&fenetre);
-  l->addWidget(new TFicheChoixAffichageCoursOrdre(&fenetre));
+  // The order frame, then the days shown, which the planning configuration
+  // puts in its grid tab instead.
+  auto* ligne = new QHBoxLayout;
+  ligne->addWidget(new TFicheChoixAffichageCoursOrdre(&fenetre));
+  ligne->addWidget(new TFicheChoixAffichageCoursAffichage(&fenetre), 0, Qt::AlignTop);
+  l->addLayout(ligne);
   fenetre.exec();
   ParametresUtilisateur().MarquerModifie(true);
 }

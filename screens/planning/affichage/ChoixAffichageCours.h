@@ -132,7 +132,6 @@ class TFicheChoixAffichageCoursOrdre : public QWidget {
   QGroupBox* parametres_;
   QWidget* champs_ = nullptr;
   TFicheChoixAffichageNumeroOrdreSeance* numeros_;
-  TFicheChoixAffichageCoursAffichage* jours_;
 };
 
 // A window holding the order frame, from the menu; the parameters are

@@ -31,6 +31,14 @@ void InstallerAffichagePlanning() {
     ordre->SetGenreRessource(uint8_t(genre));
     return ordre;
   };
+  // The grid tab is the days-display frame, which holds the first and last
+  // days shown; the dialog's opener says which of its boxes show.
+  FabriqueOngletGrillePlanning() = [](QWidget* parent, bool jours, bool nombreJours) -> QWidget* {
+    auto* cadre = new TFicheChoixAffichageCoursAffichage(parent);
+    cadre->SetJoursVisible(jours);
+    cadre->SetNombreJoursVisible(nombreJours);
+    return cadre;
+  };
   // The stored preference keeps whether sessions are numbered, not how:
   // the first way stands for any.
   TPortsChoixAffichage& p = PortsChoixAffichage();

@@ -130,6 +130,8 @@ void TFicheConfigurationPlanning::Construire() {
     cours->setObjectName("PanelConfigurationPlanningCours");
     onglets_->addTab(cours, Q(EcrConfigurationContenuCours));
   }
+  // The tabs come with the first showing: the window grows to hold them.
+  resize(sizeHint().expandedTo(size()));
 }
 
 void TFicheConfigurationPlanning::showEvent(QShowEvent* e) {

@@ -122,6 +122,8 @@ TEST_F(FluxParametres, WrittenThenReadFieldByField) {
   TParametresUtilisateur& p = ParametresUtilisateur();
   p.DefinirRessourceListeEtudiants(-1);
   p.DefinirNombreJoursAffiches(3);
+  p.DefinirJoursVerticaux(true);
+  p.DefinirDateDansHintGrille(true);
   p.DefinirPremierJourAffiche(2);
   p.DefinirVerrouillageSouple(2);
   p.DefinirVerrouillageSoupleMono(0);
@@ -157,6 +159,8 @@ TEST_F(FluxParametres, WrittenThenReadFieldByField) {
   TParametresUtilisateur& l = ParametresUtilisateur();
   EXPECT_EQ(l.RessourceListeEtudiants(), -1);
   EXPECT_EQ(l.NombreJoursAffiches(), 3u);
+  EXPECT_TRUE(l.JoursVerticaux());
+  EXPECT_TRUE(l.DateDansHintGrille());
   EXPECT_EQ(l.PremierJourAffiche(), 2);
   EXPECT_EQ(l.VerrouillageSouple(), 2);
   EXPECT_EQ(l.VerrouillageSoupleMono(), 0);
@@ -230,6 +234,9 @@ TEST_F(FluxParametres, OlderAndDamagedStreams) {
     EXPECT_EQ(p.OngletCourant(), "MATIERES");
     EXPECT_EQ(p.AffichageCourant(), "LISTE");
     EXPECT_EQ(p.AffichageJours(), 1);
+    // Older streams leave the words of the days' direction and the hint's date at zero.
+    EXPECT_FALSE(p.JoursVerticaux());
+    EXPECT_FALSE(p.DateDansHintGrille());
     if (c.defauts) continue;
     EXPECT_EQ(p.EtatPosition(), 2);
     EXPECT_EQ(EtatsEcransParametres().FormatPonderations, 6);

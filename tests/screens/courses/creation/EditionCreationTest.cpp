@@ -266,7 +266,7 @@ TEST_F(EditionCreation, CopiesAndTheirFollowUps) {
   s.Site = [&](uint32_t c, uint32_t site) { appels["site" + std::to_string(site)].push_back(c); return true; };
   s.RespecterPauses = [&](uint32_t c, bool r) { appels[r ? "pauses" : "sans"].push_back(c); return c != 105; };
   s.Memo = [&](uint32_t c, const std::string& m) { appels["memo:" + m].push_back(c); return true; };
-  s.Acces = [&](uint32_t c) { appels["acces"].push_back(c); return true; };
+  s.Acces = [&](uint32_t c, bool) { appels["acces"].push_back(c); return true; };
   TypeChoixCreation choix;
   choix.Exemplaires = 10;
   choix.Site = 4;

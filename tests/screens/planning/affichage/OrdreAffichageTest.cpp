@@ -12,7 +12,10 @@
 #include <cstring>
 #include <map>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/serialisation/Flux.h"
+#include "screens/planning/affichage/InstallationAffichage.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
@@ -189,6 +192,51 @@ TEST(ChoixAffichage, OrderFrameAndSessionNumbers) {
     EXPECT_EQ(actualisations, 3);
   }
   p = {};
+}
+
+// Through the layer's registration the frame writes the user's own
+// settings, which the next opening reads back.
+TEST(ChoixAffichage, DaysFrameOfTheRegistrationWritesTheUsersSettings) {
+  const TPortsChoixAffichage sauves = PortsChoixAffichage();
+  InstallerAffichagePlanning();
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  u.DefinirJoursVerticaux(false);
+  u.DefinirDateDansHintGrille(false);
+  {
+    TFicheChoixAffichageCoursAffichage cadre;
+    EXPECT_FALSE(cadre.Verticaux()->isChecked());
+    cadre.Verticaux()->click();
+    cadre.DateDansHint()->click();
+  }
+  EXPECT_TRUE(u.JoursVerticaux());
+  EXPECT_TRUE(u.DateDansHintGrille());
+  {
+    TFicheChoixAffichageCoursAffichage cadre;
+    EXPECT_TRUE(cadre.Verticaux()->isChecked());
+    EXPECT_TRUE(cadre.DateDansHint()->isChecked());
+  }
+  u.DefinirJoursVerticaux(false);
+  u.DefinirDateDansHintGrille(false);
+  PortsChoixAffichage() = sauves;
+}
+
+// The grid tab of the planning configuration is the days-display frame
+// with the first and last days; the opener's choices hide its boxes.
+TEST(ChoixAffichage, TheGridTabOfThePlanningConfigurationIsTheDaysFrame) {
+  const TFabriqueOngletGrille sauvee = FabriqueOngletGrillePlanning();
+  InstallerAffichagePlanning();
+  TFicheConfigurationPlanning dialogue;
+  dialogue.SetNombreJoursVisible(false);
+  dialogue.show();
+  // Once only: two frames would each write their number of days on leaving.
+  ASSERT_EQ(dialogue.findChildren<TFicheChoixAffichageCoursAffichage*>().size(), 1);
+  auto* cadre = dialogue.findChild<TFicheChoixAffichageCoursAffichage*>();
+  EXPECT_NE(cadre->findChild<TFicheParametresGrilleJours*>(), nullptr);
+  EXPECT_FALSE(cadre->findChild<QWidget*>("PanelJours")->isHidden());
+  EXPECT_TRUE(cadre->findChild<QWidget*>("PanelNombreJourMaximun")->isHidden());
+  dialogue.grab().save("/tmp/w50_configuration_grille.png");
+  dialogue.hide();
+  FabriqueOngletGrillePlanning() = sauvee;
 }
 
 }  // namespace
