@@ -7,11 +7,55 @@
 # generated file holds no absolute path and ccache finds the same entries from
 # any checkout (with its pch_defines and time_macros sloppiness, set in
 # tools/common.sh; without them ccache only leaves these units uncached).
+#
+# GCC takes a precompiled header only where the unit is compiled with the same
+# code-generation flags and defines every macro the header tests the same way,
+# and refuses it otherwise with a -Winvalid-pch warning (the unit is then only
+# slower). Hence one kind per flag set: whatever links Qt is compiled
+# position-independent (-fPIC, from Qt's targets), so a target that reaches Qt
+# through its libraries takes the Qt kind even if it names no Qt package; and
+# QtTest is kept out of the test header, because Qt6::Test defines
+# QT_TESTCASE_BUILDDIR with the folder of each test program and <QTest> tests it.
 option(VT_PCH "Precompile the standard, Qt and test headers" ON)
 set(vt_pch_paquets_Std "")
 set(vt_pch_paquets_Qt Qt6::Widgets)
 set(vt_pch_paquets_Tests GTest::gtest GTest::gmock)
-set(vt_pch_paquets_TestsQt Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+set(vt_pch_paquets_TestsQt Qt6::Widgets GTest::gtest GTest::gmock)
+
+# vt_lie_qt(OUT target...): OUT is true when one of the targets, or a library
+# they link, is one of Qt's. Libraries are declared in dependency order, so
+# everything a target links is known when it is asked.
+function(vt_lie_qt sortie)
+  set(${sortie} FALSE PARENT_SCOPE)
+  set(a_voir ${ARGN})
+  set(vus "")
+  while(a_voir)
+    list(POP_FRONT a_voir cible)
+    if(cible MATCHES "^Qt6::")
+      set(${sortie} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(cible IN_LIST vus OR NOT TARGET ${cible})
+      continue()
+    endif()
+    list(APPEND vus ${cible})
+    get_target_property(alias ${cible} ALIASED_TARGET)
+    if(alias)
+      list(APPEND a_voir ${alias})
+    endif()
+    get_target_property(liens ${cible} INTERFACE_LINK_LIBRARIES)
+    if(liens)
+      list(APPEND a_voir ${liens})
+    endif()
+    get_target_property(genre ${cible} TYPE)
+    if(NOT genre STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(liens ${cible} LINK_LIBRARIES)
+      if(liens)
+        list(APPEND a_voir ${liens})
+      endif()
+    endif()
+  endwhile()
+endfunction()
 function(vt_entetes_precompilees cible genre)
   if(NOT VT_PCH)
     return()
@@ -62,7 +106,8 @@ function(vt_library name)
     endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_PACKAGES})
-    if(ARG_PACKAGES MATCHES "Qt6::(Widgets|Gui)")
+    vt_lie_qt(avec_qt ${ARG_PACKAGES} ${ARG_DEPENDS})
+    if(avec_qt)
       vt_entetes_precompilees(${name} Qt)
     else()
       vt_entetes_precompilees(${name} Std)
@@ -102,7 +147,8 @@ function(vt_tests library)
       add_executable(${exe} ${sources})
       target_link_libraries(${exe} PRIVATE ${library} GTest::gtest GTest::gtest_main GTest::gmock)
       target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
-      if(ARG_QT)
+      vt_lie_qt(avec_qt ${library})
+      if(ARG_QT OR avec_qt)
         vt_entetes_precompilees(${exe} TestsQt)
       else()
         vt_entetes_precompilees(${exe} Tests)
