@@ -5,11 +5,13 @@
 // draws each frame and text directly on the writer's pages.
 //
 // Run it in a build of RelWithDebInfo or Release, on the offscreen platform:
-//   QT_QPA_PLATFORM=offscreen build/printing/bench_printing
+//   QT_QPA_PLATFORM=offscreen build/printing/bench_printing [folder]
+// With a folder, both PDFs are written there to be compared by eye.
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPdfWriter>
 #include <cstdio>
 
@@ -106,5 +108,11 @@ int main(int argc, char** argv) {
   std::printf("  direct on QPdfWriter : %7.3f s  (%lld bytes)\n", direct, (long long)b.size());
   std::printf("  print run            : %7.3f s  (%lld bytes)\n", moteur, (long long)a.size());
   std::printf("  ratio run / direct   : %7.2f\n", moteur / direct);
+  if (argc > 1) {
+    for (auto [nom, octets] : {std::pair{"direct.pdf", &b}, std::pair{"run.pdf", &a}}) {
+      QFile f(QString::fromLocal8Bit(argv[1]) + "/" + nom);
+      if (f.open(QIODevice::WriteOnly)) f.write(*octets);
+    }
+  }
   return 0;
 }
