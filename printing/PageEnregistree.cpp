@@ -60,6 +60,7 @@ class TMoteurPageEnregistree : public QPaintEngine {
     page_.Ajouter(TPageEnregistree::TLignes{{lignes, lignes + n}});
   }
   void drawPoints(const QPointF* points, int n) override {
+    if (page_.EnSynchronisation()) return;
     page_.Ajouter(TPageEnregistree::TPoints{{points, points + n}});
   }
   void drawEllipse(const QRectF& r) override { page_.Ajouter(TPageEnregistree::TEllipse{r}); }
@@ -95,7 +96,11 @@ int32_t ResolutionDesImages() {
 }  // namespace
 
 TPageEnregistree::TPageEnregistree(int32_t largeur, int32_t hauteur)
-    : cadre_(0, 0, largeur, hauteur), dpi_(ResolutionDesImages()) {}
+    : cadre_(0, 0, largeur, hauteur), dpi_(ResolutionDesImages()) {
+  // A page of forty blocks and its header: no growth on the way.
+  operations_.reserve(256);
+  etats_.reserve(64);
+}
 
 TPageEnregistree::~TPageEnregistree() = default;
 
@@ -137,6 +142,23 @@ int32_t TPageEnregistree::IndicePolice(const QFont& police) {
   return int32_t(polices_.size() - 1);
 }
 
+bool TPageEnregistree::AjouterTexte(QPainter& p, const QPointF& origine, const QString& texte) {
+  const QFont& f = p.font();
+  if (p.device() != this || !p.paintEngine() || f.underline() || f.overline() || f.strikeOut() ||
+      p.backgroundMode() == Qt::OpaqueMode)
+    return false;
+  if (texte.isEmpty() || p.pen().style() == Qt::NoPen) return true;
+  // The pen, transformation and clipping in force reach the list first, the
+  // way the painter hands them over before any drawing (a point drawn and
+  // dropped): the painter keeps track of what it handed over, which
+  // restoring a saved state relies on.
+  synchronisation_ = true;
+  p.drawPoint(origine);
+  synchronisation_ = false;
+  Ajouter(TTexte{origine, texte, IndicePolice(f)});
+  return true;
+}
+
 void TPageEnregistree::Rejouer(QPainter& p) const {
   p.save();
   const QTransform base = p.worldTransform();
@@ -151,7 +173,8 @@ void TPageEnregistree::Rejouer(QPainter& p) const {
   for (const TOperation& operation : operations_) {
     std::visit(
         TSelon{
-            [&](const TEtat& e) {
+            [&](const TChangementEtat& c) {
+              const TEtat& e = etats_[c.Indice];
               const auto d = e.Drapeaux;
               if (d & QPaintEngine::DirtyTransform) p.setTransform(e.Transformation * base);
               if (d & QPaintEngine::DirtyPen) p.setPen(e.Stylo);

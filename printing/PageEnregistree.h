@@ -91,12 +91,25 @@ class TPageEnregistree : public QPaintDevice {
     QString Texte;
     int32_t Police;
   };
-  using TOperation =
-      std::variant<TEtat, TRects, TLignes, TPoints, TEllipse, TChemin, TPolygone, TPixmap, TMosaique, TImage, TTexte>;
+  // A state change stands in the list by its index: the list stays narrow.
+  struct TChangementEtat {
+    uint32_t Indice;
+  };
+  using TOperation = std::variant<TChangementEtat, TRects, TLignes, TPoints, TEllipse, TChemin, TPolygone, TPixmap,
+                                  TMosaique, TImage, TTexte>;
 
   void Ajouter(TOperation operation) { operations_.push_back(std::move(operation)); }
+  void Ajouter(TEtat etat) {
+    operations_.push_back(TChangementEtat{uint32_t(etats_.size())});
+    etats_.push_back(std::move(etat));
+  }
   // The index of the font in the page's list; the last one is found first.
   int32_t IndicePolice(const QFont& police);
+  // Keeps a text drawn by the painter at its baseline origin without laying
+  // it out (the replay lays it out); false when the painter must draw it
+  // itself: decorations and opaque backgrounds are drawn from the layout.
+  bool AjouterTexte(QPainter& p, const QPointF& origine, const QString& texte);
+  bool EnSynchronisation() const noexcept { return synchronisation_; }
 
  protected:
   int metric(PaintDeviceMetric m) const override;
@@ -105,8 +118,10 @@ class TPageEnregistree : public QPaintDevice {
   QRect cadre_;
   int32_t dpi_;
   std::vector<TOperation> operations_;
+  std::vector<TEtat> etats_;
   std::vector<QFont> polices_;
   mutable std::unique_ptr<QPaintEngine> moteur_;
+  bool synchronisation_ = false;
 };
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
+#include "printing/DessinImp.h"
 #include "printing/Rapport.h"
 
 namespace vt {
@@ -39,6 +40,20 @@ void Scene(QPainter& p) {
   souligne.setBold(true);
   p.setFont(souligne);
   p.drawText(200, 150, QStringLiteral("Salle 4"));
+  // Texts a recorded page keeps without laying them out: after a change of
+  // pen, under a turn, and an underlined one the painter lays out itself.
+  p.setFont(f);
+  p.setPen(Qt::darkRed);
+  TDessinImp::EcrireA(p, QPointF(300, 150), QStringLiteral("Noël"));
+  TDessinImp::EcrireA(p, QPointF(360, 150), QString());
+  p.save();
+  p.translate(400, 290);
+  p.rotate(-90);
+  TDessinImp::EcrireA(p, QPointF(0, 0), QStringLiteral("Tourné"));
+  p.restore();
+  p.setFont(souligne);
+  TDessinImp::EcrireA(p, QPointF(300, 125), QStringLiteral("Soulig"));
+  p.setPen(Qt::black);
   // Clipped, turned and half-transparent drawing, then back to plain.
   p.setFont(f);
   p.setClipRect(QRect(10, 170, 90, 30));
