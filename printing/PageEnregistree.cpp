@@ -96,11 +96,7 @@ int32_t ResolutionDesImages() {
 }  // namespace
 
 TPageEnregistree::TPageEnregistree(int32_t largeur, int32_t hauteur)
-    : cadre_(0, 0, largeur, hauteur), dpi_(ResolutionDesImages()) {
-  // A page of forty blocks and its header: no growth on the way.
-  operations_.reserve(256);
-  etats_.reserve(64);
-}
+    : cadre_(0, 0, largeur, hauteur), dpi_(ResolutionDesImages()) {}
 
 TPageEnregistree::~TPageEnregistree() = default;
 

@@ -137,8 +137,10 @@ int main(int argc, char** argv) {
   const std::string seul = argc > 2 ? argv[2] : "";
   QByteArray a, b;
   // Fonts and glyph caches are loaded once for both sides.
-  vt::Direct(b);
-  std::printf("a page of the run records %zu operations\n", vt::Moteur(a).operations);
+  const vt::TMesure d0 = vt::Direct(b), m0 = vt::Moteur(a);
+  std::printf("a page of the run records %zu operations\n", m0.operations);
+  std::printf("  first turn (as a program prints once): direct %.3f / %.3f s, run %.3f / %.3f s (built in %.3f s)\n",
+              d0.mur, d0.processeur, m0.mur, m0.processeur, m0.construction);
   std::vector<double> directMur, directProc, moteurMur, moteurProc, construction;
   for (int32_t tour = 0; tour < vt::kTours; ++tour) {
     a.clear();
