@@ -49,7 +49,7 @@ std::unique_ptr<TConvertisseurUnitesImp> TCibleRapportImprimante::CreerConvertis
   return std::make_unique<TConvertisseurUnitesImp>(dpi, dpi, ecran, ecran);
 }
 
-std::unique_ptr<QPicture> TCibleRapportImprimante::NouvellePage() {
+std::unique_ptr<TPageEnregistree> TCibleRapportImprimante::NouvellePage() {
   int32_t l = 0, h = 0;
   TaillePapier(l, h);
   return PageVierge(l, h);
@@ -144,7 +144,7 @@ bool TCibleRapportImprimante::ImprimerDocument(const TDocument& document, int32_
   try {
     for (const TypePageDocument& page : document.Pages()) {
       if (page.Page < premiere || page.Page > derniere) continue;
-      const QPicture* image = r.Page(page.Page);
+      const TPageEnregistree* image = r.Page(page.Page);
       if (!image) continue;
       QPageLayout::Orientation voulue = page.Paysage ? QPageLayout::Landscape : QPageLayout::Portrait;
       if (premierePage) {

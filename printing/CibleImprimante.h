@@ -31,7 +31,7 @@ class TCibleRapportImprimante : public TCibleRapport {
   void Terminer() override;
   void TailleImprimable(int32_t& largeur, int32_t& hauteur) override;
   std::unique_ptr<TConvertisseurUnitesImp> CreerConvertisseurUnites() override;
-  std::unique_ptr<QPicture> NouvellePage() override;
+  std::unique_ptr<TPageEnregistree> NouvellePage() override;
   bool LireReglages() override;
   void AppliquerReglages() override;
   void ChangerOrientation(bool paysage) override;

@@ -56,7 +56,7 @@ std::unique_ptr<TConvertisseurUnitesImp> TCibleRapportEcran::CreerConvertisseurU
   return std::make_unique<TConvertisseurUnitesImp>(dpiReference_, dpiReference_, dpiEcran_, dpiEcran_);
 }
 
-std::unique_ptr<QPicture> TCibleRapportEcran::NouvellePage() {
+std::unique_ptr<TPageEnregistree> TCibleRapportEcran::NouvellePage() {
   int32_t l = 0, h = 0;
   TailleImprimable(l, h);
   return PageVierge(l, h);
@@ -127,7 +127,7 @@ void TPDFQuarlo::Debuter(const QPageSize& taille, QPageLayout::Orientation orien
   etat_->ecrivain->setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-void TPDFQuarlo::DessinerPage(const QPicture& image, const QPageSize& taille, QPageLayout::Orientation orientation) {
+void TPDFQuarlo::DessinerPage(const TPageEnregistree& image, const QPageSize& taille, QPageLayout::Orientation orientation) {
   if (!etat_) throw EExceptionImpression("Document PDF non commencé");
   if (!etat_->premierePage) {
     etat_->ecrivain->setPageSize(taille);
@@ -270,7 +270,7 @@ bool TCibleRapportPDF::EcrireDocument(const TDocument& document, QIODevice* flux
     auto [taille0, orientation0] = tailleDe(document.Pages().front().Paysage);
     ecrivain_->Debuter(taille0, orientation0, ConvertisseurRequis().DpiX());
     for (const TypePageDocument& p : document.Pages()) {
-      const QPicture* image = r.Page(p.Page);
+      const TPageEnregistree* image = r.Page(p.Page);
       if (!image) continue;
       r.Options().Orientation = p.Paysage ? 1 : 0;
       auto [taille, orientation] = tailleDe(p.Paysage);

@@ -43,7 +43,7 @@ class TCibleRapportEcran : public TCibleRapport {
   void Terminer() override {}
   void TailleImprimable(int32_t& largeur, int32_t& hauteur) override;
   std::unique_ptr<TConvertisseurUnitesImp> CreerConvertisseurUnites() override;
-  std::unique_ptr<QPicture> NouvellePage() override;
+  std::unique_ptr<TPageEnregistree> NouvellePage() override;
   bool LireReglages() override {
     AppliquerReglages();
     return false;
@@ -70,7 +70,7 @@ class TPDFQuarlo {
   void EcrireDansFlux(QIODevice* flux);
   // Begins the document; the file name's name part is made file-safe.
   void Debuter(const QPageSize& taille, QPageLayout::Orientation orientation, int32_t resolution);
-  void DessinerPage(const QPicture& image, const QPageSize& taille, QPageLayout::Orientation orientation);
+  void DessinerPage(const TPageEnregistree& image, const QPageSize& taille, QPageLayout::Orientation orientation);
   // Ends the document and puts the file in place.
   void Terminer();
   bool SupprimerFichier();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "printing/PageEnregistree.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "printing/rules/Unites.h"
 
@@ -97,31 +98,51 @@ uint32_t TDessinImp::CouleurTexteContrastee(uint32_t c) {
   return luminance > 100 ? 0x000000 : 0xFFFFFF;
 }
 
+void TDessinImp::EcrireA(QPainter& p, const QPointF& origine, const QString& texte) {
+  auto* page = dynamic_cast<TPageEnregistree*>(p.device());
+  if (!page || !page->AjouterTexte(p, origine, texte)) p.drawText(origine, texte);
+}
+
 int32_t TDessinImp::HauteurTexte(const QPainter& p) { return QFontMetrics(p.font()).height(); }
 
 int32_t TDessinImp::LargeurTexte(const QPainter& p, const QString& texte) {
   return QFontMetrics(p.font()).horizontalAdvance(texte);
 }
 
-QString TDessinImp::TronquerTexte(const QPainter& p, int32_t largeur, const QString& suffixe, const QString& texte) {
-  if (LargeurTexte(p, texte) <= largeur) return texte;
+namespace {
+// The text shortened to the width, with the width it takes: measuring a
+// text lays it out, which a page of texts would otherwise pay twice.
+QString Tronquer(const QFontMetrics& m, int32_t largeur, const QString& suffixe, const QString& texte,
+                 int32_t& largeurTexte) {
+  largeurTexte = m.horizontalAdvance(texte);
+  if (largeurTexte <= largeur) return texte;
   QString court = texte;
   while (!court.isEmpty()) {
     court.chop(1);
-    if (LargeurTexte(p, court + suffixe) <= largeur) return court + suffixe;
+    largeurTexte = m.horizontalAdvance(court + suffixe);
+    if (largeurTexte <= largeur) return court + suffixe;
   }
+  largeurTexte = m.horizontalAdvance(suffixe);
   return suffixe;
+}
+}  // namespace
+
+QString TDessinImp::TronquerTexte(const QPainter& p, int32_t largeur, const QString& suffixe, const QString& texte) {
+  int32_t l = 0;
+  return Tronquer(QFontMetrics(p.font()), largeur, suffixe, texte, l);
 }
 
 void TDessinImp::EcrireTexte(QPainter& p, const TRectImp& r, const QString& suffixe, bool tronquer, int32_t vertical,
                              int32_t horizontal, const QString& texte) {
-  QString t = tronquer ? TronquerTexte(p, r.Largeur(), suffixe, texte) : texte;
   QFontMetrics m(p.font());
-  int32_t l = m.horizontalAdvance(t), h = m.height();
+  int32_t l = 0;
+  QString t = tronquer ? Tronquer(m, r.Largeur(), suffixe, texte, l) : texte;
+  if (!tronquer) l = m.horizontalAdvance(t);
+  const int32_t h = m.height();
   int32_t y = vertical == kAlignHaut ? r.Haut : vertical == kAlignBas ? r.Bas - h : (r.Haut + r.Bas - h) / 2;
   int32_t x = horizontal == kAlignGauche ? r.Gauche : horizontal == kAlignDroite ? r.Droite - l
                                                                                   : (r.Gauche + r.Droite - l) / 2;
-  p.drawText(x, y + m.ascent(), t);
+  EcrireA(p, QPointF(x, y + m.ascent()), t);
 }
 
 int32_t TDessinImp::HauteurPoliceAjustee(QPainter& p, const TRectImp& r, const QString& texte) {
@@ -163,7 +184,7 @@ void TDessinImp::EcrireTexteVertical(QPainter& p, const TRectImp& r, const QStri
   p.save();
   p.translate(x, y);
   p.rotate(-90);
-  p.drawText(0, m.ascent(), t);
+  EcrireA(p, QPointF(0, m.ascent()), t);
   p.restore();
 }
 
@@ -361,7 +382,7 @@ void TDessinImp::EcrireTexteIncline(QPainter& p, const TRectImp& r, double angle
   int32_t h = std::abs(HauteurPolice(p.font()));
   p.translate(r.Gauche, r.Bas - h);
   p.rotate(-angle);
-  p.drawText(0, QFontMetrics(p.font()).ascent(), texte);
+  EcrireA(p, QPointF(0, QFontMetrics(p.font()).ascent()), texte);
   p.restore();
 }
 
@@ -372,7 +393,7 @@ void TDessinImp::EcrireTexteOblique(QPainter& p, const TRectImp& r, int32_t posi
   p.save();
   p.translate(x, r.Bas - t);
   p.rotate(-std::ceil(angle * 10) / 10);
-  p.drawText(0, 0, texte);
+  EcrireA(p, QPointF(0, 0), texte);
   p.restore();
 }
 

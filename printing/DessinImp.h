@@ -38,6 +38,9 @@ class TDessinImp {
   // Black on light colours, white on dark ones.
   static uint32_t CouleurTexteContrastee(uint32_t couleur);
 
+  // A text at its baseline origin; a recorded page keeps it to be laid out
+  // once, when it is replayed.
+  static void EcrireA(QPainter& p, const QPointF& origine, const QString& texte);
   static int32_t HauteurTexte(const QPainter& p);
   static int32_t LargeurTexte(const QPainter& p, const QString& texte);
   // The text when it fits; else shortened from its end, followed by the suffix.

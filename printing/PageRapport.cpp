@@ -209,10 +209,14 @@ void TRapport::RepartirPageSurFeuille() {
   QSize cellule(l / colonnes, h / lignes);
   ReinitialiserCurseur();
   pageLogique_.Fermer();
-  std::unique_ptr<QPicture> image = std::move(pageLogique_.Image);
+  std::unique_ptr<TPageEnregistree> image = std::move(pageLogique_.Image);
   // The same page in every cell of the sheet, left to right then down.
   while (TBlocImpression* bloc = ObtenirBloc(nullptr, cellule, false)) {
-    PeintreDuBloc(*bloc).drawPicture(bloc->Rect().Gauche, bloc->Rect().Haut, *image);
+    QPainter& p = PeintreDuBloc(*bloc);
+    p.save();
+    p.translate(bloc->Rect().Gauche, bloc->Rect().Haut);
+    image->Rejouer(p);
+    p.restore();
     LibererBloc(bloc, false);
   }
 }

@@ -23,19 +23,11 @@ int32_t ResolutionEcranPrincipal() {
   return 96;
 }
 
-std::unique_ptr<QPicture> PageVierge(int32_t largeur, int32_t hauteur) {
-  auto image = std::make_unique<QPicture>();
-  image->setBoundingRect(QRect(0, 0, largeur, hauteur));
-  return image;
+std::unique_ptr<TPageEnregistree> PageVierge(int32_t largeur, int32_t hauteur) {
+  return std::make_unique<TPageEnregistree>(largeur, hauteur);
 }
 
-void RejouerPage(QPainter& p, const QPicture& page) {
-  p.save();
-  p.scale(double(page.logicalDpiX()) / p.device()->logicalDpiX(),
-          double(page.logicalDpiY()) / p.device()->logicalDpiY());
-  p.drawPicture(0, 0, page);
-  p.restore();
-}
+void RejouerPage(QPainter& p, const TPageEnregistree& page) { page.Rejouer(p); }
 
 QPainter& PeintreDuBloc(TBlocImpression& bloc) {
   auto* surface = dynamic_cast<TSurfacePeintre*>(bloc.Surface());
@@ -205,7 +197,7 @@ TImprimable* TRapport::Imprimable(int32_t i) const {
   return i >= 0 && i < NombreImprimables() ? imprimables_[size_t(i)] : nullptr;
 }
 
-const QPicture* TRapport::Page(int32_t n) const {
+const TPageEnregistree* TRapport::Page(int32_t n) const {
   return n >= 1 && n <= NombrePages() ? pages_[size_t(n - 1)].Image.get() : nullptr;
 }
 
@@ -282,7 +274,7 @@ void TRapport::FixerPlagePages(int32_t premiere, int32_t derniere) {
 }
 
 QByteArray TRapport::PageEnPNG(int32_t n) const {
-  const QPicture* image = Page(n);
+  const TPageEnregistree* image = Page(n);
   if (!image) return {};
   const TConvertisseurUnitesImp& c = ConvertisseurRequis();
   QRect cadre = image->boundingRect();
@@ -292,7 +284,7 @@ QByteArray TRapport::PageEnPNG(int32_t n) const {
   png.fill(Qt::white);
   QPainter p(&png);
   p.scale(double(c.EcranX()) / c.DpiX(), double(c.EcranY()) / c.DpiY());
-  p.drawPicture(0, 0, *image);
+  image->Rejouer(p);
   p.end();
   QByteArray octets;
   QBuffer tampon(&octets);
@@ -582,7 +574,7 @@ void TRapport::ReinitialiserCurseur() {
   basLigneSauve_ = -1;
 }
 
-void TRapport::AjouterPage(std::unique_ptr<QPicture> image) {
+void TRapport::AjouterPage(std::unique_ptr<TPageEnregistree> image) {
   TPageRapport page;
   page.Image = std::move(image);
   page.Peintre = std::make_unique<QPainter>(page.Image.get());

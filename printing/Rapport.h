@@ -1,11 +1,10 @@
 #pragma once
 // One print run: printables laid out block after block on pages, with the
 // page header, footer lines and the mark line; a target builds the pages and
-// delivers them. Pages are pictures recorded in the target's device pixels,
-// so that a preview, a PDF file or a printer replays them without building
-// them again.
+// delivers them. Pages are recorded in the target's device pixels, so that
+// a preview, a PDF file or a printer replays them without building them
+// again.
 
-#include <QPicture>
 #include <QPoint>
 #include <QSize>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/Progression.h"
 #include "printing/DessinImp.h"
+#include "printing/PageEnregistree.h"
 #include "printing/rules/Blocs.h"
 #include "printing/rules/Documents.h"
 #include "printing/rules/ExceptionsImpression.h"
@@ -43,11 +43,11 @@ class TSourceImprimable {
 // The primary screen's resolution (96 without a screen).
 int32_t ResolutionEcranPrincipal();
 // An empty page of that size in device pixels.
-std::unique_ptr<QPicture> PageVierge(int32_t largeur, int32_t hauteur);
+std::unique_ptr<TPageEnregistree> PageVierge(int32_t largeur, int32_t hauteur);
 
-// Replays a page recorded in the device's pixels: a picture plays in its own
-// logical resolution (the screen's) scaled to the device's, which this undoes.
-void RejouerPage(QPainter& p, const QPicture& page);
+// Replays a page recorded in the device's pixels, one pixel to one unit of
+// the painter.
+void RejouerPage(QPainter& p, const TPageEnregistree& page);
 
 // The painter of the page a block lies on.
 QPainter& PeintreDuBloc(TBlocImpression& bloc);
@@ -113,9 +113,9 @@ class TImprimable {
   TSourceImprimable* source_ = nullptr;
 };
 
-// A page being drawn: its picture and the painter recording into it.
+// A page being drawn: its recording and the painter drawing into it.
 struct TPageRapport {
-  std::unique_ptr<QPicture> Image;
+  std::unique_ptr<TPageEnregistree> Image;
   std::unique_ptr<QPainter> Peintre;
   std::unique_ptr<TSurfacePeintre> Surface;
   void Fermer();
@@ -140,7 +140,7 @@ class TRapport {
   TImprimable* ImprimableCourant() const noexcept { return courant_; }
 
   int32_t NombrePages() const noexcept { return int32_t(pages_.size()); }
-  const QPicture* Page(int32_t n) const;
+  const TPageEnregistree* Page(int32_t n) const;
   QPainter* CanvasPage(int32_t n) const;
   QPainter* CanvasCourant() const;
 
@@ -205,7 +205,7 @@ class TRapport {
  private:
   friend class TImprimable;
   int32_t HauteurLigneMarque(QPainter& p) const;
-  void AjouterPage(std::unique_ptr<QPicture> image);
+  void AjouterPage(std::unique_ptr<TPageEnregistree> image);
 
   TBlocImpression bloc_;
   bool blocVerrouille_ = false;
@@ -249,7 +249,7 @@ class TCibleRapport {
   virtual void ChargerOptions(const TProprietes& p) { options_->Charger(p); }
   virtual void SauverOptions(TProprietes& p) { options_->Sauver(p); }
   virtual std::unique_ptr<TConvertisseurUnitesImp> CreerConvertisseurUnites() = 0;
-  virtual std::unique_ptr<QPicture> NouvellePage() = 0;
+  virtual std::unique_ptr<TPageEnregistree> NouvellePage() = 0;
   // True when the paper changed.
   virtual bool LireReglages() = 0;
   virtual void AppliquerReglages() = 0;

@@ -1,12 +1,11 @@
 // Cost of laying out week grids: 400 grids of 30 courses built into pages
 // (four grids a page: frame, hour scale, lanes, fitted course texts), against
-// recording the same course rectangles and texts into pictures without any
+// recording the same course rectangles and texts into pages without any
 // layout. Pages are built, not written.
 //
 //   QT_QPA_PLATFORM=offscreen build/printing/bench_printing_grids [grilles|brut]
 
 #include <QApplication>
-#include <QPicture>
 #include <cstdio>
 #include <string>
 #include <memory>
@@ -107,7 +106,7 @@ double Grilles(int32_t& pages) {
   pages = rapport.NombrePages();
   rapport.LibererCanvas();  // the pages closed, as the baseline's are
   const double s = Secondes(t);
-  std::printf("  a page of grids records %u bytes\n", rapport.Page(1)->size());
+  std::printf("  a page of grids records %zu operations\n", rapport.Page(1)->NombreOperations());
   rapport.Liberer();
   return s;
 }
@@ -118,11 +117,10 @@ double SansMiseEnPage(int32_t pages) {
   const std::clock_t t = std::clock();
   FixerConvertisseurUnitesCourant(std::make_unique<TConvertisseurUnitesImp>(300, 300, 96, 96));
   // Kept until the end, as a run keeps its pages for its target.
-  std::vector<std::unique_ptr<QPicture>> images;
+  std::vector<std::unique_ptr<TPageEnregistree>> images;
   for (int32_t page = 0; page < pages; ++page) {
-    images.push_back(std::make_unique<QPicture>());
-    QPicture& image = *images.back();
-    image.setBoundingRect(QRect(0, 0, 3508, 2480));
+    images.push_back(PageVierge(3508, 2480));
+    TPageEnregistree& image = *images.back();
     QPainter p(&image);
     QFont f("Arial");
     f.setPixelSize(33);
@@ -140,7 +138,7 @@ double SansMiseEnPage(int32_t pages) {
       }
     }
     p.end();
-    if (page == 0) std::printf("  a page without layout records %u bytes\n", image.size());
+    if (page == 0) std::printf("  a page without layout records %zu operations\n", image.NombreOperations());
   }
   const double s = Secondes(t);
   FixerConvertisseurUnitesCourant(nullptr);

@@ -1,24 +1,56 @@
 // Cost of the print run against drawing the same texts straight onto Qt's
 // PDF writer: 200 pages of 40 text blocks (a frame and a centred text each).
-// The run lays the blocks out, records every page as a picture with its
-// header and footer, then replays the pictures into the PDF; the baseline
-// draws each frame and text directly on the writer's pages.
+// The run lays the blocks out, records every page with its header and
+// footer, then replays the pages into the PDF; the baseline draws each frame
+// and text directly on the writer's pages. Both sides are warmed once (fonts,
+// glyph caches), then run in turn several times; the medians of the elapsed
+// and of the processor times are compared (the machine is often shared, and
+// processor time is what the run itself costs), and the best turns, least
+// disturbed by other work.
 //
 // Run it in a build of RelWithDebInfo or Release, on the offscreen platform:
-//   QT_QPA_PLATFORM=offscreen build/printing/bench_printing
+//   QT_QPA_PLATFORM=offscreen build/printing/bench_printing [folder [direct|run]]
+// With a folder, both PDFs are written there to be compared by eye ("" for
+// none); "direct" or "run" times that side alone.
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
 
 #include "printing/Cibles.h"
 
 namespace vt {
 namespace {
 
-constexpr int32_t kPages = 200, kBlocsParPage = 40, kColonnes = 4, kLignes = 10;
+constexpr int32_t kPages = 200, kBlocsParPage = 40, kColonnes = 4, kLignes = 10, kTours = 9;
+
+// Elapsed and processor seconds since it was made.
+struct TChrono {
+  QElapsedTimer mur;
+  std::clock_t processeur = std::clock();
+  TChrono() { mur.start(); }
+  double Mur() const { return mur.elapsed() / 1000.0; }
+  double Processeur() const { return double(std::clock() - processeur) / CLOCKS_PER_SEC; }
+};
+
+struct TMesure {
+  double mur = 0, processeur = 0, construction = 0;
+  size_t operations = 0;  // of the run's first page
+};
+
+double Mediane(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 class TBlocsTexte : public TImprimable {
  public:
@@ -45,9 +77,9 @@ class TBlocsTexte : public TImprimable {
   int32_t i_ = 0;
 };
 
-double Moteur(QByteArray& pdf) {
-  QElapsedTimer t;
-  t.start();
+TMesure Moteur(QByteArray& pdf) {
+  TChrono t;
+  TMesure m;
   TRapport rapport;
   TCibleRapportPDF cible(rapport, 300, 96);
   cible.OptionsPDF().RenduImage.Format = 1;
@@ -56,19 +88,21 @@ double Moteur(QByteArray& pdf) {
   TBlocsTexte blocs(rapport);
   rapport.Generer();
   rapport.LibererCanvas();
-  std::printf("  (pages built in %.3f s)\n", t.elapsed() / 1000.0);
+  m.construction = t.Processeur();
   QBuffer tampon(&pdf);
   tampon.open(QIODevice::WriteOnly);
   cible.EcrireDocument(cible.Documents().Tous(), &tampon);
   int32_t pages = rapport.NombrePages();
+  m.operations = pages ? rapport.Page(1)->NombreOperations() : 0;
   rapport.Liberer();
   if (pages != kPages) std::fprintf(stderr, "pages: %d, attendu %d\n", pages, kPages);
-  return t.elapsed() / 1000.0;
+  m.mur = t.Mur();
+  m.processeur = t.Processeur();
+  return m;
 }
 
-double Direct(QByteArray& pdf) {
-  QElapsedTimer t;
-  t.start();
+TMesure Direct(QByteArray& pdf) {
+  TChrono t;
   QBuffer tampon(&pdf);
   tampon.open(QIODevice::WriteOnly);
   QPdfWriter ecrivain(&tampon);
@@ -91,7 +125,7 @@ double Direct(QByteArray& pdf) {
     }
   }
   p.end();
-  return t.elapsed() / 1000.0;
+  return {t.Mur(), t.Processeur(), 0, 0};
 }
 
 }  // namespace
@@ -99,12 +133,45 @@ double Direct(QByteArray& pdf) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // "direct" or "run" times one side alone (after warming both).
+  const std::string seul = argc > 2 ? argv[2] : "";
   QByteArray a, b;
-  double direct = vt::Direct(b);
-  double moteur = vt::Moteur(a);
-  std::printf("200 pages x 40 blocs -> PDF\n");
-  std::printf("  direct on QPdfWriter : %7.3f s  (%lld bytes)\n", direct, (long long)b.size());
-  std::printf("  print run            : %7.3f s  (%lld bytes)\n", moteur, (long long)a.size());
-  std::printf("  ratio run / direct   : %7.2f\n", moteur / direct);
+  // Fonts and glyph caches are loaded once for both sides.
+  const vt::TMesure d0 = vt::Direct(b), m0 = vt::Moteur(a);
+  std::printf("a page of the run records %zu operations\n", m0.operations);
+  std::printf("  first turn (as a program prints once): direct %.3f / %.3f s, run %.3f / %.3f s (built in %.3f s)\n",
+              d0.mur, d0.processeur, m0.mur, m0.processeur, m0.construction);
+  std::vector<double> directMur, directProc, moteurMur, moteurProc, construction;
+  for (int32_t tour = 0; tour < vt::kTours; ++tour) {
+    a.clear();
+    b.clear();
+    const vt::TMesure d = seul != "run" ? vt::Direct(b) : vt::TMesure{1, 1, 0, 0};
+    const vt::TMesure m = seul != "direct" ? vt::Moteur(a) : vt::TMesure{1, 1, 0, 0};
+    directMur.push_back(d.mur);
+    directProc.push_back(d.processeur);
+    moteurMur.push_back(m.mur);
+    moteurProc.push_back(m.processeur);
+    construction.push_back(m.construction);
+    std::printf("  turn %d: direct %.3f / %.3f s, run %.3f / %.3f s\n", tour + 1, d.mur, d.processeur, m.mur,
+                m.processeur);
+  }
+  using vt::Mediane;
+  std::printf("200 pages x 40 blocs -> PDF, medians of %d turns (elapsed / processor)\n", vt::kTours);
+  std::printf("  direct on QPdfWriter : %7.3f s / %7.3f s  (%lld bytes)\n", Mediane(directMur), Mediane(directProc),
+              (long long)b.size());
+  std::printf("  print run            : %7.3f s / %7.3f s  (%lld bytes; pages built in %.3f s)\n",
+              Mediane(moteurMur), Mediane(moteurProc), (long long)a.size(), Mediane(construction));
+  std::printf("  ratio run / direct   : %7.2f   / %7.2f\n", Mediane(moteurMur) / Mediane(directMur),
+              Mediane(moteurProc) / Mediane(directProc));
+  using vt::Minimum;
+  std::printf("  best turns           : direct %.3f / %.3f s, run %.3f / %.3f s, ratio %.2f / %.2f\n",
+              Minimum(directMur), Minimum(directProc), Minimum(moteurMur), Minimum(moteurProc),
+              Minimum(moteurMur) / Minimum(directMur), Minimum(moteurProc) / Minimum(directProc));
+  if (argc > 1 && argv[1][0]) {
+    for (auto [nom, octets] : {std::pair{"direct.pdf", &b}, std::pair{"run.pdf", &a}}) {
+      QFile f(QString::fromLocal8Bit(argv[1]) + "/" + nom);
+      if (f.open(QIODevice::WriteOnly)) f.write(*octets);
+    }
+  }
   return 0;
 }

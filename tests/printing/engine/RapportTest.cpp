@@ -184,7 +184,7 @@ TEST(RapportImpression, ExemplairesParFeuilleEtNumerosDePage) {
   QImage feuille(827, 1169, QImage::Format_RGB32);
   feuille.fill(Qt::white);
   QPainter p(&feuille);
-  p.drawPicture(0, 0, *run.rapport.Page(1));
+  RejouerPage(p, *run.rapport.Page(1));
   p.end();
   feuille.save("/tmp/veltaro-feuille-6.png");
   int cellules = 0;
