@@ -44,6 +44,8 @@ std::vector<std::pair<uint32_t, std::string>> LignesMatieres() {
   TPositionXi position(XiMatiere);
   ParcourirTable(XiMatiere, 0, [&](void*) {
     const uint32_t matiere = XiArticleCourant(XiMatiere);
+    // Subject 1 stands for "no subject": a course is not given it by choice.
+    if (matiere <= 1) return false;
     lignes.emplace_back(matiere, LibelleAffichage(format, uint8_t(CR_Matieres), matiere));
     return false;
   }, nullptr);

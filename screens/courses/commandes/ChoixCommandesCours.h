@@ -14,7 +14,8 @@ namespace vt {
 // when closed without a choice or when there is no line.
 bool ChoisirParmiLignes(const std::string& titre, const std::vector<std::pair<uint32_t, std::string>>& lignes,
                         uint32_t& choix);
-// The subjects in the user's list format, in table order.
+// The subjects in the user's list format, in table order (not the
+// placeholder of courses without subject).
 std::vector<std::pair<uint32_t, std::string>> LignesMatieres();
 // Fills ChoisirMatiere, CoursDeLaRessource and LibelleRessource of
 // TPortsCommandesCours.
