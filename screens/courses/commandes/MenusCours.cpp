@@ -8,6 +8,7 @@
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
+#include "ui/lists/skin/MenuContextuel.h"
 
 namespace vt {
 
@@ -46,10 +47,13 @@ void Conclure() {
 void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   cours->addSeparator();
   cours->addAction(Q(MDefinir), [] { DefinirExtractionCours(); })->setShortcut(QKeySequence("Ctrl+F"));
-  cours->addAction(Q(MToutExtraire), [] {
+  QAction* toutExtraire = cours->addAction(Q(MToutExtraire), [] {
     ExtraireCoursSelonCommande(0, {});
     Conclure();
-  })->setShortcut(QKeySequence("Ctrl+T"));
+  });
+  toutExtraire->setShortcut(QKeySequence("Ctrl+T"));
+  // The course list's right-click menu repeats the extraction entries (group 9).
+  CatalogueMenuContextuel().Ajouter(toutExtraire, 9, -1, -1, QString(), 0);
   // The Tag of each entry is its mode.
   const std::pair<const TChaineRessource*, TypeModeExtraction> selection[] = {
       {&MDeSelection, ME_Remplacer}, {&MAjouterDeSelection, ME_Ajouter}, {&MEnleverDeSelection, ME_Enlever}};
@@ -58,6 +62,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
       if (ExtraireCoursDeLaSelection(mode)) Conclure();
     });
     if (mode == ME_Remplacer) a->setShortcut(QKeySequence("Ctrl+U"));
+    CatalogueMenuContextuel().Ajouter(a, 9, -1, -1, QString(), 1);
   }
   QMenu* choisir = cours->addMenu(Q(MChoisir));
   QMenu* nommer = cours->addMenu(Q(MNommer));

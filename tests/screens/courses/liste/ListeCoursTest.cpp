@@ -29,6 +29,8 @@
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
@@ -326,6 +328,23 @@ TEST_F(ListeCoursColonnes, CritereSurColonneMasqueeEtEditeurDeColonnes) {
   l.ListeCours()->CliquerBouton(TBoutonListe::Cle);
   EXPECT_TRUE(ouvert);
   EXPECT_EQ(SorteListeEditee(), SorteColonnesListeCours);
+}
+
+// The right-click menu takes the main menu's entries of groups 5, 7, 9 and
+// 29 from the catalogue, not the others.
+TEST_F(ListeCours, MenuContextuelDesGroupesDeLaListe) {
+  QAction depositionner("Dépositionner"), supprimer("Supprimer"), autre("Autre");
+  auto& catalogue = CatalogueMenuContextuel();
+  catalogue.Ajouter(&depositionner, 5, -1, -1, QString(), 0);
+  catalogue.Ajouter(&supprimer, 7, -1, -1, QString(), 0);
+  catalogue.Ajouter(&autre, 3, -1, -1, QString(), 0);
+  TFicheListeCours2& l = Ouvrir();
+  catalogue.Items().clear();
+  l.ListeCours()->MenuContextuel()->Preparer();
+  QStringList textes;
+  for (QAction* a : l.ListeCours()->PopupMenuListe()->actions())
+    if (!a->isSeparator()) textes << a->text();
+  EXPECT_EQ(textes, (QStringList{"Dépositionner", "Supprimer"}));
 }
 
 // The courses tab as the main window composes it: the list on the left, the
