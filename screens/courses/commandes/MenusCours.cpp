@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "foundation/text/Textes.h"
+#include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
@@ -34,6 +35,7 @@ const TChaineRessource MEffectif{"EcrMenusChangerEffectifCours", "Effectif..."};
 const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
 const TChaineRessource MPauses{"EcrMenusRespecterPausesCours", "Respecter les pauses"};
 const TChaineRessource MSansPauses{"EcrMenusNePasRespecterPausesCours", "Ne pas respecter les pauses"};
+const TChaineRessource MDupliquer{"EcrMenusDupliquerCours", "D&upliquer les cours sélectionnés"};
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
@@ -90,6 +92,9 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
     ExtraireCoursSansRessource();
     Conclure();
   });
+  // Duplication of the sheet's courses, also in the course list's menu (group 7).
+  QAction* dupliquer = cours->addAction(Q(MDupliquer), [] { DupliquerCoursFiche(); });
+  CatalogueMenuContextuel().Ajouter(dupliquer, 7, -1, -1, QString(), 0);
   QMenu* fiche = cours->addMenu(Q(MFiche));
   fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
