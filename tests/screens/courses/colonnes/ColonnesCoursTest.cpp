@@ -23,6 +23,7 @@
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt::essai {
@@ -278,27 +279,6 @@ TEST_F(ColonnesCoursListe, ProtectedAndSonRefusals) {
   EXPECT_EQ(RefusModification(CC_Matiere, c, false, false), RefusColonneCours::Aucun);
 }
 
-// Types the texts into each in-place editor that opens, then Return.
-class Frappe {
- public:
-  explicit Frappe(std::deque<QString> textes) : textes_(std::move(textes)) {
-    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
-      if (!e || e == dernier_ || textes_.empty()) return;
-      dernier_ = e;
-      e->selectAll();
-      QTest::keyClicks(e, textes_.front());
-      textes_.pop_front();
-      QTest::keyClick(e, Qt::Key_Return);
-    });
-    minuterie_.start(2);
-  }
-
- private:
-  std::deque<QString> textes_;
-  QTimer minuterie_;
-  QPointer<TChampsSaisieSimple> dernier_;
-};
 
 TEST_F(ColonnesCoursListe, HeadCountTypedInPlaceReachesTheService) {
   const uint32_t a = Cours(Sem(1, 10), Sem(1, 10)), b = Cours(Sem(1, 10), Sem(1, 10));

@@ -69,6 +69,15 @@ class Commandes : public BaseRelations {
     FicheCours().Initialiser(DomainePlein);
     BaseRelations::TearDown();
   }
+  // The selection window, when it next opens, validates that row.
+  static void ValiderLigneAuProchainAffichage(uint32_t ligne) {
+    QTimer::singleShot(0, [ligne] {
+      TFicheSelection& f = TFicheSelection::Instance();
+      f.ListeSelection()->CliquerLigne(ligne);
+      f.BoutonValider()->click();
+      if (f.isVisible()) f.done(3);
+    });
+  }
   void Fiche(std::initializer_list<uint32_t> cours) {
     FicheCours().Cours = {};
     for (uint32_t c : cours) AjouterIndice(FicheCours().Cours, c);
@@ -218,12 +227,7 @@ TEST_F(Commandes, TypologyPickedInTheSelectionWindow) {
   };
   const auto sauvees = PortsDialogueExtraction().Typologies;
   PortsDialogueExtraction().Typologies = [] { return TPortsDialogueExtraction::TLignes{{4, "Cours"}, {9, "TP"}}; };
-  QTimer::singleShot(0, [] {
-    TFicheSelection& f = TFicheSelection::Instance();
-    f.ListeSelection()->CliquerLigne(2);
-    f.BoutonValider()->click();
-    if (f.isVisible()) f.done(3);
-  });
+  ValiderLigneAuProchainAffichage(2);
   EXPECT_TRUE(ChangerTypologieSelection());
   ASSERT_EQ(faits.size(), 1u);
   EXPECT_EQ(faits[0], (std::pair<TCardinalDynArray, uint32_t>{{simple}, 9}));
@@ -257,12 +261,7 @@ TEST_F(Commandes, SubjectPickedAmongTheBasesSubjectsAndTheCoursesOfAResource) {
     faits.emplace_back(c, m);
     return true;
   };
-  QTimer::singleShot(0, [] {
-    TFicheSelection& f = TFicheSelection::Instance();
-    f.ListeSelection()->CliquerLigne(2);
-    f.BoutonValider()->click();
-    if (f.isVisible()) f.done(3);
-  });
+  ValiderLigneAuProchainAffichage(2);
   EXPECT_TRUE(ChangerMatiereSelection());
   ASSERT_EQ(faits.size(), 1u);
   EXPECT_EQ(faits[0], (std::pair<TCardinalDynArray, uint32_t>{{pere}, anglais}));

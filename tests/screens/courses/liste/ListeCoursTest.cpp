@@ -20,6 +20,7 @@
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/TriCours.h"
+#include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
@@ -195,27 +196,6 @@ TEST_F(ListeCours, PereChargeSesFilsEtCtrlSurUnFils) {
   EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{b}));
 }
 
-// Types the texts into each in-place editor that opens, then Return.
-class Frappe {
- public:
-  explicit Frappe(std::deque<QString> textes) : textes_(std::move(textes)) {
-    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
-      if (!e || e == dernier_ || textes_.empty()) return;
-      dernier_ = e;
-      e->selectAll();
-      QTest::keyClicks(e, textes_.front());
-      textes_.pop_front();
-      QTest::keyClick(e, Qt::Key_Return);
-    });
-    minuterie_.start(2);
-  }
-
- private:
-  std::deque<QString> textes_;
-  QTimer minuterie_;
-  QPointer<TChampsSaisieSimple> dernier_;
-};
 
 // The full course columns on the list: the cursors sort the rows, an
 // in-place head-count reaches the service and sorts again when the
