@@ -17,6 +17,7 @@
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "screens/selection/SaisiesSimples.h"
 #include "ui/lists/columns/TriCours.h"
 
 namespace vt {
@@ -26,6 +27,13 @@ namespace {
 const TChaineRessource CleConfirmerDupliquer{"EcrCoursConfirmerDupliquerSelection",
                                              "Voulez-vous dupliquer les cours sélectionnés"};
 const TChaineRessource CleAucunDuplique{"SupAffCoursAucunCoursNaPuEtreDuplique", "Aucun cours n'a pu être dupliqué."};
+
+const TChaineRessource CleAffecter{"SupConstAffecter", "Affecter"};
+const TChaineRessource CleLabelMemo{"SupAffCoursModificationMemoLabel", "Mémo des cours sélectionnés :"};
+const TChaineRessource CleMemosDifferents{"SupAffCoursModificationMemoLabelAffichageImpossible",
+                                          "(les mémos diffèrent)"};
+const TChaineRessource CleConfirmerMemo{"SupAffCoursConfirmationChangerMemo",
+                                        "Voulez-vous changer le mémo des cours sélectionnés"};
 
 TypeDomaineHebdomadaire Traitement() { return ParametresTraitement().DomaineTraitement(false); }
 
@@ -106,6 +114,26 @@ bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
   RetrierSurColonne(CC_Memo);
   ConclureModificationCoursIndices(selection, faits, uint32_t(cours.size()), true, true);
   return true;
+}
+
+bool SaisirMemoCours(bool sansConfirmation) {
+  TCardinalDynArray cours;
+  SelectionnerCoursFicheTableau(cours);
+  RemplacerPeresParFils(cours, false);
+  if (cours.empty()) return false;
+  std::string memo = TexteMemoCours(cours.front(), 0);
+  std::string libelle = CleLabelMemo.Texte();
+  const bool differents =
+      std::any_of(cours.begin() + 1, cours.end(), [&](uint32_t c) { return TexteMemoCours(c, 0) != memo; });
+  if (differents) {
+    memo.clear();
+    libelle += " " + CleMemosDifferents.Texte();
+  }
+  if (!SaisirMemo(CleAffecter.Texte(), libelle, 0, 0, 255, memo, true)) return false;
+  if (!sansConfirmation && DemanderActionCours(CleConfirmerMemo.Texte() + " ?") != 6) return false;
+  const bool change = ModifierMemoCours(cours, memo, Traitement());
+  if (!sansConfirmation && PortActionsCours().ApresAction) PortActionsCours().ApresAction();
+  return change;
 }
 
 }  // namespace vt

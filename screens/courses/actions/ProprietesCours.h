@@ -25,4 +25,9 @@ bool DupliquerCoursFiche();
 bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
                        const TypeDomaineHebdomadaire& semaines);
 
+// The memo of the sheet's courses (fathers replaced by their sons) typed in
+// the memo dialog, shown empty when their memos differ; the question unless
+// sansConfirmation. True when some course changed.
+bool SaisirMemoCours(bool sansConfirmation);
+
 }  // namespace vt

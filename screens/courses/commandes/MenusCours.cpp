@@ -36,6 +36,7 @@ const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
 const TChaineRessource MPauses{"EcrMenusRespecterPausesCours", "Respecter les pauses"};
 const TChaineRessource MSansPauses{"EcrMenusNePasRespecterPausesCours", "Ne pas respecter les pauses"};
 const TChaineRessource MDupliquer{"EcrMenusDupliquerCours", "D&upliquer les cours sélectionnés"};
+const TChaineRessource MMemo{"EcrMenusAffecterMemoCours", "Mémo..."};
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
@@ -99,6 +100,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
   fiche->addAction(Q(MSite), [] { ChangerSiteSelection(); });
+  fiche->addAction(Q(MMemo), [] { SaisirMemoCours(false); });
   fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });
   fiche->addAction(Q(MSansPauses), [] { ModifierRespectPausesSelection(false); });
   cours->addSeparator();

@@ -9,6 +9,14 @@
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
+#include "screens/selection/SaisiesSimples.h"
+#include "ui/toolkit/forms/SkinMemo.h"
+#include "domain/acces/AccesCours.h"
+#include "data/cours/SupMemoCours.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include "screens/courses/actions/TraitementCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "tests/ui/grid/week/BasePlacement.h"
@@ -61,6 +69,10 @@ TEST(FicheEtatCours, SeulementRendrePlacable) {
 
 class ActionsEtat : public BasePlacement {
  protected:
+  void EnregistrerAutresTables() override {
+    EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
+    BasePlacement::EnregistrerAutresTables();
+  }
   void SetUp() override {
     BasePlacement::SetUp();
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 30));
@@ -246,6 +258,35 @@ TEST_F(ActionsEtat, MemoRefuseSurDesCoursProteges) {
   EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursAucunCoursEtreModifie.Texte()}));
   EXPECT_FALSE(ModifierMemoCours({}, "x", TypeDomaineHebdomadaire::Plage(1, 30))) << "no course, nothing asked";
   EXPECT_EQ(rapports.size(), 1u);
+}
+
+// The memo typed in the memo dialog is asked for the selected courses
+// (shown empty when their memos differ); the course service checks the
+// right again: nobody logged in here, so nothing changes and it is said.
+TEST_F(ActionsEtat, MemoSaisiPuisRefuseParLeService) {
+  const uint32_t a = CoursPlace(2, 2, E::Pose), b = CoursPlace(6, 2, E::Pose);
+  Selectionner({a, b});
+  QString montre = "?";
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<TFicheMemo*>(QApplication::activeModalWidget());
+    if (!f) return;
+    montre = f->MemoTexte()->toPlainText();
+    f->MemoTexte()->setPlainText("Apporter les cartes");
+    f->BtnValider()->click();
+  });
+  EXPECT_FALSE(SaisirMemoCours(false));
+  EXPECT_EQ(montre, "");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "Voulez-vous changer le mémo des cours sélectionnés ?");
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursAucunCoursEtreModifie.Texte()}));
+  EXPECT_EQ(TexteMemoCours(a, 0), "");
+
+  // Cancelled: nothing asked, nothing changed.
+  QTimer::singleShot(0, [] {
+    if (auto* f = qobject_cast<TFicheMemo*>(QApplication::activeModalWidget())) f->BtnAnnule()->click();
+  });
+  EXPECT_FALSE(SaisirMemoCours(false));
+  EXPECT_EQ(questions.size(), 1u) << "cancelled: no question";
 }
 
 }  // namespace
