@@ -1,5 +1,4 @@
 #include "app/Lancement.h"
-#include "ui/lists/skin/MenuContextuel.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -331,7 +330,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
                                                                    {&EcrMenusSupprimerCours, 7}};
     for (QAction* a : cours->actions())
       for (const auto& [texte, groupe] : groupes)
-        if (a->text() == Q(*texte)) CatalogueMenuContextuel().Ajouter(a, groupe, -1, -1, QString(), 0);
+        if (a->text() == Q(*texte)) InscrireMenuContextuel(a, groupe);
   }
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);

@@ -47,6 +47,14 @@ void Conclure() {
 
 }  // namespace
 
+void InscrireMenuContextuel(QAction* entree, int32_t groupe) {
+  CatalogueMenuContextuel().Ajouter(entree, groupe, -1, -1, QString(), 0);
+  QObject::connect(entree, &QObject::destroyed, [entree] {
+    auto& items = CatalogueMenuContextuel().Items();
+    std::erase_if(items, [entree](const auto& i) { return i->MenuItem == entree; });
+  });
+}
+
 void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   cours->addSeparator();
   cours->addAction(Q(MDefinir), [] { DefinirExtractionCours(); })->setShortcut(QKeySequence("Ctrl+F"));
@@ -56,7 +64,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   });
   toutExtraire->setShortcut(QKeySequence("Ctrl+T"));
   // The course list's right-click menu repeats the extraction entries (group 9).
-  CatalogueMenuContextuel().Ajouter(toutExtraire, 9, -1, -1, QString(), 0);
+  InscrireMenuContextuel(toutExtraire, 9);
   // The Tag of each entry is its mode.
   const std::pair<const TChaineRessource*, TypeModeExtraction> selection[] = {
       {&MDeSelection, ME_Remplacer}, {&MAjouterDeSelection, ME_Ajouter}, {&MEnleverDeSelection, ME_Enlever}};
@@ -65,7 +73,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
       if (ExtraireCoursDeLaSelection(mode)) Conclure();
     });
     if (mode == ME_Remplacer) a->setShortcut(QKeySequence("Ctrl+U"));
-    CatalogueMenuContextuel().Ajouter(a, 9, -1, -1, QString(), 1);
+    InscrireMenuContextuel(a, 9);
   }
   QMenu* choisir = cours->addMenu(Q(MChoisir));
   QMenu* nommer = cours->addMenu(Q(MNommer));
@@ -95,7 +103,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   });
   // Duplication of the sheet's courses, also in the course list's menu (group 7).
   QAction* dupliquer = cours->addAction(Q(MDupliquer), [] { DupliquerCoursFiche(); });
-  CatalogueMenuContextuel().Ajouter(dupliquer, 7, -1, -1, QString(), 0);
+  InscrireMenuContextuel(dupliquer, 7);
   QMenu* fiche = cours->addMenu(Q(MFiche));
   fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });

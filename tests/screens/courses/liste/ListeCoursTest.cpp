@@ -31,6 +31,7 @@
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "screens/courses/commandes/MenusCours.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -325,6 +326,13 @@ TEST_F(ListeCours, MenuContextuelDesGroupesDeLaListe) {
   for (QAction* a : l.ListeCours()->PopupMenuListe()->actions())
     if (!a->isSeparator()) textes << a->text();
   EXPECT_EQ(textes, (QStringList{"Dépositionner", "Supprimer"}));
+
+  // An entry destroyed with its menu leaves the catalogue.
+  auto* perdue = new QAction("Perdue");
+  InscrireMenuContextuel(perdue, 5);
+  EXPECT_EQ(catalogue.Nombre(), 1);
+  delete perdue;
+  EXPECT_EQ(catalogue.Nombre(), 0);
 }
 
 // The courses tab as the main window composes it: the list on the left, the
