@@ -321,6 +321,17 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   // Extraction, named extractions, commands on the sheet's courses, display choices.
   AjouterMenusCours(cours, &ecran);
+  {
+    // The course list's right-click menu repeats the entries on the selected
+    // courses: state changes (group 5) and deletion (group 7).
+    const std::pair<const TChaineRessource*, int32_t> groupes[] = {{&EcrMenusDepositionnerSelection, 5},
+                                                                   {&EcrMenusVerrouillerSelection, 5},
+                                                                   {&EcrMenusDeverrouillerSelection, 5},
+                                                                   {&EcrMenusSupprimerCours, 7}};
+    for (QAction* a : cours->actions())
+      for (const auto& [texte, groupe] : groupes)
+        if (a->text() == Q(*texte)) InscrireMenuContextuel(a, groupe);
+  }
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
   // The entries follow the state of the base and of the user each time a

@@ -64,6 +64,14 @@ TypeIndices CoursConcernes(bool depuisFiche) {
 
 }  // namespace
 
+int32_t DemanderActionCours(const std::string& question) { return Demander(question); }
+void InformerActionCours(const std::string& texte) { Informer(texte); }
+
+bool DroitCreerActionCours() {
+  const auto& p = PortActionsCours().DroitCreer;
+  return p ? p() : DroitCreerCours();
+}
+
 bool CoursFermeAUtilisateur(uint32_t cours) {
   const auto& p = PortActionsCours().CoursFerme;
   return p ? p(cours) : CoursProtege(cours);

@@ -23,6 +23,7 @@ struct TPortActionsCours {
   // The user's rights; unset: the profile's.
   std::function<bool()> DroitModifier;
   std::function<bool()> DroitSupprimer;
+  std::function<bool()> DroitCreer;
   // A course closed to the user by its protection; unset: the protection
   // rules (the services check again).
   std::function<bool(uint32_t cours)> CoursFerme;
@@ -43,6 +44,12 @@ bool ConfirmerActionEtat(TypeModificationEtatCours action, bool depuisFiche, boo
 // Deletion of the given courses over the weeks.
 bool SupprimerCours(bool sansConfirmation, const TypeIndices& cours, const TypeDomaineHebdomadaire& semaines);
 bool ConfirmerSuppressionCours(bool sansConfirmation, bool surPeriodeActive, bool seances);
+
+// The question (6 for Yes) and the information box of the actions, through
+// the port or the program's boxes.
+int32_t DemanderActionCours(const std::string& question);
+void InformerActionCours(const std::string& texte);
+bool DroitCreerActionCours();
 
 // Fills what the actions ask of the screens around them.
 void InstallerActionsCours();

@@ -9,9 +9,14 @@
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
+#include "base/users/Utilisateurs.h"
+#include "domain/sites/SingletonSites.h"
+#include "domain/textes/TextesCours.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "ui/lists/labels/LibellesElements.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vt {
 
@@ -36,15 +41,7 @@ std::string TexteRessources(uint32_t cours, std::initializer_list<TypeGenreResso
   for (uint32_t r : ressources) {
     const TypeGenreRessource genre = TRessource::Genre(r);
     if (std::find(genres.begin(), genres.end(), genre) == genres.end()) continue;
-    TypeCategorieRessource categorie = CR_Diplomes;
-    switch (genre) {
-      case TypeGenreRessource::Professeur: categorie = CR_Enseignants; break;
-      case TypeGenreRessource::Groupe: categorie = CR_Regroupements; break;
-      case TypeGenreRessource::Salle: categorie = CR_Salles; break;
-      default: break;
-    }
-    const std::string libelle =
-        LibelleAffichage(FormatAffichageUtilisateur(categorie, GA_Liste), uint8_t(categorie), r);
+    const std::string libelle = LibelleRessourceSelonListe(r);
     if (libelle.empty()) continue;
     if (!texte.empty()) texte += ", ";
     texte += libelle;
@@ -52,7 +49,47 @@ std::string TexteRessources(uint32_t cours, std::initializer_list<TypeGenreResso
   return texte;
 }
 
+// A text of TTextesCours, which reads the current course.
+template <class F>
+std::function<std::string(uint32_t)> TexteCourant(F f) {
+  return [f](uint32_t cours) { return SurCours(cours, f, std::string()); };
+}
+
+uint64_t SemainesUtilisateur() { return ParametresUtilisateur().SemainesSelectionnees().Semaines(); }
+
+// The places a course (its sons for a father) fills over the weeks given:
+// placed weeks only when placees, else every week of the course.
+uint64_t PlacesSurSemaines(uint32_t cours, uint64_t semaines, bool placees) {
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return 0;
+  if (c.parente == uint8_t(TypeParenteCours::CoursPere)) {
+    TCardinalDynArray fils;
+    TCours::ListeFils(cours, fils);
+    uint64_t total = 0;
+    for (uint32_t f : fils) total += PlacesSurSemaines(f, semaines, placees);
+    return total;
+  }
+  if (placees && !EstPlace(c.etat)) return 0;
+  return uint64_t(c.duree) * uint64_t(std::popcount(c.domaineCours.semaines.Semaines() & semaines));
+}
+
+// A duration in places written as hours (LibelleHeure counts half places).
+std::string TexteDureePlaces(uint64_t places) {
+  return places ? LibelleHeure(uint32_t(std::min<uint64_t>(2 * places, UINT32_MAX))) : std::string();
+}
+
 }  // namespace
+
+std::string LibelleRessourceSelonListe(uint32_t ressource) {
+  TypeCategorieRessource categorie = CR_Diplomes;
+  switch (TRessource::Genre(ressource)) {
+    case TypeGenreRessource::Professeur: categorie = CR_Enseignants; break;
+    case TypeGenreRessource::Groupe: categorie = CR_Regroupements; break;
+    case TypeGenreRessource::Salle: categorie = CR_Salles; break;
+    default: break;
+  }
+  return LibelleAffichage(FormatAffichageUtilisateur(categorie, GA_Liste), uint8_t(categorie), ressource);
+}
 
 void InstallerColonnesCours() {
   TPortsCellulesCours& p = PortsCellulesCours();
@@ -94,6 +131,44 @@ void InstallerColonnesCours() {
                                    TypeGenreRessource::Option});
   };
   p.TexteSalles = [](uint32_t cours) { return TexteRessources(cours, {TypeGenreRessource::Salle}); };
+  p.TextePeriode = TexteCourant([] { return TTextesCours::TextePeriode(SemainesUtilisateur()); });
+  p.TexteJourHeure = TexteCourant([] { return TTextesCours::TexteJourHeure(false); });
+  p.TexteTypologie = TexteCourant([] { return TTextesCours::TexteTypologie(); });
+  p.TextePonderation = TexteCourant([] { return TTextesCours::TextePonderation(); });
+  p.TextePonderationT2 = TexteCourant([] { return TTextesCours::TextePonderationT2(); });
+  p.TexteProprietaire = TexteCourant([] { return TTextesCours::TexteProprietaire(); });
+  p.TexteDernierModifiant = TexteCourant([] { return TTextesCours::TexteDernierModificateur(); });
+  p.TexteDerniereOperation = TexteCourant([] { return TTextesCours::TexteDerniereModification(); });
+  p.NomRegroupement = [](uint32_t cours) {
+    TypeCoursXi c{};
+    return TCours::Lire(cours, c) ? NomRegroupement(c.regroupement) : std::string();
+  };
+  // The user group of the owner in the current profile.
+  p.TexteProfil = [](uint32_t cours) {
+    TypeCoursXi c{};
+    if (!TCours::Lire(cours, c) || !c.protection) return std::string();
+    return NomGroupeUtilisateurDeLogin(c.proprietaire.NomProtege(), NumeroProfilCourant());
+  };
+  // One site, its name; several, the rooms that bring them.
+  p.TexteSite = TexteCourant([] {
+    uint32_t site = 0;
+    bool desSalles = false;
+    const TypeDomaineHebdomadaire semaines = ParametresUtilisateur().SemainesSelectionnees();
+    if (!Sites().SiteDuCours(2, site, desSalles, semaines)) return std::string();
+    if (desSalles) return "<<" + TTextesCours::TexteSallesNoms(semaines.Semaines()) + ">>";
+    return site ? Sites().NomSite(site) : std::string();
+  });
+  p.DureePlaceeSurPeriode = [](uint32_t cours) {
+    return TexteDureePlaces(PlacesSurSemaines(cours, SemainesUtilisateur(), true));
+  };
+  p.DureeAnnuelle = [](uint32_t cours) {
+    return TexteDureePlaces(PlacesSurSemaines(cours, TypeDomaineHebdomadaire::MasqueSemaines, false));
+  };
+  // The same test as the extraction of courses with a capacity problem.
+  p.ProblemeCapacite = [](uint32_t cours) {
+    const auto& f = PortsExtractionCours().ProblemeCapacite;
+    return f && f(cours);
+  };
   p.CouleurCours = [](uint32_t cours, uint8_t) {
     // The subject's colour; the typology and site colours come with their screens.
     TypeCoursXi c{};

@@ -17,6 +17,7 @@
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/colonnes/ServicesListeCours.h"
+#include "screens/courses/commandes/ChoixCommandesCours.h"
 #include "screens/courses/commandes/DialogueCoursSelection.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
@@ -109,20 +110,7 @@ void InstallerCommandesCours() {
   p.ChoisirTypologie = [](uint32_t& typologie) {
     // The typologies as the extraction dialog lists them.
     const auto& liste = PortsDialogueExtraction().Typologies;
-    const TPortsDialogueExtraction::TLignes lignes = liste ? liste() : TPortsDialogueExtraction::TLignes{};
-    if (lignes.empty()) return false;
-    TListeSelecteur s;
-    s.Titre = Q(CleTypologie);
-    s.Nombre = int32_t(lignes.size());
-    s.Texte = [&lignes](int32_t ligne) {
-      return ligne >= 0 && size_t(ligne) < lignes.size() ? QString::fromStdString(lignes[size_t(ligne)].second)
-                                                          : QString();
-    };
-    s.Rectangle = RectangleFenetrePrincipale();
-    int32_t ligne = -1;
-    if (!ChoisirDansListe(s, ligne) || ligne < 0 || size_t(ligne) >= lignes.size()) return false;
-    typologie = lignes[size_t(ligne)].first;
-    return true;
+    return ChoisirParmiLignes(CleTypologie.Texte(), liste ? liste() : TPortsDialogueExtraction::TLignes{}, typologie);
   };
   p.Confirmer = [](const std::string& question) {
     return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
@@ -154,6 +142,7 @@ void InstallerCommandesCours() {
   p.AfficherFicheCours = [] {
     if (PortAffichagesCours().ActualiserFicheCours) PortAffichagesCours().ActualiserFicheCours();
   };
+  InstallerChoixCommandesCours();
 }
 
 TCardinalDynArray CoursFicheSansPeres() {

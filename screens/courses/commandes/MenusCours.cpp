@@ -4,10 +4,12 @@
 #include <QMenu>
 
 #include "foundation/text/Textes.h"
+#include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
+#include "ui/lists/skin/MenuContextuel.h"
 
 namespace vt {
 
@@ -33,6 +35,8 @@ const TChaineRessource MEffectif{"EcrMenusChangerEffectifCours", "Effectif..."};
 const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
 const TChaineRessource MPauses{"EcrMenusRespecterPausesCours", "Respecter les pauses"};
 const TChaineRessource MSansPauses{"EcrMenusNePasRespecterPausesCours", "Ne pas respecter les pauses"};
+const TChaineRessource MDupliquer{"EcrMenusDupliquerCours", "D&upliquer les cours sélectionnés"};
+const TChaineRessource MMemo{"EcrMenusAffecterMemoCours", "Mémo..."};
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
@@ -43,13 +47,24 @@ void Conclure() {
 
 }  // namespace
 
+void InscrireMenuContextuel(QAction* entree, int32_t groupe) {
+  CatalogueMenuContextuel().Ajouter(entree, groupe, -1, -1, QString(), 0);
+  QObject::connect(entree, &QObject::destroyed, [entree] {
+    auto& items = CatalogueMenuContextuel().Items();
+    std::erase_if(items, [entree](const auto& i) { return i->MenuItem == entree; });
+  });
+}
+
 void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   cours->addSeparator();
   cours->addAction(Q(MDefinir), [] { DefinirExtractionCours(); })->setShortcut(QKeySequence("Ctrl+F"));
-  cours->addAction(Q(MToutExtraire), [] {
+  QAction* toutExtraire = cours->addAction(Q(MToutExtraire), [] {
     ExtraireCoursSelonCommande(0, {});
     Conclure();
-  })->setShortcut(QKeySequence("Ctrl+T"));
+  });
+  toutExtraire->setShortcut(QKeySequence("Ctrl+T"));
+  // The course list's right-click menu repeats the extraction entries (group 9).
+  InscrireMenuContextuel(toutExtraire, 9);
   // The Tag of each entry is its mode.
   const std::pair<const TChaineRessource*, TypeModeExtraction> selection[] = {
       {&MDeSelection, ME_Remplacer}, {&MAjouterDeSelection, ME_Ajouter}, {&MEnleverDeSelection, ME_Enlever}};
@@ -58,6 +73,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
       if (ExtraireCoursDeLaSelection(mode)) Conclure();
     });
     if (mode == ME_Remplacer) a->setShortcut(QKeySequence("Ctrl+U"));
+    InscrireMenuContextuel(a, 9);
   }
   QMenu* choisir = cours->addMenu(Q(MChoisir));
   QMenu* nommer = cours->addMenu(Q(MNommer));
@@ -85,10 +101,14 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
     ExtraireCoursSansRessource();
     Conclure();
   });
+  // Duplication of the sheet's courses, also in the course list's menu (group 7).
+  QAction* dupliquer = cours->addAction(Q(MDupliquer), [] { DupliquerCoursFiche(); });
+  InscrireMenuContextuel(dupliquer, 7);
   QMenu* fiche = cours->addMenu(Q(MFiche));
   fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
   fiche->addAction(Q(MSite), [] { ChangerSiteSelection(); });
+  fiche->addAction(Q(MMemo), [] { SaisirMemoCours(false); });
   fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });
   fiche->addAction(Q(MSansPauses), [] { ModifierRespectPausesSelection(false); });
   cours->addSeparator();

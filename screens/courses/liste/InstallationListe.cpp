@@ -4,6 +4,8 @@
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "domain/fiche/FicheCours.h"
+#include "ui/lists/columns/TriCours.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
@@ -27,6 +29,19 @@ void InstallerListeCours() {
   p.CoursDesLignesSelectionnees = [] {
     TFicheListeCours2* l = TFicheListeCours2::Instance();
     return l ? l->LireSelection() : std::vector<uint32_t>{};
+  };
+  // The course sort keeps the sheet and tells the list its new order.
+  TPortsTriCours& t = PortsTriCours();
+  t.ActualiserListeCours = [] {
+    if (TFicheListeCours2* l = TFicheListeCours2::Instance()) l->Actualiser(false);
+  };
+  t.CoursDeLaFiche = [] {
+    TCardinalDynArray fiche;
+    IndicesVersTableau(FicheCours().Cours, fiche);
+    return std::vector<uint32_t>(fiche.begin(), fiche.end());
+  };
+  t.ActualiserAffichagesCours = [](const std::vector<uint32_t>& cours) {
+    ActualiserAffichagesCoursDepuisEnsemble(std::set<uint32_t>(cours.begin(), cours.end()), true);
   };
 }
 

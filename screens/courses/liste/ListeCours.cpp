@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/commun/TableEntite.h"
@@ -14,12 +15,19 @@
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
-#include "screens/courses/liste/ColonnesListeCours.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/TriCours.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -43,49 +51,19 @@ TFicheListeCours2*& InstanceListe() {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-// Every cell: the text of its column for the course of its row, in the
-// colour of the course's state unless the row is selected; fathers in
-// italic, sons indented.
-void DessinerCelluleCours(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
-                          TListKvdDrawState etat) {
-  QPainter* p = liste->Canvas();
-  const auto* colonnes = dynamic_cast<const TKvdStringList*>(liste);
-  if (!p || !colonnes) return;
-  const uint32_t cours = TFicheListeCours2::CoursDeLaLigne(uint32_t(aRow - liste->FixedRows() + 1));
-  TypeCoursXi c;
-  if (!cours || !XiLireDans(XiCours, cours, &c)) return;
-  const std::string id = colonnes->IdentifiantColonneAffichee(aCol + 1).toStdString();
-  std::string texte;
-  for (const TColonneListeCours& col : ColonnesListeCours())
-    if (id == col.Identifiant) texte = col.Texte(cours);
-  p->save();
-  if (!etat.Contient(TListKvdDrawStateItem::gdSelected)) {
-    const uint32_t bgr = CouleurEtatCours(c.etat);
-    p->setPen(QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)));
-  }
-  QFont f = p->font();
-  f.setItalic(Parente(c) == TypeParenteCours::CoursPere);
-  p->setFont(f);
-  const int32_t retrait = Parente(c) == TypeParenteCours::CoursFils && aCol == 0 ? 12 : 0;
-  p->drawText(rect.adjusted(4 + retrait, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(texte));
-  p->restore();
+uint8_t ClasseLargeurListe() {
+  const auto& p = PortsEditeurColonnes().ClasseLargeur;
+  return p ? p() : 0;
 }
 
-// The titles: the column's title, bold, centred.
-void DessinerTitreCours(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect, TListKvdDrawState) {
-  QPainter* p = liste->Canvas();
-  const auto* colonnes = dynamic_cast<const TKvdStringList*>(liste);
-  if (!p || !colonnes) return;
-  const std::string id = colonnes->IdentifiantColonneAffichee(aCol + 1).toStdString();
-  for (const TColonneListeCours& col : ColonnesListeCours())
-    if (id == col.Identifiant) {
-      p->save();
-      QFont f = p->font();
-      f.setBold(true);
-      p->setFont(f);
-      p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, TitreColonneCours(col));
-      p->restore();
-    }
+QString IdentifiantQ(uint8_t numero) { return Q(IdentifiantColonneCours(numero)); }
+
+// What the base and the user allow among the conditional columns.
+TypeConditionsColonnesCours ConditionsListeCours() {
+  TypeConditionsColonnesCours k;
+  k.consulterEnseignants = DroitConsulterEnseignants();
+  k.avecSites = XiCours && Sites().AvecSites();
+  return k;
 }
 
 }  // namespace
@@ -100,6 +78,8 @@ TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeCours");
   liste_->SetHintBoutonCle(Q(SupConstPersonnaliserLesColonnesDeLaListe));
+  liste_->SetAvecBouton(TBoutonListe::Cle, true);
+  liste_->OnBoutonCleClick = [this](TQLSkinListe*) { EditerColonnes(); };
   TKvdStringList* l = liste_->Liste();
   l->SetDefaultRowHeight(19);
   l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
@@ -121,6 +101,19 @@ TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
     return false;
   };
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherInfosListeCours(); };
+  liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges tris) { TrierSelonCurseurs(tris); };
+  // The user's widths and order go into the column table, for the next opening.
+  liste_->SurTailleColonneChangee = [](TQLSkinListe* s, int32_t n) {
+    auto d = RechercherDefinitionColonne(SorteColonnesListeCours, s->IdentifiantColonne(n).toStdString());
+    if (!d) return;
+    d->Largeurs[std::min<uint8_t>(ClasseLargeurListe(), 6)] = s->LargeurColonne(n);
+    ModifierDefinitionColonne(*d);
+  };
+  liste_->OnColumnMoved = [](TQLSkinListe* s, int32_t, int32_t) {
+    ReporterRangsColonnes(SorteColonnesListeCours, *s);
+  };
+  // The commands of the main menu that act on the selected courses.
+  liste_->MenuContextuel()->AjouterElements(GroupesMenuListeCours);
   InitialiserListeCours();
 }
 
@@ -139,16 +132,107 @@ uint32_t TFicheListeCours2::CoursDeLaLigne(uint32_t ligne) {
 void TFicheListeCours2::InitialiserListeCours() {
   liste_->hide();
   TKvdStringList* l = liste_->Liste();
+  // Under consultation the list is read only: no deletion, no in-place change.
   const bool consultation = ModeConnexion() == MC_Consultation;
-  l->SetKvdOptions(consultation ? TKvdOptions{TKvdOption::AvecMultiSelec}
-                                : TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecSuppression});
+  TKvdOptions options{TKvdOption::AvecMultiSelec};
+  if (!consultation) {
+    options.Inclure(TKvdOption::AvecSuppression);
+    if (DroitModifierCours()) options.Inclure(TKvdOption::AvecModification);
+  }
+  l->SetKvdOptions(options);
   liste_->SupprimerColonnes();
-  for (const TColonneListeCours& c : ColonnesListeCours())
-    liste_->AjouterColonne(c.Identifiant, c.Largeur, TitreColonneCours(c), nullptr, DessinerCelluleCours, nullptr,
-                           DessinerTitreCours);
+  DeclarerColonnesCours(*liste_, &ecran_, ConditionsListeCours());
+  InstallerBullesColonnesCours(*liste_, &ecran_);
+  liste_->SetNombreTris(2);
+  liste_->SetLibelleTri(1, Q(EcrCoursTri1));
+  liste_->SetLibelleTri(2, Q(EcrCoursTri2));
+  ChoisirColonnesDepuisTable(false);
   Actualiser(false);
   liste_->show();
 }
+
+void TFicheListeCours2::ChoisirColonnesDepuisTable(bool garder) {
+  liste_->hide();
+  if (!garder) AppliquerTableColonnes(*liste_, SorteColonnesListeCours, ClasseLargeurListe());
+  // Whatever the table says, a user who may not consult teachers never sees them.
+  if (!DroitConsulterEnseignants()) liste_->SetColonneVisible(IdentifiantQ(CC_Prof), false);
+  TypeEtatTriCours& e = EtatTriCours();
+  auto visible = [this](uint8_t n) {
+    const QString id = IdentifiantQ(n);
+    return liste_->IndiceColonne(id) >= 0 && liste_->EstColonneVisible(id);
+  };
+  // A criterion on a hidden column falls back to the subject, or to the
+  // teacher when the other criterion is the subject.
+  bool attente = false;
+  auto corriger = [&](uint8_t& critere, uint8_t autre, bool marquer) {
+    if (visible(critere)) return;
+    critere = autre == CC_Matiere ? CC_Prof : CC_Matiere;
+    attente = attente || marquer;
+  };
+  corriger(e.Premier, e.Second, true);
+  corriger(e.Second, e.Premier, true);
+  corriger(e.Premier0, e.Second0, false);
+  corriger(e.Second0, e.Premier0, false);
+  if (attente && XiCours) TrierListeCours(attente, 2, false, false, false);
+  liste_->SetColonneTri(1, IdentifiantQ(e.Premier));
+  liste_->SetColonneTri(2, IdentifiantQ(e.Second));
+  liste_->show();
+}
+
+void TFicheListeCours2::TrierSelonCurseurs(TypeTrisChanges tris) {
+  if (!XiCours) return;
+  TypeEtatTriCours& e = EtatTriCours();
+  bool attente = false;
+  for (int32_t i = 1; i <= 2; ++i) {
+    if (!tris.Contient(i)) continue;
+    const uint32_t n = NumeroColonneCours(liste_->GetColonneTri(i).toStdString());
+    if (n == 0 || n >= NombreColonnesCours) continue;
+    (i == 1 ? e.Premier : e.Second) = uint8_t(n);
+    attente = true;
+  }
+  // A double click on a cursor sorts again on the same columns.
+  if (tris.EstVide()) attente = true;
+  TrierListeCours(attente, 2, true, false, true);
+  Actualiser(false);
+}
+
+void TFicheListeCours2::ApresModificationColonne(uint8_t colonne) {
+  const TypeEtatTriCours& e = EtatTriCours();
+  if (XiCours && (colonne == e.Premier || colonne == e.Second)) {
+    bool attente = true;
+    TrierListeCours(attente, 2, false, false, true);
+  }
+  Actualiser(true);
+}
+
+void TFicheListeCours2::EditerColonnes() {
+  if (SaisieEnCours(false)) return;
+  SorteListeEditee() = SorteColonnesListeCours;
+  TFicheEditionDesListes fiche(window(), liste_);
+  fiche.exec();
+  ChoisirColonnesDepuisTable(true);
+  Actualiser(false);
+}
+
+uint32_t TEcranListeCoursFiche::AllerALaLigne(int32_t ligne) {
+  return ligne > 0 ? TFicheListeCours2::CoursDeLaLigne(uint32_t(ligne)) : 0;
+}
+
+TypeContexteCelluleCours TEcranListeCoursFiche::Contexte(int32_t, uint32_t cours) {
+  TypeContexteCelluleCours x;
+  x.cours = cours;
+  TypeCoursXi c{};
+  if (TCours::Lire(cours, c)) {
+    x.presentSurSemaines = c.periode != 0;
+    // The sort writes each row's band colour into the record.
+    x.couleurBande = uint32_t(c.couleur);
+  }
+  x.triParRegroupement = EtatTriCours().Premier == CC_Regroupement;
+  x.consultation = ModeConnexion() == MC_Consultation;
+  return x;
+}
+
+void TEcranListeCoursFiche::Actualiser(uint8_t colonneModifiee) { fiche_->ApresModificationColonne(colonneModifiee); }
 
 void TFicheListeCours2::AfficherInfosListeCours() {
   const TInfosListeCours i = InfosListeCours(CompterCoursListe());

@@ -8,6 +8,15 @@
 
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
+#include "screens/courses/actions/ProprietesCours.h"
+#include "screens/selection/SaisiesSimples.h"
+#include "ui/toolkit/forms/SkinMemo.h"
+#include "domain/acces/AccesCours.h"
+#include "data/cours/SupMemoCours.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include "screens/courses/actions/TraitementCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "tests/ui/grid/week/BasePlacement.h"
@@ -60,6 +69,10 @@ TEST(FicheEtatCours, SeulementRendrePlacable) {
 
 class ActionsEtat : public BasePlacement {
  protected:
+  void EnregistrerAutresTables() override {
+    EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
+    BasePlacement::EnregistrerAutresTables();
+  }
   void SetUp() override {
     BasePlacement::SetUp();
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 30));
@@ -74,6 +87,7 @@ class ActionsEtat : public BasePlacement {
     PortActionsCours().Informer = [this](const std::string& t) { rapports.push_back(t); };
     PortActionsCours().DroitModifier = [this] { return droit; };
     PortActionsCours().DroitSupprimer = [this] { return droit; };
+    PortActionsCours().DroitCreer = [this] { return droit; };
     PortActionsCours().ApresAction = [] {};
   }
   void TearDown() override {
@@ -201,6 +215,78 @@ TEST_F(ActionsEtat, TraitementRefuseQuandTousSontProteges) {
   EXPECT_EQ(EtatDe(a), E::Pose);
   EXPECT_EQ(EtatDe(libre), E::Impose);
   EXPECT_EQ(rapports.back(), TexteConclusionModification(1, 2, false));
+}
+
+// Duplication: refused courses (unreadable, outside the processing weeks,
+// no right) and the copies that join the extraction.
+TEST_F(ActionsEtat, DupliquerLesCoursDeLaFiche) {
+  const uint32_t dedans = CoursPlace(2, 2, E::Pose), dehors = CoursPlace(6, 2, E::Pose, Sem(40, 45));
+  const TypeDomaineHebdomadaire traitement = TypeDomaineHebdomadaire::Plage(1, 30);
+  struct Cas {
+    uint32_t cours;
+    bool droit;
+    uint8_t code;
+  };
+  for (const Cas& k : {Cas{dedans, true, 0}, Cas{dehors, true, 15}, Cas{999, true, 15}, Cas{dedans, false, 16}})
+    EXPECT_EQ(VerifierDuplicationCours(k.cours, traitement, k.droit), k.code) << k.cours << " " << k.droit;
+
+  // Nothing to duplicate: no question, the report.
+  EXPECT_FALSE(DupliquerCours({dehors}));
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(rapports, (std::vector<std::string>{"Aucun cours n'a pu être dupliqué."}));
+
+  // A "No" answer duplicates nothing either.
+  rapports.clear();
+  reponse = 7;
+  Selectionner({dedans});
+  const uint32_t avant = NombreCours();
+  EXPECT_FALSE(DupliquerCoursFiche());
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_EQ(NombreCours(), avant);
+
+  reponse = BD_ReponseOui;
+  rapports.clear();
+  EXPECT_TRUE(DupliquerCoursFiche());
+  ASSERT_EQ(NombreCours(), avant + 1);
+  EXPECT_TRUE(rapports.empty()) << "every course was copied: no report";
+}
+
+TEST_F(ActionsEtat, MemoRefuseSurDesCoursProteges) {
+  const uint32_t a = CoursPlace(2, 2, E::Pose), b = CoursPlace(6, 2, E::Pose);
+  PortActionsCours().CoursFerme = [](uint32_t) { return true; };
+  EXPECT_FALSE(ModifierMemoCours({a, b}, "Salle à préparer", TypeDomaineHebdomadaire::Plage(1, 30)));
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursAucunCoursEtreModifie.Texte()}));
+  EXPECT_FALSE(ModifierMemoCours({}, "x", TypeDomaineHebdomadaire::Plage(1, 30))) << "no course, nothing asked";
+  EXPECT_EQ(rapports.size(), 1u);
+}
+
+// The memo typed in the memo dialog is asked for the selected courses
+// (shown empty when their memos differ); the course service checks the
+// right again: nobody logged in here, so nothing changes and it is said.
+TEST_F(ActionsEtat, MemoSaisiPuisRefuseParLeService) {
+  const uint32_t a = CoursPlace(2, 2, E::Pose), b = CoursPlace(6, 2, E::Pose);
+  Selectionner({a, b});
+  QString montre = "?";
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<TFicheMemo*>(QApplication::activeModalWidget());
+    if (!f) return;
+    montre = f->MemoTexte()->toPlainText();
+    f->MemoTexte()->setPlainText("Apporter les cartes");
+    f->BtnValider()->click();
+  });
+  EXPECT_FALSE(SaisirMemoCours(false));
+  EXPECT_EQ(montre, "");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], "Voulez-vous changer le mémo des cours sélectionnés ?");
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursAucunCoursEtreModifie.Texte()}));
+  EXPECT_EQ(TexteMemoCours(a, 0), "");
+
+  // Cancelled: nothing asked, nothing changed.
+  QTimer::singleShot(0, [] {
+    if (auto* f = qobject_cast<TFicheMemo*>(QApplication::activeModalWidget())) f->BtnAnnule()->click();
+  });
+  EXPECT_FALSE(SaisirMemoCours(false));
+  EXPECT_EQ(questions.size(), 1u) << "cancelled: no question";
 }
 
 }  // namespace

@@ -16,11 +16,14 @@
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/colonnes/InstallationColonnesCours.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "domain/textes/TextesCours.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt::essai {
@@ -221,6 +224,46 @@ TEST_F(ColonnesCoursListe, ResourceCellsNameTheResourcesOnTheUsersWeeks) {
   EXPECT_EQ(p.TexteSalles(cours), "") << "the room is there only outside the user's weeks";
 }
 
+// The durations read the weeks of the course (its sons' for a father):
+// placed weeks within the user's weeks, and every week of the year.
+TEST_F(ColonnesCoursListe, PlacedAndYearlyDurationsAndTextsOfTheOwners) {
+  const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
+  const uint32_t place = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
+  const uint32_t nonPlace = Cours(Sem(11, 14), Sem(11, 14), E::APoser);
+  LierFils(pere, place);
+  LierFils(pere, nonPlace);
+  for (uint32_t c : {pere, place, nonPlace}) {
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(c, x));
+    x.duree = 2;
+    ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
+  }
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 5));
+  const auto& p = PortsCellulesCours();
+  struct Cas {
+    uint32_t cours;
+    uint32_t placesSurPeriode, placesAnnuelles;
+  };
+  const Cas cas[] = {
+      {place, 2 * 5, 2 * 10},
+      {nonPlace, 0, 2 * 4},
+      {pere, 2 * 5, 2 * 14},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.cours);
+    EXPECT_EQ(p.DureePlaceeSurPeriode(k.cours), k.placesSurPeriode ? LibelleHeure(2 * k.placesSurPeriode) : "");
+    EXPECT_EQ(p.DureeAnnuelle(k.cours), LibelleHeure(2 * k.placesAnnuelles));
+  }
+  // Texts that read the current course leave the cursor where it was.
+  ASSERT_TRUE(XiLire(XiCours, place));
+  EXPECT_EQ(p.TexteJourHeure(pere), "") << "a father has no place of its own";
+  EXPECT_EQ(p.TexteJourHeure(nonPlace), SupConstNon_placé3.Texte());
+  EXPECT_EQ(XiArticleCourant(XiCours), place);
+  EXPECT_EQ(p.NomRegroupement(place), "") << "no grouping";
+  EXPECT_EQ(p.TexteProfil(place), "") << "an unprotected course has no owner's group";
+  EXPECT_EQ(p.TexteSite(place), "") << "no site without sites";
+}
+
 TEST_F(ColonnesCoursListe, ProtectedAndSonRefusals) {
   const uint32_t simple = Cours(Sem(1, 10), Sem(1, 10));
   TypeCoursXi c{};
@@ -236,27 +279,6 @@ TEST_F(ColonnesCoursListe, ProtectedAndSonRefusals) {
   EXPECT_EQ(RefusModification(CC_Matiere, c, false, false), RefusColonneCours::Aucun);
 }
 
-// Types the texts into each in-place editor that opens, then Return.
-class Frappe {
- public:
-  explicit Frappe(std::deque<QString> textes) : textes_(std::move(textes)) {
-    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
-      if (!e || e == dernier_ || textes_.empty()) return;
-      dernier_ = e;
-      e->selectAll();
-      QTest::keyClicks(e, textes_.front());
-      textes_.pop_front();
-      QTest::keyClick(e, Qt::Key_Return);
-    });
-    minuterie_.start(2);
-  }
-
- private:
-  std::deque<QString> textes_;
-  QTimer minuterie_;
-  QPointer<TChampsSaisieSimple> dernier_;
-};
 
 TEST_F(ColonnesCoursListe, HeadCountTypedInPlaceReachesTheService) {
   const uint32_t a = Cours(Sem(1, 10), Sem(1, 10)), b = Cours(Sem(1, 10), Sem(1, 10));

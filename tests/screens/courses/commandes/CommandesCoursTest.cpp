@@ -10,6 +10,10 @@
 
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/matieres/SupMatiere.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "screens/courses/commandes/ChoixCommandesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/DialogueCoursSelection.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
@@ -64,6 +68,15 @@ class Commandes : public BaseRelations {
     PortsCommandesCours() = {};
     FicheCours().Initialiser(DomainePlein);
     BaseRelations::TearDown();
+  }
+  // The selection window, when it next opens, validates that row.
+  static void ValiderLigneAuProchainAffichage(uint32_t ligne) {
+    QTimer::singleShot(0, [ligne] {
+      TFicheSelection& f = TFicheSelection::Instance();
+      f.ListeSelection()->CliquerLigne(ligne);
+      f.BoutonValider()->click();
+      if (f.isVisible()) f.done(3);
+    });
   }
   void Fiche(std::initializer_list<uint32_t> cours) {
     FicheCours().Cours = {};
@@ -214,17 +227,54 @@ TEST_F(Commandes, TypologyPickedInTheSelectionWindow) {
   };
   const auto sauvees = PortsDialogueExtraction().Typologies;
   PortsDialogueExtraction().Typologies = [] { return TPortsDialogueExtraction::TLignes{{4, "Cours"}, {9, "TP"}}; };
-  QTimer::singleShot(0, [] {
-    TFicheSelection& f = TFicheSelection::Instance();
-    f.ListeSelection()->CliquerLigne(2);
-    f.BoutonValider()->click();
-    if (f.isVisible()) f.done(3);
-  });
+  ValiderLigneAuProchainAffichage(2);
   EXPECT_TRUE(ChangerTypologieSelection());
   ASSERT_EQ(faits.size(), 1u);
   EXPECT_EQ(faits[0], (std::pair<TCardinalDynArray, uint32_t>{{simple}, 9}));
   EXPECT_EQ(questions.size(), 1u);
   PortsDialogueExtraction().Typologies = sauvees;
+}
+
+// The subject is picked among the subjects of the base (a father keeps
+// its family); a resource's courses are its relations over the processing weeks.
+TEST_F(Commandes, SubjectPickedAmongTheBasesSubjectsAndTheCoursesOfAResource) {
+  auto matiere = [this](const std::string& libelle) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Code.Definir(libelle.substr(0, 3));
+    m.Libelle.Definir(libelle);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
+    return n;
+  };
+  const uint32_t maths = matiere("Maths"), anglais = matiere("Anglais");
+  std::vector<uint32_t> numeros;
+  for (const auto& [n, texte] : LignesMatieres()) numeros.push_back(n);
+  EXPECT_EQ(numeros, (std::vector<uint32_t>{maths, anglais}));
+
+  Fiche({pere});
+  InstallerCommandesCours();
+  auto& p = PortsCommandesCours();
+  p.Actualiser = [](const TCardinalDynArray&) {};
+  std::vector<std::pair<TCardinalDynArray, uint32_t>> faits;
+  p.ModifierMatiere = [&](const TCardinalDynArray& c, uint32_t m) {
+    faits.emplace_back(c, m);
+    return true;
+  };
+  ValiderLigneAuProchainAffichage(2);
+  EXPECT_TRUE(ChangerMatiereSelection());
+  ASSERT_EQ(faits.size(), 1u);
+  EXPECT_EQ(faits[0], (std::pair<TCardinalDynArray, uint32_t>{{pere}, anglais}));
+
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT", "DUP");
+  Relation(simple, prof, Sem(1, 10));
+  Relation(place, prof, Sem(1, 10));
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 52));
+  std::vector<uint32_t> cours = p.CoursDeLaRessource(prof);
+  std::sort(cours.begin(), cours.end());
+  EXPECT_EQ(cours, (std::vector<uint32_t>{simple, place}));
+  InitialiserFormatsAffichage(ParametresUtilisateur().EtatListes());
+  EXPECT_NE(p.LibelleRessource(prof).find("DUP"), std::string::npos) << p.LibelleRessource(prof);
 }
 
 TEST_F(Commandes, HeadCountDialogTakesLettersAsZero) {

@@ -8,7 +8,20 @@
 #include <gtest/gtest.h>
 
 #include "domain/fiche/FicheCours.h"
-#include "screens/courses/liste/ColonnesListeCours.h"
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+
+#include "screens/courses/colonnes/ColonnesCours.h"
+#include "screens/courses/colonnes/InstallationColonnesCours.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/TriCours.h"
+#include "tests/screens/courses/colonnes/FrappeEnLigne.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
@@ -17,6 +30,9 @@
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/skin/MenuContextuel.h"
+#include "screens/courses/commandes/MenusCours.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
@@ -132,7 +148,8 @@ TEST_F(ListeCours, LignesCouleursEtSelection) {
   std::set<uint32_t> lignes;
   for (uint32_t r = 1; r <= 3; ++r) lignes.insert(TFicheListeCours2::CoursDeLaLigne(r));
   EXPECT_EQ(lignes, (std::set<uint32_t>{echec, aPlacer, pose})) << "the hidden course is not listed";
-  EXPECT_EQ(l.ListeCours()->IdentifiantColonneAffichee(1).toStdString(), ColonnesListeCours().front().Identifiant);
+  EXPECT_EQ(l.ListeCours()->IdentifiantColonneAffichee(1).toStdString(), "ColCoursRegroupement")
+      << "the course columns in their declaration order";
 
   // The colours of the states, read back from the picture.
   const QString png = "/tmp/w69_liste_cours.png";
@@ -180,6 +197,143 @@ TEST_F(ListeCours, PereChargeSesFilsEtCtrlSurUnFils) {
   EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{b}));
 }
 
+
+// The full course columns on the list: the cursors sort the rows, an
+// in-place head-count reaches the service and sorts again when the
+// head-count is a criterion.
+class ListeCoursColonnes : public ListeCours {
+ protected:
+  void SetUp() override {
+    ListeCours::SetUp();
+    EtatTriCours() = {};
+    ConstruireTableColonnes(false);
+    InitialiserFormatsAffichage(ParametresUtilisateur().EtatListes());
+    InstallerColonnesCours();
+    sauvees_ = ModificationsColonnesCours();
+  }
+  void TearDown() override {
+    ModificationsColonnesCours() = sauvees_;
+    PortsCellulesCours() = {};
+    EtatTriCours() = {};
+    ListeCours::TearDown();
+    DetruireTableColonnes();
+  }
+  std::vector<uint32_t> Lignes() {
+    std::vector<uint32_t> r;
+    const TKvdStringList* l = liste->ListeCours()->Liste();
+    for (int32_t i = 1; i <= l->RowCount() - l->FixedRows(); ++i) r.push_back(TFicheListeCours2::CoursDeLaLigne(uint32_t(i)));
+    return r;
+  }
+  TModificationsColonnesCours sauvees_;
+};
+
+TEST_F(ListeCoursColonnes, CurseursTriEtSaisieEnPlace) {
+  uint32_t cours[3];
+  const uint32_t effectifs[3] = {30, 10, 20};
+  const E etats[3] = {E::EnEchec, E::Pose, E::APoser};
+  for (int i = 0; i < 3; ++i) {
+    cours[i] = CoursPlace(uint32_t(4 * i), 2, etats[i]);
+    Changer(cours[i], [&](TypeCoursXi& c) { c.effectif = effectifs[i]; });
+    Montrer(cours[i]);
+  }
+  TFicheListeCours2& l = Ouvrir();
+  TQLSkinListe* s = l.ListeCours();
+  EXPECT_FALSE(s->EstColonneVisible("ColCoursEff")) << "the catalogue does not show the head-count at first";
+  // The user shows it in the column editor.
+  ModifierIndicateursColonne(SorteColonnesListeCours, "ColCoursEff", true, ColonneAffichee);
+  l.ChoisirColonnesDepuisTable(false);
+  EXPECT_TRUE(s->EstColonneVisible("ColCoursEff"));
+  EXPECT_LT(s->IndiceColonne("ColCoursSite"), 0) << "no site column without sites";
+  EXPECT_EQ(s->NombreTris(), 2);
+  EXPECT_EQ(s->GetLibelleTri(1).toStdString(), EcrCoursTri1.Texte());
+
+  // Cursor 1 dropped on the head-count: the rows follow it.
+  s->SetColonneTri(1, "ColCoursEff");
+  s->SurTrierColonnes(s, TypeTrisChanges::Seul(1));
+  EXPECT_EQ(EtatTriCours().Premier, CC_Eff);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{cours[1], cours[2], cours[0]}));
+
+  // 40 typed over the smallest head-count: the service is called and the
+  // row goes to the end, the head-count being the first criterion.
+  std::vector<std::pair<uint32_t, uint32_t>> appels;
+  ModificationsColonnesCours().Effectif = [&](uint32_t c, uint32_t e) {
+    appels.emplace_back(c, e);
+    Changer(c, [e](TypeCoursXi& k) { k.effectif = e; });
+    return true;
+  };
+  TKvdStringList* inner = s->Liste();
+  EXPECT_FALSE(inner->KvdOptions().Contient(TKvdOption::AvecModification)) << "nobody logged in: no right to modify";
+  // As for a user with the right to modify courses.
+  TKvdOptions options = inner->KvdOptions();
+  inner->SetKvdOptions(options.Inclure(TKvdOption::AvecModification));
+  const int32_t colonne = inner->PositionAffichage(s->IndiceColonne("ColCoursEff")) - 1;
+  ASSERT_GE(colonne, 0);
+  inner->SetColonneGauche(colonne);
+  {
+    Frappe f({"40"});
+    QTest::mouseDClick(inner->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       inner->RectangleCellule(colonne, inner->FixedRows()).center());
+  }
+  EXPECT_EQ(appels, (std::vector<std::pair<uint32_t, uint32_t>>{{cours[1], 40}}));
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{cours[2], cours[0], cours[1]}));
+  inner->SetColonneGauche(0);
+  ASSERT_TRUE(l.grab().save("/tmp/w70_liste_cours.png"));
+}
+
+TEST_F(ListeCoursColonnes, CritereSurColonneMasqueeEtEditeurDeColonnes) {
+  struct Cas {
+    uint8_t premier, second, attenduPremier, attenduSecond;
+  };
+  const Cas cas[] = {
+      {CC_JourHeure, CC_Prof, CC_Matiere, CC_Prof},
+      {CC_JourHeure, CC_Matiere, CC_Prof, CC_Matiere},
+      {CC_Etat, CC_JourHeure, CC_Etat, CC_Matiere},
+  };
+  TFicheListeCours2& l = Ouvrir();
+  l.ListeCours()->SetColonneVisible("ColCoursJourHeure", false);
+  for (const Cas& c : cas) {
+    EtatTriCours().Premier = c.premier;
+    EtatTriCours().Second = c.second;
+    l.ChoisirColonnesDepuisTable(true);
+    EXPECT_EQ(EtatTriCours().Premier, c.attenduPremier) << int(c.premier) << "/" << int(c.second);
+    EXPECT_EQ(EtatTriCours().Second, c.attenduSecond) << int(c.premier) << "/" << int(c.second);
+  }
+  // The key button opens the column editor on the course columns.
+  bool ouvert = false;
+  QTimer::singleShot(50, [&] {
+    if (auto* f = qobject_cast<TFicheEditionDesListes*>(QApplication::activeModalWidget())) {
+      ouvert = true;
+      f->close();
+    }
+  });
+  l.ListeCours()->CliquerBouton(TBoutonListe::Cle);
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(SorteListeEditee(), SorteColonnesListeCours);
+}
+
+// The right-click menu takes the main menu's entries of groups 5, 7, 9 and
+// 29 from the catalogue, not the others.
+TEST_F(ListeCours, MenuContextuelDesGroupesDeLaListe) {
+  QAction depositionner("Dépositionner"), supprimer("Supprimer"), autre("Autre");
+  auto& catalogue = CatalogueMenuContextuel();
+  catalogue.Ajouter(&depositionner, 5, -1, -1, QString(), 0);
+  catalogue.Ajouter(&supprimer, 7, -1, -1, QString(), 0);
+  catalogue.Ajouter(&autre, 3, -1, -1, QString(), 0);
+  TFicheListeCours2& l = Ouvrir();
+  catalogue.Items().clear();
+  l.ListeCours()->MenuContextuel()->Preparer();
+  QStringList textes;
+  for (QAction* a : l.ListeCours()->PopupMenuListe()->actions())
+    if (!a->isSeparator()) textes << a->text();
+  EXPECT_EQ(textes, (QStringList{"Dépositionner", "Supprimer"}));
+
+  // An entry destroyed with its menu leaves the catalogue.
+  auto* perdue = new QAction("Perdue");
+  InscrireMenuContextuel(perdue, 5);
+  EXPECT_EQ(catalogue.Nombre(), 1);
+  delete perdue;
+  EXPECT_EQ(catalogue.Nombre(), 0);
+}
 
 // The courses tab as the main window composes it: the list on the left, the
 // zoomed timetable beside it; a click on a course shows its teacher's week.

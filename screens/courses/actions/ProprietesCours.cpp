@@ -1,0 +1,139 @@
+#include "screens/courses/actions/ProprietesCours.h"
+
+#include <algorithm>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/commun/TableEntite.h"
+#include "data/cours/EnregistrementCours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/services/TraitementsCours.h"
+#include "foundation/text/Textes.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/colonnes/CellulesCours.h"
+#include "screens/courses/creation/ReglesCreation.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "screens/selection/SaisiesSimples.h"
+#include "ui/lists/columns/TriCours.h"
+
+namespace vt {
+
+namespace {
+
+const TChaineRessource CleConfirmerDupliquer{"EcrCoursConfirmerDupliquerSelection",
+                                             "Voulez-vous dupliquer les cours sélectionnés"};
+const TChaineRessource CleAucunDuplique{"SupAffCoursAucunCoursNaPuEtreDuplique", "Aucun cours n'a pu être dupliqué."};
+
+const TChaineRessource CleAffecter{"SupConstAffecter", "Affecter"};
+const TChaineRessource CleLabelMemo{"SupAffCoursModificationMemoLabel", "Mémo des cours sélectionnés :"};
+const TChaineRessource CleMemosDifferents{"SupAffCoursModificationMemoLabelAffichageImpossible",
+                                          "(les mémos diffèrent)"};
+const TChaineRessource CleConfirmerMemo{"SupAffCoursConfirmationChangerMemo",
+                                        "Voulez-vous changer le mémo des cours sélectionnés"};
+
+TypeDomaineHebdomadaire Traitement() { return ParametresTraitement().DomaineTraitement(false); }
+
+// The list is sorted again when it is sorted on the changed column.
+void RetrierSurColonne(uint8_t colonne) {
+  const TypeEtatTriCours& e = EtatTriCours();
+  if (colonne != e.Premier && colonne != e.Second) return;
+  bool attente = true;
+  TrierListeCours(attente, 2, false, true, false);
+}
+
+}  // namespace
+
+uint8_t VerifierDuplicationCours(uint32_t cours, const TypeDomaineHebdomadaire& traitement, bool droitCreer) {
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c) || (c.domaineCours.semaines.Semaines() & traitement.Semaines()) == 0) return 15;
+  return droitCreer ? 0 : 16;
+}
+
+bool DupliquerCours(const TCardinalDynArray& cours) {
+  const TypeDomaineHebdomadaire traitement = Traitement();
+  const bool droit = DroitCreerActionCours();
+  const bool possible = std::any_of(cours.begin(), cours.end(),
+                                    [&](uint32_t c) { return VerifierDuplicationCours(c, traitement, droit) == 0; });
+  std::string question = CleConfirmerDupliquer.Texte();
+  AjouterTexteSemainesActives(question);
+  bool oui = false;
+  TCardinalDynArray copies;
+  if (possible && DemanderActionCours(question) == 6) {
+    oui = true;
+    DupliquerTableauCoursParService(cours, traitement, copies);
+    std::sort(copies.begin(), copies.end());
+    // The copies join the extraction and are seen on the working weeks.
+    TPositionXi position(XiCours);
+    for (uint32_t copie : copies) {
+      if (!XiLire(XiCours, copie)) continue;
+      CocherCoursCourant(true);
+      MettreAJourVisibiliteCoursEtFils();
+    }
+  }
+  if (possible && !copies.empty()) {
+    ConclureModificationCours(copies, uint32_t(copies.size()), uint32_t(cours.size()), true, true, false);
+    SignalerModificationBase();
+  } else {
+    InformerActionCours(CleAucunDuplique.Texte());
+  }
+  if (PortAffichagesCours().ActualiserAffichageCourant) PortAffichagesCours().ActualiserAffichageCourant();
+  return oui;
+}
+
+bool DupliquerCoursFiche() {
+  TCardinalDynArray cours;
+  SelectionnerCoursFicheTableau(cours);
+  return DupliquerCours(cours);
+}
+
+bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
+                       const TypeDomaineHebdomadaire& semaines) {
+  if (cours.empty() || !XiCours) return false;
+  TPositionXi position(XiCours);
+  TypeIndices selection;
+  InitialiserIndices(selection);
+  SelectionnerCoursFiche(selection);
+  // Property changes leave out the protected courses only.
+  TCardinalDynArray ouverts;
+  for (uint32_t c : cours)
+    if (TCours::Existe(c) && !CoursFermeAUtilisateur(c)) ouverts.push_back(c);
+  uint32_t faits = 0;
+  if (!ouverts.empty()) {
+    TCardinalDynArray copies;
+    faits = ModifierMemoTableauParService(ouverts, TypeChaineCourte255::De(MemoStocke(memo)), semaines, copies);
+  }
+  if (faits == 0) {
+    InformerActionCours(SupAffCoursAucunCoursEtreModifie.Texte());
+    return false;
+  }
+  SignalerModificationBase();
+  RetrierSurColonne(CC_Memo);
+  ConclureModificationCoursIndices(selection, faits, uint32_t(cours.size()), true, true);
+  return true;
+}
+
+bool SaisirMemoCours(bool sansConfirmation) {
+  TCardinalDynArray cours;
+  SelectionnerCoursFicheTableau(cours);
+  RemplacerPeresParFils(cours, false);
+  if (cours.empty()) return false;
+  std::string memo = TexteMemoCours(cours.front(), 0);
+  std::string libelle = CleLabelMemo.Texte();
+  const bool differents =
+      std::any_of(cours.begin() + 1, cours.end(), [&](uint32_t c) { return TexteMemoCours(c, 0) != memo; });
+  if (differents) {
+    memo.clear();
+    libelle += " " + CleMemosDifferents.Texte();
+  }
+  if (!SaisirMemo(CleAffecter.Texte(), libelle, 0, 0, 255, memo, true)) return false;
+  if (!sansConfirmation && DemanderActionCours(CleConfirmerMemo.Texte() + " ?") != 6) return false;
+  const bool change = ModifierMemoCours(cours, memo, Traitement());
+  if (!sansConfirmation && PortActionsCours().ApresAction) PortActionsCours().ApresAction();
+  return change;
+}
+
+}  // namespace vt

@@ -1,0 +1,33 @@
+#pragma once
+// Duplication and memo of the selected courses: the courses a client-side
+// check refuses are left out, the others go in one array call of the course
+// service, and the end reports a partial outcome.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/values/TableauxDynamiques.h"
+
+namespace vt {
+
+// 0 when the course may be duplicated over the processing weeks; 15 when it
+// cannot be read or its weeks miss them, 16 without the right to create courses.
+uint8_t VerifierDuplicationCours(uint32_t cours, const TypeDomaineHebdomadaire& traitement, bool droitCreer);
+
+// After the question: the copies over the processing weeks, extracted and
+// made visible. True when the user said yes.
+bool DupliquerCours(const TCardinalDynArray& cours);
+bool DupliquerCoursFiche();
+
+// The memo (trimmed, 255 bytes at most) of the given courses not closed to
+// the user, over the weeks; true when some course changed.
+bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
+                       const TypeDomaineHebdomadaire& semaines);
+
+// The memo of the sheet's courses (fathers replaced by their sons) typed in
+// the memo dialog, shown empty when their memos differ; the question unless
+// sansConfirmation. True when some course changed.
+bool SaisirMemoCours(bool sansConfirmation);
+
+}  // namespace vt
