@@ -25,6 +25,7 @@ class TypeFicheCours;
 class TValPlaces;
 class TBlocDeplacement;
 class TBlocMeilleurePlace;
+struct TEtatCelluleSemaines;
 
 // A display filter of related resources: 0 every resource passes, 1 none,
 // 2 those of the set.
@@ -152,6 +153,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // Painting.
   void DessinerCellule(QWidget* sender, int32_t col, int32_t row, const QRect& r) override;
   void PostPaint(QPainter& p) override;
+  // What the patch of a place depends on, on a weekly planning.
+  TEtatCelluleSemaines EtatCelluleSemaines(uint32_t place, const TypeDomaineHebdomadaire& semainesLigne,
+                                           uint32_t cellule, bool indispo, bool indispoTotale);
 
   // Hooks.
   void PrePaint(QPainter& p) override;

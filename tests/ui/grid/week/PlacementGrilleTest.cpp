@@ -156,6 +156,43 @@ TEST_F(PlacementGrille, LesGrillesSuiventUnCoursPlaceAilleurs) {
   InstallerSuiviPlacementCours({});
 }
 
+TEST_F(PlacementGrille, CotesEtirablesEtDureesAtteignables) {
+  const uint32_t a = CoursDe30(30, 2);
+  uint32_t avant = 4, apres = 2;
+  TypePortAccesCours acces = PortAccesCours();
+  acces.ExtensionPossible = [&](bool versLeHaut, bool, uint64_t) { return versLeHaut ? avant : apres; };
+  InstallerPortAccesCours(acces);
+  meilleure = 30;
+  TGrilleZoom& g = Grille();
+  TBlocShape* bloc = ShapeDuBloc(g, 1);
+  ASSERT_NE(bloc, nullptr);
+  QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+  TBlocDeplacement& b = *g.BlocDeplacement();
+  ASSERT_TRUE(b.EstVisible());
+  auto cotes = [&b] {
+    b.CalculerEtirements(false);
+    return std::vector<bool>{b.Etirable(0), b.Etirable(1), b.Etirable(2), b.Etirable(3)};
+  };
+  EXPECT_EQ(cotes(), (std::vector<bool>{true, true, false, true})) << "the end meets an occupied place";
+  auto changer = [&](uint32_t duree) { Changer(a, [duree](TypeCoursXi& c) { c.duree = duree; }); };
+  changer(1);
+  EXPECT_EQ(cotes(), (std::vector<bool>{true, false, true, false})) << "one place cannot shrink";
+  changer(2);
+  avant = 999;
+  const uint64_t trente = TD::Plage(1, 30).Semaines();
+  TDureesCours d = DureesMaximalesCours(a, trente);
+  EXPECT_EQ(d.Avant, PlacesParJour()) << "never past the day, whatever the engine answers";
+  EXPECT_EQ(d.Apres, 2u);
+  EXPECT_EQ(d.Minimum, 1u);
+  d = DureesMaximalesCours(a, TD::Plage(5, 5).Semaines());
+  EXPECT_EQ(d.Avant, 2u) << "weeks outside those processed: the duration stays";
+  EXPECT_EQ(d.Minimum, 2u);
+  EXPECT_EQ(DureesMaximalesCours(9999, trente).Avant, 0u) << "no such course";
+  b.CalculerEtirements(true);
+  EXPECT_FALSE(b.Etirable(0));
+  InstallerPortAccesCours({});
+}
+
 TEST_F(PlacementGrille, EtirerUnBlocParSesDeuxBouts) {
   const uint32_t a = CoursDe30(24, 2);
   TypePortAccesCours acces = PortAccesCours();
