@@ -9,6 +9,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -450,6 +451,11 @@ void TBlocDeplacement::ActualiserSurSemaines() {
 void TBlocDeplacement::AfficherEtat() {
   if (!EstVisible()) return;
   TGrilleZoom* g = GrilleCours();
+  // While stretching, the values are those of the candidate duration.
+  if (g && GlisserEnCours && Mode == 1 && g->FicheCours && g->FicheCours->Cours.Nombre == 1) {
+    g->CalculerValeursCandidat(g->FicheCours->Cours.Bloc[0], DebutCandidat, DureeCandidate);
+    if (PortsGrilleCours().ActualisationDomaines) PortsGrilleCours().ActualisationDomaines();
+  }
   if (g && DebutCandidat < g->ValeursPlaces().NombrePlaces()) Possible = g->ValeursPlaces().EstPossible(DebutCandidat);
   if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(RectangleEcran());
 }

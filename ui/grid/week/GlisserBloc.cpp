@@ -276,6 +276,8 @@ void TBlocShapeDeplacement::mouseReleaseEvent(QMouseEvent* e) {
   RafraichirGrilles();
   if (g) g->Rafraichir();
   b->Mode = 0;
+  // The values computed for the candidate durations are not the course's.
+  if (g) g->OublierMeilleurePlace();
   if (g && b->DureeCandidate != b->DureeOrigine) g->ModifierDuree(b->DebutCandidat != b->DebutOrigine);
 }
 

@@ -8,6 +8,7 @@
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/stores/NetXi.h"
+#include "database/transactions/NetBaseTrans.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
@@ -222,6 +223,30 @@ bool TGrilleZoom::PlacePossible(uint32_t place) const {
 TypeDomaineHebdomadaire TGrilleZoom::SemainesPossiblesPlace(uint32_t place) const {
   if (!MeilleurePlaceValide() || place >= valeurs_->NombrePlaces()) return {};
   return valeurs_->SemainesPossibles(place);
+}
+
+void TGrilleZoom::CalculerValeursCandidat(uint32_t cours, uint32_t place, uint32_t duree) {
+  auto* base = dynamic_cast<TNetBaseTrans*>(BaseCourante());
+  TypeCoursXi c{};
+  if (!base || !XiCours || !TCours::Lire(cours, c) || duree == 0) return;
+  TPositionXi position(XiCours);
+  {
+    struct Annulation {
+      TNetTransaction* transaction;
+      ~Annulation() { transaction->Annuler(); }
+    } annulation{base->DebuterTransactionSansJournal()};
+    TypeCoursXi candidat = c;
+    candidat.place = place;
+    candidat.duree = duree;
+    if (!XiModifierArticle(XiCours, cours, &candidat)) return;
+    CalculerMeilleurePlace(cours, ParametresTraitement().DomaineTraitement(true));
+  }
+  // The values stand for the course as it is again: its own record, read
+  // back after the cancellation, is what the cache compares with.
+  TypeCoursXi remis{};
+  if (!TCours::Lire(cours, remis)) return OublierMeilleurePlace();
+  dateModifMeilleurePlace_ = remis.dateModif;
+  empreinteMeilleurePlace_ = Empreinte(remis);
 }
 
 void TGrilleZoom::OublierMeilleurePlace() {

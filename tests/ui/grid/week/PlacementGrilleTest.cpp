@@ -193,6 +193,46 @@ TEST_F(PlacementGrille, CotesEtirablesEtDureesAtteignables) {
   InstallerPortAccesCours({});
 }
 
+TEST_F(PlacementGrille, ValeursDuCandidatPendantLEtirement) {
+  const uint32_t a = CoursDe30(24, 2);
+  TypeCoursXi avant{};
+  ASSERT_TRUE(TCours::Lire(a, avant));
+  TypePortAccesCours acces = PortAccesCours();
+  acces.ExtensionPossible = [](bool, bool, uint64_t) { return 4u; };
+  InstallerPortAccesCours(acces);
+  // The engine sees the course as it reads it from the table.
+  std::vector<std::pair<uint32_t, uint32_t>> vus;
+  TypePortEvaluateur evaluateur = PortEvaluateur();
+  evaluateur.RemplirValeursEtDiagnostics = [&](uint32_t cours, const TypeDomaineHebdomadaire&, int32_t, bool,
+                                               TValPlaces*, TDiagnostics*) {
+    TypeCoursXi x{};
+    if (cours == a && TCours::Lire(cours, x)) vus.emplace_back(x.place, x.duree);
+  };
+  InstallerPortEvaluateur(evaluateur);
+  meilleure = 24;
+  TGrilleZoom& g = Grille();
+  TBlocShape* bloc = ShapeDuBloc(g, 1);
+  QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+  TBlocDeplacement* cadre = g.BlocDeplacement();
+  auto* s = static_cast<TBlocShapeDeplacement*>(cadre->ShapeCourante());
+  const QPoint bout(s->width() / 2, s->height() - 2);
+  QTest::mousePress(s, Qt::LeftButton, {}, bout);
+  GlisserVers(s, bout + QPoint(0, g.RowHeight()));
+  ASSERT_EQ(cadre->DureeCandidate, 3u);
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus.back(), (std::pair<uint32_t, uint32_t>{24, 3})) << "valued at the candidate duration";
+  TypeCoursXi pendant{};
+  ASSERT_TRUE(TCours::Lire(a, pendant));
+  EXPECT_EQ(pendant.duree, 2u) << "the course itself is untouched";
+  EXPECT_EQ(pendant.dateModif, avant.dateModif);
+  reponse = 7;  // no
+  QTest::mouseRelease(s, Qt::LeftButton, {}, bout);
+  ASSERT_TRUE(TCours::Lire(a, pendant));
+  EXPECT_EQ(pendant.duree, 2u) << "the change refused at the question";
+  InstallerPortEvaluateur({});
+  InstallerPortAccesCours({});
+}
+
 TEST_F(PlacementGrille, EtirerUnBlocParSesDeuxBouts) {
   const uint32_t a = CoursDe30(24, 2);
   TypePortAccesCours acces = PortAccesCours();
