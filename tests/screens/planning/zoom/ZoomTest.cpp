@@ -148,6 +148,7 @@ TEST_F(Zoom, SesGrillesSuiventLesCoursPlacesAilleurs) {
   ASSERT_EQ(g->Ligne(2)->Blocs().Nombre(), 1);
   EXPECT_EQ(g->Ligne(2)->Blocs().Bloc(1)->Debut(), 45u) << "the block follows to the new day";
   EXPECT_EQ(g->Ligne(0)->Blocs().Nombre(), 0);
+  z.grab().save("/tmp/w59_zoom_suivi.png");
   zoom.reset();
   for (TGrilleZoom* autre : GrillesAffichees(true)) EXPECT_NE(autre, g);
 }
