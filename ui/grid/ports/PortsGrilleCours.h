@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 #include "foundation/calendar/TypeDomaine.h"
 
 namespace vt {
@@ -95,6 +97,11 @@ struct TypePortsGrilleCours {
   std::function<std::string(uint32_t ressource)> LibelleRessource;
   // The subject's colour (0x00BBGGRR); unset: the subject's own.
   std::function<uint32_t(uint32_t matiere)> CouleurMatiere;
+  // A block's typology line (the typology's own painter, with its colour
+  // marker) and its site line (the sites' painter), drawn in the rectangle;
+  // unset, or answering false: the line's text, plain.
+  std::function<bool(QPainter& p, const QRect& r, uint32_t typologie)> DessinerTypologie;
+  std::function<bool(QPainter& p, const QRect& r, uint32_t cours)> DessinerSites;
 
   // ---- Students ----
   // The groups of which a student is a member; none when unset.

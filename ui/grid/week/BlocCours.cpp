@@ -491,7 +491,15 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
       t = p.fontMetrics().elidedText(t, Qt::ElideRight, std::max(lr.width() - 6, 0));
     }
     const TAlignementLigne a = AlignementLigneBloc(lr.width(), p.fontMetrics().horizontalAdvance(t));
-    if (a != alAucun)
+    // The typology and site lines have painters of their own, unless the
+    // background already tells that attribute by its colour.
+    const uint8_t modeSites = ParametresUtilisateur().AffichageSites();
+    const auto& ports = PortsGrilleCours();
+    const bool peinte =
+        a != alAucun &&
+        ((type == lbTypologie && modeSites != 1 && ports.DessinerTypologie && ports.DessinerTypologie(p, lr, c.typologie)) ||
+         (type == lbSites && modeSites != 2 && ports.DessinerSites && ports.DessinerSites(p, lr, numero)));
+    if (a != alAucun && !peinte)
       p.drawText(lr, Qt::TextSingleLine | Qt::AlignVCenter | (a == alCentre ? Qt::AlignHCenter : Qt::AlignLeft),
                  p.fontMetrics().elidedText(t, Qt::ElideRight, lr.width()));
     p.setFont(normale);

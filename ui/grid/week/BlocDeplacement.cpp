@@ -9,6 +9,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -124,21 +125,37 @@ void TBlocDeplacement::CorrigerDebut() {
   }
 }
 
+TDureesCours DureesMaximalesCours(uint32_t cours, uint64_t semaines) {
+  TDureesCours r;
+  TypeCoursXi c{};
+  if (!XiCours || !TCours::Lire(cours, c)) return r;
+  r.Avant = r.Apres = r.Minimum = c.duree;
+  // Any other duration is refused for reasons that hold whatever its length.
+  auto refuse = [&](uint32_t duree, bool versLeHaut) {
+    const uint8_t code = TCours::VerifierModificationDuree(cours, duree, versLeHaut, false, semaines);
+    return code != COC_Autorise && code != COC_PasAssezDePlaces && code != COC_DureeIncorrecte;
+  };
+  if (refuse(c.duree, true)) return r;
+  r.Minimum = std::min<uint32_t>(1, c.duree);
+  const auto& extension = PortAccesCours().ExtensionPossible;
+  TPositionXi position(XiCours);
+  if (!extension || !XiLire(XiCours, cours)) return r;
+  // Never past the day, whatever the engine answers.
+  const uint32_t jour = std::max<uint32_t>(PlacesParJour(), c.duree);
+  r.Avant = std::clamp<uint32_t>(extension(true, false, semaines), c.duree, jour);
+  r.Apres = std::clamp<uint32_t>(extension(false, false, semaines), c.duree, jour);
+  return r;
+}
+
 void TBlocDeplacement::CalculerEtirements(bool reinitialiser) {
   etirable_ = {};
-  if (reinitialiser || NombreCours() == 0 || !XiCours) return;
-  TPositionXi position(XiCours);
-  if (!XiLire(XiCours, Cours(1))) return;
-  const uint32_t duree = CoursCourant().duree;
-  const uint64_t semaines = S(ParametresTraitement().DomaineTraitement(true));
-  const auto& extension = PortAccesCours().ExtensionPossible;
-  const uint32_t avant = extension ? extension(true, false, semaines) : duree;
-  const uint32_t apres = extension ? extension(false, false, semaines) : duree;
-  // A course keeps at least one place.
-  constexpr uint32_t minimum = 1;
-  etirable_[0] = duree < avant;
-  etirable_[2] = duree < apres;
-  etirable_[1] = etirable_[3] = minimum < duree;
+  if (reinitialiser || NombreCours() == 0) return;
+  TypeCoursXi c{};
+  if (!TCours::Lire(Cours(1), c)) return;
+  const TDureesCours d = DureesMaximalesCours(Cours(1), S(ParametresTraitement().DomaineTraitement(true)));
+  etirable_[0] = c.duree < d.Avant;
+  etirable_[2] = c.duree < d.Apres;
+  etirable_[1] = etirable_[3] = d.Minimum < c.duree;
 }
 
 void TBlocDeplacement::PreparerRemplacement(uint32_t ressource, uint32_t cours) {
@@ -434,6 +451,11 @@ void TBlocDeplacement::ActualiserSurSemaines() {
 void TBlocDeplacement::AfficherEtat() {
   if (!EstVisible()) return;
   TGrilleZoom* g = GrilleCours();
+  // While stretching, the values are those of the candidate duration.
+  if (g && GlisserEnCours && Mode == 1 && g->FicheCours && g->FicheCours->Cours.Nombre == 1) {
+    g->CalculerValeursCandidat(g->FicheCours->Cours.Bloc[0], DebutCandidat, DureeCandidate);
+    if (PortsGrilleCours().ActualisationDomaines) PortsGrilleCours().ActualisationDomaines();
+  }
   if (g && DebutCandidat < g->ValeursPlaces().NombrePlaces()) Possible = g->ValeursPlaces().EstPossible(DebutCandidat);
   if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(RectangleEcran());
 }

@@ -18,6 +18,16 @@
 
 namespace vt {
 
+// How far a course may stretch over the weeks: the longest durations reached
+// by moving its start earlier (Avant) or its end later (Apres), and the
+// shortest it may shrink to. A course whose duration the course checks
+// refuse to change (a son, protected, without the right, weeks outside those
+// processed) keeps its own duration on every side.
+struct TDureesCours {
+  uint32_t Avant = 0, Apres = 0, Minimum = 0;
+};
+TDureesCours DureesMaximalesCours(uint32_t cours, uint64_t semaines);
+
 class TGrilleZoom;
 class TKvdJourneeRessource;
 class TBlocDeplacement;

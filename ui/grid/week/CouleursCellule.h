@@ -38,4 +38,19 @@ struct TCouleursCellule {
 
 TCouleursCellule CouleursCellule(const TEtatCellule& e);
 
+// The patch of a place on a weekly planning, one colour for both halves: the
+// siblings' weeks are left out, since the course shares them by design.
+struct TEtatCelluleSemaines {
+  uint32_t Cellule = CelluleGrille;
+  bool Indispo = false, IndispoTotale = false;
+  uint64_t Z = 0;  // the course's weeks that matter on this row
+  uint64_t B = 0;  // occupied or holiday, less the siblings' weeks
+  uint64_t T = 0;  // under a tolerated constraint, less the siblings' weeks
+  uint64_t F = 0;  // free in the place values
+  uint64_t HorsTraitement = 0;  // the course's weeks outside those processed
+  bool PlusieursSemaines = false;  // more than one week processed
+  int32_t NombreSemaines = 0;      // the weeks the course asks for
+};
+uint32_t CouleurCelluleSemaines(const TEtatCelluleSemaines& e);
+
 }  // namespace vt

@@ -82,19 +82,16 @@ bool TBlocShapeDeplacement::Saisir(QMouseEvent* e) {
     const int32_t cote = vertical ? g->RowHeight() : g->ColWidth();
     const QRect r = geometry();
     const int32_t debut = vertical ? r.top() : r.left(), longueur = vertical ? r.height() : r.width();
-    const auto& extension = PortAccesCours().ExtensionPossible;
-    const uint64_t traitees = S(ParametresTraitement().DomaineTraitement(true));
-    TypeCoursXi c{};
-    TCours::Lire(b->NumeroCours, c);
-    const int32_t duree = static_cast<int32_t>(c.duree);
+    const TDureesCours durees =
+        DureesMaximalesCours(b->NumeroCours, S(ParametresTraitement().DomaineTraitement(true)));
     if (zone == 1) {
       b->Cote = vertical ? 2 : 0;
-      const int32_t m = extension ? static_cast<int32_t>(extension(true, false, traitees)) : duree;
+      const int32_t m = static_cast<int32_t>(durees.Avant);
       b->LimiteMax = debut + longueur - cote;
       b->LimiteMin = debut + longueur - std::max(m, 1) * cote + 2;
     } else {
       b->Cote = vertical ? 3 : 1;
-      const int32_t m = extension ? static_cast<int32_t>(extension(false, false, traitees)) : duree;
+      const int32_t m = static_cast<int32_t>(durees.Apres);
       b->LimiteMin = debut + cote;
       b->LimiteMax = debut + std::max(m, 1) * cote - 2;
     }
@@ -279,6 +276,8 @@ void TBlocShapeDeplacement::mouseReleaseEvent(QMouseEvent* e) {
   RafraichirGrilles();
   if (g) g->Rafraichir();
   b->Mode = 0;
+  // The values computed for the candidate durations are not the course's.
+  if (g) g->OublierMeilleurePlace();
   if (g && b->DureeCandidate != b->DureeOrigine) g->ModifierDuree(b->DebutCandidat != b->DebutOrigine);
 }
 

@@ -7,6 +7,7 @@
 #include <bit>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/product/SupNetBase.h"
 #include "base/temps/Grille.h"
 #include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
@@ -690,6 +691,15 @@ void InstallerCrochetsGrilleCours() {
     if (apres != avant) ActualiserCoursDansGrilles(apres, false);
     ActualiserCoursDansGrilles(apres, true);
   });
+  // The diagnostics of every place and the course sheet live as long as the
+  // open base: made once its time grid and parameters are read, freed when
+  // it empties. Once only, however often the program registers its units.
+  static bool abonne = false;
+  if (!abonne) {
+    abonne = true;
+    AbonnerEtapeBase(TypeEtapeBase::ApresInitialiserDonneesClient, [](TSupNetBase&) { CreerDonneesPlacement(); });
+    AbonnerEtapeBase(TypeEtapeBase::Vider, [](TSupNetBase&) { LibererDonneesPlacement(); });
+  }
 }
 
 }  // namespace vt

@@ -25,6 +25,7 @@ class TypeFicheCours;
 class TValPlaces;
 class TBlocDeplacement;
 class TBlocMeilleurePlace;
+struct TEtatCelluleSemaines;
 
 // A display filter of related resources: 0 every resource passes, 1 none,
 // 2 those of the set.
@@ -69,6 +70,11 @@ class TGrilleZoom : public TCustomGrilleZoom {
   TypeMeilleurePlace MeilleurePlaceSurSemaines(uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   bool PlacePossible(uint32_t place) const;
   TypeDomaineHebdomadaire SemainesPossiblesPlace(uint32_t place) const;
+  // The place values and diagnostics of the course as if it stood at place
+  // with that duration (a stretch in progress): the change is tried inside a
+  // transaction that is always cancelled, so the course keeps its record.
+  // The values stay the course's until it changes or the stretch ends.
+  void CalculerValeursCandidat(uint32_t cours, uint32_t place, uint32_t duree);
   void OublierMeilleurePlace();
   // The marker is seen unless the course already sits on its best place on
   // every week of the marker's rows, a replacement is ready or a resize runs.
@@ -152,6 +158,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // Painting.
   void DessinerCellule(QWidget* sender, int32_t col, int32_t row, const QRect& r) override;
   void PostPaint(QPainter& p) override;
+  // What the patch of a place depends on, on a weekly planning.
+  TEtatCelluleSemaines EtatCelluleSemaines(uint32_t place, const TypeDomaineHebdomadaire& semainesLigne,
+                                           uint32_t cellule, bool indispo, bool indispoTotale);
 
   // Hooks.
   void PrePaint(QPainter& p) override;

@@ -5,6 +5,10 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/commun/TableEntite.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/stores/NetXi.h"
+#include "database/transactions/NetBaseTrans.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
@@ -221,6 +225,30 @@ TypeDomaineHebdomadaire TGrilleZoom::SemainesPossiblesPlace(uint32_t place) cons
   return valeurs_->SemainesPossibles(place);
 }
 
+void TGrilleZoom::CalculerValeursCandidat(uint32_t cours, uint32_t place, uint32_t duree) {
+  auto* base = dynamic_cast<TNetBaseTrans*>(BaseCourante());
+  TypeCoursXi c{};
+  if (!base || !XiCours || !TCours::Lire(cours, c) || duree == 0) return;
+  TPositionXi position(XiCours);
+  {
+    struct Annulation {
+      TNetTransaction* transaction;
+      ~Annulation() { transaction->Annuler(); }
+    } annulation{base->DebuterTransactionSansJournal()};
+    TypeCoursXi candidat = c;
+    candidat.place = place;
+    candidat.duree = duree;
+    if (!XiModifierArticle(XiCours, cours, &candidat)) return;
+    CalculerMeilleurePlace(cours, ParametresTraitement().DomaineTraitement(true));
+  }
+  // The values stand for the course as it is again: its own record, read
+  // back after the cancellation, is what the cache compares with.
+  TypeCoursXi remis{};
+  if (!TCours::Lire(cours, remis)) return OublierMeilleurePlace();
+  dateModifMeilleurePlace_ = remis.dateModif;
+  empreinteMeilleurePlace_ = Empreinte(remis);
+}
+
 void TGrilleZoom::OublierMeilleurePlace() {
   meilleurePlace_.cours = 0;
   dateModifMeilleurePlace_ = 0;
@@ -248,6 +276,59 @@ void DiagnostiquerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                    pere ? nullptr : diagnostics);
   }
   if (meilleure) *meilleure = r;
+}
+
+// ---- shared placement data and table cursors
+
+namespace {
+bool& Presentes() {
+  static bool presentes = false;
+  return presentes;
+}
+std::vector<std::vector<void*>>& PilePointeurs() {
+  static std::vector<std::vector<void*>> pile;
+  return pile;
+}
+std::vector<void*> HandlesBase() {
+  std::vector<void*> handles;
+  if (TNetBase* base = NetBaseApplication(0))
+    for (int32_t i = 0; i < base->NombreTables(); ++i)
+      if (void* xi = base->Table(i) ? base->Table(i)->Xi() : nullptr) handles.push_back(xi);
+  return handles;
+}
+}  // namespace
+
+void CreerDonneesPlacement() {
+  LibererDonneesPlacement();
+  RemplacerDiagnosticsCourants(::vt::NombrePlaces());
+  FicheCours().Initialiser(TypeDomaineHebdomadaire::Plage(1, 52));
+  Presentes() = true;
+}
+
+void LibererDonneesPlacement() {
+  if (!Presentes()) return;
+  RemplacerDiagnosticsCourants(0);
+  FicheCours().Initialiser(TypeDomaineHebdomadaire{});
+  Presentes() = false;
+}
+
+bool DonneesPlacementPresentes() { return Presentes(); }
+
+void SauverPointeursTables() {
+  std::vector<void*> handles = HandlesBase();
+  for (void* xi : handles) XiEmpiler(xi);
+  PilePointeurs().push_back(std::move(handles));
+}
+
+void RestaurerPointeursTables() {
+  auto& pile = PilePointeurs();
+  if (pile.empty()) return;
+  const std::vector<void*> handles = std::move(pile.back());
+  pile.pop_back();
+  // A table closed since the save has no cursor left to restore.
+  const std::vector<void*> presents = HandlesBase();
+  for (auto it = handles.rbegin(); it != handles.rend(); ++it)
+    if (std::find(presents.begin(), presents.end(), *it) != presents.end()) XiDepiler(*it);
 }
 
 }  // namespace vt

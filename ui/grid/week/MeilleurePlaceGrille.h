@@ -48,4 +48,17 @@ QRect ZoneHachuree(const QRect& r, int32_t epaisseurCadre, int32_t largeurPource
 // Diagonal lines every ecart pixels, clipped to the rectangle.
 void HachurerRectangle(QPainter& p, const QRect& r, int32_t ecart);
 
+// The placement data shared by every grid, from the opening of a base to its
+// closing: the diagnostics of every place and the course sheet over the
+// whole year. Creating frees what a previous base left.
+void CreerDonneesPlacement();
+void LibererDonneesPlacement();
+bool DonneesPlacementPresentes();
+
+// The current record of every table of the application's base, kept around
+// a walk of the lists that moves them; each restore takes back the latest
+// save, on the tables that are still there.
+void SauverPointeursTables();
+void RestaurerPointeursTables();
+
 }  // namespace vt

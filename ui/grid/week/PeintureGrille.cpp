@@ -10,6 +10,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/commun/TableEntite.h"
+#include "data/cours/SupRelationParenteCours.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/relations/SupRelationCours.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
 uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+TypeDomaineHebdomadaire D(uint64_t s) { return TypeDomaineHebdomadaire::DepuisEntier64(s & Annee); }
 
 QColor Couleur(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -54,7 +56,57 @@ int32_t SemainesNecessaires(uint32_t cours, uint64_t traitees) {
   return n;
 }
 
+// Fills the patch of a cell, its left half and the rest; answers its
+// margins across and along.
+std::pair<int32_t, int32_t> DessinerPatch(QPainter& p, const QRect& rect, bool vertical, uint32_t gauche,
+                                          uint32_t droite) {
+  const int32_t w = rect.width(), h = rect.height();
+  auto marge = [](int32_t m) { return m == 1 ? 2 : m; };
+  const int32_t mx = marge((w - MulDiv(w, 6, 10)) / 2);
+  const int32_t my = marge((h - MulDiv(h, vertical ? 8 : 6, 10)) / 2);
+  const QRect zone = rect.adjusted(mx, my, -mx, -my);
+  const QRect moitie(zone.topLeft(), QSize(zone.width() / 2, zone.height()));
+  p.fillRect(moitie, Couleur(gauche));
+  p.fillRect(QRect(QPoint(moitie.right() + 1, zone.top()), zone.bottomRight()), Couleur(droite));
+  return {mx, my};
+}
+
 }  // namespace
+
+TEtatCelluleSemaines TGrilleZoom::EtatCelluleSemaines(uint32_t place, const TypeDomaineHebdomadaire& semainesLigne,
+                                                      uint32_t cellule, bool indispo, bool indispoTotale) {
+  TEtatCelluleSemaines e;
+  e.Cellule = cellule;
+  e.Indispo = indispo;
+  e.IndispoTotale = indispoTotale;
+  uint32_t cours = FicheCours && FicheCours->Cours.Nombre == 1 ? FicheCours->Cours.Bloc[0] : 0;
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return e;
+  // A local copy stands for the course it was made from.
+  if (c.coursLocal && c.coursSource && TCours::Lire(c.coursSource, c)) cours = c.coursSource;
+  const uint64_t freres = S(DomaineOccupeParLesFreresDuCours(cours));
+  const uint64_t traitees = S(ParametresTraitement().DomaineTraitement(true));
+  const uint64_t ligne = S(semainesLigne), potentiel = S(c.domainePotentiel.semaines), siennes = S(c.domaineCours.semaines);
+  const bool redimension = deplacement_ && deplacement_->GlisserEnCours && deplacement_->Mode == 1;
+  if (std::popcount(traitees) == 1) {
+    const auto& verrou = PortsParametresUtilisateur().SemainesVerrouillees;
+    e.Z = ligne & ~((siennes | freres) & ~traitees) & ~(verrou ? S(verrou()) : 0);
+  } else if (!c.coursMobile || redimension || !deplacement_) {
+    e.Z = ligne & potentiel & traitees;
+  } else {
+    e.Z = ligne & potentiel &
+          S(deplacement_->SemainesCandidat(cours, D(traitees), ParametresTraitement().DomaineTraitement(false)));
+  }
+  if (const TDiagnostics* d = DiagnosticsCourants(); d && place < d->NombrePlaces()) {
+    e.B = (S(d->SemainesOccupees(place, 0)) | S(d->SemainesFeriees(place, 0))) & ~freres;
+    e.T = S(d->SemainesContraintes(place, 0)) & ~freres;
+  }
+  e.F = S(SemainesPossiblesPlace(place));
+  e.HorsTraitement = siennes & ~traitees;
+  e.PlusieursSemaines = std::popcount(traitees) > 1;
+  e.NombreSemaines = static_cast<int32_t>(c.nombreSemaines);
+  return e;
+}
 
 TCouleursCellule CouleursCellule(const TEtatCellule& e) {
   TCouleursCellule r;
@@ -87,6 +139,15 @@ TCouleursCellule CouleursCellule(const TEtatCellule& e) {
   return r;
 }
 
+uint32_t CouleurCelluleSemaines(const TEtatCelluleSemaines& e) {
+  if (!e.Z || (e.Z & e.B)) return e.Cellule;
+  if (e.Z & e.T) return CelluleTolere;
+  if (e.Indispo) return e.IndispoTotale ? CelluleIndispoTotale : CelluleIndispo;
+  if (e.PlusieursSemaines && std::popcount(e.F | e.HorsTraitement) < e.NombreSemaines && (e.Z & ~e.F))
+    return CelluleDeplacer;
+  return CelluleLibre;
+}
+
 void TGrilleZoom::DessinerCellule(QWidget* sender, int32_t col, int32_t row, const QRect& rect) {
   TCustomGrilleZoom::DessinerCellule(sender, col, row, rect);
   QPainter* p = Canvas();
@@ -108,12 +169,17 @@ void TGrilleZoom::DessinerCellule(QWidget* sender, int32_t col, int32_t row, con
   p->fillRect(rect, Couleur(cellule));
 
   // The patch of the course looked at alone, on the rows of its resources.
+  const uint8_t genreGrille = GenreGrille();
   const bool patch = deplacement_ && deplacement_->EstVisible() && !deplacement_->RemplacementPret() && FicheCours &&
-                     FicheCours->Cours.Nombre == 1 && GenreGrille() != 2 && ligne->Ressource() &&
+                     FicheCours->Cours.Nombre == 1 && genreGrille <= 3 && ligne->Ressource() &&
                      RessourceConcerneeParCours(ligne->Genre() == 2 || ParenteAffichee(ligne->Ressource()), false,
                                                 ligne->Ressource(), S(ParametresTraitement().DomaineTraitement(false)),
                                                 FicheCours->Cours.Bloc[0]);
-  if (patch) {
+  if (patch && genreGrille == 2) {
+    const uint32_t couleur = CouleurCelluleSemaines(EtatCelluleSemaines(place, ligne->Semaines(), cellule, indispo,
+                                                                        indispoTotale));
+    DessinerPatch(*p, rect, vertical, couleur, couleur);
+  } else if (patch) {
     const uint32_t cours = FicheCours->Cours.Bloc[0];
     const uint64_t traitees = S(ParametresTraitement().DomaineTraitement(true));
     TEtatCellule e;
@@ -130,14 +196,7 @@ void TGrilleZoom::DessinerCellule(QWidget* sender, int32_t col, int32_t row, con
     e.Possible = PlacePossible(place);
     e.TientDansLaJournee = int64_t{creneau} + FicheCours->Duree <= parJour;
     const TCouleursCellule c = CouleursCellule(e);
-    const int32_t w = rect.width(), h = rect.height();
-    auto marge = [](int32_t m) { return m == 1 ? 2 : m; };
-    const int32_t mx = marge((w - MulDiv(w, 6, 10)) / 2);
-    const int32_t my = marge((h - MulDiv(h, vertical ? 8 : 6, 10)) / 2);
-    const QRect zone = rect.adjusted(mx, my, -mx, -my);
-    const QRect gauche(zone.topLeft(), QSize(zone.width() / 2, zone.height()));
-    p->fillRect(gauche, Couleur(c.Gauche));
-    p->fillRect(QRect(QPoint(gauche.right() + 1, zone.top()), zone.bottomRight()), Couleur(c.Droite));
+    const auto [mx, my] = DessinerPatch(*p, rect, vertical, c.Gauche, c.Droite);
     if (c.Libres || c.Toleres) {
       p->save();
       QFont police("Arial");
@@ -168,18 +227,60 @@ void TGrilleZoom::DessinerCellule(QWidget* sender, int32_t col, int32_t row, con
   else DessinerDemiJournee(*p, creneau, rect);
 }
 
+namespace {
+
+// Whether every week of the set is a public holiday on the working day.
+bool JourFerie(int32_t jourOuvre, uint64_t semaines) {
+  TypeDomaineHebdomadaire feries;
+  DomaineJoursFeries(TTempsVT::JoursOuvres().JourDIndice(jourOuvre), TypeDomaineHebdomadaire::DepuisEntier64(semaines),
+                     feries, TTempsVT::PremiereDate());
+  return semaines && (semaines & ~S(feries)) == 0;
+}
+
+void TexteTourne(QPainter& p, QPoint origine, const QString& texte) {
+  p.save();
+  p.translate(origine);
+  p.rotate(-45);
+  p.drawText(0, 0, texte);
+  p.restore();
+}
+
+}  // namespace
+
 void TGrilleZoom::PostPaint(QPainter& p) {
   TCustomGrilleZoom::PostPaint(p);
   const int32_t parJour = static_cast<int32_t>(PlacesParJour());
-  const auto& ouvres = TTempsVT::JoursOuvres();
-  if (parJour <= 0 || !TTempsVT::ContexteInstalle()) return;
+  if (parJour <= 0 || !TTempsVT::ContexteInstalle() || NombreLignes() == 0) return;
   const QString texte = QString::fromStdString(SupGrilleFerie.Texte());
+  const QPoint defilement(PositionAscenseur(true), PositionAscenseur(false));
+  auto pixels = [&](const TRect& b) { return QRect(b.left, b.top, b.Largeur(), b.Hauteur()).translated(-defilement); };
   QFont police = p.font();
   police.setBold(true);
-  police.setPixelSize(16);
   p.save();
-  p.setFont(police);
   p.setPen(Couleur(CelluleFerie));
+  if (FeriesSurGrilleEntiere) {
+    // The day planning: one day of every resource, so the text covers it all.
+    const TKvdJourneeRessource* l = Ligne(0);
+    if (l->NombreJours() >= 1 && JourFerie(l->Jour(), S(l->Semaines()))) {
+      police.setPixelSize(44);
+      p.setFont(police);
+      const int32_t t = p.fontMetrics().horizontalAdvance(texte);
+      const TRect cellules{0, 0, NombreLignes() - 1, parJour - 1};
+      const QRect zone = pixels(RectangleBloc(cellules));
+      const int32_t pas = t + t / 2;
+      const int32_t colonnes = t > 0 ? zone.width() / (2 * t) + (zone.width() % (2 * t) > t ? 1 : 0) : 0;
+      const int32_t rangs = pas > 0 ? zone.height() / pas + (zone.height() % pas > t ? 1 : 0) : 0;
+      for (int32_t i = 0; i < rangs; ++i)
+        for (int32_t k = 0; k < colonnes; ++k) {
+          const QRect boite(zone.left() + 2 * t * k + t * (i % 2), zone.top() + pas * i, 2 * t, pas);
+          TexteTourne(p, QPoint(boite.left(), boite.bottom() - 44), texte);
+        }
+    }
+    p.restore();
+    return;
+  }
+  police.setPixelSize(16);
+  p.setFont(police);
   const int32_t t = p.fontMetrics().horizontalAdvance(texte);
   const bool vertical = Orientation() == 2;
   for (int32_t i = 0; i < NombreLignes() && t > 0; ++i) {
@@ -187,24 +288,14 @@ void TGrilleZoom::PostPaint(QPainter& p) {
     const uint64_t semaines = S(l->Semaines());
     if (l->NombreJours() < 1 || !semaines) continue;
     for (int32_t d = 0; d < l->NombreJours(); ++d) {
-      const int32_t jourSemaine = ouvres.JourDIndice(l->Jour() + d);
-      TypeDomaineHebdomadaire feries;
-      DomaineJoursFeries(jourSemaine, TypeDomaineHebdomadaire::DepuisEntier64(semaines), feries,
-                         TTempsVT::PremiereDate());
-      if ((semaines & ~S(feries)) != 0) continue;
-      const TRect b = RectangleBloc(CellulesDuBloc(Orientation(), i, d * parJour, parJour));
-      const QPoint defilement(PositionAscenseur(true), PositionAscenseur(false));
-      const QRect bande = QRect(b.left, b.top, b.Largeur(), b.Hauteur()).translated(-defilement);
+      if (!JourFerie(l->Jour() + d, semaines)) continue;
+      const QRect bande = pixels(RectangleBloc(CellulesDuBloc(Orientation(), i, d * parJour, parJour)));
       const int32_t longueur = vertical ? bande.height() : bande.width();
       const int32_t n = longueur / (2 * t) + (longueur % (2 * t) > t ? 1 : 0);
       for (int32_t k = 0; k < n; ++k) {
         if (vertical) {
           const QRect boite(bande.center().x() - t / 2, bande.top() + 2 * t * k, t, 2 * t);
-          p.save();
-          p.translate(boite.left(), boite.bottom() - std::max(0, (2 * t - t) / 2));
-          p.rotate(-45);
-          p.drawText(0, 0, texte);
-          p.restore();
+          TexteTourne(p, QPoint(boite.left(), boite.bottom() - std::max(0, (2 * t - t) / 2)), texte);
         } else {
           const QRect boite(bande.left() + 2 * t * k, bande.center().y() - t / 2, 2 * t, t);
           p.drawText(boite, Qt::AlignCenter, texte);

@@ -9,6 +9,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -267,6 +268,23 @@ void TGrilleZoom::ModifierDuree(bool parLeHaut) {
     SignalerModificationBase();
   }
   fin();
+}
+
+bool PlacesBloqueesDansFiche(const TypeFicheCours& fiche, uint32_t place, uint32_t duree, bool possible) {
+  if (fiche.Cours.Nombre == 0 || !fiche.Rubriques) return false;
+  TypeCoursXi c{};
+  if (!TCours::Lire(fiche.Cours.Bloc[0], c) || (c.coursMobile && possible)) return false;
+  // Places past the week's end hold no course.
+  const uint64_t fin = std::min<uint64_t>(uint64_t{place} + duree, ::vt::NombrePlaces());
+  for (const TRubrique* r : fiche.ListeRubriques()) {
+    // A rubric keeps its own places of locked and protected courses.
+    if (!r || !r->Element || !r->AOccupations()) continue;
+    for (uint64_t p = place; p < fin; ++p)
+      if (PlaceDansOccupation(r->Occupations[3], static_cast<uint32_t>(p)) ||
+          PlaceDansOccupation(r->Occupations[5], static_cast<uint32_t>(p)))
+        return true;
+  }
+  return false;
 }
 
 }  // namespace vt

@@ -9,6 +9,8 @@
 
 namespace vt {
 
+class TypeFicheCours;
+
 VT_TEXTE(SupGrillPresenceCoursVerrOuProtege, "Présence d'un cours verrouillé ou protégé à cette place.")
 VT_TEXTE(SupGrillPasAssezSallesLibresPourGroupe, "Il n'y a pas assez de salles libres pour le groupe")
 VT_TEXTE(SupGrillACettePlaceHorairePourPlacerCours, "à cette place horaire pour placer le cours.")
@@ -63,5 +65,10 @@ struct TQuestionPlacement {
 };
 // The question, without its final " ?".
 std::string TexteQuestionPlacement(const TQuestionPlacement& q);
+
+// Whether a locked course, or one protected against the user, of a resource
+// of the sheet lies on the places from place to place + duree - 1. A mobile
+// course going to a possible place passes: it moves on the weeks left free.
+bool PlacesBloqueesDansFiche(const TypeFicheCours& fiche, uint32_t place, uint32_t duree, bool possible);
 
 }  // namespace vt

@@ -131,6 +131,28 @@ TEST_F(Zoom, LaGrilleUnSuitLaListe) {
   EXPECT_EQ(z.Grille(1)->Titre()->Caption(), " ???");
 }
 
+// The zoom's grids are registered: a course placed or moved elsewhere shows
+// on them as on every registered grid, and a closed zoom leaves none behind.
+TEST_F(Zoom, SesGrillesSuiventLesCoursPlacesAilleurs) {
+  const uint32_t c = CoursPlace(2, 3);
+  element = prof;
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  z.Actualiser(0);
+  TGrilleZoom* g = z.Grille(1)->Grille();
+  const auto grilles = GrillesAffichees();
+  ASSERT_NE(std::find(grilles.begin(), grilles.end(), g), grilles.end());
+  ASSERT_TRUE(g->CoursAffiche(c));
+  Changer(c, [](TypeCoursXi& x) { x.place = 45; });
+  ActualiserCoursDansGrilles(c, false);
+  ActualiserCoursDansGrilles(c, true);
+  ASSERT_EQ(g->Ligne(2)->Blocs().Nombre(), 1);
+  EXPECT_EQ(g->Ligne(2)->Blocs().Bloc(1)->Debut(), 45u) << "the block follows to the new day";
+  EXPECT_EQ(g->Ligne(0)->Blocs().Nombre(), 0);
+  z.grab().save("/tmp/w59_zoom_suivi.png");
+  zoom.reset();
+  for (TGrilleZoom* autre : GrillesAffichees(true)) EXPECT_NE(autre, g);
+}
+
 TEST_F(Zoom, ChoixRefuseGardeLePrecedent) {
   TFicheAffichageGrilleZoom& z = Ouvrir();
   largeur = 800;

@@ -156,6 +156,83 @@ TEST_F(PlacementGrille, LesGrillesSuiventUnCoursPlaceAilleurs) {
   InstallerSuiviPlacementCours({});
 }
 
+TEST_F(PlacementGrille, CotesEtirablesEtDureesAtteignables) {
+  const uint32_t a = CoursDe30(30, 2);
+  uint32_t avant = 4, apres = 2;
+  TypePortAccesCours acces = PortAccesCours();
+  acces.ExtensionPossible = [&](bool versLeHaut, bool, uint64_t) { return versLeHaut ? avant : apres; };
+  InstallerPortAccesCours(acces);
+  meilleure = 30;
+  TGrilleZoom& g = Grille();
+  TBlocShape* bloc = ShapeDuBloc(g, 1);
+  ASSERT_NE(bloc, nullptr);
+  QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+  TBlocDeplacement& b = *g.BlocDeplacement();
+  ASSERT_TRUE(b.EstVisible());
+  auto cotes = [&b] {
+    b.CalculerEtirements(false);
+    return std::vector<bool>{b.Etirable(0), b.Etirable(1), b.Etirable(2), b.Etirable(3)};
+  };
+  EXPECT_EQ(cotes(), (std::vector<bool>{true, true, false, true})) << "the end meets an occupied place";
+  auto changer = [&](uint32_t duree) { Changer(a, [duree](TypeCoursXi& c) { c.duree = duree; }); };
+  changer(1);
+  EXPECT_EQ(cotes(), (std::vector<bool>{true, false, true, false})) << "one place cannot shrink";
+  changer(2);
+  avant = 999;
+  const uint64_t trente = TD::Plage(1, 30).Semaines();
+  TDureesCours d = DureesMaximalesCours(a, trente);
+  EXPECT_EQ(d.Avant, PlacesParJour()) << "never past the day, whatever the engine answers";
+  EXPECT_EQ(d.Apres, 2u);
+  EXPECT_EQ(d.Minimum, 1u);
+  d = DureesMaximalesCours(a, TD::Plage(5, 5).Semaines());
+  EXPECT_EQ(d.Avant, 2u) << "weeks outside those processed: the duration stays";
+  EXPECT_EQ(d.Minimum, 2u);
+  EXPECT_EQ(DureesMaximalesCours(9999, trente).Avant, 0u) << "no such course";
+  b.CalculerEtirements(true);
+  EXPECT_FALSE(b.Etirable(0));
+  InstallerPortAccesCours({});
+}
+
+TEST_F(PlacementGrille, ValeursDuCandidatPendantLEtirement) {
+  const uint32_t a = CoursDe30(24, 2);
+  TypeCoursXi avant{};
+  ASSERT_TRUE(TCours::Lire(a, avant));
+  TypePortAccesCours acces = PortAccesCours();
+  acces.ExtensionPossible = [](bool, bool, uint64_t) { return 4u; };
+  InstallerPortAccesCours(acces);
+  // The engine sees the course as it reads it from the table.
+  std::vector<std::pair<uint32_t, uint32_t>> vus;
+  TypePortEvaluateur evaluateur = PortEvaluateur();
+  evaluateur.RemplirValeursEtDiagnostics = [&](uint32_t cours, const TypeDomaineHebdomadaire&, int32_t, bool,
+                                               TValPlaces*, TDiagnostics*) {
+    TypeCoursXi x{};
+    if (cours == a && TCours::Lire(cours, x)) vus.emplace_back(x.place, x.duree);
+  };
+  InstallerPortEvaluateur(evaluateur);
+  meilleure = 24;
+  TGrilleZoom& g = Grille();
+  TBlocShape* bloc = ShapeDuBloc(g, 1);
+  QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+  TBlocDeplacement* cadre = g.BlocDeplacement();
+  auto* s = static_cast<TBlocShapeDeplacement*>(cadre->ShapeCourante());
+  const QPoint bout(s->width() / 2, s->height() - 2);
+  QTest::mousePress(s, Qt::LeftButton, {}, bout);
+  GlisserVers(s, bout + QPoint(0, g.RowHeight()));
+  ASSERT_EQ(cadre->DureeCandidate, 3u);
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus.back(), (std::pair<uint32_t, uint32_t>{24, 3})) << "valued at the candidate duration";
+  TypeCoursXi pendant{};
+  ASSERT_TRUE(TCours::Lire(a, pendant));
+  EXPECT_EQ(pendant.duree, 2u) << "the course itself is untouched";
+  EXPECT_EQ(pendant.dateModif, avant.dateModif);
+  reponse = 7;  // no
+  QTest::mouseRelease(s, Qt::LeftButton, {}, bout);
+  ASSERT_TRUE(TCours::Lire(a, pendant));
+  EXPECT_EQ(pendant.duree, 2u) << "the change refused at the question";
+  InstallerPortEvaluateur({});
+  InstallerPortAccesCours({});
+}
+
 TEST_F(PlacementGrille, EtirerUnBlocParSesDeuxBouts) {
   const uint32_t a = CoursDe30(24, 2);
   TypePortAccesCours acces = PortAccesCours();

@@ -185,21 +185,16 @@ TEST_F(Verifications, CotesEtirables) {
   const uint32_t cours = CoursPlace(30, 2, E::Pose, Sem(1, 10));
   TGrilleZoom& g = Emploi(prof);
   TBlocDeplacement& b = Cadre(g, cours);
-  uint32_t avant = 4, apres = 2;
   TypePortAccesCours port;
-  port.ExtensionPossible = [&](bool versLeHaut, bool, uint64_t) { return versLeHaut ? avant : apres; };
+  port.ExtensionPossible = [](bool, bool, uint64_t) { return 4u; };
   InstallerPortAccesCours(port);
+  // This base's user has no right to change courses: the course checks
+  // refuse any other duration, so no side stretches.
   b.CalculerEtirements(false);
-  EXPECT_TRUE(b.Etirable(0)) << "the start may move earlier";
-  EXPECT_TRUE(b.Etirable(1));
-  EXPECT_FALSE(b.Etirable(2)) << "the end meets an occupied place";
-  EXPECT_TRUE(b.Etirable(3));
-  Changer(cours, [](TypeCoursXi& c) { c.duree = 1; });
-  b.CalculerEtirements(false);
-  EXPECT_FALSE(b.Etirable(1)) << "one place cannot shrink";
-  EXPECT_FALSE(b.Etirable(3));
-  b.CalculerEtirements(true);
-  EXPECT_FALSE(b.Etirable(0));
+  for (int cote = 0; cote < 4; ++cote) EXPECT_FALSE(b.Etirable(cote)) << cote;
+  const TDureesCours d = DureesMaximalesCours(cours, Sem(1, 10));
+  EXPECT_EQ(d.Avant, 2u);
+  EXPECT_EQ(d.Minimum, 2u);
   InstallerPortAccesCours({});
 }
 
