@@ -128,6 +128,9 @@ void TInfoColonneVTListeModule::Modifier(int32_t aCol, int32_t aRow, TypeToucheD
       }
       if (modification) {
         entreeFaite = true;
+        // The list repaints while the entry is open, and its walk moves the
+        // screen's current element: the row's element is made current again.
+        Ecran->AllerALaLigne(ligne);
         const std::string valeur = texte.trimmed().toStdString();
         if (NumeroColonne == CM_Code ? Ecran->ModifierCode(valeur) : Ecran->ModifierNom(valeur))
           toucheFinale = TypeToucheDeValidation::tvRetour;
