@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/typologies/SupTypologieCours.h"
+#include "database/xi/Xi.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/DonneesCatalogue.h"
@@ -167,6 +168,13 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* parent, TQLSkinListe* ci
     return d && (d->Indicateurs & ColonneOptionnelle) != 0;
   };
   transfert_->SurChange = [this] { ApresPassage(); };
+  transfert_->SurSauverPosition = [this](const TQLSkinListe* l) {
+    positions_[l == transfert_->Destination()] = TableColonnes() ? XiArticleCourant(TableColonnes()) : 0;
+  };
+  transfert_->SurRestaurerPosition = [this](const TQLSkinListe* l) {
+    const uint32_t n = positions_[l == transfert_->Destination()];
+    if (TableColonnes() && n != 0) XiLire(TableColonnes(), n);
+  };
   transfert_->SurClicUp = [this](uint32_t a, uint32_t b) { ApresDeplacement(a, b, true); };
   transfert_->SurClicDown = [this](uint32_t a, uint32_t b) { ApresDeplacement(a, b, false); };
 

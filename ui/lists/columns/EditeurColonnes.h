@@ -78,6 +78,9 @@ class TFicheEditionDesListes : public TQLSkinFormArrondie {
   std::vector<std::string> identifiants_;
   bool annule_ = false;
   uint8_t choixFamillesOuverture_ = 0;
+  // The table's current record kept around each operation of the panel,
+  // one per side.
+  uint32_t positions_[2] = {0, 0};
 };
 
 }  // namespace vt
