@@ -62,20 +62,26 @@ bool ARouge(const QImage& image, const QRect& zone) {
   return false;
 }
 
-TEST(ColonnesModules, UnCursusSansRienEstEnRougeSaufSelectionne) {
-  ConstruireTableColonnes(false);
-  EcranCursus ecran;
-  TQLSkinListe l;
+// The four cursus columns over the screen's two rows, the list's walk
+// making each row's cursus current.
+void Garnir(TQLSkinListe& l, EcranCursus& ecran) {
   l.resize(420, 120);
   for (uint8_t n : {CM_Code, CM_Libelle, CM_Famille, CM_Duree})
     l.AjouterInfoColonne(new TInfoColonneVTListeCursus(&ecran, true, "", n == CM_Libelle ? 150 : 80, n));
-  l.SurAccederAuPremier = [&](TQLSkinListe* liste, TListCoord c) {
+  l.SurAccederAuPremier = [&ecran](TQLSkinListe* liste, TListCoord c) {
     const int32_t ligne = c.Y - liste->Liste()->FixedRows() + 1;
     if (ligne < 1 || ligne > 2) return false;
     ecran.AllerALaLigne(ligne);
     return true;
   };
   l.SurAvancer = l.SurAccederAuPremier;
+}
+
+TEST(ColonnesModules, UnCursusSansRienEstEnRougeSaufSelectionne) {
+  ConstruireTableColonnes(false);
+  EcranCursus ecran;
+  TQLSkinListe l;
+  Garnir(l, ecran);
   l.InitialiserNombreLignes(2, 0, 0);
   l.show();
   const int32_t nom = l.IndiceColonne("ColModuleLibelle");
@@ -127,16 +133,7 @@ TEST(ColonnesModules, ModifierEnPlaceNomCodeEtCreation) {
   ConstruireTableColonnes(false);
   EcranCursus ecran;
   TQLSkinListe l;
-  l.resize(420, 120);
-  for (uint8_t n : {CM_Code, CM_Libelle, CM_Famille, CM_Duree})
-    l.AjouterInfoColonne(new TInfoColonneVTListeCursus(&ecran, true, "", n == CM_Libelle ? 150 : 80, n));
-  l.SurAccederAuPremier = [&](TQLSkinListe* liste, TListCoord c) {
-    const int32_t ligne = c.Y - liste->Liste()->FixedRows() + 1;
-    if (ligne < 1 || ligne > 2) return false;
-    ecran.AllerALaLigne(ligne);
-    return true;
-  };
-  l.SurAvancer = l.SurAccederAuPremier;
+  Garnir(l, ecran);
   l.Liste()->SetKvdOptions({TKvdOption::AvecModification, TKvdOption::AvecCreation});
   l.InitialiserNombreLignes(2, 0, 0);
   l.show();
