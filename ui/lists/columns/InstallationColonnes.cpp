@@ -15,9 +15,11 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
 #include "database/xi/Xi.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/StockageColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
 
@@ -140,6 +142,8 @@ void InstallerColonnesListes() {
   ports.ColonnesServicesReconstruites = [] { ConstruireCriteresServices(); };
   if (!PortsTriRessources().Valeur) PortsTriRessources().Valeur = ValeurTriRessource;
   if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
+  if (!PortsEditeurColonnes().SignalerModification)
+    PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
   if (!TableColonnesExiste()) ConstruireTableColonnes(false);
 }
 

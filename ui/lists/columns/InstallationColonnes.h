@@ -21,7 +21,8 @@ std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint3
 
 // Fills the column and sort sections of the per-user parameters, the
 // resorting of the lists after a reading and the rebuilding of the
-// teaching-service criteria; builds the column table.
+// teaching-service criteria, the sub-family places of the resource sorts,
+// the column editor's mark of a modified base; builds the column table.
 void InstallerColonnesListes();
 
 }  // namespace vt
