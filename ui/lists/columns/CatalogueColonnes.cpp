@@ -231,6 +231,11 @@ bool AjouterDefinitionColonne(const TypeDefinitionColonne& definition) {
   return XiAjouterDepuis(Table(), &definition) != 0;
 }
 
+bool SupprimerDefinitionColonne(uint8_t sorte, std::string_view identifiant) {
+  const uint32_t numero = Positionner(sorte, identifiant);
+  return numero != 0 && XiSupprimerArticle(Table(), numero);
+}
+
 void ModifierIndicateursColonne(uint8_t sorte, std::string_view identifiant, bool mettre, uint8_t masque) {
   auto d = RechercherDefinitionColonne(sorte, identifiant);
   if (!d) return;

@@ -130,6 +130,8 @@ std::vector<TypeDefinitionColonne> DefinitionsColonnes();
 bool ModifierDefinitionColonne(const TypeDefinitionColonne& definition);
 // A new definition; false when (kind, identifier) is already there.
 bool AjouterDefinitionColonne(const TypeDefinitionColonne& definition);
+// The definition leaves the table; false when the table has none.
+bool SupprimerDefinitionColonne(uint8_t sorte, std::string_view identifiant);
 void ModifierIndicateursColonne(uint8_t sorte, std::string_view identifiant, bool mettre, uint8_t masque);
 
 // Titles of a definition (first 8 / 40 characters kept).

@@ -76,8 +76,9 @@ void TInfoColonneVTListeModule::DessinerTitreFamille(int32_t aRow, QRect rect) {
   p->restore();
 }
 
-void TInfoColonneVTListeModule::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
+void TInfoColonneVTListeModule::DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) {
   if (!Ecran) return;
+  PreparerDessinCellule(aCol, aRow, rect, etat);
   switch (NumeroColonne) {
     case CM_Code: return DessinerTexte(rect, etat, false, Qt::AlignLeft, QString::fromStdString(Ecran->Code()));
     case CM_Libelle: {
@@ -106,13 +107,21 @@ bool TInfoColonneVTListeModule::Saisir(int32_t aCol, int32_t aRow, QString& text
   return SaisirTexteDansListe(Liste, Liste->RectangleCellule(aCol, aRow), texte, toucheFinale, {}, 0, longueur);
 }
 
+// The edit works on the cell's record, handed back to the list at the end.
 void TInfoColonneVTListeModule::Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale,
                                          bool& continuer) {
   if (!Ecran || !Liste) return;
+  PreparerInfoCellule(aCol, aRow, toucheFinale, continuer, Ecran->EstColonneDeTri(NumeroColonne));
+  ModifierCellule();
+  RendreInfoCellule(toucheFinale, continuer);
+}
+
+void TInfoColonneVTListeModule::ModifierCellule() {
+  TypeInfoCellule& info = InfoCellule();
   const TModeInteraction mode = Liste->ModeInteraction();
   const bool modification = mode == TModeInteraction::SaisieModification;
   const bool creation = mode == TModeInteraction::SaisieCreation;
-  const int32_t ligne = aRow - Liste->FixedRows() + 1;
+  const int32_t ligne = info.Row - Liste->FixedRows() + 1;
   bool entreeFaite = false;
   switch (NumeroColonne) {
     case CM_Code:
@@ -121,39 +130,43 @@ void TInfoColonneVTListeModule::Modifier(int32_t aCol, int32_t aRow, TypeToucheD
       if (modification) Ecran->AllerALaLigne(ligne);
       QString texte = modification ? QString::fromStdString(NumeroColonne == CM_Code ? Ecran->Code() : Ecran->Nom())
                                    : QString();
-      TypeToucheDeValidation touche = toucheFinale;
-      if (!Saisir(aCol, aRow, texte, NumeroColonne == CM_Code ? 20 : 50, touche)) {
-        continuer = false;
+      TypeToucheDeValidation touche = info.ToucheFinale;
+      if (!Saisir(info.Col, info.Row, texte, NumeroColonne == CM_Code ? 20 : 50, touche)) {
+        info.Continuer = false;
         return;
       }
       if (modification) {
         entreeFaite = true;
+        // The list repaints while the entry is open, and its walk moves the
+        // screen's current element: the row's element is made current again.
+        Ecran->AllerALaLigne(ligne);
         const std::string valeur = texte.trimmed().toStdString();
         if (NumeroColonne == CM_Code ? Ecran->ModifierCode(valeur) : Ecran->ModifierNom(valeur))
-          toucheFinale = TypeToucheDeValidation::tvRetour;
+          info.ToucheFinale = TypeToucheDeValidation::tvRetour;
         else
-          Refuser(toucheFinale);
-        continuer = EntreeContinue();
+          Refuser(info.ToucheFinale);
+        info.Continuer = EntreeContinue();
       } else if (creation) {
         while (texte.endsWith(' ')) texte.chop(1);
         if (texte.isEmpty()) {
-          continuer = false;
+          info.Continuer = false;
           return;
         }
         const bool cree = Ecran->Creer(texte.toStdString());
-        if (cree) toucheFinale = TypeToucheDeValidation::tvRetour;
-        else Refuser(toucheFinale);
-        if (CreationContinue()) continuer = cree && EntreeContinue();
+        if (cree) info.ToucheFinale = TypeToucheDeValidation::tvRetour;
+        else Refuser(info.ToucheFinale);
+        if (CreationContinue()) info.Continuer = cree && EntreeContinue();
       }
       break;
     }
     case CM_Famille:
-      if (!creation && Ecran->ChoisirFamille(aCol, aRow, continuer)) toucheFinale = TypeToucheDeValidation::tvRetour;
+      if (!creation && Ecran->ChoisirFamille(info.Col, info.Row, info.Continuer))
+        info.ToucheFinale = TypeToucheDeValidation::tvRetour;
       break;
     default: break;
   }
-  const bool derniere = aRow >= Liste->RowCount() - 1;
-  if (entreeFaite && (!continuer || derniere) && Ecran->EstColonneDeTri(NumeroColonne)) Ecran->Actualiser();
+  const bool derniere = info.Row >= Liste->RowCount() - 1;
+  if (entreeFaite && (!info.Continuer || derniere) && info.ColonneDeTri) Ecran->Actualiser();
 }
 
 }  // namespace vt

@@ -66,6 +66,7 @@ class TInfoColonneVTListeModule : public TInfoColonneVTClientGraphique {
 
  private:
   void DessinerTitreFamille(int32_t aRow, QRect rect);
+  void ModifierCellule();
   bool Saisir(int32_t aCol, int32_t aRow, QString& texte, int32_t longueur, TypeToucheDeValidation& toucheFinale);
 };
 

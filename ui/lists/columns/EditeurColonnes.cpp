@@ -4,12 +4,15 @@
 #include <algorithm>
 
 #include "data/typologies/SupTypologieCours.h"
+#include "database/xi/Xi.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/ColonnesFamilles.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/DonneesCatalogue.h"
 #include "ui/lists/columns/StockageColonnes.h"
 #include "ui/lists/multi/Transfert.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -20,6 +23,8 @@ VT_TEXTE(EcrColonneLargeursParDefaut, "Largeurs par défaut")
 VT_TEXTE(EcrColonneDisponibles, "Disponibles")
 VT_TEXTE(EcrColonneAffichees, "Affichées")
 VT_TEXTE(SupConstTous1, "Tous")
+VT_TEXTE(EcrColonneAjoutParFamMat, "Une colonne par rubrique des familles de matières")
+VT_TEXTE(EcrColonneAjoutParFamDipl, "Une colonne par rubrique des familles de diplômes")
 
 namespace {
 
@@ -110,6 +115,11 @@ TPortsEditeurColonnes& PortsEditeurColonnes() {
 }
 
 void ColonnesListeCourante() {
+  if (const auto& v = PortsEditeurColonnes().VueServices)
+    if (const std::optional<int32_t> vue = v(); vue && *vue >= 0 && *vue <= 3) {
+      SorteListeEditee() = uint8_t(SLC_ServicesMatiere + 2 * *vue);
+      return;
+    }
   const auto& p = PortsEditeurColonnes().GenreListeCourante;
   const std::optional<int32_t> genre = p ? p() : std::nullopt;
   if (!genre) return;
@@ -120,7 +130,9 @@ void ColonnesListeCourante() {
 }
 
 void EditerColonnesListes(QWidget* parent) {
-  const auto& cible = PortsEditeurColonnes().ListeCible;
+  const TPortsEditeurColonnes& p = PortsEditeurColonnes();
+  const bool services = p.VueServices && p.VueServices().has_value();
+  const auto& cible = services ? p.ListeServices : p.ListeCible;
   TFicheEditionDesListes fiche(parent, cible ? cible() : nullptr);
   fiche.exec();
 }
@@ -136,8 +148,27 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* parent, TQLSkinListe* ci
   SetConfiguration(false);
   SetClientSize(467, 430);
   QWidget* c = Client();
+  const TPortsEditeurColonnes& ports = PortsEditeurColonnes();
+  if (ports.VueServices) vue_ = ports.VueServices();
+  if (ParProfesseur() && ports.ListeTotaux) totaux_ = ports.ListeTotaux();
+  // The family boxes take their band under the two lists on the view by
+  // teacher only.
+  const int32_t bandeCases = ParProfesseur() ? 52 : 0;
   transfert_ = new TQLSkinTransfert(c);
-  transfert_->setGeometry(9, 2, 448, 430 - 26 - 2 - 8);
+  transfert_->setGeometry(9, 2, 448, 430 - 26 - 2 - 8 - bandeCases);
+  if (ParProfesseur()) {
+    const int32_t haut = 430 - 26 - bandeCases;
+    const auto boite = [&](const std::string& texte, int32_t y, uint8_t choix) {
+      auto* b = new TQLCheckBox(c);
+      b->SetCaption(QString::fromStdString(texte));
+      b->setGeometry(21, haut + y, 420, 18);
+      b->OnClick = [this, choix](QObject*) { ChoisirFamilles(choix); };
+      return b;
+    };
+    caseMatiere_ = boite(EcrColonneAjoutParFamMat.Texte(), 6, 1);
+    caseClasse_ = boite(EcrColonneAjoutParFamDipl.Texte(), 28, 2);
+    MettreAJourCases();
+  }
   transfert_->SetLargeurOrigine(188);
   const auto bouton = [c](const std::string& texte, int32_t x, int32_t largeur) {
     auto* b = new TQLbsSkinButton(c);
@@ -151,6 +182,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* parent, TQLSkinListe* ci
   transfert_->BoutonTous()->SetCaption(QString::fromStdString(SupConstTous1.Texte() + " >"));
   transfert_->BoutonAucun()->SetCaption(QString::fromStdString("< " + SupConstAucun1.Texte()));
   largeurs_->OnClick = [this](QObject*) { LargeursParDefaut(); };
+  largeurs_->setEnabled(!SurServices());
   annuler_->OnClick = [this](QObject*) {
     ChoixColonnesFamilles() = choixFamillesOuverture_;
     annule_ = true;
@@ -166,7 +198,15 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* parent, TQLSkinListe* ci
     const auto d = DefinitionDe(e);
     return d && (d->Indicateurs & ColonneOptionnelle) != 0;
   };
+  transfert_->SurRequeteDeplacement = [this](uint32_t e, bool versLeHaut) { return PeutDeplacer(e, versLeHaut); };
   transfert_->SurChange = [this] { ApresPassage(); };
+  transfert_->SurSauverPosition = [this](const TQLSkinListe* l) {
+    positions_[l == transfert_->Destination()] = TableColonnes() ? XiArticleCourant(TableColonnes()) : 0;
+  };
+  transfert_->SurRestaurerPosition = [this](const TQLSkinListe* l) {
+    const uint32_t n = positions_[l == transfert_->Destination()];
+    if (TableColonnes() && n != 0) XiLire(TableColonnes(), n);
+  };
   transfert_->SurClicUp = [this](uint32_t a, uint32_t b) { ApresDeplacement(a, b, true); };
   transfert_->SurClicDown = [this](uint32_t a, uint32_t b) { ApresDeplacement(a, b, false); };
 
@@ -229,13 +269,66 @@ void TFicheEditionDesListes::Remplir() {
   if (!choisi.empty() && it != v.end()) dest->AjouterSelection(uint32_t(it - v.begin() + 1));
 }
 
+// On the services display a shown column moves only among optional ones:
+// down when it is optional, up when it and the one above it are.
+bool TFicheEditionDesListes::PeutDeplacer(uint32_t element, bool versLeHaut) const {
+  if (!SurServices()) return true;
+  const auto optionnelle = [this](uint32_t e) {
+    const auto d = DefinitionDe(e);
+    return d && (d->Indicateurs & ColonneOptionnelle) != 0;
+  };
+  if (!optionnelle(element)) return false;
+  if (!versLeHaut) return true;
+  const auto& v = transfert_->ElementsDestination();
+  const auto it = std::find(v.begin(), v.end(), element);
+  return it != v.end() && it != v.begin() && optionnelle(*(it - 1));
+}
+
+// A family column shows or hides every column of its family; another column
+// itself, in the totals list too on the view by teacher.
+void TFicheEditionDesListes::AfficherColonne(const TypeDefinitionColonne& d, bool affichee) {
+  const std::vector<std::string> ids =
+      SurServices() && d.Famille != 0 ? ColonnesDeLaFamille(d, *vue_) : std::vector<std::string>{d.Identifiant.Texte()};
+  for (const std::string& id : ids)
+    for (TQLSkinListe* l : {cible_, totaux_})
+      if (l) l->SetColonneVisible(QString::fromStdString(id), affichee);
+}
+
+// The list columns of a shown element moved to successive places from that
+// one; the next free place.
+int32_t TFicheEditionDesListes::DeplacerColonnes(const TypeDefinitionColonne& d, int32_t rang, bool commeFamille) {
+  const std::vector<std::string> ids =
+      commeFamille ? ColonnesDeLaFamille(d, *vue_) : std::vector<std::string>{d.Identifiant.Texte()};
+  for (const std::string& id : ids) {
+    for (TQLSkinListe* l : {cible_, totaux_})
+      if (l) l->DeplacerColonne(QString::fromStdString(id), rang);
+    ++rang;
+  }
+  return rang;
+}
+
+void TFicheEditionDesListes::MettreAJourCases() {
+  if (caseMatiere_) caseMatiere_->SetCheckedSansNotification(ChoixColonnesFamilles() == 1);
+  if (caseClasse_) caseClasse_->SetCheckedSansNotification(ChoixColonnesFamilles() == 2);
+}
+
+void TFicheEditionDesListes::ChoisirFamilles(uint8_t choix) {
+  SupprimerColonnesFamilles();
+  ChoixColonnesFamilles() = ChoixColonnesFamilles() == choix ? 0 : choix;
+  const TPortsEditeurColonnes& p = PortsEditeurColonnes();
+  if (p.SignalerModification) p.SignalerModification();
+  MettreAJourCases();
+  if (p.ActualiserServices) p.ActualiserServices();
+  Remplir();
+}
+
 void TFicheEditionDesListes::ApresPassage() {
   if (cible_) cible_->hide();
   const auto marquer = [this](const std::vector<uint32_t>& elements, bool affichee) {
     for (uint32_t e : elements) {
       auto d = DefinitionDe(e);
       if (!d) continue;
-      if (cible_) cible_->SetColonneVisible(QString::fromStdString(d->Identifiant.Texte()), affichee);
+      AfficherColonne(*d, affichee);
       d->Indicateurs = affichee ? uint8_t(d->Indicateurs | ColonneAffichee) : uint8_t(d->Indicateurs & ~ColonneAffichee);
       ModifierDefinitionColonne(*d);
     }
@@ -244,12 +337,25 @@ void TFicheEditionDesListes::ApresPassage() {
   marquer(transfert_->ElementsDestination(), true);
   if (cible_) cible_->show();
   Remplir();
+  if (SurServices() && PortsEditeurColonnes().DisposerServices) PortsEditeurColonnes().DisposerServices();
 }
 
 void TFicheEditionDesListes::ApresDeplacement(uint32_t dessus, uint32_t dessous, bool versLeHaut) {
   auto a = DefinitionDe(dessus), b = DefinitionDe(dessous);
   if (!a || !b) return;
   const uint32_t ra = a->Rang, rb = b->Rang;
+  if (SurServices()) {
+    // The list moves and the table takes its order: A's columns from B's
+    // place, then B's. A family column whose family is gone moves under its
+    // own identifier as A and moves nothing as B.
+    const bool familleA = !ColonnesDeLaFamille(*a, *vue_).empty();
+    const int32_t suite = DeplacerColonnes(*a, int32_t(rb), familleA);
+    if (b->Famille == 0 || !ColonnesDeLaFamille(*b, *vue_).empty()) DeplacerColonnes(*b, suite, b->Famille != 0);
+    if (cible_) ReporterRangsColonnes(SorteListeEditee(), *cible_);
+    Remplir();
+    if (PortsEditeurColonnes().DisposerServices) PortsEditeurColonnes().DisposerServices();
+    return;
+  }
   const auto decaler = [&](uint32_t apres) {
     // Every shown element after B in the shown list moves down by one.
     const auto& v = transfert_->ElementsDestination();
@@ -275,6 +381,10 @@ void TFicheEditionDesListes::ApresDeplacement(uint32_t dessus, uint32_t dessous,
 }
 
 void TFicheEditionDesListes::Reappliquer() {
+  if (SurServices() && PortsEditeurColonnes().ActualiserServices) {
+    PortsEditeurColonnes().ActualiserServices();
+    return;
+  }
   const auto& p = PortsEditeurColonnes().InitialiserColonnes;
   if (p) p();
   else if (cible_) AppliquerTableColonnes(*cible_, SorteListeEditee(), Classe());

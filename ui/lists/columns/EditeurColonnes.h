@@ -39,6 +39,17 @@ struct TPortsEditeurColonnes {
   std::function<void()> RecomposerAffichage;
   // The screen's width class (0 to 6).
   std::function<uint8_t()> ClasseLargeur;
+  // The teaching-services display, when it is the current display: its view
+  // (VueServices: 0 by subject, 1 by teacher, 2 by diploma, 3 by room);
+  // nothing otherwise.
+  std::function<std::optional<int32_t>()> VueServices;
+  // Its services list and, on the view by teacher, its totals list.
+  std::function<TQLSkinListe*()> ListeServices, ListeTotaux;
+  // It refreshes itself (declaring its family columns again); it lays its
+  // panel out again.
+  std::function<void()> ActualiserServices, DisposerServices;
+  // The base is marked modified.
+  std::function<void()> SignalerModification;
 };
 TPortsEditeurColonnes& PortsEditeurColonnes();
 
@@ -57,6 +68,11 @@ class TFicheEditionDesListes : public TQLSkinFormArrondie {
   TQLbsSkinButton* BoutonFermer() const { return fermer_; }
   TQLbsSkinButton* BoutonAnnuler() const { return annuler_; }
   TQLbsSkinButton* BoutonLargeurs() const { return largeurs_; }
+  // The two family boxes, shown on the services view by teacher.
+  TQLCheckBox* CaseMatiere() const { return caseMatiere_; }
+  TQLCheckBox* CaseClasse() const { return caseClasse_; }
+  // The subject-family box (1) or the diploma-family box (2) clicked.
+  void ChoisirFamilles(uint8_t choix);
   // The identifier an element of the two lists stands for.
   std::string IdentifiantDe(uint32_t element) const;
   uint32_t ElementDe(std::string_view identifiant) const;
@@ -71,13 +87,25 @@ class TFicheEditionDesListes : public TQLSkinFormArrondie {
   void ApresDeplacement(uint32_t dessus, uint32_t dessous, bool versLeHaut);
   void Reappliquer();
   uint8_t Classe() const;
+  bool SurServices() const { return vue_.has_value(); }
+  bool ParProfesseur() const { return vue_ == 1; }
+  bool PeutDeplacer(uint32_t element, bool versLeHaut) const;
+  void AfficherColonne(const TypeDefinitionColonne& d, bool affichee);
+  int32_t DeplacerColonnes(const TypeDefinitionColonne& d, int32_t rang, bool commeFamille);
+  void MettreAJourCases();
 
   TQLSkinListe* cible_ = nullptr;
+  TQLSkinListe* totaux_ = nullptr;
+  std::optional<int32_t> vue_;
+  TQLCheckBox *caseMatiere_ = nullptr, *caseClasse_ = nullptr;
   TQLSkinTransfert* transfert_ = nullptr;
   TQLbsSkinButton *fermer_ = nullptr, *annuler_ = nullptr, *largeurs_ = nullptr;
   std::vector<std::string> identifiants_;
   bool annule_ = false;
   uint8_t choixFamillesOuverture_ = 0;
+  // The table's current record kept around each operation of the panel,
+  // one per side.
+  uint32_t positions_[2] = {0, 0};
 };
 
 }  // namespace vt

@@ -1,32 +1,124 @@
 #include "ui/lists/columns/InstallationColonnes.h"
 
+#include <cstring>
+
 #include "base/parametres/FluxParametresUtilisateur.h"
+#include "base/users/Utilisateurs.h"
+#include "data/calendrier/SupCalendrier.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/TableEntite.h"
+#include "data/cursus/SupCursus.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupRelationFamille.h"
+#include "data/familles/SupSousFamille.h"
+#include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/statuts/SupStatut.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/model/Possede.h"
 #include "database/xi/Xi.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/StockageColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
 
+namespace {
+
+bool SansProprietaire(const TypeReferenceUtilisateur& p) {
+  TypeReferenceUtilisateur vide{};
+  return p.numero == 0 && std::memcmp(&p.nomProtege, &vide.nomProtege, sizeof vide.nomProtege) == 0;
+}
+
+// Resources of one owner stand together in the owner index: the key is where
+// that owner's first resource stands, so that resources sort by owner; then a
+// restricted room, and a resource closed to the current user, come after the
+// open ones of the same owner.
+int64_t CleProprietaire(uint32_t ressource) {
+  if (!XiRessource) return 0;
+  TPositionXi position(XiRessource);
+  if (!XiLire(XiRessource, ressource)) return 0;
+  const TypeRessourceXi r = *XiRessource;
+  const bool fermee = RessourceCouranteProtegee();
+  const bool restreinte = r.genre == TypeGenreRessource::Salle &&
+                          r.salle.protection == uint32_t(TypeProtectionAcces::AccesProtege);
+  TypeRessourceXi cle{};
+  cle.proprietaire = r.proprietaire;
+  cle.genre = r.genre;
+  *XiRessource = cle;
+  const int64_t rang = XiChercher(XiRessource, IR_Proprietaire);
+  return 10 * rang + (fermee ? 2 : restreinte ? 1 : 0);
+}
+
+// The place, among the user groups by name, of the group that the owner has
+// for the open base (the supervisor's is the first administration group); 0
+// when no user bears that name or he has no group there.
+int64_t PositionProfilProprietaire(const TypeReferenceUtilisateur& proprietaire) {
+  if (!XiUtilisateurs || !XiGroupesUtilisateurs) return 0;
+  TPositionXi utilisateurs(XiUtilisateurs);
+  TPositionXi groupes(XiGroupesUtilisateurs);
+  if (!ChercherGroupeDeLogin(proprietaire.NomProtege(), NumeroProfilCourant())) return 0;
+  return XiRang(XiGroupesUtilisateurs, IndexGroupeNom);
+}
+
+int64_t RangDans(void* table, uint32_t numero, int32_t index) {
+  return table && numero != 0 ? int64_t(XiRangArticle(table, numero, index)) : 0;
+}
+
+}  // namespace
+
 // The figures the resource sorts read from the tables this layer reaches:
-// the user's visibility of a resource and a teacher's civility. The others
-// (occupations, service figures, owners and profiles...) stay with the
-// layers that compute them.
+// the user's visibility of a resource, a teacher's civility and status, a
+// class's cursus and calendar, owners and their profiles. The others
+// (occupation rates, teaching-service figures, presence days, long labels)
+// stay with the layers that compute them.
 std::optional<int64_t> ValeurTriRessource(TypeGenreRessource, std::string_view colonne, uint32_t ressource) {
   if (colonne == "ColProfVisible" || colonne == "ColGroupeVisible" || colonne == "ColClasseVisible" ||
       colonne == "ColSalleVisible") {
     if (!XiVisibiliteRessource || !EstDansVisibiliteRessource(ressource)) return std::nullopt;
     return RessourceVisible(ressource) ? 1 : 0;
   }
+  if (colonne == "ColProfProprietaire" || colonne == "ColGroupeProprietaire" || colonne == "ColClasseProprietaire" ||
+      colonne == "ColSalleAcces")
+    return CleProprietaire(ressource);
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(ressource, r)) return std::nullopt;
+  if (colonne == "Profil") {
+    if (SansProprietaire(r.proprietaire)) return std::nullopt;
+    return PositionProfilProprietaire(r.proprietaire);
+  }
   if (colonne == "ColProfCivilite") {
-    TypeRessourceXi r{};
-    if (!XiCivilite || !TRessource::Lire(ressource, r) || r.prof.civilite == 0) return std::nullopt;
+    if (!XiCivilite || r.prof.civilite == 0) return std::nullopt;
     return int64_t(XiRangArticle(XiCivilite, r.prof.civilite, IndexCiviliteNom));
   }
+  if (colonne == "ColProfStatut") return RangDans(XiStatutProfesseur, r.prof.statut, IndexStatutNom);
+  if (colonne == "ColClasseCalendrier") return RangDans(XiCalendrier, r.groupe.calendrier, IndexCalendrierLibelle);
+  if (colonne == "ColClasseCursus") {
+    // Classes without cursus after every cursus.
+    if (r.groupe.cursus == 0 || !XiCursus) return int64_t(XiCursus ? XiNombre(XiCursus) : 0) + 1;
+    return RangDans(XiCursus, r.groupe.cursus, IndexCursusLibelleCode);
+  }
   return std::nullopt;
+}
+
+// The places, in name order, of a resource's sub-families in the first
+// family of its kind (no user choice of another family is kept yet).
+std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource) {
+  std::vector<uint32_t> rangs;
+  if (!XiFamille || !XiRelationFamille || !XiSousFamille) return rangs;
+  const TypeGenreFamilles genreFamille = GenreFamilleDuGenreRessource(genre);
+  const uint32_t famille = NumeroFamilleDuGenreAuRang(1, genreFamille);
+  if (famille == 0) return rangs;
+  TPossede<TArrayOfNumero> relations(TArrayOfNumero::Create(false, false));
+  RelationsDeLElementDansLaFamille(famille, ressource, genreFamille, relations.get());
+  for (int32_t i = 0; i < relations->GetNombreElements(); ++i) {
+    TypeRelationFamilleXi lien{};
+    if (XiLireDans(XiRelationFamille, relations->Element(i), &lien))
+      rangs.push_back(RangSousFamille(static_cast<uint32_t>(lien.SousFamille)));
+  }
+  return rangs;
 }
 
 void InstallerColonnesListes() {
@@ -49,6 +141,9 @@ void InstallerColonnesListes() {
   ports.ListesARetrier = [] { MarquerListesARetrier(); };
   ports.ColonnesServicesReconstruites = [] { ConstruireCriteresServices(); };
   if (!PortsTriRessources().Valeur) PortsTriRessources().Valeur = ValeurTriRessource;
+  if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
+  if (!PortsEditeurColonnes().SignalerModification)
+    PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
   if (!TableColonnesExiste()) ConstruireTableColonnes(false);
 }
 

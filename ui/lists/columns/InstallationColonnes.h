@@ -6,18 +6,23 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "database/services/TypesNoyau.h"
 
 namespace vt {
 
 // The answer the resource sorts get for a figure of the tables (visibility,
-// civility); nothing for the figures of other layers.
+// civility, status, cursus, calendar, owner key, owner's profile); nothing
+// for the figures of other layers.
 std::optional<int64_t> ValeurTriRessource(TypeGenreRessource genre, std::string_view colonne, uint32_t ressource);
+// The places of a resource's sub-families in the first family of its kind.
+std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource);
 
 // Fills the column and sort sections of the per-user parameters, the
 // resorting of the lists after a reading and the rebuilding of the
-// teaching-service criteria; builds the column table.
+// teaching-service criteria, the sub-family places of the resource sorts,
+// the column editor's mark of a modified base; builds the column table.
 void InstallerColonnesListes();
 
 }  // namespace vt

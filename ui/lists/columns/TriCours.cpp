@@ -172,6 +172,8 @@ void Ecrire(const std::vector<TFamille>& familles, const TClesTri& cles) {
   }
 }
 
+int32_t AutreBande(int32_t couleur) { return couleur == CouleurBandeCours1 ? CouleurBandeCours2 : CouleurBandeCours1; }
+
 // Alternating bands along the list, a new colour at each new grouping.
 void Bandes(const std::unordered_map<uint32_t, int64_t>& cleGroupe) {
   int32_t couleur = CouleurBandeCours1;
@@ -185,7 +187,7 @@ void Bandes(const std::unordered_map<uint32_t, int64_t>& cleGroupe) {
     const int64_t g = it != cleGroupe.end() ? it->second : CleDerniere;
     if (!premier) {
       if (g > 32766) break;
-      if (g != precedente) couleur = couleur == CouleurBandeCours1 ? CouleurBandeCours2 : CouleurBandeCours1;
+      if (g != precedente) couleur = AutreBande(couleur);
     }
     premier = false;
     precedente = g;
@@ -195,6 +197,24 @@ void Bandes(const std::unordered_map<uint32_t, int64_t>& cleGroupe) {
     }
   }
   XiDepiler(XiCours);
+}
+
+// One course sorted again while the list is by grouping: it takes the band
+// of the course above it, switched when that one belongs to another
+// grouping (the first of the list starts the first band). Courses without a
+// grouping keep their colour, as the bands of a whole sort stop before them.
+void BandeDuCours(uint32_t n) {
+  TypeCoursXi c{};
+  if (!LireCours(n, c) || c.regroupement == 0) return;
+  const uint32_t rang = XiRangArticle(XiCours, n, IndexCoursAffichage);
+  if (rang == 0) return;
+  int32_t couleur = CouleurBandeCours1;
+  TypeCoursXi avant{};
+  if (rang > 1 && LireCours(XiArticleDeRang(XiCours, rang - 1, IndexCoursAffichage), avant))
+    couleur = avant.regroupement == c.regroupement ? avant.couleur : AutreBande(avant.couleur);
+  if (c.couleur == couleur) return;
+  c.couleur = couleur;
+  XiModifierArticle(XiCours, n, &c);
 }
 
 void TrierCours() {
@@ -368,6 +388,13 @@ void RetrierCours(uint32_t cours) {
   }
   XiEmpiler(XiCours);
   Ecrire(familles, cles);
+  // The three conditions of a band update: the list is by grouping, the
+  // course has a grouping (BandeDuCours), and it stands in the list.
+  if (Identifiant(SLC_Cours, EtatTriCours().Premier) == "ColCoursRegroupement")
+    for (const TFamille& f : familles) {
+      BandeDuCours(f.cours);
+      for (uint32_t n : f.enfants) BandeDuCours(n);
+    }
   XiDepiler(XiCours);
 }
 

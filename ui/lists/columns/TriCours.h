@@ -84,7 +84,8 @@ int64_t CleCours(uint8_t colonne, uint32_t cours);
 // choix 0 and 1 take the cursors of that choice, other values keep them;
 // nothing else happens unless the pending flag is set, which it clears.
 void TrierListeCours(bool& enAttente, uint8_t choix, bool avecAttente, bool actualiser, bool garderFiche);
-// The keys of one course again (its children's with it).
+// The keys of one course again (its children's with it); by grouping, its
+// band too.
 void RetrierCours(uint32_t cours);
 
 int64_t CleMatiere(uint8_t colonne, uint32_t matiere);

@@ -11,6 +11,7 @@
 #include "ui/lists/multi/Transfert.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinData.h"
+#include "ui/toolkit/skin/SkinPack.h"
 
 namespace vt {
 
@@ -58,6 +59,9 @@ TQLSkinTreeControlFixe::TQLSkinTreeControlFixe(TQLSkinTreeControl* controle)
   setDragDropMode(QAbstractItemView::NoDragDrop);
   setDropIndicatorShown(true);
   setIconSize(QSize(11, 11));
+  // The expand button under the pointer is shown hot without a button held.
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
 }
 
 TZoneNoeud TQLSkinTreeControlFixe::Zone(const QPoint& point) const {
@@ -168,17 +172,96 @@ bool TQLSkinTreeControlFixe::Deposer(QTreeWidgetItem* glisse, const QPoint& poin
   return deplace;
 }
 
+bool TQLSkinTreeControlFixe::MontrerTraitInsertion(QTreeWidgetItem* glisse, const QPoint& point) {
+  EffacerTraitInsertion();
+  QTreeWidgetItem* cible = CibleDeplacement(glisse, itemAt(point));
+  if (!cible) return false;
+  cibleTrait_ = cible;
+  traitAvant_ = AvantMilieu(cible, point.y());
+  viewport()->update();
+  return true;
+}
+
+void TQLSkinTreeControlFixe::EffacerTraitInsertion() {
+  if (!cibleTrait_) return;
+  cibleTrait_ = nullptr;
+  viewport()->update();
+}
+
+// Two pixels across the tree, from half an indent in (at the left edge
+// without root lines): at the top of the target's row before it, or, after
+// it, at the bottom of the last shown row of its branch.
+QRect TQLSkinTreeControlFixe::RectangleTrait() const {
+  if (!cibleTrait_) return {};
+  int32_t y = visualItemRect(cibleTrait_).top();
+  if (!traitAvant_) {
+    QTreeWidgetItem* dernier = cibleTrait_;
+    const auto descend = [&](QTreeWidgetItem* n) {
+      for (QTreeWidgetItem* p = n ? n->parent() : nullptr; p; p = p->parent())
+        if (p == cibleTrait_) return true;
+      return false;
+    };
+    for (QTreeWidgetItem* n = itemBelow(dernier); descend(n); n = itemBelow(n)) dernier = n;
+    y = visualItemRect(dernier).bottom() + 1;
+  }
+  const int32_t gauche = rootIsDecorated() ? indentation() / 2 : 0;
+  return QRect(QPoint(gauche, y - 1), QPoint(viewport()->width() - 3, y));
+}
+
 void TQLSkinTreeControlFixe::dragMoveEvent(QDragMoveEvent* e) {
   QTreeWidget::dragMoveEvent(e);
-  const bool ok = e->source() == this && CibleDeplacement(glisse_, itemAt(e->position().toPoint()));
+  const bool ok = e->source() == this && MontrerTraitInsertion(glisse_, e->position().toPoint());
+  if (e->source() != this) EffacerTraitInsertion();
   ok ? e->acceptProposedAction() : e->ignore();
 }
 
+void TQLSkinTreeControlFixe::dragLeaveEvent(QDragLeaveEvent* e) {
+  QTreeWidget::dragLeaveEvent(e);
+  EffacerTraitInsertion();
+}
+
 void TQLSkinTreeControlFixe::dropEvent(QDropEvent* e) {
+  EffacerTraitInsertion();
   // The order, not the platform, decides where the node goes.
   if (e->source() == this) Deposer(glisse_, e->position().toPoint());
   e->setDropAction(Qt::IgnoreAction);
   e->accept();
+}
+
+void TQLSkinTreeControlFixe::paintEvent(QPaintEvent* e) {
+  QTreeWidget::paintEvent(e);
+  if (!cibleTrait_) return;
+  QPainter p(viewport());
+  p.fillRect(RectangleTrait(), VersQColor(CouleurTraitInsertion));
+}
+
+void TQLSkinTreeControlFixe::DefinirChaud(QTreeWidgetItem* noeud) {
+  if (noeud == chaud_) return;
+  chaud_ = noeud;
+  viewport()->update();
+}
+
+void TQLSkinTreeControlFixe::mouseMoveEvent(QMouseEvent* e) {
+  QTreeWidget::mouseMoveEvent(e);
+  const QPoint p = e->position().toPoint();
+  QTreeWidgetItem* n = controle_->AvecChoixReduction() ? itemAt(p) : nullptr;
+  DefinirChaud(n && n->childCount() > 0 && Zone(p) == TZoneNoeud::Deploiement ? n : nullptr);
+}
+
+void TQLSkinTreeControlFixe::leaveEvent(QEvent* e) {
+  QTreeWidget::leaveEvent(e);
+  DefinirChaud(nullptr);
+}
+
+// Our expand pictures, in the last indent before the node, where the press
+// zone that expands it lies; nothing when branches cannot be reduced.
+void TQLSkinTreeControlFixe::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+  if (!controle_->AvecChoixReduction()) return;
+  const int32_t i = controle_->IndexImageEtat(itemFromIndex(index));
+  if (i <= 0) return;
+  const QImage& image = controle_->ImagesEtats()[size_t(i)];
+  const int32_t x0 = rect.right() + 1 - indentation();
+  painter->drawImage(QPoint(x0, rect.top() + (rect.height() - image.height()) / 2), image);
 }
 
 void TQLSkinTreeControlFixe::focusOutEvent(QFocusEvent* e) {
@@ -402,6 +485,13 @@ int32_t TQLSkinTreeControl::IndexImageNoeud(const QTreeWidgetItem* noeud) const 
   }
 }
 
+int32_t TQLSkinTreeControl::IndexImageEtat(const QTreeWidgetItem* noeud) const {
+  if (!noeud || !choixReduction_) return 0;
+  if (noeud->childCount() == 0) return 1;
+  const bool chaud = noeud == arbre_->NoeudChaud();
+  return noeud->isExpanded() ? (chaud ? 4 : 3) : (chaud ? 5 : 2);
+}
+
 void TQLSkinTreeControl::ActualiserEtat(QTreeWidgetItem* noeud) {
   TQLSkinDataNoeud* d = Donnees(noeud);
   if (!d) return;
@@ -527,6 +617,23 @@ void TQLSkinTreeControl::DessinerImages(const TJeuxCouleurs& jeu) {
     }
     images_[size_t(i)] = im;
   }
+  // The expand pictures: none without children, a plus when collapsed, a
+  // minus when expanded; under the pointer the box takes the highlight.
+  const QColor chaud = VersQColor(clHighlight);
+  for (int32_t i = 0; i < 6; ++i) {
+    QImage im(9, 9, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    if (i >= 2) {
+      QPainter p(&im);
+      const bool survol = i >= 4;
+      p.setPen(survol ? chaud : trait);
+      p.setBrush(survol ? chaud.lighter(185) : QColor(Qt::white));
+      p.drawRect(0, 0, 8, 8);
+      p.drawLine(2, 4, 6, 4);
+      if (i == 2 || i == 5) p.drawLine(4, 2, 4, 6);
+    }
+    etats_[size_t(i)] = im;
+  }
 }
 
 void TQLSkinTreeControl::ChangementSkin(TQLbsSkinData* skin) {
@@ -535,6 +642,7 @@ void TQLSkinTreeControl::ChangementSkin(TQLbsSkinData* skin) {
   QPalette p = palette();
   p.setColor(QPalette::Window, VersQColor(jeu.Teinte(4)));
   setPalette(p);
+  if (TraitInsertionSkin) arbre_->CouleurTraitInsertion = jeu.Teinte(7);
   DessinerImages(jeu);
   Parcourir([this](QTreeWidgetItem* n) {
     ActualiserEtat(n);

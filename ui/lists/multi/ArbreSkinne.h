@@ -80,6 +80,15 @@ class TQLSkinTreeControlFixe : public QTreeWidget {
   bool Deposer(QTreeWidgetItem* glisse, const QPoint& point);
   QTreeWidgetItem* NoeudGlisse() const { return glisse_; }
   bool Enfonce() const { return enfonce_; }
+  // The node whose expand button lies under the pointer.
+  QTreeWidgetItem* NoeudChaud() const { return chaud_; }
+  // The insertion line a drag of that node over a point shows (none when the
+  // drop would be refused), and where it is drawn.
+  bool MontrerTraitInsertion(QTreeWidgetItem* glisse, const QPoint& point);
+  void EffacerTraitInsertion();
+  QTreeWidgetItem* CibleTrait() const { return cibleTrait_; }
+  QRect RectangleTrait() const;
+  TCouleur CouleurTraitInsertion = 0xFF00000D;  // clHighlight
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -88,13 +97,23 @@ class TQLSkinTreeControlFixe : public QTreeWidget {
   void keyReleaseEvent(QKeyEvent* e) override;
   void startDrag(Qt::DropActions actions) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
+  void dragLeaveEvent(QDragLeaveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
  private:
+  void DefinirChaud(QTreeWidgetItem* noeud);
+
   TQLSkinTreeControl* controle_;
   QTreeWidgetItem* glisse_ = nullptr;
   QTreeWidgetItem* presse_ = nullptr;
+  QTreeWidgetItem* chaud_ = nullptr;
+  QTreeWidgetItem* cibleTrait_ = nullptr;
+  bool traitAvant_ = false;
   bool enfonce_ = false;
 };
 
@@ -140,6 +159,13 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
   // The pictures of the nodes, by the index a node's state gives.
   int32_t IndexImageNoeud(const QTreeWidgetItem* noeud) const;
   const std::array<QImage, 13>& ImagesNoeuds() const { return images_; }
+  // The expand picture of a node, when the tree lets branches be reduced:
+  // 1 without children, 2 collapsed, 3 expanded, 4 expanded and 5 collapsed
+  // under the pointer; 0 for none.
+  int32_t IndexImageEtat(const QTreeWidgetItem* noeud) const;
+  const std::array<QImage, 6>& ImagesEtats() const { return etats_; }
+  TCouleur CouleurTraitInsertion() const { return arbre_->CouleurTraitInsertion; }
+  void SetCouleurTraitInsertion(TCouleur c) { arbre_->CouleurTraitInsertion = c; }
   void ChangementSkin(TQLbsSkinData* skin);
   VT_ISKINNABLE_PAR(skinnable_)
 
@@ -166,6 +192,7 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
   QWidget* bas_ = nullptr;
   std::unordered_map<const QTreeWidgetItem*, std::unique_ptr<TQLSkinDataNoeud>> donnees_;
   std::array<QImage, 13> images_;
+  std::array<QImage, 6> etats_;
   bool glisserDeplacer_ = false;
   bool choixReduction_ = false;
 };

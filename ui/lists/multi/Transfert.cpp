@@ -107,10 +107,25 @@ void TQLSkinTransfert::Deplacer(std::vector<uint32_t>& de, std::vector<uint32_t>
   if (change && SurChange) SurChange();
 }
 
-void TQLSkinTransfert::Passer() { Deplacer(elementsOrigine_, elementsDestination_, origine_, false); }
-void TQLSkinTransfert::Rendre() { Deplacer(elementsDestination_, elementsOrigine_, destination_, false); }
-void TQLSkinTransfert::Tous() { Deplacer(elementsOrigine_, elementsDestination_, origine_, true); }
-void TQLSkinTransfert::Aucun() { Deplacer(elementsDestination_, elementsOrigine_, destination_, true); }
+bool TQLSkinTransfert::Autour(const TQLSkinListe* liste, const std::function<bool()>& operation) {
+  if (SurSauverPosition) SurSauverPosition(liste);
+  const bool fait = operation();
+  if (SurRestaurerPosition) SurRestaurerPosition(liste);
+  return fait;
+}
+
+void TQLSkinTransfert::Passer() {
+  Autour(origine_, [this] { return Deplacer(elementsOrigine_, elementsDestination_, origine_, false), true; });
+}
+void TQLSkinTransfert::Rendre() {
+  Autour(destination_, [this] { return Deplacer(elementsDestination_, elementsOrigine_, destination_, false), true; });
+}
+void TQLSkinTransfert::Tous() {
+  Autour(origine_, [this] { return Deplacer(elementsOrigine_, elementsDestination_, origine_, true), true; });
+}
+void TQLSkinTransfert::Aucun() {
+  Autour(destination_, [this] { return Deplacer(elementsDestination_, elementsOrigine_, destination_, true), true; });
+}
 
 bool TQLSkinTransfert::Bouger(bool versLeHaut) {
   const std::vector<int32_t> lignes = LignesChoisies(destination_);
@@ -129,7 +144,11 @@ bool TQLSkinTransfert::Bouger(bool versLeHaut) {
   return true;
 }
 
-bool TQLSkinTransfert::Monter() { return Bouger(true); }
-bool TQLSkinTransfert::Descendre() { return Bouger(false); }
+bool TQLSkinTransfert::Monter() {
+  return Autour(destination_, [this] { return Bouger(true); });
+}
+bool TQLSkinTransfert::Descendre() {
+  return Autour(destination_, [this] { return Bouger(false); });
+}
 
 }  // namespace vt

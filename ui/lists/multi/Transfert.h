@@ -54,6 +54,9 @@ class TQLSkinTransfert : public QWidget {
   std::function<void()> SurChange;
   // After a move: the element now above and the one now below.
   std::function<void(uint32_t dessus, uint32_t dessous)> SurClicUp, SurClicDown;
+  // Before and after each operation, on the list it works from: the owner
+  // keeps what its handlers may move (a table's current record).
+  std::function<void(const TQLSkinListe* liste)> SurSauverPosition, SurRestaurerPosition;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -62,6 +65,7 @@ class TQLSkinTransfert : public QWidget {
   void Deplacer(std::vector<uint32_t>& de, std::vector<uint32_t>& vers, TQLSkinListe* liste, bool tout);
   void Disposer();
   bool Bouger(bool versLeHaut);
+  bool Autour(const TQLSkinListe* liste, const std::function<bool()>& operation);
 
   TQLSkinListe* origine_ = nullptr;
   TQLSkinListe* destination_ = nullptr;

@@ -97,15 +97,8 @@ TQLSkinCustomDomaine::TQLSkinCustomDomaine(QWidget* parent, THorloge horloge) : 
   panneauVerrou_->hide();
   boutonVerrou_ = new TQLFlatBoutonImage(panneauVerrou_);
   boutonVerrou_->resize(22, 18);
+  boutonVerrou_->ChargerPNG("VerrouillerApplicationDeverrouiller");
   boutonVerrou_->OnClick = [this] { ClickVerrou(); };
-  panneauVerrou_->OnPaint = [this](TGraphicPanel* p) {
-    // The lock button's picture: a padlock drawn beside the button's face.
-    QPainter q(p);
-    q.setPen(QPen(Qt::black, 1));
-    const QRect r = boutonVerrou_->geometry().adjusted(6, 5, -6, -3);
-    q.drawRect(r.adjusted(0, r.height() / 2, 0, 0));
-    q.drawArc(QRect(r.left() + 2, r.top(), r.width() - 4, r.height()), 0, 180 * 16);
-  };
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
   menu_ = new TQLPopupMenu(this);
   menu_->MenuItemHeight = 17;
@@ -759,8 +752,15 @@ void TQLSkinCustomDomaine::AppliquerSkin(TQLbsSkinData* skin) {
   SetCouleurFondMois(jeu.Teinte(3));
   const bool texteBlanc = CouleurTexteContrastee(CouleurRGB(couleur_)) == CouleurRGB(clBlanc);
   SetCouleurNonSelection(jeu.Teinte(texteBlanc ? 1 : 4));
-  if (!bouton_->Bande())
-    if (const TBitmap* image = skin->ImageNommee("BtnPeriodeSkine")) bouton_->SetImage(image);
+  // The program's skins carry no pictures of their own: without the skin's,
+  // the button takes ours of that name.
+  if (!bouton_->Bande()) {
+    if (const TBitmap* image = skin->ImageNommee("BtnPeriodeSkine"))
+      bouton_->SetImage(image);
+    else
+      bouton_->ChargerPNG("BtnPeriodeSkine");
+    if (bouton_->Bande()) bouton_->SetCaption({});
+  }
 }
 
 void TQLSkinCustomDomaine::paintEvent(QPaintEvent* e) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <deque>
 
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesModules.h"
+#include "tests/ui/lists/core/ListeEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt {
 namespace {
@@ -17,18 +23,30 @@ struct EcranCursus : TEcranListeElements {
   };
   std::vector<Cursus> cursus{{"Cursus vide", true}, {"Cursus garni", false}};
   size_t courant = 0;
+  bool accepter = true;
+  std::vector<std::string> journal;
   std::string Code() override { return "C" + std::to_string(courant); }
   std::string Nom() override { return cursus[courant].nom; }
   bool ElementVide() override { return cursus[courant].vide; }
   std::string LibelleSousFamilles() override { return "Tertiaire, Industrie"; }
   uint32_t DureeCentiemes() override { return 150; }
   void AllerALaLigne(int32_t ligne) override { courant = size_t(ligne - 1); }
-  bool ModifierCode(const std::string&) override { return true; }
-  bool ModifierNom(const std::string&) override { return true; }
-  bool Creer(const std::string&) override { return true; }
+  bool ModifierCode(const std::string& code) override {
+    journal.push_back("code " + std::to_string(courant) + " " + code);
+    return accepter;
+  }
+  bool ModifierNom(const std::string& nom) override {
+    journal.push_back("nom " + std::to_string(courant) + " " + nom);
+    if (accepter) cursus[courant].nom = nom;
+    return accepter;
+  }
+  bool Creer(const std::string& nom) override {
+    journal.push_back("creer " + nom);
+    return accepter;
+  }
   std::string NomEnCreation() override { return {}; }
-  bool EstColonneDeTri(int32_t) override { return false; }
-  void Actualiser() override {}
+  bool EstColonneDeTri(int32_t numero) override { return numero == CM_Libelle; }
+  void Actualiser() override { journal.push_back("actualiser"); }
   QWidget* LibelleFamille() override { return nullptr; }
   QWidget* ChoixFamille() override { return nullptr; }
   std::string NomFamilleChoisie() override { return "Filières"; }
@@ -44,20 +62,26 @@ bool ARouge(const QImage& image, const QRect& zone) {
   return false;
 }
 
-TEST(ColonnesModules, UnCursusSansRienEstEnRougeSaufSelectionne) {
-  ConstruireTableColonnes(false);
-  EcranCursus ecran;
-  TQLSkinListe l;
+// The four cursus columns over the screen's two rows, the list's walk
+// making each row's cursus current.
+void Garnir(TQLSkinListe& l, EcranCursus& ecran) {
   l.resize(420, 120);
   for (uint8_t n : {CM_Code, CM_Libelle, CM_Famille, CM_Duree})
     l.AjouterInfoColonne(new TInfoColonneVTListeCursus(&ecran, true, "", n == CM_Libelle ? 150 : 80, n));
-  l.SurAccederAuPremier = [&](TQLSkinListe* liste, TListCoord c) {
+  l.SurAccederAuPremier = [&ecran](TQLSkinListe* liste, TListCoord c) {
     const int32_t ligne = c.Y - liste->Liste()->FixedRows() + 1;
     if (ligne < 1 || ligne > 2) return false;
     ecran.AllerALaLigne(ligne);
     return true;
   };
   l.SurAvancer = l.SurAccederAuPremier;
+}
+
+TEST(ColonnesModules, UnCursusSansRienEstEnRougeSaufSelectionne) {
+  ConstruireTableColonnes(false);
+  EcranCursus ecran;
+  TQLSkinListe l;
+  Garnir(l, ecran);
   l.InitialiserNombreLignes(2, 0, 0);
   l.show();
   const int32_t nom = l.IndiceColonne("ColModuleLibelle");
@@ -75,6 +99,87 @@ TEST(ColonnesModules, UnCursusSansRienEstEnRougeSaufSelectionne) {
   EXPECT_FALSE(ARouge(image, zone(1)));
   image.save("/work/briefs/png/w62_liste_cursus.png");
   EXPECT_EQ(MinutesVersTexte(CentiemesVersMinutes(150)), "1h30");
+  DetruireTableColonnes();
+}
+
+// Types into each in-place editor that opens: the text, then the key.
+class Frappe {
+ public:
+  explicit Frappe(std::deque<std::pair<QString, Qt::Key>> pas) : pas_(std::move(pas)) {
+    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+      if (!e || e == dernier_ || pas_.empty()) return;
+      dernier_ = e;
+      const auto [texte, touche] = pas_.front();
+      pas_.pop_front();
+      e->selectAll();
+      QTest::keyClicks(e, texte);
+      QTest::keyClick(e, touche);
+    });
+    minuterie_.start(2);
+  }
+
+ private:
+  std::deque<std::pair<QString, Qt::Key>> pas_;
+  QTimer minuterie_;
+  QPointer<TChampsSaisieSimple> dernier_;
+};
+
+// Editing in place as a planner does: a double click on a name or a code
+// changes the element of that row through its screen (a sort column
+// refreshes the list), a refusal is not taken, and a name typed in the
+// creation row makes a cursus without going on to another one.
+TEST(ColonnesModules, ModifierEnPlaceNomCodeEtCreation) {
+  ConstruireTableColonnes(false);
+  EcranCursus ecran;
+  TQLSkinListe l;
+  Garnir(l, ecran);
+  l.Liste()->SetKvdOptions({TKvdOption::AvecModification, TKvdOption::AvecCreation});
+  l.InitialiserNombreLignes(2, 0, 0);
+  l.show();
+  TKvdStringList& liste = *l.Liste();
+  const auto colonne = [&](const char* id) { return liste.PositionAffichage(l.IndiceColonne(id)) - 1; };
+  const auto doubleClic = [&](int32_t col, int32_t ligne) {
+    const QPoint p = CentreCellule(liste, col, ligne);
+    Souris(liste, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Souris(liste, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    Souris(liste, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+    Souris(liste, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  };
+  struct Cas {
+    const char* colonne;
+    int32_t ligne;
+    bool accepter;
+    std::vector<std::string> journal;
+  } cas[] = {
+      {"ColModuleLibelle", 2, true, {"nom 1 Alternance", "actualiser"}},
+      {"ColModuleCode", 1, true, {"code 0 Alternance"}},
+      // Refused: nothing changed, nothing to refresh.
+      {"ColModuleLibelle", 1, false, {"nom 0 Alternance"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.colonne);
+    ecran.journal.clear();
+    ecran.accepter = c.accepter;
+    {
+      Frappe f({{"Alternance", Qt::Key_Return}, {"", Qt::Key_Escape}, {"", Qt::Key_Escape}});
+      doubleClic(colonne(c.colonne), c.ligne);
+    }
+    EXPECT_EQ(ecran.journal, c.journal);
+  }
+  EXPECT_EQ(ecran.cursus[1].nom, "Alternance");
+  EXPECT_EQ(ecran.cursus[0].nom, "Cursus vide");
+
+  // The creation row: the name typed, trailing blanks cut, makes one cursus.
+  ecran.journal.clear();
+  ecran.accepter = true;
+  {
+    Frappe f({{"Nouveau  ", Qt::Key_Return}, {"", Qt::Key_Escape}, {"", Qt::Key_Escape}, {"", Qt::Key_Escape}});
+    const QPoint p = liste.RectangleCellule(colonne("ColModuleLibelle"), 0).center();
+    Souris(liste, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    Souris(liste, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  }
+  EXPECT_EQ(ecran.journal, (std::vector<std::string>{"creer Nouveau"}));
   DetruireTableColonnes();
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "database/xi/Xi.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/multi/Transfert.h"
@@ -58,7 +59,12 @@ TEST_F(EditeurDeColonnes, ObligatoiresGardeesDeplacementsEtAnnulation) {
     // One optional column back, then moved above the name.
     const uint32_t code = f.ElementDe("ColMatiereCode");
     Cliquer(t->Origine(), Ligne(t->ElementsOrigine(), code));
+    // The table's current record, wherever a caller left it, is the same
+    // after the panel's operations as before.
+    ASSERT_TRUE(XiLire(TableColonnes(), NombreDefinitionsColonnes() - 1));
+    const uint32_t courant = XiArticleCourant(TableColonnes());
     t->Passer();
+    EXPECT_EQ(XiArticleCourant(TableColonnes()), courant);
     EXPECT_TRUE(liste.EstColonneVisible("ColMatiereCode"));
     EXPECT_TRUE(RechercherDefinitionColonne(0, "ColMatiereCode")->Indicateurs & ColonneAffichee);
     const auto ordre = [&] { return Ids(f, t->ElementsDestination()); };
@@ -66,7 +72,9 @@ TEST_F(EditeurDeColonnes, ObligatoiresGardeesDeplacementsEtAnnulation) {
     const std::vector<std::string> codeDessus{"ColMatiereCode", "ColMatiereLibelle"};
     const bool dessous = ordre() == codeDessous;
     Cliquer(t->Destination(), Ligne(t->ElementsDestination(), code));
+    ASSERT_TRUE(XiLire(TableColonnes(), courant));
     EXPECT_TRUE(dessous ? t->Monter() : t->Descendre());
+    EXPECT_EQ(XiArticleCourant(TableColonnes()), courant);
     EXPECT_EQ(ordre(), dessous ? codeDessus : codeDessous);
     EXPECT_EQ(liste.RangColonneNommee("ColMatiereCode") < liste.RangColonneNommee("ColMatiereLibelle"), dessous);
     // The moved column stays selected, so a second click moves it back.

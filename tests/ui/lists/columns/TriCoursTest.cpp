@@ -101,6 +101,33 @@ TEST_F(TriDesCours, BandesParRegroupement) {
   const std::pair<uint32_t, int32_t> couleurs[] = {
       {a1, CouleurBandeCours1}, {a2, CouleurBandeCours1}, {b, CouleurBandeCours2}, {aucun, 0x123456}};
   for (const auto& [n, couleur] : couleurs) EXPECT_EQ(base.Lire(n).couleur, couleur) << n;
+
+  // One course sorted again: b joins a's grouping, goes between a1 and a2
+  // (by its number) and takes their band; the list's first course starts the
+  // first band.
+  TypeCoursXi c = base.Lire(b);
+  c.regroupement = 1;
+  c.couleur = CouleurBandeCours2;
+  ASSERT_TRUE(XiModifierArticle(XiCours, b, &c));
+  RetrierCours(b);
+  EXPECT_EQ(base.Lire(b).couleur, CouleurBandeCours1);
+  // A new grouping after the others: the other band.
+  const uint32_t d = Cours(TypeParenteCours::CoursSimple, [](TypeCoursXi& c) { c.regroupement = 3; });
+  RetrierCours(d);
+  EXPECT_EQ(Liste(), (std::vector<uint32_t>{a1, b, a2, d, aucun}));
+  EXPECT_EQ(base.Lire(d).couleur, CouleurBandeCours2);
+  c = base.Lire(a1);
+  c.couleur = CouleurBandeCours2;
+  ASSERT_TRUE(XiModifierArticle(XiCours, a1, &c));
+  RetrierCours(a1);
+  EXPECT_EQ(base.Lire(a1).couleur, CouleurBandeCours1);
+  // Sorted by another column, a course keeps its colour.
+  EtatTriCours().Premier = Col("ColCoursBidon");
+  c = base.Lire(d);
+  c.regroupement = 1;
+  ASSERT_TRUE(XiModifierArticle(XiCours, d, &c));
+  RetrierCours(d);
+  EXPECT_EQ(base.Lire(d).couleur, CouleurBandeCours2);
 }
 
 TEST_F(TriDesCours, ClesAuDelaDe32BitsDansLOrdre) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "foundation/serialisation/FormateurBinaire.h"
-#include "tests/data/ressources/BaseRessources.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "data/cursus/SupCursus.h"
+#include "data/statuts/SupStatut.h"
+#include "tests/data/familles/BaseFamilles.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/InstallationColonnes.h"
@@ -15,14 +19,14 @@ namespace {
 
 using G = TypeGenreRessource;
 
-class TriDesListes : public essai::BaseRessources {
+class TriDesListes : public essai::BaseFamilles {
  protected:
   void TearDown() override {
     PortsTriRessources() = {};
     for (auto l : {TypeListeTriee::Enseignants, TypeListeTriee::Classes, TypeListeTriee::Groupes,
                    TypeListeTriee::Salles})
       EtatTri(l).Courant = EtatTri(l).Choix0;
-    BaseRessources::TearDown();
+    BaseFamilles::TearDown();
   }
   uint32_t Propre(uint32_t r) {
     Lier(r, r);
@@ -121,6 +125,84 @@ TEST_F(TriDesListes, GroupesSansEffectifEnDernier) {
   }
   Trier(TypeListeTriee::Groupes, SLC_Groupes, "ColGroupeEffSaisi");
   EXPECT_EQ(Lignes(G::Groupe), (std::vector<std::string>{"G3", "G2", "G1"}));
+}
+
+// The figures read in the tables: statuses, owners and their profiles,
+// sub-families of the first family, classes' calendars and cursus.
+TEST_F(TriDesListes, ChiffresLusDansLesTables) {
+  PortsTriRessources().Valeur = ValeurTriRessource;
+  PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
+  const auto statut = [&](const char* nom) {
+    TypeStatutProfesseurXi s;
+    InitialiserStatutProfesseur(s);
+    s.Nom.Definir(nom);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("STATUTPROFESSEUR")->CreerArticle(&s, n));
+    return n;
+  };
+  const uint32_t vacataire = statut("Vacataire"), certifie = statut("Certifie");
+  const auto prof = [&](const char* nom, uint32_t st, const char* proprietaire) {
+    const uint32_t n = Propre(Creer(G::Professeur, nom));
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    r.prof.statut = st;
+    if (*proprietaire) r.proprietaire.DepuisChaine(proprietaire);
+    EXPECT_FALSE(Ressources()->ModifierArticle(n, &r));
+    return n;
+  };
+  const uint32_t alpha = prof("Alpha", vacataire, "ZOE"), beta = prof("Beta", certifie, "ADAM");
+  const uint32_t gamma = prof("Gamma", 0, "ZOE"), delta = prof("Delta", certifie, "");
+
+  Trier(TypeListeTriee::Enseignants, SLC_Professeurs, "ColProfStatut");
+  EXPECT_EQ(Lignes(G::Professeur), (std::vector<std::string>{"Gamma", "Beta", "Delta", "Alpha"}));
+
+  // One owner's resources stand together, and apart from the others'.
+  const auto cle = [](uint32_t n) { return *ValeurTriRessource(G::Professeur, "ColProfProprietaire", n); };
+  EXPECT_EQ(cle(alpha), cle(gamma));
+  EXPECT_NE(cle(alpha), cle(beta));
+  EXPECT_NE(cle(beta), cle(delta));
+  EXPECT_EQ(cle(alpha) % 10, 0);  // open to the current user
+  Trier(TypeListeTriee::Enseignants, SLC_Professeurs, "ColProfProprietaire");
+  const auto lignes = Lignes(G::Professeur);
+  const auto a = std::find(lignes.begin(), lignes.end(), "Alpha");
+  ASSERT_NE(a, lignes.end());
+  ASSERT_NE(a + 1, lignes.end());
+  EXPECT_EQ(*(a + 1), "Gamma");
+  // An owner who is no user has no profile; without an owner, none is asked.
+  EXPECT_EQ(ValeurTriRessource(G::Professeur, "Profil", alpha), 0);
+  EXPECT_FALSE(ValeurTriRessource(G::Professeur, "Profil", delta));
+
+  // Sub-families of the first family of teachers, by name: Beta's two count.
+  const uint32_t matieres = Famille("Matieres", TypeGenresFamilles{GF_Professeurs});
+  const uint32_t physique = SousFamille(matieres, "Physique"), anglais = SousFamille(matieres, "Anglais");
+  const uint32_t maths = SousFamille(matieres, "Maths");
+  Relation(physique, alpha, GF_Professeurs);
+  Relation(maths, beta, GF_Professeurs);
+  Relation(anglais, beta, GF_Professeurs);
+  Relation(maths, gamma, GF_Professeurs);
+  EXPECT_EQ(RangsSousFamillesRessource(G::Professeur, alpha), (std::vector<uint32_t>{3}));
+  Trier(TypeListeTriee::Enseignants, SLC_Professeurs, "ColProfFamille");
+  EXPECT_EQ(Lignes(G::Professeur), (std::vector<std::string>{"Beta", "Gamma", "Alpha", "Delta"}));
+
+  // Classes by calendar (none first); without cursus after every cursus.
+  const auto calendrier = [&](const char* libelle) {
+    TypeCalendrierXi c{};
+    c.Libelle.Definir(libelle);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("CALENDRIER")->CreerArticle(&c, n));
+    return n;
+  };
+  const uint32_t soir = calendrier("Soir"), jour = calendrier("Jour");
+  for (auto [nom, cal] : std::initializer_list<std::pair<const char*, uint32_t>>{{"C1", soir}, {"C2", 0u}, {"C3", jour}}) {
+    const uint32_t n = Propre(Creer(G::Classe, nom));
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    r.groupe.calendrier = cal;
+    ASSERT_FALSE(Ressources()->ModifierArticle(n, &r));
+    EXPECT_EQ(ValeurTriRessource(G::Classe, "ColClasseCursus", n), int64_t(XiCursus ? XiNombre(XiCursus) : 0) + 1);
+  }
+  Trier(TypeListeTriee::Classes, SLC_Classes, "ColClasseCalendrier");
+  EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"C2", "C3", "C1"}));
 }
 
 TEST(CleFamille, QuatrePremieresSousFamilles) {

@@ -149,5 +149,85 @@ TEST_F(ArbreDeChoix, ChangementsDeSkinSansAccumulerLesImages) {
   EXPECT_EQ(arbre.IndexImageNoeud(n), 7);
 }
 
+// While a node is dragged, a line shows where it would go: above the
+// target's row before it, below the last shown row of the target's branch
+// after it; nothing where the drop is refused. The expand button under the
+// pointer turns hot.
+TEST_F(ArbreDeChoix, TraitDInsertionEtBoutonChaud) {
+  TOrdresNodeTreeControl ordres(3);
+  ordres.Ordres = {10, 20, 30};
+  arbre.SetAvecGlisserDeplacer(true);
+  arbre.SetAvecChoixReduction(true);
+  QTreeWidgetItem* racine = arbre.AjouterNoeudDossier(nullptr, "Impression");
+  QTreeWidgetItem* a = arbre.AjouterNoeud(racine, GN_Coche, true, "Emploi du temps", 1, &ordres, 10);
+  QTreeWidgetItem* b = arbre.AjouterNoeud(racine, GN_Coche, true, "Liste des cours", 2, &ordres, 20);
+  QTreeWidgetItem* c = arbre.AjouterNoeud(racine, GN_Radio, true, "Occupation", 3, &ordres, 30);
+  QTreeWidgetItem* b1 = arbre.AjouterNoeud(b, GN_Coche, true, "Avec les salles", 4);
+  QTreeWidgetItem* b2 = arbre.AjouterNoeud(b, GN_Coche, false, "Avec les durées", 5);
+  arbre.ToutDeployer();
+  arbre.show();
+  TQLSkinTreeControlFixe* t = arbre.Arbre();
+  const auto ligne = [&](QTreeWidgetItem* n, bool haut) {
+    const QRect r = t->visualItemRect(n);
+    return QPoint(r.left() + 40, haut ? r.top() + 2 : r.bottom() - 2);
+  };
+  struct Cas {
+    QTreeWidgetItem* glisse;
+    QTreeWidgetItem* pointe;
+    bool haut;
+    QTreeWidgetItem* cible;
+    int32_t y;  // the line's lower pixel
+  } cas[] = {
+      {a, c, true, c, t->visualItemRect(c).top()},
+      {c, b, false, b, t->visualItemRect(b2).bottom() + 1},  // after b's children
+      {c, b1, true, b, t->visualItemRect(b2).bottom() + 1},  // a child stands for its parent, after it
+      {a, a, true, nullptr, 0},                              // onto itself
+      {b, b1, true, nullptr, 0},                             // into its own branch
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.pointe->text(0).toStdString());
+    EXPECT_EQ(t->MontrerTraitInsertion(k.glisse, ligne(k.pointe, k.haut)), k.cible != nullptr);
+    EXPECT_EQ(t->CibleTrait(), k.cible);
+    if (k.cible) {
+      EXPECT_EQ(t->RectangleTrait().bottom(), k.y);
+      EXPECT_EQ(t->RectangleTrait().height(), 2);
+      EXPECT_EQ(t->RectangleTrait().left(), t->indentation() / 2);
+    }
+  }
+  // The skin's seventh colour draws the line.
+  TQLbsSkinData skin;
+  TJeuxCouleurs jeu;
+  jeu.teintes = {0xF8F0E8, 0xE8D8C8, 0xD0B8A0, 0xB09070, 0x907050, 0x705030, 0x2020C0};
+  skin.SetSkinJeuxCouleurs(jeu);
+  arbre.ChangementSkin(&skin);
+  EXPECT_EQ(arbre.CouleurTraitInsertion(), 0x2020C0u);
+  t->MontrerTraitInsertion(c, ligne(a, true));
+  QImage image = arbre.grab().toImage();
+  const QPoint surLeTrait = t->viewport()->mapTo(&arbre, QPoint(60, t->RectangleTrait().bottom()));
+  EXPECT_EQ(image.pixelColor(surLeTrait), VersQColor(0x2020C0));
+
+  // Hot: the pointer over the folder's expand button, then away.
+  const QRect r = t->visualItemRect(b);
+  const int32_t x0 = t->indentation();  // b is one level down
+  EXPECT_EQ(arbre.IndexImageEtat(b), 3);
+  EXPECT_EQ(arbre.IndexImageEtat(b1), 1);
+  QTest::mouseMove(t->viewport(), QPoint(x0 + 4, r.center().y()));
+  EXPECT_EQ(t->NoeudChaud(), b);
+  EXPECT_EQ(arbre.IndexImageEtat(b), 4);
+  image = arbre.grab().toImage();
+  image.save("/tmp/arbre_trait_chaud.png");
+  image.scaled(image.size() * 3).save("/tmp/arbre_trait_chaud_x3.png");
+  QTest::mouseMove(t->viewport(), QPoint(x0 + 60, r.center().y()));
+  EXPECT_EQ(t->NoeudChaud(), nullptr);
+  b->setExpanded(false);
+  EXPECT_EQ(arbre.IndexImageEtat(b), 2);
+  QTest::mouseMove(t->viewport(), QPoint(x0 + 4, r.center().y()));
+  EXPECT_EQ(arbre.IndexImageEtat(b), 5);
+  EXPECT_NE(arbre.ImagesEtats()[5], arbre.ImagesEtats()[2]);
+  // Pictures drawn again in place by a skin change; the line goes on a drop.
+  t->EffacerTraitInsertion();
+  EXPECT_EQ(t->CibleTrait(), nullptr);
+}
+
 }  // namespace
 }  // namespace vt

@@ -205,11 +205,29 @@ TEST_F(Editeur, CapturePlanificateur) {
   periodes->SetDomaineFerie(Semaines({9, 10, 17, 18}));
   periodes->SurAccederNomPeriode = [](QObject*, int32_t s) { return "Période débutant en " + std::to_string(s); };
   periodes->SurAccederAbreviationPeriode = [](QObject*, int32_t s) { return "P" + std::to_string(s); };
+  // The lock button, and a skin without pictures of its own: both buttons
+  // show the program's pictures.
+  ed->SetSurClickVerrou([](QObject*) {});
+  ed->SurClickBouton = [](QObject*) {};
+  EXPECT_EQ(ed->BoutonPeriode()->Bande(), nullptr);
+  TQLbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleurs(2));
+  ed->SetQLSkinData(&skin);
   fenetre.show();
   periodes->Disposer();
+  ed->Disposer();
   EXPECT_EQ(periodes->Marqueurs().size(), 4u);
+  ASSERT_NE(ed->BoutonPeriode()->Bande(), nullptr);
+  EXPECT_TRUE(ed->BoutonPeriode()->Caption().isEmpty());
+  ASSERT_NE(ed->PanneauVerrou()->findChild<TQLFlatBoutonImage*>(), nullptr);
+  EXPECT_NE(ed->PanneauVerrou()->findChild<TQLFlatBoutonImage*>()->Bande(), nullptr);
+  EXPECT_TRUE(ed->PanneauVerrou()->isVisible());
   const QImage image = fenetre.grab().toImage();
   ASSERT_TRUE(image.save("/tmp/editeur_semaines.png"));
+  // The buttons, four times larger, to look at.
+  const QRect boutons = ed->BoutonPeriode()->geometry().translated(ed->BoutonPeriode()->parentWidget()->mapTo(&fenetre, QPoint()))
+                            .united(ed->PanneauVerrou()->geometry().translated(ed->mapTo(&fenetre, QPoint())));
+  ASSERT_TRUE(image.copy(boutons.adjusted(-4, -4, 4, 4)).scaled(boutons.size() * 4 + QSize(32, 32)).save("/tmp/editeur_semaines_boutons.png"));
   // The numbered week 3 shows 1 on the selection colour; week 10 has a cross.
   EXPECT_EQ(ed->Disposition().gauche, 95);
 }

@@ -70,6 +70,25 @@ def tous(x, y):
     return any(l <= x <= l + 5 and t <= y <= t + 5 for l in (3, 10) for t in (3, 10))
 
 
+def verrou_ouvert(x, y):
+    """An open padlock: the body, a keyhole left blank, the shackle lifted and
+    swung open on its right leg."""
+    corps = 4 <= x <= 14 and 9 <= y <= 15.5 and not (math.hypot(x - 9, y - 11.6) <= 1.1 or
+                                                     (8.5 <= x <= 9.5 and 11.6 <= y <= 14))
+    r = math.hypot(x - 11, y - 6.2)
+    anse = 2.0 <= r <= 3.3 and y <= 6.2
+    jambe = 12.0 <= x <= 14.3 and 6.2 <= y <= 9
+    return corps or anse or jambe
+
+
+def periode(x, y):
+    """A period's span (a bar between two ticks) over the arrow of its menu."""
+    barre = 3 <= x <= 15 and 4 <= y <= 5.6
+    bords = (3 <= x <= 4.6 or 13.4 <= x <= 15) and 2 <= y <= 7.6
+    fleche = 10 <= y <= 14.5 and abs(x - 9) <= (14.5 - y) * 0.95
+    return barre or bords or fleche
+
+
 GLYPHES = {
     "CroixPourFermetureFenetre": croix,
     "FenetreTailleMaximiser": maximiser,
@@ -78,6 +97,8 @@ GLYPHES = {
     "MonsieurFiche": monsieur,
     "AfficherCoursSelection": selection,
     "AfficherCoursTous": tous,
+    "VerrouillerApplicationDeverrouiller": verrou_ouvert,
+    "BtnPeriodeSkine": periode,
 }
 
 # Per state: the rounded square behind the glyph (colour, opacity) or none, the
@@ -89,6 +110,17 @@ ETATS = [
     (((40, 40, 40), 0.35), (255, 255, 255), 1.0, 0),   # down
     (((255, 255, 255), 0.30), (255, 255, 255), 1.0, 0),  # hovered
 ]
+
+
+# The week editors' buttons sit on light panels: dark ink, no shadow.
+ETATS_CLAIRS = [
+    (None, (50, 50, 50), 1.0, 0),                        # normal
+    (None, (120, 120, 120), 0.5, 0),                     # disabled
+    (((60, 60, 60), 0.30), (20, 20, 20), 1.0, 1),        # pressed
+    (((60, 60, 60), 0.20), (20, 20, 20), 1.0, 0),        # down
+    (((255, 255, 255), 0.70), (0, 0, 0), 1.0, 0),        # hovered
+]
+SUR_CLAIR = {"VerrouillerApplicationDeverrouiller", "BtnPeriodeSkine"}
 
 
 def fond_arrondi(x, y):
@@ -126,7 +158,8 @@ def ombre(glyphe, x, y):
 def dessiner(nom, glyphe):
     largeur = T * N
     pixels = [0] * (largeur * T * 4)
-    for etat, (fond, encre, opacite, decalage) in enumerate(ETATS):
+    clair = nom in SUR_CLAIR
+    for etat, (fond, encre, opacite, decalage) in enumerate(ETATS_CLAIRS if clair else ETATS):
         for py in range(T):
             for px in range(T):
                 somme = [0.0, 0.0, 0.0, 0.0]   # premultiplied colour and alpha
@@ -137,7 +170,7 @@ def dessiner(nom, glyphe):
                         couches = []
                         if fond and fond_arrondi(x + decalage, y + decalage):
                             couches.append((fond[0], fond[1]))
-                        if ombre(glyphe, x, y) and etat != 1:
+                        if not clair and ombre(glyphe, x, y) and etat != 1:
                             couches.append(((30, 30, 30), 0.6))
                         if glyphe(x, y):
                             couches.append((encre, opacite))

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "tests/data/familles/BaseFamilles.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/ColonnesFamilles.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/multi/Transfert.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+namespace {
+
+// The teaching-services display on its view by teacher: its services and
+// totals lists, which declare the family columns of the chosen family genre
+// each time it refreshes.
+class ColonnesDesFamilles : public essai::BaseFamilles {
+ protected:
+  TQLSkinListe services, totaux;
+  int actualisations = 0, modifications = 0;
+
+  void SetUp() override {
+    BaseFamilles::SetUp();
+    ConstruireTableColonnes(false);
+    ChoixColonnesFamilles() = 2;
+    const uint32_t langues = Famille("Langues", TypeGenresFamilles{GF_Classes});
+    SousFamille(langues, "Anglais");
+    SousFamille(langues, "Allemand");
+    const uint32_t options = Famille("Options", TypeGenresFamilles{GF_Matieres});
+    SousFamille(options, "Latin");
+    Declarer();
+    TPortsEditeurColonnes& p = PortsEditeurColonnes();
+    p.VueServices = [] { return std::optional<int32_t>(VS_Professeurs); };
+    p.ListeServices = [this] { return &services; };
+    p.ListeTotaux = [this] { return &totaux; };
+    p.ActualiserServices = [this] {
+      ++actualisations;
+      Declarer();
+    };
+    p.SignalerModification = [this] { ++modifications; };
+  }
+  void TearDown() override {
+    PortsEditeurColonnes() = {};
+    ChoixColonnesFamilles() = 0;
+    DetruireTableColonnes();
+    BaseFamilles::TearDown();
+  }
+  void Declarer() {
+    services.SupprimerColonnes();
+    totaux.SupprimerColonnes();
+    for (std::string_view id : IdentifiantsDeLaSorte(SLC_ServicesProfesseur))
+      if (!EstColonneFictive(id)) services.AjouterColonne(QString::fromStdString(std::string(id)), 60, "");
+    const uint32_t suite = uint32_t(DefinitionsDeLaSorte(SLC_ServicesProfesseur).size()) + 1;
+    if (ChoixColonnesFamilles() != 0)
+      AjouterColonnesFamilles(GenreColonnesFamilles(VS_Professeurs), suite, VS_Professeurs, services, &totaux, {});
+    AppliquerTableColonnes(services, SLC_ServicesProfesseur, 0);
+  }
+  static std::vector<std::string> Familles() {
+    std::vector<std::string> v;
+    for (uint8_t sorte : {SLC_ServicesProfesseur, SLC_ServicesClasse})
+      for (const TypeDefinitionColonne& d : DefinitionsDeLaSorte(sorte))
+        if (d.Famille != 0) v.push_back(d.Identifiant.Texte());
+    return v;
+  }
+};
+
+TEST_F(ColonnesDesFamilles, UneColonneParRubriqueEtUneColonneDeFamille) {
+  // The sub-families in name order, and one family column named after the first.
+  EXPECT_GE(services.IndiceColonne("Langues/Allemand"), 0);
+  EXPECT_LT(services.RangColonneNommee("Langues/Allemand"), services.RangColonneNommee("Langues/Anglais"));
+  EXPECT_GE(totaux.IndiceColonne("Langues/Anglais"), 0);
+  EXPECT_EQ(services.IndiceColonne("Options/Latin"), -1);  // a subject family, not chosen
+  const auto d = RechercherDefinitionColonne(SLC_ServicesProfesseur, "Langues/Allemand");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(LibelleCourtColonne(*d), "Langu");
+  EXPECT_EQ(LibelleLongColonne(*d), "Langues");
+  EXPECT_EQ(d->Indicateurs, ColonneDisponible | ColonneModifiable | ColonneOptionnelle);
+  EXPECT_EQ(ColonnesDeLaFamille(*d, VS_Professeurs), (std::vector<std::string>{"Langues/Allemand", "Langues/Anglais"}));
+  // Under the subject families this family is unusable.
+  ChoixColonnesFamilles() = 1;
+  EXPECT_TRUE(ColonnesDeLaFamille(*d, VS_Professeurs).empty());
+  ChoixColonnesFamilles() = 2;
+  EXPECT_EQ(IdentifiantColonneSousFamille("Une famille au nom bien long", "Sa rubrique"), "Une famille au nom bien long/S");
+}
+
+TEST_F(ColonnesDesFamilles, LEditeurSurLaVueParEnseignant) {
+  {
+    TFicheEditionDesListes f(nullptr, &services);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(SorteListeEditee(), SLC_ServicesProfesseur);
+    ASSERT_NE(f.CaseMatiere(), nullptr);
+    EXPECT_FALSE(f.CaseMatiere()->Checked());
+    EXPECT_TRUE(f.CaseClasse()->Checked());
+    EXPECT_FALSE(f.BoutonLargeurs()->isEnabled());
+    TQLSkinTransfert* t = f.Transfert();
+    // The family column passes to the shown list: its two columns show, in
+    // the totals list too.
+    const uint32_t langues = f.ElementDe("Langues/Allemand");
+    ASSERT_NE(langues, 0u);
+    const auto& origine = t->ElementsOrigine();
+    t->Origine()->ViderSelection();
+    t->Origine()->AjouterSelection(uint32_t(std::find(origine.begin(), origine.end(), langues) - origine.begin() + 1));
+    t->Passer();
+    for (const char* id : {"Langues/Allemand", "Langues/Anglais"}) {
+      EXPECT_TRUE(services.EstColonneVisible(id)) << id;
+      EXPECT_TRUE(totaux.EstColonneVisible(id)) << id;
+    }
+    // A mandatory shown column does not move on the services display.
+    const auto& v = t->ElementsDestination();
+    const auto obligatoire = std::find_if(v.begin(), v.end(), [&](uint32_t e) {
+      return !(f.DefinitionDe(e)->Indicateurs & ColonneOptionnelle);
+    });
+    if (obligatoire != v.end()) {
+      t->Destination()->ViderSelection();
+      t->Destination()->AjouterSelection(uint32_t(obligatoire - v.begin() + 1));
+      EXPECT_FALSE(t->Descendre());
+    }
+    f.grab().save("/tmp/w62_editeur_services.png");
+
+    // The subject box twice: no family column left, and none chosen.
+    QTest::mouseClick(f.CaseMatiere(), Qt::LeftButton);
+    EXPECT_EQ(ChoixColonnesFamilles(), 1);
+    EXPECT_TRUE(f.CaseMatiere()->Checked());
+    EXPECT_FALSE(f.CaseClasse()->Checked());
+    EXPECT_EQ(Familles(), std::vector<std::string>{"Options/Latin"});
+    QTest::mouseClick(f.CaseMatiere(), Qt::LeftButton);
+    EXPECT_EQ(ChoixColonnesFamilles(), 0);
+    EXPECT_TRUE(Familles().empty());
+    // The diploma box while the subject box is ticked: the diplomas win.
+    QTest::mouseClick(f.CaseMatiere(), Qt::LeftButton);
+    QTest::mouseClick(f.CaseClasse(), Qt::LeftButton);
+    EXPECT_EQ(ChoixColonnesFamilles(), 2);
+    EXPECT_FALSE(f.CaseMatiere()->Checked());
+    EXPECT_EQ(modifications, 4);
+    EXPECT_EQ(actualisations, 4);
+    QTest::mouseClick(f.BoutonAnnuler(), Qt::LeftButton);
+  }
+  // Cancel: the choice of the opening, and the display refreshed with it.
+  EXPECT_EQ(ChoixColonnesFamilles(), 2);
+  EXPECT_EQ(actualisations, 5);
+}
+
+}  // namespace
+}  // namespace vt
