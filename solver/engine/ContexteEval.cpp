@@ -115,28 +115,13 @@ TypeDomaineHebdomadaire TContexteEvalCours::SemainesUtiles(const TypeDomaineHebd
       semaines_.Semaines() & (~copieCours_.domainePotentiel.semaines.Semaines() | x.Semaines()));
 }
 
-const TContexteEvalCours::TCoursLu* TContexteEvalCours::LireCousin(uint32_t cours, bool evaluePere) {
-  auto [it, nouveau] = coursLus_.try_emplace(cours);
-  TCoursLu& lu = it->second;
-  if (nouveau) {
-    lu.retenu = TCours::Lire(cours, lu.cours) && Parente(lu.cours) != TypeParenteCours::CoursPere;
-    // A father meets its own sons through every resource they share with it;
-    // only a son has a father to look up.
-    if (lu.retenu && evaluePere && cours != cours_ && Parente(lu.cours) == TypeParenteCours::CoursFils &&
-        TCours::NumeroPere(cours) == cours_)
-      lu.retenu = false;
-    lu.protege = lu.retenu && lu.cours.protection != 0 && (!PortProtege() || PortProtege()(cours));
-  }
-  return lu.retenu ? &lu : nullptr;
-}
-
 void TContexteEvalCours::DecouvrirCousins() {
   cousinages_.Vider();
   const uint64_t w = Masque64(semaines_);
   const uint64_t e = w & ~Masque64(copieCours_.domainePotentiel.semaines);
   const bool evaluePere = Parente(copieCours_) == TypeParenteCours::CoursPere;
   TCardinalDynArray associees;
-  coursLus_.clear();
+  std::vector<std::pair<uint32_t, TypeRelationCoursXi>> relationsRessource;
   for (TRelationCoursVT* r : relations_) {
     if (r->relation.genre == TypeGenreRessource::Groupe) continue;
     const uint64_t i = r->relation.semaines & w;
@@ -145,13 +130,14 @@ void TContexteEvalCours::DecouvrirCousins() {
     const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
     RessourcesAssociees(r->relation.ressource, 7, associees);
     for (uint32_t ressource : associees) {
-      RelationsLuesDeLaRessource(ressource, k | o, relationsRessource_);
-      for (const auto& [q, rq] : relationsRessource_) {
+      RelationsLuesDeLaRessource(ressource, k | o, relationsRessource);
+      for (const auto& [q, rq] : relationsRessource) {
         if (q == r->numero && !r->besoinTous) continue;
-        const TCoursLu* lu = LireCousin(rq.cours, evaluePere);
-        if (!lu) continue;
-        const TypeCoursXi& cq = lu->cours;
-        const bool protege = lu->protege;
+        TypeCoursXi cq{};
+        if (!TCours::Lire(rq.cours, cq)) continue;
+        const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
+        if (Parente(cq) == TypeParenteCours::CoursPere) continue;
+        if (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_) continue;
         const uint64_t m = rq.semaines & k;
         if (!m && !o) continue;
         TRelationCoursVT* cousin = CreerRelation(q, rq, cq);

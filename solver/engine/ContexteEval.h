@@ -86,21 +86,8 @@ class TContexteEvalCours {
   const TRessourceVT* derniere_ = nullptr;
   TypeCoursXi copieCours_{};
   std::vector<TRelationCoursVT*> relations_;
-  // A neighbouring course as the discovery sees it: read once per discovery
-  // however many of the course's resources lead to it.
-  struct TCoursLu {
-    TypeCoursXi cours;
-    bool retenu;
-    bool protege;
-  };
-  // Nil for a course that cannot be read, a father, or a son of the
-  // evaluated father.
-  const TCoursLu* LireCousin(uint32_t cours, bool evaluePere);
-
   // Scratch of the discovery, kept between runs.
   TypeNumerosEtDomaines placements_;
-  std::vector<std::pair<uint32_t, TypeRelationCoursXi>> relationsRessource_;
-  std::unordered_map<uint32_t, TCoursLu> coursLus_;
 };
 
 }  // namespace vt
