@@ -1,6 +1,8 @@
 #include "domain/placement/PortsPlacement.h"
 
+#include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "base/temps/Grille.h"
 #include "data/relations/RelationsCours.h"
@@ -51,9 +53,15 @@ void Ecrire(uint32_t cours, const TypeCoursXi& c) {
 }
 
 // The visible, extracted courses that are not sons, of the resources of the
-// course whose relation meets the weeks and of their linked resources.
+// course whose relation meets the weeks and of their linked resources. It
+// runs at every trial placement: the course's relations lead to the same
+// linked resources and their relations to the same courses again and again,
+// so each resource is walked once and each course read once (the answer
+// depends on neither), and the relations are read by the index walk itself.
 std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
-  std::set<uint32_t> trouves;
+  const uint64_t w = semaines.Semaines();
+  std::vector<uint32_t> trouves, ressourcesVues;
+  std::unordered_set<uint32_t> coursVus;
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(cours, relations);
   EmpilerPositionRessource();
@@ -61,26 +69,31 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r)) continue;
     const uint64_t s = r.semaines;
-    if (!(s & semaines.Semaines()) || !XiLire(XiRessource, r.ressource)) continue;
+    if (!(s & w) || !XiLire(XiRessource, r.ressource)) continue;
     AppliquerAuxRessourcesLiees(
         false, false,
         [&](void*) {
-          TCardinalDynArray autres;
-          TRelationCours::RelationsDeLaRessourceSurDomaine(XiArticleCourant(XiRessource), semaines.Semaines(),
-                                                           autres);
-          for (uint32_t a : autres) {
-            TypeRelationCoursXi ra;
+          const uint32_t ressource = XiArticleCourant(XiRessource);
+          if (std::find(ressourcesVues.begin(), ressourcesVues.end(), ressource) != ressourcesVues.end()) return false;
+          ressourcesVues.push_back(ressource);
+          TypeRelationCoursXi cle{};
+          cle.ressource = ressource;
+          ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& ra, uint32_t) {
+            if (ra.ressource != ressource) return false;
+            if (!SemainesSeRencontrent(ra.semaines, w) || !coursVus.insert(ra.cours).second) return true;
             TypeCoursXi c;
-            if (!TRelationCours::Lire(a, ra) || !TCours::Lire(ra.cours, c)) continue;
-            if (c.periode && c.extraction && c.filtre && Parente(c) != TypeParenteCours::CoursFils)
-              trouves.insert(ra.cours);
-          }
+            if (TCours::Lire(ra.cours, c) && c.periode && c.extraction && c.filtre &&
+                Parente(c) != TypeParenteCours::CoursFils)
+              trouves.push_back(ra.cours);
+            return true;
+          });
           return false;
         },
         nullptr);
   }
   DepilerPositionRessource();
-  return {trouves.begin(), trouves.end()};
+  std::sort(trouves.begin(), trouves.end());
+  return trouves;
 }
 
 // A course placed from outside the extraction joins it with its whole

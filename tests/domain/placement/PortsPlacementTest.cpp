@@ -108,5 +108,44 @@ TEST_F(PortsTables, PreviewLeavesNoTrace) {
   }
 }
 
+// The courses to look at again after a placement: those of the course's
+// resources and of their linked resources over the weeks, each once, in
+// number order, the course itself included; hidden, unextracted and sons
+// left out, and a relation off the weeks leads nowhere.
+TEST_F(PortsTables, CoursesOfTheResourcesOfACourse) {
+  const auto G = TypeGenreRessource::Professeur;
+  const uint32_t prof = Creer(G, "Martin");
+  const uint32_t classe = Creer(TypeGenreRessource::Classe, "6A");
+  const uint32_t td = Creer(TypeGenreRessource::TD, "6A1");
+  ASSERT_NE(Lier(classe, td), 0u);
+  const uint32_t salle = Salle("B12");
+  auto cours = [&](std::initializer_list<std::pair<uint32_t, uint64_t>> relations, bool visible = true,
+                   bool extrait = true) {
+    const uint32_t n = Cours(Sem(1, 30), Sem(1, 30));
+    TypeCoursXi c;
+    EXPECT_TRUE(TCours::Lire(n, c));
+    c.periode = c.filtre = visible ? 1 : 0;
+    c.extraction = extrait ? 1 : 0;
+    XiModifierArticle(XiCours, n, &c);
+    for (auto [ressource, semaines] : relations) Relation(n, ressource, semaines);
+    return n;
+  };
+  const uint32_t x = cours({{prof, Sem(1, 10)}, {classe, Sem(1, 10)}, {salle, Sem(20, 30)}});
+  const uint32_t memeProfEtClasse = cours({{prof, Sem(3, 4)}, {classe, Sem(3, 4)}});
+  const uint32_t duTd = cours({{td, Sem(5, 5)}});
+  cours({{prof, Sem(15, 20)}});                  // off the weeks
+  cours({{prof, Sem(1, 10)}}, false);            // hidden
+  cours({{classe, Sem(1, 10)}}, true, false);    // not extracted
+  cours({{salle, Sem(1, 10)}});                  // only through the relation off the weeks
+  const uint32_t pere = cours({{classe, Sem(1, 10)}});
+  const uint32_t fils = cours({{classe, Sem(1, 10)}});
+  LierFils(pere, fils);
+  const auto& trouver = PortPlacement().CoursDesRessources;
+  ASSERT_TRUE(trouver);
+  EXPECT_EQ(trouver(x, D::Plage(1, 10)), (std::vector<uint32_t>{x, memeProfEtClasse, duTd, pere}));
+  EXPECT_EQ(trouver(x, D::Plage(5, 5)), (std::vector<uint32_t>{x, duTd, pere}));
+  EXPECT_EQ(trouver(x, D::Plage(20, 30)), (std::vector<uint32_t>{x}));
+}
+
 }  // namespace
 }  // namespace vt::essai
