@@ -12,6 +12,7 @@
 #include "screens/courses/extraction/InstallationExtraction.h"
 #include "screens/courses/extractionressources/InstallationExtractionRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/fiche/InstallationFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/protection/InstallationProtection.h"
@@ -48,6 +49,7 @@ void InstallerEcransCours() {
   InstallerCommandesCours();
   InstallerAffichagePlanning();
   InstallerExtractionRessources();
+  InstallerFicheCours();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

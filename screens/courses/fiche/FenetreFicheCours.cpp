@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -22,8 +23,13 @@
 #include "domain/acces/AccesCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/rules/EditeursSemainesFiche.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
 #include "screens/planning/ParametrageDomaines.h"
+#include "screens/planning/domaines/AppelPort.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
+#include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
@@ -68,6 +74,11 @@ std::string LibelleRessource(uint32_t ressource) {
 
 }  // namespace
 
+TypePortLegendeFicheCours& PortLegendeFicheCours() {
+  static TypePortLegendeFicheCours port;
+  return port;
+}
+
 TFicheCours* TFicheCours::Instance(bool creer) {
   if (!Unique() && creer) Unique() = new TFicheCours();
   return Unique();
@@ -102,12 +113,14 @@ TFicheCours::TFicheCours(QWidget* parent)
   boutonMail_ = bouton(QStringLiteral("✉"), EcrFicheCoursEnvoyerMessageAlerte.Texte());
   boutonSMS_ = bouton(QStringLiteral("SMS"), SupConstEnvoyerUnSMS.Texte());
   boutonEtendre_ = bouton(QStringLiteral("»"), SupConstEtendre_la_fiche3.Texte());
+  boutonLegende_ = bouton(QStringLiteral("?"), EcrFicheCoursHintMontrerLegende.Texte());
+  boutonLegende_->setCheckable(true);
   boutonFermer_ = bouton(QStringLiteral("✕"), {});
   tete->addWidget(titre_);
   tete->addWidget(etat_);
   tete->addWidget(protection_);
   tete->addStretch(1);
-  for (QToolButton* b : {boutonMemo_, boutonMail_, boutonSMS_, boutonEtendre_, boutonFermer_}) tete->addWidget(b);
+  for (QToolButton* b : {boutonMemo_, boutonMail_, boutonSMS_, boutonEtendre_, boutonLegende_, boutonFermer_}) tete->addWidget(b);
   racine->addLayout(tete);
 
   auto* infos = new QWidget(this);
@@ -142,12 +155,51 @@ TFicheCours::TFicheCours(QWidget* parent)
     l->setColumnWidth(ColonneSemaines, 423);
     l->setColumnHidden(ColonneSemaines, true);
     l->viewport()->installEventFilter(this);
+    // A right click on a list is the list's own: the sheet's menu stays shut.
+    l->setContextMenuPolicy(Qt::PreventContextMenu);
     l->installEventFilter(this);
     listes_.push_back(l);
     racine->addWidget(l);
   }
   connect(boutonFermer_, &QToolButton::clicked, this, &QWidget::hide);
   connect(boutonEtendre_, &QToolButton::clicked, this, [this] { BasculerEtendue(); });
+  connect(boutonLegende_, &QToolButton::clicked, this, [this] { BasculerLegende(); });
+}
+
+TFicheCours::~TFicheCours() = default;
+
+void TFicheCours::BasculerLegende() {
+  legende_ = !legende_;
+  boutonLegende_->setChecked(legende_);
+  boutonLegende_->setToolTip(Q((legende_ ? EcrFicheCoursHintMasquerLegende : EcrFicheCoursHintMontrerLegende).Texte()));
+  const auto& port = PortLegendeFicheCours();
+  if (legende_ && port.Afficher)
+    port.Afficher(frameGeometry());
+  else if (!legende_ && port.Masquer)
+    port.Masquer();
+}
+
+// Made on first use, when the main menu has filled the shared catalogue.
+void TFicheCours::contextMenuEvent(QContextMenuEvent* e) {
+  if (!menu_) {
+    menu_ = new TQLPopupMenu(this);
+    menuContextuel_ = std::make_unique<TMenuContextuel>(menu_);
+    menuContextuel_->AjouterElements(GroupesMenuBlocs);
+  }
+  menuContextuel_->Preparer();
+  if (!menu_->isEmpty()) menu_->popup(e->globalPos());
+  e->accept();
+}
+
+// The legend follows the sheet: gone while it is hidden, back beside it.
+void TFicheCours::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (legende_ && PortLegendeFicheCours().Afficher) PortLegendeFicheCours().Afficher(frameGeometry());
+}
+
+void TFicheCours::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (PortLegendeFicheCours().Masquer) PortLegendeFicheCours().Masquer();
 }
 
 void TFicheCours::Charger() {
@@ -224,19 +276,66 @@ void TFicheCours::RemplirEditeurs(int kind) {
   const TypeFicheCours& fiche = FicheCours();
   QTableWidget* l = listes_[size_t(kind)];
   const bool reelles = !fiche.SemainesCours.EstVide();
+  const TypeDomaineHebdomadaire verrouillees = AppelerPort(PortSaisieDomaines().SemainesVerrouillees);
   for (int ligne = 2; ligne <= l->rowCount(); ++ligne) {
     const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));
     if (!r) continue;
     auto* editeur = new TQLSkinCustomDomaine();
     ParametrerEditeurDomaine(*editeur, kind == CategorieMatiere ? (reelles ? 0x90FB90 : 0xFFB793) : 0x85FAFC, {});
     if (kind == CategorieMatiere) {
-      editeur->SetDomaine(reelles ? fiche.SemainesCours : fiche.SemainesPotentielles);
+      const TypeDomaineHebdomadaire& semaines = reelles ? fiche.SemainesCours : fiche.SemainesPotentielles;
+      editeur->SetDomaine(semaines);
+      editeur->SetDomaineSecondaire(
+          IntersectionDomaines(reelles ? fiche.SemainesCoursDifferentes : fiche.SemainesPotentiellesDifferentes, semaines));
     } else {
       editeur->SetDomaine(r->SemainesRelation);
       editeur->SetDomaineSecondaire(r->SemainesComplementaires);
     }
+    editeur->SetDomaineActif(SemainesEditablesFiche(fiche, kind, verrouillees));
+    editeur->SurPreModificationDomaine = [this, kind, ligne](QObject*) {
+      if (kind != CategorieMatiere && !modificationSemaines_) SelectionnerSeule(kind, ligne);
+    };
+    editeur->SurPostModificationDomaine = [this, kind, ligne](QObject* s) {
+      ModifierSemainesLigne(kind, ligne, *static_cast<TQLSkinCustomDomaine*>(s));
+    };
     l->setCellWidget(ligne - 1, ColonneSemaines, editeur);
   }
+}
+
+void TFicheCours::SelectionnerSeule(int kind, int ligne) {
+  for (QTableWidget* l : listes_) l->clearSelection();
+  listes_[size_t(kind)]->selectRow(ligne - 1);
+}
+
+const TRubrique* TFicheCours::RubriqueSelectionnee() const {
+  const TRubrique* trouvee = nullptr;
+  for (int kind = CategorieMatiere + 1; kind < NombreListes; ++kind)
+    for (uint32_t rang : RangsSelectionnes(kind)) {
+      if (trouvee) return nullptr;
+      trouvee = FicheCours().RubriqueDeCategorie(rang, uint8_t(kind));
+    }
+  return trouvee;
+}
+
+// The change goes through the week-domain entry, which sorts the courses,
+// asks for confirmation and calls the course service; the services check
+// the rights again whatever the editor let through.
+void TFicheCours::ModifierSemainesLigne(int kind, int ligne, const TQLSkinCustomDomaine& editeur) {
+  if (modificationSemaines_) return;
+  const TypeFicheCours& fiche = FicheCours();
+  if (!fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind))) return;
+  // The questions pump events; the sheet reloads under the editor meanwhile.
+  modificationSemaines_ = true;
+  struct Fin {
+    bool& drapeau;
+    ~Fin() { drapeau = false; }
+  } fin{modificationSemaines_};
+  if (kind != CategorieMatiere) SelectionnerSeule(kind, ligne);
+  const TypeEtatEditeurDomaine etat =
+      EtatEditeurFiche(fiche, kind, editeur.Domaine(), editeur.DomaineSecondaire(),
+                       AppelerPort(PortSaisieDomaines().SemainesVerrouillees));
+  int32_t genre = GenreEditeurFiche(fiche, kind);
+  AppliquerModificationDomaine(false, genre, etat, true, etat);
 }
 
 std::vector<TypeMarqueFiche> TFicheCours::MarquesLigne(int kind, int ligne) const {
@@ -389,6 +488,14 @@ void MasquerFicheCours() {
     fiche->hide();
     for (int i = 0; i < TFicheCours::NombreListes; ++i) fiche->Liste(i)->clearSelection();
   }
+}
+
+void ReafficherFicheCours() {
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  if (!fiche || !fiche->isEnabled() || FicheCours().Cours.Nombre == 0) return;
+  if (!AffichageAvecFicheCours()) return;
+  fiche->Charger();
+  fiche->show();
 }
 
 void ActualiserFicheCours() {

@@ -12,6 +12,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,11 +42,24 @@ VT_TEXTE(EcrFicheCoursMemoPostit, "Mémo du cours")
 VT_TEXTE(SupConstEtendre_la_fiche3, "Étendre la fiche")
 VT_TEXTE(EcrFicheCoursReduireFiche, "Réduire la fiche")
 VT_TEXTE(EcrFicheCoursHintMontrerLegende, "Montrer la légende")
+VT_TEXTE(EcrFicheCoursHintMasquerLegende, "Masquer la légende")
 
 // The private type of rows dragged out of the sheet.
 inline constexpr const char* TypeMimeRubriques = "application/x-veltaro-rubriques";
 
 class TQLSkinCustomDomaine;
+class TRubrique;
+class TQLPopupMenu;
+class TMenuContextuel;
+
+// The legend window that explains the sheet's colours and signs belongs to
+// the resource screens: shown beside the sheet's bounds (screen
+// coordinates) and hidden through this port; empty, the button only toggles.
+struct TypePortLegendeFicheCours {
+  std::function<void(const QRect& fiche)> Afficher;
+  std::function<void()> Masquer;
+};
+TypePortLegendeFicheCours& PortLegendeFicheCours();
 
 class TFicheCours : public QWidget {
   Q_OBJECT
@@ -69,6 +83,12 @@ class TFicheCours : public QWidget {
   QTableWidget* Liste(int kind) const { return listes_[size_t(kind)]; }
   QToolButton* BoutonEtendre() const noexcept { return boutonEtendre_; }
   QToolButton* BoutonMemo() const noexcept { return boutonMemo_; }
+  QToolButton* BoutonLegende() const noexcept { return boutonLegende_; }
+  bool LegendeAffichee() const noexcept { return legende_; }
+  void BasculerLegende();
+  // The block commands of the main menu, taken once from the shared
+  // catalogue on the first right click; nullptr before it.
+  TQLPopupMenu* Menu() const noexcept { return menu_; }
   const TypeEnteteFiche& Entete() const noexcept { return entete_; }
   // The markers shown on row `ligne` (1 for the first rubric) of a kind.
   std::vector<TypeMarqueFiche> MarquesLigne(int kind, int ligne) const;
@@ -78,19 +98,27 @@ class TFicheCours : public QWidget {
   // Removal of the selected rows of a kind: through the course editing
   // unless the user may not; a drag that ends on the sheet removes nothing.
   void RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser);
+  // The one selected resource row of the sheet; nullptr when none or several.
+  const TRubrique* RubriqueSelectionnee() const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   explicit TFicheCours(QWidget* parent = nullptr);
+  ~TFicheCours() override;
   void RemplirListe(int kind);
   void RemplirEditeurs(int kind);
   void Commencerglisser(int kind);
   void AjusterTaille();
+  void SelectionnerSeule(int kind, int ligne);
+  void ModifierSemainesLigne(int kind, int ligne, const TQLSkinCustomDomaine& editeur);
 
   QLabel* titre_ = nullptr;
   QLabel* etat_ = nullptr;
@@ -102,6 +130,10 @@ class TFicheCours : public QWidget {
   QToolButton* boutonMemo_ = nullptr;
   QToolButton* boutonMail_ = nullptr;
   QToolButton* boutonSMS_ = nullptr;
+  QToolButton* boutonLegende_ = nullptr;
+  TQLPopupMenu* menu_ = nullptr;
+  std::unique_ptr<TMenuContextuel> menuContextuel_;
+  bool legende_ = false;
   std::vector<QTableWidget*> listes_;
   TypeEnteteFiche entete_;
   std::unique_ptr<TypeDeplacementFiche> deplacement_;
@@ -109,6 +141,8 @@ class TFicheCours : public QWidget {
   QPoint origineDeplacement_;
   QPoint debutGlisser_;
   int listeGlisser_ = -1;
+  // A change of weeks asks questions; the editors' notifications during it are ignored.
+  bool modificationSemaines_ = false;
 };
 
 // The window shown for the sheet: hidden instead when the sheet holds no
@@ -119,5 +153,8 @@ void AfficherFicheCours(bool masquerSiVide);
 void MasquerFicheCours();
 // Reloaded when it exists; a hidden window stays hidden.
 void ActualiserFicheCours();
+// After a modal window closed: shown again when the sheet holds courses, the
+// window is enabled and the current display works with the sheet.
+void ReafficherFicheCours();
 
 }  // namespace vt

@@ -45,6 +45,16 @@ TypePortAffichagesCours& PortAffichagesCours() {
   return port;
 }
 
+bool AffichageAvecFicheCours() {
+  const auto& port = PortAffichagesCours();
+  if (port.GenreListeCourant && port.GenreListeCourant() == GenreListeCours) return true;
+  if ((port.CoursRessourceOuvert && port.CoursRessourceOuvert()) || (port.ZoomOuvert && port.ZoomOuvert()))
+    return true;
+  if (!port.NomAffichageCourant) return false;
+  static const std::set<std::string> noms{"PROGRAMME", "GRILLEEDT", "PLANNINGJOUR", "PLANNINGHEBDO", "PLANNINGRESS"};
+  return noms.count(port.NomAffichageCourant()) > 0;
+}
+
 std::set<uint32_t>& CoursSelectionnes() {
   static std::set<uint32_t> cours;
   return cours;

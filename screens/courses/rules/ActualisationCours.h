@@ -63,6 +63,11 @@ struct TypePortAffichagesCours {
 };
 TypePortAffichagesCours& PortAffichagesCours();
 
+// Whether the current display works with the course sheet: the course list,
+// the courses of a resource, the zoomed timetable, the plannings and the
+// teaching programme.
+bool AffichageAvecFicheCours();
+
 // The selected courses (list genre 8) that the grids and plannings mark, and
 // those kept across a refresh of the list.
 std::set<uint32_t>& CoursSelectionnes();

@@ -4,21 +4,37 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <map>
 #include <QToolButton>
 
+#include "data/contrats/ServiceVT_RegroupementCours.h"
 #include "data/cours/SupMemoCours.h"
+#include "data/cours/SupRegroupementCours.h"
+#include "database/services/ServicesBaseTransactionnel.h"
+#include "foundation/object/Exceptions.h"
+#include "foundation/services/Resultat.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/fiche/InstallationFicheCours.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
+#include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "screens/courses/rules/BarreSemainesFiche.h"
+#include "screens/courses/rules/AccordSelections.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/rules/EditeursSemainesFiche.h"
 #include "screens/courses/rules/EnteteFiche.h"
 #include "screens/courses/rules/MarquesDiagnostic.h"
+#include "screens/courses/rules/RegroupementsCours.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
 #include "tests/domain/relations/BaseRelations.h"
 
@@ -32,6 +48,7 @@ class FicheCoursEcran : public BaseRelations {
  protected:
   void EnregistrerAutresTables() override {
     EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
+    EnregistrerClasseTable("REGROUPEMENTCOURS", TNetRegroupementCours::ReferenceClasse(), &XiRegroupementCours);
     BaseRelations::EnregistrerAutresTables();
   }
   void SetUp() override {
@@ -47,6 +64,7 @@ class FicheCoursEcran : public BaseRelations {
     FicheCours().Initialiser(DomainePlein);
     BaseRelations::TearDown();
     XiMemoCours = nullptr;
+    XiRegroupementCours = nullptr;
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   }
   // Extracted and through the filter, so that the lists show it.
@@ -360,6 +378,213 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   EXPECT_FALSE(fiche->isVisible());
 }
 
+// A row's week editor changed by the planner goes through the week-domain
+// entry: the course row as course weeks (potential weeks while no course has
+// course weeks), a resource row as that resource's weeks; the service gets
+// the change once even when the reload after it notifies again.
+TEST_F(FicheCoursEcran, WeekEditorsOfTheRowsGoThroughTheDomainChange) {
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 20), E::APoser);
+  const uint32_t b = Cours(Sem(1, 10), Sem(1, 20), E::APoser);
+  for (uint32_t c : {a, b}) Relation(c, martin, Sem(1, 10));
+  FicheCours().ChargerCours(a, true, false);
+  FicheCours().ChargerCours(b, true, true);
+  // What the course summaries give in the program: resource weeks change within these.
+  FicheCours().Synthese.SemainesAutorisees = D::Plage(2, 20);
+
+  const TypePortSaisieDomaines ancien = PortSaisieDomaines();
+  InstallerFicheCours();
+  TypePortSaisieDomaines& port = PortSaisieDomaines();
+  port.DroitModifierCours = [] { return true; };
+  port.CoursFiche = [this] { return CoursFiche(); };
+  port.SemainesFiche = [] {
+    TypeSemainesFicheSaisie s;
+    s.unionCours = FicheCours().SemainesCours;
+    s.unionPotentiel = FicheCours().SemainesPotentielles;
+    s.nombreCours = FicheCours().Cours.Nombre;
+    return s;
+  };
+  port.SemainesTravail = [] { return DomainePlein; };
+  port.LireCours = [](uint32_t n, TypeCoursSaisie& c) {
+    c = {};
+    c.numero = n;
+    return true;
+  };
+  port.Evaluer = [](uint32_t, TypeParametresModificationDomaines&) { return uint8_t(0); };
+  std::vector<std::string> questions;
+  port.Confirmer = [&](const std::string& t) {
+    questions.push_back(t);
+    return true;
+  };
+  std::vector<TypeParametresModificationDomaines> changements;
+  std::vector<std::vector<uint32_t>> coursChanges;
+  port.ModifierDomaines = [&](const std::vector<uint32_t>& cours, const TypeParametresModificationDomaines& p) {
+    changements.push_back(p);
+    coursChanges.push_back(cours);
+    // The refresh after the change reloads the sheet under the editor.
+    ActualiserFicheCours();
+    return uint32_t(cours.size());
+  };
+  std::vector<std::pair<uint32_t, TypeDemandeModificationDomaineRessource>> ressources;
+  port.ModifierDomaineRessource = [&](uint32_t r, const std::vector<uint32_t>& cours,
+                                      const TypeDemandeModificationDomaineRessource& d) {
+    ressources.emplace_back(r, d);
+    return uint32_t(cours.size());
+  };
+  std::vector<int32_t> succes;
+  port.ApresSucces = [&](int32_t genre) { succes.push_back(genre); };
+
+  AfficherFicheCours(true);
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  if (!fiche->Etendue()) fiche->BasculerEtendue();
+  auto editeur = [&](int kind, int ligne) {
+    return qobject_cast<TQLSkinCustomDomaine*>(fiche->Liste(kind)->cellWidget(ligne - 1, 2));
+  };
+
+  // The course row: weeks 11 and 12 added to both courses.
+  TQLSkinCustomDomaine* cours = editeur(CategorieMatiere, 2);
+  ASSERT_NE(cours, nullptr);
+  EXPECT_EQ(cours->Domaine(), D::Plage(1, 10));
+  cours->SetDomaine(D::Plage(1, 12));
+  cours->SurPostModificationDomaine(cours);
+  ASSERT_EQ(changements.size(), 1u);
+  EXPECT_EQ(changements[0].ADCAAjouter, D::Plage(11, 12));
+  EXPECT_TRUE(changements[0].ADCAEnlever.EstVide());
+  EXPECT_EQ(coursChanges[0], (std::vector<uint32_t>{a, b}));
+  EXPECT_EQ(succes, std::vector<int32_t>{GenreEditeurCours});
+  EXPECT_EQ(questions.size(), 1u);
+
+  // A resource row: the row becomes the only selection and its resource's
+  // weeks change; weeks outside the sheet's allowed weeks are not touched.
+  ASSERT_GE(fiche->Liste(1)->rowCount(), 2);
+  TQLSkinCustomDomaine* ligne = editeur(1, 2);
+  ASSERT_NE(ligne, nullptr);
+  fiche->Liste(6)->selectAll();
+  ligne->SurPreModificationDomaine(ligne);
+  EXPECT_EQ(fiche->RubriqueSelectionnee(), FicheCours().RubriqueDeCategorie(2, 1));
+  ligne->SetDomaine(D::Plage(3, 10));
+  ligne->SurPostModificationDomaine(ligne);
+  ASSERT_EQ(ressources.size(), 1u);
+  EXPECT_EQ(ressources[0].first, martin);
+  EXPECT_EQ(ressources[0].second.aEnlever, D::Plage(2, 2)) << "week 1 lies outside the allowed weeks";
+  EXPECT_TRUE(ressources[0].second.aAjouter.EstVide());
+  EXPECT_EQ(succes.back(), GenreEditeurRessource);
+
+  // With no course weeks the course row changes the potential weeks.
+  EXPECT_EQ(GenreEditeurFiche(FicheCours(), CategorieMatiere), GenreEditeurCours);
+  TypeFicheCours vide;
+  vide.Initialiser(DomainePlein);
+  EXPECT_EQ(GenreEditeurFiche(vide, CategorieMatiere), GenreEditeurPotentiel);
+  EXPECT_EQ(GenreEditeurFiche(vide, CategorieSalle), GenreEditeurRessource);
+
+  // Without the right to modify courses nothing reaches the service.
+  port.DroitModifierCours = [] { return false; };
+  port.Informer = [](const std::string&, const std::string&) {};
+  cours = editeur(CategorieMatiere, 2);
+  cours->SetDomaine(D::Plage(1, 5));
+  cours->SurPostModificationDomaine(cours);
+  EXPECT_EQ(changements.size(), 1u);
+  PortSaisieDomaines() = ancien;
+  fiche->BasculerEtendue();
+  MasquerFicheCours();
+}
+
+TEST_F(FicheCoursEcran, LegendContextMenuAndShowingAgain) {
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 10));
+  FicheCours().ChargerCours(a, true, true);
+  AfficherFicheCours(true);
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+
+  // The legend follows its button and the sheet's visibility.
+  std::string legende;
+  PortLegendeFicheCours() = {[&](const QRect&) { legende += "+"; }, [&] { legende += "-"; }};
+  QTest::mouseClick(fiche->BoutonLegende(), Qt::LeftButton);
+  EXPECT_TRUE(fiche->LegendeAffichee());
+  EXPECT_EQ(fiche->BoutonLegende()->toolTip().toStdString(), EcrFicheCoursHintMasquerLegende.Texte());
+  fiche->hide();
+  fiche->show();
+  QTest::mouseClick(fiche->BoutonLegende(), Qt::LeftButton);
+  EXPECT_EQ(legende, "+-+-");
+  EXPECT_EQ(fiche->BoutonLegende()->toolTip().toStdString(), EcrFicheCoursHintMontrerLegende.Texte());
+  PortLegendeFicheCours() = {};
+
+  // The right-click menu holds the block commands of the shared catalogue;
+  // a right click on a list opens nothing.
+  QAction bloc("Verrouiller"), liste("Trier");
+  const size_t avant = CatalogueMenuContextuel().Items().size();
+  CatalogueMenuContextuel().Ajouter(&bloc, 15, -1, -1, {}, 0);
+  CatalogueMenuContextuel().Ajouter(&liste, 5, -1, -1, {}, 0);
+  QContextMenuEvent surListe(QContextMenuEvent::Mouse, QPoint(5, 5), fiche->Liste(1)->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(fiche->Liste(1)->viewport(), &surListe);
+  EXPECT_EQ(fiche->Menu(), nullptr);
+  QContextMenuEvent surFiche(QContextMenuEvent::Mouse, QPoint(2, 2), fiche->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(fiche, &surFiche);
+  ASSERT_NE(fiche->Menu(), nullptr);
+  QStringList textes;
+  for (QAction* x : fiche->Menu()->actions())
+    if (!x->isSeparator()) textes << x->text();
+  EXPECT_EQ(textes, QStringList{"Verrouiller"});
+  fiche->Menu()->hide();
+  CatalogueMenuContextuel().Items().resize(avant);
+
+  // Shown again after a modal window only where the display works with the sheet.
+  fiche->hide();
+  std::string nom = "OCCUPATION";
+  PortAffichagesCours().NomAffichageCourant = [&] { return nom; };
+  ReafficherFicheCours();
+  EXPECT_FALSE(fiche->isVisible());
+  nom = "PLANNINGHEBDO";
+  ReafficherFicheCours();
+  EXPECT_TRUE(fiche->isVisible());
+  fiche->hide();
+  FicheCours().Initialiser(DomainePlein);
+  ReafficherFicheCours();
+  EXPECT_FALSE(fiche->isVisible()) << "an empty sheet stays hidden";
+}
+
+// The grouping service as the screens reach it, in its three outcomes.
+class ServiceRegroupementsEssai : public TServicesBaseTransactionnel, public IServiceRegroupementCours {
+  VT_CLASSE(ServiceRegroupementsEssai, TServicesBaseTransactionnel)
+  VT_INTERFACES(IServiceRegroupementCours)
+ public:
+  using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
+  void RecenserServices() override {
+    RecenserService(IServiceRegroupementCours::IID, Nouveau<TProxyAutoServiceInvocable>());
+  }
+  IPtr<IResultat> Creer(const std::string& nom, uint32_t& numero) override {
+    if (nom == "refuse") return NouvelleErreur("refusé");
+    if (nom == "exception") throw Exception("panne");
+    // "fantome" answers a number the table does not hold.
+    if (nom == "fantome") {
+      numero = 999;
+      return nullptr;
+    }
+    TypeRegroupementCoursXi r{};
+    r.nom.Definir(nom);
+    numero = XiAjouterDepuis(XiRegroupementCours, &r);
+    dernier = numero;
+    return nullptr;
+  }
+  IPtr<IResultat> Supprimer(uint32_t) override { return nullptr; }
+  static inline uint32_t dernier = 0;
+};
+
+TEST_F(FicheCoursEcran, GroupingsAreMadeThroughTheService) {
+  EXPECT_FALSE(CreerRegroupementCoursParService("TP")) << "no grouping service registered";
+  ASSERT_NE(XiRegroupementCours, nullptr);
+  Nouveau<ServiceRegroupementsEssai>(base_->ListeProxiesServices(), base_.get());
+  const struct {
+    const char* nom;
+    bool cree;
+  } cas[] = {{"refuse", false}, {"exception", false}, {"fantome", false}, {"TP", true}};
+  for (const auto& c : cas) EXPECT_EQ(CreerRegroupementCoursParService(c.nom), c.cree) << c.nom;
+  ASSERT_NE(ServiceRegroupementsEssai::dernier, 0u);
+  EXPECT_EQ(XiArticleCourant(XiRegroupementCours), ServiceRegroupementsEssai::dernier)
+      << "the table stands on the new grouping";
+}
+
 }  // namespace
 }  // namespace vt::essai
 
@@ -413,6 +638,90 @@ TEST(BarreSemainesFiche, SelectedRowsFeedTheWeekBar) {
   EXPECT_EQ(comptes.Valeur(5), "+") << "100 rows in week 5";
   EXPECT_EQ(comptes.Valeur(25), "0");
   EXPECT_EQ(comptes.Valeur(40), "") << "outside the allowed weeks";
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+class AccordSelections : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PortAccordSelections() = {};
+    PortAffichagesCours() = {};
+    fiche.Initialiser(DomainePlein);
+    AjouterIndice(fiche.Cours, 1);
+  }
+  void TearDown() override {
+    PortAccordSelections() = {};
+    PortAffichagesCours() = {};
+  }
+  void Ligne(uint32_t element, uint8_t categorie, const D& semaines = D::Plage(1, 10)) {
+    auto r = std::make_unique<TRubrique>(element, categorie);
+    r->SemainesRelation = semaines;
+    fiche.Rubriques->Ajouter(std::move(r), DomainePlein, false);
+  }
+  TypeFicheCours fiche;
+};
+
+// Diploma 40 holds TD 41 and 42 (one partition 7); grouping 50 is made of 41.
+TEST_F(AccordSelections, ARubricStandsForItsResourceAndItsRelatives) {
+  auto& port = PortAccordSelections();
+  port.RegroupementComposeDe = [](uint32_t r, uint32_t d) { return r == 50 && d == 41; };
+  port.DiplomeDe = [](uint32_t t) { return t == 41 || t == 42 ? 40u : 0u; };
+  port.PartitionDe = [](uint32_t t) { return t == 41 || t == 42 ? 7u : 0u; };
+  TRubrique td(41, 4), diplome(40, 3), prof(40, 1);
+  const struct {
+    const TRubrique* r;
+    uint32_t ressource;
+    bool sansTd, sansRegroupement, sansDiplome, attendu;
+  } cas[] = {
+      {&td, 41, true, true, true, true},     {&td, 50, false, false, false, true},
+      {&td, 50, false, true, false, false},  {&td, 40, false, false, false, true},
+      {&td, 40, false, false, true, false},  {&td, 42, false, false, false, true},
+      {&td, 42, true, false, false, false},  {&diplome, 42, false, false, false, false},
+      {&prof, 50, false, false, false, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(RubriqueDesigneRessource(*c.r, c.ressource, c.sansTd, c.sansRegroupement, c.sansDiplome), c.attendu)
+        << c.r->Element << " for " << c.ressource;
+}
+
+TEST_F(AccordSelections, DisplaysFollowTheSheetsResources) {
+  Ligne(10, 1);                   // a teacher hidden from the displays
+  Ligne(11, 1);                   // a teacher shown
+  Ligne(41, 4);                   // a TD of diploma 40
+  Ligne(60, 6, D::Plage(20, 30));  // a room outside the user's weeks
+  std::map<int32_t, uint32_t> courantes{{3, 0}, {4, 40}, {6, 99}, {7, 60}};
+  std::vector<std::string> journal;
+  auto& port = PortAccordSelections();
+  port.PlanningAffiche = [] { return true; };
+  port.RessourceCourante = [&](int32_t g) { return courantes[g]; };
+  port.RessourceAffichee = [](uint32_t r, bool) { return r != 10; };
+  port.SemainesUtilisateur = [] { return D::Plage(1, 15); };
+  port.DiplomeDe = [](uint32_t t) { return t == 41 ? 40u : 0u; };
+  port.SelectionnerRessourceCourante = [&](int32_t g, uint32_t r) {
+    journal.push_back(std::to_string(g) + "=" + std::to_string(r));
+  };
+  port.ViderRessourceCourante = [&](int32_t g) { journal.push_back(std::to_string(g) + "=0"); };
+
+  // Teachers take the first shown one; the diploma of the TD stays; no group
+  // row: cleared; the room meets no user week: cleared.
+  AccorderSelectionsAvecFiche(fiche, false, false, false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"3=11", "6=0", "7=0"}));
+
+  // The current list's own kind is left alone; so is everything without a
+  // planning shown or without courses.
+  journal.clear();
+  PortAffichagesCours().GenreListeCourant = [] { return int32_t(3); };
+  AccorderSelectionsAvecFiche(fiche, false, false, true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"4=41", "6=0", "7=0"})) << "the diploma left out: the TD is taken";
+  journal.clear();
+  port.PlanningAffiche = [] { return false; };
+  AccorderSelectionsAvecFiche(fiche, false, false, false);
+  EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace
