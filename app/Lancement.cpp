@@ -306,6 +306,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   occupation->addAction(Q(EcrMenusTauxOccupationEnseignants), [&ecran] { OuvrirAffichageOccupation(3, &ecran); });
   occupation->addAction(Q(EcrMenusTauxOccupationDiplomes), [&ecran] { OuvrirAffichageOccupation(4, &ecran); });
   occupation->addAction(Q(EcrMenusTauxOccupationSalles), [&ecran] { OuvrirAffichageOccupation(7, &ecran); });
+  // The extraction works on the occupation display the planner has open.
+  occupation->addSeparator();
+  occupation->addAction(Q(EcrMenusExtraireRessourcesSurOccupees), [] { ExtraireRessourcesSurOccupees(); });
   // The general planning and the free rooms are displays of the tabs: the
   // entries switch to them (the rooms' tab when the courses' one refuses).
   {

@@ -12,7 +12,14 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/serialisation/Proprietes.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Sessions.h"
+#include "domain/services/TraitementsCours.h"
+#include "screens/courses/actions/ProprietesCours.h"
+#include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/detail/ChoixColonnes.h"
+#include "screens/selection/SaisiesSimples.h"
+#include "screens/selection/Selecteurs.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 
 namespace vt {
@@ -70,6 +77,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
       for (size_t p = 1; p <= colonnes_.Nombre(); ++p) colonnes_.Colonne(p).largeur = uint32_t(LargeursParDefaut[p - 1]);
     AppliquerColonnes();
   });
+  connect(liste_, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) { Modifier(ligne, colonne); });
   connect(liste_->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
     if (application_) return;
     for (int c = 0; c < NombreColonnes; ++c) colonnes_.Colonne(size_t(c + 1)).rang = uint32_t(liste_->horizontalHeader()->visualIndex(c));
@@ -187,6 +195,45 @@ void TFicheDetailPlaceCours::Actualiser() {
   }
 }
 
+TypeEditionDetailPlaceCours& EditionDetailPlaceCours() {
+  static TypeEditionDetailPlaceCours edition;
+  return edition;
+}
+
+void TFicheDetailPlaceCours::Modifier(int ligne, int colonne) {
+  if (ligne < 0 || size_t(ligne) >= lignes_.size() || colonne < 0 || colonne >= NombreColonnes) return;
+  const TypeAffichageDetailPlaceCours l = lignes_[size_t(ligne)];
+  const std::string id = Identifiants[colonne];
+  const TypeEditionDetailPlaceCours& e = EditionDetailPlaceCours();
+  coursEdite_ = l.cours;
+  semaineEditee_ = l.semaine;
+  bool change = false;
+  if (id == "Type") {
+    uint32_t typologie = l.typologie;
+    if (e.ChoisirTypologie && e.ModifierTypologie && e.ChoisirTypologie(typologie)) {
+      e.ModifierTypologie(l.cours, typologie, l.semaine);
+      change = true;
+    }
+  } else if (id == "Duree") {
+    uint32_t duree = 0;
+    if (!l.approximative && e.ChoisirDuree && e.ModifierDuree && e.ChoisirDuree(duree) && duree > 0) {
+      e.ModifierDuree(l.cours, duree, l.semaine);
+      change = true;
+    }
+  } else if (id == "Memo") {
+    const bool modifiable = e.PeutModifier && e.PeutModifier();
+    std::string memo = l.memoPremiereLigne;
+    if (e.SaisirMemo && e.SaisirMemo(memo, modifiable) && modifiable && e.ModifierMemo) {
+      e.ModifierMemo(l.cours, memo, l.semaine);
+      change = true;
+    }
+  }
+  if (!change) return;
+  Actualiser();
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].cours == coursEdite_ && lignes_[i].semaine == semaineEditee_) liste_->selectRow(int(i));
+}
+
 void AfficherDetailPlaceCoursListe(const std::vector<TypeEntreeDetailPlaceCours>& entrees,
                                    const TypeFiltresDetailPlaceCours& filtres, QWidget* parent) {
   TFicheDetailPlaceCours fiche(entrees, filtres, parent);
@@ -194,6 +241,36 @@ void AfficherDetailPlaceCoursListe(const std::vector<TypeEntreeDetailPlaceCours>
 }
 
 void InstallerEcransOccurrences() {
+  TypeEditionDetailPlaceCours& e = EditionDetailPlaceCours();
+  e.ChoisirTypologie = [](uint32_t& typologie) {
+    const auto& choisir = PortsCommandesCours().ChoisirTypologie;
+    return choisir && choisir(typologie);
+  };
+  // The duration picker's row r is r + 1 places.
+  e.ChoisirDuree = [](uint32_t& duree) {
+    int32_t ligne = 0;
+    if (!SelectionnerDuree(nullptr, ligne) || ligne < 0) return false;
+    duree = uint32_t(ligne) + 1;
+    return true;
+  };
+  e.SaisirMemo = [](std::string& memo, bool modifiable) {
+    return SaisirMemo(SupConstAffecter.Texte(), SupAffCoursModificationMemoLabel.Texte(), 0, 0, 255, memo, modifiable);
+  };
+  e.PeutModifier = [] { return DroitModifierCours() && ModeConnexion() != MC_Consultation; };
+  e.ModifierTypologie = [](uint32_t cours, uint32_t typologie, int semaine) {
+    ModifierTypologieCoursParService(cours, typologie, TypeDomaineHebdomadaire::Plage(semaine, semaine));
+  };
+  e.ModifierDuree = [](uint32_t cours, uint32_t duree, int semaine) {
+    TCardinalDynArray liste, refuses;
+    liste.push_back(cours);
+    ModifierDureeTableauParService(liste, duree, false, false, TypeDomaineHebdomadaire::Plage(semaine, semaine),
+                                   refuses);
+  };
+  e.ModifierMemo = [](uint32_t cours, const std::string& memo, int semaine) {
+    TCardinalDynArray liste;
+    liste.push_back(cours);
+    ModifierMemoCours(liste, memo, TypeDomaineHebdomadaire::Plage(semaine, semaine));
+  };
   PortAffichageOccupation().DetailCours = [](const std::vector<uint32_t>& cours, const TypeDomaineHebdomadaire& s) {
     std::vector<TypeEntreeDetailPlaceCours> entrees;
     for (uint32_t c : cours) entrees.push_back({c, s});

@@ -5,11 +5,14 @@
 // shows the whole memo as hint.
 
 #include <QDialog>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/text/Textes.h"
 #include "screens/courses/detail/Colonnes.h"
 #include "screens/courses/occurrences/LignesDetailPlaceCours.h"
+#include "screens/selection/SaisiesSimples.h"
 
 class QPushButton;
 class QToolButton;
@@ -33,6 +36,25 @@ VT_TEXTE(EcrDetailPlaceCoursColonnes, "Choisir les colonnes")
 inline constexpr const char* ProprietesDetailPlaceCours = "DetailPlaceCours";
 VT_TEXTE(EcrDetailPlaceCoursExplicationArrondi, "durée moyenne par semaine d'un cours mobile non placé")
 
+VT_TEXTE(SupAffCoursModificationMemoLabel, "Mémo du cours :")
+
+// What editing a cell asks outside the window; each member starts on the
+// program's own routine (InstallerEcransOccurrences) and a test replaces it.
+// The choices answer false when cancelled or left without a row.
+struct TypeEditionDetailPlaceCours {
+  std::function<bool(uint32_t& typologie)> ChoisirTypologie;
+  std::function<bool(uint32_t& duree)> ChoisirDuree;  // in places
+  // The memo window, read-only when modifiable is false.
+  std::function<bool(std::string& memo, bool modifiable)> SaisirMemo;
+  // The user may change courses: the right, and not a consultation session.
+  std::function<bool()> PeutModifier;
+  // One course, one week.
+  std::function<void(uint32_t cours, uint32_t typologie, int semaine)> ModifierTypologie;
+  std::function<void(uint32_t cours, uint32_t duree, int semaine)> ModifierDuree;
+  std::function<void(uint32_t cours, const std::string& memo, int semaine)> ModifierMemo;
+};
+TypeEditionDetailPlaceCours& EditionDetailPlaceCours();
+
 class TFicheDetailPlaceCours : public QDialog {
   Q_OBJECT
  public:
@@ -44,6 +66,9 @@ class TFicheDetailPlaceCours : public QDialog {
   TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlaceCours> entrees, const TypeFiltresDetailPlaceCours& filtres,
                          QWidget* parent = nullptr);
   void Actualiser();
+  // A click on a data cell: the type, the duration (not when approximate)
+  // and the memo are changed for this course in this week alone.
+  void Modifier(int ligne, int colonne);
   // The user's columns: moved, hidden, widths (kept when the window closes).
   const TColonnes& Colonnes() const noexcept { return colonnes_; }
   void AppliquerColonnes();
@@ -63,6 +88,9 @@ class TFicheDetailPlaceCours : public QDialog {
   QToolButton* boutonColonnes_;
   TColonnes colonnes_;
   bool application_ = false;
+  // The row of the last edit, selected again after the refresh (by course and week).
+  uint32_t coursEdite_ = 0;
+  int32_t semaineEditee_ = 0;
 };
 
 // Shows the window modally over these courses, each with its weeks.

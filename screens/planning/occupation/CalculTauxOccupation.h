@@ -113,6 +113,7 @@ class TTableOccupation {
   TypeIssueCalcul Calculer(const TypePortTauxOccupation& port, const TypeReglagesOccupation& reglages,
                            uint8_t genreListe);
   void Vider();
+  bool EnCours() const noexcept { return enCours_; }
 
   uint8_t GenreListe() const noexcept { return genreListe_; }
   const TypeReglagesOccupation& Reglages() const noexcept { return reglages_; }

@@ -71,4 +71,14 @@ void OuvrirAffichageOccupation(uint8_t genreListe, QWidget* parent) {
   fiche->Actualiser();
 }
 
+std::vector<uint32_t> ExtraireRessourcesSurOccupees() {
+  TFicheListeSallesTauxOccupation* cible = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(w); fiche && fiche->isVisible()) {
+      cible = fiche;
+      if (fiche->window() == QApplication::activeWindow()) break;
+    }
+  return cible ? cible->ExtraireRessourcesSurOccupees() : std::vector<uint32_t>{};
+}
+
 }  // namespace vt

@@ -6,6 +6,7 @@
 // window of its own (the main window's Planning menu).
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/text/Textes.h"
 
@@ -17,9 +18,14 @@ VT_TEXTE(EcrMenusTauxOccupation, "&Occupation")
 VT_TEXTE(EcrMenusTauxOccupationEnseignants, "Taux d'occupation des &enseignants")
 VT_TEXTE(EcrMenusTauxOccupationDiplomes, "Taux d'occupation des &diplômes")
 VT_TEXTE(EcrMenusTauxOccupationSalles, "Taux d'occupation des &salles")
+VT_TEXTE(EcrMenusExtraireRessourcesSurOccupees, "E&xtraire les ressources sur-occupées")
 
 void InstallerEcransOccupation();
 // List genre 3 teachers, 4 diplomas, 7 rooms.
 void OuvrirAffichageOccupation(uint8_t genreListe, QWidget* parent = nullptr);
+// The main menu's extraction of the over-occupied resources, on the active
+// occupation display (else the last one shown); nothing without a display.
+// Answers the resources extracted.
+std::vector<uint32_t> ExtraireRessourcesSurOccupees();
 
 }  // namespace vt

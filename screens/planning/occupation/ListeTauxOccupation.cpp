@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -145,6 +147,14 @@ QTableWidget* NouvelleListe(QWidget* parent) {
   return l;
 }
 
+// Whether the components are shown, per list genre, shared by the displays of a kind.
+std::map<uint8_t, bool>& ComposantesParGenre() {
+  static std::map<uint8_t, bool> etats;
+  return etats;
+}
+
+bool EstComposante(const TypeRessourceOccupation& r) { return r.genre == 3 || r.genre == 4; }
+
 QTableWidgetItem* Element(const QString& texte, int marques = 0) {
   auto* e = new QTableWidgetItem(texte);
   e->setData(RoleCellule, marques);
@@ -168,6 +178,12 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   imprimer_ = new QToolButton(this);
   imprimer_->setText(Q(EcrSalleTauxOccupationImprimer));
   entete->addWidget(titre_, 1);
+  if (genreListe_ != GenreListeEnseignants) {
+    composantes_ = new QToolButton(this);
+    entete->addWidget(composantes_);
+    connect(composantes_, &QToolButton::clicked, this, [this] { BasculerComposantes(); });
+    MettreAJourBoutonComposantes();
+  }
   entete->addWidget(imprimer_);
   entete->addWidget(parametres_);
   principal->addLayout(entete);
@@ -203,7 +219,10 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   connect(noms_, &QTableWidget::itemSelectionChanged, this, [this] {
     QSignalBlocker b(semaines_);
     semaines_->clearSelection();
-    for (const QModelIndex& i : noms_->selectionModel()->selectedRows()) semaines_->selectRow(i.row());
+    // Row by row with Select: selectRow would clear the rows added before it.
+    for (const QModelIndex& i : noms_->selectionModel()->selectedRows())
+      semaines_->selectionModel()->select(semaines_->model()->index(i.row(), 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
   });
   connect(semaines_, &QTableWidget::cellClicked, this,
           [this](int ligne, int colonne) { OuvrirCellule(ligne, SemaineDeColonne(colonne)); });
@@ -216,14 +235,7 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
     if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
   });
   connect(imprimer_, &QToolButton::clicked, this, [this] {
-    // The selected rows, in the display's order.
-    std::vector<int> lignes;
-    for (const QModelIndex& i : noms_->selectionModel()->selectedRows()) lignes.push_back(i.row());
-    std::sort(lignes.begin(), lignes.end());
-    std::vector<uint32_t> selection;
-    for (int l : lignes)
-      if (l >= 0 && size_t(l) < table_.Ressources().size()) selection.push_back(table_.Ressources()[size_t(l)].numero);
-    TFicheImpTauxOccupation ecran(table_, std::move(selection), ExtraireSurOccupees(), this);
+    TFicheImpTauxOccupation ecran(table_, Selection(), ExtraireSurOccupees(), this);
     ecran.Ouvrir();
   });
   titre_->setText(TexteTitre());
@@ -265,23 +277,96 @@ QString TFicheListeSallesTauxOccupation::TexteTitre() const {
 bool TFicheListeSallesTauxOccupation::Actualiser() { return Actualiser(ReglagesOccupationCourants()); }
 
 bool TFicheListeSallesTauxOccupation::Actualiser(const TypeReglagesOccupation& reglages) {
+  return Calculer(reglages, Q(SupConstCalculDesTauxDOccupationEnCours));
+}
+
+bool TFicheListeSallesTauxOccupation::Calculer(const TypeReglagesOccupation& reglages, const QString& attente) {
   TypePortTauxOccupation port;
   if (FabriquePortTauxOccupation()) port = FabriquePortTauxOccupation()(reglages);
-  std::unique_ptr<TPatienter> patience;
+  if (table_.EnCours()) return false;  // a refresh asked from inside a running walk
+  // The wait screen's button stops the walk at its next step, once the user confirmed.
+  interrompu_ = false;
+  std::unique_ptr<TPatienterImp> patience;
   if (isVisible()) {
-    patience = std::make_unique<TPatienter>(Q(SupConstCalculDesTauxDOccupationEnCours));
+    QPointer<TFicheListeSallesTauxOccupation> moi(this);
+    patience = std::make_unique<TPatienterImp>(attente, [moi] {
+      if (moi) moi->interrompu_ = true;
+    });
     patience->Montrer();
   }
   auto avancer = port.Avancer;
-  port.Avancer = [avancer] {
+  port.Avancer = [this, avancer] {
     AvancerPatience();
-    return avancer && avancer();
+    const bool demande = avancer && avancer();
+    return interrompu_ || demande;
   };
+  MontrerListes(false);
   const TypeIssueCalcul issue = table_.Calculer(port, reglages, genreListe_);
-  if (issue == TypeIssueCalcul::Interrompu || issue == TypeIssueCalcul::DejaEnCours) return false;
+  patience.reset();
+  if (issue == TypeIssueCalcul::DejaEnCours) return false;
+  // Interrupted: the lists stay hidden until a refresh completes.
+  if (issue == TypeIssueCalcul::Interrompu) return false;
   largeurColonne_ = reglages.enTaux || reglages.dureeBrute ? 44 : 88;
   Remplir();
+  MontrerListes(true);
   return true;
+}
+
+void TFicheListeSallesTauxOccupation::MontrerListes(bool montrer) {
+  for (QWidget* w : {static_cast<QWidget*>(noms_), static_cast<QWidget*>(semaines_),
+                     static_cast<QWidget*>(totaux_), bandeMois_, static_cast<QWidget*>(labelTotaux_)})
+    w->setVisible(montrer);
+}
+
+bool TFicheListeSallesTauxOccupation::ComposantesAffichees() const {
+  auto& etats = ComposantesParGenre();
+  auto trouve = etats.find(genreListe_);
+  return trouve == etats.end() || trouve->second;
+}
+
+void TFicheListeSallesTauxOccupation::MettreAJourBoutonComposantes() {
+  if (!composantes_) return;
+  const bool diplomes = genreListe_ == GenreListeDiplomes;
+  const bool affichees = ComposantesAffichees();
+  composantes_->setText(Q(diplomes ? (affichees ? EcrClasseBoutonMasquerComposantes : EcrClasseBoutonAfficherComposantes)
+                                   : (affichees ? EcrSalleBoutonMasquerComposantes : EcrSalleBoutonAfficherComposantes)));
+}
+
+void TFicheListeSallesTauxOccupation::BasculerComposantes() {
+  if (!composantes_) return;
+  ComposantesParGenre()[genreListe_] = !ComposantesAffichees();
+  // Every open display of the kind follows.
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(w))
+      if (fiche->genreListe_ == genreListe_) {
+        fiche->MettreAJourBoutonComposantes();
+        fiche->Remplir();
+      }
+}
+
+std::vector<uint32_t> TFicheListeSallesTauxOccupation::Selection() const {
+  std::vector<int> lignes;
+  for (const QModelIndex& i : noms_->selectionModel()->selectedRows()) lignes.push_back(i.row());
+  std::sort(lignes.begin(), lignes.end());
+  std::vector<uint32_t> selection;
+  for (int l : lignes)
+    if (l >= 0 && size_t(l) < table_.Ressources().size()) selection.push_back(table_.Ressources()[size_t(l)].numero);
+  return selection;
+}
+
+std::vector<uint32_t> TFicheListeSallesTauxOccupation::ExtraireRessourcesSurOccupees() {
+  // Interrupted: the kind's extraction stays as it was.
+  if (!Calculer(ReglagesOccupationCourants(), Q(SupConstExtraction_en_cours_7))) return {};
+  const std::vector<uint32_t> extraites = table_.RessourcesSurOccupees();
+  if (PortAffichageOccupation().Extraire) PortAffichageOccupation().Extraire(genreListe_, extraites);
+  const std::set<uint32_t> choisies(extraites.begin(), extraites.end());
+  noms_->clearSelection();
+  const auto& ressources = table_.Ressources();
+  for (size_t i = 0; i < ressources.size() && i < size_t(noms_->rowCount()); ++i)
+    if (choisies.count(ressources[i].numero) && !noms_->isRowHidden(int(i)))
+      noms_->selectionModel()->select(noms_->model()->index(int(i), 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  return extraites;
 }
 
 void TFicheListeSallesTauxOccupation::Remplir() {
@@ -339,6 +424,9 @@ void TFicheListeSallesTauxOccupation::Remplir() {
     if (composante) e->setFont(italique);
     e->setToolTip(QString::fromStdString(r.libelle));
     noms_->setItem(i, 0, e);
+    const bool cachee = composante && !ComposantesAffichees();
+    noms_->setRowHidden(i, cachee);
+    semaines_->setRowHidden(i, cachee);
     noms_->setItem(i, 1, Element(QString::fromStdString(table_.CelluleTotal(r.numero).texte), CelluleTotal));
     for (size_t c = 0; c < colonnes_.size(); ++c) {
       const TTableOccupation::TypeCellule cellule = table_.CelluleSemaine(r.numero, colonnes_[c]);

@@ -40,6 +40,11 @@ VT_TEXTE(EcrSalleTauxOccupationConventionIndisponible, "Ressource indisponible t
 VT_TEXTE(EcrSalleTauxOccupationHintGroupeSalle, "Nombre maximal de salles du groupe occupées en même temps")
 VT_TEXTE(SupConstNom, "Nom")
 VT_TEXTE(EcrSalleTauxOccupationImprimer, "Imprimer")
+VT_TEXTE(EcrClasseBoutonAfficherComposantes, "Afficher les TD et options")
+VT_TEXTE(EcrClasseBoutonMasquerComposantes, "Masquer les TD et options")
+VT_TEXTE(EcrSalleBoutonAfficherComposantes, "Afficher les salles des groupes")
+VT_TEXTE(EcrSalleBoutonMasquerComposantes, "Masquer les salles des groupes")
+VT_TEXTE(SupConstExtraction_en_cours_7, "Extraction en cours...")
 
 // What the display asks of the rest of the program; empty members do nothing.
 struct TypePortAffichageOccupation {
@@ -53,6 +58,8 @@ struct TypePortAffichageOccupation {
   std::function<int(int semaine)> MoisSemaine;
   // The first day of a week as a date (the printout's month band).
   std::function<QDate(int semaine)> PremierJourSemaine;
+  // The collected resources become the extraction of the kind's list.
+  std::function<void(uint8_t genreListe, const std::vector<uint32_t>& ressources)> Extraire;
 };
 TypePortAffichageOccupation& PortAffichageOccupation();
 // What the computation reads of the base under some settings; filled at start.
@@ -71,6 +78,17 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   bool Actualiser(const TypeReglagesOccupation& reglages);
   // The resources to extract: those with an over-occupied counted week.
   std::vector<uint32_t> ExtraireSurOccupees();
+  // The main menu's command: recomputes under a wait screen, hands the
+  // over-occupied resources to the kind's list as its extraction and selects
+  // their rows here. Answers them.
+  std::vector<uint32_t> ExtraireRessourcesSurOccupees();
+  // The TD and options of diplomas (rooms of groups) shown under their row;
+  // shared by every display of the kind. No button for teachers.
+  QToolButton* BoutonComposantes() const noexcept { return composantes_; }
+  bool ComposantesAffichees() const;
+  void BasculerComposantes();
+  // The rows selected in the display, as resources.
+  std::vector<uint32_t> Selection() const;
 
   const TTableOccupation& Table() const noexcept { return table_; }
   QLabel* Titre() const noexcept { return titre_; }
@@ -91,7 +109,10 @@ class TFicheListeSallesTauxOccupation : public QWidget {
 
  private:
   void Remplir();
+  bool Calculer(const TypeReglagesOccupation& reglages, const QString& attente);
   QString TexteTitre() const;
+  void MettreAJourBoutonComposantes();
+  void MontrerListes(bool montrer);
 
   uint8_t genreListe_;
   TTableOccupation table_;
@@ -100,6 +121,8 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   QLabel* titre_ = nullptr;
   QToolButton* parametres_ = nullptr;
   QToolButton* imprimer_ = nullptr;
+  QToolButton* composantes_ = nullptr;
+  bool interrompu_ = false;
   QTableWidget* noms_ = nullptr;
   QTableWidget* semaines_ = nullptr;
   QTableWidget* totaux_ = nullptr;

@@ -1,12 +1,15 @@
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "base/temps/Grille.h"
+#include "base/parametres/ParametresDemiPension.h"
 #include "base/temps/Jours.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/joursferies/SupJourFerie.h"
@@ -76,7 +79,23 @@ bool PlacesDuCoursToutesNonComptees(const TypeCoursXi& c) {
   return true;
 }
 
+int64_t PlacesDejeunerDuJour(uint32_t debut, uint32_t fin, uint32_t duree, uint32_t placesParJour,
+                             const std::function<bool(uint32_t placeDuJour)>& dejaNonComptee) {
+  fin = std::min(fin, placesParJour);
+  if (debut >= fin || duree == 0) return 0;
+  int64_t comptees = 0;
+  for (uint32_t p = debut; p < fin; ++p) comptees += dejaNonComptee && dejaNonComptee(p) ? 0 : 1;
+  return std::min<int64_t>(duree, comptees);
+}
+
 namespace {
+
+// The half-board settings of the open base when its lunch break applies.
+const TParametresDemiPension* DemiPensionActive() {
+  TNetBase* base = NetBaseApplication(0);
+  const TParametresDemiPension* p = base ? ParametresDemiPensionDe(base) : nullptr;
+  return p && p->Activation ? p : nullptr;
+}
 
 // Minutes of one course in one week under the user's settings.
 int64_t MinutesCoursSemaine(const TypeCoursXi& c, int semaine, const TypeReglagesOccupation& reglages,
@@ -177,6 +196,9 @@ TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& 
     const TJoursOuvres& jours = TTempsVT::JoursOuvres();
     TypePlacesSemaine p;
     p.toutes = int64_t(parJour) * jours.Nombre();
+    TypeRessourceXi x;
+    const TParametresDemiPension* dp = DemiPensionActive();
+    if (dp && (!TRessource::Lire(ressource, x) || !dp->GenresRessources.Contient(x.genre))) dp = nullptr;
     // The resource's unavailable places of the week, read from its availability records.
     TTableauParPlace indispos(uint32_t(p.toutes));
     if (XiRessource && TRessource::Existe(ressource)) {
@@ -187,6 +209,11 @@ TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& 
     }
     for (int32_t rang = 0; rang < jours.Nombre(); ++rang) {
       const bool ferie = ((*feries)[size_t(semaine - 1)] >> DecalageJour(uint32_t(rang) * parJour)) & 1u;
+      // A day already left out whole has no lunch to take away.
+      if (dp && !(ferie && !reglages.joursFeries && !reglages.totale))
+        p.nonComptees += PlacesDejeunerDuJour(dp->Debut, dp->Fin, dp->Duree, parJour, [&](uint32_t place) {
+          return PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(uint32_t(rang) * parJour + place));
+        });
       for (uint32_t place = 0; place < parJour; ++place) {
         const uint32_t p0 = uint32_t(rang) * parJour + place;
         const bool nonComptee = PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(p0));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "screens/courses/detail/SallesCandidates.h"
 #include "screens/courses/detail/TableauCardinaux.h"
 
 namespace vt::essai {
@@ -75,6 +78,47 @@ TEST(TableauCardinaux, SallesManquantesDuGroupe) {
   PlacerSallesManquantes(salles, 4);
   EXPECT_EQ(salles.Nombre(), 6);
   EXPECT_EQ(salles.Element(6), 12u);
+}
+
+// A candidate room: the plain refusals, then what its courses meet in the
+// group's occupation (weeks 5-6 processed; the group has 3 rooms).
+TEST(SallesCandidates, RefusPartageEtPlein) {
+  using D = TypeDomaineHebdomadaire;
+  TypeOccupationGroupe copie(53, std::vector<uint32_t>(10, 0));
+  copie[5][2] = 2;
+  copie[6][3] = 1;
+  copie[20][4] = 1;
+  copie[21][1] = 3;
+  const D traitement = D::Plage(5, 6);
+  const TypeMaximaGroupe maxima = MaximaOccupationGroupe(copie, traitement);
+  EXPECT_EQ(maxima.annee, 3u);
+  EXPECT_EQ(maxima.traitement, 2u);
+  struct Cas {
+    const char* nom;
+    std::function<void(TypeSalleCandidate&)> regler;
+    uint8_t attendu;
+  };
+  const Cas cas[] = {
+      {"free everywhere", [](TypeSalleCandidate& s) { s.placesOccupees = {{7, 7}}; }, SalleApte},
+      {"a group", [](TypeSalleCandidate& s) { s.groupe = true; }, SalleInapte},
+      {"another site", [](TypeSalleCandidate& s) { s.memeSite = false; }, SalleInapte},
+      {"too small", [](TypeSalleCandidate& s) { s.capacite = 20; }, SalleInapte},
+      {"large enough", [](TypeSalleCandidate& s) { s.capacite = 30; }, SalleApte},
+      {"in a group, not chosen", [](TypeSalleCandidate& s) { s.dansUnGroupe = true; }, SalleInapte},
+      {"in a group, chosen", [](TypeSalleCandidate& s) { s.dansUnGroupe = s.choisie = true; }, SalleApte},
+      {"already in the table", [](TypeSalleCandidate& s) { s.dansLeTableau = true; }, SalleInapte},
+      {"unavailable", [](TypeSalleCandidate& s) { s.indisponibiliteGenante = true; }, SalleInapte},
+      {"meets the processing maximum", [](TypeSalleCandidate& s) { s.placesOccupees = {{6, 3}, {5, 2}}; },
+       SalleApteEnPartie},
+      {"below the processing maximum", [](TypeSalleCandidate& s) { s.placesOccupees = {{6, 3}}; }, SalleApte},
+      {"outside, below the year's maximum", [](TypeSalleCandidate& s) { s.placesOccupees = {{20, 4}}; }, SalleApte},
+      {"where every room is taken", [](TypeSalleCandidate& s) { s.placesOccupees = {{5, 2}, {21, 1}}; }, SalleInapte},
+  };
+  for (const Cas& c : cas) {
+    TypeSalleCandidate salle;
+    c.regler(salle);
+    EXPECT_EQ(EvaluerSalleCandidate(salle, 25, 3, copie, traitement, maxima), c.attendu) << c.nom;
+  }
 }
 
 }  // namespace

@@ -87,5 +87,56 @@ TEST_F(DetailPlaceCours, CoursMobileEtFenetre) {
   fiche.grab().save("/tmp/detail_seances.png");
 }
 
+// A click edits the type, the duration or the memo of one course in one
+// week; an approximate duration, a cancelled choice and a memo without the
+// right change nothing.
+TEST_F(DetailPlaceCours, EditionDesCellulesSurPlace) {
+  const uint32_t mobile = Cours(0, Sem(5, 7), TypeEtatCours::APoser, true);
+  ModifierCours(mobile, [](TypeCoursXi& c) { c.nombreSemaines = 2; });
+  const uint32_t place = Cours(Sem(5, 6), Sem(5, 6), TypeEtatCours::Pose, false, 3);
+  std::vector<std::string> appels;
+  bool valider = true, droit = false, memoModifiable = true;
+  TypeEditionDetailPlaceCours& e = EditionDetailPlaceCours();
+  const TypeEditionDetailPlaceCours avant = e;
+  e.ChoisirTypologie = [&](uint32_t& t) { t = 4; return valider; };
+  e.ChoisirDuree = [&](uint32_t& d) { appels.push_back("choix durée"); d = 3; return valider; };
+  e.SaisirMemo = [&](std::string& m, bool modifiable) { memoModifiable = modifiable; m = "salle info"; return valider; };
+  e.PeutModifier = [&] { return droit; };
+  auto note = [&](const char* quoi, uint32_t c, int s, const std::string& v) {
+    appels.push_back(std::string(quoi) + " " + std::to_string(c) + " " + std::to_string(s) + " " + v);
+  };
+  e.ModifierTypologie = [&](uint32_t c, uint32_t t, int s) { note("type", c, s, std::to_string(t)); };
+  e.ModifierDuree = [&](uint32_t c, uint32_t d, int s) { note("durée", c, s, std::to_string(d)); };
+  e.ModifierMemo = [&](uint32_t c, const std::string& m, int s) { note("mémo", c, s, m); };
+
+  TFicheDetailPlaceCours fiche({{mobile, DomainePlein}, {place, DomainePlein}}, {});
+  auto ligne = [&](uint32_t c, int s) {
+    for (size_t i = 0; i < fiche.Lignes().size(); ++i)
+      if (fiche.Lignes()[i].cours == c && fiche.Lignes()[i].semaine == s) return int(i);
+    return -1;
+  };
+  const int place6 = ligne(place, 6), mobile5 = ligne(mobile, 5);
+  ASSERT_GE(place6, 0);
+  ASSERT_GE(mobile5, 0);
+  ASSERT_TRUE(fiche.Lignes()[size_t(mobile5)].approximative);
+  fiche.Modifier(place6, 2);  // Type
+  fiche.Modifier(mobile5, 1);  // an approximate duration: no choice offered
+  fiche.Modifier(place6, 1);   // Duree
+  fiche.Modifier(place6, 6);   // Memo without the right: read only, nothing written
+  EXPECT_FALSE(memoModifiable);
+  droit = true;
+  fiche.Modifier(place6, 6);
+  EXPECT_TRUE(memoModifiable);
+  fiche.Modifier(place6, 3);  // Enseignant: nothing
+  valider = false;
+  fiche.Modifier(place6, 2);  // cancelled
+  const std::string p = std::to_string(place);
+  EXPECT_EQ(appels, (std::vector<std::string>{"type " + p + " 6 4", "choix durée", "durée " + p + " 6 3",
+                                              "mémo " + p + " 6 salle info"}));
+  // The edited row is selected again after the refresh.
+  EXPECT_TRUE(fiche.Liste()->selectionModel()->isRowSelected(ligne(place, 6), {}));
+  e = avant;
+}
+
 }  // namespace
 }  // namespace vt::essai

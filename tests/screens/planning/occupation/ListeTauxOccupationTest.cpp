@@ -12,7 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
+#include "ui/toolkit/legacy/FormesPatience.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
 
@@ -145,6 +150,94 @@ TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   EXPECT_EQ(semaines->columnCount(), 1);
   EXPECT_EQ(semaines->columnWidth(0), 0);
   EXPECT_EQ(fiche.ListeNoms()->item(0, 1)->text(), "  0 %");
+}
+
+// The wait screen's button stops the walk once the user confirms; the lists
+// stay hidden until a refresh completes.
+TEST_F(AffichageOccupation, InterruptionParLeBoutonDeLAttente) {
+  int confirmations = 0;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string&, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        ++confirmations;
+        return int32_t(MR_Oui);
+      });
+  int pas = 0;
+  bool clique = false;
+  FabriquePortTauxOccupation() = [&](const TypeReglagesOccupation&) {
+    TypePortTauxOccupation p = m.Port();
+    p.Avancer = [&] {
+      if (++pas == 2 && !clique)
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* attente = qobject_cast<TPatienterImp*>(w); attente && attente->isVisible()) {
+            clique = true;
+            attente->Interrompre()->click();
+          }
+      return false;
+    };
+    return p;
+  };
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  fiche.resize(640, 220);
+  fiche.show();
+  EXPECT_FALSE(fiche.Actualiser(r));
+  EXPECT_TRUE(clique);
+  EXPECT_EQ(confirmations, 1);
+  EXPECT_EQ(pas, 2);  // the walk stopped at the step that saw the click
+  EXPECT_FALSE(fiche.ListeSemaines()->isVisible());
+  EXPECT_TRUE(fiche.Actualiser(r));  // the next refresh runs whole
+  EXPECT_TRUE(fiche.ListeSemaines()->isVisible());
+  EXPECT_EQ(fiche.ListeSemaines()->item(0, 1)->text(), "120 %");
+  InstallerBoiteDeDialogue(avant);
+}
+
+// The main menu's command hands the over-occupied rooms to the list and
+// selects them; the components button hides the TD and options of every
+// display of diplomas and comes back.
+TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
+  std::vector<std::pair<uint8_t, std::vector<uint32_t>>> extraites;
+  PortAffichageOccupation().Extraire = [&](uint8_t g, const std::vector<uint32_t>& rs) { extraites.emplace_back(g, rs); };
+  const D semainesAvant = ParametresUtilisateur().SemainesSelectionnees();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(r.semaines);
+  EXPECT_TRUE(ExtraireRessourcesSurOccupees().empty());  // no display open: nothing
+  {
+    TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+    fiche.resize(640, 220);
+    fiche.show();
+    ASSERT_TRUE(fiche.Actualiser(r));
+    EXPECT_EQ(ExtraireRessourcesSurOccupees(), std::vector<uint32_t>{20});
+    ASSERT_EQ(extraites.size(), 1u);
+    EXPECT_EQ(extraites[0], std::make_pair(GenreListeSalles, std::vector<uint32_t>{20}));
+    EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{20});
+    ASSERT_NE(fiche.BoutonComposantes(), nullptr);
+    EXPECT_EQ(fiche.BoutonComposantes()->text(), "Masquer les salles des groupes");
+  }
+  EXPECT_EQ(TFicheListeSallesTauxOccupation(GenreListeEnseignants).BoutonComposantes(), nullptr);
+
+  m.ressources = {Ressource(30, 2, "BTS 1"), Ressource(31, 3, "TD A"), Ressource(32, 3, "TD B")};
+  m.cours = {Cours(110, {Lien(31, 3)})};
+  for (int s = 9; s <= 14; ++s) m.minutes[{110, 31, s}] = 600;  // 20 places of 20
+  TFicheListeSallesTauxOccupation une(GenreListeDiplomes), autre(GenreListeDiplomes);
+  for (TFicheListeSallesTauxOccupation* f : {&une, &autre}) {
+    f->resize(640, 220);
+    f->show();
+    ASSERT_TRUE(f->Actualiser(r));
+  }
+  QTableWidget* noms = une.ListeNoms();
+  ASSERT_EQ(noms->rowCount(), 3);
+  EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
+  EXPECT_EQ(une.ListeSemaines()->item(1, 0)->text(), "100 %");  // the TD's course counts for the TD's row only
+  EXPECT_EQ(une.ListeSemaines()->item(0, 0)->text(), "  0 %");
+  QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
+  EXPECT_FALSE(noms->isRowHidden(0));
+  EXPECT_TRUE(noms->isRowHidden(1) && noms->isRowHidden(2) && une.ListeSemaines()->isRowHidden(1));
+  EXPECT_TRUE(autre.ListeNoms()->isRowHidden(2));
+  EXPECT_EQ(autre.BoutonComposantes()->text(), "Afficher les TD et options");
+  QApplication::processEvents();
+  une.grab().save("/tmp/occupation_diplomes_sans_td.png");
+  QTest::mouseClick(autre.BoutonComposantes(), Qt::LeftButton);
+  EXPECT_FALSE(noms->isRowHidden(1));
+  EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
+  ParametresUtilisateur().DefinirSemainesSelectionnees(semainesAvant);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/disponibilites/SupDisponibilite.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
@@ -83,6 +85,30 @@ TEST_F(OccupationBase, IndisponibilitesEnModePartiel) {
   EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, " 10 %");  // 2 places of the 20 left on Monday
   EXPECT_TRUE(t.CelluleSemaine(ada, 11).indisponible);
   EXPECT_EQ(t.CelluleSemaine(ada, 12).texte, "  0 %");
+}
+
+// Lunch takes its duration from the window, never more than the window's
+// places that still count, nothing past the end of the day.
+TEST(PlacesDejeuner, DureeDansLaFenetreComptee) {
+  struct Cas {
+    uint32_t debut, fin, duree, parJour;
+    std::set<uint32_t> exclues;
+    int64_t attendu;
+  };
+  const Cas cas[] = {
+      {4, 8, 2, 20, {}, 2},        // two places of a four-place window
+      {4, 8, 6, 20, {}, 4},        // longer than the window: the window
+      {4, 8, 2, 20, {4, 5, 6}, 1},  // the user already leaves three out
+      {8, 8, 2, 20, {}, 0},        // empty window
+      {9, 4, 2, 20, {}, 0},        // reversed window
+      {4, 10, 3, 6, {}, 2},        // the window runs past the day's six places
+      {4, 8, 0, 20, {}, 0},        // no lunch duration
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(PlacesDejeunerDuJour(c.debut, c.fin, c.duree, c.parJour,
+                                   [&](uint32_t p) { return c.exclues.count(p) > 0; }),
+              c.attendu)
+        << c.debut << "-" << c.fin << " duree " << c.duree;
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// Which rooms may join a room group being deployed, read from the group's
+// simultaneous occupation (the first copy, courses of the rooms already
+// chosen taken out). No widgets: the room-group screen gathers each room's
+// facts and shows the answer.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "foundation/calendar/TypeDomaine.h"
+#include "screens/courses/detail/TableauCardinaux.h"
+
+namespace vt {
+
+// The most courses at once of the first copy, over weeks 1..52 and over the
+// processing weeks.
+struct TypeMaximaGroupe {
+  uint32_t annee = 0;
+  uint32_t traitement = 0;
+};
+TypeMaximaGroupe MaximaOccupationGroupe(const TypeOccupationGroupe& premiereCopie,
+                                        const TypeDomaineHebdomadaire& semainesTraitement);
+
+// What the screen knows of one candidate room.
+struct TypeSalleCandidate {
+  bool groupe = false;           // itself a room group
+  bool memeSite = true;          // on the group's site
+  uint32_t capacite = 0;         // its head count, 0 when none is set
+  bool dansUnGroupe = false;     // belongs to a room group
+  bool choisie = false;          // among the rooms chosen in the screen
+  bool dansLeTableau = false;    // already stands in the group's table
+  bool indisponibiliteGenante = false;  // an unavailability meets the group's courses
+  // Week and place of the week of every place its placed courses take.
+  std::vector<std::pair<int, uint32_t>> placesOccupees;
+};
+
+enum : uint8_t { SalleInapte = 0, SalleApte = 1, SalleApteEnPartie = 2 };
+
+// 0 unfit, 1 fit for all the group's courses, 2 fit for part of them.
+uint8_t EvaluerSalleCandidate(const TypeSalleCandidate& salle, uint32_t capaciteGroupe, uint32_t nombreSalles,
+                              const TypeOccupationGroupe& premiereCopie,
+                              const TypeDomaineHebdomadaire& semainesTraitement, const TypeMaximaGroupe& maxima);
+
+}  // namespace vt
