@@ -583,6 +583,23 @@ void DessinerCoche(QPainter& p, const QRect& cellule, uint8_t etat) {
   p.drawLine(carre.center().x(), carre.bottom() - 2, carre.right() - 2, carre.top() + 2);
 }
 
+void DessinerTitreGras(QPainter& p, const QRect& rect, const QString& texte) {
+  p.save();
+  QFont police = p.font();
+  police.setBold(true);
+  p.setFont(police);
+  p.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, texte);
+  p.restore();
+}
+
+void DessinerTitreLibelle(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
+                          TListKvdDrawState) {
+  auto* l = dynamic_cast<TKvdStringList*>(liste);
+  QPainter* p = liste->Canvas();
+  if (!l || !p) return;
+  if (const TInfoColonne* c = l->ColonneALaPosition(aCol)) DessinerTitreGras(*p, rect, c->Libelle);
+}
+
 void DessinerLigneSelection(TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
                             const std::function<QString(uint32_t)>& libelle) {
   TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste);

@@ -183,6 +183,12 @@ class TFicheSelection : public TQLSkinFormArrondie {
 // item holds the row, grey (1) when some do, nothing (0).
 void DessinerCoche(QPainter& p, const QRect& cellule, uint8_t etat);
 
+// A title cell of the pickers: the text in bold, centred.
+void DessinerTitreGras(QPainter& p, const QRect& rect, const QString& texte);
+// The title routine of a column whose title is its declared label.
+void DessinerTitreLibelle(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                          TListKvdDrawState etat);
+
 // Draws a row of genres 1 to 7 in a cell: the heading's text in bold, or the
 // article's name as `libelle` gives it, greyed when it cannot be chosen.
 void DessinerLigneSelection(TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
