@@ -143,10 +143,7 @@ TQLPopupMenu* TFicheSelectionAvecCocheEtDeploie::ConstruireMenuTri() {
   delete menuTri_;
   menuTri_ = new TQLPopupMenu(this);
   auto entree = [this](const QString& texte, int32_t tag) {
-    QAction* a = menuTri_->Entree(" " + texte, [this, tag] { Trier(tag); });
-    a->setCheckable(true);
-    a->setChecked(tag == TriCourant());
-    a->setData(tag);
+    AjouterEntreeCochable(menuTri_, texte, tag, tag == TriCourant(), [this](int32_t t) { Trier(t); });
   };
   entree(Q(FicheSelectionAvecCocheEtDeploieAffectation), TriAffectation);
   entree(Q(SupColonNomLong), TriNom);

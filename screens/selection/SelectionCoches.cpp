@@ -174,10 +174,7 @@ TQLPopupMenu* TFicheSelectionMatieres::ConstruireMenuTri() {
   delete menuTri_;
   menuTri_ = new TQLPopupMenu(this);
   auto entree = [this](const QString& texte, int32_t tag) {
-    QAction* a = menuTri_->Entree(" " + texte, [this, tag] { TrierStockageMatieres(tag); });
-    a->setCheckable(true);
-    a->setChecked(tag == TriCourant());
-    a->setData(tag);
+    AjouterEntreeCochable(menuTri_, texte, tag, tag == TriCourant(), [this](int32_t t) { TrierStockageMatieres(t); });
   };
   entree(Q(EcrSelecCode), TriMatiereCode);
   entree(Q(EcrSelecNom), TriMatiereNom);
