@@ -56,10 +56,7 @@ void DessinerTitre(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const Q
   if (!f || !p || aCol % 2 == 0) return;
   const int32_t famille = aCol / 2;
   if (famille >= int32_t(f->Familles().size())) return;
-  QFont police = p->font();
-  police.setBold(true);
-  p->setFont(police);
-  p->drawText(rect, Qt::AlignCenter, QString::fromStdString(f->Familles()[size_t(famille)].Nom));
+  DessinerTitreGras(*p, rect, QString::fromStdString(f->Familles()[size_t(famille)].Nom));
 }
 
 bool& PremiereOuverture() {

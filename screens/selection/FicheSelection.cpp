@@ -190,6 +190,7 @@ TFicheSelection::TFicheSelection(QWidget* parent)
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
   liste_->OnClick = [this](TQLSkinListe*) { ListeClic(); };
+  liste_->OnMouseUp = [this](TQLSkinListe*, QMouseEvent* e) { ListeSourisRelachee(e); };
   liste_->SurSelection = [this](TQLSkinListe*) { MettreAJourValider(); };
   liste_->SurRequeteModification = [this](TQLSkinListe*, TListCoord) { return valider_->isEnabled(); };
   liste_->SurParseur = [this](TQLSkinListe*, const QString& texte) -> int32_t {
@@ -385,12 +386,9 @@ TQLPopupMenu* TFicheSelection::ConstruireMenuTri() {
   menuTri_ = new TQLPopupMenu(this);
   const TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
   auto entree = [this, &o](const QString& texte, int32_t tag) {
-    QAction* a = menuTri_->Entree(" " + texte, [this, tag] { ChangerLeTriDeLaSelection(tag); });
-    a->setCheckable(true);
     const bool coche = tag > 0 ? uint32_t(tag) == o.TriFamille
                                : o.TriFamille == 0 && uint32_t(-tag) == TriDeBase(genre_, o);
-    a->setChecked(coche);
-    a->setData(tag);
+    AjouterEntreeCochable(menuTri_, texte, tag, coche, [this](int32_t t) { ChangerLeTriDeLaSelection(t); });
   };
   entree(Q(EcrSelecNom), 0);
   if (genre_ == GS_Matieres) entree(Q(EcrSelecCode), -1);
@@ -581,6 +579,32 @@ void DessinerCoche(QPainter& p, const QRect& cellule, uint8_t etat) {
   p.drawRect(carre);
   p.drawLine(carre.left() + 2, carre.center().y(), carre.center().x(), carre.bottom() - 2);
   p.drawLine(carre.center().x(), carre.bottom() - 2, carre.right() - 2, carre.top() + 2);
+}
+
+QAction* AjouterEntreeCochable(TQLPopupMenu* menu, const QString& texte, int32_t tag, bool coche,
+                               const std::function<void(int32_t)>& choisir) {
+  QAction* a = menu->Entree(" " + texte, [choisir, tag] { choisir(tag); });
+  a->setCheckable(true);
+  a->setChecked(coche);
+  a->setData(tag);
+  return a;
+}
+
+void DessinerTitreGras(QPainter& p, const QRect& rect, const QString& texte) {
+  p.save();
+  QFont police = p.font();
+  police.setBold(true);
+  p.setFont(police);
+  p.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, texte);
+  p.restore();
+}
+
+void DessinerTitreLibelle(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
+                          TListKvdDrawState) {
+  auto* l = dynamic_cast<TKvdStringList*>(liste);
+  QPainter* p = liste->Canvas();
+  if (!l || !p) return;
+  if (const TInfoColonne* c = l->ColonneALaPosition(aCol)) DessinerTitreGras(*p, rect, c->Libelle);
 }
 
 void DessinerLigneSelection(TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,

@@ -30,7 +30,9 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
+class QAction;
 class QLabel;
+class QMouseEvent;
 class QPainter;
 
 namespace vt {
@@ -127,6 +129,13 @@ class TFicheSelection : public TQLSkinFormArrondie {
   // -3 site, a family's position from 1.
   void ChangerLeTriDeLaSelection(int32_t tag);
   const TDispositionFiltres& Disposition() const { return disposition_; }
+  // The occupation menu a click on the first column's title opens: the
+  // teachers' occupation, or the hour volume of diplomas, TD and options;
+  // null for the other genres.
+  TQLPopupMenu* ConstruireMenuOccupation();
+  // A menu entry's tag: -1 over the period, any other annual.
+  void ChangerLeModeDeCalculDeOccupation(int32_t tag);
+  void ChangerLeModeDeCalculDuVolumeHoraire(int32_t tag);
 
  protected:
   bool event(QEvent* e) override;
@@ -147,6 +156,8 @@ class TFicheSelection : public TQLSkinFormArrondie {
   void AnnulerClic();
   void NouveauClic();
   void LibelleTri();
+  void ListeSourisRelachee(QMouseEvent* e);
+  void ModeDeCalculChange();
 
   TLignesSelection lignes_;
   std::set<uint32_t> ouvertes_;
@@ -176,12 +187,30 @@ class TFicheSelection : public TQLSkinFormArrondie {
   TQLbsSkinButton* valider_ = nullptr;
   TQLbsSkinButton* annuler_ = nullptr;
   TQLPopupMenu* menuTri_ = nullptr;
+  TQLPopupMenu* menuOccupation_ = nullptr;
   bool largeurForcee_ = false;
 };
+
+// The user's choice, read by the columns that show them: teachers'
+// occupation and the hour volume of diplomas, TD and options, annual or over
+// the period.
+bool OccupationAnnuelle();
+bool VolumeHoraireAnnuel();
+
+// An entry of a menu of orders or modes: " " and the text, ticked when its
+// tag is the current one, handing its tag over when chosen.
+QAction* AjouterEntreeCochable(TQLPopupMenu* menu, const QString& texte, int32_t tag, bool coche,
+                               const std::function<void(int32_t tag)>& choisir);
 
 // The tick of the tick pickers, at the left of a cell: green (2) when every
 // item holds the row, grey (1) when some do, nothing (0).
 void DessinerCoche(QPainter& p, const QRect& cellule, uint8_t etat);
+
+// A title cell of the pickers: the text in bold, centred.
+void DessinerTitreGras(QPainter& p, const QRect& rect, const QString& texte);
+// The title routine of a column whose title is its declared label.
+void DessinerTitreLibelle(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                          TListKvdDrawState etat);
 
 // Draws a row of genres 1 to 7 in a cell: the heading's text in bold, or the
 // article's name as `libelle` gives it, greyed when it cannot be chosen.

@@ -50,6 +50,13 @@ bool SelectionnerSite(bool avecAucun, int32_t& ligne);
 // Row r is the status at position r + 1; a list cell gives the rectangle.
 bool SelectionnerStatut(const QRect& cellule, bool avecNouveau, int32_t& ligne);
 
+// The course typologies, over the main window (all of them) or next to a
+// control (those with a structure); "Nouveau" opens their editor.
+bool SelectionnerTypologie(uint32_t& typologie);
+bool SelectionnerTypologieUtilisable(const QWidget* controle, uint32_t& typologie);
+// The letter categories, next to a control.
+bool SelectionnerCategorie(const QWidget* controle, uint32_t& categorie);
+
 // What every picker shares: the title, the rows' texts and where it opens.
 // `marge` is the cell's left margin; the grid lines go both ways when asked.
 struct TListeSelecteur {

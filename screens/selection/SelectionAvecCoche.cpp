@@ -11,6 +11,7 @@
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -38,7 +39,9 @@ void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, 
   const TLigneCocheDeploie& l = *lignes[size_t(r)];
   if (l.EstRubrique()) {
     p->fillRect(rect, QColor(200, 215, 235));
-    if (aCol == 1) p->drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter, QString::fromStdString(l.Nom));
+    if (aCol == 1)
+      p->drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter,
+                  l.SousFamille == 0 ? Q(SupConstSans_rubrique2) : QString::fromStdString(l.Nom));
     return;
   }
   if (aCol == 0) {
@@ -58,6 +61,11 @@ void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, 
     p->setFont(police);
     p->drawText(rect.adjusted(0, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, QString::number(l.Effectif) + " ");
   }
+}
+
+// The tick column's title is the green tick itself.
+void DessinerTitreCoche(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  if (QPainter* p = liste->Canvas()) DessinerCoche(*p, rect, 2);
 }
 
 }  // namespace
@@ -83,12 +91,13 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(QWidget* pa
   colonne->addWidget(entete_);
   labelTri_ = new QLabel(Client());
   labelTri_->setFixedHeight(21);
+  labelTri_->installEventFilter(this);
   colonne->addWidget(labelTri_);
   liste_ = new TQLSkinListe(Client());
   liste_->setObjectName("ListePartieDiplome");
-  liste_->AjouterColonne("1", 25, "", nullptr, DessinerCellule);
-  liste_->AjouterColonne("2", 300, Q(SupConstClasse), nullptr, DessinerCellule);
-  liste_->AjouterColonne("3", 50, Q(SupColonEffEleveCourt), nullptr, DessinerCellule);
+  liste_->AjouterColonne("1", 25, "", nullptr, DessinerCellule, nullptr, DessinerTitreCoche);
+  liste_->AjouterColonne("2", 300, Q(SupConstClasse), nullptr, DessinerCellule, nullptr, DessinerTitreLibelle);
+  liste_->AjouterColonne("3", 50, Q(SupColonEffEleveCourt), nullptr, DessinerCellule, nullptr, DessinerTitreLibelle);
   liste_->Liste()->SetDefaultRowHeight(17);
   liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
     return c.Y - s->Liste()->FixedRows() < int32_t(affichees_.size());
@@ -119,12 +128,38 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(QWidget* pa
 
 void TFicheSelectionAvecCocheEtDeploie::Trier(int32_t ordre) {
   TriCourant() = ordre;
-  lignes_.Trier(ordre);
-  labelTri_->setText(Q(EcrSelecTriPar) + " " +
-                     Q(ordre == TriNom       ? SupColonNomLong
-                       : ordre == TriEffectif ? SupColonEffEleveCourt
-                                              : FicheSelectionAvecCocheEtDeploieAffectation));
+  lignes_.Trier(ordre, Familles);
+  QString texte = Q(ordre == TriNom       ? SupColonNomLong
+                    : ordre == TriEffectif ? SupColonEffEleveCourt
+                                           : FicheSelectionAvecCocheEtDeploieAffectation);
+  if (ordre > 0 && FamillesDiplomes)
+    for (const auto& f : FamillesDiplomes())
+      if (f.first == ordre) texte = QString::fromStdString(f.second);
+  labelTri_->setText(Q(EcrSelecTriPar) + " " + texte);
   Actualiser();
+}
+
+TQLPopupMenu* TFicheSelectionAvecCocheEtDeploie::ConstruireMenuTri() {
+  delete menuTri_;
+  menuTri_ = new TQLPopupMenu(this);
+  auto entree = [this](const QString& texte, int32_t tag) {
+    AjouterEntreeCochable(menuTri_, texte, tag, tag == TriCourant(), [this](int32_t t) { Trier(t); });
+  };
+  entree(Q(FicheSelectionAvecCocheEtDeploieAffectation), TriAffectation);
+  entree(Q(SupColonNomLong), TriNom);
+  entree(Q(SupColonEffEleveCourt), TriEffectif);
+  const auto familles = FamillesDiplomes ? FamillesDiplomes() : std::vector<std::pair<int32_t, std::string>>{};
+  if (!familles.empty()) menuTri_->Separateur();
+  for (const auto& f : familles) entree(QString::fromStdString(f.second), f.first);
+  return menuTri_;
+}
+
+bool TFicheSelectionAvecCocheEtDeploie::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == labelTri_ && e->type() == QEvent::MouseButtonPress) {
+    ConstruireMenuTri()->popup(liste_->mapToGlobal(QPoint(0, 0)));
+    return true;
+  }
+  return TQLSkinFormArrondie::eventFilter(objet, e);
 }
 
 void TFicheSelectionAvecCocheEtDeploie::Actualiser() {

@@ -13,6 +13,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/text/Textes.h"
 #include "screens/selection/rules/CochesDeploie.h"
@@ -26,6 +30,7 @@ namespace vt {
 class TQLSkinListe;
 class TQLSkinCheckBox;
 class TQLbsSkinButton;
+class TQLPopupMenu;
 
 VT_TEXTE(EcrAffLstPartiesDiplomeTDOption, "Diplômes, TD et options")
 VT_TEXTE(FicheSelectionAvecCocheEtDeploieAffectation, "Affectation")
@@ -50,8 +55,13 @@ class TFicheSelectionAvecCocheEtDeploie : public TQLSkinFormArrondie {
   int32_t AfficherSelectionDeploie(bool avecEntete);
   // The diplomas' extracted state, for "Uniquement les extraits".
   std::function<bool(uint32_t diplome)> DiplomeExtrait;
+  // The diploma families of the sort menu (number, name) and what the
+  // family orders ask of them; both empty by default.
+  std::function<std::vector<std::pair<int32_t, std::string>>()> FamillesDiplomes;
+  TFamillesCoches Familles;
   void Trier(int32_t ordre);
   static int32_t& TriCourant();
+  TQLPopupMenu* ConstruireMenuTri();
 
   TQLSkinListe* ListePartieDiplome() const { return liste_; }
   TQLSkinCheckBox* CaseExtrait() const { return extrait_; }
@@ -61,8 +71,12 @@ class TFicheSelectionAvecCocheEtDeploie : public TQLSkinFormArrondie {
   // list's click gives it.
   void CliquerCellule(int32_t ligne, int32_t colonne);
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
   void Actualiser();
+  TQLPopupMenu* menuTri_ = nullptr;
   TLignesCochesDeploie lignes_;
   std::vector<TLigneCocheDeploie*> affichees_;
   QWidget* entete_;

@@ -50,6 +50,8 @@ std::vector<TLigneCocheDeploie*> TLignesCochesDeploie::LignesAffichees() {
     if (l.Visible && l.Filtre) affichees.push_back(&l);
   std::stable_sort(affichees.begin(), affichees.end(), [](const TLigneCocheDeploie* a, const TLigneCocheDeploie* b) {
     if (const int8_t c = ComparerTexteSansCasse(a->Cle, b->Cle); c != 0) return c < 0;
+    // A header stands above the rows of its key.
+    if (a->EstRubrique() != b->EstRubrique()) return a->EstRubrique();
     return std::tie(a->Groupe, a->Option, a->OrdrePartition, a->OrdrePartie) <
            std::tie(b->Groupe, b->Option, b->OrdrePartition, b->OrdrePartie);
   });
@@ -107,13 +109,19 @@ void TLignesCochesDeploie::DeplierGroupesCoches() {
       l.Visible = !l.Visible;
 }
 
-void TLignesCochesDeploie::Trier(int32_t ordre) {
+void TLignesCochesDeploie::Trier(int32_t ordre, const TFamillesCoches& familles) {
+  const bool parFamille = ordre > 0;
+  auto sousFamilleDe = [&](uint32_t diplome) -> uint32_t {
+    return parFamille && familles.SousFamilleDuDiplome ? familles.SousFamilleDuDiplome(diplome, ordre) : 0;
+  };
+  auto nomRubrique = [this](uint32_t sousFamille) {
+    for (const auto& r : lignes_)
+      if (r.EstRubrique() && uint32_t(r.SousFamille) == sousFamille) return r.Nom;
+    return std::string();
+  };
+  bool horsFamille = false;
   for (auto& l : lignes_) {
-    if (l.EstRubrique()) {
-      // Headers belong to the family orders only.
-      l.Visible = false;
-      continue;
-    }
+    if (l.EstRubrique()) continue;
     const TLigneCocheDeploie* diplome = nullptr;
     bool assigne = false;
     for (const auto& m : lignes_)
@@ -121,7 +129,11 @@ void TLignesCochesDeploie::Trier(int32_t ordre) {
         if (m.Partie == 0) diplome = &m;
         assigne = assigne || m.Coche || m.Partiel;
       }
-    if (ordre == TriNom) {
+    if (parFamille) {
+      const uint32_t sousFamille = diplome ? sousFamilleDe(diplome->Diplome) : 0;
+      horsFamille = horsFamille || sousFamille == 0;
+      l.Cle = sousFamille ? nomRubrique(sousFamille) : std::string();
+    } else if (ordre == TriNom) {
       l.Cle = diplome ? diplome->Nom : std::string();
     } else if (ordre == TriEffectif) {
       char texte[16];
@@ -129,6 +141,19 @@ void TLignesCochesDeploie::Trier(int32_t ordre) {
       l.Cle = texte;
     } else {
       l.Cle = assigne ? "0" : "1";
+    }
+  }
+  for (auto& l : lignes_) {
+    if (!l.EstRubrique()) continue;
+    // Headers belong to the family orders only.
+    if (!parFamille) {
+      l.Visible = false;
+    } else if (l.SousFamille == 0) {
+      l.Cle.clear();
+      l.Visible = horsFamille;
+    } else {
+      l.Cle = l.Nom;
+      l.Visible = familles.DansLaFamille && familles.DansLaFamille(l.SousFamille, ordre);
     }
   }
 }

@@ -5,6 +5,7 @@
 // assignment order puts the assigned diplomas first.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,19 @@ struct TLigneCocheDeploie {
   bool EstRubrique() const noexcept { return SousFamille >= 0; }
 };
 
-// Sort orders: 0 assignment, -1 name, -2 student count.
+// Sort orders: 0 assignment, -1 name, -2 student count, above 0 a family
+// of diplomas (its number).
 inline constexpr int32_t TriAffectation = 0;
 inline constexpr int32_t TriNom = -1;
 inline constexpr int32_t TriEffectif = -2;
+
+// What the family orders ask of the families: the sub-family of a diploma
+// within a family (0 when it has none there), and whether a sub-family
+// belongs to a family. Empty, no diploma has a sub-family.
+struct TFamillesCoches {
+  std::function<uint32_t(uint32_t diplome, int32_t famille)> SousFamilleDuDiplome;
+  std::function<bool(int32_t sousFamille, int32_t famille)> DansLaFamille;
+};
 
 class TLignesCochesDeploie {
  public:
@@ -44,6 +54,7 @@ class TLignesCochesDeploie {
   // holding it: grey until every object does, then ticked.
   TLigneCocheDeploie& AjouterLigne(uint32_t diplome, uint32_t partie, uint32_t groupe, uint32_t ordrePartition,
                                    uint32_t ordrePartie, bool option, uint32_t effectif, const std::string& nom);
+  // A header of a sub-family (0: the diplomas without sub-family).
   void AjouterRubrique(int32_t sousFamille, const std::string& nom);
 
   // The rows on screen, in display order (filter, shown, key, group,
@@ -67,7 +78,10 @@ class TLignesCochesDeploie {
   void Filtrer(bool actif, F diplomeExtrait) {
     for (auto& l : lignes_) l.Filtre = !actif || l.EstRubrique() || diplomeExtrait(DiplomeDuGroupe(l.Groupe));
   }
-  void Trier(int32_t ordre);
+  // Recomputes every row's key; in a family order the headers of that
+  // family show (the one of number 0 when a diploma lies outside it), the
+  // others hide.
+  void Trier(int32_t ordre, const TFamillesCoches& familles = {});
   // A diploma shows "+" when it has at least two part rows.
   bool AvecPlus(const TLigneCocheDeploie& diplome) const;
 

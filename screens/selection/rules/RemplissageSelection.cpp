@@ -47,7 +47,22 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
   auto& articles = ArticlesListes();
   articles.clear();
   const auto& ports = PortsSelection();
-  if (genre == GS_Liste || genre > GS_Salles || !ports.Articles) return;
+  if (genre == GS_Liste || !ports.Articles) return;
+  if (genre >= GS_TypologiesStructurees) {
+    // The port lists them in name order (categories in their own order).
+    for (auto& a : ports.Articles(genre, 0)) {
+      if (genre == GS_TypologiesStructurees && a.Structure == 0) continue;
+      articles.push_back(std::move(a));
+      TLigneSelection l;
+      l.Numero = articles.back().Numero;
+      l.Cle = int64_t(articles.size());
+      l.Selectionnable = l.SelectionnableCourant = 1;
+      l.Visible = 1;
+      lignes.Ajouter(l);
+    }
+    return;
+  }
+  if (genre > GS_Salles) return;
   articles = ports.Articles(genre, options.TriFamille);
   if (!avecAucun && !articles.empty()) articles.erase(articles.begin());
   const bool masquesCaches = ports.MasquesCaches && ports.MasquesCaches();
@@ -118,6 +133,12 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
     lignes.AjouterRubriquesFamille(sousFamilles);
   else if (genre == GS_Matieres)
     lignes.AjouterRubriquesLettres();
+}
+
+const TArticleSelection* ArticleListe(uint32_t numero) {
+  for (const auto& a : ArticlesListes())
+    if (a.Numero == numero) return &a;
+  return nullptr;
 }
 
 int32_t RechercherDansSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelectionDuGenre& options,

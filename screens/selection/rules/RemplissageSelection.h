@@ -31,6 +31,10 @@ struct TArticleSelection {
   uint32_t PositionSite = 0;
   // Sub-families the article belongs to within the sort family.
   std::vector<uint32_t> SousFamilles;
+  // Typologies: their structure (0 none, 1 diploma, 2 parts, 3 option) and
+  // colour (0xBBGGRR).
+  uint8_t Structure = 0;
+  uint32_t Couleur = 0;
 };
 
 // What the dialog asks of the tables. Every member may stay empty: the list
@@ -52,10 +56,15 @@ TPortsSelection& PortsSelection();
 // The base sort as it applies: rooms by site only while sites are managed.
 uint32_t TriDeBase(uint8_t genre, const TypeSelectionDuGenre& options);
 
-// Builds the rows of genres 1 to 7 with their headings; `ouvertes` are the
+// Builds the rows of genres 1 to 7 with their headings, and those of the
+// typologies (genre 10 only the structured ones) and letter categories, one
+// row each in the port's order; `ouvertes` are the
 // open groups kept across uses. Genre 0 has no rows of its own.
 void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelectionDuGenre& options, bool avecAucun,
                       const std::set<uint32_t>& ouvertes);
+
+// The article of the last build with that number, null when none.
+const TArticleSelection* ArticleListe(uint32_t numero);
 
 // The row to go to for a typed text: the first article whose name (code
 // with the code sort) is at or after the text in the case-blind order and has

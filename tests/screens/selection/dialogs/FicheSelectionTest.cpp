@@ -192,6 +192,116 @@ TEST_F(FicheSelectionTest, RienAChoisirEtPerteDActivation) {
   EXPECT_EQ(ligne, -1);
 }
 
+// A click on the first column's title opens the occupation menu of the
+// genre; its choice goes to the user's parameters.
+TEST_F(FicheSelectionTest, MenusOccupation) {
+  PortsSelection().Articles = [](uint8_t genre, uint32_t) {
+    std::vector<TArticleSelection> a(3);
+    for (uint32_t i = 0; i < 3; ++i) a[i].Numero = 10 + i, a[i].Nom = "R" + std::to_string(genre) + std::to_string(i);
+    return a;
+  };
+  struct Cas {
+    uint8_t genre;
+    const char* annuel;  // the first entry, none when the genre has no menu
+  };
+  const Cas cas[] = {{GS_Professeurs, " Occupation annuelle"},
+                     {GS_Diplomes, " Volume horaire annuel"},
+                     {GS_TD, " Volume horaire annuel"},
+                     {GS_Salles, nullptr},
+                     {GS_Matieres, nullptr}};
+  for (const auto& c : cas) {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.InitialiserSelection(c.genre, false, false, false, 1, false);
+    TQLPopupMenu* menu = f.ConstruireMenuOccupation();
+    ASSERT_EQ(menu != nullptr, c.annuel != nullptr) << int(c.genre);
+    if (!menu) continue;
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), QString::fromUtf8(c.annuel));
+    EXPECT_TRUE(menu->actions()[0]->isChecked());  // annual by default
+    menu->actions()[1]->trigger();
+    const bool professeurs = c.genre == GS_Professeurs;
+    EXPECT_EQ(OccupationAnnuelle(), !professeurs) << int(c.genre);
+    EXPECT_EQ(VolumeHoraireAnnuel(), professeurs) << int(c.genre);
+    EXPECT_TRUE(f.ConstruireMenuOccupation()->actions()[1]->isChecked());
+    f.ConstruireMenuOccupation()->actions()[0]->trigger();
+    EXPECT_TRUE(OccupationAnnuelle() && VolumeHoraireAnnuel());
+  }
+  // Tried with the mouse: a click on the title opens the menu, one on a row
+  // does not.
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.InitialiserSelection(GS_Professeurs, false, false, false, 1, false);
+  f.ListeSelection()->SupprimerColonnes();
+  f.ListeSelection()->AjouterColonne(
+      "1", 260, "Nom", TFicheSelection::ModifierCellule,
+      [](TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+        DessinerLigneSelection(l, aRow, rect, [](uint32_t n) { return "Professeur " + QString::number(n); });
+      },
+      nullptr, DessinerTitreLibelle);
+  bool ouvertSurLeTitre = false, ouvertSurUneLigne = true;
+  Pendant([&](TFicheSelection& f) {
+    TKvdStringList* l = f.ListeSelection()->Liste();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 0).center());
+    ouvertSurLeTitre = qobject_cast<TQLPopupMenu*>(QApplication::activePopupWidget()) != nullptr;
+    Capturer(f, "selection-menu-occupation.png");
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 1).center());
+    ouvertSurUneLigne = QApplication::activePopupWidget() != nullptr;
+    if (f.isVisible()) f.done(2);
+  });
+  f.AfficherSelection(QRect(100, 100, 80, 20), f.Lignes().NombreLignesVisibles(), {}, {}, false, false);
+  EXPECT_TRUE(ouvertSurLeTitre);
+  EXPECT_FALSE(ouvertSurUneLigne);
+}
+
+// Typologies: all of them over the main window, only the structured ones
+// next to a control; letter categories in their order.
+TEST_F(FicheSelectionTest, TypologiesEtCategories) {
+  PortsSelection().Articles = [](uint8_t genre, uint32_t) {
+    std::vector<TArticleSelection> a;
+    if (genre == GS_Categories) {
+      for (uint32_t i = 0; i < 2; ++i) a.push_back({}), a.back().Numero = 50 + i, a.back().Nom = i ? "Relances" : "Convocations";
+      return a;
+    }
+    const char* noms[] = {"Cours", "Libre", "TP"};
+    const uint8_t structures[] = {1, 0, 2};
+    const uint32_t couleurs[] = {0x0000FF, 0x00FF00, 0xFF0000};
+    for (uint32_t i = 0; i < 3; ++i) {
+      a.push_back({});
+      a.back().Numero = 20 + i;
+      a.back().Nom = noms[i];
+      a.back().Structure = structures[i];
+      a.back().Couleur = couleurs[i];
+    }
+    return a;
+  };
+  struct Cas {
+    const char* nom;
+    std::function<bool(uint32_t&)> ouvrir;
+    int32_t lignes;
+    uint32_t deuxieme;  // chosen by clicking the second row
+  };
+  QWidget controle;
+  controle.setGeometry(200, 200, 80, 20);
+  const Cas cas[] = {
+      {"toutes", [](uint32_t& n) { return SelectionnerTypologie(n); }, 3, 21},
+      {"utilisables", [&](uint32_t& n) { return SelectionnerTypologieUtilisable(&controle, n); }, 2, 22},
+      {"categories", [&](uint32_t& n) { return SelectionnerCategorie(&controle, n); }, 2, 51},
+  };
+  for (const auto& c : cas) {
+    int32_t lignes = -1;
+    Pendant([&](TFicheSelection& f) {
+      lignes = f.Lignes().NombreLignesVisibles();
+      if (std::string(c.nom) == "toutes") Capturer(f, "selection-typologies.png");
+      f.ListeSelection()->CliquerLigne(2);
+      Valider(f);
+    });
+    uint32_t choisie = 0;
+    EXPECT_TRUE(c.ouvrir(choisie)) << c.nom;
+    EXPECT_EQ(lignes, c.lignes) << c.nom;
+    EXPECT_EQ(choisie, c.deuxieme) << c.nom;
+  }
+}
+
 TEST_F(FicheSelectionTest, SelecteursToutPrets) {
   struct Cas {
     const char* nom;

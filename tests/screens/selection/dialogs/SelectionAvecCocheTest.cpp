@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <cstdlib>
 
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
@@ -51,6 +53,50 @@ TEST(SelectionAvecCoche, CochesAuClicEtValidation) {
   });
   EXPECT_EQ(f.AfficherSelectionDeploie(true), 1);
   EXPECT_EQ(f.modifiees, (std::vector<uint32_t>{11}));
+}
+
+// The share of a cell's inside that is not its background: zero when
+// nothing was drawn there.
+int EncreDansCellule(TKvdStringList* l, int32_t colonne, int32_t ligne) {
+  const QImage image = l->viewport()->grab().toImage();
+  const QRect r = l->RectangleCellule(colonne, ligne).adjusted(2, 2, -2, -2);
+  const QRgb fond = image.pixel(r.topLeft());
+  int encre = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) encre += image.pixel(x, y) != fond;
+  return encre;
+}
+
+// The titles were left blank: the columns had no title routine.
+TEST(SelectionAvecCoche, TitresDesColonnesEtTriParFamille) {
+  TFicheSelectionAvecCocheEtDeploie f;
+  f.Lignes().AjouterLigne(10, 0, 1, 0, 0, false, 30, "BTS SIO");
+  f.Lignes().AjouterLigne(20, 0, 2, 0, 0, false, 12, "Anglais");
+  f.Lignes().AjouterRubrique(4, "Tertiaire");
+  f.Lignes().AjouterRubrique(0, "");
+  f.FamillesDiplomes = [] { return std::vector<std::pair<int32_t, std::string>>{{3, "Secteurs"}}; };
+  f.Familles.SousFamilleDuDiplome = [](uint32_t d, int32_t) { return d == 10 ? 4u : 0u; };
+  f.Familles.DansLaFamille = [](int32_t sf, int32_t) { return sf == 4; };
+  std::vector<std::string> vus;
+  QTimer::singleShot(0, [&] {
+    TKvdStringList* l = f.ListePartieDiplome()->Liste();
+    ASSERT_EQ(l->FixedRows(), 1);
+    for (int32_t colonne : {0, 1, 2}) EXPECT_GT(EncreDansCellule(l, colonne, 0), 0) << colonne;
+    // The sort menu: the three orders, a separator, the family.
+    TQLPopupMenu* menu = f.ConstruireMenuTri();
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_TRUE(actions[3]->isSeparator());
+    actions[4]->trigger();
+    EXPECT_EQ(f.LabelTri()->text(), "Trier par : Secteurs");
+    for (const auto* x : f.Affichees()) vus.push_back(x->EstRubrique() ? "[" + x->Nom + "]" : x->Nom);
+    const char* dossier = std::getenv("VT_CAPTURES");
+    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/selection-avec-coche-familles.png");
+    f.done(2);
+  });
+  f.AfficherSelectionDeploie(true);
+  EXPECT_EQ(vus, (std::vector<std::string>{"[]", "Anglais", "[Tertiaire]", "BTS SIO"}));
+  TFicheSelectionAvecCocheEtDeploie::TriCourant() = TriAffectation;
 }
 
 }  // namespace

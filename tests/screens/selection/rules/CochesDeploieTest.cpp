@@ -1,4 +1,5 @@
 #include "screens/selection/rules/CochesDeploie.h"
+#include "screens/selection/rules/LignesACocher.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,39 @@ TEST(CochesDeploie, PliageTriEtFiltre) {
   EXPECT_EQ(l.Lignes().size(), 6u);  // still in the store
 }
 
+// Family 5 holds sub-families 1 "Tertiaire" and 2 "Langues"; diploma 10 is
+// in 2, diploma 20 outside the family; sub-family 3 belongs to another family.
+TEST(CochesDeploie, TriParFamilleAvecSesRubriques) {
+  TLignesCochesDeploie l = Fixture();
+  l.AjouterRubrique(1, "Tertiaire");
+  l.AjouterRubrique(2, "Langues");
+  l.AjouterRubrique(3, "Autre famille");
+  l.AjouterRubrique(0, "");
+  TFamillesCoches familles;
+  familles.SousFamilleDuDiplome = [](uint32_t d, int32_t f) { return f == 5 && d == 10 ? 2u : 0u; };
+  familles.DansLaFamille = [](int32_t sf, int32_t f) { return f == 5 && (sf == 1 || sf == 2); };
+  l.Trier(5, familles);
+  std::vector<std::string> vus;
+  for (const auto* x : l.LignesAffichees())
+    vus.push_back(x->EstRubrique() ? "[" + x->Nom + "]" : x->Nom);
+  // The header of the diplomas without sub-family first (empty key), each
+  // header above its diplomas, a header of another family hidden.
+  EXPECT_EQ(vus, (std::vector<std::string>{"[]", "Anglais renforce", "[Langues]", "BTS SIO", "[Tertiaire]"}));
+  // A click on a header folds its diplomas, a second one shows them again.
+  TLigneCocheDeploie& langues = l.Lignes()[7];
+  l.BasculerRubrique(langues);
+  EXPECT_EQ(l.NombreLignes(), 4);
+  l.BasculerRubrique(langues);
+  EXPECT_EQ(l.NombreLignes(), 5);
+  // Back to a plain order: every header hides.
+  l.Trier(TriNom, familles);
+  for (const auto* x : l.LignesAffichees()) EXPECT_FALSE(x->EstRubrique());
+  // Every diploma in the family: the header of number 0 stays hidden.
+  familles.SousFamilleDuDiplome = [](uint32_t d, int32_t) { return d == 10 ? 2u : 1u; };
+  l.Trier(5, familles);
+  EXPECT_NE(l.LignesAffichees()[0]->SousFamille, 0);
+}
+
 TEST(CochesDeploie, InitialesAscii) {
   struct Cas {
     std::string texte;
@@ -86,6 +120,54 @@ TEST(CochesDeploie, InitialesAscii) {
   const Cas cas[] = {{"anglais", 'A'}, {"\xC9tude", 'E'}, {"\xE9t\xE9", 'E'}, {"\xC7", 'C'},
                      {"\x8Ao", 'S'},   {"9e", '9'},       {"", 0},            {"\xD7", 'X'}};
   for (const auto& c : cas) EXPECT_EQ(InitialeAscii(c.texte), c.initiale) << c.texte;
+}
+
+// Subjects: "Économie" (code "ECO"), "anglais" ("ANG"), "Éthique" (no code),
+// "Biologie" ("BIO", not extracted); family 4 puts the first two in "Tronc".
+std::vector<std::string> Rangees(int32_t ordre, bool extraitsSeuls) {
+  TLignesMatieres m;
+  m.Matieres = {{1, "ECO", "\xC3\x89" "conomie", true},
+                {2, "ANG", "anglais", true},
+                {3, "", "\xC3\x89" "thique", true},
+                {4, "BIO", "Biologie", false}};
+  m.SousFamille = [](uint32_t matiere, int32_t f) { return f == 4 && matiere <= 2 ? "Tronc" : ""; };
+  m.Trier(ordre, extraitsSeuls);
+  std::vector<std::string> vus;
+  for (const auto& l : m.Affichees())
+    vus.push_back(l.EstRubrique() ? "[" + l.Cle + "]" : std::to_string(l.Matiere));
+  return vus;
+}
+
+TEST(LignesACocher, MatieresSousLeursRubriques) {
+  struct Cas {
+    int32_t ordre;
+    bool extraitsSeuls;
+    std::vector<std::string> attendu;
+  };
+  const Cas cas[] = {
+      // One header per initial, accented initials under their plain letter.
+      {TriMatiereNom, false, {"[A]", "2", "[B]", "4", "[E]", "1", "3"}},
+      // By code: a subject without code under "...".
+      {TriMatiereCode, false, {"[...]", "3", "[A]", "2", "[B]", "4", "[E]", "1"}},
+      {TriMatiereCode, true, {"[...]", "3", "[A]", "2", "[E]", "1"}},
+      // By family: the subjects outside it under " ".
+      {4, false, {"[ ]", "4", "3", "[Tronc]", "2", "1"}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Rangees(c.ordre, c.extraitsSeuls), c.attendu) << c.ordre;
+}
+
+TEST(LignesACocher, LignesSimplesEtExtraits) {
+  std::vector<TLigneACocher> lignes(3);
+  lignes[0] = {7, 2, {}, true};
+  lignes[1] = {8, 1, {}, false};
+  lignes[2] = {9, 3, {}, true};
+  auto ordre = [&](bool extraits) {
+    std::vector<uint32_t> e;
+    for (const auto* l : LignesACocherAffichees(lignes, extraits)) e.push_back(l->Element);
+    return e;
+  };
+  EXPECT_EQ(ordre(false), (std::vector<uint32_t>{8, 7, 9}));
+  EXPECT_EQ(ordre(true), (std::vector<uint32_t>{7, 9}));
 }
 
 }  // namespace

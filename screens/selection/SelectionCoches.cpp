@@ -1,0 +1,245 @@
+#include "screens/selection/SelectionCoches.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/TextesSelection.h"
+#include "screens/selection/rules/GenresSelection.h"
+#include "solver/screens/EcranPlacement.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+constexpr int32_t HauteurLigne = 17;
+
+}  // namespace
+
+// ---- The plain picker ------------------------------------------------------------------
+
+TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrSelecTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  SetAide(false);
+  SetConfiguration(false);
+  colonne_ = new QVBoxLayout(Client());
+  colonne_->setContentsMargins(0, 0, 0, 4);
+  entete_ = new QWidget(Client());
+  entete_->setFixedHeight(28);
+  entete_->installEventFilter(this);
+  extrait_ = new TQLSkinCheckBox(entete_);
+  extrait_->setGeometry(4, 6, 250, 17);
+  extrait_->OnClick = [this](QObject*) { Actualiser(); };
+  colonne_->addWidget(entete_);
+  liste_ = new TQLSkinListe(Client());
+  liste_->setObjectName("ListeSelection");
+  liste_->Liste()->SetDefaultRowHeight(HauteurLigne);
+  // The caller's columns have no titles.
+  liste_->Liste()->SetFixedRows(0);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return c.Y - s->Liste()->FixedRows() < int32_t(affichees_.size());
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent*) {
+    if (s->NombreSelections() == 0) return;
+    const int32_t ligne = int32_t(s->LigneSelectionnee(1));
+    if (surSelection_) surSelection_(ligne);
+    s->Liste()->viewport()->update();
+  };
+  colonne_->addWidget(liste_, 1);
+  auto* boutons = new QHBoxLayout;
+  annuler_ = new TQLbsSkinButton(Client());
+  valider_ = new TQLbsSkinButton(Client());
+  for (TQLbsSkinButton* b : {annuler_, valider_}) {
+    b->setFixedHeight(25);
+    boutons->addWidget(b, 1);
+  }
+  colonne_->addLayout(boutons);
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
+    if (!validation_ || validation_()) done(1);
+  });
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+}
+
+bool TFicheSelectionAvecCoche::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == entete_ && e->type() == QEvent::MouseButtonPress && surEntete_) {
+    surEntete_();
+    return true;
+  }
+  return TQLSkinFormArrondie::eventFilter(objet, e);
+}
+
+void TFicheSelectionAvecCoche::Garder(TSurEntete surEntete, TSurSelection surSelection, TSurValidation validation) {
+  surEntete_ = std::move(surEntete);
+  surSelection_ = std::move(surSelection);
+  validation_ = std::move(validation);
+}
+
+TFicheSelectionAvecCoche* TFicheSelectionAvecCoche::FicheDeLaListe(const QObject* o) {
+  for (; o; o = o->parent())
+    if (auto* f = qobject_cast<const TFicheSelectionAvecCoche*>(o)) return const_cast<TFicheSelectionAvecCoche*>(f);
+  return nullptr;
+}
+
+TLigneACocher* TFicheSelectionAvecCoche::LigneAffichee(int32_t ligne) {
+  return ligne >= 1 && ligne <= int32_t(affichees_.size()) ? affichees_[size_t(ligne - 1)] : nullptr;
+}
+
+void TFicheSelectionAvecCoche::Actualiser() {
+  affichees_ = LignesACocherAffichees(coches_, extrait_->Checked());
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(int32_t(affichees_.size()), 0, 0);
+  liste_->Liste()->viewport()->update();
+}
+
+int32_t TFicheSelectionAvecCoche::Montrer(bool avecEntete) {
+  valider_->SetCaption(Q(ecrplacement::SupConstValider));
+  annuler_->SetCaption(Q(ecrcalcu::SupConstFermer));
+  extrait_->SetCaption(Q(EcrSelecUniquementExtraits));
+  entete_->setVisible(avecEntete);
+  Actualiser();
+  if (QCoreApplication::closingDown()) return 2;
+  return exec();
+}
+
+int32_t TFicheSelectionAvecCoche::AfficherSelection(TSurEntete surEntete, TSurSelection surSelection,
+                                                    TSurValidation validation, bool avecEntete) {
+  Garder(std::move(surEntete), std::move(surSelection), std::move(validation));
+  int32_t largeur = 0;
+  for (int32_t n = 1; n <= liste_->NombreColonnes(); ++n) largeur += liste_->LargeurColonne(n);
+  SetClientSize(largeur + TQLSkinListe::LargeurAscenseur + 2, 400);
+  return Montrer(avecEntete);
+}
+
+// ---- The subject picker ----------------------------------------------------------------
+
+namespace {
+
+void DessinerMatiere(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                     TListKvdDrawState) {
+  auto* f = qobject_cast<TFicheSelectionMatieres*>(TFicheSelectionAvecCoche::FicheDeLaListe(liste));
+  QPainter* p = liste->Canvas();
+  if (!f || !p) return;
+  const int32_t r = aRow - liste->FixedRows();
+  if (r < 0 || r >= int32_t(f->Affichees().size())) return;
+  const TLigneMatiere& l = f->Affichees()[size_t(r)];
+  if (l.EstRubrique()) {
+    p->fillRect(rect, QColor(200, 215, 235));
+    if (aCol == 1) DessinerTitreGras(*p, rect, QString::fromStdString(l.Cle));
+    return;
+  }
+  if (aCol == 0) {
+    DessinerCoche(*p, rect, f->EtatCoche ? f->EtatCoche(l.Matiere) : 0);
+  } else if (const TMatiereACocher* m = f->StockageMatieres().Matiere(l.Matiere)) {
+    const QString texte = TFicheSelectionMatieres::TriCourant() == TriMatiereCode && !m->Code.empty()
+                              ? QString::fromStdString(m->Code + "  " + m->Nom)
+                              : QString::fromStdString(m->Nom);
+    p->drawText(rect.adjusted(4, 0, -2, 0), Qt::AlignVCenter, texte);
+  }
+}
+
+}  // namespace
+
+int32_t& TFicheSelectionMatieres::TriCourant() {
+  static int32_t tri = TriMatiereCode;
+  return tri;
+}
+
+TFicheSelectionMatieres::TFicheSelectionMatieres(QWidget* parent) : TFicheSelectionAvecCoche(parent) {
+  setObjectName("FicheSelectionMatieres");
+  labelTri_ = new QLabel(Client());
+  labelTri_->setObjectName("LabelTri");
+  labelTri_->setFixedHeight(21);
+  labelTri_->installEventFilter(this);
+  labelTri_->setCursor(Qt::PointingHandCursor);
+  Colonne()->insertWidget(1, labelTri_);
+  ListeSelection()->AjouterColonne("1", 25, "", nullptr, DessinerMatiere);
+  ListeSelection()->AjouterColonne("2", 250, "", nullptr, DessinerMatiere);
+}
+
+TQLPopupMenu* TFicheSelectionMatieres::ConstruireMenuTri() {
+  delete menuTri_;
+  menuTri_ = new TQLPopupMenu(this);
+  auto entree = [this](const QString& texte, int32_t tag) {
+    AjouterEntreeCochable(menuTri_, texte, tag, tag == TriCourant(), [this](int32_t t) { TrierStockageMatieres(t); });
+  };
+  entree(Q(EcrSelecCode), TriMatiereCode);
+  entree(Q(EcrSelecNom), TriMatiereNom);
+  if (Familles)
+    for (const auto& f : Familles()) entree("- " + QString::fromStdString(f.second), f.first);
+  return menuTri_;
+}
+
+void TFicheSelectionMatieres::TrierStockageMatieres(int32_t ordre) {
+  TriCourant() = ordre;
+  QString texte = Q(ordre == TriMatiereNom ? EcrSelecNom2 : EcrSelecCode2);
+  if (ordre > 0 && Familles)
+    for (const auto& f : Familles())
+      if (f.first == ordre) texte = QString::fromStdString(f.second);
+  labelTri_->setText(Q(EcrSelecTriPar) + " " + texte);
+  Actualiser();
+}
+
+void TFicheSelectionMatieres::Actualiser() {
+  // The box is the extracted-only choice of the selection dialog's subjects.
+  OptionsSelectionParGenre()[GS_Matieres].Extrait = CaseExtrait()->Checked() ? 1 : 0;
+  lignes_.Trier(TriCourant(), CaseExtrait()->Checked());
+  ListeSelection()->ViderSelection();
+  ListeSelection()->InitialiserNombreLignes(int32_t(lignes_.Affichees().size()), 0, 0);
+  ListeSelection()->Liste()->viewport()->update();
+}
+
+void TFicheSelectionMatieres::Dimensionner() {
+  int32_t colonnes = 0;
+  for (int32_t n = 1; n <= ListeSelection()->NombreColonnes(); ++n) colonnes += ListeSelection()->LargeurColonne(n) + 1;
+  const int32_t largeur = TQLSkinListe::LargeurAscenseur + std::max(colonnes, 200);
+  // Room for the rows, at least five, at most two thirds of the screen.
+  const int32_t fixe = 28 + 21 + 32 + 8 + TQLSkinListe::HauteurBandeTris + TQLSkinListe::HauteurAscenseur +
+                      4 * TQLSkinListe::LargeurBordure;
+  const int32_t lignes = std::max<int32_t>(int32_t(lignes_.Affichees().size()), 5);
+  int32_t hauteur = fixe + lignes * (HauteurLigne + 1);
+  const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+  const int32_t plafond = (principale ? principale->height() : 768) * 2 / 3;
+  if (hauteur > plafond) hauteur = std::max(plafond, fixe + 5 * HauteurLigne + 5);
+  SetClientSize(largeur, hauteur);
+}
+
+int32_t TFicheSelectionMatieres::AfficherSelectionMatieres(std::function<void(uint32_t)> surSelection,
+                                                           TSurValidation validation, bool avecEntete) {
+  // Headers answer nothing; a subject gives its number, then the list lets
+  // the row go so the same subject can be clicked again.
+  auto selection = [this, surSelection = std::move(surSelection)](int32_t ligne) {
+    if (ligne < 1 || ligne > int32_t(Affichees().size())) return;
+    const TLigneMatiere& l = Affichees()[size_t(ligne - 1)];
+    if (!l.EstRubrique() && surSelection) surSelection(l.Matiere);
+    ListeSelection()->ViderSelection();
+  };
+  CaseExtrait()->SetCheckedSansNotification(OptionsSelectionParGenre()[GS_Matieres].Extrait != 0);
+  TrierStockageMatieres(TriCourant());
+  Dimensionner();
+  Garder({}, selection, std::move(validation));
+  return Montrer(avecEntete);
+}
+
+bool TFicheSelectionMatieres::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == labelTri_ && e->type() == QEvent::MouseButtonPress) {
+    ConstruireMenuTri()->popup(ListeSelection()->mapToGlobal(QPoint(0, 0)));
+    return true;
+  }
+  return TFicheSelectionAvecCoche::eventFilter(objet, e);
+}
+
+}  // namespace vt
