@@ -15,6 +15,7 @@
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/protection/InstallationProtection.h"
+#include "screens/courses/ressource/InstallationCoursRessource.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
 #include "screens/planning/affichage/InstallationAffichage.h"
@@ -48,6 +49,7 @@ void InstallerEcransCours() {
   InstallerCommandesCours();
   InstallerAffichagePlanning();
   InstallerExtractionRessources();
+  InstallerCoursRessource();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
