@@ -239,20 +239,18 @@ void TFicheAffichageCoursDeRessource::RemplirPeriode() {
   comboFin_->setCurrentIndex(rangFin_);
 }
 
-void TFicheAffichageCoursDeRessource::ChoisirJourDebut(int32_t indice) {
-  if (semainesOuvrees_.empty()) return;
-  periode_ = ChoisirDebut(periode_, JourPeriode(semainesOuvrees_.front(), indice));
-  rangDebut_ = static_cast<int32_t>(periode_.debut - int64_t(semainesOuvrees_.front()) * 7);
-  comboDebut_->setCurrentIndex(std::clamp(rangDebut_, 0, comboDebut_->count() - 1));
-  Reconstruire();
-  RemplirListe();
-}
+void TFicheAffichageCoursDeRessource::ChoisirJourDebut(int32_t indice) { ChoisirJour(true, indice); }
+void TFicheAffichageCoursDeRessource::ChoisirJourFin(int32_t indice) { ChoisirJour(false, indice); }
 
-void TFicheAffichageCoursDeRessource::ChoisirJourFin(int32_t indice) {
+void TFicheAffichageCoursDeRessource::ChoisirJour(bool debut, int32_t indice) {
   if (semainesOuvrees_.empty()) return;
-  periode_ = ChoisirFin(periode_, JourPeriode(semainesOuvrees_.back(), indice));
-  rangFin_ = static_cast<int32_t>(periode_.fin - int64_t(semainesOuvrees_.back()) * 7);
-  comboFin_->setCurrentIndex(std::clamp(rangFin_, 0, comboFin_->count() - 1));
+  // The start is a day of the first working week, the end one of the last.
+  const int32_t semaine = debut ? semainesOuvrees_.front() : semainesOuvrees_.back();
+  periode_ = debut ? ChoisirDebut(periode_, JourPeriode(semaine, indice)) : ChoisirFin(periode_, JourPeriode(semaine, indice));
+  int32_t& rang = debut ? rangDebut_ : rangFin_;
+  rang = static_cast<int32_t>((debut ? periode_.debut : periode_.fin) - int64_t(semaine) * 7);
+  QComboBox* combo = debut ? comboDebut_ : comboFin_;
+  combo->setCurrentIndex(std::clamp(rang, 0, combo->count() - 1));
   Reconstruire();
   RemplirListe();
 }
@@ -397,12 +395,9 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
       liste_->setItem(static_cast<int>(i), col, item);
     }
   }
-  // The courses of the sheet stay selected after a rebuild.
-  for (size_t i = 0; i < affichees_.size(); ++i)
-    if (lignes_[affichees_[i]].cours && coursSelectionnes_.count(lignes_[affichees_[i]].cours))
-      liste_->selectionModel()->select(liste_->model()->index(static_cast<int>(i), 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
   remplissage_ = false;
+  // The courses of the sheet stay selected after a rebuild.
+  SelectionnerLignesDesCours();
   DisposerElements();
 }
 
@@ -417,6 +412,10 @@ void TFicheAffichageCoursDeRessource::SurSelection() {
   for (uint32_t c : coursSelectionnes_) FicheCours().ChargerCours(c, true, false);
   if (!coursSelectionnes_.empty()) AfficherFicheCours(true);
   // Every shown row of those courses is selected with them.
+  SelectionnerLignesDesCours();
+}
+
+void TFicheAffichageCoursDeRessource::SelectionnerLignesDesCours() {
   remplissage_ = true;
   for (size_t i = 0; i < affichees_.size(); ++i)
     if (lignes_[affichees_[i]].cours && coursSelectionnes_.count(lignes_[affichees_[i]].cours))

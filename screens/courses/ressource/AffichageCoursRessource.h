@@ -70,6 +70,8 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   void DeclarerColonnes();
   void RemplirListe();
   void SurSelection();
+  void SelectionnerLignesDesCours();
+  void ChoisirJour(bool debut, int32_t indice);
   void DisposerElements();
   QString TexteCellule(const TLigneCoursRessource& l, const std::string& colonne) const;
   QString TitreColonne(const std::string& colonne) const;
