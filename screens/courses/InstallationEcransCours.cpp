@@ -16,6 +16,7 @@
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/protection/InstallationProtection.h"
+#include "screens/courses/ressource/InstallationCoursRessource.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
 #include "screens/planning/affichage/InstallationAffichage.h"
@@ -50,6 +51,7 @@ void InstallerEcransCours() {
   InstallerAffichagePlanning();
   InstallerExtractionRessources();
   InstallerFicheCours();
+  InstallerCoursRessource();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };

@@ -1,0 +1,490 @@
+#include "screens/courses/ressource/AffichageCoursRessource.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/textes/TextesRessources.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/text/Textes.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/ressource/rules/SourceCoursRessource.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+VT_TEXTE(SupConstDu, "du")
+VT_TEXTE(SupConstAu, "au")
+VT_TEXTE(SupConstEnseignant1, "Enseignant")
+VT_TEXTE(SupConstDiplome2, "Diplôme")
+VT_TEXTE(SupConstMatière2, "Matière")
+VT_TEXTE(SupConstSalle1, "Salle")
+VT_TEXTE(SupConstTotal1, "Total")
+VT_TEXTE(SupConstType1, "Type")
+VT_TEXTE(SupConstPlace1, "Place")
+VT_TEXTE(SupConstDurée, "Durée")
+VT_TEXTE(SupConstPond_2, "Pond.")
+VT_TEXTE(EcrAffCoursDeRessourceEt, "Ét.")
+VT_TEXTE(SupColonHSCourt, "HS")
+VT_TEXTE(EcrAffRessourceTitreEtudiants, "Étudiants")
+VT_TEXTE(SupConstServices, "Services")
+VT_TEXTE(SupConstRecapitulatifCours, "Récapitulatif des cours")
+VT_TEXTE(EcrAffCoursDeRessourceCoursParOrdreChrono, "Cours par ordre chronologique")
+VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionProf, "Sélectionnez un ou plusieurs enseignants")
+VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionClasse, "Sélectionnez un ou plusieurs diplômes")
+VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionEleve, "Sélectionnez un ou plusieurs étudiants")
+VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionGroupe, "Sélectionnez un ou plusieurs regroupements")
+VT_TEXTE(EcrAffCoursDeRessourceInverserLesColonnes, "Intervertir les colonnes %s et %s")
+VT_TEXTE(EcrAffCoursDeRessourceElements, "%d éléments")
+
+namespace {
+
+TFicheAffichageCoursDeRessource* instance = nullptr;
+// Set by the level buttons and kept until the program stops.
+int32_t niveauDeploiement = -1;
+
+QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
+
+// Each "%s" of the translated text takes the next value, in order.
+QString Formater(QString texte, const QStringList& valeurs) {
+  qsizetype depuis = 0;
+  for (const QString& v : valeurs) {
+    const qsizetype i = texte.indexOf(QStringLiteral("%s"), depuis);
+    if (i < 0) break;
+    texte.replace(i, 2, v);
+    depuis = i + v.size();
+  }
+  return texte;
+}
+
+int32_t NiveauDeploiement() {
+  if (niveauDeploiement < 0) niveauDeploiement = std::min<int32_t>(ParametresUtilisateur().NiveauCoursDeRessource(), 4);
+  return niveauDeploiement;
+}
+
+TDateTime DateDuJour(int32_t semaine, int32_t rang) {
+  return TJourVT::DateJourSemaine(TTempsVT::JoursOuvres().JourDIndice(rang), semaine, TTempsVT::PremiereDate());
+}
+
+QDate VersQDate(TDateTime d) { return QDate(1899, 12, 30).addDays(static_cast<qint64>(d)); }
+
+QString Noms(const std::vector<uint32_t>& ressources) {
+  QStringList noms;
+  for (uint32_t r : ressources) noms << QString::fromStdString(NomRessource(r));
+  return noms.join(", ");
+}
+
+// The level colours of the list, darkest for the resources.
+QColor CouleurNiveau(int niveau) {
+  static const QColor couleurs[4] = {QColor(0x31, 0x58, 0x9C), QColor(0xA9, 0xC4, 0xEB), QColor(0xD3, 0xE1, 0xF5),
+                                     QColor(0xEA, 0xF1, 0xFB)};
+  return couleurs[std::clamp(niveau, 0, 3)];
+}
+
+}  // namespace
+
+TFicheAffichageCoursDeRessource* TFicheAffichageCoursDeRessource::Instance() { return instance; }
+
+TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent, int32_t genreListe, TSource source)
+    : QWidget(parent), genre_(genreListe), source_(std::move(source)) {
+  instance = this;
+  if (!source_) source_ = LireCoursRessource;
+  const auto& p = ParametresUtilisateur();
+  // Stored only for the accumulated display by typology with the cursus
+  // option; otherwise the other resources come first.
+  inverse_ = (Cumul() && (p.ColonnesCoursDeRessource() & 8)) ? p.InverserCoursDeRessource() : true;
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setFixedHeight(24);
+  message_ = new QLabel(this);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setWordWrap(true);
+  switch (genre_) {
+    case 3: message_->setText(Q(EcrAffCoursDeRessourceAucuneSelectionProf)); break;
+    case 4: message_->setText(Q(EcrAffCoursDeRessourceAucuneSelectionClasse)); break;
+    case 5: message_->setText(Q(EcrAffCoursDeRessourceAucuneSelectionEleve)); break;
+    default: message_->setText(Q(EcrAffCoursDeRessourceAucuneSelectionGroupe)); break;
+  }
+  labelDu_ = new QLabel(Q(SupConstDu), this);
+  labelAu_ = new QLabel(Q(SupConstAu), this);
+  comboDebut_ = new QComboBox(this);
+  comboFin_ = new QComboBox(this);
+  connect(comboDebut_, &QComboBox::activated, this, [this](int i) { ChoisirJourDebut(i); });
+  connect(comboFin_, &QComboBox::activated, this, [this](int i) { ChoisirJourFin(i); });
+  niveaux_ = new QWidget(this);
+  auto* disposition = new QHBoxLayout(niveaux_);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(1);
+  for (int n = 1; n <= 5; ++n) {
+    auto* b = new QToolButton(niveaux_);
+    b->setText(QString::number(n));
+    b->setFixedSize(18, 18);
+    b->setObjectName(QStringLiteral("BoutonNiveau%1").arg(n));
+    connect(b, &QToolButton::clicked, this, [this, n] { CliquerNiveau(n); });
+    disposition->addWidget(b);
+  }
+  disposition->addStretch();
+  boutonInverser_ = new QToolButton(this);
+  boutonInverser_->setText(QStringLiteral("⇄"));
+  boutonInverser_->setFixedSize(21, 21);
+  boutonInverser_->setToolTip(Formater(Q(EcrAffCoursDeRessourceInverserLesColonnes),
+                                       {Q(SupConstMatière2), genre_ == 3 ? Q(SupConstDiplome2) : Q(SupConstEnseignant1)}));
+  connect(boutonInverser_, &QToolButton::clicked, this, [this] { Inverser(); });
+  liste_ = new QTableWidget(this);
+  liste_->verticalHeader()->hide();
+  liste_->verticalHeader()->setDefaultSectionSize(19);
+  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  QFont gras = liste_->horizontalHeader()->font();
+  gras.setBold(true);
+  liste_->horizontalHeader()->setFont(gras);
+  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
+    if (!remplissage_) SurSelection();
+  });
+  connect(liste_, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int) { BasculerLigneAffichee(ligne); });
+  DeclarerColonnes();
+}
+
+TFicheAffichageCoursDeRessource::~TFicheAffichageCoursDeRessource() {
+  if (instance == this) instance = nullptr;
+}
+
+bool TFicheAffichageCoursDeRessource::Cumul() const {
+  return ParametresUtilisateur().TypeAffichageCoursDeRessource() == 1;
+}
+
+QSize TFicheAffichageCoursDeRessource::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
+                                                          bool& sansSeparateur) {
+  sansSeparateur = false;
+  const int32_t largeur = taille == TClasseTaille::Petite ? 640 : taille == TClasseTaille::Moyenne ? 760 : 900;
+  return {genre_ == 5 ? largeur : largeur + 60, disponible.height()};
+}
+
+void TFicheAffichageCoursDeRessource::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
+  setGeometry(zone);
+  DisposerElements();
+}
+
+void TFicheAffichageCoursDeRessource::Afficher() {
+  ressourcesConstruites_.clear();
+  MasquerFicheCours();
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  DeclarerColonnes();
+}
+
+void TFicheAffichageCoursDeRessource::Masquer() {
+  ressourcesConstruites_.clear();
+  MasquerFicheCours();
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+}
+
+void TFicheAffichageCoursDeRessource::Actualiser(int32_t code) {
+  IAffichageListe* liste = AffichageListeCourant();
+  AfficherRessources(liste ? liste->LireSelection() : std::vector<uint32_t>{}, code == 1);
+}
+
+void TFicheAffichageCoursDeRessource::AfficherRessources(const std::vector<uint32_t>& ressources, bool colonnes) {
+  ressources_ = ressources;
+  const bool change = ressources_ != ressourcesConstruites_ || Cumul() != cumulConstruit_;
+  ressourcesConstruites_ = ressources_;
+  cumulConstruit_ = Cumul();
+  RemplirPeriode();
+  if (colonnes) DeclarerColonnes();
+  Reconstruire();
+  if (change) {
+    coursSelectionnes_.clear();
+    MasquerFicheCours();
+  }
+  RemplirListe();
+}
+
+void TFicheAffichageCoursDeRessource::RemplirPeriode() {
+  semainesOuvrees_.clear();
+  const uint64_t ouvrees = ParametresUtilisateur().SemainesSelectionnees().Semaines();
+  for (int32_t w = 1; w <= 62; ++w)
+    if ((ouvrees >> w) & 1u) semainesOuvrees_.push_back(w);
+  const int32_t jours = TTempsVT::JoursOuvres().Nombre();
+  comboDebut_->clear();
+  comboFin_->clear();
+  const bool avecSemaines = !semainesOuvrees_.empty() && jours > 0;
+  comboDebut_->setEnabled(avecSemaines);
+  comboFin_->setEnabled(avecSemaines);
+  if (!avecSemaines) {
+    periode_ = {};
+    return;
+  }
+  for (int32_t j = 0; j < jours; ++j) {
+    comboDebut_->addItem(QLocale().toString(VersQDate(DateDuJour(semainesOuvrees_.front(), j)), QLocale::LongFormat));
+    comboFin_->addItem(QLocale().toString(VersQDate(DateDuJour(semainesOuvrees_.back(), j)), QLocale::LongFormat));
+  }
+  // The weekday kept from the last build, else the last one.
+  if (rangDebut_ < 0 || rangDebut_ >= jours) rangDebut_ = jours - 1;
+  if (rangFin_ < 0 || rangFin_ >= jours) rangFin_ = jours - 1;
+  periode_ = {JourPeriode(semainesOuvrees_.front(), rangDebut_), JourPeriode(semainesOuvrees_.back(), rangFin_)};
+  periode_ = ChoisirFin(periode_, periode_.fin);
+  comboDebut_->setCurrentIndex(rangDebut_);
+  comboFin_->setCurrentIndex(rangFin_);
+}
+
+void TFicheAffichageCoursDeRessource::ChoisirJourDebut(int32_t indice) { ChoisirJour(true, indice); }
+void TFicheAffichageCoursDeRessource::ChoisirJourFin(int32_t indice) { ChoisirJour(false, indice); }
+
+void TFicheAffichageCoursDeRessource::ChoisirJour(bool debut, int32_t indice) {
+  if (semainesOuvrees_.empty()) return;
+  // The start is a day of the first working week, the end one of the last.
+  const int32_t semaine = debut ? semainesOuvrees_.front() : semainesOuvrees_.back();
+  periode_ = debut ? ChoisirDebut(periode_, JourPeriode(semaine, indice)) : ChoisirFin(periode_, JourPeriode(semaine, indice));
+  int32_t& rang = debut ? rangDebut_ : rangFin_;
+  rang = static_cast<int32_t>((debut ? periode_.debut : periode_.fin) - int64_t(semaine) * 7);
+  QComboBox* combo = debut ? comboDebut_ : comboFin_;
+  combo->setCurrentIndex(std::clamp(rang, 0, combo->count() - 1));
+  Reconstruire();
+  RemplirListe();
+}
+
+void TFicheAffichageCoursDeRessource::Reconstruire() {
+  const auto& p = ParametresUtilisateur();
+  TParametresCoursRessource parametres;
+  parametres.cumul = Cumul();
+  parametres.inverse = Inverse();
+  parametres.niveauDeploiement = NiveauDeploiement();
+  parametres.semainesOuvrees = p.SemainesSelectionnees().Semaines();
+  parametres.debut = periode_.debut;
+  parametres.fin = periode_.fin;
+  parametres.joursParSemaine = TTempsVT::JoursOuvres().Nombre();
+  parametres.compterJoursFeries = p.ComptabiliserJoursFeries();
+  parametres.compterNonPlaces = p.CompterCoursNonPlaces();
+  parametres.extraitsSeuls = p.ComptabiliserCoursExtraits();
+  parametres.ferie = [](int32_t semaine, int32_t rang) { return EstJourFerie(DateDuJour(semaine, rang)); };
+  std::vector<TEntreeCoursRessource> entrees;
+  if (!semainesOuvrees_.empty())
+    for (uint32_t r : ressources_) entrees.push_back(source_(r));
+  lignes_ = ConstruireLignesCoursRessource(entrees, parametres);
+}
+
+void TFicheAffichageCoursDeRessource::DeclarerColonnes() {
+  colonnes_ = ColonnesCoursRessource(genre_, Cumul(), Inverse(), ParametresUtilisateur().ColonnesCoursDeRessource());
+  liste_->setColumnCount(static_cast<int>(colonnes_.size()));
+  QStringList titres;
+  for (size_t i = 0; i < colonnes_.size(); ++i) {
+    titres << TitreColonne(colonnes_[i]);
+    const std::string& c = colonnes_[i];
+    const int largeur = c == "DeploiementNiveau2" ? (Cumul() ? 60 : 18)
+                        : c == "Etat"             ? 25
+                        : c == "Place"            ? 110
+                        : c.rfind("Duree", 0) == 0 ? 54
+                                                  : 92;
+    liste_->setColumnWidth(static_cast<int>(i), largeur);
+  }
+  liste_->setHorizontalHeaderLabels(titres);
+}
+
+QString TFicheAffichageCoursDeRessource::TitreColonne(const std::string& c) const {
+  if (c == "RessourcePrincipale") return genre_ == 3 ? Q(SupConstEnseignant1) : Q(SupConstDiplome2);
+  if (c == "RessourcePrincipaleEleve") return Q(EcrAffRessourceTitreEtudiants);
+  if (c == "DeploiementNiveau2") return Q(SupConstType1);
+  if (c == "Matiere") return Q(SupConstMatière2);
+  if (c == "RessourceSecondaire") return genre_ == 3 ? Q(SupConstDiplome2) : Q(SupConstEnseignant1);
+  if (c == "Salle") return Q(SupConstSalle1);
+  if (c == "Etat") return Q(EcrAffCoursDeRessourceEt);
+  if (c == "Place") return Q(SupConstPlace1);
+  if (c == "Duree") return Q(SupConstDurée);
+  if (c == "DureePonderee") return Q(SupConstPond_2);
+  if (c == "DureeTotale") return Q(SupConstTotal1);
+  return {};
+}
+
+QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource& l, const std::string& c) const {
+  const bool cumul = Cumul();
+  // The level from which a column writes its value in the accumulated display.
+  const int niveauMatiere = cumul ? (Inverse() ? 3 : 2) : 0;
+  const int niveauAutres = cumul ? (Inverse() ? 2 : 3) : 0;
+  const bool hs = l.horsDecompte && l.niveau != 3;
+  if (c == "RessourcePrincipale" || c == "RessourcePrincipaleEleve")
+    return QString::fromStdString(NomRessource(l.principale));
+  if (c == "DeploiementNiveau2") {
+    if (l.niveau < 1) return {};
+    std::string nom;
+    if (l.regroupement) NomTypologieCours(l.regroupement, nom);
+    return nom.empty() ? Q(SupConstAucun1) : QString::fromStdString(nom);
+  }
+  if (c == "Matiere") {
+    if (l.niveau < niveauMatiere || (!cumul && l.niveau == 0)) return {};
+    TypeMatiereXi m{};
+    return TMatiere::Lire(l.matiere, m) ? QString::fromStdString(m.Libelle.Texte()) : QString();
+  }
+  if (c == "RessourceSecondaire") {
+    if (l.niveau < niveauAutres || (!cumul && l.niveau == 0)) return {};
+    if (l.autres.empty()) return Inverse() ? Q(SupConstAucun1) : QString();
+    return Noms(l.autres);
+  }
+  if (c == "Salle") return l.niveau >= 3 ? Noms(l.salles) : QString();
+  if (c == "Etat") return l.niveau >= 3 ? QString::number(l.etat) : QString();
+  if (c == "Place") {
+    if (l.niveau != 4 || l.mobile || semainesOuvrees_.empty()) return {};
+    const int32_t rang = static_cast<int32_t>(l.date - int64_t(l.semaine) * 7);
+    const QDate d = VersQDate(DateDuJour(l.semaine, rang));
+    if (!l.placee) return QLocale().toString(d, QStringLiteral("dd/MM"));
+    const uint32_t parJour = std::max<uint32_t>(PlacesParJour(), 1);
+    return QLocale().toString(d, QStringLiteral("ddd dd/MM ")) +
+           QString::fromStdString(LibelleHeure(2 * (l.place % parJour)));
+  }
+  if (c == "Duree") return hs ? Q(SupColonHSCourt) : QString::fromStdString(TexteDureeSecondes(l.duree));
+  if (c == "DureePonderee") {
+    const int64_t ecart = l.dureePonderee - l.duree;
+    return ecart == 0 ? QString() : QString(ecart > 0 ? "+" : "") + QString::fromStdString(TexteDureeSecondes(ecart));
+  }
+  if (c == "DureeTotale") return QString::fromStdString(TexteDureeSecondes(l.dureePonderee));
+  return {};
+}
+
+void TFicheAffichageCoursDeRessource::RemplirListe() {
+  const bool aucune = ressources_.empty();
+  message_->setVisible(aucune);
+  titre_->setVisible(!aucune);
+  liste_->setVisible(!aucune);
+  labelDu_->setVisible(!aucune);
+  labelAu_->setVisible(!aucune);
+  comboDebut_->setVisible(!aucune);
+  comboFin_->setVisible(!aucune);
+  niveaux_->setVisible(!aucune && Cumul());
+  boutonInverser_->setVisible(!aucune && Cumul() && !(genre_ == 4 && (ParametresUtilisateur().ColonnesCoursDeRessource() & 8)));
+  QString titre = Cumul() ? (genre_ == 3 ? Q(SupConstServices) : Q(SupConstRecapitulatifCours))
+                          : Q(EcrAffCoursDeRessourceCoursParOrdreChrono);
+  if (ressources_.size() > 1)
+    titre = Q(EcrAffCoursDeRessourceElements).replace(QStringLiteral("%d"), QString::number(ressources_.size())) +
+            " - " + titre;
+  else if (ressources_.size() == 1)
+    titre = QString::fromStdString(NomRessource(ressources_.front())) + " - " + titre;
+  titre_->SetCaption(titre);
+
+  remplissage_ = true;
+  affichees_ = LignesAffichees(lignes_);
+  liste_->clearSelection();
+  liste_->setRowCount(static_cast<int>(affichees_.size()));
+  const bool cumul = Cumul();
+  for (size_t i = 0; i < affichees_.size(); ++i) {
+    const TLigneCoursRessource& l = lignes_[affichees_[i]];
+    for (size_t k = 0; k < colonnes_.size(); ++k) {
+      auto* item = new QTableWidgetItem(TexteCellule(l, colonnes_[k]));
+      if (colonnes_[k].rfind("Duree", 0) == 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      QFont f = liste_->font();
+      f.setBold(l.niveau != 4);  // rows without a course of their own
+      item->setFont(f);
+      // A level paints the cells from its own column on; the cells left of
+      // it are written in grey, the resource rows in white.
+      const int col = static_cast<int>(k);
+      if (l.niveau < 4 && col >= l.niveau) item->setBackground(CouleurNiveau(l.niveau));
+      if (l.niveau == 0)
+        item->setForeground(Qt::white);
+      else if (cumul && col < l.niveau)
+        item->setForeground(Qt::gray);
+      liste_->setItem(static_cast<int>(i), col, item);
+    }
+  }
+  remplissage_ = false;
+  // The courses of the sheet stay selected after a rebuild.
+  SelectionnerLignesDesCours();
+  DisposerElements();
+}
+
+void TFicheAffichageCoursDeRessource::SurSelection() {
+  MasquerFicheCours();
+  coursSelectionnes_.clear();
+  for (const QModelIndex& i : liste_->selectionModel()->selectedRows()) {
+    const size_t n = static_cast<size_t>(i.row());
+    if (n < affichees_.size() && lignes_[affichees_[n]].cours) coursSelectionnes_.insert(lignes_[affichees_[n]].cours);
+  }
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  for (uint32_t c : coursSelectionnes_) FicheCours().ChargerCours(c, true, false);
+  if (!coursSelectionnes_.empty()) AfficherFicheCours(true);
+  // Every shown row of those courses is selected with them.
+  SelectionnerLignesDesCours();
+}
+
+void TFicheAffichageCoursDeRessource::SelectionnerLignesDesCours() {
+  remplissage_ = true;
+  for (size_t i = 0; i < affichees_.size(); ++i)
+    if (lignes_[affichees_[i]].cours && coursSelectionnes_.count(lignes_[affichees_[i]].cours))
+      liste_->selectionModel()->select(liste_->model()->index(static_cast<int>(i), 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  remplissage_ = false;
+}
+
+void TFicheAffichageCoursDeRessource::CliquerNiveau(int32_t bouton) {
+  MasquerFicheCours();
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  coursSelectionnes_.clear();
+  DeployerNiveau(lignes_, bouton);
+  niveauDeploiement = std::clamp(bouton - 1, 0, 4);
+  RemplirListe();
+  SignalerModificationBase();
+}
+
+void TFicheAffichageCoursDeRessource::BasculerLigneAffichee(int32_t ligneAffichee) {
+  if (!Cumul() || ligneAffichee < 0 || size_t(ligneAffichee) >= affichees_.size()) return;
+  BasculerLigne(lignes_, affichees_[size_t(ligneAffichee)]);
+  coursSelectionnes_.clear();
+  RemplirListe();
+  SignalerModificationBase();
+}
+
+void TFicheAffichageCoursDeRessource::Inverser() {
+  if (!Cumul()) return;
+  inverse_ = !inverse_;
+  auto& p = ParametresUtilisateur();
+  if (!(genre_ == 4 && (p.ColonnesCoursDeRessource() & 8))) p.DefinirInverserCoursDeRessource(inverse_);
+  DeclarerColonnes();
+  Reconstruire();
+  RemplirListe();
+}
+
+void TFicheAffichageCoursDeRessource::DisposerElements() {
+  const int32_t h = titre_->height();
+  const int32_t l = width();
+  const int32_t largeurCombo = 210;
+  comboFin_->setGeometry(std::max(l - largeurCombo - 4, 0), 1, largeurCombo, 22);
+  labelAu_->setGeometry(comboFin_->x() - 22, 1, 20, 22);
+  comboDebut_->setGeometry(std::max(labelAu_->x() - largeurCombo - 2, 0), 1, largeurCombo, 22);
+  labelDu_->setGeometry(comboDebut_->x() - 22, 1, 20, 22);
+  titre_->setGeometry(0, 0, l, h);
+  comboDebut_->raise();
+  comboFin_->raise();
+  labelDu_->raise();
+  labelAu_->raise();
+  int32_t haut = h + 3;
+  if (niveaux_->isVisibleTo(this)) {
+    niveaux_->setGeometry(2, haut, 120, 18);
+    haut += 20;
+  }
+  liste_->setGeometry(1, haut, std::max(l - 3, 1), std::max(height() - haut - 4, 1));
+  // The swap button sits between the subject and the other-resource columns.
+  const auto matiere = std::find(colonnes_.begin(), colonnes_.end(), Inverse() ? "RessourceSecondaire" : "Matiere");
+  if (matiere != colonnes_.end()) {
+    const int col = static_cast<int>(matiere - colonnes_.begin()) + 1;
+    const int x = liste_->x() + liste_->horizontalHeader()->sectionViewportPosition(col) - 10;
+    boutonInverser_->setGeometry(x, liste_->y() + 12, 21, 21);
+    boutonInverser_->raise();
+  }
+  message_->setGeometry(0, (height() - 32) / 2, l, 32);
+}
+
+void TFicheAffichageCoursDeRessource::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  DisposerElements();
+}
+
+}  // namespace vt

@@ -1,0 +1,105 @@
+#pragma once
+// The courses of the teachers, diplomas, students or groups selected in the
+// main window's list, over a period chosen between a day of the first
+// working week and a day of the last: in chronological order under a head
+// row per resource, or accumulated by resource, typology, subject, the other
+// resources and the course down to each session, with durations, weighted
+// durations and totals. Selecting rows puts their courses into the course
+// sheet.
+
+#include <QWidget>
+#include <set>
+
+#include "screens/courses/ressource/rules/LignesCoursRessource.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+class QToolButton;
+
+namespace vt {
+
+class TQLSkinPanelTitre;
+
+class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
+  Q_OBJECT
+ public:
+  // The resources' courses as read from the base; tests give their own.
+  using TSource = std::function<TEntreeCoursRessource(uint32_t ressource)>;
+  TFicheAffichageCoursDeRessource(QWidget* parent, int32_t genreListe, TSource source = {});
+  ~TFicheAffichageCoursDeRessource() override;
+  // The one shown, or null: other screens ask whether it is open.
+  static TFicheAffichageCoursDeRessource* Instance();
+
+  QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
+  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
+  void Afficher() override;
+  void Masquer() override;
+  void Actualiser(int32_t code) override;
+
+  // Rebuilds for these resources (the list's selection in the program).
+  void AfficherRessources(const std::vector<uint32_t>& ressources, bool colonnes);
+  // Level button n (1 to 5) of the accumulated display.
+  void CliquerNiveau(int32_t bouton);
+  // A click asking to edit a row: its rows beneath are shown or folded.
+  void BasculerLigneAffichee(int32_t ligneAffichee);
+  void ChoisirJourDebut(int32_t indice);
+  void ChoisirJourFin(int32_t indice);
+  // The subject and other-resource columns swapped.
+  void Inverser();
+  const std::set<uint32_t>& CoursSelectionnes() const { return coursSelectionnes_; }
+
+  const std::vector<TLigneCoursRessource>& Lignes() const { return lignes_; }
+  QTableWidget* Liste() const { return liste_; }
+  QLabel* MessageAucuneSelection() const { return message_; }
+  QComboBox* ComboDebut() const { return comboDebut_; }
+  QComboBox* ComboFin() const { return comboFin_; }
+  TQLSkinPanelTitre* Titre() const { return titre_; }
+  QToolButton* BoutonInverser() const { return boutonInverser_; }
+  const TPeriode& Periode() const { return periode_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  bool Cumul() const;
+  bool Inverse() const { return Cumul() && inverse_; }
+  void RemplirPeriode();
+  void Reconstruire();
+  void DeclarerColonnes();
+  void RemplirListe();
+  void SurSelection();
+  void SelectionnerLignesDesCours();
+  void ChoisirJour(bool debut, int32_t indice);
+  void DisposerElements();
+  QString TexteCellule(const TLigneCoursRessource& l, const std::string& colonne) const;
+  QString TitreColonne(const std::string& colonne) const;
+
+  int32_t genre_;
+  TSource source_;
+  TQLSkinPanelTitre* titre_;
+  QLabel* message_;
+  QLabel* labelDu_;
+  QLabel* labelAu_;
+  QComboBox* comboDebut_;
+  QComboBox* comboFin_;
+  QWidget* niveaux_;
+  QToolButton* boutonInverser_;
+  QTableWidget* liste_;
+  std::vector<uint32_t> ressources_;
+  std::vector<uint32_t> ressourcesConstruites_;
+  bool cumulConstruit_ = false;
+  bool inverse_ = true;
+  std::vector<TLigneCoursRessource> lignes_;
+  std::vector<size_t> affichees_;
+  std::vector<std::string> colonnes_;
+  std::vector<int32_t> semainesOuvrees_;  // ascending
+  TPeriode periode_;
+  int32_t rangDebut_ = 0;  // working-day rank chosen in each combo
+  int32_t rangFin_ = -1;
+  std::set<uint32_t> coursSelectionnes_;
+  bool remplissage_ = false;
+};
+
+}  // namespace vt

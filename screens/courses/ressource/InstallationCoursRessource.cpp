@@ -1,0 +1,17 @@
+#include "screens/courses/ressource/InstallationCoursRessource.h"
+
+#include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "screens/courses/rules/ActualisationCours.h"
+
+namespace vt {
+
+void InstallerCoursRessource() {
+  EnregistrerCadre("TFicheAffichageCoursDeRessource", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheAffichageCoursDeRessource(parent,
+                                               AffichageListeCourant() ? AffichageListeCourant()->GenreListe() : 3);
+  });
+  // The course selection keeps courses out of the extraction while it is open.
+  PortAffichagesCours().CoursRessourceOuvert = [] { return TFicheAffichageCoursDeRessource::Instance() != nullptr; };
+}
+
+}  // namespace vt

@@ -1,0 +1,80 @@
+#include "screens/courses/ressource/rules/SourceCoursRessource.h"
+
+#include <algorithm>
+
+#include "base/temps/Grille.h"
+#include "data/civilites/SupPonderation.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/relations/SupRelationCours.h"
+
+namespace vt {
+
+namespace {
+
+double CoefficientPonderation(uint32_t ponderation) {
+  TypePonderationXi p{};
+  if (!ponderation || !XiPonderation || !XiLireDans(XiPonderation, ponderation, &p)) return 1.0;
+  return static_cast<double>(p.Valeur) / ValeurPonderationParDefaut;
+}
+
+}  // namespace
+
+TEntreeCoursRessource LireCoursRessource(uint32_t ressource) {
+  TEntreeCoursRessource e;
+  e.ressource = ressource;
+  if (!XiCours) return e;
+  TCardinalDynArray numeros;
+  TRelationCours::CoursDeLaRessourceSaufPeres(ressource, numeros);
+  std::vector<uint32_t> vus;
+  const uint32_t placesParHeure = PlacesParHeure();
+  const uint32_t placesParJour = std::max<uint32_t>(PlacesParJour(), 1);
+  for (uint32_t numero : numeros) {
+    if (std::find(vus.begin(), vus.end(), numero) != vus.end()) continue;
+    vus.push_back(numero);
+    TypeCoursXi c{};
+    if (!TCours::Lire(numero, c)) continue;
+    TCoursSource s;
+    s.cours = numero;
+    s.pere = Parente(c) == TypeParenteCours::CoursPere;
+    s.place = EstPlace(c.etat);
+    s.mobile = c.coursMobile != 0;
+    s.extrait = c.extraction != 0;
+    s.etat = c.etat;
+    s.semainesCours = c.domaineCours.semaines.Semaines();
+    s.semainesPotentielles = c.domainePotentiel.semaines.Semaines();
+    s.place_ = c.place;
+    s.jour = static_cast<int32_t>(c.place / placesParJour);
+    s.nombreSemaines = c.nombreSemaines;
+    s.fractionnement = c.fractionnement;
+    // 64 bits: a long course times 3600 stays exact.
+    s.dureeSecondes = placesParHeure ? static_cast<int64_t>(uint64_t(c.duree) * 3600 / placesParHeure) : 0;
+    s.coefficient = CoefficientPonderation(c.ponderation);
+    s.matiere = c.matiere;
+    s.regroupement = c.typologie;
+    s.principale = ressource;
+    TPositionXi position(XiCours);
+    ParcourirRelationsDuCours(
+        numero,
+        [&] {
+          const TypeRelationCoursXi& r = RelationCoursCourante();
+          if (r.ressource == ressource) {
+            s.semainesRelation |= r.semaines;
+          } else if (TRessource::Genre(r.ressource) == TypeGenreRessource::Salle) {
+            if (std::find(s.salles.begin(), s.salles.end(), r.ressource) == s.salles.end())
+              s.salles.push_back(r.ressource);
+          } else if (std::find(s.autres.begin(), s.autres.end(), r.ressource) == s.autres.end()) {
+            s.autres.push_back(r.ressource);
+          }
+          return false;
+        },
+        true);
+    e.cours.push_back(std::move(s));
+  }
+  return e;
+}
+
+}  // namespace vt

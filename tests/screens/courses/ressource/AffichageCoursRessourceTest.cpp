@@ -1,0 +1,144 @@
+// The courses of a resource on an offscreen display over a small base: the
+// no-selection message, both orders read from the base, the level buttons,
+// a click folding rows, the period's days, no working week, and a selected
+// row putting its course into the sheet.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+
+namespace vt::essai {
+namespace {
+
+class AffichageCoursRessource : public BaseGrille {
+ protected:
+  void SetUp() override {
+    BaseGrille::SetUp();
+    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 4));
+    // Two places an hour: 4 places last two hours.
+    mathsCours = CoursPlace(2, 4, E::Pose, Sem(1, 30), {classe, salle}, maths);
+    anglaisCours = CoursPlace(20 + 3, 2, E::Pose, Sem(1, 3), {classe}, anglais);
+  }
+  void TearDown() override {
+    MasquerFicheCours();
+    ReinitialiserParametresUtilisateur();
+    BaseGrille::TearDown();
+  }
+  std::unique_ptr<TFicheAffichageCoursDeRessource> Ouvrir(bool cumul) {
+    ParametresUtilisateur().DefinirTypeAffichageCoursDeRessource(cumul ? 1 : 0);
+    auto f = std::make_unique<TFicheAffichageCoursDeRessource>(nullptr, 3);
+    f->resize(760, 420);
+    f->Afficher();
+    return f;
+  }
+  static std::vector<int> Niveaux(const TFicheAffichageCoursDeRessource& f) {
+    std::vector<int> n;
+    for (size_t i : LignesAffichees(f.Lignes())) n.push_back(f.Lignes()[i].niveau);
+    return n;
+  }
+  static QString Cellule(const TFicheAffichageCoursDeRessource& f, int ligne, const char* titre) {
+    for (int c = 0; c < f.Liste()->columnCount(); ++c)
+      if (f.Liste()->horizontalHeaderItem(c)->text() == titre)
+        return f.Liste()->item(ligne, c) ? f.Liste()->item(ligne, c)->text() : QString();
+    return QStringLiteral("<no column %1>").arg(titre);
+  }
+  uint32_t mathsCours = 0, anglaisCours = 0;
+};
+
+TEST_F(AffichageCoursRessource, SansSelectionSeulLeMessage) {
+  auto f = Ouvrir(true);
+  f->AfficherRessources({}, true);
+  EXPECT_TRUE(f->MessageAucuneSelection()->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->Liste()->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->ComboDebut()->isVisibleTo(f.get()));
+  EXPECT_EQ(f->MessageAucuneSelection()->text().toStdString(), "Sélectionnez un ou plusieurs enseignants");
+}
+
+TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
+  auto f = Ouvrir(false);
+  f->AfficherRessources({prof}, true);
+  f->grab().save("/tmp/x72_chrono.png");
+  ASSERT_EQ(f->Liste()->rowCount(), 1 + 4 + 3) << "a head row, four maths and three English sessions";
+  EXPECT_EQ(Cellule(*f, 0, "Durée").toStdString(), "11h00") << "four sessions of 2h, three of 1h";
+  EXPECT_EQ(Cellule(*f, 1, "Matière").toStdString(), "Maths");
+  EXPECT_EQ(Cellule(*f, 1, "Diplôme").toStdString(), "3A") << "the other resources, rooms apart";
+  EXPECT_EQ(Cellule(*f, 1, "Durée").toStdString(), "2h00");
+  EXPECT_EQ(Cellule(*f, 2, "Matière").toStdString(), "Anglais") << "week 1's English comes on the next day";
+  EXPECT_FALSE(f->BoutonInverser()->isVisibleTo(f.get()));
+  EXPECT_NE(f->Titre()->Caption().indexOf("DUPONT"), -1);
+}
+
+TEST_F(AffichageCoursRessource, CumulNiveauxEtRepli) {
+  auto f = Ouvrir(true);
+  f->AfficherRessources({prof}, true);
+  f->CliquerNiveau(5);
+  f->grab().save("/tmp/x72_cumul.png");
+  // With the stored order (subject first): a row per subject, then the
+  // course's other resources and its sessions.
+  EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1, 2, 3, 4, 4, 4, 4, 2, 3, 4, 4, 4}));
+  EXPECT_EQ(Cellule(*f, 0, "Durée").toStdString(), "11h00");
+  f->CliquerNiveau(1);
+  EXPECT_EQ(Niveaux(*f), (std::vector<int>{0})) << "level button 1: only the resource";
+  f->BasculerLigneAffichee(0);
+  EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1}));
+  f->BasculerLigneAffichee(0);
+  EXPECT_EQ(Niveaux(*f), (std::vector<int>{0}));
+  f->CliquerNiveau(3);
+  EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1, 2, 2}));
+  EXPECT_TRUE(f->BoutonInverser()->isVisibleTo(f.get()));
+  f->Inverser();
+  EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1, 2})) << "both courses under their one diploma, still at level 3";
+  EXPECT_EQ(Cellule(*f, 2, "Diplôme").toStdString(), "3A");
+  EXPECT_TRUE(ParametresUtilisateur().InverserCoursDeRessource()) << "the swap is stored";
+  f->grab().save("/tmp/x72_inverse.png");
+}
+
+TEST_F(AffichageCoursRessource, PeriodeEtSemainesOuvrees) {
+  auto f = Ouvrir(false);
+  f->AfficherRessources({prof}, true);
+  ASSERT_EQ(f->ComboDebut()->count(), 6);
+  // From the second day of week 1: that week's maths (first day) is left out.
+  f->ChoisirJourDebut(1);
+  EXPECT_EQ(f->Liste()->rowCount(), 1 + 3 + 3);
+  // An end day before the start day of the same week cannot happen across
+  // weeks 1-4; with one working week it moves to the start.
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(2, 2));
+  f->AfficherRessources({prof}, false);
+  f->ChoisirJourDebut(3);
+  f->ChoisirJourFin(0);
+  EXPECT_EQ(f->Periode().fin, f->Periode().debut);
+  EXPECT_EQ(f->ComboFin()->currentIndex(), 3);
+
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire{});
+  f->AfficherRessources({prof}, false);
+  EXPECT_EQ(f->ComboDebut()->count(), 0);
+  EXPECT_FALSE(f->ComboDebut()->isEnabled());
+  EXPECT_FALSE(f->ComboFin()->isEnabled());
+  EXPECT_EQ(f->Liste()->rowCount(), 0);
+}
+
+TEST_F(AffichageCoursRessource, SelectionDansLaFiche) {
+  auto f = Ouvrir(false);
+  f->AfficherRessources({prof}, true);
+  f->Liste()->selectRow(1);
+  EXPECT_EQ(f->CoursSelectionnes(), (std::set<uint32_t>{mathsCours}));
+  EXPECT_EQ(CoursDeLaFiche(&FicheCours()), (std::vector<uint32_t>{mathsCours}));
+  int choisies = 0;
+  for (const QModelIndex& i : f->Liste()->selectionModel()->selectedRows()) {
+    (void)i;
+    ++choisies;
+  }
+  EXPECT_EQ(choisies, 4) << "every row of the course is selected with it";
+  f->AfficherRessources({classe}, false);
+  EXPECT_TRUE(f->CoursSelectionnes().empty()) << "other resources: the selection goes";
+}
+
+}  // namespace
+}  // namespace vt::essai
