@@ -10,8 +10,10 @@
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/creation/RessourcesCoursFiche.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/rules/AccordSelections.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/planning/affichage/ChampsAffichage.h"
@@ -62,6 +64,8 @@ void LireCrochetsDesEcrans(TCrochetsLus& crochets) {
   VT_TABLE(TypePortAffichagesCours, PortAffichagesCours());
   VT_TABLE(TypePortSelecteurCalendrier, PortSelecteurCalendrier());
   VT_TABLE(TypePortSaisieDomaines, PortSaisieDomaines());
+  VT_TABLE(TypePortLegendeFicheCours, PortLegendeFicheCours());
+  VT_TABLE(TypePortAccordSelections, PortAccordSelections());
   VT_TABLE(TypePortPanneauDisponibilites, PortPanneauDisponibilites());
   VT_TABLE(TypePortProtection, PortProtection());
   VT_TABLE(TypePortTypologies, PortTypologies());
