@@ -8,6 +8,9 @@
 #include "domain/occupation/Occupation.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "screens/courses/creation/ReglesCreation.h"
+#include "screens/courses/creation/VolumesRessource.h"
+#include "data/matieres/SupMatiere.h"
+#include "base/temps/Grille.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
 #include "database/bases/NetBaseApplication.h"
 
@@ -79,6 +82,60 @@ TEST_F(GrilleCreation, BreaksBoxFollowsTheLunchBreakRule) {
     dp.Activation = c.active;
     dp.GenresRessources = c.genres;
     EXPECT_EQ(PausesConcernees(), c.visible) << c.active;
+  }
+}
+
+// The hours a class has in a subject, as a table of its courses against
+// the period asked (weeks 1-5): placed courses count their weeks in it, a
+// course not placed all its weeks, a father nothing, another subject nothing.
+TEST_F(GrilleCreation, HoursOfAClassInTheSubject) {
+  uint32_t maths = 0, physique = 0;
+  auto matieres = [&] {
+    for (auto [nom, n] : {std::pair{"MATHS", &maths}, std::pair{"PHYSIQUE", &physique}}) {
+      TypeMatiereXi m;
+      InitialiserMatiere(m);
+      m.Code.Definir(nom);
+      m.Libelle.Definir(nom);
+      EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, *n));
+    }
+  };
+  matieres();
+  auto cours = [&](uint32_t matiere, uint64_t semaines, E etat) {
+    const uint32_t n = Cours(semaines, semaines, etat, false, EstPlace(uint8_t(etat)) ? 4 : 0);
+    TypeCoursXi c{};
+    EXPECT_TRUE(TCours::Lire(n, c));
+    c.matiere = matiere;
+    EXPECT_FALSE(BaseRelations::Cours()->ModifierArticle(n, &c));
+    Relation(n, c1, semaines);
+    return n;
+  };
+  const uint64_t heure = 2ull * 3600 / PlacesParHeure();  // a course of two places
+  struct Cas {
+    const char* nom;
+    std::function<void()> creer;
+    uint64_t periode, annuel;  // in courses of one week
+  };
+  const std::vector<Cas> cas = {
+      {"placed, weeks 4-7", [&] { cours(maths, Sem(4, 7), E::Pose); }, 2, 4},
+      {"unplaced, weeks 4-7", [&] { cours(maths, Sem(4, 7), E::APoser); }, 4, 4},
+      {"another subject", [&] { cours(physique, Sem(1, 5), E::Pose); }, 0, 0},
+      {"a father and its son",
+       [&] {
+         const uint32_t pere = cours(maths, Sem(1, 5), E::APoser);
+         LierFils(pere, cours(maths, Sem(1, 2), E::Pose));
+       },
+       2, 2},
+  };
+  for (const Cas& c : cas) {
+    if (&c != &cas.front()) {
+      TearDown();
+      SetUp();
+      matieres();
+    }
+    c.creer();
+    EXPECT_EQ(SecondesCoursDeLaMatiere(c1, "MATHS", false, Sem(1, 5)), c.periode * heure) << c.nom;
+    EXPECT_EQ(SecondesCoursDeLaMatiere(c1, "MATHS", true, 0), c.annuel * heure) << c.nom;
+    EXPECT_EQ(SecondesCoursDeLaMatiere(c1, "MATHS", false, 0), 0u) << c.nom;
   }
 }
 
