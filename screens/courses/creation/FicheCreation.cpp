@@ -660,7 +660,7 @@ void TFicheCreation::RepeindreGrille() {
   for (int c = 0; c < grille_->columnCount(); ++c)
     for (int r = 0; r < grille_->rowCount(); ++r) {
       const uint32_t place = uint32_t(r) + uint32_t(c) * places;
-      const TypeCouleursCellule couleurs = CouleursCellule(fiche, place);
+      const TypeCouleursCaseCreation couleurs = CouleursCaseCreation(fiche, place);
       QTableWidgetItem* item = grille_->item(r, c);
       if (!item) grille_->setItem(r, c, item = new QTableWidgetItem());
       item->setBackground(QColor::fromRgb(couleurs.Fond));

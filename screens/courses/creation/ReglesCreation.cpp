@@ -245,8 +245,8 @@ TypeBilanCreation CreerCopies(const TypeFicheCours& fiche, const TypeChoixCreati
   return bilan;
 }
 
-TypeCouleursCellule CouleursCellule(const TypeFicheCours& fiche, uint32_t place) {
-  TypeCouleursCellule c;
+TypeCouleursCaseCreation CouleursCaseCreation(const TypeFicheCours& fiche, uint32_t place) {
+  TypeCouleursCaseCreation c;
   if (PlaceDansOccupation(fiche.IndisposCours, place)) c.Fond = CouleurPeinteIndispo;
   else if (PlaceDansOccupation(fiche.VoeuxCours, place)) c.Fond = CouleurPeinteVoeu;
   if (PlaceDansOccupation(fiche.OccupationRessources, place)) c.Marque = CouleurMarqueOccupee;

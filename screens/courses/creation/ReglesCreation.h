@@ -119,12 +119,12 @@ class TPeintureGrille {
 // already taken, so that the planner sees where the course will clash.
 inline constexpr uint32_t CouleurPeinteIndispo = 0xFF0000, CouleurPeinteVoeu = 0x00C000,
                           CouleurPeinteGrille = 0x808080, CouleurMarqueOccupee = 0xFFFFFF;
-struct TypeCouleursCellule {
+struct TypeCouleursCaseCreation {
   uint32_t Fond = CouleurPeinteGrille;
   uint32_t Marque = CouleurPeinteGrille;
-  bool operator==(const TypeCouleursCellule&) const = default;
+  bool operator==(const TypeCouleursCaseCreation&) const = default;
 };
-TypeCouleursCellule CouleursCellule(const TypeFicheCours& fiche, uint32_t place);
+TypeCouleursCaseCreation CouleursCaseCreation(const TypeFicheCours& fiche, uint32_t place);
 
 // Whether the base's lunch-break rule (active) concerns teachers: the
 // "respect the breaks" box means nothing otherwise.

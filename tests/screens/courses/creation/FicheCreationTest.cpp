@@ -177,9 +177,10 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   d.Exemplaires()->setCurrentIndex(1);
   d.grab().save("/tmp/creation-cours.png");
   // MARTIN's other course marks its places white, the others stay grey.
-  for (int ligne : {0, 1, 2, 3})
-    EXPECT_EQ(g->item(ligne, 2)->foreground().color().rgb() & 0xFFFFFFu, ligne == 1 || ligne == 2 ? 0xFFFFFFu : 0x808080u)
-        << ligne;
+  for (int ligne : {0, 1, 2, 3}) {
+    const uint32_t attendue = ligne == 1 || ligne == 2 ? CouleurMarqueOccupee : CouleurPeinteGrille;
+    EXPECT_EQ(g->item(ligne, 2)->foreground().color().rgb() & 0xFFFFFFu, attendue) << ligne;
+  }
 
   // "Créer": two copies through the course service's stand-ins.
   std::vector<TypeFicheCreationCours> creees;

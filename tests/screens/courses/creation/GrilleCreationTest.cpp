@@ -9,7 +9,6 @@
 #include "screens/courses/creation/EditionRubriques.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/creation/VolumesRessource.h"
-#include "data/matieres/SupMatiere.h"
 #include "base/temps/Grille.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
 #include "database/bases/NetBaseApplication.h"
@@ -48,16 +47,16 @@ TEST_F(GrilleCreation, ColoursAndOccupationMarks) {
   MarquerPlaceOccupation(Fiche().VoeuxCours, 8);
   Fiche().CalculerOccupations();
   const uint32_t gris = CouleurPeinteGrille, blanc = CouleurMarqueOccupee;
-  EXPECT_EQ(CouleursCellule(Fiche(), 3), (TypeCouleursCellule{gris, gris}));
-  EXPECT_EQ(CouleursCellule(Fiche(), 4), (TypeCouleursCellule{gris, blanc}));
-  EXPECT_EQ(CouleursCellule(Fiche(), 5), (TypeCouleursCellule{CouleurPeinteIndispo, blanc}));
-  EXPECT_EQ(CouleursCellule(Fiche(), 6), (TypeCouleursCellule{gris, gris}));
-  EXPECT_EQ(CouleursCellule(Fiche(), 8), (TypeCouleursCellule{CouleurPeinteVoeu, gris}));
+  EXPECT_EQ(CouleursCaseCreation(Fiche(), 3), (TypeCouleursCaseCreation{gris, gris}));
+  EXPECT_EQ(CouleursCaseCreation(Fiche(), 4), (TypeCouleursCaseCreation{gris, blanc}));
+  EXPECT_EQ(CouleursCaseCreation(Fiche(), 5), (TypeCouleursCaseCreation{CouleurPeinteIndispo, blanc}));
+  EXPECT_EQ(CouleursCaseCreation(Fiche(), 6), (TypeCouleursCaseCreation{gris, gris}));
+  EXPECT_EQ(CouleursCaseCreation(Fiche(), 8), (TypeCouleursCaseCreation{CouleurPeinteVoeu, gris}));
   // The teacher leaves: no mark any more.
   TEditeurRubriques(Fiche(), GenreVersCategorie(uint8_t(G::Professeur)))
       .RetirerRessourceFiche(Fiche().RubriqueDeLElement(prof, GenreVersCategorie(uint8_t(G::Professeur))));
   Fiche().CalculerOccupations();
-  EXPECT_EQ(CouleursCellule(Fiche(), 4).Marque, gris);
+  EXPECT_EQ(CouleursCaseCreation(Fiche(), 4).Marque, gris);
 }
 
 TEST_F(GrilleCreation, BreaksBoxFollowsTheLunchBreakRule) {
@@ -91,24 +90,11 @@ TEST_F(GrilleCreation, BreaksBoxFollowsTheLunchBreakRule) {
 TEST_F(GrilleCreation, HoursOfAClassInTheSubject) {
   uint32_t maths = 0, physique = 0;
   auto matieres = [&] {
-    for (auto [nom, n] : {std::pair{"MATHS", &maths}, std::pair{"PHYSIQUE", &physique}}) {
-      TypeMatiereXi m;
-      InitialiserMatiere(m);
-      m.Code.Definir(nom);
-      m.Libelle.Definir(nom);
-      EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, *n));
-    }
+    maths = NouvelleMatiere("MATHS");
+    physique = NouvelleMatiere("PHYSIQUE");
   };
   matieres();
-  auto cours = [&](uint32_t matiere, uint64_t semaines, E etat) {
-    const uint32_t n = Cours(semaines, semaines, etat, false, EstPlace(uint8_t(etat)) ? 4 : 0);
-    TypeCoursXi c{};
-    EXPECT_TRUE(TCours::Lire(n, c));
-    c.matiere = matiere;
-    EXPECT_FALSE(BaseRelations::Cours()->ModifierArticle(n, &c));
-    Relation(n, c1, semaines);
-    return n;
-  };
+  auto cours = [&](uint32_t matiere, uint64_t semaines, E etat) { return CoursDeMatiere(matiere, semaines, etat, c1); };
   const uint64_t heure = 2ull * 3600 / PlacesParHeure();  // a course of two places
   struct Cas {
     const char* nom;

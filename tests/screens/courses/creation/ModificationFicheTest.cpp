@@ -24,15 +24,8 @@ class ModificationFiche : public BaseCreation {
  public:
   void SetUp() override {
     BaseCreation::SetUp();
-    for (const char* nom : {"MATHS", "PHYSIQUE", "CHIMIE"}) {
-      TypeMatiereXi m;
-      InitialiserMatiere(m);
-      m.Code.Definir(nom);
-      m.Libelle.Definir(nom);
-      uint32_t n = 0;
-      EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
-      matieres.push_back(n);
-    }
+    matieres.clear();
+    for (const char* nom : {"MATHS", "PHYSIQUE", "CHIMIE"}) matieres.push_back(NouvelleMatiere(nom));
     semainesAvant_ = ParametresUtilisateur().SemainesSelectionnees();
     ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(1, 10));
     ParametresTraitement().Reinitialiser();
@@ -78,15 +71,6 @@ class ModificationFiche : public BaseCreation {
     EnregistrerClasseTable("DISPONIBILITERESSOURCE", TNetDisponibiliteRessource::ReferenceClasse(),
                            &XiDisponibiliteRessource);
   }
-  uint32_t CoursDeMatiere(uint32_t matiere, uint64_t semaines) {
-    const uint32_t n = Cours(semaines, semaines, E::Pose, false, 4);
-    TypeCoursXi c{};
-    EXPECT_TRUE(TCours::Lire(n, c));
-    c.matiere = matiere;
-    EXPECT_FALSE(BaseRelations::Cours()->ModifierArticle(n, &c));
-    Relation(n, prof, semaines);
-    return n;
-  }
   void Charger(const std::vector<uint32_t>& cours) {
     FicheCours().Initialiser(D::Plage(1, 10));
     for (uint32_t c : cours) FicheCours().ChargerCours(c, false, false);
@@ -125,7 +109,8 @@ TEST_F(ModificationFiche, SubjectOfTheSheetsCourses) {
   };
   const std::vector<Cas> cas = {
       {"one course, creation row", {{0, Sem(1, 10)}}, 0, BD_ReponseOui, 2, {0}, false},
-      {"two subjects: the creation row does nothing", {{0, Sem(1, 10)}, {1, Sem(1, 10)}}, 0, BD_ReponseOui, 0, {}, false},
+      {"two subjects: the creation row does nothing", {{0, Sem(1, 10)}, {1, Sem(1, 10)}}, 0, BD_ReponseOui, 0, {},
+       false},
       {"two subjects, the first row", {{0, Sem(1, 10)}, {1, Sem(1, 10)}}, 1, BD_ReponseOui, 2, {0}, true},
       {"two courses declined", {{0, Sem(1, 10)}, {0, Sem(1, 10)}}, 0, 7, 0, {}, true},
       {"outside the processing weeks", {{0, Sem(1, 10)}, {0, Sem(20, 30)}}, 0, BD_ReponseOui, 2, {0}, true},
@@ -136,7 +121,8 @@ TEST_F(ModificationFiche, SubjectOfTheSheetsCourses) {
       SetUp();
     }
     std::vector<uint32_t> cours;
-    for (const auto& [rang, semaines] : c.cours) cours.push_back(CoursDeMatiere(matieres[size_t(rang)], semaines));
+    for (const auto& [rang, semaines] : c.cours)
+      cours.push_back(CoursDeMatiere(matieres[size_t(rang)], semaines, E::Pose, prof));
     Charger(cours);
     matiereChoisie = matieres[2];
     reponse = c.reponse;
@@ -151,7 +137,7 @@ TEST_F(ModificationFiche, SubjectOfTheSheetsCourses) {
 
 // Under consultation nothing is asked nor changed.
 TEST_F(ModificationFiche, ConsultationChangesNothing) {
-  Charger({CoursDeMatiere(matieres[0], Sem(1, 10))});
+  Charger({CoursDeMatiere(matieres[0], Sem(1, 10), E::Pose, prof)});
   const uint8_t avant = ModeConnexion();
   DefinirModeConnexion(MC_Consultation);
   matiereChoisie = matieres[1];
