@@ -10,6 +10,9 @@
 #include "data/relations/RelationsCours.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/creation/SemainesLibres.h"
+#include "screens/courses/creation/OutilsRubriques.h"
+#include "screens/courses/creation/VolumesRessource.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
 #include <set>
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
@@ -299,6 +302,29 @@ std::vector<TypeRessourceChoisie> ChoisirRessources(G genre, bool multi, const Q
   return PortChoixRessources() ? PortChoixRessources()(genre, multi, ancre) : std::vector<TypeRessourceChoisie>{};
 }
 
+namespace {
+// The hours the class, TD or option already has in the course's subject
+// over the user's period.
+void CelluleVolume(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  QPainter* p = liste->Canvas();
+  if (!l || !p || l->EstRubrique || !l->Numero) return;
+  const uint64_t secondes = SecondesCoursDeLaMatiere(l->Numero, MatiereDeReference(), false,
+                                                     ParametresUtilisateur().SemainesSelectionnees().Semaines());
+  p->drawText(rect.adjusted(5, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+              Q(TexteHeuresMinutes(int64_t(secondes / 60))));
+}
+}  // namespace
+
+std::string MatiereDeReference() {
+  if (ModeFiche() == TypeModeFiche::Creation) {
+    TypeMatiereXi m{};
+    const uint32_t n = FicheCreation().Matiere();
+    return n && XiMatiere && XiLireDans(XiMatiere, n, &m) ? m.Libelle.Texte() : std::string{};
+  }
+  return FicheCours().Cours.Nombre ? TexteMatiereDuCours(IndiceA(FicheCours().Cours, 1)) : std::string{};
+}
+
 std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool multi, const QRect& ancre) {
   TFicheSelection& f = TFicheSelection::Instance();
   f.hide();
@@ -326,6 +352,8 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
   } else {
     const int largeur = genre == G::TD || genre == G::Option ? 400 : 360;
     l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom);
+    if (rubriques::EstPartie(genre) && ModeFiche() != TypeModeFiche::Extraction)
+      l->AjouterColonne("2", 130, Q(EcrLibreVolumeHorairePeriode.Texte()), valider, CelluleVolume);
     l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
   }
   TKvdOptions options{TKvdOption::AvecModification};
@@ -352,7 +380,7 @@ std::string LibelleMatiere(uint32_t matiere) {
 void CelluleMatiere(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   DessinerLigneSelection(liste, aRow, rect, [](uint32_t n) { return Q(LibelleMatiere(n)); });
 }
-uint32_t ChoisirMatiereDansSelection(const QRect& ancre) {
+std::vector<uint32_t> ChoisirMatieresDansSelection(const QRect& ancre, bool multi) {
   TFicheSelection& f = TFicheSelection::Instance();
   f.hide();
   f.InitialiserSelection(GS_Matieres, false, false, true, 0, false);
@@ -362,22 +390,40 @@ uint32_t ChoisirMatiereDansSelection(const QRect& ancre) {
   l->SupprimerColonnes();
   l->AjouterColonne("1", 260, "", TFicheSelection::ModifierCellule, CelluleMatiere);
   l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
-  l->Liste()->SetKvdOptions({TKvdOption::AvecModification});
+  TKvdOptions options{TKvdOption::AvecModification};
+  if (multi) options.Inclure(TKvdOption::AvecMultiSelec);
+  l->Liste()->SetKvdOptions(options);
   f.CalculTailleFenetre(true);
-  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1 ||
-      l->NombreSelections() == 0)
-    return 0;
-  const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(1)) - 1);
-  return ligne && !ligne->EstRubrique ? ligne->Numero : 0;
+  std::vector<uint32_t> choisies;
+  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1) return choisies;
+  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
+    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
+    if (!ligne || ligne->EstRubrique || !ligne->Numero) continue;
+    choisies.push_back(ligne->Numero);
+    if (!multi) break;
+  }
+  return choisies;
 }
 }  // namespace
 
 TChoixMatiere& PortChoixMatiere() {
-  static TChoixMatiere choix = ChoisirMatiereDansSelection;
+  static TChoixMatiere choix = [](const QRect& ancre) {
+    const std::vector<uint32_t> m = ChoisirMatieresDansSelection(ancre, false);
+    return m.empty() ? 0u : m.front();
+  };
   return choix;
 }
 
 uint32_t ChoisirMatiere(const QRect& ancre) { return PortChoixMatiere() ? PortChoixMatiere()(ancre) : 0; }
+
+TChoixMatieres& PortChoixMatieres() {
+  static TChoixMatieres choix = [](const QRect& ancre) { return ChoisirMatieresDansSelection(ancre, true); };
+  return choix;
+}
+
+std::vector<uint32_t> ChoisirMatieres(const QRect& ancre) {
+  return PortChoixMatieres() ? PortChoixMatieres()(ancre) : std::vector<uint32_t>{};
+}
 
 void InstallerArticlesRessources() {
   TPortsSelection& ports = PortsSelection();

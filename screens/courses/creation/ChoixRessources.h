@@ -24,6 +24,7 @@ VT_TEXTE(EcrLibreSite, "Site")
 inline const TChaineRessource ChoixRessources_EcrLibreGroupeCapac{"EcrLibreGroupe/Capac", "Groupe/Capac."};
 VT_TEXTE(EcrLibreNb, "Nb")
 VT_TEXTE(EcrLibreOcc, "Occ.")
+VT_TEXTE(EcrLibreVolumeHorairePeriode, "Volume horaire (période)")
 inline const TChaineRessource ChoixRessources_SupConstGr2{"SupConstGr.2", "Gr."};
 VT_TEXTE(EcrLibreImpossibleDInsererPlusDUneOccurence, "Impossible d'insérer plus d'une occurrence de ce groupe.")
 VT_TEXTE(EcrLibreVeuillezSaisirUneValeurCompriseEntre, "Veuillez saisir une valeur comprise entre 1 et %d.")
@@ -47,6 +48,10 @@ std::vector<TypeRessourceChoisie> ChoisirRessources(TypeGenreRessource genre, bo
 using TChoixMatiere = std::function<uint32_t(const QRect& ancre)>;
 TChoixMatiere& PortChoixMatiere();
 uint32_t ChoisirMatiere(const QRect& ancre);
+// Several subjects at once (the extraction's criteria); tests put a stand-in.
+using TChoixMatieres = std::function<std::vector<uint32_t>(const QRect& ancre)>;
+TChoixMatieres& PortChoixMatieres();
+std::vector<uint32_t> ChoisirMatieres(const QRect& ancre);
 
 // The selection dialog set up for the kind (course checks on the sheet of
 // the editing context); empty when cancelled.
@@ -70,6 +75,10 @@ uint32_t OccurrencesDisponibles(const TypeFicheCours& fiche, uint32_t salle);
 // An entered occurrence count: blanks removed, a text that is no number is
 // 1; false (with the message to show) when above the rooms available.
 bool LireOccurrences(const std::string& texte, uint32_t disponibles, uint32_t& valeur, std::string& refus);
+
+// The subject whose hours the class list shows: the creation sheet's, else
+// that of the course sheet's first course.
+std::string MatiereDeReference();
 
 // The rows of the resource kinds for the selection dialog, read from the
 // resource table (installed at start unless a screen gave its own).

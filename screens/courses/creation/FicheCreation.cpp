@@ -72,7 +72,6 @@ const TChaineRessource* const TitresListes[TFicheCreation::NombreListes] = {
     &FicheCours_SupConstSalles1};
 
 constexpr int HauteurLigne = 17;
-constexpr uint32_t CouleurPeinteIndispo = 0xFF0000, CouleurPeinteVoeu = 0x00C000, CouleurPeinteGrille = 0x808080;
 
 uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
 
@@ -407,10 +406,11 @@ void TFicheCreation::Initialiser(const D& semaines) {
   protection_->setChecked(false);
   ProtectionCochee();
   memo_->clear();
-  pauses_->setVisible(true);
+  pauses_->setVisible(PausesConcernees());
   ChoisirPinceau(Memorises().modePeinture);
   ActualiserListes();
   AfficherEffectifCalcule();
+  FicheCreation().CalculerOccupations();
   RepeindreGrille();
 }
 
@@ -563,6 +563,7 @@ void TFicheCreation::EditeurModifie(int i) {
   AfficherEffectifCalcule();
   RemplirListe(CategorieSalle);
   DisposerEditeurs();
+  fiche.CalculerOccupations();
   RepeindreGrille();
   ControlerCreation();
 }
@@ -600,6 +601,7 @@ void TFicheCreation::ModifierRubrique(int k, int ligne) {
   ActualiserListes();
   SelectionnerRubriqueCourante();
   AfficherEffectifCalcule();
+  FicheCreation().CalculerOccupations();
   RepeindreGrille();
 }
 
@@ -612,6 +614,7 @@ void TFicheCreation::RetirerRubriqueCourante() {
   ActualiserListes();
   SelectionnerRubriqueCourante();
   AfficherEffectifCalcule();
+  FicheCreation().CalculerOccupations();
   RepeindreGrille();
 }
 
@@ -657,12 +660,14 @@ void TFicheCreation::RepeindreGrille() {
   for (int c = 0; c < grille_->columnCount(); ++c)
     for (int r = 0; r < grille_->rowCount(); ++r) {
       const uint32_t place = uint32_t(r) + uint32_t(c) * places;
-      const uint32_t couleur = PlaceDansOccupation(fiche.IndisposCours, place) ? CouleurPeinteIndispo
-                               : PlaceDansOccupation(fiche.VoeuxCours, place) ? CouleurPeinteVoeu
-                                                                               : CouleurPeinteGrille;
+      const TypeCouleursCaseCreation couleurs = CouleursCaseCreation(fiche, place);
       QTableWidgetItem* item = grille_->item(r, c);
       if (!item) grille_->setItem(r, c, item = new QTableWidgetItem());
-      item->setBackground(QColor::fromRgb(couleur));
+      item->setBackground(QColor::fromRgb(couleurs.Fond));
+      // The mark: a small square in the cell's corner.
+      item->setText(QStringLiteral("\u25AA"));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
+      item->setForeground(QColor::fromRgb(couleurs.Marque));
     }
 }
 
@@ -895,6 +900,7 @@ void OuvrirFicheCreation() {
   TFicheCreation dialogue(QApplication::activeWindow());
   dialogue.Initialiser(ParametresTraitement().DomaineTraitement(true));
   PreRemplir(dialogue);
+  FicheCreation().CalculerOccupations();
   dialogue.ActualiserListes();
   dialogue.SelectionnerRubriqueCourante();
   dialogue.exec();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/network/ProxiesServices.h"
 #include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/verification/GroupesDuCours.h"
 #include "services/contrats/Accesseurs.h"
@@ -240,6 +243,19 @@ TypeBilanCreation CreerCopies(const TypeFicheCours& fiche, const TypeChoixCreati
     if (choix.Protege && s.Acces) suite(s.Acces(cours, choix.AccesPersonnalise));
   }
   return bilan;
+}
+
+TypeCouleursCaseCreation CouleursCaseCreation(const TypeFicheCours& fiche, uint32_t place) {
+  TypeCouleursCaseCreation c;
+  if (PlaceDansOccupation(fiche.IndisposCours, place)) c.Fond = CouleurPeinteIndispo;
+  else if (PlaceDansOccupation(fiche.VoeuxCours, place)) c.Fond = CouleurPeinteVoeu;
+  if (PlaceDansOccupation(fiche.OccupationRessources, place)) c.Marque = CouleurMarqueOccupee;
+  return c;
+}
+
+bool PausesConcernees() {
+  const TParametresDemiPension* p = ParametresDemiPensionDe(NetBaseApplication(0));
+  return p && p->Activation && p->GenresRessources.Contient(TypeGenreRessource::Professeur);
 }
 
 }  // namespace vt

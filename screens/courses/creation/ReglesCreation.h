@@ -114,6 +114,22 @@ class TPeintureGrille {
   bool poser_;
 };
 
+// A cell of the day grid: red where the course may not go, green where it
+// is wished, grey otherwise; its mark white where the sheet's resources are
+// already taken, so that the planner sees where the course will clash.
+inline constexpr uint32_t CouleurPeinteIndispo = 0xFF0000, CouleurPeinteVoeu = 0x00C000,
+                          CouleurPeinteGrille = 0x808080, CouleurMarqueOccupee = 0xFFFFFF;
+struct TypeCouleursCaseCreation {
+  uint32_t Fond = CouleurPeinteGrille;
+  uint32_t Marque = CouleurPeinteGrille;
+  bool operator==(const TypeCouleursCaseCreation&) const = default;
+};
+TypeCouleursCaseCreation CouleursCaseCreation(const TypeFicheCours& fiche, uint32_t place);
+
+// Whether the base's lunch-break rule (active) concerns teachers: the
+// "respect the breaks" box means nothing otherwise.
+bool PausesConcernees();
+
 // The memo as stored: blanks trimmed at both ends, 255 bytes at most (never
 // cutting a character in two).
 std::string MemoStocke(const std::string& texte);

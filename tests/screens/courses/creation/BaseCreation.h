@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/temps/Jours.h"
+#include "data/matieres/SupMatiere.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/creation/ContexteEdition.h"
 #include "tests/domain/relations/BaseRelations.h"
@@ -60,6 +61,26 @@ class BaseCreation : public BaseRelations {
     TRessource::Lire(n, r);
     r.effectifSaisi = e;
     EXPECT_FALSE(Ressources()->ModifierArticle(n, &r));
+  }
+  uint32_t NouvelleMatiere(const char* nom) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Code.Definir(nom);
+    m.Libelle.Definir(nom);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
+    return n;
+  }
+  // A course of the subject holding the resource over its weeks (placed at
+  // places 4-5 when its state is placed).
+  uint32_t CoursDeMatiere(uint32_t matiere, uint64_t semaines, TypeEtatCours etat, uint32_t ressource) {
+    const uint32_t n = Cours(semaines, semaines, etat, false, EstPlace(uint8_t(etat)) ? 4 : 0);
+    TypeCoursXi c{};
+    EXPECT_TRUE(TCours::Lire(n, c));
+    c.matiere = matiere;
+    EXPECT_FALSE(BaseRelations::Cours()->ModifierArticle(n, &c));
+    Relation(n, ressource, semaines);
+    return n;
   }
   static TypeFicheCours& Fiche() { return FicheCreation(); }
   // The rows of a kind as "name:first-last" (weeks), in sheet order.

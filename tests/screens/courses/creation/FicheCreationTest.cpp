@@ -54,9 +54,14 @@ class FicheCreationEcran : public BaseCreation {
     };
     PortChoixMatiere() = [this](const QRect&) { return matiere; };
     suites_ = SuitesCreation();
+    ecrans_ = EcransFicheCours();
+    TypeEcransFicheCours e = ecrans_;
+    e.EcranCreationActif = [] { return ModeFiche() == TypeModeFiche::Creation; };
+    InstallerEcransFicheCours(std::move(e));
   }
   void TearDown() override {
     SuitesCreation() = suites_;
+    InstallerEcransFicheCours(ecrans_);
     PortChoixRessources() = ancienChoix_;
     PortChoixMatiere() = ancienneMatiere_;
     InstallerBoiteDeDialogue(ancienneBoite_);
@@ -80,9 +85,13 @@ class FicheCreationEcran : public BaseCreation {
   TChoixRessources ancienChoix_;
   TChoixMatiere ancienneMatiere_;
   TypeSuitesCreation suites_;
+  TypeEcransFicheCours ecrans_;
 };
 
 TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
+  // MARTIN teaches elsewhere on the third day at places 1-2.
+  const uint32_t ailleurs = 1 + 2 * PlacesParJour();
+  Relation(Cours(Sem(1, 10), Sem(1, 10), TypeEtatCours::Pose, false, ailleurs), prof2, Sem(4, 4));
   TFicheCreation d;
   d.Initialiser(D::Plage(1, 10));
   d.show();
@@ -167,6 +176,11 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   d.Protection()->click();
   d.Exemplaires()->setCurrentIndex(1);
   d.grab().save("/tmp/creation-cours.png");
+  // MARTIN's other course marks its places white, the others stay grey.
+  for (int ligne : {0, 1, 2, 3}) {
+    const uint32_t attendue = ligne == 1 || ligne == 2 ? CouleurMarqueOccupee : CouleurPeinteGrille;
+    EXPECT_EQ(g->item(ligne, 2)->foreground().color().rgb() & 0xFFFFFFu, attendue) << ligne;
+  }
 
   // "Créer": two copies through the course service's stand-ins.
   std::vector<TypeFicheCreationCours> creees;

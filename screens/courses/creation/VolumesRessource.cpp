@@ -1,0 +1,50 @@
+#include "screens/courses/creation/VolumesRessource.h"
+
+#include <algorithm>
+
+#include "base/temps/Grille.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/relations/ParcoursCours.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/values/TableauxDynamiques.h"
+
+namespace vt {
+
+using D = TypeDomaineHebdomadaire;
+
+std::string TexteMatiereDuCours(uint32_t cours) {
+  TypeCoursXi c{};
+  TypeMatiereXi m{};
+  if (!TCours::Lire(cours, c) || !c.matiere || !XiMatiere || !XiLireDans(XiMatiere, c.matiere, &m)) return {};
+  return m.Libelle.Texte();
+}
+
+uint64_t SecondesCoursDeLaMatiere(uint32_t ressource, const std::string& matiere, bool annuel, uint64_t periode) {
+  const uint32_t parHeure = PlacesParHeure();
+  if (!parHeure || (!annuel && !(periode & D::MasqueSemaines))) return 0;
+  const uint64_t semaines = annuel ? D::MasqueSemaines : periode & D::MasqueSemaines;
+  TCardinalDynArray cours;
+  CoursDeLaRessource(ressource, false, true, false, semaines, false, cours);
+  uint64_t secondes = 0;
+  TCardinalDynArray vus;
+  for (uint32_t n : cours) {
+    // A course holding the resource through several links counts once.
+    if (std::find(vus.begin(), vus.end(), n) != vus.end()) continue;
+    vus.push_back(n);
+    TypeCoursXi c{};
+    if (!TCours::Lire(n, c) || c.parente == uint8_t(TypeParenteCours::CoursPere)) continue;
+    if (TexteMatiereDuCours(n) != matiere) continue;
+    const uint64_t domaine = c.domaineCours.semaines.Semaines() & D::MasqueSemaines;
+    const TypeEtatCours etat = Etat(c);
+    const bool nonPlace =
+        etat == TypeEtatCours::EnEchec || etat == TypeEtatCours::APoser || etat == TypeEtatCours::NonPlacable;
+    const uint64_t comptees = nonPlace || annuel ? domaine : domaine & semaines;
+    secondes += uint64_t(c.duree) * 3600 / parHeure * uint64_t(__builtin_popcountll(comptees));
+  }
+  return secondes;
+}
+
+}  // namespace vt
