@@ -73,9 +73,10 @@ TEST_F(GrilleCreation, BreaksBoxFollowsTheLunchBreakRule) {
     bool visible;
   };
   const std::vector<Cas> cas = {
-      {true, GenresDemiPensionParDefaut(), true},
-      {false, GenresDemiPensionParDefaut(), false},
-      {true, TypeListeGenreRessource{G::Classe}, false},
+      {true, GenresDemiPensionParDefaut(), false},
+      {true, TypeListeGenreRessource{G::Groupe}, true},
+      {false, TypeListeGenreRessource{G::Groupe}, false},
+      {true, TypeListeGenreRessource{G::Professeur}, false},
   };
   for (const Cas& c : cas) {
     dp.Activation = c.active;
