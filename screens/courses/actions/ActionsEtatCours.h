@@ -30,6 +30,10 @@ struct TPortActionsCours {
   // The course sheet shown again and the current display refreshed after
   // an action that asked; unset: the sheet alone.
   std::function<void()> ApresAction;
+  // The duration picker (row r is r + 1 places) and the grouping entry;
+  // unset: the program's dialogs.
+  std::function<bool(int32_t& ligne)> ChoisirDuree;
+  std::function<bool(std::string& nom)> SaisirGroupement;
 };
 TPortActionsCours& PortActionsCours();
 
