@@ -12,7 +12,7 @@
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/Selecteurs.h"
-#include "solver/screens/EcranPlacement.h"
+#include "screens/courses/actions/FicheEtatCours.h"
 
 namespace vt {
 
@@ -38,21 +38,11 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* parent) : QDia
   ligne->addWidget(saisie_, 1);
   ligne->addWidget(choix_);
   racine->addLayout(ligne);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch();
-  valider_ = new QPushButton(Q(ecrplacement::SupConstValider), this);
-  valider_->setObjectName("BtnValider");
-  annuler_ = new QPushButton(Q(ecrplacement::SupConstAnnuler), this);
-  annuler_->setObjectName("BtnAnnuler");
-  bas->addWidget(valider_);
-  bas->addWidget(annuler_);
-  racine->addLayout(bas);
+  AjouterValiderAnnuler(*this, *racine, "BtnAnnuler", valider_, annuler_);
   // The entry is open at once: the name is typed without a click first.
   saisie_->setFocus();
   connect(saisie_, &QLineEdit::returnPressed, valider_, [this] { valider_->setFocus(); });
   connect(choix_, &QPushButton::clicked, this, [this] { ChoisirGroupement(); });
-  connect(valider_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(annuler_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFicheSaisieGroupementCours::SetNom(const std::string& nom) { saisie_->setText(QString::fromStdString(nom)); }

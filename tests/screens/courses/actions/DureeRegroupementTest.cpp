@@ -74,6 +74,21 @@ TEST_F(DureeRegroupement, SelectionApresDesCoursDisparus) {
   EXPECT_EQ(IndiceA(ensemble, 1), pere);
 }
 
+// The last son of a family made non-placeable folds the family back into
+// its father: the sheet then shows the father, not a vanished course.
+TEST_F(DureeRegroupement, LaFicheSuitLePereDUnFilsDisparu) {
+  const uint32_t pere = Cours(Sem(1, 30), Sem(1, 30), E::APoser), a = CoursPlace(0, 2, E::NonPlacable),
+                 b = CoursPlace(0, 2, E::APoser);
+  LierFils(pere, a);
+  LierFils(pere, b);
+  Selectionner({b});
+  EXPECT_TRUE(ConfirmerActionEtat(MEC_RendreNonPlacable, true, true));
+  ASSERT_FALSE(TCours::Existe(a) && TCours::Existe(b)) << "the family was folded";
+  TCardinalDynArray fiche;
+  IndicesVersTableau(FicheCours().Cours, fiche);
+  EXPECT_EQ(fiche, (TCardinalDynArray{pere}));
+}
+
 // Which courses a duration goes to: the weeks met, fathers replaced by
 // their sons, an unplaced son judged on the weeks it could take.
 TEST_F(DureeRegroupement, DureeSurLesCoursDesSemaines) {
