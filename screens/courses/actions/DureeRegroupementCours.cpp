@@ -127,7 +127,7 @@ bool ModifierDureeCours(bool autoriserSurIndisponibilite, TCardinalDynArray& cou
 bool ChoisirDureeCours(const QWidget* ancre, bool sansConfirmation) {
   int32_t ligne = -1;
   const auto& choisir = PortActionsCours().ChoisirDuree;
-  if (!(choisir ? choisir(ligne) : SelectionnerDuree(ancre, ligne)) || ligne < 0) return false;
+  if (!(choisir ? choisir(ancre, ligne) : SelectionnerDuree(ancre, ligne)) || ligne < 0) return false;
   std::string question = SupAffCoursConfirmationChangerDuree.Texte();
   AjouterTexteSemainesActives(question);
   if (!sansConfirmation && DemanderActionCours(question) != 6) return false;

@@ -67,19 +67,21 @@ std::string NomGroupementInitial(uint32_t& nombreSelectionnes) {
   return !cours.empty() && TCours::Lire(cours.front(), c) ? NomRegroupement(c.regroupement) : std::string();
 }
 
+bool SaisirNomGroupementDialogue(std::string& nom) {
+  TFicheSaisieGroupementCours fiche;
+  fiche.SetNom(nom);
+  const bool valide = fiche.exec() == QDialog::Accepted;
+  nom = fiche.Nom();
+  return valide;
+}
+
 bool SaisirGroupementCours(std::string& nom) {
   uint32_t nombre = 0;
   const std::string initial = NomGroupementInitial(nombre);
   std::string saisi = initial;
   bool valide = false;
-  if (const auto& port = PortActionsCours().SaisirGroupement) {
-    valide = port(saisi);
-  } else {
-    TFicheSaisieGroupementCours fiche;
-    fiche.SetNom(initial);
-    valide = fiche.exec() == QDialog::Accepted;
-    saisi = fiche.Nom();
-  }
+  const auto& port = PortActionsCours().SaisirGroupement;
+  valide = port ? port(saisi) : SaisirNomGroupementDialogue(saisi);
   if (valide && (saisi != initial || nombre > 1)) {
     nom = saisi;
     return true;

@@ -40,6 +40,8 @@ class TFicheSaisieGroupementCours : public QDialog {
 // the entered name when validated and either the name changed or several
 // courses are selected; otherwise false with the empty name.
 bool SaisirGroupementCours(std::string& nom);
+// The dialog alone, opened on the name: true when validated, with the name.
+bool SaisirNomGroupementDialogue(std::string& nom);
 // The initial name and the number of courses it is judged on.
 std::string NomGroupementInitial(uint32_t& nombreSelectionnes);
 

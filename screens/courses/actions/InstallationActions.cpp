@@ -1,6 +1,7 @@
 #include "data/cours/SupRegroupementCours.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/actions/FicheGroupementCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
@@ -16,6 +17,10 @@ void InstallerActionsCours() {
     if (TFicheListeCours2* l = TFicheListeCours2::Instance()) l->Actualiser(false);
     if (TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance()) z->Actualiser(0);
   };
+  PortActionsCours().ChoisirDuree = [](const QWidget* ancre, int32_t& ligne) {
+    return SelectionnerDuree(ancre, ligne);
+  };
+  PortActionsCours().SaisirGroupement = [](std::string& nom) { return SaisirNomGroupementDialogue(nom); };
   // The grouping chooser lists the groupings in their name order.
   TPortsSelecteurs& selecteurs = PortsSelecteurs();
   if (!selecteurs.NomsRegroupements)

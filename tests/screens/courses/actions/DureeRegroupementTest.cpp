@@ -131,7 +131,7 @@ TEST_F(DureeRegroupement, DureeChoisieDemandeeAvantDEtreAppliquee) {
   Selectionner({a, b});
   int32_t ligne = 2;
   bool choisi = true;
-  PortActionsCours().ChoisirDuree = [&](int32_t& l) {
+  PortActionsCours().ChoisirDuree = [&](const QWidget*, int32_t& l) {
     l = ligne;
     return choisi;
   };
