@@ -9,6 +9,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/Confirmation.h"
@@ -93,6 +94,10 @@ bool ExecuterActionEtat(TypeModificationEtatCours action, const TypeIndices& don
   TypeIndices selection;
   InitialiserIndices(selection);
   SelectionnerCoursFiche(selection);
+  // A service call may split a course over its weeks: the selection then
+  // falls back on the remembered fathers (locking changes no weeks).
+  const bool verrouillage = action == MEC_Verrouiller || action == MEC_Deverrouiller;
+  const TCardinalDynArray peres = verrouillage ? TCardinalDynArray{} : MemoriserPeresDesCoursIndices(selection);
 
   const TParametresUtilisateur& p = ParametresUtilisateur();
   if (action == MEC_Depositionner) verrous = EnsembleEtats(p.OptionPlacement(cours.Nombre == 1));
@@ -120,6 +125,7 @@ bool ExecuterActionEtat(TypeModificationEtatCours action, const TypeIndices& don
     return false;
   }
   SignalerModificationBase();
+  if (!verrouillage) RemplacerCoursDisparus(selection, peres);
   ConclureModificationCoursIndices(selection, faits, cours.Nombre, true, false);
   return true;
 }

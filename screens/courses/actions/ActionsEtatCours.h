@@ -11,6 +11,8 @@
 #include "foundation/values/Indices.h"
 #include "screens/courses/actions/ReglesEtatCours.h"
 
+class QWidget;
+
 namespace vt {
 
 // What the actions ask around them; each entry has the default stated.
@@ -30,6 +32,10 @@ struct TPortActionsCours {
   // The course sheet shown again and the current display refreshed after
   // an action that asked; unset: the sheet alone.
   std::function<void()> ApresAction;
+  // The duration picker under the anchor (row r is r + 1 places) and the
+  // grouping entry (given the initial name); unset: the program's dialogs.
+  std::function<bool(const QWidget* ancre, int32_t& ligne)> ChoisirDuree;
+  std::function<bool(std::string& nom)> SaisirGroupement;
 };
 TPortActionsCours& PortActionsCours();
 

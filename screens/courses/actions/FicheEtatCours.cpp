@@ -20,6 +20,21 @@ namespace {
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 }  // namespace
 
+void AjouterValiderAnnuler(QDialog& dialogue, QBoxLayout& racine, const char* nomAnnuler, QPushButton*& valider,
+                           QPushButton*& annuler) {
+  auto* bas = new QHBoxLayout;
+  bas->addStretch();
+  valider = new QPushButton(Q(ecrplacement::SupConstValider), &dialogue);
+  valider->setObjectName("BtnValider");
+  annuler = new QPushButton(Q(ecrplacement::SupConstAnnuler), &dialogue);
+  annuler->setObjectName(nomAnnuler);
+  bas->addWidget(valider);
+  bas->addWidget(annuler);
+  racine.addLayout(bas);
+  QObject::connect(valider, &QPushButton::clicked, &dialogue, &QDialog::accept);
+  QObject::connect(annuler, &QPushButton::clicked, &dialogue, &QDialog::reject);
+}
+
 TFicheEtatCours::TFicheEtatCours(QWidget* parent) : QDialog(parent) {
   setObjectName("FicheEtatCours");
   setWindowTitle(Q(EcrEtatCoursModificationEtatCours));
@@ -33,17 +48,7 @@ TFicheEtatCours::TFicheEtatCours(QWidget* parent) : QDialog(parent) {
     boutons_[i]->setObjectName(noms[i]);
     racine->addWidget(boutons_[i]);
   }
-  auto* bas = new QHBoxLayout;
-  bas->addStretch();
-  valider_ = new QPushButton(Q(ecrplacement::SupConstValider), this);
-  valider_->setObjectName("BtnValider");
-  annuler_ = new QPushButton(Q(ecrplacement::SupConstAnnuler), this);
-  annuler_->setObjectName("BtnAnnule");
-  bas->addWidget(valider_);
-  bas->addWidget(annuler_);
-  racine->addLayout(bas);
-  connect(valider_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(annuler_, &QPushButton::clicked, this, &QDialog::reject);
+  AjouterValiderAnnuler(*this, *racine, "BtnAnnule", valider_, annuler_);
 }
 
 void TFicheEtatCours::SetActionsAutorisees(uint8_t actions) {

@@ -8,6 +8,7 @@
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/ReglesEtatCours.h"
 
+class QBoxLayout;
 class QPushButton;
 class QRadioButton;
 
@@ -19,6 +20,11 @@ VT_TEXTE(EcrEtatCoursVerrouillerRouge, "Verrouiller à la même place")
 VT_TEXTE(EcrMenusDeverrouiller, "Déverrouiller")
 VT_TEXTE(EcrMenusRendreNonPlacable, "Rendre non plaçable")
 VT_TEXTE(EcrMenusRendrePlacable, "Rendre plaçable")
+
+// The Validate and Cancel buttons at the bottom right of the actions'
+// dialogs, closing them with accept and reject.
+void AjouterValiderAnnuler(QDialog& dialogue, QBoxLayout& racine, const char* nomAnnuler, QPushButton*& valider,
+                           QPushButton*& annuler);
 
 class TFicheEtatCours : public QDialog {
   Q_OBJECT

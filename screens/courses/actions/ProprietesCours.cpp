@@ -12,6 +12,7 @@
 #include "domain/services/TraitementsCours.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/extraction/ExtractionCours.h"
@@ -97,6 +98,7 @@ bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
   TypeIndices selection;
   InitialiserIndices(selection);
   SelectionnerCoursFiche(selection);
+  const TCardinalDynArray peres = MemoriserPeresDesCoursIndices(selection);
   // Property changes leave out the protected courses only.
   TCardinalDynArray ouverts;
   for (uint32_t c : cours)
@@ -112,6 +114,7 @@ bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
   }
   SignalerModificationBase();
   RetrierSurColonne(CC_Memo);
+  RemplacerCoursDisparus(selection, peres);
   ConclureModificationCoursIndices(selection, faits, uint32_t(cours.size()), true, true);
   return true;
 }

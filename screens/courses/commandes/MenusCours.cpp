@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "foundation/text/Textes.h"
+#include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
@@ -37,6 +38,8 @@ const TChaineRessource MPauses{"EcrMenusRespecterPausesCours", "Respecter les pa
 const TChaineRessource MSansPauses{"EcrMenusNePasRespecterPausesCours", "Ne pas respecter les pauses"};
 const TChaineRessource MDupliquer{"EcrMenusDupliquerCours", "D&upliquer les cours sélectionnés"};
 const TChaineRessource MMemo{"EcrMenusAffecterMemoCours", "Mémo..."};
+const TChaineRessource MDuree{"EcrMenusModifierDureeCours", "Durée..."};
+const TChaineRessource MGrouper{"EcrMenusGrouperSelectionCours", "Regroupement..."};
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
@@ -109,6 +112,8 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
   fiche->addAction(Q(MSite), [] { ChangerSiteSelection(); });
   fiche->addAction(Q(MMemo), [] { SaisirMemoCours(false); });
+  fiche->addAction(Q(MDuree), [] { ChoisirDureeCours(nullptr, false); });
+  fiche->addAction(Q(MGrouper), [] { GrouperCoursFiche(); });
   fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });
   fiche->addAction(Q(MSansPauses), [] { ModifierRespectPausesSelection(false); });
   cours->addSeparator();

@@ -50,4 +50,10 @@ void CorrigerSelectionFamilles(std::set<uint32_t>& s, const std::vector<TFamille
   }
 }
 
+bool ChargementSousAttente(uint32_t lignesSelectionnees, uint32_t coursFiche) {
+  const uint32_t ecart =
+      lignesSelectionnees > coursFiche ? lignesSelectionnees - coursFiche : coursFiche - lignesSelectionnees;
+  return ecart > 50;
+}
+
 }  // namespace vt

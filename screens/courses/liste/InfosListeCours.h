@@ -50,4 +50,8 @@ struct TFamilleCours {
 };
 void CorrigerSelectionFamilles(std::set<uint32_t>& selection, const std::vector<TFamilleCours>& familles);
 
+// A change of selection that alters more than 50 courses of the sheet loads
+// it under the wait window.
+bool ChargementSousAttente(uint32_t lignesSelectionnees, uint32_t coursFiche);
+
 }  // namespace vt

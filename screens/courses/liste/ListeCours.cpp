@@ -21,6 +21,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
@@ -304,7 +305,10 @@ void TFicheListeCours2::AppliquerSelectionListeCours() {
     CorrigerSelectionFamilles(s, familles);
     if (s.size() != avant) SelectionnerElements(std::vector<uint32_t>(s.begin(), s.end()));
   }
-  ChargerFicheDepuisListeCours();
+  if (ChargementSousAttente(uint32_t(std::max(0, liste_->NombreSelections())), FicheCours().Cours.Nombre))
+    Patienter(EcrCoursSelectionEnCours.Texte(), [this] { ChargerFicheDepuisListeCours(); });
+  else
+    ChargerFicheDepuisListeCours();
 }
 
 void TFicheListeCours2::ChargerFicheDepuisListeCours() {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "data/typologies/SupTypologieCours.h"
+#include "database/xi/Xi.h"
 #include "domain/weeks/CouleursSemaines.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -32,6 +34,18 @@ void DessinerCelluleTypologie(QPainter& p, const QRect& cellule, const QString& 
   p.fillRect(marque, VersQColor(CouleurTexteContrastee(CouleurRGB(couleur))));
   p.fillRect(marque.adjusted(1, 1, -1, -1), VersQColor(couleur));
   p.setBrush(pinceau);
+}
+
+bool DessinerTypologieBloc(QPainter& p, const QRect& ligne, uint32_t typologie) {
+  TypeTypologieCoursXi t{};
+  if (typologie == 0 || !XiTypologieCours || !XiLireDans(XiTypologieCours, typologie, &t)) return false;
+  // No brush: the block's background, already painted, stays under the text.
+  const QBrush pinceau = p.brush();
+  p.setBrush(Qt::NoBrush);
+  DessinerCelluleTypologie(p, ligne, QString::fromStdString(t.Nom.Texte()), static_cast<uint32_t>(t.Couleur),
+                           int(Qt::AlignCenter | Qt::TextSingleLine), 2);
+  p.setBrush(pinceau);
+  return true;
 }
 
 }  // namespace vt

@@ -18,4 +18,9 @@ namespace vt {
 void DessinerCelluleTypologie(QPainter& p, const QRect& cellule, const QString& nom, uint32_t couleur,
                               int format, uint8_t genre);
 
+// The typology line of a course block: the typology's name after its colour
+// marker, centred, over the block's own background. False when the block
+// has no typology (or it cannot be read): the line is then written plainly.
+bool DessinerTypologieBloc(QPainter& p, const QRect& ligne, uint32_t typologie);
+
 }  // namespace vt

@@ -7,7 +7,9 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/CrochetsEcrans.h"
+#include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/FicheEdition.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -22,6 +24,13 @@
 namespace vt {
 
 void InstallerTypologies() {
+  // Course blocks draw their typology line as the typology cells do.
+  TypePortsGrilleCours grilles = PortsGrilleCours();
+  grilles.DessinerTypologie = [](QPainter& peintre, const QRect& r, uint32_t typologie) {
+    return DessinerTypologieBloc(peintre, r, typologie);
+  };
+  InstallerPortsGrilleCours(std::move(grilles));
+
   TypePortTypologies& p = PortTypologies();
   p.RaisonNonSupprimable = [](uint32_t t) {
     bool parDefaut = false;

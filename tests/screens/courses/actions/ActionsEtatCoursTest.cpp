@@ -19,7 +19,7 @@
 #include <QTimer>
 #include "screens/courses/actions/TraitementCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
-#include "tests/ui/grid/week/BasePlacement.h"
+#include "tests/screens/courses/actions/BaseActions.h"
 
 namespace vt::essai {
 namespace {
@@ -66,49 +66,6 @@ TEST(FicheEtatCours, SeulementRendrePlacable) {
   f.show();
   f.grab().save("/tmp/w69_etat_cours.png");
 }
-
-class ActionsEtat : public BasePlacement {
- protected:
-  void EnregistrerAutresTables() override {
-    EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
-    BasePlacement::EnregistrerAutresTables();
-  }
-  void SetUp() override {
-    BasePlacement::SetUp();
-    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 30));
-    FicheCours().Initialiser(DomainePlein);
-    PortAffichagesCours() = {};
-    PortAffichagesCours().Informer = [this](const std::string& t, const std::string&) { rapports.push_back(t); };
-    PortActionsCours() = {};
-    PortActionsCours().Demander = [this](const std::string& q) {
-      questions.push_back(q);
-      return reponse;
-    };
-    PortActionsCours().Informer = [this](const std::string& t) { rapports.push_back(t); };
-    PortActionsCours().DroitModifier = [this] { return droit; };
-    PortActionsCours().DroitSupprimer = [this] { return droit; };
-    PortActionsCours().DroitCreer = [this] { return droit; };
-    PortActionsCours().ApresAction = [] {};
-  }
-  void TearDown() override {
-    PortActionsCours() = {};
-    PortAffichagesCours() = {};
-    FicheCours().Initialiser(DomainePlein);
-    BasePlacement::TearDown();
-  }
-  void Selectionner(std::initializer_list<uint32_t> cours) {
-    FicheCours().Initialiser(DomainePlein);
-    for (uint32_t c : cours) FicheCours().ChargerCours(c, true, true);
-  }
-  E EtatDe(uint32_t cours) {
-    TypeCoursXi c;
-    EXPECT_TRUE(TCours::Lire(cours, c));
-    return Etat(c);
-  }
-  std::vector<std::string> questions, rapports;
-  int32_t reponse = BD_ReponseOui;
-  bool droit = true;
-};
 
 TEST_F(ActionsEtat, DepositionnerAvecCoursVerrouilles) {
   const uint32_t a = CoursPlace(2, 2, E::Impose), b = CoursPlace(6, 2, E::Impose), c = CoursPlace(10, 2, E::Pose);

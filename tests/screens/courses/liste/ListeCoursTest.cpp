@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "foundation/services/Patience.h"
+
 #include "domain/fiche/FicheCours.h"
 #include <QApplication>
 #include <QPointer>
@@ -171,6 +173,44 @@ TEST_F(ListeCours, LignesCouleursEtSelection) {
   EXPECT_EQ(l.LireSelection(), (std::vector<uint32_t>{pose}));
   EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{pose}));
   EXPECT_EQ(l.ListeCours()->LibelleSelection().Caption(), "1");
+}
+
+// More than 50 courses of the sheet changed at once: the sheet is loaded
+// under the wait window; fewer go straight.
+TEST_F(ListeCours, GrandeSelectionSousAttente) {
+  struct Cas {
+    uint32_t lignes, fiche;
+    bool attente;
+  };
+  for (const Cas& c : {Cas{50, 0, false}, Cas{51, 0, true}, Cas{0, 51, true}, Cas{60, 10, false}, Cas{1, 1, false}})
+    EXPECT_EQ(ChargementSousAttente(c.lignes, c.fiche), c.attente) << c.lignes << " " << c.fiche;
+
+  std::vector<uint32_t> cours;
+  for (uint32_t i = 0; i < 52; ++i) {
+    cours.push_back(CoursPlace(0, 2, E::APoser));
+    Montrer(cours.back());
+  }
+  int32_t attentes = 0;
+  TCrochetsPatience crochets;
+  crochets.Patienter = [&](const std::string& texte, const TRoutinePatience& routine) {
+    EXPECT_EQ(texte, EcrCoursSelectionEnCours.Texte());
+    ++attentes;
+    routine();
+  };
+  InstallerCrochetsPatience(crochets);
+  TFicheListeCours2& l = Ouvrir();
+  l.SelectionnerElements({cours.begin(), cours.begin() + 2});
+  l.AppliquerSelectionListeCours();
+  EXPECT_EQ(attentes, 0);
+  EXPECT_EQ(CoursFiche().size(), 2u);
+  l.SelectionnerElements(cours);
+  l.AppliquerSelectionListeCours();
+  EXPECT_EQ(attentes, 0) << "50 more courses: straight";
+  l.SelectionnerElements({cours.front()});
+  l.AppliquerSelectionListeCours();
+  EXPECT_EQ(attentes, 1) << "51 fewer: under the wait window";
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{cours.front()}));
+  InstallerCrochetsPatience({});
 }
 
 TEST_F(ListeCours, PereChargeSesFilsEtCtrlSurUnFils) {
