@@ -253,9 +253,9 @@ TypeCouleursCaseCreation CouleursCaseCreation(const TypeFicheCours& fiche, uint3
   return c;
 }
 
-// The box follows resource kind 1 (Groupe), as the course list's pause-rule
-// column does: the default kinds leave it out, so the box shows only once the
-// planner has put groups under the lunch-break rule.
+// The box follows resource kind 1 (Groupe) of the lunch-break rule: the
+// default kinds leave it out, so the box shows only once the planner has put
+// groups under the rule.
 bool PausesConcernees() {
   const TParametresDemiPension* p = ParametresDemiPensionDe(NetBaseApplication(0));
   return p && p->Activation && p->GenresRessources.Contient(TypeGenreRessource::Groupe);
