@@ -223,12 +223,12 @@ TEST_F(PlacementGrille, ValeursDuCandidatPendantLEtirement) {
   EXPECT_EQ(vus.back(), (std::pair<uint32_t, uint32_t>{24, 3})) << "valued at the candidate duration";
   TypeCoursXi pendant{};
   ASSERT_TRUE(TCours::Lire(a, pendant));
-  EXPECT_EQ(pendant.duree, 2u) << "the course itself is untouched";
-  EXPECT_EQ(pendant.dateModif, avant.dateModif);
+  EXPECT_EQ(static_cast<uint32_t>(pendant.duree), 2u) << "the course itself is untouched";
+  EXPECT_EQ(static_cast<double>(pendant.dateModif), static_cast<double>(avant.dateModif));
   reponse = 7;  // no
   QTest::mouseRelease(s, Qt::LeftButton, {}, bout);
   ASSERT_TRUE(TCours::Lire(a, pendant));
-  EXPECT_EQ(pendant.duree, 2u) << "the change refused at the question";
+  EXPECT_EQ(static_cast<uint32_t>(pendant.duree), 2u) << "the change refused at the question";
   InstallerPortEvaluateur({});
   InstallerPortAccesCours({});
 }
