@@ -77,7 +77,9 @@ const TBitmap& TQLFlatBoutonImage::ImageEtat() {
     etat_->Image() = etat_->Image().convertToFormat(QImage::Format_ARGB32);
     etat_->transparent = transparent_;
     etat_->couleurTransparente = couleurTransparente_;
-    if (bande_) {
+    // A button not laid out yet is 0 x 0: nothing to cut or paint until its
+    // next refresh at its size.
+    if (bande_ && !etat_->Image().isNull()) {
       const TRect tranche = TrancheEtat(width(), height(), IndexEtat());
       const QImage source = bande_->Image().copy(tranche.left, tranche.top, tranche.Largeur(), tranche.Hauteur());
       // A plain copy, alpha included: the slice replaces what was there.
