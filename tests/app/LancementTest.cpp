@@ -41,7 +41,17 @@ namespace vt {
 namespace {
 
 using essai::Programme;
-class Lancement : public essai::SessionSurDisque {};
+class Lancement : public essai::SessionSurDisque {
+ protected:
+  // The supervisor logs in with his empty password, as a planner types it,
+  // and the session opens the test base.
+  int32_t SessionDuSuperviseur(Programme& programme) {
+    return LancerSession(programme.application, Chemin("Base.vlt"), Crochets([](TPasswordDlgSkinee& d) {
+                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                         }));
+  }
+};
 
 // The supervisor types his (empty) password: he is connected in modification,
 // the main window shows and the base named opens with its tabs.
@@ -83,11 +93,7 @@ TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {
   Programme programme;
   programme.application.Demarrer();
   CapturerMessages();
-  ASSERT_EQ(LancerSession(programme.application, Chemin("Base.vlt"), Crochets([](TPasswordDlgSkinee& d) {
-                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                          })),
-            -1);
+  ASSERT_EQ(SessionDuSuperviseur(programme), -1);
   TEcranPrincipal* ecran = programme.application.EcranPrincipal();
   QAction* administration = ecran->menuBar()->findChild<QAction*>("CmdAdministrationUtilisateurs");
   ASSERT_NE(administration, nullptr);
@@ -124,11 +130,7 @@ TEST_F(Lancement, ChaqueEntreeDesMenusCoursOccupationEtParametres) {
   Programme programme;
   programme.application.Demarrer();
   CapturerMessages();
-  ASSERT_EQ(LancerSession(programme.application, Chemin("Base.vlt"), Crochets([](TPasswordDlgSkinee& d) {
-                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                          })),
-            -1);
+  ASSERT_EQ(SessionDuSuperviseur(programme), -1);
   TEcranPrincipal* ecran = programme.application.EcranPrincipal();
   QTimer pilote;
   int fermees = 0;
@@ -201,11 +203,7 @@ TEST_F(Lancement, FenetresDeParametresActualisentLaFenetrePrincipale) {
   int actualisations = 0;
   EnregistrerCadre("TFicheListeClasse",
                    [&](QWidget* parent, TAffichage&) { return new ListeComptee(parent, actualisations); });
-  ASSERT_EQ(LancerSession(programme.application, Chemin("Base.vlt"), Crochets([](TPasswordDlgSkinee& d) {
-                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                          })),
-            -1);
+  ASSERT_EQ(SessionDuSuperviseur(programme), -1);
   TEcranPrincipal* ecran = programme.application.EcranPrincipal();
   QAction* parametres = EntreeMenu(ecran->menuBar(), "AUT", "");
   QAction* preferences = EntreeMenu(ecran->menuBar(), "AFF", "");
