@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/TypesValeurs.h"
 #include "foundation/values/Indices.h"
 #include "screens/courses/actions/ReglesEtatCours.h"
 
@@ -36,6 +37,11 @@ struct TPortActionsCours {
   // grouping entry (given the initial name); unset: the program's dialogs.
   std::function<bool(const QWidget* ancre, int32_t& ligne)> ChoisirDuree;
   std::function<bool(std::string& nom)> SaisirGroupement;
+  // The placement-properties dialog: whether the place kind may change, the
+  // mobilities offered (bit n for TypeMobiliteCours n), the values shown and
+  // chosen; unset: the program's dialog.
+  std::function<bool(bool modifiable, uint8_t offertes, bool& fractionnable, TypeMobiliteCours& mobilite)>
+      ChoisirProprietesPlacement;
 };
 TPortActionsCours& PortActionsCours();
 

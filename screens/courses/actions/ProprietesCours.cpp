@@ -38,15 +38,15 @@ const TChaineRessource CleConfirmerMemo{"SupAffCoursConfirmationChangerMemo",
 
 TypeDomaineHebdomadaire Traitement() { return ParametresTraitement().DomaineTraitement(false); }
 
-// The list is sorted again when it is sorted on the changed column.
-void RetrierSurColonne(uint8_t colonne) {
+}  // namespace
+
+void RetrierSurColonnes(std::initializer_list<uint8_t> colonnes) {
   const TypeEtatTriCours& e = EtatTriCours();
-  if (colonne != e.Premier && colonne != e.Second) return;
+  if (std::none_of(colonnes.begin(), colonnes.end(), [&](uint8_t c) { return c == e.Premier || c == e.Second; }))
+    return;
   bool attente = true;
   TrierListeCours(attente, 2, false, true, false);
 }
-
-}  // namespace
 
 uint8_t VerifierDuplicationCours(uint32_t cours, const TypeDomaineHebdomadaire& traitement, bool droitCreer) {
   TypeCoursXi c{};
@@ -113,7 +113,7 @@ bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
     return false;
   }
   SignalerModificationBase();
-  RetrierSurColonne(CC_Memo);
+  RetrierSurColonnes({CC_Memo});
   RemplacerCoursDisparus(selection, peres);
   ConclureModificationCoursIndices(selection, faits, uint32_t(cours.size()), true, true);
   return true;

@@ -4,12 +4,16 @@
 // service, and the end reports a partial outcome.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
+
+// The course list sorted again when one of its criteria is a changed column.
+void RetrierSurColonnes(std::initializer_list<uint8_t> colonnes);
 
 // 0 when the course may be duplicated over the processing weeks; 15 when it
 // cannot be read or its weeks miss them, 16 without the right to create courses.

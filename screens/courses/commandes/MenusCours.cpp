@@ -5,6 +5,7 @@
 
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/DureeRegroupementCours.h"
+#include "screens/courses/actions/PlacementCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
@@ -39,6 +40,7 @@ const TChaineRessource MSansPauses{"EcrMenusNePasRespecterPausesCours", "Ne pas 
 const TChaineRessource MDupliquer{"EcrMenusDupliquerCours", "D&upliquer les cours sélectionnés"};
 const TChaineRessource MMemo{"EcrMenusAffecterMemoCours", "Mémo..."};
 const TChaineRessource MDuree{"EcrMenusModifierDureeCours", "Durée..."};
+const TChaineRessource MPlacement{"EcrMenusModifierProprietesPlacementCours", "Propriétés de placement..."};
 const TChaineRessource MGrouper{"EcrMenusGrouperSelectionCours", "Regroupement..."};
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
 
@@ -114,6 +116,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   fiche->addAction(Q(MMemo), [] { SaisirMemoCours(false); });
   fiche->addAction(Q(MDuree), [] { ChoisirDureeCours(nullptr, false); });
   fiche->addAction(Q(MGrouper), [] { GrouperCoursFiche(); });
+  fiche->addAction(Q(MPlacement), [] { ChoisirProprietesPlacementCours(false); });
   fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });
   fiche->addAction(Q(MSansPauses), [] { ModifierRespectPausesSelection(false); });
   cours->addSeparator();
