@@ -322,10 +322,11 @@ TypeCelluleCours ContenuCelluleCours(uint8_t numero, const TypeCoursXi& c, const
         r.couleurFond = p.CouleurCours(n, 0);
       }
       r.image = "Etat" + std::to_string(c.etat);
-      r.imageSurImposee = ImageRaisonEchec(c.etat, RaisonEchecCours(c), x.consultation);
+      const uint8_t raison = RaisonEchecCours(c) ? RaisonEchecCours(c) : p.RaisonEchec ? p.RaisonEchec(n) : 0;
+      r.imageSurImposee = ImageRaisonEchec(c.etat, raison, x.consultation);
       const uint8_t genre = p.GenreRessourceEchec ? p.GenreRessourceEchec(n) : 0;
-      const std::string cle = CleRaisonEchec(c.etat, RaisonEchecCours(c), genre);
-      if (RaisonEchecCours(c) == 1) {
+      const std::string cle = CleRaisonEchec(c.etat, raison, genre);
+      if (raison == 1) {
         r.bulle = CleRaison1a.Texte() + " " + CleRaison1b.Texte();
       } else if (!cle.empty()) {
         r.bulle = TraduireCle(cle);

@@ -171,6 +171,9 @@ struct TPortsCellulesCours {
   std::function<uint32_t(uint32_t cours, uint8_t mode)> CouleurCours;
   // The sons of the father share the value of that column.
   std::function<bool(uint32_t pere, uint8_t colonne)> FilsPartagent;
+  // The failure reason the placement search kept for the course (0: none);
+  // the course record's own byte, when set, comes first.
+  std::function<uint8_t(uint32_t cours)> RaisonEchec;
   // The genre of the resource a failed course failed on, and its display text.
   std::function<uint8_t(uint32_t cours)> GenreRessourceEchec;
   std::function<std::string(uint32_t cours)> LibelleRessourceEchec;

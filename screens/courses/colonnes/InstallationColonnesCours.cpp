@@ -13,6 +13,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "domain/textes/TextesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "solver/search/MondeRechercheBase.h"
 #include "ui/lists/labels/LibellesElements.h"
 
 #include <algorithm>
@@ -98,6 +99,18 @@ void InstallerColonnesCours() {
     return TCours::Lire(cours, c) ? LibelleHeure(2 * c.duree) : std::string();
   };
   p.TexteMemo = [](uint32_t cours) { return TexteMemoCours(cours, 2); };
+  // The placement search keeps why a course failed and on which resource
+  // for the session, beside the course record.
+  p.RaisonEchec = [](uint32_t cours) { return uint8_t(RaisonEchecCours(cours).first); };
+  p.GenreRessourceEchec = [](uint32_t cours) {
+    const uint32_t ressource = RaisonEchecCours(cours).second;
+    TypeRessourceXi r{};
+    return ressource && TRessource::LireArticle(ressource, r) ? uint8_t(r.genre) : uint8_t(0);
+  };
+  p.LibelleRessourceEchec = [](uint32_t cours) {
+    const uint32_t ressource = RaisonEchecCours(cours).second;
+    return ressource && TRessource::Existe(ressource) ? LibelleRessourceSelonListe(ressource) : std::string();
+  };
   p.EffectifCalcule = [](uint32_t cours) { return SurCours(cours, [] { return EffectifCalcule(); }, 0u); };
   p.AReservationSalle = [](uint32_t cours) { return TCours::AReservationSalle(cours); };
   p.Ferme = [](uint32_t cours) {

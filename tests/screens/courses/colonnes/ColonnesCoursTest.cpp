@@ -19,6 +19,7 @@
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "domain/textes/TextesCours.h"
 #include "tests/domain/relations/BaseRelations.h"
+#include "solver/search/MondeRechercheBase.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeColonnes.h"
@@ -262,6 +263,54 @@ TEST_F(ColonnesCoursListe, PlacedAndYearlyDurationsAndTextsOfTheOwners) {
   EXPECT_EQ(p.NomRegroupement(place), "") << "no grouping";
   EXPECT_EQ(p.TexteProfil(place), "") << "an unprotected course has no owner's group";
   EXPECT_EQ(p.TexteSite(place), "") << "no site without sites";
+}
+
+// A failure the placement search explained names the resource it failed
+// on, whose genre picks the sentence; the record's own reason comes first.
+TEST_F(ColonnesCoursListe, TheStateCellTellsTheFailureTheSearchKept) {
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10), E::EnEchec);
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT", "DUP");
+  const uint32_t salle = Salle("S12");
+  InitialiserFormatsAffichage(ParametresUtilisateur().EtatListes());
+  TMondeRechercheBase monde;
+  auto etat = [&] {
+    TypeCoursXi x{};
+    EXPECT_TRUE(TCours::Lire(cours, x));
+    TypeContexteCelluleCours contexte;
+    contexte.cours = cours;
+    return ContenuCelluleCours(CC_Etat, x, contexte);
+  };
+  EXPECT_EQ(etat().bulle, "") << "no failure kept";
+  EXPECT_EQ(etat().imageSurImposee, "");
+
+  struct Cas {
+    TypeRaisonEchec raison;
+    uint32_t ressource;
+    std::string debut;
+  };
+  const Cas cas[] = {
+      {TypeRaisonEchec::PasAssezPlacesDisponibles, prof, "Pas assez de places libres pour l'enseignant "},
+      {TypeRaisonEchec::DebordementMHJ, salle, "Maximum d'heures journalier dépassé pour la salle "},
+      {TypeRaisonEchec::DebordementMMJ, 0, "Trop de cours de la même matière"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(int(k.raison));
+    monde.EcrireRaisonEchec(cours, k.raison, k.ressource);
+    const TypeCelluleCours c = etat();
+    EXPECT_EQ(c.bulle.rfind(k.debut, 0), 0u) << c.bulle;
+    EXPECT_EQ(c.imageSurImposee, "i+Vert");
+    if (k.ressource) {
+      EXPECT_NE(c.bulle.find(LibelleRessourceSelonListe(k.ressource)), std::string::npos) << c.bulle;
+      EXPECT_EQ(c.bulle.find("%s"), std::string::npos);
+    }
+  }
+  // The record's reason, when the course carries one, wins.
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(cours, x));
+  x.travail[0] = uint8_t(TypeRaisonEchec::AucuneSolution);
+  ASSERT_TRUE(XiModifierArticle(XiCours, cours, &x));
+  EXPECT_EQ(etat().imageSurImposee, "i+Rouge");
+  monde.EcrireRaisonEchec(cours, TypeRaisonEchec::Indetermine, 0);
 }
 
 TEST_F(ColonnesCoursListe, ProtectedAndSonRefusals) {
