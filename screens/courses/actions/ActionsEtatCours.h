@@ -39,7 +39,7 @@ struct TPortActionsCours {
   std::function<bool(std::string& nom)> SaisirGroupement;
   // The placement-properties dialog: whether the place kind may change, the
   // mobilities offered (bit n for TypeMobiliteCours n), the values shown and
-  // chosen; unset: the program's dialog.
+  // chosen; filled at start with the program's dialog.
   std::function<bool(bool modifiable, uint8_t offertes, bool& fractionnable, TypeMobiliteCours& mobilite)>
       ChoisirProprietesPlacement;
 };

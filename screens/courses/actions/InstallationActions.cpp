@@ -2,6 +2,7 @@
 #include "database/xi/Xi.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheGroupementCours.h"
+#include "screens/courses/actions/PlacementCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
@@ -21,6 +22,10 @@ void InstallerActionsCours() {
     return SelectionnerDuree(ancre, ligne);
   };
   PortActionsCours().SaisirGroupement = [](std::string& nom) { return SaisirNomGroupementDialogue(nom); };
+  PortActionsCours().ChoisirProprietesPlacement = [](bool modifiable, uint8_t offertes, bool& fractionnable,
+                                                     TypeMobiliteCours& mobilite) {
+    return ChoisirProprietesPlacementDialogue(modifiable, offertes, fractionnable, mobilite);
+  };
   // The grouping chooser lists the groupings in their name order.
   TPortsSelecteurs& selecteurs = PortsSelecteurs();
   if (!selecteurs.NomsRegroupements)

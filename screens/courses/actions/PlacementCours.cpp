@@ -15,14 +15,20 @@
 
 namespace vt {
 
-namespace {
-
-bool Choisir(bool modifiable, uint8_t offertes, bool& fractionnable, TypeMobiliteCours& mobilite) {
-  if (const auto& p = PortActionsCours().ChoisirProprietesPlacement) return p(modifiable, offertes, fractionnable, mobilite);
+bool ChoisirProprietesPlacementDialogue(bool modifiable, uint8_t offertes, bool& fractionnable,
+                                        TypeMobiliteCours& mobilite) {
   uint8_t niveau = uint8_t(mobilite);
   if (!EditerProprietesPlacement(modifiable, offertes, fractionnable, niveau)) return false;
   mobilite = TypeMobiliteCours(niveau);
   return true;
+}
+
+namespace {
+
+bool Choisir(bool modifiable, uint8_t offertes, bool& fractionnable, TypeMobiliteCours& mobilite) {
+  const auto& p = PortActionsCours().ChoisirProprietesPlacement;
+  return p ? p(modifiable, offertes, fractionnable, mobilite)
+           : ChoisirProprietesPlacementDialogue(modifiable, offertes, fractionnable, mobilite);
 }
 
 void ApresAction() {

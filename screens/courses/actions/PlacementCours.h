@@ -14,6 +14,11 @@ namespace vt {
 VT_TEXTE(SupAffCoursVerifierRegleRendreCoursDetermine,
          "Vérifiez que le nombre de semaines de chaque cours est égal à son nombre de semaines possibles.")
 
+// The placement dialog (modifiable: the place kind may change; offertes:
+// bit n for TypeMobiliteCours n); false when cancelled.
+bool ChoisirProprietesPlacementDialogue(bool modifiable, uint8_t offertes, bool& fractionnable,
+                                        TypeMobiliteCours& mobilite);
+
 // The given courses that can be read, are neither protected nor sons, and
 // may take the properties, changed through the course service. False when
 // none changed (with the message) or none was given.

@@ -8,6 +8,7 @@
 #include "foundation/text/Textes.h"
 #include "screens/courses/colonnes/InstallationColonnesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/commandes/PermutationsCours.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -62,6 +63,7 @@ void InstallerChoixCommandesCours() {
     return std::vector<uint32_t>(cours.begin(), cours.end());
   };
   p.LibelleRessource = [](uint32_t ressource) { return LibelleRessourceSelonListe(ressource); };
+  p.CoursPermutables = [](uint32_t cours, uint32_t place) { return CoursEchangeables(cours, place); };
 }
 
 }  // namespace vt

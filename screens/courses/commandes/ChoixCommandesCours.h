@@ -17,7 +17,7 @@ bool ChoisirParmiLignes(const std::string& titre, const std::vector<std::pair<ui
 // The subjects in the user's list format, in table order (not the
 // placeholder of courses without subject).
 std::vector<std::pair<uint32_t, std::string>> LignesMatieres();
-// Fills ChoisirMatiere, CoursDeLaRessource and LibelleRessource of
+// Fills ChoisirMatiere, CoursDeLaRessource, LibelleRessource and CoursPermutables of
 // TPortsCommandesCours.
 void InstallerChoixCommandesCours();
 

@@ -1,10 +1,14 @@
 #include "screens/courses/liste/ListeCours.h"
 
+#include "ui/toolkit/forms/Curseurs.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "database/bases/NetBaseApplication.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
 #include "data/cours/EnregistrementCours.h"
@@ -64,6 +68,10 @@ TypeConditionsColonnesCours ConditionsListeCours() {
   TypeConditionsColonnesCours k;
   k.consulterEnseignants = DroitConsulterEnseignants();
   k.avecSites = XiCours && Sites().AvecSites();
+  // The pause rule of a course concerns the groups' lunch breaks.
+  TNetBase* base = BaseCourante();
+  const TParametresDemiPension* dp = base ? ParametresDemiPensionDe(base) : nullptr;
+  k.pausesDesGroupes = dp && dp->GenresRessources.Contient(TypeGenreRessource::Groupe);
   return k;
 }
 
@@ -336,7 +344,18 @@ void TFicheListeCours2::ChargerFicheDepuisListeCours() {
 bool TFicheListeCours2::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)
     ctrl_ = static_cast<QMouseEvent*>(e)->modifiers() & Qt::ControlModifier;
+  if (e->type() == QEvent::MouseMove) ActualiserCurseur(static_cast<QMouseEvent*>(e)->position().toPoint());
   return QWidget::eventFilter(o, e);
+}
+
+void TFicheListeCours2::ActualiserCurseur(const QPoint& p) {
+  TKvdStringList* l = liste_->Liste();
+  const TListCoord c = l->CelluleSousPoint(p.x(), p.y(), l->CalculerInfosDessin());
+  // A double click on the day and hour opens the session detail: the
+  // cursor says so over the data rows of that column.
+  const bool jourHeure = c.Y >= l->FixedRows() && l->IdentifiantColonneAffichee(c.X + 1) == "ColCoursJourHeure";
+  if (jourHeure) l->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
+  else l->viewport()->unsetCursor();
 }
 
 void TFicheListeCours2::Disposer() {

@@ -74,6 +74,8 @@ class TFicheListeCours2 : public QWidget, public IAffichageListe {
  private:
   void Disposer();
   void TrierSelonCurseurs(TypeTrisChanges tris);
+  // The mouse cursor over the list's cell under the point.
+  void ActualiserCurseur(const QPoint& p);
   TQLSkinPanelTitre* titre_;
   TQLSkinListe* liste_;
   TEcranListeCoursFiche ecran_{this};

@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "ui/toolkit/forms/Curseurs.h"
+#include "base/parametres/ParametresDemiPension.h"
+#include "database/bases/NetBaseApplication.h"
+
 #include "foundation/services/Patience.h"
 
 #include "domain/fiche/FicheCours.h"
@@ -318,6 +322,51 @@ TEST_F(ListeCoursColonnes, CurseursTriEtSaisieEnPlace) {
   EXPECT_EQ(Lignes(), (std::vector<uint32_t>{cours[2], cours[0], cours[1]}));
   inner->SetColonneGauche(0);
   ASSERT_TRUE(l.grab().save("/tmp/w70_liste_cours.png"));
+}
+
+// Over the day and hour of a course the cursor announces the double click;
+// elsewhere, and over the titles, it is the plain one.
+TEST_F(ListeCoursColonnes, CurseurSurJourEtHeure) {
+  const uint32_t cours = CoursPlace(4, 2);
+  Montrer(cours);
+  TFicheListeCours2& l = Ouvrir();
+  TQLSkinListe* s = l.ListeCours();
+  ModifierIndicateursColonne(SorteColonnesListeCours, "ColCoursJourHeure", true, ColonneAffichee);
+  l.ChoisirColonnesDepuisTable(false);
+  ASSERT_TRUE(s->EstColonneVisible("ColCoursJourHeure"));
+  TKvdStringList* inner = s->Liste();
+  const int32_t jourHeure = inner->PositionAffichage(s->IndiceColonne("ColCoursJourHeure")) - 1;
+  const int32_t matiere = inner->PositionAffichage(s->IndiceColonne("ColCoursMatiere")) - 1;
+  ASSERT_GE(jourHeure, 0);
+  ASSERT_GE(matiere, 0);
+  QWidget* v = inner->viewport();
+  auto survoler = [&](int32_t colonne, int32_t ligne) {
+    QTest::mouseMove(v, inner->RectangleCellule(colonne, ligne).center());
+    return v->cursor().shape();
+  };
+  const Qt::CursorShape attendu = CurseurApplication(CurseurDoubleClic).shape();
+  ASSERT_NE(attendu, Qt::ArrowCursor) << "the list loads the application's cursors";
+  EXPECT_EQ(survoler(jourHeure, inner->FixedRows()), attendu);
+  EXPECT_EQ(survoler(matiere, inner->FixedRows()), Qt::ArrowCursor);
+  EXPECT_EQ(survoler(jourHeure, 0), Qt::ArrowCursor) << "the title row";
+}
+
+// The pause-rule column exists only when the lunch breaks concern groups.
+TEST_F(ListeCoursColonnes, ColonnePauseSelonLesGenresDeLaDemiPension) {
+  TNetBase* base = BaseCourante();
+  ASSERT_NE(base, nullptr);
+  EXPECT_LT(Ouvrir().ListeCours()->IndiceColonne("ColCoursRespecterPause"), 0) << "a base without the settings";
+  TParametresDemiPension* dp = ParametresDemiPensionDe(base);
+  if (!dp) {
+    dp = Nouveau<TParametresDemiPension>(base);
+    base->DictionnaireParametres()->Ajouter(dp);
+  }
+  const TypeListeGenreRessource avant = dp->GenresRessources;
+  dp->GenresRessources = GenresDemiPensionParDefaut();
+  EXPECT_LT(Ouvrir().ListeCours()->IndiceColonne("ColCoursRespecterPause"), 0) << "no group among the defaults";
+  dp->GenresRessources.Inclure(TypeGenreRessource::Groupe);
+  EXPECT_GE(Ouvrir().ListeCours()->IndiceColonne("ColCoursRespecterPause"), 0);
+  dp->GenresRessources = avant;
 }
 
 TEST_F(ListeCoursColonnes, CritereSurColonneMasqueeEtEditeurDeColonnes) {
