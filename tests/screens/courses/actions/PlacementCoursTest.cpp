@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+
 #include "domain/acces/AccesCours.h"
 #include "domain/domaines/MobilitesCours.h"
 #include "screens/courses/actions/PlacementCours.h"
+#include "screens/courses/commandes/MenusCours.h"
+#include "solver/screens/EcranPlacement.h"
 #include "tests/screens/courses/actions/BaseActions.h"
 
 namespace vt::essai {
@@ -137,6 +144,40 @@ TEST_F(PlacementCours, NumberOfWeeksOfMobileCoursesLeavesOutClosedOnes) {
   EXPECT_FALSE(ModifierNombreSemainesCours({}, 12));
   EXPECT_TRUE(rapports.empty()) << "the number of weeks reports nothing";
   InstallerPortAccesCours(avant);
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// The sheet's course menu reaches the program's placement dialog, which
+// shows the single course's own values.
+TEST_F(PlacementCours, TheCourseMenuOpensThePlacementDialog) {
+  const uint32_t a = CoursPlace(2, 2);
+  Selectionner({a});
+  PortActionsCours().ChoisirProprietesPlacement = {};
+  QMenu menu;
+  AjouterMenusCours(&menu, nullptr);
+  QAction* entree = nullptr;
+  for (QAction* action : menu.findChildren<QAction*>())
+    if (action->text() == QString::fromUtf8("Propriétés de placement...")) entree = action;
+  ASSERT_TRUE(entree);
+  bool ouvert = false, fixe = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* fiche = qobject_cast<TFichePlacement*>(w); fiche && fiche->isVisible()) {
+        ouvert = true;
+        fixe = fiche->BtnPlaceFixe()->isChecked();
+        fiche->grab().save("/tmp/w69_proprietes_placement.png");
+        fiche->done(2);
+      }
+  });
+  entree->trigger();
+  EXPECT_TRUE(ouvert);
+  EXPECT_TRUE(fixe) << "the course's own fixed place is shown";
+  EXPECT_TRUE(questions.empty()) << "cancelled: no question";
 }
 
 }  // namespace
