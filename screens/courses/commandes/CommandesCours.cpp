@@ -14,6 +14,7 @@
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/actions/PlacementCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/colonnes/ServicesListeCours.h"
@@ -235,6 +236,8 @@ bool ModifierColonneFiche(uint8_t colonne, uint32_t cours) {
       Conclure(CoursFicheAvecPeres());
       return fait;
     }
+    case CC_Mobile:
+    case CC_Fractionnement: return ChoisirProprietesPlacementCours(true);
     default: return false;
   }
 }

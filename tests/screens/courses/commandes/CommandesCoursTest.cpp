@@ -13,6 +13,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/matieres/SupMatiere.h"
 #include "ui/lists/labels/FormatsAffichage.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/commandes/ChoixCommandesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/DialogueCoursSelection.h"
@@ -148,6 +149,18 @@ TEST_F(Commandes, ListCellChangesTheSheetsCoursesWithoutQuestion) {
   EXPECT_EQ(appels[0], (Appel{"site", {filsA, filsB}, 3}));
   EXPECT_TRUE(questions.empty());
   EXPECT_FALSE(ModifierColonneFiche(CC_Pond, pere)) << "no weighting picker installed: nothing happens";
+
+  // The placement cells open the placement dialog over the sheet's courses.
+  int dialogues = 0;
+  PortActionsCours().ChoisirProprietesPlacement = [&](bool, uint8_t, bool&, TypeMobiliteCours&) {
+    ++dialogues;
+    return false;
+  };
+  for (uint8_t colonne : {uint8_t(CC_Mobile), uint8_t(CC_Fractionnement)})
+    EXPECT_FALSE(ModifierColonneFiche(colonne, pere)) << "cancelled";
+  EXPECT_EQ(dialogues, 2);
+  EXPECT_TRUE(questions.empty());
+  PortActionsCours().ChoisirProprietesPlacement = {};
 }
 
 TEST_F(Commandes, PauseRuleKeepsFathersAndIgnoresARefusal) {
