@@ -110,6 +110,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "screens/courses/InstallationEcransCours.h"
+#include "screens/curriculum/InstallationCurriculum.h"
 #include "data/ressources/RelationRessources.h"
 
 namespace vt {
@@ -309,6 +310,7 @@ void EnregistrerUnites() {
   InstallerCrochetsGrilleCours();
   InstallerPortsGrilleCoursProgramme();
   InstallerEcransCours();
+  InstallerEcransCurriculum();
   // The services of contributions, calendars, civilities, of the half-board,
   // hour-label and configuration sets, and the list of proxies by client kind.
   EnregistrerServicesCurriculumReference();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
 #include "solver/screens/EcranPlacement.h"
@@ -74,9 +75,22 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(QWidget* parent)
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
 }
 
+void TFicheSelectionAvecCoche::CreerLabelTri() {
+  labelTri_ = new QLabel(Client());
+  labelTri_->setObjectName("LabelTri");
+  labelTri_->setFixedHeight(21);
+  labelTri_->installEventFilter(this);
+  labelTri_->setCursor(Qt::PointingHandCursor);
+  colonne_->insertWidget(1, labelTri_);
+}
+
 bool TFicheSelectionAvecCoche::eventFilter(QObject* objet, QEvent* e) {
   if (objet == entete_ && e->type() == QEvent::MouseButtonPress && surEntete_) {
     surEntete_();
+    return true;
+  }
+  if (objet == labelTri_ && labelTri_ && e->type() == QEvent::MouseButtonPress) {
+    if (TQLPopupMenu* menu = ConstruireMenuTri()) menu->popup(liste_->mapToGlobal(QPoint(0, 0)));
     return true;
   }
   return TQLSkinFormArrondie::eventFilter(objet, e);
@@ -112,6 +126,9 @@ int32_t TFicheSelectionAvecCoche::Montrer(bool avecEntete) {
   entete_->setVisible(avecEntete);
   Actualiser();
   if (QCoreApplication::closingDown()) return 2;
+  // Centred on the main window.
+  const QRect principale = RectangleFenetrePrincipale();
+  move(principale.left() + (principale.width() - width()) / 2, principale.top() + (principale.height() - height()) / 2);
   return exec();
 }
 
@@ -160,12 +177,7 @@ int32_t& TFicheSelectionMatieres::TriCourant() {
 
 TFicheSelectionMatieres::TFicheSelectionMatieres(QWidget* parent) : TFicheSelectionAvecCoche(parent) {
   setObjectName("FicheSelectionMatieres");
-  labelTri_ = new QLabel(Client());
-  labelTri_->setObjectName("LabelTri");
-  labelTri_->setFixedHeight(21);
-  labelTri_->installEventFilter(this);
-  labelTri_->setCursor(Qt::PointingHandCursor);
-  Colonne()->insertWidget(1, labelTri_);
+  CreerLabelTri();
   ListeSelection()->AjouterColonne("1", 25, "", nullptr, DessinerMatiere);
   ListeSelection()->AjouterColonne("2", 250, "", nullptr, DessinerMatiere);
 }
@@ -189,7 +201,7 @@ void TFicheSelectionMatieres::TrierStockageMatieres(int32_t ordre) {
   if (ordre > 0 && Familles)
     for (const auto& f : Familles())
       if (f.first == ordre) texte = QString::fromStdString(f.second);
-  labelTri_->setText(Q(EcrSelecTriPar) + " " + texte);
+  LabelTri()->setText(Q(EcrSelecTriPar) + " " + texte);
   Actualiser();
 }
 
@@ -232,14 +244,6 @@ int32_t TFicheSelectionMatieres::AfficherSelectionMatieres(std::function<void(ui
   Dimensionner();
   Garder({}, selection, std::move(validation));
   return Montrer(avecEntete);
-}
-
-bool TFicheSelectionMatieres::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == labelTri_ && e->type() == QEvent::MouseButtonPress) {
-    ConstruireMenuTri()->popup(ListeSelection()->mapToGlobal(QPoint(0, 0)));
-    return true;
-  }
-  return TFicheSelectionAvecCoche::eventFilter(objet, e);
 }
 
 }  // namespace vt
