@@ -187,6 +187,33 @@ TEST(GeometrieSelection, HauteurEtLargeur) {
   EXPECT_EQ(LargeurSelection({140}, true, 17, 4), 200 + 17 + 8 + 4);
 }
 
+TEST(GeometrieSelection, HauteurEtLargeurDuChoixDesMatieres) {
+  struct Cas {
+    const char* nom;
+    int32_t lignes, haut;
+    int32_t attendu;
+  };
+  // A fixed part of 100, rows of 17, a main window 900 high from 50.
+  const Cas cas[] = {
+      {"3 lignes comptent pour 5", 3, 100, 100 + 5 * 18},
+      {"30 lignes tiennent", 30, 100, 100 + 30 * 18},
+      {"deux tiers", 1000, 100, 600},
+      {"jusqu'a 10 au-dessus du bas", 1000, 400, 50 + 900 - 400 - 10},
+      {"le minimum", 1000, 850, 100 + 5 * 17 + 5},
+  };
+  for (const Cas& c : cas) {
+    TMesuresSelectionMatieres m;
+    m.PartieFixe = 100;
+    m.NombreLignes = c.lignes;
+    m.HautFiche = c.haut;
+    m.Principale = {0, 50, 1000, 950};
+    EXPECT_EQ(HauteurSelectionMatieres(m), c.attendu) << c.nom;
+  }
+  EXPECT_EQ(LargeurPremiereColonneMatieres({25, 250}), 25);
+  EXPECT_EQ(LargeurPremiereColonneMatieres({25, 100}), 200 - 1 - 101);
+  EXPECT_EQ(LargeurPremiereColonneMatieres({}), 0);
+}
+
 TEST(GeometrieSelection, PanneauDesFiltres) {
   InitialiserOptionsSelection();
   auto o = OptionsSelectionParGenre()[GS_Professeurs];
