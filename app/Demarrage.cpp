@@ -111,6 +111,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
+#include "screens/selection/InstallationSelection.h"
 #include "data/ressources/RelationRessources.h"
 
 namespace vt {
@@ -311,6 +312,8 @@ void EnregistrerUnites() {
   InstallerPortsGrilleCoursProgramme();
   InstallerEcransCours();
   InstallerEcransCurriculum();
+  // After the course screens, whose subjects and resources it passes on.
+  InstallerEcransSelection();
   // The services of contributions, calendars, civilities, of the half-board,
   // hour-label and configuration sets, and the list of proxies by client kind.
   EnregistrerServicesCurriculumReference();

@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "screens/selection/InstallationSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
 #include "screens/selection/rules/GeometrieSelection.h"
 #include "screens/selection/rules/LignesSelection.h"
+#include "screens/selection/rules/RemplissageSelection.h"
 
 namespace vt {
 namespace {
@@ -233,6 +235,25 @@ TEST(GeometrieSelection, PanneauDesFiltres) {
   EXPECT_EQ(d.Cases, (std::vector<TypeCaseFiltre>{CF_Capacite, CF_SiteCompatible}));
   EXPECT_TRUE(d.Familles);
   EXPECT_GE(d.Hauteur, 150);
+}
+
+
+// The program installs the typologies over the course screens' articles:
+// the other genres still reach those.
+TEST(InstallationSelection, TypologiesParDessusLesAutresGenres) {
+  const TPortsSelection ancien = PortsSelection();
+  std::vector<uint8_t> demandes;
+  PortsSelection().Articles = [&demandes](uint8_t genre, uint32_t) {
+    demandes.push_back(genre);
+    return std::vector<TArticleSelection>(1);
+  };
+  InstallerEcransSelection();
+  EXPECT_EQ(PortsSelection().Articles(GS_Matieres, 0).size(), 1u);
+  EXPECT_EQ(PortsSelection().Articles(GS_Salles, 0).size(), 1u);
+  EXPECT_TRUE(PortsSelection().Articles(GS_Typologies, 0).empty());  // no base open: no typology
+  EXPECT_TRUE(PortsSelection().Articles(GS_TypologiesStructurees, 0).empty());
+  EXPECT_EQ(demandes, (std::vector<uint8_t>{GS_Matieres, GS_Salles}));
+  PortsSelection() = ancien;
 }
 
 }  // namespace
