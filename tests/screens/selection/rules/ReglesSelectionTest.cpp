@@ -256,5 +256,46 @@ TEST(InstallationSelection, TypologiesParDessusLesAutresGenres) {
   PortsSelection() = ancien;
 }
 
+
+// Three tutorial groups of one partition of one diploma: one diploma row,
+// one partition row under it, the members under the partition.
+TEST(RemplissageSelection, TDSousLeurPartitionSousLeurDiplome) {
+  const TPortsSelection ancien = PortsSelection();
+  PortsSelection().Articles = [](uint8_t, uint32_t) {
+    std::vector<TArticleSelection> a(4);  // the none entry first
+    const char* noms[] = {"TD C", "TD A", "TD B"};
+    for (uint32_t i = 1; i <= 3; ++i) {
+      a[i].Numero = 30 + i;
+      a[i].Nom = noms[i - 1];
+      a[i].Diplome = 7;
+      a[i].PositionDiplome = 2;
+      a[i].Partition = 70;
+      a[i].PositionPartition = 1;
+      a[i].NomPartition = "Groupes";
+      a[i].RangDansLaPartition = i == 1 ? 2 : i - 2;
+    }
+    return a;
+  };
+  TLignesSelection l;
+  RemplirSelection(l, GS_TD, TypeSelectionDuGenre{}, false, {});
+  ASSERT_EQ(l.Nombre(), 5);
+  ASSERT_EQ(l.NombreLignesVisibles(), 1);
+  EXPECT_EQ(l.Ligne(0)->Numero, 7u);
+  EXPECT_TRUE(l.Ligne(0)->AvecParties);
+  EXPECT_FALSE(l.Ligne(0)->Selectionnable);
+  EXPECT_EQ(NomPartitionListee(70), "Groupes");
+  ASSERT_TRUE(l.BasculerParties(0));
+  ASSERT_EQ(l.NombreLignesVisibles(), 2);
+  EXPECT_TRUE(l.Ligne(1)->EstPartition);
+  ASSERT_TRUE(l.BasculerParties(1));
+  ASSERT_EQ(l.NombreLignesVisibles(), 5);
+  EXPECT_EQ((std::vector<uint32_t>{l.Ligne(2)->Numero, l.Ligne(3)->Numero, l.Ligne(4)->Numero}),
+            (std::vector<uint32_t>{32, 33, 31}));  // the partition's order
+  EXPECT_FALSE(l.BasculerParties(2));                // a member folds nothing
+  ASSERT_TRUE(l.BasculerParties(0));                 // the diploma hides all below it
+  EXPECT_EQ(l.NombreLignesVisibles(), 1);
+  PortsSelection() = ancien;
+}
+
 }  // namespace
 }  // namespace vt
