@@ -110,6 +110,8 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "screens/courses/InstallationEcransCours.h"
+#include "screens/curriculum/InstallationCurriculum.h"
+#include "screens/selection/InstallationSelection.h"
 #include "data/ressources/RelationRessources.h"
 
 namespace vt {
@@ -309,6 +311,9 @@ void EnregistrerUnites() {
   InstallerCrochetsGrilleCours();
   InstallerPortsGrilleCoursProgramme();
   InstallerEcransCours();
+  InstallerEcransCurriculum();
+  // After the course screens, whose subjects and resources it passes on.
+  InstallerEcransSelection();
   // The services of contributions, calendars, civilities, of the half-board,
   // hour-label and configuration sets, and the list of proxies by client kind.
   EnregistrerServicesCurriculumReference();

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "data/civilites/SupPonderation.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/Tableaux.h"
 #include "screens/selection/FicheSelection.h"
@@ -330,6 +332,75 @@ bool SelectionnerPonderation(const QString& titre, uint32_t& numero) {
   if (ligne >= NumerosListes().size()) return false;
   numero = NumerosListes()[ligne];
   return true;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+std::vector<std::pair<uint32_t, uint32_t>> PonderationsDansLOrdre() {
+  LirePonderations();
+  std::vector<std::pair<uint32_t, uint32_t>> r;
+  r.reserve(NumerosListes().size());
+  for (size_t i = 0; i < NumerosListes().size(); ++i) r.emplace_back(NumerosListes()[i], ValeursListees()[i]);
+  return r;
+}
+
+TPortsEditionPonderation& PortsEditionPonderation() {
+  static TPortsEditionPonderation ports{
+      [](uint32_t& valeur) { return SaisirPonderation(valeur); },
+      [] { return PonderationsDansLOrdre(); },
+      [](uint32_t valeur) { return CreerPonderation(valeur); },
+      [](uint32_t numero, uint32_t valeur) { return ModifierValeurPonderation(numero, valeur); },
+      [] { CalculerTauxOccupationRessources(); },
+      [] { SignalerModificationBase(); }};
+  return ports;
+}
+
+namespace {
+
+// The rank of a weighting in value order; -1 when absent.
+int64_t RangDansLOrdre(const std::vector<std::pair<uint32_t, uint32_t>>& liste, uint32_t numero) {
+  for (size_t i = 0; i < liste.size(); ++i)
+    if (liste[i].first == numero) return int64_t(i);
+  return -1;
+}
+
+}  // namespace
+
+void ModifierPonderationDeLaListe(bool ligneCreation, uint32_t numero, bool& accepte, bool& remonte) {
+  const TPortsEditionPonderation& p = PortsEditionPonderation();
+  accepte = ligneCreation;
+  uint32_t valeur = 0;
+  int64_t rangAvant = -1;
+  if (!ligneCreation) {
+    const auto liste = p.Liste ? p.Liste() : std::vector<std::pair<uint32_t, uint32_t>>{};
+    rangAvant = RangDansLOrdre(liste, numero);
+    if (rangAvant < 0) return;
+    valeur = liste[size_t(rangAvant)].second;
+    if (valeur == ValeurPonderationParDefaut) {
+      Informer(EcrEtatModifImpossiblePonderation.Texte());
+      return;
+    }
+  }
+  if (!p.Saisir || !p.Saisir(valeur)) {
+    accepte = false;
+    return;
+  }
+  const bool reussi = ligneCreation ? (p.Creer && p.Creer(valeur)) : (p.Modifier && p.Modifier(numero, valeur));
+  if (!reussi) {
+    Informer(EcrEtatValeurDejaDansListe.Texte());
+    remonte = false;
+    return;
+  }
+  if (!ligneCreation) {
+    const int64_t rangApres = RangDansLOrdre(p.Liste ? p.Liste() : std::vector<std::pair<uint32_t, uint32_t>>{}, numero);
+    if (rangApres >= 0 && rangApres < rangAvant) remonte = true;
+    if (rangApres > rangAvant) remonte = false;
+    // A weighting's value changes the weighted hours every occupation counts.
+    if (p.ApresModification) p.ApresModification();
+  }
+  if (p.SignalerModification) p.SignalerModification();
 }
 
 }  // namespace vt

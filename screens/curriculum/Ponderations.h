@@ -5,8 +5,9 @@
 // deletion of selected weightings, and the picker of a course's weighting.
 
 #include <QString>
-#include <functional>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "foundation/text/Textes.h"
@@ -92,5 +93,32 @@ bool SupprimerPonderations(const std::vector<uint32_t>& numeros, uint32_t defaut
 
 // The picker of a weighting, in value order; true with the article chosen.
 bool SelectionnerPonderation(const QString& titre, uint32_t& numero);
+
+// The weightings in value order: article number and value.
+std::vector<std::pair<uint32_t, uint32_t>> PonderationsDansLOrdre();
+
+VT_TEXTE(EcrEtatModifImpossiblePonderation, "La pondération par défaut ne peut être modifiée.")
+VT_TEXTE(EcrEtatValeurDejaDansListe, "Cette valeur est déjà dans la liste.")
+
+// What the in-place edit of a weighting list asks of the entry, the table and
+// the services; the program's own by default, a test replaces them.
+struct TPortsEditionPonderation {
+  std::function<bool(uint32_t& valeur)> Saisir;
+  // The weightings in value order (PonderationsDansLOrdre).
+  std::function<std::vector<std::pair<uint32_t, uint32_t>>()> Liste;
+  std::function<bool(uint32_t valeur)> Creer;
+  std::function<bool(uint32_t numero, uint32_t valeur)> Modifier;
+  // After a change of value: the occupation rates and the base's mark.
+  std::function<void()> ApresModification;
+  std::function<void()> SignalerModification;
+};
+TPortsEditionPonderation& PortsEditionPonderation();
+
+// The edit of a weighting from a list cell: on the creation row a new
+// weighting (accepte set), on a data row the value of weighting `numero`
+// (accepte cleared; the default weighting is refused). `remonte` tells the
+// list whether the weighting moved up in value order (set) or down
+// (cleared); unchanged when it kept its place.
+void ModifierPonderationDeLaListe(bool ligneCreation, uint32_t numero, bool& accepte, bool& remonte);
 
 }  // namespace vt

@@ -1,5 +1,6 @@
 #include "screens/selection/ChoixFamille.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,10 +54,18 @@ void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, 
 void DessinerTitre(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect, TListKvdDrawState) {
   TFicheChoixFamille* f = FicheDe(liste);
   QPainter* p = liste->Canvas();
-  if (!f || !p || aCol % 2 == 0) return;
+  if (!f || !p) return;
   const int32_t famille = aCol / 2;
   if (famille >= int32_t(f->Familles().size())) return;
+  // The family the lists show stands out in the caption's colours.
+  const auto& affichee = PortsChoixFamille().FamilleAffichee;
+  const bool montree = affichee && affichee(f->Genre()) == uint32_t(famille + 1);
+  if (montree) p->fillRect(rect, QApplication::palette().color(QPalette::Highlight));
+  if (aCol % 2 == 0) return;
+  p->save();
+  if (montree) p->setPen(Qt::white);
   DessinerTitreGras(*p, rect, QString::fromStdString(f->Familles()[size_t(famille)].Nom));
+  p->restore();
 }
 
 bool& PremiereOuverture() {
@@ -88,6 +97,17 @@ TFicheChoixFamille::TFicheChoixFamille(TypeGenreFamilles genre, std::vector<uint
     return c.Y - s->Liste()->FixedRows() < etats_.NombreLignes();
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
+  // A family's tick and name columns scroll together.
+  liste_->OnTopLeftChanged = [this](TQLSkinListe* s) {
+    TKvdStringList* l = s->Liste();
+    const int32_t gauche = l->ColonneGauche();
+    if (!defilementEnPaires_) {
+      defilementEnPaires_ = true;
+      l->SetColonneGauche(ColonneGaucheEnPaires(colonneGauche_, gauche, l->ColCount() - 1));
+      defilementEnPaires_ = false;
+    }
+    colonneGauche_ = l->ColonneGauche();
+  };
   liste_->OnMouseDown = [this](TQLSkinListe* s, QMouseEvent* e) {
     TKvdStringList* l = s->Liste();
     const TListCoord c = l->CelluleSousPoint(int32_t(e->position().x()), int32_t(e->position().y()),
@@ -143,6 +163,11 @@ void TFicheChoixFamille::Construire() {
   const int32_t largeur = paires * (LargeurNom + LargeurCoche + 2) + TQLSkinListe::LargeurAscenseur;
   const int32_t hauteur = (HauteurLigne + 1) * (1 + lignes) + TQLSkinListe::HauteurAscenseur + 1;
   liste_->setGeometry(5, 1, largeur, hauteur);
+  // The family the lists show is in view.
+  if (!familles_.empty()) {
+    const uint32_t affichee = ports.FamilleAffichee ? ports.FamilleAffichee(genre_) : 0;
+    l->SetColonneGauche(std::min(ColonneGaucheInitiale(affichee), std::max(l->ColCount() - 2, 0)));
+  }
   const bool avecFamilles = !familles_.empty();
   liste_->setVisible(avecFamilles);
   aucune_->setVisible(!avecFamilles);

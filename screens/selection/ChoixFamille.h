@@ -56,6 +56,7 @@ class TFicheChoixFamille : public TQLSkinFormArrondie {
   // A click on a grid cell (grid column, data row from 0).
   void CliquerCellule(int32_t colonne, int32_t ligne);
   const TEtatsFamilles& Etats() const { return etats_; }
+  TypeGenreFamilles Genre() const { return genre_; }
   TQLSkinListe* ListeFamille() const { return liste_; }
   QLabel* PanelAucuneFamille() const { return aucune_; }
   TQLbsSkinButton* BtnValider() const { return valider_; }
@@ -72,6 +73,8 @@ class TFicheChoixFamille : public TQLSkinFormArrondie {
   TQLbsSkinButton* valider_;
   TQLbsSkinButton* annuler_;
   TQLbsSkinButton* edition_;
+  int32_t colonneGauche_ = 0;
+  bool defilementEnPaires_ = false;
 };
 
 // Opens the dialog next to the cell `cellule` (screen rectangle); true when

@@ -468,6 +468,17 @@ void TFicheSelection::ListeClic() {
       valider_->setEnabled(false);
       return;
     }
+    // A diploma with parts or a partition, clicked without Ctrl: what lies
+    // under it folds or unfolds.
+    if (const TLigneSelection* l = lignes_.Ligne(rang);
+        l && (l->AvecParties || l->EstPartition) &&
+        !QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)) {
+      lignes_.BasculerParties(rang);
+      ActualiserNombreLignes(lignes_.NombreLignesVisibles(), 0);
+      liste_->AjouterSelection(uint32_t(premiere));
+      valider_->setEnabled(LigneChoisissable(premiere));
+      return;
+    }
     // Several rows of which one cannot be chosen: only the first stays.
     bool toutes = true;
     for (int32_t i = 1; i <= liste_->NombreSelections(); ++i)
@@ -630,7 +641,12 @@ void DessinerLigneSelection(TKvdCustomAbstractList* liste, int32_t aRow, const Q
           Format(EcrSelecFormatRubriqueLettre.Texte(), {std::string(1, CaractereRubriqueLettre(int32_t(g)))}));
   } else {
     police.setBold(false);
-    texte = (l->EstPartition ? "   " : "") + libelle(l->Numero);
+    // A partition under its diploma, its members under it.
+    const bool sousPartition = !l->EstPartition && !l->AvecParties && l->Cle % EtendueRubrique % 100 != 0 &&
+                               (f->Genre() == GS_TD || f->Genre() == GS_Options);
+    texte = l->EstPartition   ? "   " + QString::fromStdString(NomPartitionListee(l->Numero))
+            : sousPartition ? "      " + libelle(l->Numero)
+                            : libelle(l->Numero);
     if (!f->Lignes().Ligne(aRow - liste->FixedRows())->Selectionnable) p->setPen(QColor(128, 128, 128));
   }
   p->setFont(police);

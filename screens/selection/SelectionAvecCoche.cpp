@@ -1,9 +1,10 @@
 #include "screens/selection/SelectionAvecCoche.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QStyle>
+#include <algorithm>
 #include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
@@ -76,54 +77,29 @@ int32_t& TFicheSelectionAvecCocheEtDeploie::TriCourant() {
 }
 
 TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(QWidget* parent)
-    : TQLSkinFormArrondie(parent, Q(EcrAffLstPartiesDiplomeTDOption), ServicesApplicationToolkit().GetSkinData(1)) {
+    : TFicheSelectionAvecCoche(parent) {
   setObjectName("FicheSelectionAvecCocheEtDeploie");
-  SetAide(false);
-  SetConfiguration(false);
-  auto* colonne = new QVBoxLayout(Client());
-  colonne->setContentsMargins(0, 0, 0, 4);
-  entete_ = new QWidget(Client());
-  entete_->setFixedHeight(28);
-  extrait_ = new TQLSkinCheckBox(entete_);
-  extrait_->SetCaption(Q(EcrSelecUniquementExtraits));
-  extrait_->setGeometry(4, 6, 250, 17);
-  extrait_->OnClick = [this](QObject*) { Actualiser(); };
-  colonne->addWidget(entete_);
-  labelTri_ = new QLabel(Client());
-  labelTri_->setFixedHeight(21);
-  labelTri_->installEventFilter(this);
-  colonne->addWidget(labelTri_);
-  liste_ = new TQLSkinListe(Client());
-  liste_->setObjectName("ListePartieDiplome");
-  liste_->AjouterColonne("1", 25, "", nullptr, DessinerCellule, nullptr, DessinerTitreCoche);
-  liste_->AjouterColonne("2", 300, Q(SupConstClasse), nullptr, DessinerCellule, nullptr, DessinerTitreLibelle);
-  liste_->AjouterColonne("3", 50, Q(SupColonEffEleveCourt), nullptr, DessinerCellule, nullptr, DessinerTitreLibelle);
-  liste_->Liste()->SetDefaultRowHeight(17);
-  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+  SetCaption(Q(EcrAffLstPartiesDiplomeTDOption));
+  CreerLabelTri();
+  TQLSkinListe* liste = ListeSelection();
+  liste->setObjectName("ListePartieDiplome");
+  liste->Liste()->SetFixedRows(1);
+  liste->AjouterColonne("1", 25, "", nullptr, DessinerCellule, nullptr, DessinerTitreCoche);
+  liste->AjouterColonne("2", 300, Q(SupConstClasse), nullptr, DessinerCellule, nullptr, DessinerTitreLibelle);
+  liste->AjouterColonne("3", 50, Q(SupColonEffEleveCourt), nullptr, DessinerCellule, nullptr, DessinerTitreLibelle);
+  // White under the scroll bar's width, so the counts never sit beneath it.
+  liste->AjouterColonne("4", std::max(1, QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 3), "",
+                        nullptr, nullptr);
+  liste->ShowHint = true;
+  liste->SurAccederHint = [](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
+    nomCol = QString::number(colonne);
+    return colonne == 3 ? Q(EcrAffLstPartiesHintNbEtu) : QString();
+  };
+  liste->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString& nomCol) { return nomCol == "3"; };
+  liste->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
     return c.Y - s->Liste()->FixedRows() < int32_t(affichees_.size());
   };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent*) {
-    if (s->NombreSelections() == 0) return;
-    const int32_t colonneCliquee = s->Liste()->Courante().X + 1;
-    CliquerCellule(int32_t(s->LigneSelectionnee(1)), colonneCliquee);
-  };
-  colonne->addWidget(liste_, 1);
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch(1);
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->SetCaption(Q(ecrcalcu::SupConstFermer));
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->SetCaption(Q(ecrplacement::SupConstValider));
-  for (TQLbsSkinButton* b : {annuler_, valider_}) {
-    b->setFixedSize(75, 25);
-    boutons->addWidget(b);
-  }
-  colonne->addLayout(boutons);
-  connect(valider_, &QAbstractButton::clicked, this, [this] {
-    if (ValidationListe()) done(1);
-  });
-  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+  liste->SurAvancer = liste->SurAccederAuPremier;
 }
 
 void TFicheSelectionAvecCocheEtDeploie::Trier(int32_t ordre) {
@@ -135,7 +111,7 @@ void TFicheSelectionAvecCocheEtDeploie::Trier(int32_t ordre) {
   if (ordre > 0 && FamillesDiplomes)
     for (const auto& f : FamillesDiplomes())
       if (f.first == ordre) texte = QString::fromStdString(f.second);
-  labelTri_->setText(Q(EcrSelecTriPar) + " " + texte);
+  LabelTri()->setText(Q(EcrSelecTriPar) + " " + texte);
   Actualiser();
 }
 
@@ -154,20 +130,12 @@ TQLPopupMenu* TFicheSelectionAvecCocheEtDeploie::ConstruireMenuTri() {
   return menuTri_;
 }
 
-bool TFicheSelectionAvecCocheEtDeploie::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == labelTri_ && e->type() == QEvent::MouseButtonPress) {
-    ConstruireMenuTri()->popup(liste_->mapToGlobal(QPoint(0, 0)));
-    return true;
-  }
-  return TQLSkinFormArrondie::eventFilter(objet, e);
-}
-
 void TFicheSelectionAvecCocheEtDeploie::Actualiser() {
-  lignes_.Filtrer(extrait_->Checked(), [this](uint32_t d) { return !DiplomeExtrait || DiplomeExtrait(d); });
+  lignes_.Filtrer(CaseExtrait()->Checked(), [this](uint32_t d) { return !DiplomeExtrait || DiplomeExtrait(d); });
   affichees_ = lignes_.LignesAffichees();
-  liste_->ViderSelection();
-  liste_->InitialiserNombreLignes(int32_t(affichees_.size()), 0, 0);
-  liste_->Liste()->viewport()->update();
+  ListeSelection()->ViderSelection();
+  ListeSelection()->InitialiserNombreLignes(int32_t(affichees_.size()), 0, 0);
+  ListeSelection()->Liste()->viewport()->update();
 }
 
 void TFicheSelectionAvecCocheEtDeploie::CliquerCellule(int32_t ligne, int32_t colonne) {
@@ -186,12 +154,17 @@ int32_t TFicheSelectionAvecCocheEtDeploie::AfficherSelectionDeploie(bool avecEnt
   InitialiseCoche();
   lignes_.Trier(TriCourant());
   lignes_.DeplierGroupesCoches();
-  entete_->setVisible(avecEntete);
+  // A click gives the row and the column clicked; nothing stays selected.
+  Garder({},
+         [this](int32_t ligne) {
+           CliquerCellule(ligne, ListeSelection()->Liste()->Courante().X + 1);
+         },
+         [this] { return ValidationListe(); });
   Trier(TriCourant());
   int32_t largeur = 10;
-  for (int32_t n = 1; n <= liste_->NombreColonnes(); ++n) largeur += liste_->LargeurColonne(n);
-  SetClientSize(largeur + TQLSkinListe::LargeurAscenseur, 400);
-  return exec();
+  for (int32_t n = 1; n <= ListeSelection()->NombreColonnes(); ++n) largeur += ListeSelection()->LargeurColonne(n);
+  SetClientSize(largeur, 400);
+  return Montrer(avecEntete);
 }
 
 }  // namespace vt

@@ -21,27 +21,25 @@
 #include "foundation/text/Textes.h"
 #include "screens/selection/rules/CochesDeploie.h"
 #include "ui/lists/core/ListeAbstraite.h"
-#include "ui/toolkit/forms/FormeArrondie.h"
-
-class QLabel;
+#include "screens/selection/SelectionCoches.h"
 
 namespace vt {
 
-class TQLSkinListe;
-class TQLSkinCheckBox;
-class TQLbsSkinButton;
-class TQLPopupMenu;
 
 VT_TEXTE(EcrAffLstPartiesDiplomeTDOption, "Diplômes, TD et options")
 VT_TEXTE(FicheSelectionAvecCocheEtDeploieAffectation, "Affectation")
 VT_TEXTE(SupColonNomLong, "Nom")
 VT_TEXTE(SupColonEffEleveCourt, "Eff.")
 
-class TFicheSelectionAvecCocheEtDeploie : public TQLSkinFormArrondie {
+VT_TEXTE(EcrAffLstPartiesHintNbEtu, "Nombre d'élèves")
+
+// The plain tick picker's form, with the sort label of "Trier par", four
+// columns (tick, name, count, a white column under the scroll bar's width)
+// and its own rows.
+class TFicheSelectionAvecCocheEtDeploie : public TFicheSelectionAvecCoche {
   Q_OBJECT
  public:
   explicit TFicheSelectionAvecCocheEtDeploie(QWidget* parent = nullptr);
-
   // The hooks of the student and teacher pickers.
   virtual bool ValidationListe() { return true; }
   virtual void InitialiseCoche() {}
@@ -51,8 +49,10 @@ class TFicheSelectionAvecCocheEtDeploie : public TQLSkinFormArrondie {
   // The rows on screen, in order.
   const std::vector<TLigneCocheDeploie*>& Affichees() const { return affichees_; }
   // Builds the rows (the hook counts the ticks), sorts by the kept order,
-  // unfolds the ticked groups and shows the form modally.
+  // unfolds the ticked groups, centres the form on the main window and shows
+  // it modally.
   int32_t AfficherSelectionDeploie(bool avecEntete);
+
   // The diplomas' extracted state, for "Uniquement les extraits".
   std::function<bool(uint32_t diplome)> DiplomeExtrait;
   // The diploma families of the sort menu (number, name) and what the
@@ -61,30 +61,20 @@ class TFicheSelectionAvecCocheEtDeploie : public TQLSkinFormArrondie {
   TFamillesCoches Familles;
   void Trier(int32_t ordre);
   static int32_t& TriCourant();
-  TQLPopupMenu* ConstruireMenuTri();
+  TQLPopupMenu* ConstruireMenuTri() override;
 
-  TQLSkinListe* ListePartieDiplome() const { return liste_; }
-  TQLSkinCheckBox* CaseExtrait() const { return extrait_; }
-  QLabel* LabelTri() const { return labelTri_; }
-  TQLbsSkinButton* BoutonValider() const { return valider_; }
+  TQLSkinListe* ListePartieDiplome() const { return ListeSelection(); }
   // A click on a data row (from 1) in a column (1 tick, 2 name), as the
   // list's click gives it.
   void CliquerCellule(int32_t ligne, int32_t colonne);
 
  protected:
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  void Actualiser() override;
 
  private:
-  void Actualiser();
   TQLPopupMenu* menuTri_ = nullptr;
   TLignesCochesDeploie lignes_;
   std::vector<TLigneCocheDeploie*> affichees_;
-  QWidget* entete_;
-  TQLSkinCheckBox* extrait_;
-  QLabel* labelTri_;
-  TQLSkinListe* liste_;
-  TQLbsSkinButton* valider_;
-  TQLbsSkinButton* annuler_;
 };
 
 }  // namespace vt

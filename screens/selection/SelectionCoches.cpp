@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
 #include "screens/selection/TextesSelection.h"
+#include "screens/selection/rules/GeometrieSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "solver/screens/TextesCalcul.h"
@@ -74,9 +76,22 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(QWidget* parent)
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
 }
 
+void TFicheSelectionAvecCoche::CreerLabelTri() {
+  labelTri_ = new QLabel(Client());
+  labelTri_->setObjectName("LabelTri");
+  labelTri_->setFixedHeight(21);
+  labelTri_->installEventFilter(this);
+  labelTri_->setCursor(Qt::PointingHandCursor);
+  colonne_->insertWidget(1, labelTri_);
+}
+
 bool TFicheSelectionAvecCoche::eventFilter(QObject* objet, QEvent* e) {
   if (objet == entete_ && e->type() == QEvent::MouseButtonPress && surEntete_) {
     surEntete_();
+    return true;
+  }
+  if (objet == labelTri_ && labelTri_ && e->type() == QEvent::MouseButtonPress) {
+    if (TQLPopupMenu* menu = ConstruireMenuTri()) menu->popup(liste_->mapToGlobal(QPoint(0, 0)));
     return true;
   }
   return TQLSkinFormArrondie::eventFilter(objet, e);
@@ -112,6 +127,9 @@ int32_t TFicheSelectionAvecCoche::Montrer(bool avecEntete) {
   entete_->setVisible(avecEntete);
   Actualiser();
   if (QCoreApplication::closingDown()) return 2;
+  // Centred on the main window.
+  const QRect principale = RectangleFenetrePrincipale();
+  move(principale.left() + (principale.width() - width()) / 2, principale.top() + (principale.height() - height()) / 2);
   return exec();
 }
 
@@ -160,12 +178,8 @@ int32_t& TFicheSelectionMatieres::TriCourant() {
 
 TFicheSelectionMatieres::TFicheSelectionMatieres(QWidget* parent) : TFicheSelectionAvecCoche(parent) {
   setObjectName("FicheSelectionMatieres");
-  labelTri_ = new QLabel(Client());
-  labelTri_->setObjectName("LabelTri");
-  labelTri_->setFixedHeight(21);
-  labelTri_->installEventFilter(this);
-  labelTri_->setCursor(Qt::PointingHandCursor);
-  Colonne()->insertWidget(1, labelTri_);
+  SetResizeable(true);
+  CreerLabelTri();
   ListeSelection()->AjouterColonne("1", 25, "", nullptr, DessinerMatiere);
   ListeSelection()->AjouterColonne("2", 250, "", nullptr, DessinerMatiere);
 }
@@ -189,7 +203,7 @@ void TFicheSelectionMatieres::TrierStockageMatieres(int32_t ordre) {
   if (ordre > 0 && Familles)
     for (const auto& f : Familles())
       if (f.first == ordre) texte = QString::fromStdString(f.second);
-  labelTri_->setText(Q(EcrSelecTriPar) + " " + texte);
+  LabelTri()->setText(Q(EcrSelecTriPar) + " " + texte);
   Actualiser();
 }
 
@@ -203,18 +217,33 @@ void TFicheSelectionMatieres::Actualiser() {
 }
 
 void TFicheSelectionMatieres::Dimensionner() {
-  int32_t colonnes = 0;
-  for (int32_t n = 1; n <= ListeSelection()->NombreColonnes(); ++n) colonnes += ListeSelection()->LargeurColonne(n) + 1;
-  const int32_t largeur = TQLSkinListe::LargeurAscenseur + std::max(colonnes, 200);
-  // Room for the rows, at least five, at most two thirds of the screen.
-  const int32_t fixe = 28 + 21 + 32 + 8 + TQLSkinListe::HauteurBandeTris + TQLSkinListe::HauteurAscenseur +
-                      4 * TQLSkinListe::LargeurBordure;
-  const int32_t lignes = std::max<int32_t>(int32_t(lignes_.Affichees().size()), 5);
-  int32_t hauteur = fixe + lignes * (HauteurLigne + 1);
-  const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-  const int32_t plafond = (principale ? principale->height() : 768) * 2 / 3;
-  if (hauteur > plafond) hauteur = std::max(plafond, fixe + 5 * HauteurLigne + 5);
-  SetClientSize(largeur, hauteur);
+  TQLSkinListe* l = ListeSelection();
+  std::vector<int32_t> colonnes;
+  for (int32_t n = 1; n <= l->NombreColonnes(); ++n) colonnes.push_back(l->LargeurColonne(n));
+  // Narrow columns: the first one takes what lacks to 200.
+  if (const int32_t premiere = LargeurPremiereColonneMatieres(colonnes); !colonnes.empty() && premiere != colonnes[0]) {
+    l->SetLargeurColonne(1, premiere);
+    colonnes[0] = premiere;
+  }
+  int32_t somme = 0;
+  for (int32_t c : colonnes) somme += c + 1;
+  const int32_t largeur = TQLSkinListe::LargeurAscenseur + std::max(somme, 200);
+  // Everything but the rows: the frames, the filter box, the sort bar, the
+  // buttons, the band and 8, with the list's own bars and borders.
+  TMesuresSelectionMatieres m;
+  m.PartieFixe = 2 * BorderWidth() + 28 + 21 + 32 + HauteurBandeau() + 8 + TQLSkinListe::HauteurBandeTris +
+                 TQLSkinListe::HauteurAscenseur + 4 * TQLSkinListe::LargeurBordure;
+  m.HauteurLigne = HauteurLigne;
+  m.NombreLignes = int32_t(lignes_.Affichees().size());
+  m.HautFiche = y();
+  const QRect principale = RectangleFenetrePrincipale();
+  m.Principale = {principale.left(), principale.top(), principale.right() + 1, principale.bottom() + 1};
+  const int32_t hauteur = HauteurSelectionMatieres(m);
+  const int32_t cadre = 2 * BorderWidth() + HauteurBandeau();
+  SetClientSize(largeur, hauteur - cadre);
+  // The user sets the height, never below five rows; only the form sets its width.
+  setMinimumHeight(HauteurMinimaleMatieres(m));
+  setFixedWidth(width());
 }
 
 int32_t TFicheSelectionMatieres::AfficherSelectionMatieres(std::function<void(uint32_t)> surSelection,
@@ -232,14 +261,6 @@ int32_t TFicheSelectionMatieres::AfficherSelectionMatieres(std::function<void(ui
   Dimensionner();
   Garder({}, selection, std::move(validation));
   return Montrer(avecEntete);
-}
-
-bool TFicheSelectionMatieres::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == labelTri_ && e->type() == QEvent::MouseButtonPress) {
-    ConstruireMenuTri()->popup(ListeSelection()->mapToGlobal(QPoint(0, 0)));
-    return true;
-  }
-  return TFicheSelectionAvecCoche::eventFilter(objet, e);
 }
 
 }  // namespace vt

@@ -53,6 +53,10 @@ class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   TQLSkinCheckBox* CaseExtrait() const { return extrait_; }
   TQLbsSkinButton* BoutonValider() const { return valider_; }
   TQLbsSkinButton* BoutonAnnuler() const { return annuler_; }
+  // The "Trier par" label of the pickers that sort (null otherwise), and the
+  // menu a click on it opens.
+  QLabel* LabelTri() const { return labelTri_; }
+  virtual TQLPopupMenu* ConstruireMenuTri() { return nullptr; }
   // The form holding a list, for the caller's cell routines.
   static TFicheSelectionAvecCoche* FicheDeLaListe(const QObject* liste);
 
@@ -63,6 +67,8 @@ class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   void Garder(TSurEntete surEntete, TSurSelection surSelection, TSurValidation validation);
   int32_t Montrer(bool avecEntete);
   QVBoxLayout* Colonne() const { return colonne_; }
+  // Puts the sort label under the filter box.
+  void CreerLabelTri();
 
  private:
   std::vector<TLigneACocher> coches_;
@@ -76,6 +82,7 @@ class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   TSurEntete surEntete_;
   TSurSelection surSelection_;
   TSurValidation validation_;
+  QLabel* labelTri_ = nullptr;
 };
 
 class TFicheSelectionMatieres : public TFicheSelectionAvecCoche {
@@ -97,17 +104,14 @@ class TFicheSelectionMatieres : public TFicheSelectionAvecCoche {
   // The order kept from one show to the next.
   static int32_t& TriCourant();
   const std::vector<TLigneMatiere>& Affichees() const { return lignes_.Affichees(); }
-  QLabel* LabelTri() const { return labelTri_; }
-  TQLPopupMenu* ConstruireMenuTri();
+  TQLPopupMenu* ConstruireMenuTri() override;
 
  protected:
   void Actualiser() override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Dimensionner();
   TLignesMatieres lignes_;
-  QLabel* labelTri_;
   TQLPopupMenu* menuTri_ = nullptr;
 };
 

@@ -67,4 +67,14 @@ TPoint PlacerChoixFamille(bool premiereFois, TPoint p, int32_t largeur, int32_t 
   return p;
 }
 
+int32_t ColonneGaucheEnPaires(int32_t ancienne, int32_t nouvelle, int32_t derniere) {
+  if (nouvelle % 2 == 0) return nouvelle;
+  const int32_t suivante = nouvelle > ancienne ? nouvelle + 1 : nouvelle - 1;
+  return std::clamp(suivante, 0, std::max(derniere, 0));
+}
+
+int32_t ColonneGaucheInitiale(uint32_t familleAffichee) {
+  return familleAffichee < 4 ? 0 : int32_t(2 * familleAffichee - 6);
+}
+
 }  // namespace vt

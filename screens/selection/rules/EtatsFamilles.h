@@ -41,4 +41,13 @@ class TEtatsFamilles {
 TPoint PlacerChoixFamille(bool premiereFois, TPoint ancienne, int32_t largeur, int32_t hauteur, const TRect& cellule,
                           const TRect& principale);
 
+// Horizontal scrolling keeps a family's two columns together: a first
+// visible column that would cut a pair (odd) moves one more column the way
+// the list scrolled, within [0, derniere].
+int32_t ColonneGaucheEnPaires(int32_t ancienne, int32_t nouvelle, int32_t derniere);
+// The first visible column when the dialog opens: 0 when the family the
+// lists show is among the first three, else that family's pair last of the
+// three in view.
+int32_t ColonneGaucheInitiale(uint32_t familleAffichee);
+
 }  // namespace vt

@@ -38,6 +38,27 @@ int32_t HauteurClienteSelection(const TMesuresSelection& m);
 // least 200 when `auMoins200`, a vertical bar, two frames and 4.
 int32_t LargeurSelection(const std::vector<int32_t>& colonnes, bool auMoins200, int32_t barre, int32_t cadre);
 
+// The subject tick picker's height. `PartieFixe` is everything but the rows:
+// two frames, the filter box's top and height, the sort bar, the buttons,
+// the band and 8.
+struct TMesuresSelectionMatieres {
+  int32_t PartieFixe = 0;
+  int32_t HauteurLigne = 17;
+  int32_t NombreLignes = 0;
+  int32_t HautFiche = 0;
+  TRect Principale;
+};
+// Five rows: the user may not make it lower.
+int32_t HauteurMinimaleMatieres(const TMesuresSelectionMatieres& m);
+// The rows (at least five); past two thirds of the main window and its
+// bottom, two thirds when that fits below the form's top, else down to 10
+// above the main window's bottom when that leaves more than 150, else the
+// minimum.
+int32_t HauteurSelectionMatieres(const TMesuresSelectionMatieres& m);
+// The first column's width once the columns (each + 1) are widened to 200:
+// unchanged when they already reach it.
+int32_t LargeurPremiereColonneMatieres(const std::vector<int32_t>& colonnes);
+
 // The filter panel of a genre as laid out for an initialisation.
 enum TypeCaseFiltre : uint8_t {
   CF_Cursus,

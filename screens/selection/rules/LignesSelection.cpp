@@ -156,6 +156,28 @@ bool TLignesSelection::BasculerRubrique(int32_t rang) {
   return true;
 }
 
+bool TLignesSelection::BasculerParties(int32_t rang) {
+  const TLigneSelection* ligne = Ligne(rang);
+  if (!ligne || ligne->EstRubrique || (!ligne->AvecParties && !ligne->EstPartition)) return false;
+  // A diploma spans its own key's hundred thousand, a partition its hundred.
+  const bool diplome = ligne->AvecParties != 0;
+  const int64_t debut = ligne->Cle + 1;
+  const int64_t fin = ligne->Cle + (diplome ? EtendueRubrique : 100) - 1;
+  auto dessous = [&](const TLigneSelection& l) {
+    return !l.EstRubrique && l.Cle >= debut && l.Cle <= fin && (!diplome || l.EstPartition);
+  };
+  bool ouvert = false;
+  for (const auto& l : lignes_)
+    if (dessous(l) && l.Visible) ouvert = true;
+  for (auto& l : lignes_) {
+    if (dessous(l)) l.Visible = ouvert ? 0 : 1;
+    // A folded diploma hides its partitions' members as well.
+    else if (diplome && ouvert && !l.EstRubrique && l.Cle >= debut && l.Cle <= fin) l.Visible = 0;
+  }
+  aJour_ = false;
+  return true;
+}
+
 uint32_t TLignesSelection::EntreeRubrique(const TLigneSelection& rubrique, bool triFamille) {
   if (!triFamille) return uint32_t(rubrique.Cle / EtendueRubrique);
   return rubrique.Cle == 1 ? 1u : rubrique.Numero + 1;

@@ -74,6 +74,10 @@ class TLignesSelection {
   // every row of the group takes the inverse of its first row's Visible.
   // False when the row is not a heading.
   bool BasculerRubrique(int32_t rang);
+  // Folds or unfolds what lies under a diploma row with parts (its
+  // partitions; folding hides their members too) or under a partition row
+  // (its members); false for any other row.
+  bool BasculerParties(int32_t rang);
   // The open groups as they stand: a heading's group is open when the row
   // that follows it is a visible row that is not a heading. Letter groups
   // are entered as key / span, family groups as sub-family + 1 (1 for the

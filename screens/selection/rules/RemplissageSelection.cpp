@@ -116,6 +116,28 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
       const int64_t groupe = RubriqueLettreMatiere(parCode ? a.Code : a.Nom);
       l.Cle = groupe * EtendueRubrique + position;
       l.Visible = ouvertes.count(uint32_t(groupe)) ? 1 : 0;
+    } else if ((genre == GS_TD || genre == GS_Options) && a.Diplome != 0 && triBase == 0) {
+      // Under its partition, under its diploma: each diploma and partition
+      // is listed once however many members bring it.
+      const int64_t diplome = a.PositionDiplome * EtendueRubrique;
+      const int64_t partition = diplome + int64_t(a.PositionPartition) * 100;
+      l.Cle = partition + 1 + a.RangDansLaPartition;
+      l.Visible = 0;
+      lignes.Ajouter(l);
+      TLigneSelection p;
+      p.EstPartition = 1;
+      p.Numero = a.Partition;
+      p.Cle = partition;
+      p.GenreLigne = l.GenreLigne;
+      lignes.Ajouter(p);
+      TLigneSelection d;
+      d.AvecParties = 1;
+      d.Visible = 1;
+      d.Numero = a.Diplome;
+      d.Cle = diplome;
+      d.GenreLigne = uint8_t(TypeGenreRessource::Classe);
+      lignes.Ajouter(d);
+      continue;
     } else {
       l.Visible = 1;
       if (genre == GS_Salles && triBase == 1)
@@ -133,6 +155,12 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
     lignes.AjouterRubriquesFamille(sousFamilles);
   else if (genre == GS_Matieres)
     lignes.AjouterRubriquesLettres();
+}
+
+std::string NomPartitionListee(uint32_t partition) {
+  for (const auto& a : ArticlesListes())
+    if (a.Partition == partition && partition != 0) return a.NomPartition;
+  return {};
 }
 
 const TArticleSelection* ArticleListe(uint32_t numero) {

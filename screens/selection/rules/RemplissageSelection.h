@@ -35,6 +35,16 @@ struct TArticleSelection {
   // colour (0xBBGGRR).
   uint8_t Structure = 0;
   uint32_t Couleur = 0;
+  // Tutorial groups and options: their diploma (0 unknown) and its name
+  // position among the diplomas (from 1), their partition, its position
+  // in the diploma (from 1) and name, and their rank among the partition's
+  // members in name order (from 0).
+  uint32_t Diplome = 0;
+  int64_t PositionDiplome = 0;
+  uint32_t Partition = 0;
+  uint32_t PositionPartition = 0;
+  std::string NomPartition;
+  uint32_t RangDansLaPartition = 0;
 };
 
 // What the dialog asks of the tables. Every member may stay empty: the list
@@ -62,6 +72,9 @@ uint32_t TriDeBase(uint8_t genre, const TypeSelectionDuGenre& options);
 // open groups kept across uses. Genre 0 has no rows of its own.
 void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelectionDuGenre& options, bool avecAucun,
                       const std::set<uint32_t>& ouvertes);
+
+// The name of a partition listed by the last build, empty when none.
+std::string NomPartitionListee(uint32_t partition);
 
 // The article of the last build with that number, null when none.
 const TArticleSelection* ArticleListe(uint32_t numero);

@@ -6,10 +6,15 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/curriculum/InstallationCurriculum.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -155,6 +160,108 @@ TEST_F(Ponderations, SuppressionSelonLUsage) {
     EXPECT_EQ(r, !c.supprimees.empty()) << c.nom;
     EXPECT_EQ(messages.size(), 1u) << c.nom;
   }
+}
+
+
+// A weighting list held in memory: numbers 1 (1), 2 (3/2) and 3 (2).
+class EditionDansLaListe : public Ponderations {
+ protected:
+  void SetUp() override {
+    Ponderations::SetUp();
+    ancien_ = PortsEditionPonderation();
+    TPortsEditionPonderation& p = PortsEditionPonderation();
+    p.Saisir = [this](uint32_t& v) {
+      depart.push_back(v);
+      if (!saisie) return false;
+      v = *saisie;
+      return true;
+    };
+    p.Liste = [this] {
+      std::vector<std::pair<uint32_t, uint32_t>> r(table.begin(), table.end());
+      std::sort(r.begin(), r.end(), [](auto& a, auto& b) { return a.second < b.second; });
+      return r;
+    };
+    p.Creer = [this](uint32_t v) {
+      for (const auto& [n, w] : table)
+        if (w == v) return false;
+      table.emplace_back(uint32_t(table.size() + 1), v);
+      return true;
+    };
+    p.Modifier = [this](uint32_t numero, uint32_t v) {
+      for (const auto& [n, w] : table)
+        if (w == v) return false;
+      for (auto& [n, w] : table)
+        if (n == numero) w = v;
+      return true;
+    };
+    p.ApresModification = [this] { ++recalculs; };
+    p.SignalerModification = [this] { ++signalements; };
+  }
+  void TearDown() override {
+    PortsEditionPonderation() = ancien_;
+    Ponderations::TearDown();
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> table{{1, 36000}, {2, 54000}, {3, 72000}};
+  std::optional<uint32_t> saisie;
+  std::vector<uint32_t> depart;
+  int recalculs = 0, signalements = 0;
+  TPortsEditionPonderation ancien_;
+};
+
+TEST_F(EditionDansLaListe, CreationModificationEtRefus) {
+  struct Cas {
+    const char* nom;
+    bool creation;
+    uint32_t numero;
+    std::optional<uint32_t> saisie;
+    bool accepte;
+    bool remonteAvant, remonteApres;  // the list's flag before and after
+    std::optional<uint32_t> depart;   // the value the entry opened on
+    const TChaineRessource* message;
+    int recalculs, signalements;
+  };
+  const Cas cas[] = {
+      {"creation", true, 0, 12000, true, true, true, 0, nullptr, 0, 1},
+      {"creation d'une valeur deja la", true, 0, 54000, true, true, false, 0, &EcrEtatValeurDejaDansListe, 0, 0},
+      {"creation annulee", true, 0, std::nullopt, false, true, true, 0, nullptr, 0, 0},
+      {"la ponderation par defaut", false, 1, 90000, false, true, true, std::nullopt,
+       &EcrEtatModifImpossiblePonderation, 0, 0},
+      {"descend apres 3/2", false, 2, 90000, false, true, false, 54000, nullptr, 1, 1},
+      {"remonte avant 1", false, 3, 18000, false, false, true, 72000, nullptr, 1, 1},
+      {"garde sa place", false, 3, 80000, false, true, true, 72000, nullptr, 1, 1},
+      {"valeur deja la", false, 3, 54000, false, true, false, 72000, &EcrEtatValeurDejaDansListe, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    table = {{1, 36000}, {2, 54000}, {3, 72000}};
+    saisie = c.saisie;
+    depart.clear();
+    messages.clear();
+    recalculs = signalements = 0;
+    bool accepte = !c.creation, remonte = c.remonteAvant;
+    ModifierPonderationDeLaListe(c.creation, c.numero, accepte, remonte);
+    EXPECT_EQ(accepte, c.accepte);
+    EXPECT_EQ(remonte, c.remonteApres);
+    EXPECT_EQ(depart, c.depart ? std::vector<uint32_t>{*c.depart} : std::vector<uint32_t>{});
+    EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message->Texte()} : std::vector<std::string>{});
+    EXPECT_EQ(recalculs, c.recalculs);
+    EXPECT_EQ(signalements, c.signalements);
+  }
+  EXPECT_EQ(table[2].second, 72000u) << "the refused value leaves the weighting unchanged";
+}
+
+
+// The course commands and the extraction dialog reach the weightings once
+// the program has installed the curriculum screens.
+TEST_F(EditionDansLaListe, ChoixDesEcransDeCours) {
+  PortsCommandesCours().ChoisirPonderation = nullptr;
+  PortsDialogueExtraction().Ponderations = nullptr;
+  InstallerEcransCurriculum();
+  EXPECT_TRUE(PortsCommandesCours().ChoisirPonderation);
+  ASSERT_TRUE(PortsDialogueExtraction().Ponderations);
+  table = {{1, 36000}, {2, 54000}, {3, 12000}};
+  const TPortsDialogueExtraction::TLignes attendu{{3, "1/3 (0,333\xE2\x80\xA6)"}, {1, "1 (1,000)"}, {2, "3/2 (1,500)"}};
+  EXPECT_EQ(PortsDialogueExtraction().Ponderations(), attendu);
 }
 
 }  // namespace

@@ -64,6 +64,17 @@ TEST_F(ChoixFamille, GrilleClicsEtValidation) {
   EXPECT_EQ(grises, (std::vector<uint32_t>{101}));
 }
 
+TEST_F(ChoixFamille, DefilementParPairesEtFamilleAffichee) {
+  PortsChoixFamille().FamilleAffichee = [](TypeGenreFamilles) { return 4u; };
+  TFicheChoixFamille f(GF_Salles, {7}, "Familles");
+  TKvdStringList* l = f.ListeFamille()->Liste();
+  EXPECT_EQ(l->ColonneGauche(), 2);  // the fourth family in view, last of three
+  l->SetColonneGauche(3);            // would show a name without its tick
+  EXPECT_EQ(l->ColonneGauche(), 4);
+  l->SetColonneGauche(1);
+  EXPECT_EQ(l->ColonneGauche(), 0);
+}
+
 TEST_F(ChoixFamille, SansFamille) {
   nombreFamilles = 0;
   TFicheChoixFamille f(GF_Cursus, {3}, "Cursus");

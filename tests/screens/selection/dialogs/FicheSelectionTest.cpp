@@ -343,3 +343,54 @@ TEST_F(FicheSelectionTest, SelecteursToutPrets) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+void CelluleTD(TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  DessinerLigneSelection(l, aRow, rect, [](uint32_t n) {
+    return n == 7 ? QString("BTS SIO") : QString("Groupe ") + QChar('A' + int(n) - 31);
+  });
+}
+
+// A diploma row unfolds its partition, the partition its tutorial groups;
+// only a tutorial group can be chosen.
+TEST_F(FicheSelectionTest, TDSousLeurPartitionAuClic) {
+  PortsSelection().Articles = [](uint8_t, uint32_t) {
+    std::vector<TArticleSelection> a(3);
+    for (uint32_t i = 1; i <= 2; ++i) {
+      a[i].Numero = 30 + i;
+      a[i].Diplome = 7;
+      a[i].PositionDiplome = 1;
+      a[i].Partition = 70;
+      a[i].PositionPartition = 1;
+      a[i].NomPartition = "Langues";
+      a[i].RangDansLaPartition = i - 1;
+    }
+    return a;
+  };
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.InitialiserSelection(GS_TD, false, false, false, 0, false);
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 260, "", TFicheSelection::ModifierCellule, CelluleTD);
+  Pendant([](TFicheSelection& d) {
+    TQLSkinListe* liste = d.ListeSelection();
+    EXPECT_EQ(d.Lignes().NombreLignesVisibles(), 1);
+    liste->CliquerLigne(1);  // the diploma: its partition shows
+    EXPECT_EQ(d.Lignes().NombreLignesVisibles(), 2);
+    EXPECT_FALSE(d.BoutonValider()->isEnabled());
+    liste->CliquerLigne(2);  // the partition: its groups show
+    EXPECT_EQ(d.Lignes().NombreLignesVisibles(), 4);
+    liste->CliquerLigne(4);
+    EXPECT_TRUE(d.BoutonValider()->isEnabled());
+    Capturer(d, "selection-td-partitions.png");
+    d.BoutonValider()->click();
+  });
+  EXPECT_EQ(f.AfficherSelection(QRect(100, 100, 80, 20), 1, {}, {}, false, false), 1);
+  ASSERT_EQ(l->NombreSelections(), 1);
+  EXPECT_EQ(f.Lignes().Ligne(int32_t(l->LigneSelectionnee(1)) - 1)->Numero, 32u);
+}
+
+}  // namespace
+}  // namespace vt

@@ -61,3 +61,22 @@ TEST(EtatsFamilles, PlacementPresDeLaCellule) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(EtatsFamilles, DefilementParPairesDeColonnes) {
+  struct Cas {
+    int32_t ancienne, nouvelle, attendu;
+  };
+  // Eight columns (four families): 7 is the last.
+  const Cas cas[] = {{0, 2, 2}, {0, 1, 2}, {2, 3, 4}, {4, 3, 2}, {2, 1, 0}, {6, 7, 7}};
+  for (const Cas& c : cas) EXPECT_EQ(ColonneGaucheEnPaires(c.ancienne, c.nouvelle, 7), c.attendu) << c.nouvelle;
+  EXPECT_EQ(ColonneGaucheInitiale(0), 0);
+  EXPECT_EQ(ColonneGaucheInitiale(3), 0);
+  EXPECT_EQ(ColonneGaucheInitiale(4), 2);
+  EXPECT_EQ(ColonneGaucheInitiale(6), 6);
+}
+
+}  // namespace
+}  // namespace vt

@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "screens/selection/InstallationSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
 #include "screens/selection/rules/GeometrieSelection.h"
 #include "screens/selection/rules/LignesSelection.h"
+#include "screens/selection/rules/RemplissageSelection.h"
 
 namespace vt {
 namespace {
@@ -187,6 +189,33 @@ TEST(GeometrieSelection, HauteurEtLargeur) {
   EXPECT_EQ(LargeurSelection({140}, true, 17, 4), 200 + 17 + 8 + 4);
 }
 
+TEST(GeometrieSelection, HauteurEtLargeurDuChoixDesMatieres) {
+  struct Cas {
+    const char* nom;
+    int32_t lignes, haut;
+    int32_t attendu;
+  };
+  // A fixed part of 100, rows of 17, a main window 900 high from 50.
+  const Cas cas[] = {
+      {"3 lignes comptent pour 5", 3, 100, 100 + 5 * 18},
+      {"30 lignes tiennent", 30, 100, 100 + 30 * 18},
+      {"deux tiers", 1000, 100, 600},
+      {"jusqu'a 10 au-dessus du bas", 1000, 400, 50 + 900 - 400 - 10},
+      {"le minimum", 1000, 850, 100 + 5 * 17 + 5},
+  };
+  for (const Cas& c : cas) {
+    TMesuresSelectionMatieres m;
+    m.PartieFixe = 100;
+    m.NombreLignes = c.lignes;
+    m.HautFiche = c.haut;
+    m.Principale = {0, 50, 1000, 950};
+    EXPECT_EQ(HauteurSelectionMatieres(m), c.attendu) << c.nom;
+  }
+  EXPECT_EQ(LargeurPremiereColonneMatieres({25, 250}), 25);
+  EXPECT_EQ(LargeurPremiereColonneMatieres({25, 100}), 200 - 1 - 101);
+  EXPECT_EQ(LargeurPremiereColonneMatieres({}), 0);
+}
+
 TEST(GeometrieSelection, PanneauDesFiltres) {
   InitialiserOptionsSelection();
   auto o = OptionsSelectionParGenre()[GS_Professeurs];
@@ -206,6 +235,66 @@ TEST(GeometrieSelection, PanneauDesFiltres) {
   EXPECT_EQ(d.Cases, (std::vector<TypeCaseFiltre>{CF_Capacite, CF_SiteCompatible}));
   EXPECT_TRUE(d.Familles);
   EXPECT_GE(d.Hauteur, 150);
+}
+
+
+// The program installs the typologies over the course screens' articles:
+// the other genres still reach those.
+TEST(InstallationSelection, TypologiesParDessusLesAutresGenres) {
+  const TPortsSelection ancien = PortsSelection();
+  std::vector<uint8_t> demandes;
+  PortsSelection().Articles = [&demandes](uint8_t genre, uint32_t) {
+    demandes.push_back(genre);
+    return std::vector<TArticleSelection>(1);
+  };
+  InstallerEcransSelection();
+  EXPECT_EQ(PortsSelection().Articles(GS_Matieres, 0).size(), 1u);
+  EXPECT_EQ(PortsSelection().Articles(GS_Salles, 0).size(), 1u);
+  EXPECT_TRUE(PortsSelection().Articles(GS_Typologies, 0).empty());  // no base open: no typology
+  EXPECT_TRUE(PortsSelection().Articles(GS_TypologiesStructurees, 0).empty());
+  EXPECT_EQ(demandes, (std::vector<uint8_t>{GS_Matieres, GS_Salles}));
+  PortsSelection() = ancien;
+}
+
+
+// Three tutorial groups of one partition of one diploma: one diploma row,
+// one partition row under it, the members under the partition.
+TEST(RemplissageSelection, TDSousLeurPartitionSousLeurDiplome) {
+  const TPortsSelection ancien = PortsSelection();
+  PortsSelection().Articles = [](uint8_t, uint32_t) {
+    std::vector<TArticleSelection> a(4);  // the none entry first
+    const char* noms[] = {"TD C", "TD A", "TD B"};
+    for (uint32_t i = 1; i <= 3; ++i) {
+      a[i].Numero = 30 + i;
+      a[i].Nom = noms[i - 1];
+      a[i].Diplome = 7;
+      a[i].PositionDiplome = 2;
+      a[i].Partition = 70;
+      a[i].PositionPartition = 1;
+      a[i].NomPartition = "Groupes";
+      a[i].RangDansLaPartition = i == 1 ? 2 : i - 2;
+    }
+    return a;
+  };
+  TLignesSelection l;
+  RemplirSelection(l, GS_TD, TypeSelectionDuGenre{}, false, {});
+  ASSERT_EQ(l.Nombre(), 5);
+  ASSERT_EQ(l.NombreLignesVisibles(), 1);
+  EXPECT_EQ(l.Ligne(0)->Numero, 7u);
+  EXPECT_TRUE(l.Ligne(0)->AvecParties);
+  EXPECT_FALSE(l.Ligne(0)->Selectionnable);
+  EXPECT_EQ(NomPartitionListee(70), "Groupes");
+  ASSERT_TRUE(l.BasculerParties(0));
+  ASSERT_EQ(l.NombreLignesVisibles(), 2);
+  EXPECT_TRUE(l.Ligne(1)->EstPartition);
+  ASSERT_TRUE(l.BasculerParties(1));
+  ASSERT_EQ(l.NombreLignesVisibles(), 5);
+  EXPECT_EQ((std::vector<uint32_t>{l.Ligne(2)->Numero, l.Ligne(3)->Numero, l.Ligne(4)->Numero}),
+            (std::vector<uint32_t>{32, 33, 31}));  // the partition's order
+  EXPECT_FALSE(l.BasculerParties(2));                // a member folds nothing
+  ASSERT_TRUE(l.BasculerParties(0));                 // the diploma hides all below it
+  EXPECT_EQ(l.NombreLignesVisibles(), 1);
+  PortsSelection() = ancien;
 }
 
 }  // namespace

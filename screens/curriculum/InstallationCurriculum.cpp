@@ -1,0 +1,28 @@
+#include "screens/curriculum/InstallationCurriculum.h"
+
+#include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/curriculum/Ponderations.h"
+#include "screens/curriculum/rules/FormatsPonderation.h"
+
+namespace vt {
+
+VT_TEXTE(EcrSelectionPonderationT2, "Pondération T2")
+
+void InstallerEcransCurriculum() {
+  PortsCommandesCours().ChoisirPonderation = [](bool secondePonderation, uint32_t& ponderation) {
+    const TChaineRessource& titre = secondePonderation ? EcrSelectionPonderationT2 : EcrSaisiePonderationTitre;
+    return SelectionnerPonderation(QString::fromStdString(titre.Texte()), ponderation);
+  };
+  // The combo shows each weighting as its fraction and its decimal value.
+  PortsDialogueExtraction().Ponderations = [] {
+    TPortsDialogueExtraction::TLignes lignes;
+    const auto& liste = PortsEditionPonderation().Liste;
+    if (!liste) return lignes;
+    for (const auto& [numero, valeur] : liste())
+      lignes.emplace_back(numero, FormaterPonderation(valeur, 6) + " (" + FormaterPonderation(valeur, 10) + ")");
+    return lignes;
+  };
+}
+
+}  // namespace vt

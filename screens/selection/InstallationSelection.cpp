@@ -1,0 +1,89 @@
+#include "screens/selection/InstallationSelection.h"
+
+#include <algorithm>
+#include <map>
+
+#include "data/commun/TableEntite.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/TableRessources.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/Collation.h"
+#include "screens/selection/rules/RemplissageSelection.h"
+
+namespace vt {
+
+namespace {
+
+// Every typology in name order; the rows keep the structured ones for the
+// typologies a course of parts may take.
+std::vector<TArticleSelection> Typologies() {
+  std::vector<TArticleSelection> articles;
+  if (!XiTypologieCours) return articles;
+  TypeTypologieCoursXi t{};
+  uint32_t n = 0;
+  for (uint32_t rang = 1; LireEnregistrementRang(XiTypologieCours, IndexTypologieNom, rang, &t, sizeof t, n); ++rang) {
+    TArticleSelection a;
+    a.Numero = n;
+    a.Nom = t.Nom.Texte();
+    a.Structure = static_cast<uint8_t>(t.Structure);
+    a.Couleur = t.Couleur;
+    articles.push_back(std::move(a));
+  }
+  return articles;
+}
+
+// Each tutorial group or option gets its partition and diploma, so that the
+// list shows it under them.
+void PlacerSousLeursPartitions(std::vector<TArticleSelection>& articles) {
+  if (!XiRessource || !XiPartition) return;
+  // The diplomas' name positions, from 1.
+  std::map<uint32_t, int64_t> positions;
+  {
+    TCardinalDynArray diplomes;
+    ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+    std::vector<std::pair<std::string, uint32_t>> noms;
+    for (uint32_t d : diplomes) {
+      TypeRessourceXi r{};
+      if (TRessource::Lire(d, r)) noms.emplace_back(r.nom.Texte(), d);
+    }
+    std::stable_sort(noms.begin(), noms.end(),
+                     [](const auto& a, const auto& b) { return ComparerTexteSansCasse(a.first, b.first) < 0; });
+    for (size_t i = 0; i < noms.size(); ++i) positions[noms[i].second] = int64_t(i) + 1;
+  }
+  TPositionXi position(XiRessource);
+  for (TArticleSelection& a : articles) {
+    TypeRessourceXi r{};
+    TypePartitionXi p{};
+    uint32_t partition = 0;
+    if (!a.Numero || !TRessource::Lire(a.Numero, r) || !TPartition::ChercherParIdent(r.identPartition, partition, p))
+      continue;
+    const auto diplome = positions.find(p.classe);
+    if (diplome == positions.end()) continue;
+    TCardinalDynArray partitions;
+    PartitionsDeLaClasse(p.classe, partitions);
+    const auto rang = std::find(partitions.begin(), partitions.end(), partition);
+    a.Diplome = p.classe;
+    a.PositionDiplome = diplome->second;
+    a.Partition = partition;
+    a.PositionPartition = uint32_t(rang - partitions.begin()) + 1;
+    a.NomPartition = p.nom.Texte();
+    if (XiLire(XiRessource, a.Numero)) a.RangDansLaPartition = RangDansLaPartitionCourant();
+  }
+}
+
+}  // namespace
+
+void InstallerEcransSelection() {
+  TPortsSelection& ports = PortsSelection();
+  auto avant = ports.Articles;
+  ports.Articles = [avant](uint8_t genre, uint32_t famille) {
+    if (genre == GS_TypologiesStructurees || genre == GS_Typologies) return Typologies();
+    auto articles = avant ? avant(genre, famille) : std::vector<TArticleSelection>{};
+    if (genre == GS_TD || genre == GS_Options) PlacerSousLeursPartitions(articles);
+    return articles;
+  };
+}
+
+}  // namespace vt
