@@ -28,6 +28,7 @@
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/ListeSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -60,6 +61,7 @@ void LireCrochetsDesEcrans(TCrochetsLus& crochets) {
   VT_TABLE(TPortsDialogues, PortsDialogues());
   VT_TABLE(TPortsSelection, PortsSelection());
   VT_TABLE(TPortsSelecteurs, PortsSelecteurs());
+  VT_TABLE(TPortsSelectionEleves, PortsSelectionEleves());
   VT_TABLE(TPortsChoixFamille, PortsChoixFamille());
   VT_TABLE(TypePortAffichagesCours, PortAffichagesCours());
   VT_TABLE(TypePortSelecteurCalendrier, PortSelecteurCalendrier());
