@@ -116,7 +116,7 @@ TEST_F(VisibiliteDonnees, LaListeDeLAffichageComposeEstLaListeCourante) {
 
   TCommandesVisibilite commandes(PortVisibiliteDonnees());
   EXPECT_TRUE(commandes.SelectionCouranteAUnVisible());
-  ModifierVisibiliteMatieresSelection(false);
+  commandes.RendreVisibleSelectionCourante(false);
   EXPECT_FALSE(MatiereVisible(matiereProf_));
   EXPECT_TRUE(MatiereVisible(matiereAdmin_));
   EXPECT_TRUE(commandes.SelectionCouranteAUnMasque());
@@ -167,6 +167,15 @@ TEST_F(VisibiliteDonnees, ElevesDeLaListeEtDUnGroupe) {
   XiLire(XiEleve, deAdmin);
   commandes.GenreCourantAUnMasque();
   EXPECT_EQ(XiArticleCourant(XiEleve), deAdmin);
+  // The selection's command reaches the selected students only.
+  selection = {deProf};
+  commandes.RendreVisibleSelectionCourante(true);
+  EXPECT_FALSE(commandes.GenreCourantAUnMasque());
+  selection = {deAdmin};
+  commandes.RendreVisibleSelectionCourante(false);
+  EXPECT_TRUE(commandes.SelectionCouranteAUnMasque());
+  selection = {deProf};
+  EXPECT_FALSE(commandes.SelectionCouranteAUnMasque());
 }
 
 }  // namespace
