@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "database/xi/Xi.h"
 #include "tests/data/visibilite/BaseVisibilite.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/MenuVisibilite.h"
 
 namespace vt::essai {
 namespace {
@@ -127,6 +130,44 @@ TEST_F(VisibiliteDonnees, LaListeDeLAffichageComposeEstLaListeCourante) {
   delete composition;
   EXPECT_EQ(AffichageListeCourant(), nullptr);
   EXPECT_EQ(GenreListeCourante(), 0);
+  EnregistrerCadre("TListeMatieresEssai", {});
+}
+
+// The main menu's commands, as the program builds them, on the subjects'
+// list of the composed display: each is offered when it would change
+// something, and the list keeps its selection through the reload.
+TEST_F(VisibiliteDonnees, MenuDuProgrammeSurLaListeDesMatieres) {
+  std::vector<std::string> journal;
+  ListeMatieres* liste = nullptr;
+  EnregistrerCadre("TListeMatieresEssai", [&](QWidget* parent, TAffichage&) -> QWidget* {
+    return liste = new ListeMatieres(parent, journal);
+  });
+  InstallerListeCourante();
+  TGroupeDeTravailVT groupe("PRINCIPAL");
+  auto* affichage = CreerDans<TListeEtAffichageVT>(CreerDans<TOnglet>(groupe.Onglets(), "MATIERES")->Affichages(), "LISTE");
+  affichage->ClasseListe = "TListeMatieresEssai";
+  QWidget fenetre;
+  std::unique_ptr<QWidget> composition(ComposerAffichage(&fenetre, *affichage));
+  ASSERT_NE(liste, nullptr);
+  liste->selection = {matiereProf_};
+  QMenu menu;
+  const TActionsVisibilite a = AjouterCommandesVisibilite(menu, CommandesVisibiliteProgramme(), {});
+  emit menu.aboutToShow();
+  EXPECT_TRUE(a.selectionInvisible->isEnabled());
+  EXPECT_FALSE(a.selectionVisible->isEnabled());
+  EXPECT_FALSE(a.toutVisible->isEnabled());
+  a.selectionInvisible->trigger();
+  EXPECT_FALSE(MatiereVisible(matiereProf_));
+  EXPECT_TRUE(MatiereVisible(matiereAdmin_));
+  EXPECT_EQ(liste->selection, std::vector<uint32_t>{matiereProf_});
+  EXPECT_EQ(journal, (std::vector<std::string>{"selectionner 1", "actualiser en gardant"}));
+  emit menu.aboutToShow();
+  EXPECT_TRUE(a.selectionVisible->isEnabled());
+  EXPECT_FALSE(a.selectionInvisible->isEnabled());
+  EXPECT_TRUE(a.toutVisible->isEnabled());
+  a.toutVisible->trigger();
+  EXPECT_TRUE(MatiereVisible(matiereProf_));
+  composition.reset();
   EnregistrerCadre("TListeMatieresEssai", {});
 }
 
