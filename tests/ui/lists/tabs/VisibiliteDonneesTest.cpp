@@ -95,22 +95,39 @@ class ListeMatieres : public QLabel, public IAffichageListe {
   std::vector<std::string>& journal_;
 };
 
+// The subjects' display of a "MATIERES" tab whose list frame is a
+// ListeMatieres; the frame class is unregistered when it goes.
+struct AffichageDesMatieres {
+  std::vector<std::string> journal;
+  ListeMatieres* liste = nullptr;
+  TGroupeDeTravailVT groupe{"PRINCIPAL"};
+  TListeEtAffichageVT* affichage =
+      CreerDans<TListeEtAffichageVT>(CreerDans<TOnglet>(groupe.Onglets(), "MATIERES")->Affichages(), "LISTE");
+  QWidget fenetre;
+  std::unique_ptr<QWidget> composition;
+
+  AffichageDesMatieres() {
+    EnregistrerCadre("TListeMatieresEssai", [this](QWidget* parent, TAffichage&) -> QWidget* {
+      return liste = new ListeMatieres(parent, journal);
+    });
+    InstallerListeCourante();
+    affichage->ClasseListe = "TListeMatieresEssai";
+  }
+  ~AffichageDesMatieres() {
+    composition.reset();
+    EnregistrerCadre("TListeMatieresEssai", {});
+  }
+  void Composer() { composition.reset(ComposerAffichage(&fenetre, *affichage)); }
+};
+
 // The list of the composed display is the data layer's current list; the
 // commands act on its selection and give it back once the flags are applied.
 TEST_F(VisibiliteDonnees, LaListeDeLAffichageComposeEstLaListeCourante) {
-  std::vector<std::string> journal;
-  ListeMatieres* liste = nullptr;
-  EnregistrerCadre("TListeMatieresEssai", [&](QWidget* parent, TAffichage&) -> QWidget* {
-    return liste = new ListeMatieres(parent, journal);
-  });
-  InstallerListeCourante();
-  TGroupeDeTravailVT groupe("PRINCIPAL");
-  auto* onglet = CreerDans<TOnglet>(groupe.Onglets(), "MATIERES");
-  auto* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "LISTE");
-  affichage->ClasseListe = "TListeMatieresEssai";
+  AffichageDesMatieres a;
   EXPECT_EQ(GenreListeCourante(), 0);
-  QWidget fenetre;
-  auto* composition = ComposerAffichage(&fenetre, *affichage);
+  a.Composer();
+  ListeMatieres* liste = a.liste;
+  const std::vector<std::string>& journal = a.journal;
   ASSERT_NE(liste, nullptr);
   EXPECT_EQ(AffichageListeCourant(), liste);
   liste->selection = {matiereProf_};
@@ -127,27 +144,19 @@ TEST_F(VisibiliteDonnees, LaListeDeLAffichageComposeEstLaListeCourante) {
   EXPECT_EQ(journal, (std::vector<std::string>{"selectionner 1", "actualiser en gardant"}));
   EXPECT_EQ(liste->selection, std::vector<uint32_t>{matiereProf_});
 
-  delete composition;
+  a.composition.reset();
   EXPECT_EQ(AffichageListeCourant(), nullptr);
   EXPECT_EQ(GenreListeCourante(), 0);
-  EnregistrerCadre("TListeMatieresEssai", {});
 }
 
 // The main menu's commands, as the program builds them, on the subjects'
 // list of the composed display: each is offered when it would change
 // something, and the list keeps its selection through the reload.
 TEST_F(VisibiliteDonnees, MenuDuProgrammeSurLaListeDesMatieres) {
-  std::vector<std::string> journal;
-  ListeMatieres* liste = nullptr;
-  EnregistrerCadre("TListeMatieresEssai", [&](QWidget* parent, TAffichage&) -> QWidget* {
-    return liste = new ListeMatieres(parent, journal);
-  });
-  InstallerListeCourante();
-  TGroupeDeTravailVT groupe("PRINCIPAL");
-  auto* affichage = CreerDans<TListeEtAffichageVT>(CreerDans<TOnglet>(groupe.Onglets(), "MATIERES")->Affichages(), "LISTE");
-  affichage->ClasseListe = "TListeMatieresEssai";
-  QWidget fenetre;
-  std::unique_ptr<QWidget> composition(ComposerAffichage(&fenetre, *affichage));
+  AffichageDesMatieres m;
+  m.Composer();
+  ListeMatieres* liste = m.liste;
+  const std::vector<std::string>& journal = m.journal;
   ASSERT_NE(liste, nullptr);
   liste->selection = {matiereProf_};
   QMenu menu;
@@ -167,8 +176,6 @@ TEST_F(VisibiliteDonnees, MenuDuProgrammeSurLaListeDesMatieres) {
   EXPECT_TRUE(a.toutVisible->isEnabled());
   a.toutVisible->trigger();
   EXPECT_TRUE(MatiereVisible(matiereProf_));
-  composition.reset();
-  EnregistrerCadre("TListeMatieresEssai", {});
 }
 
 // The students' list routes to the students: its queries read the selection
