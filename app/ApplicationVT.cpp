@@ -58,6 +58,11 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent, TContexteOnglets contexte)
   pile->addWidget(controle_);
   pile->addWidget(pages_, 1);
   setCentralWidget(centre);
+  // The program's idle pass: settings and rights changed by another window
+  // show or hide tabs without the planner doing anything here.
+  minuterieOnglets_ = new QTimer(this);
+  minuterieOnglets_->setInterval(500);
+  connect(minuterieOnglets_, &QTimer::timeout, this, [this] { ActualiserOnglets(); });
   AppliquerCouleurs(JeuCouleursDefaut());
   resize(1024, 700);
   BaseOuverte(false);
@@ -71,6 +76,7 @@ TEcranPrincipal::~TEcranPrincipal() {
 
 void TEcranPrincipal::BaseOuverte(bool ouverte) {
   if (!ouverte) {
+    minuterieOnglets_->stop();
     Composer(nullptr);
     controle_->SetOnglets(nullptr);
     controle_->setFixedHeight(0);
@@ -82,6 +88,17 @@ void TEcranPrincipal::BaseOuverte(bool ouverte) {
   RechargerLargeursListes(*groupe_, ParametresUtilisateur().ProprietesAffichages());
   controle_->setFixedHeight(40);
   controle_->SetOnglets(&groupe_->Onglets());
+  minuterieOnglets_->start();
+}
+
+void TEcranPrincipal::ActualiserOnglets() {
+  if (!controle_->Collection()) return;
+  bool modifie = false;
+  groupe_->Onglets().Actualiser(0, modifie);
+  if (!modifie) return;
+  rafraichissement_ = true;
+  controle_->Actualiser(false);
+  rafraichissement_ = false;
 }
 
 bool TEcranPrincipal::AfficherParNom(const std::string& nomComplet) {
@@ -95,6 +112,7 @@ bool TEcranPrincipal::AfficherParNom(const std::string& nomComplet) {
 }
 
 void TEcranPrincipal::Composer(TAffichage* affichage) {
+  if (rafraichissement_ && affichage && affichage == compose_ && pages_->count() > 0) return;
   while (pages_->count() > 0) {
     QWidget* w = pages_->widget(0);
     pages_->removeWidget(w);

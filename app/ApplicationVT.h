@@ -53,6 +53,12 @@ class TEcranPrincipal : public QMainWindow {
   // A base was opened (or closed): visibility follows its settings and the
   // profile's rights, and the strip shows the tabs.
   void BaseOuverte(bool ouverte);
+  // While a base is open, the tabs and displays follow the base's settings
+  // and the profile's rights as they change: the strip is rebuilt when
+  // something was shown or hidden (a hidden current tab gives way to another).
+  // Also run by a timer of the window.
+  void ActualiserOnglets();
+  const QTimer& MinuterieOnglets() const { return *minuterieOnglets_; }
   // Switches to a display by its dotted name ("PRINCIPAL.SALLES.LISTE");
   // false when it is unknown or refused.
   bool AfficherParNom(const std::string& nomComplet);
@@ -72,6 +78,10 @@ class TEcranPrincipal : public QMainWindow {
   TQLControleOngletsEtAffichages* controle_;
   QStackedWidget* pages_;
   TAffichage* compose_ = nullptr;
+  QTimer* minuterieOnglets_;
+  // True while the idle pass brings the strip in line: the display still
+  // shown keeps its frames.
+  bool rafraichissement_ = false;
 };
 
 // The program's shared timer.

@@ -45,6 +45,7 @@
 #include "screens/settings/users/DialogueConnexion.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/TextesAdministration.h"
+#include "ui/lists/tabs/MenuVisibilite.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -334,6 +335,12 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     for (QAction* a : cours->actions())
       for (const auto& [texte, groupe] : groupes)
         if (a->text() == Q(*texte)) InscrireMenuContextuel(a, groupe);
+  }
+  {
+    // Hiding and showing the current list's items (subjects, students,
+    // resources); the lists then take the flags again.
+    QMenu* visibilite = ecran.menuBar()->addMenu(Q(EcrMenusVisibilite));
+    AjouterCommandesVisibilite(*visibilite, CommandesVisibiliteProgramme(), [] { return BaseProgramme().chargee; });
   }
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);

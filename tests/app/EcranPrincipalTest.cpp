@@ -116,6 +116,39 @@ TEST(EcranPrincipal, OngletsSelonLaBaseEtLesDroits) {
   }
 }
 
+// A setting changed while the base is open shows or hides tabs and displays
+// at the window's next idle pass; a composed display that went hidden gives
+// way to another of its tab, and one still shown keeps its frames.
+TEST(EcranPrincipal, OngletsSuiventLesReglagesBaseOuverte) {
+  Programme programme;
+  bool eleves = true;
+  TContexteOnglets contexte;
+  contexte.GestionParEleves = [&] { return eleves; };
+  TEcranPrincipal ecran(nullptr, contexte);
+  EXPECT_FALSE(ecran.MinuterieOnglets().isActive());
+  ecran.BaseOuverte(true);
+  EXPECT_TRUE(ecran.MinuterieOnglets().isActive());
+  TOnglets& onglets = ecran.GroupePrincipal().Onglets();
+  auto peint = [&](const char* o) { return ecran.ControleOnglets()->OngletDe(onglets.Rechercher(o)) != nullptr; };
+  ASSERT_TRUE(ecran.AfficherParNom("PRINCIPAL.CLASSES.LISTEELEVES"));
+  EXPECT_TRUE(peint("ETUDIANTS"));
+
+  eleves = false;
+  ecran.ActualiserOnglets();
+  EXPECT_FALSE(peint("ETUDIANTS"));
+  ASSERT_NE(ecran.AffichageCompose(), nullptr);
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.CLASSES.LISTE");
+  QWidget* cadres = ecran.Pages()->widget(0);
+
+  eleves = true;
+  ecran.ActualiserOnglets();
+  EXPECT_TRUE(peint("ETUDIANTS"));
+  EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.CLASSES.LISTE");
+  EXPECT_EQ(ecran.Pages()->widget(0), cadres);
+  ecran.BaseOuverte(false);
+  EXPECT_FALSE(ecran.MinuterieOnglets().isActive());
+}
+
 // The reservation-request tab follows the application's feature settings,
 // off until something turns them on.
 TEST(EcranPrincipal, DemandesDeReservationSelonLesFonctionnalites) {

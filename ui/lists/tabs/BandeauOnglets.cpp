@@ -772,11 +772,13 @@ void TQLControleOngletsEtAffichages::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const int cw = width(), ch = height();
+  // A band whose right end has a curved top corner of radius 10, drawn on
+  // its own rectangle: the light band must not cover the dark one's corner.
   auto bande = [&](int haut, int droite) {
     QPainterPath r;
     r.addRect(8, haut, droite - 8, ch - haut);
     QPainterPath e;
-    e.addEllipse(cw - 28, ch - 15, 20, 25);
+    e.addEllipse(droite - 10, haut, 20, 25);
     return r.united(e);
   };
   p.fillPath(bande(ch - 15, cw - 18), Couleur(6));

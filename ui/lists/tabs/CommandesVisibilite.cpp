@@ -41,6 +41,10 @@ bool TCommandesVisibilite::GenreCourantAUnMasque() const {
   return u && u->ExisteMasque();
 }
 
+void TCommandesVisibilite::RendreVisibleSelectionCourante(bool visible) {
+  if (const TUniteVisibilite* u = Unite(port_.liste.Genre())) u->RendreSelectionVisible(visible);
+}
+
 void TCommandesVisibilite::RendreVisibleGenreCourant(bool visible) {
   const int32_t genre = port_.liste.Genre();
   if (genre == 1) port_.matieres.RendreToutVisible(visible);

@@ -18,6 +18,8 @@ struct TUniteVisibilite {
   std::function<bool()> SelectionAUnVisible = [] { return false; };
   std::function<bool()> SelectionAUnMasque = [] { return false; };
   std::function<bool()> ExisteMasque = [] { return false; };
+  // The items of the current list's selection take the flag.
+  std::function<void(bool)> RendreSelectionVisible = [](bool) {};
   // Every item (for resources: of that kind) takes the flag.
   std::function<void(bool)> RendreToutVisible = [](bool) {};
   std::function<void(TypeGenreRessource, bool)> RendreGenreVisible = [](TypeGenreRessource, bool) {};
@@ -49,6 +51,7 @@ class TCommandesVisibilite {
   bool SelectionCouranteAUnVisible() const;
   bool SelectionCouranteAUnMasque() const;
   bool GenreCourantAUnMasque() const;
+  void RendreVisibleSelectionCourante(bool visible);
   void RendreVisibleGenreCourant(bool visible);
   void RendreVisibleParGroupe(bool visible, const std::string& groupe);
   void RendreVisibleParUtilisateur(bool visible, const std::string& utilisateur);

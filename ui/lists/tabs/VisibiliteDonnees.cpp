@@ -4,11 +4,13 @@
 
 #include "base/users/Utilisateurs.h"
 #include "data/commun/TableEntite.h"
+#include "data/cours/EnregistrementCours.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "data/ressources/VisibiliteCours.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
@@ -124,6 +126,7 @@ TPortVisibilite PortVisibiliteDonnees() {
   m.SelectionAUnVisible = [] { return SelectionContientMatiereVisible(); };
   m.SelectionAUnMasque = [] { return SelectionContientMatiereMasquee(); };
   m.ExisteMasque = [] { return ExisteMatiereMasquee(); };
+  m.RendreSelectionVisible = [](bool v) { ModifierVisibiliteMatieresSelection(v); };
   m.RendreToutVisible = [](bool v) { ModifierVisibiliteToutesMatieres(v); };
   m.RendreVisibleParGroupe = [](bool v, const std::string& g) { ModifierVisibiliteMatieresDuGroupe(v, g); };
   m.RendreVisibleParUtilisateur = [](bool v, const std::string& u) { ModifierVisibiliteMatieresDuProprietaire(v, u); };
@@ -136,6 +139,7 @@ TPortVisibilite PortVisibiliteDonnees() {
   r.SelectionAUnVisible = [] { return SelectionContientRessourceVisible(); };
   r.SelectionAUnMasque = [] { return SelectionContientRessourceInvisible(); };
   r.ExisteMasque = [] { return ExisteRessourceInvisibleDansLaListe(); };
+  r.RendreSelectionVisible = [](bool v) { ModifierVisibiliteSelection(v); };
   r.RendreGenreVisible = [](TypeGenreRessource g, bool v) { ModifierVisibiliteDuGenre(g, v); };
   r.RendreVisibleParGroupe = [](bool v, const std::string& g) { ModifierVisibiliteDuGroupeUtilisateur(v, g); };
   r.RendreVisibleParUtilisateur = [](bool v, const std::string& u) {
@@ -150,6 +154,10 @@ TPortVisibilite PortVisibiliteDonnees() {
   e.SelectionAUnVisible = [] { return SelectionContientEleve(true); };
   e.SelectionAUnMasque = [] { return SelectionContientEleve(false); };
   e.ExisteMasque = [] { return ExisteEleveMasque(); };
+  e.RendreSelectionVisible = [](bool v) {
+    for (uint32_t n : SelectionListeCourante())
+      if (XiEleve && XiExiste(XiEleve, n)) ModifierVisibiliteEleve(n, v);
+  };
   e.RendreToutVisible = [](bool v) { ModifierVisibiliteTousEleves(v); };
   e.RendreVisibleParGroupe = [](bool v, const std::string& g) { ModifierVisibiliteElevesDuGroupe(v, g); };
   e.RendreVisibleParUtilisateur = [](bool v, const std::string& u) {
@@ -169,6 +177,9 @@ TPortVisibilite PortVisibiliteDonnees() {
     if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(true);
   };
   port.Filtrage = [] { return GestionVisibiliteActive(); };
+  // A course's visible mark follows its subject and resources, which may
+  // just have changed.
+  port.RecalculerCours = [] { PourChaque(XiCours, [] { ActualiserVisibiliteCoursCourant(); }); };
   return port;
 }
 

@@ -182,5 +182,29 @@ TEST(ControleOngletsEtAffichages, BoutonsDuCourantEtRefusDAffichage) {
   EXPECT_GT(c.Boutons()[0]->x(), b->x());
 }
 
+// The dark band keeps its curved corner; the light one, drawn lower, ends
+// with its own curve further right.
+TEST(ControleOngletsEtAffichages, BandesSousLesOnglets) {
+  TGroupeDeTravail g("G");
+  TJeuxCouleurs jeu;
+  jeu.teintes = {0x00FFFFFF, 0x00C0C0C0, 0x00A0A0A0, 0x00808080, 0x00606060, 0x00000080, 0x00202020};
+  g.SetJeuxCouleurs(jeu);
+  CreerDans<TAffichage>(CreerDans<TOnglet>(g.Onglets(), "A")->Affichages(), "LISTE");
+  TQLControleOngletsEtAffichages c;
+  c.SansAnimation = true;
+  c.resize(400, 39);
+  c.SetOnglets(&g.Onglets());
+  const QImage image = c.grab().toImage();
+  const int cw = c.width(), ch = c.height();
+  struct Cas {
+    int x, y, teinte;
+  };
+  // Inside the dark band's corner, in the light band's curve past it, and
+  // in the middle of each band.
+  const Cas cas[] = {{cw - 15, ch - 12, 6}, {cw - 4, ch - 3, 1}, {200, ch - 13, 6}, {200, ch - 4, 1}};
+  for (const Cas& k : cas)
+    EXPECT_EQ(image.pixelColor(k.x, k.y), VersQColor(jeu.Teinte(k.teinte))) << k.x << "," << k.y;
+}
+
 }  // namespace
 }  // namespace vt

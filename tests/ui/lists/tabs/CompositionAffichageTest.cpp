@@ -148,5 +148,25 @@ TEST(CompositionAffichage, IconeCoupeeDansLaBandeALaDemande) {
   EXPECT_EQ(g.onglet->Image(), nullptr);
 }
 
+// One strip per picture name, whatever its case, shared by the displays
+// that show it and freed once, when the group and its displays are gone.
+TEST(CompositionAffichage, ImagesPartageesParLeGroupe) {
+  std::weak_ptr<const TQLPngObject> suivie;
+  {
+    TGroupeDeTravailVT groupe("PRINCIPAL");
+    auto* onglet = CreerDans<TOnglet>(groupe.Onglets(), "CLASSES");
+    auto* liste = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "LISTE");
+    auto* grille = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "GRILLE");
+    liste->SetImage(groupe.ImageParNom("AffichageListe"));
+    grille->SetImage(groupe.ImageParNom("AffichageListe"));
+    EXPECT_EQ(liste->ImagePNG(), grille->ImagePNG());
+    EXPECT_EQ(groupe.ImageParNom("affichageliste"), liste->ImagePNG());
+    EXPECT_NE(groupe.ImageParNom("AffichageEmploiDuTemps"), liste->ImagePNG());
+    EXPECT_EQ(liste->ClasseInfosPublipostage, "TInfosPublipostageVTListe");
+    suivie = liste->ImagePNG();
+  }
+  EXPECT_TRUE(suivie.expired());
+}
+
 }  // namespace
 }  // namespace vt

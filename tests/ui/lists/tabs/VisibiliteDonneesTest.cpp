@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "database/xi/Xi.h"
 #include "tests/data/visibilite/BaseVisibilite.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/MenuVisibilite.h"
 
 namespace vt::essai {
 namespace {
@@ -92,22 +95,39 @@ class ListeMatieres : public QLabel, public IAffichageListe {
   std::vector<std::string>& journal_;
 };
 
+// The subjects' display of a "MATIERES" tab whose list frame is a
+// ListeMatieres; the frame class is unregistered when it goes.
+struct AffichageDesMatieres {
+  std::vector<std::string> journal;
+  ListeMatieres* liste = nullptr;
+  TGroupeDeTravailVT groupe{"PRINCIPAL"};
+  TListeEtAffichageVT* affichage =
+      CreerDans<TListeEtAffichageVT>(CreerDans<TOnglet>(groupe.Onglets(), "MATIERES")->Affichages(), "LISTE");
+  QWidget fenetre;
+  std::unique_ptr<QWidget> composition;
+
+  AffichageDesMatieres() {
+    EnregistrerCadre("TListeMatieresEssai", [this](QWidget* parent, TAffichage&) -> QWidget* {
+      return liste = new ListeMatieres(parent, journal);
+    });
+    InstallerListeCourante();
+    affichage->ClasseListe = "TListeMatieresEssai";
+  }
+  ~AffichageDesMatieres() {
+    composition.reset();
+    EnregistrerCadre("TListeMatieresEssai", {});
+  }
+  void Composer() { composition.reset(ComposerAffichage(&fenetre, *affichage)); }
+};
+
 // The list of the composed display is the data layer's current list; the
 // commands act on its selection and give it back once the flags are applied.
 TEST_F(VisibiliteDonnees, LaListeDeLAffichageComposeEstLaListeCourante) {
-  std::vector<std::string> journal;
-  ListeMatieres* liste = nullptr;
-  EnregistrerCadre("TListeMatieresEssai", [&](QWidget* parent, TAffichage&) -> QWidget* {
-    return liste = new ListeMatieres(parent, journal);
-  });
-  InstallerListeCourante();
-  TGroupeDeTravailVT groupe("PRINCIPAL");
-  auto* onglet = CreerDans<TOnglet>(groupe.Onglets(), "MATIERES");
-  auto* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "LISTE");
-  affichage->ClasseListe = "TListeMatieresEssai";
+  AffichageDesMatieres a;
   EXPECT_EQ(GenreListeCourante(), 0);
-  QWidget fenetre;
-  auto* composition = ComposerAffichage(&fenetre, *affichage);
+  a.Composer();
+  ListeMatieres* liste = a.liste;
+  const std::vector<std::string>& journal = a.journal;
   ASSERT_NE(liste, nullptr);
   EXPECT_EQ(AffichageListeCourant(), liste);
   liste->selection = {matiereProf_};
@@ -116,7 +136,7 @@ TEST_F(VisibiliteDonnees, LaListeDeLAffichageComposeEstLaListeCourante) {
 
   TCommandesVisibilite commandes(PortVisibiliteDonnees());
   EXPECT_TRUE(commandes.SelectionCouranteAUnVisible());
-  ModifierVisibiliteMatieresSelection(false);
+  commandes.RendreVisibleSelectionCourante(false);
   EXPECT_FALSE(MatiereVisible(matiereProf_));
   EXPECT_TRUE(MatiereVisible(matiereAdmin_));
   EXPECT_TRUE(commandes.SelectionCouranteAUnMasque());
@@ -124,10 +144,38 @@ TEST_F(VisibiliteDonnees, LaListeDeLAffichageComposeEstLaListeCourante) {
   EXPECT_EQ(journal, (std::vector<std::string>{"selectionner 1", "actualiser en gardant"}));
   EXPECT_EQ(liste->selection, std::vector<uint32_t>{matiereProf_});
 
-  delete composition;
+  a.composition.reset();
   EXPECT_EQ(AffichageListeCourant(), nullptr);
   EXPECT_EQ(GenreListeCourante(), 0);
-  EnregistrerCadre("TListeMatieresEssai", {});
+}
+
+// The main menu's commands, as the program builds them, on the subjects'
+// list of the composed display: each is offered when it would change
+// something, and the list keeps its selection through the reload.
+TEST_F(VisibiliteDonnees, MenuDuProgrammeSurLaListeDesMatieres) {
+  AffichageDesMatieres m;
+  m.Composer();
+  ListeMatieres* liste = m.liste;
+  const std::vector<std::string>& journal = m.journal;
+  ASSERT_NE(liste, nullptr);
+  liste->selection = {matiereProf_};
+  QMenu menu;
+  const TActionsVisibilite a = AjouterCommandesVisibilite(menu, CommandesVisibiliteProgramme(), {});
+  emit menu.aboutToShow();
+  EXPECT_TRUE(a.selectionInvisible->isEnabled());
+  EXPECT_FALSE(a.selectionVisible->isEnabled());
+  EXPECT_FALSE(a.toutVisible->isEnabled());
+  a.selectionInvisible->trigger();
+  EXPECT_FALSE(MatiereVisible(matiereProf_));
+  EXPECT_TRUE(MatiereVisible(matiereAdmin_));
+  EXPECT_EQ(liste->selection, std::vector<uint32_t>{matiereProf_});
+  EXPECT_EQ(journal, (std::vector<std::string>{"selectionner 1", "actualiser en gardant"}));
+  emit menu.aboutToShow();
+  EXPECT_TRUE(a.selectionVisible->isEnabled());
+  EXPECT_FALSE(a.selectionInvisible->isEnabled());
+  EXPECT_TRUE(a.toutVisible->isEnabled());
+  a.toutVisible->trigger();
+  EXPECT_TRUE(MatiereVisible(matiereProf_));
 }
 
 // The students' list routes to the students: its queries read the selection
@@ -167,6 +215,15 @@ TEST_F(VisibiliteDonnees, ElevesDeLaListeEtDUnGroupe) {
   XiLire(XiEleve, deAdmin);
   commandes.GenreCourantAUnMasque();
   EXPECT_EQ(XiArticleCourant(XiEleve), deAdmin);
+  // The selection's command reaches the selected students only.
+  selection = {deProf};
+  commandes.RendreVisibleSelectionCourante(true);
+  EXPECT_FALSE(commandes.GenreCourantAUnMasque());
+  selection = {deAdmin};
+  commandes.RendreVisibleSelectionCourante(false);
+  EXPECT_TRUE(commandes.SelectionCouranteAUnMasque());
+  selection = {deProf};
+  EXPECT_FALSE(commandes.SelectionCouranteAUnMasque());
 }
 
 }  // namespace
