@@ -1,6 +1,7 @@
 #include "screens/courses/liste/ListeCours.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -193,6 +194,8 @@ void TFicheListeCours2::TrierSelonCurseurs(TypeTrisChanges tris) {
   }
   // A double click on a cursor sorts again on the same columns.
   if (tris.EstVide()) attente = true;
+  // With Ctrl held the list is shown from its last row to its first.
+  e.Inverse = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
   TrierListeCours(attente, 2, true, false, true);
   Actualiser(false);
 }

@@ -123,6 +123,9 @@ void Calculer(uint32_t cours, const TypeEtatTriCours& e, TClesTri& cles) {
   cles.second[cours] = CleCours(e.Second, cours);
 }
 
+// The key as stored: negated for a list shown in reverse order.
+int64_t Sens(int64_t cle) { return EtatTriCours().Inverse ? -cle : cle; }
+
 // The courses of the list that are not children, with their children.
 struct TFamille {
   uint32_t cours;
@@ -148,8 +151,8 @@ void Ecrire(const std::vector<TFamille>& familles, const TClesTri& cles) {
     ordre.insert(ordre.end(), f.enfants.begin(), f.enfants.end());
   }
   for (uint32_t n : ordre) {
-    v1.push_back(cles.premier.at(n));
-    v2.push_back(cles.second.at(n));
+    v1.push_back(Sens(cles.premier.at(n)));
+    v2.push_back(Sens(cles.second.at(n)));
   }
   const std::vector<int32_t> k1 = ClesSur32Bits(v1), k2 = ClesSur32Bits(v2);
   RangsStockes() = !std::all_of(v1.begin(), v1.end(), Tient) || !std::all_of(v2.begin(), v2.end(), Tient);
@@ -185,6 +188,9 @@ void Bandes(const std::unordered_map<uint32_t, int64_t>& cleGroupe) {
     const uint32_t n = XiArticleCourant(XiCours);
     const auto it = cleGroupe.find(n);
     const int64_t g = it != cleGroupe.end() ? it->second : CleDerniere;
+    // In reverse order the courses without a grouping come first: they
+    // are passed over, and the bands start at the first grouped course.
+    if (g > 32766 && EtatTriCours().Inverse) continue;
     if (!premier) {
       if (g > 32766) break;
       if (g != precedente) couleur = AutreBande(couleur);
@@ -210,7 +216,9 @@ void BandeDuCours(uint32_t n) {
   if (rang == 0) return;
   int32_t couleur = CouleurBandeCours1;
   TypeCoursXi avant{};
-  if (rang > 1 && LireCours(XiArticleDeRang(XiCours, rang - 1, IndexCoursAffichage), avant))
+  // Above it, in reverse order, may stand a course without a grouping: the
+  // band starts there as at the top of the list.
+  if (rang > 1 && LireCours(XiArticleDeRang(XiCours, rang - 1, IndexCoursAffichage), avant) && avant.regroupement != 0)
     couleur = avant.regroupement == c.regroupement ? avant.couleur : AutreBande(avant.couleur);
   if (c.couleur == couleur) return;
   c.couleur = couleur;
@@ -381,7 +389,7 @@ void RetrierCours(uint32_t cours) {
   // holds ranks, or a key of this course no longer fits, it is ranked again.
   bool classer = RangsStockes();
   for (const auto* m : {&cles.premier, &cles.second})
-    for (const auto& [n, v] : *m) classer = classer || !Tient(v);
+    for (const auto& [n, v] : *m) classer = classer || !Tient(Sens(v));
   if (classer) {
     TrierCours();
     return;

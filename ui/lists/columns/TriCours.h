@@ -36,6 +36,10 @@ struct TypeEtatTriCours {
   uint8_t Premier = 6, Second = 14;  // ColCoursJourHeure, ColCoursProf
   uint8_t Premier0 = 6, Second0 = 14;
   uint8_t Premier1 = 6, Second1 = 14;  // kept in the user's parameters
+  // The list shown from the last row to the first: both keys are stored
+  // negated, the course number still parting equal keys in creation order.
+  // Children stay under their parent, reversed among themselves too.
+  bool Inverse = false;
 };
 TypeEtatTriCours& EtatTriCours();
 struct TypeEtatTriMatieres {
