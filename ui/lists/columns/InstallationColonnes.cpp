@@ -71,9 +71,9 @@ int64_t RangDans(void* table, uint32_t numero, int32_t index) {
 
 // The figures the resource sorts read from the tables this layer reaches:
 // the user's visibility of a resource, a teacher's civility and status, a
-// class's cursus and calendar, owners and their profiles. The others
-// (occupation rates, teaching-service figures, presence days, long labels)
-// stay with the layers that compute them.
+// class's cursus and calendar, owners and their profiles, presence days.
+// The others (occupation rates and teaching-service figures) stay with the
+// layers that compute them; long labels are ranked by the sort itself.
 std::optional<int64_t> ValeurTriRessource(TypeGenreRessource, std::string_view colonne, uint32_t ressource) {
   if (colonne == "ColProfVisible" || colonne == "ColGroupeVisible" || colonne == "ColClasseVisible" ||
       colonne == "ColSalleVisible") {
@@ -83,6 +83,13 @@ std::optional<int64_t> ValeurTriRessource(TypeGenreRessource, std::string_view c
   if (colonne == "ColProfProprietaire" || colonne == "ColGroupeProprietaire" || colonne == "ColClasseProprietaire" ||
       colonne == "ColSalleAcces")
     return CleProprietaire(ressource);
+  if (colonne == "ColProfNbJoursPresent" || colonne == "ColClasseNbJoursPresent") {
+    // The days of the user's weeks on which the resource has a placed course.
+    if (!XiRessource) return std::nullopt;
+    TPositionXi position(XiRessource);
+    if (!XiLire(XiRessource, ressource)) return std::nullopt;
+    return int64_t(NombreJoursDePresenceCourant());
+  }
   TypeRessourceXi r{};
   if (!TRessource::Lire(ressource, r)) return std::nullopt;
   if (colonne == "Profil") {

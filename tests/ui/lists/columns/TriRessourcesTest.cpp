@@ -7,6 +7,8 @@
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/cursus/SupCursus.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
@@ -21,6 +23,10 @@ using G = TypeGenreRessource;
 
 class TriDesListes : public essai::BaseFamilles {
  protected:
+  void EnregistrerAutresTables() override {
+    BaseFamilles::EnregistrerAutresTables();
+    EnregistrerTablesLibelles();
+  }
   void TearDown() override {
     PortsTriRessources() = {};
     for (auto l : {TypeListeTriee::Enseignants, TypeListeTriee::Classes, TypeListeTriee::Groupes,
@@ -202,6 +208,52 @@ TEST_F(TriDesListes, ChiffresLusDansLesTables) {
     EXPECT_EQ(ValeurTriRessource(G::Classe, "ColClasseCursus", n), int64_t(XiCursus ? XiNombre(XiCursus) : 0) + 1);
   }
   Trier(TypeListeTriee::Classes, SLC_Classes, "ColClasseCalendrier");
+  EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"C2", "C3", "C1"}));
+}
+
+// Long labels ranked case-blind among all labels of the table, an empty or
+// missing one after the others; presence days from the placed courses.
+TEST_F(TriDesListes, LibellesLongsEtJoursDePresence) {
+  const auto libelle = [&](const char* table, uint32_t ressource, const char* texte) {
+    TypeLibelleXi l{};
+    l.Ressource = ressource;
+    l.NomComplet.Definir(texte);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table(table)->CreerArticle(&l, n));
+  };
+  const uint32_t s1 = Propre(Salle("S1", 1, 30)), s2 = Propre(Salle("S2", 1, 30));
+  const uint32_t s4 = Propre(Salle("S4", 1, 30));
+  Propre(Salle("S3", 1, 30));
+  libelle("LIBELLESALLE", s1, "Salle de chimie");
+  libelle("LIBELLESALLE", s2, "amphithéâtre Curie");
+  libelle("LIBELLESALLE", s4, "");
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleLibelleLong");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"S2", "S1", "S3", "S4"}));
+
+  const uint32_t c1 = Propre(Creer(G::Classe, "C1")), c2 = Propre(Creer(G::Classe, "C2"));
+  Propre(Creer(G::Classe, "C3"));
+  libelle("LIBELLECLASSE", c1, "TERMINALE S");
+  libelle("LIBELLECLASSE", c2, "Seconde");
+  Trier(TypeListeTriee::Classes, SLC_Classes, "ColClasseLibelleLong");
+  EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"C2", "C1", "C3"}));
+
+  // Presence days: C1 on two days of two weeks, C3 on one day.
+  PortsTriRessources().Valeur = ValeurTriRessource;
+  const TypePortAccesRessources sauve = PortAccesRessources();
+  TypePortAccesRessources port = sauve;
+  port.CoursPlacesDeLaRessource = [&](uint32_t r, const TypeDomaineHebdomadaire&,
+                                      const std::function<void(uint32_t, const TypeDomaineHebdomadaire&)>& visiter) {
+    if (r == c1) {
+      visiter(0, TypeDomaineHebdomadaire::Plage(1, 2));
+      visiter(3, TypeDomaineHebdomadaire::Plage(1, 2));
+    } else if (r != c2) {
+      visiter(1, TypeDomaineHebdomadaire::Plage(5, 5));
+    }
+  };
+  InstallerPortAccesRessources(port);
+  EXPECT_EQ(ValeurTriRessource(G::Classe, "ColClasseNbJoursPresent", c1), 4);
+  Trier(TypeListeTriee::Classes, SLC_Classes, "ColClasseNbJoursPresent");
+  InstallerPortAccesRessources(sauve);
   EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"C2", "C3", "C1"}));
 }
 
