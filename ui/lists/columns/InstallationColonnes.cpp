@@ -21,6 +21,7 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/StockageColonnes.h"
+#include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
@@ -149,6 +150,7 @@ void InstallerColonnesListes() {
   ports.ColonnesServicesReconstruites = [] { ConstruireCriteresServices(); };
   if (!PortsTriRessources().Valeur) PortsTriRessources().Valeur = ValeurTriRessource;
   if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
+  if (!PortsTriEleves().Texte) PortsTriEleves().Texte = TexteTriEleve;
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
   if (!TableColonnesExiste()) ConstruireTableColonnes(false);

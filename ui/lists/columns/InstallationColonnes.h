@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +20,16 @@ std::optional<int64_t> ValeurTriRessource(TypeGenreRessource genre, std::string_
 // The places of a resource's sub-families in the first family of its kind.
 std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource);
 
+// A student's text for a column of the student list (name, classes,
+// e-mail, birth date as yyyymmdd, flags as "1" or empty...); nothing for a
+// column whose text no table gives (presence days) or an unknown student.
+std::optional<std::string> TexteTriEleve(std::string_view colonne, uint32_t eleve);
+
 // Fills the column and sort sections of the per-user parameters, the
 // resorting of the lists after a reading and the rebuilding of the
 // teaching-service criteria, the sub-family places of the resource sorts,
-// the column editor's mark of a modified base; builds the column table.
+// the column editor's mark of a modified base, the students' sort
+// texts; builds the column table.
 void InstallerColonnesListes();
 
 }  // namespace vt

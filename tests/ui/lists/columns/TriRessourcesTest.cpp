@@ -7,6 +7,10 @@
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/cursus/SupCursus.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "foundation/calendar/Dates.h"
+#include "ui/lists/columns/TriCours.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
@@ -255,6 +259,62 @@ TEST_F(TriDesListes, LibellesLongsEtJoursDePresence) {
   Trier(TypeListeTriee::Classes, SLC_Classes, "ColClasseNbJoursPresent");
   InstallerPortAccesRessources(sauve);
   EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"C2", "C3", "C1"}));
+}
+
+// Students sorted by the texts the tables give them: classes, e-mail and
+// birth date, an empty one after all others.
+TEST_F(TriDesListes, ElevesParLesTextesDesTables) {
+  const auto eleve = [&](const char* nom, const char* email, double naissance) {
+    TypeEleveXi e;
+    InitialiserEleve(e);
+    e.Nom.Definir(nom);
+    e.Email.Definir(email);
+    e.NaissanceDate = naissance;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("ELEVE")->CreerArticle(&e, n));
+    return n;
+  };
+  const auto inscrire = [&](uint32_t e, uint32_t ressource) {
+    TypeRelationRessourceEleveXi a;
+    InitialiserRelationRessourceEleve(a);
+    a.Genre = TRessource::Genre(ressource);
+    a.Ressource = ressource;
+    a.Eleve = e;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("RelationRessourceEleve")->CreerArticle(&a, n));
+  };
+  const uint32_t martin = eleve("Martin", "b@x", EncoderDate(2008, 3, 5));
+  const uint32_t bernard = eleve("Bernard", "", 0);
+  const uint32_t albert = eleve("Albert", "a@x", EncoderDate(2007, 11, 20));
+  const uint32_t ts = Propre(Creer(G::Classe, "TS")), a1 = Propre(Creer(G::Classe, "1A"));
+  inscrire(martin, ts);
+  inscrire(albert, a1);
+  EXPECT_EQ(TexteTriEleve("ColEleveNaissance", martin), "20080305");
+  EXPECT_EQ(TexteTriEleve("ColEleveClasse", martin), "TS");
+  EXPECT_FALSE(TexteTriEleve("ColEleveNom", 9999));
+
+  PortsTriEleves().Texte = TexteTriEleve;
+  std::vector<TPortsTriEleves::Ligne> lignes{{martin, "", ""}, {bernard, "", ""}, {albert, "", ""}};
+  PortsTriEleves().Lignes = [&]() -> std::vector<TPortsTriEleves::Ligne>& { return lignes; };
+  struct Cas {
+    const char* colonne;
+    std::vector<uint32_t> ordre;
+  } cas[] = {
+      {"ColEleveClasse", {albert, martin, bernard}},
+      {"ColEleveEmail", {albert, martin, bernard}},
+      {"ColEleveNaissance", {albert, martin, bernard}},
+      {"ColEleveNom", {albert, bernard, martin}},
+  };
+  for (const Cas& c : cas) {
+    uint8_t masque = 2;
+    TrierListeEleves(masque, uint8_t(NumeroColonneEleve(c.colonne)), 0);
+    std::vector<TPortsTriEleves::Ligne> triees = lignes;
+    std::stable_sort(triees.begin(), triees.end(), [](const auto& a, const auto& b) { return a.Cle1 < b.Cle1; });
+    std::vector<uint32_t> ordre;
+    for (const auto& l : triees) ordre.push_back(l.Eleve);
+    EXPECT_EQ(ordre, c.ordre) << c.colonne;
+  }
+  PortsTriEleves() = {};
 }
 
 TEST(CleFamille, QuatrePremieresSousFamilles) {
