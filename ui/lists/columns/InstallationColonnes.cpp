@@ -23,6 +23,8 @@
 #include "ui/lists/columns/StockageColonnes.h"
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
 
@@ -111,6 +113,21 @@ std::optional<int64_t> ValeurTriRessource(TypeGenreRessource, std::string_view c
   return std::nullopt;
 }
 
+// Whether the user's list format of the resource's kind shows its code
+// first: a class by the diploma's code, a TD group or an option by its own.
+bool FormatListeAvecCode(TypeGenreRessource genre) {
+  switch (genre) {
+    case TypeGenreRessource::Professeur: return Contient(FormatAffichageUtilisateur(CR_Enseignants, GA_Liste), PAI_Code);
+    case TypeGenreRessource::Classe:
+      return Contient(FormatAffichageUtilisateur(CR_Diplomes, GA_Liste), PAI_CodeDiplome);
+    case TypeGenreRessource::TD:
+    case TypeGenreRessource::Option:
+      return Contient(FormatAffichageUtilisateur(CR_Diplomes, GA_Liste), PAI_CodeTDOpt);
+    case TypeGenreRessource::Salle: return Contient(FormatAffichageUtilisateur(CR_Salles, GA_Liste), PAI_Code);
+    default: return false;
+  }
+}
+
 // The places, in name order, of a resource's sub-families in the first
 // family of its kind (no user choice of another family is kept yet).
 std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource) {
@@ -151,6 +168,7 @@ void InstallerColonnesListes() {
   if (!PortsTriRessources().Valeur) PortsTriRessources().Valeur = ValeurTriRessource;
   if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
   if (!PortsTriEleves().Texte) PortsTriEleves().Texte = TexteTriEleve;
+  if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
   if (!TableColonnesExiste()) ConstruireTableColonnes(false);

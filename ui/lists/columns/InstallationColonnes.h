@@ -20,6 +20,8 @@ std::optional<int64_t> ValeurTriRessource(TypeGenreRessource genre, std::string_
 // The places of a resource's sub-families in the first family of its kind.
 std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource);
 
+// Whether the user's list format of that kind shows the code first.
+bool FormatListeAvecCode(TypeGenreRessource genre);
 // A student's text for a column of the student list (name, classes,
 // e-mail, birth date as yyyymmdd, flags as "1" or empty...); nothing for a
 // column whose text no table gives (presence days) or an unknown student.

@@ -11,6 +11,8 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "foundation/calendar/Dates.h"
 #include "ui/lists/columns/TriCours.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
@@ -315,6 +317,30 @@ TEST_F(TriDesListes, ElevesParLesTextesDesTables) {
     EXPECT_EQ(ordre, c.ordre) << c.colonne;
   }
   PortsTriEleves() = {};
+}
+
+// The full-name column follows the user's list format: by code when the
+// format shows the code, else by name.
+TEST_F(TriDesListes, NomCompletSelonLeFormatDeLaListe) {
+  PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
+  for (auto [nom, code] : std::initializer_list<std::pair<const char*, const char*>>{{"Labo", "A1"}, {"Amphi", "B2"}}) {
+    const uint32_t n = Propre(Salle(nom, 1, 30));
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    r.code.Definir(code);
+    ASSERT_FALSE(Ressources()->ModifierArticle(n, &r));
+  }
+  TFormatsAffichage& formats = ParametresUtilisateur().EtatListes();
+  const TypeFormatAffichage avant = FormatAffichageGenre(formats, CR_Salles, GA_Liste);
+  ASSERT_TRUE(SetFormatAffichageGenre(formats, CR_Salles, GA_Liste, Format({PAI_Code, PAI_Nom})));
+  EXPECT_TRUE(FormatListeAvecCode(G::Salle));
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleNomComplet");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"Labo", "Amphi"}));
+  ASSERT_TRUE(SetFormatAffichageGenre(formats, CR_Salles, GA_Liste, Format({PAI_Nom})));
+  EXPECT_FALSE(FormatListeAvecCode(G::Salle));
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleNomComplet");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"Amphi", "Labo"}));
+  SetFormatAffichageGenre(formats, CR_Salles, GA_Liste, avant);
 }
 
 TEST(CleFamille, QuatrePremieresSousFamilles) {
