@@ -168,6 +168,7 @@ void InstallerColonnesListes() {
   if (!PortsTriRessources().Valeur) PortsTriRessources().Valeur = ValeurTriRessource;
   if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
   if (!PortsTriEleves().Texte) PortsTriEleves().Texte = TexteTriEleve;
+  if (!PortsTriCours().Valeur) PortsTriCours().Valeur = ValeurTriCours;
   if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };

@@ -20,6 +20,10 @@ std::optional<int64_t> ValeurTriRessource(TypeGenreRessource genre, std::string_
 // The places of a resource's sub-families in the first family of its kind.
 std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource);
 
+// A course's key for a column whose figure lies in the tables around the
+// course (teachers, classes, rooms, subject, typology, subject colour);
+// nothing for the others.
+std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours);
 // Whether the user's list format of that kind shows the code first.
 bool FormatListeAvecCode(TypeGenreRessource genre);
 // A student's text for a column of the student list (name, classes,

@@ -33,36 +33,6 @@ std::string_view Identifiant(uint8_t sorte, uint8_t colonne) {
 
 bool LireCours(uint32_t n, TypeCoursXi& c) { return XiCours && XiLireDans(XiCours, n, &c); }
 
-uint32_t ParentDe(uint32_t cours) {
-  const auto& p = PortsTriCours().Parent;
-  if (p) return p(cours);
-  if (!XiCours) return 0;
-  XiEmpiler(XiCours);
-  uint32_t parent = 0;
-  if (XiLire(XiCours, cours) && Parente(CoursCourant()) == TypeParenteCours::CoursFils) parent = NumeroCoursPere();
-  XiDepiler(XiCours);
-  return parent;
-}
-
-std::vector<uint32_t> EnfantsDe(uint32_t cours) {
-  const auto& p = PortsTriCours().Enfants;
-  if (p) return p(cours);
-  std::vector<uint32_t> enfants;
-  if (!XiCours) return enfants;
-  XiEmpiler(XiCours);
-  EmpilerPositionRelationParenteCours();
-  if (XiLire(XiCours, cours))
-    ParcourirCoursFils(
-        [&](void*) {
-          enfants.push_back(XiArticleCourant(XiCours));
-          return true;
-        },
-        nullptr, false);
-  DepilerPositionRelationParenteCours();
-  XiDepiler(XiCours);
-  return enfants;
-}
-
 uint32_t Semaine() {
   const auto& p = PortsTriCours().PlacesSemaine;
   return p ? p() : NombrePlaces();
@@ -78,7 +48,7 @@ int64_t ClePlace(uint32_t cours, const TypeCoursXi& c) {
   int64_t place = c.place;
   if (Parente(c) == TypeParenteCours::CoursPere) {
     place = P;
-    for (uint32_t e : EnfantsDe(cours)) {
+    for (uint32_t e : EnfantsDuCoursTrie(cours)) {
       TypeCoursXi f{};
       if (LireCours(e, f) && EstPlace(f.etat)) place = std::min<int64_t>(place, f.place);
     }
@@ -89,7 +59,7 @@ int64_t ClePlace(uint32_t cours, const TypeCoursXi& c) {
 int64_t CleEtat(uint32_t cours, const TypeCoursXi& c) {
   if (Parente(c) != TypeParenteCours::CoursPere) return RangEtatCours(c.etat);
   int64_t rang = 10;
-  for (uint32_t e : EnfantsDe(cours)) {
+  for (uint32_t e : EnfantsDuCoursTrie(cours)) {
     TypeCoursXi f{};
     if (LireCours(e, f)) rang = std::min<int64_t>(rang, RangEtatCours(f.etat));
   }
@@ -137,7 +107,7 @@ std::vector<TFamille> Familles(const std::vector<uint32_t>& tous) {
   for (uint32_t n : tous) {
     TypeCoursXi c{};
     if (!LireCours(n, c) || Parente(c) == TypeParenteCours::CoursFils) continue;
-    familles.push_back({n, Parente(c) == TypeParenteCours::CoursPere ? EnfantsDe(n) : std::vector<uint32_t>{}});
+    familles.push_back({n, Parente(c) == TypeParenteCours::CoursPere ? EnfantsDuCoursTrie(n) : std::vector<uint32_t>{}});
   }
   return familles;
 }
@@ -273,6 +243,36 @@ void TrierMatieres() {
 
 }  // namespace
 
+uint32_t ParentDuCoursTrie(uint32_t cours) {
+  const auto& p = PortsTriCours().Parent;
+  if (p) return p(cours);
+  if (!XiCours) return 0;
+  XiEmpiler(XiCours);
+  uint32_t parent = 0;
+  if (XiLire(XiCours, cours) && Parente(CoursCourant()) == TypeParenteCours::CoursFils) parent = NumeroCoursPere();
+  XiDepiler(XiCours);
+  return parent;
+}
+
+std::vector<uint32_t> EnfantsDuCoursTrie(uint32_t cours) {
+  const auto& p = PortsTriCours().Enfants;
+  if (p) return p(cours);
+  std::vector<uint32_t> enfants;
+  if (!XiCours) return enfants;
+  XiEmpiler(XiCours);
+  EmpilerPositionRelationParenteCours();
+  if (XiLire(XiCours, cours))
+    ParcourirCoursFils(
+        [&](void*) {
+          enfants.push_back(XiArticleCourant(XiCours));
+          return true;
+        },
+        nullptr, false);
+  DepilerPositionRelationParenteCours();
+  XiDepiler(XiCours);
+  return enfants;
+}
+
 uint8_t RangEtatCours(uint8_t etat) {
   // By the state's value: EnEchec, Impose, Pose, APoser, NonPlacable.
   static constexpr uint8_t rangs[] = {0, 3, 2, 1, 4};
@@ -376,7 +376,7 @@ void TrierListeCours(bool& enAttente, uint8_t choix, bool avecAttente, bool actu
 void RetrierCours(uint32_t cours) {
   TypeCoursXi c{};
   if (!LireCours(cours, c)) return;
-  const uint32_t parent = Parente(c) == TypeParenteCours::CoursFils ? ParentDe(cours) : 0;
+  const uint32_t parent = Parente(c) == TypeParenteCours::CoursFils ? ParentDuCoursTrie(cours) : 0;
   TypeCoursXi p{};
   const uint32_t tete = parent != 0 && LireCours(parent, p) ? parent : cours;
   const std::vector<TFamille> familles = Familles({tete});

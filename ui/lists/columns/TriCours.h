@@ -82,6 +82,11 @@ struct TPortsTriCours {
 };
 TPortsTriCours& PortsTriCours();
 
+// The parent of a child course (0 for none) and the children of a course,
+// through the ports when set, else from the parentage table.
+uint32_t ParentDuCoursTrie(uint32_t cours);
+std::vector<uint32_t> EnfantsDuCoursTrie(uint32_t cours);
+
 // The 64-bit key of a course for a column of the course list.
 int64_t CleCours(uint8_t colonne, uint32_t cours);
 

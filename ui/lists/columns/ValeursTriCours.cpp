@@ -1,0 +1,116 @@
+// The course keys read from the tables around the course: its teachers,
+// classes and rooms over the user's weeks, its subject and typology, the
+// subject's colour. The figures computed by other layers (placed and annual
+// durations, sites, memos, weightings, owners) are left to them.
+
+#include <algorithm>
+#include <limits>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "database/xi/Xi.h"
+#include "ui/lists/columns/InstallationColonnes.h"
+#include "ui/lists/columns/TriCours.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/lists/labels/LibellesElements.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int64_t SansValeur = 0x7FFFFFFF;
+
+bool Lire(uint32_t n, TypeCoursXi& c) { return XiCours && XiLireDans(XiCours, n, &c); }
+
+// The agreement of a course on one attribute: a course with children holds
+// it when they all share it; a child is judged by its parent; any other
+// course holds it.
+template <class Attribut>
+bool Accord(uint32_t cours, const TypeCoursXi& c, Attribut attribut) {
+  uint32_t tete = cours;
+  if (Parente(c) == TypeParenteCours::CoursFils) tete = ParentDuCoursTrie(cours);
+  TypeCoursXi t{};
+  if (tete == 0 || !Lire(tete, t) || Parente(t) != TypeParenteCours::CoursPere) return true;
+  const std::vector<uint32_t> enfants = EnfantsDuCoursTrie(tete);
+  bool premier = true;
+  uint32_t valeur = 0;
+  for (uint32_t e : enfants) {
+    TypeCoursXi f{};
+    if (!Lire(e, f)) continue;
+    if (!premier && attribut(f) != valeur) return false;
+    valeur = attribut(f);
+    premier = false;
+  }
+  return true;
+}
+
+// The smallest place by name of the course's resources of those kinds whose
+// weeks meet the user's weeks; nothing when it has none.
+std::optional<int64_t> PlusPetitePosition(uint32_t cours, std::initializer_list<TypeGenreRessource> genres) {
+  TCardinalDynArray ressources;
+  RessourcesDuCours(cours, false, ParametresUtilisateur().SemainesSelectionnees().Semaines(), ressources);
+  std::optional<int64_t> plus;
+  for (uint32_t r : ressources) {
+    const TypeGenreRessource g = TRessource::Genre(r);
+    if (std::find(genres.begin(), genres.end(), g) == genres.end()) continue;
+    const int64_t p = XiRangArticle(XiRessource, r, 3);
+    if (!plus || p < *plus) plus = p;
+  }
+  return plus;
+}
+
+// A referenced article's place, plus the count when the agreement holds
+// (an absent article: the agreement's sentinel, or the count alone).
+int64_t CleReference(uint32_t numero, int64_t position, int64_t nombre, bool accord) {
+  if (accord) return numero == 0 ? SansValeur : position + nombre;
+  return numero == 0 ? nombre : position;
+}
+
+}  // namespace
+
+std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours) {
+  TypeCoursXi c{};
+  if (!XiRessource || !Lire(cours, c)) return std::nullopt;
+  if (colonne == "ColCoursProf")
+    return PlusPetitePosition(cours, {TypeGenreRessource::Professeur}).value_or(CleCoursSansValeur);
+  if (colonne == "ColCoursClasse") {
+    // Its groups; without, its classes; without, its TD groups and options.
+    for (const auto& genres : {std::initializer_list<TypeGenreRessource>{TypeGenreRessource::Groupe},
+                               std::initializer_list<TypeGenreRessource>{TypeGenreRessource::Classe},
+                               std::initializer_list<TypeGenreRessource>{TypeGenreRessource::TD,
+                                                                          TypeGenreRessource::Option}})
+      if (const auto p = PlusPetitePosition(cours, genres)) return *p;
+    return CleCoursSansValeur;
+  }
+  if (colonne == "ColCoursSalle")
+    return PlusPetitePosition(cours, {TypeGenreRessource::Salle}).value_or(CleCoursSansValeur);
+  if (colonne == "ColCoursCouleur") {
+    TypeMatiereXi m{};
+    return XiMatiere && c.matiere != 0 && XiLireDans(XiMatiere, c.matiere, &m) ? int64_t(m.Couleur) : 0;
+  }
+  if (colonne == "ColCoursMatiere") {
+    if (!XiMatiere) return std::nullopt;
+    // A course without a subject refers to the table's default one.
+    const uint32_t matiere = c.matiere == NumeroMatiereParDefaut() ? 0 : c.matiere;
+    const bool parCode = Contient(FormatAffichageUtilisateur(CR_Matieres, GA_Liste), PAI_Code);
+    const int64_t position =
+        matiere != 0 ? XiRangArticle(XiMatiere, matiere, parCode ? IndexMatiereCodeLibelle : IndexMatiereLibelleCode)
+                     : 0;
+    return CleReference(matiere, position, XiNombre(XiMatiere),
+                        Accord(cours, c, [](const TypeCoursXi& f) { return f.matiere; }));
+  }
+  if (colonne == "ColCoursTypologie") {
+    if (!XiTypologieCours) return std::nullopt;
+    const int64_t position = c.typologie != 0 ? XiRangArticle(XiTypologieCours, c.typologie, IndexTypologieNom) : 0;
+    return CleReference(c.typologie, position, XiNombre(XiTypologieCours),
+                        Accord(cours, c, [](const TypeCoursXi& f) { return f.typologie; }));
+  }
+  return std::nullopt;
+}
+
+}  // namespace vt
