@@ -1,12 +1,13 @@
 // The course keys read from the tables around the course: its teachers,
-// classes and rooms over the user's weeks, its subject and typology, the
-// subject's colour. The figures computed by other layers (placed and annual
-// durations, sites, memos, weightings, owners) are left to them.
+// classes and rooms over the user's weeks, its subject, typology and
+// weightings, the subject's colour. The figures computed by other layers
+// (placed and annual durations, sites, memos, owners) are left to them.
 
 #include <algorithm>
 #include <limits>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/civilites/SupPonderation.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/ParcoursCours.h"
@@ -109,6 +110,14 @@ std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours) 
     const int64_t position = c.typologie != 0 ? XiRangArticle(XiTypologieCours, c.typologie, IndexTypologieNom) : 0;
     return CleReference(c.typologie, position, XiNombre(XiTypologieCours),
                         Accord(cours, c, [](const TypeCoursXi& f) { return f.typologie; }));
+  }
+  if (colonne == "ColCoursPond" || colonne == "ColCoursPondT2") {
+    if (!XiPonderation) return std::nullopt;
+    const bool t2 = colonne == "ColCoursPondT2";
+    const uint32_t ponderation = t2 ? c.ponderationT2 : c.ponderation;
+    const int64_t position = ponderation != 0 ? XiRangArticle(XiPonderation, ponderation, IndexPonderationValeur) : 0;
+    const bool accord = Accord(cours, c, [t2](const TypeCoursXi& f) { return t2 ? f.ponderationT2 : f.ponderation; });
+    return position + (accord ? int64_t(XiNombre(XiPonderation)) : 0);
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/civilites/SupPonderation.h"
 #include "data/matieres/SupMatiere.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -110,6 +111,26 @@ TEST_F(ValeursDesCours, EnseignantsClassesSallesEtMatieres) {
   EXPECT_EQ(Cle("ColCoursMatiere", c1), pAnglais + n);
   // The default subject stands for none.
   EXPECT_EQ(Cle("ColCoursMatiere", c3), 0x7FFFFFFF);
+
+  // Weightings: the value's place, plus the count when the children agree.
+  // (The test base holds the default weighting only.)
+  ASSERT_NE(XiPonderation, nullptr);
+  ASSERT_TRUE(XiPremier(XiPonderation, IndexPonderationValeur) && XiStatut > 0);
+  const uint32_t faible = XiArticleCourant(XiPonderation);
+  const int64_t np = XiNombre(XiPonderation);
+  const int64_t rang = XiRangArticle(XiPonderation, faible, IndexPonderationValeur);
+  TypeCoursXi c;
+  ASSERT_TRUE(TCours::Lire(f1, c));
+  c.ponderation = faible;
+  EXPECT_FALSE(Cours()->ModifierArticle(f1, &c));
+  ASSERT_TRUE(TCours::Lire(f2, c));
+  c.ponderation = 0;
+  EXPECT_FALSE(Cours()->ModifierArticle(f2, &c));
+  EXPECT_EQ(Cle("ColCoursPond", f1), rang);  // f2 has another weighting
+  ASSERT_TRUE(TCours::Lire(c1, c));
+  c.ponderation = faible;
+  EXPECT_FALSE(Cours()->ModifierArticle(c1, &c));
+  EXPECT_EQ(Cle("ColCoursPond", c1), rang + np);
 }
 
 }  // namespace
