@@ -21,7 +21,7 @@ std::optional<int64_t> ValeurTriRessource(TypeGenreRessource genre, std::string_
 std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource);
 
 // A course's key for a column whose figure lies in the tables around the
-// course (teachers, classes, rooms, subject, typology, weightings, subject
+// course (teachers, classes, rooms, subject, typology, weightings, memo, subject
 // colour);
 // nothing for the others.
 std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours);

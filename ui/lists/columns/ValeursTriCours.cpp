@@ -1,7 +1,7 @@
 // The course keys read from the tables around the course: its teachers,
-// classes and rooms over the user's weeks, its subject, typology and
-// weightings, the subject's colour. The figures computed by other layers
-// (placed and annual durations, sites, memos, owners) are left to them.
+// classes and rooms over the user's weeks, its subject, typology,
+// weightings and memo, the subject's colour. The figures computed by other
+// layers (placed and annual durations, sites, owners) are left to them.
 
 #include <algorithm>
 #include <limits>
@@ -9,6 +9,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/civilites/SupPonderation.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/cours/SupMemoCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -110,6 +111,15 @@ std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours) 
     const int64_t position = c.typologie != 0 ? XiRangArticle(XiTypologieCours, c.typologie, IndexTypologieNom) : 0;
     return CleReference(c.typologie, position, XiNombre(XiTypologieCours),
                         Accord(cours, c, [](const TypeCoursXi& f) { return f.typologie; }));
+  }
+  if (colonne == "ColCoursMemo") {
+    if (!XiMemoCours) return std::nullopt;
+    TypeMemoCoursXi memo{};
+    const bool texte = c.memo != 0 && XiLireDans(XiMemoCours, c.memo, &memo) && !memo.texte.Octets().empty();
+    const int64_t position = c.memo != 0 ? XiRangArticle(XiMemoCours, c.memo, IndexMemoCoursTexte) : 0;
+    const int64_t n = XiNombre(XiCours);
+    if (Accord(cours, c, [](const TypeCoursXi& f) { return f.memo; })) return texte ? position + n : SansValeur;
+    return c.memo != 0 ? position : n;
   }
   if (colonne == "ColCoursPond" || colonne == "ColCoursPondT2") {
     if (!XiPonderation) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/civilites/SupPonderation.h"
+#include "data/cours/SupMemoCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -17,6 +18,10 @@ using G = TypeGenreRessource;
 // the keys the tables give.
 class ValeursDesCours : public essai::BaseRelations {
  protected:
+  void EnregistrerAutresTables() override {
+    BaseRelations::EnregistrerAutresTables();
+    EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
+  }
   void SetUp() override {
     BaseRelations::SetUp();
     semaines_ = ParametresUtilisateur().SemainesSelectionnees();
@@ -28,6 +33,7 @@ class ValeursDesCours : public essai::BaseRelations {
     PortsTriCours() = {};
     EtatTriCours() = {};
     BaseRelations::TearDown();
+    XiMemoCours = nullptr;
   }
   uint32_t Matiere(const char* libelle) {
     TypeMatiereXi m;
@@ -131,6 +137,27 @@ TEST_F(ValeursDesCours, EnseignantsClassesSallesEtMatieres) {
   c.ponderation = faible;
   EXPECT_FALSE(Cours()->ModifierArticle(c1, &c));
   EXPECT_EQ(Cle("ColCoursPond", c1), rang + np);
+
+  // Memos: a course with a memo after those without, when its children
+  // agree; without agreement the memo's place, or the course count.
+  ASSERT_NE(XiMemoCours, nullptr);
+  TypeMemoCoursXi m{};
+  m.texte.Definir("Apporter les blouses");
+  uint32_t memo = 0;
+  ASSERT_FALSE(Table("MEMOCOURS")->CreerArticle(&m, memo));
+  const int64_t nc = XiNombre(XiCours);
+  const int64_t pm = XiRangArticle(XiMemoCours, memo, IndexMemoCoursTexte);
+  ASSERT_TRUE(TCours::Lire(c2, c));
+  c.memo = memo;
+  EXPECT_FALSE(Cours()->ModifierArticle(c2, &c));
+  ASSERT_TRUE(TCours::Lire(f1, c));
+  c.memo = memo;
+  EXPECT_FALSE(Cours()->ModifierArticle(f1, &c));
+  const struct {
+    uint32_t cours;
+    int64_t cle;
+  } memos[] = {{c2, pm + nc}, {c3, 0x7FFFFFFF}, {f1, pm}, {f2, nc}};
+  for (const auto& k : memos) EXPECT_EQ(Cle("ColCoursMemo", k.cours), k.cle) << k.cours;
 }
 
 }  // namespace
