@@ -30,11 +30,6 @@ namespace vt {
 
 namespace {
 
-bool SansProprietaire(const TypeReferenceUtilisateur& p) {
-  TypeReferenceUtilisateur vide{};
-  return p.numero == 0 && std::memcmp(&p.nomProtege, &vide.nomProtege, sizeof vide.nomProtege) == 0;
-}
-
 // Resources of one owner stand together in the owner index: the key is where
 // that owner's first resource stands, so that resources sort by owner; then a
 // restricted room, and a resource closed to the current user, come after the
@@ -55,6 +50,8 @@ int64_t CleProprietaire(uint32_t ressource) {
   return 10 * rang + (fermee ? 2 : restreinte ? 1 : 0);
 }
 
+}  // namespace
+
 // The place, among the user groups by name, of the group that the owner has
 // for the open base (the supervisor's is the first administration group); 0
 // when no user bears that name or he has no group there.
@@ -65,6 +62,13 @@ int64_t PositionProfilProprietaire(const TypeReferenceUtilisateur& proprietaire)
   if (!ChercherGroupeDeLogin(proprietaire.NomProtege(), NumeroProfilCourant())) return 0;
   return XiRang(XiGroupesUtilisateurs, IndexGroupeNom);
 }
+
+bool SansProprietaire(const TypeReferenceUtilisateur& p) {
+  TypeReferenceUtilisateur vide{};
+  return p.numero == 0 && std::memcmp(&p.nomProtege, &vide.nomProtege, sizeof vide.nomProtege) == 0;
+}
+
+namespace {
 
 int64_t RangDans(void* table, uint32_t numero, int32_t index) {
   return table && numero != 0 ? int64_t(XiRangArticle(table, numero, index)) : 0;

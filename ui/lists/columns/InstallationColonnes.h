@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/text/TypesValeurs.h"
 #include "database/services/TypesNoyau.h"
 
 namespace vt {
@@ -17,12 +18,16 @@ namespace vt {
 // civility, status, cursus, calendar, owner key, owner's profile); nothing
 // for the figures of other layers.
 std::optional<int64_t> ValeurTriRessource(TypeGenreRessource genre, std::string_view colonne, uint32_t ressource);
+// Whether an owner reference is empty; the place, among the user groups by
+// name, of the owner's group for the open base (0 when he has none there).
+bool SansProprietaire(const TypeReferenceUtilisateur& proprietaire);
+int64_t PositionProfilProprietaire(const TypeReferenceUtilisateur& proprietaire);
 // The places of a resource's sub-families in the first family of its kind.
 std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource);
 
 // A course's key for a column whose figure lies in the tables around the
-// course (teachers, classes, rooms, subject, typology, weightings, memo, subject
-// colour);
+// course (teachers, classes, rooms, subject, typology, weightings, memo,
+// subject colour, owner and profile);
 // nothing for the others.
 std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours);
 // Whether the user's list format of that kind shows the code first.

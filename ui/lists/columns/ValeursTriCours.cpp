@@ -1,7 +1,8 @@
 // The course keys read from the tables around the course: its teachers,
 // classes and rooms over the user's weeks, its subject, typology,
-// weightings and memo, the subject's colour. The figures computed by other
-// layers (placed and annual durations, sites, owners) are left to them.
+// weightings and memo, the subject's colour, its owner and his profile. The
+// figures computed by other layers (placed and annual durations, sites,
+// sessions, the computed headcount) are left to them.
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/protection/SupProtectionCours.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -26,6 +28,8 @@ namespace vt {
 namespace {
 
 constexpr int64_t SansValeur = 0x7FFFFFFF;
+// The course table's order by owner.
+constexpr int32_t IndexCoursProprietaire = 9;
 
 bool Lire(uint32_t n, TypeCoursXi& c) { return XiCours && XiLireDans(XiCours, n, &c); }
 
@@ -111,6 +115,21 @@ std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours) 
     const int64_t position = c.typologie != 0 ? XiRangArticle(XiTypologieCours, c.typologie, IndexTypologieNom) : 0;
     return CleReference(c.typologie, position, XiNombre(XiTypologieCours),
                         Accord(cours, c, [](const TypeCoursXi& f) { return f.typologie; }));
+  }
+  if (colonne == "ColCoursProfil") return SansProprietaire(c.proprietaire) ? 0 : 10 * PositionProfilProprietaire(c.proprietaire);
+  if (colonne == "ColCoursProprietaire") {
+    // Where the owner's first course stands in the owner index, so that an
+    // owner's courses stand together; then a restricted course, and one
+    // closed to the current user, after the open ones.
+    TPositionXi position(XiCours);
+    if (!XiLire(XiCours, cours)) return std::nullopt;
+    const bool fermee = CoursCourantProtege();
+    const bool restreinte = c.protection != uint8_t(TypeProtectionAcces::AccesLibre);
+    TypeCoursXi cle{};
+    cle.proprietaire = c.proprietaire;
+    CoursCourant() = cle;
+    const int64_t rang = XiChercher(XiCours, IndexCoursProprietaire);
+    return 10 * rang + (fermee ? 2 : restreinte ? 1 : 0);
   }
   if (colonne == "ColCoursMemo") {
     if (!XiMemoCours) return std::nullopt;

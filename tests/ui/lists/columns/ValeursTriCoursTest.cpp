@@ -158,6 +158,17 @@ TEST_F(ValeursDesCours, EnseignantsClassesSallesEtMatieres) {
     int64_t cle;
   } memos[] = {{c2, pm + nc}, {c3, 0x7FFFFFFF}, {f1, pm}, {f2, nc}};
   for (const auto& k : memos) EXPECT_EQ(Cle("ColCoursMemo", k.cours), k.cle) << k.cours;
+
+  // Owners: one owner's courses share their key, apart from another's; the
+  // course table's cursor is left where it stood.
+  ASSERT_TRUE(TCours::Lire(c3, c));
+  c.proprietaire.DepuisChaine("ZOE");
+  EXPECT_FALSE(Cours()->ModifierArticle(c3, &c));
+  XiLire(XiCours, c2);
+  EXPECT_EQ(Cle("ColCoursProprietaire", c1), Cle("ColCoursProprietaire", c2));
+  EXPECT_NE(Cle("ColCoursProprietaire", c1), Cle("ColCoursProprietaire", c3));
+  EXPECT_EQ(Cle("ColCoursProprietaire", c1) % 10, 0);  // open to the current user
+  EXPECT_EQ(XiArticleCourant(XiCours), c2);
 }
 
 }  // namespace
