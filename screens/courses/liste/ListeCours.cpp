@@ -3,6 +3,7 @@
 #include "ui/toolkit/forms/Curseurs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -201,6 +202,8 @@ void TFicheListeCours2::TrierSelonCurseurs(TypeTrisChanges tris) {
   }
   // A double click on a cursor sorts again on the same columns.
   if (tris.EstVide()) attente = true;
+  // With Ctrl held the list is shown from its last row to its first.
+  e.Inverse = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
   TrierListeCours(attente, 2, true, false, true);
   Actualiser(false);
 }

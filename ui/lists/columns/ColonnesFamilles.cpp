@@ -1,5 +1,7 @@
 #include "ui/lists/columns/ColonnesFamilles.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "data/familles/SupFamille.h"
@@ -42,15 +44,53 @@ void CelluleTotal(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, con
   DessinerCellule(liste, aCol, aRow, rect, Routines().Total);
 }
 
-// The sub-family's name, in bold, centred.
-void TitreSousFamille(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect, TListKvdDrawState) {
+// The view whose lists hold the declared columns.
+int32_t& VueDesColonnes() {
+  static int32_t vue = VS_Professeurs;
+  return vue;
+}
+
+std::vector<std::string> NomsSousFamilles(uint32_t famille);
+
+// The title rows of a sub-family column, in bold: the family's name centred
+// over all its columns on the first row, the sub-family's name on the
+// others. Each column draws the whole name in the span of the family's
+// columns, clipped to its own cell, so that the pieces make one name: the
+// span is made of the neighbouring columns' real widths and the one-pixel
+// line between them, the same from every column whatever their widths.
+void TitreSousFamille(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                      TListKvdDrawState) {
   QPainter* p = liste->Canvas();
   if (!p) return;
+  const int32_t vue = VueDesColonnes();
+  if (vue == VS_Professeurs && ChoixColonnesFamilles() == 0) return;
   QFont police = p->font();
   police.setBold(true);
   p->setFont(police);
-  p->drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignHCenter | Qt::AlignTop,
-              QString::fromStdString(SuffixeIdentifiantColonne(Identifiant(liste, aCol))));
+  const std::string id = Identifiant(liste, aCol);
+  if (aRow != 0) {
+    p->drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignHCenter | Qt::AlignTop,
+                QString::fromStdString(SuffixeIdentifiantColonne(id)));
+    return;
+  }
+  const std::string nom = PrefixeIdentifiantColonne(id);
+  const TypeGenreFamilles genre = vue == VS_Professeurs && ChoixColonnesFamilles() == 2 ? GF_Classes : GF_Matieres;
+  const uint32_t famille = NumeroFamilleParNomEtGenre(TypeChaineCourte30::De(nom), genre);
+  if (famille == 0) return;
+  const std::vector<std::string> noms = NomsSousFamilles(famille);
+  const auto it = std::find(noms.begin(), noms.end(), SuffixeIdentifiantColonne(id));
+  if (it == noms.end()) return;
+  const int32_t position = int32_t(it - noms.begin()) + 1, nombre = int32_t(noms.size());
+  const auto& premiere = Routines().PremierePosition;
+  const int32_t f = premiere ? premiere() : 1;
+  // The neighbours' own widths: the first sub-family's column takes the
+  // family column's width, the others 75 pixels.
+  QRect r = rect;
+  for (int32_t c = aCol - 1; c >= std::max(0, aCol - (position - f)); --c)
+    r.setLeft(r.left() - liste->LargeurColonneAffichee(c) - 1);
+  for (int32_t c = aCol + 1; c <= std::min(liste->ColCount() - 1, aCol + nombre - position); ++c)
+    r.setRight(r.right() + liste->LargeurColonneAffichee(c) + 1);
+  p->drawText(r.adjusted(2, 2, -2, 0), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(nom));
 }
 
 std::vector<std::string> NomsSousFamilles(uint32_t famille) {
@@ -111,6 +151,7 @@ void SupprimerColonnesFamilles() {
 bool AjouterColonnesFamilles(TypeGenreFamilles genre, uint32_t premierePosition, int32_t vue, TQLSkinListe& services,
                              TQLSkinListe* totaux, const TRoutinesColonnesFamilles& routines) {
   Routines() = routines;
+  VueDesColonnes() = vue;
   const uint8_t sorte = vue == VS_Professeurs ? SLC_ServicesProfesseur : SLC_ServicesClasse;
   const auto largeurs = catalogue::LargeursParDefaut(vue == VS_Professeurs ? "ColEcartApportSP" : "ColDureeTotaleSC");
   TPossede<TArrayOfNumero> familles(TArrayOfNumero::Create(false, false));

@@ -41,7 +41,8 @@ std::vector<std::string> ColonnesDeLaFamille(const TypeDefinitionColonne& defini
 void SupprimerColonnesFamilles();
 
 // Declares in the services list (and the totals list on the view by
-// teacher) a 75-pixel column per sub-family of each family of the genre,
+// teacher) a 75-pixel column per sub-family (titled with its name under
+// its family's name, on a list of two title rows) of each family of the genre,
 // in name order, and puts each family's family column in the table from
 // that position on; then the table takes the list's order. True when a
 // column was added.
@@ -50,6 +51,9 @@ struct TRoutinesColonnesFamilles {
   std::function<std::string(int32_t ligne, const std::string& identifiant)> Valeur;
   // The text of a totals cell.
   std::function<std::string(int32_t ligne, const std::string& identifiant)> Total;
+  // The first sub-family position the display keeps, from which the family
+  // names are centred over their columns; unset, 1.
+  std::function<int32_t()> PremierePosition;
 };
 bool AjouterColonnesFamilles(TypeGenreFamilles genre, uint32_t premierePosition, int32_t vue, TQLSkinListe& services,
                              TQLSkinListe* totaux, const TRoutinesColonnesFamilles& routines);

@@ -21,16 +21,14 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/StockageColonnes.h"
+#include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
 
 namespace {
-
-bool SansProprietaire(const TypeReferenceUtilisateur& p) {
-  TypeReferenceUtilisateur vide{};
-  return p.numero == 0 && std::memcmp(&p.nomProtege, &vide.nomProtege, sizeof vide.nomProtege) == 0;
-}
 
 // Resources of one owner stand together in the owner index: the key is where
 // that owner's first resource stands, so that resources sort by owner; then a
@@ -52,6 +50,8 @@ int64_t CleProprietaire(uint32_t ressource) {
   return 10 * rang + (fermee ? 2 : restreinte ? 1 : 0);
 }
 
+}  // namespace
+
 // The place, among the user groups by name, of the group that the owner has
 // for the open base (the supervisor's is the first administration group); 0
 // when no user bears that name or he has no group there.
@@ -63,6 +63,13 @@ int64_t PositionProfilProprietaire(const TypeReferenceUtilisateur& proprietaire)
   return XiRang(XiGroupesUtilisateurs, IndexGroupeNom);
 }
 
+bool SansProprietaire(const TypeReferenceUtilisateur& p) {
+  TypeReferenceUtilisateur vide{};
+  return p.numero == 0 && std::memcmp(&p.nomProtege, &vide.nomProtege, sizeof vide.nomProtege) == 0;
+}
+
+namespace {
+
 int64_t RangDans(void* table, uint32_t numero, int32_t index) {
   return table && numero != 0 ? int64_t(XiRangArticle(table, numero, index)) : 0;
 }
@@ -71,9 +78,9 @@ int64_t RangDans(void* table, uint32_t numero, int32_t index) {
 
 // The figures the resource sorts read from the tables this layer reaches:
 // the user's visibility of a resource, a teacher's civility and status, a
-// class's cursus and calendar, owners and their profiles. The others
-// (occupation rates, teaching-service figures, presence days, long labels)
-// stay with the layers that compute them.
+// class's cursus and calendar, owners and their profiles, presence days.
+// The others (occupation rates and teaching-service figures) stay with the
+// layers that compute them; long labels are ranked by the sort itself.
 std::optional<int64_t> ValeurTriRessource(TypeGenreRessource, std::string_view colonne, uint32_t ressource) {
   if (colonne == "ColProfVisible" || colonne == "ColGroupeVisible" || colonne == "ColClasseVisible" ||
       colonne == "ColSalleVisible") {
@@ -83,6 +90,13 @@ std::optional<int64_t> ValeurTriRessource(TypeGenreRessource, std::string_view c
   if (colonne == "ColProfProprietaire" || colonne == "ColGroupeProprietaire" || colonne == "ColClasseProprietaire" ||
       colonne == "ColSalleAcces")
     return CleProprietaire(ressource);
+  if (colonne == "ColProfNbJoursPresent" || colonne == "ColClasseNbJoursPresent") {
+    // The days of the user's weeks on which the resource has a placed course.
+    if (!XiRessource) return std::nullopt;
+    TPositionXi position(XiRessource);
+    if (!XiLire(XiRessource, ressource)) return std::nullopt;
+    return int64_t(NombreJoursDePresenceCourant());
+  }
   TypeRessourceXi r{};
   if (!TRessource::Lire(ressource, r)) return std::nullopt;
   if (colonne == "Profil") {
@@ -101,6 +115,21 @@ std::optional<int64_t> ValeurTriRessource(TypeGenreRessource, std::string_view c
     return RangDans(XiCursus, r.groupe.cursus, IndexCursusLibelleCode);
   }
   return std::nullopt;
+}
+
+// Whether the user's list format of the resource's kind shows its code
+// first: a class by the diploma's code, a TD group or an option by its own.
+bool FormatListeAvecCode(TypeGenreRessource genre) {
+  switch (genre) {
+    case TypeGenreRessource::Professeur: return Contient(FormatAffichageUtilisateur(CR_Enseignants, GA_Liste), PAI_Code);
+    case TypeGenreRessource::Classe:
+      return Contient(FormatAffichageUtilisateur(CR_Diplomes, GA_Liste), PAI_CodeDiplome);
+    case TypeGenreRessource::TD:
+    case TypeGenreRessource::Option:
+      return Contient(FormatAffichageUtilisateur(CR_Diplomes, GA_Liste), PAI_CodeTDOpt);
+    case TypeGenreRessource::Salle: return Contient(FormatAffichageUtilisateur(CR_Salles, GA_Liste), PAI_Code);
+    default: return false;
+  }
 }
 
 // The places, in name order, of a resource's sub-families in the first
@@ -142,6 +171,9 @@ void InstallerColonnesListes() {
   ports.ColonnesServicesReconstruites = [] { ConstruireCriteresServices(); };
   if (!PortsTriRessources().Valeur) PortsTriRessources().Valeur = ValeurTriRessource;
   if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
+  if (!PortsTriEleves().Texte) PortsTriEleves().Texte = TexteTriEleve;
+  if (!PortsTriCours().Valeur) PortsTriCours().Valeur = ValeurTriCours;
+  if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
   if (!TableColonnesExiste()) ConstruireTableColonnes(false);

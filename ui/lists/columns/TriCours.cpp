@@ -33,36 +33,6 @@ std::string_view Identifiant(uint8_t sorte, uint8_t colonne) {
 
 bool LireCours(uint32_t n, TypeCoursXi& c) { return XiCours && XiLireDans(XiCours, n, &c); }
 
-uint32_t ParentDe(uint32_t cours) {
-  const auto& p = PortsTriCours().Parent;
-  if (p) return p(cours);
-  if (!XiCours) return 0;
-  XiEmpiler(XiCours);
-  uint32_t parent = 0;
-  if (XiLire(XiCours, cours) && Parente(CoursCourant()) == TypeParenteCours::CoursFils) parent = NumeroCoursPere();
-  XiDepiler(XiCours);
-  return parent;
-}
-
-std::vector<uint32_t> EnfantsDe(uint32_t cours) {
-  const auto& p = PortsTriCours().Enfants;
-  if (p) return p(cours);
-  std::vector<uint32_t> enfants;
-  if (!XiCours) return enfants;
-  XiEmpiler(XiCours);
-  EmpilerPositionRelationParenteCours();
-  if (XiLire(XiCours, cours))
-    ParcourirCoursFils(
-        [&](void*) {
-          enfants.push_back(XiArticleCourant(XiCours));
-          return true;
-        },
-        nullptr, false);
-  DepilerPositionRelationParenteCours();
-  XiDepiler(XiCours);
-  return enfants;
-}
-
 uint32_t Semaine() {
   const auto& p = PortsTriCours().PlacesSemaine;
   return p ? p() : NombrePlaces();
@@ -78,7 +48,7 @@ int64_t ClePlace(uint32_t cours, const TypeCoursXi& c) {
   int64_t place = c.place;
   if (Parente(c) == TypeParenteCours::CoursPere) {
     place = P;
-    for (uint32_t e : EnfantsDe(cours)) {
+    for (uint32_t e : EnfantsDuCoursTrie(cours)) {
       TypeCoursXi f{};
       if (LireCours(e, f) && EstPlace(f.etat)) place = std::min<int64_t>(place, f.place);
     }
@@ -89,7 +59,7 @@ int64_t ClePlace(uint32_t cours, const TypeCoursXi& c) {
 int64_t CleEtat(uint32_t cours, const TypeCoursXi& c) {
   if (Parente(c) != TypeParenteCours::CoursPere) return RangEtatCours(c.etat);
   int64_t rang = 10;
-  for (uint32_t e : EnfantsDe(cours)) {
+  for (uint32_t e : EnfantsDuCoursTrie(cours)) {
     TypeCoursXi f{};
     if (LireCours(e, f)) rang = std::min<int64_t>(rang, RangEtatCours(f.etat));
   }
@@ -123,6 +93,9 @@ void Calculer(uint32_t cours, const TypeEtatTriCours& e, TClesTri& cles) {
   cles.second[cours] = CleCours(e.Second, cours);
 }
 
+// The key as stored: negated for a list shown in reverse order.
+int64_t Sens(int64_t cle) { return EtatTriCours().Inverse ? -cle : cle; }
+
 // The courses of the list that are not children, with their children.
 struct TFamille {
   uint32_t cours;
@@ -134,7 +107,7 @@ std::vector<TFamille> Familles(const std::vector<uint32_t>& tous) {
   for (uint32_t n : tous) {
     TypeCoursXi c{};
     if (!LireCours(n, c) || Parente(c) == TypeParenteCours::CoursFils) continue;
-    familles.push_back({n, Parente(c) == TypeParenteCours::CoursPere ? EnfantsDe(n) : std::vector<uint32_t>{}});
+    familles.push_back({n, Parente(c) == TypeParenteCours::CoursPere ? EnfantsDuCoursTrie(n) : std::vector<uint32_t>{}});
   }
   return familles;
 }
@@ -148,8 +121,8 @@ void Ecrire(const std::vector<TFamille>& familles, const TClesTri& cles) {
     ordre.insert(ordre.end(), f.enfants.begin(), f.enfants.end());
   }
   for (uint32_t n : ordre) {
-    v1.push_back(cles.premier.at(n));
-    v2.push_back(cles.second.at(n));
+    v1.push_back(Sens(cles.premier.at(n)));
+    v2.push_back(Sens(cles.second.at(n)));
   }
   const std::vector<int32_t> k1 = ClesSur32Bits(v1), k2 = ClesSur32Bits(v2);
   RangsStockes() = !std::all_of(v1.begin(), v1.end(), Tient) || !std::all_of(v2.begin(), v2.end(), Tient);
@@ -185,6 +158,9 @@ void Bandes(const std::unordered_map<uint32_t, int64_t>& cleGroupe) {
     const uint32_t n = XiArticleCourant(XiCours);
     const auto it = cleGroupe.find(n);
     const int64_t g = it != cleGroupe.end() ? it->second : CleDerniere;
+    // In reverse order the courses without a grouping come first: they
+    // are passed over, and the bands start at the first grouped course.
+    if (g > 32766 && EtatTriCours().Inverse) continue;
     if (!premier) {
       if (g > 32766) break;
       if (g != precedente) couleur = AutreBande(couleur);
@@ -210,7 +186,9 @@ void BandeDuCours(uint32_t n) {
   if (rang == 0) return;
   int32_t couleur = CouleurBandeCours1;
   TypeCoursXi avant{};
-  if (rang > 1 && LireCours(XiArticleDeRang(XiCours, rang - 1, IndexCoursAffichage), avant))
+  // Above it, in reverse order, may stand a course without a grouping: the
+  // band starts there as at the top of the list.
+  if (rang > 1 && LireCours(XiArticleDeRang(XiCours, rang - 1, IndexCoursAffichage), avant) && avant.regroupement != 0)
     couleur = avant.regroupement == c.regroupement ? avant.couleur : AutreBande(avant.couleur);
   if (c.couleur == couleur) return;
   c.couleur = couleur;
@@ -264,6 +242,36 @@ void TrierMatieres() {
 }
 
 }  // namespace
+
+uint32_t ParentDuCoursTrie(uint32_t cours) {
+  const auto& p = PortsTriCours().Parent;
+  if (p) return p(cours);
+  if (!XiCours) return 0;
+  XiEmpiler(XiCours);
+  uint32_t parent = 0;
+  if (XiLire(XiCours, cours) && Parente(CoursCourant()) == TypeParenteCours::CoursFils) parent = NumeroCoursPere();
+  XiDepiler(XiCours);
+  return parent;
+}
+
+std::vector<uint32_t> EnfantsDuCoursTrie(uint32_t cours) {
+  const auto& p = PortsTriCours().Enfants;
+  if (p) return p(cours);
+  std::vector<uint32_t> enfants;
+  if (!XiCours) return enfants;
+  XiEmpiler(XiCours);
+  EmpilerPositionRelationParenteCours();
+  if (XiLire(XiCours, cours))
+    ParcourirCoursFils(
+        [&](void*) {
+          enfants.push_back(XiArticleCourant(XiCours));
+          return true;
+        },
+        nullptr, false);
+  DepilerPositionRelationParenteCours();
+  XiDepiler(XiCours);
+  return enfants;
+}
 
 uint8_t RangEtatCours(uint8_t etat) {
   // By the state's value: EnEchec, Impose, Pose, APoser, NonPlacable.
@@ -368,7 +376,7 @@ void TrierListeCours(bool& enAttente, uint8_t choix, bool avecAttente, bool actu
 void RetrierCours(uint32_t cours) {
   TypeCoursXi c{};
   if (!LireCours(cours, c)) return;
-  const uint32_t parent = Parente(c) == TypeParenteCours::CoursFils ? ParentDe(cours) : 0;
+  const uint32_t parent = Parente(c) == TypeParenteCours::CoursFils ? ParentDuCoursTrie(cours) : 0;
   TypeCoursXi p{};
   const uint32_t tete = parent != 0 && LireCours(parent, p) ? parent : cours;
   const std::vector<TFamille> familles = Familles({tete});
@@ -381,7 +389,7 @@ void RetrierCours(uint32_t cours) {
   // holds ranks, or a key of this course no longer fits, it is ranked again.
   bool classer = RangsStockes();
   for (const auto* m : {&cles.premier, &cles.second})
-    for (const auto& [n, v] : *m) classer = classer || !Tient(v);
+    for (const auto& [n, v] : *m) classer = classer || !Tient(Sens(v));
   if (classer) {
     TrierCours();
     return;

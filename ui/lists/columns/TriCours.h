@@ -36,6 +36,10 @@ struct TypeEtatTriCours {
   uint8_t Premier = 6, Second = 14;  // ColCoursJourHeure, ColCoursProf
   uint8_t Premier0 = 6, Second0 = 14;
   uint8_t Premier1 = 6, Second1 = 14;  // kept in the user's parameters
+  // The list shown from the last row to the first: both keys are stored
+  // negated, the course number still parting equal keys in creation order.
+  // Children stay under their parent, reversed among themselves too.
+  bool Inverse = false;
 };
 TypeEtatTriCours& EtatTriCours();
 struct TypeEtatTriMatieres {
@@ -77,6 +81,11 @@ struct TPortsTriCours {
   std::function<void(const std::string& texte, const std::function<void()>& travail)> Patienter;
 };
 TPortsTriCours& PortsTriCours();
+
+// The parent of a child course (0 for none) and the children of a course,
+// through the ports when set, else from the parentage table.
+uint32_t ParentDuCoursTrie(uint32_t cours);
+std::vector<uint32_t> EnfantsDuCoursTrie(uint32_t cours);
 
 // The 64-bit key of a course for a column of the course list.
 int64_t CleCours(uint8_t colonne, uint32_t cours);

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "data/libelles/SupLibelles.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
@@ -11,6 +12,7 @@
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/FormateurBinaire.h"
+#include "foundation/text/Collation.h"
 #include "foundation/text/Textes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 
@@ -45,6 +47,42 @@ int32_t Borner32(int64_t v) {
 }
 
 bool Vide(std::string_view octets) { return octets.empty(); }
+
+// The long labels of classes (or rooms) in case-blind order, each once:
+// built when a sort by long label starts, emptied when it ends.
+std::vector<std::string>& LibellesTries() {
+  static std::vector<std::string> libelles;
+  return libelles;
+}
+
+bool AvantSansCasse(const std::string& a, const std::string& b) { return ComparerTexteSansCasse(a, b) < 0; }
+
+void ConstruireLibellesTries(void* xi) {
+  std::vector<std::string>& v = LibellesTries();
+  v.clear();
+  if (!xi) return;
+  XiEmpiler(xi);
+  for (bool ok = XiPremier(xi, 3); ok && XiStatut > 0; ok = XiSuivant(xi, 3)) {
+    TypeLibelleXi l{};
+    if (XiLireDans(xi, XiArticleCourant(xi), &l)) v.push_back(l.NomComplet.Texte());
+  }
+  XiDepiler(xi);
+  std::sort(v.begin(), v.end(), AvantSansCasse);
+  v.erase(std::unique(v.begin(), v.end(), [](const std::string& a, const std::string& b) {
+            return TextesEgauxSansCasse(a, b);
+          }),
+          v.end());
+}
+
+// The 1-based place of a resource's long label among them; an empty label,
+// or one not listed, after all.
+int64_t PlaceLibelleLong(uint32_t ressource, bool salle) {
+  const std::vector<std::string>& v = LibellesTries();
+  const std::string libelle = salle ? NomCompletSalleDeRessource(ressource) : NomCompletClasseDeRessource(ressource);
+  const auto it = std::lower_bound(v.begin(), v.end(), libelle, AvantSansCasse);
+  if (libelle.empty() || it == v.end() || !TextesEgauxSansCasse(*it, libelle)) return int64_t(v.size()) + 1;
+  return int64_t(it - v.begin()) + 1;
+}
 
 // What the keys of one resource read.
 class TCles {
@@ -81,6 +119,7 @@ class TCles {
     return p ? p(numero_) : std::nullopt;
   }
   const TypeRessourceXi& R() const { return r_; }
+  uint32_t Numero() const { return numero_; }
 
  private:
   TypeGenreRessource genre_;
@@ -162,9 +201,9 @@ int64_t CleClasse(std::string_view c, const TCles& k, bool ligneDePartie) {
   if (c == "ColClasseVisible") return k.ExterneOu(c, 0);
   if (c == "ColClassePubliable") return r.estPublie;
   if (c == "ColClasseIdentifiant") return k.Pos(13);
+  if (c == "ColClasseLibelleLong") return PlaceLibelleLong(k.Numero(), false);
   if (c == "ColClasseCursus" || c == "ColClasseOccAnnuel" || c == "ColClasseOccPeriode" ||
-      c == "ColClasseCalendrier" || c == "ColClasseNbJoursPresent" || c == "ColClasseLibelleLong" ||
-      c == "ColClasseProprietaire")
+      c == "ColClasseCalendrier" || c == "ColClasseNbJoursPresent" || c == "ColClasseProprietaire")
     return k.ExterneOu(c, k.Pos(3));
   return k.Pos(3);
 }
@@ -182,7 +221,7 @@ int64_t CleSalle(std::string_view c, const TCles& k) {
     const uint32_t site = r.salle.site;
     return CleComposee(si(site != 0, port ? port(site) : site), p3);
   }
-  if (c == "ColSalleLibelleLong") return p3 + k.ExterneOu(c, 0) * k.N();
+  if (c == "ColSalleLibelleLong") return p3 + PlaceLibelleLong(k.Numero(), true) * k.N();
   if (c == "ColSalleFamille") return k.Famille();
   if (c == "ColSalleEff") return CleComposee(si(r.effectifSaisi != 0, r.effectifSaisi), p3);
   if (c == "ColSalleNb") return CleComposee(si(r.salle.nombreSalles != 0, r.salle.nombreSalles), p3);
@@ -283,6 +322,11 @@ void Trier(TypeListeTriee liste) {
   XiEmpiler(t);
   XiEmpiler(XiRessource);
   if (XiPartition) XiEmpiler(XiPartition);
+  const auto& ids = IdentifiantsDeLaSorte(SorteDeLaListe(liste));
+  const uint8_t critere = EtatTri(liste).Courant;
+  const std::string_view colonne = critere < ids.size() ? ids[critere] : std::string_view{};
+  if (colonne == "ColClasseLibelleLong") ConstruireLibellesTries(XiLibelleClasse);
+  if (colonne == "ColSalleLibelleLong") ConstruireLibellesTries(XiLibelleSalle);
   // The links are listed first: the keys read other records of this table.
   TypeRelationRessourcesXi cle{};
   cle.genre1 = cle.genre2 = g;
@@ -298,6 +342,7 @@ void Trier(TypeListeTriee liste) {
     ClesDuLien(liste, l);
     XiModifierArticle(t, n, &l);
   }
+  LibellesTries().clear();
   if (XiPartition) XiDepiler(XiPartition);
   XiDepiler(XiRessource);
   XiDepiler(t);

@@ -2,14 +2,17 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "ui/lists/multi/Transfert.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinCtrls.h"
 #include "ui/toolkit/skin/SkinData.h"
 #include "ui/toolkit/skin/SkinPack.h"
 
@@ -62,6 +65,21 @@ TQLSkinTreeControlFixe::TQLSkinTreeControlFixe(TQLSkinTreeControl* controle)
   // The expand button under the pointer is shown hot without a button held.
   setMouseTracking(true);
   viewport()->setMouseTracking(true);
+  // The skin's own bars, out of the tab order; the vertical one is greyed
+  // while nothing scrolls (it may be shown always, beside the move buttons).
+  auto* verticale = new TQLbsSkinScrollBar(Qt::Vertical, this);
+  auto* horizontale = new TQLbsSkinScrollBar(Qt::Horizontal, this);
+  verticale->setObjectName("FVScroll");
+  horizontale->setObjectName("FHScroll");
+  for (QScrollBar* b : {static_cast<QScrollBar*>(verticale), static_cast<QScrollBar*>(horizontale)})
+    b->setFocusPolicy(Qt::NoFocus);
+  setVerticalScrollBar(verticale);
+  setHorizontalScrollBar(horizontale);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(verticale, &QScrollBar::rangeChanged, this, [verticale](int, int maximum) {
+    verticale->setEnabled(maximum > 0);
+  });
+  verticale->setEnabled(false);
 }
 
 TZoneNoeud TQLSkinTreeControlFixe::Zone(const QPoint& point) const {
@@ -316,8 +334,21 @@ void TQLSkinTreeControl::SetAvecGlisserDeplacer(bool v) {
   arbre_->setDragEnabled(v);
   haut_->setVisible(v);
   bas_->setVisible(v);
+  // Reordering keeps the vertical bar in place, greyed while nothing scrolls.
+  arbre_->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
   Disposer();
   MettreAJourBoutons();
+}
+
+void TQLSkinTreeControl::SetAvecScrollBarHorizontal(bool v) {
+  scrollBarHorizontal_ = v;
+  arbre_->setHorizontalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // With the bar the nodes keep their whole width instead of being cut at
+  // the tree's edge.
+  arbre_->header()->setStretchLastSection(!v);
+  arbre_->header()->setSectionResizeMode(0, v ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
+  // Without its bar the tree is seen from its left edge.
+  if (!v) arbre_->horizontalScrollBar()->setValue(0);
 }
 
 void TQLSkinTreeControl::SetAvecChoixReduction(bool v) {

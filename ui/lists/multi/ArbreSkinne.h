@@ -149,6 +149,9 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
 
   bool AvecGlisserDeplacer() const { return glisserDeplacer_; }
   void SetAvecGlisserDeplacer(bool v);
+  // A horizontal bar may appear when the nodes are wider than the tree.
+  bool AvecScrollBarHorizontal() const { return scrollBarHorizontal_; }
+  void SetAvecScrollBarHorizontal(bool v);
   bool AvecChoixReduction() const { return choixReduction_; }
   void SetAvecChoixReduction(bool v);
   bool ToutDeploye = true;
@@ -195,6 +198,7 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
   std::array<QImage, 6> etats_;
   bool glisserDeplacer_ = false;
   bool choixReduction_ = false;
+  bool scrollBarHorizontal_ = false;
 };
 
 }  // namespace vt

@@ -296,6 +296,18 @@ TEST_F(ListeCoursColonnes, CurseursTriEtSaisieEnPlace) {
   s->SurTrierColonnes(s, TypeTrisChanges::Seul(1));
   EXPECT_EQ(EtatTriCours().Premier, CC_Eff);
   EXPECT_EQ(Lignes(), (std::vector<uint32_t>{cours[1], cours[2], cours[0]}));
+  // The same cursor moved with Ctrl held: the list turns over; without Ctrl
+  // it comes back.
+  const auto trierAvec = [&](Qt::KeyboardModifiers m) {
+    // Pressed in the gap between the title and the list.
+    QTest::mouseClick(&l, Qt::LeftButton, m, QPoint(l.width() / 2, 25));
+    s->SurTrierColonnes(s, TypeTrisChanges::Seul(1));
+  };
+  trierAvec(Qt::ControlModifier);
+  EXPECT_TRUE(EtatTriCours().Inverse);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{cours[0], cours[2], cours[1]}));
+  trierAvec(Qt::NoModifier);
+  EXPECT_EQ(Lignes(), (std::vector<uint32_t>{cours[1], cours[2], cours[0]}));
 
   // 40 typed over the smallest head-count: the service is called and the
   // row goes to the end, the head-count being the first criterion.

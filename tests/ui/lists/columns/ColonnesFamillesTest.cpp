@@ -86,6 +86,57 @@ TEST_F(ColonnesDesFamilles, UneColonneParRubriqueEtUneColonneDeFamille) {
   EXPECT_EQ(IdentifiantColonneSousFamille("Une famille au nom bien long", "Sa rubrique"), "Une famille au nom bien long/S");
 }
 
+// The first title row shows the family's name once, centred over its
+// columns; the second the sub-family names.
+TEST_F(ColonnesDesFamilles, NomDeLaFamilleCentreSurSesColonnes) {
+  TKvdStringList* l = services.Liste();
+  l->SetFixedRows(2);
+  for (const char* id : {"Langues/Allemand", "Langues/Anglais"}) services.SetColonneVisible(id, true);
+  services.resize(1400, 120);
+  services.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&services));
+  const int32_t a = l->PositionAffichage(services.IndiceColonne("Langues/Allemand")) - 1;
+  const int32_t b = l->PositionAffichage(services.IndiceColonne("Langues/Anglais")) - 1;
+  ASSERT_EQ(b, a + 1);
+  l->SetColonneGauche(a);
+  const QRect ra = l->RectangleCellule(a, 0), rb = l->RectangleCellule(b, 0);
+  ASSERT_TRUE(ra.isValid() && rb.isValid());
+  const QImage image = l->viewport()->grab().toImage();
+  image.save("/tmp/w62_titres_familles.png");
+  // The dark pixels of a band of rows between two x limits.
+  const auto encre = [&](const QRect& zone) {
+    int gauche = INT32_MAX, droite = -1;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 150) {
+          gauche = std::min(gauche, x);
+          droite = std::max(droite, x);
+        }
+    return std::pair{gauche, droite};
+  };
+  const QRect band(ra.left() + 1, ra.top() + 2, rb.right() - ra.left() - 1, ra.height() - 4);
+  const auto [g, d] = encre(band);
+  ASSERT_LE(g, d) << "no family name drawn";
+  // One name across the line between the two cells, its middle over that line.
+  EXPECT_LT(g, ra.right());
+  EXPECT_GT(d, rb.left());
+  EXPECT_NEAR((g + d) / 2.0, (ra.left() + rb.right()) / 2.0, 3.0);
+  // Each sub-family's name centred in its own cell on the second row.
+  for (const QRect& c : {l->RectangleCellule(a, 1), l->RectangleCellule(b, 1)}) {
+    const auto [g2, d2] = encre(c.adjusted(1, 2, -1, -2));
+    ASSERT_LE(g2, d2);
+    EXPECT_NEAR((g2 + d2) / 2.0, c.center().x(), 3.0);
+  }
+  // No family chosen on the view by teacher: nothing in the titles.
+  ChoixColonnesFamilles() = 0;
+  const QImage vide = l->viewport()->grab().toImage();
+  ChoixColonnesFamilles() = 2;
+  bool encreVide = false;
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right(); ++x) encreVide = encreVide || qGray(vide.pixel(x, y)) < 150;
+  EXPECT_FALSE(encreVide);
+}
+
 TEST_F(ColonnesDesFamilles, LEditeurSurLaVueParEnseignant) {
   {
     TFicheEditionDesListes f(nullptr, &services);

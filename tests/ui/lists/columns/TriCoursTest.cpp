@@ -130,6 +130,48 @@ TEST_F(TriDesCours, BandesParRegroupement) {
   EXPECT_EQ(base.Lire(d).couleur, CouleurBandeCours2);
 }
 
+TEST_F(TriDesCours, OrdreInverse) {
+  const uint32_t sansProf = Cours(TypeParenteCours::CoursSimple, [](TypeCoursXi& c) { c.regroupement = 2; });
+  const uint32_t simple = Cours(TypeParenteCours::CoursSimple, [](TypeCoursXi& c) { c.regroupement = 1; });
+  const uint32_t fils9 = Cours(TypeParenteCours::CoursFils);
+  const uint32_t pere = Cours(TypeParenteCours::CoursPere);
+  const uint32_t fils2 = Cours(TypeParenteCours::CoursFils);
+  const uint32_t aucun = Cours(TypeParenteCours::CoursSimple, [](TypeCoursXi& c) { c.couleur = 0x123456; });
+  enfants[pere] = {fils9, fils2};
+  prof = {{simple, 5}, {pere, 2}, {fils9, 9}, {fils2, 2}, {aucun, 7}};
+  EtatTriCours().Inverse = true;
+  Trier(Col("ColCoursProf"), Col("ColCoursBidon"));
+  // The whole order turned over, children still under their parent, in
+  // their own reversed order.
+  EXPECT_EQ(Liste(), (std::vector<uint32_t>{sansProf, aucun, simple, pere, fils9, fils2}));
+  // One child sorted again keeps its place among the reversed rows.
+  prof[fils9] = 1;
+  RetrierCours(fils9);
+  EXPECT_EQ(Liste(), (std::vector<uint32_t>{sansProf, aucun, simple, pere, fils2, fils9}));
+
+  // By grouping in reverse: the courses without a grouping come first and
+  // keep their colour; the bands start at the first grouped course.
+  Trier(Col("ColCoursRegroupement"), Col("ColCoursBidon"));
+  const std::vector<uint32_t> liste = Liste();
+  ASSERT_EQ(liste.size(), 6u);
+  EXPECT_EQ(std::vector<uint32_t>(liste.end() - 2, liste.end()), (std::vector<uint32_t>{sansProf, simple}));
+  EXPECT_EQ(base.Lire(aucun).couleur, 0x123456);
+  EXPECT_EQ(base.Lire(sansProf).couleur, CouleurBandeCours1);
+  EXPECT_EQ(base.Lire(simple).couleur, CouleurBandeCours2);
+  // Sorted again, the first grouped course under an ungrouped one starts
+  // the first band.
+  TypeCoursXi c = base.Lire(sansProf);
+  c.couleur = CouleurBandeCours2;
+  ASSERT_TRUE(XiModifierArticle(XiCours, sansProf, &c));
+  RetrierCours(sansProf);
+  EXPECT_EQ(base.Lire(sansProf).couleur, CouleurBandeCours1);
+
+  // Back to the normal order.
+  EtatTriCours().Inverse = false;
+  Trier(Col("ColCoursProf"), Col("ColCoursBidon"));
+  EXPECT_EQ(Liste(), (std::vector<uint32_t>{pere, fils9, fils2, simple, aucun, sansProf}));
+}
+
 TEST_F(TriDesCours, ClesAuDelaDe32BitsDansLOrdre) {
   // Modification dates of today's base give keys far below the 32-bit range:
   // the most recent change first, a course never changed last.

@@ -7,6 +7,14 @@
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/cursus/SupCursus.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "foundation/calendar/Dates.h"
+#include "ui/lists/columns/TriCours.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
@@ -21,6 +29,10 @@ using G = TypeGenreRessource;
 
 class TriDesListes : public essai::BaseFamilles {
  protected:
+  void EnregistrerAutresTables() override {
+    BaseFamilles::EnregistrerAutresTables();
+    EnregistrerTablesLibelles();
+  }
   void TearDown() override {
     PortsTriRessources() = {};
     for (auto l : {TypeListeTriee::Enseignants, TypeListeTriee::Classes, TypeListeTriee::Groupes,
@@ -203,6 +215,132 @@ TEST_F(TriDesListes, ChiffresLusDansLesTables) {
   }
   Trier(TypeListeTriee::Classes, SLC_Classes, "ColClasseCalendrier");
   EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"C2", "C3", "C1"}));
+}
+
+// Long labels ranked case-blind among all labels of the table, an empty or
+// missing one after the others; presence days from the placed courses.
+TEST_F(TriDesListes, LibellesLongsEtJoursDePresence) {
+  const auto libelle = [&](const char* table, uint32_t ressource, const char* texte) {
+    TypeLibelleXi l{};
+    l.Ressource = ressource;
+    l.NomComplet.Definir(texte);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table(table)->CreerArticle(&l, n));
+  };
+  const uint32_t s1 = Propre(Salle("S1", 1, 30)), s2 = Propre(Salle("S2", 1, 30));
+  const uint32_t s4 = Propre(Salle("S4", 1, 30));
+  Propre(Salle("S3", 1, 30));
+  libelle("LIBELLESALLE", s1, "Salle de chimie");
+  libelle("LIBELLESALLE", s2, "amphithéâtre Curie");
+  libelle("LIBELLESALLE", s4, "");
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleLibelleLong");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"S2", "S1", "S3", "S4"}));
+
+  const uint32_t c1 = Propre(Creer(G::Classe, "C1")), c2 = Propre(Creer(G::Classe, "C2"));
+  Propre(Creer(G::Classe, "C3"));
+  libelle("LIBELLECLASSE", c1, "TERMINALE S");
+  libelle("LIBELLECLASSE", c2, "Seconde");
+  Trier(TypeListeTriee::Classes, SLC_Classes, "ColClasseLibelleLong");
+  EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"C2", "C1", "C3"}));
+
+  // Presence days: C1 on two days of two weeks, C3 on one day.
+  PortsTriRessources().Valeur = ValeurTriRessource;
+  const TypePortAccesRessources sauve = PortAccesRessources();
+  TypePortAccesRessources port = sauve;
+  port.CoursPlacesDeLaRessource = [&](uint32_t r, const TypeDomaineHebdomadaire&,
+                                      const std::function<void(uint32_t, const TypeDomaineHebdomadaire&)>& visiter) {
+    if (r == c1) {
+      visiter(0, TypeDomaineHebdomadaire::Plage(1, 2));
+      visiter(3, TypeDomaineHebdomadaire::Plage(1, 2));
+    } else if (r != c2) {
+      visiter(1, TypeDomaineHebdomadaire::Plage(5, 5));
+    }
+  };
+  InstallerPortAccesRessources(port);
+  EXPECT_EQ(ValeurTriRessource(G::Classe, "ColClasseNbJoursPresent", c1), 4);
+  Trier(TypeListeTriee::Classes, SLC_Classes, "ColClasseNbJoursPresent");
+  InstallerPortAccesRessources(sauve);
+  EXPECT_EQ(Lignes(G::Classe), (std::vector<std::string>{"C2", "C3", "C1"}));
+}
+
+// Students sorted by the texts the tables give them: classes, e-mail and
+// birth date, an empty one after all others.
+TEST_F(TriDesListes, ElevesParLesTextesDesTables) {
+  const auto eleve = [&](const char* nom, const char* email, double naissance) {
+    TypeEleveXi e;
+    InitialiserEleve(e);
+    e.Nom.Definir(nom);
+    e.Email.Definir(email);
+    e.NaissanceDate = naissance;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("ELEVE")->CreerArticle(&e, n));
+    return n;
+  };
+  const auto inscrire = [&](uint32_t e, uint32_t ressource) {
+    TypeRelationRessourceEleveXi a;
+    InitialiserRelationRessourceEleve(a);
+    a.Genre = TRessource::Genre(ressource);
+    a.Ressource = ressource;
+    a.Eleve = e;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("RelationRessourceEleve")->CreerArticle(&a, n));
+  };
+  const uint32_t martin = eleve("Martin", "b@x", EncoderDate(2008, 3, 5));
+  const uint32_t bernard = eleve("Bernard", "", 0);
+  const uint32_t albert = eleve("Albert", "a@x", EncoderDate(2007, 11, 20));
+  const uint32_t ts = Propre(Creer(G::Classe, "TS")), a1 = Propre(Creer(G::Classe, "1A"));
+  inscrire(martin, ts);
+  inscrire(albert, a1);
+  EXPECT_EQ(TexteTriEleve("ColEleveNaissance", martin), "20080305");
+  EXPECT_EQ(TexteTriEleve("ColEleveClasse", martin), "TS");
+  EXPECT_FALSE(TexteTriEleve("ColEleveNom", 9999));
+
+  PortsTriEleves().Texte = TexteTriEleve;
+  std::vector<TPortsTriEleves::Ligne> lignes{{martin, "", ""}, {bernard, "", ""}, {albert, "", ""}};
+  PortsTriEleves().Lignes = [&]() -> std::vector<TPortsTriEleves::Ligne>& { return lignes; };
+  struct Cas {
+    const char* colonne;
+    std::vector<uint32_t> ordre;
+  } cas[] = {
+      {"ColEleveClasse", {albert, martin, bernard}},
+      {"ColEleveEmail", {albert, martin, bernard}},
+      {"ColEleveNaissance", {albert, martin, bernard}},
+      {"ColEleveNom", {albert, bernard, martin}},
+  };
+  for (const Cas& c : cas) {
+    uint8_t masque = 2;
+    TrierListeEleves(masque, uint8_t(NumeroColonneEleve(c.colonne)), 0);
+    std::vector<TPortsTriEleves::Ligne> triees = lignes;
+    std::stable_sort(triees.begin(), triees.end(), [](const auto& a, const auto& b) { return a.Cle1 < b.Cle1; });
+    std::vector<uint32_t> ordre;
+    for (const auto& l : triees) ordre.push_back(l.Eleve);
+    EXPECT_EQ(ordre, c.ordre) << c.colonne;
+  }
+  PortsTriEleves() = {};
+}
+
+// The full-name column follows the user's list format: by code when the
+// format shows the code, else by name.
+TEST_F(TriDesListes, NomCompletSelonLeFormatDeLaListe) {
+  PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
+  for (auto [nom, code] : std::initializer_list<std::pair<const char*, const char*>>{{"Labo", "A1"}, {"Amphi", "B2"}}) {
+    const uint32_t n = Propre(Salle(nom, 1, 30));
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    r.code.Definir(code);
+    ASSERT_FALSE(Ressources()->ModifierArticle(n, &r));
+  }
+  TFormatsAffichage& formats = ParametresUtilisateur().EtatListes();
+  const TypeFormatAffichage avant = FormatAffichageGenre(formats, CR_Salles, GA_Liste);
+  ASSERT_TRUE(SetFormatAffichageGenre(formats, CR_Salles, GA_Liste, Format({PAI_Code, PAI_Nom})));
+  EXPECT_TRUE(FormatListeAvecCode(G::Salle));
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleNomComplet");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"Labo", "Amphi"}));
+  ASSERT_TRUE(SetFormatAffichageGenre(formats, CR_Salles, GA_Liste, Format({PAI_Nom})));
+  EXPECT_FALSE(FormatListeAvecCode(G::Salle));
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleNomComplet");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"Amphi", "Labo"}));
+  SetFormatAffichageGenre(formats, CR_Salles, GA_Liste, avant);
 }
 
 TEST(CleFamille, QuatrePremieresSousFamilles) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ui/lists/multi/ArbreSkinne.h"
+#include "ui/toolkit/skin/SkinCtrls.h"
 #include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
@@ -227,6 +230,52 @@ TEST_F(ArbreDeChoix, TraitDInsertionEtBoutonChaud) {
   // Pictures drawn again in place by a skin change; the line goes on a drop.
   t->EffacerTraitInsertion();
   EXPECT_EQ(t->CibleTrait(), nullptr);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The skin's bars: shown when the nodes do not fit, the vertical one always
+// with reordering (greyed while nothing scrolls), the horizontal one only
+// when wanted.
+TEST(ArbreDeChoixBarres, BarresSkinneesSelonLeContenu) {
+  struct Cas {
+    bool glisser, horizontale;
+    int noeuds;
+    bool large;
+    bool verticaleVisible, verticaleActive, horizontaleVisible;
+  } cas[] = {
+      {false, false, 3, false, false, false, false},
+      {false, false, 40, true, true, true, false},
+      {true, false, 3, false, true, false, false},
+      {true, false, 40, false, true, true, false},
+      {false, true, 3, true, false, false, true},
+      {false, true, 3, false, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.glisser << c.horizontale << c.noeuds << c.large);
+    TQLSkinTreeControl arbre;
+    arbre.resize(160, 150);
+    arbre.SetAvecGlisserDeplacer(c.glisser);
+    arbre.SetAvecScrollBarHorizontal(c.horizontale);
+    for (int i = 0; i < c.noeuds; ++i)
+      arbre.AjouterNoeud(nullptr, GN_Coche, false,
+                         c.large ? QString("Un libellé bien plus large que l'arbre %1").arg(i) : QString::number(i), i);
+    arbre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&arbre));
+    QApplication::processEvents();
+    TQLSkinTreeControlFixe* t = arbre.Arbre();
+    ASSERT_NE(dynamic_cast<TQLbsSkinScrollBar*>(t->verticalScrollBar()), nullptr);
+    ASSERT_NE(dynamic_cast<TQLbsSkinScrollBar*>(t->horizontalScrollBar()), nullptr);
+    EXPECT_EQ(t->verticalScrollBar()->isVisible(), c.verticaleVisible);
+    if (c.verticaleVisible) EXPECT_EQ(t->verticalScrollBar()->isEnabled(), c.verticaleActive);
+    EXPECT_EQ(t->horizontalScrollBar()->isVisible(), c.horizontaleVisible);
+    EXPECT_EQ(t->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
+    if (c.glisser && c.noeuds > 10) arbre.grab().save("/tmp/w62_arbre_barres.png");
+  }
 }
 
 }  // namespace

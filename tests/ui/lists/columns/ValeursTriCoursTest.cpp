@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/civilites/SupPonderation.h"
+#include "data/cours/SupMemoCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "tests/domain/relations/BaseRelations.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/InstallationColonnes.h"
+#include "ui/lists/columns/TriCours.h"
+
+namespace vt {
+namespace {
+
+using G = TypeGenreRessource;
+
+// Courses with their teachers, classes and rooms over some weeks, sorted by
+// the keys the tables give.
+class ValeursDesCours : public essai::BaseRelations {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseRelations::EnregistrerAutresTables();
+    EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
+  }
+  void SetUp() override {
+    BaseRelations::SetUp();
+    semaines_ = ParametresUtilisateur().SemainesSelectionnees();
+    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 10));
+    PortsTriCours().Valeur = ValeurTriCours;
+  }
+  void TearDown() override {
+    ParametresUtilisateur().DefinirSemainesSelectionnees(semaines_);
+    PortsTriCours() = {};
+    EtatTriCours() = {};
+    BaseRelations::TearDown();
+    XiMemoCours = nullptr;
+  }
+  uint32_t Matiere(const char* libelle) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Libelle.Definir(libelle);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
+    return n;
+  }
+  void DonnerMatiere(uint32_t cours, uint32_t matiere) {
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(cours, c));
+    c.matiere = matiere;
+    EXPECT_FALSE(Cours()->ModifierArticle(cours, &c));
+  }
+  static int64_t Cle(const char* colonne, uint32_t cours) { return *ValeurTriCours(colonne, cours); }
+  std::vector<uint32_t> Liste() {
+    std::vector<uint32_t> v;
+    for (bool ok = XiPremier(XiCours, 5); ok && XiStatut > 0; ok = XiSuivant(XiCours, 5))
+      v.push_back(XiArticleCourant(XiCours));
+    return v;
+  }
+  TypeDomaineHebdomadaire semaines_;
+};
+
+TEST_F(ValeursDesCours, EnseignantsClassesSallesEtMatieres) {
+  const uint32_t bernard = Creer(G::Professeur, "Bernard"), alain = Creer(G::Professeur, "Alain");
+  const uint32_t ts = Creer(G::Classe, "TS"), chorale = Creer(G::Groupe, "Chorale");
+  const uint32_t salle = Creer(G::Salle, "Salle 12");
+  const uint64_t toutes = essai::Sem(1, 52);
+  const uint32_t c1 = Cours(toutes, toutes), c2 = Cours(toutes, toutes), c3 = Cours(toutes, toutes);
+  Relation(c1, bernard, essai::Sem(1, 5));
+  Relation(c1, alain, essai::Sem(20, 30));  // outside the user's weeks
+  Relation(c1, ts, toutes);
+  Relation(c1, chorale, toutes);
+  Relation(c2, alain, essai::Sem(2, 3));
+  Relation(c2, ts, toutes);
+  Relation(c2, salle, toutes);
+  const auto nom = [](uint32_t r) { return int64_t(XiRangArticle(XiRessource, r, 3)); };
+  struct Cas {
+    const char* colonne;
+    uint32_t cours;
+    int64_t cle;
+  } cas[] = {
+      {"ColCoursProf", c1, nom(bernard)},          // Alain's weeks lie outside the user's
+      {"ColCoursProf", c2, nom(alain)},
+      {"ColCoursProf", c3, CleCoursSansValeur},    // no teacher: after all
+      {"ColCoursClasse", c1, nom(chorale)},        // a group before the classes
+      {"ColCoursClasse", c2, nom(ts)},
+      {"ColCoursSalle", c1, CleCoursSansValeur},
+      {"ColCoursSalle", c2, nom(salle)},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Cle(c.colonne, c.cours), c.cle) << c.colonne << " " << c.cours;
+
+  // Sorted by teacher: Alain's course, Bernard's, then the one without.
+  EtatTriCours().Premier1 = uint8_t(NumeroColonneCours("ColCoursProf"));
+  EtatTriCours().Second1 = uint8_t(NumeroColonneCours("ColCoursBidon"));
+  bool enAttente = true;
+  TrierListeCours(enAttente, 1, false, false, false);
+  EXPECT_EQ(Liste(), (std::vector<uint32_t>{c2, c1, c3}));
+
+  // Subjects: a parent whose children disagree keeps its position alone; a
+  // course holding the agreement adds the count; without subject, the
+  // agreement's sentinel.
+  const uint32_t maths = Matiere("Maths"), anglais = Matiere("Anglais");
+  const int64_t n = XiNombre(XiMatiere);
+  const uint32_t pere = Cours(toutes, toutes), f1 = Cours(toutes, toutes), f2 = Cours(toutes, toutes);
+  MarquerParente(pere, TypeParenteCours::CoursPere);
+  MarquerParente(f1, TypeParenteCours::CoursFils);
+  MarquerParente(f2, TypeParenteCours::CoursFils);
+  PortsTriCours().Enfants = [&](uint32_t c) { return c == pere ? std::vector<uint32_t>{f1, f2} : std::vector<uint32_t>{}; };
+  PortsTriCours().Parent = [&](uint32_t c) { return c == f1 || c == f2 ? pere : 0u; };
+  DonnerMatiere(pere, maths);
+  DonnerMatiere(f1, maths);
+  DonnerMatiere(f2, anglais);
+  DonnerMatiere(c1, anglais);
+  const int64_t pMaths = XiRangArticle(XiMatiere, maths, IndexMatiereLibelleCode);
+  const int64_t pAnglais = XiRangArticle(XiMatiere, anglais, IndexMatiereLibelleCode);
+  EXPECT_EQ(Cle("ColCoursMatiere", pere), pMaths);
+  EXPECT_EQ(Cle("ColCoursMatiere", f2), pAnglais);  // judged by its parent
+  EXPECT_EQ(Cle("ColCoursMatiere", c1), pAnglais + n);
+  // The default subject stands for none.
+  EXPECT_EQ(Cle("ColCoursMatiere", c3), 0x7FFFFFFF);
+
+  // Weightings: the value's place, plus the count when the children agree.
+  // (The test base holds the default weighting only.)
+  ASSERT_NE(XiPonderation, nullptr);
+  ASSERT_TRUE(XiPremier(XiPonderation, IndexPonderationValeur) && XiStatut > 0);
+  const uint32_t faible = XiArticleCourant(XiPonderation);
+  const int64_t np = XiNombre(XiPonderation);
+  const int64_t rang = XiRangArticle(XiPonderation, faible, IndexPonderationValeur);
+  TypeCoursXi c;
+  ASSERT_TRUE(TCours::Lire(f1, c));
+  c.ponderation = faible;
+  EXPECT_FALSE(Cours()->ModifierArticle(f1, &c));
+  ASSERT_TRUE(TCours::Lire(f2, c));
+  c.ponderation = 0;
+  EXPECT_FALSE(Cours()->ModifierArticle(f2, &c));
+  EXPECT_EQ(Cle("ColCoursPond", f1), rang);  // f2 has another weighting
+  ASSERT_TRUE(TCours::Lire(c1, c));
+  c.ponderation = faible;
+  EXPECT_FALSE(Cours()->ModifierArticle(c1, &c));
+  EXPECT_EQ(Cle("ColCoursPond", c1), rang + np);
+
+  // Memos: a course with a memo after those without, when its children
+  // agree; without agreement the memo's place, or the course count.
+  ASSERT_NE(XiMemoCours, nullptr);
+  TypeMemoCoursXi m{};
+  m.texte.Definir("Apporter les blouses");
+  uint32_t memo = 0;
+  ASSERT_FALSE(Table("MEMOCOURS")->CreerArticle(&m, memo));
+  const int64_t nc = XiNombre(XiCours);
+  const int64_t pm = XiRangArticle(XiMemoCours, memo, IndexMemoCoursTexte);
+  ASSERT_TRUE(TCours::Lire(c2, c));
+  c.memo = memo;
+  EXPECT_FALSE(Cours()->ModifierArticle(c2, &c));
+  ASSERT_TRUE(TCours::Lire(f1, c));
+  c.memo = memo;
+  EXPECT_FALSE(Cours()->ModifierArticle(f1, &c));
+  const struct {
+    uint32_t cours;
+    int64_t cle;
+  } memos[] = {{c2, pm + nc}, {c3, 0x7FFFFFFF}, {f1, pm}, {f2, nc}};
+  for (const auto& k : memos) EXPECT_EQ(Cle("ColCoursMemo", k.cours), k.cle) << k.cours;
+
+  // Owners: one owner's courses share their key, apart from another's; the
+  // course table's cursor is left where it stood.
+  ASSERT_TRUE(TCours::Lire(c3, c));
+  c.proprietaire.DepuisChaine("ZOE");
+  EXPECT_FALSE(Cours()->ModifierArticle(c3, &c));
+  XiLire(XiCours, c2);
+  EXPECT_EQ(Cle("ColCoursProprietaire", c1), Cle("ColCoursProprietaire", c2));
+  EXPECT_NE(Cle("ColCoursProprietaire", c1), Cle("ColCoursProprietaire", c3));
+  EXPECT_EQ(Cle("ColCoursProprietaire", c1) % 10, 0);  // open to the current user
+  EXPECT_EQ(XiArticleCourant(XiCours), c2);
+}
+
+}  // namespace
+}  // namespace vt
