@@ -98,6 +98,10 @@ class TFicheCours : public QWidget {
   // Removal of the selected rows of a kind: through the course editing
   // unless the user may not; a drag that ends on the sheet removes nothing.
   void RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser);
+  // Whether the rows of a kind may be changed now (display, rights, weeks);
+  // a double click on row `ligne` of it (0 the creation row) changes it.
+  bool LigneModifiable(int kind) const;
+  void ModifierLigne(int kind, int ligne);
   // The one selected resource row of the sheet; nullptr when none or several.
   const TRubrique* RubriqueSelectionnee() const;
 
