@@ -10,6 +10,10 @@
 #include "domain/acces/AccesCours.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/values/TableauxDynamiques.h"
+#include "screens/courses/creation/SemainesLibres.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
+#include "screens/planning/occupation/OccupationDeLaBase.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
 
 namespace vt {
 
@@ -45,6 +49,41 @@ uint64_t SecondesCoursDeLaMatiere(uint32_t ressource, const std::string& matiere
     secondes += uint64_t(c.duree) * 3600 / parHeure * uint64_t(__builtin_popcountll(comptees));
   }
   return secondes;
+}
+
+int64_t MinutesAjouteesParLeCours(uint32_t ressource, uint32_t cours, uint64_t traitement) {
+  const uint32_t parHeure = PlacesParHeure();
+  TypeCoursXi c{};
+  if (!parHeure || !TCours::Lire(cours, c) || c.parente == uint8_t(TypeParenteCours::CoursPere)) return 0;
+  TypeDemandeSemainesLibres demande;
+  demande.Ressource = ressource;
+  demande.Cours = cours;
+  demande.Mode = 1;
+  demande.Semaines = traitement & c.domainePotentiel.semaines.Semaines() & D::MasqueSemaines;
+  const uint64_t libres = SemainesLibresRessourceCours(demande);
+  return int64_t(c.duree) * 60 / parHeure * __builtin_popcountll(libres);
+}
+
+std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines) {
+  if (genreListe != GenreListeEnseignants && genreListe != GenreListeDiplomes && genreListe != GenreListeSalles)
+    return {};
+  TypeReglagesOccupation reglages = ReglagesOccupationCourants();
+  // One resource over the weeks asked, as a time: the others cost nothing.
+  reglages.enTaux = false;
+  reglages.semaines = D::DepuisEntier64(semaines & D::MasqueSemaines);
+  TypePortTauxOccupation port = PortTauxOccupationDeLaBase(reglages);
+  if (!port.Ressources) return {};
+  auto toutes = std::move(port.Ressources);
+  port.Ressources = [&toutes, ressource](uint8_t g) {
+    std::vector<TypeRessourceOccupation> r;
+    for (TypeRessourceOccupation& x : toutes(g))
+      if (x.numero == ressource) r.push_back(std::move(x));
+    return r;
+  };
+  TTableOccupation table;
+  if (table.Calculer(port, reglages, genreListe) != TypeIssueCalcul::Complet || !table.Occupation(ressource))
+    return {};
+  return table.CelluleTotal(ressource).texte;
 }
 
 }  // namespace vt

@@ -1,9 +1,8 @@
 #include "screens/courses/fiche/HintsSemainesFiche.h"
 
 #include "data/fiche/Rubriques.h"
+#include "screens/courses/creation/VolumesRessource.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
-#include "screens/planning/occupation/OccupationDeLaBase.h"
-#include "screens/planning/occupation/ReglagesOccupation.h"
 #include "screens/planning/rules/JoursFeriesCours.h"
 
 namespace vt {
@@ -38,24 +37,9 @@ std::string HintSemaineFiche(const std::string& libelleSemaine, int categorie, u
 }
 
 std::string VolumeRessourceSemaine(uint32_t ressource, int categorie, int semaine) {
-  const uint8_t genre = GenreListeDeCategorie(categorie);
-  if (!genre || semaine < 1 || semaine > 52) return {};
-  TypeReglagesOccupation reglages = ReglagesOccupationCourants();
-  // One resource over one week, as a time: the rest costs nothing.
-  reglages.enTaux = false;
-  reglages.semaines = TypeDomaineHebdomadaire::Plage(semaine, semaine);
-  TypePortTauxOccupation port = PortTauxOccupationDeLaBase(reglages);
-  if (!port.Ressources) return {};
-  auto toutes = std::move(port.Ressources);
-  port.Ressources = [&toutes, ressource](uint8_t g) {
-    std::vector<TypeRessourceOccupation> r;
-    for (TypeRessourceOccupation& x : toutes(g))
-      if (x.numero == ressource) r.push_back(std::move(x));
-    return r;
-  };
-  TTableOccupation table;
-  if (table.Calculer(port, reglages, genre) != TypeIssueCalcul::Complet || !table.Occupation(ressource)) return {};
-  return table.CelluleSemaine(ressource, semaine).texte;
+  if (semaine < 1 || semaine > 52) return {};
+  return TexteOccupationRessource(ressource, GenreListeDeCategorie(categorie),
+                                  TypeDomaineHebdomadaire::Plage(semaine, semaine).Semaines());
 }
 
 bool SemaineAvecJourFerie(int semaine) {

@@ -9,6 +9,10 @@
 #include "screens/courses/creation/EditionRubriques.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/creation/VolumesRessource.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/creation/ChoixRessources.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "base/temps/Grille.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
 #include "database/bases/NetBaseApplication.h"
@@ -124,6 +128,33 @@ TEST_F(GrilleCreation, HoursOfAClassInTheSubject) {
     EXPECT_EQ(SecondesCoursDeLaMatiere(c1, "MATHS", true, 0), c.annuel * heure) << c.nom;
     EXPECT_EQ(SecondesCoursDeLaMatiere(c1, "MATHS", false, 0), 0u) << c.nom;
   }
+}
+
+// What the sheet's one course would bring a teacher in the choice list: its
+// duration over the weeks the teacher is free to join it; nothing is added
+// to a figure when the sheet holds two courses.
+TEST_F(GrilleCreation, MinutesTheSheetsCourseWouldAdd) {
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 4);
+  Relation(cours, prof, Sem(1, 10));
+  Relation(Cours(Sem(3, 4), Sem(3, 4), E::Pose, false, 4), prof2, Sem(3, 4));
+  const int64_t parSemaine = 2 * 60 / int64_t(PlacesParHeure());
+  EXPECT_EQ(MinutesAjouteesParLeCours(prof2, cours, Sem(1, 10)), 8 * parSemaine) << "busy in weeks 3 and 4";
+  EXPECT_EQ(MinutesAjouteesParLeCours(prof2, cours, Sem(1, 5)), 3 * parSemaine) << "the weeks processed only";
+  const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10));
+  LierFils(pere, Cours(Sem(1, 5), Sem(1, 5)));
+  EXPECT_EQ(MinutesAjouteesParLeCours(prof2, pere, Sem(1, 10)), 0) << "a father brings nothing itself";
+
+  const D avant = ParametresUtilisateur().SemainesSelectionnees();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(1, 10));
+  ParametresTraitement().Reinitialiser();
+  FicheCours().Initialiser(D::Plage(1, 10));
+  FicheCours().ChargerCours(cours, false, false);
+  EXPECT_EQ(TexteHeuresAvecAjout("4h00", prof2), "4h00 + " + TexteHeuresMinutes(8 * parSemaine));
+  FicheCours().ChargerCours(Cours(Sem(1, 2), Sem(1, 2)), false, false);
+  EXPECT_EQ(TexteHeuresAvecAjout("4h00", prof2), "4h00");
+  FicheCours().Initialiser(D{});
+  ParametresUtilisateur().DefinirSemainesSelectionnees(avant);
+  ParametresTraitement().Reinitialiser();
 }
 
 }  // namespace
