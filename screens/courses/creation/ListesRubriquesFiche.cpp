@@ -15,11 +15,6 @@ namespace vt {
 
 namespace {
 
-const TChaineRessource* const NomsListes[TListesRubriquesFiche::NombreListes] = {
-    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
-    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
-    &FicheCours_SupConstSalles1};
-
 constexpr int HauteurLigne = 16;
 
 }  // namespace
@@ -62,7 +57,7 @@ void TListesRubriquesFiche::RemplirListe(int k) {
   l->setRowCount(std::max(nombre, 1));
   QFont gras = l->font();
   gras.setBold(true);
-  auto* ajout = new QTableWidgetItem(QStringLiteral("+ ") + QString::fromStdString(NomsListes[k]->Texte()) +
+  auto* ajout = new QTableWidgetItem(QStringLiteral("+ ") + QString::fromStdString(NomsListesFiche[k]->Texte()) +
                                      QStringLiteral(" (%1)").arg(std::max(nombre - 1, 0)));
   ajout->setFont(gras);
   l->setItem(0, 0, ajout);

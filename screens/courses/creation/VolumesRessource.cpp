@@ -12,8 +12,8 @@
 #include "foundation/values/TableauxDynamiques.h"
 #include "screens/courses/creation/SemainesLibres.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
-#include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "screens/planning/occupation/TexteOccupationSalle.h"
 
 namespace vt {
 
@@ -68,22 +68,10 @@ std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uin
   if (genreListe != GenreListeEnseignants && genreListe != GenreListeDiplomes && genreListe != GenreListeSalles)
     return {};
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
-  // One resource over the weeks asked, as a time: the others cost nothing.
+  // As a time over the weeks asked, whatever the rates display shows.
   reglages.enTaux = false;
   reglages.semaines = D::DepuisEntier64(semaines & D::MasqueSemaines);
-  TypePortTauxOccupation port = PortTauxOccupationDeLaBase(reglages);
-  if (!port.Ressources) return {};
-  auto toutes = std::move(port.Ressources);
-  port.Ressources = [&toutes, ressource](uint8_t g) {
-    std::vector<TypeRessourceOccupation> r;
-    for (TypeRessourceOccupation& x : toutes(g))
-      if (x.numero == ressource) r.push_back(std::move(x));
-    return r;
-  };
-  TTableOccupation table;
-  if (table.Calculer(port, reglages, genreListe) != TypeIssueCalcul::Complet || !table.Occupation(ressource))
-    return {};
-  return table.CelluleTotal(ressource).texte;
+  return TexteOccupationRessource(ressource, genreListe, reglages);
 }
 
 }  // namespace vt

@@ -40,11 +40,6 @@ namespace vt {
 
 namespace {
 
-const TChaineRessource* const NomsListes[TFicheCours::NombreListes] = {
-    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
-    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
-    &FicheCours_SupConstSalles1};
-
 // Column 0 the rubric text, 1 its markers, 2 its week editor (extended view).
 constexpr int ColonneTexte = 0, ColonneMarques = 1, ColonneSemaines = 2;
 constexpr int HauteurLigne = 15;
@@ -242,7 +237,7 @@ void TFicheCours::RemplirListe(int kind) {
   l->setRowCount(std::max(nombre, 1));
   QFont gras("Arial", 8);
   gras.setBold(true);
-  auto* creation = new QTableWidgetItem(QStringLiteral("+ ") + Q(NomsListes[kind]->Texte()));
+  auto* creation = new QTableWidgetItem(QStringLiteral("+ ") + Q(NomsListesFiche[kind]->Texte()));
   creation->setFont(gras);
   creation->setFlags(Qt::ItemIsEnabled);
   l->setItem(0, ColonneTexte, creation);

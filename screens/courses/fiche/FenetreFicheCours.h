@@ -33,6 +33,11 @@ inline const TChaineRessource FicheCours_SupConstDiplomes2{"SupConstDiplomes2", 
 inline const TChaineRessource FicheCours_SupConstTd2{"SupConstTd2", "TD"};
 inline const TChaineRessource FicheCours_SupConstOptions1{"SupConstOptions1", "Options"};
 inline const TChaineRessource FicheCours_SupConstSalles1{"SupConstSalles1", "Salles"};
+// The names of the sheet's seven lists, by rubric kind.
+inline const TChaineRessource* const NomsListesFiche[7] = {
+    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
+    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
+    &FicheCours_SupConstSalles1};
 VT_TEXTE(EcrFicheCoursModificationImpossible, "Modification impossible")
 VT_TEXTE(SupRessourceSuppressionImpossibleDroitUtilisateur,
          "Vous n'avez pas le droit de retirer cette ressource du cours.")
