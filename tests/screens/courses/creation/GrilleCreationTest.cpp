@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+
 #include "base/parametres/ParametresDemiPension.h"
 #include "domain/occupation/Occupation.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/creation/VolumesRessource.h"
+#include "screens/courses/creation/DessinSiteCombo.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/creation/ChoixRessources.h"
@@ -155,6 +161,35 @@ TEST_F(GrilleCreation, MinutesTheSheetsCourseWouldAdd) {
   FicheCours().Initialiser(D{});
   ParametresUtilisateur().DefinirSemainesSelectionnees(avant);
   ParametresTraitement().Reinitialiser();
+}
+
+// The site combo draws a site's triangle before its name, and the "no
+// site" item as its text alone.
+TEST(DessinSiteCombo, ATriangleBeforeASiteOnly) {
+  QStandardItemModel modele;
+  for (const auto& [nom, site] : {std::pair<const char*, uint32_t>{"Aucun", 0}, {"Nord", 1}}) {
+    auto* item = new QStandardItem(nom);
+    item->setData(site, Qt::UserRole);
+    modele.appendRow(item);
+  }
+  TDessinSiteCombo dessin;
+  auto dessiner = [&](int ligne) {
+    QImage image(120, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::Base, Qt::white);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.fontMetrics = p.fontMetrics();
+    dessin.paint(&p, option, modele.index(ligne, 0));
+    p.end();
+    return image;
+  };
+  EXPECT_EQ(dessiner(0).pixel(4, 11), QColor(Qt::white).rgb()) << "no triangle for no site";
+  const QImage site = dessiner(1);
+  site.save("/tmp/w67_site_combo.png");
+  EXPECT_NE(site.pixel(4, 11), QColor(Qt::white).rgb()) << "the site's triangle";
 }
 
 }  // namespace
