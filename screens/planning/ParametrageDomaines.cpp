@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
@@ -25,10 +27,15 @@ void ParametrerPolicesEditeurDomaine(TQLSkinCustomDomaine& editeur) {
   editeur.FontInfosPeriodes = Police(8);
 }
 
-void ParametrerEditeurDomaine(TQLSkinCustomDomaine& editeur, TCouleur couleur, const std::string&) {
+void ParametrerEditeurDomaine(TQLSkinCustomDomaine& editeur, TCouleur couleur, const std::string& image) {
   editeur.SetCouleurSelection(couleur);
   editeur.SetCouleurMoisSelection(couleur);
   ParametrerPolicesEditeurDomaine(editeur);
+  // A picture the program does not carry leaves the toolkit's own in place.
+  if (image.empty() || !editeur.BoutonPeriode()) return;
+  bool chargee = false;
+  const auto graphique = ChargerImageRessource(TClasseImage::Png, image, &chargee);
+  if (chargee) editeur.BoutonPeriode()->SetImage(graphique.get());
 }
 
 void ParametrerObjetDomaine(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur) {

@@ -13,8 +13,9 @@ class TQLSkinCustomDomaine;
 class TQLSkinObjetDomaine;
 
 void ParametrerPolicesEditeurDomaine(TQLSkinCustomDomaine& editeur);
-// The colour of selected weeks and months; the fonts. The row's picture
-// button is the toolkit's own.
+// The colour of selected weeks and months; the fonts; with a picture name
+// the row's picture button shows that picture (the toolkit's own when the
+// program carries none of that name).
 void ParametrerEditeurDomaine(TQLSkinCustomDomaine& editeur, TCouleur couleur, const std::string& image);
 // n rows, each separator h pixels high, a line between rows, month infos.
 void ParametrerObjetDomaine(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur);

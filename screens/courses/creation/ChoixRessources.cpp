@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "domain/acces/AccesCours.h"
@@ -303,6 +304,17 @@ std::vector<TypeRessourceChoisie> ChoisirRessources(G genre, bool multi, const Q
 }
 
 namespace {
+// The main figure cut 70 pixels short, " + X" from 75 pixels in.
+void DessinerHeuresAvecAjout(QPainter* p, const QRect& rect, const std::string& figure, uint32_t ressource) {
+  const std::string texte = TexteHeuresAvecAjout(figure, ressource);
+  if (texte == figure) {
+    p->drawText(rect.adjusted(5, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(figure));
+    return;
+  }
+  p->drawText(rect.adjusted(5, 0, -70, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(figure));
+  p->drawText(rect.adjusted(75, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(texte.substr(figure.size() + 1)));
+}
+
 // The hours the class, TD or option already has in the course's subject
 // over the user's period.
 void CelluleVolume(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
@@ -311,10 +323,38 @@ void CelluleVolume(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const Q
   if (!l || !p || l->EstRubrique || !l->Numero) return;
   const uint64_t secondes = SecondesCoursDeLaMatiere(l->Numero, MatiereDeReference(), false,
                                                      ParametresUtilisateur().SemainesSelectionnees().Semaines());
-  p->drawText(rect.adjusted(5, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
-              Q(TexteHeuresMinutes(int64_t(secondes / 60))));
+  DessinerHeuresAvecAjout(p, rect, TexteHeuresMinutes(int64_t(secondes / 60)), l->Numero);
+}
+
+// A teacher's occupied time over the user's period, as the teachers'
+// occupation display counts it.
+void CelluleOccupationEnseignant(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                 TListKvdDrawState) {
+  const TLigneSelection* l = LigneDe(liste, aRow);
+  QPainter* p = liste->Canvas();
+  if (!l || !p || l->EstRubrique || !l->Numero) return;
+  const std::string figure = TexteOccupationRessource(l->Numero, GenreListeEnseignants,
+                                                      ParametresUtilisateur().SemainesSelectionnees().Semaines());
+  DessinerHeuresAvecAjout(p, rect, figure.empty() ? TexteHeuresMinutes(0) : figure, l->Numero);
 }
 }  // namespace
+
+uint32_t CoursUniqueDeLaFiche() {
+  if (ModeFiche() != TypeModeFiche::Cours) return 0;
+  const TypeFicheCours& fiche = FicheCours();
+  if (fiche.Cours.Nombre != 1 || fiche.NombrePeres > 0) return 0;
+  const uint32_t cours = IndiceA(fiche.Cours, 1);
+  TypeCoursXi c{};
+  return TCours::Lire(cours, c) && c.parente != uint8_t(TypeParenteCours::CoursPere) ? cours : 0;
+}
+
+std::string TexteHeuresAvecAjout(const std::string& figure, uint32_t ressource) {
+  const uint32_t cours = CoursUniqueDeLaFiche();
+  if (!cours) return figure;
+  const int64_t minutes =
+      MinutesAjouteesParLeCours(ressource, cours, ParametresTraitement().DomaineTraitement(true).Semaines());
+  return figure + " + " + TexteHeuresMinutes(minutes);
+}
 
 std::string MatiereDeReference() {
   if (ModeFiche() == TypeModeFiche::Creation) {
@@ -353,7 +393,9 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
     const int largeur = genre == G::TD || genre == G::Option ? 400 : 360;
     l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom);
     if (rubriques::EstPartie(genre) && ModeFiche() != TypeModeFiche::Extraction)
-      l->AjouterColonne("2", 130, Q(EcrLibreVolumeHorairePeriode.Texte()), valider, CelluleVolume);
+      l->AjouterColonne("2", 140, Q(EcrLibreVolumeHorairePeriode.Texte()), valider, CelluleVolume);
+    if (genre == G::Professeur && ModeFiche() != TypeModeFiche::Extraction)
+      l->AjouterColonne("2", 140, Q(EcrLibreOccupationPeriode.Texte()), valider, CelluleOccupationEnseignant);
     l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
   }
   TKvdOptions options{TKvdOption::AvecModification};

@@ -25,6 +25,7 @@ inline const TChaineRessource ChoixRessources_EcrLibreGroupeCapac{"EcrLibreGroup
 VT_TEXTE(EcrLibreNb, "Nb")
 VT_TEXTE(EcrLibreOcc, "Occ.")
 VT_TEXTE(EcrLibreVolumeHorairePeriode, "Volume horaire (période)")
+VT_TEXTE(EcrLibreOccupationPeriode, "Occupation (période)")
 inline const TChaineRessource ChoixRessources_SupConstGr2{"SupConstGr.2", "Gr."};
 VT_TEXTE(EcrLibreImpossibleDInsererPlusDUneOccurence, "Impossible d'insérer plus d'une occurrence de ce groupe.")
 VT_TEXTE(EcrLibreVeuillezSaisirUneValeurCompriseEntre, "Veuillez saisir une valeur comprise entre 1 et %d.")
@@ -61,6 +62,13 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(TypeGenreRessou
 // The occupation of a room over the processing weeks as the occupation
 // screens write it; the column stays blank until they give it.
 std::function<std::string(uint32_t salle)>& PortTexteOccupationSalle();
+
+// The course a choice list's figures add to: the course sheet's one course
+// when it holds exactly one that is not a father, 0 otherwise.
+uint32_t CoursUniqueDeLaFiche();
+// A figure of the hours columns, with " + " and the minutes the course
+// would bring when there is one.
+std::string TexteHeuresAvecAjout(const std::string& figure, uint32_t ressource);
 
 // The column titles of the room list (the site column only with sites).
 std::vector<std::string> TitresColonnesSalles(bool avecSites);

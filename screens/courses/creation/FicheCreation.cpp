@@ -1,5 +1,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 
+#include "screens/courses/creation/DessinSiteCombo.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,6 +138,7 @@ void TFicheCreation::Construire() {
   type_ = new QComboBox(caracteristiques);
   ponderation_ = new QComboBox(caracteristiques);
   site_ = new QComboBox(caracteristiques);
+  site_->setItemDelegate(new TDessinSiteCombo(site_));
   effectif_ = new QLineEdit(caracteristiques);
   effectif_->setPlaceholderText("-");
   effectif_->setValidator(new QIntValidator(0, 9999, effectif_));

@@ -10,6 +10,10 @@
 #include "domain/acces/AccesCours.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/values/TableauxDynamiques.h"
+#include "screens/courses/creation/SemainesLibres.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+#include "screens/planning/occupation/TexteOccupationSalle.h"
 
 namespace vt {
 
@@ -45,6 +49,29 @@ uint64_t SecondesCoursDeLaMatiere(uint32_t ressource, const std::string& matiere
     secondes += uint64_t(c.duree) * 3600 / parHeure * uint64_t(__builtin_popcountll(comptees));
   }
   return secondes;
+}
+
+int64_t MinutesAjouteesParLeCours(uint32_t ressource, uint32_t cours, uint64_t traitement) {
+  const uint32_t parHeure = PlacesParHeure();
+  TypeCoursXi c{};
+  if (!parHeure || !TCours::Lire(cours, c) || c.parente == uint8_t(TypeParenteCours::CoursPere)) return 0;
+  TypeDemandeSemainesLibres demande;
+  demande.Ressource = ressource;
+  demande.Cours = cours;
+  demande.Mode = 1;
+  demande.Semaines = traitement & c.domainePotentiel.semaines.Semaines() & D::MasqueSemaines;
+  const uint64_t libres = SemainesLibresRessourceCours(demande);
+  return int64_t(c.duree) * 60 / parHeure * __builtin_popcountll(libres);
+}
+
+std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines) {
+  if (genreListe != GenreListeEnseignants && genreListe != GenreListeDiplomes && genreListe != GenreListeSalles)
+    return {};
+  TypeReglagesOccupation reglages = ReglagesOccupationCourants();
+  // As a time over the weeks asked, whatever the rates display shows.
+  reglages.enTaux = false;
+  reglages.semaines = D::DepuisEntier64(semaines & D::MasqueSemaines);
+  return TexteOccupationRessource(ressource, genreListe, reglages);
 }
 
 }  // namespace vt

@@ -14,6 +14,16 @@ namespace vt {
 // whatever the period; a father course counts through its sons only.
 uint64_t SecondesCoursDeLaMatiere(uint32_t ressource, const std::string& matiere, bool annuel, uint64_t periode);
 
+// The minutes a course (a simple course or a son) would bring the resource:
+// its duration over the weeks of `traitement` within its potential weeks
+// where the resource is free to join it.
+int64_t MinutesAjouteesParLeCours(uint32_t ressource, uint32_t cours, uint64_t traitement);
+
+// The occupied time of a resource over some weeks as the occupation
+// displays write their total (genreListe 3 teachers, 4 classes and their
+// parts, 7 rooms); empty for another list or a resource they do not count.
+std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines);
+
 // The subject text of a course ("" when it has none).
 std::string TexteMatiereDuCours(uint32_t cours);
 

@@ -1,5 +1,7 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 
+#include "screens/courses/creation/ListesRubriquesFiche.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -208,6 +210,9 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   ressources_->setMinimumHeight(60);
   ressources_->setWordWrap(true);
   gm->addWidget(ressources_);
+  listesRubriques_ = new TListesRubriquesFiche(matieres);
+  listesRubriques_->SurChangement = [this] { ActualiserRessources(); };
+  gm->addWidget(listesRubriques_);
   auMoinsUne_ = new QRadioButton(Q(RAuMoinsUne) + " " + Q(RRessource), matieres);
   auMoinsUne_->setObjectName("BtnRadioAuMoinsUneRessource");
   toutes_ = new QRadioButton(Q(RToutes), matieres);
@@ -389,6 +394,7 @@ void TFicheExtractionCours::ActualiserRessources() {
   const size_t m = p.MatieresChoisies ? p.MatieresChoisies().size() : 0;
   ressources_->setText(Q(LMatieresChoisies) + " : " + QString::number(m) + "\n" + Q(LRessourcesChoisies) + " : " +
                        QString::number(n));
+  listesRubriques_->Remplir();
   auMoinsUne_->setEnabled(RadiosRessourcesActifs(n));
   toutes_->setEnabled(RadiosRessourcesActifs(n));
 }

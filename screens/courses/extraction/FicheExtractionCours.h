@@ -26,6 +26,7 @@ class QTableWidget;
 
 namespace vt {
 class TQLSkinCustomDomaine;
+class TListesRubriquesFiche;
 }
 
 namespace vt {
@@ -74,6 +75,8 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QComboBox* ComboDuree() const { return duree_; }
   QPushButton* Bouton(TypeModeExtraction mode) const;
   QTableWidget* Grille() const { return grille_; }
+  // The criteria sheet's subjects and resources.
+  TListesRubriquesFiche* ListesRubriques() const { return listesRubriques_; }
   TQLSkinCustomDomaine* DomaineExtraction() const { return domaine_; }
 
  protected:
@@ -99,6 +102,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QLineEdit *auMoinsProfs_, *auMoinsClasses_;
   QListWidget *typologies_, *regroupements_, *sites_;
   QLabel *periodeTexte_, *ressources_;
+  TListesRubriquesFiche* listesRubriques_ = nullptr;
   TQLSkinCustomDomaine* domaine_;
   QTableWidget* grille_;
   QPushButton *extraire_, *ajouter_, *enlever_, *annuler_;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
 #include "data/protection/SupProtectionCours.h"
@@ -22,7 +23,10 @@
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/creation/ModificationFiche.h"
+#include "screens/courses/fiche/HintsSemainesFiche.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/rules/EditionLignesFiche.h"
 #include "screens/courses/rules/EditeursSemainesFiche.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
 #include "screens/planning/ParametrageDomaines.h"
@@ -35,11 +39,6 @@
 namespace vt {
 
 namespace {
-
-const TChaineRessource* const NomsListes[TFicheCours::NombreListes] = {
-    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
-    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
-    &FicheCours_SupConstSalles1};
 
 // Column 0 the rubric text, 1 its markers, 2 its week editor (extended view).
 constexpr int ColonneTexte = 0, ColonneMarques = 1, ColonneSemaines = 2;
@@ -159,6 +158,9 @@ TFicheCours::TFicheCours(QWidget* parent)
     l->setContextMenuPolicy(Qt::PreventContextMenu);
     l->installEventFilter(this);
     listes_.push_back(l);
+    connect(l, &QTableWidget::cellDoubleClicked, this, [this, i](int ligne, int colonne) {
+      if (colonne == ColonneTexte || colonne == ColonneMarques) ModifierLigne(i, ligne);
+    });
     racine->addWidget(l);
   }
   connect(boutonFermer_, &QToolButton::clicked, this, &QWidget::hide);
@@ -235,7 +237,7 @@ void TFicheCours::RemplirListe(int kind) {
   l->setRowCount(std::max(nombre, 1));
   QFont gras("Arial", 8);
   gras.setBold(true);
-  auto* creation = new QTableWidgetItem(QStringLiteral("+ ") + Q(NomsListes[kind]->Texte()));
+  auto* creation = new QTableWidgetItem(QStringLiteral("+ ") + Q(NomsListesFiche[kind]->Texte()));
   creation->setFont(gras);
   creation->setFlags(Qt::ItemIsEnabled);
   l->setItem(0, ColonneTexte, creation);
@@ -292,6 +294,17 @@ void TFicheCours::RemplirEditeurs(int kind) {
       editeur->SetDomaineSecondaire(r->SemainesComplementaires);
     }
     editeur->SetDomaineActif(SemainesEditablesFiche(fiche, kind, verrouillees));
+    // While a block moves the row shows where the place fails it.
+    const TypeMarquesEditeurFiche marques = MarquesEditeurFiche(*r, deplacement_.get());
+    editeur->SetDomaineFerie(marques.feriees);
+    editeur->SetDomaineCroix(marques.croix);
+    editeur->SetDomaineCroixSouple(marques.croixSouples);
+    editeur->SetCellHint(true);
+    const uint32_t ressource = kind == CategorieMatiere ? 0 : r->Element;
+    editeur->SurAccederInfoFantome = [this, kind, ressource](QObject* e, int32_t semaine) {
+      return HintSemaineFiche(static_cast<TQLSkinCustomDomaine*>(e)->LibelleSemaine(semaine), kind, ressource,
+                              semaine, isVisible());
+    };
     editeur->SurPreModificationDomaine = [this, kind, ligne](QObject*) {
       if (kind != CategorieMatiere && !modificationSemaines_) SelectionnerSeule(kind, ligne);
     };
@@ -412,6 +425,24 @@ void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finG
   }
   const auto ressources = RessourcesARetirer(FicheCours(), uint8_t(kind), RangsSelectionnes(kind));
   if (!ressources.empty()) RetirerRessourcesCours(ressources);
+}
+
+bool TFicheCours::LigneModifiable(int kind) const {
+  const TypeFicheCours& fiche = FicheCours();
+  TypeDroitsLigneFiche droits;
+  droits.consultation = ModeConnexion() == MC_Consultation;
+  droits.modifierCours = DroitModifierCours();
+  droits.coursProtege = XiCours && fiche.Cours.Nombre > 0 && CoursProtege(IndiceA(fiche.Cours, 1));
+  droits.sallesCoursProteges = DroitGererSallesCoursProteges();
+  const bool semaines =
+      (fiche.Synthese.SemainesAutorisees.Semaines() & ParametresTraitement().DomaineTraitement(true).Semaines()) != 0;
+  return LigneFicheModifiable(kind, droits, AffichageEditeAvecFicheCours(), semaines);
+}
+
+// Row 0 is the creation row: a resource added; another row is replaced.
+void TFicheCours::ModifierLigne(int kind, int ligne) {
+  if (ligne < 0 || !LigneModifiable(kind)) return;
+  ModifierRessourceCoursSelectionnes(uint8_t(kind), uint32_t(ligne), frameGeometry());
 }
 
 void TFicheCours::Commencerglisser(int kind) {

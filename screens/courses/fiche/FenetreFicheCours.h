@@ -33,6 +33,11 @@ inline const TChaineRessource FicheCours_SupConstDiplomes2{"SupConstDiplomes2", 
 inline const TChaineRessource FicheCours_SupConstTd2{"SupConstTd2", "TD"};
 inline const TChaineRessource FicheCours_SupConstOptions1{"SupConstOptions1", "Options"};
 inline const TChaineRessource FicheCours_SupConstSalles1{"SupConstSalles1", "Salles"};
+// The names of the sheet's seven lists, by rubric kind.
+inline const TChaineRessource* const NomsListesFiche[7] = {
+    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
+    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
+    &FicheCours_SupConstSalles1};
 VT_TEXTE(EcrFicheCoursModificationImpossible, "Modification impossible")
 VT_TEXTE(SupRessourceSuppressionImpossibleDroitUtilisateur,
          "Vous n'avez pas le droit de retirer cette ressource du cours.")
@@ -98,6 +103,10 @@ class TFicheCours : public QWidget {
   // Removal of the selected rows of a kind: through the course editing
   // unless the user may not; a drag that ends on the sheet removes nothing.
   void RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser);
+  // Whether the rows of a kind may be changed now (display, rights, weeks);
+  // a double click on row `ligne` of it (0 the creation row) changes it.
+  bool LigneModifiable(int kind) const;
+  void ModifierLigne(int kind, int ligne);
   // The one selected resource row of the sheet; nullptr when none or several.
   const TRubrique* RubriqueSelectionnee() const;
 

@@ -80,7 +80,28 @@ TypeDeplacementFiche DeplacementDepuisDiagnostics(TDiagnostics& diagnostics, uin
     return diagnostics.SemainesSymptomesRessource(place, ressource, relation, s, filtre);
   };
   d.SemainesFeriees = [&diagnostics, place] { return diagnostics.SemainesFeriees(place, 0); };
+  d.SemainesSignaleesCours = [&diagnostics, place] { return diagnostics.SemainesContraintesCours(place, 0); };
+  d.SemainesOccupeesRessource = [&diagnostics, place](uint32_t ressource, uint32_t relation) {
+    return diagnostics.SemainesOccupeesRessource(place, ressource, 0, relation);
+  };
+  d.SemainesSignaleesRessource = [&diagnostics, place](uint32_t ressource, uint32_t relation) {
+    return diagnostics.SemainesContraintesRessource(place, ressource, 0, relation);
+  };
   return d;
+}
+
+TypeMarquesEditeurFiche MarquesEditeurFiche(const TRubrique& rubrique, const TypeDeplacementFiche* deplacement) {
+  TypeMarquesEditeurFiche m;
+  if (!deplacement) return m;
+  const TypeDeplacementFiche& d = *deplacement;
+  if (rubrique.Categorie == CategorieMatiere) {
+    if (d.SemainesFeriees) m.feriees = d.SemainesFeriees();
+    if (d.SemainesSignaleesCours) m.croixSouples = d.SemainesSignaleesCours();
+    return m;
+  }
+  if (d.SemainesOccupeesRessource) m.croix = d.SemainesOccupeesRessource(rubrique.Element, rubrique.Relation);
+  if (d.SemainesSignaleesRessource) m.croixSouples = d.SemainesSignaleesRessource(rubrique.Element, rubrique.Relation);
+  return m;
 }
 
 std::vector<TypeMarqueFiche> MarquesRubrique(const TRubrique& rubrique, bool plusieursCours, bool groupeDeSalles,

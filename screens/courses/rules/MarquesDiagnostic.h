@@ -75,7 +75,21 @@ struct TypeDeplacementFiche {
       SymptomesRessource;
   // The holiday weeks of the place less the weeks the course leaves aside.
   std::function<TypeDomaineHebdomadaire()> SemainesFeriees;
+  // The weeks the course's diagnosis flags at the place; a resource's
+  // occupied weeks and flagged weeks there, for its link with the course.
+  std::function<TypeDomaineHebdomadaire()> SemainesSignaleesCours;
+  std::function<TypeDomaineHebdomadaire(uint32_t ressource, uint32_t relation)> SemainesOccupeesRessource,
+      SemainesSignaleesRessource;
 };
+
+// What a row's week editor marks while a block moves: holidays and soft
+// crosses on the course row, hard and soft crosses on a resource row;
+// nothing outside a move.
+struct TypeMarquesEditeurFiche {
+  TypeDomaineHebdomadaire feriees, croix, croixSouples;
+  friend bool operator==(const TypeMarquesEditeurFiche&, const TypeMarquesEditeurFiche&) = default;
+};
+TypeMarquesEditeurFiche MarquesEditeurFiche(const TRubrique& rubrique, const TypeDeplacementFiche* deplacement);
 // The move as the grid's diagnosis gives it.
 TypeDeplacementFiche DeplacementDepuisDiagnostics(TDiagnostics& diagnostics, uint32_t place,
                                                   const TypeDomaineHebdomadaire& semainesBloc, bool surDomainePartiel,

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "base/temps/Jours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/ParametrageDomaines.h"
+#include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -55,6 +57,9 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent)
   domaine_->SetCouleurFondMois(0x0080FFFF);
   domaine_->SetNombreDomaines(1);
   domaine_->SetLeftDomaines(140);
+  domaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
+    return TexteSemaineCellule(semaine);
+  };
   colonne->addWidget(domaine_, 1);
 
   cumulable_ = new TQLSkinCheckBox(Client());
@@ -100,6 +105,9 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent)
 void TFicheSaisieDomaine::InitialiserSaisieDomaine(const TypeSaisiePeriode& s) {
   saisie_ = s;
   enleverClique_ = false;
+  // The base's first day, and the calendars on the user's current one.
+  domaine_->SetDatePremierJour(TTempsVT::PremiereDate());
+  ParametrerCalendriersObjet(*domaine_);
   const TypeSemainesFicheSaisie fiche =
       PortSaisieDomaines().SemainesFiche ? PortSaisieDomaines().SemainesFiche() : TypeSemainesFicheSaisie{};
   std::string m;

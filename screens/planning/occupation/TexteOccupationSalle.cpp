@@ -10,21 +10,25 @@ std::string TexteOccupationSalle(uint32_t salle) {
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
   // The list shows the weeks being worked on, not those of the rates display.
   reglages.semaines = ParametresTraitement().DomaineTraitement(true);
+  return TexteOccupationRessource(salle, GenreListeSalles, reglages);
+}
+
+std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, const TypeReglagesOccupation& reglages) {
   TypePortTauxOccupation port = PortTauxOccupationDeLaBase(reglages);
   if (!port.Ressources) return {};
-  // Only this room is computed: the walk of the courses stays the same,
-  // the other rooms cost nothing.
+  // Only this resource is computed: the walk of the courses stays the same,
+  // the others cost nothing.
   auto toutes = std::move(port.Ressources);
-  port.Ressources = [&toutes, salle](uint8_t genre) {
+  port.Ressources = [&toutes, ressource](uint8_t genre) {
     std::vector<TypeRessourceOccupation> r;
     for (TypeRessourceOccupation& x : toutes(genre))
-      if (x.numero == salle) r.push_back(std::move(x));
+      if (x.numero == ressource) r.push_back(std::move(x));
     return r;
   };
   TTableOccupation table;
-  if (table.Calculer(port, reglages, GenreListeSalles) != TypeIssueCalcul::Complet || !table.Occupation(salle))
+  if (table.Calculer(port, reglages, genreListe) != TypeIssueCalcul::Complet || !table.Occupation(ressource))
     return {};
-  return table.CelluleTotal(salle).texte;
+  return table.CelluleTotal(ressource).texte;
 }
 
 }  // namespace vt

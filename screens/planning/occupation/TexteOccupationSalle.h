@@ -11,4 +11,10 @@ namespace vt {
 // Empty for a number that is not a room of the base.
 std::string TexteOccupationSalle(uint32_t salle);
 
+// The total of one resource of an occupation display (genreListe 3, 4 or 7)
+// over the weeks of the settings given; empty when the display does not
+// count it.
+struct TypeReglagesOccupation;
+std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, const TypeReglagesOccupation& reglages);
+
 }  // namespace vt

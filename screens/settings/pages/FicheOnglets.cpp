@@ -402,8 +402,9 @@ std::string OuvrirFichePreference(bool modeReduit, const std::string& groupe, co
       Ouvrir(GroupesPreferences(), EcrPreferenceDeLutilisateur, modeReduit, "AFF", groupe, onglet, preparer, &masquee);
   // The preferences change how the lists show: the current one reloads.
   if (ActualisationApresParametres()) ActualisationApresParametres()();
-  // The course sheet that the window hid comes back.
-  if (masquee) AfficherFicheCours(false);
+  // The course sheet that the window hid comes back where the current
+  // display works with it and it holds courses.
+  if (masquee) ReafficherFicheCours();
   return dernier;
 }
 

@@ -4,11 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+
 #include "base/parametres/ParametresDemiPension.h"
 #include "domain/occupation/Occupation.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/creation/VolumesRessource.h"
+#include "screens/courses/creation/DessinSiteCombo.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/creation/ChoixRessources.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "base/temps/Grille.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
 #include "database/bases/NetBaseApplication.h"
@@ -124,6 +134,62 @@ TEST_F(GrilleCreation, HoursOfAClassInTheSubject) {
     EXPECT_EQ(SecondesCoursDeLaMatiere(c1, "MATHS", true, 0), c.annuel * heure) << c.nom;
     EXPECT_EQ(SecondesCoursDeLaMatiere(c1, "MATHS", false, 0), 0u) << c.nom;
   }
+}
+
+// What the sheet's one course would bring a teacher in the choice list: its
+// duration over the weeks the teacher is free to join it; nothing is added
+// to a figure when the sheet holds two courses.
+TEST_F(GrilleCreation, MinutesTheSheetsCourseWouldAdd) {
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 4);
+  Relation(cours, prof, Sem(1, 10));
+  Relation(Cours(Sem(3, 4), Sem(3, 4), E::Pose, false, 4), prof2, Sem(3, 4));
+  const int64_t parSemaine = 2 * 60 / int64_t(PlacesParHeure());
+  EXPECT_EQ(MinutesAjouteesParLeCours(prof2, cours, Sem(1, 10)), 8 * parSemaine) << "busy in weeks 3 and 4";
+  EXPECT_EQ(MinutesAjouteesParLeCours(prof2, cours, Sem(1, 5)), 3 * parSemaine) << "the weeks processed only";
+  const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10));
+  LierFils(pere, Cours(Sem(1, 5), Sem(1, 5)));
+  EXPECT_EQ(MinutesAjouteesParLeCours(prof2, pere, Sem(1, 10)), 0) << "a father brings nothing itself";
+
+  const D avant = ParametresUtilisateur().SemainesSelectionnees();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(1, 10));
+  ParametresTraitement().Reinitialiser();
+  FicheCours().Initialiser(D::Plage(1, 10));
+  FicheCours().ChargerCours(cours, false, false);
+  EXPECT_EQ(TexteHeuresAvecAjout("4h00", prof2), "4h00 + " + TexteHeuresMinutes(8 * parSemaine));
+  FicheCours().ChargerCours(Cours(Sem(1, 2), Sem(1, 2)), false, false);
+  EXPECT_EQ(TexteHeuresAvecAjout("4h00", prof2), "4h00");
+  FicheCours().Initialiser(D{});
+  ParametresUtilisateur().DefinirSemainesSelectionnees(avant);
+  ParametresTraitement().Reinitialiser();
+}
+
+// The site combo draws a site's triangle before its name, and the "no
+// site" item as its text alone.
+TEST(DessinSiteCombo, ATriangleBeforeASiteOnly) {
+  QStandardItemModel modele;
+  for (const auto& [nom, site] : {std::pair<const char*, uint32_t>{"Aucun", 0}, {"Nord", 1}}) {
+    auto* item = new QStandardItem(nom);
+    item->setData(site, Qt::UserRole);
+    modele.appendRow(item);
+  }
+  TDessinSiteCombo dessin;
+  auto dessiner = [&](int ligne) {
+    QImage image(120, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::Base, Qt::white);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.fontMetrics = p.fontMetrics();
+    dessin.paint(&p, option, modele.index(ligne, 0));
+    p.end();
+    return image;
+  };
+  EXPECT_EQ(dessiner(0).pixel(4, 11), QColor(Qt::white).rgb()) << "no triangle for no site";
+  const QImage site = dessiner(1);
+  site.save("/tmp/w67_site_combo.png");
+  EXPECT_NE(site.pixel(4, 11), QColor(Qt::white).rgb()) << "the site's triangle";
 }
 
 }  // namespace

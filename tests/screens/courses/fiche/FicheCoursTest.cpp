@@ -13,6 +13,7 @@
 #include <map>
 #include <QToolButton>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/contrats/ServiceVT_RegroupementCours.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cours/SupRegroupementCours.h"
@@ -22,7 +23,10 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/fiche/HintsSemainesFiche.h"
+#include "screens/courses/rules/EditionLignesFiche.h"
 #include "screens/courses/fiche/InstallationFicheCours.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "ui/lists/skin/MenuContextuel.h"
@@ -285,6 +289,61 @@ TEST(MarquesFiche, CountsOutsideAMoveAndReasonsDuringIt) {
   EXPECT_EQ(images(MarquesRubrique(cours, false, false, "", &d)), std::vector<std::string>{"JoursFeries"});
 }
 
+// What a row's week editor marks while a block moves, as a table: holidays
+// and soft crosses on the course row, the resource's own hard and soft
+// crosses (for its link) on its row, nothing outside a move.
+TEST(MarquesFiche, WeekEditorsMarksDuringAMove) {
+  TRubrique prof(7, 1), salle(9, CategorieSalle), cours(0, CategorieMatiere);
+  prof.Relation = 70;
+  salle.Relation = 90;
+  TypeDeplacementFiche d;
+  d.SemainesFeriees = [] { return D::Plage(20, 20); };
+  d.SemainesSignaleesCours = [] { return D::Plage(3, 4); };
+  d.SemainesOccupeesRessource = [](uint32_t r, uint32_t lien) {
+    return r == 7 && lien == 70 ? D::Plage(5, 5) : D::Plage(8, 8);
+  };
+  d.SemainesSignaleesRessource = [](uint32_t r, uint32_t) { return r == 7 ? D::Plage(6, 6) : D{}; };
+  const struct {
+    const char* nom;
+    const TRubrique* rubrique;
+    const TypeDeplacementFiche* deplacement;
+    TypeMarquesEditeurFiche attendu;
+  } cas[] = {
+      {"course row", &cours, &d, {D::Plage(20, 20), D{}, D::Plage(3, 4)}},
+      {"teacher row", &prof, &d, {D{}, D::Plage(5, 5), D::Plage(6, 6)}},
+      {"room row", &salle, &d, {D{}, D::Plage(8, 8), D{}}},
+      {"no move", &prof, nullptr, {}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(MarquesEditeurFiche(*c.rubrique, c.deplacement), c.attendu) << c.nom;
+}
+
+// A week cell's hint: the week's text, then for a resource row of a shown
+// sheet the holiday or the resource's time that week.
+TEST(HintsSemainesFiche, HolidayOrVolumeOfResourceRows) {
+  const TypeSourcesHintSemaine avant = SourcesHintSemaine();
+  SourcesHintSemaine().SemaineFeriee = [](int s) { return s == 2; };
+  SourcesHintSemaine().Volume = [](uint32_t r, int, int s) { return r == 7 ? std::to_string(s) + "h00" : ""; };
+  const struct {
+    const char* nom;
+    int categorie;
+    uint32_t ressource;
+    int semaine;
+    bool visible;
+    const char* attendu;
+  } cas[] = {
+      {"course row", 0, 0, 3, true, "S3"},
+      {"teacher, ordinary week", 1, 7, 3, true, "S3 - 3h00"},
+      {"teacher, holiday week", 1, 7, 2, true, "S2 - Férié"},
+      {"hidden sheet", 1, 7, 3, false, "S3"},
+      {"no time known", 6, 9, 3, true, "S3"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(HintSemaineFiche("S" + std::to_string(c.semaine), c.categorie, c.ressource, c.semaine, c.visible),
+              c.attendu)
+        << c.nom;
+  SourcesHintSemaine() = avant;
+}
+
 TEST_F(FicheCoursEcran, MemosWithoutACourseAreReported) {
   auto memo = [&](const std::string& texte) {
     TypeMemoCoursXi m{};
@@ -542,6 +601,119 @@ TEST_F(FicheCoursEcran, LegendContextMenuAndShowingAgain) {
   FicheCours().Initialiser(DomainePlein);
   ReafficherFicheCours();
   EXPECT_FALSE(fiche->isVisible()) << "an empty sheet stays hidden";
+}
+
+// Who may change a row of the sheet, as a table: list, rights, protection,
+// display and weeks.
+TEST(EditionLignesFiche, RowsOpenToTheUserDisplayAndWeeks) {
+  using R = TypeDroitsLigneFiche;
+  const R modif{false, true, false, false}, sansDroit{}, consultation{true, false, false, false};
+  const R protegeSansSalles{false, false, true, false}, protegeAvecSalles{false, false, true, true};
+  const struct {
+    const char* nom;
+    int categorie;
+    R droits;
+    bool affichage, semaines, attendu;
+  } cas[] = {
+      {"a teacher with the right", 1, modif, true, true, true},
+      {"the subject with the right", 0, modif, true, true, true},
+      {"the subject under consultation", 0, consultation, true, true, false},
+      {"a teacher without the right", 1, sansDroit, true, true, false},
+      {"a room without the right", 6, sansDroit, true, true, true},
+      {"a room of a protected course", 6, protegeSansSalles, true, true, false},
+      {"a room of a protected course, rooms right", 6, protegeAvecSalles, true, true, true},
+      {"a display without the sheet", 1, modif, false, true, false},
+      {"no week to process", 1, modif, true, false, false},
+      {"the eighth list", 7, modif, true, true, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(LigneFicheModifiable(c.categorie, c.droits, c.affichage, c.semaines), c.attendu) << c.nom;
+}
+
+// A double click on a row of the window hands it to the course editing when
+// the display and the rights let it: nobody is logged in here, so a room
+// row opens the room choice and a teacher row opens nothing.
+TEST_F(FicheCoursEcran, DoubleClickOnARowOpensTheResourceChoice) {
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t salle = Salle("B12");
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 10));
+  Relation(a, martin, Sem(1, 10));
+  Relation(a, salle, Sem(1, 10));
+  const D semainesAvant = ParametresUtilisateur().SemainesSelectionnees();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(1, 10));
+  FicheCours().Initialiser(D::Plage(1, 10));
+  FicheCours().ChargerCours(a, true, true);
+  // The program's course summary gives the allowed weeks; here they are set.
+  FicheCours().Synthese.SemainesAutorisees = D::Plage(1, 10);
+  AfficherFicheCours(true);
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  ASSERT_FALSE(DroitModifierCours());
+  std::vector<TypeGenreRessource> choix;
+  const auto ancien = PortChoixRessources();
+  PortChoixRessources() = [&](TypeGenreRessource genre, bool, const QRect&) {
+    choix.push_back(genre);
+    return std::vector<TypeRessourceChoisie>{};
+  };
+  auto doubleClic = [&](int kind, int ligne) {
+    QTableWidget* l = fiche->Liste(kind);
+    ASSERT_LT(ligne, l->rowCount());
+    emit l->cellDoubleClicked(ligne, 0);
+  };
+  int32_t genre = 0;
+  PortAffichagesCours().GenreListeCourant = [&] { return genre; };
+  doubleClic(6, 1);
+  EXPECT_TRUE(choix.empty()) << "no display working with the sheet";
+  genre = GenreListeCours;
+  doubleClic(1, 1);
+  EXPECT_TRUE(choix.empty()) << "teachers need the right to modify courses";
+  doubleClic(6, 1);
+  doubleClic(6, 0);
+  EXPECT_EQ(choix, (std::vector<TypeGenreRessource>{TypeGenreRessource::Salle, TypeGenreRessource::Salle}))
+      << "the room row and the creation row of rooms";
+  // Outside the weeks worked on, nothing opens.
+  choix.clear();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(20, 30));
+  doubleClic(6, 1);
+  EXPECT_TRUE(choix.empty());
+  ParametresUtilisateur().DefinirSemainesSelectionnees(semainesAvant);
+  PortChoixRessources() = ancien;
+  MasquerFicheCours();
+}
+
+// The accord reads the base: groupings made of a class, the diploma and
+// partition of a TD group; with them a TD row stands for its diploma and for
+// the TD groups of its partition, not for one of another partition.
+TEST_F(FicheCoursEcran, TheAccordReadsGroupingsDiplomasAndPartitions) {
+  using G = TypeGenreRessource;
+  const uint32_t classe = Creer(G::Classe, "1A");
+  const uint32_t groupes = Partition(classe, "Groupes");
+  const uint32_t td1 = Creer(G::TD, "TD1", "", "", groupes), td2 = Creer(G::TD, "TD2", "", "", groupes);
+  const uint32_t langue = Creer(G::TD, "ANG", "", "", Partition(classe, "Langues"));
+  for (uint32_t t : {td1, td2, langue}) Lier(classe, t);
+  const uint32_t regroupement = Creer(G::Groupe, "G1");
+  Lier(regroupement, classe);
+  InstallerAccordSelections();
+  const auto& port = PortAccordSelections();
+  EXPECT_TRUE(port.RegroupementComposeDe(regroupement, classe));
+  EXPECT_FALSE(port.RegroupementComposeDe(regroupement, td1));
+  EXPECT_FALSE(port.RegroupementComposeDe(classe, classe)) << "a class is no grouping";
+  EXPECT_EQ(port.DiplomeDe(td1), classe);
+  EXPECT_EQ(port.DiplomeDe(classe), 0u);
+  EXPECT_EQ(port.PartitionDe(td1), port.PartitionDe(td2));
+  EXPECT_NE(port.PartitionDe(td1), port.PartitionDe(langue));
+  EXPECT_EQ(port.PartitionDe(classe), 0u);
+  const TRubrique ligne(td1, 4);  // a TD row
+  EXPECT_TRUE(RubriqueDesigneRessource(ligne, classe, false, false, false));
+  EXPECT_TRUE(RubriqueDesigneRessource(ligne, td2, false, false, false));
+  EXPECT_FALSE(RubriqueDesigneRessource(ligne, langue, false, false, false));
+  // Plannings and the zoom count; another display does not.
+  std::string nom = "PLANNINGHEBDO";
+  PortAffichagesCours().NomAffichageCourant = [&] { return nom; };
+  EXPECT_TRUE(port.PlanningAffiche());
+  nom = "OCCUPATION";
+  EXPECT_FALSE(port.PlanningAffiche());
+  PortAccordSelections() = {};
 }
 
 // The grouping service as the screens reach it, in its three outcomes.

@@ -8,16 +8,21 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "base/temps/Jours.h"
+#include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "tests/data/ressources/BaseRessources.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt::essai {
 namespace {
@@ -147,6 +152,47 @@ TEST_F(Calendriers, DeletingTheCurrentCalendarForgetsIt) {
 // The page: the creation row first, periods shown bottom up, a rename to a
 // name in use refused with the old name kept, the default calendar's
 // deletion refused.
+// A week-domain object lists the calendars in name order on the user's
+// current one; choosing another makes it current and gives the period
+// buttons its periods; a negative item or another sender changes nothing.
+TEST_F(Calendriers, PeriodButtonsFollowTheChosenCalendar) {
+  ParametresUtilisateur().DefinirCalendrierCourant(lycee);
+  TQLSkinObjetDomaine objet;
+  ParametrerCalendriersObjet(objet);
+  ASSERT_EQ(objet.ListeCalendriers()->count(), 3);
+  EXPECT_EQ(objet.ItemIndexCalendriers(), 2);
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP1), D::Plage(1, 20));
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP2), D::Plage(21, 40));
+  objet.SetItemIndexCalendriers(1);
+  EXPECT_EQ(ParametresUtilisateur().CalendrierCourant(), college);
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP1), D{});
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP3), D::Plage(5, 6));
+  InitialiserBoutonsPeriodes(&objet, -1);
+  QObject autre;
+  InitialiserBoutonsPeriodes(&autre, 2);
+  EXPECT_EQ(ParametresUtilisateur().CalendrierCourant(), college);
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP3), D::Plage(5, 6));
+  // The list draws the default calendar's text and the names.
+  QImage image(200, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  DessinerNomCalendrier(p, 0, image.rect(), {});
+  p.end();
+  EXPECT_NE(image.pixel(6, 10), QColor(Qt::white).rgb()) << "text 4 pixels in";
+  ParametresUtilisateur().DefinirCalendrierCourant(0);
+}
+
+// A week cell's hint gives its dates from the base's first date; outside
+// the year nothing.
+TEST(SemainesCalendrier, HintOfAWeekCell) {
+  TJoursOuvres ouvres(TypeEnsembleJours(0x3E));
+  TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 8, 31), EncoderDate(2026, 8, 31) + 364, 0);
+  EXPECT_EQ(TexteSemaineCellule(1).substr(0, 3), "du ");
+  EXPECT_NE(TexteSemaineCellule(1).find("31"), std::string::npos) << TexteSemaineCellule(1);
+  EXPECT_TRUE(TexteSemaineCellule(0).empty());
+  TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+}
+
 TEST_F(Calendriers, EditorPage) {
   {
     // In consultation: no creation row, names and periods read-only.

@@ -195,7 +195,8 @@ TEST(FicheOnglets, ModeReduit) {
 }
 
 // The floating course sheet never stays over an open window: hidden when it
-// shows and at each tick; the preferences window brings it back on closing.
+// shows and at each tick; the preferences window brings it back on closing
+// only when it holds courses and the current display works with it.
 TEST(FicheOnglets, FicheCoursMasqueePendantLOuverture) {
   TFicheCours* fiche = TFicheCours::Instance(true);
   ASSERT_NE(fiche, nullptr);
@@ -212,7 +213,7 @@ TEST(FicheOnglets, FicheCoursMasqueePendantLOuverture) {
   });
   EXPECT_TRUE(cacheeALOuverture);
   EXPECT_TRUE(cacheeApresTic);
-  EXPECT_TRUE(fiche->isVisible());
+  EXPECT_FALSE(fiche->isVisible()) << "an empty sheet does not come back (the sheet's own tests show the rest)";
   // The settings window hides it too, and leaves it hidden.
   OuvrirFicheParametres(false, "GEN", "", Puis([](TFicheOnglets&) {}));
   EXPECT_FALSE(fiche->isVisible());
