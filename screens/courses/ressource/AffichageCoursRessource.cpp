@@ -51,6 +51,7 @@ VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionEleve, "Sélectionnez un ou plusie
 VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionGroupe, "Sélectionnez un ou plusieurs regroupements")
 VT_TEXTE(EcrAffCoursDeRessourceInverserLesColonnes, "Intervertir les colonnes %s et %s")
 VT_TEXTE(EcrAffCoursDeRessourceElements, "%d éléments")
+VT_TEXTE(EcrAffCoursDeRessourceHorsDecompte, "Hors décompte")
 
 namespace {
 
@@ -397,7 +398,14 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
   for (size_t i = 0; i < affichees_.size(); ++i) {
     const TLigneCoursRessource& l = lignes_[affichees_[i]];
     for (size_t k = 0; k < colonnes_.size(); ++k) {
-      auto* item = new QTableWidgetItem(TexteCellule(l, colonnes_[k]));
+      const QString texte = TexteCellule(l, colonnes_[k]);
+      auto* item = new QTableWidgetItem(texte);
+      // A text cut by its column is given whole as the cell's hint; a row
+      // outside the count always says so.
+      if (l.horsDecompte)
+        item->setToolTip(Q(EcrAffCoursDeRessourceHorsDecompte));
+      else if (liste_->fontMetrics().horizontalAdvance(texte) > liste_->columnWidth(static_cast<int>(k)) - 4)
+        item->setToolTip(texte);
       if (colonnes_[k].rfind("Duree", 0) == 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       QFont f = liste_->font();
       f.setBold(l.niveau != 4);  // rows without a course of their own

@@ -78,6 +78,13 @@ TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
   EXPECT_EQ(Cellule(*f, 1, "Diplôme").toStdString(), "3A") << "the other resources, rooms apart";
   EXPECT_EQ(Cellule(*f, 1, "Durée").toStdString(), "2h00");
   EXPECT_EQ(Cellule(*f, 2, "Matière").toStdString(), "Anglais") << "week 1's English comes on the next day";
+  EXPECT_TRUE(f->Liste()->item(1, 0)->toolTip().isEmpty()) << "a text that fits has no hint";
+  for (int c = 0; c < f->Liste()->columnCount(); ++c)
+    if (f->Liste()->horizontalHeaderItem(c)->text() == "Place") {
+      f->Liste()->setColumnWidth(c, 20);
+      f->AfficherRessources({prof}, false);
+      EXPECT_EQ(f->Liste()->item(1, c)->toolTip(), f->Liste()->item(1, c)->text()) << "a cut text is its own hint";
+    }
   EXPECT_FALSE(f->BoutonInverser()->isVisibleTo(f.get()));
   EXPECT_NE(f->Titre()->Caption().indexOf("DUPONT"), -1);
 }
