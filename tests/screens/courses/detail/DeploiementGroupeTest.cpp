@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/courses/detail/DeploiementGroupe.h"
+#include "screens/courses/detail/SallesCandidates.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 
@@ -65,6 +66,21 @@ TEST_F(DeploiementGroupe, ExtractionDuGroupeEtRestauration) {
   EXPECT_TRUE(Extraits(tous).empty());
   RestaurerExtractionSauvegardee();
   EXPECT_EQ(Extraits(tous), avant);
+}
+
+TEST_F(DeploiementGroupe, CoursPlacesDesSallesChoisies) {
+  const uint32_t b = Creer(G::Salle, "B12");
+  const uint32_t place = CoursPlace(2, 2, E::Pose, Sem(1, 4), {salle});
+  Relation(place, b, Sem(3, 3));
+  CoursPlace(20, 2, E::APoser, Sem(1, 4), {salle});  // not placed
+  CoursPlace(30, 2, E::Pose, Sem(40, 42), {salle});  // outside the processing weeks
+  const std::vector<TypeCoursSalleChoisie> cours =
+      CoursDesSallesChoisies({salle, b}, TypeDomaineHebdomadaire::Plage(1, 30));
+  ASSERT_EQ(cours.size(), 2u) << "the placed course once per chosen room";
+  EXPECT_EQ(cours[0].semaines, Sem(1, 4));
+  EXPECT_EQ(cours[0].place, 2u);
+  EXPECT_EQ(cours[0].duree, 2u);
+  EXPECT_EQ(cours[1].semaines, Sem(3, 3)) << "the weeks of that room's link";
 }
 
 }  // namespace
