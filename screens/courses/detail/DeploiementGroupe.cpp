@@ -6,10 +6,9 @@
 #include "base/temps/Grille.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
-#include "data/relations/RelationsCours.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
-#include "domain/relations/SupRelationCours.h"
+#include "screens/courses/detail/SallesCandidates.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 
 namespace vt {
@@ -63,15 +62,7 @@ bool ExtraireCoursDuGroupeDeSalles(uint32_t groupe) {
     TypeCoursXi c{};
     // A course extracted with its family is not looked at again.
     if (!TCours::Lire(n, c) || !c.filtre || c.extraction || !EstPlace(c.etat) || c.place >= places) continue;
-    uint64_t lien = 0;
-    ParcourirRelationsRessourceCours(
-        groupe, n,
-        [&] {
-          lien |= RelationCoursCourante().semaines;
-          return false;
-        },
-        true);
-    if (!(lien & c.domaineCours.semaines.Semaines() & traitement)) continue;
+    if (!(SemainesDuLien(groupe, n) & c.domaineCours.semaines.Semaines() & traitement)) continue;
     CocherCours(n, true);
     trouve = true;
   }

@@ -61,6 +61,18 @@ void RetirerOccupationCours(TypeOccupationGroupe& occupation, const std::vector<
     }
 }
 
+uint64_t SemainesDuLien(uint32_t ressource, uint32_t cours) {
+  uint64_t lien = 0;
+  ParcourirRelationsRessourceCours(
+      ressource, cours,
+      [&] {
+        lien |= RelationCoursCourante().semaines;
+        return false;
+      },
+      true);
+  return lien;
+}
+
 std::vector<TypeCoursSalleChoisie> CoursDesSallesChoisies(const std::vector<uint32_t>& salles,
                                                            const TypeDomaineHebdomadaire& semainesTraitement) {
   std::vector<TypeCoursSalleChoisie> r;
@@ -72,15 +84,7 @@ std::vector<TypeCoursSalleChoisie> CoursDesSallesChoisies(const std::vector<uint
     for (uint32_t n : cours) {
       TypeCoursXi c{};
       if (!TCours::Lire(n, c) || !EstPlace(c.etat)) continue;
-      uint64_t lien = 0;
-      ParcourirRelationsRessourceCours(
-          salle, n,
-          [&] {
-            lien |= RelationCoursCourante().semaines;
-            return false;
-          },
-          true);
-      const uint64_t semaines = lien & c.domaineCours.semaines.Semaines();
+      const uint64_t semaines = SemainesDuLien(salle, n) & c.domaineCours.semaines.Semaines();
       if (semaines & traitement) r.push_back({semaines, c.place, c.duree});
     }
   }

@@ -57,6 +57,9 @@ struct TypeCoursSalleChoisie {
 void RetirerOccupationCours(TypeOccupationGroupe& occupation, const std::vector<TypeCoursSalleChoisie>& cours,
                             const TypeDomaineHebdomadaire& semainesTraitement);
 
+// The weeks of every link of the resource to the course (bit n for week n).
+uint64_t SemainesDuLien(uint32_t ressource, uint32_t cours);
+
 // The placed or locked courses (sons and simple courses) of each chosen room
 // over the processing weeks, read from the base; a course in two chosen
 // rooms comes once per room.
