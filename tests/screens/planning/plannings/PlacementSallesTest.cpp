@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include "domain/fiche/FicheCours.h"
+#include "domain/sites/SingletonSites.h"
 #include "services/impl/ServiceCours.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "tests/ui/grid/week/BasePlacement.h"
@@ -70,6 +73,28 @@ TEST_F(PlacementSalles, PlaceLeCoursAvecLaSalleCochee) {
   EXPECT_EQ(x.place, 6u);
   EXPECT_TRUE(EstPlace(x.etat));
   EXPECT_EQ(Salles(c), (std::vector<uint32_t>{grande}));
+}
+
+TEST_F(PlacementSalles, SiteSeulementAvecLaGestionDesSites) {
+  const uint32_t c = CoursDe30(0, 2, E::APoser);
+  Charger(c);
+  TFicRechercheSallesLibres f(nullptr, 8);
+  f.Actualiser(1);
+  EXPECT_FALSE(f.ComboSite()->isVisibleTo(&f)) << "no site management: no site to choose";
+  EXPECT_EQ(f.SiteChoisi(), 0u);
+
+  TParametresSite* parametres = Nouveau<TParametresSite>(base_.get());
+  base_->DictionnaireParametres()->Ajouter(parametres);
+  ASSERT_TRUE(Sites().ModifierActivation(TypeGenreActivation::ToutMoment, true));
+  f.Actualiser(1);
+  EXPECT_TRUE(f.ComboSite()->isVisibleTo(&f));
+  ASSERT_GE(f.ComboSite()->count(), 1);
+  EXPECT_EQ(f.ComboSite()->itemText(0).toStdString(), "Tous");
+  EXPECT_EQ(f.SiteChoisi(), 0u) << "a course without a site: all sites";
+  f.resize(900, 600);
+  f.grab().save("/tmp/x72_salles_site.png");
+  ASSERT_TRUE(f.Rechercher());
+  Sites().ModifierActivation(TypeGenreActivation::Aucune, true);
 }
 
 TEST_F(PlacementSalles, PlaceRefuseeGardeLesSallesEtLeDit) {
