@@ -325,6 +325,27 @@ void TFicRechercheSallesLibres::SetDuree(uint32_t places) {
   ToutReinitialiser();
 }
 
+std::function<uint8_t()>& TFicRechercheSallesLibres::CritereTriSalles() {
+  static std::function<uint8_t()> critere;
+  return critere;
+}
+
+namespace {
+uint8_t CritereTri() {
+  const uint8_t c = TFicRechercheSallesLibres::CritereTriSalles() ? TFicRechercheSallesLibres::CritereTriSalles()() : 2;
+  return c >= 1 && c <= 5 ? c : 2;
+}
+
+TPlacesLibres::TInfosTri InfosTri() {
+  TPlacesLibres::TInfosTri infos;
+  infos.Capacite = [](uint32_t salle) {
+    TypeRessourceXi r{};
+    return TRessource::Lire(salle, r) ? uint32_t(r.effectifSaisi) : 0u;
+  };
+  return infos;
+}
+}  // namespace
+
 void TFicRechercheSallesLibres::RemplirSites(uint32_t rang) {
   const bool actifs = Sites().GestionSitesActive();
   labelSite_->setVisible(actifs);
@@ -447,7 +468,7 @@ bool TFicRechercheSallesLibres::ChoisirPlace(uint32_t place) {
   }
   placeChoisie_ = place;
   for (TSalleTrouvee& s : places_->Salles()) s.coche = false;
-  affichees_ = places_->Charger(place, 2);
+  affichees_ = places_->Charger(place, CritereTri(), InfosTri());
   RemplirListe();
   grille_->Rafraichir();
   ActualiserCumul();
@@ -482,6 +503,8 @@ void TFicRechercheSallesLibres::RemplirListe() {
 void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {
   if (!places_ || rangee < 0 || rangee >= static_cast<int32_t>(affichees_.size())) return;
   if (!places_->Basculer(affichees_[static_cast<size_t>(rangee)].ligne, placeChoisie_)) return;
+  // Ticked rooms come first in that order: the place is sorted again.
+  if (CritereTri() == 1) affichees_ = places_->Charger(placeChoisie_, 1, InfosTri());
   RemplirListe();
   ActualiserCumul();
   placer_->setEnabled(places_->SemainesChoisies() != 0);

@@ -9,6 +9,7 @@
 // requests' tabs.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "screens/planning/plannings/rules/PlacesLibres.h"
@@ -83,6 +84,9 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   uint32_t SiteChoisi() const { return siteChoisi_; }
   // The sites of the combo, `rang` its selected entry (0 all sites).
   void RemplirSites(uint32_t rang);
+  // The sort criterion of the room list (1 to 5, see TPlacesLibres::Charger),
+  // given by the rooms' list screen; unset or out of range: name order (2).
+  static std::function<uint8_t()>& CritereTriSalles();
   TQLbsSkinButton* BoutonPlacer() const { return placer_; }
   QLabel* Message() const { return message_; }
 
