@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "screens/planning/occupation/ParametresTauxOccupation.h"
 
 namespace vt {
 
 VT_TEXTE(SupConstPreferencesDAffichage, "Préférences d'affichage")
-VT_TEXTE(SupConstPreferencesDeCalcul, "Préférences de calcul")
 VT_TEXTE(EcrParamCoursDeRessourceLabelAfficher, "Afficher les cours")
 VT_TEXTE(EcrParamCoursDeRessourceChoixColonnes, "Colonnes affichées")
 VT_TEXTE(EcrParamCoursDeRessourceTrierParOrdreChrono, "par ordre chronologique")
@@ -23,8 +23,6 @@ VT_TEXTE(EcrParamCoursDeRessourcePonderation, "Durée pondérée")
 VT_TEXTE(EcrParamCoursDeRessourceTotal, "Total")
 VT_TEXTE(SupConstApport1, "Apport")
 VT_TEXTE(EcrParamCoursDeRessourceCursus, "Cursus")
-VT_TEXTE(SupConstComptabiliser_les_jours_fériés6, "Comptabiliser les jours fériés")
-VT_TEXTE(SupConstComptabiliserCoursNonPlacés, "Comptabiliser les cours non placés")
 VT_TEXTE(SupConstComptabiliserCoursExtrait, "Comptabiliser uniquement les cours extraits")
 VT_TEXTE(EcrParamCoursDeRessourceRattacherTDOption, "Rattacher les TD et options à leur diplôme")
 VT_TEXTE(SupConstFermer, "Fermer")
@@ -71,8 +69,8 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(int32_t genreListe, QWi
   auto* calcul = new QGroupBox(Q(SupConstPreferencesDeCalcul), this);
   auto* c = new QVBoxLayout(calcul);
   c->setSpacing(2);
-  feries_ = new QCheckBox(Q(SupConstComptabiliser_les_jours_fériés6), calcul);
-  nonPlaces_ = new QCheckBox(Q(SupConstComptabiliserCoursNonPlacés), calcul);
+  feries_ = new QCheckBox(Q(SupConstComptabiliser_les_jours_feries6), calcul);
+  nonPlaces_ = new QCheckBox(Q(SupConstComptabiliserCoursNonPlaces), calcul);
   extraits_ = new QCheckBox(Q(SupConstComptabiliserCoursExtrait), calcul);
   rattacher_ = new QCheckBox(Q(EcrParamCoursDeRessourceRattacherTDOption), calcul);
   feries_->setChecked(p.ComptabiliserJoursFeries());
