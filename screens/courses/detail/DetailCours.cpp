@@ -18,13 +18,26 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
+#include "domain/textes/TextesCours.h"
+#include "foundation/calendar/Domaine.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 
 namespace vt {
+
+VT_TEXTE(EcrDetailCoursTitreDureeNonPlaceeCours, "Moy. hebdo.")
+VT_TEXTE(EcrDetailCoursHintDureeSeance, "Durée d'une session")
+VT_TEXTE(EcrDetailCoursHintDureeSuivi, "Durée des cours non mobiles et des cours mobiles placés")
+VT_TEXTE(EcrDetailCoursHintCumul, "Durée totale sur la période (rapportée à la moyenne pour les cours mobiles non placés)")
+VT_TEXTE(EcrDetailCoursHintMoyenne, "Durée moyenne par semaine des cours mobiles non placés")
+VT_TEXTE(SupConstPond_2, "Pond.")
+VT_TEXTE(EcrAffCoursDeRessourceEt, "Ét.")
+VT_TEXTE(SupConstMatière2, "Matière")
+VT_TEXTE(SupConstPeriode2, "Période")
 
 namespace {
 
@@ -69,6 +82,23 @@ std::string NomRessource(uint32_t n) {
 }
 
 }  // namespace
+
+bool SuiviHebdomadaireCFAAffiche = false;
+
+std::optional<int64_t> MinutesMoyennesCoursMobile(uint32_t duree, uint32_t placesParHeure, uint32_t nombreSemaines,
+                                                  const TypeDomaineHebdomadaire& potentielles,
+                                                  const TypeDomaineHebdomadaire& periode) {
+  const int64_t k = TMethodesDomaine::NombreSemaines(potentielles);
+  if (!placesParHeure || !k) return std::nullopt;
+  const int64_t total = int64_t(duree) * 60 / placesParHeure * nombreSemaines;
+  int64_t moyenne = total / k;
+  if (TMethodesDomaine::NombreSemaines(periode) == 1) {
+    const TypeDomaineHebdomadaire premieres =
+        TMethodesDomaine::PremieresSemaines(potentielles, static_cast<int32_t>(total % k));
+    if (premieres.Semaines() & periode.Semaines()) ++moyenne;
+  }
+  return moyenne;
+}
 
 std::vector<TypeLigneDetailCours> CalculerCoursDetail(uint32_t sousFamille, const TypeDomaineHebdomadaire& periode,
                                                       uint32_t enseignant, bool compterNonPlaces) {
@@ -120,46 +150,81 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
   setWindowTitle(titre);
   lignes_ = CalculerCoursDetail(sousFamille, periode, enseignant, ParametresUtilisateur().OccupationCoursNonPlaces());
 
+  suivi_ = SuiviHebdomadaireCFAAffiche;
   liste_ = new QTableWidget(this);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   liste_->setSelectionMode(QAbstractItemView::NoSelection);
   liste_->verticalHeader()->hide();
   liste_->verticalHeader()->setDefaultSectionSize(19);
-  QStringList titres{QString::fromStdString(SupConstDuree.Texte()),
-                     QString::fromStdString(EcrDetailCoursTitreCumulDureeCours.Texte()),
-                     QString::fromStdString(SupConstDate1.Texte()),
-                     QString::fromStdString(SupConstType1.Texte()),
-                     QString::fromStdString(SupConstEnseignant1.Texte()),
-                     QString::fromStdString(SupConstDiplome2.Texte()),
-                     QString::fromStdString(SupConstSalle1.Texte())};
-  liste_->setColumnCount(int(titres.size()));
-  liste_->setHorizontalHeaderLabels(titres);
+  enum { Duree, Cumul, Ponderation, Periode, JourHeure, Type, Etat, Matiere, Enseignants, Diplomes, Salles, Nombre };
+  const QString titres[Nombre] = {
+      QString::fromStdString(SupConstDuree.Texte()),
+      QString::fromStdString(suivi_ ? EcrDetailCoursTitreDureeNonPlaceeCours.Texte() : EcrDetailCoursTitreCumulDureeCours.Texte()),
+      QString::fromStdString(SupConstPond_2.Texte()),
+      QString::fromStdString(SupConstPeriode2.Texte()),
+      QString::fromStdString(SupConstDate1.Texte()),
+      QString::fromStdString(SupConstType1.Texte()),
+      QString::fromStdString(EcrAffCoursDeRessourceEt.Texte()),
+      QString::fromStdString(SupConstMatière2.Texte()),
+      QString::fromStdString(SupConstEnseignant1.Texte()),
+      QString::fromStdString(SupConstDiplome2.Texte()),
+      QString::fromStdString(SupConstSalle1.Texte())};
+  liste_->setColumnCount(Nombre);
+  for (int k = 0; k < Nombre; ++k) liste_->setHorizontalHeaderItem(k, new QTableWidgetItem(titres[k]));
+  liste_->horizontalHeaderItem(Duree)->setToolTip(
+      QString::fromStdString(suivi_ ? EcrDetailCoursHintDureeSuivi.Texte() : EcrDetailCoursHintDureeSeance.Texte()));
+  liste_->horizontalHeaderItem(Cumul)->setToolTip(
+      QString::fromStdString(suivi_ ? EcrDetailCoursHintMoyenne.Texte() : EcrDetailCoursHintCumul.Texte()));
   // Without a teacher given, every teacher of the course is listed; with one, the column would repeat it.
-  liste_->setColumnHidden(4, enseignant != 0);
+  liste_->setColumnHidden(Enseignants, enseignant != 0);
   liste_->setRowCount(int(lignes_.size()));
+  TPositionXi position(XiCours);
   for (int i = 0; i < int(lignes_.size()); ++i) {
+    const uint32_t numero = lignes_[size_t(i)].cours;
     TypeCoursXi c;
-    TCours::Lire(lignes_[size_t(i)].cours, c);
-    std::string enseignants, diplomes, salles;
+    TCours::Lire(numero, c);
+    XiLire(XiCours, numero);  // the course texts read the current course
+    std::string enseignants, diplomes, salles, typologie;
     TCardinalDynArray ressources;
-    RessourcesDuCours(lignes_[size_t(i)].cours, false, periode.Semaines(), ressources);
+    RessourcesDuCours(numero, false, periode.Semaines(), ressources);
     for (uint32_t r : ressources) {
       std::string& texte = TRessource::Genre(r) == TypeGenreRessource::Professeur ? enseignants
                            : TRessource::Genre(r) == TypeGenreRessource::Salle  ? salles
                                                                                 : diplomes;
       texte += (texte.empty() ? "" : ", ") + NomRessource(r);
     }
-    const QString textes[] = {QString::fromStdString(LibelleHeure(c.duree * 2)).trimmed(),
-                              QString::fromStdString(TexteHeuresMinutes(lignes_[size_t(i)].minutes)),
-                              EstPlace(c.etat) ? QString::fromStdString(LibelleJourHoraire(c.place, c.duree)) : QString(),
-                              QString(), QString::fromStdString(enseignants), QString::fromStdString(diplomes),
-                              QString::fromStdString(salles)};
-    for (int k = 0; k < int(titres.size()); ++k) {
+    if (c.typologie) NomTypologieCours(c.typologie, typologie);
+    const bool mobileNonPlace = c.coursMobile != 0 && !EstPlace(c.etat);
+    QString duree = QString::fromStdString(LibelleHeure(c.duree * 2)).trimmed();
+    QString cumul = QString::fromStdString(TexteHeuresMinutes(lignes_[size_t(i)].minutes));
+    if (suivi_) {
+      // The follow-up splits the mobile courses still to place from the others.
+      if (mobileNonPlace) duree.clear();
+      const std::optional<int64_t> moyenne =
+          mobileNonPlace ? MinutesMoyennesCoursMobile(c.duree, PlacesParHeure(), c.nombreSemaines,
+                                                      c.domainePotentiel.semaines, periode)
+                         : std::nullopt;
+      cumul = moyenne ? QString::fromStdString(TexteHeuresMinutes(*moyenne)) : QString();
+    }
+    const QString textes[Nombre] = {duree,
+                                    cumul,
+                                    QString::fromStdString(TTextesCours::TextePonderation()),
+                                    QString::fromStdString(TTextesCours::TextePeriode(periode.Semaines())),
+                                    QString::fromStdString(TTextesCours::TexteJourHeure(false)),
+                                    QString::fromStdString(typologie),
+                                    QString::number(c.etat),
+                                    QString::fromStdString(TTextesCours::TexteMatiere()),
+                                    QString::fromStdString(enseignants),
+                                    QString::fromStdString(diplomes),
+                                    QString::fromStdString(salles)};
+    for (int k = 0; k < Nombre; ++k) {
       auto* e = new QTableWidgetItem(textes[k]);
-      if (k < 2) e->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (k == Duree || k == Cumul || k == Ponderation || k == JourHeure)
+        e->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       liste_->setItem(i, k, e);
     }
   }
+  liste_->resizeColumnsToContents();
   fermer_ = new QPushButton(QString::fromStdString(SupConstFermer1.Texte()), this);
   connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
   auto* principal = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,20 @@ VT_TEXTE(EcrDetailCoursTitreFenetre, "Détail des cours de '")
 VT_TEXTE(EcrDetailCoursTitreFenetrePourLeProf, "pour '")
 VT_TEXTE(EcrDetailCoursTitreCumulDureeCours, "Cumul")
 
+// True while the weekly follow-up of the apprenticeship-centre teachers is
+// shown in the main window: the detail then gives the weekly average of the
+// unplaced mobile courses instead of their share of the period.
+extern bool SuiviHebdomadaireCFAAffiche;
+
+// The weekly average in minutes of an unplaced mobile course of `duree`
+// places to be placed `nombreSemaines` times over its potential weeks. The
+// remainder of the division goes, one minute each, to its first potential
+// weeks: a one-week period that is one of them gets it. None without places
+// per hour or potential weeks. 64-bit.
+std::optional<int64_t> MinutesMoyennesCoursMobile(uint32_t duree, uint32_t placesParHeure, uint32_t nombreSemaines,
+                                                  const TypeDomaineHebdomadaire& potentielles,
+                                                  const TypeDomaineHebdomadaire& periode);
+
 struct TypeLigneDetailCours {
   uint32_t cours = 0;
   int32_t cle1 = 0, cle2 = 0;  // the course list's sort keys
@@ -35,13 +50,16 @@ std::vector<TypeLigneDetailCours> CalculerCoursDetail(uint32_t sousFamille, cons
 class TFicheDetailCours : public QDialog {
   Q_OBJECT
  public:
+  // The follow-up variant is the one of SuiviHebdomadaireCFAAffiche.
   TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebdomadaire& periode, uint32_t enseignant,
                     QWidget* parent = nullptr);
+  bool Suivi() const noexcept { return suivi_; }
   const std::vector<TypeLigneDetailCours>& Lignes() const noexcept { return lignes_; }
   QTableWidget* Liste() const noexcept { return liste_; }
 
  private:
   std::vector<TypeLigneDetailCours> lignes_;
+  bool suivi_ = false;
   QTableWidget* liste_;
   QPushButton* fermer_;
 };

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "data/commun/TableEntite.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/relations/RelationsCours.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/relations/SupRelationCours.h"
+
 namespace vt {
 
 namespace {
@@ -40,6 +46,49 @@ uint8_t EvaluerSalleCandidate(const TypeSalleCandidate& salle, uint32_t capacite
     if ((traitee && n >= maxima.traitement) || (!traitee && n >= maxima.annee)) resultat = SalleApteEnPartie;
   }
   return resultat;
+}
+
+void RetirerOccupationCours(TypeOccupationGroupe& occupation, const std::vector<TypeCoursSalleChoisie>& cours,
+                            const TypeDomaineHebdomadaire& semainesTraitement) {
+  for (const TypeCoursSalleChoisie& c : cours)
+    for (int s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s) {
+      if (!((c.semaines >> s) & 1u) || !semainesTraitement.Contient(s) || size_t(s) >= occupation.size()) continue;
+      std::vector<uint32_t>& ligne = occupation[size_t(s)];
+      // 64 bits: a place near the top plus its duration stays exact.
+      const uint64_t fin = std::min<uint64_t>(uint64_t(c.place) + c.duree, ligne.size());
+      for (uint64_t p = c.place; p < fin; ++p)
+        if (ligne[size_t(p)]) --ligne[size_t(p)];
+    }
+}
+
+uint64_t SemainesDuLien(uint32_t ressource, uint32_t cours) {
+  uint64_t lien = 0;
+  ParcourirRelationsRessourceCours(
+      ressource, cours,
+      [&] {
+        lien |= RelationCoursCourante().semaines;
+        return false;
+      },
+      true);
+  return lien;
+}
+
+std::vector<TypeCoursSalleChoisie> CoursDesSallesChoisies(const std::vector<uint32_t>& salles,
+                                                           const TypeDomaineHebdomadaire& semainesTraitement) {
+  std::vector<TypeCoursSalleChoisie> r;
+  if (!XiCours || !XiRelationCours) return r;
+  const uint64_t traitement = semainesTraitement.Semaines();
+  for (uint32_t salle : salles) {
+    TCardinalDynArray cours;
+    TRelationCours::CoursDeLaRessourceSaufPeres(salle, cours);
+    for (uint32_t n : cours) {
+      TypeCoursXi c{};
+      if (!TCours::Lire(n, c) || !EstPlace(c.etat)) continue;
+      const uint64_t semaines = SemainesDuLien(salle, n) & c.domaineCours.semaines.Semaines();
+      if (semaines & traitement) r.push_back({semaines, c.place, c.duree});
+    }
+  }
+  return r;
 }
 
 }  // namespace vt

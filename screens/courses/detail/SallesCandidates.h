@@ -42,4 +42,28 @@ uint8_t EvaluerSalleCandidate(const TypeSalleCandidate& salle, uint32_t capacite
                               const TypeOccupationGroupe& premiereCopie,
                               const TypeDomaineHebdomadaire& semainesTraitement, const TypeMaximaGroupe& maxima);
 
+// A placed course of a chosen room: the weeks it holds the room (its link
+// weeks within its own weeks) and the places it takes.
+struct TypeCoursSalleChoisie {
+  uint64_t semaines = 0;  // bit n for week n
+  uint32_t place = 0;
+  uint32_t duree = 0;
+};
+
+// The courses of the rooms chosen for the group no longer need a room of
+// the group: each takes one off the count of every week and place it holds
+// (processing weeks only). A count never goes below 0; places past the
+// arrays are left alone.
+void RetirerOccupationCours(TypeOccupationGroupe& occupation, const std::vector<TypeCoursSalleChoisie>& cours,
+                            const TypeDomaineHebdomadaire& semainesTraitement);
+
+// The weeks of every link of the resource to the course (bit n for week n).
+uint64_t SemainesDuLien(uint32_t ressource, uint32_t cours);
+
+// The placed or locked courses (sons and simple courses) of each chosen room
+// over the processing weeks, read from the base; a course in two chosen
+// rooms comes once per room.
+std::vector<TypeCoursSalleChoisie> CoursDesSallesChoisies(const std::vector<uint32_t>& salles,
+                                                           const TypeDomaineHebdomadaire& semainesTraitement);
+
 }  // namespace vt

@@ -13,6 +13,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "data/eleves/SupEleve.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/textes/TextesRessources.h"
@@ -21,6 +22,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/ressource/ParametresCoursRessource.h"
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -49,6 +51,7 @@ VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionEleve, "Sélectionnez un ou plusie
 VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionGroupe, "Sélectionnez un ou plusieurs regroupements")
 VT_TEXTE(EcrAffCoursDeRessourceInverserLesColonnes, "Intervertir les colonnes %s et %s")
 VT_TEXTE(EcrAffCoursDeRessourceElements, "%d éléments")
+VT_TEXTE(EcrAffCoursDeRessourceHorsDecompte, "Hors décompte")
 
 namespace {
 
@@ -142,6 +145,12 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   boutonInverser_->setToolTip(Formater(Q(EcrAffCoursDeRessourceInverserLesColonnes),
                                        {Q(SupConstMatière2), genre_ == 3 ? Q(SupConstDiplome2) : Q(SupConstEnseignant1)}));
   connect(boutonInverser_, &QToolButton::clicked, this, [this] { Inverser(); });
+  parametres_ = new QToolButton(this);
+  parametres_->setText(QStringLiteral("..."));
+  parametres_->setObjectName(QStringLiteral("BoutonParametres"));
+  parametres_->setToolTip(Q(EcrAffCoursDeRessourcesParametreListeCours));
+  parametres_->setFixedSize(20, 20);
+  connect(parametres_, &QToolButton::clicked, this, [this] { OuvrirParametres(); });
   liste_ = new QTableWidget(this);
   liste_->verticalHeader()->hide();
   liste_->verticalHeader()->setDefaultSectionSize(19);
@@ -271,7 +280,12 @@ void TFicheAffichageCoursDeRessource::Reconstruire() {
   parametres.ferie = [](int32_t semaine, int32_t rang) { return EstJourFerie(DateDuJour(semaine, rang)); };
   std::vector<TEntreeCoursRessource> entrees;
   if (!semainesOuvrees_.empty())
-    for (uint32_t r : ressources_) entrees.push_back(source_(r));
+    for (uint32_t r : ressources_) {
+      TEntreeCoursRessource e = genre_ == 5 ? LireCoursEleve(r, source_) : source_(r);
+      if (genre_ == 3 && p.RattacherTdOptions())
+        for (TCoursSource& c : e.cours) RattacherAuDiplome(c.autres, DiplomeDeLaPartie);
+      entrees.push_back(std::move(e));
+    }
   lignes_ = ConstruireLignesCoursRessource(entrees, parametres);
 }
 
@@ -290,6 +304,11 @@ void TFicheAffichageCoursDeRessource::DeclarerColonnes() {
     liste_->setColumnWidth(static_cast<int>(i), largeur);
   }
   liste_->setHorizontalHeaderLabels(titres);
+}
+
+QString TFicheAffichageCoursDeRessource::NomPrincipal(uint32_t n) const {
+  // The students' list selects students, whose names are not resources.
+  return QString::fromStdString(genre_ == 5 ? NomEleve(n) : NomRessource(n));
 }
 
 QString TFicheAffichageCoursDeRessource::TitreColonne(const std::string& c) const {
@@ -313,8 +332,7 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource
   const int niveauMatiere = cumul ? (Inverse() ? 3 : 2) : 0;
   const int niveauAutres = cumul ? (Inverse() ? 2 : 3) : 0;
   const bool hs = l.horsDecompte && l.niveau != 3;
-  if (c == "RessourcePrincipale" || c == "RessourcePrincipaleEleve")
-    return QString::fromStdString(NomRessource(l.principale));
+  if (c == "RessourcePrincipale" || c == "RessourcePrincipaleEleve") return NomPrincipal(l.principale);
   if (c == "DeploiementNiveau2") {
     if (l.niveau < 1) return {};
     std::string nom;
@@ -360,6 +378,7 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
   labelAu_->setVisible(!aucune);
   comboDebut_->setVisible(!aucune);
   comboFin_->setVisible(!aucune);
+  parametres_->setVisible(!aucune);
   niveaux_->setVisible(!aucune && Cumul());
   boutonInverser_->setVisible(!aucune && Cumul() && !(genre_ == 4 && (ParametresUtilisateur().ColonnesCoursDeRessource() & 8)));
   QString titre = Cumul() ? (genre_ == 3 ? Q(SupConstServices) : Q(SupConstRecapitulatifCours))
@@ -368,7 +387,7 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
     titre = Q(EcrAffCoursDeRessourceElements).replace(QStringLiteral("%d"), QString::number(ressources_.size())) +
             " - " + titre;
   else if (ressources_.size() == 1)
-    titre = QString::fromStdString(NomRessource(ressources_.front())) + " - " + titre;
+    titre = NomPrincipal(ressources_.front()) + " - " + titre;
   titre_->SetCaption(titre);
 
   remplissage_ = true;
@@ -379,7 +398,14 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
   for (size_t i = 0; i < affichees_.size(); ++i) {
     const TLigneCoursRessource& l = lignes_[affichees_[i]];
     for (size_t k = 0; k < colonnes_.size(); ++k) {
-      auto* item = new QTableWidgetItem(TexteCellule(l, colonnes_[k]));
+      const QString texte = TexteCellule(l, colonnes_[k]);
+      auto* item = new QTableWidgetItem(texte);
+      // A text cut by its column is given whole as the cell's hint; a row
+      // outside the count always says so.
+      if (l.horsDecompte)
+        item->setToolTip(Q(EcrAffCoursDeRessourceHorsDecompte));
+      else if (liste_->fontMetrics().horizontalAdvance(texte) > liste_->columnWidth(static_cast<int>(k)) - 4)
+        item->setToolTip(texte);
       if (colonnes_[k].rfind("Duree", 0) == 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       QFont f = liste_->font();
       f.setBold(l.niveau != 4);  // rows without a course of their own
@@ -452,6 +478,16 @@ void TFicheAffichageCoursDeRessource::Inverser() {
   RemplirListe();
 }
 
+void TFicheAffichageCoursDeRessource::OuvrirParametres() {
+  {
+    TFicheParamCoursDeRessource dialogue(genre_, this);
+    dialogue.exec();
+  }
+  // The dialog may have switched to the accumulated order, whose column order is the stored one.
+  if (Cumul()) inverse_ = ParametresUtilisateur().InverserCoursDeRessource();
+  AfficherRessources(ressources_, true);
+}
+
 void TFicheAffichageCoursDeRessource::DisposerElements() {
   const int32_t h = titre_->height();
   const int32_t l = width();
@@ -460,11 +496,13 @@ void TFicheAffichageCoursDeRessource::DisposerElements() {
   labelAu_->setGeometry(comboFin_->x() - 22, 1, 20, 22);
   comboDebut_->setGeometry(std::max(labelAu_->x() - largeurCombo - 2, 0), 1, largeurCombo, 22);
   labelDu_->setGeometry(comboDebut_->x() - 22, 1, 20, 22);
+  parametres_->setGeometry(std::max(labelDu_->x() - 24, 0), 2, 20, 20);
   titre_->setGeometry(0, 0, l, h);
   comboDebut_->raise();
   comboFin_->raise();
   labelDu_->raise();
   labelAu_->raise();
+  parametres_->raise();
   int32_t haut = h + 3;
   if (niveaux_->isVisibleTo(this)) {
     niveaux_->setGeometry(2, haut, 120, 18);

@@ -48,6 +48,8 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   void ChoisirJourFin(int32_t indice);
   // The subject and other-resource columns swapped.
   void Inverser();
+  // The options dialog, modal; the display rebuilds with its columns after it.
+  void OuvrirParametres();
   const std::set<uint32_t>& CoursSelectionnes() const { return coursSelectionnes_; }
 
   const std::vector<TLigneCoursRessource>& Lignes() const { return lignes_; }
@@ -57,6 +59,7 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   QComboBox* ComboFin() const { return comboFin_; }
   TQLSkinPanelTitre* Titre() const { return titre_; }
   QToolButton* BoutonInverser() const { return boutonInverser_; }
+  QToolButton* BoutonParametres() const { return parametres_; }
   const TPeriode& Periode() const { return periode_; }
 
  protected:
@@ -75,6 +78,7 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   void DisposerElements();
   QString TexteCellule(const TLigneCoursRessource& l, const std::string& colonne) const;
   QString TitreColonne(const std::string& colonne) const;
+  QString NomPrincipal(uint32_t n) const;
 
   int32_t genre_;
   TSource source_;
@@ -86,6 +90,7 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   QComboBox* comboFin_;
   QWidget* niveaux_;
   QToolButton* boutonInverser_;
+  QToolButton* parametres_;
   QTableWidget* liste_;
   std::vector<uint32_t> ressources_;
   std::vector<uint32_t> ressourcesConstruites_;

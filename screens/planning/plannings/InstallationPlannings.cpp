@@ -1,5 +1,6 @@
 #include "screens/planning/plannings/InstallationPlannings.h"
 
+#include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/plannings/PlanningJour.h"
@@ -24,6 +25,9 @@ void InstallerEcransPlannings() {
   });
   EnregistrerCadre("TFicheAffichagePlanningRessource", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheAffichagePlanningRessource(parent, GenreListeCourant());
+  });
+  EnregistrerCadre("TFicheAffichageDomaineDePresence", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheAffichageDomaineDePresence(parent, GenreListeCourant());
   });
   EnregistrerCadre("TFicRechercheSallesLibres", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicRechercheSallesLibres(parent, GenreListeCourant());

@@ -5,7 +5,10 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "data/cours/EnregistrementCours.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "domain/fiche/FicheCours.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "foundation/calendar/Calendrier.h"
 #include "screens/planning/plannings/TextesPlannings.h"
@@ -48,11 +51,37 @@ void TFicheAffichagePlanningHebdomadaire::Disposer() {
 
 void TFicheAffichagePlanningHebdomadaire::Actualiser(int32_t) {
   IAffichageListe* liste = AffichageListeCourant();
-  const std::vector<uint32_t> selection = liste ? liste->LireSelection() : std::vector<uint32_t>{};
+  AfficherSelection(liste ? liste->LireSelection() : std::vector<uint32_t>{});
+}
+
+void TFicheAffichagePlanningHebdomadaire::AfficherSelection(const std::vector<uint32_t>& selection) {
+  // The wait window pumps messages: a refresh asked meanwhile is dropped.
+  if (dedans_) return;
+  dedans_ = true;
   AfficherPlanning(selection.empty() ? 0 : selection.front());
   Disposer();
   titre_->setVisible(!selection.empty());
   message_->setVisible(selection.empty());
+  if (!selection.empty()) MontrerCoursDeLaFiche();
+  if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
+  dedans_ = false;
+}
+
+void TFicheAffichagePlanningHebdomadaire::Masquer() {
+  // The processing weeks chosen here belong to this display.
+  ParametresTraitement().Reinitialiser();
+}
+
+void TFicheAffichagePlanningHebdomadaire::MontrerCoursDeLaFiche() {
+  if (FicheCours().Cours.Nombre != 1 || !XiCours || !grille_->isVisibleTo(this)) return;
+  const uint32_t cours = FicheCours().Cours.Bloc[0];
+  TypeCoursXi c;
+  if (!XiLireDans(XiCours, cours, &c)) return;
+  // A course still to place gets its best place marked in the weeks shown.
+  const TypeEtatCours e = Etat(c);
+  if (e == TypeEtatCours::EnEchec || e == TypeEtatCours::APoser || e == TypeEtatCours::NonPlacable)
+    grille_->SelectionnerCours(cours, Qt::NoModifier);
+  grille_->MontrerCours(cours);
 }
 
 void TFicheAffichagePlanningHebdomadaire::AfficherPlanning(uint32_t ressource) {

@@ -19,6 +19,11 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   static TFicheAffichagePlanningHebdomadaire* Instance();
 
   void Actualiser(int32_t code) override;
+  void Masquer() override;
+  // The refresh for the list's selection: the first selected resource's
+  // weeks, then the sheet's one course shown (and marked at its best place
+  // when still to place), and the course sheet window.
+  void AfficherSelection(const std::vector<uint32_t>& selection);
 
   // Builds the week lines of resource r (0: none).
   void AfficherPlanning(uint32_t ressource);
@@ -34,6 +39,10 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
 
  private:
   void ActualiserTitre();
+  // With one course in the sheet: its block brought into view, and a course
+  // still to place selected at its best place.
+  void MontrerCoursDeLaFiche();
+  bool dedans_ = false;
   uint32_t ressource_ = 0;
   bool nomVide_ = true;
   TDimensionsPlanningHebdo dimensions_;

@@ -8,6 +8,9 @@
 #include <QResizeEvent>
 #include <QTableWidget>
 
+#include "data/commun/TableEntite.h"
+#include "data/ressources/VisibiliteCours.h"
+#include "domain/sites/SingletonSites.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
@@ -40,6 +43,9 @@
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
+
+// The combo's first entry: no site chosen.
+VT_TEXTE(SupConstTous1, "Tous")
 
 namespace {
 
@@ -88,6 +94,12 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   labelEffectif_ = new QLabel(Q(SupConstCapacite2) + " : ", groupeRecherche_);
   effectif_ = new TQLbsSkinEdit(groupeRecherche_);
   connect(effectif_, &QLineEdit::textChanged, this, [this] { ToutReinitialiser(); });
+  labelSite_ = new QLabel(groupeRecherche_);
+  site_ = new QComboBox(groupeRecherche_);
+  connect(site_, &QComboBox::activated, this, [this](int index) {
+    siteChoisi_ = index <= 0 ? 0 : Sites().SiteDeRang(static_cast<uint32_t>(index));
+    ToutReinitialiser();
+  });
   selectionnees_ = new TQLSkinRadioButton(groupeRecherche_);
   extraites_ = new TQLSkinRadioButton(groupeRecherche_);
   toutes_ = new TQLSkinRadioButton(groupeRecherche_);
@@ -186,6 +198,8 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
   groupeRecherche_->setGeometry(4, 124, gauche - 8, 160);
   labelEffectif_->setGeometry(8, 20, 80, 20);
   effectif_->setGeometry(90, 20, 60, 20);
+  labelSite_->setGeometry(158, 20, 40, 20);
+  site_->setGeometry(198, 20, std::max(gauche - 8 - 206, 40), 20);
   int32_t y = 46;
   selectionnees_->setVisible(genreListe_ == 7);
   for (TQLSkinRadioButton* b : {selectionnees_, extraites_, toutes_}) {
@@ -273,6 +287,14 @@ void TFicRechercheSallesLibres::Preparer() {
     saisieDuree_->blockSignals(false);
   }
   domaineCours_->SetDomaine(voulues);
+  // The course's own site is the first choice; a new course has none.
+  uint32_t site = 0;
+  if (cours_ && XiCours) {
+    TPositionXi position(XiCours);
+    bool desSalles = false;
+    if (XiLire(XiCours, cours_) && !Sites().SiteDuCours(0, site, desSalles, voulues)) site = 0;
+  }
+  RemplirSites(site ? Sites().RangSite(site) : 0);
   selectionnees_->SetCheckedSansNotification(choixSalles == 0 && genreListe_ == 7);
   extraites_->SetCheckedSansNotification((choixSalles == 0 && genreListe_ != 7) || choixSalles == 1);
   toutes_->SetCheckedSansNotification(choixSalles == 2);
@@ -301,6 +323,50 @@ void TFicRechercheSallesLibres::SetDuree(uint32_t places) {
   saisieDuree_->setCurrentIndex(static_cast<int>(places) - 1);
   saisieDuree_->blockSignals(false);
   ToutReinitialiser();
+}
+
+std::function<uint8_t()>& TFicRechercheSallesLibres::CritereTriSalles() {
+  static std::function<uint8_t()> critere;
+  return critere;
+}
+
+namespace {
+uint8_t CritereTri() {
+  const uint8_t c = TFicRechercheSallesLibres::CritereTriSalles() ? TFicRechercheSallesLibres::CritereTriSalles()() : 2;
+  return c >= 1 && c <= 5 ? c : 2;
+}
+
+TPlacesLibres::TInfosTri InfosTri() {
+  TPlacesLibres::TInfosTri infos;
+  infos.Capacite = [](uint32_t salle) {
+    TypeRessourceXi r{};
+    return TRessource::Lire(salle, r) ? uint32_t(r.effectifSaisi) : 0u;
+  };
+  return infos;
+}
+}  // namespace
+
+void TFicRechercheSallesLibres::RemplirSites(uint32_t rang) {
+  const bool actifs = Sites().GestionSitesActive();
+  labelSite_->setVisible(actifs);
+  site_->setVisible(actifs);
+  site_->clear();
+  siteCours_ = siteChoisi_ = 0;
+  if (!actifs) return;
+  labelSite_->setText(Q(SupConstSite1) + " :");
+  const uint32_t nombre = Sites().NombreSites();
+  if (rang > nombre) rang = 0;
+  siteCours_ = Sites().SiteDeRang(rang);
+  site_->addItem(Q(SupConstTous1));
+  for (uint32_t i = 1; i <= nombre; ++i) {
+    site_->addItem(QString::fromStdString(Sites().NomSite(Sites().SiteDeRang(i))));
+    // Another site than the course's own is a choice against it.
+    if (siteCours_ && Sites().SiteDeRang(i) != siteCours_)
+      site_->setItemData(static_cast<int>(i), QColor(Qt::red), Qt::ForegroundRole);
+  }
+  if (siteCours_) site_->setItemData(0, QColor(Qt::red), Qt::ForegroundRole);
+  site_->setCurrentIndex(static_cast<int>(rang));
+  siteChoisi_ = siteCours_;
 }
 
 void TFicRechercheSallesLibres::SetCapacite(uint32_t capacite) { effectif_->setText(QString::number(capacite)); }
@@ -378,6 +444,7 @@ bool TFicRechercheSallesLibres::Rechercher() {
   criteres.choix = choixSalles;
   if (choixSalles == 0 && AffichageListeCourant()) criteres.selection = AffichageListeCourant()->LireSelection();
   criteres.capacite = effectif_->text().toUInt();
+  criteres.site = siteChoisi_;
   criteres.auMoinsUneSemaine = auMoinsUneSemaine_->Checked();
   criteres.sallesDuCours = sallesCours_;
   ParcourirSallesCandidates(criteres, *places_);
@@ -401,7 +468,7 @@ bool TFicRechercheSallesLibres::ChoisirPlace(uint32_t place) {
   }
   placeChoisie_ = place;
   for (TSalleTrouvee& s : places_->Salles()) s.coche = false;
-  affichees_ = places_->Charger(place, 2);
+  affichees_ = places_->Charger(place, CritereTri(), InfosTri());
   RemplirListe();
   grille_->Rafraichir();
   ActualiserCumul();
@@ -436,6 +503,8 @@ void TFicRechercheSallesLibres::RemplirListe() {
 void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {
   if (!places_ || rangee < 0 || rangee >= static_cast<int32_t>(affichees_.size())) return;
   if (!places_->Basculer(affichees_[static_cast<size_t>(rangee)].ligne, placeChoisie_)) return;
+  // Ticked rooms come first in that order: the place is sorted again.
+  if (CritereTri() == 1) affichees_ = places_->Charger(placeChoisie_, 1, InfosTri());
   RemplirListe();
   ActualiserCumul();
   placer_->setEnabled(places_->SemainesChoisies() != 0);

@@ -9,6 +9,7 @@
 // requests' tabs.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "screens/planning/plannings/rules/PlacesLibres.h"
@@ -77,6 +78,15 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   TQLCustomGrille* GrilleSalles() const { return grille_; }
   QTableWidget* ListeSalles() const { return liste_; }
   TQLbsSkinButton* BoutonRechercher() const { return rechercher_; }
+  // Shown only with site management: "all sites", then the sites by name;
+  // the course's own site is chosen at first, the others drawn in red.
+  QComboBox* ComboSite() const { return site_; }
+  uint32_t SiteChoisi() const { return siteChoisi_; }
+  // The sites of the combo, `rang` its selected entry (0 all sites).
+  void RemplirSites(uint32_t rang);
+  // The sort criterion of the room list (1 to 5, see TPlacesLibres::Charger),
+  // given by the rooms' list screen; unset or out of range: name order (2).
+  static std::function<uint8_t()>& CritereTriSalles();
   TQLbsSkinButton* BoutonPlacer() const { return placer_; }
   QLabel* Message() const { return message_; }
 
@@ -123,6 +133,10 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   TQLSkinCustomDomaine* domaineCours_;
   QGroupBox* groupeRecherche_;
   QLabel* labelEffectif_;
+  QLabel* labelSite_;
+  QComboBox* site_;
+  uint32_t siteCours_ = 0;   // the course's own site, 0 for none
+  uint32_t siteChoisi_ = 0;  // 0: every site
   TQLbsSkinEdit* effectif_;
   TQLSkinRadioButton *selectionnees_, *extraites_, *toutes_;
   TQLSkinCheckBox* auMoinsUneSemaine_;

@@ -270,4 +270,34 @@ std::string TexteDureeSecondes(int64_t secondes) {
   return (negatif ? "-" : "") + std::to_string(s / 3600) + "h" + (minutes < 10 ? "0" : "") + std::to_string(minutes);
 }
 
+TEntreeCoursRessource FusionnerCoursEleve(uint32_t eleve, const std::vector<TEntreeCoursRessource>& parRessource) {
+  TEntreeCoursRessource e;
+  e.ressource = eleve;
+  std::vector<uint32_t> siennes;
+  for (const TEntreeCoursRessource& r : parRessource) siennes.push_back(r.ressource);
+  const auto sienne = [&](uint32_t r) { return std::find(siennes.begin(), siennes.end(), r) != siennes.end(); };
+  for (const TEntreeCoursRessource& r : parRessource)
+    for (const TCoursSource& c : r.cours) {
+      auto deja = std::find_if(e.cours.begin(), e.cours.end(), [&](const TCoursSource& x) { return x.cours == c.cours; });
+      if (deja == e.cours.end()) {
+        e.cours.push_back(c);
+        deja = e.cours.end() - 1;
+      } else {
+        deja->semainesRelation |= c.semainesRelation;
+      }
+      deja->principale = eleve;
+      std::erase_if(deja->autres, sienne);
+    }
+  return e;
+}
+
+void RattacherAuDiplome(std::vector<uint32_t>& autres, const std::function<uint32_t(uint32_t)>& diplomeDe) {
+  if (autres.empty() || !diplomeDe) return;
+  const uint32_t diplome = diplomeDe(autres.front());
+  if (!diplome) return;
+  for (uint32_t r : autres)
+    if (diplomeDe(r) != diplome) return;
+  autres = {diplome};
+}
+
 }  // namespace vt

@@ -107,6 +107,17 @@ TPeriode ChoisirFin(TPeriode p, int64_t fin);
 // groups), mode and option bits (1 room, 2 weighting, 4 total).
 std::vector<std::string> ColonnesCoursRessource(int32_t genre, bool cumul, bool inverse, uint8_t options);
 
+// The courses of a student: those of its diplomas, TD groups and options
+// (one entry each), each course once. A course reached through several of
+// them takes the union of their link weeks, and none of the student's own
+// resources counts among its other resources.
+TEntreeCoursRessource FusionnerCoursEleve(uint32_t eleve, const std::vector<TEntreeCoursRessource>& parRessource);
+
+// The other resources shown as their diploma when every one of them is a TD
+// group or an option of that one diploma (`diplomeDe` gives 0 for any other
+// resource); left as they are otherwise.
+void RattacherAuDiplome(std::vector<uint32_t>& autres, const std::function<uint32_t(uint32_t)>& diplomeDe);
+
 // "1h30" for 5400 seconds, empty for none; a sign before a negative value.
 std::string TexteDureeSecondes(int64_t secondes);
 

@@ -23,6 +23,20 @@ double CoefficientPonderation(uint32_t ponderation) {
 
 }  // namespace
 
+uint32_t DiplomeDeLaPartie(uint32_t ressource) {
+  const TypeGenreRessource g = TRessource::Genre(ressource);
+  if (g != TypeGenreRessource::TD && g != TypeGenreRessource::Option) return 0;
+  return TRessource::RessourceDeReference(ressource);
+}
+
+TEntreeCoursRessource LireCoursEleve(uint32_t eleve, const std::function<TEntreeCoursRessource(uint32_t)>& lire) {
+  TCardinalDynArray ressources;
+  RessourcesDeLEleve(eleve, ressources);
+  std::vector<TEntreeCoursRessource> parRessource;
+  for (uint32_t r : ressources) parRessource.push_back(lire ? lire(r) : LireCoursRessource(r));
+  return FusionnerCoursEleve(eleve, parRessource);
+}
+
 TEntreeCoursRessource LireCoursRessource(uint32_t ressource) {
   TEntreeCoursRessource e;
   e.ressource = ressource;
@@ -32,6 +46,7 @@ TEntreeCoursRessource LireCoursRessource(uint32_t ressource) {
   std::vector<uint32_t> vus;
   const uint32_t placesParHeure = PlacesParHeure();
   const uint32_t placesParJour = std::max<uint32_t>(PlacesParJour(), 1);
+  const uint32_t principale = DiplomeDeLaPartie(ressource) ? DiplomeDeLaPartie(ressource) : ressource;
   for (uint32_t numero : numeros) {
     if (std::find(vus.begin(), vus.end(), numero) != vus.end()) continue;
     vus.push_back(numero);
@@ -55,7 +70,7 @@ TEntreeCoursRessource LireCoursRessource(uint32_t ressource) {
     s.coefficient = CoefficientPonderation(c.ponderation);
     s.matiere = c.matiere;
     s.regroupement = c.typologie;
-    s.principale = ressource;
+    s.principale = principale;
     TPositionXi position(XiCours);
     ParcourirRelationsDuCours(
         numero,

@@ -2,6 +2,8 @@
 // The courses of a resource read from the open base, as the rows of the
 // courses-of-a-resource display take them.
 
+#include <functional>
+
 #include "screens/courses/ressource/rules/LignesCoursRessource.h"
 
 namespace vt {
@@ -10,6 +12,14 @@ namespace vt {
 // resource, the other resources and the rooms, the duration in seconds by
 // the grid's places per hour (none without places per hour) and the
 // weighting's coefficient. The course and relation cursors are kept.
+// A TD group's or an option's courses are counted under its diploma.
 TEntreeCoursRessource LireCoursRessource(uint32_t ressource);
+
+// The diploma of a TD group or an option linked to it, else 0.
+uint32_t DiplomeDeLaPartie(uint32_t ressource);
+
+// A student's courses: those of its diplomas, TD groups and options, each
+// read by `lire` (the base when unset) and each course once.
+TEntreeCoursRessource LireCoursEleve(uint32_t eleve, const std::function<TEntreeCoursRessource(uint32_t)>& lire = {});
 
 }  // namespace vt

@@ -59,7 +59,10 @@ int64_t TPresences::Minutes(uint32_t ressource, int semaine) const {
 }
 
 std::string TPresences::TexteDuree(uint32_t ressource, int semaine) const {
-  const int64_t m = Minutes(ressource, semaine);
+  return TexteMinutesPresence(Minutes(ressource, semaine));
+}
+
+std::string TexteMinutesPresence(int64_t m) {
   const int64_t minutes = m % 60;
   return std::to_string(m / 60) + "h" + (minutes < 10 ? "0" : "") + std::to_string(minutes);
 }

@@ -17,6 +17,9 @@ namespace vt {
 // hour. Summed in 64 bits.
 std::optional<int64_t> MinutesDePlaces(uint64_t places, uint32_t placesParHeure);
 
+// "1h30" for 90 minutes.
+std::string TexteMinutesPresence(int64_t minutes);
+
 struct TPresenceRessource {
   uint64_t semaines = 0;                 // bit n for week n
   std::array<int64_t, 53> minutes{};     // by week number

@@ -2,6 +2,7 @@
 // placed courses by their actual weeks, unplaced ones by their potential
 // weeks, a teacher's own weeks, and a subject related twice listed once.
 
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "data/familles/EnregistrementFamilles.h"
@@ -9,6 +10,8 @@
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "screens/courses/detail/DetailCours.h"
+#include "foundation/calendar/Domaine.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "services/contrats/TypesReference.h"
 #include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
 
@@ -47,8 +50,9 @@ class DetailCoursCFA : public BaseSemainesOuvrees {
     const TypeRelationFamilleXi r{0, ident, matiere, GF_Matieres, famille, sousFamille};
     ASSERT_NE(XiAjouterDepuis(XiRelationFamille, &r), 0u);
   }
-  uint32_t CoursDe(uint32_t matiere, uint64_t domaine, uint64_t potentiel, TypeEtatCours etat, int32_t cle) {
-    const uint32_t n = Cours(domaine, potentiel, etat, false, 0);
+  uint32_t CoursDe(uint32_t matiere, uint64_t domaine, uint64_t potentiel, TypeEtatCours etat, int32_t cle,
+                   bool mobile = false) {
+    const uint32_t n = Cours(domaine, potentiel, etat, mobile, 0);
     TypeCoursXi c;
     EXPECT_TRUE(TCours::Lire(n, c));
     c.matiere = matiere;
@@ -90,6 +94,54 @@ TEST_F(DetailCoursCFA, SemainesDeLaPeriodeEtDeLEnseignant) {
   TFicheDetailCours fiche(t1, periode, 0);
   EXPECT_EQ(fiche.windowTitle().toStdString(), "Détail des cours de 'T1'");
   EXPECT_EQ(fiche.Lignes().size(), 2u);
+}
+
+TEST(MoyenneCoursMobile, ResteReparti) {
+  // 3 places at 2 an hour = 90 min, twice, over 7 potential weeks (3 to 9):
+  // 180 / 7 = 25, remainder 5 for weeks 3 to 7.
+  struct Cas {
+    uint32_t placesParHeure;
+    D potentielles, periode;
+    std::optional<int64_t> attendu;
+  };
+  const Cas cas[] = {
+      {2, D::Plage(3, 9), D::Plage(3, 3), 26},
+      {2, D::Plage(3, 9), D::Plage(7, 7), 26},
+      {2, D::Plage(3, 9), D::Plage(8, 8), 25},  // past the remainder
+      {2, D::Plage(3, 9), D::Plage(3, 4), 25},  // several weeks: the average alone
+      {2, D::Plage(3, 9), D::Plage(1, 1), 25},  // outside the potential weeks: no extra minute
+      {0, D::Plage(3, 9), D::Plage(3, 3), std::nullopt},
+      {2, D{}, D::Plage(3, 3), std::nullopt},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(MinutesMoyennesCoursMobile(3, c.placesParHeure, 2, c.potentielles, c.periode), c.attendu)
+        << "period from week " << TMethodesDomaine::PremiereSemaine(c.periode);
+}
+
+TEST_F(DetailCoursCFA, VarianteDuSuiviHebdomadaire) {
+  Relier(7, t1, 1);
+  const uint32_t place = CoursDe(7, Sem(2, 5), Sem(2, 5), TypeEtatCours::Pose, 1);
+  // One hour, twice over weeks 3 to 9: 120 / 7 = 17, remainder 1 for week 3.
+  const uint32_t mobile = CoursDe(7, Sem(3, 9), Sem(3, 9), TypeEtatCours::APoser, 2, true);
+  SuiviHebdomadaireCFAAffiche = true;
+  TFicheDetailCours suivi(t1, D::Plage(3, 3), 0);
+  SuiviHebdomadaireCFAAffiche = false;
+  ASSERT_TRUE(suivi.Suivi());
+  ASSERT_EQ(suivi.Lignes().size(), 2u);
+  ASSERT_EQ(suivi.Lignes()[0].cours, place);
+  ASSERT_EQ(suivi.Lignes()[1].cours, mobile);
+  const QTableWidget* l = suivi.Liste();
+  EXPECT_EQ(l->horizontalHeaderItem(1)->text().toStdString(), "Moy. hebdo.");
+  EXPECT_FALSE(l->item(0, 0)->text().isEmpty()) << "a placed course keeps its duration";
+  EXPECT_TRUE(l->item(0, 1)->text().isEmpty()) << "and gets no average";
+  EXPECT_TRUE(l->item(1, 0)->text().isEmpty()) << "an unplaced mobile course: no session duration";
+  EXPECT_EQ(l->item(1, 1)->text().toStdString(), TexteHeuresMinutes(18)) << "its average, with the remainder's minute";
+  suivi.grab().save("/tmp/x73_detail_suivi.png");
+
+  TFicheDetailCours normal(t1, D::Plage(3, 3), 0);
+  EXPECT_FALSE(normal.Suivi());
+  EXPECT_EQ(normal.Liste()->horizontalHeaderItem(1)->text().toStdString(), "Cumul");
+  EXPECT_FALSE(normal.Liste()->item(1, 0)->text().isEmpty());
 }
 
 }  // namespace

@@ -80,6 +80,37 @@ TEST(TableauCardinaux, SallesManquantesDuGroupe) {
   EXPECT_EQ(salles.Element(6), 12u);
 }
 
+TEST(TableauCardinaux, OccupationSansLesSallesChoisies) {
+  // Weeks 1-3 processed out of 0..52; four places.
+  const TypeDomaineHebdomadaire traitement = TypeDomaineHebdomadaire::Plage(1, 3);
+  struct Cas {
+    TypeCoursSalleChoisie cours;
+    std::vector<uint32_t> semaine1, semaine4;
+  };
+  const auto S = [](std::initializer_list<int> w) {
+    uint64_t r = 0;
+    for (int x : w) r |= uint64_t{1} << x;
+    return r;
+  };
+  const Cas cas[] = {
+      {{S({1}), 1, 2}, {2, 1, 1, 2}, {2, 2, 2, 2}},          // places 1-2 of week 1
+      {{S({1, 4}), 0, 1}, {1, 2, 2, 2}, {2, 2, 2, 2}},       // week 4 is not processed
+      {{S({1}), 3, 5}, {2, 2, 2, 1}, {2, 2, 2, 2}},          // past the week's places: left alone
+      {{S({1}), 0xFFFFFFFFu, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}}, // no wrap past the top
+      {{S({2}), 0, 4}, {2, 2, 2, 2}, {2, 2, 2, 2}},          // another week
+  };
+  for (const Cas& c : cas) {
+    TypeOccupationGroupe occupation(53, std::vector<uint32_t>(4, 2));
+    RetirerOccupationCours(occupation, {c.cours}, traitement);
+    EXPECT_EQ(occupation[1], c.semaine1) << "place " << c.cours.place;
+    EXPECT_EQ(occupation[4], c.semaine4) << "place " << c.cours.place;
+  }
+  // Counts stop at 0 when two chosen rooms hold one course.
+  TypeOccupationGroupe occupation(53, std::vector<uint32_t>(4, 1));
+  RetirerOccupationCours(occupation, {{S({1}), 0, 1}, {S({1}), 0, 1}}, traitement);
+  EXPECT_EQ(occupation[1][0], 0u);
+}
+
 // A candidate room: the plain refusals, then what its courses meet in the
 // group's occupation (weeks 5-6 processed; the group has 3 rooms).
 TEST(SallesCandidates, RefusPartageEtPlein) {

@@ -3,13 +3,20 @@
 // a click folding rows, the period's days, no working week, and a selected
 // row putting its course into the sheet.
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
+#include <QTimer>
+#include <QTest>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "screens/courses/ressource/ParametresCoursRessource.h"
+#include "data/ressources/AccesRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "tests/ui/grid/week/BaseGrille.h"
@@ -71,6 +78,13 @@ TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
   EXPECT_EQ(Cellule(*f, 1, "Diplôme").toStdString(), "3A") << "the other resources, rooms apart";
   EXPECT_EQ(Cellule(*f, 1, "Durée").toStdString(), "2h00");
   EXPECT_EQ(Cellule(*f, 2, "Matière").toStdString(), "Anglais") << "week 1's English comes on the next day";
+  EXPECT_TRUE(f->Liste()->item(1, 0)->toolTip().isEmpty()) << "a text that fits has no hint";
+  for (int c = 0; c < f->Liste()->columnCount(); ++c)
+    if (f->Liste()->horizontalHeaderItem(c)->text() == "Place") {
+      f->Liste()->setColumnWidth(c, 20);
+      f->AfficherRessources({prof}, false);
+      EXPECT_EQ(f->Liste()->item(1, c)->toolTip(), f->Liste()->item(1, c)->text()) << "a cut text is its own hint";
+    }
   EXPECT_FALSE(f->BoutonInverser()->isVisibleTo(f.get()));
   EXPECT_NE(f->Titre()->Caption().indexOf("DUPONT"), -1);
 }
@@ -138,6 +152,71 @@ TEST_F(AffichageCoursRessource, SelectionDansLaFiche) {
   EXPECT_EQ(choisies, 4) << "every row of the course is selected with it";
   f->AfficherRessources({classe}, false);
   EXPECT_TRUE(f->CoursSelectionnes().empty()) << "other resources: the selection goes";
+}
+
+TEST_F(AffichageCoursRessource, DialogueDesOptionsEcritEtReconstruit) {
+  ParametresUtilisateur().DefinirColonnesCoursDeRessource(0);
+  auto f = Ouvrir(false);
+  f->AfficherRessources({prof}, true);
+  ASSERT_TRUE(f->BoutonParametres()->isVisibleTo(f.get()));
+  const int colonnesAvant = f->Liste()->columnCount();
+  bool vu = false;
+  // The dialog is modal: its controls are clicked once it shows.
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TFicheParamCoursDeRessource*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    vu = true;
+    EXPECT_TRUE(d->RattacherTdOptions()->isVisibleTo(d)) << "teachers may join TD groups to their diploma";
+    EXPECT_TRUE(d->ColonnePonderation()->isVisibleTo(d));
+    d->grab().save("/tmp/x72_options.png");
+    QTest::mouseClick(d->ParCumul(), Qt::LeftButton, {}, QPoint(5, d->ParCumul()->height() / 2));
+    QTest::mouseClick(d->ColonneSalle(), Qt::LeftButton, {}, QPoint(5, d->ColonneSalle()->height() / 2));
+    QTest::mouseClick(d->NonPlaces(), Qt::LeftButton, {}, QPoint(5, d->NonPlaces()->height() / 2));
+    EXPECT_EQ(ParametresUtilisateur().TypeAffichageCoursDeRessource(), 1) << "written at once";
+    d->accept();
+  });
+  QTest::mouseClick(f->BoutonParametres(), Qt::LeftButton);
+  ASSERT_TRUE(vu);
+  EXPECT_EQ(ParametresUtilisateur().ColonnesCoursDeRessource(), 1);
+  EXPECT_FALSE(ParametresUtilisateur().CompterCoursNonPlaces());
+  EXPECT_EQ(f->Liste()->columnCount(), colonnesAvant + 1) << "the room column declared again";
+  EXPECT_EQ(f->Lignes().front().niveau, 0);
+  EXPECT_TRUE(f->BoutonInverser()->isVisibleTo(f.get())) << "the accumulated order took effect";
+}
+
+TEST_F(AffichageCoursRessource, OptionsSelonLeGenre) {
+  // Students: no weighting, total, cursus or TD joining; diplomas: the
+  // cursus box only for the accumulated order.
+  ParametresUtilisateur().DefinirTypeAffichageCoursDeRessource(0);
+  TFicheParamCoursDeRessource eleves(5);
+  EXPECT_FALSE(eleves.ColonnePonderation()->isVisibleTo(&eleves));
+  EXPECT_FALSE(eleves.ColonneTotal()->isVisibleTo(&eleves));
+  EXPECT_FALSE(eleves.ColonneCursus()->isVisibleTo(&eleves));
+  EXPECT_FALSE(eleves.RattacherTdOptions()->isVisibleTo(&eleves));
+  TFicheParamCoursDeRessource diplomes(4);
+  EXPECT_EQ(diplomes.ColonneCursus()->text().toStdString(), "Cursus");
+  EXPECT_FALSE(diplomes.ColonneCursus()->isEnabled());
+  diplomes.ParCumul()->setChecked(true);
+  EXPECT_TRUE(diplomes.ColonneCursus()->isEnabled());
+  EXPECT_EQ(TFicheParamCoursDeRessource(3).ColonneCursus()->text().toStdString(), "Apport");
+}
+
+TEST_F(AffichageCoursRessource, CoursDUnEtudiantParSaClasse) {
+  const uint32_t eleve = 77;
+  TypePortAccesRessources port = PortAccesRessources();
+  const TypePortAccesRessources avant = port;
+  port.RessourcesDeLEleve = [&](uint32_t e) { return e == eleve ? TCardinalDynArray{classe} : TCardinalDynArray{}; };
+  InstallerPortAccesRessources(port);
+  ParametresUtilisateur().DefinirTypeAffichageCoursDeRessource(0);
+  TFicheAffichageCoursDeRessource f(nullptr, 5);
+  f.resize(760, 420);
+  f.Afficher();
+  f.AfficherRessources({eleve}, true);
+  InstallerPortAccesRessources(avant);
+  ASSERT_EQ(f.Liste()->rowCount(), 1 + 4 + 3) << "the class's courses, under a head row for the student";
+  EXPECT_EQ(f.Lignes().front().principale, eleve);
+  EXPECT_EQ(Cellule(f, 1, "Enseignant").toStdString(), "DUPONT") << "the class itself is not another resource";
+  EXPECT_EQ(Cellule(f, 0, "Pond.").toStdString(), "<no column Pond.>");
 }
 
 }  // namespace

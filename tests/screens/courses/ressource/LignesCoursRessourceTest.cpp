@@ -218,5 +218,53 @@ TEST(LignesCoursRessource, ColonnesSelonGenreModeEtOptions) {
   EXPECT_EQ(TexteDureeSecondes(-600), "-0h10");
 }
 
+TEST(LignesCoursRessource, CoursDUnEtudiantParSesRessources) {
+  // Student 500 attends class 10 and its TD 11; the maths course reaches
+  // both (weeks 1-2 through the class, 3 through the TD), English only the class.
+  TCoursSource maths = Place(1, S({1, 2, 3}));
+  maths.semainesRelation = S({1, 2});
+  maths.autres = {11, 40};
+  TCoursSource mathsParTd = maths;
+  mathsParTd.semainesRelation = S({3});
+  mathsParTd.autres = {10, 40};
+  TCoursSource anglais = Place(2, S({1}));
+  anglais.autres = {41};
+  const TEntreeCoursRessource e =
+      FusionnerCoursEleve(500, {TEntreeCoursRessource{10, {maths, anglais}}, TEntreeCoursRessource{11, {mathsParTd}}});
+  ASSERT_EQ(e.cours.size(), 2u) << "a course reached twice is listed once";
+  EXPECT_EQ(e.ressource, 500u);
+  EXPECT_EQ(e.cours[0].semainesRelation, S({1, 2, 3}));
+  EXPECT_EQ(e.cours[0].autres, (std::vector<uint32_t>{40})) << "the student's own class and TD are not other resources";
+  EXPECT_EQ(e.cours[0].principale, 500u);
+  EXPECT_EQ(e.cours[1].principale, 500u);
+
+  const std::vector<TLigneCoursRessource> lignes = ConstruireLignesCoursRessource({e}, Parametres());
+  EXPECT_EQ(SemainesDesSeances(lignes), (std::vector<int32_t>{1, 1, 2, 3})) << "sessions over the joined link weeks";
+  EXPECT_EQ(lignes.front().principale, 500u);
+  EXPECT_EQ(lignes.front().duree, 4 * 3600);
+}
+
+TEST(LignesCoursRessource, TdEtOptionsRattachesAuDiplome) {
+  // 20, 21: TD groups of diploma 2; 22: an option of diploma 3; 30: a class; 31: a TD of no diploma.
+  const auto diplomeDe = [](uint32_t r) -> uint32_t { return r == 20 || r == 21 ? 2 : r == 22 ? 3 : 0; };
+  struct Cas {
+    std::vector<uint32_t> autres, attendues;
+  };
+  const Cas cas[] = {
+      {{20, 21}, {2}},          // all of one diploma: shown as it
+      {{20}, {2}},
+      {{20, 22}, {20, 22}},     // two diplomas
+      {{20, 30}, {20, 30}},     // a class among them
+      {{31}, {31}},             // a TD linked to no diploma
+      {{}, {}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<uint32_t> autres = c.autres;
+    RattacherAuDiplome(autres, diplomeDe);
+    EXPECT_EQ(autres, c.attendues) << "from " << c.autres.size() << " resources starting with "
+                                   << (c.autres.empty() ? 0 : c.autres.front());
+  }
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <algorithm>
+
 #include "domain/fiche/FicheCours.h"
+#include "domain/sites/SingletonSites.h"
 #include "services/impl/ServiceCours.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "tests/ui/grid/week/BasePlacement.h"
@@ -70,6 +74,62 @@ TEST_F(PlacementSalles, PlaceLeCoursAvecLaSalleCochee) {
   EXPECT_EQ(x.place, 6u);
   EXPECT_TRUE(EstPlace(x.etat));
   EXPECT_EQ(Salles(c), (std::vector<uint32_t>{grande}));
+}
+
+TEST_F(PlacementSalles, SiteSeulementAvecLaGestionDesSites) {
+  const uint32_t c = CoursDe30(0, 2, E::APoser);
+  Charger(c);
+  TFicRechercheSallesLibres f(nullptr, 8);
+  f.Actualiser(1);
+  EXPECT_FALSE(f.ComboSite()->isVisibleTo(&f)) << "no site management: no site to choose";
+  EXPECT_EQ(f.SiteChoisi(), 0u);
+
+  TParametresSite* parametres = Nouveau<TParametresSite>(base_.get());
+  base_->DictionnaireParametres()->Ajouter(parametres);
+  ASSERT_TRUE(Sites().ModifierActivation(TypeGenreActivation::ToutMoment, true));
+  f.Actualiser(1);
+  EXPECT_TRUE(f.ComboSite()->isVisibleTo(&f));
+  ASSERT_GE(f.ComboSite()->count(), 1);
+  EXPECT_EQ(f.ComboSite()->itemText(0).toStdString(), "Tous");
+  EXPECT_EQ(f.SiteChoisi(), 0u) << "a course without a site: all sites";
+  f.resize(900, 600);
+  f.grab().save("/tmp/x72_salles_site.png");
+  ASSERT_TRUE(f.Rechercher());
+  Sites().ModifierActivation(TypeGenreActivation::Aucune, true);
+}
+
+TEST_F(PlacementSalles, OrdreDesSallesSelonLeCritereDeLaListe) {
+  Salle("B10", 1, 10);
+  Salle("C50", 1, 50);
+  const uint32_t c = CoursDe30(0, 2, E::APoser);
+  Charger(c);
+  TFicRechercheSallesLibres f(nullptr, 8);
+  f.Actualiser(1);
+  f.SetChoixSalles(2);
+  const auto capacites = [&f] {
+    std::vector<uint32_t> r;
+    for (const TSallePlace& x : f.SallesAffichees()) {
+      TypeRessourceXi salle{};
+      TRessource::Lire(f.Resultats()->Salles()[x.ligne].salle, salle);
+      r.push_back(salle.effectifSaisi);
+    }
+    return r;
+  };
+  TFicRechercheSallesLibres::CritereTriSalles() = [] { return uint8_t(4); };
+  ASSERT_TRUE(f.Rechercher());
+  ASSERT_TRUE(f.ChoisirPlace(6));
+  std::vector<uint32_t> v = capacites();
+  ASSERT_GE(v.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend())) << "largest capacity first";
+  EXPECT_EQ(v.front(), 50u);
+
+  // Criterion 1: a ticked room comes first at once.
+  TFicRechercheSallesLibres::CritereTriSalles() = [] { return uint8_t(1); };
+  ASSERT_TRUE(f.ChoisirPlace(6));
+  const uint32_t derniere = f.Resultats()->Salles()[f.SallesAffichees().back().ligne].salle;
+  ASSERT_TRUE(Cocher(f, derniere));
+  EXPECT_EQ(f.Resultats()->Salles()[f.SallesAffichees().front().ligne].salle, derniere);
+  TFicRechercheSallesLibres::CritereTriSalles() = {};
 }
 
 TEST_F(PlacementSalles, PlaceRefuseeGardeLesSallesEtLeDit) {

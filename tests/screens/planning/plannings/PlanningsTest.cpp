@@ -5,6 +5,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "domain/fiche/FicheCours.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/plannings/PlanningJour.h"
@@ -91,6 +92,28 @@ TEST_F(Plannings, PlanningHebdomadaireMessageSelonListe) {
     EXPECT_FALSE(f.Titre()->isVisibleTo(&f));
   }
   EXPECT_EQ(TFicheAffichagePlanningHebdomadaire::Instance(), nullptr);
+}
+
+TEST_F(Plannings, PlanningHebdomadaireMontreLeCoursDeLaFiche) {
+  CoursPlace(2, 4);
+  const uint32_t aPoser = CoursPlace(0, 2, E::APoser, Sem(1, 4));
+  TFicheAffichagePlanningHebdomadaire f(nullptr, 3);
+  f.resize(1000, 420);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  FicheCours().ChargerCours(aPoser, true, false);
+  f.AfficherSelection({prof});
+  EXPECT_TRUE(f.Titre()->isVisible());
+  EXPECT_FALSE(f.Message()->isVisible());
+  ASSERT_NE(f.Grille()->BlocDeplacement(), nullptr);
+  EXPECT_TRUE(f.Grille()->BlocDeplacement()->EstVisible()) << "a course to place is marked at its best place";
+  Enregistrer(f, "planning_hebdomadaire_a_placer.png");
+
+  f.AfficherSelection({});
+  EXPECT_FALSE(f.Titre()->isVisible());
+  EXPECT_TRUE(f.Message()->isVisible());
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
 }
 
 TEST_F(Plannings, PlanningGeneralGardeSesLignes) {

@@ -1,0 +1,87 @@
+// The course extraction of a room-group deployment: the group's placed
+// courses in the processing weeks replace the extraction, and the one kept
+// comes back whole when the deployment ends.
+
+#include <gtest/gtest.h>
+
+#include "screens/courses/detail/DeploiementGroupe.h"
+#include "screens/courses/detail/SallesCandidates.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+
+namespace vt::essai {
+namespace {
+
+class DeploiementGroupe : public BaseGrille {
+ protected:
+  void SetUp() override {
+    BaseGrille::SetUp();
+    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 30));
+    ParametresTraitement().Reinitialiser();
+  }
+  void TearDown() override {
+    RestaurerExtractionSauvegardee();
+    ReinitialiserParametresUtilisateur();
+    BaseGrille::TearDown();
+  }
+  uint32_t Visible(uint32_t n, bool extrait) {
+    Changer(n, [&](TypeCoursXi& c) {
+      c.filtre = c.periode = 1;
+      c.extraction = extrait;
+    });
+    return n;
+  }
+  std::set<uint32_t> Extraits(const std::vector<uint32_t>& cours) {
+    std::set<uint32_t> r;
+    for (uint32_t c : cours)
+      if (CoursExtrait(c)) r.insert(c);
+    return r;
+  }
+};
+
+TEST_F(DeploiementGroupe, ExtractionDuGroupeEtRestauration) {
+  const uint32_t groupe = Creer(G::Salle, "GRP");
+  const uint32_t duGroupe = Visible(CoursPlace(2, 2, E::Pose, Sem(1, 4), {groupe}), false);
+  const uint32_t autre = Visible(CoursPlace(10, 2, E::Pose, Sem(1, 4), {salle}), true);
+  const uint32_t aPlacer = Visible(CoursPlace(20, 2, E::APoser, Sem(1, 4), {groupe}), true);
+  const uint32_t horsTraitement = Visible(CoursPlace(30, 2, E::Pose, Sem(40, 42), {groupe}), false);
+  const uint32_t cache = CoursPlace(40, 2, E::Pose, Sem(1, 4), {groupe});  // hidden by the visibility filter
+  Changer(cache, [](TypeCoursXi& c) { c.filtre = 0; });
+  const std::vector<uint32_t> tous{duGroupe, autre, aPlacer, horsTraitement, cache};
+  const std::set<uint32_t> avant = Extraits(tous);
+
+  ASSERT_TRUE(ExtraireCoursDuGroupeDeSalles(groupe));
+  EXPECT_TRUE(ExtractionDeploiementSauvegardee());
+  EXPECT_EQ(Extraits(tous), (std::set<uint32_t>{duGroupe}))
+      << "placed, visible, linked to the group in processing weeks: nothing else";
+
+  RestaurerExtractionSauvegardee();
+  EXPECT_FALSE(ExtractionDeploiementSauvegardee());
+  EXPECT_EQ(Extraits(tous), avant) << "the extraction from before comes back whole";
+  RestaurerExtractionSauvegardee();
+  EXPECT_EQ(Extraits(tous), avant) << "nothing kept: nothing changes";
+
+  const uint32_t vide = Creer(G::Salle, "VIDE");
+  EXPECT_FALSE(ExtraireCoursDuGroupeDeSalles(vide)) << "no course found for the group";
+  EXPECT_TRUE(Extraits(tous).empty());
+  RestaurerExtractionSauvegardee();
+  EXPECT_EQ(Extraits(tous), avant);
+}
+
+TEST_F(DeploiementGroupe, CoursPlacesDesSallesChoisies) {
+  const uint32_t b = Creer(G::Salle, "B12");
+  const uint32_t place = CoursPlace(2, 2, E::Pose, Sem(1, 4), {salle});
+  Relation(place, b, Sem(3, 3));
+  CoursPlace(20, 2, E::APoser, Sem(1, 4), {salle});  // not placed
+  CoursPlace(30, 2, E::Pose, Sem(40, 42), {salle});  // outside the processing weeks
+  const std::vector<TypeCoursSalleChoisie> cours =
+      CoursDesSallesChoisies({salle, b}, TypeDomaineHebdomadaire::Plage(1, 30));
+  ASSERT_EQ(cours.size(), 2u) << "the placed course once per chosen room";
+  EXPECT_EQ(cours[0].semaines, Sem(1, 4));
+  EXPECT_EQ(cours[0].place, 2u);
+  EXPECT_EQ(cours[0].duree, 2u);
+  EXPECT_EQ(cours[1].semaines, Sem(3, 3)) << "the weeks of that room's link";
+}
+
+}  // namespace
+}  // namespace vt::essai
