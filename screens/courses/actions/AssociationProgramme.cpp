@@ -104,6 +104,16 @@ void SignalerAssociationProgramme(bool succes, uint32_t matiere, uint32_t progra
              FicheSelectionAvecCocheEtDeploieAffectationPartielle.Texte());
 }
 
+// The planner asked whether a programme's present service goes; true once
+// it went, the refusal shown when the service kept it.
+bool OterApresQuestion(const std::string& constat, const TChaineRessource& question, uint32_t programme,
+                       const std::string& impossible) {
+  if (!Demander(constat + "\r\n" + question.Texte(), EcranSelectionAffectationImpossible.Texte())) return false;
+  if (Enlever(programme) == TIssue::Succes) return true;
+  Informer(impossible, SupEditeModificationImpossible.Texte());
+  return false;
+}
+
 }  // namespace
 
 TPortAssociationProgramme& PortAssociationProgramme() {
@@ -156,16 +166,11 @@ bool AssocierProgrammeAuService(uint32_t matiere, const TCardinalDynArray& publi
         Informer(impossible, SupEditeModificationImpossible.Texte());
         return false;
       }
-      const std::string question =
-          Format(SupAffCoursAssociationImpossibleLeServiceEstDejaassocie_SSSS.Texte(),
-                 {nom, sujet, nom, publicPresent}) +
-          "\r\n" + SupAffCoursQuestionRemplacerProgrammeAssocie.Texte();
-      if (!Demander(question, EcranSelectionAffectationImpossible.Texte())) return false;
       enleves.insert(present);
-      if (Enlever(present) != TIssue::Succes) {
-        Informer(impossible, SupEditeModificationImpossible.Texte());
+      if (!OterApresQuestion(Format(SupAffCoursAssociationImpossibleLeServiceEstDejaassocie_SSSS.Texte(),
+                                    {nom, sujet, nom, publicPresent}),
+                             SupAffCoursQuestionRemplacerProgrammeAssocie, present, impossible))
         return false;
-      }
       continue;
     }
     const TIssue issue = Associer(programme, publics, professeurs, matiere);
@@ -180,18 +185,13 @@ bool AssocierProgrammeAuService(uint32_t matiere, const TCardinalDynArray& publi
       SignalerAssociationProgramme(false, matiere, programme, publics);
       return false;
     }
-    const std::string question =
-        Format(SupAffCoursAssociationImpossibleLeProgrammeEstDejaAssocie_SSSS.Texte(),
-               {libelle, sujet, nom, publicPresent}) +
-        "\r\n" + SupAffCoursDesassociationImpossibleLeProgrammeEstDejaAssocie.Texte();
-    if (!Demander(question, EcranSelectionAffectationImpossible.Texte())) return false;
     programmeLibere = true;
-    if (Enlever(programme) != TIssue::Succes) {
-      Informer(Format(SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS.Texte(),
-                      {libelle, sujet, nom, publicPresent}),
-               SupEditeModificationImpossible.Texte());
+    if (!OterApresQuestion(Format(SupAffCoursAssociationImpossibleLeProgrammeEstDejaAssocie_SSSS.Texte(),
+                                  {libelle, sujet, nom, publicPresent}),
+                           SupAffCoursDesassociationImpossibleLeProgrammeEstDejaAssocie, programme,
+                           Format(SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS.Texte(),
+                                  {libelle, sujet, nom, publicPresent})))
       return false;
-    }
   }
 }
 

@@ -26,6 +26,7 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "ui/lists/multi/MultiListes.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -205,6 +206,9 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auMoinsClasses_ = new QLineEdit("0", caracteristiques);
   auMoinsClasses_->setObjectName("EditAuMoinsUneClasse");
   auMoinsClasses_->setValidator(validation);
+  // Enter validates the count and leaves the field for its group.
+  for (QLineEdit* champ : {auMoinsProfs_, auMoinsClasses_})
+    connect(champ, &QLineEdit::returnPressed, this, [caracteristiques] { caracteristiques->setFocus(); });
   auMoinsProfs_->setMaximumWidth(50);
   auMoinsClasses_->setMaximumWidth(50);
   gc->addWidget(auMoinsProfs_, ligne, 0);
@@ -430,6 +434,11 @@ void TFicheExtractionCours::hideEvent(QHideEvent* e) {
   TQLSkinFormArrondie::hideEvent(e);
   if (PortsExtractionCours().ActualiserAffichages) PortsExtractionCours().ActualiserAffichages(coursFiche_);
   if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
+}
+
+void TFicheExtractionCours::done(int resultat) {
+  if (TesterSaisieEnCours()) return;
+  TQLSkinFormArrondie::done(resultat);
 }
 
 QCheckBox* TFicheExtractionCours::CheckBox(const char* nom) const { return findChild<QCheckBox*>(nom); }

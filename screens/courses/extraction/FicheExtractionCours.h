@@ -101,6 +101,10 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QTableWidget* Grille() const { return grille_; }
   TQLSkinCustomDomaine* DomaineExtraction() const { return domaine_; }
 
+ public slots:
+  // Closing is refused while an in-place entry runs.
+  void done(int resultat) override;
+
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;

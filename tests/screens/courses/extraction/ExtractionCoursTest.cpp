@@ -25,6 +25,7 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "ui/lists/multi/MultiListes.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt::essai {
 namespace {
@@ -464,6 +465,14 @@ TEST_F(Extraction, SubjectsAndResourcesMultiList) {
     fiche.ModifierLigneRubrique(1, 1);
     EXPECT_EQ(appels.back(), "modifier 0 1");
     EXPECT_EQ(fiche.LigneRubrique(1, 1)->texte, "Remplace");
+
+    // No closing while an in-place entry runs.
+    InstallerTesterSaisieEnCours([] { return true; });
+    fiche.findChild<QPushButton*>("BtnAnnuler")->click();
+    EXPECT_TRUE(fiche.isVisible());
+    InstallerTesterSaisieEnCours(nullptr);
+    fiche.findChild<QPushButton*>("BtnAnnuler")->click();
+    EXPECT_FALSE(fiche.isVisible());
   }
   pd = sauvees;
 }
