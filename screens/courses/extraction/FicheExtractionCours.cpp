@@ -1,6 +1,6 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 
-#include "screens/courses/creation/ListesRubriquesFiche.h"
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -21,8 +22,12 @@
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/ParametrageDomaines.h"
+#include "ui/lists/multi/MultiListes.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
@@ -77,8 +82,6 @@ const TChaineRessource LSites{"EcrExtRessourceSites", "Sites"};
 const TChaineRessource LAucun{"SupConstAucun1", "Aucun"};
 const TChaineRessource QPeriode{"EcrExtCrConfirmationPeriode",
                                 "La période choisie déborde des semaines en cours. Voulez-vous les étendre ?"};
-const TChaineRessource LMatieresChoisies{"SupConstMatières2", "Matières"};
-const TChaineRessource LRessourcesChoisies{"SupConstRessources1", "Ressources"};
 const TChaineRessource LSemaines{"EcrExtCrSemainesChoisies", "%d semaine(s)"};
 
 constexpr const char* ProprieteTag = "Tag";
@@ -90,6 +93,59 @@ QCheckBox* Case(QWidget* parent, const char* nom, const TChaineRessource& texte)
   auto* c = new QCheckBox(Q(texte), parent);
   c->setObjectName(nom);
   return c;
+}
+
+// The seven lists of the criteria sheet, in category order.
+const TChaineRessource* const TitresRubriques[] = {
+    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
+    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
+    &FicheCours_SupConstSalles1};
+constexpr int32_t NombreListesRubriques = 7;
+constexpr int32_t LargeurRubrique = 200;
+
+// The dialog and list number of a cell's list (the cells are plain routines).
+TFicheExtractionCours* FicheDeLaListe(TKvdCustomAbstractList* liste, int32_t& numero) {
+  TQLSkinListe* s = TQLSkinListe::ListeSkinneeDe(liste);
+  auto* panneau = s ? qobject_cast<TQLMultiListes*>(s->parentWidget()) : nullptr;
+  numero = panneau ? panneau->IndiceListe(s) : 0;
+  for (QWidget* w = panneau; w; w = w->parentWidget())
+    if (auto* fiche = qobject_cast<TFicheExtractionCours*>(w)) return fiche;
+  return nullptr;
+}
+
+void DessinerRubrique(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  int32_t numero = 0;
+  TFicheExtractionCours* fiche = FicheDeLaListe(liste, numero);
+  QPainter* p = liste->Canvas();
+  const TypeLigneRubriqueExtraction* ligne = fiche ? fiche->LigneRubrique(numero, aRow) : nullptr;
+  if (!p || !ligne) return;
+  QRect r = rect.adjusted(3, 0, -2, 0);
+  if (ligne->avecCouleur) {
+    p->fillRect(QRect(r.left(), r.center().y() - 4, 9, 9), VersQColor(ligne->couleur));
+    r.setLeft(r.left() + 13);
+  }
+  p->drawText(r, int(Qt::AlignVCenter | Qt::AlignLeft), QString::fromStdString(ligne->texte));
+}
+
+// The list's title is its adding row.
+void DessinerTitreRubriques(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
+                            TListKvdDrawState) {
+  int32_t numero = 0;
+  FicheDeLaListe(liste, numero);
+  QPainter* p = liste->Canvas();
+  if (!p || aCol != 0 || numero < 1 || numero > NombreListesRubriques) return;
+  QFont police = p->font();
+  police.setPointSize(8);
+  p->setFont(police);
+  p->drawText(rect.adjusted(3, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft),
+              "+ " + Q(*TitresRubriques[numero - 1]));
+}
+
+void ModifierRubrique(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                      bool& continuer) {
+  continuer = false;
+  int32_t numero = 0;
+  if (TFicheExtractionCours* fiche = FicheDeLaListe(liste, numero)) fiche->ModifierLigneRubrique(numero, aRow);
 }
 
 void RemplirListe(QListWidget* liste, const TPortsDialogueExtraction::TLignes& lignes, bool ligneAucun) {
@@ -150,6 +206,9 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auMoinsClasses_ = new QLineEdit("0", caracteristiques);
   auMoinsClasses_->setObjectName("EditAuMoinsUneClasse");
   auMoinsClasses_->setValidator(validation);
+  // Enter validates the count and leaves the field for its group.
+  for (QLineEdit* champ : {auMoinsProfs_, auMoinsClasses_})
+    connect(champ, &QLineEdit::returnPressed, this, [caracteristiques] { caracteristiques->setFocus(); });
   auMoinsProfs_->setMaximumWidth(50);
   auMoinsClasses_->setMaximumWidth(50);
   gc->addWidget(auMoinsProfs_, ligne, 0);
@@ -205,14 +264,22 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auto* milieu = new QVBoxLayout;
   auto* matieres = new QGroupBox(Q(GMatieres), client);
   auto* gm = new QVBoxLayout(matieres);
-  ressources_ = new QLabel(matieres);
-  ressources_->setObjectName("MultiListesExtraction");
-  ressources_->setMinimumHeight(60);
-  ressources_->setWordWrap(true);
-  gm->addWidget(ressources_);
-  listesRubriques_ = new TListesRubriquesFiche(matieres);
-  listesRubriques_->SurChangement = [this] { ActualiserRessources(); };
-  gm->addWidget(listesRubriques_);
+  multi_ = new TQLMultiListes(matieres);
+  multi_->setObjectName("MultiListesExtraction");
+  multi_->SetListCount(NombreListesRubriques);
+  multi_->SetColCount(2);
+  multi_->SupprimerColonnes();
+  multi_->AjouterColonne("1", LargeurRubrique, ModifierRubrique, DessinerRubrique, DessinerTitreRubriques,
+                         DessinerTitreRubriques);
+  multi_->AjouterColonne("2", multi_->LargeurAscenseur(), ModifierRubrique, nullptr, DessinerTitreRubriques,
+                         DessinerTitreRubriques);
+  multi_->setFixedWidth(LargeurRubrique + multi_->LargeurAscenseur() + 3);
+  multi_->SurSelection = [this](TQLSkinListe* l) {
+    listeChoisie_ = multi_->IndiceListe(l);
+    ligneChoisie_ = l->NombreSelections() > 0 ? int32_t(l->LigneSelectionnee(1)) : 0;
+  };
+  multi_->SurSuppression = [this](TQLSkinListe* l) { SupprimerLigneRubrique(multi_->IndiceListe(l)); };
+  gm->addWidget(multi_, 1);
   auMoinsUne_ = new QRadioButton(Q(RAuMoinsUne) + " " + Q(RRessource), matieres);
   auMoinsUne_->setObjectName("BtnRadioAuMoinsUneRessource");
   toutes_ = new QRadioButton(Q(RToutes), matieres);
@@ -220,11 +287,12 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auMoinsUne_->setChecked(true);
   gm->addWidget(auMoinsUne_);
   gm->addWidget(toutes_);
-  milieu->addWidget(matieres);
+  milieu->addWidget(matieres, 1);
   auto liste = [&](const TChaineRessource& titre, const char* nom) {
     auto* g = new QGroupBox(Q(titre), client);
     auto* l = new QListWidget(g);
     l->setObjectName(nom);
+    l->setMaximumHeight(90);
     (new QVBoxLayout(g))->addWidget(l);
     milieu->addWidget(g);
     return l;
@@ -359,13 +427,18 @@ void TFicheExtractionCours::showEvent(QShowEvent* e) {
   dansPlage_->setEnabled(!plages_.empty());
   const TPortsExtractionCours& px = PortsExtractionCours();
   SetPeriode(px.SemainesUtilisateur ? px.SemainesUtilisateur() : TypeDomaineHebdomadaire::MasqueSemaines);
-  ActualiserRessources();
+  ActualiserRubriques();
 }
 
 void TFicheExtractionCours::hideEvent(QHideEvent* e) {
   TQLSkinFormArrondie::hideEvent(e);
   if (PortsExtractionCours().ActualiserAffichages) PortsExtractionCours().ActualiserAffichages(coursFiche_);
   if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
+}
+
+void TFicheExtractionCours::done(int resultat) {
+  if (TesterSaisieEnCours()) return;
+  TQLSkinFormArrondie::done(resultat);
 }
 
 QCheckBox* TFicheExtractionCours::CheckBox(const char* nom) const { return findChild<QCheckBox*>(nom); }
@@ -391,12 +464,54 @@ void TFicheExtractionCours::SetPeriode(uint64_t semaines) {
 void TFicheExtractionCours::ActualiserRessources() {
   const TPortsDialogueExtraction& p = PortsDialogueExtraction();
   const size_t n = p.RessourcesChoisies ? p.RessourcesChoisies().size() : 0;
-  const size_t m = p.MatieresChoisies ? p.MatieresChoisies().size() : 0;
-  ressources_->setText(Q(LMatieresChoisies) + " : " + QString::number(m) + "\n" + Q(LRessourcesChoisies) + " : " +
-                       QString::number(n));
-  listesRubriques_->Remplir();
   auMoinsUne_->setEnabled(RadiosRessourcesActifs(n));
   toutes_->setEnabled(RadiosRessourcesActifs(n));
+}
+
+void TFicheExtractionCours::ActualiserRubriques() {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  rubriques_.assign(size_t(NombreListesRubriques), {});
+  for (int32_t i = 1; i <= NombreListesRubriques; ++i) {
+    if (p.Rubriques) rubriques_[size_t(i - 1)] = p.Rubriques(uint8_t(i - 1));
+    multi_->SetNombreLignes(i, int32_t(rubriques_[size_t(i - 1)].size()));
+  }
+  // The panel shares its height among the lists' rows, not their titles:
+  // it is given the height of every title and row, up to seventeen rows.
+  int32_t lignes = 0;
+  for (const auto& l : rubriques_) lignes += 1 + int32_t(l.size());
+  multi_->setMinimumHeight(std::clamp(lignes + 1, 9, 18) * (multi_->DefaultRowHeight() + 1));
+  multi_->Deselectionner();
+  listeChoisie_ = ligneChoisie_ = 0;
+  multi_->Disposer();
+  multi_->Invalider();
+  ActualiserRessources();
+}
+
+const TypeLigneRubriqueExtraction* TFicheExtractionCours::LigneRubrique(int32_t liste, int32_t ligne) const {
+  if (liste < 1 || size_t(liste) > rubriques_.size() || ligne < 1) return nullptr;
+  const auto& lignes = rubriques_[size_t(liste - 1)];
+  return size_t(ligne) <= lignes.size() ? &lignes[size_t(ligne - 1)] : nullptr;
+}
+
+void TFicheExtractionCours::ModifierLigneRubrique(int32_t liste, int32_t ligne) {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  if (liste < 1 || liste > NombreListesRubriques || ligne < 0 || !p.ModifierRubrique) return;
+  TQLMListe* l = multi_->Liste(liste);
+  const QRect ancre(l->mapToGlobal(QPoint(0, 0)), l->size());
+  p.ModifierRubrique(uint8_t(liste - 1), uint32_t(ligne), ancre);
+  ActualiserRubriques();
+}
+
+void TFicheExtractionCours::SupprimerLigneRubrique(int32_t liste) {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  TQLMListe* l = multi_->Liste(liste);
+  // The row selected in that list, else the one last chosen there.
+  int32_t ligne = l && l->NombreSelections() > 0 ? int32_t(l->LigneSelectionnee(1)) : 0;
+  if (ligne == 0 && liste == listeChoisie_) ligne = ligneChoisie_;
+  if (!l || !LigneRubrique(liste, ligne) || !p.RetirerRubrique) return;
+  p.RetirerRubrique(uint8_t(liste - 1), uint32_t(ligne));
+  ActualiserRubriques();
+  RedessinerGrille();
 }
 
 void TFicheExtractionCours::CheckBoxClic() {

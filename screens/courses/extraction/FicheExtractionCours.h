@@ -4,6 +4,7 @@
 // dialog holds no extraction logic: it fills the criteria and runs the walk.
 
 #include <QPointer>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -25,11 +26,18 @@ class QRadioButton;
 class QTableWidget;
 
 namespace vt {
+class TQLMultiListes;
 class TQLSkinCustomDomaine;
-class TListesRubriquesFiche;
 }
 
 namespace vt {
+
+// A row of the subjects and resources multi-list: a subject shows its colour.
+struct TypeLigneRubriqueExtraction {
+  std::string texte;
+  bool avecCouleur = false;
+  uint32_t couleur = 0;
+};
 
 // The rows the dialog lists, answered by the tables of the base.
 struct TPortsDialogueExtraction {
@@ -45,6 +53,13 @@ struct TPortsDialogueExtraction {
   // The resources chosen in the criteria sheet (the rubric editor of the
   // course sheet fills it); the subjects likewise.
   std::function<std::set<uint32_t>()> RessourcesChoisies, MatieresChoisies;
+  // The criteria sheet's rows of a category (0 subjects, 1 teachers, 2
+  // groups, 3 diplomas, 4 TD, 5 options, 6 rooms); row n of the list (from
+  // 1) is the n-th. The rubric editor adds (row 0) or replaces a row under
+  // the anchor; a row is removed.
+  std::function<std::vector<TypeLigneRubriqueExtraction>(uint8_t categorie)> Rubriques;
+  std::function<void(uint8_t categorie, uint32_t ligne, const QRect& ancre)> ModifierRubrique;
+  std::function<void(uint8_t categorie, uint32_t ligne)> RetirerRubrique;
 };
 TPortsDialogueExtraction& PortsDialogueExtraction();
 
@@ -64,6 +79,15 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   void SetPeriode(uint64_t semaines);
   // The resource rubrics changed: the radio buttons follow.
   void ActualiserRessources();
+  // The seven lists of subjects and resources (numbered from 1, the list of
+  // category n - 1): their rows read again from the criteria sheet.
+  TQLMultiListes* MultiListes() const { return multi_; }
+  void ActualiserRubriques();
+  const TypeLigneRubriqueExtraction* LigneRubrique(int32_t liste, int32_t ligne) const;
+  // Row 0 (the list's title) adds through the rubric editor, another row
+  // is replaced; the row last chosen is the one a deletion removes.
+  void ModifierLigneRubrique(int32_t liste, int32_t ligne);
+  void SupprimerLigneRubrique(int32_t liste);
 
   QCheckBox* CheckBox(const char* nom) const;
   QRadioButton* RadioAuMoinsUne() const { return auMoinsUne_; }
@@ -75,9 +99,11 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QComboBox* ComboDuree() const { return duree_; }
   QPushButton* Bouton(TypeModeExtraction mode) const;
   QTableWidget* Grille() const { return grille_; }
-  // The criteria sheet's subjects and resources.
-  TListesRubriquesFiche* ListesRubriques() const { return listesRubriques_; }
   TQLSkinCustomDomaine* DomaineExtraction() const { return domaine_; }
+
+ public slots:
+  // Closing is refused while an in-place entry runs.
+  void done(int resultat) override;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -101,8 +127,10 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QComboBox *ponderation_, *duree_, *proprietaire_, *accessible_;
   QLineEdit *auMoinsProfs_, *auMoinsClasses_;
   QListWidget *typologies_, *regroupements_, *sites_;
-  QLabel *periodeTexte_, *ressources_;
-  TListesRubriquesFiche* listesRubriques_ = nullptr;
+  QLabel* periodeTexte_;
+  TQLMultiListes* multi_;
+  std::vector<std::vector<TypeLigneRubriqueExtraction>> rubriques_;
+  int32_t listeChoisie_ = 0, ligneChoisie_ = 0;
   TQLSkinCustomDomaine* domaine_;
   QTableWidget* grille_;
   QPushButton *extraire_, *ajouter_, *enlever_, *annuler_;

@@ -27,7 +27,9 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
+#include "data/matieres/SupMatiere.h"
 #include "screens/courses/creation/ContexteEdition.h"
+#include "screens/courses/creation/ModificationFiche.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
@@ -201,6 +203,31 @@ void InstallerExtractionCours() {
       if (site != TSites::SiteIndefini()) r.emplace_back(site, sites.NomSite(site));
     }
     return r;
+  };
+  // The multi-list shows the criteria sheet's rows past each category's
+  // creation row; its changes go through the course sheet's rubric editor.
+  d.Rubriques = [](uint8_t k) {
+    std::vector<TypeLigneRubriqueExtraction> lignes;
+    const TypeFicheCours& fiche = FicheCriteresExtraction();
+    const size_t n = fiche.NombreRubriques(k);
+    for (size_t i = 2; i <= n; ++i) {
+      const TRubrique* r = fiche.RubriqueDeCategorie(i, k);
+      if (!r) continue;
+      TypeLigneRubriqueExtraction l;
+      l.texte = TexteRubrique(r, true, 0);
+      TypeMatiereXi m;
+      if (k == CategorieMatiere && TMatiere::Lire(r->Element, m)) {
+        l.avecCouleur = true;
+        l.couleur = m.Couleur;
+      }
+      if (k == CategorieSalle && Sites().AvecSites()) l.texte += " (" + Sites().NomSite(SiteDeLaSalle(r->Element)) + ")";
+      lignes.push_back(std::move(l));
+    }
+    return lignes;
+  };
+  d.ModifierRubrique = [](uint8_t k, uint32_t ligne, const QRect& ancre) { ModifierRubriqueFiche(k, ligne, ancre); };
+  d.RetirerRubrique = [](uint8_t k, uint32_t ligne) {
+    RetirerRubriqueFiche(FicheCriteresExtraction().RubriqueDeCategorie(size_t(ligne) + 1, k));
   };
   d.MatieresChoisies = [] { return ElementsChoisis(true); };
   d.RessourcesChoisies = [] { return ElementsChoisis(false); };

@@ -14,7 +14,6 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EvaluationAjout.h"
-#include "screens/courses/creation/ListesRubriquesFiche.h"
 #include "screens/courses/creation/ModificationFiche.h"
 #include "screens/selection/FicheSelection.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
@@ -173,40 +172,6 @@ TEST_F(ModificationFiche, ExtractionCriteriaAgainstTheCreationSheet) {
     RetirerRubriqueFiche(fiche.RubriqueDeCategorie(2, CategorieMatiere));
     EXPECT_EQ(fiche.ListeRubriquesDeCategorie(CategorieMatiere).size(), 2u) << nom;
   }
-}
-
-// The extraction dialog's lists of the criteria sheet: a double click on the
-// adding rows takes two subjects and a class, Delete removes the selected
-// class again; the lists show each change.
-TEST_F(ModificationFiche, ListsOfTheCriteriaSheetAddAndRemoveRows) {
-  TypeFicheCours criteres;
-  criteres.Initialiser(D::Plage(1, 10));
-  criteres.SemainesCours = criteres.SemainesPotentielles = D::Plage(1, 10);
-  InstallerFicheExtraction(&criteres);
-  TGardeModeFiche garde(TypeModeFiche::Extraction);
-  TListesRubriquesFiche listes;
-  int changements = 0;
-  listes.SurChangement = [&] { ++changements; };
-  listes.resize(260, 400);
-  listes.show();
-  auto doubleClic = [&](int k, int ligne) {
-    QTableWidget* l = listes.Liste(k);
-    // The list's own double-click signal, as the view sends it.
-    emit l->cellDoubleClicked(ligne, 0);
-  };
-  doubleClic(CategorieMatiere, 0);
-  EXPECT_EQ(listes.Liste(CategorieMatiere)->rowCount(), 3) << "the adding row and both subjects";
-  reponses = {{c1, 1}};
-  doubleClic(K_Classe, 0);
-  ASSERT_EQ(listes.Liste(K_Classe)->rowCount(), 2);
-  EXPECT_FALSE(listes.Liste(K_Classe)->item(1, 0)->text().isEmpty());
-  listes.layout()->activate();
-  listes.grab().save("/tmp/w67_listes_criteres.png");
-  listes.Liste(K_Classe)->selectRow(1);
-  QTest::keyClick(listes.Liste(K_Classe), Qt::Key_Delete);
-  EXPECT_EQ(listes.Liste(K_Classe)->rowCount(), 1);
-  EXPECT_EQ(criteres.ListeRubriquesDeCategorie(K_Classe).size(), 1u);
-  EXPECT_EQ(changements, 3);
 }
 
 // Which courses a teacher can join, as a table of neighbouring courses and

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "data/visibilite/BlocVisibilite.h"
@@ -22,6 +24,8 @@
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "tests/domain/relations/BaseRelations.h"
+#include "ui/lists/multi/MultiListes.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt::essai {
 namespace {
@@ -387,6 +391,88 @@ TEST_F(Extraction, DialogEnablingQuestionAndPicture) {
     EXPECT_EQ(semaines, Sem(1, 10));
     EXPECT_EQ(CriteresExtractionCours().mode, ME_Ajouter);
     EXPECT_EQ(questions.size(), 2u);
+  }
+  pd = sauvees;
+}
+
+
+// The subjects and resources multi-list over a criteria sheet kept here:
+// a click on a list's title adds through the rubric editor, a double click
+// on a row replaces it, Delete removes the row chosen; the resource radio
+// buttons follow the resources chosen.
+TEST_F(Extraction, SubjectsAndResourcesMultiList) {
+  PortsExtractionCours().ModeFiche = [](int32_t) {};
+  TPortsDialogueExtraction& pd = PortsDialogueExtraction();
+  const TPortsDialogueExtraction sauvees = pd;
+  std::map<uint8_t, std::vector<std::string>> feuille{{0, {"Maths"}}, {1, {"Martin"}}, {6, {"S101", "S102"}}};
+  std::vector<std::string> appels;
+  pd.Rubriques = [&](uint8_t k) {
+    std::vector<TypeLigneRubriqueExtraction> lignes;
+    for (const std::string& t : feuille[k]) lignes.push_back({t, k == 0, 0x0000FF});
+    return lignes;
+  };
+  pd.ModifierRubrique = [&](uint8_t k, uint32_t ligne, const QRect& ancre) {
+    appels.push_back("modifier " + std::to_string(k) + " " + std::to_string(ligne));
+    EXPECT_FALSE(ancre.isEmpty());
+    if (ligne == 0) feuille[k].push_back("Nouveau");
+    else feuille[k][ligne - 1] = "Remplace";
+  };
+  pd.RetirerRubrique = [&](uint8_t k, uint32_t ligne) {
+    appels.push_back("retirer " + std::to_string(k) + " " + std::to_string(ligne));
+    feuille[k].erase(feuille[k].begin() + ligne - 1);
+  };
+  pd.RessourcesChoisies = [&] {
+    std::set<uint32_t> r;
+    for (uint8_t k = 1; k <= 6; ++k)
+      for (size_t i = 0; i < feuille[k].size(); ++i) r.insert(k * 100u + uint32_t(i));
+    return r;
+  };
+  {
+    TFicheExtractionCours fiche;
+    fiche.resize(900, 700);
+    fiche.show();
+    TQLMultiListes* multi = fiche.MultiListes();
+    ASSERT_EQ(multi->ListCount(), 7);
+    const int32_t attendus[] = {1, 1, 0, 0, 0, 0, 2};
+    for (int32_t i = 1; i <= 7; ++i) EXPECT_EQ(multi->NombreLignes(i), attendus[i - 1]) << i;
+    EXPECT_EQ(fiche.LigneRubrique(7, 2)->texte, "S102");
+    EXPECT_EQ(fiche.LigneRubrique(7, 3), nullptr);
+    EXPECT_EQ(fiche.LigneRubrique(8, 1), nullptr);
+    EXPECT_TRUE(fiche.RadioToutes()->isEnabled()) << "a teacher and two rooms";
+
+    // A click on the teachers' title adds one.
+    TKvdStringList* profs = multi->Liste(2)->Liste();
+    QTest::mouseClick(profs->viewport(), Qt::LeftButton, {}, profs->RectangleCellule(0, 0).center());
+    EXPECT_EQ(appels, std::vector<std::string>{"modifier 1 0"});
+    EXPECT_EQ(multi->NombreLignes(2), 2);
+    EXPECT_EQ(fiche.LigneRubrique(2, 2)->texte, "Nouveau");
+    fiche.grab().save("/tmp/w69b_multiliste_extraction.png");
+
+    // Delete removes the row chosen, and the rooms left are too few for
+    // "every resource" once the teachers are gone too.
+    TQLMListe* salles = multi->Liste(7);
+    salles->AjouterSelection(1);
+    salles->Liste()->NotifierSelection();
+    QTest::keyClick(salles->Liste(), Qt::Key_Delete);
+    EXPECT_EQ(appels.back(), "retirer 6 1");
+    EXPECT_EQ(multi->NombreLignes(7), 1);
+    EXPECT_EQ(fiche.LigneRubrique(7, 1)->texte, "S102");
+    feuille[1].clear();
+    fiche.ActualiserRubriques();
+    EXPECT_FALSE(fiche.RadioToutes()->isEnabled());
+
+    // A row of a list modified in place is replaced by the editor's choice.
+    fiche.ModifierLigneRubrique(1, 1);
+    EXPECT_EQ(appels.back(), "modifier 0 1");
+    EXPECT_EQ(fiche.LigneRubrique(1, 1)->texte, "Remplace");
+
+    // No closing while an in-place entry runs.
+    InstallerTesterSaisieEnCours([] { return true; });
+    fiche.findChild<QPushButton*>("BtnAnnuler")->click();
+    EXPECT_TRUE(fiche.isVisible());
+    InstallerTesterSaisieEnCours(nullptr);
+    fiche.findChild<QPushButton*>("BtnAnnuler")->click();
+    EXPECT_FALSE(fiche.isVisible());
   }
   pd = sauvees;
 }
