@@ -35,6 +35,7 @@
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/PlacesPossibles.h"
 #include "screens/selection/FicheSelection.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -50,6 +51,11 @@ VT_TEXTE(SupConstTous1, "Tous")
 namespace {
 
 TFicRechercheSallesLibres* instance = nullptr;
+// The rooms' week editors: a ticked room takes the colour of the weeks
+// covered by the ticked rooms; weeks not kept are silver.
+constexpr TCouleur CouleurSelectionCumul = 0x0085FAFC;
+constexpr TCouleur CouleurSalleNonCochee = 0x0046C0C2;
+constexpr TCouleur clSilver = 0x00C0C0C0;
 // Kept from one search to the next while the program runs.
 uint8_t choixSalles = 0;
 uint32_t dureeCreation = 0;
@@ -488,16 +494,34 @@ void TFicRechercheSallesLibres::RemplirListe() {
     if (!s.eligible) nom->setForeground(Qt::gray);
     liste_->setItem(ligne, 1, nom);
     liste_->setItem(ligne, 2, new QTableWidgetItem(x.effectifSaisi ? QString::number(x.effectifSaisi) : QString()));
-    std::string semaines(52, '.');
-    for (int w = 1; w <= 52; ++w)
-      if (((s.coche ? s.choisies : r.semaines) >> w) & 1u) semaines[static_cast<size_t>(w - 1)] = '#';
-    auto* domaine = new QTableWidgetItem(QString::fromStdString(semaines));
-    domaine->setFont(QFont("Monospace", 8));
-    liste_->setItem(ligne, 3, domaine);
+    liste_->setCellWidget(ligne, 3, EditeurSalle(i));
   }
   compteurs_->setText(QString::fromStdString(Format(EcrLibreSallesTrouvees.Texte(), {int32_t(affichees_.size())})) +
                       "   " +
                       QString::fromStdString(Format(EcrLibreSallesCochees.Texte(), {int32_t(places_->NombreCoches())})));
+}
+
+// The room's own weeks: an unticked room shows where it is free, a ticked
+// one the weeks kept for it, which the planner edits within its free weeks.
+TQLSkinCustomDomaine* TFicRechercheSallesLibres::EditeurSalle(size_t rangee) {
+  const TSallePlace& r = affichees_[rangee];
+  const TSalleTrouvee& s = places_->Salles()[r.ligne];
+  auto* e = new TQLSkinCustomDomaine(liste_);
+  ParametrerEditeurDomaine(*e, s.coche ? CouleurSelectionCumul : CouleurSalleNonCochee, "");
+  e->SetCouleurNonSelection(clSilver);
+  e->SetCellHint(true);
+  e->SetDatePremierJour(TTempsVT::PremiereDate());
+  e->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(s.coche ? s.choisies : r.semaines));
+  e->SetDomaineActif(s.coche ? TypeDomaineHebdomadaire::DepuisEntier64(r.semaines) : TypeDomaineHebdomadaire{});
+  const uint32_t ligne = r.ligne;
+  const uint64_t libres = r.semaines;
+  e->SurPostModificationDomaine = [this, e, ligne, libres](QObject*) {
+    if (!places_ || ligne >= places_->Salles().size()) return;
+    places_->Salles()[ligne].choisies = e->Domaine().Semaines() & libres;
+    ActualiserCumul();
+    placer_->setEnabled(places_->SemainesChoisies() != 0);
+  };
+  return e;
 }
 
 void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {

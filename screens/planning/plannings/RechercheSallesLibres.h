@@ -111,6 +111,7 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   void DisposerPanneau();
   void DessinerCellule(int32_t col, int32_t row, const QRect& r);
   void ActualiserCumul();
+  TQLSkinCustomDomaine* EditeurSalle(size_t rangee);
 
   bool creation_ = false;
   int32_t genreListe_ = 0;
