@@ -18,6 +18,8 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/relations/RelationsCours.h"
+#include "data/reservations/SupDemandeReservation.h"
+#include "base/users/Utilisateurs.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
@@ -232,18 +234,40 @@ void TFicRechercheSallesLibres::Masquer() {
   places_.reset();
 }
 
+std::function<std::vector<uint32_t>()>& TFicRechercheSallesLibres::DemandesSelectionnees() {
+  static std::function<std::vector<uint32_t>()> demandes;
+  return demandes;
+}
+
 void TFicRechercheSallesLibres::Actualiser(int32_t) {
   message_->hide();
-  if (!creation_) {
+  demande_ = 0;
+  QString texte;
+  if (!creation_ && genreListe_ == 10) {
+    // A booking request is searched for through its course, loaded into the
+    // course sheet, and only by a user who may answer it.
+    const std::vector<uint32_t> demandes = DemandesSelectionnees() ? DemandesSelectionnees()() : std::vector<uint32_t>{};
+    TypeDemandeReservationXi d{};
+    const bool traitable = demandes.size() == 1 && LireDemandeReservation(demandes.front(), d) &&
+                           PeutRepondre(demandes.front(), LireLoginCourant());
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+    if (traitable && d.Cours) FicheCours().ChargerCours(d.Cours, true, false);
     const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
-    QString texte;
+    if (demandes.empty() || (demandes.size() == 1 && !traitable))
+      texte = Q(EcrLibreAucuneSelectionDemandeReservation);
+    else if (demandes.size() > 1 || cours.size() != 1)
+      texte = Q(EcrLibreRechercheSalleMultiSelectionDemandeReservation);
+    else
+      demande_ = demandes.front();
+  } else if (!creation_) {
+    const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
     if (cours.empty()) texte = Q(EcrLibreAucuneSelectionCours);
     else if (cours.size() > 1) texte = Q(EcrLibreRechercheSalleMultiSelectionCours);
-    if (!texte.isEmpty()) {
-      message_->setText(texte);
-      message_->show();
-      message_->raise();
-    }
+  }
+  if (!texte.isEmpty()) {
+    message_->setText(texte);
+    message_->show();
+    message_->raise();
   }
   LibellesChoixSalles();
   Preparer();
@@ -262,7 +286,8 @@ void TFicRechercheSallesLibres::Preparer() {
   if (!creation_) {
     const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
     TypeCoursXi c{};
-    if (cours.size() == 1 && TCours::Lire(cours.front(), c)) {
+    // A request that may not be answered leaves nothing to search for.
+    if (cours.size() == 1 && (genreListe_ != 10 || demande_) && TCours::Lire(cours.front(), c)) {
       cours_ = cours.front();
       duree_ = c.duree;
       if (EstPlace(c.etat)) placeCours_ = c.place;
@@ -300,6 +325,9 @@ void TFicRechercheSallesLibres::Preparer() {
     bool desSalles = false;
     if (XiLire(XiCours, cours_) && !Sites().SiteDuCours(0, site, desSalles, voulues)) site = 0;
   }
+  // A booking request names its own site.
+  TypeDemandeReservationXi demande{};
+  if (demande_ && LireDemandeReservation(demande_, demande)) site = demande.Site;
   RemplirSites(site ? Sites().RangSite(site) : 0);
   selectionnees_->SetCheckedSansNotification(choixSalles == 0 && genreListe_ == 7);
   extraites_->SetCheckedSansNotification((choixSalles == 0 && genreListe_ != 7) || choixSalles == 1);

@@ -205,5 +205,27 @@ TEST_F(RechercheSalles, SansCoursAPlacer) {
   EXPECT_FALSE(f.Rechercher());
 }
 
+// From the booking requests: one request the user may answer is searched
+// for; none, several, or one he may not answer leave the message.
+TEST_F(RechercheSalles, DemandesDeReservationSelectionnees) {
+  struct TCas {
+    std::vector<uint32_t> demandes;
+    const char* message;
+  };
+  for (const TCas& c : {TCas{{}, "Sélectionnez une demande de réservation dans la liste"},
+                        TCas{{3, 4}, "La recherche ne porte que sur une seule demande de réservation"},
+                        TCas{{3}, "Sélectionnez une demande de réservation dans la liste"}}) {
+    TFicRechercheSallesLibres::DemandesSelectionnees() = [&] { return c.demandes; };
+    TFicRechercheSallesLibres f(nullptr, 10);
+    EXPECT_FALSE(f.CreationCours());
+    f.Actualiser(1);
+    EXPECT_TRUE(f.Message()->isVisibleTo(&f));
+    EXPECT_EQ(f.Message()->text().toStdString(), c.message);
+    EXPECT_EQ(f.DemandeCherchee(), 0u);
+    EXPECT_FALSE(f.Rechercher());
+  }
+  TFicRechercheSallesLibres::DemandesSelectionnees() = nullptr;
+}
+
 }  // namespace
 }  // namespace vt::essai
