@@ -1,5 +1,6 @@
 #include "screens/courses/detail/DeploiementGroupe.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -10,6 +11,9 @@
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/detail/SallesCandidates.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "foundation/services/Patience.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 
 namespace vt {
 
@@ -76,6 +80,48 @@ void RestaurerExtractionSauvegardee() {
     if (TCours::Lire(n, c)) CocherCours(n, (c.drapeauxTravail >> BitExtractionDeploiement) & 1u, true);
   }
   sauvegardee = false;
+}
+
+bool DeployerCoursDuGroupe(uint32_t groupe, const std::vector<uint32_t>& choisies,
+                           const TypePortsDeploiementGroupe& ports) {
+  const auto modifierGroupe = [&](const std::vector<uint32_t>& salles, uint32_t g) {
+    if (ports.ModifierGroupe) return ports.ModifierGroupe(salles, g);
+    return ModifierGroupeDeSalleDuTableauSalles(salles, g);
+  };
+  const auto groupeDe = [&](uint32_t salle) {
+    return ports.GroupeDeLaSalle ? ports.GroupeDeLaSalle(salle) : TSalle::GroupeDeLaSalle(salle);
+  };
+  const auto marquer = [&](uint32_t r, bool m) {
+    if (ports.MarquerRessource) ports.MarquerRessource(r, m);
+  };
+  std::vector<uint32_t> salles;
+  for (uint32_t s : choisies)
+    if (s != 0 && std::find(salles.begin(), salles.end(), s) == salles.end()) salles.push_back(s);
+  if (groupe == 0 || salles.empty()) return true;
+  bool reussi = true;
+  const std::string attente = SupConstDéploiement_en_cours4.Texte();
+  Patienter(attente, [&] { reussi = modifierGroupe(salles, 0) && reussi; });
+  for (uint32_t s : salles) marquer(s, true);
+  std::vector<uint32_t> libres;
+  for (uint32_t s : salles)
+    if (groupeDe(s) == 0) {
+      libres.push_back(s);
+      marquer(s, false);
+    }
+  if (libres.empty()) return false;
+  reussi = (ports.SupprimerDisponibilites
+                ? ports.SupprimerDisponibilites(libres)
+                : SuppressionDisponibiliteTableauRessources(libres)) &&
+           reussi;
+  Patienter(attente, [&] { reussi = modifierGroupe(libres, groupe) && reussi; });
+  const bool obligatoire = ports.LienObligatoire ? ports.LienObligatoire(groupe) : RessourceAvecLienObligatoire(groupe);
+  if (obligatoire) {
+    marquer(groupe, true);
+    if (ports.MarquerComposante)
+      for (uint32_t s : libres)
+        if (groupeDe(s) == groupe) ports.MarquerComposante(groupe, s);
+  }
+  return reussi;
 }
 
 }  // namespace vt

@@ -4,9 +4,11 @@
 
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/disponibilites/SupDisponibilite.h"
 #include "data/relations/RelationsCours.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/relations/SupRelationCours.h"
+#include "database/xi/Xi.h"
 
 namespace vt {
 
@@ -46,6 +48,45 @@ uint8_t EvaluerSalleCandidate(const TypeSalleCandidate& salle, uint32_t capacite
     if ((traitee && n >= maxima.traitement) || (!traitee && n >= maxima.annee)) resultat = SalleApteEnPartie;
   }
   return resultat;
+}
+
+bool IndisponibiliteGenante(const std::vector<TypeIndisponibiliteSalle>& indisponibilites,
+                            const TypeOccupationGroupe& occupation, uint32_t nombreSalles,
+                            const TypeDomaineHebdomadaire& semainesTraitement) {
+  const uint64_t traitement = semainesTraitement.Semaines();
+  for (const TypeIndisponibiliteSalle& d : indisponibilites) {
+    const uint64_t semaines = d.semaines & traitement;
+    if (semaines == 0) continue;
+    // 64 bits: a range up to the last place stays exact.
+    bool partielle = false;
+    for (uint64_t p = d.placeDebut; p <= d.placeFin; ++p) {
+      const uint32_t n = Cellule(occupation, 0, static_cast<uint32_t>(p));
+      if (n == 0) continue;
+      if (n >= nombreSalles) return true;
+      partielle = true;
+    }
+    if (!partielle) continue;
+    if ((traitement & ~d.semaines) == 0) return true;
+    for (int s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s) {
+      if (!((semaines >> s) & 1u)) continue;
+      for (uint64_t p = d.placeDebut; p <= d.placeFin; ++p)
+        if (Cellule(occupation, size_t(s), static_cast<uint32_t>(p)) != 0) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<TypeIndisponibiliteSalle> IndisponibilitesDeLaSalle(uint32_t salle,
+                                                                 const TypeDomaineHebdomadaire& semainesTraitement) {
+  std::vector<TypeIndisponibiliteSalle> l;
+  if (!XiDisponibiliteRessource) return l;
+  TPositionXi position(XiDisponibiliteRessource);
+  ParcourirDisponibilites(XiDisponibiliteRessource, salle, GRDisponibilite, false, semainesTraitement.Semaines(), [&] {
+    const auto& d = *static_cast<const TypeDisponibiliteXi*>(XiDisponibiliteRessource);
+    l.push_back({d.PlaceDebut, d.PlaceFin, d.Domaine});
+    return false;
+  });
+  return l;
 }
 
 void RetirerOccupationCours(TypeOccupationGroupe& occupation, const std::vector<TypeCoursSalleChoisie>& cours,

@@ -42,6 +42,27 @@ uint8_t EvaluerSalleCandidate(const TypeSalleCandidate& salle, uint32_t capacite
                               const TypeOccupationGroupe& premiereCopie,
                               const TypeDomaineHebdomadaire& semainesTraitement, const TypeMaximaGroupe& maxima);
 
+// An unavailability of a room: a range of places of the week (both ends
+// included) over a set of weeks (bit n for week n).
+struct TypeIndisponibiliteSalle {
+  uint32_t placeDebut = 0;
+  uint32_t placeFin = 0;
+  uint64_t semaines = 0;
+};
+
+// Whether the room's unavailabilities meet the group's courses (its
+// occupation, summary row 0 then weeks 1..52): a place of a range that the
+// group fills in every room (summary count not below its rooms) makes the
+// room unfit; a place the group only partly uses makes it unfit when the
+// unavailability covers every processing week, otherwise when the group
+// uses a place of the range in one of the unavailability's processing weeks.
+bool IndisponibiliteGenante(const std::vector<TypeIndisponibiliteSalle>& indisponibilites,
+                            const TypeOccupationGroupe& occupation, uint32_t nombreSalles,
+                            const TypeDomaineHebdomadaire& semainesTraitement);
+// The room's unavailabilities over the processing weeks, read from the base.
+std::vector<TypeIndisponibiliteSalle> IndisponibilitesDeLaSalle(uint32_t salle,
+                                                                 const TypeDomaineHebdomadaire& semainesTraitement);
+
 // A placed course of a chosen room: the weeks it holds the room (its link
 // weeks within its own weeks) and the places it takes.
 struct TypeCoursSalleChoisie {

@@ -14,6 +14,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/eleves/SupEleve.h"
+#include "data/familles/SupFamille.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/textes/TextesRessources.h"
@@ -52,8 +53,15 @@ VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionGroupe, "Sélectionnez un ou plusi
 VT_TEXTE(EcrAffCoursDeRessourceInverserLesColonnes, "Intervertir les colonnes %s et %s")
 VT_TEXTE(EcrAffCoursDeRessourceElements, "%d éléments")
 VT_TEXTE(EcrAffCoursDeRessourceHorsDecompte, "Hors décompte")
+VT_TEXTE(EcrAffCoursDeRessourceHintApportEcart, "Écart entre le total et la durée attendue")
+// The column lists already give this key its text.
+inline const TChaineRessource CoursRessource_SupConstEcart1{"SupConstEcart1", "Ecart"};
 
 namespace {
+
+bool EstColonneDeDuree(const std::string& c) {
+  return c.find("Duree") != std::string::npos || c.find("Ecart") != std::string::npos;
+}
 
 TFicheAffichageCoursDeRessource* instance = nullptr;
 // Set by the level buttons and kept until the program stops.
@@ -278,6 +286,15 @@ void TFicheAffichageCoursDeRessource::Reconstruire() {
   parametres.compterNonPlaces = p.CompterCoursNonPlaces();
   parametres.extraitsSeuls = p.ComptabiliserCoursExtraits();
   parametres.ferie = [](int32_t semaine, int32_t rang) { return EstJourFerie(DateDuJour(semaine, rang)); };
+  // The expected values are read only when their columns show.
+  const std::vector<std::string> colonnes =
+      ColonnesCoursRessource(genre_, Cumul(), Inverse(), p.ColonnesCoursDeRessource());
+  const auto montre = [&](const char* c) { return std::find(colonnes.begin(), colonnes.end(), c) != colonnes.end(); };
+  if (montre("ApportDuree")) {
+    const uint64_t semaines = parametres.semainesOuvrees;
+    parametres.serviceAttendu = [semaines](uint32_t r) { return ServiceAttenduSecondes(r, semaines); };
+  }
+  if (montre("CursusDuree")) parametres.attendusMatieres = AttendusDuCursus;
   std::vector<TEntreeCoursRessource> entrees;
   if (!semainesOuvrees_.empty())
     for (uint32_t r : ressources_) {
@@ -299,11 +316,14 @@ void TFicheAffichageCoursDeRessource::DeclarerColonnes() {
     const int largeur = c == "DeploiementNiveau2" ? (Cumul() ? 60 : 18)
                         : c == "Etat"             ? 25
                         : c == "Place"            ? 110
-                        : c.rfind("Duree", 0) == 0 ? 54
+                        : EstColonneDeDuree(c)    ? 54
                                                   : 92;
     liste_->setColumnWidth(static_cast<int>(i), largeur);
   }
   liste_->setHorizontalHeaderLabels(titres);
+  for (size_t i = 0; i < colonnes_.size(); ++i)
+    if (colonnes_[i] == "ApportEcart" || colonnes_[i] == "CursusEcart")
+      liste_->horizontalHeaderItem(static_cast<int>(i))->setToolTip(Q(EcrAffCoursDeRessourceHintApportEcart));
 }
 
 QString TFicheAffichageCoursDeRessource::NomPrincipal(uint32_t n) const {
@@ -323,6 +343,9 @@ QString TFicheAffichageCoursDeRessource::TitreColonne(const std::string& c) cons
   if (c == "Duree") return Q(SupConstDurée);
   if (c == "DureePonderee") return Q(SupConstPond_2);
   if (c == "DureeTotale") return Q(SupConstTotal1);
+  if (c == "ApportDuree" || c == "CursusDuree") return Q(SupConstDurée);
+  if (c == "ApportEcart") return Q(CoursRessource_SupConstEcart1) + "\n" + Q(SupConstApport1);
+  if (c == "CursusEcart") return Q(CoursRessource_SupConstEcart1) + "\n" + Q(SupFamille_SupConstCursus1);
   return {};
 }
 
@@ -366,6 +389,12 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource
     return ecart == 0 ? QString() : QString(ecart > 0 ? "+" : "") + QString::fromStdString(TexteDureeSecondes(ecart));
   }
   if (c == "DureeTotale") return QString::fromStdString(TexteDureeSecondes(l.dureePonderee));
+  if (c == "ApportDuree" || c == "CursusDuree")
+    return l.horsDecompte && l.niveau < 4 ? Q(SupColonHSCourt) : QString::fromStdString(TexteDureeSecondes(l.attendu));
+  if (c == "ApportEcart" || c == "CursusEcart") {
+    if (l.horsDecompte && l.niveau >= 1 && l.niveau <= 3) return Q(SupColonHSCourt);
+    return l.attendu == 0 ? QString() : QString::fromStdString(TexteDureeSecondes(l.ecart));
+  }
   return {};
 }
 
@@ -406,7 +435,7 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
         item->setToolTip(Q(EcrAffCoursDeRessourceHorsDecompte));
       else if (liste_->fontMetrics().horizontalAdvance(texte) > liste_->columnWidth(static_cast<int>(k)) - 4)
         item->setToolTip(texte);
-      if (colonnes_[k].rfind("Duree", 0) == 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (EstColonneDeDuree(colonnes_[k])) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       QFont f = liste_->font();
       f.setBold(l.niveau != 4);  // rows without a course of their own
       item->setFont(f);

@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace vt {
 
+VT_TEXTE(SupConstApport1, "Apport")
+
 VT_TEXTE(EcrAffCoursDeRessourcesParametreListeCours, "Paramètres de la liste des cours")
 
 class TFicheParamCoursDeRessource : public QDialog {

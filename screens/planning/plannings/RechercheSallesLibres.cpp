@@ -18,6 +18,8 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/relations/RelationsCours.h"
+#include "data/reservations/SupDemandeReservation.h"
+#include "base/users/Utilisateurs.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
@@ -35,6 +37,7 @@
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/PlacesPossibles.h"
 #include "screens/selection/FicheSelection.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -50,6 +53,11 @@ VT_TEXTE(SupConstTous1, "Tous")
 namespace {
 
 TFicRechercheSallesLibres* instance = nullptr;
+// The rooms' week editors: a ticked room takes the colour of the weeks
+// covered by the ticked rooms; weeks not kept are silver.
+constexpr TCouleur CouleurSelectionCumul = 0x0085FAFC;
+constexpr TCouleur CouleurSalleNonCochee = 0x0046C0C2;
+constexpr TCouleur clSilver = 0x00C0C0C0;
 // Kept from one search to the next while the program runs.
 uint8_t choixSalles = 0;
 uint32_t dureeCreation = 0;
@@ -226,18 +234,40 @@ void TFicRechercheSallesLibres::Masquer() {
   places_.reset();
 }
 
+std::function<std::vector<uint32_t>()>& TFicRechercheSallesLibres::DemandesSelectionnees() {
+  static std::function<std::vector<uint32_t>()> demandes;
+  return demandes;
+}
+
 void TFicRechercheSallesLibres::Actualiser(int32_t) {
   message_->hide();
-  if (!creation_) {
+  demande_ = 0;
+  QString texte;
+  if (!creation_ && genreListe_ == 10) {
+    // A booking request is searched for through its course, loaded into the
+    // course sheet, and only by a user who may answer it.
+    const std::vector<uint32_t> demandes = DemandesSelectionnees() ? DemandesSelectionnees()() : std::vector<uint32_t>{};
+    TypeDemandeReservationXi d{};
+    const bool traitable = demandes.size() == 1 && LireDemandeReservation(demandes.front(), d) &&
+                           PeutRepondre(demandes.front(), LireLoginCourant());
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+    if (traitable && d.Cours) FicheCours().ChargerCours(d.Cours, true, false);
     const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
-    QString texte;
+    if (demandes.empty() || (demandes.size() == 1 && !traitable))
+      texte = Q(EcrLibreAucuneSelectionDemandeReservation);
+    else if (demandes.size() > 1 || cours.size() != 1)
+      texte = Q(EcrLibreRechercheSalleMultiSelectionDemandeReservation);
+    else
+      demande_ = demandes.front();
+  } else if (!creation_) {
+    const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
     if (cours.empty()) texte = Q(EcrLibreAucuneSelectionCours);
     else if (cours.size() > 1) texte = Q(EcrLibreRechercheSalleMultiSelectionCours);
-    if (!texte.isEmpty()) {
-      message_->setText(texte);
-      message_->show();
-      message_->raise();
-    }
+  }
+  if (!texte.isEmpty()) {
+    message_->setText(texte);
+    message_->show();
+    message_->raise();
   }
   LibellesChoixSalles();
   Preparer();
@@ -256,7 +286,8 @@ void TFicRechercheSallesLibres::Preparer() {
   if (!creation_) {
     const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
     TypeCoursXi c{};
-    if (cours.size() == 1 && TCours::Lire(cours.front(), c)) {
+    // A request that may not be answered leaves nothing to search for.
+    if (cours.size() == 1 && (genreListe_ != 10 || demande_) && TCours::Lire(cours.front(), c)) {
       cours_ = cours.front();
       duree_ = c.duree;
       if (EstPlace(c.etat)) placeCours_ = c.place;
@@ -294,6 +325,9 @@ void TFicRechercheSallesLibres::Preparer() {
     bool desSalles = false;
     if (XiLire(XiCours, cours_) && !Sites().SiteDuCours(0, site, desSalles, voulues)) site = 0;
   }
+  // A booking request names its own site.
+  TypeDemandeReservationXi demande{};
+  if (demande_ && LireDemandeReservation(demande_, demande)) site = demande.Site;
   RemplirSites(site ? Sites().RangSite(site) : 0);
   selectionnees_->SetCheckedSansNotification(choixSalles == 0 && genreListe_ == 7);
   extraites_->SetCheckedSansNotification((choixSalles == 0 && genreListe_ != 7) || choixSalles == 1);
@@ -488,16 +522,34 @@ void TFicRechercheSallesLibres::RemplirListe() {
     if (!s.eligible) nom->setForeground(Qt::gray);
     liste_->setItem(ligne, 1, nom);
     liste_->setItem(ligne, 2, new QTableWidgetItem(x.effectifSaisi ? QString::number(x.effectifSaisi) : QString()));
-    std::string semaines(52, '.');
-    for (int w = 1; w <= 52; ++w)
-      if (((s.coche ? s.choisies : r.semaines) >> w) & 1u) semaines[static_cast<size_t>(w - 1)] = '#';
-    auto* domaine = new QTableWidgetItem(QString::fromStdString(semaines));
-    domaine->setFont(QFont("Monospace", 8));
-    liste_->setItem(ligne, 3, domaine);
+    liste_->setCellWidget(ligne, 3, EditeurSalle(i));
   }
   compteurs_->setText(QString::fromStdString(Format(EcrLibreSallesTrouvees.Texte(), {int32_t(affichees_.size())})) +
                       "   " +
                       QString::fromStdString(Format(EcrLibreSallesCochees.Texte(), {int32_t(places_->NombreCoches())})));
+}
+
+// The room's own weeks: an unticked room shows where it is free, a ticked
+// one the weeks kept for it, which the planner edits within its free weeks.
+TQLSkinCustomDomaine* TFicRechercheSallesLibres::EditeurSalle(size_t rangee) {
+  const TSallePlace& r = affichees_[rangee];
+  const TSalleTrouvee& s = places_->Salles()[r.ligne];
+  auto* e = new TQLSkinCustomDomaine(liste_);
+  ParametrerEditeurDomaine(*e, s.coche ? CouleurSelectionCumul : CouleurSalleNonCochee, "");
+  e->SetCouleurNonSelection(clSilver);
+  e->SetCellHint(true);
+  e->SetDatePremierJour(TTempsVT::PremiereDate());
+  e->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(s.coche ? s.choisies : r.semaines));
+  e->SetDomaineActif(s.coche ? TypeDomaineHebdomadaire::DepuisEntier64(r.semaines) : TypeDomaineHebdomadaire{});
+  const uint32_t ligne = r.ligne;
+  const uint64_t libres = r.semaines;
+  e->SurPostModificationDomaine = [this, e, ligne, libres](QObject*) {
+    if (!places_ || ligne >= places_->Salles().size()) return;
+    places_->Salles()[ligne].choisies = e->Domaine().Semaines() & libres;
+    ActualiserCumul();
+    placer_->setEnabled(places_->SemainesChoisies() != 0);
+  };
+  return e;
 }
 
 void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {

@@ -87,6 +87,11 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // The sort criterion of the room list (1 to 5, see TPlacesLibres::Charger),
   // given by the rooms' list screen; unset or out of range: name order (2).
   static std::function<uint8_t()>& CritereTriSalles();
+  // The booking requests selected in their list, given by the requests'
+  // list screen; unset: none is selected.
+  static std::function<std::vector<uint32_t>()>& DemandesSelectionnees();
+  // The booking request whose course is searched for (0 for none).
+  uint32_t DemandeCherchee() const { return demande_; }
   TQLbsSkinButton* BoutonPlacer() const { return placer_; }
   QLabel* Message() const { return message_; }
 
@@ -111,10 +116,12 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   void DisposerPanneau();
   void DessinerCellule(int32_t col, int32_t row, const QRect& r);
   void ActualiserCumul();
+  TQLSkinCustomDomaine* EditeurSalle(size_t rangee);
 
   bool creation_ = false;
   int32_t genreListe_ = 0;
   uint32_t cours_ = 0;
+  uint32_t demande_ = 0;
   uint32_t duree_ = 0;
   uint32_t placeCours_ = PlaceNonChoisie;  // where the course stands now
   uint64_t semainesSallesCours_ = 0;

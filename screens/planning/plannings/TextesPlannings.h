@@ -32,6 +32,9 @@ VT_TEXTE(SupGrilleFerie, "Férié")
 
 VT_TEXTE(EcrLibreAucuneSelectionCours, "Sélectionnez un cours dans la liste")
 VT_TEXTE(EcrLibreRechercheSalleMultiSelectionCours, "La recherche ne porte que sur un seul cours")
+VT_TEXTE(EcrLibreAucuneSelectionDemandeReservation, "Sélectionnez une demande de réservation dans la liste")
+VT_TEXTE(EcrLibreRechercheSalleMultiSelectionDemandeReservation,
+         "La recherche ne porte que sur une seule demande de réservation")
 VT_TEXTE(EcrLibreSallesSelectionnees, "Salles sélectionnées")
 VT_TEXTE(EcrLibreSallesExtraites, "Salles extraites")
 VT_TEXTE(EcrLibreToutesLesSalles, "Toutes les salles")

@@ -158,7 +158,8 @@ std::vector<TLigneCoursRessource> Cumulees(std::vector<TLigneCoursRessource> sea
       else
         depuis = 4;
     }
-    for (uint8_t n = depuis; n < 4; ++n) lignes.push_back(Entete(s, n));
+    // A subject row without course (expected by a cursus) stands at level 2.
+    for (uint8_t n = depuis; n < s.niveau; ++n) lignes.push_back(Entete(s, n));
     lignes.push_back(s);
     precedente = &s;
   }
@@ -174,10 +175,67 @@ std::vector<TLigneCoursRessource> Cumulees(std::vector<TLigneCoursRessource> sea
       } else if (tete && l.niveau == niveau + 1 && (niveau == 3 || !l.horsDecompte)) {
         tete->duree += l.duree;
         tete->dureePonderee += l.dureePonderee;
+        tete->attendu += l.attendu;
       }
     }
   }
   return lignes;
+}
+
+// The subjects a resource's cursus expects, as subject rows without course.
+// Such a row sorts before the sessions of its subject, so that it becomes
+// their subject row when courses give that subject.
+void AjouterAttendusMatieres(const std::vector<TEntreeCoursRessource>& entrees, const TParametresCoursRessource& p,
+                             std::vector<TLigneCoursRessource>& seances) {
+  if (!p.attendusMatieres || !p.cumul || p.inverse) return;
+  std::vector<uint32_t> vues;
+  for (const TEntreeCoursRessource& e : entrees) {
+    if (std::find(vues.begin(), vues.end(), e.ressource) != vues.end()) continue;
+    vues.push_back(e.ressource);
+    for (const TAttenduMatiere& a : p.attendusMatieres(e.ressource)) {
+      if (a.secondes == 0) continue;
+      TLigneCoursRessource l;
+      l.niveau = 2;
+      l.principale = e.ressource;
+      l.regroupement = a.regroupement;
+      l.matiere = a.matiere;
+      l.attendu = a.secondes;
+      seances.push_back(std::move(l));
+    }
+  }
+}
+
+// A head row for each resource with an expected service but no row, in the
+// resources' order of the list.
+void AjouterTetesSansCours(const std::vector<TEntreeCoursRessource>& entrees, const TParametresCoursRessource& p,
+                           std::vector<TLigneCoursRessource>& lignes) {
+  if (!p.serviceAttendu) return;
+  for (const TEntreeCoursRessource& e : entrees) {
+    const bool presente = std::any_of(lignes.begin(), lignes.end(), [&](const TLigneCoursRessource& l) {
+      return l.niveau == 0 && l.principale == e.ressource;
+    });
+    if (presente || p.serviceAttendu(e.ressource) == 0) continue;
+    auto apres = std::find_if(lignes.begin(), lignes.end(), [&](const TLigneCoursRessource& l) {
+      return l.niveau == 0 && l.principale > e.ressource;
+    });
+    TLigneCoursRessource tete;
+    tete.niveau = 0;
+    tete.principale = e.ressource;
+    tete.deploye = true;
+    lignes.insert(apres, std::move(tete));
+  }
+}
+
+// The expected values of the head rows and the differences of every row
+// that has one.
+void Comparer(const TParametresCoursRessource& p, std::vector<TLigneCoursRessource>& lignes) {
+  for (TLigneCoursRessource& l : lignes) {
+    if (l.niveau == 0 && p.serviceAttendu) {
+      const int64_t service = p.serviceAttendu(l.principale);
+      if (service != 0) l.attendu = service;
+    }
+    l.ecart = l.attendu != 0 ? l.dureePonderee - l.attendu : 0;
+  }
 }
 
 }  // namespace
@@ -188,10 +246,13 @@ std::vector<TLigneCoursRessource> ConstruireLignesCoursRessource(const std::vect
   for (const TEntreeCoursRessource& e : entrees)
     for (const TCoursSource& c : e.cours) AjouterSeances(e.ressource, c, p, seances);
   RetirerDoublons(seances);
+  AjouterAttendusMatieres(entrees, p, seances);
   std::vector<TLigneCoursRessource> lignes = p.cumul ? Cumulees(std::move(seances), p.inverse)
                                                      : Chronologiques(std::move(seances));
+  AjouterTetesSansCours(entrees, p, lignes);
   if (p.cumul)
     for (TLigneCoursRessource& l : lignes) l.deploye = p.niveauDeploiement >= l.niveau;
+  Comparer(p, lignes);
   return lignes;
 }
 
@@ -233,7 +294,8 @@ TPeriode ChoisirFin(TPeriode p, int64_t fin) {
   return p;
 }
 
-std::vector<std::string> ColonnesCoursRessource(int32_t genre, bool cumul, bool inverse, uint8_t options) {
+std::vector<std::string> ColonnesCoursRessource(int32_t genre, bool cumul, bool inverse, uint8_t options,
+                                                bool parFamille) {
   const bool eleves = genre == 5;
   std::vector<std::string> c{eleves ? "RessourcePrincipaleEleve" : "RessourcePrincipale"};
   const auto durees = [&] {
@@ -250,6 +312,15 @@ std::vector<std::string> ColonnesCoursRessource(int32_t genre, bool cumul, bool 
     c.push_back("Etat");
     c.push_back("Place");
     durees();
+    if (!eleves && (options & 8)) {
+      if (genre == 3) {
+        c.push_back("ApportDuree");
+        c.push_back("ApportEcart");
+      } else if (genre == 4 && !parFamille) {
+        c.push_back("CursusDuree");
+        c.push_back("CursusEcart");
+      }
+    }
   } else {
     c.push_back("Place");
     c.push_back("Etat");
@@ -258,6 +329,10 @@ std::vector<std::string> ColonnesCoursRessource(int32_t genre, bool cumul, bool 
     c.push_back("Matiere");
     c.push_back("RessourceSecondaire");
     if (options & 1) c.push_back("Salle");
+    if (genre == 3 && (options & 8)) {
+      c.push_back("ApportDuree");
+      c.push_back("ApportEcart");
+    }
   }
   return c;
 }

@@ -46,6 +46,13 @@ struct TEntreeCoursRessource {
 // A day of the period: week number times 7 plus the working-day rank.
 inline int64_t JourPeriode(int32_t semaine, int32_t jour) { return int64_t(semaine) * 7 + jour; }
 
+// What a diploma's cursus expects of one subject in one typology, in seconds.
+struct TAttenduMatiere {
+  uint32_t regroupement = 0;
+  uint32_t matiere = 0;
+  int64_t secondes = 0;
+};
+
 struct TParametresCoursRessource {
   bool cumul = false;
   bool inverse = false;       // the other resources before the subject
@@ -59,6 +66,12 @@ struct TParametresCoursRessource {
   bool extraitsSeuls = false;
   // Whether the working day of that week is a public holiday; unset: none is.
   std::function<bool(int32_t semaine, int32_t jour)> ferie;
+  // The expected values (seconds), compared with the weighted totals. Unset:
+  // none. A resource with an expected service gets its head row even
+  // without a course; a subject its cursus expects gets its row (level 2,
+  // accumulated and not inverted) even when no course gives it.
+  std::function<int64_t(uint32_t ressource)> serviceAttendu;
+  std::function<std::vector<TAttenduMatiere>(uint32_t ressource)> attendusMatieres;
 };
 
 struct TLigneCoursRessource {
@@ -79,6 +92,8 @@ struct TLigneCoursRessource {
   uint8_t etat = 0;
   int64_t duree = 0;  // seconds
   int64_t dureePonderee = 0;
+  int64_t attendu = 0;  // expected seconds; 0 without an expected value
+  int64_t ecart = 0;    // weighted total minus the expected value, 0 without one
   bool horsDecompte = false;
 };
 
@@ -104,8 +119,10 @@ TPeriode ChoisirDebut(TPeriode p, int64_t debut);
 TPeriode ChoisirFin(TPeriode p, int64_t fin);
 
 // The columns shown, by genre (3 teachers, 4 diplomas, 5 students, 6
-// groups), mode and option bits (1 room, 2 weighting, 4 total).
-std::vector<std::string> ColonnesCoursRessource(int32_t genre, bool cumul, bool inverse, uint8_t options);
+// groups), mode and option bits (1 room, 2 weighting, 4 total, 8 the
+// teachers' contribution or, accumulated by typology, the diplomas' cursus).
+std::vector<std::string> ColonnesCoursRessource(int32_t genre, bool cumul, bool inverse, uint8_t options,
+                                                bool parFamille = false);
 
 // The courses of a student: those of its diplomas, TD groups and options
 // (one entry each), each course once. A course reached through several of

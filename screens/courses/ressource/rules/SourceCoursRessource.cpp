@@ -1,9 +1,12 @@
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/temps/Grille.h"
+#include "data/apports/SupApportMatiere.h"
 #include "data/civilites/SupPonderation.h"
+#include "data/commun/PortsTables.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -90,6 +93,34 @@ TEntreeCoursRessource LireCoursRessource(uint32_t ressource) {
     e.cours.push_back(std::move(s));
   }
   return e;
+}
+
+// Contributions and services are kept in hundredths of an hour.
+constexpr int64_t SecondesParCentieme = 36;
+
+int64_t ServiceAttenduSecondes(uint32_t professeur, uint64_t semaines) {
+  if (TRessource::Genre(professeur) != TypeGenreRessource::Professeur) return 0;
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(professeur, r)) return 0;
+  const int64_t service = int64_t(r.prof.quotiteService) * SecondesParCentieme;
+  const bool annuel = PortsTables().ApportEnAnnuel && PortsTables().ApportEnAnnuel();
+  return annuel ? service : service * std::popcount(semaines);
+}
+
+std::vector<TAttenduMatiere> AttendusDuCursus(uint32_t ressource) {
+  std::vector<TAttenduMatiere> attendus;
+  if (!XiApportMatiere) return attendus;
+  TPositionXi position(XiApportMatiere);
+  ParcourirApportsDeLaRessource(ressource, [&] {
+    const TypeApportMatiereXi& a = ApportMatiereCourant();
+    auto meme = std::find_if(attendus.begin(), attendus.end(), [&](const TAttenduMatiere& x) {
+      return x.matiere == a.Matiere && x.regroupement == a.Type;
+    });
+    if (meme == attendus.end()) attendus.push_back({a.Type, a.Matiere, 0});
+    (meme == attendus.end() ? attendus.back() : *meme).secondes += int64_t(a.Apport) * SecondesParCentieme;
+    return false;
+  });
+  return attendus;
 }
 
 }  // namespace vt

@@ -22,4 +22,14 @@ uint32_t DiplomeDeLaPartie(uint32_t ressource);
 // read by `lire` (the base when unset) and each course once.
 TEntreeCoursRessource LireCoursEleve(uint32_t eleve, const std::function<TEntreeCoursRessource(uint32_t)>& lire = {});
 
+// A teacher's expected service over those weeks, in seconds: its service
+// as it stands when the contributions are annual, else its weekly service
+// times the weeks. 0 for any other resource.
+int64_t ServiceAttenduSecondes(uint32_t professeur, uint64_t semaines);
+
+// What the cursus of a diploma, TD group or option expects, subject by
+// subject and typology, in seconds (the contributions of the cursus and of
+// its modules that reach the resource). The contribution cursor is kept.
+std::vector<TAttenduMatiere> AttendusDuCursus(uint32_t ressource);
+
 }  // namespace vt

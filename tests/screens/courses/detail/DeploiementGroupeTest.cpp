@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "screens/courses/detail/DeploiementGroupe.h"
 #include "screens/courses/detail/SallesCandidates.h"
 #include "screens/courses/extraction/ExtractionCours.h"
@@ -81,6 +84,59 @@ TEST_F(DeploiementGroupe, CoursPlacesDesSallesChoisies) {
   EXPECT_EQ(cours[0].place, 2u);
   EXPECT_EQ(cours[0].duree, 2u);
   EXPECT_EQ(cours[1].semaines, Sem(3, 3)) << "the weeks of that room's link";
+}
+
+// The deployment's calls on a fake room service and fake list marks: the
+// chosen rooms detached, marked, those free of any group unmarked, cleared
+// of unavailabilities and joined; a room the service kept in its old group
+// stays out.
+TEST(DeploiementDuGroupe, AppelsDuServiceEtMarques) {
+  struct TCas {
+    const char* nom;
+    bool obligatoire;
+    bool refusDetacher;  // the service keeps room 12 in its old group 90
+  };
+  for (const TCas& cas : {TCas{"plain", false, false}, TCas{"mandatory link", true, false},
+                          TCas{"refused detach", false, true}}) {
+    SCOPED_TRACE(cas.nom);
+    std::map<uint32_t, uint32_t> groupes{{11, 0}, {12, 90}, {13, 0}};
+    std::vector<std::string> journal;
+    TypePortsDeploiementGroupe ports;
+    ports.ModifierGroupe = [&](const std::vector<uint32_t>& salles, uint32_t g) {
+      bool ok = true;
+      for (uint32_t s : salles) {
+        if (g == 0 && s == 12 && cas.refusDetacher) {
+          ok = false;
+          continue;
+        }
+        groupes[s] = g;
+      }
+      journal.push_back("groupe " + std::to_string(g) + " x" + std::to_string(salles.size()));
+      return ok;
+    };
+    ports.SupprimerDisponibilites = [&](const std::vector<uint32_t>& salles) {
+      journal.push_back("dispo x" + std::to_string(salles.size()));
+      return true;
+    };
+    ports.GroupeDeLaSalle = [&](uint32_t s) { return groupes[s]; };
+    ports.LienObligatoire = [&](uint32_t) { return cas.obligatoire; };
+    std::map<uint32_t, bool> marques;
+    std::vector<uint32_t> composantes;
+    ports.MarquerRessource = [&](uint32_t r, bool m) { marques[r] = m; };
+    ports.MarquerComposante = [&](uint32_t, uint32_t s) { composantes.push_back(s); };
+
+    const bool reussi = DeployerCoursDuGroupe(50, {0, 11, 12, 13, 11}, ports);
+    EXPECT_EQ(reussi, !cas.refusDetacher);
+    const std::string joints = cas.refusDetacher ? "x2" : "x3";
+    EXPECT_EQ(journal, (std::vector<std::string>{"groupe 0 x3", "dispo " + joints, "groupe 50 " + joints}));
+    EXPECT_EQ(groupes[11], 50u);
+    EXPECT_EQ(groupes[12], cas.refusDetacher ? 90u : 50u);
+    EXPECT_FALSE(marques[11]) << "a joined room is unmarked";
+    EXPECT_EQ(marques[12], cas.refusDetacher) << "a room kept elsewhere keeps its mark";
+    EXPECT_EQ(marques.count(50) && marques[50], cas.obligatoire);
+    EXPECT_EQ(composantes.size(), cas.obligatoire ? 3u : 0u);
+  }
+  EXPECT_TRUE(DeployerCoursDuGroupe(50, {0, 0}, {})) << "no room chosen: nothing to do";
 }
 
 }  // namespace

@@ -152,5 +152,33 @@ TEST(SallesCandidates, RefusPartageEtPlein) {
   }
 }
 
+// A room's unavailabilities against a group of 2 rooms: a place the group
+// fills in both rooms refuses the room at once; a place it partly uses
+// refuses it when the unavailability holds every processing week, or when
+// the group uses the range in one of its weeks.
+TEST(SallesCandidates, IndisponibilitesGenantes) {
+  TypeOccupationGroupe occupation(53, std::vector<uint32_t>(10, 0));
+  occupation[0][2] = 2;  // full, in some week
+  occupation[0][5] = 1;  // partly used, in week 4 only
+  occupation[4][5] = 1;
+  const TypeDomaineHebdomadaire traitement = TypeDomaineHebdomadaire::DepuisEntier64(0b11110);  // weeks 1..4
+  struct TCas {
+    const char* nom;
+    TypeIndisponibiliteSalle d;
+    bool genante;
+  };
+  const uint64_t s12 = 0b110, s14 = 0b11110, s4 = 0b10000;
+  for (const TCas& c : {TCas{"full place", {0, 2, s12}, true},
+                        TCas{"free range", {6, 9, s14}, false},
+                        TCas{"partly used, every processing week", {5, 5, s14}, true},
+                        TCas{"partly used, not in its weeks", {4, 5, s12}, false},
+                        TCas{"partly used in one of its weeks", {5, 6, s4}, true},
+                        TCas{"outside the processing weeks", {0, 9, uint64_t{1} << 30}, false},
+                        TCas{"range past the arrays", {8, 4000, s14}, false}}) {
+    EXPECT_EQ(IndisponibiliteGenante({c.d}, occupation, 2, traitement), c.genante) << c.nom;
+  }
+  EXPECT_FALSE(IndisponibiliteGenante({}, occupation, 2, traitement));
+}
+
 }  // namespace
 }  // namespace vt::essai

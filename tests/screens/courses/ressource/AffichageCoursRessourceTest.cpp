@@ -17,6 +17,7 @@
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "screens/courses/ressource/ParametresCoursRessource.h"
 #include "data/ressources/AccesRessources.h"
+#include "database/xi/Xi.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "tests/ui/grid/week/BaseGrille.h"
@@ -87,6 +88,28 @@ TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
     }
   EXPECT_FALSE(f->BoutonInverser()->isVisibleTo(f.get()));
   EXPECT_NE(f->Titre()->Caption().indexOf("DUPONT"), -1);
+}
+
+TEST_F(AffichageCoursRessource, ServiceAttenduEtEcartDuProfesseur) {
+  // 3h a week over the four working weeks: 12h expected, 11h given.
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(prof, r));
+  r.prof.quotiteService = 300;
+  ASSERT_TRUE(XiModifierArticle(XiRessource, prof, &r));
+  ParametresUtilisateur().DefinirColonnesCoursDeRessource(8);
+  auto f = Ouvrir(false);
+  f->AfficherRessources({prof}, true);
+  f->grab().save("/tmp/x72_service.png");
+  const int n = f->Liste()->columnCount();
+  ASSERT_EQ(f->Liste()->horizontalHeaderItem(n - 1)->text().toStdString(), "Ecart\nApport");
+  EXPECT_EQ(f->Liste()->item(0, n - 2)->text().toStdString(), "12h00");
+  EXPECT_EQ(f->Liste()->item(0, n - 1)->text().toStdString(), "-1h00");
+  EXPECT_TRUE(f->Liste()->item(1, n - 1)->text().isEmpty()) << "a session has no expected value";
+
+  ParametresUtilisateur().DefinirColonnesCoursDeRessource(0);
+  f->AfficherRessources({prof}, true);
+  EXPECT_NE(f->Liste()->horizontalHeaderItem(f->Liste()->columnCount() - 1)->text().toStdString(), "Ecart\nApport")
+      << "without the option, no contribution columns";
 }
 
 TEST_F(AffichageCoursRessource, CumulNiveauxEtRepli) {

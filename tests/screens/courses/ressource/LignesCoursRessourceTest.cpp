@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "screens/courses/ressource/rules/LignesCoursRessource.h"
 
 namespace vt::essai {
@@ -193,6 +195,54 @@ TEST(LignesCoursRessource, CumulInverseGroupeParAutresRessources) {
   EXPECT_EQ(lignes[3].matiere, 200u);
 }
 
+TEST(LignesCoursRessource, AttendusEcartsEtLignesSansCours) {
+  // Diploma 50: its cursus expects 3h of subject 100 (typology 7), which a
+  // weighted course gives 2 × 1h × 1.5, and 2h of subject 300 that no course gives.
+  TCoursSource maths = Place(1, S({2, 3}), 1, 3600);
+  maths.coefficient = 1.5;
+  TCoursSource hors = Place(2, S({2}), 2, 7200);
+  hors.horsDecompte = true;
+  TParametresCoursRessource p = Parametres();
+  p.cumul = true;
+  p.attendusMatieres = [](uint32_t r) {
+    return r == 50 ? std::vector<TAttenduMatiere>{{7, 100, 3 * 3600 + 1800}, {7, 300, 7200}, {9, 400, 0}}
+                   : std::vector<TAttenduMatiere>{};
+  };
+  auto lignes = ConstruireLignesCoursRessource({{50, {maths, hors}}}, p);
+  std::vector<int> niveaux;
+  for (const auto& l : lignes) niveaux.push_back(l.niveau);
+  EXPECT_EQ(niveaux, (std::vector<int>{0, 1, 2, 3, 4, 4, 3, 4, 2})) << "an expected subject without course: a row of level 2";
+  EXPECT_EQ(lignes[2].matiere, 100u);
+  EXPECT_EQ(lignes[2].attendu, 3 * 3600 + 1800);
+  EXPECT_EQ(lignes[2].ecart, 3 * 3600 - (3 * 3600 + 1800)) << "the weighted total minus the expected value";
+  EXPECT_EQ(lignes[8].matiere, 300u);
+  EXPECT_EQ(lignes[8].ecart, -7200);
+  EXPECT_EQ(lignes[1].attendu, 5 * 3600 + 1800) << "the expected values add up";
+  EXPECT_EQ(lignes[0].ecart, 3 * 3600 - (5 * 3600 + 1800)) << "the out-of-count course stays out of the difference";
+  EXPECT_EQ(lignes[3].ecart, 0) << "no difference without an expected value";
+
+  p.inverse = true;
+  lignes = ConstruireLignesCoursRessource({{50, {maths}}}, p);
+  EXPECT_TRUE(std::none_of(lignes.begin(), lignes.end(), [](const auto& l) { return l.attendu != 0; }))
+      << "the cursus is compared only with subject rows";
+
+  // Teachers: the service on the head row, a teacher without course listed.
+  for (bool cumul : {false, true}) {
+    TParametresCoursRessource t = Parametres();
+    t.cumul = cumul;
+    t.serviceAttendu = [](uint32_t r) { return r == 40 ? int64_t{36000} : r == 60 ? int64_t{3600} : int64_t{0}; };
+    lignes = ConstruireLignesCoursRessource({{40, {}}, {50, {Place(1, S({2}))}}, {60, {Place(2, S({2}))}}, {70, {}}}, t);
+    std::vector<uint32_t> tetes;
+    for (const auto& l : lignes)
+      if (l.niveau == 0) tetes.push_back(l.principale);
+    EXPECT_EQ(tetes, (std::vector<uint32_t>{40, 50, 60})) << "cumul " << cumul;
+    EXPECT_EQ(lignes[0].ecart, -36000);
+    EXPECT_TRUE(lignes[0].deploye);
+    const auto soixante = std::find_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.principale == 60; });
+    EXPECT_EQ(soixante->ecart, 0) << "a service exactly given";
+  }
+}
+
 TEST(LignesCoursRessource, BornesDeLaPeriode) {
   const TPeriode p{JourPeriode(2, 0), JourPeriode(5, 0)};
   EXPECT_EQ(ChoisirFin(p, JourPeriode(1, 0)).fin, p.debut) << "an end before the start moves to the start";
@@ -205,7 +255,13 @@ TEST(LignesCoursRessource, ColonnesSelonGenreModeEtOptions) {
   using V = std::vector<std::string>;
   EXPECT_EQ(ColonnesCoursRessource(3, false, false, 15),
             (V{"RessourcePrincipale", "Place", "Etat", "Duree", "DureePonderee", "DureeTotale", "DeploiementNiveau2",
-               "Matiere", "RessourceSecondaire", "Salle"}));
+               "Matiere", "RessourceSecondaire", "Salle", "ApportDuree", "ApportEcart"}));
+  EXPECT_EQ(ColonnesCoursRessource(4, false, false, 15).size(), 10u) << "a diploma's cursus only when accumulated";
+  EXPECT_EQ(ColonnesCoursRessource(4, true, false, 8),
+            (V{"RessourcePrincipale", "DeploiementNiveau2", "Matiere", "RessourceSecondaire", "Etat", "Place",
+               "Duree", "CursusDuree", "CursusEcart"}));
+  EXPECT_EQ(ColonnesCoursRessource(4, true, false, 8, true).size(), 7u) << "no cursus columns by family";
+  EXPECT_EQ(ColonnesCoursRessource(5, true, false, 15).size(), 8u) << "students: no cursus columns";
   EXPECT_EQ(ColonnesCoursRessource(5, false, false, 15),
             (V{"RessourcePrincipaleEleve", "Place", "Etat", "Duree", "DeploiementNiveau2", "Matiere",
                "RessourceSecondaire", "Salle"}))

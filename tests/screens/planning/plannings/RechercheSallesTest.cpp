@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/control/GrilleSkinnee.h"
@@ -166,6 +168,23 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   EXPECT_TRUE(f.BoutonPlacer()->isEnabled()) << "a ticked room with weeks";
   EXPECT_EQ(f.ListeSalles()->item(0, 0)->text().isEmpty(), false);
   EXPECT_EQ(f.TexteCumul().left(3).toStdString(), "11 ");
+  // Each room has its own week editor: the ticked room's is edited within
+  // its free weeks, the others are read-only.
+  auto* editeur = qobject_cast<TQLSkinCustomDomaine*>(f.ListeSalles()->cellWidget(0, 3));
+  ASSERT_NE(editeur, nullptr);
+  EXPECT_EQ(editeur->Domaine().Semaines(), Sem(1, 2));
+  auto* autre = qobject_cast<TQLSkinCustomDomaine*>(f.ListeSalles()->cellWidget(1, 3));
+  ASSERT_NE(autre, nullptr);
+  EXPECT_TRUE(autre->DomaineActif().EstVide()) << "an unticked room's weeks are not edited";
+  editeur->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(Sem(1, 1) | Sem(40, 40)));
+  editeur->SurPostModificationDomaine(editeur);
+  EXPECT_EQ(f.TexteCumul().left(3).toStdString(), "10 ") << "week 2 left out; week 40 is not free";
+  EXPECT_TRUE(f.BoutonPlacer()->isEnabled());
+  editeur->SetDomaine({});
+  editeur->SurPostModificationDomaine(editeur);
+  EXPECT_FALSE(f.BoutonPlacer()->isEnabled()) << "no week kept, nothing to place";
+  editeur->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(Sem(1, 2)));
+  editeur->SurPostModificationDomaine(editeur);
   QTest::qWait(20);
   EXPECT_TRUE(f.grab().save(QDir::temp().filePath("salles_libres.png")));
 
@@ -184,6 +203,28 @@ TEST_F(RechercheSalles, SansCoursAPlacer) {
   f.Actualiser(1);
   EXPECT_TRUE(f.Message()->isVisibleTo(&f)) << "no course in the sheet";
   EXPECT_FALSE(f.Rechercher());
+}
+
+// From the booking requests: one request the user may answer is searched
+// for; none, several, or one he may not answer leave the message.
+TEST_F(RechercheSalles, DemandesDeReservationSelectionnees) {
+  struct TCas {
+    std::vector<uint32_t> demandes;
+    const char* message;
+  };
+  for (const TCas& c : {TCas{{}, "Sélectionnez une demande de réservation dans la liste"},
+                        TCas{{3, 4}, "La recherche ne porte que sur une seule demande de réservation"},
+                        TCas{{3}, "Sélectionnez une demande de réservation dans la liste"}}) {
+    TFicRechercheSallesLibres::DemandesSelectionnees() = [&] { return c.demandes; };
+    TFicRechercheSallesLibres f(nullptr, 10);
+    EXPECT_FALSE(f.CreationCours());
+    f.Actualiser(1);
+    EXPECT_TRUE(f.Message()->isVisibleTo(&f));
+    EXPECT_EQ(f.Message()->text().toStdString(), c.message);
+    EXPECT_EQ(f.DemandeCherchee(), 0u);
+    EXPECT_FALSE(f.Rechercher());
+  }
+  TFicRechercheSallesLibres::DemandesSelectionnees() = nullptr;
 }
 
 }  // namespace
