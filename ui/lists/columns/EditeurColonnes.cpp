@@ -190,6 +190,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* parent, TQLSkinListe* ci
   };
   fermer_->OnClick = [this](QObject*) {
     accept();
+    if (!SurServices()) ReinitialiserCriteresTriMasques(SorteListeEditee(), cible_);
     if (PortsEditeurColonnes().RecomposerAffichage) PortsEditeurColonnes().RecomposerAffichage();
   };
   // Only optional columns pass; shown columns move freely outside the

@@ -57,6 +57,11 @@ TPortsEditeurColonnes& PortsEditeurColonnes();
 void ColonnesListeCourante();
 // The dialog for the current list, shown modally and freed.
 void EditerColonnesListes(QWidget* parent = nullptr);
+// Once the planner validates his columns, a subject, diploma, room, student
+// (first key) or course criterion whose column he hid goes back to its
+// default, the list's sort cursor with it, and the list sorts again: a list
+// must not stay ordered by a column nobody sees.
+void ReinitialiserCriteresTriMasques(uint8_t sorte, TQLSkinListe* liste);
 
 class TFicheEditionDesListes : public TQLSkinFormArrondie {
   Q_OBJECT

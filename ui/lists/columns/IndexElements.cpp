@@ -61,14 +61,16 @@ std::string CleTexte(TypeListeElements liste, uint8_t colonne, const TypeElement
 }
 
 // A seek of index 2 on (shown 1, extracted 1, element): the row in the first
-// order of the record it lands on, 0 when none.
+// order of that element's record, 0 when none. The index is not refreshed by
+// every change, so the seek may land past the element (one added, or hidden,
+// since the fill): that next record is another element's row, not taken.
 uint32_t LigneDe(TypeIndexElement* x, uint32_t element) {
   std::memset(static_cast<void*>(x), 0, sizeof *x);
   x->Affiche = 1;
   x->Extrait = 1;
   x->Element = element;
   XiChercher(x, IndexElementsParNumero);
-  if (XiStatut <= 0) return 0;
+  if (XiStatut <= 0 || x->Element != element || x->Affiche != 1 || x->Extrait != 1) return 0;
   return XiRangArticle(x, XiArticleCourant(x), IndexElementsParCle);
 }
 
@@ -168,19 +170,20 @@ std::vector<uint32_t> ElementsDesLignes(TypeListeElements liste, const std::vect
 
 std::vector<uint32_t> LignesDesElements(TypeListeElements liste, std::vector<uint32_t> elements) {
   std::vector<uint32_t> lignes;
-  if (!Poignee(liste)) {
-    if (liste == TypeListeElements::Modules) return lignes;
-    RemplirIndexElements(liste);
-  }
-  TypeIndexElement* x = Poignee(liste);
+  if (!Poignee(liste) && liste == TypeListeElements::Modules) return lignes;
   const TPortsIndexElements& p = PortsIndexElements();
   std::sort(elements.begin(), elements.end());
-  XiEmpiler(x);
+  bool empile = false;
   for (uint32_t e : elements) {
     if (!Demander(p.Extrait, false, liste, e) || !LaisseParLeFiltre(liste, e)) continue;
+    // The cursus index is filled when a first element is to be selected.
+    if (!Poignee(liste)) RemplirIndexElements(liste);
+    TypeIndexElement* x = Poignee(liste);
+    if (!empile) XiEmpiler(x);
+    empile = true;
     if (const uint32_t l = LigneDe(x, e)) lignes.push_back(l);
   }
-  XiDepiler(x);
+  if (empile) XiDepiler(Poignee(liste));
   return lignes;
 }
 

@@ -265,7 +265,7 @@ std::vector<uint32_t> EnfantsDuCoursTrie(uint32_t cours) {
     ParcourirCoursFils(
         [&](void*) {
           enfants.push_back(XiArticleCourant(XiCours));
-          return true;
+          return false;  // true would end the walk at the first child
         },
         nullptr, false);
   DepilerPositionRelationParenteCours();

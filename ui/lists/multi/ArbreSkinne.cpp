@@ -291,6 +291,13 @@ void TQLSkinTreeControlFixe::focusOutEvent(QFocusEvent* e) {
 // ---- TQLSkinTreeControl --------------------------------------------------------------------------
 
 TQLSkinTreeControl::TQLSkinTreeControl(QWidget* parent) : TQLPanelArrondi(parent) {
+  // A thin frame of its own, square until a bar asks for a rounded corner.
+  Arrondi().SetParentRayonCourbure(false);
+  Arrondi().SetParentCoinsArrondis(false);
+  Arrondi().SetRayonCourbure(2);
+  Arrondi().SetCoinsArrondis(0);
+  Arrondi().SetBordure(true);
+  Arrondi().SetLargeurBordure(1);
   arbre_ = new TQLSkinTreeControlFixe(this);
   arbre_->setIndentation(16);
   auto* haut = new TQLbsSkinButton(this);
@@ -319,6 +326,20 @@ TQLSkinTreeControl::~TQLSkinTreeControl() {
 void TQLSkinTreeControl::resizeEvent(QResizeEvent* e) {
   TQLPanelArrondi::resizeEvent(e);
   Disposer();
+}
+
+TCoinsArrondis TQLSkinTreeControl::CoinsSelonBarres() const {
+  const bool v = arbre_->verticalScrollBar()->isVisibleTo(this);
+  const bool h = arbre_->horizontalScrollBar()->isVisibleTo(this);
+  return TCoinsArrondis((v && !glisserDeplacer_ ? akHautDroit : 0) | (h ? akBasGauche : 0) | (v || h ? akBasDroit : 0));
+}
+
+void TQLSkinTreeControl::PeindrePanel(QPainter& p) {
+  TQLPanelArrondi::PeindrePanel(p);
+  // Set only on a change: setting repaints, and this paint already draws
+  // the new frame.
+  const TCoinsArrondis coins = CoinsSelonBarres();
+  if (coins != Arrondi().CoinsArrondis()) Arrondi().SetCoinsArrondis(coins);
 }
 
 void TQLSkinTreeControl::Disposer() {

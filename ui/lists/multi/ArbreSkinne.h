@@ -171,9 +171,15 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
   void SetCouleurTraitInsertion(TCouleur c) { arbre_->CouleurTraitInsertion = c; }
   void ChangementSkin(TQLbsSkinData* skin);
   VT_ISKINNABLE_PAR(skinnable_)
+  // The frame's rounded corners that the shown bars call for: top-right
+  // beside a vertical bar (not under the reordering buttons), bottom-left
+  // under a horizontal one, bottom-right under either; square otherwise.
+  TCoinsArrondis CoinsSelonBarres() const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The corners follow the bars before the frame is drawn.
+  void PeindrePanel(QPainter& p) override;
 
  private:
   friend class TQLSkinTreeControlFixe;

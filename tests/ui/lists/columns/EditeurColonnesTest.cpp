@@ -6,6 +6,8 @@
 #include "database/xi/Xi.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/TriCours.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/multi/Transfert.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -108,6 +110,60 @@ TEST_F(EditeurDeColonnes, ValiderGardeEtLargeursDuCatalogue) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
   }
   EXPECT_FALSE(RechercherDefinitionColonne(0, "ColMatiereCode")->Indicateurs & ColonneAffichee);
+}
+
+// A sort criterion whose column the planner hid and validated goes back to
+// its default; Cancel leaves it.
+TEST_F(EditeurDeColonnes, CritereMasqueRevientAuDefaut) {
+  const uint8_t code = uint8_t(NumeroColonneMatiere("ColMatiereCode"));
+  const uint8_t libelle = uint8_t(NumeroColonneMatiere("ColMatiereLibelle"));
+  for (bool valider : {false, true}) {
+    ModifierIndicateursColonne(0, "ColMatiereCode", true, ColonneAffichee);
+    EtatTriMatieres().Courant = code;
+    liste.SetColonneTri(1, "ColMatiereCode");
+    {
+      TFicheEditionDesListes f(nullptr, &liste);
+      f.show();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+      f.Transfert()->Aucun();
+      QTest::mouseClick(valider ? f.BoutonFermer() : f.BoutonAnnuler(), Qt::LeftButton);
+    }
+    EXPECT_EQ(EtatTriMatieres().Courant, valider ? libelle : code);
+    if (valider) EXPECT_EQ(liste.GetColonneTri(1), "ColMatiereLibelle");
+  }
+  EtatTriMatieres() = {};
+}
+
+// The course list's two criteria: a hidden one takes the teacher, or the
+// subject when the other one sorts by teacher; a shown one stays.
+TEST_F(EditeurDeColonnes, CriteresDesCoursMasques) {
+  const auto n = [](const char* id) { return uint8_t(NumeroColonneCours(id)); };
+  struct Cas {
+    const char *premier, *second, *attenduPremier, *attenduSecond;
+  } cas[] = {
+      {"ColCoursSalle", "ColCoursProf", "ColCoursMatiere", "ColCoursProf"},
+      {"ColCoursSalle", "ColCoursJourHeure", "ColCoursProf", "ColCoursJourHeure"},
+      {"ColCoursJourHeure", "ColCoursSalle", "ColCoursJourHeure", "ColCoursProf"},
+      {"ColCoursProf", "ColCoursSalle", "ColCoursProf", "ColCoursMatiere"},
+      {"ColCoursSalle", "ColCoursClasse", "ColCoursProf", "ColCoursMatiere"},
+      {"ColCoursJourHeure", "ColCoursProf", "ColCoursJourHeure", "ColCoursProf"},
+  };
+  ModifierIndicateursColonne(SLC_Cours, "ColCoursSalle", false, ColonneAffichee);
+  ModifierIndicateursColonne(SLC_Cours, "ColCoursClasse", false, ColonneAffichee);
+  for (const Cas& c : cas) {
+    EtatTriCours().Premier = n(c.premier);
+    EtatTriCours().Second = n(c.second);
+    ReinitialiserCriteresTriMasques(SLC_Cours, nullptr);
+    EXPECT_EQ(EtatTriCours().Premier, n(c.attenduPremier)) << c.premier << " " << c.second;
+    EXPECT_EQ(EtatTriCours().Second, n(c.attenduSecond)) << c.premier << " " << c.second;
+  }
+  EtatTriCours() = {};
+  // The other kinds' first criteria and their defaults.
+  ModifierIndicateursColonne(SLC_Salles, "ColSalleEff", false, ColonneAffichee);
+  EtatTri(TypeListeTriee::Salles).Courant = uint8_t(NumeroColonneSalle("ColSalleEff"));
+  ReinitialiserCriteresTriMasques(SLC_Salles, nullptr);
+  EXPECT_EQ(EtatTri(TypeListeTriee::Salles).Courant, NumeroColonneSalle("ColSalleNom"));
+  EtatTri(TypeListeTriee::Salles).Courant = 2;
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ TEST_F(IndexDesModules, FiltreExtractionEtSelectionGardee) {
   modules[3].extrait = true;
   MarquerExtraitDansIndex(TypeListeElements::Modules, 3, true);
   EXPECT_EQ(Noms(), (std::vector<std::string>{"Biologie", "Chimie", "Droit", "Anglais"}));
+  // A module extracted since the fill has no record: it is not selected,
+  // and the seek past it does not select the next record's row instead.
+  modules[5] = {"", "Economie", 100, true, false, ""};
+  EXPECT_TRUE(LignesDesElements(TypeListeElements::Modules, {5}).empty());
 
   TQLSkinListe liste;
   liste.AjouterColonne("1", 80, "");
@@ -127,6 +131,10 @@ TEST_F(IndexDesModules, FiltreExtractionEtSelectionGardee) {
 
 TEST_F(IndexDesModules, LeCursusSeRemplitAvantDeSelectionner) {
   modules = {{7, {"", "Cursus B", 0, true, false, ""}}, {8, {"", "Cursus A", 0, true, false, ""}}};
+  ASSERT_EQ(IndexElements(TypeListeElements::Cursus), nullptr);
+  // Nothing to select: no index is made.
+  EXPECT_TRUE(LignesDesElements(TypeListeElements::Cursus, {}).empty());
+  EXPECT_TRUE(LignesDesElements(TypeListeElements::Cursus, {9}).empty());
   ASSERT_EQ(IndexElements(TypeListeElements::Cursus), nullptr);
   EXPECT_EQ(LignesDesElements(TypeListeElements::Cursus, {7}), (std::vector<uint32_t>{2}));
   EXPECT_NE(IndexElements(TypeListeElements::Cursus), nullptr);

@@ -171,5 +171,38 @@ TEST_F(ValeursDesCours, EnseignantsClassesSallesEtMatieres) {
   EXPECT_EQ(XiArticleCourant(XiCours), c2);
 }
 
+
+// Without ports, a family comes from the parentage table: every child under
+// its parent, and a parent's keys judged over all its children.
+TEST_F(ValeursDesCours, FamilleDeLaTableDesParentes) {
+  const uint64_t toutes = essai::Sem(1, 52);
+  const uint32_t pere = Cours(toutes, toutes), f1 = Cours(toutes, toutes), f2 = Cours(toutes, toutes);
+  const uint32_t seul = Cours(toutes, toutes);
+  LierFils(pere, f1);
+  LierFils(pere, f2);
+  XiLire(XiCours, seul);
+  EXPECT_EQ(EnfantsDuCoursTrie(pere), (std::vector<uint32_t>{f1, f2}));
+  EXPECT_EQ(ParentDuCoursTrie(f2), pere);
+  EXPECT_TRUE(EnfantsDuCoursTrie(seul).empty());
+  EXPECT_EQ(XiArticleCourant(XiCours), seul);
+
+  // The second child failed: the parent's state key is the failed one's.
+  TypeCoursXi c;
+  ASSERT_TRUE(TCours::Lire(f2, c));
+  c.etat = uint8_t(TypeEtatCours::EnEchec);
+  EXPECT_FALSE(Cours()->ModifierArticle(f2, &c));
+  EXPECT_EQ(CleCours(uint8_t(NumeroColonneCours("ColCoursEtat")), pere), RangEtatCours(c.etat));
+
+  // Sorted, both children follow their parent.
+  EtatTriCours().Premier1 = uint8_t(NumeroColonneCours("ColCoursBidon"));
+  EtatTriCours().Second1 = uint8_t(NumeroColonneCours("ColCoursBidon"));
+  bool enAttente = true;
+  TrierListeCours(enAttente, 1, false, false, false);
+  const std::vector<uint32_t> liste = Liste();
+  const auto rang = [&](uint32_t n) { return std::find(liste.begin(), liste.end(), n) - liste.begin(); };
+  EXPECT_EQ(rang(f1), rang(pere) + 1);
+  EXPECT_EQ(rang(f2), rang(pere) + 2);
+}
+
 }  // namespace
 }  // namespace vt

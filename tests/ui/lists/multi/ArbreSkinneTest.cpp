@@ -247,13 +247,14 @@ TEST(ArbreDeChoixBarres, BarresSkinneesSelonLeContenu) {
     int noeuds;
     bool large;
     bool verticaleVisible, verticaleActive, horizontaleVisible;
+    TCoinsArrondis coins;  // the frame's rounded corners follow the bars
   } cas[] = {
-      {false, false, 3, false, false, false, false},
-      {false, false, 40, true, true, true, false},
-      {true, false, 3, false, true, false, false},
-      {true, false, 40, false, true, true, false},
-      {false, true, 3, true, false, false, true},
-      {false, true, 3, false, false, false, false},
+      {false, false, 3, false, false, false, false, 0},
+      {false, false, 40, true, true, true, false, akHautDroit | akBasDroit},
+      {true, false, 3, false, true, false, false, akBasDroit},
+      {true, false, 40, false, true, true, false, akBasDroit},
+      {false, true, 3, true, false, false, true, akBasGauche | akBasDroit},
+      {false, true, 3, false, false, false, false, 0},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(::testing::Message() << c.glisser << c.horizontale << c.noeuds << c.large);
@@ -274,6 +275,8 @@ TEST(ArbreDeChoixBarres, BarresSkinneesSelonLeContenu) {
     if (c.verticaleVisible) EXPECT_EQ(t->verticalScrollBar()->isEnabled(), c.verticaleActive);
     EXPECT_EQ(t->horizontalScrollBar()->isVisible(), c.horizontaleVisible);
     EXPECT_EQ(t->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
+    arbre.grab();
+    EXPECT_EQ(int(arbre.Arrondi().CoinsArrondis()), int(c.coins));
     if (c.glisser && c.noeuds > 10) arbre.grab().save("/tmp/w62_arbre_barres.png");
   }
 }
