@@ -179,25 +179,32 @@ void TNetFichierExterne::DeclarerIndex() {
                        {&f.CheminRelatif, sizeof(TypeChaineCourte255), ComparerChainesCourtesSansCasse}});
 }
 
+namespace {
+
+// The stored and the in-memory records hold the same fields: one list for
+// both directions.
+template <class De, class Vers>
+void CopierChamps(const De& de, Vers& vers) {
+  vers.Ident = de.Ident;
+  vers.Genre = de.Genre;
+  vers.CheminRelatif = de.CheminRelatif;
+  vers.Taille = de.Taille;
+  vers.Checksum = de.Checksum;
+}
+
+}  // namespace
+
 IPtr<IResultat> TNetFichierExterne::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& s = *static_cast<const TypeFichierExterneStocke*>(stocke);
   auto& f = *static_cast<TypeFichierExterneXi*>(xi);
-  f.Ident = s.Ident;
-  f.Genre = s.Genre;
-  f.CheminRelatif = s.CheminRelatif;
-  f.Taille = s.Taille;
-  f.Checksum = s.Checksum;
+  CopierChamps(s, f);
   return nullptr;
 }
 
 IPtr<IResultat> TNetFichierExterne::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
   const auto& f = *static_cast<const TypeFichierExterneXi*>(xi);
   auto& s = *static_cast<TypeFichierExterneStocke*>(stocke);
-  s.Ident = f.Ident;
-  s.Genre = f.Genre;
-  s.CheminRelatif = f.CheminRelatif;
-  s.Taille = f.Taille;
-  s.Checksum = f.Checksum;
+  CopierChamps(f, s);
   return nullptr;
 }
 

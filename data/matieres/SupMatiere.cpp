@@ -78,20 +78,31 @@ void TNetMatiere::CompleterConversion(TypeMatiereXi& m, uint8_t genre) {
   }
 }
 
+namespace {
+
+// The fields the stored and the in-memory subject share, copied either way:
+// one list, so a field added to both records is carried in both directions.
+template <class De, class Vers>
+void CopierChampsCommuns(const De& de, Vers& vers) {
+  vers.Ident = de.Ident;
+  vers.Code = de.Code;
+  vers.Identifiant = de.Identifiant;
+  vers.Libelle = de.Libelle;
+  vers.NomComplet = de.NomComplet;
+  vers.Coefficient = de.Coefficient;
+  vers.MaxHeuresJour = de.MaxHeuresJour;
+  vers.MaxHeuresHebdo = de.MaxHeuresHebdo;
+  vers.Couleur = de.Couleur;
+  vers.EstPublie = de.EstPublie;
+  vers.NonImprimable = de.NonImprimable;
+}
+
+}  // namespace
+
 IPtr<IResultat> TNetMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   const auto& s = *static_cast<const TypeMatiereStocke*>(stocke);
   auto& m = *static_cast<TypeMatiereXi*>(xi);
-  m.Ident = s.Ident;
-  m.Code = s.Code;
-  m.Identifiant = s.Identifiant;
-  m.Libelle = s.Libelle;
-  m.NomComplet = s.NomComplet;
-  m.Coefficient = s.Coefficient;
-  m.MaxHeuresJour = s.MaxHeuresJour;
-  m.MaxHeuresHebdo = s.MaxHeuresHebdo;
-  m.Couleur = s.Couleur;
-  m.EstPublie = s.EstPublie;
-  m.NonImprimable = s.NonImprimable;
+  CopierChampsCommuns(s, m);
   m.Proprietaire.AffecterNomProtege(s.Proprietaire);
   CompleterConversion(m, genre);
   return nullptr;
@@ -100,17 +111,7 @@ IPtr<IResultat> TNetMatiere::EnregistrementVersXi(const void* stocke, void* xi, 
 IPtr<IResultat> TNetMatiere::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
   const auto& m = *static_cast<const TypeMatiereXi*>(xi);
   auto& s = *static_cast<TypeMatiereStocke*>(stocke);
-  s.Ident = m.Ident;
-  s.Code = m.Code;
-  s.Identifiant = m.Identifiant;
-  s.Libelle = m.Libelle;
-  s.NomComplet = m.NomComplet;
-  s.Couleur = m.Couleur;
-  s.Coefficient = m.Coefficient;
-  s.MaxHeuresJour = m.MaxHeuresJour;
-  s.MaxHeuresHebdo = m.MaxHeuresHebdo;
-  s.EstPublie = m.EstPublie;
-  s.NonImprimable = m.NonImprimable;
+  CopierChampsCommuns(m, s);
   s.Proprietaire = m.Proprietaire.NomProtege();
   return nullptr;
 }
