@@ -58,6 +58,25 @@ void TNetDemandeReservation::Vider() {
   AjouterVerification(Nouveau<TVerificateurCoursDeDemandeReservation>());
 }
 
+namespace {
+
+// The fields the stored and the in-memory records share, copied either way:
+// one list, so a field added to both records is carried in both directions.
+template <class De, class Vers>
+void CopierChampsCommuns(const De& de, Vers& vers) {
+  vers.DureeDemande = de.DureeDemande;
+  vers.DomaineDemande = de.DomaineDemande;
+  vers.Effectif = de.Effectif;
+  vers.Place = de.Place;
+  vers.EtatLorsDemande = de.EtatLorsDemande;
+  vers.DateDemande = de.DateDemande;
+  vers.EtatDemande = de.EtatDemande;
+  vers.DateReponse = de.DateReponse;
+  vers.UtilisateurReponse = de.UtilisateurReponse;
+}
+
+}  // namespace
+
 IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   TypeDemandeReservationStocke s;
   std::memcpy(&s, stocke, sizeof s);
@@ -72,15 +91,7 @@ IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke,
   if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
   if (!erreur) d.Cours = VersNumero(TableDe("COURS"), s.IdentCours, false, erreur, this);
   if (erreur) return erreur;
-  d.DureeDemande = s.DureeDemande;
-  d.DomaineDemande = s.DomaineDemande;
-  d.Effectif = s.Effectif;
-  d.Place = s.Place;
-  d.EtatLorsDemande = s.EtatLorsDemande;
-  d.DateDemande = s.DateDemande;
-  d.EtatDemande = s.EtatDemande;
-  d.DateReponse = s.DateReponse;
-  d.UtilisateurReponse = s.UtilisateurReponse;
+  CopierChampsCommuns(s, d);
   // Every request read belongs to the extraction shown.
   if (genre == 0) d.Extrait = 1;
   if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) AdapterDemandeALaGrille(d);
@@ -99,15 +110,7 @@ IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, voi
   if (!erreur) s.IdentMatiere = VersIdent(TableDe("MATIERE"), d.Matiere, false, erreur, this);
   if (!erreur) s.IdentSite = VersIdent(TableDe("SITE"), d.Site, false, erreur, this);
   if (!erreur) s.IdentCours = VersIdent(TableDe("COURS"), d.Cours, false, erreur, this);
-  s.DureeDemande = d.DureeDemande;
-  s.DomaineDemande = d.DomaineDemande;
-  s.Effectif = d.Effectif;
-  s.Place = d.Place;
-  s.EtatLorsDemande = d.EtatLorsDemande;
-  s.DateDemande = d.DateDemande;
-  s.EtatDemande = d.EtatDemande;
-  s.DateReponse = d.DateReponse;
-  s.UtilisateurReponse = d.UtilisateurReponse;
+  CopierChampsCommuns(d, s);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }
