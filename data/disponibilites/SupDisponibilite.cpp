@@ -2,6 +2,7 @@
 
 #include "base/temps/Grille.h"
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -42,13 +43,7 @@ namespace {
 
 // The fields the stored and the in-memory records share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-template <class De, class Vers>
-void CopierChampsCommuns(const De& de, Vers& vers) {
-  vers.Genre = de.Genre;
-  vers.PlaceDebut = de.PlaceDebut;
-  vers.PlaceFin = de.PlaceFin;
-  vers.Domaine = de.Domaine;
-}
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, Genre, PlaceDebut, PlaceFin, Domaine)
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/product/SupNetBase.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/NetBaseTrans.h"
@@ -183,14 +184,7 @@ namespace {
 
 // The stored and the in-memory records hold the same fields: one list for
 // both directions.
-template <class De, class Vers>
-void CopierChamps(const De& de, Vers& vers) {
-  vers.Ident = de.Ident;
-  vers.Genre = de.Genre;
-  vers.CheminRelatif = de.CheminRelatif;
-  vers.Taille = de.Taille;
-  vers.Checksum = de.Checksum;
-}
+VT_CHAMPS_COMMUNS(CopierChamps, Ident, Genre, CheminRelatif, Taille, Checksum)
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -82,20 +83,8 @@ namespace {
 
 // The fields the stored and the in-memory subject share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-template <class De, class Vers>
-void CopierChampsCommuns(const De& de, Vers& vers) {
-  vers.Ident = de.Ident;
-  vers.Code = de.Code;
-  vers.Identifiant = de.Identifiant;
-  vers.Libelle = de.Libelle;
-  vers.NomComplet = de.NomComplet;
-  vers.Coefficient = de.Coefficient;
-  vers.MaxHeuresJour = de.MaxHeuresJour;
-  vers.MaxHeuresHebdo = de.MaxHeuresHebdo;
-  vers.Couleur = de.Couleur;
-  vers.EstPublie = de.EstPublie;
-  vers.NonImprimable = de.NonImprimable;
-}
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, Ident, Code, Identifiant, Libelle, NomComplet, Coefficient, MaxHeuresJour,
+                  MaxHeuresHebdo, Couleur, EstPublie, NonImprimable)
 
 }  // namespace
 

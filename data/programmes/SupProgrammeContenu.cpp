@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/CopieChamps.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
@@ -64,13 +65,7 @@ namespace {
 
 // The fields the stored and the in-memory records share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-template <class De, class Vers>
-void CopierChampsCommuns(const De& de, Vers& vers) {
-  vers.Nom = de.Nom;
-  vers.Description = de.Description;
-  vers.NbSeance = de.NbSeance;
-  vers.NoOrdre = de.NoOrdre;
-}
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, Nom, Description, NbSeance, NoOrdre)
 
 }  // namespace
 

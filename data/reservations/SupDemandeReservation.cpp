@@ -6,6 +6,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -62,18 +63,8 @@ namespace {
 
 // The fields the stored and the in-memory records share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-template <class De, class Vers>
-void CopierChampsCommuns(const De& de, Vers& vers) {
-  vers.DureeDemande = de.DureeDemande;
-  vers.DomaineDemande = de.DomaineDemande;
-  vers.Effectif = de.Effectif;
-  vers.Place = de.Place;
-  vers.EtatLorsDemande = de.EtatLorsDemande;
-  vers.DateDemande = de.DateDemande;
-  vers.EtatDemande = de.EtatDemande;
-  vers.DateReponse = de.DateReponse;
-  vers.UtilisateurReponse = de.UtilisateurReponse;
-}
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, DureeDemande, DomaineDemande, Effectif, Place, EtatLorsDemande, DateDemande,
+                  EtatDemande, DateReponse, UtilisateurReponse)
 
 }  // namespace
 

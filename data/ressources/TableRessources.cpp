@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "base/temps/Grille.h"
@@ -237,51 +238,15 @@ namespace {
 // The fields the stored and the in-memory resource share, copied either way:
 // one list each, so a field added to both records is carried both ways. A
 // teacher's quotas sit apart in memory and flat in the stored record.
-template <class De, class Vers>
-void CopierChampsCommuns(const De& de, Vers& vers) {
-  vers.ident = de.ident;
-  vers.identifiant = de.identifiant;
-  vers.nom = de.nom;
-  vers.code = de.code;
-  vers.effectifSaisi = de.effectifSaisi;
-  vers.effectifCalcule = de.effectifCalcule;
-  vers.genre = de.genre;
-  vers.estPublie = de.estPublie;
-  vers.maxHeuresJour = de.maxHeuresJour;
-  vers.maxHeuresHebdo = de.maxHeuresHebdo;
-  vers.identPartition = de.identPartition;
-}
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, ident, identifiant, nom, code, effectifSaisi, effectifCalcule, genre, estPublie,
+                  maxHeuresJour, maxHeuresHebdo, identPartition)
 
-template <class De, class Vers>
-void CopierQuotites(const De& de, Vers& vers) {
-  vers.quotiteService = de.quotiteService;
-  vers.quotiteT1 = de.quotiteT1;
-  vers.quotiteT1MaxHebdo = de.quotiteT1MaxHebdo;
-  vers.quotiteT1MaxCycle = de.quotiteT1MaxCycle;
-  vers.quotiteT2 = de.quotiteT2;
-  vers.quotiteT3 = de.quotiteT3;
-  vers.nombreMoisDeTravail = de.nombreMoisDeTravail;
-  vers.quotiteMensuelle = de.quotiteMensuelle;
-  vers.modeCalculHS = de.modeCalculHS;
-}
+VT_CHAMPS_COMMUNS(CopierQuotites, quotiteService, quotiteT1, quotiteT1MaxHebdo, quotiteT1MaxCycle, quotiteT2, quotiteT3,
+                  nombreMoisDeTravail, quotiteMensuelle, modeCalculHS)
 
-template <class De, class Vers>
-void CopierChampsProfesseur(const De& de, Vers& vers) {
-  vers.motDePasse = de.motDePasse;
-  vers.email = de.email;
-  vers.nomJF = de.nomJF;
-  vers.adresse1 = de.adresse1;
-  vers.adresse2 = de.adresse2;
-  vers.codePostal = de.codePostal;
-  vers.telephoneFixe = de.telephoneFixe;
-  vers.telephonePortableIndicatif = de.telephonePortableIndicatif;
-  vers.telephonePortableNumero = de.telephonePortableNumero;
-  vers.infoNaissanceDate = de.infoNaissanceDate;
-  vers.joursParAnMaximum = de.joursParAnMaximum;
-  vers.joursParSemaineMaximum = de.joursParSemaineMaximum;
-  vers.demiJoursParSemaineMaximum = de.demiJoursParSemaineMaximum;
-  vers.avecReceptionSMS = de.avecReceptionSMS;
-}
+VT_CHAMPS_COMMUNS(CopierChampsProfesseur, motDePasse, email, nomJF, adresse1, adresse2, codePostal, telephoneFixe,
+                  telephonePortableIndicatif, telephonePortableNumero, infoNaissanceDate, joursParAnMaximum,
+                  joursParSemaineMaximum, demiJoursParSemaineMaximum, avecReceptionSMS)
 
 }  // namespace
 

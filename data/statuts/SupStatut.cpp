@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -60,19 +61,8 @@ namespace {
 
 // The fields the stored and the in-memory status share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-template <class De, class Vers>
-void CopierChampsCommuns(const De& de, Vers& vers) {
-  vers.Ident = de.Ident;
-  vers.Nom = de.Nom;
-  vers.Quotite = de.Quotite;
-  vers.T1 = de.T1;
-  vers.T2Forfait = de.T2Forfait;
-  vers.T3 = de.T3;
-  vers.Defaut = de.Defaut;
-  vers.QuotiteHebdomadaire = de.QuotiteHebdomadaire;
-  vers.MaxT1ParSemaine = de.MaxT1ParSemaine;
-  vers.MaxT1ParCycle = de.MaxT1ParCycle;
-}
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, Ident, Nom, Quotite, T1, T2Forfait, T3, Defaut, QuotiteHebdomadaire,
+                  MaxT1ParSemaine, MaxT1ParCycle)
 
 }  // namespace
 

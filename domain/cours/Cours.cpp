@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/commun/CopieChamps.h"
 #include "database/bases/NetBase.h"
 #include "database/services/ServicesNoyau.h"
 #include "data/commun/TableEntite.h"
@@ -333,27 +334,9 @@ namespace {
 
 // The fields the stored and the in-memory course share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-template <class De, class Vers>
-void CopierChampsCommuns(const De& de, Vers& vers) {
-  vers.ident = de.ident;
-  vers.parente = de.parente;
-  vers.etat = de.etat;
-  vers.domaineCours = de.domaineCours;
-  vers.domainePotentiel = de.domainePotentiel;
-  vers.coursMobile = de.coursMobile;
-  vers.compactabilite = de.compactabilite;
-  vers.fractionnement = de.fractionnement;
-  vers.place = de.place;
-  vers.duree = de.duree;
-  vers.nombreSemaines = de.nombreSemaines;
-  vers.couleur = de.couleur;
-  vers.protection = de.protection;
-  vers.effectif = de.effectif;
-  vers.dateModif = de.dateModif;
-  vers.derniereModif = de.derniereModif;
-  vers.statusExportationVerdane = de.statusExportationVerdane;
-  vers.respecterPauses = de.respecterPauses;
-}
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, ident, parente, etat, domaineCours, domainePotentiel, coursMobile,
+                  compactabilite, fractionnement, place, duree, nombreSemaines, couleur, protection, effectif,
+                  dateModif, derniereModif, statusExportationVerdane, respecterPauses)
 
 }  // namespace
 
