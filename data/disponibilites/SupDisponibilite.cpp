@@ -54,8 +54,7 @@ IPtr<IResultat> TNetDisponibilite::EnregistrementVersXi(const void* stocke, void
   IPtr<IResultat> erreur;
   d.Ident = s.Ident;
   TNetXi* proprietaire = TableProprietaire();
-  d.Article = proprietaire ? proprietaire->ConvertirIdentEnNumero(s.IdentArticle, true, 0, false, erreur, this) : 0;
-  if (!proprietaire) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentArticle}));
+  d.Article = ReferenceVersNumero(proprietaire, s.IdentArticle, erreur, this);
   if (erreur) return erreur;
   CopierChampsCommuns(s, d);
   ConvertirGrille(d);

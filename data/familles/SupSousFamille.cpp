@@ -68,7 +68,7 @@ IPtr<IResultat> TNetSousFamille::XiVersEnregistrement(const void* xi, void* stoc
   IPtr<IResultat> erreur;
   TNetXi* familles = TableFamilles();
   st.Ident = s.Ident;
-  st.IdentFamille = familles ? familles->ConvertirNumeroEnIdent(s.Famille, true, 0, false, erreur, this) : 0;
+  st.IdentFamille = ReferenceVersIdent(familles, s.Famille, erreur, this);
   st.Nom = s.Nom;
   return erreur;
 }

@@ -42,8 +42,7 @@ IPtr<IResultat> TNetLibelle::EnregistrementVersXi(const void* stocke, void* xi, 
   IPtr<IResultat> erreur;
   l.Ident = s.Ident;
   TNetXi* ressources = TableRessources();
-  l.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessource}));
+  l.Ressource = ReferenceVersNumero(ressources, s.IdentRessource, erreur, this);
   if (erreur) return erreur;
   // The length byte is bounded by the field's width.
   ChaineDepuisOctets(l.NomComplet, stocke, offsetof(TypeLibelleStocke, NomComplet), 74);
@@ -70,7 +69,7 @@ IPtr<IResultat> TNetLibelle::XiVersEnregistrement(const void* xi, void* stocke, 
   IPtr<IResultat> erreur;
   s.Ident = l.Ident;
   TNetXi* ressources = TableRessources();
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(l.Ressource, true, 0, false, erreur, this) : 0;
+  s.IdentRessource = ReferenceVersIdent(ressources, l.Ressource, erreur, this);
   s.NomComplet = l.NomComplet;
   std::memcpy(stocke, &s, sizeof s);
   return erreur;

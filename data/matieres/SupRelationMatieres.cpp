@@ -54,8 +54,8 @@ IPtr<IResultat> TNetRelationMatieres::XiVersEnregistrement(const void* xi, void*
   IPtr<IResultat> erreur;
   TNetXi* matieres = TableMatieres();
   s.Ident = r.Ident;
-  s.IdentMatiere1 = matieres ? matieres->ConvertirNumeroEnIdent(r.Matiere1, true, 0, false, erreur, this) : 0;
-  s.IdentMatiere2 = matieres ? matieres->ConvertirNumeroEnIdent(r.Matiere2, true, 0, false, erreur, this) : 0;
+  s.IdentMatiere1 = ReferenceVersIdent(matieres, r.Matiere1, erreur, this);
+  s.IdentMatiere2 = ReferenceVersIdent(matieres, r.Matiere2, erreur, this);
   return erreur;
 }
 

@@ -40,8 +40,7 @@ IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, vo
   IPtr<IResultat> erreur;
   p.Ident = s.Ident;
   TNetXi* cours = TableCours();
-  p.Cours = cours ? cours->ConvertirIdentEnNumero(s.IdentCours, true, 0, false, erreur, this) : 0;
-  if (!cours) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentCours}));
+  p.Cours = ReferenceVersNumero(cours, s.IdentCours, erreur, this);
   if (erreur) return erreur;
   if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
   std::memcpy(xi, &p, sizeof p);
@@ -55,7 +54,7 @@ IPtr<IResultat> TNetProtectionCours::XiVersEnregistrement(const void* xi, void* 
   IPtr<IResultat> erreur;
   s.Ident = p.Ident;
   TNetXi* cours = TableCours();
-  s.IdentCours = cours ? cours->ConvertirNumeroEnIdent(p.Cours, true, 0, false, erreur, this) : 0;
+  s.IdentCours = ReferenceVersIdent(cours, p.Cours, erreur, this);
   if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;

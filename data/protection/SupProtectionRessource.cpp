@@ -38,8 +38,7 @@ IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke
   p.Ident = s.Ident;
   p.Genre = s.Genre;
   TNetXi* ressources = TableRessources();
-  p.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessource}));
+  p.Ressource = ReferenceVersNumero(ressources, s.IdentRessource, erreur, this);
   if (erreur) return erreur;
   if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
   std::memcpy(xi, &p, sizeof p);
@@ -54,7 +53,7 @@ IPtr<IResultat> TNetProtectionRessource::XiVersEnregistrement(const void* xi, vo
   s.Ident = p.Ident;
   s.Genre = p.Genre;
   TNetXi* ressources = TableRessources();
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(p.Ressource, true, 0, false, erreur, this) : 0;
+  s.IdentRessource = ReferenceVersIdent(ressources, p.Ressource, erreur, this);
   if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;

@@ -75,8 +75,7 @@ IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke,
   IPtr<IResultat> erreur;
   d.Ident = s.Ident;
   TNetXi* ressources = TableDe("RESSOURCE");
-  d.Demandeur = VersNumero(ressources, s.IdentRessourceDemandeur, true, erreur, this);
-  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessourceDemandeur}));
+  d.Demandeur = ReferenceVersNumero(ressources, s.IdentRessourceDemandeur, erreur, this);
   if (!erreur) d.Typologie = VersNumero(TableDe("TYPOLOGIECOURS"), s.IdentTypologie, false, erreur, this);
   if (!erreur) d.Matiere = VersNumero(TableDe("MATIERE"), s.IdentMatiere, false, erreur, this);
   if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
@@ -96,7 +95,7 @@ IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, voi
   TypeDemandeReservationStocke s{};
   IPtr<IResultat> erreur;
   s.Ident = d.Ident;
-  s.IdentRessourceDemandeur = VersIdent(TableDe("RESSOURCE"), d.Demandeur, true, erreur, this);
+  s.IdentRessourceDemandeur = ReferenceVersIdent(TableDe("RESSOURCE"), d.Demandeur, erreur, this);
   if (!erreur) s.IdentTypologie = VersIdent(TableDe("TYPOLOGIECOURS"), d.Typologie, false, erreur, this);
   if (!erreur) s.IdentMatiere = VersIdent(TableDe("MATIERE"), d.Matiere, false, erreur, this);
   if (!erreur) s.IdentSite = VersIdent(TableDe("SITE"), d.Site, false, erreur, this);
@@ -198,8 +197,7 @@ IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const v
   IPtr<IResultat> erreur;
   d.Ident = s.Ident;
   TNetXi* demandes = TableDemandes();
-  d.Demande = VersNumero(demandes, s.IdentDemande, true, erreur, this);
-  if (!demandes) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentDemande}));
+  d.Demande = ReferenceVersNumero(demandes, s.IdentDemande, erreur, this);
   if (erreur) return erreur;
   if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, d.Administre)) return e;
   std::memcpy(xi, &d, sizeof d);
@@ -212,7 +210,7 @@ IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const v
   TypeDestinataireStocke s{};
   IPtr<IResultat> erreur;
   s.Ident = d.Ident;
-  s.IdentDemande = VersIdent(TableDemandes(), d.Demande, true, erreur, this);
+  s.IdentDemande = ReferenceVersIdent(TableDemandes(), d.Demande, erreur, this);
   if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
