@@ -1,6 +1,7 @@
 #include "data/libelles/SupLibelles.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/EcritureParCopie.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
@@ -63,16 +64,11 @@ IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
 }
 
 IPtr<IResultat> TNetLibelle::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeLibelleXi l;
-  std::memcpy(&l, xi, sizeof l);
-  TypeLibelleStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = l.Ident;
-  TNetXi* ressources = TableRessources();
-  s.IdentRessource = ReferenceVersIdent(ressources, l.Ressource, erreur, this);
-  s.NomComplet = l.NomComplet;
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeLibelleXi, TypeLibelleStocke>(xi, stocke, [this](auto& l, auto& s, auto& erreur) {
+    s.Ident = l.Ident;
+    s.IdentRessource = ReferenceVersIdent(TableRessources(), l.Ressource, erreur, this);
+    s.NomComplet = l.NomComplet;
+  });
 }
 
 bool TNetLibelle::StructureSQL(TStructureTable& t) {

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/EcritureParCopie.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupRelationParenteCours.h"
@@ -48,16 +49,12 @@ IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, vo
 }
 
 IPtr<IResultat> TNetProtectionCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeProtectionCoursXi p;
-  std::memcpy(&p, xi, sizeof p);
-  TypeProtectionCoursStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = p.Ident;
-  TNetXi* cours = TableCours();
-  s.IdentCours = ReferenceVersIdent(cours, p.Cours, erreur, this);
-  if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeProtectionCoursXi, TypeProtectionCoursStocke>(
+      xi, stocke, [this](auto& p, auto& s, auto& erreur) {
+        s.Ident = p.Ident;
+        s.IdentCours = ReferenceVersIdent(TableCours(), p.Cours, erreur, this);
+        if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
+      });
 }
 
 IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -6,6 +6,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/EcritureParCopie.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
@@ -90,19 +91,16 @@ IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke,
 }
 
 IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDemandeReservationXi d;
-  std::memcpy(&d, xi, sizeof d);
-  TypeDemandeReservationStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = d.Ident;
-  s.IdentRessourceDemandeur = ReferenceVersIdent(TableDe("RESSOURCE"), d.Demandeur, erreur, this);
-  if (!erreur) s.IdentTypologie = VersIdent(TableDe("TYPOLOGIECOURS"), d.Typologie, false, erreur, this);
-  if (!erreur) s.IdentMatiere = VersIdent(TableDe("MATIERE"), d.Matiere, false, erreur, this);
-  if (!erreur) s.IdentSite = VersIdent(TableDe("SITE"), d.Site, false, erreur, this);
-  if (!erreur) s.IdentCours = VersIdent(TableDe("COURS"), d.Cours, false, erreur, this);
-  CopierChampsCommuns(d, s);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeDemandeReservationXi, TypeDemandeReservationStocke>(
+      xi, stocke, [this](auto& d, auto& s, auto& erreur) {
+        s.Ident = d.Ident;
+        s.IdentRessourceDemandeur = ReferenceVersIdent(TableDe("RESSOURCE"), d.Demandeur, erreur, this);
+        if (!erreur) s.IdentTypologie = VersIdent(TableDe("TYPOLOGIECOURS"), d.Typologie, false, erreur, this);
+        if (!erreur) s.IdentMatiere = VersIdent(TableDe("MATIERE"), d.Matiere, false, erreur, this);
+        if (!erreur) s.IdentSite = VersIdent(TableDe("SITE"), d.Site, false, erreur, this);
+        if (!erreur) s.IdentCours = VersIdent(TableDe("COURS"), d.Cours, false, erreur, this);
+        CopierChampsCommuns(d, s);
+      });
 }
 
 bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
@@ -205,15 +203,11 @@ IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const v
 }
 
 IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDestinataireXi d;
-  std::memcpy(&d, xi, sizeof d);
-  TypeDestinataireStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = d.Ident;
-  s.IdentDemande = ReferenceVersIdent(TableDemandes(), d.Demande, erreur, this);
-  if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeDestinataireXi, TypeDestinataireStocke>(xi, stocke, [this](auto& d, auto& s, auto& erreur) {
+    s.Ident = d.Ident;
+    s.IdentDemande = ReferenceVersIdent(TableDemandes(), d.Demande, erreur, this);
+    if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
+  });
 }
 
 // ---- Verifiers -------------------------------------------------------------------------------
