@@ -116,7 +116,7 @@ IPtr<IResultat> TNetApportMatiere::XiVersEnregistrement(const void* xi, void* st
   s.GenreApport = a.GenreApport;
   TNetXi* matieres = TableDe(Base(), "MATIERE");
   TNetXi* types = TableDe(Base(), "TYPOLOGIECOURS");
-  s.IdentMatiere = matieres ? matieres->ConvertirNumeroEnIdent(a.Matiere, true, 0, false, erreur, this) : 0;
+  s.IdentMatiere = ReferenceVersIdent(matieres, a.Matiere, erreur, this);
   s.IdentType = types ? types->ConvertirNumeroEnIdent(a.Type, false, 0, true, erreur, this) : 0;
   s.IdentElement = 0;
   if (const char* nom = TableElement(a.GenreApport))

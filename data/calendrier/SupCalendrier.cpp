@@ -93,27 +93,31 @@ void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t
   }
 }
 
-IPtr<IResultat> TNetCalendrierAvant6_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& ancien = *static_cast<const TypeCalendrierAvant6_0_0*>(stocke);
-  auto& c = *static_cast<TypeCalendrierXi*>(xi);
-  c.Ident = NouvelIdent();
+namespace {
+
+// Both older layouts keep the label and the periods the same way; only the
+// sizes of their records differ.
+template <class Ancien>
+void LireCalendrierAncien(const Ancien& ancien, TypeCalendrierXi& c, uint32_t ident) {
+  c.Ident = ident;
   CopierChaine(c.Libelle, ancien.Libelle);
   for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
     c.Periodes[i] = SemainesDeDomaine(ancien.Periodes[i]);
     CopierChaine(c.LibellesPeriodes[i], ancien.LibellesPeriodes[i]);
   }
+}
+
+}  // namespace
+
+IPtr<IResultat> TNetCalendrierAvant6_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  LireCalendrierAncien(*static_cast<const TypeCalendrierAvant6_0_0*>(stocke), *static_cast<TypeCalendrierXi*>(xi),
+                       NouvelIdent());
   return nullptr;
 }
 
 IPtr<IResultat> TNetCalendrierAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& ancien = *static_cast<const TypeCalendrierAvant7_0_0*>(stocke);
-  auto& c = *static_cast<TypeCalendrierXi*>(xi);
-  c.Ident = NouvelIdent();
-  CopierChaine(c.Libelle, ancien.Libelle);
-  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
-    c.Periodes[i] = SemainesDeDomaine(ancien.Periodes[i]);
-    CopierChaine(c.LibellesPeriodes[i], ancien.LibellesPeriodes[i]);
-  }
+  LireCalendrierAncien(*static_cast<const TypeCalendrierAvant7_0_0*>(stocke), *static_cast<TypeCalendrierXi*>(xi),
+                       NouvelIdent());
   return nullptr;
 }
 

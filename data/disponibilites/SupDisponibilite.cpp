@@ -2,6 +2,7 @@
 
 #include "base/temps/Grille.h"
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -38,6 +39,14 @@ void TNetDisponibilite::ConvertirGrille(TypeDisponibiliteXi& d) const {
   if (!ConvertirPlacesAncienneGrille(d.PlaceDebut, d.PlaceFin)) d.Article = 0;
 }
 
+namespace {
+
+// The fields the stored and the in-memory records share, copied either way:
+// one list, so a field added to both records is carried in both directions.
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, Genre, PlaceDebut, PlaceFin, Domaine)
+
+}  // namespace
+
 IPtr<IResultat> TNetDisponibilite::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   TypeDisponibiliteStocke s;
   std::memcpy(&s, stocke, sizeof s);
@@ -45,13 +54,9 @@ IPtr<IResultat> TNetDisponibilite::EnregistrementVersXi(const void* stocke, void
   IPtr<IResultat> erreur;
   d.Ident = s.Ident;
   TNetXi* proprietaire = TableProprietaire();
-  d.Article = proprietaire ? proprietaire->ConvertirIdentEnNumero(s.IdentArticle, true, 0, false, erreur, this) : 0;
-  if (!proprietaire) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentArticle}));
+  d.Article = ReferenceVersNumero(proprietaire, s.IdentArticle, erreur, this);
   if (erreur) return erreur;
-  d.Genre = s.Genre;
-  d.PlaceDebut = s.PlaceDebut;
-  d.PlaceFin = s.PlaceFin;
-  d.Domaine = s.Domaine;
+  CopierChampsCommuns(s, d);
   ConvertirGrille(d);
   return nullptr;
 }
@@ -79,11 +84,8 @@ IPtr<IResultat> TNetDisponibilite::XiVersEnregistrement(const void* xi, void* st
   IPtr<IResultat> erreur;
   s.Ident = d.Ident;
   TNetXi* proprietaire = TableProprietaire();
-  s.IdentArticle = proprietaire ? proprietaire->ConvertirNumeroEnIdent(d.Article, true, 0, false, erreur, this) : 0;
-  s.Genre = d.Genre;
-  s.PlaceDebut = d.PlaceDebut;
-  s.PlaceFin = d.PlaceFin;
-  s.Domaine = d.Domaine;
+  s.IdentArticle = ReferenceVersIdent(proprietaire, d.Article, erreur, this);
+  CopierChampsCommuns(d, s);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }

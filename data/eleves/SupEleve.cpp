@@ -6,6 +6,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/ParcoursFiltre.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/lieux/SupLieu.h"
 #include "data/lieux/SupModaliteAdmission.h"
@@ -57,17 +58,13 @@ void Chaine(TypeChaineCourte<N>& cible, const uint8_t* o, uint32_t taille, uint1
 // `champs` fields of that index, in its order.
 template <class F>
 TCardinalDynArray Plage(int32_t k, const TypeEleveXi& cle, F&& garder) {
-  TCardinalDynArray numeros;
-  if (!XiEleve) return numeros;
-  TOldXi& objet = ObjetXi(XiEleve);
-  TIndexXi* index = objet.Index(k);
-  TypeEleveXi e;
-  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
-    const uint32_t numero = XiLireRang(XiEleve, k, rang, &e);
-    if (numero == 0 || !garder(e)) break;
-    numeros.push_back(numero);
-  }
-  return numeros;
+  return PlageDeCle(XiEleve, k, cle, std::forward<F>(garder));
+}
+
+// The students, in the order of index k, for which `garder` holds.
+template <class F>
+TCardinalDynArray Filtre(int32_t k, F&& garder) {
+  return NumerosFiltres<TypeEleveXi>(XiEleve, k, std::forward<F>(garder));
 }
 
 uint32_t Rendre(TCardinalDynArray& cible, TCardinalDynArray source) {
@@ -456,16 +453,8 @@ void ListeDesEleves(TCardinalDynArray& eleves) {
 }
 
 uint32_t ElevesDeCivilite(uint32_t civilite, TCardinalDynArray& eleves) {
-  TCardinalDynArray liste;
-  if (XiEleve) {
-    TypeEleveXi e;
-    const uint32_t nombre = XiNombre(XiEleve);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-      const uint32_t n = XiLireRang(XiEleve, IndexEleveNomPrenomDate, rang, &e);
-      if (n != 0 && e.Civilite == civilite) liste.push_back(n);
-    }
-  }
-  return Rendre(eleves, std::move(liste));
+  return Rendre(eleves,
+                Filtre(IndexEleveNomPrenomDate, [&](const TypeEleveXi& e) { return e.Civilite == civilite; }));
 }
 
 uint32_t ElevesNesAuLieu(uint32_t lieu, TCardinalDynArray& eleves) {
@@ -477,16 +466,7 @@ uint32_t ElevesNesAuLieu(uint32_t lieu, TCardinalDynArray& eleves) {
 // Every student born in the country, whether or not a birth place is known:
 // the walk that the screens offer beside it filters the same way.
 uint32_t ElevesNesDansLePays(uint32_t pays, TCardinalDynArray& eleves) {
-  TCardinalDynArray liste;
-  if (XiEleve) {
-    TypeEleveXi e;
-    const uint32_t nombre = XiNombre(XiEleve);
-    for (uint32_t rang = 1; rang <= nombre; ++rang) {
-      const uint32_t n = XiLireRang(XiEleve, IndexEleveNaissance, rang, &e);
-      if (n != 0 && e.NaissancePays == pays) liste.push_back(n);
-    }
-  }
-  return Rendre(eleves, std::move(liste));
+  return Rendre(eleves, Filtre(IndexEleveNaissance, [&](const TypeEleveXi& e) { return e.NaissancePays == pays; }));
 }
 
 uint32_t ElevesDuLieu(uint32_t lieu, TCardinalDynArray& eleves) {
@@ -524,26 +504,16 @@ bool ParcourirElevesSelonIndex(int32_t index, const TypeRoutineParcours& routine
 
 bool ParcourirElevesParNomPrenom(const std::string& nom, const std::string& prenom, const TypeRoutineParcours& routine,
                                  void* donnees) {
-  TCardinalDynArray liste;
-  TypeEleveXi e;
   const TypeChaineCourte25 n = TypeChaineCourte25::De(nom), p = TypeChaineCourte25::De(prenom);
-  if (XiEleve)
-    for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang) {
-      const uint32_t numero = XiLireRang(XiEleve, 1, rang, &e);
-      if (numero != 0 && Egal(e.Nom, n) && Egal(e.Prenom, p)) liste.push_back(numero);
-    }
-  return ParcourirListe(liste, routine, donnees);
+  return ParcourirListe(Filtre(1, [&](const TypeEleveXi& e) { return Egal(e.Nom, n) && Egal(e.Prenom, p); }), routine,
+                        donnees);
 }
 
 bool ParcourirElevesNesLe(const std::string& nom, double date, const TypeRoutineParcours& routine, void* donnees) {
   TCardinalDynArray liste;
-  if (date != 0 && XiEleve) {
-    TypeEleveXi e;
+  if (date != 0) {
     const TypeChaineCourte25 n = TypeChaineCourte25::De(nom);
-    for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang) {
-      const uint32_t numero = XiLireRang(XiEleve, 1, rang, &e);
-      if (numero != 0 && Egal(e.Nom, n) && e.NaissanceDate == date) liste.push_back(numero);
-    }
+    liste = Filtre(1, [&](const TypeEleveXi& e) { return Egal(e.Nom, n) && e.NaissanceDate == date; });
   }
   return ParcourirListe(liste, routine, donnees);
 }
@@ -634,15 +604,7 @@ std::string Champ(TypeChaineCourte<N> TypeEleveXi::*champ) {
 
 template <class F>
 bool ParcourirFiltre(F&& garder, const TypeRoutineParcours& routine, void* donnees) {
-  TCardinalDynArray liste;
-  if (XiEleve) {
-    TypeEleveXi e;
-    for (uint32_t rang = 1; rang <= XiNombre(XiEleve); ++rang) {
-      const uint32_t numero = XiLireRang(XiEleve, 1, rang, &e);
-      if (numero != 0 && garder(e)) liste.push_back(numero);
-    }
-  }
-  return ParcourirListe(liste, routine, donnees);
+  return ParcourirListe(Filtre(1, std::forward<F>(garder)), routine, donnees);
 }
 }  // namespace
 

@@ -103,8 +103,8 @@ IPtr<IResultat> TNetRelationRessourceEleve::XiVersEnregistrement(const void* xi,
   TNetXi* eleves = TableDe("ELEVE");
   s.Ident = a.Ident;
   s.Genre = a.Genre;
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(a.Ressource, true, 0, false, erreur, this) : 0;
-  s.IdentEleve = eleves ? eleves->ConvertirNumeroEnIdent(a.Eleve, true, 0, false, erreur, this) : 0;
+  s.IdentRessource = ReferenceVersIdent(ressources, a.Ressource, erreur, this);
+  s.IdentEleve = ReferenceVersIdent(eleves, a.Eleve, erreur, this);
   return erreur;
 }
 

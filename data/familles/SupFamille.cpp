@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/product/SupNetBase.h"
 #include "base/parametres/ParametresConfiguration.h"
+#include "data/commun/ParcoursFiltre.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/familles/SupRelationFamille.h"
@@ -267,13 +268,9 @@ uint32_t CompterFamillesDuGenre(TypeGenreFamilles genre) {
 uint32_t FamillesDuGenre(TypeGenreFamilles genre, TArrayOfNumero* familles) {
   if (!familles) return 0;
   familles->Vider();
-  if (!XiFamille) return 0;
-  TypeFamilleXi f;
-  const uint32_t nombre = XiNombre(XiFamille);
-  for (uint32_t rang = 1; rang <= nombre; ++rang) {
-    const uint32_t numero = XiLireRang(XiFamille, 0, rang, &f);
-    if (numero != 0 && f.Genres.Contient(genre)) familles->Ajouter(numero);
-  }
+  for (uint32_t numero :
+       NumerosFiltres<TypeFamilleXi>(XiFamille, 0, [&](const TypeFamilleXi& f) { return f.Genres.Contient(genre); }))
+    familles->Ajouter(numero);
   return uint32_t(familles->GetNombreElements());
 }
 

@@ -128,8 +128,8 @@ IPtr<IResultat> TNetRelationFamille::XiVersEnregistrement(const void* xi, void* 
   TNetXi* familles = TableDe("FAMILLE");
   TNetXi* sousFamilles = TableDe("SOUSFAMILLE");
   TNetXi* elements = TableElements(r.Genre);
-  s.IdentFamille = familles ? familles->ConvertirNumeroEnIdent(r.Famille, true, 0, false, erreur, this) : 0;
-  s.IdentSousFamille = sousFamilles ? sousFamilles->ConvertirNumeroEnIdent(r.SousFamille, true, 0, false, erreur, this) : 0;
+  s.IdentFamille = ReferenceVersIdent(familles, r.Famille, erreur, this);
+  s.IdentSousFamille = ReferenceVersIdent(sousFamilles, r.SousFamille, erreur, this);
   s.IdentElement = elements ? elements->ConvertirNumeroEnIdent(r.Element, true, 0, false, erreur, this) : r.Element;
   return erreur;
 }

@@ -26,18 +26,10 @@ TNetXi* TableSousFamilles() {
 
 // The sub-families of a family in name order (index 3 from the family).
 TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
-  TCardinalDynArray numeros;
-  if (!XiSousFamille) return numeros;
-  TypeSousFamilleXi cle{}, s{};
+  TypeSousFamilleXi cle{};
   cle.Famille = famille;
-  TOldXi& objet = ObjetXi(XiSousFamille);
-  TIndexXi* index = objet.Index(IndexSousFamilleNom);
-  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
-    const uint32_t numero = XiLireRang(XiSousFamille, IndexSousFamilleNom, rang, &s);
-    if (numero == 0 || s.Famille != famille) break;
-    numeros.push_back(numero);
-  }
-  return numeros;
+  return PlageDeCle(XiSousFamille, IndexSousFamilleNom, cle,
+                    [&](const TypeSousFamilleXi& s) { return s.Famille == famille; });
 }
 }  // namespace
 
@@ -76,7 +68,7 @@ IPtr<IResultat> TNetSousFamille::XiVersEnregistrement(const void* xi, void* stoc
   IPtr<IResultat> erreur;
   TNetXi* familles = TableFamilles();
   st.Ident = s.Ident;
-  st.IdentFamille = familles ? familles->ConvertirNumeroEnIdent(s.Famille, true, 0, false, erreur, this) : 0;
+  st.IdentFamille = ReferenceVersIdent(familles, s.Famille, erreur, this);
   st.Nom = s.Nom;
   return erreur;
 }

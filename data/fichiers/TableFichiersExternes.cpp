@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/product/SupNetBase.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/NetBaseTrans.h"
@@ -179,25 +180,25 @@ void TNetFichierExterne::DeclarerIndex() {
                        {&f.CheminRelatif, sizeof(TypeChaineCourte255), ComparerChainesCourtesSansCasse}});
 }
 
+namespace {
+
+// The stored and the in-memory records hold the same fields: one list for
+// both directions.
+VT_CHAMPS_COMMUNS(CopierChamps, Ident, Genre, CheminRelatif, Taille, Checksum)
+
+}  // namespace
+
 IPtr<IResultat> TNetFichierExterne::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& s = *static_cast<const TypeFichierExterneStocke*>(stocke);
   auto& f = *static_cast<TypeFichierExterneXi*>(xi);
-  f.Ident = s.Ident;
-  f.Genre = s.Genre;
-  f.CheminRelatif = s.CheminRelatif;
-  f.Taille = s.Taille;
-  f.Checksum = s.Checksum;
+  CopierChamps(s, f);
   return nullptr;
 }
 
 IPtr<IResultat> TNetFichierExterne::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
   const auto& f = *static_cast<const TypeFichierExterneXi*>(xi);
   auto& s = *static_cast<TypeFichierExterneStocke*>(stocke);
-  s.Ident = f.Ident;
-  s.Genre = f.Genre;
-  s.CheminRelatif = f.CheminRelatif;
-  s.Taille = f.Taille;
-  s.Checksum = f.Checksum;
+  CopierChamps(f, s);
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "data/libelles/SupLibelles.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/EcritureParCopie.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
@@ -42,8 +43,7 @@ IPtr<IResultat> TNetLibelle::EnregistrementVersXi(const void* stocke, void* xi, 
   IPtr<IResultat> erreur;
   l.Ident = s.Ident;
   TNetXi* ressources = TableRessources();
-  l.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessource}));
+  l.Ressource = ReferenceVersNumero(ressources, s.IdentRessource, erreur, this);
   if (erreur) return erreur;
   // The length byte is bounded by the field's width.
   ChaineDepuisOctets(l.NomComplet, stocke, offsetof(TypeLibelleStocke, NomComplet), 74);
@@ -64,16 +64,11 @@ IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
 }
 
 IPtr<IResultat> TNetLibelle::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeLibelleXi l;
-  std::memcpy(&l, xi, sizeof l);
-  TypeLibelleStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = l.Ident;
-  TNetXi* ressources = TableRessources();
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(l.Ressource, true, 0, false, erreur, this) : 0;
-  s.NomComplet = l.NomComplet;
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeLibelleXi, TypeLibelleStocke>(xi, stocke, [this](auto& l, auto& s, auto& erreur) {
+    s.Ident = l.Ident;
+    s.IdentRessource = ReferenceVersIdent(TableRessources(), l.Ressource, erreur, this);
+    s.NomComplet = l.NomComplet;
+  });
 }
 
 bool TNetLibelle::StructureSQL(TStructureTable& t) {

@@ -2,6 +2,7 @@
 
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -78,20 +79,19 @@ void TNetMatiere::CompleterConversion(TypeMatiereXi& m, uint8_t genre) {
   }
 }
 
+namespace {
+
+// The fields the stored and the in-memory subject share, copied either way:
+// one list, so a field added to both records is carried in both directions.
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, Ident, Code, Identifiant, Libelle, NomComplet, Coefficient, MaxHeuresJour,
+                  MaxHeuresHebdo, Couleur, EstPublie, NonImprimable)
+
+}  // namespace
+
 IPtr<IResultat> TNetMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   const auto& s = *static_cast<const TypeMatiereStocke*>(stocke);
   auto& m = *static_cast<TypeMatiereXi*>(xi);
-  m.Ident = s.Ident;
-  m.Code = s.Code;
-  m.Identifiant = s.Identifiant;
-  m.Libelle = s.Libelle;
-  m.NomComplet = s.NomComplet;
-  m.Coefficient = s.Coefficient;
-  m.MaxHeuresJour = s.MaxHeuresJour;
-  m.MaxHeuresHebdo = s.MaxHeuresHebdo;
-  m.Couleur = s.Couleur;
-  m.EstPublie = s.EstPublie;
-  m.NonImprimable = s.NonImprimable;
+  CopierChampsCommuns(s, m);
   m.Proprietaire.AffecterNomProtege(s.Proprietaire);
   CompleterConversion(m, genre);
   return nullptr;
@@ -100,17 +100,7 @@ IPtr<IResultat> TNetMatiere::EnregistrementVersXi(const void* stocke, void* xi, 
 IPtr<IResultat> TNetMatiere::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
   const auto& m = *static_cast<const TypeMatiereXi*>(xi);
   auto& s = *static_cast<TypeMatiereStocke*>(stocke);
-  s.Ident = m.Ident;
-  s.Code = m.Code;
-  s.Identifiant = m.Identifiant;
-  s.Libelle = m.Libelle;
-  s.NomComplet = m.NomComplet;
-  s.Couleur = m.Couleur;
-  s.Coefficient = m.Coefficient;
-  s.MaxHeuresJour = m.MaxHeuresJour;
-  s.MaxHeuresHebdo = m.MaxHeuresHebdo;
-  s.EstPublie = m.EstPublie;
-  s.NonImprimable = m.NonImprimable;
+  CopierChampsCommuns(m, s);
   s.Proprietaire = m.Proprietaire.NomProtege();
   return nullptr;
 }

@@ -54,8 +54,8 @@ IPtr<IResultat> TNetRelationMatieres::XiVersEnregistrement(const void* xi, void*
   IPtr<IResultat> erreur;
   TNetXi* matieres = TableMatieres();
   s.Ident = r.Ident;
-  s.IdentMatiere1 = matieres ? matieres->ConvertirNumeroEnIdent(r.Matiere1, true, 0, false, erreur, this) : 0;
-  s.IdentMatiere2 = matieres ? matieres->ConvertirNumeroEnIdent(r.Matiere2, true, 0, false, erreur, this) : 0;
+  s.IdentMatiere1 = ReferenceVersIdent(matieres, r.Matiere1, erreur, this);
+  s.IdentMatiere2 = ReferenceVersIdent(matieres, r.Matiere2, erreur, this);
   return erreur;
 }
 
@@ -126,17 +126,10 @@ bool MatieresIncompatibles(uint32_t a, uint32_t b) {
 }
 
 uint32_t ListerIncompatibilitesDeMatiere(uint32_t a, TCardinalDynArray& numeros) {
-  numeros.clear();
-  if (!XiRelationMatieres) return 0;
-  TypeRelationMatieresXi cle{}, r{};
+  TypeRelationMatieresXi cle{};
   cle.Matiere1 = a;
-  TOldXi& objet = ObjetXi(XiRelationMatieres);
-  TIndexXi* index = objet.Index(IndexRelationMatiere1);
-  for (uint32_t rang = index->RangCle(&cle, 0); rang >= 1 && rang <= objet.Nombre(); ++rang) {
-    const uint32_t numero = XiLireRang(XiRelationMatieres, IndexRelationMatiere1, rang, &r);
-    if (numero == 0 || r.Matiere1 != a) break;
-    numeros.push_back(numero);
-  }
+  numeros = PlageDeCle(XiRelationMatieres, IndexRelationMatiere1, cle,
+                       [&](const TypeRelationMatieresXi& r) { return r.Matiere1 == a; });
   return uint32_t(numeros.size());
 }
 

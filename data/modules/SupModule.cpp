@@ -150,8 +150,8 @@ IPtr<IResultat> TNetRelationCursusModule::XiVersEnregistrement(const void* xi, v
   TNetXi* cursus = TableDe(Base(), "CURSUS");
   TNetXi* modules = TableDe(Base(), "MODULE");
   s.Ident = r.Ident;
-  s.IdentCursus = cursus ? cursus->ConvertirNumeroEnIdent(r.Cursus, true, 0, false, erreur, this) : 0;
-  s.IdentModule = modules ? modules->ConvertirNumeroEnIdent(r.Module, true, 0, false, erreur, this) : 0;
+  s.IdentCursus = ReferenceVersIdent(cursus, r.Cursus, erreur, this);
+  s.IdentModule = ReferenceVersIdent(modules, r.Module, erreur, this);
   return erreur;
 }
 
@@ -234,8 +234,8 @@ IPtr<IResultat> TNetRelationApportPeriode::XiVersEnregistrement(const void* xi, 
   TNetXi* apports = TableDe(Base(), "APPORTMATIERE");
   TNetXi* calendriers = TableDe(Base(), "CALENDRIER");
   s.Ident = r.Ident;
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(r.Ressource, true, 0, false, erreur, this) : 0;
-  s.IdentApportMatiere = apports ? apports->ConvertirNumeroEnIdent(r.Apport, true, 0, false, erreur, this) : 0;
+  s.IdentRessource = ReferenceVersIdent(ressources, r.Ressource, erreur, this);
+  s.IdentApportMatiere = ReferenceVersIdent(apports, r.Apport, erreur, this);
   s.IdentCalendrier = calendriers ? calendriers->ConvertirNumeroEnIdent(r.Calendrier, false, 0, true, erreur, this) : 0;
   s.IdentPeriode = s.IdentCalendrier ? r.Periode : 0;
   s.EstCoche = r.EstCoche;

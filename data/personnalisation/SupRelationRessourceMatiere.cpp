@@ -81,8 +81,8 @@ IPtr<IResultat> TNetRelationRessourceMatiere::XiVersEnregistrement(const void* x
   TNetXi* matieres = TableDe("MATIERE");
   s.Ident = l.Ident;
   s.Genre = l.Genre;
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(l.Ressource, true, 0, false, erreur, this) : 0;
-  s.IdentMatiere = matieres ? matieres->ConvertirNumeroEnIdent(l.Matiere, true, 0, false, erreur, this) : 0;
+  s.IdentRessource = ReferenceVersIdent(ressources, l.Ressource, erreur, this);
+  s.IdentMatiere = ReferenceVersIdent(matieres, l.Matiere, erreur, this);
   s.IdentMatierePerso = matieres ? matieres->ConvertirNumeroEnIdent(l.MatierePerso, false, 0, false, erreur, this) : 0;
   return erreur;
 }

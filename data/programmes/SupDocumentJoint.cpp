@@ -64,8 +64,8 @@ IPtr<IResultat> TNetDocumentJoint::XiVersEnregistrement(const void* xi, void* st
   TNetXi* ressources = TableDe(Base(), "RESSOURCE");
   TNetXi* fichiers = TableDe(Base(), "FICHIEREXTERNE");
   s.Ident = d.Ident;
-  s.IdentProfesseur = ressources ? ressources->ConvertirNumeroEnIdent(d.Professeur, true, 0, false, erreur, this) : 0;
-  s.IdentFichierExterne = fichiers ? fichiers->ConvertirNumeroEnIdent(d.FichierExterne, true, 0, false, erreur, this) : 0;
+  s.IdentProfesseur = ReferenceVersIdent(ressources, d.Professeur, erreur, this);
+  s.IdentFichierExterne = ReferenceVersIdent(fichiers, d.FichierExterne, erreur, this);
   s.PathOriginalSurClient = d.PathOriginalSurClient;
   return erreur;
 }
@@ -126,8 +126,8 @@ IPtr<IResultat> TNetRelationDocumentJoint::XiVersEnregistrement(const void* xi, 
   TNetXi* contenus = TableDe(Base(), "CTN");
   TNetXi* documents = TableDe(Base(), "DOJ");
   s.Ident = r.Ident;
-  s.IdentProgrammeContenu = contenus ? contenus->ConvertirNumeroEnIdent(r.Contenu, true, 0, false, erreur, this) : 0;
-  s.IdentDocumentJoint = documents ? documents->ConvertirNumeroEnIdent(r.Document, true, 0, false, erreur, this) : 0;
+  s.IdentProgrammeContenu = ReferenceVersIdent(contenus, r.Contenu, erreur, this);
+  s.IdentDocumentJoint = ReferenceVersIdent(documents, r.Document, erreur, this);
   return erreur;
 }
 

@@ -69,7 +69,7 @@ IPtr<IResultat> TNetProgramme::XiVersEnregistrement(const void* xi, void* stocke
   s.EstDeploye = p.EstDeploye;
   TNetXi* ressources = TableDe(this, "RESSOURCE");
   TNetXi* matieres = TableDe(this, "MATIERE");
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(p.Ressource, true, 0, false, erreur, this) : 0;
+  s.IdentRessource = ReferenceVersIdent(ressources, p.Ressource, erreur, this);
   s.IdentMatiere = matieres && p.Matiere ? matieres->ConvertirNumeroEnIdent(p.Matiere, false, 0, false, erreur, this) : 0;
   return erreur;
 }
@@ -134,8 +134,8 @@ IPtr<IResultat> TNetRelationProgrammeRessource::XiVersEnregistrement(const void*
   TNetXi* programmes = TableDe(this, "PRO");
   TNetXi* ressources = TableDe(this, "RESSOURCE");
   s.Ident = r.Ident;
-  s.IdentProgramme = programmes ? programmes->ConvertirNumeroEnIdent(r.Programme, true, 0, false, erreur, this) : 0;
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(r.Ressource, true, 0, false, erreur, this) : 0;
+  s.IdentProgramme = ReferenceVersIdent(programmes, r.Programme, erreur, this);
+  s.IdentRessource = ReferenceVersIdent(ressources, r.Ressource, erreur, this);
   return erreur;
 }
 

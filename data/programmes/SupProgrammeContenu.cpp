@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/CopieChamps.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
@@ -60,6 +61,14 @@ void TNetProgrammeContenu::DeclarerIndex() {
                       {TypeChampIndex{&c.Programme, 4, ComparerCardinal}, TypeChampIndex{&c.NoOrdre, 4, ComparerCardinal}});
 }
 
+namespace {
+
+// The fields the stored and the in-memory records share, copied either way:
+// one list, so a field added to both records is carried in both directions.
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, Nom, Description, NbSeance, NoOrdre)
+
+}  // namespace
+
 IPtr<IResultat> TNetProgrammeContenu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& s = *static_cast<const TypeProgrammeContenuStocke*>(stocke);
   auto& c = *static_cast<TypeProgrammeContenuXi*>(xi);
@@ -67,10 +76,7 @@ IPtr<IResultat> TNetProgrammeContenu::EnregistrementVersXi(const void* stocke, v
   TNetXi* programmes = TableProgrammes(this);
   c.Ident = s.Ident;
   c.Programme = programmes ? programmes->ConvertirIdentEnNumero(s.IdentProgramme, true, 0, false, erreur, this) : 0;
-  c.Nom = s.Nom;
-  c.Description = s.Description;
-  c.NbSeance = s.NbSeance;
-  c.NoOrdre = s.NoOrdre;
+  CopierChampsCommuns(s, c);
   return erreur;
 }
 
@@ -80,11 +86,8 @@ IPtr<IResultat> TNetProgrammeContenu::XiVersEnregistrement(const void* xi, void*
   IPtr<IResultat> erreur;
   TNetXi* programmes = TableProgrammes(this);
   s.Ident = c.Ident;
-  s.IdentProgramme = programmes ? programmes->ConvertirNumeroEnIdent(c.Programme, true, 0, false, erreur, this) : 0;
-  s.Nom = c.Nom;
-  s.Description = c.Description;
-  s.NbSeance = c.NbSeance;
-  s.NoOrdre = c.NoOrdre;
+  s.IdentProgramme = ReferenceVersIdent(programmes, c.Programme, erreur, this);
+  CopierChampsCommuns(c, s);
   return erreur;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/EcritureParCopie.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupRelationParenteCours.h"
@@ -40,8 +41,7 @@ IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, vo
   IPtr<IResultat> erreur;
   p.Ident = s.Ident;
   TNetXi* cours = TableCours();
-  p.Cours = cours ? cours->ConvertirIdentEnNumero(s.IdentCours, true, 0, false, erreur, this) : 0;
-  if (!cours) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentCours}));
+  p.Cours = ReferenceVersNumero(cours, s.IdentCours, erreur, this);
   if (erreur) return erreur;
   if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
   std::memcpy(xi, &p, sizeof p);
@@ -49,16 +49,12 @@ IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, vo
 }
 
 IPtr<IResultat> TNetProtectionCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeProtectionCoursXi p;
-  std::memcpy(&p, xi, sizeof p);
-  TypeProtectionCoursStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = p.Ident;
-  TNetXi* cours = TableCours();
-  s.IdentCours = cours ? cours->ConvertirNumeroEnIdent(p.Cours, true, 0, false, erreur, this) : 0;
-  if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeProtectionCoursXi, TypeProtectionCoursStocke>(
+      xi, stocke, [this](auto& p, auto& s, auto& erreur) {
+        s.Ident = p.Ident;
+        s.IdentCours = ReferenceVersIdent(TableCours(), p.Cours, erreur, this);
+        if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
+      });
 }
 
 IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -4,6 +4,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/EcritureParCopie.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/protection/AccesProtege.h"
 #include "data/ressources/TableRessources.h"
@@ -38,8 +39,7 @@ IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke
   p.Ident = s.Ident;
   p.Genre = s.Genre;
   TNetXi* ressources = TableRessources();
-  p.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessource}));
+  p.Ressource = ReferenceVersNumero(ressources, s.IdentRessource, erreur, this);
   if (erreur) return erreur;
   if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
   std::memcpy(xi, &p, sizeof p);
@@ -47,17 +47,13 @@ IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke
 }
 
 IPtr<IResultat> TNetProtectionRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeProtectionRessourceXi p;
-  std::memcpy(&p, xi, sizeof p);
-  TypeProtectionRessourceStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = p.Ident;
-  s.Genre = p.Genre;
-  TNetXi* ressources = TableRessources();
-  s.IdentRessource = ressources ? ressources->ConvertirNumeroEnIdent(p.Ressource, true, 0, false, erreur, this) : 0;
-  if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeProtectionRessourceXi, TypeProtectionRessourceStocke>(
+      xi, stocke, [this](auto& p, auto& s, auto& erreur) {
+        s.Ident = p.Ident;
+        s.Genre = p.Genre;
+        s.IdentRessource = ReferenceVersIdent(TableRessources(), p.Ressource, erreur, this);
+        if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
+      });
 }
 
 IPtr<IResultat> TNetProtectionRessourceAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -6,6 +6,8 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/EcritureParCopie.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -58,6 +60,15 @@ void TNetDemandeReservation::Vider() {
   AjouterVerification(Nouveau<TVerificateurCoursDeDemandeReservation>());
 }
 
+namespace {
+
+// The fields the stored and the in-memory records share, copied either way:
+// one list, so a field added to both records is carried in both directions.
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, DureeDemande, DomaineDemande, Effectif, Place, EtatLorsDemande, DateDemande,
+                  EtatDemande, DateReponse, UtilisateurReponse)
+
+}  // namespace
+
 IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   TypeDemandeReservationStocke s;
   std::memcpy(&s, stocke, sizeof s);
@@ -65,22 +76,13 @@ IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke,
   IPtr<IResultat> erreur;
   d.Ident = s.Ident;
   TNetXi* ressources = TableDe("RESSOURCE");
-  d.Demandeur = VersNumero(ressources, s.IdentRessourceDemandeur, true, erreur, this);
-  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentRessourceDemandeur}));
+  d.Demandeur = ReferenceVersNumero(ressources, s.IdentRessourceDemandeur, erreur, this);
   if (!erreur) d.Typologie = VersNumero(TableDe("TYPOLOGIECOURS"), s.IdentTypologie, false, erreur, this);
   if (!erreur) d.Matiere = VersNumero(TableDe("MATIERE"), s.IdentMatiere, false, erreur, this);
   if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
   if (!erreur) d.Cours = VersNumero(TableDe("COURS"), s.IdentCours, false, erreur, this);
   if (erreur) return erreur;
-  d.DureeDemande = s.DureeDemande;
-  d.DomaineDemande = s.DomaineDemande;
-  d.Effectif = s.Effectif;
-  d.Place = s.Place;
-  d.EtatLorsDemande = s.EtatLorsDemande;
-  d.DateDemande = s.DateDemande;
-  d.EtatDemande = s.EtatDemande;
-  d.DateReponse = s.DateReponse;
-  d.UtilisateurReponse = s.UtilisateurReponse;
+  CopierChampsCommuns(s, d);
   // Every request read belongs to the extraction shown.
   if (genre == 0) d.Extrait = 1;
   if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) AdapterDemandeALaGrille(d);
@@ -89,27 +91,16 @@ IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke,
 }
 
 IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDemandeReservationXi d;
-  std::memcpy(&d, xi, sizeof d);
-  TypeDemandeReservationStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = d.Ident;
-  s.IdentRessourceDemandeur = VersIdent(TableDe("RESSOURCE"), d.Demandeur, true, erreur, this);
-  if (!erreur) s.IdentTypologie = VersIdent(TableDe("TYPOLOGIECOURS"), d.Typologie, false, erreur, this);
-  if (!erreur) s.IdentMatiere = VersIdent(TableDe("MATIERE"), d.Matiere, false, erreur, this);
-  if (!erreur) s.IdentSite = VersIdent(TableDe("SITE"), d.Site, false, erreur, this);
-  if (!erreur) s.IdentCours = VersIdent(TableDe("COURS"), d.Cours, false, erreur, this);
-  s.DureeDemande = d.DureeDemande;
-  s.DomaineDemande = d.DomaineDemande;
-  s.Effectif = d.Effectif;
-  s.Place = d.Place;
-  s.EtatLorsDemande = d.EtatLorsDemande;
-  s.DateDemande = d.DateDemande;
-  s.EtatDemande = d.EtatDemande;
-  s.DateReponse = d.DateReponse;
-  s.UtilisateurReponse = d.UtilisateurReponse;
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeDemandeReservationXi, TypeDemandeReservationStocke>(
+      xi, stocke, [this](auto& d, auto& s, auto& erreur) {
+        s.Ident = d.Ident;
+        s.IdentRessourceDemandeur = ReferenceVersIdent(TableDe("RESSOURCE"), d.Demandeur, erreur, this);
+        if (!erreur) s.IdentTypologie = VersIdent(TableDe("TYPOLOGIECOURS"), d.Typologie, false, erreur, this);
+        if (!erreur) s.IdentMatiere = VersIdent(TableDe("MATIERE"), d.Matiere, false, erreur, this);
+        if (!erreur) s.IdentSite = VersIdent(TableDe("SITE"), d.Site, false, erreur, this);
+        if (!erreur) s.IdentCours = VersIdent(TableDe("COURS"), d.Cours, false, erreur, this);
+        CopierChampsCommuns(d, s);
+      });
 }
 
 bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
@@ -204,8 +195,7 @@ IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const v
   IPtr<IResultat> erreur;
   d.Ident = s.Ident;
   TNetXi* demandes = TableDemandes();
-  d.Demande = VersNumero(demandes, s.IdentDemande, true, erreur, this);
-  if (!demandes) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentDemande}));
+  d.Demande = ReferenceVersNumero(demandes, s.IdentDemande, erreur, this);
   if (erreur) return erreur;
   if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, d.Administre)) return e;
   std::memcpy(xi, &d, sizeof d);
@@ -213,15 +203,11 @@ IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const v
 }
 
 IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  TypeDestinataireXi d;
-  std::memcpy(&d, xi, sizeof d);
-  TypeDestinataireStocke s{};
-  IPtr<IResultat> erreur;
-  s.Ident = d.Ident;
-  s.IdentDemande = VersIdent(TableDemandes(), d.Demande, true, erreur, this);
-  if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return EcrireParCopie<TypeDestinataireXi, TypeDestinataireStocke>(xi, stocke, [this](auto& d, auto& s, auto& erreur) {
+    s.Ident = d.Ident;
+    s.IdentDemande = ReferenceVersIdent(TableDemandes(), d.Demande, erreur, this);
+    if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
+  });
 }
 
 // ---- Verifiers -------------------------------------------------------------------------------

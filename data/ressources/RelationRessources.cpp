@@ -165,8 +165,8 @@ IPtr<IResultat> TNetRelationRessources::XiVersEnregistrement(const void* xi, voi
   IPtr<IResultat> erreur;
   s.ident = r.ident;
   TNetXi* ressources = TableDeLaBase(Base(), "RESSOURCE");
-  s.identRessource1 = ressources ? ressources->ConvertirNumeroEnIdent(r.ressource1, true, 0, false, erreur, this) : 0;
-  s.identRessource2 = ressources ? ressources->ConvertirNumeroEnIdent(r.ressource2, true, 0, false, erreur, this) : 0;
+  s.identRessource1 = ReferenceVersIdent(ressources, r.ressource1, erreur, this);
+  s.identRessource2 = ReferenceVersIdent(ressources, r.ressource2, erreur, this);
   s.obligatoire = r.obligatoire;
   return erreur;
 }

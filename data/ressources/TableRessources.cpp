@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "base/temps/Grille.h"
@@ -232,49 +233,35 @@ void TNetRessource::AjusterSiConversionGrille(TypeRessourceXi& r) {
   AjusterLimitesSelonGrille(r, grille);
 }
 
+namespace {
+
+// The fields the stored and the in-memory resource share, copied either way:
+// one list each, so a field added to both records is carried both ways. A
+// teacher's quotas sit apart in memory and flat in the stored record.
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, ident, identifiant, nom, code, effectifSaisi, effectifCalcule, genre, estPublie,
+                  maxHeuresJour, maxHeuresHebdo, identPartition)
+
+VT_CHAMPS_COMMUNS(CopierQuotites, quotiteService, quotiteT1, quotiteT1MaxHebdo, quotiteT1MaxCycle, quotiteT2, quotiteT3,
+                  nombreMoisDeTravail, quotiteMensuelle, modeCalculHS)
+
+VT_CHAMPS_COMMUNS(CopierChampsProfesseur, motDePasse, email, nomJF, adresse1, adresse2, codePostal, telephoneFixe,
+                  telephonePortableIndicatif, telephonePortableNumero, infoNaissanceDate, joursParAnMaximum,
+                  joursParSemaineMaximum, demiJoursParSemaineMaximum, avecReceptionSMS)
+
+}  // namespace
+
 IPtr<IResultat> TNetRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& s = *static_cast<const TypeRessourceStockee*>(stocke);
   auto& r = *static_cast<TypeRessourceXi*>(xi);
   IPtr<IResultat> erreur;
-  r.ident = s.ident;
-  r.identifiant = s.identifiant;
-  r.nom = s.nom;
-  r.code = s.code;
-  r.effectifSaisi = s.effectifSaisi;
-  r.effectifCalcule = s.effectifCalcule;
-  r.genre = s.genre;
-  r.estPublie = s.estPublie;
-  r.maxHeuresJour = s.maxHeuresJour;
-  r.maxHeuresHebdo = s.maxHeuresHebdo;
+  CopierChampsCommuns(s, r);
   std::memcpy(r.domaineModifie, s.domaineModifie, 8);
-  r.identPartition = s.identPartition;
   r.horsEnseignement = s.genre == TypeGenreRessource::TD ? s.horsEnseignement : 0;
   r.proprietaire.AffecterNomProtege(s.proprietaire);
   r.prenom = s.prenom;
   if (s.genre == TypeGenreRessource::Professeur) {
-    r.prof.quotiteService = s.quotiteService;
-    r.prof.quotiteT1 = s.quotiteT1;
-    r.prof.quotiteT1MaxHebdo = s.quotiteT1MaxHebdo;
-    r.prof.quotiteT1MaxCycle = s.quotiteT1MaxCycle;
-    r.prof.quotiteT2 = s.quotiteT2;
-    r.prof.quotiteT3 = s.quotiteT3;
-    r.prof.nombreMoisDeTravail = s.nombreMoisDeTravail;
-    r.prof.quotiteMensuelle = s.quotiteMensuelle;
-    r.prof.modeCalculHS = s.modeCalculHS;
-    r.motDePasse = s.motDePasse;
-    r.email = s.email;
-    r.nomJF = s.nomJF;
-    r.adresse1 = s.adresse1;
-    r.adresse2 = s.adresse2;
-    r.codePostal = s.codePostal;
-    r.telephoneFixe = s.telephoneFixe;
-    r.telephonePortableIndicatif = s.telephonePortableIndicatif;
-    r.telephonePortableNumero = s.telephonePortableNumero;
-    r.infoNaissanceDate = s.infoNaissanceDate;
-    r.joursParAnMaximum = s.joursParAnMaximum;
-    r.joursParSemaineMaximum = s.joursParSemaineMaximum;
-    r.demiJoursParSemaineMaximum = s.demiJoursParSemaineMaximum;
-    r.avecReceptionSMS = s.avecReceptionSMS;
+    CopierQuotites(s, r.prof);
+    CopierChampsProfesseur(s, r);
     const uint32_t civ = CiviliteDefaut();
     r.lieu = ReferenceDepuisIdent("LIEU", s.identLieu, {false, 0, true}, erreur);
     r.prof.civilite = ReferenceDepuisIdent("CIVILITE", s.identCivilite, {true, civ, true}, erreur);
@@ -300,46 +287,15 @@ IPtr<IResultat> TNetRessource::XiVersEnregistrement(const void* xi, void* stocke
   const auto& r = *static_cast<const TypeRessourceXi*>(xi);
   auto& s = *static_cast<TypeRessourceStockee*>(stocke);
   IPtr<IResultat> erreur;
-  s.ident = r.ident;
-  s.identifiant = r.identifiant;
-  s.nom = r.nom;
-  s.code = r.code;
-  s.effectifSaisi = r.effectifSaisi;
-  s.effectifCalcule = r.effectifCalcule;
-  s.genre = r.genre;
-  s.estPublie = r.estPublie;
+  CopierChampsCommuns(r, s);
   s.horsEnseignement = r.horsEnseignement;
-  s.maxHeuresJour = r.maxHeuresJour;
-  s.maxHeuresHebdo = r.maxHeuresHebdo;
   std::memcpy(s.domaineModifie, r.domaineModifie, 8);
-  s.identPartition = r.identPartition;
   s.protection = TypeProtectionAcces::AccesLibre;
   s.proprietaire = r.proprietaire.NomProtege();
   if (r.genre == TypeGenreRessource::Professeur) {
-    s.quotiteService = r.prof.quotiteService;
-    s.quotiteT1 = r.prof.quotiteT1;
-    s.quotiteT1MaxHebdo = r.prof.quotiteT1MaxHebdo;
-    s.quotiteT1MaxCycle = r.prof.quotiteT1MaxCycle;
-    s.quotiteT2 = r.prof.quotiteT2;
-    s.quotiteT3 = r.prof.quotiteT3;
-    s.nombreMoisDeTravail = r.prof.nombreMoisDeTravail;
-    s.quotiteMensuelle = r.prof.quotiteMensuelle;
-    s.modeCalculHS = r.prof.modeCalculHS;
-    s.motDePasse = r.motDePasse;
+    CopierQuotites(r.prof, s);
+    CopierChampsProfesseur(r, s);
     s.prenom = r.prenom;
-    s.email = r.email;
-    s.nomJF = r.nomJF;
-    s.adresse1 = r.adresse1;
-    s.adresse2 = r.adresse2;
-    s.codePostal = r.codePostal;
-    s.telephoneFixe = r.telephoneFixe;
-    s.telephonePortableIndicatif = r.telephonePortableIndicatif;
-    s.telephonePortableNumero = r.telephonePortableNumero;
-    s.infoNaissanceDate = r.infoNaissanceDate;
-    s.joursParAnMaximum = r.joursParAnMaximum;
-    s.joursParSemaineMaximum = r.joursParSemaineMaximum;
-    s.demiJoursParSemaineMaximum = r.demiJoursParSemaineMaximum;
-    s.avecReceptionSMS = r.avecReceptionSMS;
     s.identCivilite = ReferenceVersIdent("CIVILITE", r.prof.civilite, erreur);
     s.identStatut = ReferenceVersIdent("STATUTPROFESSEUR", r.prof.statut, erreur);
     s.identLieu = ReferenceVersIdent("LIEU", r.lieu, erreur);

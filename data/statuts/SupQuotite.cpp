@@ -59,8 +59,7 @@ IPtr<IResultat> TNetQuotitesProfesseur::EnregistrementVersXi(const void* stocke,
   IPtr<IResultat> erreur;
   q.Ident = s.Ident;
   TNetXi* ressources = TableRessources();
-  q.Professeur = ressources ? ressources->ConvertirIdentEnNumero(s.IdentProfesseur, true, 0, false, erreur, this) : 0;
-  if (!ressources) erreur = NouvelleErreur(Format(NetXi_RS_ConversionIdent_SD.Texte(), {Nom(), s.IdentProfesseur}));
+  q.Professeur = ReferenceVersNumero(ressources, s.IdentProfesseur, erreur, this);
   if (erreur) return erreur;
   LireSemaines(stocke, offsetof(TypeQuotitesProfesseurStocke, Quotites), q.Quotites);
   return nullptr;
@@ -72,7 +71,7 @@ IPtr<IResultat> TNetQuotitesProfesseur::XiVersEnregistrement(const void* xi, voi
   IPtr<IResultat> erreur;
   s.Ident = q.Ident;
   TNetXi* ressources = TableRessources();
-  s.IdentProfesseur = ressources ? ressources->ConvertirNumeroEnIdent(q.Professeur, true, 0, false, erreur, this) : 0;
+  s.IdentProfesseur = ReferenceVersIdent(ressources, q.Professeur, erreur, this);
   for (uint32_t semaine = 1; semaine <= Semaines; ++semaine) s.Quotites[semaine - 1] = q.Quotites.Lire(int32_t(semaine));
   return erreur;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -56,19 +57,19 @@ void TNetStatutProfesseur::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexStatutDefaut, false, {{&StatutProfesseurCourant().Defaut, 1, ComparerByte}});
 }
 
+namespace {
+
+// The fields the stored and the in-memory status share, copied either way:
+// one list, so a field added to both records is carried in both directions.
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, Ident, Nom, Quotite, T1, T2Forfait, T3, Defaut, QuotiteHebdomadaire,
+                  MaxT1ParSemaine, MaxT1ParCycle)
+
+}  // namespace
+
 IPtr<IResultat> TNetStatutProfesseur::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& s = *static_cast<const TypeStatutProfesseurStocke*>(stocke);
   auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
-  x.Ident = s.Ident;
-  x.Nom = s.Nom;
-  x.Quotite = s.Quotite;
-  x.T1 = s.T1;
-  x.T2Forfait = s.T2Forfait;
-  x.T3 = s.T3;
-  x.Defaut = s.Defaut;
-  x.QuotiteHebdomadaire = s.QuotiteHebdomadaire;
-  x.MaxT1ParSemaine = s.MaxT1ParSemaine;
-  x.MaxT1ParCycle = s.MaxT1ParCycle;
+  CopierChampsCommuns(s, x);
   x.DomaineApplication = DomaineLu(s.DomaineApplication);
   return nullptr;
 }
@@ -76,16 +77,7 @@ IPtr<IResultat> TNetStatutProfesseur::EnregistrementVersXi(const void* stocke, v
 IPtr<IResultat> TNetStatutProfesseur::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
   const auto& x = *static_cast<const TypeStatutProfesseurXi*>(xi);
   auto& s = *static_cast<TypeStatutProfesseurStocke*>(stocke);
-  s.Ident = x.Ident;
-  s.Nom = x.Nom;
-  s.Quotite = x.Quotite;
-  s.T1 = x.T1;
-  s.T2Forfait = x.T2Forfait;
-  s.T3 = x.T3;
-  s.Defaut = x.Defaut;
-  s.QuotiteHebdomadaire = x.QuotiteHebdomadaire;
-  s.MaxT1ParSemaine = x.MaxT1ParSemaine;
-  s.MaxT1ParCycle = x.MaxT1ParCycle;
+  CopierChampsCommuns(x, s);
   s.DomaineApplication = x.DomaineApplication;
   return nullptr;
 }

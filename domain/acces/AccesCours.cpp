@@ -328,24 +328,27 @@ bool HorsEtats(const TypeCoursXi& c, uint32_t cours, bool avecEtats, TypeEnsembl
   const std::vector<E> fils = EtatsDesFils(cours);
   return std::none_of(fils.begin(), fils.end(), [&](E e) { return etats.Contient(e); });
 }
-}  // namespace
 
-uint8_t TCours::CodeVerrouillage(uint32_t cours, bool avecEtats, TypeEnsembleEtatCours etats) {
+// Locking and unlocking are one test: `vise` is the state the change gives
+// (a father: no son is still in `depart`); a course already there answers
+// `dejaFait`.
+uint8_t CodeBasculeVerrou(uint32_t cours, bool avecEtats, TypeEnsembleEtatCours etats, E depart, E vise,
+                          uint8_t dejaFait) {
   TypeCoursXi c;
-  if (!Lire(cours, c)) return COC_Inexistant;
+  if (!TCours::Lire(cours, c)) return COC_Inexistant;
   if (!EstPereC(c) && !vt::EstPlace(c.etat)) return COC_NonPlace;
-  if (EstPereC(c) ? AucunFils(EtatsDesFils(cours), E::Pose) : Etat(c) == E::Impose) return COC_Verrouille;
+  if (EstPereC(c) ? AucunFils(EtatsDesFils(cours), depart) : Etat(c) == vise) return dejaFait;
   if (HorsEtats(c, cours, avecEtats, etats)) return COC_Inexistant;
   return Protege(cours) ? COC_Protege : COC_Autorise;
 }
+}  // namespace
+
+uint8_t TCours::CodeVerrouillage(uint32_t cours, bool avecEtats, TypeEnsembleEtatCours etats) {
+  return CodeBasculeVerrou(cours, avecEtats, etats, E::Pose, E::Impose, COC_Verrouille);
+}
 
 uint8_t TCours::CodeDeverrouillage(uint32_t cours, bool avecEtats, TypeEnsembleEtatCours etats) {
-  TypeCoursXi c;
-  if (!Lire(cours, c)) return COC_Inexistant;
-  if (!EstPereC(c) && !vt::EstPlace(c.etat)) return COC_NonPlace;
-  if (EstPereC(c) ? AucunFils(EtatsDesFils(cours), E::Impose) : Etat(c) == E::Pose) return COC_PlaceNonVerrouille;
-  if (HorsEtats(c, cours, avecEtats, etats)) return COC_Inexistant;
-  return Protege(cours) ? COC_Protege : COC_Autorise;
+  return CodeBasculeVerrou(cours, avecEtats, etats, E::Impose, E::Pose, COC_PlaceNonVerrouille);
 }
 
 uint8_t TCours::CodeSuppression(uint32_t cours) {

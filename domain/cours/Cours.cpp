@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/commun/CopieChamps.h"
 #include "database/bases/NetBase.h"
 #include "database/services/ServicesNoyau.h"
 #include "data/commun/TableEntite.h"
@@ -329,29 +330,22 @@ void TNetCours::AffecterProprietaire(TypeCoursXi& cours, const TypeLoginCrypte& 
   }
 }
 
+namespace {
+
+// The fields the stored and the in-memory course share, copied either way:
+// one list, so a field added to both records is carried in both directions.
+VT_CHAMPS_COMMUNS(CopierChampsCommuns, ident, parente, etat, domaineCours, domainePotentiel, coursMobile,
+                  compactabilite, fractionnement, place, duree, nombreSemaines, couleur, protection, effectif,
+                  dateModif, derniereModif, statusExportationVerdane, respecterPauses)
+
+}  // namespace
+
 IPtr<IResultat> TNetCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   TypeCoursStocke s;
   std::memcpy(&s, stocke, sizeof s);
   auto& c = *static_cast<TypeCoursXi*>(xi);
   IPtr<IResultat> erreur;
-  c.ident = s.ident;
-  c.parente = s.parente;
-  c.etat = s.etat;
-  c.domaineCours = s.domaineCours;
-  c.domainePotentiel = s.domainePotentiel;
-  c.coursMobile = s.coursMobile;
-  c.compactabilite = s.compactabilite;
-  c.fractionnement = s.fractionnement;
-  c.place = s.place;
-  c.duree = s.duree;
-  c.nombreSemaines = s.nombreSemaines;
-  c.couleur = s.couleur;
-  c.protection = s.protection;
-  c.effectif = s.effectif;
-  c.dateModif = s.dateModif;
-  c.derniereModif = s.derniereModif;
-  c.statusExportationVerdane = s.statusExportationVerdane;
-  c.respecterPauses = s.respecterPauses;
+  CopierChampsCommuns(s, c);
 
   c.matiere = ReferenceDepuisIdent(NomTableMatieres, s.identMatiere, true, 1, true, erreur);
   const uint32_t ponderation = PonderationParDefaut();
@@ -398,7 +392,6 @@ IPtr<IResultat> TNetCours::TerminerLecture(TypeCoursXi& c, uint8_t genre, IPtr<I
 IPtr<IResultat> TNetCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
   const auto& c = *static_cast<const TypeCoursXi*>(xi);
   TypeCoursStocke s{};
-  s.ident = c.ident;
   if (c.coursLocal)
     throw EExceptionSerialisationArticle(NouvelleErreur(SupCours_RS_CoursLocal.Texte()));
   IPtr<IResultat> erreur;
@@ -415,25 +408,9 @@ IPtr<IResultat> TNetCours::XiVersEnregistrement(const void* xi, void* stocke, ui
   s.identRegroupement = ident(NomTableRegroupements, c.regroupement, false);
   s.identSite = ident(NomTableSites, c.site, false);
   s.identMemo = c.memo == 0 ? 0 : ident(NomTableMemos, c.memo, false);
-  s.parente = c.parente;
-  s.etat = c.etat;
-  s.domaineCours = c.domaineCours;
-  s.domainePotentiel = c.domainePotentiel;
-  s.coursMobile = c.coursMobile;
-  s.compactabilite = c.compactabilite;
-  s.fractionnement = c.fractionnement;
-  s.place = c.place;
-  s.duree = c.duree;
-  s.nombreSemaines = c.nombreSemaines;
-  s.couleur = c.couleur;
-  s.protection = c.protection;
+  CopierChampsCommuns(c, s);
   s.proprietaire = c.proprietaire.NomProtege();
-  s.effectif = c.effectif;
   s.modificateur = c.modificateur.NomProtege();
-  s.dateModif = c.dateModif;
-  s.derniereModif = c.derniereModif;
-  s.statusExportationVerdane = c.statusExportationVerdane;
-  s.respecterPauses = c.respecterPauses;
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }

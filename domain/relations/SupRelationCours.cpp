@@ -249,31 +249,33 @@ void TParcoursRelationsCours::Ajouter(uint32_t numero, const TypeRelationCoursXi
   copie_.emplace_back(numero, r);
 }
 
+namespace {
+// Each relation of the list that still reads, to `ajouter`.
+template <class F>
+void PourChaqueRelationLue(const TCardinalDynArray& relations, F&& ajouter) {
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (TRelationCours::Lire(n, r)) ajouter(n, r);
+  }
+}
+}  // namespace
+
 void TParcoursRelationsCours::RelationsDeLaRessource(uint32_t ressource) {
   TCardinalDynArray relations;
   TRelationCours::RelationsDeLaRessource(ressource, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) Ajouter(n, r);
-  }
+  PourChaqueRelationLue(relations, [this](uint32_t n, const TypeRelationCoursXi& r) { Ajouter(n, r); });
 }
 
 void TParcoursRelationsCours::RelationsDuCours(uint32_t cours) {
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) Ajouter(n, r);
-  }
+  PourChaqueRelationLue(relations, [this](uint32_t n, const TypeRelationCoursXi& r) { Ajouter(n, r); });
 }
 
 void TParcoursRelationsCours::RelationsRessourceCours(uint32_t ressource, uint32_t cours) {
   TCardinalDynArray relations;
   vt::RelationsRessourceCours(ressource, cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) Ajouter(n, r);
-  }
+  PourChaqueRelationLue(relations, [this](uint32_t n, const TypeRelationCoursXi& r) { Ajouter(n, r); });
 }
 
 bool TParcoursRelationsCours::Parcourir(int32_t index, const TAppelParcours& appel) {
