@@ -120,8 +120,10 @@ void TContexteEvalCours::DecouvrirCousins() {
   const uint64_t w = Masque64(semaines_);
   const uint64_t e = w & ~Masque64(copieCours_.domainePotentiel.semaines);
   const bool evaluePere = Parente(copieCours_) == TypeParenteCours::CoursPere;
-  TCardinalDynArray associees;
-  std::vector<std::pair<uint32_t, TypeRelationCoursXi>> relationsRessource;
+  // Evaluations follow one another by the thousand: the two lists keep their
+  // room from one to the next instead of going back to the heap each time.
+  static thread_local TCardinalDynArray associees;
+  static thread_local std::vector<std::pair<uint32_t, TypeRelationCoursXi>> relationsRessource;
   for (TRelationCoursVT* r : relations_) {
     if (r->relation.genre == TypeGenreRessource::Groupe) continue;
     const uint64_t i = r->relation.semaines & w;
@@ -133,14 +135,22 @@ void TContexteEvalCours::DecouvrirCousins() {
       RelationsLuesDeLaRessource(ressource, k | o, relationsRessource);
       for (const auto& [q, rq] : relationsRessource) {
         if (q == r->numero && !r->besoinTous) continue;
-        TypeCoursXi cq{};
-        if (!TCours::Lire(rq.cours, cq)) continue;
-        const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
-        if (Parente(cq) == TypeParenteCours::CoursPere) continue;
-        if (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_) continue;
         const uint64_t m = rq.semaines & k;
         if (!m && !o) continue;
-        TRelationCoursVT* cousin = CreerRelation(q, rq, cq);
+        // The neighbour's record is read once, straight into its copy; a
+        // neighbour left out gives its copy back.
+        TRelationCoursVT* cousin = copiesRelations_.AllouerSansInitialiser();
+        const TypeCoursXi& cq = cousin->cours;
+        if (!TCours::Lire(rq.cours, cousin->cours) || Parente(cq) == TypeParenteCours::CoursPere ||
+            (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_)) {
+          copiesRelations_.Liberer(cousin);
+          continue;
+        }
+        const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
+        cousin->numero = q;
+        cousin->relation = rq;
+        cousin->ressource = Ressource(rq.ressource);
+        cousin->besoinTous = false;
         if (rq.cours != cours_) {
           TypeDomaineHebdomadaire nonPlacees;
           master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
