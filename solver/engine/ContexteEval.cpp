@@ -1,9 +1,9 @@
 #include "solver/engine/ContexteEval.h"
 
+#include "solver/engine/RelationsParRessource.h"
 #include "solver/engine/Semaines64.h"
 
 #include "data/ressources/AccesRessources.h"
-#include "data/ressources/Curseurs.h"
 #include "data/ressources/RessourcesAssociees.h"
 #include "domain/acces/AccesCours.h"
 
@@ -16,19 +16,6 @@ TypePortCoursProtege& PortProtege() {
 }
 bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
 
-// The resource's relations that meet the weeks, with their records, in the
-// index's order: the walk reads each record already, so none is read again.
-void RelationsLuesDeLaRessource(uint32_t ressource, uint64_t semaines,
-                                std::vector<std::pair<uint32_t, TypeRelationCoursXi>>& relations) {
-  relations.clear();
-  TypeRelationCoursXi cle{};
-  cle.ressource = ressource;
-  ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& r, uint32_t n) {
-    if (r.ressource != ressource) return false;
-    if (SemainesSeRencontrent(r.semaines, semaines)) relations.emplace_back(n, r);
-    return true;
-  });
-}
 }  // namespace
 
 void InstallerPortCoursProtege(TypePortCoursProtege port) { PortProtege() = std::move(port); }
@@ -123,7 +110,7 @@ void TContexteEvalCours::DecouvrirCousins() {
   // Evaluations follow one another by the thousand: the two lists keep their
   // room from one to the next instead of going back to the heap each time.
   static thread_local TCardinalDynArray associees;
-  static thread_local std::vector<std::pair<uint32_t, TypeRelationCoursXi>> relationsRessource;
+  static thread_local TypeRelationsLues relationsRessource;
   for (TRelationCoursVT* r : relations_) {
     if (r->relation.genre == TypeGenreRessource::Groupe) continue;
     const uint64_t i = r->relation.semaines & w;
@@ -132,7 +119,7 @@ void TContexteEvalCours::DecouvrirCousins() {
     const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
     RessourcesAssociees(r->relation.ressource, 7, associees);
     for (uint32_t ressource : associees) {
-      RelationsLuesDeLaRessource(ressource, k | o, relationsRessource);
+      TRelationsParRessource::Instance().Lire(ressource, k | o, relationsRessource);
       for (const auto& [q, rq] : relationsRessource) {
         if (q == r->numero && !r->besoinTous) continue;
         const uint64_t m = rq.semaines & k;
