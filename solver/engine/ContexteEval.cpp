@@ -5,6 +5,7 @@
 
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RessourcesAssociees.h"
+#include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 
 namespace vt {
@@ -15,6 +16,9 @@ TypePortCoursProtege& PortProtege() {
   return port;
 }
 bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
+// A neighbour's record straight from the store into its copy: the copy is
+// given back when the course cannot be read, so it needs no clearing first.
+bool LireCoursDans(uint32_t cours, TypeCoursXi& c) { return XiCours && cours != 0 && XiLireDans(XiCours, cours, &c); }
 
 }  // namespace
 
@@ -69,7 +73,8 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
 const TCousinageVT* TContexteEvalCours::CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin,
                                                        bool protege, TypeEtatCours etat, int32_t place,
                                                        const TypeDomaineHebdomadaire& semaines) {
-  TCousinageVT* c = copiesCousinages_.Allouer();
+  // Every member is written below.
+  TCousinageVT* c = copiesCousinages_.AllouerSansInitialiser();
   c->relation = evaluee.numero;
   c->relationCousin = cousin.numero;
   c->coursCousin = cousin.relation.cours;
@@ -128,7 +133,7 @@ void TContexteEvalCours::DecouvrirCousins() {
         // neighbour left out gives its copy back.
         TRelationCoursVT* cousin = copiesRelations_.AllouerSansInitialiser();
         const TypeCoursXi& cq = cousin->cours;
-        if (!TCours::Lire(rq.cours, cousin->cours) || Parente(cq) == TypeParenteCours::CoursPere ||
+        if (!LireCoursDans(rq.cours, cousin->cours) || Parente(cq) == TypeParenteCours::CoursPere ||
             (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_)) {
           copiesRelations_.Liberer(cousin);
           continue;
