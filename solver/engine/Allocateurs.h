@@ -57,6 +57,9 @@ class TAllocateurRawObjects {
  public:
   explicit TAllocateurRawObjects(uint32_t premierBloc) noexcept : blocs_(sizeof(T), premierBloc) {}
   T* Allouer() { return ::new (blocs_.Allouer()) T{}; }
+  // Left uninitialised, for a caller that writes every member at once (the
+  // zeroing of a large record costs as much as the copy that follows it).
+  T* AllouerSansInitialiser() { return ::new (blocs_.Allouer()) T; }
   void Liberer(T* objet) noexcept { blocs_.Liberer(objet); }
   void Reinitialiser() noexcept { blocs_.LibererTout(); }
   void Recycler() noexcept { blocs_.Recycler(); }

@@ -1,10 +1,11 @@
 #include "solver/engine/ContexteEval.h"
 
+#include "solver/engine/RelationsParRessource.h"
 #include "solver/engine/Semaines64.h"
 
 #include "data/ressources/AccesRessources.h"
-#include "data/ressources/Curseurs.h"
 #include "data/ressources/RessourcesAssociees.h"
+#include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 
 namespace vt {
@@ -15,20 +16,10 @@ TypePortCoursProtege& PortProtege() {
   return port;
 }
 bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
+// A neighbour's record straight from the store into its copy: the copy is
+// given back when the course cannot be read, so it needs no clearing first.
+bool LireCoursDans(uint32_t cours, TypeCoursXi& c) { return XiCours && cours != 0 && XiLireDans(XiCours, cours, &c); }
 
-// The resource's relations that meet the weeks, with their records, in the
-// index's order: the walk reads each record already, so none is read again.
-void RelationsLuesDeLaRessource(uint32_t ressource, uint64_t semaines,
-                                std::vector<std::pair<uint32_t, TypeRelationCoursXi>>& relations) {
-  relations.clear();
-  TypeRelationCoursXi cle{};
-  cle.ressource = ressource;
-  ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& r, uint32_t n) {
-    if (r.ressource != ressource) return false;
-    if (SemainesSeRencontrent(r.semaines, semaines)) relations.emplace_back(n, r);
-    return true;
-  });
-}
 }  // namespace
 
 void InstallerPortCoursProtege(TypePortCoursProtege port) { PortProtege() = std::move(port); }
@@ -82,7 +73,8 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
 const TCousinageVT* TContexteEvalCours::CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin,
                                                        bool protege, TypeEtatCours etat, int32_t place,
                                                        const TypeDomaineHebdomadaire& semaines) {
-  TCousinageVT* c = copiesCousinages_.Allouer();
+  // Every member is written below.
+  TCousinageVT* c = copiesCousinages_.AllouerSansInitialiser();
   c->relation = evaluee.numero;
   c->relationCousin = cousin.numero;
   c->coursCousin = cousin.relation.cours;
@@ -120,8 +112,10 @@ void TContexteEvalCours::DecouvrirCousins() {
   const uint64_t w = Masque64(semaines_);
   const uint64_t e = w & ~Masque64(copieCours_.domainePotentiel.semaines);
   const bool evaluePere = Parente(copieCours_) == TypeParenteCours::CoursPere;
-  TCardinalDynArray associees;
-  std::vector<std::pair<uint32_t, TypeRelationCoursXi>> relationsRessource;
+  // Evaluations follow one another by the thousand: the two lists keep their
+  // room from one to the next instead of going back to the heap each time.
+  static thread_local TCardinalDynArray associees;
+  static thread_local TypeRelationsLues relationsRessource;
   for (TRelationCoursVT* r : relations_) {
     if (r->relation.genre == TypeGenreRessource::Groupe) continue;
     const uint64_t i = r->relation.semaines & w;
@@ -130,17 +124,25 @@ void TContexteEvalCours::DecouvrirCousins() {
     const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
     RessourcesAssociees(r->relation.ressource, 7, associees);
     for (uint32_t ressource : associees) {
-      RelationsLuesDeLaRessource(ressource, k | o, relationsRessource);
+      TRelationsParRessource::Instance().Lire(ressource, k | o, relationsRessource);
       for (const auto& [q, rq] : relationsRessource) {
         if (q == r->numero && !r->besoinTous) continue;
-        TypeCoursXi cq{};
-        if (!TCours::Lire(rq.cours, cq)) continue;
-        const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
-        if (Parente(cq) == TypeParenteCours::CoursPere) continue;
-        if (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_) continue;
         const uint64_t m = rq.semaines & k;
         if (!m && !o) continue;
-        TRelationCoursVT* cousin = CreerRelation(q, rq, cq);
+        // The neighbour's record is read once, straight into its copy; a
+        // neighbour left out gives its copy back.
+        TRelationCoursVT* cousin = copiesRelations_.AllouerSansInitialiser();
+        const TypeCoursXi& cq = cousin->cours;
+        if (!LireCoursDans(rq.cours, cousin->cours) || Parente(cq) == TypeParenteCours::CoursPere ||
+            (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_)) {
+          copiesRelations_.Liberer(cousin);
+          continue;
+        }
+        const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
+        cousin->numero = q;
+        cousin->relation = rq;
+        cousin->ressource = Ressource(rq.ressource);
+        cousin->besoinTous = false;
         if (rq.cours != cours_) {
           TypeDomaineHebdomadaire nonPlacees;
           master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);

@@ -1,0 +1,114 @@
+#include "solver/engine/RelationsParRessource.h"
+
+#include <cstring>
+
+#include "data/ressources/Curseurs.h"
+#include "database/xi/Xi.h"
+#include "database/xi/XiObj.h"
+#include "solver/engine/Semaines64.h"
+
+namespace vt {
+
+namespace {
+
+// An index that orders nothing: it only hears the changes of its store. Its
+// copy in a cloned store is mute, so that a copy never speaks for the store
+// it came from.
+class TIndexEcouteRelations : public TIndexXi {
+  VT_CLASSE(TIndexEcouteRelations, TIndexXi)
+ public:
+  TIndexEcouteRelations(TXi* xi, bool actif) noexcept : TIndexXi(xi), actif_(actif) {}
+  ~TIndexEcouteRelations() override {
+    if (actif_) TRelationsParRessource::Instance().ToutOublier(xi_);
+  }
+
+  bool PeutAjouter(uint32_t, const void* article) override {
+    Noter(article);
+    return true;
+  }
+  bool PeutModifier(uint32_t, const void* ancien, const void* nouveau) override {
+    Noter(ancien);
+    Noter(nouveau);
+    return true;
+  }
+  bool AvantSuppression(uint32_t, const void* article) override {
+    Noter(article);
+    return true;
+  }
+  // A change that another index refused has been heard all the same: a list
+  // read again for nothing, never a list out of date.
+  void ApresModification(uint32_t numero) override { Noter(xi_->AdresseLecture(numero)); }
+
+  int32_t Comparer(const void*, const void*) const override { return 0; }
+  TIndexXi* Cloner(TXi* xi) const override { return Nouveau<TIndexEcouteRelations>(xi, false); }
+  uint32_t ArticleDeRang(uint32_t) override { return 0; }
+  uint32_t RangArticle(uint32_t) override { return 0; }
+  uint32_t RangCle(const void*, uint32_t) override { return 0; }
+  void Lister(TListeCardinal&) override {}
+  void Vider() override {
+    if (actif_) TRelationsParRessource::Instance().ToutOublier(nullptr);
+  }
+
+ private:
+  void Noter(const void* article) const noexcept {
+    if (actif_) TRelationsParRessource::Instance().RelationChangee(article);
+  }
+
+  bool actif_;
+};
+
+}  // namespace
+
+TRelationsParRessource& TRelationsParRessource::Instance() {
+  static TRelationsParRessource instance;
+  return instance;
+}
+
+void TRelationsParRessource::Suivre() {
+  if (!XiRelationCours) {
+    ToutOublier(nullptr);
+    store_ = nullptr;
+    return;
+  }
+  TOldXi& store = ObjetXi(XiRelationCours);
+  if (store_ == &store) return;
+  ToutOublier(nullptr);
+  store.AjouterIndex(Nouveau<TIndexEcouteRelations>(&store, true));
+  store_ = &store;
+}
+
+void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations) {
+  relations.clear();
+  Suivre();
+  if (!store_) return;
+  if (ressource >= parRessource_.size()) parRessource_.resize(std::size_t(ressource) + 1 + ressource / 2);
+  TListe& liste = parRessource_[ressource];
+  if (!liste.aJour) {
+    liste.relations.clear();
+    TypeRelationCoursXi cle{};
+    cle.ressource = ressource;
+    ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& r, uint32_t n) {
+      if (r.ressource != ressource) return false;
+      liste.relations.emplace_back(n, r);
+      return true;
+    });
+    liste.aJour = true;
+  }
+  for (const auto& e : liste.relations)
+    if (SemainesSeRencontrent(e.second.semaines, semaines)) relations.push_back(e);
+}
+
+void TRelationsParRessource::RelationChangee(const void* relation) noexcept {
+  if (!relation) return;
+  TypeRelationCoursXi r;
+  std::memcpy(&r, relation, sizeof r);
+  if (r.ressource < parRessource_.size()) parRessource_[r.ressource].aJour = false;
+}
+
+void TRelationsParRessource::ToutOublier(const void* store) noexcept {
+  if (store && store != store_) return;
+  for (TListe& l : parRessource_) l.aJour = false;
+  if (store) store_ = nullptr;
+}
+
+}  // namespace vt

@@ -1,0 +1,47 @@
+#pragma once
+// The relations of each resource, as the walk of the relation index by
+// resource gives them, kept between evaluations. Every evaluation walks the
+// relations of its resources and of their associated resources, and the
+// courses evaluated one after the other share most of them: a list is read
+// from the store once and read again only after a relation of that resource
+// was added, changed or removed (a placement, a split, the rollback of a
+// trial: the store tells its indexes of each, undoing included).
+//
+// The store is watched through an index of its own, added to the current
+// relation store when it is first seen; a store that goes away, or whose
+// indexes are replaced, takes every kept list with it.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "data/relations/RelationsCours.h"
+
+namespace vt {
+
+using TypeRelationsLues = std::vector<std::pair<uint32_t, TypeRelationCoursXi>>;
+
+class TRelationsParRessource {
+ public:
+  static TRelationsParRessource& Instance();
+
+  // The resource's relations whose weeks meet the given weeks, with their
+  // records, in the index's order (the list emptied first).
+  void Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations);
+
+  // Told by the watching index.
+  void RelationChangee(const void* relation) noexcept;
+  void ToutOublier(const void* store) noexcept;
+
+ private:
+  struct TListe {
+    bool aJour = false;
+    TypeRelationsLues relations;
+  };
+  void Suivre();
+
+  std::vector<TListe> parRessource_;
+  const void* store_ = nullptr;
+};
+
+}  // namespace vt

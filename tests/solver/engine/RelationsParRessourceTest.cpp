@@ -1,0 +1,110 @@
+// The relations of a resource kept between evaluations, against a fresh walk
+// of the relation index after every kind of change of the store.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/ressources/Curseurs.h"
+#include "database/xi/Xi.h"
+#include "database/xi/XiObj.h"
+#include "solver/engine/RelationsParRessource.h"
+#include "tests/solver/engine/BaseEvaluation.h"
+
+namespace vt {
+namespace {
+
+using essai::Sem;
+
+class RelationsParRessource : public essai::BaseEvaluation {
+ protected:
+  uint32_t Prof() { return Creer(TypeGenreRessource::Professeur, "P" + std::to_string(++noms_)); }
+  static std::vector<uint32_t> Gardees(uint32_t ressource, uint64_t semaines = TypeDomaineHebdomadaire::MasqueSemaines) {
+    TypeRelationsLues lues;
+    TRelationsParRessource::Instance().Lire(ressource, semaines, lues);
+    std::vector<uint32_t> t;
+    for (const auto& [n, r] : lues) {
+      // The record given is the store's record as it stands.
+      TypeRelationCoursXi s{};
+      EXPECT_TRUE(TRelationCours::Lire(n, s));
+      EXPECT_EQ(std::memcmp(&s, &r, sizeof s), 0) << "relation " << n;
+      t.push_back(n);
+    }
+    return t;
+  }
+  static std::vector<uint32_t> Parcourues(uint32_t ressource, uint64_t semaines = TypeDomaineHebdomadaire::MasqueSemaines) {
+    std::vector<uint32_t> t;
+    TypeRelationCoursXi cle{};
+    cle.ressource = ressource;
+    ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& r, uint32_t n) {
+      if (r.ressource != ressource) return false;
+      if (SemainesSeRencontrent(r.semaines, semaines)) t.push_back(n);
+      return true;
+    });
+    return t;
+  }
+  int noms_ = 0;
+  void ModifierRelation(uint32_t n, uint32_t ressource, uint64_t semaines) {
+    TypeRelationCoursXi r{};
+    ASSERT_TRUE(TRelationCours::Lire(n, r));
+    r.ressource = ressource;
+    r.semaines = semaines;
+    EXPECT_FALSE(Relations()->ModifierArticle(n, &r));
+  }
+};
+
+TEST_F(RelationsParRessource, AKeptListFollowsEveryChangeOfTheStoreUndoingIncluded) {
+  const uint32_t p = Prof(), q = Prof();
+  const uint32_t c1 = CoursA(0, 0, 2, Sem(1, 10), {p});
+  const uint32_t c2 = CoursA(1, 0, 2, Sem(11, 20), {p, q});
+  const auto pareilles = [&](const char* etape) {
+    for (uint32_t r : {p, q}) {
+      EXPECT_EQ(Gardees(r), Parcourues(r)) << etape << ", resource " << r;
+      EXPECT_EQ(Gardees(r, Sem(11, 12)), Parcourues(r, Sem(11, 12))) << etape << ", resource " << r;
+    }
+  };
+  pareilles("first read");
+  ASSERT_EQ(Gardees(p).size(), 2u);
+  ASSERT_EQ(Gardees(p, Sem(1, 2)).size(), 1u);
+
+  const uint32_t c3 = CoursA(2, 0, 2, Sem(5, 15), {p});
+  pareilles("relation added");
+  EXPECT_EQ(Gardees(p).size(), 3u);
+
+  TCardinalDynArray rel;
+  TRelationCours::RelationsDuCours(c1, rel);
+  ASSERT_EQ(rel.size(), 1u);
+  ModifierRelation(rel[0], p, Sem(11, 11));
+  pareilles("weeks changed");
+  ModifierRelation(rel[0], q, Sem(11, 11));
+  pareilles("moved to another resource");
+
+  TRelationCours::RelationsDuCours(c3, rel);
+  ASSERT_EQ(rel.size(), 1u);
+  EXPECT_FALSE(Relations()->SupprimerArticle(rel[0]));
+  pareilles("relation removed");
+
+  // A trial undone by the store: the list read inside the trial goes too.
+  TOldXi& store = ObjetXi(XiRelationCours);
+  TRelationCours::RelationsDuCours(c2, rel);
+  ASSERT_EQ(rel.size(), 2u);
+  store.DebuterTransaction();
+  ModifierRelation(rel[0], p, Sem(30, 31));
+  EXPECT_FALSE(Relations()->SupprimerArticle(rel[1]));
+  pareilles("inside the trial");
+  store.AnnulerTransaction();
+  pareilles("trial undone");
+  EXPECT_EQ(Gardees(p).size() + Gardees(q).size(), 3u);
+}
+
+// Run after the test above, this one reads a new base whose resource numbers
+// the lists kept for the old one would answer for.
+TEST_F(RelationsParRessource, ANewBaseIsReadAfresh) {
+  const uint32_t p = Prof();
+  EXPECT_TRUE(Gardees(p).empty());
+  CoursA(0, 0, 2, Sem(1, 4), {p});
+  EXPECT_EQ(Gardees(p), Parcourues(p));
+  EXPECT_EQ(Gardees(p).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vt
