@@ -128,6 +128,18 @@ struct TypePortsGrilleCours {
   // 1 the first, 2 the second; 0 when unset.
   std::function<uint8_t(uint32_t cours)> EnsemblePermutation;
 
+  // ---- The placement data of an open base ----
+  // The working sets of the resource update routines and of the family
+  // cumulation, prepared with the placement data and freed with them;
+  // nothing when unset.
+  std::function<void()> PreparerMAJRessource;
+  std::function<void()> LibererMAJRessource;
+  std::function<void()> PreparerCumulFamille;
+  std::function<void()> LibererCumulFamille;
+  // What the timetable display's grids showed, forgotten when another base
+  // opens: its resources are not the new base's. Nothing when unset.
+  std::function<void()> OublierContenuGrillesZoom;
+
   // ---- The shell ----
   // The week sets of the screens must be recomputed at the next idle pass.
   std::function<void()> ActualisationDomaines;

@@ -15,6 +15,7 @@
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -206,6 +207,14 @@ TEST_F(Zoom, BasculeDesCoursLiesEtReouverture) {
   EXPECT_EQ(r.Grille(4)->Ressource(), td);
   EXPECT_TRUE(r.Grille(3)->Filtres().Parties);
   EXPECT_TRUE(r.Grille(4)->isVisible());
+
+  // Another base opens: its resources are not this one's, the choice stays.
+  zoom.reset();
+  InstallerEcranZoom();
+  CreerDonneesPlacement();
+  EXPECT_EQ(EtatZoom().Choix, 3);
+  for (const TContenuGrilleZoom& g : EtatZoom().Grilles) EXPECT_EQ(g, TContenuGrilleZoom{});
+  LibererDonneesPlacement();
 }
 
 TEST_F(Zoom, GrilleDesCoursSuitLaFiche) {
