@@ -132,7 +132,11 @@ void TBlocShapeDeplacement::Appliquer() {
     b->AfficherEtat();
     return;
   }
-  if (b->AjoutSeance() || b->NombreCours() == 0) return;
+  if (b->NombreCours() == 0) return;
+  if (b->AjoutSeance()) {
+    g->AjouterSeance(b->Debut());
+    return;
+  }
   TypeCoursXi c{};
   if (!TCours::Lire(b->Cours(1), c)) return;
   bool aPlacer = c.place >= ::vt::NombrePlaces() || !EstPlace(c.etat) || b->DebutOrigine != b->Debut();
