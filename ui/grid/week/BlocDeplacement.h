@@ -84,6 +84,8 @@ class TBlocShapeDeplacement : public TBlocShape {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void leaveEvent(QEvent* e) override;
+  // The grid's block menu, when a course of the block shows on this shape's row.
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   TBlocDeplacement* Deplacement() const;

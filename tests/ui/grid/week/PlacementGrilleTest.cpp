@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 
 #include "domain/services/TraitementsCours.h"
 #include "tests/ui/grid/week/BasePlacement.h"
@@ -203,6 +205,30 @@ TEST_F(PlacementGrille, SeanceAjouteeSurUneAutreSemaine) {
     EXPECT_FALSE(attenteVisible);
     g.EchapperGrille();
   }
+}
+
+TEST_F(PlacementGrille, MenuDesBlocsSurLeCadre) {
+  CoursDe30(22, 2);
+  TGrilleZoom& g = Grille();
+  QMenu menu;
+  menu.addAction("Déplacer");
+  g.MenuBlocs = &menu;
+  TBlocShape* bloc = ShapeDuBloc(g, 1);
+  ASSERT_NE(bloc, nullptr);
+  QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+  TBlocShape* cadre = g.BlocDeplacement()->ShapeCourante();
+  ASSERT_NE(cadre, nullptr);
+  ASSERT_TRUE(cadre->isVisible());
+  auto clicDroit = [&] {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, cadre->rect().center(), cadre->mapToGlobal(cadre->rect().center()));
+    QApplication::sendEvent(cadre, &e);
+    return e.isAccepted();
+  };
+  EXPECT_TRUE(clicDroit()) << "the frame offers the grid's block menu";
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+  g.MenuBlocs = nullptr;
+  EXPECT_FALSE(menu.isVisible() || (clicDroit() && menu.isVisible())) << "no menu: nothing pops up";
 }
 
 TEST_F(PlacementGrille, LesGrillesSuiventUnCoursPlaceAilleurs) {
