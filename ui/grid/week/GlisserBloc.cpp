@@ -241,6 +241,7 @@ void TBlocShapeDeplacement::Deplacer(QPoint local) {
       g->BlocMeilleurePlace()->Afficher(b->NumeroCours);
   }
   b->AfficherEtat();
+  RepliquerBlocDeplacement(*g);
 }
 
 void TBlocShapeDeplacement::Etirer(QPoint local) {
@@ -287,12 +288,14 @@ void TBlocShapeDeplacement::mouseReleaseEvent(QMouseEvent* e) {
     b->SetDebut(b->DebutCandidat);
     b->Positionner();
     update();
+    if (g) RepliquerBlocDeplacement(*g);
     b->AfficherEtat();
     return;
   }
   b->SetDebut(b->DebutCandidat);
   b->SetDuree(b->DureeCandidate);
   b->Positionner();
+  if (g) RepliquerBlocDeplacement(*g);
   RafraichirGrilles();
   if (g) g->Rafraichir();
   b->Mode = 0;

@@ -613,6 +613,13 @@ std::vector<TGrilleZoom*> GrillesAffichees(bool toutesAffichage) {
   return grilles;
 }
 
+std::vector<TGrilleZoom*> GrillesDeLAffichageZoom() {
+  std::vector<TGrilleZoom*> grilles;
+  for (const auto& e : Registre())
+    if (e.Grille && e.Affichee && e.Ecran == egAffichageGrilles) grilles.push_back(e.Grille);
+  return grilles;
+}
+
 TGrilleZoom* PlanningHebdoAffiche() {
   for (const auto& e : Registre())
     if (e.Grille && e.Affichee && e.Ecran == egPlanningHebdo) return e.Grille;

@@ -201,6 +201,12 @@ void RetirerGrille(TGrilleZoom* grille);
 // The grids shown (or, with toutes, every grid of the timetable display), in order.
 std::vector<TGrilleZoom*> GrillesAffichees(bool toutesAffichage = false);
 TGrilleZoom* PlanningHebdoAffiche();
+// The grids of the timetable display that are shown, in order.
+std::vector<TGrilleZoom*> GrillesDeLAffichageZoom();
+// The other shown grids of the timetable display take this grid's marker or
+// moving block, on their row at the same position, when theirs has a row.
+void RepliquerMeilleurePlace(TGrilleZoom& grille);
+void RepliquerBlocDeplacement(TGrilleZoom& grille);
 
 void MasquerBlocsDesGrilles();
 void EffacerSelectionsDesGrilles();
