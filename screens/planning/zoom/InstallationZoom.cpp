@@ -10,6 +10,13 @@ void InstallerEcranZoom() {
   TypePortsGrilleCours ports = PortsGrilleCours();
   // The zoom choice stays; the codes and resources belonged to the base closed.
   ports.OublierContenuGrillesZoom = [] { EtatZoom().Grilles = {}; };
+  ports.RechercherCours = [](uint32_t cours) {
+    if (TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance()) z->ChercherPermutationsCours(cours);
+  };
+  if (!ports.MontrerPlace)
+    ports.MontrerPlace = [](uint32_t place) {
+      if (TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance()) z->ChercherPermutationsPlace(place);
+    };
   InstallerPortsGrilleCours(std::move(ports));
 }
 

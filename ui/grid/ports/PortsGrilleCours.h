@@ -78,6 +78,9 @@ struct TypePortsGrilleCours {
   std::function<void(uint32_t cours, uint32_t place)> AfficherCoursPourPlace;
   // The user's selection: the timetable display shows a place.
   std::function<void(uint32_t place)> MontrerPlace;
+  // The timetable display's search for the course among the resources of
+  // its grids (Alt on a course looked at alone); nothing when unset.
+  std::function<void(uint32_t cours)> RechercherCours;
 
   // ---- The resource screens ----
   // A replacement of a resource of the course among those given, from the

@@ -1,4 +1,5 @@
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/PermutationGrilles.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -685,6 +686,7 @@ void RafraichirGrilles() {
 void InstallerCrochetsGrilleCours() {
   TypeEcransFicheCours e = EcransFicheCours();
   e.MasquerBlocsGrille = [] { MasquerBlocsDesGrilles(); };
+  e.ReinitialiserPermutation = [] { ReinitialiserPermutationDesGrilles(); };
   e.PlanningHebdomadaireAffiche = [] { return PlanningHebdoAffiche() != nullptr; };
   e.GrilleAffichee = [] { return !GrillesAffichees().empty(); };
   e.GrillesAfficherCours = [](uint32_t cours) {

@@ -161,7 +161,14 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
   const bool seul = !fiche || (fiche->Cours.Nombre == 1 && ContientIndice(fiche->Cours, cours));
   if ((ctrl && !pere) || shift || !seul || !t) return;
   if (alt) {
-    ActualiserBlocsCours(CoursDeLaFiche(fiche));
+    // Alt on the timetable display: the courses that could trade places with it.
+    if (GrillesDeLAffichageZoom().empty()) return;
+    if (PortsGrilleCours().RechercherCours) PortsGrilleCours().RechercherCours(cours);
+    const std::vector<uint32_t> courses = CoursDeLaFiche(fiche);
+    if (EcransFicheCours().ActualiserAffichagesCoursEnsemble)
+      EcransFicheCours().ActualiserAffichagesCoursEnsemble(TCardinalDynArray(courses.begin(), courses.end()));
+    ActualiserBlocsCours(courses);
+    if (PortsGrilleCours().ActualiserListeCourante) PortsGrilleCours().ActualiserListeCourante();
     return;
   }
   TypeCoursXi c{};
