@@ -62,6 +62,10 @@ struct TCandidatPlace {
   TypeDomaineHebdomadaire Semaines{};
 };
 
+// The weeks the course and its siblings already take: a lesson added from
+// the grid goes to none of them.
+TypeDomaineHebdomadaire SemainesCoursEtFreres(uint32_t cours);
+
 class TBlocShapeDeplacement : public TBlocShape {
   Q_OBJECT
  public:

@@ -276,11 +276,7 @@ bool TGrilleZoom::AjouterSeance(uint32_t place) {
   TypeCoursXi c{};
   if (!TCours::Lire(cours, c)) return false;
   const TypeDomaineHebdomadaire p = deplacement_->Ligne()->Semaines();
-  uint64_t deja = S(c.domaineCours.semaines);
-  TCardinalDynArray freres;
-  TCours::ListeFreres(cours, freres);
-  for (uint32_t f : freres) deja |= S(TypeDomaineHebdomadaire::DepuisEntier64(TCours::DomaineCoursNumero(f)));
-  if (S(p) & deja) {
+  if (S(p) & S(SemainesCoursEtFreres(cours))) {
     MessageGrille(T(SupBlocShapeDeplacementImpossibleAjouterSeance), T(SupBlocShapeDeplacementImpossible), 3);
     return false;
   }
