@@ -140,6 +140,11 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
   QMenu* PreparerMenuGrille(int32_t i, int32_t colonne, int32_t ligne);
   // Shows the resource on grid i as if dropped there; false when refused.
   bool AfficherRessourceSurGrille(int32_t i, uint32_t ressource);
+  // The courses that could trade places with the course, or come to the
+  // place, among the resources of the shown grids, added to the course
+  // sheet and framed on the grids; their number.
+  int32_t ChercherPermutationsCours(uint32_t cours);
+  int32_t ChercherPermutationsPlace(uint32_t place);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -149,6 +154,8 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
  private:
   void CreerGrilles();
   void PropagerFiltresGrilles(const TFiltresZoom& filtres);
+  std::vector<uint32_t> RessourcesDesGrilles() const;
+  int32_t MontrerPermutations(const std::vector<uint32_t>& candidats);
   QWidget* panel_;
   QComboBox* choix_;
   QLabel* message_;

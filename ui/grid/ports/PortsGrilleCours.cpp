@@ -5,6 +5,7 @@
 #include "data/ressources/TableRessources.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "ui/grid/week/PermutationGrilles.h"
 #include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
@@ -41,6 +42,7 @@ void InstallerPortsGrilleCoursProgramme() {
     p.LibelleMatiere = [](uint32_t matiere, uint32_t) {
       return LibelleAffichage(FormatAffichageUtilisateur(CR_Matieres, GA_Grille), CR_Matieres, matiere);
     };
+  if (!p.EnsemblePermutation) p.EnsemblePermutation = EnsemblePermutationDesGrilles;
   if (!p.ActualiserListeCourante)
     p.ActualiserListeCourante = [] {
       if (EcransFicheCours().ActualiserListeCourante) EcransFicheCours().ActualiserListeCourante();

@@ -78,6 +78,9 @@ struct TypePortsGrilleCours {
   std::function<void(uint32_t cours, uint32_t place)> AfficherCoursPourPlace;
   // The user's selection: the timetable display shows a place.
   std::function<void(uint32_t place)> MontrerPlace;
+  // The timetable display's search for the course among the resources of
+  // its grids (Alt on a course looked at alone); nothing when unset.
+  std::function<void(uint32_t cours)> RechercherCours;
 
   // ---- The resource screens ----
   // A replacement of a resource of the course among those given, from the
@@ -127,6 +130,18 @@ struct TypePortsGrilleCours {
   // Which set of the solver's grid permutation holds the course: 0 none,
   // 1 the first, 2 the second; 0 when unset.
   std::function<uint8_t(uint32_t cours)> EnsemblePermutation;
+
+  // ---- The placement data of an open base ----
+  // The working sets of the resource update routines and of the family
+  // cumulation, prepared with the placement data and freed with them;
+  // nothing when unset.
+  std::function<void()> PreparerMAJRessource;
+  std::function<void()> LibererMAJRessource;
+  std::function<void()> PreparerCumulFamille;
+  std::function<void()> LibererCumulFamille;
+  // What the timetable display's grids showed, forgotten when another base
+  // opens: its resources are not the new base's. Nothing when unset.
+  std::function<void()> OublierContenuGrillesZoom;
 
   // ---- The shell ----
   // The week sets of the screens must be recomputed at the next idle pass.

@@ -335,7 +335,10 @@ void TBlocShapeCours::mousePressEvent(QMouseEvent* e) {
   if (position >= 1 && position <= b->NombreCours()) g->SelectionnerCours(b->Cours(position), etat, b);
   if (!(etat & (Qt::AltModifier | Qt::ControlModifier)) && b->NombreCours() > 0 && g->BlocDeplacement() &&
       g->BlocDeplacement()->EstVisible())
+  {
     g->BlocDeplacement()->SelectionnerJournee(b->Ligne());
+    RepliquerBlocDeplacement(*g);
+  }
   if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(RectangleEcran());
 }
 

@@ -297,6 +297,16 @@ uint8_t TBlocDeplacement::VerifierPlace(const TypeDomaineHebdomadaire& w1, const
   return code;
 }
 
+TypeDomaineHebdomadaire SemainesCoursEtFreres(uint32_t cours) {
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return {};
+  uint64_t deja = S(c.domaineCours.semaines);
+  TCardinalDynArray freres;
+  TCours::ListeFreres(cours, freres);
+  for (uint32_t f : freres) deja |= S(D(TCours::DomaineCoursNumero(f)));
+  return D(deja);
+}
+
 uint8_t TBlocDeplacement::Verifier(const TypeDomaineHebdomadaire& w1, const TypeDomaineHebdomadaire& w2,
                                    bool avecValeurs, bool& occupe, TCandidatPlace& r) {
   occupe = false;
@@ -304,10 +314,7 @@ uint8_t TBlocDeplacement::Verifier(const TypeDomaineHebdomadaire& w1, const Type
   const uint32_t cours = Cours(1);
   TypeCoursXi c{};
   if (!TCours::Lire(cours, c)) return cvPossible;
-  uint64_t deja = S(c.domaineCours.semaines);
-  TCardinalDynArray freres;
-  TCours::ListeFreres(cours, freres);
-  for (uint32_t f : freres) deja |= S(D(TCours::DomaineCoursNumero(f)));
+  const uint64_t deja = S(SemainesCoursEtFreres(cours));
   const uint64_t ligne = Ligne() ? S(Ligne()->Semaines()) : 0;
   if (ligne & deja) {
     r.Semaines = {};

@@ -62,6 +62,10 @@ struct TCandidatPlace {
   TypeDomaineHebdomadaire Semaines{};
 };
 
+// The weeks the course and its siblings already take: a lesson added from
+// the grid goes to none of them.
+TypeDomaineHebdomadaire SemainesCoursEtFreres(uint32_t cours);
+
 class TBlocShapeDeplacement : public TBlocShape {
   Q_OBJECT
  public:
@@ -84,6 +88,8 @@ class TBlocShapeDeplacement : public TBlocShape {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void leaveEvent(QEvent* e) override;
+  // The grid's block menu, when a course of the block shows on this shape's row.
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   TBlocDeplacement* Deplacement() const;

@@ -5,6 +5,10 @@
 // where the frame stands. The course itself changes only through the grid's
 // placing operations.
 
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <bit>
 
@@ -29,6 +33,12 @@ namespace {
 
 constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
 uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+
+// Some platforms let no program move the pointer, or have none to move.
+bool PointeurDeplacable() {
+  const QString plateforme = QGuiApplication::platformName();
+  return !plateforme.startsWith("wayland") && plateforme != "offscreen" && plateforme != "minimal";
+}
 
 QPoint Defilement(const TGrilleZoom* g) { return {g->PositionAscenseur(true), g->PositionAscenseur(false)}; }
 
@@ -132,7 +142,11 @@ void TBlocShapeDeplacement::Appliquer() {
     b->AfficherEtat();
     return;
   }
-  if (b->AjoutSeance() || b->NombreCours() == 0) return;
+  if (b->NombreCours() == 0) return;
+  if (b->AjoutSeance()) {
+    g->AjouterSeance(b->Debut());
+    return;
+  }
   TypeCoursXi c{};
   if (!TCours::Lire(b->Cours(1), c)) return;
   bool aPlacer = c.place >= ::vt::NombrePlaces() || !EstPlace(c.etat) || b->DebutOrigine != b->Debut();
@@ -173,7 +187,13 @@ void TBlocShapeDeplacement::Deplacer(QPoint local) {
   (g->Orientation() == 2 ? p.ry() : p.rx()) -= 2;
   // The position is held inside the cells: the frame never leaves the grid.
   const QWidget* zone = g->CellArea();
-  p.setX(std::clamp(p.x(), 0, std::max(0, defilement.x() + zone->width() - 3)));
+  const int32_t droite = std::max(0, defilement.x() + zone->width() - 3);
+  if (p.x() > droite && PointeurDeplacable()) {
+    // The pointer itself comes back inside, where the platform lets a program move it.
+    const QPoint global = mapToGlobal(local);
+    QCursor::setPos(zone->mapToGlobal(QPoint(zone->width() - 3, 0)).x(), global.y());
+  }
+  p.setX(std::clamp(p.x(), 0, droite));
   p.setY(std::clamp(p.y(), 0, std::max(0, defilement.y() + zone->height())));
   const TCoordonneeGrille c = g->CelluleDuPoint(p);
   if (c == AucuneCellule) return;
@@ -221,6 +241,7 @@ void TBlocShapeDeplacement::Deplacer(QPoint local) {
       g->BlocMeilleurePlace()->Afficher(b->NumeroCours);
   }
   b->AfficherEtat();
+  RepliquerBlocDeplacement(*g);
 }
 
 void TBlocShapeDeplacement::Etirer(QPoint local) {
@@ -267,18 +288,36 @@ void TBlocShapeDeplacement::mouseReleaseEvent(QMouseEvent* e) {
     b->SetDebut(b->DebutCandidat);
     b->Positionner();
     update();
+    if (g) RepliquerBlocDeplacement(*g);
     b->AfficherEtat();
     return;
   }
   b->SetDebut(b->DebutCandidat);
   b->SetDuree(b->DureeCandidate);
   b->Positionner();
+  if (g) RepliquerBlocDeplacement(*g);
   RafraichirGrilles();
   if (g) g->Rafraichir();
   b->Mode = 0;
   // The values computed for the candidate durations are not the course's.
   if (g) g->OublierMeilleurePlace();
   if (g && b->DureeCandidate != b->DureeOrigine) g->ModifierDuree(b->DebutCandidat != b->DebutOrigine);
+}
+
+void TBlocShapeDeplacement::contextMenuEvent(QContextMenuEvent* e) {
+  TBlocDeplacement* b = Deplacement();
+  const TGrilleZoom* g = b->GrilleCours();
+  TJourneeGrille* ligne = nullptr;
+  for (const auto& paire : b->Paires())
+    if (paire.Shape == this) ligne = paire.Journee;
+  bool applicable = false;
+  for (int32_t i = 1; ligne && i <= b->NombreCours(); ++i) applicable |= ligne->MontreCours(b->Cours(i));
+  if (g && g->MenuBlocs && applicable) {
+    g->MenuBlocs->popup(e->globalPos());
+    e->accept();
+    return;
+  }
+  TBlocShape::contextMenuEvent(e);
 }
 
 void TBlocShapeDeplacement::leaveEvent(QEvent* e) {

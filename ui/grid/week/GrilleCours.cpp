@@ -1,4 +1,5 @@
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/PermutationGrilles.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -613,6 +614,13 @@ std::vector<TGrilleZoom*> GrillesAffichees(bool toutesAffichage) {
   return grilles;
 }
 
+std::vector<TGrilleZoom*> GrillesDeLAffichageZoom() {
+  std::vector<TGrilleZoom*> grilles;
+  for (const auto& e : Registre())
+    if (e.Grille && e.Affichee && e.Ecran == egAffichageGrilles) grilles.push_back(e.Grille);
+  return grilles;
+}
+
 TGrilleZoom* PlanningHebdoAffiche() {
   for (const auto& e : Registre())
     if (e.Grille && e.Affichee && e.Ecran == egPlanningHebdo) return e.Grille;
@@ -678,6 +686,7 @@ void RafraichirGrilles() {
 void InstallerCrochetsGrilleCours() {
   TypeEcransFicheCours e = EcransFicheCours();
   e.MasquerBlocsGrille = [] { MasquerBlocsDesGrilles(); };
+  e.ReinitialiserPermutation = [] { ReinitialiserPermutationDesGrilles(); };
   e.PlanningHebdomadaireAffiche = [] { return PlanningHebdoAffiche() != nullptr; };
   e.GrilleAffichee = [] { return !GrillesAffichees().empty(); };
   e.GrillesAfficherCours = [](uint32_t cours) {

@@ -154,6 +154,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The course that results, 0 when the service refused.
   uint32_t PlacerCoursParService(uint32_t place, int32_t duree, const TypeDomaineHebdomadaire& semaines, bool forcer);
   void ModifierDuree(bool parLeHaut);
+  // A lesson of the moving block's course added at the place, in the weeks
+  // of the block's row, which neither the course nor its siblings hold;
+  // true when the course service made it.
+  bool AjouterSeance(uint32_t place);
 
   // Painting.
   void DessinerCellule(QWidget* sender, int32_t col, int32_t row, const QRect& r) override;
@@ -197,6 +201,12 @@ void RetirerGrille(TGrilleZoom* grille);
 // The grids shown (or, with toutes, every grid of the timetable display), in order.
 std::vector<TGrilleZoom*> GrillesAffichees(bool toutesAffichage = false);
 TGrilleZoom* PlanningHebdoAffiche();
+// The grids of the timetable display that are shown, in order.
+std::vector<TGrilleZoom*> GrillesDeLAffichageZoom();
+// The other shown grids of the timetable display take this grid's marker or
+// moving block, on their row at the same position, when theirs has a row.
+void RepliquerMeilleurePlace(TGrilleZoom& grille);
+void RepliquerBlocDeplacement(TGrilleZoom& grille);
 
 void MasquerBlocsDesGrilles();
 void EffacerSelectionsDesGrilles();

@@ -12,6 +12,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/JourneeRessource.h"
@@ -300,16 +301,30 @@ std::vector<void*> HandlesBase() {
 
 void CreerDonneesPlacement() {
   LibererDonneesPlacement();
+  TableauParPlaceGrilles() = CreerTableauParPlace();
   RemplacerDiagnosticsCourants(::vt::NombrePlaces());
   FicheCours().Initialiser(TypeDomaineHebdomadaire::Plage(1, 52));
   Presentes() = true;
+  const TypePortsGrilleCours& ports = PortsGrilleCours();
+  if (ports.PreparerMAJRessource) ports.PreparerMAJRessource();
+  if (ports.PreparerCumulFamille) ports.PreparerCumulFamille();
+  if (ports.OublierContenuGrillesZoom) ports.OublierContenuGrillesZoom();
 }
 
 void LibererDonneesPlacement() {
   if (!Presentes()) return;
+  LibererTableauParPlace(TableauParPlaceGrilles());
   RemplacerDiagnosticsCourants(0);
   FicheCours().Initialiser(TypeDomaineHebdomadaire{});
   Presentes() = false;
+  const TypePortsGrilleCours& ports = PortsGrilleCours();
+  if (ports.LibererMAJRessource) ports.LibererMAJRessource();
+  if (ports.LibererCumulFamille) ports.LibererCumulFamille();
+}
+
+PTableauParPlace& TableauParPlaceGrilles() {
+  static PTableauParPlace tableau;
+  return tableau;
 }
 
 bool DonneesPlacementPresentes() { return Presentes(); }

@@ -4,6 +4,7 @@
 // is free, yellow when other courses would have to move. The grid keeps the
 // answer of the search (see TGrilleZoom::MeilleurePlace); the marker reads it.
 
+#include "domain/occupation/Occupation.h"
 #include "ui/grid/zoom/Bloc.h"
 
 namespace vt {
@@ -50,10 +51,14 @@ void HachurerRectangle(QPainter& p, const QRect& r, int32_t ecart);
 
 // The placement data shared by every grid, from the opening of a base to its
 // closing: the diagnostics of every place and the course sheet over the
-// whole year. Creating frees what a previous base left.
+// whole year, one occupation value per place, and the working sets of the
+// screens that compute over them. Creating frees what a previous base left
+// and forgets what the timetable display's grids showed.
 void CreerDonneesPlacement();
 void LibererDonneesPlacement();
 bool DonneesPlacementPresentes();
+// The per-place array of the placement data; empty while no base is open.
+PTableauParPlace& TableauParPlaceGrilles();
 
 // The current record of every table of the application's base, kept around
 // a walk of the lists that moves them; each restore takes back the latest

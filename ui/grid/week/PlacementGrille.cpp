@@ -270,6 +270,67 @@ void TGrilleZoom::ModifierDuree(bool parLeHaut) {
   fin();
 }
 
+bool TGrilleZoom::AjouterSeance(uint32_t place) {
+  if (!deplacement_ || deplacement_->NombreCours() == 0 || !deplacement_->Ligne()) return false;
+  const uint32_t cours = deplacement_->Cours(1);
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return false;
+  const TypeDomaineHebdomadaire p = deplacement_->Ligne()->Semaines();
+  if (S(p) & S(SemainesCoursEtFreres(cours))) {
+    MessageGrille(T(SupBlocShapeDeplacementImpossibleAjouterSeance), T(SupBlocShapeDeplacementImpossible), 3);
+    return false;
+  }
+  // A mobile course may only be placed within its potential weeks: they grow too.
+  const TypeDomaineHebdomadaire a = c.coursMobile ? p : TypeDomaineHebdomadaire{};
+  bool forcer = false;
+  TypeDomaineHebdomadaire w = p;
+  if (!ConfirmerDeplacement(place, 1, forcer, w)) return false;
+  if (!deplacement_->CoursInchange()) {
+    MasquerBlocsDesGrilles();
+    MasquerBlocs();
+    MessageGrille(T(SupGrillCoursModifieEntreTemps), T(SupConstPlacementImpossible), 3);
+    return false;
+  }
+  const TEmpreinteCours avant = TEmpreinteCours::De(cours);
+  MasquerBlocsDesGrilles();
+  MasquerBlocs();
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  const TypeDomaineHebdomadaire traitement = ParametresTraitement().DomaineTraitement(true);
+  const TypeEnsembleEtatCours verrouilles = EtatsVerrouilles(u.OptionPlacement(true));
+  TCardinalDynArray dest;
+  ActualiserCoursDansGrilles(cours, false, this);
+  try {
+    Patienter2(T(SupConstTraitementEnCours), [&] {
+      ModifierDomainesTableauParService({cours}, a, {}, p, {}, false, 0, forcer, verrouilles, u.OccupationJoursFeries(),
+                                        place, forcer, false, traitement, dest);
+      TypeCoursXi r{};
+      if (dest.size() == 1 && TCours::Lire(dest[0], r) &&
+          (r.etat == uint8_t(TypeEtatCours::EnEchec) || r.etat == uint8_t(TypeEtatCours::APoser)))
+        if (const uint32_t n = ModifierPlaceCoursParService(dest[0], place, TypeEtatCours(u.EtatPosition()), p, forcer,
+                                                            forcer, u.OccupationJoursFeries(), verrouilles, traitement))
+          dest[0] = n;
+    });
+  } catch (...) {
+    ActualiserCoursDansGrilles(cours, true, this);
+    throw;
+  }
+  // A course the service refused comes back as it was.
+  dest.erase(std::remove_if(dest.begin(), dest.end(), [](uint32_t n) { return !TCours::Existe(n); }), dest.end());
+  const bool fait = !dest.empty() && !(dest.size() == 1 && dest[0] == cours && TEmpreinteCours::De(cours) == avant);
+  if (dest.empty()) dest.push_back(cours);
+  for (uint32_t n : dest) ActualiserCoursDansGrilles(n, true, this);
+  if (EcransFicheCours().ActualiserAffichagesCoursEnsemble) EcransFicheCours().ActualiserAffichagesCoursEnsemble(dest);
+  if (!fait) {
+    MessageGrille(T(SupGrillCoursNonPlace), T(SupConstPlacementImpossible), 3);
+    ActualiserAffichageCourant();
+    return false;
+  }
+  ParametresTraitement().SemainesTraitement = p;
+  SignalerModificationBase();
+  ActualiserAffichageCourant();
+  return true;
+}
+
 bool PlacesBloqueesDansFiche(const TypeFicheCours& fiche, uint32_t place, uint32_t duree, bool possible) {
   if (fiche.Cours.Nombre == 0 || !fiche.Rubriques) return false;
   TypeCoursXi c{};

@@ -53,6 +53,10 @@ VT_TEXTE(SupGrillCoursNonPlace, "Le cours n'a pas pu être placé à cette place
 VT_TEXTE(SupGrillCoursModifieEntreTemps,
          "Le cours a été modifié entre-temps : il n'a pas été déplacé. Vérifiez sa place avant de recommencer.")
 
+VT_TEXTE(SupBlocShapeDeplacementImpossible, "Ajout d'une séance impossible")
+VT_TEXTE(SupBlocShapeDeplacementImpossibleAjouterSeance,
+         "Le cours a déjà une séance sur cette semaine : il n'est pas possible d'en ajouter une.")
+
 // What the question before a placement depends on.
 struct TQuestionPlacement {
   uint8_t Mode = 2;  // 0 creation and placement, 1 placement, 2 move

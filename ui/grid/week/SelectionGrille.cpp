@@ -48,7 +48,51 @@ void Repliquer(TGrilleZoom& g, uint32_t cours) {
   }
 }
 
+// The block of one kind of each other grid of the timetable display takes
+// the course, start, duration and look of this grid's.
+void RepliquerBloc(TGrilleZoom& g, TBloc* (*de)(TGrilleZoom&), void (*complement)(TBloc&, TBloc&)) {
+  const auto affichage = GrillesDeLAffichageZoom();
+  if (std::find(affichage.begin(), affichage.end(), &g) == affichage.end()) return;
+  TBloc* source = de(g);
+  if (!source || !source->JourneeCourante()) return;
+  const int32_t indice = source->JourneeCourante()->IndiceDansGrille();
+  for (TGrilleZoom* autre : affichage) {
+    TBloc* cible = autre == &g ? nullptr : de(*autre);
+    TKvdJourneeRessource* ligne = cible && cible->JourneeCourante() ? autre->Ligne(indice) : nullptr;
+    if (!ligne) continue;
+    cible->ViderCours();
+    cible->SetJourneeCourante(ligne);
+    if (source->NombreCours() > 0) cible->AjouterUnCours(source->Cours(1));
+    cible->SetDebut(source->Debut());
+    cible->SetDuree(source->Duree());
+    cible->Possible = source->Possible;
+    if (complement) complement(*source, *cible);
+    cible->Positionner();
+    cible->AmenerDevant();
+  }
+}
+
 }  // namespace
+
+void RepliquerMeilleurePlace(TGrilleZoom& grille) {
+  RepliquerBloc(grille, [](TGrilleZoom& g) -> TBloc* { return g.BlocMeilleurePlace(); }, nullptr);
+}
+
+void RepliquerBlocDeplacement(TGrilleZoom& grille) {
+  RepliquerBloc(grille, [](TGrilleZoom& g) -> TBloc* { return g.BlocDeplacement(); },
+                [](TBloc& source, TBloc& cible) {
+                  auto& s = static_cast<TBlocDeplacement&>(source);
+                  auto& c = static_cast<TBlocDeplacement&>(cible);
+                  c.DebutCandidat = s.DebutCandidat;
+                  c.DureeCandidate = s.DureeCandidate;
+                  // A drop on the other grid checks the same course as it was framed here.
+                  c.NumeroCours = s.NumeroCours;
+                  c.DateModificationCours = s.DateModificationCours;
+                  c.EmpreinteCours = s.EmpreinteCours;
+                  c.DebutOrigine = s.DebutOrigine;
+                  c.DureeOrigine = s.DureeOrigine;
+                });
+}
 
 bool TGrilleZoom::RessourceDansCours(uint32_t cours) const {
   const uint32_t r = Ressource();
@@ -117,7 +161,14 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
   const bool seul = !fiche || (fiche->Cours.Nombre == 1 && ContientIndice(fiche->Cours, cours));
   if ((ctrl && !pere) || shift || !seul || !t) return;
   if (alt) {
-    ActualiserBlocsCours(CoursDeLaFiche(fiche));
+    // Alt on the timetable display: the courses that could trade places with it.
+    if (GrillesDeLAffichageZoom().empty()) return;
+    if (PortsGrilleCours().RechercherCours) PortsGrilleCours().RechercherCours(cours);
+    const std::vector<uint32_t> courses = CoursDeLaFiche(fiche);
+    if (EcransFicheCours().ActualiserAffichagesCoursEnsemble)
+      EcransFicheCours().ActualiserAffichagesCoursEnsemble(TCardinalDynArray(courses.begin(), courses.end()));
+    ActualiserBlocsCours(courses);
+    if (PortsGrilleCours().ActualiserListeCourante) PortsGrilleCours().ActualiserListeCourante();
     return;
   }
   TypeCoursXi c{};

@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "domain/fiche/FicheCours.h"
+#include "domain/placement/Placement.h"
+#include "domain/placement/PortsPlacement.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/MeilleurePlaceGrille.h"
+#include "ui/grid/week/PermutationGrilles.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -153,6 +157,51 @@ TEST_F(Zoom, SesGrillesSuiventLesCoursPlacesAilleurs) {
   for (TGrilleZoom* autre : GrillesAffichees(true)) EXPECT_NE(autre, g);
 }
 
+// The exchange searches: the courses of the shown resources that could
+// trade places with a course, or come to a free place, join the sheet and
+// are framed in the search's colours until it is emptied.
+TEST_F(Zoom, EchangesDePlacesProposes) {
+  const uint32_t a = CoursPlace(2, 2), b = CoursPlace(25, 2), c = CoursPlace(48, 2);
+  // The solver's trials place and unplace through the program's placement.
+  InstallerPortsPlacement();
+  struct Fin {
+    ~Fin() { InstallerPortPlacement({}); }
+  } fin;
+  element = prof;
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  z.Actualiser(0);
+  FicheCours().Initialiser(DomainePlein);
+  FicheCours().ChargerCours(a, true, true);
+  const int32_t n = z.ChercherPermutationsCours(a);
+  EXPECT_GE(n, 1);
+  const std::vector<uint32_t> fiche = CoursDeLaFiche(&FicheCours());
+  EXPECT_TRUE(std::find(fiche.begin(), fiche.end(), b) != fiche.end()) << "b could take a's place and a b's";
+  EXPECT_NE(EnsemblePermutationDesGrilles(b), 0);
+  EXPECT_EQ(EnsemblePermutationDesGrilles(a), 0) << "the course itself is not its own exchange";
+  ReinitialiserPermutationDesGrilles();
+  EXPECT_EQ(EnsemblePermutationDesGrilles(b), 0);
+
+  // A free place: the courses that could come there, the sheet started again.
+  EXPECT_GE(z.ChercherPermutationsPlace(70), 1);
+  const std::vector<uint32_t> place = CoursDeLaFiche(&FicheCours());
+  EXPECT_TRUE(std::find(place.begin(), place.end(), c) != place.end());
+
+  // Alt on a course looked at alone runs the course search from the grid.
+  InstallerEcranZoom();
+  FicheCours().Initialiser(DomainePlein);
+  TGrilleZoom* g = z.Grille(1)->Grille();
+  g->FicheCours = &FicheCours();
+  TBlocShape* s = g->Ligne(0)->Blocs().Bloc(1)->ShapeCourante();
+  ASSERT_NE(s, nullptr);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  ASSERT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{a});
+  QTest::mouseClick(s, Qt::LeftButton, Qt::AltModifier, s->rect().center());
+  EXPECT_GT(CoursDeLaFiche(&FicheCours()).size(), 1u) << "the exchanges joined the sheet";
+  z.grab().save("/tmp/w59_zoom_echanges.png");
+  FicheCours().Initialiser(DomainePlein);
+  ReinitialiserPermutationDesGrilles();
+}
+
 TEST_F(Zoom, ChoixRefuseGardeLePrecedent) {
   TFicheAffichageGrilleZoom& z = Ouvrir();
   largeur = 800;
@@ -206,6 +255,14 @@ TEST_F(Zoom, BasculeDesCoursLiesEtReouverture) {
   EXPECT_EQ(r.Grille(4)->Ressource(), td);
   EXPECT_TRUE(r.Grille(3)->Filtres().Parties);
   EXPECT_TRUE(r.Grille(4)->isVisible());
+
+  // Another base opens: its resources are not this one's, the choice stays.
+  zoom.reset();
+  InstallerEcranZoom();
+  CreerDonneesPlacement();
+  EXPECT_EQ(EtatZoom().Choix, 3);
+  for (const TContenuGrilleZoom& g : EtatZoom().Grilles) EXPECT_EQ(g, TContenuGrilleZoom{});
+  LibererDonneesPlacement();
 }
 
 TEST_F(Zoom, GrilleDesCoursSuitLaFiche) {

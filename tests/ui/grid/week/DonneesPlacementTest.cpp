@@ -6,6 +6,7 @@
 
 #include "domain/fiche/FicheCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/grid/week/PlacementGrille.h"
 
@@ -46,9 +47,20 @@ TEST_F(DonneesPlacement, CoursVerrouillesSurLesPlacesDeLaFiche) {
 
 TEST_F(DonneesPlacement, DonneesDUneBaseOuverte) {
   RemplacerDiagnosticsCourants(0);
+  // The working sets of the screens follow the data.
+  std::string ensembles;
+  TypePortsGrilleCours ports;
+  ports.PreparerMAJRessource = [&] { ensembles += "M+"; };
+  ports.PreparerCumulFamille = [&] { ensembles += "F+"; };
+  ports.LibererMAJRessource = [&] { ensembles += "M-"; };
+  ports.LibererCumulFamille = [&] { ensembles += "F-"; };
+  InstallerPortsGrilleCours(ports);
   CreerDonneesPlacement();
   ASSERT_NE(DiagnosticsCourants(), nullptr);
   EXPECT_EQ(DiagnosticsCourants()->NombrePlaces(), NombrePlaces());
+  ASSERT_NE(TableauParPlaceGrilles(), nullptr);
+  EXPECT_EQ(TableauParPlaceGrilles()->Nombre(), NombrePlaces());
+  EXPECT_EQ(ensembles, "M+F+");
   EXPECT_TRUE(DonneesPlacementPresentes());
   EXPECT_EQ(FicheCours().SemainesTraitement.Semaines(), TypeDomaineHebdomadaire::Plage(1, 52).Semaines());
   const TDiagnostics* premieres = DiagnosticsCourants();
@@ -57,8 +69,10 @@ TEST_F(DonneesPlacement, DonneesDUneBaseOuverte) {
   (void)premieres;
   LibererDonneesPlacement();
   EXPECT_EQ(DiagnosticsCourants(), nullptr);
+  EXPECT_EQ(TableauParPlaceGrilles(), nullptr);
   EXPECT_FALSE(DonneesPlacementPresentes());
   LibererDonneesPlacement();  // nothing left: nothing happens
+  EXPECT_EQ(ensembles, "M+F+M-F-M+F+M-F-") << "a second base frees the first's sets first, once";
 }
 
 TEST_F(DonneesPlacement, PointeursDesTablesSauvesEtRestaures) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 
 #include "domain/services/TraitementsCours.h"
 #include "tests/ui/grid/week/BasePlacement.h"
@@ -139,6 +141,94 @@ TEST_F(PlacementGrille, RefusEtReponsesAuDepot) {
     PortsServiceCours().SemainesPlaceRefusees = nullptr;
   }
   EXPECT_FALSE(g.DeposerCours(NombrePlaces() - 1)) << "past the week's end: nothing";
+}
+
+// A weekly planning processing one week: a double click on the frame moved
+// to another week's row adds a lesson there, once the planner confirms.
+TEST_F(PlacementGrille, SeanceAjouteeSurUneAutreSemaine) {
+  struct Cas {
+    const char* nom;
+    uint32_t semaineLigne;
+    int32_t reponse;
+    std::string attendu;  // a text of the boxes shown
+    bool ajoutee;
+  };
+  const std::vector<Cas> cas = {
+      {"a free week, confirmed", 12, BD_ReponseOui, SupGrillCePlacement.Texte(), true},
+      {"the planner answers no", 12, 7, SupGrillCePlacement.Texte(), false},
+      {"a week the course already has", 3, BD_ReponseOui, SupBlocShapeDeplacementImpossibleAjouterSeance.Texte(),
+       false},
+  };
+  uint32_t jour = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Each case on its own day, so that the earlier lessons stay out of its way.
+    ++jour;
+    const uint32_t place = jour * 20 + 10;
+    const uint32_t a = CoursPlace(place, 2, E::Pose, Sem(1, 10));
+    Changer(a, [](TypeCoursXi& x) { x.nombreSemaines = 10; });
+    ParametresTraitement().SemainesTraitement = TD::Plage(5, 5);
+    TGrilleZoom& g = Grille();
+    g.SetGenreGrille(2);
+    g.SetSemainesLigne(int32_t(jour), TD::Plage(c.semaineLigne, c.semaineLigne));
+    TBlocDeplacement& b = *g.BlocDeplacement();
+    ASSERT_TRUE(b.Afficher(a, nullptr));
+    b.SetJourneeCourante(g.Ligne(int32_t(jour)));
+    b.Positionner();
+    ASSERT_TRUE(b.AjoutSeance());
+    ASSERT_EQ(b.Debut(), place);
+    boites.clear();
+    reponse = c.reponse;
+    TBlocShape* s = b.ShapeCourante();
+    ASSERT_NE(s, nullptr);
+    QTest::mouseDClick(s, Qt::LeftButton, {}, s->rect().center());
+    bool vu = false;
+    for (const Boite& x : boites) vu |= x.texte.find(c.attendu) != std::string::npos;
+    EXPECT_TRUE(vu) << (boites.empty() ? std::string("no box") : boites.back().texte);
+    // The lesson is the course's, or a son's when the service split it.
+    TCardinalDynArray cours;
+    TCours::ListeFils(a, cours);
+    cours.push_back(a);
+    uint64_t semaines = 0;
+    for (uint32_t n : cours) {
+      TypeCoursXi x{};
+      // A father holds no place of its own.
+      if (!TCours::Lire(n, x) || !EstPlace(x.etat) || TCours::EstPere(n)) continue;
+      semaines |= x.domaineCours.semaines.Semaines() & TD::MasqueSemaines;
+      EXPECT_EQ(x.place, place) << "course " << n;
+    }
+    const uint64_t douze = TD::Plage(12, 12).Semaines();
+    EXPECT_EQ((semaines & douze) != 0, c.ajoutee);
+    EXPECT_NE(semaines & TD::Plage(1, 10).Semaines(), 0u) << "the course keeps its weeks";
+    EXPECT_EQ(ParametresTraitement().SemainesTraitement.Semaines() == douze, c.ajoutee)
+        << "the processed week becomes the lesson's";
+    EXPECT_FALSE(attenteVisible);
+    g.EchapperGrille();
+  }
+}
+
+TEST_F(PlacementGrille, MenuDesBlocsSurLeCadre) {
+  CoursDe30(22, 2);
+  TGrilleZoom& g = Grille();
+  QMenu menu;
+  menu.addAction("Déplacer");
+  g.MenuBlocs = &menu;
+  TBlocShape* bloc = ShapeDuBloc(g, 1);
+  ASSERT_NE(bloc, nullptr);
+  QTest::mouseClick(bloc, Qt::LeftButton, {}, bloc->rect().center());
+  TBlocShape* cadre = g.BlocDeplacement()->ShapeCourante();
+  ASSERT_NE(cadre, nullptr);
+  ASSERT_TRUE(cadre->isVisible());
+  auto clicDroit = [&] {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, cadre->rect().center(), cadre->mapToGlobal(cadre->rect().center()));
+    QApplication::sendEvent(cadre, &e);
+    return e.isAccepted();
+  };
+  EXPECT_TRUE(clicDroit()) << "the frame offers the grid's block menu";
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+  g.MenuBlocs = nullptr;
+  EXPECT_FALSE(menu.isVisible() || (clicDroit() && menu.isVisible())) << "no menu: nothing pops up";
 }
 
 TEST_F(PlacementGrille, LesGrillesSuiventUnCoursPlaceAilleurs) {

@@ -81,6 +81,45 @@ TEST_F(SelectionMarqueur, DeuxGrillesDeLAffichage) {
   EXPECT_EQ(g2.BlocMeilleurePlace()->Debut(), 66u);
 }
 
+TEST_F(SelectionMarqueur, LesAutresGrillesSuiventLeCadreDeplace) {
+  CoursDe30(22, 2);
+  meilleure = 66;
+  TGrilleZoom& g1 = Grille();
+  TGrilleZoom& g2 = Emploi(prof);
+  g2.FicheCours = &fiche;
+  EnregistrerGrille(egAffichageGrilles, &g2);
+  TGrilleZoom& planning = Emploi(prof);  // a grid of another screen
+  planning.FicheCours = &fiche;
+  EnregistrerGrille(egPlanningJour, &planning);
+  TBlocShape* s = ShapeDuBloc(g1, 1);
+  ASSERT_NE(s, nullptr);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  TBlocDeplacement* b1 = g1.BlocDeplacement();
+  TBlocDeplacement* b2 = g2.BlocDeplacement();
+  ASSERT_TRUE(b2->EstVisible());
+  const uint32_t debutPlanning = planning.BlocDeplacement()->Debut();
+
+  TBlocShape* cadre = b1->ShapeCourante();
+  const QPoint depart = cadre->rect().center();
+  QTest::mousePress(cadre, Qt::LeftButton, {}, depart);
+  GlisserVers(cadre, depart + QPoint(2 * g1.ColWidth(), 3 * g1.RowHeight()));
+  ASSERT_EQ(b1->DebutCandidat, 65u);
+  EXPECT_EQ(b2->Debut(), 65u) << "the other grid of the display follows each step";
+  EXPECT_EQ(b2->DebutCandidat, 65u);
+  EXPECT_EQ(b2->JourneeCourante()->IndiceDansGrille(), b1->JourneeCourante()->IndiceDansGrille());
+  QTest::mouseRelease(cadre, Qt::LeftButton, {}, cadre->rect().center());
+  EXPECT_EQ(b2->Debut(), b1->Debut());
+  EXPECT_EQ(b2->NumeroCours, b1->NumeroCours) << "a drop there checks the same course";
+  EXPECT_EQ(planning.BlocDeplacement()->Debut(), debutPlanning) << "another screen's grid does not";
+
+  // The marker likewise, on the row at the same position.
+  g1.BlocMeilleurePlace()->SetDebut(44);
+  g1.BlocMeilleurePlace()->SetJourneeCourante(g1.Ligne(2));
+  RepliquerMeilleurePlace(g1);
+  EXPECT_EQ(g2.BlocMeilleurePlace()->Debut(), 44u);
+  EXPECT_EQ(g2.BlocMeilleurePlace()->JourneeCourante(), g2.Ligne(2));
+}
+
 TEST_F(SelectionMarqueur, CacheEtVisibiliteDuMarqueur) {
   const uint32_t a = CoursDe30(22, 2);
   meilleure = 66;
