@@ -11,6 +11,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/values/Indices.h"
+#include "screens/courses/detail/DeploiementGroupe.h"
 
 namespace vt {
 
@@ -156,6 +157,9 @@ bool CorrespondSansFamille(uint32_t cours, const TypeCoursXi& c, const TypeCrite
 // Marks each family by the mode; the families whose mark changed.
 uint32_t Appliquer(const std::function<bool(uint32_t, const TypeCoursXi&)>& correspond, TypeModeExtraction mode,
                    bool depuisExtraits) {
+  // A room-group deployment may have put its own extraction in place of the
+  // planner's: every extraction command starts from the planner's again.
+  RestaurerExtractionSauvegardee();
   TGardeExtraction garde;
   if (!garde.libre || !XiCours) return 0;
   TPositionXi position(XiCours);

@@ -7,6 +7,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/services/TraitementsCours.h"
+#include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "foundation/calendar/DomaineDates.h"
 
@@ -75,6 +76,8 @@ void ActualiserAffichagesCours(const TCardinalDynArray& cours, bool recharger) {
     return;
   }
   if (!XiCours) return;
+  // The presence domains count the courses' time: an open one follows them.
+  ReconstruireDomainesDePresence();
   TPositionXi position(XiCours);
   const std::set<uint32_t> a(cours.begin(), cours.end());
   if (port.ActualiserClesTriCours)

@@ -64,6 +64,15 @@ TEST_F(DeploiementGroupe, ExtractionDuGroupeEtRestauration) {
   RestaurerExtractionSauvegardee();
   EXPECT_EQ(Extraits(tous), avant) << "nothing kept: nothing changes";
 
+  ASSERT_TRUE(ExtraireCoursDuGroupeDeSalles(groupe));
+  ExtraireCoursSelon([&](uint32_t n, const TypeCoursXi&) { return n == horsTraitement; }, ME_Ajouter);
+  EXPECT_FALSE(ExtractionDeploiementSauvegardee()) << "an extraction command starts from the planner's extraction";
+  std::set<uint32_t> ajoute = avant;
+  ajoute.insert(horsTraitement);
+  EXPECT_EQ(Extraits(tous), ajoute);
+  ExtraireCoursSelon([&](uint32_t n, const TypeCoursXi&) { return n == horsTraitement; }, ME_Enlever);
+  EXPECT_EQ(Extraits(tous), avant);
+
   const uint32_t vide = Creer(G::Salle, "VIDE");
   EXPECT_FALSE(ExtraireCoursDuGroupeDeSalles(vide)) << "no course found for the group";
   EXPECT_TRUE(Extraits(tous).empty());
