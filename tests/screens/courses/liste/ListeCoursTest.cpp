@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "ui/toolkit/forms/Curseurs.h"
@@ -353,7 +354,11 @@ TEST_F(ListeCoursColonnes, CurseurSurJourEtHeure) {
   ASSERT_GE(matiere, 0);
   QWidget* v = inner->viewport();
   auto survoler = [&](int32_t colonne, int32_t ligne) {
-    QTest::mouseMove(v, inner->RectangleCellule(colonne, ligne).center());
+    // Sent to the viewport itself: a moved pointer would reach whichever
+    // window lies on top there, such as the course sheet the list shows.
+    const QPointF p = inner->RectangleCellule(colonne, ligne).center();
+    QMouseEvent e(QEvent::MouseMove, p, v->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
     return v->cursor().shape();
   };
   const Qt::CursorShape attendu = CurseurApplication(CurseurDoubleClic).shape();
