@@ -126,8 +126,8 @@ void TBarreDomaines::Actualiser() {
   }
   const TypeSemainesFicheSaisie fiche = AppelerPort(port.SemainesFiche);
   const bool avecCours = fiche.nombreCours > 0;
+  // Rows without courses or resource keep their label but no editable week.
   if (TQLSkinCustomDomaine* p = EditeurDuGenre(GenreEditeurPotentiel)) {
-    p->setEnabled(avecCours);
     p->SetDomaineActif(avecCours ? editables : D{});
     p->SetDomaineSecondaire(fiche.differencesPotentiel);
     p->SetDomaine(fiche.unionPotentiel);
@@ -144,7 +144,6 @@ void TBarreDomaines::Actualiser() {
     }
   }
   if (TQLSkinCustomDomaine* c = EditeurDuGenre(GenreEditeurCours)) {
-    c->setEnabled(avecCours);
     c->SetDomaineActif(avecCours ? editables : D{});
     c->SetDomaineSecondaire(fiche.differencesCours);
     c->SetDomaine(fiche.unionCours);
@@ -153,7 +152,6 @@ void TBarreDomaines::Actualiser() {
     TypeRessourceFicheSaisie res;
     const bool avecRessource = avecCours && port.RessourceSelectionnee && port.RessourceSelectionnee(res);
     ressource_ = avecRessource ? res.ressource : 0;
-    r->setEnabled(avecRessource);
     const D autorisees = FicheCours().Synthese.SemainesAutorisees;
     r->SetDomaineActif(avecRessource ? D::DepuisEntier64(autorisees.Semaines() & editables.Semaines()) : D{});
     r->SetDomaineSecondaire(avecRessource ? res.differencesSemaines : D{});

@@ -84,9 +84,9 @@ TEST_F(BarreDomainesEcran, EditorsShowTheWorkingWeeksTheSheetAndItsResource) {
     TBarreDomaines barre(nullptr, true);
     EXPECT_EQ(barre.Objet()->NombreDomaines(), 4);
     EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurTravail)->Domaine(), scene.travail);
-    EXPECT_TRUE(barre.EditeurDuGenre(GenreEditeurTravail)->isEnabled());
-    EXPECT_FALSE(barre.EditeurDuGenre(GenreEditeurCours)->isEnabled());
-    EXPECT_FALSE(barre.EditeurDuGenre(GenreEditeurRessource)->isEnabled());
+    EXPECT_FALSE(barre.EditeurDuGenre(GenreEditeurTravail)->DomaineActif().EstVide());
+    EXPECT_TRUE(barre.EditeurDuGenre(GenreEditeurCours)->DomaineActif().EstVide());
+    EXPECT_TRUE(barre.EditeurDuGenre(GenreEditeurRessource)->DomaineActif().EstVide());
   }
   scene.cours = {7, 8};
   scene.fiche.nombreCours = 2;
