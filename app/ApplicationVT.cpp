@@ -12,6 +12,7 @@
 #include "foundation/services/InstanceUnique.h"
 #include "app/Lancement.h"
 #include "app/PortCalculateur.h"
+#include "screens/planning/domaines/BarreDomaines.h"
 #include "solver/ports/PortsCalcul.h"
 #include "solver/screens/EcransCalcul.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -56,6 +57,7 @@ TEcranPrincipal::TEcranPrincipal(QWidget* parent, TContexteOnglets contexte)
   pages_ = new QStackedWidget(centre);
   pages_->setAutoFillBackground(true);
   pile->addWidget(controle_);
+  pile->addWidget(CreerBarreDomaines(centre));
   pile->addWidget(pages_, 1);
   setCentralWidget(centre);
   // The program's idle pass: settings and rights changed by another window
@@ -75,6 +77,7 @@ TEcranPrincipal::~TEcranPrincipal() {
 }
 
 void TEcranPrincipal::BaseOuverte(bool ouverte) {
+  if (TBarreDomaines* barre = BarreDomainesPrincipale()) barre->setVisible(ouverte);
   if (!ouverte) {
     minuterieOnglets_->stop();
     Composer(nullptr);
@@ -88,6 +91,7 @@ void TEcranPrincipal::BaseOuverte(bool ouverte) {
   RechargerLargeursListes(*groupe_, ParametresUtilisateur().ProprietesAffichages());
   controle_->setFixedHeight(40);
   controle_->SetOnglets(&groupe_->Onglets());
+  ActualiserBarreDomaines();
   minuterieOnglets_->start();
 }
 

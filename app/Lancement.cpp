@@ -35,6 +35,7 @@
 #include "screens/courses/extractionressources/FicheExtractionMatiere.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
@@ -46,6 +47,7 @@
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/TextesAdministration.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -146,6 +148,12 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
   InstallerActualisationCouleursPrincipales([] {
     if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserCouleurs();
   });
+  // The course screens ask which display the main window shows.
+  PortAffichagesCours().NomAffichageCourant = [] {
+    TApplicationVT* a = TApplicationVT::Instance();
+    const TAffichage* affichage = a ? a->EcranPrincipal()->AffichageCompose() : nullptr;
+    return affichage ? affichage->Nom() : std::string();
+  };
   InstallerMenusPrincipaux(*ecran);
   {
     TPasswordDlgSkinee dialogue;

@@ -1,11 +1,13 @@
 #include "screens/courses/creation/ChoixRessources.h"
 
+#include <QComboBox>
 #include <QInputDialog>
 #include <QPainter>
 #include <algorithm>
 #include <map>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/RelationsCours.h"
@@ -26,6 +28,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/creation/ContexteEdition.h"
+#include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/selection/FicheSelection.h"
@@ -33,6 +36,7 @@
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
 using namespace ecrcreat;
@@ -349,6 +353,18 @@ uint32_t CoursUniqueDeLaFiche() {
 }
 
 std::string TexteHeuresAvecAjout(const std::string& figure, uint32_t ressource) {
+  if (ModeFiche() == TypeModeFiche::Creation) {
+    const TFicheCreation* creation = TFicheCreation::Instance();
+    if (!creation) return figure;
+    // A mobile course counts its potential weeks, another its course weeks.
+    const TypeFicheCours& fiche = FicheCreation();
+    const bool mobile = creation->Proprietes().Mobilite != 0;
+    const uint64_t semaines = (mobile ? fiche.SemainesPotentielles : fiche.SemainesCours).Semaines();
+    const uint32_t places = uint32_t(std::max(creation->Duree()->currentIndex(), 0) + 1);
+    const int64_t minutes =
+        MinutesCreation(places, PlacesParHeure(), semaines, creation->Editeur(1)->DomaineActif().Semaines());
+    return figure + " + " + TexteHeuresMinutes(minutes);
+  }
   const uint32_t cours = CoursUniqueDeLaFiche();
   if (!cours) return figure;
   const int64_t minutes =

@@ -64,6 +64,12 @@ int64_t MinutesAjouteesParLeCours(uint32_t ressource, uint32_t cours, uint64_t t
   return int64_t(c.duree) * 60 / parHeure * __builtin_popcountll(libres);
 }
 
+int64_t MinutesCreation(uint32_t places, uint32_t parHeure, uint64_t semaines, uint64_t actives) {
+  if (!parHeure) return 0;
+  const uint64_t comptees = (semaines & D::MasqueSemaines) ? semaines : actives;
+  return int64_t(places) * 60 / parHeure * __builtin_popcountll(comptees & D::MasqueSemaines);
+}
+
 std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines) {
   if (genreListe != GenreListeEnseignants && genreListe != GenreListeDiplomes && genreListe != GenreListeSalles)
     return {};

@@ -19,6 +19,11 @@ uint64_t SecondesCoursDeLaMatiere(uint32_t ressource, const std::string& matiere
 // where the resource is free to join it.
 int64_t MinutesAjouteesParLeCours(uint32_t ressource, uint32_t cours, uint64_t traitement);
 
+// The minutes a course being created would bring: `places` places (the
+// creation dialog's duration) over its weeks, or over `actives` while it has
+// none yet; 0 without places per hour.
+int64_t MinutesCreation(uint32_t places, uint32_t parHeure, uint64_t semaines, uint64_t actives);
+
 // The occupied time of a resource over some weeks as the occupation
 // displays write their total (genreListe 3 teachers, 4 classes and their
 // parts, 7 rooms); empty for another list or a resource they do not count.

@@ -24,12 +24,15 @@
 #include "domain/acces/AccesCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ModificationFiche.h"
+#include "screens/courses/fiche/ContourFicheCours.h"
 #include "screens/courses/fiche/HintsSemainesFiche.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/rules/EditionLignesFiche.h"
+#include "screens/courses/rules/HintLibelleFiche.h"
 #include "screens/courses/rules/EditeursSemainesFiche.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
 #include "screens/planning/ParametrageDomaines.h"
+#include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "ui/lists/skin/MenuContextuel.h"
@@ -161,6 +164,8 @@ TFicheCours::TFicheCours(QWidget* parent)
     connect(l, &QTableWidget::cellDoubleClicked, this, [this, i](int ligne, int colonne) {
       if (colonne == ColonneTexte || colonne == ColonneMarques) ModifierLigne(i, ligne);
     });
+    // The main window's resource editor follows the selected resource row.
+    connect(l, &QTableWidget::itemSelectionChanged, this, [] { ActualiserBarreDomaines(); });
     racine->addWidget(l);
   }
   connect(boutonFermer_, &QToolButton::clicked, this, &QWidget::hide);
@@ -204,6 +209,21 @@ void TFicheCours::hideEvent(QHideEvent* e) {
   if (PortLegendeFicheCours().Masquer) PortLegendeFicheCours().Masquer();
 }
 
+// The lists' body is set in by the margin under the head, which the
+// window's outline follows; the weeks column stays inside the lists here,
+// so the extended view has no notch of its own.
+void TFicheCours::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  TypeGeometrieContour g;
+  g.largeur = g.largeurUtile = width();
+  g.hauteur = height();
+  g.marge = Marge;
+  g.hauteurTete = listes_.empty() ? 60 : std::max(listes_.front()->y(), 2 * Marge);
+  g.hautEncoche = g.hauteurTete + 2;
+  g.etendue = etendue_;
+  setMask(ContourFicheCours(g));
+}
+
 void TFicheCours::Charger() {
   const TypeFicheCours& fiche = FicheCours();
   entete_ = RemplirEnteteFicheCours(fiche);
@@ -226,6 +246,7 @@ void TFicheCours::Charger() {
   boutonMemo_->setText(memoVide ? QStringLiteral("✎") : QStringLiteral("✎*"));
   for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
   AjusterTaille();
+  ActualiserBarreDomaines();
 }
 
 void TFicheCours::RemplirListe(int kind) {
@@ -253,6 +274,7 @@ void TFicheCours::RemplirListe(int kind) {
     texte->setFont(gras);
     if (r->HorsSemainesFiche) texte->setForeground(QColor(0xC0, 0xC0, 0xC0));
     if (r->Protegee) texte->setText(texte->text() + QStringLiteral("  ●"));
+    texte->setToolTip(Q(HintLibelleRubrique(*r, LibelleRessource(r->Element), deplacement_.get())));
     l->setItem(ligne - 1, ColonneTexte, texte);
     const auto marques = MarquesRubrique(*r, plusieurs, kind == CategorieSalle && TSalle::EstGroupeDeSalles(r->Element),
                                          LibelleRessource(r->Element), deplacement_.get());
@@ -519,6 +541,7 @@ void MasquerFicheCours() {
     fiche->hide();
     for (int i = 0; i < TFicheCours::NombreListes; ++i) fiche->Liste(i)->clearSelection();
   }
+  ActualiserBarreDomaines();
 }
 
 void ReafficherFicheCours() {

@@ -118,6 +118,7 @@ class TFicheCours : public QWidget {
   void contextMenuEvent(QContextMenuEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   explicit TFicheCours(QWidget* parent = nullptr);

@@ -143,3 +143,42 @@ std::vector<TypeMarqueFiche> MarquesRubrique(const TRubrique& rubrique, bool plu
 }
 
 }  // namespace vt
+
+#include "screens/courses/rules/HintLibelleFiche.h"
+
+namespace vt {
+
+// Taken at the place within the row's weeks; then locked and protected
+// symptoms, both or either, say by what.
+std::string HintLibelleRubrique(const TRubrique& rubrique, const std::string& libelle,
+                                const TypeDeplacementFiche* deplacement) {
+  if (!deplacement || !rubrique.Element || rubrique.Categorie == CategorieMatiere || !deplacement->SymptomesRessource)
+    return {};
+  const TypeDeplacementFiche& d = *deplacement;
+  const bool variante = DiplomeTDOuOption(rubrique.Categorie);
+  auto present = [&](TypeEnsembleSymptomes s) {
+    return Rencontre(d.SymptomesRessource(rubrique.Element, rubrique.Relation, s, rubrique.SemainesRelation),
+                     d.semainesBloc);
+  };
+  std::string hint;
+  if (present(Bit(DOccupe)))
+    hint = FormaterHintRessource(
+        variante ? EcrFicheCoursHintOccupationRessourceDiplomeTDOption : EcrFicheCoursHintOccupationRessource, libelle);
+  const bool verrouille = present(Bit(DOccupeVerrouille) | Bit(DOccupeVerrouilleSouple));
+  const bool protege = present(Bit(DOccupeProtege));
+  if (verrouille && protege)
+    hint = FormaterHintRessource(variante ? EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfoDiplomeTDOption
+                                          : EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfo,
+                                 libelle);
+  else if (protege)
+    hint = FormaterHintRessource(
+        variante ? EcrFicheCoursHintRessourceProtegeeRougeInfoDiplomeTDOpt : EcrFicheCoursHintRessourceProtegeeRougeInfo,
+        libelle);
+  else if (verrouille)
+    hint = FormaterHintRessource(variante ? EcrFicheCoursHintRessourceVerrouilleeRougeInfoDiplomeTDOpt
+                                          : EcrFicheCoursHintRessourceVerrouilleeRougeInfo,
+                                 libelle);
+  return hint;
+}
+
+}  // namespace vt

@@ -22,6 +22,9 @@
 #include "screens/courses/creation/EditionRubriques.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/creation/VolumesRessource.h"
+#include "base/temps/Grille.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
@@ -212,6 +215,32 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   EXPECT_EQ(std::count(ressources.begin(), ressources.end(), gs), 2);
   EXPECT_EQ(std::count(ressources.begin(), ressources.end(), prof2), 1);
   EXPECT_EQ(d.Bilan().Crees.size(), 2u);
+}
+
+// In creation mode the choice list adds what the course being created would
+// bring: the chosen duration over its course weeks, or over the editor's
+// active weeks while it has none.
+TEST_F(FicheCreationEcran, ChoiceListAddsTheCourseBeingCreated) {
+  struct Cas {
+    uint32_t places, parHeure;
+    uint64_t semaines, actives;
+    int64_t minutes;
+  } cas[] = {
+      {2, 2, D::Plage(1, 10).Semaines(), D::Plage(1, 52).Semaines(), 600},
+      {1, 4, 0, D::Plage(1, 3).Semaines(), 45},  // no week yet: the active weeks
+      {3, 0, D::Plage(1, 10).Semaines(), 0, 0},   // no places per hour
+      {1, 2, 0, 0, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(MinutesCreation(c.places, c.parHeure, c.semaines, c.actives), c.minutes) << c.places << "/" << c.parHeure;
+
+  TFicheCreation d;
+  d.Initialiser(D::Plage(1, 10));
+  d.Duree()->setCurrentIndex(1);
+  const int64_t attendu = MinutesCreation(2, PlacesParHeure(), FicheCreation().SemainesCours.Semaines(),
+                                          d.Editeur(1)->DomaineActif().Semaines());
+  EXPECT_GT(attendu, 0);
+  EXPECT_EQ(TexteHeuresAvecAjout("1h00", prof), "1h00 + " + TexteHeuresMinutes(attendu));
 }
 
 // Deleting the current row with the keyboard; a grouping without component

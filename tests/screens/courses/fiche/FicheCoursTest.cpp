@@ -25,6 +25,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/rules/HintLibelleFiche.h"
 #include "screens/courses/fiche/HintsSemainesFiche.h"
 #include "screens/courses/rules/EditionLignesFiche.h"
 #include "screens/courses/fiche/InstallationFicheCours.h"
@@ -289,6 +290,47 @@ TEST(MarquesFiche, CountsOutsideAMoveAndReasonsDuringIt) {
   EXPECT_EQ(images(MarquesRubrique(cours, false, false, "", &d)), std::vector<std::string>{"JoursFeries"});
 }
 
+// The hint of a row's name while a block moves: taken, then by a locked or
+// a protected course; the diploma variant; nothing on the course row, nor
+// when the symptoms miss the block's weeks, nor outside a move.
+TEST(MarquesFiche, NameHintDuringAMove) {
+  TRubrique prof(7, 1), diplome(8, 3), cours(0, CategorieMatiere);
+  prof.SemainesRelation = diplome.SemainesRelation = D::Plage(1, 10);
+  TypeEnsembleSymptomes presents = 0;
+  D filtreVu;
+  TypeDeplacementFiche d;
+  d.semainesBloc = D::Plage(1, 10);
+  d.SymptomesRessource = [&](uint32_t, uint32_t, TypeEnsembleSymptomes s, const D& filtre) {
+    filtreVu = filtre;
+    return (s & presents) ? D::Plage(3, 4) : D{};
+  };
+  const TypeEnsembleSymptomes occupe = 1u << DOccupe, verrou = 1u << DOccupeVerrouilleSouple,
+                              protege = 1u << DOccupeProtege;
+  struct Cas {
+    const char* nom;
+    const TRubrique* rubrique;
+    TypeEnsembleSymptomes symptomes;
+    std::string attendu;
+  } cas[] = {
+      {"taken", &prof, occupe, "Martin est déjà occupé sur ce créneau"},
+      {"taken by a locked course", &prof, occupe | verrou, "Martin est occupé par un cours verrouillé"},
+      {"by a protected course", &prof, protege, "Martin est occupé par un cours protégé"},
+      {"both", &prof, occupe | verrou | protege, "Martin est occupé par un cours verrouillé et protégé"},
+      {"a diploma's variant", &diplome, occupe, "La promotion Martin est déjà occupée sur ce créneau"},
+      {"nothing found", &prof, 0, ""},
+      {"the course row", &cours, occupe, ""},
+  };
+  for (const auto& c : cas) {
+    presents = c.symptomes;
+    EXPECT_EQ(HintLibelleRubrique(*c.rubrique, "Martin", &d), c.attendu) << c.nom;
+  }
+  EXPECT_EQ(filtreVu, D::Plage(1, 10)) << "within the row's weeks";
+  presents = occupe;
+  d.semainesBloc = D::Plage(5, 6);
+  EXPECT_EQ(HintLibelleRubrique(prof, "Martin", &d), "") << "the block's weeks miss the symptoms";
+  EXPECT_EQ(HintLibelleRubrique(prof, "Martin", nullptr), "");
+}
+
 // What a row's week editor marks while a block moves, as a table: holidays
 // and soft crosses on the course row, the resource's own hard and soft
 // crosses (for its link) on its row, nothing outside a move.
@@ -395,6 +437,10 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   EXPECT_EQ(fiche->Liste(1)->item(1, 1)->text().toStdString(), "1");
   EXPECT_EQ(fiche->Liste(6)->rowCount(), int(FicheCours().NombreRubriques(CategorieSalle)));
   fiche->grab().save("/tmp/fiche-cours.png");
+  // The outline keeps the lists and cuts the hollow corners beside them.
+  const QPoint liste = fiche->Liste(1)->geometry().center();
+  EXPECT_TRUE(fiche->mask().contains(liste));
+  EXPECT_FALSE(fiche->mask().contains(QPoint(2, liste.y())));
   QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
   EXPECT_TRUE(fiche->Etendue());
   EXPECT_NE(fiche->Liste(1)->cellWidget(2, 2), nullptr) << "a week editor per row";
