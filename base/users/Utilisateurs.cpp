@@ -78,6 +78,13 @@ struct TEtat {
   // bytes mean another program changed it.
   std::string octetsConnus;
   TypeMiseAJourDroits miseAJour = nullptr;
+  // The last login found in the table, as given and as its record held it,
+  // with that record: every stamp of a course asks for the current user's
+  // number, and finding a login unscrambles every login the search meets.
+  struct {
+    TypeLoginCrypte demande{}, stocke{};
+    uint32_t article = 0;
+  } dernierLogin;
 };
 
 void DetruireTables() {
@@ -296,10 +303,27 @@ bool UtilisateurDuNumero(uint32_t numero, TypeUtilisateur& u) {
 
 // ---- Hooks of the value types -------------------------------------------------------
 
+bool MemesOctets(const TypeLoginCrypte& a, const TypeLoginCrypte& b) {
+  return std::memcmp(a.octets, b.octets, TypeLoginCrypte::Taille) == 0;
+}
+
 uint32_t NumeroDeLogin(const TypeLoginCrypte& login) {
-  E();
+  auto& dernier = E().dernierLogin;
   TypeUtilisateur u;
-  if (LoginCrypteEstVide(login) || !LireArticle(XiUtilisateurs, ArticleDuLogin(login), u)) return 0;
+  // The record found last answers again while it still holds the very bytes
+  // it held then: the same login, and the login index admits one record per
+  // login. A user renamed, removed or read again from the file has other
+  // bytes or no record there, and the table is searched.
+  if (dernier.article != 0 && MemesOctets(login, dernier.demande) &&
+      LireArticle(XiUtilisateurs, dernier.article, u) && MemesOctets(u.Login, dernier.stocke))
+    return u.Numero;
+  dernier.article = 0;
+  if (LoginCrypteEstVide(login)) return 0;
+  const uint32_t article = ArticleDuLogin(login);
+  if (!LireArticle(XiUtilisateurs, article, u)) return 0;
+  dernier.demande = login;
+  dernier.stocke = u.Login;
+  dernier.article = article;
   return u.Numero;
 }
 

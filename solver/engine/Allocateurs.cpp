@@ -16,14 +16,9 @@ TAllocateurParBloc::TAllocateurParBloc(std::size_t tailleArticle, uint32_t premi
       tailleBlocSuivant_(premierBloc ? premierBloc : 1),
       premierBloc_(tailleBlocSuivant_) {}
 
-void* TAllocateurParBloc::Allouer() {
-  if (libres_) {
-    void* a = libres_;
-    libres_ = *static_cast<void**>(a);
-    ++nombreAlloues_;
-    return a;
-  }
-  if (restants_ == 0 && reserve_) {
+// The current block is used up: a recycled one first, else a new one.
+void* TAllocateurParBloc::AllouerDansNouveauBloc() {
+  if (reserve_) {
     EnTeteBloc* tete = reserve_;
     reserve_ = tete->suivant;
     tete->suivant = blocs_;

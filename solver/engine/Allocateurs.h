@@ -18,7 +18,21 @@ class TAllocateurParBloc {
   TAllocateurParBloc(const TAllocateurParBloc&) = delete;
   TAllocateurParBloc& operator=(const TAllocateurParBloc&) = delete;
 
-  void* Allouer();
+  // The common cases stay inline: the evaluation takes millions of items.
+  void* Allouer() {
+    if (libres_) {
+      void* a = libres_;
+      libres_ = *static_cast<void**>(a);
+      ++nombreAlloues_;
+      return a;
+    }
+    if (restants_ == 0) return AllouerDansNouveauBloc();
+    void* a = prochain_;
+    prochain_ += tailleArticle_;
+    --restants_;
+    ++nombreAlloues_;
+    return a;
+  }
   // Back on the free list; the memory returns to the heap with its block.
   void Liberer(void* article) noexcept;
   void LibererTout() noexcept;
@@ -31,6 +45,8 @@ class TAllocateurParBloc {
   uint32_t NombreBlocs() const noexcept;
 
  private:
+  void* AllouerDansNouveauBloc();
+
   struct EnTeteBloc {
     void* premier;
     uint32_t nombre;

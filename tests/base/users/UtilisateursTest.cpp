@@ -176,6 +176,48 @@ TEST_F(Utilisateurs, CurrentUserAndReferencesFollowTheTable) {
   EXPECT_FALSE(UtilisateurExiste(0));
 }
 
+// Every stamp of a change asks for the number of the same login bytes (the
+// current user's): the answer must follow the user asked for and every change
+// of the table, however often the same bytes were asked before.
+TEST_F(Utilisateurs, TheNumberOfALoginAskedAgainFollowsTheTable) {
+  ChargerDefauts();
+  ASSERT_TRUE(AjouterUtilisateur("dupont"));
+  const uint32_t dupont = XiUtilisateurs->Numero;
+  const TypeLoginCrypte moi = LoginCrypteDeChaine("dupont");
+  for (int fois = 0; fois < 3; ++fois) EXPECT_EQ(NumeroUtilisateurDeLogin(moi), dupont);
+  // Another user, and the same login scrambled again.
+  EXPECT_EQ(NumeroDe("spr"), 1u);
+  EXPECT_EQ(NumeroDe("DUPONT"), dupont);
+  EXPECT_EQ(NumeroUtilisateurDeLogin(moi), dupont);
+
+  // Renamed, then named back.
+  ASSERT_TRUE(ChercherUtilisateur(dupont));
+  TypeUtilisateur u = *XiUtilisateurs;
+  u.Login = LoginCrypteDeChaine("martin");
+  ASSERT_TRUE(ModifierUtilisateur(u));
+  EXPECT_EQ(NumeroUtilisateurDeLogin(moi), 0u);
+  EXPECT_EQ(NumeroDe("martin"), dupont);
+  u.Login = LoginCrypteDeChaine("dupont");
+  ASSERT_TRUE(ModifierUtilisateur(u));
+  EXPECT_EQ(NumeroUtilisateurDeLogin(moi), dupont);
+
+  // Removed, then made again under another number.
+  ASSERT_TRUE(ChercherUtilisateur(dupont));
+  ASSERT_TRUE(SupprimerUtilisateurCourant(false));
+  EXPECT_EQ(NumeroUtilisateurDeLogin(moi), 0u);
+  ASSERT_TRUE(AjouterUtilisateur("dupont"));
+  const uint32_t nouveau = XiUtilisateurs->Numero;
+  EXPECT_NE(nouveau, dupont);
+  EXPECT_EQ(NumeroUtilisateurDeLogin(moi), nouveau);
+
+  // The whole table replaced.
+  CreerTableUtilisateurs();
+  EXPECT_EQ(NumeroUtilisateurDeLogin(moi), 0u);
+  ChargerDefauts();
+  ASSERT_TRUE(AjouterUtilisateur("dupont"));
+  EXPECT_EQ(NumeroUtilisateurDeLogin(moi), uint32_t{XiUtilisateurs->Numero});
+}
+
 TEST_F(Utilisateurs, DeletionsTakeTheirAssignmentsAndAreAnnounced) {
   ChargerDefauts();
   const uint32_t profil = ProfilBidon();
