@@ -27,7 +27,9 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/zoom/Bloc.h"
+#include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -69,6 +71,17 @@ uint32_t ElementCourantZoom() {
 void ActualiserCourant() {
   if (PortZoom().ActualiserAffichageCourant) PortZoom().ActualiserAffichageCourant();
   else if (TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance()) z->Actualiser(0);
+}
+
+// The planning configuration of a grid's timetable: when it was not
+// cancelled, the user's settings are to be saved with the base and the
+// display shows them.
+void ConfigurerGrille(QWidget* parent, uint8_t code, uint32_t ressource) {
+  const bool fait = PortZoom().Configurer ? PortZoom().Configurer(code, ressource)
+                                          : ConfigurerPlanning(parent, code, 0);
+  if (!fait) return;
+  ParametresUtilisateur().MarquerModifie(true);
+  ActualiserCourant();
 }
 
 bool ContenuExiste(uint8_t code, uint32_t ressource) {
@@ -153,10 +166,7 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(QWidget* parent, int32_t indice) : QW
   titre_->SetHintIcone(Q(SupGrilleZoomParametresEmploisDuTemps));
   titre_->OnBasculeCoursClick = [this](QObject*) { BasculerCours(); };
   titre_->OnConfigurationClick = [this](QObject*) {
-    if (!Ressource()) return;
-    const bool fait = PortZoom().Configurer ? PortZoom().Configurer(Genre(), Ressource())
-                                            : ConfigurerPlanning(this, Genre(), 0);
-    if (fait) ActualiserCourant();
+    if (Ressource()) ConfigurerGrille(this, Genre(), Ressource());
   };
   if (TQLFlatBoutonImage* b = titre_->AjouterBouton(1, "CoursNonPlaces")) {
     b->setToolTip(Q(BtnCoursNonPlacesHint));
@@ -320,8 +330,17 @@ void TFicheAffichageGrilleZoom::resizeEvent(QResizeEvent* e) {
   PanelGrilleZoomPreResize();
 }
 
+QMenu* TFicheAffichageGrilleZoom::MenuBlocs() const { return menuBlocs_; }
+
 void TFicheAffichageGrilleZoom::CreerGrilles() {
   if (grilles_[0]) return;
+  // One block menu for the four grids, copied afresh from the main menu at
+  // each opening so that it shows the commands' current state.
+  menuBlocs_ = new TQLPopupMenu(this);
+  menuBlocs_->setObjectName("MenuBlocs");
+  menuContextuelBlocs_ = std::make_unique<TMenuContextuel>(menuBlocs_);
+  menuContextuelBlocs_->AjouterElements(GroupesMenuBlocs);
+  connect(menuBlocs_, &QMenu::aboutToShow, this, [this] { menuContextuelBlocs_->Preparer(); });
   for (int32_t i = 1; i <= 4; ++i) {
     auto* g = new TGrilleZoomAvecLabel(panel_, i);
     g->SurClic = [this](TGrilleZoomAvecLabel* x) { SelectionnerGrilleCourante(x->Indice()); };
@@ -332,6 +351,7 @@ void TFicheAffichageGrilleZoom::CreerGrilles() {
     TGrilleZoom* grille = g->Grille();
     auto* menu = new QMenu(grille);
     grille->MenuGrille = menu;
+    grille->MenuBlocs = menuBlocs_;
     connect(menu, &QMenu::aboutToShow, this, [this, i, grille] {
       TCoordonneeGrille c;
       double fx = 0, fy = 0;
@@ -481,16 +501,19 @@ QMenu* TFicheAffichageGrilleZoom::PreparerMenuGrille(int32_t i, int32_t colonne,
   if (!TRessource::Existe(g->Ressource()) && g->Genre() != 6) return menu;
   if (!g->Grille()->PlaceDeCellule(colonne, ligne, place)) return menu;
   const uint32_t ressource = g->Ressource();
-  menu->addAction(Q(EcrAffPlanningConfigurer), this, [this, g] {
-    const bool fait = PortZoom().Configurer ? PortZoom().Configurer(g->Genre(), g->Ressource())
-                                            : ConfigurerPlanning(this, g->Genre(), 0);
-    if (fait) ActualiserCourant();
-  });
-  if (GenreListeZoom() != 5) {
-    QAction* a = menu->addAction(Q(SupConstCours_non_places4), this, [ressource] {
-      if (PortsGrilleCours().AfficherCoursNonPlacesRessource) PortsGrilleCours().AfficherCoursNonPlacesRessource(ressource);
-    });
-    a->setEnabled(ACoursNonPlaces(ressource));
+  menu->addAction(Q(EcrAffPlanningConfigurer), this, [this, g] { ConfigurerGrille(this, g->Genre(), g->Ressource()); });
+  const bool eleves = GenreListeZoom() == 5;
+  const bool nonPlaces = ACoursNonPlaces(ressource);
+  const auto montrerNonPlaces = [ressource] {
+    if (PortsGrilleCours().AfficherCoursNonPlacesRessource) PortsGrilleCours().AfficherCoursNonPlacesRessource(ressource);
+  };
+  if (!eleves) menu->addAction(Q(SupConstCours_non_places4), this, montrerNonPlaces)->setEnabled(nonPlaces);
+  menu->addAction(Q(EcraffGrillZoomQuelCoursParmiLesPlaces), this, [this, place] { ChercherPermutationsPlace(place); });
+  if (!eleves) {
+    menu->addAction(Q(EcraffGrillZoomQuelCoursParmiLesNonPlaces), this, [ressource, place, montrerNonPlaces] {
+      if (PortZoom().CoursNonPlacesALaPlace) PortZoom().CoursNonPlacesALaPlace(ressource, place);
+      else montrerNonPlaces();
+    })->setEnabled(nonPlaces);
   }
   return menu;
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/text/Textes.h"
@@ -22,6 +23,8 @@ namespace vt {
 
 class TGrilleZoom;
 class TQLSkinPanelTitre;
+class TQLPopupMenu;
+class TMenuContextuel;
 
 VT_TEXTE(EcrAffGrilleZoom1KVD, "1 emploi du temps")
 VT_TEXTE(EcrAffGrilleZoomKvd, "emplois du temps")
@@ -45,6 +48,8 @@ VT_TEXTE(SupGrilleZoomParametresEmploisDuTemps, "Paramètres des emplois du temp
 VT_TEXTE(BtnCoursNonPlacesHint, "Cours non placés de la ressource")
 VT_TEXTE(EcrAffPlanningConfigurer, "Configurer...")
 VT_TEXTE(SupConstCours_non_places4, "Cours non placés")
+VT_TEXTE(EcraffGrillZoomQuelCoursParmiLesPlaces, "Quel cours placé peut venir à cette place ?")
+VT_TEXTE(EcraffGrillZoomQuelCoursParmiLesNonPlaces, "Quel cours non placé peut venir à cette place ?")
 
 // What the zoomed timetable asks of the main window and the screens around
 // it; each entry has the default stated.
@@ -64,6 +69,9 @@ struct TPortZoom {
   // The current display refreshed after a change of filters or settings;
   // unset: the open zoomed timetable only.
   std::function<void()> ActualiserAffichageCourant;
+  // The unplaced courses of a resource that could go at a place, shown with
+  // the moving block brought there; unset: the resource's unplaced courses.
+  std::function<void(uint32_t ressource, uint32_t place)> CoursNonPlacesALaPlace;
   // The filters of related courses kept for the user; unset: kept for the run.
   std::function<TFiltresZoom()> LireFiltres;
   std::function<void(const TFiltresZoom&)> EcrireFiltres;
@@ -126,6 +134,8 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
   void Actualiser(int32_t code) override;
 
   QComboBox* ChoixZoom() const { return choix_; }
+  // The menu every grid gives its blocks: the shared block commands.
+  QMenu* MenuBlocs() const;
   QLabel* LabelMessageAucuneSelection() const { return message_; }
   TGrilleZoomAvecLabel* Grille(int32_t i) const { return grilles_[size_t(i - 1)]; }
   int32_t GrilleCourante() const { return courante_; }
@@ -157,6 +167,8 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
   std::vector<uint32_t> RessourcesDesGrilles() const;
   int32_t MontrerPermutations(const std::vector<uint32_t>& candidats);
   QWidget* panel_;
+  TQLPopupMenu* menuBlocs_ = nullptr;
+  std::unique_ptr<TMenuContextuel> menuContextuelBlocs_;
   QComboBox* choix_;
   QLabel* message_;
   std::array<TGrilleZoomAvecLabel*, 4> grilles_{};

@@ -1,6 +1,8 @@
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/DispositionZoom.h"
+#include "solver/screens/EcransCalcul.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/grid/week/PlacerEtAmenager.h"
 
 namespace vt {
 
@@ -18,6 +20,8 @@ void InstallerEcranZoom() {
       if (TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance()) z->ChercherPermutationsPlace(place);
     };
   InstallerPortsGrilleCours(std::move(ports));
+  // Place and arrange shows its search in the solver's progress window.
+  FabriqueFenetrePlacerEtAmenager() = [] { return std::make_unique<TFichePlacerEtAmenager>(); };
 }
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/grid/week/PermutationGrilles.h"
+#include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -300,6 +302,83 @@ TEST_F(Zoom, JoursAffichesEtDialogue) {
   d.grab().save("/tmp/w69_config.png");
   d.BtnFermer()->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// The grid menu by list genre: students get neither unplaced-course entry;
+// the unplaced ones are offered only when the resource has some; the
+// configuration, when not cancelled, leaves the settings to be saved and
+// refreshes the display.
+TEST_F(Zoom, MenuDeLaGrille) {
+  element = prof;
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  z.Actualiser(0);
+  TGrilleZoom* g = z.Grille(1)->Grille();
+  int32_t col = -1, lig = -1;
+  uint32_t place = 0;
+  for (int32_t r = 0; r < 12 && col < 0; ++r)
+    for (int32_t k = 0; k < 12 && col < 0; ++k)
+      if (g->PlaceDeCellule(k, r, place) && place > 0) col = k, lig = r;
+  ASSERT_GE(col, 0) << "a cell of the week";
+
+  const auto entrees = [&](QMenu* m) {
+    std::vector<std::pair<std::string, bool>> v;
+    for (QAction* a : m->actions()) v.emplace_back(a->text().toStdString(), a->isEnabled());
+    return v;
+  };
+  using V = std::vector<std::pair<std::string, bool>>;
+  QMenu* m = z.PreparerMenuGrille(1, col, lig);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(entrees(m), (V{{EcrAffPlanningConfigurer.Texte(), true},
+                          {SupConstCours_non_places4.Texte(), false},
+                          {EcraffGrillZoomQuelCoursParmiLesPlaces.Texte(), true},
+                          {EcraffGrillZoomQuelCoursParmiLesNonPlaces.Texte(), false}}));
+  CoursPlace(4, 2, E::APoser);
+  m = z.PreparerMenuGrille(1, col, lig);
+  EXPECT_EQ(entrees(m), (V{{EcrAffPlanningConfigurer.Texte(), true},
+                          {SupConstCours_non_places4.Texte(), true},
+                          {EcraffGrillZoomQuelCoursParmiLesPlaces.Texte(), true},
+                          {EcraffGrillZoomQuelCoursParmiLesNonPlaces.Texte(), true}}));
+  std::pair<uint32_t, uint32_t> demande{};
+  PortZoom().CoursNonPlacesALaPlace = [&](uint32_t r, uint32_t p) { demande = {r, p}; };
+  m->actions().at(3)->trigger();
+  EXPECT_EQ(demande, std::make_pair(prof, place)) << "the resource's unplaced courses for that place";
+
+  genre = 5;
+  m = z.PreparerMenuGrille(1, col, lig);
+  EXPECT_EQ(entrees(m), (V{{EcrAffPlanningConfigurer.Texte(), true},
+                          {EcraffGrillZoomQuelCoursParmiLesPlaces.Texte(), true}}));
+  genre = 3;
+
+  for (const bool fait : {false, true}) {
+    ParametresUtilisateur().MarquerModifie(false);
+    int32_t actualisations = 0;
+    PortZoom().Configurer = [&](uint8_t, uint32_t) { return fait; };
+    PortZoom().ActualiserAffichageCourant = [&] { ++actualisations; };
+    z.PreparerMenuGrille(1, col, lig)->actions().at(0)->trigger();
+    EXPECT_EQ(ParametresUtilisateur().EstModifie(), fait);
+    EXPECT_EQ(actualisations, fait ? 1 : 0);
+  }
+}
+
+// Every grid gives its blocks the one menu of the shared block commands,
+// copied from the main menu when it opens: other groups stay out.
+TEST_F(Zoom, MenuDesBlocs) {
+  QAction deplacer("Dépositionner"), imprimer("Imprimer"), liste("Liste");
+  TListeMenuContextuelItem& catalogue = CatalogueMenuContextuel();
+  catalogue.Ajouter(&deplacer, 11, -1, -1, {}, 0);
+  catalogue.Ajouter(&imprimer, 30, -1, -1, {}, 0);
+  catalogue.Ajouter(&liste, 1, -1, -1, {}, 0);
+  struct Fin {
+    ~Fin() { CatalogueMenuContextuel().Items().clear(); }
+  } fin;
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  ASSERT_NE(z.MenuBlocs(), nullptr);
+  for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(z.Grille(i)->Grille()->MenuBlocs, z.MenuBlocs());
+  QMetaObject::invokeMethod(z.MenuBlocs(), "aboutToShow");
+  std::vector<std::string> textes;
+  for (QAction* a : z.MenuBlocs()->actions())
+    if (!a->isSeparator()) textes.push_back(a->text().toStdString());
+  EXPECT_EQ(textes, (std::vector<std::string>{"Dépositionner", "Imprimer"}));
 }
 
 }  // namespace
