@@ -1,6 +1,7 @@
 #include "ui/lists/tabs/BandeauOnglets.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
@@ -274,6 +275,7 @@ TUTabTimer::TUTabTimer() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
   };
   PositionCurseur = [] { return QCursor::pos(); };
+  ApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
 }
 
 void TUTabTimer::Suivre(TGraphicTab* onglet) {
@@ -290,7 +292,7 @@ void TUTabTimer::Arreter() {
 
 void TUTabTimer::Tic() {
   TGraphicTab* o = onglet_;
-  if (!o) {
+  if (!o || !ApplicationActive()) {
     minuterie_.stop();
     return;
   }

@@ -82,6 +82,9 @@ class TUTabTimer : public QObject {
   void SetHorloge(THorloge horloge) { horloge_ = std::move(horloge); }
   // The cursor's position and whether a menu is open; the real ones by default.
   std::function<QPoint()> PositionCurseur;
+  // Whether the program is the active application; a menu never opens over
+  // another program's window.
+  std::function<bool()> ApplicationActive;
   void Suivre(TGraphicTab* onglet);
   void Arreter();
   void Tic();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -93,7 +94,17 @@ TEST(BandeauOnglets, MenuAuSurvolSurHorlogeInjectee) {
   t.SetHorloge([&] { return maintenant; });
   QPoint curseur = b.Onglet(0)->mapToGlobal(QPoint(5, 10));
   t.PositionCurseur = [&] { return curseur; };
+  t.ApplicationActive = [] { return true; };
   t.Minuterie().stop();
+
+  // Another program active: the timer stops and nothing opens.
+  t.ApplicationActive = [] { return false; };
+  b.Onglet(0)->Entrer();
+  ASSERT_TRUE(t.Minuterie().isActive());
+  for (int i = 0; i <= TUTabTimer::Delai / TUTabTimer::Intervalle; ++i) t.Tic();
+  EXPECT_FALSE(t.Minuterie().isActive());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  t.ApplicationActive = [] { return true; };
 
   b.Onglet(0)->Entrer();
   t.Minuterie().stop();
@@ -118,6 +129,7 @@ TEST(BandeauOnglets, MenuAuSurvolSurHorlogeInjectee) {
   QApplication::activePopupWidget()->close();
   QApplication::processEvents();
   t.PositionCurseur = [] { return QCursor::pos(); };
+  t.ApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
 }
 
 TEST(BandeauOnglets, ClicDroitHorsDeLaFormeSansMenu) {
