@@ -4,8 +4,10 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "database/services/TypesNoyau.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
+#include "screens/planning/affichage/DessinSitesBloc.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 
 namespace vt {
 
@@ -15,6 +17,12 @@ void InstallerAffichagePlanning() {
   section.Ecrire = [](TStream& flux) { EcrireOrdreAffichage(flux); };
   section.Defaut = [] { OrdreAffichageParDefaut(); };
   InstallerChoixAffichage();
+  // Course blocks draw their site line as the site cells do.
+  TypePortsGrilleCours grilles = PortsGrilleCours();
+  grilles.DessinerSites = [](QPainter& peintre, const QRect& r, uint32_t cours) {
+    return DessinerSitesBloc(peintre, r, cours);
+  };
+  InstallerPortsGrilleCours(std::move(grilles));
   // The course tab of the planning configuration dialog is the order frame,
   // opened on the kind of timetable the dialog configures.
   // The dialog names the list its timetable comes from (3 teachers, 4
