@@ -160,7 +160,9 @@ TEST(EcranPrincipal, DemandesDeReservationSelonLesFonctionnalites) {
     ecran.BaseOuverte(true);
     TOnglet* onglet = ecran.GroupePrincipal().Onglets().Rechercher("DEMANDE");
     EXPECT_EQ(onglet != nullptr, demandes);
-    if (onglet) EXPECT_TRUE(onglet->Visible);
+    if (onglet) {
+      EXPECT_TRUE(onglet->Visible);
+    }
   }
 }
 
