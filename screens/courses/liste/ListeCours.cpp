@@ -103,6 +103,11 @@ TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
   // a selection among father and son courses is corrected.
   // The list selects on the press itself: the modifiers are read before it.
   liste_->Liste()->viewport()->installEventFilter(this);
+  // The cursor is set once the list has done with the move: its own handler
+  // gives the plain cursor back wherever no column edge lies under the mouse.
+  liste_->Liste()->OnMouseMove = [this](TKvdDrawAbstractList*, QMouseEvent* e) {
+    ActualiserCurseur(e->position().toPoint());
+  };
   liste_->SurSelection = [this](TQLSkinListe*) { AppliquerSelectionListeCours(); };
   // Rows dragged out or deleted: the courses go through the deletion of the
   // selected courses, which refreshes the list itself.
@@ -347,7 +352,6 @@ void TFicheListeCours2::ChargerFicheDepuisListeCours() {
 bool TFicheListeCours2::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)
     ctrl_ = static_cast<QMouseEvent*>(e)->modifiers() & Qt::ControlModifier;
-  if (e->type() == QEvent::MouseMove) ActualiserCurseur(static_cast<QMouseEvent*>(e)->position().toPoint());
   return QWidget::eventFilter(o, e);
 }
 
