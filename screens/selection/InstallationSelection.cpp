@@ -59,12 +59,14 @@ void PlacerSousLeursPartitions(std::vector<TArticleSelection>& articles) {
     uint32_t partition = 0;
     if (!a.Numero || !TRessource::Lire(a.Numero, r) || !TPartition::ChercherParIdent(r.identPartition, partition, p))
       continue;
-    const auto diplome = positions.find(p.classe);
+    // Copied out of the packed record: a lookup binds a reference to its key.
+    const uint32_t classe = p.classe;
+    const auto diplome = positions.find(classe);
     if (diplome == positions.end()) continue;
     TCardinalDynArray partitions;
-    PartitionsDeLaClasse(p.classe, partitions);
+    PartitionsDeLaClasse(classe, partitions);
     const auto rang = std::find(partitions.begin(), partitions.end(), partition);
-    a.Diplome = p.classe;
+    a.Diplome = classe;
     a.PositionDiplome = diplome->second;
     a.Partition = partition;
     a.PositionPartition = uint32_t(rang - partitions.begin()) + 1;

@@ -132,7 +132,16 @@ int32_t TGrilleZoom::IndiceLigne(const TKvdJourneeRessource* ligne) const {
 }
 
 void TGrilleZoom::CreerLignes(int32_t n) {
-  if (deplacement_) deplacement_->SetVisible(false);
+  // The moving block and the marker stay for the grid's whole life: hidden,
+  // and pointing at no row, since the rows they stood on are freed here.
+  if (deplacement_) {
+    deplacement_->SetVisible(false);
+    deplacement_->OublierJournees();
+  }
+  if (marqueur_) {
+    marqueur_->SetVisible(false);
+    marqueur_->OublierJournees();
+  }
   lignes_.clear();
   // Without places in a day no row can hold a place.
   const int32_t parJour = static_cast<int32_t>(PlacesParJour());

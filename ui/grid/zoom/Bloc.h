@@ -140,6 +140,10 @@ class TBloc {
   TBlocShape* ShapeCourante() const;
   TJourneeGrille* JourneeCourante() const;
   void SetJourneeCourante(TJourneeGrille* journee);
+  // The grid's rows are about to go: no pair keeps one.
+  void OublierJournees() {
+    for (auto& p : paires_) p.Journee = nullptr;
+  }
 
   // Course numbers, sorted, without duplicates; positions from 1.
   int32_t NombreCours() const { return static_cast<int32_t>(cours_.size()); }

@@ -111,7 +111,7 @@ TEST_F(PlacementSalles, OrdreDesSallesSelonLeCritereDeLaListe) {
     for (const TSallePlace& x : f.SallesAffichees()) {
       TypeRessourceXi salle{};
       TRessource::Lire(f.Resultats()->Salles()[x.ligne].salle, salle);
-      r.push_back(salle.effectifSaisi);
+      r.push_back(static_cast<uint32_t>(salle.effectifSaisi));
     }
     return r;
   };
