@@ -40,6 +40,8 @@
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
+#include "screens/planning/zoom/CommandePlacerEtAmenager.h"
+#include "ui/grid/week/PlacerEtAmenager.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
@@ -330,6 +332,14 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       general->setEnabled(BaseProgramme().chargee);
       libres->setEnabled(BaseProgramme().chargee);
     });
+  }
+  {
+    // Place and arrange works on the grid of the planning screen shown; the
+    // entry waits for one, with a base open.
+    QAction* placer = cours->addAction(Q(SupConstPlacerEtAmenager), [] { CommandePlacerEtAmenager(); });
+    placer->setObjectName("CmdPlacerEtAmenager");
+    QObject::connect(cours, &QMenu::aboutToShow, cours,
+                     [placer] { placer->setEnabled(BaseProgramme().chargee && GrillePlacerEtAmenager()); });
   }
   // Extraction, named extractions, commands on the sheet's courses, display choices.
   AjouterMenusCours(cours, &ecran);

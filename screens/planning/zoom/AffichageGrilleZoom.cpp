@@ -510,9 +510,11 @@ QMenu* TFicheAffichageGrilleZoom::PreparerMenuGrille(int32_t i, int32_t colonne,
   if (!eleves) menu->addAction(Q(SupConstCours_non_places4), this, montrerNonPlaces)->setEnabled(nonPlaces);
   menu->addAction(Q(EcraffGrillZoomQuelCoursParmiLesPlaces), this, [this, place] { ChercherPermutationsPlace(place); });
   if (!eleves) {
-    menu->addAction(Q(EcraffGrillZoomQuelCoursParmiLesNonPlaces), this, [ressource, place, montrerNonPlaces] {
-      if (PortZoom().CoursNonPlacesALaPlace) PortZoom().CoursNonPlacesALaPlace(ressource, place);
-      else montrerNonPlaces();
+    menu->addAction(Q(EcraffGrillZoomQuelCoursParmiLesNonPlaces), this, [g, ressource, place, montrerNonPlaces] {
+      if (!PortZoom().CoursNonPlacesALaPlace) return montrerNonPlaces();
+      PortZoom().CoursNonPlacesALaPlace(ressource, place);
+      // The course chosen is framed at the place, ready to be dropped there.
+      g->Grille()->AmenerBlocDeplacementA(place);
     })->setEnabled(nonPlaces);
   }
   return menu;

@@ -333,6 +333,8 @@ void TBlocShapeCours::mousePressEvent(QMouseEvent* e) {
   if (!g || !contenu.contains(p) || !(boutons_.Affiches.size() == 1 || TousMemePere())) return;
   const int32_t position = boutons_.Affiches.empty() ? 0 : boutons_.Affiches.front();
   if (position >= 1 && position <= b->NombreCours()) g->SelectionnerCours(b->Cours(position), etat, b);
+  if (!(etat & (Qt::AltModifier | Qt::ControlModifier)) && position >= 1 && position <= b->NombreCours() && b->Ligne())
+    PreparerRemplacementRessource(*g, b->Ligne()->Ressource(), b->Cours(position));
   if (!(etat & (Qt::AltModifier | Qt::ControlModifier)) && b->NombreCours() > 0 && g->BlocDeplacement() &&
       g->BlocDeplacement()->EstVisible())
   {

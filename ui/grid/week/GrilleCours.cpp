@@ -518,6 +518,10 @@ void TGrilleZoom::ChoixCoursPlaceClick(QAction* item) {
   const uint32_t cours = valeurs[0].toUInt(), place = valeurs[1].toUInt();
   MasquerBlocsDesGrilles();
   if (PortsGrilleCours().AfficherCoursPourPlace) PortsGrilleCours().AfficherCoursPourPlace(cours, place);
+  AmenerBlocDeplacementA(place);
+}
+
+void TGrilleZoom::AmenerBlocDeplacementA(uint32_t place) {
   const uint32_t parJour = PlacesParJour();
   if (deplacement_ && deplacement_->EstVisible() && parJour) {
     deplacement_->SetJourneeCourante(Ligne(static_cast<int32_t>(place / parJour)));

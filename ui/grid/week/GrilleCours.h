@@ -140,6 +140,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void EchapperGrille();
   void ChoixPlaceClick(QAction* item);
   void ChoixCoursPlaceClick(QAction* item);
+  // Brings the moving block, when shown, to the place's row and start: a
+  // course proposed for that place is then dropped there by a double click.
+  void AmenerBlocDeplacementA(uint32_t place);
   bool SourisHorsBlocs(QPoint ecran) const;
   // Whether a Ctrl press may add or remove the course.
   bool SelectionCtrlAutorisee(uint32_t cours, Qt::KeyboardModifiers etat) const;
@@ -207,6 +210,11 @@ std::vector<TGrilleZoom*> GrillesDeLAffichageZoom();
 // moving block, on their row at the same position, when theirs has a row.
 void RepliquerMeilleurePlace(TGrilleZoom& grille);
 void RepliquerBlocDeplacement(TGrilleZoom& grille);
+// A press on a course of a day planning, the teachers' list current with
+// the right to change courses or the rooms' list current: the moving block
+// gets ready to put another resource of that kind in the row's place.
+bool RemplacementRessourceAutorise(int32_t genreGrille, int32_t genreListe, bool droitModifierCours);
+void PreparerRemplacementRessource(TGrilleZoom& grille, uint32_t ressource, uint32_t cours);
 
 void MasquerBlocsDesGrilles();
 void EffacerSelectionsDesGrilles();

@@ -279,6 +279,16 @@ void DiagnostiquerCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
   if (meilleure) *meilleure = r;
 }
 
+bool CoursPossibleALaPlace(uint32_t cours, uint32_t place, const TypeDomaineHebdomadaire& semaines) {
+  TypeCoursXi c{};
+  const uint32_t parJour = ::vt::PlacesParJour(), total = ::vt::NombrePlaces();
+  if (!parJour || place >= total || !TCours::Lire(cours, c) || c.duree == 0) return false;
+  if (uint64_t{place % parJour} + c.duree > parJour) return false;
+  TValPlaces valeurs(total);
+  DiagnostiquerCours(cours, semaines, nullptr, &valeurs, nullptr, false);
+  return valeurs.EstPossible(place);
+}
+
 // ---- shared placement data and table cursors
 
 namespace {

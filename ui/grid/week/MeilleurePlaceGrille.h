@@ -5,6 +5,7 @@
 // answer of the search (see TGrilleZoom::MeilleurePlace); the marker reads it.
 
 #include "domain/occupation/Occupation.h"
+#include "foundation/calendar/TypeDomaine.h"
 #include "ui/grid/zoom/Bloc.h"
 
 namespace vt {
@@ -57,6 +58,9 @@ void HachurerRectangle(QPainter& p, const QRect& r, int32_t ecart);
 void CreerDonneesPlacement();
 void LibererDonneesPlacement();
 bool DonneesPlacementPresentes();
+// Whether the course as it stands could go at the place over the weeks: it
+// fits in the place's day and its place values call the place possible.
+bool CoursPossibleALaPlace(uint32_t cours, uint32_t place, const TypeDomaineHebdomadaire& semaines);
 // The per-place array of the placement data; empty while no base is open.
 PTableauParPlace& TableauParPlaceGrilles();
 

@@ -7,12 +7,14 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "base/users/DroitsFonctionnels.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/relations/SupRelationCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
@@ -92,6 +94,17 @@ void RepliquerBlocDeplacement(TGrilleZoom& grille) {
                   c.DebutOrigine = s.DebutOrigine;
                   c.DureeOrigine = s.DureeOrigine;
                 });
+}
+
+bool RemplacementRessourceAutorise(int32_t genreGrille, int32_t genreListe, bool droitModifierCours) {
+  return genreGrille == GG_PlanningJour && ((genreListe == 3 && droitModifierCours) || genreListe == 7);
+}
+
+void PreparerRemplacementRessource(TGrilleZoom& grille, uint32_t ressource, uint32_t cours) {
+  const IAffichageListe* liste = AffichageListeCourant();
+  TBlocDeplacement* bloc = grille.BlocDeplacement();
+  if (bloc && RemplacementRessourceAutorise(grille.GenreGrille(), liste ? liste->GenreListe() : 0, DroitModifierCours()))
+    bloc->PreparerRemplacement(ressource, cours);
 }
 
 bool TGrilleZoom::RessourceDansCours(uint32_t cours) const {
