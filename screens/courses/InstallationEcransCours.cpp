@@ -8,6 +8,7 @@
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/colonnes/InstallationColonnesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/commandes/CoursNonPlacesALaPlace.h"
 #include "screens/courses/creation/InstallationCreation.h"
 #include "screens/courses/extraction/InstallationExtraction.h"
 #include "screens/courses/extractionressources/InstallationExtractionRessources.h"
@@ -48,6 +49,7 @@ void InstallerEcransCours() {
   InstallerColonnesCours();
   InstallerExtractionCours();
   InstallerCommandesCours();
+  InstallerCoursNonPlacesDesGrilles();
   InstallerAffichagePlanning();
   InstallerExtractionRessources();
   InstallerFicheCours();
