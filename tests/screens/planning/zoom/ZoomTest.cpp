@@ -340,8 +340,14 @@ TEST_F(Zoom, MenuDeLaGrille) {
                           {EcraffGrillZoomQuelCoursParmiLesNonPlaces.Texte(), true}}));
   std::pair<uint32_t, uint32_t> demande{};
   PortZoom().CoursNonPlacesALaPlace = [&](uint32_t r, uint32_t p) { demande = {r, p}; };
+  // The course framed once the planner picked is brought to that place.
+  const uint32_t choisi = CoursPlace(60, 2);
+  g->ActualiserLignes();
+  g->SelectionnerCours(choisi, {});
+  ASSERT_TRUE(g->BlocDeplacement() && g->BlocDeplacement()->EstVisible());
   m->actions().at(3)->trigger();
   EXPECT_EQ(demande, std::make_pair(prof, place)) << "the resource's unplaced courses for that place";
+  EXPECT_EQ(g->BlocDeplacement()->Debut(), place);
 
   genre = 5;
   m = z.PreparerMenuGrille(1, col, lig);
