@@ -5,6 +5,10 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/commun/TableEntite.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/visibilite/SupPreferenceVisibilite.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/stores/NetXi.h"
@@ -300,11 +304,15 @@ std::vector<std::vector<void*>>& PilePointeurs() {
   static std::vector<std::vector<void*>> pile;
   return pile;
 }
+// The base's tables, then the current user's visibility working tables
+// (preferences, subjects, resources, students), which live outside the base.
 std::vector<void*> HandlesBase() {
   std::vector<void*> handles;
   if (TNetBase* base = NetBaseApplication(0))
     for (int32_t i = 0; i < base->NombreTables(); ++i)
       if (void* xi = base->Table(i) ? base->Table(i)->Xi() : nullptr) handles.push_back(xi);
+  for (void* xi : {XiPreferenceVisibilite, XiVisibiliteMatiere, XiVisibiliteRessource, XiVisibiliteEleve})
+    if (xi) handles.push_back(xi);
   return handles;
 }
 }  // namespace

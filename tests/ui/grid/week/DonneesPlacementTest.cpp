@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/visibilite/SupVisibiliteMatiere.h"
 #include "domain/fiche/FicheCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -88,6 +89,26 @@ TEST_F(DonneesPlacement, PointeursDesTablesSauvesEtRestaures) {
   EXPECT_EQ(XiArticleCourant(XiCours), a);
   RestaurerPointeursTables();  // no save left
   EXPECT_EQ(XiArticleCourant(XiCours), a);
+}
+
+// The subject visibility of the user lives outside the base: its cursor is
+// kept too, and a table gone since the save is left alone.
+TEST_F(DonneesPlacement, PointeursDesVisibilitesSauvesEtRestaures) {
+  CreerVisibilitesMatieres();
+  struct Fin {
+    ~Fin() { DetruireVisibilitesMatieres(); }
+  } fin;
+  ASSERT_TRUE(AjouterVisibiliteMatiere(maths, true));
+  ASSERT_TRUE(AjouterVisibiliteMatiere(anglais, false));
+  ASSERT_TRUE(XiLire(XiVisibiliteMatiere, 1));
+  SauverPointeursTables();
+  ASSERT_TRUE(XiLire(XiVisibiliteMatiere, 2));
+  RestaurerPointeursTables();
+  EXPECT_EQ(XiArticleCourant(XiVisibiliteMatiere), 1u);
+  SauverPointeursTables();
+  DetruireVisibilitesMatieres();
+  RestaurerPointeursTables();  // nothing to restore it into
+  EXPECT_EQ(XiVisibiliteMatiere, nullptr);
 }
 
 }  // namespace
