@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "foundation/text/Textes.h"
@@ -453,6 +454,9 @@ void TFicheExtractionCours::showEvent(QShowEvent* e) {
   dansPlage_->setEnabled(!plages_.empty());
   objetDomaine_->SetDatePremierJour(TTempsVT::PremiereDate());
   ParametrerCalendriersObjet(*objetDomaine_);
+  // The locked weeks show as locked in the period.
+  const auto& verrouillees = PortsParametresUtilisateur().SemainesVerrouillees;
+  domaine_->SetDomaineVerrouille(verrouillees ? verrouillees() : TypeDomaineHebdomadaire{});
   const TPortsExtractionCours& px = PortsExtractionCours();
   SetPeriode(px.SemainesUtilisateur ? px.SemainesUtilisateur() : TypeDomaineHebdomadaire::MasqueSemaines);
   ActualiserRubriques();

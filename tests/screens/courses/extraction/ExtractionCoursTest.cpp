@@ -21,6 +21,7 @@
 #include <map>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
@@ -421,6 +422,9 @@ TEST_F(Extraction, WeightingsInTwoFormsAndThePeriodWithItsCalendars) {
   TPortsDialogueExtraction& pd = PortsDialogueExtraction();
   const TPortsDialogueExtraction sauvees = pd;
   pd.Ponderations = [] { return TPortsDialogueExtraction::TLignes{{1, "1\t1,000"}, {2, "3/2\t1,500"}, {3, "2"}}; };
+  auto& verrouillees = PortsParametresUtilisateur().SemainesVerrouillees;
+  const auto verrouilleesAvant = verrouillees;
+  verrouillees = [] { return TypeDomaineHebdomadaire::Plage(1, 3); };
   {
     TFicheExtractionCours fiche;
     fiche.show();
@@ -461,8 +465,10 @@ TEST_F(Extraction, WeightingsInTwoFormsAndThePeriodWithItsCalendars) {
     EXPECT_EQ(objet->ListeCalendriers()->count(), int(CalendriersParNom().size()));
     EXPECT_TRUE(objet->SurChangeCalendrier) << "choosing a calendar fills the period buttons";
     EXPECT_EQ(fiche.DomaineExtraction(), objet->Domaine(1));
+    EXPECT_EQ(fiche.DomaineExtraction()->DomaineVerrouille(), TypeDomaineHebdomadaire::Plage(1, 3));
     fiche.grab().save("/tmp/w69_extraction_periode.png");
   }
+  verrouillees = verrouilleesAvant;
   pd = sauvees;
 }
 
