@@ -14,13 +14,13 @@ void InstallerEcransCurriculum() {
     const TChaineRessource& titre = secondePonderation ? EcrSelectionPonderationT2 : EcrSaisiePonderationTitre;
     return SelectionnerPonderation(QString::fromStdString(titre.Texte()), ponderation);
   };
-  // The combo shows each weighting as its fraction and its decimal value.
+  // The combo draws each weighting's fraction and decimal value at their own places.
   PortsDialogueExtraction().Ponderations = [] {
     TPortsDialogueExtraction::TLignes lignes;
     const auto& liste = PortsEditionPonderation().Liste;
     if (!liste) return lignes;
     for (const auto& [numero, valeur] : liste())
-      lignes.emplace_back(numero, FormaterPonderation(valeur, 6) + " (" + FormaterPonderation(valeur, 10) + ")");
+      lignes.emplace_back(numero, FormaterPonderation(valeur, 6) + "\t" + FormaterPonderation(valeur, 10));
     return lignes;
   };
 }

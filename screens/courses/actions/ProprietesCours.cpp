@@ -91,32 +91,36 @@ bool DupliquerCoursFiche() {
   return DupliquerCours(cours);
 }
 
-bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
-                       const TypeDomaineHebdomadaire& semaines) {
-  if (cours.empty() || !XiCours) return false;
+bool ModifierProprieteCours(const TCardinalDynArray& cours, const TypeChangementProprieteCours& changement,
+                            const std::function<uint32_t(const TCardinalDynArray&)>& service) {
+  if (cours.empty() || !XiCours || !service) return false;
   TPositionXi position(XiCours);
   TypeIndices selection;
   InitialiserIndices(selection);
   SelectionnerCoursFiche(selection);
-  const TCardinalDynArray peres = MemoriserPeresDesCoursIndices(selection);
-  // Property changes leave out the protected courses only.
-  TCardinalDynArray ouverts;
+  const TCardinalDynArray peres =
+      changement.memoriserPositions ? MemoriserPeresDesCoursIndices(selection) : TCardinalDynArray{};
+  TCardinalDynArray soumis;
   for (uint32_t c : cours)
-    if (TCours::Existe(c) && !CoursFermeAUtilisateur(c)) ouverts.push_back(c);
-  uint32_t faits = 0;
-  if (!ouverts.empty()) {
-    TCardinalDynArray copies;
-    faits = ModifierMemoTableauParService(ouverts, TypeChaineCourte255::De(MemoStocke(memo)), semaines, copies);
-  }
+    if (!changement.sansProteges || (TCours::Existe(c) && !CoursFermeAUtilisateur(c))) soumis.push_back(c);
+  const uint32_t faits = soumis.empty() ? 0 : service(soumis);
   if (faits == 0) {
     InformerActionCours(SupAffCoursAucunCoursEtreModifie.Texte());
     return false;
   }
   SignalerModificationBase();
-  RetrierSurColonnes({CC_Memo});
-  RemplacerCoursDisparus(selection, peres);
+  RetrierSurColonnes({changement.colonne});
+  if (changement.memoriserPositions) RemplacerCoursDisparus(selection, peres);
   ConclureModificationCoursIndices(selection, faits, uint32_t(cours.size()), true, true);
   return true;
+}
+
+bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
+                       const TypeDomaineHebdomadaire& semaines) {
+  return ModifierProprieteCours(cours, {CC_Memo}, [&](const TCardinalDynArray& ouverts) {
+    TCardinalDynArray copies;
+    return ModifierMemoTableauParService(ouverts, TypeChaineCourte255::De(MemoStocke(memo)), semaines, copies);
+  });
 }
 
 bool SaisirMemoCours(bool sansConfirmation) {

@@ -4,6 +4,7 @@
 // service, and the end reports a partial outcome.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -23,6 +24,20 @@ uint8_t VerifierDuplicationCours(uint32_t cours, const TypeDomaineHebdomadaire& 
 // made visible. True when the user said yes.
 bool DupliquerCours(const TCardinalDynArray& cours);
 bool DupliquerCoursFiche();
+
+// What a change of one property of courses does around its service call.
+struct TypeChangementProprieteCours {
+  uint8_t colonne = 0;             // the list re-sorted when a criterion is this column
+  bool sansProteges = true;        // the protected courses left out before the call
+  bool memoriserPositions = true;  // the sheet's selection follows courses the service split
+};
+
+// The property changed on the given courses by service (it answers how many
+// changed): when some did, the base is marked modified, the list re-sorted,
+// the outcome reported and the course displays refreshed; otherwise the
+// user is told no course could be changed. True when some course changed.
+bool ModifierProprieteCours(const TCardinalDynArray& cours, const TypeChangementProprieteCours& changement,
+                            const std::function<uint32_t(const TCardinalDynArray&)>& service);
 
 // The memo (trimmed, 255 bytes at most) of the given courses not closed to
 // the user, over the weeks; true when some course changed.

@@ -6,7 +6,11 @@
 #include "domain/acces/AccesCours.h"
 #include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/services/AvancerPatience.h"
+#include "foundation/services/Patience.h"
+#include "foundation/services/Progression.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -14,6 +18,8 @@
 namespace vt {
 
 namespace {
+
+const TChaineRessource CleVeuillezPatienter{"SupConstVeuillez_patienter...5", "Veuillez patienter..."};
 
 TypeIndices Ensemble(bool fiche, bool liste) {
   TypeIndices cours;
@@ -63,15 +69,31 @@ uint32_t TraiterCours(const std::function<bool(uint32_t)>& routine, const std::f
   TypeIndices fiche;
   InitialiserIndices(fiche);
   CopierIndices(FicheCours().Cours, fiche);
+  const TCardinalDynArray peres = MemoriserPeresDesCoursIndices(fiche);
   const TypeIndices cours = Ensemble(o.CoursDeLaFiche, o.CoursDeLaListe);
   TypeIndices traites;
   InitialiserIndices(traites);
-  for (uint32_t i = 1; i <= cours.Nombre; ++i) {
-    const uint32_t c = IndiceA(cours, i);
-    if (TCours::Existe(c) && routine(c)) AjouterIndiceEnFin(traites, c);
-  }
+  const auto parcourir = [&] {
+    IProgression* jauge = o.Jauge ? PatienceCourante() : nullptr;
+    if (jauge) {
+      jauge->SetValeurMin(0);
+      jauge->SetValeurMax(cours.Nombre);
+    }
+    for (uint32_t i = 1; i <= cours.Nombre; ++i) {
+      AvancerPatience();
+      const uint32_t c = IndiceA(cours, i);
+      if (TCours::Existe(c) && routine(c)) AjouterIndiceEnFin(traites, c);
+      if (jauge) jauge->Avancer(1);
+    }
+  };
+  if (o.Jauge)
+    PatienterImp(SupConstTraitementEnCours.Texte(), parcourir, true, false, {});
+  else
+    parcourir();
   if (finir) finir();
-  // The sheet keeps the courses that still exist.
+  // The sheet keeps the courses that still exist, a vanished one giving way
+  // to its remembered father.
+  RemplacerCoursDisparus(fiche, peres);
   TypeIndices restants;
   InitialiserIndices(restants);
   for (uint32_t i = 1; i <= fiche.Nombre; ++i)
@@ -80,6 +102,8 @@ uint32_t TraiterCours(const std::function<bool(uint32_t)>& routine, const std::f
     ConclureModificationCoursIndices(restants, traites.Nombre, cours.Nombre, true, false);
   else
     ActualiserAffichagesCoursEnsemble(o.ActualiserTraitesSeuls ? traites : restants, true);
+  if (o.RechargerFiche)
+    Patienter(CleVeuillezPatienter.Texte(), [&] { ActualiserAffichagesCoursEnsemble(traites, true); });
   FicheCours().CalculerDomaines();
   FicheCours().CalculerOccupations();
   return traites.Nombre;

@@ -21,6 +21,8 @@ struct TOptionsTraitement {
   bool CoursDeLaListe = false;   // the courses the list shows, likewise
   bool Conclure = false;         // report a partial outcome
   bool ActualiserTraitesSeuls = false;
+  bool Jauge = false;            // a progress gauge, one step a course
+  bool RechargerFiche = false;   // the sheet reloaded with the treated courses
 };
 
 // True (a refusal, with its message) when every course considered is
@@ -28,7 +30,9 @@ struct TOptionsTraitement {
 bool VerifierCoursNonProteges(bool coursDeLaFiche, bool coursDeLaListe);
 
 // The routine works on the course given and answers whether it treated
-// it; `finir` runs once after the walk. Answers the number treated.
+// it; `finir` runs once after the walk. A sheet course the routine made
+// vanish (a split or replaced course) gives way to its remembered father.
+// Answers the number treated.
 uint32_t TraiterCours(const std::function<bool(uint32_t cours)>& routine, const std::function<void()>& finir,
                       const TOptionsTraitement& options);
 

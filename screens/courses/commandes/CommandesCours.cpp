@@ -15,6 +15,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/PlacementCours.h"
+#include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/colonnes/ServicesListeCours.h"
@@ -80,17 +81,21 @@ void Conclure(const TCardinalDynArray& cours) {
   if (PortsCommandesCours().Actualiser) PortsCommandesCours().Actualiser(cours);
 }
 
-template <class Choix, class Action>
-bool Changer(Choix&& choisir, const std::string& question, Action&& agir) {
+// A property of the sheet's courses (fathers replaced by their sons) set to
+// the value chosen, after the question when there is one.
+template <class Choix>
+bool ChangerPropriete(Choix&& choisir, const std::string& question, const TypeChangementProprieteCours& changement,
+                      const std::function<uint32_t(const TCardinalDynArray&, uint32_t)>& service) {
   uint32_t valeur = 0;
-  if (!choisir(valeur)) return false;
+  if (!service || !choisir(valeur)) return false;
   const TCardinalDynArray cours = CoursFicheSansPeres();
   if (cours.empty()) return false;
   if (!question.empty() && !Demander(question)) return false;
-  agir(cours, valeur);
-  Conclure(cours);
-  return true;
+  return ModifierProprieteCours(cours, changement, [&](const TCardinalDynArray& soumis) { return service(soumis, valeur); });
 }
+
+// The head-count goes to every course, protected or not: the service judges.
+const TypeChangementProprieteCours ChangementEffectif{CC_Eff, false, false};
 
 }  // namespace
 
@@ -161,37 +166,34 @@ TCardinalDynArray CoursFicheAvecPeres() {
 
 bool ChangerTypologieSelection() {
   auto& p = PortsCommandesCours();
-  if (!p.ChoisirTypologie || !p.ModifierTypologie) return false;
-  return Changer(p.ChoisirTypologie, AvecSemaines(CleChangerTypologie),
-                 [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierTypologie(c, v); });
+  if (!p.ChoisirTypologie) return false;
+  return ChangerPropriete(p.ChoisirTypologie, AvecSemaines(CleChangerTypologie), {CC_Typologie}, p.ModifierTypologie);
 }
 
 bool ChangerPonderationSelection() {
   auto& p = PortsCommandesCours();
-  if (!p.ChoisirPonderation || !p.ModifierPonderation) return false;
-  return Changer([&](uint32_t& v) { return p.ChoisirPonderation(false, v); }, AvecSemaines(CleChangerPonderation),
-                 [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierPonderation(c, v); });
+  if (!p.ChoisirPonderation) return false;
+  return ChangerPropriete([&](uint32_t& v) { return p.ChoisirPonderation(false, v); },
+                          AvecSemaines(CleChangerPonderation), {CC_Pond}, p.ModifierPonderation);
 }
 
 bool ChangerPonderationT2Selection() {
   auto& p = PortsCommandesCours();
-  if (!p.ChoisirPonderation || !p.ModifierPonderationT2) return false;
-  return Changer([&](uint32_t& v) { return p.ChoisirPonderation(true, v); }, AvecSemaines(CleChangerPonderation),
-                 [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierPonderationT2(c, v); });
+  if (!p.ChoisirPonderation) return false;
+  return ChangerPropriete([&](uint32_t& v) { return p.ChoisirPonderation(true, v); },
+                          AvecSemaines(CleChangerPonderation), {CC_PondT2}, p.ModifierPonderationT2);
 }
 
 bool ChangerEffectifSelection() {
   auto& p = PortsCommandesCours();
-  if (!p.SaisirEffectif || !p.ModifierEffectif) return false;
-  return Changer(p.SaisirEffectif, CleChangerEffectif.Texte(),
-                 [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierEffectif(c, v); });
+  if (!p.SaisirEffectif) return false;
+  return ChangerPropriete(p.SaisirEffectif, CleChangerEffectif.Texte(), ChangementEffectif, p.ModifierEffectif);
 }
 
 bool ChangerSiteSelection() {
   auto& p = PortsCommandesCours();
-  if (!p.ChoisirSite || !p.ModifierSite) return false;
-  const bool fait = Changer(p.ChoisirSite, AvecSemaines(CleChangerSite),
-                            [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierSite(c, v); });
+  if (!p.ChoisirSite) return false;
+  const bool fait = ChangerPropriete(p.ChoisirSite, AvecSemaines(CleChangerSite), {CC_Site}, p.ModifierSite);
   if (fait && p.AfficherFicheCours) p.AfficherFicheCours();
   return fait;
 }
@@ -213,19 +215,15 @@ bool ModifierColonneFiche(uint8_t colonne, uint32_t cours) {
   // The list's cell acts without a question: the user chose the cell.
   switch (colonne) {
     case CC_Typologie:
-      return p.ChoisirTypologie && p.ModifierTypologie &&
-             Changer(p.ChoisirTypologie, {}, [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierTypologie(c, v); });
+      return p.ChoisirTypologie && ChangerPropriete(p.ChoisirTypologie, {}, {CC_Typologie}, p.ModifierTypologie);
     case CC_Pond:
     case CC_PondT2: {
       const bool t2 = colonne == CC_PondT2;
-      const auto& modifier = t2 ? p.ModifierPonderationT2 : p.ModifierPonderation;
-      return p.ChoisirPonderation && modifier &&
-             Changer([&](uint32_t& v) { return p.ChoisirPonderation(t2, v); }, {},
-                     [&](const TCardinalDynArray& c, uint32_t v) { modifier(c, v); });
+      return p.ChoisirPonderation && ChangerPropriete([&](uint32_t& v) { return p.ChoisirPonderation(t2, v); }, {},
+                                                      {colonne}, t2 ? p.ModifierPonderationT2 : p.ModifierPonderation);
     }
     case CC_Site: {
-      const bool fait = p.ChoisirSite && p.ModifierSite &&
-                        Changer(p.ChoisirSite, {}, [&](const TCardinalDynArray& c, uint32_t v) { p.ModifierSite(c, v); });
+      const bool fait = p.ChoisirSite && ChangerPropriete(p.ChoisirSite, {}, {CC_Site}, p.ModifierSite);
       if (fait && p.AfficherFicheCours) p.AfficherFicheCours();
       return fait;
     }

@@ -35,6 +35,8 @@ const TChaineRessource MFiche{"EcrMenusModifierCoursFiche", "Modifier les cours 
 const TChaineRessource MTypologie{"EcrMenusChangerTypologieCours", "Type de cours..."};
 const TChaineRessource MEffectif{"EcrMenusChangerEffectifCours", "Effectif..."};
 const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
+const TChaineRessource MPonderation{"EcrMenusChangerPonderationCours", "Pondération..."};
+const TChaineRessource MPonderationT2{"EcrMenusChangerPonderationT2Cours", "Pondération T2..."};
 const TChaineRessource MPauses{"EcrMenusRespecterPausesCours", "Respecter les pauses"};
 const TChaineRessource MSansPauses{"EcrMenusNePasRespecterPausesCours", "Ne pas respecter les pauses"};
 const TChaineRessource MDupliquer{"EcrMenusDupliquerCours", "D&upliquer les cours sélectionnés"};
@@ -111,6 +113,8 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   InscrireMenuContextuel(dupliquer, 7);
   QMenu* fiche = cours->addMenu(Q(MFiche));
   fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
+  fiche->addAction(Q(MPonderation), [] { ChangerPonderationSelection(); });
+  fiche->addAction(Q(MPonderationT2), [] { ChangerPonderationT2Selection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
   fiche->addAction(Q(MSite), [] { ChangerSiteSelection(); });
   fiche->addAction(Q(MMemo), [] { SaisirMemoCours(false); });

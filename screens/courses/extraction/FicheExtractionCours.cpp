@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,15 +22,21 @@
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/extraction/DessinPonderationCombo.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/ParametrageDomaines.h"
+#include "screens/planning/calendriers/CalendriersObjet.h"
+#include "screens/selection/Selecteurs.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
@@ -175,7 +183,11 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   SetAide(false);
   SetConfiguration(false);
   QWidget* client = Client();
-  auto* colonnes = new QHBoxLayout(client);
+  // Three columns of criteria, the period across the whole width beneath:
+  // a week object needs room for its 52 weeks and its period buttons.
+  auto* pile = new QVBoxLayout(client);
+  auto* colonnes = new QHBoxLayout;
+  pile->addLayout(colonnes, 1);
 
   // Left: characteristics, states, placement properties.
   auto* gauche = new QVBoxLayout;
@@ -183,6 +195,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auto* gc = new QGridLayout(caracteristiques);
   ponderation_ = new QComboBox(caracteristiques);
   ponderation_->setObjectName("ComboPonderation");
+  ponderation_->setItemDelegate(new TDessinPonderationCombo(ponderation_));
   duree_ = new QComboBox(caracteristiques);
   duree_->setObjectName("ComboDuree");
   proprietaire_ = new QComboBox(caracteristiques);
@@ -320,13 +333,26 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auto* droite = new QVBoxLayout;
   periodeTexte_ = new QLabel(client);
   periodeTexte_->setObjectName("LabelPeriode");
-  droite->addWidget(periodeTexte_);
-  domaine_ = new TQLSkinCustomDomaine(client);
-  domaine_->setObjectName("DomaineExtraction");
-  ParametrerEditeurDomaine(*domaine_, 0x90FB90, {});
-  domaine_->setMinimumHeight(22);
-  domaine_->SurPostModificationDomaine = [this](QObject*) { SetPeriode(domaine_->Domaine().Semaines()); };
-  droite->addWidget(domaine_);
+  pile->addWidget(periodeTexte_);
+  // The period in its week-domain object: the calendars' period buttons on
+  // the right, each week's dates as its hint.
+  objetDomaine_ = new TQLSkinObjetDomaine(client);
+  objetDomaine_->setObjectName("DomaineExtraction");
+  objetDomaine_->SetOptionDomaine(OdEdition);
+  objetDomaine_->SetOrientationBoutons(ObDroite);
+  objetDomaine_->SetCellHint(true);
+  objetDomaine_->SetSur1Chiffre(true);
+  objetDomaine_->SetLeftDomaines(4);
+  ParametrerObjetDomaineEtCouleurs(*objetDomaine_, 1, 1, {}, TCouleur(0x90FB90));
+  objetDomaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
+    return TexteSemaineCellule(semaine);
+  };
+  // The calendars' own display is opened from the settings screens only.
+  objetDomaine_->SetBoutonCalendrier2Enabled(false);
+  domaine_ = objetDomaine_->Domaine(1);
+  objetDomaine_->SurPostModificationDomaine = [this](QObject*, int32_t) { SetPeriode(domaine_->Domaine().Semaines()); };
+  objetDomaine_->setMinimumSize(760, 50);
+  pile->addWidget(objetDomaine_);
   auto* choixPlage = new QLabel(Q(LChoixPlage), client);
   choixPlage->setObjectName("LabelChoixPlages");
   droite->addWidget(choixPlage);
@@ -365,6 +391,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   droite->addLayout(boutons);
   colonnes->addLayout(droite, 1);
 
+  SetClientSize(900, 640);
   Remplir();
 }
 
@@ -372,7 +399,7 @@ void TFicheExtractionCours::Remplir() {
   const TPortsDialogueExtraction& p = PortsDialogueExtraction();
   ponderation_->addItem(QString(), 0u);
   if (p.Ponderations)
-    for (const auto& [n, texte] : p.Ponderations()) ponderation_->addItem(QString::fromStdString(texte), n);
+    for (const auto& [n, texte] : p.Ponderations()) AjouterPonderationCombo(*ponderation_, n, texte);
   duree_->addItem(QString());
   const uint32_t places = p.PlacesParJour ? p.PlacesParJour() : PlacesParJour();
   for (uint32_t i = 1; i <= places; ++i)
@@ -425,6 +452,11 @@ void TFicheExtractionCours::showEvent(QShowEvent* e) {
   auMoinsClasses_->setText("0");
   chevauchant_->setEnabled(!plages_.empty());
   dansPlage_->setEnabled(!plages_.empty());
+  objetDomaine_->SetDatePremierJour(TTempsVT::PremiereDate());
+  ParametrerCalendriersObjet(*objetDomaine_);
+  // The locked weeks show as locked in the period.
+  const auto& verrouillees = PortsParametresUtilisateur().SemainesVerrouillees;
+  domaine_->SetDomaineVerrouille(verrouillees ? verrouillees() : TypeDomaineHebdomadaire{});
   const TPortsExtractionCours& px = PortsExtractionCours();
   SetPeriode(px.SemainesUtilisateur ? px.SemainesUtilisateur() : TypeDomaineHebdomadaire::MasqueSemaines);
   ActualiserRubriques();
@@ -652,8 +684,18 @@ void TFicheExtractionCours::BtnExtraireClick(QAbstractButton* bouton) {
   done(1);
 }
 
+QPoint PositionFicheExtraction(const QSize& fiche, int32_t largeurFenetrePrincipale, const QRect& ecran) {
+  const int x = ecran.left() + (ecran.width() - fiche.width()) / 2;
+  // A main window of the smallest width leaves no room to centre the dialog.
+  if (largeurFenetrePrincipale <= 640) return {x, ecran.top()};
+  return {x, ecran.top() + (ecran.height() - fiche.height()) / 2};
+}
+
 void DefinirExtractionCours() {
   TFicheExtractionCours fiche;
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+  fiche.move(PositionFicheExtraction(fiche.size(), RectangleFenetrePrincipale().width(), zone));
   fiche.exec();
 }
 

@@ -3,8 +3,10 @@
 // ExtractionCours.h and applies them in replace, add or remove mode. The
 // dialog holds no extraction logic: it fills the criteria and runs the walk.
 
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -28,6 +30,7 @@ class QTableWidget;
 namespace vt {
 class TQLMultiListes;
 class TQLSkinCustomDomaine;
+class TQLSkinObjetDomaine;
 }
 
 namespace vt {
@@ -42,6 +45,8 @@ struct TypeLigneRubriqueExtraction {
 // The rows the dialog lists, answered by the tables of the base.
 struct TPortsDialogueExtraction {
   using TLignes = std::vector<std::pair<uint32_t, std::string>>;
+  // A weighting's text holds its fraction and its decimal value, separated by
+  // a tab: the combo draws each at its own place.
   std::function<TLignes()> Ponderations, Typologies, Regroupements, Sites;
   // Every user's login (the owner combo), in the users' order.
   std::function<std::vector<std::string>()> Utilisateurs;
@@ -100,6 +105,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QPushButton* Bouton(TypeModeExtraction mode) const;
   QTableWidget* Grille() const { return grille_; }
   TQLSkinCustomDomaine* DomaineExtraction() const { return domaine_; }
+  TQLSkinObjetDomaine* ObjetDomaineExtraction() const { return objetDomaine_; }
 
  public slots:
   // Closing is refused while an in-place entry runs.
@@ -131,6 +137,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   TQLMultiListes* multi_;
   std::vector<std::vector<TypeLigneRubriqueExtraction>> rubriques_;
   int32_t listeChoisie_ = 0, ligneChoisie_ = 0;
+  TQLSkinObjetDomaine* objetDomaine_;
   TQLSkinCustomDomaine* domaine_;
   QTableWidget* grille_;
   QPushButton *extraire_, *ajouter_, *enlever_, *annuler_;
@@ -142,6 +149,10 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   bool sitesIncoherents_ = false;
   TCardinalDynArray coursFiche_;
 };
+
+// Where the dialog opens on the screen's free area: at its top when the main
+// window is no wider than 640 pixels, in its centre otherwise.
+QPoint PositionFicheExtraction(const QSize& fiche, int32_t largeurFenetrePrincipale, const QRect& ecran);
 
 // Opens the dialog modally (the menu's "define the extraction").
 void DefinirExtractionCours();

@@ -164,7 +164,7 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
  private:
   void CreerGrilles();
   void PropagerFiltresGrilles(const TFiltresZoom& filtres);
-  std::vector<uint32_t> RessourcesDesGrilles() const;
+  std::vector<uint32_t> RessourcesDesGrilles(uint32_t cours) const;
   int32_t MontrerPermutations(const std::vector<uint32_t>& candidats);
   QWidget* panel_;
   TQLPopupMenu* menuBlocs_ = nullptr;
@@ -179,6 +179,10 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
 // The sheet resource a drop of a sheet row shows: a TD or option already
 // shown by the grid shows its diploma instead.
 uint32_t RessourceAMontrer(uint32_t ressource, uint32_t ressourceDeLaGrille);
+
+// The class through which a student's grid searches exchanges for a course:
+// the first of the student's classes linked to it, else the last one.
+uint32_t ClasseRechercheeDeLEleve(const std::vector<uint32_t>& classes, const std::function<bool(uint32_t)>& liee);
 
 // Registers the frame with the main window's displays.
 void InstallerEcranZoom();

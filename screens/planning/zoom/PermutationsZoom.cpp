@@ -2,7 +2,11 @@
 // the resources shown could trade places with a course, or come to a place.
 // The candidates join the course sheet and are framed on every grid.
 
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/cours/OperationUtilisateur.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/relations/SupRelationCours.h"
 #include "foundation/services/Patience.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/DispositionZoom.h"
@@ -14,13 +18,37 @@ namespace vt {
 
 std::string TexteRechercheZoom();
 
-std::vector<uint32_t> TFicheAffichageGrilleZoom::RessourcesDesGrilles() const {
+uint32_t ClasseRechercheeDeLEleve(const std::vector<uint32_t>& classes, const std::function<bool(uint32_t)>& liee) {
+  for (uint32_t c : classes)
+    if (liee(c)) return c;
+  return classes.empty() ? 0 : classes.back();
+}
+
+std::vector<uint32_t> TFicheAffichageGrilleZoom::RessourcesDesGrilles(uint32_t cours) const {
   std::vector<uint32_t> ressources;
   const int32_t nombre = std::clamp(EtatZoom().Choix, 0, 3) + 1;
+  const uint64_t semaines = FicheCours().SemainesTraitement.Semaines();
   for (int32_t i = 1; i <= nombre; ++i) {
     const TGrilleZoomAvecLabel* g = Grille(i);
-    // A student's grid has no resource of its own to search.
-    if (g && g->Ressource() && g->Genre() != 6) ressources.push_back(g->Ressource());
+    if (!g || !g->Ressource()) continue;
+    if (g->Genre() != 6) {
+      ressources.push_back(g->Ressource());
+      continue;
+    }
+    // A student is searched through his classes: for a course, the one it
+    // concerns over the weeks shown; for a place, all of them.
+    const TCardinalDynArray t = RessourcesDeLEleveDuGenre(g->Ressource(), TypeGenreRessource::Classe);
+    const std::vector<uint32_t> classes(t.begin(), t.end());
+    if (!cours) {
+      ressources.insert(ressources.end(), classes.begin(), classes.end());
+      continue;
+    }
+    const uint32_t classe = ClasseRechercheeDeLEleve(classes, [&](uint32_t c) {
+      uint64_t liees = 0;
+      DomaineRessourceDansCours(c, cours, false, liees, false, false);
+      return (liees & semaines) != 0;
+    });
+    if (classe) ressources.push_back(classe);
   }
   return ressources;
 }
@@ -40,11 +68,14 @@ int32_t TFicheAffichageGrilleZoom::MontrerPermutations(const std::vector<uint32_
 }
 
 int32_t TFicheAffichageGrilleZoom::ChercherPermutationsCours(uint32_t cours) {
-  const std::vector<uint32_t> ressources = RessourcesDesGrilles();
+  const std::vector<uint32_t> ressources = RessourcesDesGrilles(cours);
   if (!cours || ressources.empty()) return 0;
   std::vector<uint32_t> candidats;
-  Patienter2(TexteRechercheZoom(),
-             [&] { candidats = ChercherPermutationsGrilles(ressources, cours, 0); });
+  {
+    // The search's trial moves are stamped as the possible-exchanges operation.
+    const auto operation = TOperationUtilisateur::CreerNotifieurPourBase(OU_PermutationsPossibles, NetBaseApplication(0));
+    Patienter2(TexteRechercheZoom(), [&] { candidats = ChercherPermutationsGrilles(ressources, cours, 0); });
+  }
   return MontrerPermutations(candidats);
 }
 
@@ -55,7 +86,7 @@ int32_t TFicheAffichageGrilleZoom::ChercherPermutationsPlace(uint32_t place) {
   const std::vector<uint32_t> avant = CoursDeLaFiche(&fiche);
   fiche.Initialiser(fiche.SemainesTraitement);
   for (TGrilleZoom* g : GrillesAffichees()) g->ActualiserBlocsCours(avant);
-  const std::vector<uint32_t> ressources = RessourcesDesGrilles();
+  const std::vector<uint32_t> ressources = RessourcesDesGrilles(0);
   if (ressources.empty()) return 0;
   std::vector<uint32_t> candidats;
   Patienter2(TexteRechercheZoom(),

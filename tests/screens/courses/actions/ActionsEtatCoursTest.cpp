@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "foundation/services/Patience.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
@@ -165,6 +166,29 @@ TEST_F(ActionsEtat, TraitementRefuseQuandTousSontProteges) {
   EXPECT_TRUE(fini);
   EXPECT_EQ(vus, (std::vector<uint32_t>{a, libre}));
   EXPECT_TRUE(rapports.empty());
+
+  // Under a gauge the walk runs in the wait window; the sheet is reloaded
+  // under the second wait text.
+  std::vector<std::pair<std::string, bool>> attentes;
+  TCrochetsPatience crochets;
+  crochets.PatienterImp = [&](const std::string& texte, const TRoutinePatience& r, bool jauge, bool, const TSurInterruption&) {
+    attentes.emplace_back(texte, jauge);
+    r();
+  };
+  crochets.Patienter = [&](const std::string& texte, const TRoutinePatience& r) {
+    attentes.emplace_back(texte, false);
+    r();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(crochets);
+  TOptionsTraitement g = o;
+  g.Jauge = g.RechargerFiche = true;
+  vus.clear();
+  Selectionner({a, libre});
+  EXPECT_EQ(TraiterCours(routine, nullptr, g), 2u);
+  InstallerCrochetsPatience(avant);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{a, libre}));
+  EXPECT_EQ(attentes, (std::vector<std::pair<std::string, bool>>{{SupConstTraitementEnCours.Texte(), true},
+                                                                  {"Veuillez patienter...", false}}));
 
   // The actions leave a closed course out and report the partial outcome.
   Selectionner({a, libre});

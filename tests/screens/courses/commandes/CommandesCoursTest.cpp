@@ -45,6 +45,10 @@ class Commandes : public BaseRelations {
     p.Actualiser = [this](const TCardinalDynArray& c) { actualises.push_back(c); };
     p.AfficherFicheCours = [this] { ++fichesAffichees; };
     p.Informer = [this](const std::string& t) { messages.push_back(t); };
+    PortAffichagesCours().Informer = [this](const std::string& t, const std::string&) { rapports.push_back(t); };
+    PortAffichagesCours().ActualiserAffichageCourant = [this] { ++courantsActualises; };
+    PortActionsCours() = {};
+    PortActionsCours().Informer = [this](const std::string& t) { rapports.push_back(t); };
     p.ModifierEffectif = [this](const TCardinalDynArray& c, uint32_t v) {
       appels.push_back({"effectif", c, v});
       return uint32_t(c.size());
@@ -67,6 +71,8 @@ class Commandes : public BaseRelations {
   }
   void TearDown() override {
     PortsCommandesCours() = {};
+    PortActionsCours() = {};
+    PortAffichagesCours() = {};
     FicheCours().Initialiser(DomainePlein);
     BaseRelations::TearDown();
   }
@@ -91,7 +97,8 @@ class Commandes : public BaseRelations {
   };
   uint32_t pere = 0, filsA = 0, filsB = 0, simple = 0, place = 0;
   bool oui = true;
-  std::vector<std::string> questions, messages;
+  std::vector<std::string> questions, messages, rapports;
+  int courantsActualises = 0;
   std::vector<TCardinalDynArray> actualises;
   std::vector<Appel> appels;
   int fichesAffichees = 0;
@@ -111,7 +118,7 @@ TEST_F(Commandes, HeadCountOfAFatherChangesEverySon) {
   ASSERT_EQ(appels.size(), 1u);
   EXPECT_EQ(appels[0], (Appel{"effectif", attendus, 30}));
   EXPECT_EQ(questions.size(), 1u);
-  ASSERT_EQ(actualises.size(), 1u);
+  EXPECT_EQ(courantsActualises, 1) << "the action refreshes the current display";
 
   // A "no", or an entry left without validation, changes nothing.
   oui = false;
@@ -121,6 +128,75 @@ TEST_F(Commandes, HeadCountOfAFatherChangesEverySon) {
   EXPECT_FALSE(ChangerEffectifSelection());
   EXPECT_EQ(appels.size(), 1u);
   EXPECT_EQ(questions.size(), 2u);
+}
+
+// The weightings leave the protected courses out and say how many of the
+// sheet's courses changed; the head-count goes to every course; a service
+// that changes nothing is said so.
+TEST_F(Commandes, WeightingsLeaveProtectedCoursesOutTheHeadCountDoesNot) {
+  Fiche({pere, simple});
+  auto& p = PortsCommandesCours();
+  std::vector<bool> secondes;
+  p.ChoisirPonderation = [&](bool seconde, uint32_t& v) {
+    secondes.push_back(seconde);
+    v = seconde ? 8 : 7;
+    return true;
+  };
+  uint32_t refus = 0;  // how many of the courses sent the service refuses
+  auto service = [&](const char* nom) {
+    return [this, nom, &refus](const TCardinalDynArray& c, uint32_t v) {
+      appels.push_back({nom, c, v});
+      return uint32_t(c.size()) - std::min<uint32_t>(refus, uint32_t(c.size()));
+    };
+  };
+  p.ModifierPonderation = service("pond");
+  p.ModifierPonderationT2 = service("pondT2");
+  p.SaisirEffectif = [](uint32_t& e) {
+    e = 25;
+    return true;
+  };
+  p.ModifierEffectif = service("effectif");
+  PortActionsCours().CoursFerme = [this](uint32_t c) { return c == filsB; };
+  struct Cas {
+    bool (*commande)();
+    uint32_t refus;
+    Appel appel;
+    std::vector<std::string> rapports;
+  };
+  const Cas cas[] = {
+      {ChangerPonderationSelection, 0, {"pond", {filsA, simple}, 7}, {TexteConclusionModification(2, 3, false)}},
+      {ChangerPonderationT2Selection, 0, {"pondT2", {filsA, simple}, 8}, {TexteConclusionModification(2, 3, false)}},
+      {ChangerEffectifSelection, 0, {"effectif", {filsA, filsB, simple}, 25}, {}},
+      {ChangerPonderationSelection, 2, {"pond", {filsA, simple}, 7}, {SupAffCoursAucunCoursEtreModifie.Texte()}},
+  };
+  for (const Cas& c : cas) {
+    Fiche({pere, simple});  // each action rebuilds the sheet on what it changed
+    appels.clear();
+    rapports.clear();
+    refus = c.refus;
+    EXPECT_EQ(c.commande(), c.refus == 0) << c.appel.nom;
+    ASSERT_EQ(appels.size(), 1u) << c.appel.nom;
+    EXPECT_EQ(appels[0], c.appel);
+    EXPECT_EQ(rapports, c.rapports) << c.appel.nom;
+  }
+  EXPECT_EQ(secondes, (std::vector<bool>{false, true, false}));
+
+  // Every course of the sheet protected: nothing goes to the service.
+  PortActionsCours().CoursFerme = [](uint32_t) { return true; };
+  Fiche({pere, simple});
+  appels.clear();
+  rapports.clear();
+  EXPECT_FALSE(ChangerPonderationSelection());
+  EXPECT_TRUE(appels.empty());
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursAucunCoursEtreModifie.Texte()}));
+
+  // The list's second-weighting cell asks the second weighting, without a question.
+  PortActionsCours().CoursFerme = nullptr;
+  Fiche({pere, simple});
+  questions.clear();
+  EXPECT_TRUE(ModifierColonneFiche(CC_PondT2, simple));
+  EXPECT_EQ(appels.back(), (Appel{"pondT2", {filsA, filsB, simple}, 8}));
+  EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(Commandes, UndefinedSiteRemovesTheSiteAndTheSheetIsShownAgain) {

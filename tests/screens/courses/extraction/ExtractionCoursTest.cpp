@@ -9,6 +9,10 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -17,6 +21,7 @@
 #include <map>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
@@ -25,6 +30,9 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "ui/lists/multi/MultiListes.h"
+#include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt::essai {
@@ -395,6 +403,74 @@ TEST_F(Extraction, DialogEnablingQuestionAndPicture) {
   pd = sauvees;
 }
 
+// The dialog opens at the top of the screen's free area beside a main
+// window of the smallest width, in its centre otherwise.
+TEST(DialogueExtraction, PlacedAtTheTopBesideANarrowMainWindow) {
+  const QRect ecran(0, 20, 1280, 1000);
+  struct Cas {
+    int32_t largeur;
+    QPoint attendu;
+  };
+  for (const Cas& c : {Cas{640, {340, 20}}, Cas{600, {340, 20}}, Cas{641, {340, 220}}, Cas{1024, {340, 220}}})
+    EXPECT_EQ(PositionFicheExtraction(QSize(600, 600), c.largeur, ecran), c.attendu) << c.largeur;
+}
+
+// The weightings show their fraction in the closed combo and both forms,
+// each at its own place, in the list; the period lies in a week object
+// whose calendar list is the base's, on the user's calendar.
+TEST_F(Extraction, WeightingsInTwoFormsAndThePeriodWithItsCalendars) {
+  TPortsDialogueExtraction& pd = PortsDialogueExtraction();
+  const TPortsDialogueExtraction sauvees = pd;
+  pd.Ponderations = [] { return TPortsDialogueExtraction::TLignes{{1, "1\t1,000"}, {2, "3/2\t1,500"}, {3, "2"}}; };
+  auto& verrouillees = PortsParametresUtilisateur().SemainesVerrouillees;
+  const auto verrouilleesAvant = verrouillees;
+  verrouillees = [] { return TypeDomaineHebdomadaire::Plage(1, 3); };
+  {
+    TFicheExtractionCours fiche;
+    fiche.show();
+    QComboBox* combo = fiche.findChild<QComboBox*>("ComboPonderation");
+    ASSERT_TRUE(combo);
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(0), "");
+    EXPECT_EQ(combo->itemText(2), "3/2");
+    EXPECT_EQ(combo->itemData(2, Qt::UserRole + 1).toString(), "1,500");
+    EXPECT_EQ(combo->itemText(3), "2") << "a row without a second form keeps its text";
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(fiche.CriteresDesControles().ponderation, 2u);
+    // The list drawn: the second form starts at 70 pixels.
+    QImage image(160, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter p(&image);
+      QStyleOptionViewItem option;
+      option.rect = image.rect();
+      option.palette = combo->palette();
+      option.fontMetrics = combo->fontMetrics();
+      combo->itemDelegate()->paint(&p, option, combo->model()->index(2, 0));
+    }
+    image.save("/tmp/w69_ponderation_combo.png");
+    auto encre = [&](int x0, int x1) {
+      for (int x = x0; x < x1; ++x)
+        for (int y = 0; y < image.height(); ++y)
+          if (qGray(image.pixel(x, y)) < 128) return true;
+      return false;
+    };
+    EXPECT_TRUE(encre(3, 67));
+    EXPECT_FALSE(encre(45, 70)) << "nothing between the fraction and the second form";
+    EXPECT_TRUE(encre(70, 110));
+
+    TQLSkinObjetDomaine* objet = fiche.ObjetDomaineExtraction();
+    ASSERT_TRUE(objet);
+    EXPECT_EQ(objet->OptionDomaine(), OdEdition);
+    EXPECT_EQ(objet->ListeCalendriers()->count(), int(CalendriersParNom().size()));
+    EXPECT_TRUE(objet->SurChangeCalendrier) << "choosing a calendar fills the period buttons";
+    EXPECT_EQ(fiche.DomaineExtraction(), objet->Domaine(1));
+    EXPECT_EQ(fiche.DomaineExtraction()->DomaineVerrouille(), TypeDomaineHebdomadaire::Plage(1, 3));
+    fiche.grab().save("/tmp/w69_extraction_periode.png");
+  }
+  verrouillees = verrouilleesAvant;
+  pd = sauvees;
+}
 
 // The subjects and resources multi-list over a criteria sheet kept here:
 // a click on a list's title adds through the rubric editor, a double click

@@ -260,7 +260,7 @@ TEST_F(EditionDansLaListe, ChoixDesEcransDeCours) {
   EXPECT_TRUE(PortsCommandesCours().ChoisirPonderation);
   ASSERT_TRUE(PortsDialogueExtraction().Ponderations);
   table = {{1, 36000}, {2, 54000}, {3, 12000}};
-  const TPortsDialogueExtraction::TLignes attendu{{3, "1/3 (0,333\xE2\x80\xA6)"}, {1, "1 (1,000)"}, {2, "3/2 (1,500)"}};
+  const TPortsDialogueExtraction::TLignes attendu{{3, "1/3\t0,333\xE2\x80\xA6"}, {1, "1\t1,000"}, {2, "3/2\t1,500"}};
   EXPECT_EQ(PortsDialogueExtraction().Ponderations(), attendu);
 }
 

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
 #include "domain/placement/PortsPlacement.h"
@@ -202,6 +204,20 @@ TEST_F(Zoom, EchangesDePlacesProposes) {
   z.grab().save("/tmp/w59_zoom_echanges.png");
   FicheCours().Initialiser(DomainePlein);
   ReinitialiserPermutationDesGrilles();
+}
+
+// A student's grid searches a course's exchanges through the first of his
+// classes the course concerns, else through his last class.
+TEST(ZoomEleve, ClasseRechercheePourUnCours) {
+  struct Cas {
+    std::vector<uint32_t> classes;
+    std::set<uint32_t> liees;
+    uint32_t attendue;
+  };
+  const Cas cas[] = {{{4, 7, 9}, {7}, 7}, {{4, 7, 9}, {9, 4}, 4}, {{4, 7, 9}, {}, 9}, {{}, {}, 0}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(ClasseRechercheeDeLEleve(c.classes, [&](uint32_t r) { return c.liees.count(r) != 0; }), c.attendue)
+        << c.attendue;
 }
 
 TEST_F(Zoom, ChoixRefuseGardeLePrecedent) {
