@@ -10,6 +10,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "screens/selection/TextesSelection.h"
+#include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "solver/screens/TextesCalcul.h"
@@ -239,12 +240,9 @@ void TFicheSelection::Reinitialiser() {
   TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
   const bool contexte = PortsDialogues().ContexteCreationOuExtraction && PortsDialogues().ContexteCreationOuExtraction();
   if (!pourFicheCours_ || contexte) o.AvecLibre = o.LibreTotalement = 0;
-  // The filters on a course sheet (cursus, teaching team, subject teacher,
-  // compatible typologies) need a sheet: without one they are not offered.
-  o.AvecCursus = 0;
-  o.AvecIntervenant = o.AvecProfDeLaMatiere = o.AvecTypeAdequat = 0;
-  o.AvecCapacite = genre_ == GS_Salles && filtresDeFiche_ ? 1 : 0;
-  if (!filtresDeFiche_) o.Site = 0;
+  // The filters on a course sheet (cursus, capacity, site, teaching team,
+  // subject teacher, compatible typologies) follow what the sheet holds.
+  PreparerOptionsDeLaFiche(genre_, o, filtresDeFiche_);
   avecRechercheGenre_ = genre_ != GS_Liste && o.TriFamille == 0;
   extrait_->SetCaption(Q(genre_ == GS_Matieres || genre_ == GS_Options || genre_ == GS_Salles
                              ? EcrSelecUniquementExtraites
@@ -265,7 +263,7 @@ void TFicheSelection::Reinitialiser() {
     struct Retour {
       ~Retour() { QApplication::restoreOverrideCursor(); }
     } retour;
-    RemplirSelection(lignes_, genre_, o, avecAucun_, ouvertes_);
+    RemplirSelection(lignes_, genre_, o, avecAucun_, ouvertes_, pourFicheCours_);
   }
   disposition_ = vt::DisposerFiltres(o, avecNouveau_, pourFicheCours_, false);
   extrait_->SetCheckedSansNotification(o.Extrait != 0);
