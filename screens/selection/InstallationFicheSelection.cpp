@@ -7,6 +7,11 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
+#include "data/familles/SupSousFamille.h"
+#include "database/model/Possede.h"
+#include "foundation/values/Tableaux.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/selection/rules/RemplissageSelection.h"
 #include "data/fiche/Rubriques.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -46,9 +51,62 @@ uint32_t SiteCommunDesCours() {
   return site;
 }
 
+std::vector<uint32_t> Numeros(const std::function<void(TArrayOfNumero*)>& remplir) {
+  TPossede<TArrayOfNumero> liste(TArrayOfNumero::Create(false, false));
+  remplir(liste.get());
+  std::vector<uint32_t> numeros;
+  for (int32_t i = 0; i < liste->GetNombreElements(); ++i) numeros.push_back(liste->Element(i));
+  return numeros;
+}
+
+std::vector<uint32_t> FamillesDe(TypeGenreFamilles genre) {
+  if (!XiFamille) return {};
+  return Numeros([genre](TArrayOfNumero* l) { FamillesDuGenre(genre, l); });
+}
+
+std::vector<uint32_t> SousFamillesDe(uint32_t famille) {
+  if (!XiSousFamille) return {};
+  return Numeros([famille](TArrayOfNumero* l) { SousFamillesDeLaFamille(famille, l); });
+}
+
+bool Appartient(uint32_t element, TypeGenreFamilles genre, uint32_t sousFamille) {
+  if (!XiRelationFamille) return false;
+  TCardinalDynArray sousFamilles;
+  SousFamillesDeLElement(element, genre, sousFamilles);
+  return std::find(sousFamilles.begin(), sousFamilles.end(), sousFamille) != sousFamilles.end();
+}
+
 }  // namespace
 
+// The families of the base for the dialog's sort menu and families box and
+// for the family choice; members already filled stay.
+void InstallerFamillesSelection() {
+  TPortsSelection& s = PortsSelection();
+  if (!s.Familles)
+    s.Familles = [](TypeGenreFamilles genre) {
+      std::vector<std::pair<uint32_t, std::string>> familles;
+      for (uint32_t f : FamillesDe(genre)) familles.emplace_back(f, NomFamille(f));
+      return familles;
+    };
+  if (!s.SousFamilles) s.SousFamilles = SousFamillesDe;
+  TPortsChoixFamille& c = PortsChoixFamille();
+  if (!c.Familles)
+    c.Familles = [](TypeGenreFamilles genre) {
+      std::vector<TPortsChoixFamille::TFamille> familles;
+      for (uint32_t f : FamillesDe(genre)) {
+        TPortsChoixFamille::TFamille famille{f, NomFamille(f), {}};
+        TypeChaineCourte30 nom;
+        for (uint32_t sf : SousFamillesDe(f))
+          if (NomSousFamille(sf, nom)) famille.SousFamilles.emplace_back(sf, nom.Texte());
+        familles.push_back(std::move(famille));
+      }
+      return familles;
+    };
+  if (!c.Appartient) c.Appartient = Appartient;
+}
+
 void InstallerFicheSelection() {
+  InstallerFamillesSelection();
   TPortsFicheSelection& p = PortsFicheSelection();
   if (!p.AvecFiche) p.AvecFiche = [] { return SurLaCarte() ? FicheCours().Cours.Nombre > 0 : true; };
   if (!p.Contexte)
@@ -75,10 +133,7 @@ void InstallerFicheSelection() {
   if (!p.DansSousFamille)
     p.DansSousFamille = [](uint32_t ressource, uint32_t sousFamille) {
       TypeRessourceXi r{};
-      if (!TRessource::Lire(ressource, r)) return false;
-      TCardinalDynArray sousFamilles;
-      SousFamillesDeLElement(ressource, GenreFamilleDuGenreRessource(r.genre), sousFamilles);
-      return std::find(sousFamilles.begin(), sousFamilles.end(), sousFamille) != sousFamilles.end();
+      return TRessource::Lire(ressource, r) && Appartient(ressource, GenreFamilleDuGenreRessource(r.genre), sousFamille);
     };
 }
 
