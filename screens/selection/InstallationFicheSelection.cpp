@@ -14,6 +14,9 @@
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "data/fiche/Rubriques.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "foundation/text/Collation.h"
+#include "screens/selection/rules/DiplomesEtParties.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
@@ -76,6 +79,41 @@ bool Appartient(uint32_t element, TypeGenreFamilles genre, uint32_t sousFamille)
   return std::find(sousFamilles.begin(), sousFamilles.end(), sousFamille) != sousFamilles.end();
 }
 
+// Every diploma in name order with its partitions and their members.
+std::vector<TDiplomeSelection> DiplomesDeLaBase() {
+  std::vector<TDiplomeSelection> diplomes;
+  if (!XiRessource) return diplomes;
+  TCardinalDynArray numeros;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, numeros);
+  std::vector<std::pair<std::string, TDiplomeSelection>> noms;
+  for (uint32_t d : numeros) {
+    TypeRessourceXi r{};
+    if (!TRessource::Lire(d, r)) continue;
+    TDiplomeSelection diplome;
+    diplome.Numero = d;
+    TCardinalDynArray partitions;
+    PartitionsDeLaClasse(d, partitions);
+    for (uint32_t p : partitions) {
+      TPartitionDiplome partition;
+      partition.Numero = p;
+      TCardinalDynArray membres;
+      RessourcesDeLaPartition(IdentPartition(p), membres);
+      for (uint32_t m : membres) {
+        TypeRessourceXi mr{};
+        if (!TRessource::Lire(m, mr)) continue;
+        if (mr.genre != TypeGenreRessource::TD && mr.genre != TypeGenreRessource::Option) partition.DeTDOuOptions = false;
+        partition.Membres.push_back(m);
+      }
+      diplome.Partitions.push_back(std::move(partition));
+    }
+    noms.emplace_back(r.nom.Texte(), std::move(diplome));
+  }
+  std::stable_sort(noms.begin(), noms.end(),
+                   [](const auto& a, const auto& b) { return ComparerTexteSansCasse(a.first, b.first) < 0; });
+  for (auto& n : noms) diplomes.push_back(std::move(n.second));
+  return diplomes;
+}
+
 }  // namespace
 
 // The families of the base for the dialog's sort menu and families box and
@@ -107,6 +145,7 @@ void InstallerFamillesSelection() {
 
 void InstallerFicheSelection() {
   InstallerFamillesSelection();
+  if (!PortsDiplomesEtParties().Diplomes) PortsDiplomesEtParties().Diplomes = DiplomesDeLaBase;
   TPortsFicheSelection& p = PortsFicheSelection();
   if (!p.AvecFiche) p.AvecFiche = [] { return SurLaCarte() ? FicheCours().Cours.Nombre > 0 : true; };
   if (!p.Contexte)

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "foundation/text/Collation.h"
+#include "screens/selection/rules/DiplomesEtParties.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
 
 namespace vt {
@@ -52,6 +53,10 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
   auto& articles = ArticlesListes();
   articles.clear();
   const auto& ports = PortsSelection();
+  if (genre == GS_DiplomesEtParties || genre == GS_DiplomesDeLEleve) {
+    RemplirDiplomesEtParties(lignes, genre, ports.MasquesCaches && ports.MasquesCaches());
+    return;
+  }
   if (genre == GS_Liste || !ports.Articles) return;
   if (genre >= GS_TypologiesStructurees) {
     // The port lists them in name order (categories in their own order).

@@ -246,3 +246,64 @@ TEST_F(LignesDeLaFiche, CursusEtTypologiesCompatiblesRetenus) {
 
 }  // namespace
 }  // namespace vt
+
+#include "screens/selection/rules/DiplomesEtParties.h"
+
+namespace vt {
+namespace {
+
+// Genres 8 and 9 over two diplomas: BTS (partitions "Langues" with TD 11
+// and 12, "Options" with 21, and a partition of groups) and Licence (none).
+class DiplomesEtParties : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& p = PortsDiplomesEtParties();
+    p.Diplomes = [] {
+      TDiplomeSelection bts{1, false, {{101, true, {11, 12}}, {102, true, {21}}, {103, false, {31}}}};
+      TDiplomeSelection licence{2, false, {}};
+      return std::vector<TDiplomeSelection>{bts, licence};
+    };
+  }
+  void TearDown() override { PortsDiplomesEtParties() = {}; }
+  struct Vue {
+    uint32_t numero;
+    bool partition, visible, selectionnable, maintenant;
+    bool operator==(const Vue&) const = default;
+  };
+  static std::vector<Vue> Lignes(uint8_t genre) {
+    TLignesSelection lignes;
+    RemplirDiplomesEtParties(lignes, genre, false);
+    std::vector<Vue> r;
+    for (int32_t i = 0; i < lignes.Nombre(); ++i) {
+      const auto* l = lignes.Ligne(i);
+      r.push_back({l->Numero, l->EstPartition != 0, l->Visible != 0, l->Selectionnable != 0,
+                   l->SelectionnableCourant != 0});
+    }
+    return r;
+  }
+};
+
+TEST_F(DiplomesEtParties, AutourDeLaSelectionEtDeLEleve) {
+  // Genre 8 around TD 12 and its diploma: the BTS and the partition holding
+  // TD 12 cannot be chosen again; partitions of groups are not listed.
+  PortsDiplomesEtParties().ComposantesDeLaSelection = [] { return std::vector<uint32_t>{12, 1}; };
+  EXPECT_EQ(Lignes(GS_DiplomesEtParties), (std::vector<Vue>{{1, false, true, true, false},
+                                                             {2, false, true, true, true},
+                                                             {101, true, false, true, false},
+                                                             {102, true, false, true, true}}));
+  // Genre 9: a student in TD 11 and option 21 follows two partitions of
+  // the BTS, which then cannot be chosen as one.
+  PortsDiplomesEtParties().TDDeLEleveCourant = [] { return std::vector<uint32_t>{11, 21}; };
+  const auto eleve = Lignes(GS_DiplomesDeLEleve);
+  ASSERT_EQ(eleve.size(), 4u);
+  EXPECT_FALSE(eleve[0].selectionnable);
+  EXPECT_TRUE(eleve[1].selectionnable);
+  PortsDiplomesEtParties().TDDeLEleveCourant = [] { return std::vector<uint32_t>{11}; };
+  EXPECT_TRUE(Lignes(GS_DiplomesDeLEleve)[0].selectionnable);
+  // No diplomas port: nothing.
+  PortsDiplomesEtParties() = {};
+  EXPECT_TRUE(Lignes(GS_DiplomesEtParties).empty());
+}
+
+}  // namespace
+}  // namespace vt
