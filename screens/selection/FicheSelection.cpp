@@ -266,7 +266,8 @@ void TFicheSelection::Reinitialiser() {
   TGardeOptionsGenre garde(genre_);
   TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
   const bool contexte = PortsDialogues().ContexteCreationOuExtraction && PortsDialogues().ContexteCreationOuExtraction();
-  if (!pourFicheCours_ || contexte) o.AvecLibre = o.LibreTotalement = 0;
+  const auto& sansLiberte = PortsFicheSelection().CoursCourantSansLiberte;
+  if (!pourFicheCours_ || contexte || (sansLiberte && sansLiberte())) o.AvecLibre = o.LibreTotalement = 0;
   // The filters on a course sheet (cursus, capacity, site, teaching team,
   // subject teacher, compatible typologies) follow what the sheet holds.
   PreparerOptionsDeLaFiche(genre_, o, filtresDeFiche_);

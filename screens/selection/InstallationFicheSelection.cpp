@@ -150,6 +150,14 @@ void InstallerFicheSelection() {
   if (!p.AvecFiche) p.AvecFiche = [] { return SurLaCarte() ? FicheCours().Cours.Nombre > 0 : true; };
   if (!p.Contexte)
     p.Contexte = [] { return SurLaCarte() ? TypeContexteFiche::Carte : TypeContexteFiche::Creation; };
+  if (!p.CoursCourantSansLiberte)
+    p.CoursCourantSansLiberte = [] {
+      if (!XiCours || !XiArticleCourant(XiCours)) return false;
+      const TypeCoursXi& c = CoursCourant();
+      const auto etat = TypeEtatCours(c.etat);
+      return c.parente != 0 &&
+             (etat == TypeEtatCours::EnEchec || etat == TypeEtatCours::APoser || etat == TypeEtatCours::NonPlacable);
+    };
   if (!p.NombreCours) p.NombreCours = [] { return SurLaCarte() ? uint32_t(FicheCours().Cours.Nombre) : 0u; };
   if (!p.NombreGroupes)
     p.NombreGroupes = [] {

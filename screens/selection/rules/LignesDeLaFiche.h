@@ -36,6 +36,9 @@ struct TPortsFicheSelection {
   // Course card: the check over the sheet's courses and the processing weeks.
   std::function<TLiberteSurFiche(TypeGenreRessource, uint32_t ressource)> Liberte;
   std::function<uint32_t()> NombreCours;
+  // The current course of the course table is related (father or son) and
+  // failed, to place or not placeable: the free choice is not offered.
+  std::function<bool()> CoursCourantSansLiberte;
   // The sheet's rubrics: diplomas, tutorial groups and options together,
   // and subjects.
   std::function<uint32_t()> NombreGroupes;

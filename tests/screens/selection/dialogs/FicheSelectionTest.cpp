@@ -247,6 +247,12 @@ TEST_F(FicheSelectionTest, SallesDUneFicheDeCoursEtBoiteDesFamilles) {
   EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].Familles, (std::vector<uint32_t>{11, 12}));
   EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].SiteCompatible, 1);
   EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].Site, 0u);
+  // A related course that failed offers no choice of the free period.
+  EXPECT_TRUE(f.BtnTotalementLibre()->isVisibleTo(&f));
+  p.CoursCourantSansLiberte = [] { return true; };
+  f.InitialiserSelection(GS_Salles, false, false, true, 0, true);
+  EXPECT_FALSE(f.BtnTotalementLibre()->isVisibleTo(&f));
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].LibreTotalement, 1);
   ToutesLesRubriques() = true;
   PortsFicheSelection() = {};
   PortsChoixFamille() = {};
