@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "base/parametres/ParametresConfiguration.h"
+#include "data/apports/SupApportMatiere.h"
 #include "data/cours/EnregistrementCours.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
@@ -77,6 +80,44 @@ bool Appartient(uint32_t element, TypeGenreFamilles genre, uint32_t sousFamille)
   TCardinalDynArray sousFamilles;
   SousFamillesDeLElement(element, genre, sousFamilles);
   return std::find(sousFamilles.begin(), sousFamilles.end(), sousFamille) != sousFamilles.end();
+}
+
+// The sheet's one diploma, tutorial group or option; 0 when it holds none
+// or several.
+uint32_t GroupeUniqueDeLaFiche() {
+  uint32_t groupe = 0, nombre = 0;
+  for (TypeGenreRessource g : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option}) {
+    const uint8_t categorie = GenreVersCategorie(uint8_t(g));
+    for (size_t i = 0; i < FicheCours().NombreRubriques(categorie); ++i)
+      if (const TRubrique* r = FicheCours().RubriqueDeCategorie(i, categorie)) {
+        groupe = r->Element;
+        ++nombre;
+      }
+  }
+  return nombre == 1 ? groupe : 0;
+}
+
+// The contributions that reach the sheet's one group (for one subject when
+// given): their subjects, or their typologies.
+std::vector<uint32_t> DesApports(bool typologies) {
+  std::vector<uint32_t> r;
+  const uint32_t groupe = SurLaCarte() ? GroupeUniqueDeLaFiche() : 0;
+  if (!groupe || !XiApportMatiere) return r;
+  auto retenir = [&r, typologies] {
+    // Copied out of the packed record, never through a reference.
+    const uint32_t type = ApportMatiereCourant().Type;
+    const uint32_t matiere = ApportMatiereCourant().Matiere;
+    const uint32_t n = typologies ? type : matiere;
+    if (n && std::find(r.begin(), r.end(), n) == r.end()) r.push_back(n);
+    return false;
+  };
+  EmpilerPositionApportMatiere();
+  if (typologies)
+    ParcourirApportsDeLaRessourcePourLaMatiere(groupe, FicheCours().Matiere(), retenir);
+  else
+    ParcourirApportsDeLaRessource(groupe, retenir);
+  DepilerPositionApportMatiere();
+  return r;
 }
 
 // Every diploma in name order with its partitions and their members.
@@ -158,6 +199,13 @@ void InstallerFicheSelection() {
       return c.parente != 0 &&
              (etat == TypeEtatCours::EnEchec || etat == TypeEtatCours::APoser || etat == TypeEtatCours::NonPlacable);
     };
+  if (!p.CursusActif)
+    p.CursusActif = [] {
+      const TParametresConfiguration* c = ParametresConfigurationDe(NetBaseApplication(0));
+      return c && c->ModulesEtCursusActives();
+    };
+  if (!p.MatieresDuCursus) p.MatieresDuCursus = [] { return DesApports(false); };
+  if (!p.TypologiesAdequates) p.TypologiesAdequates = [] { return DesApports(true); };
   if (!p.NombreCours) p.NombreCours = [] { return SurLaCarte() ? uint32_t(FicheCours().Cours.Nombre) : 0u; };
   if (!p.NombreGroupes)
     p.NombreGroupes = [] {
