@@ -87,7 +87,12 @@ bool RessourceLibreSurPeriode(TypeGenreRessource genre, uint32_t ressource, bool
     if (p.RubriqueRefuse && p.RubriqueRefuse(genre, ressource)) return false;
     return !(o.Extrait && !extrait) && !masqueCache;
   }
-  const TLiberteSurFiche l = p.Liberte ? p.Liberte(genre, ressource) : TLiberteSurFiche{};
+  if (!p.Liberte) {
+    // No check of the card's weeks yet: nothing is taken for occupied.
+    AucunElementLibre() = false;
+    return !(o.Extrait && !extrait) && !masqueCache;
+  }
+  const TLiberteSurFiche l = p.Liberte(genre, ressource);
   if (l.Totalement || l.Partiellement) AucunElementLibre() = false;
   if ((o.Extrait && !extrait) || masqueCache) return false;
   if (o.LibreTotalement) return l.Totalement == l.Examines;

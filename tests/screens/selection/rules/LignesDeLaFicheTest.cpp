@@ -85,6 +85,12 @@ TEST_F(LignesDeLaFiche, TestDeLiberteSurLaPeriode) {
         << c.liberte.Examines << "/" << c.liberte.Totalement << "/" << c.liberte.Partiellement;
     EXPECT_EQ(AucunElementLibre(), c.aucunLibre);
   }
+  // Without the card's check, nothing is taken for occupied, on part of
+  // the period as on the whole.
+  PortsFicheSelection().Contexte = [] { return TypeContexteFiche::Carte; };
+  PortsFicheSelection().Liberte = nullptr;
+  TypeSelectionDuGenre partiel;
+  EXPECT_TRUE(RessourceLibreSurPeriode(TypeGenreRessource::Salle, 1, true, false, partiel));
   // Without a sheet every resource is free; an unextracted one is refused
   // while the extracted-only filter is ticked.
   PortsFicheSelection().AvecFiche = [] { return false; };
