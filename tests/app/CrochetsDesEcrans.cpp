@@ -30,6 +30,9 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/ListeSelection.h"
 #include "screens/selection/Selecteurs.h"
+#include "screens/selection/ChoixProprietaire.h"
+#include "screens/selection/rules/DiplomesEtParties.h"
+#include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -87,6 +90,9 @@ void LireCrochetsDesEcrans(TCrochetsLus& crochets) {
   VT_TABLE(TPortsDialogueExtraction, PortsDialogueExtraction());
   VT_TABLE(TPortsChampsAffichage, PortsChampsAffichage());
   VT_TABLE(TPortsChoixAffichage, PortsChoixAffichage());
+  VT_TABLE(TPortsFicheSelection, PortsFicheSelection());
+  VT_TABLE(TPortsDiplomesEtParties, PortsDiplomesEtParties());
+  VT_TABLE(TPortsListeProprietaire, PortsListeProprietaire());
   // Single hooks, named as a table of one member.
   lister("Fabriques.ChoixRessourcesPlanningGeneral", TFicheAffichagePlanningGeneral::ChoisirRessources());
   lister("Fabriques.OngletCoursPlanning", FabriqueOngletCoursPlanning());
