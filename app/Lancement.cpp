@@ -40,6 +40,7 @@
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
+#include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
@@ -330,6 +331,16 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       general->setEnabled(BaseProgramme().chargee);
       libres->setEnabled(BaseProgramme().chargee);
     });
+  }
+  {
+    // A course placed or created from the free rooms becomes the course
+    // list's only selected and kept course, and its tab shows its timetable.
+    TFicRechercheSallesLibres::ApresPlacement() = [&ecran](uint32_t c, const std::string& affichage) {
+      CoursSelectionnes() = {c};
+      CoursConserves() = {c};
+      ActualiserAffichagesCoursDepuisEnsemble(CoursSelectionnes(), false);
+      if (!affichage.empty()) ecran.AfficherParNom(affichage);
+    };
   }
   // Extraction, named extractions, commands on the sheet's courses, display choices.
   AjouterMenusCours(cours, &ecran);

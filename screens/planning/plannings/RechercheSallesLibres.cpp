@@ -1,6 +1,7 @@
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 
 #include <QComboBox>
+#include <bit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,6 +41,7 @@
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -359,6 +361,20 @@ void TFicRechercheSallesLibres::SetDuree(uint32_t places) {
   ToutReinitialiser();
 }
 
+std::function<void(uint32_t, const std::string&)>& TFicRechercheSallesLibres::ApresPlacement() {
+  static std::function<void(uint32_t, const std::string&)> suite;
+  return suite;
+}
+
+std::string AffichageApresPlacement(int32_t genreListe) {
+  switch (genreListe) {
+    case 8: return "PRINCIPAL.COURS.GRILLEEDT";
+    case 10: return "PRINCIPAL.DEMANDE.GRILLEEDT";
+    case 7: return "PRINCIPAL.SALLES.GRILLEEDT";
+    default: return {};
+  }
+}
+
 std::function<uint8_t()>& TFicRechercheSallesLibres::CritereTriSalles() {
   static std::function<uint8_t()> critere;
   return critere;
@@ -610,6 +626,7 @@ bool TFicRechercheSallesLibres::CreerCours() {
   if (PortAccesRessources().SignalerModificationBase) PortAccesRessources().SignalerModificationBase();
   coursCree_ = cree;
   ToutReinitialiser();
+  if (place_) Suivre(cree);
   return place_;
 }
 
@@ -640,6 +657,10 @@ bool TFicRechercheSallesLibres::PlacerCours() {
   // Every step below belongs to one user operation.
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourBase(OU_Placement, NetBaseApplication(0));
+  const uint64_t semainesAvant = c.domaineCours.semaines.Semaines();
+  cours_ = DonnerSemainesVoulues(cours_);
+  TypeCoursXi donne{};
+  const bool semainesChangees = TCours::Lire(cours_, donne) && donne.domaineCours.semaines.Semaines() != semainesAvant;
   std::vector<std::string> ajoutees;
   for (const TSallePlace& r : places_->Charger(placeChoisie_, 2)) {
     const TSalleTrouvee& s = places_->Salles()[r.ligne];
@@ -667,6 +688,7 @@ bool TFicRechercheSallesLibres::PlacerCours() {
       for (const std::string& n : ajoutees) noms += (noms.empty() ? "" : ", ") + n;
       texte += "\r\n" + Format(EcrLibreChangementsConserves.Texte(), {noms});
     }
+    if (semainesChangees) texte += "\r\n" + EcrLibreSemainesConservees.Texte();
     informer(texte);
   } else {
     // The course placed becomes the sheet's course.
@@ -677,7 +699,51 @@ bool TFicRechercheSallesLibres::PlacerCours() {
   if (PortAccesRessources().SignalerModificationBase) PortAccesRessources().SignalerModificationBase();
   Preparer();
   ToutReinitialiser();
+  if (place_) Suivre(resultat);
   return place_;
+}
+
+uint32_t TFicRechercheSallesLibres::DonnerSemainesVoulues(uint32_t cours) {
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return cours;
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  TypeEnsembleEtatCours verrouilles;
+  for (uint8_t i = 0; i < 5; ++i)
+    if ((u.OptionPlacement(true) >> i) & 1u) verrouilles.Inclure(TypeEtatCours(i));
+  const TypeDomaineHebdomadaire traitement = ParametresTraitement().DomaineTraitement(false);
+  const uint64_t voulues = SemainesVoulues();
+  const uint64_t siennes = c.domaineCours.semaines.Semaines();
+  const bool differentes = (siennes & u.SemainesSelectionnees().Semaines()) != voulues;
+  // A course placed elsewhere leaves its place over the processing weeks first.
+  if (EstPlace(c.etat) && c.place != placeChoisie_) {
+    ActualiserCoursDansGrilles(cours, false);
+    if (const uint32_t n = DepositionnerCoursParService(cours, verrouilles, traitement)) cours = n;
+  }
+  if (!differentes) return cours;
+  const TypeDomaineHebdomadaire aucune;
+  TCardinalDynArray dest;
+  if (c.coursMobile) {
+    ModifierDomainesTableauParService({cours}, aucune, aucune, aucune, aucune, false,
+                                      std::popcount(voulues), false, verrouilles, u.OccupationJoursFeries(), 0, false,
+                                      false, traitement, dest);
+  } else {
+    const uint64_t verrouillees =
+        PortsParametresUtilisateur().SemainesVerrouillees ? PortsParametresUtilisateur().SemainesVerrouillees().Semaines()
+                                                          : 0;
+    const auto enlever =
+        TypeDomaineHebdomadaire::DepuisEntier64(siennes & traitement.Semaines() & ~verrouillees & ~voulues);
+    const auto ajouter = TypeDomaineHebdomadaire::DepuisEntier64(voulues & ~siennes);
+    ModifierDomainesTableauParService({cours}, ajouter, enlever, ajouter, enlever, false, 0, false, verrouilles,
+                                      u.OccupationJoursFeries(), 0, false, false, traitement, dest);
+  }
+  for (uint32_t n : dest)
+    if (TCours::Existe(n)) return n;
+  return cours;
+}
+
+void TFicRechercheSallesLibres::Suivre(uint32_t cours) {
+  if (ApresPlacement()) ApresPlacement()(cours, AffichageApresPlacement(genreListe_));
+  if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
 }
 
 void TFicRechercheSallesLibres::ActualiserCumul() {

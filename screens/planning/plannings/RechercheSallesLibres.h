@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "screens/planning/plannings/rules/PlacesLibres.h"
 #include "screens/planning/plannings/rules/RechercheSalles.h"
@@ -30,6 +31,10 @@ class TQLSkinCheckBox;
 class TQLSkinRadioButton;
 class TQLbsSkinButton;
 class TQLbsSkinEdit;
+
+// The timetable shown after placing, by the list the search was opened
+// from: courses, booking requests or rooms; empty for the others.
+std::string AffichageApresPlacement(int32_t genreListe);
 
 class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   Q_OBJECT
@@ -73,6 +78,13 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // Creation mode: a course of the rooms' booking subject is created with
   // the ticked rooms and placed there, in one user operation.
   bool PlacerCours();
+  // The course given the wanted weeks when its own, within the displayed
+  // weeks, differ, after leaving a place other than the chosen one; answers
+  // the course that carries them.
+  uint32_t DonnerSemainesVoulues(uint32_t cours);
+  // After a course placed or created: the main window follows, the course
+  // sheet window shows.
+  void Suivre(uint32_t cours);
   uint32_t CoursCree() const { return coursCree_; }
   QString TexteCumul() const { return texteCumul_; }
   TQLCustomGrille* GrilleSalles() const { return grille_; }
@@ -90,6 +102,10 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // The booking requests selected in their list, given by the requests'
   // list screen; unset: none is selected.
   static std::function<std::vector<uint32_t>()>& DemandesSelectionnees();
+  // What follows a course placed or created here, given by the main window:
+  // the course becomes the selected and kept one of the course list and the
+  // window shows the display named (see AffichageApresPlacement).
+  static std::function<void(uint32_t cours, const std::string& affichage)>& ApresPlacement();
   // The booking request whose course is searched for (0 for none).
   uint32_t DemandeCherchee() const { return demande_; }
   TQLbsSkinButton* BoutonPlacer() const { return placer_; }
