@@ -63,6 +63,7 @@ void TFicheAffichagePlanningHebdomadaire::AfficherSelection(const std::vector<ui
   if (dedans_) return;
   dedans_ = true;
   AfficherPlanning(selection.empty() ? 0 : selection.front());
+  RechargerFiche();
   Disposer();
   titre_->setVisible(!selection.empty());
   message_->setVisible(selection.empty());
@@ -72,8 +73,21 @@ void TFicheAffichagePlanningHebdomadaire::AfficherSelection(const std::vector<ui
 }
 
 void TFicheAffichagePlanningHebdomadaire::Masquer() {
+  if (RechargerCoursConserves()) RechargerCoursConserves()();
   // The processing weeks chosen here belong to this display.
   ParametresTraitement().Reinitialiser();
+}
+
+std::function<void()>& TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves() {
+  static std::function<void()> routine;
+  return routine;
+}
+
+void TFicheAffichagePlanningHebdomadaire::RechargerFiche() {
+  if (RechargerCoursConserves()) RechargerCoursConserves()();
+  if (!ressource_ || nomVide_) return;
+  TCardinalDynArray ressources{ressource_};
+  FicheCours().RetirerCoursHorsRessources(-1, ressources);
 }
 
 void TFicheAffichagePlanningHebdomadaire::MontrerCoursDeLaFiche() {

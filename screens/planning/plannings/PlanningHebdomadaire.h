@@ -71,6 +71,9 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   // Makes a resource the current one of its list, showing this display;
   // unset (until the resource lists give it): the planning shows it itself.
   static std::function<void(uint32_t ressource)>& RendreRessourceCourante();
+  // Loads the course list's kept courses into the course sheet again, given
+  // by the course screens; unset: the sheet stays as it is.
+  static std::function<void()>& RechargerCoursConserves();
 
  protected:
   void Disposer() override;
@@ -85,6 +88,9 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   // The current display refreshed after a change of settings or filters;
   // without the program's refresh, this planning on its resource.
   void ActualiserApresReglage();
+  // The sheet again on the kept courses, then, for a resource shown, only
+  // those linked to it.
+  void RechargerFiche();
   // The axes of the grid: weeks down the lines or across the columns.
   void PreparerAxes(uint64_t affichees, const QStringList& titresSemaines);
   void ActualiserTitre();

@@ -233,6 +233,34 @@ TEST_F(Plannings, PlanningHebdomadaireBulleCtrlEtDepot) {
   TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante() = nullptr;
 }
 
+TEST_F(Plannings, PlanningHebdomadaireRechargeLaFicheSurSaRessource) {
+  const uint32_t a = CoursPlace(2, 4);
+  const uint32_t autre = Creer(G::Professeur, "MARTIN", "MAR");
+  const uint32_t b = Cours(Sem(1, 30), Sem(1, 30), E::Pose, false, 25);  // MARTIN's alone
+  Changer(b, [](TypeCoursXi& c) { c.duree = 3; });
+  Relation(b, autre, Sem(1, 30));
+  int rechargements = 0;
+  TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves() = [&] {
+    ++rechargements;
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+    FicheCours().AjouterCours(a, false, false, DomainePlein, false);
+    FicheCours().AjouterCours(b, false, false, DomainePlein, false);
+  };
+  TFicheAffichagePlanningHebdomadaire f(nullptr, 3);
+  f.resize(1000, 420);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherSelection({prof});
+  EXPECT_EQ(rechargements, 1);
+  ASSERT_EQ(FicheCours().Cours.Nombre, 1u) << "only the shown teacher's courses stay in the sheet";
+  EXPECT_EQ(FicheCours().Cours.Bloc[0], a);
+  f.Masquer();
+  EXPECT_EQ(rechargements, 2) << "leaving gives the sheet its kept courses back";
+  EXPECT_EQ(FicheCours().Cours.Nombre, 2u);
+  TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves() = nullptr;
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+}
+
 TEST_F(Plannings, PlanningGeneralGardeSesLignes) {
   Lier(prof, prof);
   Lier(classe, classe);
