@@ -167,6 +167,9 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   parametres_->setFixedSize(20, 20);
   connect(parametres_, &QToolButton::clicked, this, [this] { OuvrirParametres(); });
   liste_ = new QTableWidget(this);
+  // A long press on a subject opens the box of personalised subjects.
+  liste_->viewport()->installEventFilter(this);
+  liste_->viewport()->setMouseTracking(true);
   liste_->verticalHeader()->hide();
   liste_->verticalHeader()->setDefaultSectionSize(19);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -183,6 +186,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
 }
 
 TFicheAffichageCoursDeRessource::~TFicheAffichageCoursDeRessource() {
+  delete boiteMatieres_;
   if (instance == this) instance = nullptr;
 }
 
