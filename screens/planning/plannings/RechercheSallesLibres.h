@@ -36,6 +36,8 @@ class TQLbsSkinEdit;
 // from: courses, booking requests or rooms; empty for the others.
 std::string AffichageApresPlacement(int32_t genreListe);
 
+class TQLSkinTreeControl;
+
 class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   Q_OBJECT
  public:
@@ -106,6 +108,13 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // the course becomes the selected and kept one of the course list and the
   // window shows the display named (see AffichageApresPlacement).
   static std::function<void(uint32_t cours, const std::string& affichage)>& ApresPlacement();
+  // The rubric tree: one folder per room family that has sub-families, a
+  // tick per sub-family, those given ticked at first.
+  void RemplirRubriques(const std::vector<uint32_t>& preselectionnees);
+  TQLSkinTreeControl* Rubriques() const { return rubriques_; }
+  // The ticked sub-families, in the tree's order.
+  std::vector<uint32_t> RubriquesCochees() const;
+  void SetToutesRubriques(bool toutes);
   // The booking request whose course is searched for (0 for none).
   uint32_t DemandeCherchee() const { return demande_; }
   TQLbsSkinButton* BoutonPlacer() const { return placer_; }
@@ -163,6 +172,10 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   TQLbsSkinEdit* effectif_;
   TQLSkinRadioButton *selectionnees_, *extraites_, *toutes_;
   TQLSkinCheckBox* auMoinsUneSemaine_;
+  QLabel* labelRubriques_;
+  TQLSkinTreeControl* rubriques_;
+  QWidget* panneauRubriques_;
+  TQLSkinRadioButton *auMoinsUneRubrique_, *toutesRubriques_;
   TQLbsSkinButton* rechercher_;
   QLabel* labelChoixPlace_;
   TQLCustomGrille* grille_;
