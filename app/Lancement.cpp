@@ -40,6 +40,7 @@
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
+#include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
 #include "ui/grid/week/PlacerEtAmenager.h"
 #include "screens/settings/establishment/ParametresGrille.h"
@@ -340,6 +341,16 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     placer->setObjectName("CmdPlacerEtAmenager");
     QObject::connect(cours, &QMenu::aboutToShow, cours,
                      [placer] { placer->setEnabled(BaseProgramme().chargee && GrillePlacerEtAmenager()); });
+  }
+  {
+    // A course placed or created from the free rooms becomes the course
+    // list's only selected and kept course, and its tab shows its timetable.
+    TFicRechercheSallesLibres::ApresPlacement() = [&ecran](uint32_t c, const std::string& affichage) {
+      CoursSelectionnes() = {c};
+      CoursConserves() = {c};
+      ActualiserAffichagesCoursDepuisEnsemble(CoursSelectionnes(), false);
+      if (!affichage.empty()) ecran.AfficherParNom(affichage);
+    };
   }
   // Extraction, named extractions, commands on the sheet's courses, display choices.
   AjouterMenusCours(cours, &ecran);

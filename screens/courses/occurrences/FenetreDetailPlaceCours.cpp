@@ -1,5 +1,11 @@
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 
+#include <QIcon>
+#include <QPixmap>
+
+#include "screens/courses/actions/ChoixEtatsCours.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -168,7 +174,7 @@ void TFicheDetailPlaceCours::Actualiser() {
       date = Q(l.nomJour) + locale.toString(DateQt(l.date), "dd MMM") + Q(l.heure);
       bulleDate = date;
     } else {
-      date = "\u25CB " + QString::number(l.semaine);
+      date = QString::number(l.semaine);
       bulleDate = Q(SupConstNon_placeE3) + " " + QString::number(l.semaine);
     }
     const QString textes[NombreColonnes] = {date, Q(l.duree).trimmed(), Q(l.nomTypologie),
@@ -189,6 +195,8 @@ void TFicheDetailPlaceCours::Actualiser() {
         }
       }
       if (c == 0) e->setToolTip(bulleDate);
+      // An unplaced course shows its state's picture before its week.
+      if (c == 0 && !place) e->setIcon(QIcon(QPixmap::fromImage(ImageColonne(ImageEtatCours(uint8_t(l.etat))))));
       if (c == 6) e->setToolTip(Q(l.memo));
       liste_->setItem(i, c, e);
     }

@@ -1,5 +1,12 @@
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 
+#include <QIcon>
+#include <QPixmap>
+
+#include "screens/courses/actions/ChoixEtatsCours.h"
+#include "screens/courses/actions/ReglesEtatCours.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
@@ -64,7 +71,7 @@ bool EstColonneDeDuree(const std::string& c) {
 }
 
 TFicheAffichageCoursDeRessource* instance = nullptr;
-// Set by the level buttons and kept until the program stops.
+// Set by the level buttons, kept until the program stops and stored for the user.
 int32_t niveauDeploiement = -1;
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
@@ -160,6 +167,9 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   parametres_->setFixedSize(20, 20);
   connect(parametres_, &QToolButton::clicked, this, [this] { OuvrirParametres(); });
   liste_ = new QTableWidget(this);
+  // A long press on a subject opens the box of personalised subjects.
+  liste_->viewport()->installEventFilter(this);
+  liste_->viewport()->setMouseTracking(true);
   liste_->verticalHeader()->hide();
   liste_->verticalHeader()->setDefaultSectionSize(19);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -176,6 +186,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
 }
 
 TFicheAffichageCoursDeRessource::~TFicheAffichageCoursDeRessource() {
+  delete boiteMatieres_;
   if (instance == this) instance = nullptr;
 }
 
@@ -373,7 +384,7 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource
     return Noms(l.autres);
   }
   if (c == "Salle") return l.niveau >= 3 ? Noms(l.salles) : QString();
-  if (c == "Etat") return l.niveau >= 3 ? QString::number(l.etat) : QString();
+  if (c == "Etat") return {};  // drawn as the state's picture
   if (c == "Place") {
     if (l.niveau != 4 || l.mobile || semainesOuvrees_.empty()) return {};
     const int32_t rang = static_cast<int32_t>(l.date - int64_t(l.semaine) * 7);
@@ -436,6 +447,10 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
       else if (liste_->fontMetrics().horizontalAdvance(texte) > liste_->columnWidth(static_cast<int>(k)) - 4)
         item->setToolTip(texte);
       if (EstColonneDeDuree(colonnes_[k])) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (colonnes_[k] == "Etat" && l.niveau >= 3) {
+        item->setIcon(QIcon(QPixmap::fromImage(ImageColonne(ImageEtatCours(l.etat)))));
+        if (!l.horsDecompte) item->setToolTip(QString::fromStdString(LibelleEtatCours(l.etat)));
+      }
       QFont f = liste_->font();
       f.setBold(l.niveau != 4);  // rows without a course of their own
       item->setFont(f);
@@ -485,6 +500,8 @@ void TFicheAffichageCoursDeRessource::CliquerNiveau(int32_t bouton) {
   coursSelectionnes_.clear();
   DeployerNiveau(lignes_, bouton);
   niveauDeploiement = std::clamp(bouton - 1, 0, 4);
+  // The user's stored level: the next run opens at it.
+  ParametresUtilisateur().DefinirNiveauCoursDeRessource(static_cast<uint8_t>(niveauDeploiement));
   RemplirListe();
   SignalerModificationBase();
 }

@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QTableWidget;
+class QTimer;
 class QToolButton;
 
 namespace vt {
@@ -51,6 +52,14 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   // The options dialog, modal; the display rebuilds with its columns after it.
   void OuvrirParametres();
   const std::set<uint32_t>& CoursSelectionnes() const { return coursSelectionnes_; }
+  // A session row whose diplomas, TD groups and options carry at least two
+  // personalised subjects other than the course's (never for diplomas).
+  bool LigneAvecMatieresPerso(int32_t ligneAffichee) const;
+  // A press held on such a row's subject opens the box of the sheet's first
+  // course's personalised subjects at the point; the release closes it.
+  void AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran);
+  void RelacherMatiere();
+  QWidget* BoiteMatieres() const { return boiteMatieres_; }
 
   const std::vector<TLigneCoursRessource>& Lignes() const { return lignes_; }
   QTableWidget* Liste() const { return liste_; }
@@ -64,8 +73,10 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void OuvrirBoiteMatieres(const QPoint& ecran);
   bool Cumul() const;
   bool Inverse() const { return Cumul() && inverse_; }
   void RemplirPeriode();
@@ -105,6 +116,9 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   int32_t rangFin_ = -1;
   std::set<uint32_t> coursSelectionnes_;
   bool remplissage_ = false;
+  QTimer* appui_ = nullptr;
+  QPoint pointAppui_;
+  QWidget* boiteMatieres_ = nullptr;
 };
 
 }  // namespace vt

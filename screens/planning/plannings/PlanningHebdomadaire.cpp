@@ -13,6 +13,8 @@
 #include "foundation/calendar/Calendrier.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
+#include "ui/grid/zoom/GeometrieZoom.h"
+#include "ui/lists/skin/MenuContextuel.h"
 
 namespace vt {
 
@@ -30,6 +32,7 @@ TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire(QWidget
   titre_->SetCaption(" " + QString::fromStdString(EcrAffPlanningHebdomadairePlanning.Texte()));
   titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningHebdomadaireConfigurer.Texte()));
   MessageSelonListe(genreListe);
+  InstallerCommandes();
   // A hint per cell: the date of its day in the line's week.
   grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
     grille_->setToolTip(TexteDateCellule(c.Col, c.Row));
@@ -44,7 +47,8 @@ TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
 void TFicheAffichagePlanningHebdomadaire::Disposer() {
   TCadrePlanning::Disposer();
   const int32_t n = static_cast<int32_t>(semaines_.size());
-  if (n > 0) grille_->SetVisibleRow(SemainesVisibles(false, n, grille_->width(), height()));
+  if (n > 0 && enColonnes_) grille_->SetVisibleCol(SemainesVisibles(true, n, grille_->width(), height()));
+  else if (n > 0) grille_->SetVisibleRow(SemainesVisibles(false, n, grille_->width(), height()));
   // The blocks follow the new line height.
   grille_->PreResize();
 }
@@ -59,6 +63,7 @@ void TFicheAffichagePlanningHebdomadaire::AfficherSelection(const std::vector<ui
   if (dedans_) return;
   dedans_ = true;
   AfficherPlanning(selection.empty() ? 0 : selection.front());
+  RechargerFiche();
   Disposer();
   titre_->setVisible(!selection.empty());
   message_->setVisible(selection.empty());
@@ -68,8 +73,21 @@ void TFicheAffichagePlanningHebdomadaire::AfficherSelection(const std::vector<ui
 }
 
 void TFicheAffichagePlanningHebdomadaire::Masquer() {
+  if (RechargerCoursConserves()) RechargerCoursConserves()();
   // The processing weeks chosen here belong to this display.
   ParametresTraitement().Reinitialiser();
+}
+
+std::function<void()>& TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves() {
+  static std::function<void()> routine;
+  return routine;
+}
+
+void TFicheAffichagePlanningHebdomadaire::RechargerFiche() {
+  if (RechargerCoursConserves()) RechargerCoursConserves()();
+  if (!ressource_ || nomVide_) return;
+  TCardinalDynArray ressources{ressource_};
+  FicheCours().RetirerCoursHorsRessources(-1, ressources);
 }
 
 void TFicheAffichagePlanningHebdomadaire::MontrerCoursDeLaFiche() {
@@ -101,25 +119,56 @@ void TFicheAffichagePlanningHebdomadaire::AfficherPlanning(uint32_t ressource) {
   for (int32_t s = 1; s <= 52; ++s)
     if ((affichees >> s) & 1u) semaines_.push_back(s);
 
-  // Weeks as rows: every column one place of a shown day.
-  PreparerColonnesJours(dimensions_.jours, premierJour_, affichees, dimensions_.joursVisibles);
-  grille_->SetTitreLignesTransparent(false);
-  grille_->SetRowCount(dimensions_.semaines);
-  grille_->CreerLignes(dimensions_.semaines);
   const uint8_t code = ressource ? uint8_t(CodeGenreRessourceGrille(TRessource::Genre(ressource))) : 0;
   QStringList titres;
+  for (int32_t w : semaines_)
+    titres << QString::fromStdString(TMethodesCalendrier::LibelleSemaine(w, false, TTempsVT::PremiereDate()));
+  PreparerAxes(affichees, titres);
   for (int32_t k = 0; k < dimensions_.semaines; ++k) {
     const int32_t w = semaines_[static_cast<size_t>(k)];
-    titres << QString::fromStdString(TMethodesCalendrier::LibelleSemaine(w, false, TTempsVT::PremiereDate()));
     grille_->SetGenreLigne(k, code);
     grille_->SetSemainesLigne(k, TypeDomaineHebdomadaire().Inclure(w));
     grille_->SetJourLigne(k, premierJour_);
     grille_->SetRessourceLigne(k, ressource);
     grille_->ActualiserLigne(k);
   }
-  grille_->SetTitreLignes(titres);
   grille_->setVisible(!nomVide_ && !titres.isEmpty());
   ActualiserTitre();
+  ActualiserBoutonNonPlaces();
+  ActualiserBasculeCours();
+}
+
+void TFicheAffichagePlanningHebdomadaire::PreparerAxes(uint64_t affichees, const QStringList& titresSemaines) {
+  enColonnes_ = ParametresUtilisateur().JoursVerticaux();
+  grille_->SetPrioriteAffichage(enColonnes_ ? paColonnes : paLignes);
+  grille_->SetCadrePrioritaire(enColonnes_ ? ssVertical : ssHorizontal);
+  if (!enColonnes_) {
+    // Weeks as rows: every column one place of a shown day.
+    PreparerColonnesJours(dimensions_.jours, premierJour_, affichees, dimensions_.joursVisibles);
+    grille_->SetVertCadreOrientation(0);
+    grille_->SetTitreLignesTransparent(false);
+    grille_->SetRowCount(dimensions_.semaines);
+    grille_->CreerLignes(dimensions_.semaines);
+    grille_->SetTitreLignes(titresSemaines);
+    return;
+  }
+  // Weeks as columns: every row one place of a shown day. The day's title is
+  // written across its first places: the title strip turns text only within
+  // one cell, too short for a day's name.
+  const int32_t w = dimensions_.placesParJour;
+  grille_->SetCellulesParColonne(1);
+  grille_->SetCellulesParLigne(std::max<int32_t>(static_cast<int32_t>(PlacesParHeure()), 1));
+  grille_->SetOrientation(2);
+  grille_->SetRowCount(dimensions_.Places());
+  grille_->SetVisibleRow(std::max(dimensions_.PlacesVisibles(), 1));
+  grille_->SetColCount(dimensions_.semaines);
+  grille_->SetTitreLignesTransparent(true);
+  grille_->SetTitreColonnesTransparent(false);
+  grille_->SetVertCadreOrientation(0);
+  grille_->CreerLignes(dimensions_.semaines);
+  grille_->SetTitreColonnes(titresSemaines);
+  grille_->SetTitreLignes(RemplirTitresPlaces(dimensions_.Places(), affichees, "ddd dd MMMM", TTempsVT::JoursOuvres(),
+                                              premierJour_ + 1, w, TTempsVT::PremiereDate()));
 }
 
 void TFicheAffichagePlanningHebdomadaire::ActualiserTitre() {
@@ -129,6 +178,7 @@ void TFicheAffichagePlanningHebdomadaire::ActualiserTitre() {
 }
 
 QString TFicheAffichagePlanningHebdomadaire::TexteDateCellule(int32_t colonne, int32_t ligne) const {
+  if (enColonnes_) std::swap(colonne, ligne);
   const int32_t w = static_cast<int32_t>(PlacesParJour());
   if (w <= 0 || ligne < 0 || ligne >= static_cast<int32_t>(semaines_.size()) || colonne < 0) return {};
   const int32_t semaine = semaines_[static_cast<size_t>(ligne)];

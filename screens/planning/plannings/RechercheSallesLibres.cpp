@@ -1,6 +1,7 @@
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 
 #include <QComboBox>
+#include <bit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,10 +41,16 @@
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/lists/multi/ArbreSkinne.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
+#include "database/model/Possede.h"
+#include "data/reservations/SupDemandeReservationFamille.h"
 
 namespace vt {
 
@@ -117,6 +124,22 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   auMoinsUneSemaine_->SetCaption(Q(EcrLibreAuMoins1Semaine));
   auMoinsUneSemaine_->SetCheckedSansNotification(ParametresUtilisateur().OptionSallesLibres() & 1);
   auMoinsUneSemaine_->OnClick = [this](QObject*) { ToutReinitialiser(); };
+  labelRubriques_ = new QLabel(Q(EcrLibreRubriques), groupeRecherche_);
+  rubriques_ = new TQLSkinTreeControl(groupeRecherche_);
+  connect(rubriques_->Arbre(), &QTreeWidget::itemChanged, this, [this] {
+    if (!rechercher_->isEnabled()) ToutReinitialiser();
+  });
+  // Their own panel: radio buttons exclude the siblings of their parent.
+  panneauRubriques_ = new QWidget(groupeRecherche_);
+  auMoinsUneRubrique_ = new TQLSkinRadioButton(panneauRubriques_);
+  auMoinsUneRubrique_->SetCaption(Q(EcrLibreAuMoinsUneRubrique));
+  toutesRubriques_ = new TQLSkinRadioButton(panneauRubriques_);
+  toutesRubriques_->SetCaption(Q(EcrLibreToutesLesRubriques));
+  toutesRubriques_->SetCheckedSansNotification(true);
+  for (TQLSkinRadioButton* b : {auMoinsUneRubrique_, toutesRubriques_})
+    b->OnClick = [this](QObject*) {
+      if (!rechercher_->isEnabled()) ToutReinitialiser();
+    };
   rechercher_ = new TQLbsSkinButton(groupeRecherche_);
   rechercher_->setText(Q(SupConstRechercher1));
   connect(rechercher_, &QAbstractButton::clicked, this, [this] { Rechercher(); });
@@ -203,7 +226,7 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
   saisieDuree_->setGeometry(80, 20, 90, 20);
   saisieDuree_->setVisible(creation_);
   domaineCours_->setGeometry(6, 44, gauche - 20, 66);
-  groupeRecherche_->setGeometry(4, 124, gauche - 8, 160);
+  groupeRecherche_->setGeometry(4, 124, gauche - 8, 270);
   labelEffectif_->setGeometry(8, 20, 80, 20);
   effectif_->setGeometry(90, 20, 60, 20);
   labelSite_->setGeometry(158, 20, 40, 20);
@@ -216,7 +239,13 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
     y += 20;
   }
   auMoinsUneSemaine_->setGeometry(8, y + 2, gauche - 24, 18);
-  rechercher_->setGeometry(gauche - 8 - 100, 132, 90, 22);
+  y += 24;
+  labelRubriques_->setGeometry(8, y, gauche - 24, 18);
+  rubriques_->setGeometry(8, y + 18, gauche - 24, 70);
+  panneauRubriques_->setGeometry(8, y + 90, gauche - 24, 18);
+  auMoinsUneRubrique_->setGeometry(0, 0, (gauche - 24) / 2, 18);
+  toutesRubriques_->setGeometry((gauche - 24) / 2, 0, (gauche - 24) / 2, 18);
+  rechercher_->setGeometry(gauche - 8 - 100, 242, 90, 22);
   labelChoixPlace_->setGeometry(gauche, 4, width() - gauche - 5, 18);
   grille_->setGeometry(gauche, 24, width() - gauche - 5, std::max(height() / 2 - 28, 60));
   const int32_t bas = grille_->geometry().bottom() + 4;
@@ -329,6 +358,10 @@ void TFicRechercheSallesLibres::Preparer() {
   TypeDemandeReservationXi demande{};
   if (demande_ && LireDemandeReservation(demande_, demande)) site = demande.Site;
   RemplirSites(site ? Sites().RangSite(site) : 0);
+  // A booking request ticks its own rubrics.
+  TCardinalDynArray rubriquesDemande;
+  if (demande_) TDemandeReservationFamille::SousFamillesDeLaDemande(demande_, rubriquesDemande);
+  RemplirRubriques({rubriquesDemande.begin(), rubriquesDemande.end()});
   selectionnees_->SetCheckedSansNotification(choixSalles == 0 && genreListe_ == 7);
   extraites_->SetCheckedSansNotification((choixSalles == 0 && genreListe_ != 7) || choixSalles == 1);
   toutes_->SetCheckedSansNotification(choixSalles == 2);
@@ -359,6 +392,20 @@ void TFicRechercheSallesLibres::SetDuree(uint32_t places) {
   ToutReinitialiser();
 }
 
+std::function<void(uint32_t, const std::string&)>& TFicRechercheSallesLibres::ApresPlacement() {
+  static std::function<void(uint32_t, const std::string&)> suite;
+  return suite;
+}
+
+std::string AffichageApresPlacement(int32_t genreListe) {
+  switch (genreListe) {
+    case 8: return "PRINCIPAL.COURS.GRILLEEDT";
+    case 10: return "PRINCIPAL.DEMANDE.GRILLEEDT";
+    case 7: return "PRINCIPAL.SALLES.GRILLEEDT";
+    default: return {};
+  }
+}
+
 std::function<uint8_t()>& TFicRechercheSallesLibres::CritereTriSalles() {
   static std::function<uint8_t()> critere;
   return critere;
@@ -379,6 +426,42 @@ TPlacesLibres::TInfosTri InfosTri() {
   return infos;
 }
 }  // namespace
+
+void TFicRechercheSallesLibres::RemplirRubriques(const std::vector<uint32_t>& preselectionnees) {
+  rubriques_->Vider();
+  TPossede<TArrayOfNumero> familles(TArrayOfNumero::Create(false, false));
+  FamillesDuGenre(GF_Salles, familles.get());
+  bool avecRubriques = false;
+  for (int32_t i = 0; i < familles->GetNombreElements(); ++i) {
+    const uint32_t famille = familles->Element(i);
+    TPossede<TArrayOfNumero> sousFamilles(TArrayOfNumero::Create(false, false));
+    SousFamillesDeLaFamille(famille, sousFamilles.get());
+    if (sousFamilles->GetNombreElements() == 0) continue;
+    QTreeWidgetItem* dossier = rubriques_->AjouterNoeudDossier(nullptr, QString::fromStdString(NomFamille(famille)));
+    for (int32_t k = 0; k < sousFamilles->GetNombreElements(); ++k) {
+      const uint32_t sf = sousFamilles->Element(k);
+      TypeChaineCourte30 nom;
+      NomSousFamille(sf, nom);
+      const bool cochee = std::find(preselectionnees.begin(), preselectionnees.end(), sf) != preselectionnees.end();
+      rubriques_->AjouterNoeud(dossier, GN_Coche, cochee, QString::fromStdString(nom.Texte()), int32_t(sf));
+      avecRubriques = true;
+    }
+  }
+  rubriques_->ToutDeployer();
+  rubriques_->setEnabled(avecRubriques);
+}
+
+std::vector<uint32_t> TFicRechercheSallesLibres::RubriquesCochees() const {
+  std::vector<uint32_t> cochees;
+  for (int32_t v : rubriques_->Valeurs())
+    if (rubriques_->ValeurNoeud(v)) cochees.push_back(uint32_t(v));
+  return cochees;
+}
+
+void TFicRechercheSallesLibres::SetToutesRubriques(bool toutes) {
+  toutesRubriques_->SetCheckedSansNotification(toutes);
+  auMoinsUneRubrique_->SetCheckedSansNotification(!toutes);
+}
 
 void TFicRechercheSallesLibres::RemplirSites(uint32_t rang) {
   const bool actifs = Sites().GestionSitesActive();
@@ -481,6 +564,8 @@ bool TFicRechercheSallesLibres::Rechercher() {
   criteres.site = siteChoisi_;
   criteres.auMoinsUneSemaine = auMoinsUneSemaine_->Checked();
   criteres.sallesDuCours = sallesCours_;
+  if (rubriques_->isEnabled()) criteres.rubriques = RubriquesCochees();
+  criteres.toutesRubriques = toutesRubriques_->Checked();
   ParcourirSallesCandidates(criteres, *places_);
 
   grille_->setEnabled(true);
@@ -610,6 +695,7 @@ bool TFicRechercheSallesLibres::CreerCours() {
   if (PortAccesRessources().SignalerModificationBase) PortAccesRessources().SignalerModificationBase();
   coursCree_ = cree;
   ToutReinitialiser();
+  if (place_) Suivre(cree);
   return place_;
 }
 
@@ -640,6 +726,10 @@ bool TFicRechercheSallesLibres::PlacerCours() {
   // Every step below belongs to one user operation.
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourBase(OU_Placement, NetBaseApplication(0));
+  const uint64_t semainesAvant = c.domaineCours.semaines.Semaines();
+  cours_ = DonnerSemainesVoulues(cours_);
+  TypeCoursXi donne{};
+  const bool semainesChangees = TCours::Lire(cours_, donne) && donne.domaineCours.semaines.Semaines() != semainesAvant;
   std::vector<std::string> ajoutees;
   for (const TSallePlace& r : places_->Charger(placeChoisie_, 2)) {
     const TSalleTrouvee& s = places_->Salles()[r.ligne];
@@ -667,6 +757,7 @@ bool TFicRechercheSallesLibres::PlacerCours() {
       for (const std::string& n : ajoutees) noms += (noms.empty() ? "" : ", ") + n;
       texte += "\r\n" + Format(EcrLibreChangementsConserves.Texte(), {noms});
     }
+    if (semainesChangees) texte += "\r\n" + EcrLibreSemainesConservees.Texte();
     informer(texte);
   } else {
     // The course placed becomes the sheet's course.
@@ -677,7 +768,51 @@ bool TFicRechercheSallesLibres::PlacerCours() {
   if (PortAccesRessources().SignalerModificationBase) PortAccesRessources().SignalerModificationBase();
   Preparer();
   ToutReinitialiser();
+  if (place_) Suivre(resultat);
   return place_;
+}
+
+uint32_t TFicRechercheSallesLibres::DonnerSemainesVoulues(uint32_t cours) {
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return cours;
+  const TParametresUtilisateur& u = ParametresUtilisateur();
+  TypeEnsembleEtatCours verrouilles;
+  for (uint8_t i = 0; i < 5; ++i)
+    if ((u.OptionPlacement(true) >> i) & 1u) verrouilles.Inclure(TypeEtatCours(i));
+  const TypeDomaineHebdomadaire traitement = ParametresTraitement().DomaineTraitement(false);
+  const uint64_t voulues = SemainesVoulues();
+  const uint64_t siennes = c.domaineCours.semaines.Semaines();
+  const bool differentes = (siennes & u.SemainesSelectionnees().Semaines()) != voulues;
+  // A course placed elsewhere leaves its place over the processing weeks first.
+  if (EstPlace(c.etat) && c.place != placeChoisie_) {
+    ActualiserCoursDansGrilles(cours, false);
+    if (const uint32_t n = DepositionnerCoursParService(cours, verrouilles, traitement)) cours = n;
+  }
+  if (!differentes) return cours;
+  const TypeDomaineHebdomadaire aucune;
+  TCardinalDynArray dest;
+  if (c.coursMobile) {
+    ModifierDomainesTableauParService({cours}, aucune, aucune, aucune, aucune, false,
+                                      std::popcount(voulues), false, verrouilles, u.OccupationJoursFeries(), 0, false,
+                                      false, traitement, dest);
+  } else {
+    const uint64_t verrouillees =
+        PortsParametresUtilisateur().SemainesVerrouillees ? PortsParametresUtilisateur().SemainesVerrouillees().Semaines()
+                                                          : 0;
+    const auto enlever =
+        TypeDomaineHebdomadaire::DepuisEntier64(siennes & traitement.Semaines() & ~verrouillees & ~voulues);
+    const auto ajouter = TypeDomaineHebdomadaire::DepuisEntier64(voulues & ~siennes);
+    ModifierDomainesTableauParService({cours}, ajouter, enlever, ajouter, enlever, false, 0, false, verrouilles,
+                                      u.OccupationJoursFeries(), 0, false, false, traitement, dest);
+  }
+  for (uint32_t n : dest)
+    if (TCours::Existe(n)) return n;
+  return cours;
+}
+
+void TFicRechercheSallesLibres::Suivre(uint32_t cours) {
+  if (ApresPlacement()) ApresPlacement()(cours, AffichageApresPlacement(genreListe_));
+  if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
 }
 
 void TFicRechercheSallesLibres::ActualiserCumul() {

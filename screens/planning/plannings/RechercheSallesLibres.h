@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "screens/planning/plannings/rules/PlacesLibres.h"
 #include "screens/planning/plannings/rules/RechercheSalles.h"
@@ -30,6 +31,12 @@ class TQLSkinCheckBox;
 class TQLSkinRadioButton;
 class TQLbsSkinButton;
 class TQLbsSkinEdit;
+
+// The timetable shown after placing, by the list the search was opened
+// from: courses, booking requests or rooms; empty for the others.
+std::string AffichageApresPlacement(int32_t genreListe);
+
+class TQLSkinTreeControl;
 
 class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   Q_OBJECT
@@ -73,6 +80,13 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // Creation mode: a course of the rooms' booking subject is created with
   // the ticked rooms and placed there, in one user operation.
   bool PlacerCours();
+  // The course given the wanted weeks when its own, within the displayed
+  // weeks, differ, after leaving a place other than the chosen one; answers
+  // the course that carries them.
+  uint32_t DonnerSemainesVoulues(uint32_t cours);
+  // After a course placed or created: the main window follows, the course
+  // sheet window shows.
+  void Suivre(uint32_t cours);
   uint32_t CoursCree() const { return coursCree_; }
   QString TexteCumul() const { return texteCumul_; }
   TQLCustomGrille* GrilleSalles() const { return grille_; }
@@ -90,6 +104,17 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // The booking requests selected in their list, given by the requests'
   // list screen; unset: none is selected.
   static std::function<std::vector<uint32_t>()>& DemandesSelectionnees();
+  // What follows a course placed or created here, given by the main window:
+  // the course becomes the selected and kept one of the course list and the
+  // window shows the display named (see AffichageApresPlacement).
+  static std::function<void(uint32_t cours, const std::string& affichage)>& ApresPlacement();
+  // The rubric tree: one folder per room family that has sub-families, a
+  // tick per sub-family, those given ticked at first.
+  void RemplirRubriques(const std::vector<uint32_t>& preselectionnees);
+  TQLSkinTreeControl* Rubriques() const { return rubriques_; }
+  // The ticked sub-families, in the tree's order.
+  std::vector<uint32_t> RubriquesCochees() const;
+  void SetToutesRubriques(bool toutes);
   // The booking request whose course is searched for (0 for none).
   uint32_t DemandeCherchee() const { return demande_; }
   TQLbsSkinButton* BoutonPlacer() const { return placer_; }
@@ -147,6 +172,10 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   TQLbsSkinEdit* effectif_;
   TQLSkinRadioButton *selectionnees_, *extraites_, *toutes_;
   TQLSkinCheckBox* auMoinsUneSemaine_;
+  QLabel* labelRubriques_;
+  TQLSkinTreeControl* rubriques_;
+  QWidget* panneauRubriques_;
+  TQLSkinRadioButton *auMoinsUneRubrique_, *toutesRubriques_;
   TQLbsSkinButton* rechercher_;
   QLabel* labelChoixPlace_;
   TQLCustomGrille* grille_;

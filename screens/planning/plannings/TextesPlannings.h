@@ -12,7 +12,7 @@ VT_TEXTE(EcrAffPlanningHebdomadaireConfigurer, "Configurer le planning")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionProf, "Sélectionnez un enseignant dans la liste")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionClasse, "Sélectionnez un diplôme dans la liste")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionSalle, "Sélectionnez une salle dans la liste")
-VT_TEXTE(EcrAffPlanningConfigurer, "Configurer le planning")
+VT_TEXTE(EcrAffPlanningConfigurer, "Configurer...")
 VT_TEXTE(EcrAffPlanningTitrePlanningGeneral, "Planning général")
 VT_TEXTE(EcrAffPlanningRessourceTitre, "Planning par ressource")
 VT_TEXTE(EcrAffPlanningPlannings, "Plannings")
@@ -69,5 +69,9 @@ VT_TEXTE(SupLibreCoursSupprimeParUnAutreUtil, "Le cours a été supprimé par un
 VT_TEXTE(SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie, "Impossible de placer le cours à la place choisie.")
 VT_TEXTE(EcrLibreCoursCreeReste, "Le cours créé reste non placé.")
 VT_TEXTE(EcrLibreChangementsConserves, "Les salles ajoutées au cours restent : %s")
+VT_TEXTE(EcrLibreRubriques, "Rubriques des salles :")
+VT_TEXTE(EcrLibreAuMoinsUneRubrique, "Au moins une")
+VT_TEXTE(EcrLibreToutesLesRubriques, "Toutes")
+VT_TEXTE(EcrLibreSemainesConservees, "Le cours garde les semaines voulues.")
 
 }  // namespace vt

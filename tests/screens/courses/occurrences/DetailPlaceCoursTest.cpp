@@ -83,6 +83,9 @@ TEST_F(DetailPlaceCours, CoursMobileEtFenetre) {
   int italiques = 0;
   for (int i = 0; i < 6; ++i) italiques += fiche.Liste()->item(i, 1)->font().italic() ? 1 : 0;
   EXPECT_EQ(italiques, 3);
+  int images = 0;
+  for (int i = 0; i < 6; ++i) images += fiche.Liste()->item(i, 0)->icon().isNull() ? 0 : 1;
+  EXPECT_EQ(images, 4) << "each unplaced row shows its state's picture, the two placed ones none";
   QApplication::processEvents();
   fiche.grab().save("/tmp/detail_seances.png");
 }

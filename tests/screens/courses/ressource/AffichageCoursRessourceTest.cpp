@@ -88,6 +88,13 @@ TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
     }
   EXPECT_FALSE(f->BoutonInverser()->isVisibleTo(f.get()));
   EXPECT_NE(f->Titre()->Caption().indexOf("DUPONT"), -1);
+  // The state column holds the state's picture on session rows only.
+  for (int c = 0; c < f->Liste()->columnCount(); ++c)
+    if (f->Liste()->horizontalHeaderItem(c)->text() == QString::fromUtf8("Ét.")) {
+      EXPECT_TRUE(f->Liste()->item(0, c)->icon().isNull()) << "the head row has no state";
+      EXPECT_FALSE(f->Liste()->item(1, c)->icon().isNull());
+      EXPECT_TRUE(f->Liste()->item(1, c)->text().isEmpty());
+    }
 }
 
 TEST_F(AffichageCoursRessource, ServiceAttenduEtEcartDuProfesseur) {
@@ -129,6 +136,7 @@ TEST_F(AffichageCoursRessource, CumulNiveauxEtRepli) {
   EXPECT_EQ(Niveaux(*f), (std::vector<int>{0}));
   f->CliquerNiveau(3);
   EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1, 2, 2}));
+  EXPECT_EQ(ParametresUtilisateur().NiveauCoursDeRessource(), 2) << "the level is stored for the next run";
   EXPECT_TRUE(f->BoutonInverser()->isVisibleTo(f.get()));
   f->Inverser();
   EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1, 2})) << "both courses under their one diploma, still at level 3";

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "screens/courses/ressource/DetailMatieresPerso.h"
+#include <QtTest/QtTest>
 #include "tests/ui/grid/week/BaseGrille.h"
 
 namespace vt::essai {
@@ -64,6 +67,52 @@ TEST_F(MatieresPerso, LignesSelonLesPublicsDuCours) {
   const uint32_t simple = CoursPlace(10, 2, E::Pose, Sem(1, 30), {autre});
   EXPECT_FALSE(cadre.Remplir(simple));
   EXPECT_EQ(cadre.Liste()->rowCount(), 0);
+}
+
+// A press held on the subject of a session whose publics carry two
+// personalised subjects opens the box; the release closes it.
+TEST_F(MatieresPerso, BoiteAuLongAppuiSurLaMatiere) {
+  const uint32_t autre = Creer(G::Classe, "3B");
+  const uint32_t appliquee = Matiere("Maths appliquées", 0x00FFFFFF);
+  const uint32_t renforcees = Matiere("Maths renforcées", 0x00FFFFFF);
+  const uint32_t deux = CoursPlace(2, 2, E::Pose, Sem(1, 1), {classe, autre});
+  const uint32_t une = CoursPlace(30, 2, E::Pose, Sem(1, 1), {classe});
+  Personnaliser(classe, maths, appliquee);
+  Personnaliser(autre, maths, renforcees);
+  ParametresUtilisateur().DefinirTypeAffichageCoursDeRessource(0);
+  struct Cas {
+    int32_t genre;
+    uint32_t ressource;
+  };
+  for (const Cas& k : std::vector<Cas>{{3, prof}, {4, classe}}) {
+    TFicheAffichageCoursDeRessource f(nullptr, k.genre);
+    f.resize(760, 420);
+    f.show();
+    f.AfficherRessources({k.ressource}, true);
+    int ligneDeux = -1, ligneUne = -1;
+    for (int i = 0; i < f.Liste()->rowCount(); ++i) {
+      const uint32_t c = f.Lignes()[LignesAffichees(f.Lignes())[size_t(i)]].cours;
+      if (c == deux && ligneDeux < 0) ligneDeux = i;
+      if (c == une && ligneUne < 0) ligneUne = i;
+    }
+    ASSERT_GE(ligneDeux, 0);
+    ASSERT_GE(ligneUne, 0);
+    EXPECT_FALSE(f.LigneAvecMatieresPerso(ligneUne)) << "one personalised subject is not enough";
+    if (k.genre == 4) {
+      EXPECT_FALSE(f.LigneAvecMatieresPerso(ligneDeux)) << "never for diplomas";
+      continue;
+    }
+    ASSERT_TRUE(f.LigneAvecMatieresPerso(ligneDeux));
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+    FicheCours().ChargerCours(deux, true, false);
+    f.AppuyerSurMatiere(ligneDeux, f.mapToGlobal(QPoint(400, 100)));
+    QTRY_VERIFY(f.BoiteMatieres() != nullptr);
+    EXPECT_TRUE(f.BoiteMatieres()->isVisible());
+    f.BoiteMatieres()->grab().save("/tmp/x72_matieres_perso.png");
+    f.RelacherMatiere();
+    EXPECT_EQ(f.BoiteMatieres(), nullptr);
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  }
 }
 
 }  // namespace

@@ -157,6 +157,43 @@ TEST_F(PlacementSalles, PlaceRefuseeGardeLesSallesEtLeDit) {
   PortsServiceCours().SemainesPlaceRefusees = nullptr;
 }
 
+TEST_F(PlacementSalles, PrendLesSemainesVouluesPuisSuitLaListe) {
+  // A course placed at 0 over weeks 1-30, wanted on weeks 1-4 at place 6.
+  const uint32_t c = CoursDe30(0, 2, E::Pose);
+  Charger(c);
+  std::vector<std::pair<uint32_t, std::string>> suivis;
+  TFicRechercheSallesLibres::ApresPlacement() = [&](uint32_t n, const std::string& a) { suivis.emplace_back(n, a); };
+  TFicRechercheSallesLibres f(nullptr, 8);
+  f.Actualiser(1);
+  ASSERT_EQ(f.CoursCherche(), c);
+  f.SetSemainesVoulues(Sem(1, 4));
+  f.SetChoixSalles(2);
+  ASSERT_TRUE(f.Rechercher());
+  ASSERT_TRUE(f.ChoisirPlace(6));
+  ASSERT_TRUE(Cocher(f, grande));
+  boites.clear();
+  ASSERT_TRUE(f.PlacerCours()) << (boites.empty() ? std::string() : boites.back().texte);
+  const uint32_t place = f.CoursCherche();
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(place, x));
+  EXPECT_EQ(x.place, 6u);
+  EXPECT_TRUE(EstPlace(x.etat));
+  EXPECT_EQ(x.domaineCours.semaines.Semaines(), Sem(1, 4)) << "the course keeps only the wanted weeks";
+  ASSERT_EQ(suivis.size(), 1u);
+  EXPECT_EQ(suivis[0], std::make_pair(place, std::string("PRINCIPAL.COURS.GRILLEEDT")));
+  TFicRechercheSallesLibres::ApresPlacement() = nullptr;
+
+  struct Cas {
+    int32_t genre;
+    const char* affichage;
+  };
+  for (const Cas& k : std::vector<Cas>{{8, "PRINCIPAL.COURS.GRILLEEDT"},
+                                       {10, "PRINCIPAL.DEMANDE.GRILLEEDT"},
+                                       {7, "PRINCIPAL.SALLES.GRILLEEDT"},
+                                       {3, ""}})
+    EXPECT_EQ(AffichageApresPlacement(k.genre), k.affichage) << k.genre;
+}
+
 TEST_F(PlacementSalles, CreeLeCoursDepuisLesSalles) {
   // The booking subject, without code as the subject service creates it.
   TypeMatiereXi m;

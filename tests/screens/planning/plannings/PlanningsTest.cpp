@@ -11,6 +11,9 @@
 #include "screens/planning/plannings/PlanningJour.h"
 #include <QTabBar>
 #include "screens/planning/plannings/PlanningRessource.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include <QMenu>
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -113,6 +116,148 @@ TEST_F(Plannings, PlanningHebdomadaireMontreLeCoursDeLaFiche) {
   f.AfficherSelection({});
   EXPECT_FALSE(f.Titre()->isVisible());
   EXPECT_TRUE(f.Message()->isVisible());
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+}
+
+TEST_F(Plannings, PlanningHebdomadaireSemainesEnColonnes) {
+  const uint32_t a = CoursPlace(2, 4);
+  ParametresUtilisateur().DefinirJoursVerticaux(true);
+  TFicheAffichagePlanningHebdomadaire f(nullptr, 3);
+  f.resize(900, 700);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherPlanning(prof);
+  TGrilleZoom& g = *f.Grille();
+  EXPECT_TRUE(f.SemainesEnColonnes());
+  EXPECT_EQ(g.Orientation(), 2);
+  EXPECT_EQ(g.ColCount(), 5) << "one column per displayed week";
+  EXPECT_EQ(g.RowCount(), 6 * 20) << "days shown × places per day down the grid";
+  EXPECT_EQ(g.VisibleCol(), 6) << "up to five week columns, six columns' room";
+  EXPECT_EQ(g.TitreColonnes().size(), 5);
+  ASSERT_EQ(g.NombreLignes(), 5);
+  EXPECT_EQ(Blocs(g, 3), (std::vector<Bloc>{{2, 4, {a}}}));
+  // The date hint follows the axes: the place runs down, the week across.
+  EXPECT_TRUE(f.TexteDateCellule(9, 0).isEmpty()) << "no such week column";
+  EXPECT_FALSE(f.TexteDateCellule(0, 9).isEmpty()) << "place 9 of the first week";
+  QTest::qWait(20);
+  Enregistrer(f, "planning_hebdomadaire_colonnes.png");
+}
+
+TEST_F(Plannings, PlanningHebdomadaireBoutonsEtMenuDeLaGrille) {
+  const uint32_t td = Creer(G::TD, "3A-TD1");
+  CoursPlace(2, 4);
+  TFicheAffichagePlanningHebdomadaire f(nullptr, 4);
+  f.resize(1000, 420);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  auto nonPlaces = [&] { return f.Titre()->Bouton("CoursNonPlaces"); };
+  ASSERT_NE(nonPlaces(), nullptr);
+
+  // Only a diploma (its parts) or a TD group or option (its diploma) gets the toggle.
+  struct Cas {
+    uint32_t ressource;
+    bool bascule;
+  };
+  for (const Cas& c : std::vector<Cas>{{prof, false}, {salle, false}, {classe, true}, {td, true}}) {
+    f.AfficherPlanning(c.ressource);
+    EXPECT_EQ(f.Titre()->BasculeCours(), c.bascule) << c.ressource;
+  }
+  f.AfficherPlanning(classe);
+  const TFiltresZoom avant = FiltresZoomUtilisateur();
+  const bool presse = f.Titre()->AfficherCoursSelection();
+  f.BasculerCours();
+  EXPECT_NE(FiltresZoomUtilisateur().Parties, avant.Parties) << "the diploma's filter flipped and kept for the user";
+  EXPECT_EQ(FiltresZoomUtilisateur().Classes, avant.Classes);
+  EXPECT_NE(f.Titre()->AfficherCoursSelection(), presse);
+  f.BasculerCours();
+  EXPECT_EQ(FiltresZoomUtilisateur(), avant);
+
+  // No unplaced course: the button hides and the menu's entry is greyed.
+  f.AfficherPlanning(prof);
+  EXPECT_FALSE(nonPlaces()->isVisibleTo(&f));
+  QMenu* m = f.PreparerMenuGrille();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->actions().size(), 2);
+  EXPECT_TRUE(m->actions()[0]->isEnabled()) << "configure is always offered";
+  EXPECT_FALSE(m->actions()[1]->isEnabled());
+  // A course to place in the processing weeks shows both.
+  CoursPlace(0, 2, E::APoser, Sem(1, 4));
+  uint32_t montree = 0;
+  const TypePortsGrilleCours ports = PortsGrilleCours();
+  TypePortsGrilleCours essai = ports;
+  essai.AfficherCoursNonPlacesRessource = [&](uint32_t r) { montree = r; };
+  InstallerPortsGrilleCours(essai);
+  f.AfficherPlanning(prof);
+  EXPECT_TRUE(nonPlaces()->isVisibleTo(&f));
+  m = f.PreparerMenuGrille();
+  EXPECT_TRUE(m->actions()[1]->isEnabled());
+  m->actions()[1]->trigger();
+  EXPECT_EQ(montree, prof);
+  montree = 0;
+  nonPlaces()->OnClick();
+  EXPECT_EQ(montree, prof);
+  InstallerPortsGrilleCours(ports);
+  EcrireFiltresZoomUtilisateur({});
+}
+
+TEST_F(Plannings, PlanningHebdomadaireBulleCtrlEtDepot) {
+  const uint32_t a = CoursPlace(2, 4);
+  const uint32_t b = CoursPlace(25, 3, E::Pose, Sem(1, 30), {}, anglais);
+  TFicheAffichagePlanningHebdomadaire f(nullptr, 3);
+  f.resize(1000, 420);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherPlanning(prof);
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  FicheCours().ChargerCours(a, true, false);
+  // With one course in the sheet, Ctrl may not add another one.
+  EXPECT_TRUE(f.TexteBulleCours(b, Qt::NoModifier).isEmpty()) << "no hint without Ctrl";
+  EXPECT_TRUE(f.TexteBulleCours(a, Qt::ControlModifier).isEmpty()) << "the sheet's own course is taken";
+  const QString refus = f.TexteBulleCours(b, Qt::ControlModifier);
+  EXPECT_EQ(refus.count('\n'), 2) << refus.toStdString();
+  EXPECT_TRUE(refus.startsWith(QString::fromStdString(EcrAffPlanningHebdomadaireSelectionImpossible.Texte())));
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+
+  // A resource dropped outside the grid is not this planning's; over it, it is shown.
+  const QPoint dedans = f.Grille()->mapToGlobal(f.Grille()->rect().center());
+  EXPECT_FALSE(f.DeposerRessource(classe, f.mapToGlobal(QPoint(-50, -50))));
+  EXPECT_EQ(f.Ressource(), prof);
+  EXPECT_TRUE(f.DeposerRessource(classe, dedans));
+  EXPECT_EQ(f.Ressource(), classe);
+  uint32_t courante = 0;
+  TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante() = [&](uint32_t r) { courante = r; };
+  EXPECT_TRUE(f.DeposerRessource(classe, dedans));
+  EXPECT_EQ(courante, 0u) << "the resource already shown stays";
+  EXPECT_TRUE(f.DeposerRessource(salle, dedans));
+  EXPECT_EQ(courante, salle) << "the list makes it current once it can";
+  TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante() = nullptr;
+}
+
+TEST_F(Plannings, PlanningHebdomadaireRechargeLaFicheSurSaRessource) {
+  const uint32_t a = CoursPlace(2, 4);
+  const uint32_t autre = Creer(G::Professeur, "MARTIN", "MAR");
+  const uint32_t b = Cours(Sem(1, 30), Sem(1, 30), E::Pose, false, 25);  // MARTIN's alone
+  Changer(b, [](TypeCoursXi& c) { c.duree = 3; });
+  Relation(b, autre, Sem(1, 30));
+  int rechargements = 0;
+  TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves() = [&] {
+    ++rechargements;
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+    FicheCours().AjouterCours(a, false, false, DomainePlein, false);
+    FicheCours().AjouterCours(b, false, false, DomainePlein, false);
+  };
+  TFicheAffichagePlanningHebdomadaire f(nullptr, 3);
+  f.resize(1000, 420);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.AfficherSelection({prof});
+  EXPECT_EQ(rechargements, 1);
+  ASSERT_EQ(FicheCours().Cours.Nombre, 1u) << "only the shown teacher's courses stay in the sheet";
+  EXPECT_EQ(FicheCours().Cours.Bloc[0], a);
+  f.Masquer();
+  EXPECT_EQ(rechargements, 2) << "leaving gives the sheet its kept courses back";
+  EXPECT_EQ(FicheCours().Cours.Nombre, 2u);
+  TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves() = nullptr;
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
 }
 

@@ -11,6 +11,11 @@
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "data/familles/EnregistrementFamilles.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
+#include "ui/lists/multi/ArbreSkinne.h"
+#include <algorithm>
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -225,6 +230,70 @@ TEST_F(RechercheSalles, DemandesDeReservationSelectionnees) {
     EXPECT_FALSE(f.Rechercher());
   }
   TFicRechercheSallesLibres::DemandesSelectionnees() = nullptr;
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// The rubric tree of the free-room search: the room families that have
+// sub-families, a booking request's rubrics ticked at first.
+class RubriquesSalles : public RechercheSalles {
+ protected:
+  void EnregistrerAutresTables() override {
+    RechercheSalles::EnregistrerAutresTables();
+    EnregistrerTablesFamillesEtEleves();
+  }
+  uint32_t Famille(const std::string& nom, TypeGenresFamilles genres) {
+    TypeFamilleXi f;
+    InitialiserFamille(f);
+    f.Nom.Definir(nom);
+    f.Genres = genres;
+    uint32_t n = 0;
+    return Table("FAMILLE")->CreerArticle(&f, n) ? 0 : n;
+  }
+  uint32_t SousFamille(uint32_t famille, const std::string& nom) {
+    TypeSousFamilleXi s;
+    InitialiserSousFamille(s);
+    s.Famille = famille;
+    s.Nom.Definir(nom);
+    uint32_t n = 0;
+    return Table("SOUSFAMILLE")->CreerArticle(&s, n) ? 0 : n;
+  }
+};
+
+TEST_F(RubriquesSalles, ArbreDesFamillesDeSalles) {
+  TFicRechercheSallesLibres f(nullptr, 7);
+  f.RemplirRubriques({});
+  EXPECT_FALSE(f.Rubriques()->isEnabled()) << "no room family: the tree stays unused";
+  EXPECT_TRUE(f.RubriquesCochees().empty());
+
+  const uint32_t equipement = Famille("Equipement", TypeGenresFamilles{GF_Salles});
+  const uint32_t video = SousFamille(equipement, "Vidéo");
+  const uint32_t son = SousFamille(equipement, "Son");
+  Famille("Vide", TypeGenresFamilles{GF_Salles});  // without sub-family: no folder
+  const uint32_t matieres = Famille("Domaines", TypeGenresFamilles{GF_Matieres});
+  SousFamille(matieres, "Lettres");  // not a room family
+  f.RemplirRubriques({son});
+  EXPECT_TRUE(f.Rubriques()->isEnabled());
+  EXPECT_EQ(f.Rubriques()->Arbre()->topLevelItemCount(), 1);
+  std::vector<int32_t> valeurs = f.Rubriques()->Valeurs();
+  std::sort(valeurs.begin(), valeurs.end());
+  std::vector<int32_t> attendues{int32_t(video), int32_t(son)};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(valeurs, attendues);
+  EXPECT_EQ(f.RubriquesCochees(), (std::vector<uint32_t>{son})) << "the request's rubric ticked";
+  f.Rubriques()->ModifierValeurNoeud(int32_t(video), true);
+  EXPECT_EQ(f.RubriquesCochees().size(), 2u);
+  f.resize(900, 700);
+  f.show();
+  QTest::qWait(20);
+  f.grab().save("/tmp/x72_rubriques.png");
+  f.Actualiser(1);
+  EXPECT_TRUE(f.Rubriques()->isEnabled());
+  f.grab().save("/tmp/x72_rubriques2.png");
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The long press on a session's subject in the courses of a resource: the
+// box of the personalised subjects of the sheet's first course, shown while
+// the button is held.
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <set>
+
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "screens/courses/ressource/DetailMatieresPerso.h"
+
+namespace vt {
+
+VT_TEXTE(EcrDetailCoursMatierePersoTitre, "Matières personnalisées du cours")
+
+namespace {
+
+constexpr int32_t GenreListeDiplomes = 4;
+
+}  // namespace
+
+bool TFicheAffichageCoursDeRessource::LigneAvecMatieresPerso(int32_t ligneAffichee) const {
+  if (genre_ == GenreListeDiplomes || ligneAffichee < 0 || size_t(ligneAffichee) >= affichees_.size()) return false;
+  const TLigneCoursRessource& l = lignes_[affichees_[size_t(ligneAffichee)]];
+  if (l.niveau != 4 || l.cours == 0) return false;
+  uint64_t ouvrees = 0;
+  for (int32_t w : semainesOuvrees_)
+    if (w >= 1 && w <= 63) ouvrees |= uint64_t(1) << w;
+  std::set<uint32_t> matieres;
+  for (const TLigneMatierePerso& m : MatieresPersoDuCours(l.cours, ouvrees)) matieres.insert(m.matierePerso);
+  return matieres.size() >= 2;
+}
+
+void TFicheAffichageCoursDeRessource::AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran) {
+  if (boiteMatieres_ || (appui_ && appui_->isActive()) || !LigneAvecMatieresPerso(ligneAffichee)) return;
+  if (!appui_) {
+    appui_ = new QTimer(this);
+    appui_->setSingleShot(true);
+    appui_->setInterval(10);
+    // The press selects the row first: the box follows the sheet it loaded.
+    connect(appui_, &QTimer::timeout, this, [this] { OuvrirBoiteMatieres(pointAppui_); });
+  }
+  pointAppui_ = ecran;
+  appui_->start();
+}
+
+void TFicheAffichageCoursDeRessource::OuvrirBoiteMatieres(const QPoint& ecran) {
+  if (boiteMatieres_ || FicheCours().Cours.Nombre == 0) return;
+  auto* boite = new TCadreDetailCoursMatierePerso(nullptr);
+  boite->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  boite->setWindowTitle(QString::fromStdString(EcrDetailCoursMatierePersoTitre.Texte()));
+  if (!boite->Remplir(FicheCours().Cours.Bloc[0])) {
+    delete boite;
+    return;
+  }
+  // Right edge at the cursor but not left of the list, top at the cursor
+  // but not below the list's bottom.
+  const QRect liste(liste_->mapToGlobal(QPoint(0, 0)), liste_->size());
+  const int x = std::max(ecran.x() - boite->width(), liste.left());
+  const int y = std::min(ecran.y(), std::max(liste.bottom() - boite->height(), liste.top()));
+  boite->move(x, y);
+  boite->show();
+  boiteMatieres_ = boite;
+}
+
+void TFicheAffichageCoursDeRessource::RelacherMatiere() {
+  if (appui_) appui_->stop();
+  delete boiteMatieres_;
+  boiteMatieres_ = nullptr;
+}
+
+bool TFicheAffichageCoursDeRessource::eventFilter(QObject* o, QEvent* e) {
+  if (o != liste_->viewport()) return QWidget::eventFilter(o, e);
+  auto surMatiere = [this](const QPoint& p, int32_t& ligne) {
+    const QModelIndex i = liste_->indexAt(p);
+    if (!i.isValid() || size_t(i.column()) >= colonnes_.size() || colonnes_[size_t(i.column())] != "Matiere")
+      return false;
+    ligne = i.row();
+    return LigneAvecMatieresPerso(ligne);
+  };
+  int32_t ligne = -1;
+  switch (e->type()) {
+    case QEvent::MouseMove: {
+      const auto* m = static_cast<QMouseEvent*>(e);
+      if (m->buttons() == Qt::NoButton)
+        liste_->viewport()->setCursor(surMatiere(m->position().toPoint(), ligne) ? Qt::PointingHandCursor
+                                                                                  : Qt::ArrowCursor);
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      const auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() == Qt::LeftButton && surMatiere(m->position().toPoint(), ligne))
+        AppuyerSurMatiere(ligne, m->globalPosition().toPoint());
+      break;
+    }
+    case QEvent::MouseButtonRelease: RelacherMatiere(); break;
+    default: break;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+}  // namespace vt
