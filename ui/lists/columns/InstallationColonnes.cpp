@@ -14,12 +14,14 @@
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
+#include "data/visibilite/BlocVisibilite.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
 #include "database/xi/Xi.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/columns/StockageColonnes.h"
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -173,6 +175,11 @@ void InstallerColonnesListes() {
   if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
   if (!PortsTriEleves().Texte) PortsTriEleves().Texte = TexteTriEleve;
   if (!PortsTriCours().Valeur) PortsTriCours().Valeur = ValeurTriCours;
+  TPortsIndexElements& elements = PortsIndexElements();
+  if (!elements.Duree) elements.Duree = DureeElementDesApports;
+  if (!elements.Filtre) elements.Filtre = ElementFiltreParSesApports;
+  // The list filter is the user's setting that applies the visibility.
+  if (!elements.FiltrageListes) elements.FiltrageListes = [] { return GestionVisibiliteActive(); };
   if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "data/matieres/SupMatiere.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
+#include "database/xi/Xi.h"
+#include "tests/data/curriculum/BaseCurriculum.h"
+#include "ui/lists/columns/IndexElements.h"
+
+namespace vt {
+namespace {
+
+// Modules and a cursus with their subject contributions, one subject hidden
+// from the user's lists.
+class ApportsDesElements : public essai::BaseCurriculum {
+ protected:
+  void SetUp() override {
+    BaseCurriculum::SetUp();
+    CreerVisibilitesMatieres();
+    maths = Matiere("Maths", true);
+    physique = Matiere("Physique", true);
+    latin = Matiere("Latin", false);
+  }
+  void TearDown() override {
+    LibererIndexModules();
+    PortsIndexElements() = {};
+    DetruireVisibilitesMatieres();
+    BaseCurriculum::TearDown();
+  }
+  uint32_t Matiere(const char* libelle, bool visible) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Libelle.Definir(libelle);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
+    EXPECT_TRUE(AjouterVisibiliteMatiere(n, visible));
+    return n;
+  }
+  uint32_t Module(const char* libelle) {
+    TypeModuleXi m;
+    InitialiserModule(m);
+    m.Libelle.Definir(libelle);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MODULE")->CreerArticle(&m, n));
+    return n;
+  }
+  uint32_t Cursus(const char* libelle) {
+    TypeCursusXi c;
+    InitialiserCursus(c);
+    c.libelle.Definir(libelle);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("CURSUS")->CreerArticle(&c, n));
+    return n;
+  }
+  void Lier(uint32_t cursus, uint32_t module) {
+    TypeRelationCursusModuleXi r;
+    InitialiserRelationCursusModule(r);
+    r.Cursus = cursus;
+    r.Module = module;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("RELATIONCURSUSMODULE")->CreerArticle(&r, n));
+  }
+  void Apport(TypeGenreApport genre, uint32_t element, uint32_t matiere, int32_t centiemes) {
+    TypeApportMatiereXi a;
+    InitialiserApportMatiere(a);
+    a.GenreApport = genre;
+    a.Element = element;
+    a.Matiere = matiere;
+    a.Apport = centiemes;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("APPORTMATIERE")->CreerArticle(&a, n));
+  }
+  uint32_t maths = 0, physique = 0, latin = 0;
+};
+
+TEST_F(ApportsDesElements, DureesEtFiltreDesModulesEtDuCursus) {
+  const uint32_t algebre = Module("Algèbre"), langues = Module("Langues"), vide = Module("Vide");
+  const uint32_t licence = Cursus("Licence"), master = Cursus("Master");
+  Apport(GA_ApportModule, algebre, maths, 3000);
+  Apport(GA_ApportModule, algebre, physique, 1250);
+  Apport(GA_ApportModule, langues, latin, 900);
+  Apport(GA_ApportCursus, licence, maths, 500);
+  Apport(GA_ApportCursus, master, maths, 100);
+  Lier(licence, algebre);
+  Lier(licence, langues);
+  Lier(master, algebre);
+  using L = TypeListeElements;
+  struct Cas {
+    L liste;
+    uint32_t element;
+    int32_t duree;
+    bool filtre;
+  } cas[] = {
+      {L::Modules, algebre, 4250, false},
+      {L::Modules, langues, 900, true},  // Latin is hidden
+      {L::Modules, vide, 0, false},
+      {L::Cursus, licence, 500 + 4250 + 900, true},  // through its module
+      {L::Cursus, master, 100 + 4250, false},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(DureeElementDesApports(c.liste, c.element), c.duree) << c.element;
+    EXPECT_EQ(ElementFiltreParSesApports(c.liste, c.element), c.filtre) << c.element;
+  }
+  // A cursus's own contribution on a hidden subject filters it too.
+  Apport(GA_ApportCursus, master, latin, 100);
+  EXPECT_TRUE(ElementFiltreParSesApports(L::Cursus, master));
+
+  // The module list by duration, filtered: the hidden one after the others.
+  TPortsIndexElements& p = PortsIndexElements();
+  p.Duree = DureeElementDesApports;
+  p.Filtre = ElementFiltreParSesApports;
+  p.FiltrageListes = [] { return true; };
+  p.Extrait = [](L, uint32_t) { return true; };
+  p.ColonneTri = [](L) { return ColonneTriDuree; };
+  RemplirIndexModules();
+  std::vector<uint32_t> lignes;
+  for (uint32_t r = 1; r <= XiNombre(IndexElements(L::Modules)); ++r) lignes.push_back(ElementDeLaLigne(L::Modules, r));
+  EXPECT_EQ(lignes, (std::vector<uint32_t>{vide, algebre, langues}));
+}
+
+}  // namespace
+}  // namespace vt

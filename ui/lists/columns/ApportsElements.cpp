@@ -1,0 +1,60 @@
+// The module and cursus figures the row index reads from the contribution
+// tables: durations and the list filter on hidden subjects.
+
+#include <algorithm>
+#include <limits>
+
+#include "data/apports/SupApportMatiere.h"
+#include "data/modules/SupModule.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
+#include "database/xi/Xi.h"
+#include "ui/lists/columns/IndexElements.h"
+
+namespace vt {
+
+namespace {
+
+// The contributions a module, or a cursus itself, makes; true stops.
+bool ParcourirApports(TypeListeElements liste, uint32_t element, const std::function<bool(const TypeApportMatiereXi&)>& f) {
+  if (!XiApportMatiere) return false;
+  return ParcourirApportsDeLElement(element, liste == TypeListeElements::Modules ? GA_ApportModule : GA_ApportCursus,
+                                    [&] { return f(ApportMatiereCourant()); });
+}
+
+bool ApportsSurMatiereMasquee(TypeListeElements liste, uint32_t element) {
+  return ParcourirApports(liste, element, [](const TypeApportMatiereXi& a) { return !MatiereVisible(a.Matiere); });
+}
+
+std::vector<uint32_t> ModulesDuCursus(uint32_t cursus) {
+  TCardinalDynArray modules;
+  ListerModulesDuCursus(cursus, modules);
+  return std::vector<uint32_t>(modules.begin(), modules.end());
+}
+
+}  // namespace
+
+int32_t DureeElementDesApports(TypeListeElements liste, uint32_t element) {
+  // Contributions are kept in hundredths of an hour; a sum past the record's
+  // 32 bits stays at its bound rather than turning negative.
+  int64_t total = 0;
+  const auto ajouter = [&](TypeListeElements l, uint32_t e) {
+    ParcourirApports(l, e, [&](const TypeApportMatiereXi& a) {
+      total += a.Apport;
+      return false;
+    });
+  };
+  ajouter(liste, element);
+  if (liste == TypeListeElements::Cursus)
+    for (uint32_t module : ModulesDuCursus(element)) ajouter(TypeListeElements::Modules, module);
+  return int32_t(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+bool ElementFiltreParSesApports(TypeListeElements liste, uint32_t element) {
+  if (ApportsSurMatiereMasquee(liste, element)) return true;
+  if (liste == TypeListeElements::Modules) return false;
+  const std::vector<uint32_t> modules = ModulesDuCursus(element);
+  return std::any_of(modules.begin(), modules.end(),
+                     [](uint32_t m) { return ApportsSurMatiereMasquee(TypeListeElements::Modules, m); });
+}
+
+}  // namespace vt
