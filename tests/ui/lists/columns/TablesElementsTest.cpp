@@ -104,17 +104,28 @@ TEST_F(ApportsDesElements, DureesEtFiltreDesModulesEtDuCursus) {
   Apport(GA_ApportCursus, master, latin, 100);
   EXPECT_TRUE(ElementFiltreParSesApports(L::Cursus, master));
 
-  // The module list by duration, filtered: the hidden one after the others.
+  // New elements are extracted; a module taken out of the extraction keeps
+  // its mark in its record.
+  EXPECT_TRUE(ElementExtraitDansSaTable(L::Cursus, licence));
+  TypeModuleXi m;
+  ASSERT_TRUE(XiLireDans(XiModule, vide, &m));
+  m.Selection = 0;
+  ASSERT_FALSE(Table("MODULE")->ModifierArticle(vide, &m));
+  EXPECT_FALSE(ElementExtraitDansSaTable(L::Modules, vide));
+  EXPECT_TRUE(ElementExtraitDansSaTable(L::Modules, algebre));
+
+  // The module list by duration, filtered: shown modules first, the
+  // extracted before the one taken out; the hidden one after them.
   TPortsIndexElements& p = PortsIndexElements();
   p.Duree = DureeElementDesApports;
   p.Filtre = ElementFiltreParSesApports;
+  p.Extrait = ElementExtraitDansSaTable;
   p.FiltrageListes = [] { return true; };
-  p.Extrait = [](L, uint32_t) { return true; };
   p.ColonneTri = [](L) { return ColonneTriDuree; };
   RemplirIndexModules();
   std::vector<uint32_t> lignes;
   for (uint32_t r = 1; r <= XiNombre(IndexElements(L::Modules)); ++r) lignes.push_back(ElementDeLaLigne(L::Modules, r));
-  EXPECT_EQ(lignes, (std::vector<uint32_t>{vide, algebre, langues}));
+  EXPECT_EQ(lignes, (std::vector<uint32_t>{algebre, vide, langues}));
 }
 
 }  // namespace

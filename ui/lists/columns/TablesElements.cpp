@@ -1,10 +1,12 @@
-// The module and cursus figures the row index reads from the contribution
-// tables: durations and the list filter on hidden subjects.
+// The module and cursus figures the row index reads from the tables:
+// durations and the list filter on hidden subjects from the contributions,
+// the extraction mark from the element's own record.
 
 #include <algorithm>
 #include <limits>
 
 #include "data/apports/SupApportMatiere.h"
+#include "data/cursus/SupCursus.h"
 #include "data/modules/SupModule.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "database/xi/Xi.h"
@@ -55,6 +57,15 @@ bool ElementFiltreParSesApports(TypeListeElements liste, uint32_t element) {
   const std::vector<uint32_t> modules = ModulesDuCursus(element);
   return std::any_of(modules.begin(), modules.end(),
                      [](uint32_t m) { return ApportsSurMatiereMasquee(TypeListeElements::Modules, m); });
+}
+
+bool ElementExtraitDansSaTable(TypeListeElements liste, uint32_t element) {
+  if (liste == TypeListeElements::Modules) {
+    TypeModuleXi m{};
+    return XiModule && XiLireDans(XiModule, element, &m) && m.Selection != 0;
+  }
+  TypeCursusXi c{};
+  return XiCursus && XiLireDans(XiCursus, element, &c) && c.coche != 0;
 }
 
 }  // namespace vt
