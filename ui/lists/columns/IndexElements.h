@@ -82,6 +82,8 @@ bool ElementFiltreParSesApports(TypeListeElements liste, uint32_t element);
 // The extraction mark kept in the module (cursus) record; a new element is
 // extracted.
 bool ElementExtraitDansSaTable(TypeListeElements liste, uint32_t element);
+// The element's rubrics in the first family of its kind, joined by ", ".
+std::string SousFamillesElementDansSaTable(TypeListeElements liste, uint32_t element);
 
 // The process-wide handle of a list's index (null: no index).
 TypeIndexElement* IndexElements(TypeListeElements liste);

@@ -179,6 +179,7 @@ void InstallerColonnesListes() {
   if (!elements.Duree) elements.Duree = DureeElementDesApports;
   if (!elements.Filtre) elements.Filtre = ElementFiltreParSesApports;
   if (!elements.Extrait) elements.Extrait = ElementExtraitDansSaTable;
+  if (!elements.LibelleSousFamilles) elements.LibelleSousFamilles = SousFamillesElementDansSaTable;
   // The list filter is the user's setting that applies the visibility.
   if (!elements.FiltrageListes) elements.FiltrageListes = [] { return GestionVisibiliteActive(); };
   if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;

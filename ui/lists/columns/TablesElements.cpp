@@ -1,6 +1,7 @@
 // The module and cursus figures the row index reads from the tables:
 // durations and the list filter on hidden subjects from the contributions,
-// the extraction mark from the element's own record.
+// the extraction mark from the element's own record, its rubrics from the
+// families.
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "database/xi/Xi.h"
 #include "ui/lists/columns/IndexElements.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
 
 namespace vt {
 
@@ -66,6 +68,18 @@ bool ElementExtraitDansSaTable(TypeListeElements liste, uint32_t element) {
   }
   TypeCursusXi c{};
   return XiCursus && XiLireDans(XiCursus, element, &c) && c.coche != 0;
+}
+
+std::string SousFamillesElementDansSaTable(TypeListeElements liste, uint32_t element) {
+  // The rubrics are read on the table's current element. No other family
+  // choice is kept for these lists yet: the first family of the kind.
+  void* table = liste == TypeListeElements::Modules ? XiModule : XiCursus;
+  if (!table) return {};
+  TPositionXi position(table);
+  if (!XiLire(table, element)) return {};
+  std::string texte;
+  LibelleSousFamilles(1, liste == TypeListeElements::Modules ? GF_Modules : GF_Cursus, false, texte);
+  return texte;
 }
 
 }  // namespace vt

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/familles/EnregistrementFamilles.h"
+#include "data/familles/SupRelationFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "database/xi/Xi.h"
@@ -9,10 +11,14 @@
 namespace vt {
 namespace {
 
-// Modules and a cursus with their subject contributions, one subject hidden
+// Modules and cursus with their subject contributions, one subject hidden
 // from the user's lists.
-class ApportsDesElements : public essai::BaseCurriculum {
+class ElementsDesTables : public essai::BaseCurriculum {
  protected:
+  void EnregistrerAutresTables() override {
+    BaseCurriculum::EnregistrerAutresTables();
+    EnregistrerTablesFamillesEtEleves();
+  }
   void SetUp() override {
     BaseCurriculum::SetUp();
     CreerVisibilitesMatieres();
@@ -72,7 +78,7 @@ class ApportsDesElements : public essai::BaseCurriculum {
   uint32_t maths = 0, physique = 0, latin = 0;
 };
 
-TEST_F(ApportsDesElements, DureesEtFiltreDesModulesEtDuCursus) {
+TEST_F(ElementsDesTables, DureesFiltreExtractionEtRubriques) {
   const uint32_t algebre = Module("Algèbre"), langues = Module("Langues"), vide = Module("Vide");
   const uint32_t licence = Cursus("Licence"), master = Cursus("Master");
   Apport(GA_ApportModule, algebre, maths, 3000);
@@ -113,6 +119,31 @@ TEST_F(ApportsDesElements, DureesEtFiltreDesModulesEtDuCursus) {
   ASSERT_FALSE(Table("MODULE")->ModifierArticle(vide, &m));
   EXPECT_FALSE(ElementExtraitDansSaTable(L::Modules, vide));
   EXPECT_TRUE(ElementExtraitDansSaTable(L::Modules, algebre));
+
+  // Rubrics of the first family of modules.
+  TypeFamilleXi famille;
+  InitialiserFamille(famille);
+  famille.Nom.Definir("Niveau");
+  famille.Genres = TypeGenresFamilles{GF_Modules};
+  uint32_t nf = 0, ns = 0, nr = 0;
+  ASSERT_FALSE(Table("FAMILLE")->CreerArticle(&famille, nf));
+  for (const char* nom : {"L2", "L1"}) {
+    TypeSousFamilleXi sf;
+    InitialiserSousFamille(sf);
+    sf.Famille = nf;
+    sf.Nom.Definir(nom);
+    ASSERT_FALSE(Table("SOUSFAMILLE")->CreerArticle(&sf, ns));
+    TypeRelationFamilleXi r{};
+    r.Element = algebre;
+    r.Genre = GF_Modules;
+    r.Famille = nf;
+    r.SousFamille = ns;
+    ASSERT_FALSE(Table("RELATIONFAMILLE")->CreerArticle(&r, nr));
+  }
+  XiLire(XiModule, vide);
+  EXPECT_EQ(SousFamillesElementDansSaTable(L::Modules, algebre), "L1, L2");
+  EXPECT_EQ(SousFamillesElementDansSaTable(L::Modules, langues), "");
+  EXPECT_EQ(XiArticleCourant(XiModule), vide);
 
   // The module list by duration, filtered: shown modules first, the
   // extracted before the one taken out; the hidden one after them.
