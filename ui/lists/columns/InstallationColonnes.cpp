@@ -175,6 +175,7 @@ void InstallerColonnesListes() {
   if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
   if (!PortsTriEleves().Texte) PortsTriEleves().Texte = TexteTriEleve;
   if (!PortsTriCours().Valeur) PortsTriCours().Valeur = ValeurTriCours;
+  if (!PortsTriCours().AccordDuree) PortsTriCours().AccordDuree = AccordDureeCours;
   TPortsIndexElements& elements = PortsIndexElements();
   if (!elements.Duree) elements.Duree = DureeElementDesApports;
   if (!elements.Filtre) elements.Filtre = ElementFiltreParSesApports;

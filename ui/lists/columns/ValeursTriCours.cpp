@@ -221,4 +221,10 @@ std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours) 
   return std::nullopt;
 }
 
+bool AccordDureeCours(uint32_t cours) {
+  if (!XiCours) return true;
+  TPositionXi position(XiCours);
+  return !XiLire(XiCours, cours) || FamilleDureeIdentique();
+}
+
 }  // namespace vt

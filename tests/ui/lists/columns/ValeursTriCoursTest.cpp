@@ -342,6 +342,25 @@ TEST_F(FiguresDesCours, OrdreDesCoursParLeursFigures) {
   EXPECT_EQ(Cle("ColCoursSite", g1), 10);               // Nord, judged with its family
   EXPECT_EQ(Cle("ColCoursSite", a), 30 + 10 * n + 30);  // Sud, a simple course agrees
   EXPECT_EQ(XiArticleCourant(XiCours), a);
+
+  // By duration, a family whose durations differ is keyed by its own
+  // duration alone, once its compactability asks the comparison; one that
+  // agrees adds the places of a day, as a simple course does.
+  PortsTriCours().AccordDuree = AccordDureeCours;
+  PortsTriCours().PlacesJour = [] { return 10u; };
+  TypeCoursXi x;
+  ASSERT_TRUE(TCours::Lire(pere, x));
+  x.compactabilite = uint8_t(x.compactabilite | (1u << uint8_t(TypeCompactabilite::NonEvaluable)));
+  ASSERT_FALSE(BaseRelations::Cours()->ModifierArticle(pere, &x));
+  const uint8_t duree = uint8_t(NumeroColonneCours("ColCoursDuree"));
+  EXPECT_EQ(CleCours(duree, pere), 2);
+  EXPECT_EQ(CleCours(duree, g2), 1);  // judged with its parent
+  EXPECT_EQ(CleCours(duree, a), 2 + 10);
+  ASSERT_TRUE(TCours::Lire(g2, x));
+  x.duree = 2;
+  ASSERT_FALSE(BaseRelations::Cours()->ModifierArticle(g2, &x));
+  EXPECT_EQ(CleCours(duree, pere), 2 + 10);
+  EXPECT_EQ(XiArticleCourant(XiCours), a);
 }
 
 }  // namespace
