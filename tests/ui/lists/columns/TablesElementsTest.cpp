@@ -7,6 +7,7 @@
 #include "database/xi/Xi.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 #include "ui/lists/columns/IndexElements.h"
+#include "ui/lists/columns/InstallationColonnes.h"
 
 namespace vt {
 namespace {
@@ -157,6 +158,44 @@ TEST_F(ElementsDesTables, DureesFiltreExtractionEtRubriques) {
   std::vector<uint32_t> lignes;
   for (uint32_t r = 1; r <= XiNombre(IndexElements(L::Modules)); ++r) lignes.push_back(ElementDeLaLigne(L::Modules, r));
   EXPECT_EQ(lignes, (std::vector<uint32_t>{algebre, vide, langues}));
+}
+
+// The subject sort's figures from the same tables: the user's visibility
+// (nothing without an entry) and the rubric of the first subject family,
+// subjects without one last.
+TEST_F(ElementsDesTables, VisibiliteEtFamilleDesMatieres) {
+  TypeMatiereXi m;
+  InitialiserMatiere(m);
+  m.Libelle.Definir("Dessin");
+  uint32_t dessin = 0;
+  ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, dessin));
+  EXPECT_EQ(ValeurTriMatiere("ColMatiereVisible", maths), 1);
+  EXPECT_EQ(ValeurTriMatiere("ColMatiereVisible", latin), 0);
+  EXPECT_EQ(ValeurTriMatiere("ColMatiereVisible", dessin), std::nullopt);
+
+  TypeFamilleXi famille;
+  InitialiserFamille(famille);
+  famille.Nom.Definir("Domaine");
+  famille.Genres = TypeGenresFamilles{GF_Matieres};
+  uint32_t nf = 0, ns = 0, nr = 0;
+  ASSERT_FALSE(Table("FAMILLE")->CreerArticle(&famille, nf));
+  for (const auto& [nom, matiere] : {std::pair{"Sciences", maths}, std::pair{"Lettres", latin}}) {
+    TypeSousFamilleXi sf;
+    InitialiserSousFamille(sf);
+    sf.Famille = nf;
+    sf.Nom.Definir(nom);
+    ASSERT_FALSE(Table("SOUSFAMILLE")->CreerArticle(&sf, ns));
+    TypeRelationFamilleXi r{};
+    r.Element = matiere;
+    r.Genre = GF_Matieres;
+    r.Famille = nf;
+    r.SousFamille = ns;
+    ASSERT_FALSE(Table("RELATIONFAMILLE")->CreerArticle(&r, nr));
+  }
+  const auto cle = [](uint32_t n) { return *ValeurTriMatiere("ColMatiereFamille", n); };
+  EXPECT_LT(cle(latin), cle(maths));    // Lettres before Sciences
+  EXPECT_LT(cle(maths), cle(physique));  // no rubric: after
+  EXPECT_LT(cle(dessin), cle(physique));  // then by name
 }
 
 }  // namespace
