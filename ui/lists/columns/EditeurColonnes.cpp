@@ -212,6 +212,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* parent, TQLSkinListe* ci
   transfert_->SurClicDown = [this](uint32_t a, uint32_t b) { ApresDeplacement(a, b, false); };
 
   ColonnesListeCourante();
+  if (cible_)
+    for (int32_t i = 1; i <= 2; ++i) curseursOuverture_[i - 1] = cible_->GetColonneTri(i);
   SauvegarderTableColonnes();
   choixFamillesOuverture_ = ChoixColonnesFamilles();
   Remplir();
@@ -219,7 +221,13 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* parent, TQLSkinListe* ci
 
 TFicheEditionDesListes::~TFicheEditionDesListes() {
   RestaurerTableColonnes(annule_);
-  if (annule_) Reappliquer();
+  if (!annule_) return;
+  Reappliquer();
+  if (!cible_) return;
+  for (int32_t i = 1; i <= 2; ++i) {
+    const QString& colonne = curseursOuverture_[i - 1];
+    if (!colonne.isEmpty() && cible_->GetColonneTri(i) != colonne) cible_->SetColonneTri(i, colonne);
+  }
 }
 
 std::string TFicheEditionDesListes::IdentifiantDe(uint32_t element) const {

@@ -108,6 +108,10 @@ class TFicheEditionDesListes : public TQLSkinFormArrondie {
   std::vector<std::string> identifiants_;
   bool annule_ = false;
   uint8_t choixFamillesOuverture_ = 0;
+  // The columns of the target list's two sort cursors at opening: a column
+  // hidden in the dialog sends its cursor to a neighbour, and Cancel brings
+  // the cursor back with the column.
+  QString curseursOuverture_[2];
   // The table's current record kept around each operation of the panel,
   // one per side.
   uint32_t positions_[2] = {0, 0};

@@ -73,6 +73,18 @@ struct TPortsIndexElements {
 };
 TPortsIndexElements& PortsIndexElements();
 
+// What the tables give, which InstallerColonnesListes puts in
+// the ports: an element's duration (a module's contributions; a cursus's own
+// and its modules'), and whether one of its contributions concerns a subject
+// hidden from the lists (for a cursus, else one of its modules).
+int32_t DureeElementDesApports(TypeListeElements liste, uint32_t element);
+bool ElementFiltreParSesApports(TypeListeElements liste, uint32_t element);
+// The extraction mark kept in the module (cursus) record; a new element is
+// extracted.
+bool ElementExtraitDansSaTable(TypeListeElements liste, uint32_t element);
+// The element's rubrics in the first family of its kind, joined by ", ".
+std::string SousFamillesElementDansSaTable(TypeListeElements liste, uint32_t element);
+
 // The process-wide handle of a list's index (null: no index).
 TypeIndexElement* IndexElements(TypeListeElements liste);
 

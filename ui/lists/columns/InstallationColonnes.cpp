@@ -11,15 +11,19 @@
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
 #include "database/xi/Xi.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/columns/StockageColonnes.h"
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -134,10 +138,11 @@ bool FormatListeAvecCode(TypeGenreRessource genre) {
 
 // The places, in name order, of a resource's sub-families in the first
 // family of its kind (no user choice of another family is kept yet).
-std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource) {
+namespace {
+
+std::vector<uint32_t> RangsSousFamillesElement(TypeGenreFamilles genreFamille, uint32_t ressource) {
   std::vector<uint32_t> rangs;
   if (!XiFamille || !XiRelationFamille || !XiSousFamille) return rangs;
-  const TypeGenreFamilles genreFamille = GenreFamilleDuGenreRessource(genre);
   const uint32_t famille = NumeroFamilleDuGenreAuRang(1, genreFamille);
   if (famille == 0) return rangs;
   TPossede<TArrayOfNumero> relations(TArrayOfNumero::Create(false, false));
@@ -148,6 +153,32 @@ std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint3
       rangs.push_back(RangSousFamille(static_cast<uint32_t>(lien.SousFamille)));
   }
   return rangs;
+}
+
+}  // namespace
+
+std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint32_t ressource) {
+  return RangsSousFamillesElement(GenreFamilleDuGenreRessource(genre), ressource);
+}
+
+// The subject figures the subject sort reads from the tables: the user's
+// visibility (nothing without an entry), the owner's profile (nothing
+// without an owner) and the family key in the first family of subjects.
+std::optional<int64_t> ValeurTriMatiere(std::string_view colonne, uint32_t matiere) {
+  TypeMatiereXi m{};
+  if (!XiMatiere || !XiLireDans(XiMatiere, matiere, &m)) return std::nullopt;
+  if (colonne == "ColMatiereVisible") {
+    if (!XiVisibiliteMatiere || !ExisteVisibiliteMatiere(matiere)) return std::nullopt;
+    return MatiereVisible(matiere) ? 1 : 0;
+  }
+  if (colonne == "ColMatiereProfil") {
+    if (SansProprietaire(m.Proprietaire)) return std::nullopt;
+    return PositionProfilProprietaire(m.Proprietaire);
+  }
+  if (colonne == "ColMatiereFamille")
+    return CleFamille(RangsSousFamillesElement(GF_Matieres, matiere), XiNombre(XiMatiere),
+                      XiRangArticle(XiMatiere, matiere, IndexMatiereLibelleCode));
+  return std::nullopt;
 }
 
 void InstallerColonnesListes() {
@@ -173,6 +204,15 @@ void InstallerColonnesListes() {
   if (!PortsTriRessources().RangsSousFamilles) PortsTriRessources().RangsSousFamilles = RangsSousFamillesRessource;
   if (!PortsTriEleves().Texte) PortsTriEleves().Texte = TexteTriEleve;
   if (!PortsTriCours().Valeur) PortsTriCours().Valeur = ValeurTriCours;
+  if (!PortsTriCours().AccordDuree) PortsTriCours().AccordDuree = AccordDureeCours;
+  if (!PortsTriCours().ValeurMatiere) PortsTriCours().ValeurMatiere = ValeurTriMatiere;
+  TPortsIndexElements& elements = PortsIndexElements();
+  if (!elements.Duree) elements.Duree = DureeElementDesApports;
+  if (!elements.Filtre) elements.Filtre = ElementFiltreParSesApports;
+  if (!elements.Extrait) elements.Extrait = ElementExtraitDansSaTable;
+  if (!elements.LibelleSousFamilles) elements.LibelleSousFamilles = SousFamillesElementDansSaTable;
+  // The list filter is the user's setting that applies the visibility.
+  if (!elements.FiltrageListes) elements.FiltrageListes = [] { return GestionVisibiliteActive(); };
   if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };

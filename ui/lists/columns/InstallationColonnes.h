@@ -27,9 +27,14 @@ std::vector<uint32_t> RangsSousFamillesRessource(TypeGenreRessource genre, uint3
 
 // A course's key for a column whose figure lies in the tables around the
 // course (teachers, classes, rooms, subject, typology, weightings, memo,
-// subject colour, owner and profile);
-// nothing for the others.
+// subject colour, owner and profile, placed and annual durations, site,
+// computed headcount, room request); nothing for the others.
 std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours);
+// The duration agreement of a course's family (a child judged with its
+// parent), which the duration key of the course sort asks.
+bool AccordDureeCours(uint32_t cours);
+// A subject's key for the visibility, profile and family columns.
+std::optional<int64_t> ValeurTriMatiere(std::string_view colonne, uint32_t matiere);
 // Whether the user's list format of that kind shows the code first.
 bool FormatListeAvecCode(TypeGenreRessource genre);
 // A student's text for a column of the student list (name, classes,

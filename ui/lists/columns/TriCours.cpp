@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupRegroupementCours.h"
@@ -328,6 +329,15 @@ int64_t CleCours(uint8_t colonne, uint32_t cours) {
     return int64_t(c.duree) + (!accord || accord(cours) ? (jour ? jour() : PlacesParJour()) : 0);
   }
   if (id == "ColCoursJourHeure") return ClePlace(cours, c);
+  if (id == "ColCoursPeriode") {
+    // By the first of the course's weeks the user looks at, then by place or
+    // state within that week. A course with none of those weeks goes after
+    // every other: it has no first week to be ordered by.
+    const int semaine = PremiereSemaineDomaine(TypeDomaineHebdomadaire::DepuisEntier64(
+        c.domaineCours.semaines.Semaines() & ParametresUtilisateur().SemainesSelectionnees().Semaines()));
+    return 1024 * int64_t(semaine != 0 ? semaine : DerniereSemaineAnnee + 1) + ClePlace(cours, c);
+  }
+  if (id == "ColCoursNbSeance") return c.nombreSemaines;
   if (id == "ColCoursFractionnement") return c.fractionnement != 0 ? 1 : 0;
   if (id == "ColCoursMobile") {
     if (c.coursMobile == uint8_t(TypeMobiliteCours::Determine)) return CleDerniere;

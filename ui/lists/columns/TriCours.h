@@ -51,11 +51,11 @@ TypeEtatTriMatieres& EtatTriMatieres();
 // What the sorts ask of the layers that keep the figures, the settings and
 // the shown lists.
 struct TPortsTriCours {
-  // A course's key for a column whose figure another layer computes (the
-  // placed, annual and period figures, sessions, typology, subject,
-  // teachers, classes, rooms, site, computed headcount, weightings, owner,
-  // profile, memo, room request, subject colour), agreement tests included;
-  // nothing gives the neutral key.
+  // A course's key for a column whose figure is read around the course
+  // (placed and annual durations, typology, subject, teachers, classes,
+  // rooms, site, computed headcount, weightings, owner, profile, memo, room
+  // request, subject colour), agreement tests included; nothing gives the
+  // neutral key. InstallerColonnesListes puts ValeurTriCours here.
   std::function<std::optional<int64_t>(std::string_view colonne, uint32_t cours)> Valeur;
   // The agreement test of a course on its duration (a group course whose
   // children all agree, or any other course).

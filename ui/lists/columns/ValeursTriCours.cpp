@@ -1,10 +1,11 @@
 // The course keys read from the tables around the course: its teachers,
 // classes and rooms over the user's weeks, its subject, typology,
-// weightings and memo, the subject's colour, its owner and his profile. The
-// figures computed by other layers (placed and annual durations, sites,
-// sessions, the computed headcount) are left to them.
+// weightings and memo, the subject's colour, its owner and his profile, its
+// placed and annual durations, its site, its computed headcount and whether
+// a room request waits for it.
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -17,6 +18,8 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/sites/SingletonSites.h"
 #include "database/xi/Xi.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriCours.h"
@@ -75,6 +78,54 @@ std::optional<int64_t> PlusPetitePosition(uint32_t cours, std::initializer_list<
 int64_t CleReference(uint32_t numero, int64_t position, int64_t nombre, bool accord) {
   if (accord) return numero == 0 ? SansValeur : position + nombre;
   return numero == 0 ? nombre : position;
+}
+
+// A figure of a course, summed over its children for a parent.
+template <class Figure>
+int64_t SommeSurLaFamille(uint32_t cours, const TypeCoursXi& c, Figure figure) {
+  if (Parente(c) != TypeParenteCours::CoursPere) return figure(c);
+  int64_t somme = 0;
+  for (uint32_t e : EnfantsDuCoursTrie(cours)) {
+    TypeCoursXi f{};
+    if (Lire(e, f)) somme += figure(f);
+  }
+  return somme;
+}
+
+// The site key of the current course: its own site by position; without
+// one, the sites its rooms stand on over the user's weeks (one site by its
+// position, several apart from one another before several that share a
+// week, none last); then the courses whose family agrees on its sites after
+// those whose does not, as the other agreement keys do.
+int64_t CleSiteCourant() {
+  const TSites& sites = Sites();
+  const int64_t n = sites.NombreSites();
+  const TypeDomaineHebdomadaire semaines = ParametresUtilisateur().SemainesSelectionnees();
+  uint32_t site = TSites::SiteIndefini();
+  std::unique_ptr<TUsedSites> utilises;
+  sites.SitesDuCours(site, utilises, semaines);
+  int64_t cle = 10 * n + 30;
+  if (site != TSites::SiteIndefini()) {
+    cle = 10 * int64_t(sites.RangSite(site));
+  } else if (utilises) {
+    // A room on no site, in a base without a default site, brings none.
+    std::vector<const TUsedSite*> reels;
+    utilises->Parcourir([&](TUsedSite& u) {
+      if (u.Site() != TSites::SiteIndefini()) reels.push_back(&u);
+      return false;
+    });
+    if (reels.size() == 1) {
+      cle = 10 * int64_t(sites.RangSite(reels.front()->Site())) + 1;
+    } else if (reels.size() > 1) {
+      bool semaineCommune = false;
+      for (size_t i = 0; i < reels.size(); ++i)
+        for (size_t j = i + 1; j < reels.size(); ++j)
+          semaineCommune = semaineCommune || (reels[i]->Semaines().Semaines() & reels[j]->Semaines().Semaines()) != 0;
+      cle = 10 * n + (semaineCommune ? 20 : 10);
+    }
+  }
+  if (FamilleSiteIdentique(semaines.Semaines())) cle += 10 * n + 30;
+  return cle;
 }
 
 }  // namespace
@@ -148,7 +199,32 @@ std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours) 
     const bool accord = Accord(cours, c, [t2](const TypeCoursXi& f) { return t2 ? f.ponderationT2 : f.ponderation; });
     return position + (accord ? int64_t(XiNombre(XiPonderation)) : 0);
   }
+  // No program-wide choice shows stored annual durations yet: both duration
+  // columns sort on what is computed from the course's weeks.
+  if (colonne == "ColCoursDureePlaceeSurPeriode") {
+    const uint64_t periode = ParametresUtilisateur().SemainesSelectionnees().Semaines();
+    return SommeSurLaFamille(cours, c, [periode](const TypeCoursXi& f) {
+      if (!EstPlace(f.etat)) return int64_t(0);
+      return int64_t(f.duree) * std::popcount(f.domaineCours.semaines.Semaines() & periode);
+    });
+  }
+  if (colonne == "ColCoursDureeAnnuelle")
+    return SommeSurLaFamille(cours, c,
+                             [](const TypeCoursXi& f) { return 2 * int64_t(f.duree) * int64_t(f.nombreSemaines); });
+  if (colonne == "ColCoursDemandeReservation") return TCours::AReservationSalle(cours) ? 0 : 1;
+  if (colonne == "ColCoursSite" || colonne == "ColCoursEffCalcule") {
+    // Both read the course table's current course.
+    TPositionXi position(XiCours);
+    if (!XiLire(XiCours, cours)) return std::nullopt;
+    return colonne == "ColCoursSite" ? CleSiteCourant() : int64_t(EffectifCalcule());
+  }
   return std::nullopt;
+}
+
+bool AccordDureeCours(uint32_t cours) {
+  if (!XiCours) return true;
+  TPositionXi position(XiCours);
+  return !XiLire(XiCours, cours) || FamilleDureeIdentique();
 }
 
 }  // namespace vt

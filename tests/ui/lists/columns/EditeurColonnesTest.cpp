@@ -134,6 +134,34 @@ TEST_F(EditeurDeColonnes, CritereMasqueRevientAuDefaut) {
   EtatTriMatieres() = {};
 }
 
+// "< Aucun" hides the column the list sorts by, and the list moves its
+// cursor to a shown neighbour, telling the screen, which sorts by it. Cancel
+// gives back the cursor and the sort of the opening; Valider the default.
+TEST_F(EditeurDeColonnes, CurseurDuCritereMasqueApresAnnulerOuValider) {
+  const uint8_t code = uint8_t(NumeroColonneMatiere("ColMatiereCode"));
+  const uint8_t libelle = uint8_t(NumeroColonneMatiere("ColMatiereLibelle"));
+  liste.SurTrierColonnes = [](TQLSkinListe* l, TypeTrisChanges) {
+    EtatTriMatieres().Courant = uint8_t(NumeroColonneMatiere(l->GetColonneTri(1).toStdString()));
+  };
+  for (bool valider : {false, true}) {
+    ModifierIndicateursColonne(0, "ColMatiereCode", true, ColonneAffichee);
+    AppliquerTableColonnes(liste, 0, 0);
+    liste.SetColonneTri(1, "ColMatiereCode");
+    EtatTriMatieres().Courant = code;
+    {
+      TFicheEditionDesListes f(nullptr, &liste);
+      f.show();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+      f.Transfert()->Aucun();
+      QTest::mouseClick(valider ? f.BoutonFermer() : f.BoutonAnnuler(), Qt::LeftButton);
+    }
+    const char* attendue = valider ? "ColMatiereLibelle" : "ColMatiereCode";
+    EXPECT_EQ(liste.GetColonneTri(1).toStdString(), attendue) << (valider ? "Valider" : "Annuler");
+    EXPECT_EQ(EtatTriMatieres().Courant, valider ? libelle : code) << (valider ? "Valider" : "Annuler");
+  }
+  EtatTriMatieres() = {};
+}
+
 // The course list's two criteria: a hidden one takes the teacher, or the
 // subject when the other one sorts by teacher; a shown one stays.
 TEST_F(EditeurDeColonnes, CriteresDesCoursMasques) {

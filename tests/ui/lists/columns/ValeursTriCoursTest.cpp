@@ -4,6 +4,8 @@
 #include "data/civilites/SupPonderation.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/matieres/SupMatiere.h"
+#include "domain/sites/Sites.h"
+#include "domain/sites/SingletonSites.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/InstallationColonnes.h"
@@ -202,6 +204,163 @@ TEST_F(ValeursDesCours, FamilleDeLaTableDesParentes) {
   const auto rang = [&](uint32_t n) { return std::find(liste.begin(), liste.end(), n) - liste.begin(); };
   EXPECT_EQ(rang(f1), rang(pere) + 1);
   EXPECT_EQ(rang(f2), rang(pere) + 2);
+}
+
+
+// The figures computed around a course: placed and annual durations, its
+// period, sessions, computed headcount, room request and site, each
+// ordering six courses of one small base (ties by creation order).
+class FiguresDesCours : public ValeursDesCours {
+ protected:
+  void EnregistrerAutresTables() override {
+    ValeursDesCours::EnregistrerAutresTables();
+    EnregistrerClasseTable("SITE", TNetSite::ReferenceClasse(), &XiSites);
+    EnregistrerClasseTable("TRAJETSITE", TNetTrajetSite::ReferenceClasse(), &XiTrajetsSites);
+  }
+  void SetUp() override {
+    ValeursDesCours::SetUp();
+    acces_ = PortAccesCours();
+    TypePortAccesCours acces = acces_;
+    // The request table answers through the services' layer: here b and d
+    // have a request waiting.
+    acces.DemandeReservation = [this](uint32_t c) { return c == b || c == d ? 7u : 0u; };
+    InstallerPortAccesCours(acces);
+    TypePortCoursSites sites;
+    sites.SallesDuCoursCourant = [](const TypeDomaineHebdomadaire& semaines, const auto& visiter) {
+      TCardinalDynArray relations;
+      TRelationCours::RelationsDuCoursDuGenre(XiArticleCourant(XiCours), TypeGenreRessource::Salle, relations);
+      for (uint32_t n : relations) {
+        TypeRelationCoursXi r;
+        if (TRelationCours::Lire(n, r) && (r.semaines & semaines.Semaines()))
+          visiter(r.ressource, n, TypeDomaineHebdomadaire::DepuisEntier64(r.semaines));
+      }
+    };
+    InstallerPortCoursSites(sites);
+    PortsTriCours().PlacesSemaine = [] { return PlacesSemaine; };
+  }
+  void TearDown() override {
+    InstallerPortCoursSites({});
+    InstallerPortAccesCours(acces_);
+    ValeursDesCours::TearDown();
+    XiSites = XiTrajetsSites = nullptr;
+  }
+  uint32_t Site(const char* nom) {
+    TypeSiteXi x{};
+    x.nom.Definir(nom);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("SITE")->CreerArticle(&x, n));
+    return n;
+  }
+  uint32_t Classe(const char* nom, uint32_t effectif) {
+    const uint32_t n = Creer(G::Classe, nom);
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    r.effectifSaisi = effectif;
+    EXPECT_FALSE(Ressources()->ModifierArticle(n, &r));
+    return n;
+  }
+  // A course of those weeks, placed at a place or not, with its duration,
+  // sessions and own site.
+  uint32_t Cours(uint64_t semaines, std::optional<uint32_t> place, uint32_t duree, uint32_t seances,
+                 uint32_t site = 0) {
+    const uint32_t n = BaseRelations::Cours(semaines, semaines, place ? TypeEtatCours::Pose : TypeEtatCours::APoser,
+                                            false, place.value_or(0));
+    TypeCoursXi c;
+    EXPECT_TRUE(TCours::Lire(n, c));
+    c.place = place.value_or(PlacesSemaine);
+    c.duree = duree;
+    c.nombreSemaines = seances;
+    c.site = site;
+    EXPECT_FALSE(BaseRelations::Cours()->ModifierArticle(n, &c));
+    return n;
+  }
+  std::vector<uint32_t> TrierPar(const char* colonne) {
+    EtatTriCours().Premier1 = uint8_t(NumeroColonneCours(colonne));
+    EtatTriCours().Second1 = uint8_t(NumeroColonneCours("ColCoursBidon"));
+    bool enAttente = true;
+    TrierListeCours(enAttente, 1, false, false, false);
+    return Liste();
+  }
+  static constexpr uint32_t PlacesSemaine = 100;
+  uint32_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+  TypePortAccesCours acces_;
+};
+
+TEST_F(FiguresDesCours, OrdreDesCoursParLeursFigures) {
+  // The user looks at weeks 1 to 10; sites in name order: Nord, the default site, Sud.
+  const uint32_t sud = Site("Sud"), nord = Site("Nord");
+  const uint32_t r1 = Salle("R1", 1, 0, nord), r2 = Salle("R2", 1, 0, sud), r0 = Salle("R0");
+  const uint32_t ts = Classe("TS", 30), tp = Classe("TP", 12);
+  const uint64_t toutes = essai::Sem(1, 52);
+  a = Cours(toutes, 0u, 2, 30, sud);
+  b = Cours(essai::Sem(5, 6), 0u, 2, 2);
+  c = Cours(toutes, std::nullopt, 2, 5);
+  d = Cours(toutes, 3u, 1, 52);
+  e = Cours(essai::Sem(20, 30), std::nullopt, 2, 4);
+  f = Cours(toutes, 1u, 3, 1, nord);
+  for (uint32_t k : {a, c, f}) Relation(k, ts, toutes);
+  for (uint32_t k : {b, c}) Relation(k, tp, toutes);
+  Relation(b, r1, toutes);
+  Relation(c, r1, essai::Sem(1, 5));  // two sites, never in the same week
+  Relation(c, r2, essai::Sem(6, 10));
+  Relation(d, r1, toutes);            // two sites in the same weeks
+  Relation(d, r2, toutes);
+  Relation(e, r0, toutes);            // a room on no site: on the default site
+  struct Cas {
+    const char* colonne;
+    std::vector<uint32_t> ordre;
+  } cas[] = {
+      // Places taken over weeks 1 to 10: c and e none, b 2 x 2, d 1 x 10, a 2 x 10, f 3 x 10.
+      {"ColCoursDureePlaceeSurPeriode", {c, e, b, d, a, f}},
+      // Duration x sessions: f 3, b 4, e 8, c 10, d 52, a 60.
+      {"ColCoursDureeAnnuelle", {f, b, e, c, d, a}},
+      // First week seen, then the state of an unplaced course before the
+      // places; e has no week among the user's.
+      {"ColCoursPeriode", {c, a, f, d, b, e}},
+      {"ColCoursNbSeance", {f, b, e, c, a, d}},
+      // TP 12, TS 30, both 42; none last.
+      {"ColCoursEffCalcule", {b, a, f, c, d, e}},
+      {"ColCoursDemandeReservation", {b, d, a, c, e, f}},
+      // Sites by position (Nord, the default site, Sud), a course's own
+      // site just before one room's; then sites apart, sites sharing weeks.
+      {"ColCoursSite", {f, b, e, a, c, d}},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(TrierPar(k.colonne), k.ordre) << k.colonne;
+
+  // A parent's durations are its children's; its site key loses the
+  // agreement when its children stand on other sites.
+  const uint32_t pere = Cours(toutes, std::nullopt, 2, 0), g1 = Cours(toutes, 0u, 2, 10, nord),
+                 g2 = Cours(toutes, std::nullopt, 1, 3, sud);
+  LierFils(pere, g1);
+  LierFils(pere, g2);
+  XiLire(XiCours, a);
+  EXPECT_EQ(Cle("ColCoursDureeAnnuelle", pere), 2 * (2 * 10 + 1 * 3));
+  EXPECT_EQ(Cle("ColCoursDureePlaceeSurPeriode", pere), 2 * 10);
+  const int64_t n = Sites().NombreSites();
+  ASSERT_EQ(n, 3);  // the table keeps its default site
+  EXPECT_EQ(Cle("ColCoursSite", pere), 10 * n + 30);   // no site, no room, no agreement
+  EXPECT_EQ(Cle("ColCoursSite", g1), 10);               // Nord, judged with its family
+  EXPECT_EQ(Cle("ColCoursSite", a), 30 + 10 * n + 30);  // Sud, a simple course agrees
+  EXPECT_EQ(XiArticleCourant(XiCours), a);
+
+  // By duration, a family whose durations differ is keyed by its own
+  // duration alone, once its compactability asks the comparison; one that
+  // agrees adds the places of a day, as a simple course does.
+  PortsTriCours().AccordDuree = AccordDureeCours;
+  PortsTriCours().PlacesJour = [] { return 10u; };
+  TypeCoursXi x;
+  ASSERT_TRUE(TCours::Lire(pere, x));
+  x.compactabilite = uint8_t(x.compactabilite | (1u << uint8_t(TypeCompactabilite::NonEvaluable)));
+  ASSERT_FALSE(BaseRelations::Cours()->ModifierArticle(pere, &x));
+  const uint8_t duree = uint8_t(NumeroColonneCours("ColCoursDuree"));
+  EXPECT_EQ(CleCours(duree, pere), 2);
+  EXPECT_EQ(CleCours(duree, g2), 1);  // judged with its parent
+  EXPECT_EQ(CleCours(duree, a), 2 + 10);
+  ASSERT_TRUE(TCours::Lire(g2, x));
+  x.duree = 2;
+  ASSERT_FALSE(BaseRelations::Cours()->ModifierArticle(g2, &x));
+  EXPECT_EQ(CleCours(duree, pere), 2 + 10);
+  EXPECT_EQ(XiArticleCourant(XiCours), a);
 }
 
 }  // namespace
