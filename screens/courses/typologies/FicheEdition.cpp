@@ -12,6 +12,7 @@
 #include <set>
 
 #include "screens/courses/typologies/DessinTypologie.h"
+#include "screens/courses/typologies/FicheEditionListe.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -272,6 +273,11 @@ void TFicheEdition::BtnCrayonStructureClick() {
 }
 
 void OuvrirFicheEdition(uint8_t mode) {
+  if (mode >= ModePonderations && mode <= ModeGenresEtablissement) {
+    TFicheEditionListe fiche(mode);
+    fiche.exec();
+    return;
+  }
   TFicheEdition fiche(mode);
   fiche.exec();
 }
