@@ -21,6 +21,15 @@ namespace {
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 }  // namespace
 
+void BrancherFermetureEtSuppression(TQLSkinFormArrondie& fiche, TQLbsSkinButton* fermer, QTableWidget* liste,
+                                    bool consultation, std::function<void()> supprimer) {
+  QObject::connect(fermer, &QAbstractButton::clicked, &fiche, [&fiche] { fiche.done(1); });
+  if (consultation) return;
+  auto* suppression = new QShortcut(QKeySequence::Delete, liste);
+  suppression->setContext(Qt::WidgetShortcut);
+  QObject::connect(suppression, &QShortcut::activated, &fiche, std::move(supprimer));
+}
+
 TFicheEditionListe::TFicheEditionListe(uint8_t mode, QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(PresentationListe(mode).titre), ServicesApplicationToolkit().GetSkinData(1)),
       mode_(mode),
@@ -51,13 +60,8 @@ TFicheEditionListe::TFicheEditionListe(uint8_t mode, QWidget* parent)
   bas->addWidget(valider_);
   colonne->addLayout(bas);
 
-  connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
   connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int) { CelluleCliquee(l); });
-  if (!consultation_) {
-    auto* suppression = new QShortcut(QKeySequence::Delete, liste_);
-    suppression->setContext(Qt::WidgetShortcut);
-    connect(suppression, &QShortcut::activated, this, [this] { SupprimerSelection(); });
-  }
+  BrancherFermetureEtSuppression(*this, valider_, liste_, consultation_, [this] { SupprimerSelection(); });
   Recharger();
   if (liste_->rowCount() > 0) liste_->selectRow(0);
   SetClientSize(std::max(presentation_.largeur + 24 + liste_->frameWidth() * 2, 200), 300);

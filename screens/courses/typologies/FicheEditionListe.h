@@ -5,6 +5,7 @@
 // selected rows. Under consultation it only shows the names.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "screens/courses/typologies/ListesParametres.h"
@@ -15,6 +16,11 @@ class QTableWidget;
 namespace vt {
 
 class TQLbsSkinButton;
+
+// Both edition dialogs: the button closes, and unless in consultation the
+// deletion key on the list deletes.
+void BrancherFermetureEtSuppression(TQLSkinFormArrondie& fiche, TQLbsSkinButton* fermer, QTableWidget* liste,
+                                    bool consultation, std::function<void()> supprimer);
 
 class TFicheEditionListe : public TQLSkinFormArrondie {
   Q_OBJECT

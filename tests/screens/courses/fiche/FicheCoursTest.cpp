@@ -105,6 +105,22 @@ class FicheCoursEcran : public BaseRelations {
     for (uint32_t c : {f.pere, f.a, f.b}) Montrer(c);
     return f;
   }
+  // The week-domain entry on the sheet's courses, with the right to change them.
+  TypePortSaisieDomaines& InstallerSaisieSurFiche() {
+    InstallerFicheCours();
+    TypePortSaisieDomaines& port = PortSaisieDomaines();
+    port.DroitModifierCours = [] { return true; };
+    port.CoursFiche = [this] { return CoursFiche(); };
+    port.SemainesFiche = [] {
+      TypeSemainesFicheSaisie s;
+      s.unionCours = FicheCours().SemainesCours;
+      s.unionPotentiel = FicheCours().SemainesPotentielles;
+      s.nombreCours = FicheCours().Cours.Nombre;
+      return s;
+    };
+    port.SemainesTravail = [] { return DomainePlein; };
+    return port;
+  }
   TJoursOuvres ouvres_{TypeEnsembleJours(0x3E)};
 };
 
@@ -500,18 +516,7 @@ TEST_F(FicheCoursEcran, WeekEditorsOfTheRowsGoThroughTheDomainChange) {
   FicheCours().Synthese.SemainesAutorisees = D::Plage(2, 20);
 
   const TypePortSaisieDomaines ancien = PortSaisieDomaines();
-  InstallerFicheCours();
-  TypePortSaisieDomaines& port = PortSaisieDomaines();
-  port.DroitModifierCours = [] { return true; };
-  port.CoursFiche = [this] { return CoursFiche(); };
-  port.SemainesFiche = [] {
-    TypeSemainesFicheSaisie s;
-    s.unionCours = FicheCours().SemainesCours;
-    s.unionPotentiel = FicheCours().SemainesPotentielles;
-    s.nombreCours = FicheCours().Cours.Nombre;
-    return s;
-  };
-  port.SemainesTravail = [] { return DomainePlein; };
+  TypePortSaisieDomaines& port = InstallerSaisieSurFiche();
   port.LireCours = [](uint32_t n, TypeCoursSaisie& c) {
     c = {};
     c.numero = n;
@@ -611,18 +616,7 @@ TEST_F(FicheCoursEcran, ProblemCoursesBecomeTheExtractionAndTheEditorsComeBack) 
   FicheCours().ChargerCours(b, true, true);
 
   const TypePortSaisieDomaines ancien = PortSaisieDomaines();
-  InstallerFicheCours();
-  TypePortSaisieDomaines& port = PortSaisieDomaines();
-  port.DroitModifierCours = [] { return true; };
-  port.CoursFiche = [this] { return CoursFiche(); };
-  port.SemainesFiche = [] {
-    TypeSemainesFicheSaisie s;
-    s.unionCours = FicheCours().SemainesCours;
-    s.unionPotentiel = FicheCours().SemainesPotentielles;
-    s.nombreCours = FicheCours().Cours.Nombre;
-    return s;
-  };
-  port.SemainesTravail = [] { return DomainePlein; };
+  TypePortSaisieDomaines& port = InstallerSaisieSurFiche();
   port.Evaluer = [](uint32_t, TypeParametresModificationDomaines&) { return uint8_t(ModificationIncoherente); };
   bool extraire = false;
   port.InformerAvecCoche = [&](const std::string&, const std::string&, const std::string&) { return extraire; };
