@@ -38,6 +38,8 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
@@ -296,6 +298,11 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
   PortsCreation().Parametres = [](int32_t page) {
     OuvrirFicheParametres(false, page == 3 ? "OPT" : "AUT", page == 1 ? "TYPE" : page == 2 ? "POND" : "SITE");
+  };
+  // The calendars button of the week editors opens the same page.
+  PortAfficherCalendriers() = [] {
+    OuvrirFicheParametres(false, "AUT", "CALENDRIER");
+    ActualiserBarreDomaines();
   };
   // The period and the protection of the sheet's courses.
   cours->addAction(Q(EcrMenusPeriodeCours), [] { SaisirPeriodeCoursFiche(); });

@@ -189,6 +189,14 @@ class TCalcul {
 
 uint64_t SemainesLibresRessourceCours(const TypeDemandeSemainesLibres& demande) { return TCalcul(demande).Calculer(); }
 
+bool RessourceLibrePourCours(uint32_t ressource, uint32_t cours, uint64_t semaines) {
+  TypeDemandeSemainesLibres d;
+  d.Ressource = ressource;
+  d.Cours = cours;
+  d.Semaines = semaines & D::MasqueSemaines;
+  return (SemainesLibresRessourceCours(d) & d.Semaines) == d.Semaines;
+}
+
 uint64_t SemainesRessourceDansCours(uint32_t ressource, uint32_t cours, const std::set<uint32_t>& exclues) {
   if (EstGroupeDeSalles(ressource)) return 0;
   TCardinalDynArray liees;

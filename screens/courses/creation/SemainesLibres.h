@@ -23,6 +23,9 @@ struct TypeDemandeSemainesLibres {
 };
 
 uint64_t SemainesLibresRessourceCours(const TypeDemandeSemainesLibres& demande);
+// Whether the resource, its unavailabilities counted, is free to join the
+// course in every week given (none given: free).
+bool RessourceLibrePourCours(uint32_t ressource, uint32_t cours, uint64_t semaines);
 
 // The weeks the resource and its related resources already hold in the
 // course through relations not excluded; a room group adds nothing.

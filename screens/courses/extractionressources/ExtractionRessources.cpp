@@ -120,6 +120,15 @@ void ExtraireMatieresSelonCommande(std::vector<TypeMatiereExtraction>& matieres,
   if (tag == TagEnleverSelection) selection.clear();
 }
 
+void ExtraireElementsSelonCommande(std::vector<bool>& marques, std::set<size_t>& selection, uint8_t tag) {
+  for (size_t i = 0; i < marques.size(); ++i) {
+    if (tag == TagToutExtraire) marques[i] = true;
+    if (tag == TagExtraireSelection) marques[i] = selection.count(i) > 0;
+    if (tag == TagEnleverSelection && selection.count(i)) marques[i] = false;
+  }
+  if (tag == TagEnleverSelection) selection.clear();
+}
+
 uint32_t CleTriCouleur(uint32_t couleur) {
   // Hue, luminance and saturation on the 0-240 scale of the toolkit.
   constexpr int32_t Max = 240, RGBMax = 255, Indefinie = Max * 2 / 3;

@@ -71,6 +71,10 @@ void ExtraireMatieresSelonCriteres(std::vector<TypeMatiereExtraction>& matieres,
 // stays extracted through Tag 1.
 void ExtraireMatieresSelonCommande(std::vector<TypeMatiereExtraction>& matieres, std::set<size_t>& selection,
                                    uint8_t tag);
+// Tag 0, 1 or 2 on the module or the cursus list: every entry marked, the
+// entries marked exactly when selected, or the selected ones unmarked and
+// the selection emptied.
+void ExtraireElementsSelonCommande(std::vector<bool>& marques, std::set<size_t>& selection, uint8_t tag);
 // The sort key of a colour of the dialog: hue × 256 + saturation, on the
 // 0-240 scale (a grey has hue 160, saturation 0); the colour as 0x00BBGGRR.
 uint32_t CleTriCouleur(uint32_t couleur);

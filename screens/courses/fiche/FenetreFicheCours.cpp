@@ -25,6 +25,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ModificationFiche.h"
 #include "screens/courses/fiche/ContourFicheCours.h"
+#include "screens/courses/fiche/HintSiteFiche.h"
 #include "screens/courses/fiche/HintsSemainesFiche.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/rules/EditionLignesFiche.h"
@@ -274,7 +275,8 @@ void TFicheCours::RemplirListe(int kind) {
     texte->setFont(gras);
     if (r->HorsSemainesFiche) texte->setForeground(QColor(0xC0, 0xC0, 0xC0));
     if (r->Protegee) texte->setText(texte->text() + QStringLiteral("  ●"));
-    texte->setToolTip(Q(HintLibelleRubrique(*r, LibelleRessource(r->Element), deplacement_.get())));
+    texte->setToolTip(
+        Q(HintAvecSiteSalle(HintLibelleRubrique(*r, LibelleRessource(r->Element), deplacement_.get()), *r, fiche)));
     l->setItem(ligne - 1, ColonneTexte, texte);
     const auto marques = MarquesRubrique(*r, plusieurs, kind == CategorieSalle && TSalle::EstGroupeDeSalles(r->Element),
                                          LibelleRessource(r->Element), deplacement_.get());

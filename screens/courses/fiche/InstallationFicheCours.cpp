@@ -1,16 +1,42 @@
 #include "screens/courses/fiche/InstallationFicheCours.h"
 
+#include <QTimer>
+
 #include "data/ressources/AccesRessources.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/creation/SemainesLibres.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/rules/EditeursSemainesFiche.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 
 namespace vt {
+
+namespace {
+
+// A change of weeks given up leaves the editors showing weeks the courses do
+// not have. The sheet is computed again once the editor's own handling is
+// over (it may still be inside the editor's signal), however many times it
+// was marked meanwhile.
+void MarquerFicheARecalculer() {
+  static QTimer* minuterie = nullptr;
+  if (!minuterie) {
+    minuterie = new QTimer();
+    minuterie->setSingleShot(true);
+    minuterie->setInterval(0);
+    QObject::connect(minuterie, &QTimer::timeout, [] {
+      if (FicheCours().Cours.Nombre == 0) return;
+      FicheCours().CalculerDomaines();
+      ActualiserFicheCours();
+    });
+  }
+  if (!minuterie->isActive()) minuterie->start();
+}
+
+}  // namespace
 
 void InstallerFicheCours() {
   InstallerAccordSelections();
@@ -30,6 +56,13 @@ void InstallerFicheCours() {
     r = RessourceDeLaLigne(*ligne, libelle, retirable);
     return true;
   };
+  PortSaisieDomaines().RessourceLibre = [](uint32_t ressource, uint32_t cours, const TypeDomaineHebdomadaire& s) {
+    return RessourceLibrePourCours(ressource, cours, s.Semaines());
+  };
+  PortSaisieDomaines().ExtraireCours = [](const std::vector<uint32_t>& cours) {
+    ActualiserCoursAffiches(TCardinalDynArray(cours.begin(), cours.end()));
+  };
+  PortSaisieDomaines().MarquerFicheARecalculer = MarquerFicheARecalculer;
 }
 
 }  // namespace vt

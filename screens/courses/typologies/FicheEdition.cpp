@@ -12,6 +12,7 @@
 #include <set>
 
 #include "screens/courses/typologies/DessinTypologie.h"
+#include "screens/courses/typologies/FicheEditionListe.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -117,15 +118,10 @@ TFicheEdition::TFicheEdition(uint8_t mode, QWidget* parent)
   bas->addWidget(valider_);
   colonne->addLayout(bas);
 
-  connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
+  BrancherFermetureEtSuppression(*this, valider_, liste_, consultation_, [this] { SupprimerSelection(); });
   connect(crayonDuree_, &QAbstractButton::clicked, this, [this] { BtnCrayonDureeClick(); });
   connect(crayonStructure_, &QAbstractButton::clicked, this, [this] { BtnCrayonStructureClick(); });
   connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int c) { CelluleCliquee(l, c); });
-  if (!consultation_) {
-    auto* suppression = new QShortcut(QKeySequence::Delete, liste_);
-    suppression->setContext(Qt::WidgetShortcut);
-    connect(suppression, &QShortcut::activated, this, [this] { SupprimerSelection(); });
-  }
   Recharger();
   if (liste_->rowCount() > 0) liste_->selectRow(0);
   // Fitted to the columns, as the list shows them all without scrolling.
@@ -272,6 +268,11 @@ void TFicheEdition::BtnCrayonStructureClick() {
 }
 
 void OuvrirFicheEdition(uint8_t mode) {
+  if (mode >= ModePonderations && mode <= ModeGenresEtablissement) {
+    TFicheEditionListe fiche(mode);
+    fiche.exec();
+    return;
+  }
   TFicheEdition fiche(mode);
   fiche.exec();
 }

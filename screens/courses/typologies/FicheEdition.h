@@ -73,7 +73,8 @@ class TFicheEdition : public TQLSkinFormArrondie {
   TQLbsSkinButton* valider_;
 };
 
-// Shows the edition dialog of the mode modally.
+// Shows the edition dialog of the mode modally (1 typologies, 2 weightings,
+// 3 civilities, 4 kinds of establishment).
 void OuvrirFicheEdition(uint8_t mode);
 
 }  // namespace vt

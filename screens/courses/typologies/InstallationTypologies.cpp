@@ -9,6 +9,7 @@
 #include "foundation/services/CrochetsEcrans.h"
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/FicheEdition.h"
+#include "screens/courses/typologies/ListesParametres.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/FicheSelection.h"
@@ -92,11 +93,20 @@ void InstallerTypologies() {
   p.ActualiserAffichageCourant = [] { ActualiserAffichageCourant(); };
   // The selection dialog's "new" button on typologies opens their editor;
   // the other kinds stay with whoever installed their editor.
+  InstallerListesParametres();
   TPortsDialogues& dialogues = PortsDialogues();
   dialogues.Nouveau = [autres = std::move(dialogues.Nouveau)](uint8_t genre) -> int32_t {
-    if (genre != 1) return autres ? autres(genre) : -1;
-    OuvrirFicheEdition(1);
-    return int32_t(AppelerPort(PortTypologies().Lister).size());
+    if (genre == 1) {
+      OuvrirFicheEdition(1);
+      return int32_t(AppelerPort(PortTypologies().Lister).size());
+    }
+    // Weightings, civilities and kinds of establishment, once their list is given.
+    const uint8_t mode = genre == 2 ? ModePonderations : genre == 3 ? ModeCivilites : genre == 8 ? ModeGenresEtablissement : 0;
+    if (mode && PortListeParametres(mode).Lister) {
+      OuvrirFicheEdition(mode);
+      return int32_t(PortListeParametres(mode).Lister().size());
+    }
+    return autres ? autres(genre) : -1;
   };
 }
 

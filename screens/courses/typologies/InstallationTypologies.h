@@ -4,5 +4,8 @@
 namespace vt {
 
 void InstallerTypologies();
+// The civilities' and kinds of establishment's lists of the edition
+// dialog, from their tables and services; InstallerTypologies calls it.
+void InstallerListesParametres();
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -108,6 +109,7 @@ void TFicheSaisieDomaine::InitialiserSaisieDomaine(const TypeSaisiePeriode& s) {
   // The base's first day, and the calendars on the user's current one.
   domaine_->SetDatePremierJour(TTempsVT::PremiereDate());
   ParametrerCalendriersObjet(*domaine_);
+  BrancherBoutonCalendriers(*domaine_, false);
   const TypeSemainesFicheSaisie fiche =
       PortSaisieDomaines().SemainesFiche ? PortSaisieDomaines().SemainesFiche() : TypeSemainesFicheSaisie{};
   std::string m;

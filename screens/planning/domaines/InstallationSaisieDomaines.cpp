@@ -14,6 +14,7 @@
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
+#include "screens/planning/domaines/PlaceFuture.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/selection/Confirmation.h"
@@ -118,6 +119,9 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
     return f ? f() : DomaineVide;
   };
   p.NombrePlaces = [] { return NombrePlaces(); };
+  p.PlaceFuture = [] { return PlaceFutureDesGrilles(NombrePlaces()); };
+  // The same user choice that lets a lesson be put on a holiday from the grid.
+  p.PlacementSurJourFerie = [] { return ParametresUtilisateur().OccupationJoursFeries(); };
   p.SemainesRessourceDansCours = [](uint32_t ressource, uint32_t cours) {
     uint64_t semaines = 0;
     DomaineRessourceDansCours(ressource, cours, true, semaines, false, false);

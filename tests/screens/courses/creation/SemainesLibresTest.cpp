@@ -132,6 +132,17 @@ TEST_F(SemainesLibres, RoomGroupAskedTwice) {
   EXPECT_EQ(Libres(gs, cours, 1, 1), Sem(1, 10) & ~Sem(9, 9));
 }
 
+// The week-domain entry asks whether a resource is free in all the weeks
+// it would add: one unavailable week among them is enough to say no.
+TEST_F(SemainesLibres, FreeInEveryWeekAsked) {
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 4);
+  Indisponible(prof, 4, 4, Sem(5, 5));
+  EXPECT_TRUE(RessourceLibrePourCours(prof, cours, Sem(1, 4)));
+  EXPECT_FALSE(RessourceLibrePourCours(prof, cours, Sem(4, 6)));
+  EXPECT_TRUE(RessourceLibrePourCours(prof, cours, 0));
+  EXPECT_TRUE(RessourceLibrePourCours(prof2, cours, Sem(1, 10)));
+}
+
 // Which resource may leave a course over weeks 1 to 5.
 TEST_F(SemainesLibres, RemovableResources) {
   struct Cas {

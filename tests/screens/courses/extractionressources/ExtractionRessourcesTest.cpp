@@ -157,6 +157,25 @@ TEST(ExtractionMatieres, ModesAndCommands) {
   EXPECT_TRUE(selection.empty());
 }
 
+// The module and cursus lists' commands: no default entry is kept, unlike
+// the subjects'.
+TEST(ExtractionModulesEtCursus, CommandsByTag) {
+  struct Cas {
+    uint8_t tag;
+    std::vector<bool> attendu;
+    bool selectionVidee;
+  };
+  for (const Cas& c : std::vector<Cas>{{TagToutExtraire, {true, true, true, true}, false},
+                                       {TagExtraireSelection, {false, true, false, true}, false},
+                                       {TagEnleverSelection, {true, false, false, false}, true}}) {
+    std::vector<bool> marques{true, false, false, true};
+    std::set<size_t> selection{1, 3};
+    ExtraireElementsSelonCommande(marques, selection, c.tag);
+    EXPECT_EQ(marques, c.attendu) << int(c.tag);
+    EXPECT_EQ(selection.empty(), c.selectionVidee) << int(c.tag);
+  }
+}
+
 TEST(ExtractionMatieres, ColourSortKeys) {
   EXPECT_EQ(CleTriCouleur(0x808080), 160u * 256);
   EXPECT_EQ(CleTriCouleur(0x0000FF), 0u * 256 + 240);    // red

@@ -26,6 +26,8 @@
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/HintLibelleFiche.h"
+#include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/fiche/HintSiteFiche.h"
 #include "screens/courses/fiche/HintsSemainesFiche.h"
 #include "screens/courses/rules/EditionLignesFiche.h"
 #include "screens/courses/fiche/InstallationFicheCours.h"
@@ -102,6 +104,22 @@ class FicheCoursEcran : public BaseRelations {
     LierFils(f.pere, f.b);
     for (uint32_t c : {f.pere, f.a, f.b}) Montrer(c);
     return f;
+  }
+  // The week-domain entry on the sheet's courses, with the right to change them.
+  TypePortSaisieDomaines& InstallerSaisieSurFiche() {
+    InstallerFicheCours();
+    TypePortSaisieDomaines& port = PortSaisieDomaines();
+    port.DroitModifierCours = [] { return true; };
+    port.CoursFiche = [this] { return CoursFiche(); };
+    port.SemainesFiche = [] {
+      TypeSemainesFicheSaisie s;
+      s.unionCours = FicheCours().SemainesCours;
+      s.unionPotentiel = FicheCours().SemainesPotentielles;
+      s.nombreCours = FicheCours().Cours.Nombre;
+      return s;
+    };
+    port.SemainesTravail = [] { return DomainePlein; };
+    return port;
   }
   TJoursOuvres ouvres_{TypeEnsembleJours(0x3E)};
 };
@@ -498,18 +516,7 @@ TEST_F(FicheCoursEcran, WeekEditorsOfTheRowsGoThroughTheDomainChange) {
   FicheCours().Synthese.SemainesAutorisees = D::Plage(2, 20);
 
   const TypePortSaisieDomaines ancien = PortSaisieDomaines();
-  InstallerFicheCours();
-  TypePortSaisieDomaines& port = PortSaisieDomaines();
-  port.DroitModifierCours = [] { return true; };
-  port.CoursFiche = [this] { return CoursFiche(); };
-  port.SemainesFiche = [] {
-    TypeSemainesFicheSaisie s;
-    s.unionCours = FicheCours().SemainesCours;
-    s.unionPotentiel = FicheCours().SemainesPotentielles;
-    s.nombreCours = FicheCours().Cours.Nombre;
-    return s;
-  };
-  port.SemainesTravail = [] { return DomainePlein; };
+  TypePortSaisieDomaines& port = InstallerSaisieSurFiche();
   port.LireCours = [](uint32_t n, TypeCoursSaisie& c) {
     c = {};
     c.numero = n;
@@ -593,6 +600,93 @@ TEST_F(FicheCoursEcran, WeekEditorsOfTheRowsGoThroughTheDomainChange) {
   PortSaisieDomaines() = ancien;
   fiche->BasculerEtendue();
   MasquerFicheCours();
+}
+
+// Courses a change of weeks cannot take as asked: among several, they may
+// become the extraction, nothing changes and the sheet's editors go back to
+// the courses' own weeks once the editor's handling is over.
+TEST_F(FicheCoursEcran, ProblemCoursesBecomeTheExtractionAndTheEditorsComeBack) {
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 20), E::APoser);
+  const uint32_t b = Cours(Sem(1, 10), Sem(1, 20), E::APoser);
+  const uint32_t autre = Cours(Sem(1, 10), Sem(1, 20), E::APoser);
+  Montrer(a, false);
+  Montrer(b, false);
+  Montrer(autre);
+  FicheCours().ChargerCours(a, true, false);
+  FicheCours().ChargerCours(b, true, true);
+
+  const TypePortSaisieDomaines ancien = PortSaisieDomaines();
+  TypePortSaisieDomaines& port = InstallerSaisieSurFiche();
+  port.Evaluer = [](uint32_t, TypeParametresModificationDomaines&) { return uint8_t(ModificationIncoherente); };
+  bool extraire = false;
+  port.InformerAvecCoche = [&](const std::string&, const std::string&, const std::string&) { return extraire; };
+  int changements = 0;
+  port.ModifierDomaines = [&](const std::vector<uint32_t>&, const TypeParametresModificationDomaines&) {
+    return uint32_t(++changements);
+  };
+
+  AfficherFicheCours(true);
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  if (!fiche->Etendue()) fiche->BasculerEtendue();
+  auto editeur = [&] { return qobject_cast<TQLSkinCustomDomaine*>(fiche->Liste(CategorieMatiere)->cellWidget(1, 2)); };
+  auto extraits = [&] {
+    std::set<uint32_t> r;
+    for (uint32_t n : {a, b, autre}) {
+      TypeCoursXi c;
+      if (TCours::Lire(n, c) && c.extraction) r.insert(n);
+    }
+    return r;
+  };
+  for (bool coche : {false, true}) {
+    extraire = coche;
+    ASSERT_NE(editeur(), nullptr);
+    editeur()->SetDomaine(D::Plage(1, 12));
+    editeur()->SurPostModificationDomaine(editeur());
+    EXPECT_EQ(changements, 0);
+    QTest::qWait(20);
+    ASSERT_NE(editeur(), nullptr);
+    EXPECT_EQ(editeur()->Domaine(), D::Plage(1, 10)) << coche;
+    EXPECT_EQ(extraits(), coche ? (std::set<uint32_t>{a, b}) : (std::set<uint32_t>{autre})) << coche;
+  }
+  PortSaisieDomaines() = ancien;
+  fiche->BasculerEtendue();
+  MasquerFicheCours();
+}
+
+// A room row's name hint names the room's site only when sites are in use
+// and some course of the sheet has no site of its own.
+TEST_F(FicheCoursEcran, RoomRowHintNamesTheSiteOfCoursesWithoutOne) {
+  struct Cas {
+    const char* hint;
+    uint8_t categorie;
+    bool avecSites, sansSite;
+    const char* attendu;
+  };
+  const std::string site = ecrcreat::EcrCreatSite.Texte() + " Nord";
+  for (const Cas& c : std::vector<Cas>{{"", CategorieSalle, true, true, ""},
+                                       {"occupied", CategorieSalle, true, true, "occupied\n"},
+                                       {"occupied", CategorieSalle, false, true, nullptr},
+                                       {"occupied", CategorieSalle, true, false, nullptr},
+                                       {"", 1, true, true, nullptr}}) {
+    const std::string attendu = c.attendu ? std::string(c.attendu) + site : std::string(c.hint);
+    EXPECT_EQ(HintAvecSiteSalle(c.hint, c.categorie, c.avecSites, c.sansSite, "Nord"), attendu)
+        << c.hint << int(c.categorie) << c.avecSites << c.sansSite;
+  }
+
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 10));
+  const uint32_t b = Cours(Sem(1, 10), Sem(1, 10));
+  for (uint32_t n : {a, b}) {
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(n, c));
+    c.site = 3;
+    ASSERT_TRUE(XiModifierArticle(XiCours, n, &c));
+  }
+  FicheCours().ChargerCours(a, true, true);
+  EXPECT_FALSE(FicheAvecCoursSansSite(FicheCours()));
+  const uint32_t sansSite = Cours(Sem(1, 10), Sem(1, 10));
+  FicheCours().AjouterCours(sansSite, true, false, DomainePlein, false);
+  EXPECT_TRUE(FicheAvecCoursSansSite(FicheCours()));
 }
 
 TEST_F(FicheCoursEcran, LegendContextMenuAndShowingAgain) {

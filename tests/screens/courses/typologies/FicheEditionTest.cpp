@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
+#include "screens/courses/typologies/ListesParametres.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -148,9 +151,21 @@ TEST(FicheEditionInstallation, TheNewButtonKeepsTheOtherKindsEditors) {
   PortsDialogues().Nouveau = [](uint8_t genre) { return genre == 5 ? 42 : -1; };
   InstallerTypologies();
   EXPECT_EQ(PortsDialogues().Nouveau(5), 42);
-  EXPECT_EQ(PortsDialogues().Nouveau(3), -1);
+  EXPECT_EQ(PortsDialogues().Nouveau(6), -1);
+  // Civilities open their list's dialog, which answers its row count; a
+  // list nobody gave (weightings here) stays with the other editors.
+  PortListeParametres(ModeCivilites).Lister = [] {
+    return std::vector<TypeParametreListe>{{1, "M.", true}, {2, "Mme", true}};
+  };
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  EXPECT_EQ(PortsDialogues().Nouveau(3), 2);
+  PortListeParametres(ModePonderations) = {};
+  EXPECT_EQ(PortsDialogues().Nouveau(2), -1);
   PortsDialogues().Nouveau = {};
   PortTypologies() = {};
+  for (uint8_t m : {ModeCivilites, ModeGenresEtablissement}) PortListeParametres(m) = {};
 }
 
 }  // namespace

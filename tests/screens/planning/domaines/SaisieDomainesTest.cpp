@@ -11,6 +11,8 @@
 #include <map>
 
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
+#include "screens/planning/domaines/PlaceFuture.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -522,6 +524,58 @@ TEST_F(SaisieDomaines, PlacedCourseSessionBoundsInModeTwo) {
     EXPECT_EQ(r->ValeurMaximale(), c.maximum);
     EXPECT_EQ(r->Valeur(), c.valeur);
   }
+}
+
+// Where new sessions go: the timetable display's grids alone when it is
+// shown (a block still on its start gives no place), else the first planning
+// with a moving block shown; 99 stands for "not placed".
+TEST(PlaceFuture, TargetOfTheBlockBeingMoved) {
+  using B = TypeBlocMobileGrille;
+  struct Cas {
+    const char* nom;
+    std::vector<B> grilles;
+    uint32_t attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"no grid", {}, 99},
+      {"no block shown", {{false, false, 5, 3}}, 99},
+      {"a planning's block", {{false, false, 7, 7}, {false, true, 5, 5}, {false, true, 8, 1}}, 5},
+      {"a zoom block moved", {{true, false, 4, 2}, {true, true, 6, 2}}, 6},
+      {"a zoom block on its start", {{true, true, 2, 2}, {true, true, 6, 3}}, 99},
+      {"the zoom hides the plannings", {{true, false, 6, 3}, {false, true, 5, 1}}, 99},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(PlaceFutureDesBlocs(c.grilles, 99), c.attendu) << c.nom;
+}
+
+// After the calendars display the chosen calendar stays chosen at its new
+// position, and a calendar deleted meanwhile leaves no item chosen.
+TEST(BoutonCalendriers, TheChosenCalendarFollowsTheNewList) {
+  struct Cas {
+    std::vector<uint32_t> avant;
+    int32_t item;
+    std::vector<uint32_t> apres;
+    int32_t attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{{{1, 4, 7}, 1, {1, 4, 7}, 1},
+                                       {{1, 4, 7}, 2, {1, 9, 4, 7}, 3},
+                                       {{1, 4, 7}, 1, {1, 7}, -1},
+                                       {{1, 4}, -1, {1, 4}, -1},
+                                       {{1}, 3, {1}, -1}})
+    EXPECT_EQ(ItemCalendrierApres(c.avant, c.item, c.apres), c.attendu) << c.item;
+
+  // The button is usable only once the program gives the display, and each
+  // click opens it.
+  TQLSkinObjetDomaine objet;
+  PortAfficherCalendriers() = nullptr;
+  BrancherBoutonCalendriers(objet, false);
+  EXPECT_FALSE(objet.BoutonCalendrier2Enabled());
+  int ouvertures = 0;
+  PortAfficherCalendriers() = [&] { ++ouvertures; };
+  BrancherBoutonCalendriers(objet, false);
+  EXPECT_TRUE(objet.BoutonCalendrier2Enabled());
+  objet.SurClickBoutonCalendrier2(nullptr);
+  EXPECT_EQ(ouvertures, 1);
+  PortAfficherCalendriers() = nullptr;
 }
 
 }  // namespace
