@@ -157,10 +157,8 @@ void TContexteEvalCours::DecouvrirCousins() {
               cousinages_.Enregistrer(
                   CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(rq.semaines & o & v)), 2);
           }
-          if (const uint64_t np = Masque64(nonPlacees) & w)
-            cousinages_.Enregistrer(CreerCousinage(*r, *cousin, protege, TypeEtatCours::APoser,
-                                                   master_->NombrePlacesGrille(), Domaine64(np)),
-                                    0);
+          // The weeks this neighbour is not placed on make no cousinage: only
+          // the evaluated course's own relations are kept unplaced.
         } else if (m) {
           if (q == r->numero) {
             if (EstPlaceEtat(Etat(copieCours_)))
