@@ -18,10 +18,12 @@ bool TContrainteMatiere::Concerne(TContexteEvalCours& contexte) {
 }
 
 bool TContrainteMatiere::CousinConcerne(const TCousinageVT& c) {
-  if (!TContrainteSeuilStd::CousinConcerne(c) || !EstGenreEleves(GenreDuCousin(c)) || !c.relationDuCousin)
-    return false;
+  // The subject is asked first: most neighbours teach another one, and the
+  // other tests only read.
+  if (!c.relationDuCousin) return false;
   const uint32_t matiere = c.relationDuCousin->cours.matiere;
-  return ensemble_.Contains(matiere);
+  if (!ensemble_.Contains(matiere)) return false;
+  return TContrainteSeuilStd::CousinConcerne(c) && EstGenreEleves(GenreDuCousin(c));
 }
 
 bool TContrainteMatiere::CompteParRelation(const TCousinageVT& c) noexcept {

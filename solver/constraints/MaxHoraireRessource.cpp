@@ -12,12 +12,14 @@ void TContrainteMaxHoraireRessource::Initialiser() {
 }
 
 bool TContrainteMaxHoraireRessource::CousinConcerne(const TCousinageVT& c) {
-  if (!TContrainteSeuilStd::CousinConcerne(c)) return false;
-  const G cousin = GenreDuCousin(c);
-  if (cousin != G::Professeur && !EstGenreEleves(cousin)) return false;
+  // Most resources have no maximum: that answer is the cheapest, so it is
+  // asked first (the other tests only read).
   const TRessourceVT* r = c.relationEvaluee ? c.relationEvaluee->ressource : nullptr;
   const uint32_t maximum = r ? Maximum(*r) : 0;
   if (maximum == 0) return false;
+  if (!TContrainteSeuilStd::CousinConcerne(c)) return false;
+  const G cousin = GenreDuCousin(c);
+  if (cousin != G::Professeur && !EstGenreEleves(cousin)) return false;
   bool connue = false;
   for (auto& m : maxima_)
     if (m.first == c.relation) {

@@ -70,7 +70,9 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
   return v;
 }
 
-const TCousinageVT* TContexteEvalCours::CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin,
+// Inline in the discovery, its only caller: it runs for every occurrence of
+// every neighbour, and the call cost a fifth of it.
+[[gnu::always_inline]] inline const TCousinageVT* TContexteEvalCours::CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin,
                                                        bool protege, TypeEtatCours etat, int32_t place,
                                                        const TypeDomaineHebdomadaire& semaines) {
   // Every member is written below.
@@ -125,6 +127,10 @@ void TContexteEvalCours::DecouvrirCousins() {
     RessourcesAssociees(r->relation.ressource, 7, associees);
     for (uint32_t ressource : associees) {
       TRelationsParRessource::Instance().Lire(ressource, k | o, relationsRessource);
+      // Every relation of the list is on this resource: its copy is looked up
+      // once, at the first neighbour kept.
+      const TRessourceVT* copieRessource = nullptr;
+      bool ressourceLue = false;
       for (const auto& [q, rq] : relationsRessource) {
         if (q == r->numero && !r->besoinTous) continue;
         const uint64_t m = rq.semaines & k;
@@ -141,7 +147,11 @@ void TContexteEvalCours::DecouvrirCousins() {
         const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
         cousin->numero = q;
         cousin->relation = rq;
-        cousin->ressource = Ressource(rq.ressource);
+        if (!ressourceLue || rq.ressource != ressource) {
+          copieRessource = Ressource(rq.ressource);
+          ressourceLue = rq.ressource == ressource;
+        }
+        cousin->ressource = copieRessource;
         cousin->besoinTous = false;
         if (rq.cours != cours_) {
           TypeDomaineHebdomadaire nonPlacees;
@@ -157,10 +167,8 @@ void TContexteEvalCours::DecouvrirCousins() {
               cousinages_.Enregistrer(
                   CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(rq.semaines & o & v)), 2);
           }
-          if (const uint64_t np = Masque64(nonPlacees) & w)
-            cousinages_.Enregistrer(CreerCousinage(*r, *cousin, protege, TypeEtatCours::APoser,
-                                                   master_->NombrePlacesGrille(), Domaine64(np)),
-                                    0);
+          // The weeks this neighbour is not placed on make no cousinage: only
+          // the evaluated course's own relations are kept unplaced.
         } else if (m) {
           if (q == r->numero) {
             if (EstPlaceEtat(Etat(copieCours_)))

@@ -42,14 +42,6 @@ void TContexteMaster::RestreindreAPlace(int32_t numero) {
   evaluation_ = EstHorsGrille(p) ? ZoneVide() : ZoneCoins(p, p);
 }
 
-TypePointPlace TContexteMaster::PointDePlace(int64_t numero) const noexcept {
-  const int64_t s = grille_.nombrePlaces;
-  if (numero < 0 || s <= 0) return PointHorsGrille();
-  const int64_t jour = numero / s;
-  if (jour >= grille_.nombreJours) return PointHorsGrille();
-  return Point(int32_t(jour), int32_t(numero % s));
-}
-
 int32_t TContexteMaster::NumeroDePlace(const TypePointPlace& p) const noexcept {
   if (EstHorsGrille(p)) return NombrePlacesGrille();
   return p.jour * grille_.nombrePlaces + p.place;
@@ -87,8 +79,13 @@ void TContexteMasterVT::Placements(uint32_t cours, const TypeDomaineHebdomadaire
       else
         liste.Ajouter(uint32_t(place), Domaine64(s), 0);
     }
-  TypeCoursXi copie{};
-  if (!lu && !TCours::Lire(cours, copie)) return;
+  // The record is read here only when the caller has not: clearing a copy
+  // that is not used cost more than the rest of the call.
+  TypeCoursXi copie;
+  if (!lu) {
+    copie = {};
+    if (!TCours::Lire(cours, copie)) return;
+  }
   const TypeCoursXi& c = lu ? *lu : copie;
   const uint64_t w = Masque64(semaines);
   switch (Etat(c)) {
@@ -102,7 +99,12 @@ void TContexteMasterVT::Placements(uint32_t cours, const TypeDomaineHebdomadaire
   }
   nonPlacees = Domaine64(w & retirees);
   const uint64_t reelles = Masque64(c.domaineCours.semaines) & ~temporaires & w;
-  if (reelles) liste.Ajouter(c.place, Domaine64(reelles), 0);
+  if (!reelles) return;
+  // Most calls add this one entry to a list that has room for it.
+  if (std::size_t(liste.nombre) < liste.elements.size())
+    liste.elements[std::size_t(liste.nombre++)] = {c.place, Domaine64(reelles), 0};
+  else
+    liste.Ajouter(c.place, Domaine64(reelles), 0);
 }
 
 // ---- Cousinages -------------------------------------------------------------------------------
@@ -111,17 +113,6 @@ void TGestionCousinages::Vider() noexcept {
   nombre_ = 0;
   for (auto& g : listes_)
     for (auto& l : g) l.clear();
-}
-
-void TGestionCousinages::Enregistrer(const TCousinageVT* c, int groupe) {
-  if (!c || groupe < 0 || groupe > 2) return;
-  if (groupe != 2 && Masque64(c->semaines) == 0) return;
-  const uint32_t f = c->Familles();
-  // Only the course's own relations may be unplaced.
-  if (groupe != 1 && (f & 4)) return;
-  ++nombre_;
-  if (f & 1) listes_[std::size_t(groupe)][0].push_back(c);
-  if (f & 2) listes_[std::size_t(groupe)][1].push_back(c);
 }
 
 int32_t SignalerCousinGenantSurSemaines(TDiagnosticPlace& d, TypeSymptome symptome, const TCousinageVT& c,

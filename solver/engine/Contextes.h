@@ -54,7 +54,14 @@ class TContexteMaster {
 
   void RestreindreAPlace(int32_t numero);
   void FixerZone(const TypeZonePlaces& zone) { evaluation_ = zone; }
-  TypePointPlace PointDePlace(int64_t numero) const noexcept;
+  // Inline: every cousin of every evaluation asks it.
+  TypePointPlace PointDePlace(int64_t numero) const noexcept {
+    const int64_t s = grille_.nombrePlaces;
+    if (numero < 0 || s <= 0) return PointHorsGrille();
+    const int64_t jour = numero / s;
+    if (jour >= grille_.nombreJours) return PointHorsGrille();
+    return Point(int32_t(jour), int32_t(numero % s));
+  }
   int32_t NumeroDePlace(const TypePointPlace& p) const noexcept;
   // The starting places of the evaluation zone at which a course of that
   // duration ends within the day.
@@ -130,7 +137,17 @@ class TGestionCousinages {
  public:
   using TypeListe = std::vector<const TCousinageVT*>;
   void Vider() noexcept;
-  void Enregistrer(const TCousinageVT* cousinage, int groupe);
+  // Inline: called for every cousin of every evaluation.
+  void Enregistrer(const TCousinageVT* c, int groupe) {
+    if (!c || groupe < 0 || groupe > 2) return;
+    if (groupe != 2 && (c->semaines.Semaines()) == 0) return;
+    const uint32_t f = c->Familles();
+    // Only the course's own relations may be unplaced.
+    if (groupe != 1 && (f & 4)) return;
+    ++nombre_;
+    if (f & 1) listes_[std::size_t(groupe)][0].push_back(c);
+    if (f & 2) listes_[std::size_t(groupe)][1].push_back(c);
+  }
   int32_t Nombre() const noexcept { return nombre_; }
   const TypeListe& Liste(int groupe, int famille) const { return listes_[std::size_t(groupe)][std::size_t(famille)]; }
 
