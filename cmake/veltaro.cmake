@@ -143,6 +143,10 @@ function(vt_tests library)
       string(REPLACE "/" "_" suffix "${group}")
       set(exe "test_${library}_${suffix}")
     endif()
+    get_property(socles GLOBAL PROPERTY VT_SOCLES_SOURCES)
+    if(socles)
+      list(REMOVE_ITEM sources ${socles})
+    endif()
     if(sources)
       add_executable(${exe} ${sources})
       target_link_libraries(${exe} PRIVATE ${library} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -156,6 +160,30 @@ function(vt_tests library)
       gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
   endforeach()
+endfunction()
+
+# vt_socle_essai(NAME SOURCES file... DEPENDS lib...): a test base (fixture)
+# whose bodies are compiled once into a small library, instead of inline in
+# every test unit that includes its header: parsing and compiling those bodies
+# was most of such a unit's time. Its sources are left out of the test program
+# of their folder; every program whose tests use the base links NAME. Called
+# before the vt_tests of its folder.
+function(vt_socle_essai name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  set(absolus "")
+  foreach(source ${ARG_SOURCES})
+    list(APPEND absolus "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY VT_SOCLES_SOURCES ${absolus})
+  add_library(${name} STATIC ${absolus})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} GTest::gtest GTest::gmock)
+  vt_lie_qt(avec_qt ${ARG_DEPENDS})
+  if(avec_qt)
+    vt_entetes_precompilees(${name} TestsQt)
+  else()
+    vt_entetes_precompilees(${name} Tests)
+  endif()
 endfunction()
 
 # vt_tests_qt(LIBRARY): vt_tests for a library of widgets. Each test program

@@ -24,31 +24,13 @@ namespace vt::essai {
 // group "Profs" and "ADMIN" in "Direction" for the server profile in force.
 class Visibilite : public BaseFamilles {
  protected:
-  void SetUp() override {
-    profil_ = DemarrerUtilisateursParDefaut("SPR");
-    profs_ = Groupe("Profs");
-    direction_ = Groupe("Direction");
-    prof_ = Utilisateur("PROF", profs_);
-    admin_ = Utilisateur("ADMIN", direction_);
-    BaseFamilles::SetUp();
-    ReinitialiserParametresUtilisateur();
-  }
-  void EnregistrerAutresTables() override {
-    BaseFamilles::EnregistrerAutresTables();
-    InstallerVisibilites();
-  }
-  void TearDown() override {
-    InstallerVisibiliteInitialeEleve({});
-    InstallerPortListeCourante({});
-    PortsFluxParametresUtilisateur() = {};
-    EtatsEcransParametres() = {};
-    BaseFamilles::TearDown();
-    DetruirePreferencesVisibilite();
-    DetruireVisibilitesMatieres();
-    DetruireVisibiliteRessource();
-    ReinitialiserParametresUtilisateur();
-    TerminerUtilisateurs();
-  }
+  // Made and run in BaseVisibilite.cpp, compiled once into a small library.
+  Visibilite();
+  ~Visibilite() override;
+  void SetUp() override;
+  void EnregistrerAutresTables() override;
+  void TearDown() override;
+
   uint32_t Groupe(const std::string& nom) {
     EXPECT_TRUE(AjouterGroupeUtilisateurs(nom));
     return XiGroupesUtilisateurs->Numero;

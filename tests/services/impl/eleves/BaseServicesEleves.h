@@ -32,54 +32,13 @@ class BaseServicesEleves : public BaseFamilles {
  protected:
   using G = TypeGenreRessource;
 
+  // Made and run in BaseServicesEleves.cpp, compiled once per test program.
+  BaseServicesEleves();
+  ~BaseServicesEleves() override;
   // What a class's birth and a resource's deletion touch besides.
-  void EnregistrerAutresTables() override {
-    BaseFamilles::EnregistrerAutresTables();
-    InitialiserGrille();
-    EnregistrerTablesCoursEtSites();
-    EnregistrerTableRelationsCours();
-    EnregistrerTablesDisponibilites();
-    EnregistrerTablesLibelles();
-    EnregistrerTableProtectionRessource();
-    EnregistrerTableRelationRessourceMatiere();
-  }
-  void SetUp() override {
-    BaseFamilles::SetUp();
-    ConnecterSuperviseurEssai();
-    auto* proxies = base_->ListeProxiesServices();
-    Nouveau<TServiceRessource>(proxies, base_.get());
-    Nouveau<TServiceClasse>(proxies, base_.get());
-    Nouveau<TServiceEleve>(proxies, base_.get());
-    Nouveau<TServiceFamille>(proxies, base_.get());
-    Nouveau<TServicePartition>(proxies, base_.get());
-    Nouveau<TServiceTD>(proxies, base_.get());
-    Nouveau<TServiceOption>(proxies, base_.get());
-    Nouveau<TServiceGroupe>(proxies, base_.get());
-    CompleterPortsRessourceEleves();
-    CompleterPortsRessourcePartitions();
-    CompleterPortsRessourceTD();
-    ressources = ServiceRessourceDeListe(proxies);
-    classes = ServiceClasseDeListe(proxies);
-    eleves = ServiceEleveDeListe(proxies);
-    partitions = ServicePartitionDeListe(proxies);
-    tds = ServiceTDDeListe(proxies);
-    options = ServiceOptionDeListe(proxies);
-    groupes = ServiceGroupeDeListe(proxies);
-  }
-  void TearDown() override {
-    ressources = nullptr;
-    classes = nullptr;
-    eleves = nullptr;
-    partitions = nullptr;
-    tds = nullptr;
-    options = nullptr;
-    groupes = nullptr;
-    InstallerPortsServiceRessource({});
-    InstallerPortsServiceEleve({});
-    InstallerPortsServiceGroupe({});
-    TerminerUtilisateurs();
-    BaseFamilles::TearDown();
-  }
+  void EnregistrerAutresTables() override;
+  void SetUp() override;
+  void TearDown() override;
 
   uint32_t NouvelleClasse(const std::string& nom) {
     uint32_t n = 0;
