@@ -21,6 +21,8 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
 #include "database/xi/Xi.h"
+#include "domain/ParametresTaches.h"
+#include "foundation/services/Patience.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/IndexElements.h"
@@ -206,6 +208,9 @@ void InstallerColonnesListes() {
   if (!PortsTriCours().Valeur) PortsTriCours().Valeur = ValeurTriCours;
   if (!PortsTriCours().AccordDuree) PortsTriCours().AccordDuree = AccordDureeCours;
   if (!PortsTriCours().ValeurMatiere) PortsTriCours().ValeurMatiere = ValeurTriMatiere;
+  // A sort asked to show the wait window shows the program's.
+  if (!PortsTriCours().Patienter) PortsTriCours().Patienter = Patienter;
+  if (!PortsTriRessources().Patienter) PortsTriRessources().Patienter = Patienter;
   TPortsIndexElements& elements = PortsIndexElements();
   if (!elements.Duree) elements.Duree = DureeElementDesApports;
   if (!elements.Filtre) elements.Filtre = ElementFiltreParSesApports;
@@ -216,6 +221,9 @@ void InstallerColonnesListes() {
   if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
+  // The debugging option titles two course columns by article numbers.
+  if (!PortsCatalogueColonnes().NumeroCoursDansColonne)
+    PortsCatalogueColonnes().NumeroCoursDansColonne = [] { return OptionsDebug().NumeroCoursDansColonne; };
   if (!TableColonnesExiste()) ConstruireTableColonnes(false);
 }
 
