@@ -22,6 +22,7 @@
 #include "database/model/Possede.h"
 #include "database/xi/Xi.h"
 #include "domain/ParametresTaches.h"
+#include "domain/sites/SingletonSites.h"
 #include "foundation/services/Patience.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
@@ -219,6 +220,9 @@ void InstallerColonnesListes() {
   // The list filter is the user's setting that applies the visibility.
   if (!elements.FiltrageListes) elements.FiltrageListes = [] { return GestionVisibiliteActive(); };
   if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
+  // Rooms sort by their site's place among the sites by name.
+  if (!PortsTriRessources().PositionSite)
+    PortsTriRessources().PositionSite = [](uint32_t site) { return Sites().RangSite(site); };
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
   // The debugging option titles two course columns by article numbers.
