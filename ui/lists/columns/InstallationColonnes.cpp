@@ -25,6 +25,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/Patience.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/columns/StockageColonnes.h"
@@ -32,6 +33,8 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/labels/LibellesElements.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
 
@@ -225,6 +228,18 @@ void InstallerColonnesListes() {
     PortsTriRessources().PositionSite = [](uint32_t site) { return Sites().RangSite(site); };
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
+  // The detail buttons of the product columns come from the application's
+  // skin data when it holds them.
+  if (!PortsColonnesProduit().ImageSkin)
+    PortsColonnesProduit().ImageSkin = [](int32_t skin, const std::string& nom) {
+      // The pictures the application gave it first, as the week editors
+      // take theirs; then the skin pack's own.
+      TQLbsSkinData* donnees = ServicesApplicationToolkit().GetSkinData(skin);
+      if (!donnees) return QImage();
+      if (const TBitmap* image = donnees->ImageNommee(nom); image && !image->Vide()) return image->ImageVisible();
+      const TImageNommee* image = donnees->ImageSkin(nom);
+      return image && !image->image.Vide() ? image->image.ImageVisible() : QImage();
+    };
   // The debugging option titles two course columns by article numbers.
   if (!PortsCatalogueColonnes().NumeroCoursDansColonne)
     PortsCatalogueColonnes().NumeroCoursDansColonne = [] { return OptionsDebug().NumeroCoursDansColonne; };
