@@ -17,8 +17,8 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "tests/data/familles/BaseFamilles.h"
+#include "tests/ui/lists/columns/AvecSites.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
-#include "domain/sites/Sites.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -117,25 +117,7 @@ TEST_F(TriDesListes, SallesParCapaciteEtGroupesDeSalles) {
 
 // Rooms by site: the sites' places by name, as installed at start, not
 // their creation order; a room on no site last.
-class TriDesSallesParSite : public TriDesListes {
- protected:
-  void EnregistrerAutresTables() override {
-    TriDesListes::EnregistrerAutresTables();
-    EnregistrerClasseTable("SITE", TNetSite::ReferenceClasse(), &XiSites);
-    EnregistrerClasseTable("TRAJETSITE", TNetTrajetSite::ReferenceClasse(), &XiTrajetsSites);
-  }
-  void TearDown() override {
-    TriDesListes::TearDown();
-    XiSites = XiTrajetsSites = nullptr;
-  }
-  uint32_t Site(const char* nom) {
-    TypeSiteXi x{};
-    x.nom.Definir(nom);
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("SITE")->CreerArticle(&x, n));
-    return n;
-  }
-};
+class TriDesSallesParSite : public essai::AvecSites<TriDesListes> {};
 
 TEST_F(TriDesSallesParSite, ParLaPlaceDuSiteParNom) {
   InstallerColonnesListes();
