@@ -187,6 +187,25 @@ std::optional<int64_t> ValeurTriMatiere(std::string_view colonne, uint32_t matie
   return std::nullopt;
 }
 
+namespace {
+
+// A family's IDENT from its record number, and back: the stored column
+// block names families by IDENT. 0 for a family the table does not hold.
+uint32_t IdentFamilleDuNumero(uint32_t numero) {
+  TypeFamilleXi f{};
+  return XiFamille && numero != 0 && XiLireDans(XiFamille, numero, &f) ? f.Ident : 0;
+}
+
+uint32_t NumeroFamilleDeLIdent(uint32_t ident) {
+  if (!XiFamille || ident == 0) return 0;
+  TPositionXi position(XiFamille);
+  for (bool ok = XiPremier(XiFamille, IndexFamilleNom); ok && XiStatut > 0; ok = XiSuivant(XiFamille, IndexFamilleNom))
+    if (FamilleCourante().Ident == ident) return XiArticleCourant(XiFamille);
+  return 0;
+}
+
+}  // namespace
+
 void InstallerColonnesListes() {
   TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
   ports.ColonnesListes.Defaut = [] { ConstruireTableColonnes(false); };
@@ -240,6 +259,8 @@ void InstallerColonnesListes() {
       const TImageNommee* image = donnees->ImageSkin(nom);
       return image && !image->image.Vide() ? image->image.ImageVisible() : QImage();
     };
+  if (!PortsCatalogueColonnes().IdentFamille) PortsCatalogueColonnes().IdentFamille = IdentFamilleDuNumero;
+  if (!PortsCatalogueColonnes().FamilleDeLIdent) PortsCatalogueColonnes().FamilleDeLIdent = NumeroFamilleDeLIdent;
   // The debugging option titles two course columns by article numbers.
   if (!PortsCatalogueColonnes().NumeroCoursDansColonne)
     PortsCatalogueColonnes().NumeroCoursDansColonne = [] { return OptionsDebug().NumeroCoursDansColonne; };
