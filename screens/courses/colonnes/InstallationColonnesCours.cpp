@@ -7,6 +7,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
+#include "domain/ParametresTaches.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "base/users/Utilisateurs.h"
@@ -14,10 +15,10 @@
 #include "domain/textes/TextesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "solver/search/MondeRechercheBase.h"
+#include "ui/lists/columns/DureesCours.h"
 #include "ui/lists/labels/LibellesElements.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace vt {
 
@@ -58,26 +59,13 @@ std::function<std::string(uint32_t)> TexteCourant(F f) {
 
 uint64_t SemainesUtilisateur() { return ParametresUtilisateur().SemainesSelectionnees().Semaines(); }
 
-// The places a course (its sons for a father) fills over the weeks given:
-// placed weeks only when placees, else every week of the course.
-uint64_t PlacesSurSemaines(uint32_t cours, uint64_t semaines, bool placees) {
-  TypeCoursXi c{};
-  if (!TCours::Lire(cours, c)) return 0;
-  if (c.parente == uint8_t(TypeParenteCours::CoursPere)) {
-    TCardinalDynArray fils;
-    TCours::ListeFils(cours, fils);
-    uint64_t total = 0;
-    for (uint32_t f : fils) total += PlacesSurSemaines(f, semaines, placees);
-    return total;
-  }
-  if (placees && !EstPlace(c.etat)) return 0;
-  return uint64_t(c.duree) * uint64_t(std::popcount(c.domaineCours.semaines.Semaines() & semaines));
+// A duration in half places as hours, held at what the label takes.
+std::string TexteDemiPlaces(uint64_t demiPlaces) {
+  return LibelleHeure(uint32_t(std::min<uint64_t>(demiPlaces, UINT32_MAX)));
 }
 
-// A duration in places written as hours (LibelleHeure counts half places).
-std::string TexteDureePlaces(uint64_t places) {
-  return places ? LibelleHeure(uint32_t(std::min<uint64_t>(2 * places, UINT32_MAX))) : std::string();
-}
+// The debugging option that shows article numbers in the two duration columns.
+bool NumerosDansColonnes() { return OptionsDebug().NumeroCoursDansColonne; }
 
 }  // namespace
 
@@ -171,11 +159,18 @@ void InstallerColonnesCours() {
     if (desSalles) return "<<" + TTextesCours::TexteSallesNoms(semaines.Semaines()) + ">>";
     return site ? Sites().NomSite(site) : std::string();
   });
+  // The sort reads the same figures (DureesCours.h): the list sorted by a
+  // duration reads in the order of what it shows.
   p.DureePlaceeSurPeriode = [](uint32_t cours) {
-    return TexteDureePlaces(PlacesSurSemaines(cours, SemainesUtilisateur(), true));
+    if (NumerosDansColonnes()) return std::to_string(cours);
+    return TexteDemiPlaces(2 * DureePlaceeSurPeriodeCours(cours, SemainesUtilisateur()));
   };
   p.DureeAnnuelle = [](uint32_t cours) {
-    return TexteDureePlaces(PlacesSurSemaines(cours, TypeDomaineHebdomadaire::MasqueSemaines, false));
+    if (NumerosDansColonnes()) {
+      TypeCoursXi c{};
+      return TCours::Lire(cours, c) ? std::to_string(c.ident) : std::string();
+    }
+    return TexteDemiPlaces(DureeAnnuelleCours(cours));
   };
   // The same test as the extraction of courses with a capacity problem.
   p.ProblemeCapacite = [](uint32_t cours) {

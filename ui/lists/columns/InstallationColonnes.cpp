@@ -21,7 +21,11 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
 #include "database/xi/Xi.h"
+#include "domain/ParametresTaches.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/Patience.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/columns/StockageColonnes.h"
@@ -29,6 +33,8 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/labels/LibellesElements.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
 
@@ -181,6 +187,25 @@ std::optional<int64_t> ValeurTriMatiere(std::string_view colonne, uint32_t matie
   return std::nullopt;
 }
 
+namespace {
+
+// A family's IDENT from its record number, and back: the stored column
+// block names families by IDENT. 0 for a family the table does not hold.
+uint32_t IdentFamilleDuNumero(uint32_t numero) {
+  TypeFamilleXi f{};
+  return XiFamille && numero != 0 && XiLireDans(XiFamille, numero, &f) ? f.Ident : 0;
+}
+
+uint32_t NumeroFamilleDeLIdent(uint32_t ident) {
+  if (!XiFamille || ident == 0) return 0;
+  TPositionXi position(XiFamille);
+  for (bool ok = XiPremier(XiFamille, IndexFamilleNom); ok && XiStatut > 0; ok = XiSuivant(XiFamille, IndexFamilleNom))
+    if (FamilleCourante().Ident == ident) return XiArticleCourant(XiFamille);
+  return 0;
+}
+
+}  // namespace
+
 void InstallerColonnesListes() {
   TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
   ports.ColonnesListes.Defaut = [] { ConstruireTableColonnes(false); };
@@ -206,6 +231,9 @@ void InstallerColonnesListes() {
   if (!PortsTriCours().Valeur) PortsTriCours().Valeur = ValeurTriCours;
   if (!PortsTriCours().AccordDuree) PortsTriCours().AccordDuree = AccordDureeCours;
   if (!PortsTriCours().ValeurMatiere) PortsTriCours().ValeurMatiere = ValeurTriMatiere;
+  // A sort asked to show the wait window shows the program's.
+  if (!PortsTriCours().Patienter) PortsTriCours().Patienter = Patienter;
+  if (!PortsTriRessources().Patienter) PortsTriRessources().Patienter = Patienter;
   TPortsIndexElements& elements = PortsIndexElements();
   if (!elements.Duree) elements.Duree = DureeElementDesApports;
   if (!elements.Filtre) elements.Filtre = ElementFiltreParSesApports;
@@ -214,8 +242,28 @@ void InstallerColonnesListes() {
   // The list filter is the user's setting that applies the visibility.
   if (!elements.FiltrageListes) elements.FiltrageListes = [] { return GestionVisibiliteActive(); };
   if (!PortsTriRessources().FormatAvecCode) PortsTriRessources().FormatAvecCode = FormatListeAvecCode;
+  // Rooms sort by their site's place among the sites by name.
+  if (!PortsTriRessources().PositionSite)
+    PortsTriRessources().PositionSite = [](uint32_t site) { return Sites().RangSite(site); };
   if (!PortsEditeurColonnes().SignalerModification)
     PortsEditeurColonnes().SignalerModification = [] { SignalerModificationBase(); };
+  // The detail buttons of the product columns come from the application's
+  // skin data when it holds them.
+  if (!PortsColonnesProduit().ImageSkin)
+    PortsColonnesProduit().ImageSkin = [](int32_t skin, const std::string& nom) {
+      // The pictures the application gave it first, as the week editors
+      // take theirs; then the skin pack's own.
+      TQLbsSkinData* donnees = ServicesApplicationToolkit().GetSkinData(skin);
+      if (!donnees) return QImage();
+      if (const TBitmap* image = donnees->ImageNommee(nom); image && !image->Vide()) return image->ImageVisible();
+      const TImageNommee* image = donnees->ImageSkin(nom);
+      return image && !image->image.Vide() ? image->image.ImageVisible() : QImage();
+    };
+  if (!PortsCatalogueColonnes().IdentFamille) PortsCatalogueColonnes().IdentFamille = IdentFamilleDuNumero;
+  if (!PortsCatalogueColonnes().FamilleDeLIdent) PortsCatalogueColonnes().FamilleDeLIdent = NumeroFamilleDeLIdent;
+  // The debugging option titles two course columns by article numbers.
+  if (!PortsCatalogueColonnes().NumeroCoursDansColonne)
+    PortsCatalogueColonnes().NumeroCoursDansColonne = [] { return OptionsDebug().NumeroCoursDansColonne; };
   if (!TableColonnesExiste()) ConstruireTableColonnes(false);
 }
 

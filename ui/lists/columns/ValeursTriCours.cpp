@@ -5,7 +5,6 @@
 // a room request waits for it.
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -21,6 +20,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "database/xi/Xi.h"
+#include "ui/lists/columns/DureesCours.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/labels/FormatsAffichage.h"
@@ -78,18 +78,6 @@ std::optional<int64_t> PlusPetitePosition(uint32_t cours, std::initializer_list<
 int64_t CleReference(uint32_t numero, int64_t position, int64_t nombre, bool accord) {
   if (accord) return numero == 0 ? SansValeur : position + nombre;
   return numero == 0 ? nombre : position;
-}
-
-// A figure of a course, summed over its children for a parent.
-template <class Figure>
-int64_t SommeSurLaFamille(uint32_t cours, const TypeCoursXi& c, Figure figure) {
-  if (Parente(c) != TypeParenteCours::CoursPere) return figure(c);
-  int64_t somme = 0;
-  for (uint32_t e : EnfantsDuCoursTrie(cours)) {
-    TypeCoursXi f{};
-    if (Lire(e, f)) somme += figure(f);
-  }
-  return somme;
 }
 
 // The site key of the current course: its own site by position; without
@@ -199,18 +187,11 @@ std::optional<int64_t> ValeurTriCours(std::string_view colonne, uint32_t cours) 
     const bool accord = Accord(cours, c, [t2](const TypeCoursXi& f) { return t2 ? f.ponderationT2 : f.ponderation; });
     return position + (accord ? int64_t(XiNombre(XiPonderation)) : 0);
   }
-  // No program-wide choice shows stored annual durations yet: both duration
-  // columns sort on what is computed from the course's weeks.
-  if (colonne == "ColCoursDureePlaceeSurPeriode") {
-    const uint64_t periode = ParametresUtilisateur().SemainesSelectionnees().Semaines();
-    return SommeSurLaFamille(cours, c, [periode](const TypeCoursXi& f) {
-      if (!EstPlace(f.etat)) return int64_t(0);
-      return int64_t(f.duree) * std::popcount(f.domaineCours.semaines.Semaines() & periode);
-    });
-  }
-  if (colonne == "ColCoursDureeAnnuelle")
-    return SommeSurLaFamille(cours, c,
-                             [](const TypeCoursXi& f) { return 2 * int64_t(f.duree) * int64_t(f.nombreSemaines); });
+  // The list shows stored annual durations nowhere (a course keeps none):
+  // both duration columns sort on the figures their cells show.
+  if (colonne == "ColCoursDureePlaceeSurPeriode")
+    return int64_t(DureePlaceeSurPeriodeCours(cours, ParametresUtilisateur().SemainesSelectionnees().Semaines()));
+  if (colonne == "ColCoursDureeAnnuelle") return int64_t(DureeAnnuelleCours(cours));
   if (colonne == "ColCoursDemandeReservation") return TCours::AReservationSalle(cours) ? 0 : 1;
   if (colonne == "ColCoursSite" || colonne == "ColCoursEffCalcule") {
     // Both read the course table's current course.

@@ -20,7 +20,9 @@
 #include "domain/textes/TextesCours.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "solver/search/MondeRechercheBase.h"
+#include "domain/ParametresTaches.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -225,18 +227,22 @@ TEST_F(ColonnesCoursListe, ResourceCellsNameTheResourcesOnTheUsersWeeks) {
   EXPECT_EQ(p.TexteSalles(cours), "") << "the room is there only outside the user's weeks";
 }
 
-// The durations read the weeks of the course (its sons' for a father):
-// placed weeks within the user's weeks, and every week of the year.
+// The placed duration counts the placed weeks among the user's; the annual
+// duration is duration x sessions (a father sums its sons), which is what
+// the sort orders by: a mobile course of 3 sessions, not yet placed over
+// its 10 weeks, counts 3.
 TEST_F(ColonnesCoursListe, PlacedAndYearlyDurationsAndTextsOfTheOwners) {
   const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
   const uint32_t place = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
   const uint32_t nonPlace = Cours(Sem(11, 14), Sem(11, 14), E::APoser);
+  const uint32_t mobile = Cours(Sem(1, 10), Sem(1, 10), E::APoser, true);
   LierFils(pere, place);
   LierFils(pere, nonPlace);
-  for (uint32_t c : {pere, place, nonPlace}) {
+  for (auto [c, seances] : {std::pair{pere, 0u}, {place, 10u}, {nonPlace, 4u}, {mobile, 3u}}) {
     TypeCoursXi x{};
     ASSERT_TRUE(TCours::Lire(c, x));
     x.duree = 2;
+    x.nombreSemaines = seances;
     ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
   }
   ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 5));
@@ -249,12 +255,23 @@ TEST_F(ColonnesCoursListe, PlacedAndYearlyDurationsAndTextsOfTheOwners) {
       {place, 2 * 5, 2 * 10},
       {nonPlace, 0, 2 * 4},
       {pere, 2 * 5, 2 * 14},
+      {mobile, 0, 2 * 3},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.cours);
-    EXPECT_EQ(p.DureePlaceeSurPeriode(k.cours), k.placesSurPeriode ? LibelleHeure(2 * k.placesSurPeriode) : "");
+    EXPECT_EQ(p.DureePlaceeSurPeriode(k.cours), LibelleHeure(2 * k.placesSurPeriode));
     EXPECT_EQ(p.DureeAnnuelle(k.cours), LibelleHeure(2 * k.placesAnnuelles));
+    // The sort's keys are the figures the cells write.
+    EXPECT_EQ(ValeurTriCours("ColCoursDureePlaceeSurPeriode", k.cours), int64_t(k.placesSurPeriode));
+    EXPECT_EQ(ValeurTriCours("ColCoursDureeAnnuelle", k.cours), int64_t(2 * k.placesAnnuelles));
   }
+  // The debugging option shows the course's number and its identifier.
+  OptionsDebug().NumeroCoursDansColonne = true;
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(mobile, x));
+  EXPECT_EQ(p.DureePlaceeSurPeriode(mobile), std::to_string(mobile));
+  EXPECT_EQ(p.DureeAnnuelle(mobile), std::to_string(x.ident));
+  OptionsDebug().NumeroCoursDansColonne = false;
   // Texts that read the current course leave the cursor where it was.
   ASSERT_TRUE(XiLire(XiCours, place));
   EXPECT_EQ(p.TexteJourHeure(pere), "") << "a father has no place of its own";

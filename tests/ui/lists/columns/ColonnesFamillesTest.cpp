@@ -2,10 +2,12 @@
 
 #include <QTest>
 
+#include "data/familles/SupFamille.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/ColonnesFamilles.h"
 #include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/multi/Transfert.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -84,6 +86,27 @@ TEST_F(ColonnesDesFamilles, UneColonneParRubriqueEtUneColonneDeFamille) {
   EXPECT_TRUE(ColonnesDeLaFamille(*d, VS_Professeurs).empty());
   ChoixColonnesFamilles() = 2;
   EXPECT_EQ(IdentifiantColonneSousFamille("Une famille au nom bien long", "Sa rubrique"), "Une famille au nom bien long/S");
+}
+
+// Installed at start, the stored block names a family column's family by
+// its IDENT, and the reader finds the family back from it; a family the
+// table no longer holds gives 0 both ways.
+TEST_F(ColonnesDesFamilles, LaFamilleStockeeParSonIdent) {
+  const auto d = RechercherDefinitionColonne(SLC_ServicesProfesseur, "Langues/Allemand");
+  ASSERT_TRUE(d && d->Famille != 0);
+  TypeFamilleXi f{};
+  ASSERT_TRUE(XiLireDans(XiFamille, d->Famille, &f));
+  f.Ident = 4242;  // an IDENT other than the record number
+  ASSERT_FALSE(Table("FAMILLE")->ModifierArticle(d->Famille, &f));
+  const TPortsCatalogueColonnes avant = PortsCatalogueColonnes();
+  PortsCatalogueColonnes() = {};
+  InstallerColonnesListes();
+  const TPortsCatalogueColonnes& p = PortsCatalogueColonnes();
+  EXPECT_EQ(p.IdentFamille(d->Famille), 4242u);
+  EXPECT_EQ(p.FamilleDeLIdent(4242), d->Famille);
+  EXPECT_EQ(p.IdentFamille(9999), 0u);
+  EXPECT_EQ(p.FamilleDeLIdent(d->Famille), 0u);
+  PortsCatalogueColonnes() = avant;
 }
 
 // The first title row shows the family's name once, centred over its

@@ -9,7 +9,10 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
 namespace {
@@ -29,6 +32,34 @@ TEST(ColonnesProduit, TitreCourtOuLongSelonLaLargeur) {
   EXPECT_EQ(TexteCentiemes(150), "1.5");
   for (const char* nom : {"Oeil", "OeilBarre", "CocheVerte", "Publiable", "PaletteDesCouleurs", "Trombone"})
     EXPECT_FALSE(ImageColonne(nom).isNull()) << nom;
+}
+
+// Installed at start, the detail buttons come from the application's skin
+// data; a skin without the picture, or no skin, leaves the columns' own.
+TEST(ColonnesProduit, BoutonsDeDetailPrisDansLeSkinDeLApplication) {
+  struct TServices : IServicesApplicationToolkit {
+    TQLbsSkinData* GetSkinData(int32_t numero) override { return numero == 1 ? &skin : nullptr; }
+    TQLbsSkinData skin;
+  } services;
+  QImage bouton(7, 9, QImage::Format_RGB32);
+  bouton.fill(Qt::red);
+  services.skin.AjouterImage(bouton, "DeployerDetailLigneOuvert", nullptr, false);
+  InstallerServicesApplicationToolkit(&services);
+  const TPortsColonnesProduit avant = PortsColonnesProduit();
+  PortsColonnesProduit() = {};
+  InstallerColonnesListes();
+  const auto& image = PortsColonnesProduit().ImageSkin;
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image(1, "DeployerDetailLigneOuvert").size(), QSize(7, 9));
+  EXPECT_TRUE(image(1, "DeployerDetailLigneFerme").isNull());
+  // A picture of the skin pack itself serves as well.
+  TImageNommee ferme{"DeployerDetailLigneFerme", {}};
+  ferme.image.SetImage(QImage(5, 5, QImage::Format_RGB32));
+  services.skin.ImagesSkin().push_back(ferme);
+  EXPECT_EQ(image(1, "DeployerDetailLigneFerme").size(), QSize(5, 5));
+  EXPECT_TRUE(image(2, "DeployerDetailLigneOuvert").isNull());
+  PortsColonnesProduit() = avant;
+  InstallerServicesApplicationToolkit(nullptr);
 }
 
 // A room column of the screen: draws from the link the list's walk made current.

@@ -3,9 +3,13 @@
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "domain/ParametresTaches.h"
+#include "foundation/services/Patience.h"
+#include "foundation/text/Textes.h"
 #include "foundation/calendar/Dates.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/InstallationColonnes.h"
+#include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
@@ -55,6 +59,36 @@ TEST_F(ParametresUtilisateurColonnes, ColonnesEtTrisSurviventAUneRelecture) {
   // After a reading the lists are sorted again and the service views rebuilt.
   EXPECT_TRUE(EtatTri(TypeListeTriee::Salles).Demande);
   EXPECT_EQ(CriteresServices()[15], 1);
+}
+
+// Installed at start, the sorts asked for a wait window run inside the
+// program's, with their own text, and the debugging option of the tasks'
+// settings titles the two course columns by article numbers.
+TEST_F(ParametresUtilisateurColonnes, LesTrisAttendentDansLaFenetreDuProgramme) {
+  std::vector<std::string> fenetres;
+  TCrochetsPatience crochets;
+  crochets.Patienter = [&](const std::string& texte, const TRoutinePatience& routine) {
+    fenetres.push_back(texte);
+    routine();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(crochets);
+  bool enAttente = true;
+  TrierListeCours(enAttente, 2, true, false, false);
+  TrierListeSalles(2, true, false);
+  enAttente = true;
+  TrierListeCours(enAttente, 2, false, false, false);
+  TrierListeSalles(2, false, false);
+  InstallerCrochetsPatience(avant);
+  EXPECT_EQ(fenetres, (std::vector<std::string>{TraduireCle("SupTriEnCours"), TraduireCle("SupTriTriEnCours")}));
+
+  OptionsDebug().NumeroCoursDansColonne = true;
+  ConstruireTableColonnes(false);
+  OptionsDebug().NumeroCoursDansColonne = false;
+  EXPECT_EQ(LibelleLongColonne(*RechercherDefinitionColonne(SLC_Cours, "ColCoursDureePlaceeSurPeriode")),
+            "No article");
+  ConstruireTableColonnes(false);
+  EXPECT_NE(LibelleLongColonne(*RechercherDefinitionColonne(SLC_Cours, "ColCoursDureePlaceeSurPeriode")),
+            "No article");
 }
 
 }  // namespace

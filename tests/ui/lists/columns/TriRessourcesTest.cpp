@@ -17,6 +17,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "tests/data/familles/BaseFamilles.h"
+#include "tests/ui/lists/columns/AvecSites.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/InstallationColonnes.h"
@@ -112,6 +113,21 @@ TEST_F(TriDesListes, SallesParCapaciteEtGroupesDeSalles) {
   ASSERT_FALSE(Ressources()->ModifierArticle(s1, &r));
   Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleCode");
   EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"S2", "S1", "GS", "S5", "S6", "S3", "S4", "S7"}));
+}
+
+// Rooms by site: the sites' places by name, as installed at start, not
+// their creation order; a room on no site last.
+class TriDesSallesParSite : public essai::AvecSites<TriDesListes> {};
+
+TEST_F(TriDesSallesParSite, ParLaPlaceDuSiteParNom) {
+  InstallerColonnesListes();
+  const uint32_t sud = Site("Sud"), nord = Site("Nord");
+  Propre(Salle("A", 1, 0, sud));
+  Propre(Salle("B", 1, 0));
+  Propre(Salle("C", 1, 0, nord));
+  Propre(Salle("D", 1, 0, sud));
+  Trier(TypeListeTriee::Salles, SLC_Salles, "ColSalleSite");
+  EXPECT_EQ(Lignes(G::Salle), (std::vector<std::string>{"C", "A", "D", "B"}));
 }
 
 TEST_F(TriDesListes, ClasseAvecSesPartiesParPartition) {

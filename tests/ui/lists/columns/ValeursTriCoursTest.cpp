@@ -7,6 +7,7 @@
 #include "domain/sites/Sites.h"
 #include "domain/sites/SingletonSites.h"
 #include "tests/domain/relations/BaseRelations.h"
+#include "tests/ui/lists/columns/AvecSites.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriCours.h"
@@ -210,15 +211,10 @@ TEST_F(ValeursDesCours, FamilleDeLaTableDesParentes) {
 // The figures computed around a course: placed and annual durations, its
 // period, sessions, computed headcount, room request and site, each
 // ordering six courses of one small base (ties by creation order).
-class FiguresDesCours : public ValeursDesCours {
+class FiguresDesCours : public essai::AvecSites<ValeursDesCours> {
  protected:
-  void EnregistrerAutresTables() override {
-    ValeursDesCours::EnregistrerAutresTables();
-    EnregistrerClasseTable("SITE", TNetSite::ReferenceClasse(), &XiSites);
-    EnregistrerClasseTable("TRAJETSITE", TNetTrajetSite::ReferenceClasse(), &XiTrajetsSites);
-  }
   void SetUp() override {
-    ValeursDesCours::SetUp();
+    AvecSites::SetUp();
     acces_ = PortAccesCours();
     TypePortAccesCours acces = acces_;
     // The request table answers through the services' layer: here b and d
@@ -241,15 +237,7 @@ class FiguresDesCours : public ValeursDesCours {
   void TearDown() override {
     InstallerPortCoursSites({});
     InstallerPortAccesCours(acces_);
-    ValeursDesCours::TearDown();
-    XiSites = XiTrajetsSites = nullptr;
-  }
-  uint32_t Site(const char* nom) {
-    TypeSiteXi x{};
-    x.nom.Definir(nom);
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("SITE")->CreerArticle(&x, n));
-    return n;
+    AvecSites::TearDown();
   }
   uint32_t Classe(const char* nom, uint32_t effectif) {
     const uint32_t n = Creer(G::Classe, nom);
