@@ -23,6 +23,7 @@
 #include "screens/courses/commandes/DialogueCoursSelection.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -145,6 +146,11 @@ void InstallerCommandesCours() {
   ModificationsColonnesCours().Choisir = [](uint8_t colonne, uint32_t cours) {
     return ModifierColonneFiche(colonne, cours);
   };
+  // Every week of the year, holidays and unplaced sessions included (the
+  // filters' defaults).
+  p.AfficherDetails = [](uint32_t cours) {
+    AfficherDetailPlaceCoursListe({{cours, DomainePlein}}, TypeFiltresDetailPlaceCours{});
+  };
   p.AfficherFicheCours = [] {
     if (PortAffichagesCours().ActualiserFicheCours) PortAffichagesCours().ActualiserFicheCours();
   };
@@ -236,8 +242,21 @@ bool ModifierColonneFiche(uint8_t colonne, uint32_t cours) {
     }
     case CC_Mobile:
     case CC_Fractionnement: return ChoisirProprietesPlacementCours(true);
+    // The day and hour open the course's sessions; the window's own edits
+    // go through the services and refresh it, the cell changes nothing.
+    case CC_JourHeure:
+      if (p.AfficherDetails) p.AfficherDetails(cours);
+      return false;
     default: return false;
   }
+}
+
+bool AfficherDetailsCoursFiche() {
+  const TCardinalDynArray cours = CoursFicheAvecPeres();
+  auto& p = PortsCommandesCours();
+  if (cours.empty() || !p.AfficherDetails) return false;
+  p.AfficherDetails(cours.front());
+  return true;
 }
 
 bool ModifierRespectPausesSelection(bool respecter) {

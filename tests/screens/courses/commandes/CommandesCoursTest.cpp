@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,9 +18,11 @@
 #include "screens/courses/commandes/ChoixCommandesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/DialogueCoursSelection.h"
+#include "screens/courses/commandes/MenusCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
@@ -237,6 +240,42 @@ TEST_F(Commandes, ListCellChangesTheSheetsCoursesWithoutQuestion) {
   EXPECT_EQ(dialogues, 2);
   EXPECT_TRUE(questions.empty());
   PortActionsCours().ChoisirProprietesPlacement = {};
+}
+
+// The course details open on one course: from the list's day-and-hour
+// cell (which changes nothing), and from the course menu's entry on the
+// sheet's course, an entry the course list's menu (group 29) and the
+// grids' block menu (group 30) repeat.
+TEST_F(Commandes, DetailsFromTheDayAndHourCellAndFromTheMenus) {
+  std::vector<uint32_t> ouverts;
+  PortsCommandesCours().AfficherDetails = [&](uint32_t c) { ouverts.push_back(c); };
+  EXPECT_FALSE(ModifierColonneFiche(CC_JourHeure, simple)) << "the cell itself changes nothing";
+  EXPECT_EQ(ouverts, (std::vector<uint32_t>{simple}));
+
+  ouverts.clear();
+  Fiche({});
+  EXPECT_FALSE(AfficherDetailsCoursFiche()) << "an empty sheet has no current course";
+  Fiche({place});
+  EXPECT_TRUE(AfficherDetailsCoursFiche());
+  EXPECT_EQ(ouverts, (std::vector<uint32_t>{place}));
+
+  ouverts.clear();
+  TListeMenuContextuelItem& catalogue = CatalogueMenuContextuel();
+  {
+    QMenu menu;
+    AjouterMenusCours(&menu, nullptr);
+    QAction* details = menu.findChild<QAction*>("CmdAfficherDetails");
+    ASSERT_TRUE(details);
+    std::set<int32_t> groupes;
+    for (const auto& item : catalogue.Items())
+      if (item->MenuItem == details) groupes.insert(item->Groupe);
+    EXPECT_EQ(groupes, (std::set<int32_t>{29, 30}));
+    details->trigger();
+    EXPECT_EQ(ouverts, (std::vector<uint32_t>{place}));
+  }
+  for (const auto& item : catalogue.Items())
+    EXPECT_NE(item->MenuItem->objectName(), "CmdAfficherDetails") << "gone with its menu";
+  catalogue.Items().clear();
 }
 
 TEST_F(Commandes, PauseRuleKeepsFathersAndIgnoresARefusal) {
