@@ -7,6 +7,7 @@
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt {
 
@@ -32,6 +33,31 @@ bool AppliquerNombreSemainesEditeur(uint32_t cours, int32_t nombreSemaines, cons
   p.APlacementSurJourFerie = AppelerPort(port.PlacementSurJourFerie);
   p.APlaceFutur = port.PlaceFuture ? port.PlaceFuture() : AppelerPort(port.NombrePlaces);
   return AppelerPort(port.ModifierDomaines, std::vector<uint32_t>{cours}, p) > 0;
+}
+
+bool SaisirNombreSeancesBarre(TBarreDomaines* barre, int32_t saisi) {
+  TQLSkinCustomDomaine* editeur = barre ? barre->EditeurDuGenre(GenreEditeurPotentiel) : nullptr;
+  if (!editeur) return false;
+  TQLSkinObjetDomaine* objet = barre->Objet();
+  int32_t numero = 0;
+  for (int32_t i = 1; i <= objet->NombreDomaines() && numero == 0; ++i)
+    if (objet->Domaine(i) == editeur) numero = i;
+  if (numero == 0) return false;
+  const int32_t avant = editeur->Valeur();
+  if (objet->SurPreModificationDomaine) objet->SurPreModificationDomaine(objet, numero);
+  const int32_t n = saisi == ValeurDeLEditeur && avant < 0 ? avant : saisi;
+  const int32_t minimum = editeur->ValeurMinimale(), maximum = editeur->ValeurMaximale();
+  if (n != avant && ((minimum >= 0 && n < minimum) || (maximum >= 0 && n > maximum))) {
+    auto& port = PortSaisieDomaines();
+    const std::vector<uint32_t> cours = AppelerPort(port.CoursFiche);
+    TypeCoursSaisie c;
+    const bool place = cours.size() == 1 && port.LireCours && port.LireCours(cours.front(), c) && c.place;
+    SignalerValeurHorsIntervalle(uint32_t(cours.size()), place, minimum);
+  } else {
+    editeur->SetValeur(n);
+  }
+  if (objet->SurPostModificationDomaine) objet->SurPostModificationDomaine(objet, numero);
+  return n != avant && editeur->Valeur() == n;
 }
 
 void InstallerNombreSemainesEditeur() {

@@ -8,6 +8,7 @@
 
 namespace vt {
 
+class TBarreDomaines;
 class TQLSkinCustomDomaine;
 
 // The course's number of weeks set to nombreSemaines (999: the editor's own
@@ -15,6 +16,14 @@ class TQLSkinCustomDomaine;
 // bounds or the service changed nothing. editeur may be null (no main
 // window): then 999 gives no value and no bounds apply.
 bool AppliquerNombreSemainesEditeur(uint32_t cours, int32_t nombreSemaines, const TQLSkinCustomDomaine* editeur);
+
+// A session count typed in the course list, given to the bar's
+// potential-weeks editor as if typed there: the bar's change begins, 999
+// stands for the editor's value when it has none (nothing changes), a value
+// outside the editor's non-negative bounds is refused with the bar's
+// message, then the bar's change ends and applies it to the sheet's
+// courses. False without a bar or when the value stayed as it was.
+bool SaisirNombreSeancesBarre(TBarreDomaines* barre, int32_t saisi);
 
 // Fills the course table's week-editor hook with the main window's
 // potential-weeks editor.

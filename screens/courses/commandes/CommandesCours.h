@@ -51,6 +51,9 @@ struct TPortsCommandesCours {
   // The courses linked to the resource over the default processing weeks.
   std::function<std::vector<uint32_t>(uint32_t ressource)> CoursDeLaRessource;
   std::function<std::string(uint32_t ressource)> LibelleRessource;
+  // The session count typed over the list's cell, starting at depart;
+  // false when given up or not a number.
+  std::function<bool(uint32_t depart, int32_t& nombre)> SaisirNombreSeances;
   // The sessions of the course week by week, over the whole year, holidays
   // and unplaced courses shown (the course details window).
   std::function<void(uint32_t cours)> AfficherDetails;
