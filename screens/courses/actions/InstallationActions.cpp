@@ -2,6 +2,7 @@
 #include "database/xi/Xi.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheGroupementCours.h"
+#include "screens/courses/actions/NombreSemainesEditeur.h"
 #include "screens/courses/actions/PlacementCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
@@ -21,6 +22,8 @@ void InstallerActionsCours() {
   PortActionsCours().ChoisirDuree = [](const QWidget* ancre, int32_t& ligne) {
     return SelectionnerDuree(ancre, ligne);
   };
+  // The number of weeks of mobile courses through the main window's editor.
+  InstallerNombreSemainesEditeur();
   PortActionsCours().SaisirGroupement = [](std::string& nom) { return SaisirNomGroupementDialogue(nom); };
   PortActionsCours().ChoisirProprietesPlacement = [](bool modifiable, uint8_t offertes, bool& fractionnable,
                                                      TypeMobiliteCours& mobilite) {

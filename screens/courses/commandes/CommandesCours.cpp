@@ -1,5 +1,7 @@
 #include "screens/courses/commandes/CommandesCours.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/actions/NombreSemainesEditeur.h"
 #include "screens/courses/actions/PlacementCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
@@ -23,7 +26,9 @@
 #include "screens/courses/commandes/DialogueCoursSelection.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -145,6 +150,23 @@ void InstallerCommandesCours() {
   ModificationsColonnesCours().Choisir = [](uint8_t colonne, uint32_t cours) {
     return ModifierColonneFiche(colonne, cours);
   };
+  // The entry opens where the list was clicked, in the widget that has the
+  // focus, three digits at most ("999": the week bar's own value).
+  p.SaisirNombreSeances = [](uint32_t depart, int32_t& nombre) {
+    QWidget* liste = QApplication::focusWidget();
+    if (!liste) return false;
+    const QPoint ici = liste->mapFromGlobal(QCursor::pos());
+    QString texte = QString::number(depart);
+    if (!SaisirTexteDansListe(liste, QRect(ici.x() - 20, ici.y() - 9, 40, 18), texte, 3)) return false;
+    bool nombreLu = false;
+    nombre = texte.trimmed().toInt(&nombreLu);
+    return nombreLu;
+  };
+  // Every week of the year, holidays and unplaced sessions included (the
+  // filters' defaults).
+  p.AfficherDetails = [](uint32_t cours) {
+    AfficherDetailPlaceCoursListe({{cours, DomainePlein}}, TypeFiltresDetailPlaceCours{});
+  };
   p.AfficherFicheCours = [] {
     if (PortAffichagesCours().ActualiserFicheCours) PortAffichagesCours().ActualiserFicheCours();
   };
@@ -236,8 +258,30 @@ bool ModifierColonneFiche(uint8_t colonne, uint32_t cours) {
     }
     case CC_Mobile:
     case CC_Fractionnement: return ChoisirProprietesPlacementCours(true);
+    // The day and hour open the course's sessions; the window's own edits
+    // go through the services and refresh it, the cell changes nothing.
+    // The session count goes through the main window's week bar, as if
+    // typed in its potential-weeks editor.
+    case CC_NbSeance: {
+      TypeCoursXi c{};
+      int32_t nombre = 0;
+      if (!TCours::Lire(cours, c) || !p.SaisirNombreSeances || !p.SaisirNombreSeances(c.nombreSemaines, nombre))
+        return false;
+      return SaisirNombreSeancesBarre(BarreDomainesPrincipale(), nombre);
+    }
+    case CC_JourHeure:
+      if (p.AfficherDetails) p.AfficherDetails(cours);
+      return false;
     default: return false;
   }
+}
+
+bool AfficherDetailsCoursFiche() {
+  const TCardinalDynArray cours = CoursFicheAvecPeres();
+  auto& p = PortsCommandesCours();
+  if (cours.empty() || !p.AfficherDetails) return false;
+  p.AfficherDetails(cours.front());
+  return true;
 }
 
 bool ModifierRespectPausesSelection(bool respecter) {

@@ -51,6 +51,12 @@ struct TPortsCommandesCours {
   // The courses linked to the resource over the default processing weeks.
   std::function<std::vector<uint32_t>(uint32_t ressource)> CoursDeLaRessource;
   std::function<std::string(uint32_t ressource)> LibelleRessource;
+  // The session count typed over the list's cell, starting at depart;
+  // false when given up or not a number.
+  std::function<bool(uint32_t depart, int32_t& nombre)> SaisirNombreSeances;
+  // The sessions of the course week by week, over the whole year, holidays
+  // and unplaced courses shown (the course details window).
+  std::function<void(uint32_t cours)> AfficherDetails;
   // The refreshes after a change.
   std::function<void(const TCardinalDynArray& cours)> Actualiser;
   std::function<void()> AfficherFicheCours;
@@ -76,6 +82,9 @@ bool ModifierRespectPausesSelection(bool respecter);
 // through the same choices, without question; the subject on the row's
 // course alone.
 bool ModifierColonneFiche(uint8_t colonne, uint32_t cours);
+// The details of the sheet's current course (its first selected one);
+// false when the sheet has none.
+bool AfficherDetailsCoursFiche();
 
 // The positions to list: each non-father course of those given that is
 // failed or not placed, a son also bringing its father; in list order.

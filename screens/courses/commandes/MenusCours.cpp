@@ -10,6 +10,7 @@
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
 
@@ -123,6 +124,12 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   fiche->addAction(Q(MPlacement), [] { ChoisirProprietesPlacementCours(false); });
   fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });
   fiche->addAction(Q(MSansPauses), [] { ModifierRespectPausesSelection(false); });
+  // The sessions of the current course, also in the course list's menu
+  // (group 29) and the grids' block menu (group 30).
+  QAction* details = cours->addAction(Q(EcrDetailPlaceCoursTitreFenetre) + "...", [] { AfficherDetailsCoursFiche(); });
+  details->setObjectName("CmdAfficherDetails");
+  InscrireMenuContextuel(details, 29);
+  InscrireMenuContextuel(details, 30);
   cours->addSeparator();
   cours->addAction(Q(MAffichage), [fenetre] { AfficherChoixAffichageCours(fenetre); });
 }

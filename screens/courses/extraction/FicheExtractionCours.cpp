@@ -31,6 +31,7 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -347,8 +348,6 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   objetDomaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
     return TexteSemaineCellule(semaine);
   };
-  // The calendars' own display is opened from the settings screens only.
-  objetDomaine_->SetBoutonCalendrier2Enabled(false);
   domaine_ = objetDomaine_->Domaine(1);
   objetDomaine_->SurPostModificationDomaine = [this](QObject*, int32_t) { SetPeriode(domaine_->Domaine().Semaines()); };
   objetDomaine_->setMinimumSize(760, 50);
@@ -454,6 +453,12 @@ void TFicheExtractionCours::showEvent(QShowEvent* e) {
   dansPlage_->setEnabled(!plages_.empty());
   objetDomaine_->SetDatePremierJour(TTempsVT::PremiereDate());
   ParametrerCalendriersObjet(*objetDomaine_);
+  // The calendars button opens the calendars' page, then keeps the chosen
+  // calendar; a click while a criteria entry runs does nothing.
+  BrancherBoutonCalendriers(*objetDomaine_, true);
+  objetDomaine_->SurClickBoutonCalendrier2 = [clic = objetDomaine_->SurClickBoutonCalendrier2](QObject* o) {
+    if (!TesterSaisieEnCours()) clic(o);
+  };
   // The locked weeks show as locked in the period.
   const auto& verrouillees = PortsParametresUtilisateur().SemainesVerrouillees;
   domaine_->SetDomaineVerrouille(verrouillees ? verrouillees() : TypeDomaineHebdomadaire{});

@@ -199,7 +199,9 @@ TEST_F(AssociationProgramme, ServiceDejaAssocie) {
     EXPECT_EQ(boites[0].rfind(Titre(EcranSelectionAffectationImpossible) + " ? ", 0), 0u) << boites[0];
     EXPECT_NE(boites[0].find(SupAffCoursQuestionRemplacerProgrammeAssocie.Texte()), std::string::npos);
     EXPECT_NE(boites[0].find("Ancien" + std::to_string(i)), std::string::npos);
-    if (!k.derniereBoite.empty()) EXPECT_EQ(boites.back().rfind(k.derniereBoite, 0), 0u) << boites.back();
+    if (!k.derniereBoite.empty()) {
+      EXPECT_EQ(boites.back().rfind(k.derniereBoite, 0), 0u) << boites.back();
+    }
     DonnerMatiere(present, 0);
   }
 }
@@ -241,7 +243,9 @@ TEST_F(AssociationProgramme, ProgrammeDejaAssocie) {
       EXPECT_NE(boites[0].find(SupAffCoursDesassociationImpossibleLeProgrammeEstDejaAssocie.Texte()),
                 std::string::npos);
     }
-    if (!k.derniereBoite.empty()) EXPECT_EQ(boites.back().rfind(k.derniereBoite + " : ", 0), 0u) << boites.back();
+    if (!k.derniereBoite.empty()) {
+      EXPECT_EQ(boites.back().rfind(k.derniereBoite + " : ", 0), 0u) << boites.back();
+    }
   }
 }
 

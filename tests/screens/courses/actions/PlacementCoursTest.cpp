@@ -11,7 +11,10 @@
 
 #include "domain/acces/AccesCours.h"
 #include "domain/domaines/MobilitesCours.h"
+#include "screens/courses/actions/NombreSemainesEditeur.h"
 #include "screens/courses/actions/PlacementCours.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "screens/courses/commandes/MenusCours.h"
 #include "solver/screens/EcranPlacement.h"
 #include "tests/screens/courses/actions/BaseActions.h"
@@ -110,6 +113,64 @@ TEST_F(PlacementCours, SheetCommandTakesSonsAndNothingGivenIsNoChange) {
   EXPECT_FALSE(Fractionnable(a));
   ASSERT_EQ(rapports.size(), 1u);
   EXPECT_EQ(rapports[0], SupAffCoursAucunCoursEtreModifie.Texte()) << "no rule hint unless fixed weeks";
+}
+
+// The installed hook: through the main window's potential-weeks editor and
+// the course service, 999 taking the editor's value, the editor's bounds
+// kept, and nothing changed when the service changes nothing.
+TEST_F(PlacementCours, NumberOfWeeksThroughTheWindowsWeekEditor) {
+  const uint32_t a = CoursPlace(2, 2), b = CoursPlace(6, 2);
+  for (uint32_t c : {a, b}) {
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(c, x));
+    x.coursMobile = 1;
+    ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
+  }
+  TypePortSaisieDomaines& saisie = PortSaisieDomaines();
+  const TypePortSaisieDomaines saisieAvant = saisie;
+  std::vector<std::pair<uint32_t, int32_t>> envoyes;
+  uint32_t refuse = 0;
+  saisie.ModifierDomaines = [&](const std::vector<uint32_t>& cours, const TypeParametresModificationDomaines& p) {
+    EXPECT_EQ(cours.size(), 1u);
+    EXPECT_EQ(p.APeriodeAffichage, DomainePlein);
+    envoyes.emplace_back(cours.front(), p.ANouvNbSeances);
+    return cours.front() == refuse ? 0u : 1u;
+  };
+  TQLSkinCustomDomaine editeur;
+  editeur.SetEditionValeur(true);
+  editeur.SetValeurMinimale(2);
+  editeur.SetValeurMaximale(10);
+  editeur.SetValeur(7);
+  struct Cas {
+    int32_t demande;
+    const TQLSkinCustomDomaine* editeur;
+    int32_t envoye;  // 0: nothing sent
+  };
+  for (const Cas& c : {Cas{5, &editeur, 5}, Cas{999, &editeur, 7}, Cas{12, &editeur, 0}, Cas{1, &editeur, 0},
+                       Cas{999, nullptr, 0}, Cas{12, nullptr, 12}}) {
+    envoyes.clear();
+    EXPECT_EQ(AppliquerNombreSemainesEditeur(a, c.demande, c.editeur), c.envoye != 0) << c.demande;
+    EXPECT_EQ(envoyes, (c.envoye ? std::vector<std::pair<uint32_t, int32_t>>{{a, c.envoye}}
+                                 : std::vector<std::pair<uint32_t, int32_t>>{}))
+        << c.demande;
+  }
+  // A value the editor does not edit is not bounded by it.
+  editeur.SetEditionValeur(false);
+  envoyes.clear();
+  EXPECT_TRUE(AppliquerNombreSemainesEditeur(a, 30, &editeur));
+
+  // The action over the installed hook: the course the service left as it
+  // was does not count.
+  const TypePortAccesCours accesAvant = PortAccesCours();
+  InstallerNombreSemainesEditeur();
+  refuse = b;
+  envoyes.clear();
+  EXPECT_TRUE(ModifierNombreSemainesCours({a, b}, 4));
+  EXPECT_EQ(envoyes, (std::vector<std::pair<uint32_t, int32_t>>{{a, 4}, {b, 4}}));
+  refuse = a;
+  EXPECT_FALSE(ModifierNombreSemainesCours({a}, 5));
+  InstallerPortAccesCours(accesAvant);
+  saisie = saisieAvant;
 }
 
 }  // namespace

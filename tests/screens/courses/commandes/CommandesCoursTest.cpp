@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,12 +18,16 @@
 #include "screens/courses/commandes/ChoixCommandesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/DialogueCoursSelection.h"
+#include "screens/courses/commandes/MenusCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
@@ -237,6 +242,110 @@ TEST_F(Commandes, ListCellChangesTheSheetsCoursesWithoutQuestion) {
   EXPECT_EQ(dialogues, 2);
   EXPECT_TRUE(questions.empty());
   PortActionsCours().ChoisirProprietesPlacement = {};
+}
+
+// The course details open on one course: from the list's day-and-hour
+// cell (which changes nothing), and from the course menu's entry on the
+// sheet's course, an entry the course list's menu (group 29) and the
+// grids' block menu (group 30) repeat.
+TEST_F(Commandes, DetailsFromTheDayAndHourCellAndFromTheMenus) {
+  std::vector<uint32_t> ouverts;
+  PortsCommandesCours().AfficherDetails = [&](uint32_t c) { ouverts.push_back(c); };
+  EXPECT_FALSE(ModifierColonneFiche(CC_JourHeure, simple)) << "the cell itself changes nothing";
+  EXPECT_EQ(ouverts, (std::vector<uint32_t>{simple}));
+
+  ouverts.clear();
+  Fiche({});
+  EXPECT_FALSE(AfficherDetailsCoursFiche()) << "an empty sheet has no current course";
+  Fiche({place});
+  EXPECT_TRUE(AfficherDetailsCoursFiche());
+  EXPECT_EQ(ouverts, (std::vector<uint32_t>{place}));
+
+  ouverts.clear();
+  TListeMenuContextuelItem& catalogue = CatalogueMenuContextuel();
+  {
+    QMenu menu;
+    AjouterMenusCours(&menu, nullptr);
+    QAction* details = menu.findChild<QAction*>("CmdAfficherDetails");
+    ASSERT_TRUE(details);
+    std::set<int32_t> groupes;
+    for (const auto& item : catalogue.Items())
+      if (item->MenuItem == details) groupes.insert(item->Groupe);
+    EXPECT_EQ(groupes, (std::set<int32_t>{29, 30}));
+    details->trigger();
+    EXPECT_EQ(ouverts, (std::vector<uint32_t>{place}));
+  }
+  for (const auto& item : catalogue.Items())
+    EXPECT_NE(item->MenuItem->objectName(), "CmdAfficherDetails") << "gone with its menu";
+  catalogue.Items().clear();
+}
+
+// The list's session-count cell goes through the main window's week bar:
+// a value within the editor's bounds reaches the course service for the
+// sheet's course; beyond them the bar's message shows and nothing is sent;
+// 999 while the editor has no value changes nothing.
+TEST_F(Commandes, SessionCountCellThroughTheWeekBar) {
+  TypePortSaisieDomaines& s = PortSaisieDomaines();
+  const TypePortSaisieDomaines avant = s;
+  uint32_t seances = 4;
+  std::vector<int32_t> envoyes;
+  std::vector<std::string> infos;
+  s.DroitModifierCours = [] { return true; };
+  s.CoursFiche = [&] { return std::vector<uint32_t>{simple}; };
+  s.SemainesFiche = [] {
+    TypeSemainesFicheSaisie f;
+    f.nombreCours = 1;
+    f.minimumSeances = 2;
+    f.maximumSeances = 10;
+    return f;
+  };
+  s.LireCours = [&](uint32_t c, TypeCoursSaisie& x) {
+    x.numero = c;
+    x.nombreSeances = seances;
+    return true;
+  };
+  s.Evaluer = [](uint32_t, TypeParametresModificationDomaines&) { return uint8_t(ModificationValide); };
+  s.Confirmer = [](const std::string&) { return true; };
+  s.Informer = [&](const std::string& t, const std::string&) { infos.push_back(t); };
+  s.ModifierDomaines = [&](const std::vector<uint32_t>& c, const TypeParametresModificationDomaines& p) {
+    envoyes.push_back(p.ANouvNbSeances);
+    seances = uint32_t(p.ANouvNbSeances);
+    return uint32_t(c.size());
+  };
+  int32_t tape = 0;
+  std::vector<uint32_t> departs;
+  PortsCommandesCours().SaisirNombreSeances = [&](uint32_t depart, int32_t& n) {
+    departs.push_back(depart);
+    n = tape;
+    return true;
+  };
+  EXPECT_FALSE(ModifierColonneFiche(CC_NbSeance, simple)) << "no week bar: nothing to type into";
+  std::unique_ptr<TBarreDomaines> barre(CreerBarreDomaines(nullptr));
+  ASSERT_EQ(barre->EditeurDuGenre(GenreEditeurPotentiel)->Valeur(), 4);
+  struct Cas {
+    int32_t tape;
+    bool change;
+    size_t messages;
+  };
+  for (const Cas& c : {Cas{6, true, 0}, Cas{12, false, 1}, Cas{999, false, 1}, Cas{1, false, 1}}) {
+    tape = c.tape;
+    envoyes.clear();
+    infos.clear();
+    EXPECT_EQ(ModifierColonneFiche(CC_NbSeance, simple), c.change) << c.tape;
+    EXPECT_EQ(envoyes, c.change ? std::vector<int32_t>{c.tape} : std::vector<int32_t>{}) << c.tape;
+    EXPECT_EQ(infos.size(), c.messages) << c.tape;
+  }
+  EXPECT_EQ(barre->EditeurDuGenre(GenreEditeurPotentiel)->Valeur(), 6) << "the bar shows the course again";
+  // An editor without a value: 999 leaves everything as it was.
+  barre->EditeurDuGenre(GenreEditeurPotentiel)->SetValeur(-1);
+  tape = 999;
+  envoyes.clear();
+  infos.clear();
+  EXPECT_FALSE(ModifierColonneFiche(CC_NbSeance, simple));
+  EXPECT_TRUE(envoyes.empty());
+  EXPECT_TRUE(infos.empty());
+  barre.reset();
+  s = avant;
 }
 
 TEST_F(Commandes, PauseRuleKeepsFathersAndIgnoresARefusal) {

@@ -57,6 +57,7 @@ TEST_F(PermutationsCours, ExchangeableCoursesWithoutRemarkComeFirstWithinTheLimi
   EXPECT_EQ(trie, (std::vector<uint32_t>{libre, indispoCours, voeu}))
       << "not the one its teacher cannot take, nor the locked one, nor another teacher's";
   EXPECT_EQ(std::count(tous.begin(), tous.end(), verrouille), 0) << "a locked course keeps its place";
+  EXPECT_EQ(std::count(tous.begin(), tous.end(), indispoProf), 0) << "its teacher cannot take the place";
   const std::vector<uint32_t> deux = CoursEchangeables(deplace, 0, 2);
   EXPECT_EQ(deux, std::vector<uint32_t>(tous.begin(), tous.begin() + 2)) << "the limit keeps the first ones";
   EXPECT_TRUE(CoursEchangeables(9999, 0).empty()) << "no such course";

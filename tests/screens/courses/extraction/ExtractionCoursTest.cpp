@@ -31,6 +31,7 @@
 #include "tests/domain/relations/BaseRelations.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -466,8 +467,25 @@ TEST_F(Extraction, WeightingsInTwoFormsAndThePeriodWithItsCalendars) {
     EXPECT_TRUE(objet->SurChangeCalendrier) << "choosing a calendar fills the period buttons";
     EXPECT_EQ(fiche.DomaineExtraction(), objet->Domaine(1));
     EXPECT_EQ(fiche.DomaineExtraction()->DomaineVerrouille(), TypeDomaineHebdomadaire::Plage(1, 3));
+    EXPECT_FALSE(objet->BoutonCalendrier2Enabled()) << "no calendars page to open";
     fiche.grab().save("/tmp/w69_extraction_periode.png");
   }
+  // With the calendars page: the button opens it, except during an entry.
+  int ouvertures = 0;
+  PortAfficherCalendriers() = [&] { ++ouvertures; };
+  {
+    TFicheExtractionCours fiche;
+    fiche.show();
+    TQLSkinObjetDomaine* objet = fiche.ObjetDomaineExtraction();
+    ASSERT_TRUE(objet->BoutonCalendrier2Enabled());
+    objet->SurClickBoutonCalendrier2(nullptr);
+    EXPECT_EQ(ouvertures, 1);
+    InstallerTesterSaisieEnCours([] { return true; });
+    objet->SurClickBoutonCalendrier2(nullptr);
+    InstallerTesterSaisieEnCours(nullptr);
+    EXPECT_EQ(ouvertures, 1) << "ignored while an entry is in progress";
+  }
+  PortAfficherCalendriers() = nullptr;
   verrouillees = verrouilleesAvant;
   pd = sauvees;
 }
