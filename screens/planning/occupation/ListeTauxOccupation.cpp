@@ -1,6 +1,7 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,8 @@
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
 namespace vt {
@@ -161,6 +164,37 @@ QTableWidgetItem* Element(const QString& texte, int marques = 0) {
   return e;
 }
 
+// A cell whose sessions can be shown: not a holiday week, not a week the
+// resource is wholly unavailable, not empty.
+bool CelluleOuvrable(const QTableWidgetItem* e) {
+  if (!e) return false;
+  const QString t = e->text().trimmed();
+  return !t.isEmpty() && t != QLatin1String("F") && t != QLatin1String("I");
+}
+
+// The double-click cursor over the cells that open their sessions, the
+// plain one elsewhere and once the mouse leaves the list.
+class TSuiviCurseur : public QObject {
+ public:
+  TSuiviCurseur(QTableWidget* liste, int premiereColonne) : QObject(liste), liste_(liste) {
+    liste->setMouseTracking(true);
+    liste->viewport()->installEventFilter(this);
+    QObject::connect(liste, &QTableWidget::cellEntered, this, [this, premiereColonne](int ligne, int colonne) {
+      if (colonne >= premiereColonne && CelluleOuvrable(liste_->item(ligne, colonne)))
+        liste_->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
+      else
+        liste_->viewport()->unsetCursor();
+    });
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Leave) liste_->viewport()->unsetCursor();
+    return false;
+  }
+
+ private:
+  QTableWidget* liste_;
+};
+
 }  // namespace
 
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent)
@@ -198,6 +232,9 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   totaux_->horizontalHeader()->hide();
   totaux_->setFixedHeight(21);
   totaux_->setSelectionMode(QAbstractItemView::NoSelection);
+  new TSuiviCurseur(noms_, 1);  // the total column only
+  new TSuiviCurseur(semaines_, 0);
+  new TSuiviCurseur(totaux_, 0);
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
   labelTotaux_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   bandeMois_ = new TBandeMois(this, this);
@@ -401,7 +438,9 @@ void TFicheListeSallesTauxOccupation::Remplir() {
     const int s = colonnes_[c];
     auto* titre = new QTableWidgetItem(port.DateSemaine ? QString::fromStdString(port.DateSemaine(s))
                                                         : QString::number(s));
-    titre->setToolTip(QString::number(s));
+    std::string libelle;
+    LibelleSemaine(s, libelle);
+    titre->setToolTip(QString::fromStdString(libelle));
     semaines_->setHorizontalHeaderItem(int(c), titre);
     semaines_->setColumnWidth(int(c), largeurColonne_);
     totaux_->setColumnWidth(int(c), largeurColonne_);

@@ -300,6 +300,28 @@ TEST(LignesCoursRessource, CoursDUnEtudiantParSesRessources) {
   EXPECT_EQ(lignes.front().duree, 4 * 3600);
 }
 
+TEST(LignesCoursRessource, CoursDUnDiplomeEtDeSesParties) {
+  // Diploma 10 and its TD 11: the maths course reaches both (weeks 1-2
+  // through the diploma, 3 through the TD), the TD's lab only the TD.
+  TCoursSource maths = Place(1, S({1, 2, 3}));
+  maths.semainesRelation = S({1, 2});
+  maths.autres = {11, 40};
+  TCoursSource mathsParTd = maths;
+  mathsParTd.semainesRelation = S({3});
+  mathsParTd.autres = {10, 40};
+  TCoursSource tp = Place(2, S({1}));
+  tp.principale = 10;  // read as the TD's diploma
+  tp.autres = {41};
+  const TEntreeCoursRessource e =
+      FusionnerCoursDiplome(10, {TEntreeCoursRessource{10, {maths}}, TEntreeCoursRessource{11, {mathsParTd, tp}}});
+  ASSERT_EQ(e.cours.size(), 2u) << "a course reached twice is listed once";
+  EXPECT_EQ(e.ressource, 10u);
+  EXPECT_EQ(e.cours[0].semainesRelation, S({1, 2, 3}));
+  EXPECT_EQ(e.cours[0].autres, (std::vector<uint32_t>{11, 40})) << "the TD still tells which group; the diploma does not";
+  EXPECT_EQ(e.cours[1].autres, (std::vector<uint32_t>{41}));
+  EXPECT_EQ(e.cours[1].principale, 10u);
+}
+
 TEST(LignesCoursRessource, TdEtOptionsRattachesAuDiplome) {
   // 20, 21: TD groups of diploma 2; 22: an option of diploma 3; 30: a class; 31: a TD of no diploma.
   const auto diplomeDe = [](uint32_t r) -> uint32_t { return r == 20 || r == 21 ? 2 : r == 22 ? 3 : 0; };

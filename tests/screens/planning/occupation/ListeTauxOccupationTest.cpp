@@ -122,6 +122,33 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   fiche.grab().save("/tmp/occupation_salles_temps.png");
 }
 
+TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
+  r.totale = false;
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  fiche.resize(640, 220);
+  ASSERT_TRUE(fiche.Actualiser(r));
+  QTableWidget* semaines = fiche.ListeSemaines();
+  const auto curseurSur = [](QTableWidget* liste, int ligne, int colonne) {
+    emit liste->cellEntered(ligne, colonne);
+    return liste->viewport()->testAttribute(Qt::WA_SetCursor);
+  };
+  struct Cas {
+    int ligne, colonne;
+    bool ouvrable;
+    const char* quoi;
+  };
+  for (const Cas& c : {Cas{0, 1, true, "a rate"}, Cas{0, 2, false, "a holiday week"},
+                       Cas{1, 3, false, "a week the room is unavailable"}, Cas{0, 0, true, "another rate"}})
+    EXPECT_EQ(curseurSur(semaines, c.ligne, c.colonne), c.ouvrable) << c.quoi;
+  QEvent depart(QEvent::Leave);
+  QApplication::sendEvent(semaines->viewport(), &depart);
+  EXPECT_FALSE(semaines->viewport()->testAttribute(Qt::WA_SetCursor)) << "leaving the list gives the plain cursor";
+  EXPECT_FALSE(curseurSur(fiche.ListeNoms(), 0, 0)) << "names open nothing";
+  EXPECT_TRUE(curseurSur(fiche.ListeNoms(), 0, 1)) << "a row's total opens its sessions";
+  EXPECT_TRUE(curseurSur(fiche.ListeTotaux(), 0, 0));
+  EXPECT_TRUE(semaines->horizontalHeaderItem(0)->toolTip().startsWith("Semaine")) << "the week's label as hint";
+}
+
 TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
   fiche.resize(640, 220);
