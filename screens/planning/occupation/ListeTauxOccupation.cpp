@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -25,6 +26,7 @@
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/toolkit/forms/Curseurs.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
 namespace vt {
@@ -458,9 +460,16 @@ void TFicheListeSallesTauxOccupation::Remplir() {
     const bool composante = r.genre == 3 || r.genre == 4;
     if (composante) nom = "    " + nom;
     if (r.groupeDeSalles && genreListe_ == GenreListeSalles) nom += QString(" (%1)").arg(r.nombreSalles);
+    // A room with a mandatory link stands a little further right.
+    if (r.lienObligatoire) nom = "  " + nom;
     auto* e = Element(nom);
     e->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (composante) e->setFont(italique);
+    if (composante || r.lienObligatoire) e->setFont(italique);
+    if (r.couleurPartition) {
+      QPixmap marque(5, 7);
+      marque.fill(VersQColor(*r.couleurPartition));
+      e->setData(Qt::DecorationRole, marque);
+    }
     e->setToolTip(QString::fromStdString(r.libelle));
     noms_->setItem(i, 0, e);
     const bool cachee = composante && !ComposantesAffichees();

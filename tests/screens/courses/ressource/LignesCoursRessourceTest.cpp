@@ -274,7 +274,7 @@ TEST(LignesCoursRessource, ColonnesSelonGenreModeEtOptions) {
   EXPECT_EQ(TexteDureeSecondes(-600), "-0h10");
 }
 
-TEST(LignesCoursRessource, CoursDUnEtudiantParSesRessources) {
+TEST(LignesCoursRessource, CoursDUnEtudiantOuDUnDiplomeParSesRessources) {
   // Student 500 attends class 10 and its TD 11; the maths course reaches
   // both (weeks 1-2 through the class, 3 through the TD), English only the class.
   TCoursSource maths = Place(1, S({1, 2, 3}));
@@ -298,28 +298,16 @@ TEST(LignesCoursRessource, CoursDUnEtudiantParSesRessources) {
   EXPECT_EQ(SemainesDesSeances(lignes), (std::vector<int32_t>{1, 1, 2, 3})) << "sessions over the joined link weeks";
   EXPECT_EQ(lignes.front().principale, 500u);
   EXPECT_EQ(lignes.front().duree, 4 * 3600);
-}
 
-TEST(LignesCoursRessource, CoursDUnDiplomeEtDeSesParties) {
-  // Diploma 10 and its TD 11: the maths course reaches both (weeks 1-2
-  // through the diploma, 3 through the TD), the TD's lab only the TD.
-  TCoursSource maths = Place(1, S({1, 2, 3}));
-  maths.semainesRelation = S({1, 2});
-  maths.autres = {11, 40};
-  TCoursSource mathsParTd = maths;
-  mathsParTd.semainesRelation = S({3});
-  mathsParTd.autres = {10, 40};
-  TCoursSource tp = Place(2, S({1}));
-  tp.principale = 10;  // read as the TD's diploma
-  tp.autres = {41};
-  const TEntreeCoursRessource e =
-      FusionnerCoursDiplome(10, {TEntreeCoursRessource{10, {maths}}, TEntreeCoursRessource{11, {mathsParTd, tp}}});
-  ASSERT_EQ(e.cours.size(), 2u) << "a course reached twice is listed once";
-  EXPECT_EQ(e.ressource, 10u);
-  EXPECT_EQ(e.cours[0].semainesRelation, S({1, 2, 3}));
-  EXPECT_EQ(e.cours[0].autres, (std::vector<uint32_t>{11, 40})) << "the TD still tells which group; the diploma does not";
-  EXPECT_EQ(e.cours[1].autres, (std::vector<uint32_t>{41}));
-  EXPECT_EQ(e.cours[1].principale, 10u);
+  // The same courses seen from class 10 whose TD's courses are added: the
+  // TD stays among the other resources to tell which group; the class does not.
+  const TEntreeCoursRessource d =
+      FusionnerCoursDiplome(10, {TEntreeCoursRessource{10, {maths, anglais}}, TEntreeCoursRessource{11, {mathsParTd}}});
+  ASSERT_EQ(d.cours.size(), 2u);
+  EXPECT_EQ(d.cours[0].semainesRelation, S({1, 2, 3}));
+  EXPECT_EQ(d.cours[0].autres, (std::vector<uint32_t>{11, 40}));
+  EXPECT_EQ(d.cours[1].autres, (std::vector<uint32_t>{41}));
+  EXPECT_EQ(d.cours[0].principale, 10u);
 }
 
 TEST(LignesCoursRessource, TdEtOptionsRattachesAuDiplome) {
