@@ -1,5 +1,7 @@
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 
+#include "foundation/services/CrochetsEcrans.h"
+
 #include <QIcon>
 #include <QPixmap>
 
@@ -244,8 +246,19 @@ void TFicheDetailPlaceCours::Modifier(int ligne, int colonne) {
 
 void AfficherDetailPlaceCoursListe(const std::vector<TypeEntreeDetailPlaceCours>& entrees,
                                    const TypeFiltresDetailPlaceCours& filtres, QWidget* parent) {
-  TFicheDetailPlaceCours fiche(entrees, filtres, parent);
-  fiche.exec();
+  {
+    TFicheDetailPlaceCours fiche(entrees, filtres, parent);
+    fiche.exec();
+  }
+  ActualiserAffichageCourant();
+}
+
+void AfficherDetailPlaceCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool avecJoursFeries,
+                              bool avecCoursNonPlaces, QWidget* parent) {
+  TypeFiltresDetailPlaceCours filtres;
+  filtres.avecJoursFeries = avecJoursFeries;
+  filtres.avecCoursNonPlaces = avecCoursNonPlaces;
+  AfficherDetailPlaceCoursListe({{cours, semaines}}, filtres, parent);
 }
 
 void InstallerEcransOccurrences() {

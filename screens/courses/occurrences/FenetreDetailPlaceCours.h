@@ -93,9 +93,15 @@ class TFicheDetailPlaceCours : public QDialog {
   int32_t semaineEditee_ = 0;
 };
 
-// Shows the window modally over these courses, each with its weeks.
+// Shows the window modally over these courses, each with its weeks; the
+// main window's current display is refreshed after it, as its edits may
+// have changed courses.
 void AfficherDetailPlaceCoursListe(const std::vector<TypeEntreeDetailPlaceCours>& entrees,
                                    const TypeFiltresDetailPlaceCours& filtres, QWidget* parent = nullptr);
+// The same over one course (the course list's day-and-hour cell and the main
+// menu's course details give the current course over all weeks).
+void AfficherDetailPlaceCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, bool avecJoursFeries = true,
+                              bool avecCoursNonPlaces = true, QWidget* parent = nullptr);
 // The occupation display opens it on the courses of a cell.
 void InstallerEcransOccurrences();
 

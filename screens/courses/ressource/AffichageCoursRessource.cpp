@@ -60,6 +60,7 @@ VT_TEXTE(EcrAffCoursDeRessourceAucuneSelectionGroupe, "Sélectionnez un ou plusi
 VT_TEXTE(EcrAffCoursDeRessourceInverserLesColonnes, "Intervertir les colonnes %s et %s")
 VT_TEXTE(EcrAffCoursDeRessourceElements, "%d éléments")
 VT_TEXTE(EcrAffCoursDeRessourceHorsDecompte, "Hors décompte")
+VT_TEXTE(SupAffCoursDeRessourceEtSesParties, "et ses parties")
 VT_TEXTE(EcrAffCoursDeRessourceHintApportEcart, "Écart entre le total et la durée attendue")
 // The column lists already give this key its text.
 inline const TChaineRessource CoursRessource_SupConstEcart1{"SupConstEcart1", "Ecart"};
@@ -120,6 +121,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
     : QWidget(parent), genre_(genreListe), source_(std::move(source)) {
   instance = this;
   if (!source_) source_ = LireCoursRessource;
+  parties_ = PartiesNonObligatoires;
   const auto& p = ParametresUtilisateur();
   // Stored only for the accumulated display by typology with the cursus
   // option; otherwise the other resources come first.
@@ -305,11 +307,17 @@ void TFicheAffichageCoursDeRessource::Reconstruire() {
     const uint64_t semaines = parametres.semainesOuvrees;
     parametres.serviceAttendu = [semaines](uint32_t r) { return ServiceAttenduSecondes(r, semaines); };
   }
-  if (montre("CursusDuree")) parametres.attendusMatieres = AttendusDuCursus;
+  if (montre("CursusDuree"))
+    parametres.attendusMatieres = [this](uint32_t r) { return AttendusDuCursus(r, PartiesAjoutees(r)); };
   std::vector<TEntreeCoursRessource> entrees;
   if (!semainesOuvrees_.empty())
     for (uint32_t r : ressources_) {
       TEntreeCoursRessource e = genre_ == 5 ? LireCoursEleve(r, source_) : source_(r);
+      if (const std::vector<uint32_t> parties = PartiesAjoutees(r); !parties.empty()) {
+        std::vector<TEntreeCoursRessource> parRessource{std::move(e)};
+        for (uint32_t partie : parties) parRessource.push_back(source_(partie));
+        e = FusionnerCoursDiplome(r, parRessource);
+      }
       if (genre_ == 3 && p.RattacherTdOptions())
         for (TCoursSource& c : e.cours) RattacherAuDiplome(c.autres, DiplomeDeLaPartie);
       entrees.push_back(std::move(e));
@@ -335,6 +343,10 @@ void TFicheAffichageCoursDeRessource::DeclarerColonnes() {
   for (size_t i = 0; i < colonnes_.size(); ++i)
     if (colonnes_[i] == "ApportEcart" || colonnes_[i] == "CursusEcart")
       liste_->horizontalHeaderItem(static_cast<int>(i))->setToolTip(Q(EcrAffCoursDeRessourceHintApportEcart));
+}
+
+std::vector<uint32_t> TFicheAffichageCoursDeRessource::PartiesAjoutees(uint32_t r) const {
+  return genre_ == 4 && parties_ ? parties_(r) : std::vector<uint32_t>{};
 }
 
 QString TFicheAffichageCoursDeRessource::NomPrincipal(uint32_t n) const {
@@ -427,7 +439,9 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
     titre = Q(EcrAffCoursDeRessourceElements).replace(QStringLiteral("%d"), QString::number(ressources_.size())) +
             " - " + titre;
   else if (ressources_.size() == 1)
-    titre = NomPrincipal(ressources_.front()) + " - " + titre;
+    titre = NomPrincipal(ressources_.front()) +
+            (PartiesAjoutees(ressources_.front()).empty() ? QString() : " " + Q(SupAffCoursDeRessourceEtSesParties)) +
+            " - " + titre;
   titre_->SetCaption(titre);
 
   remplissage_ = true;

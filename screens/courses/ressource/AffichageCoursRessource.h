@@ -32,6 +32,9 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   ~TFicheAffichageCoursDeRessource() override;
   // The one shown, or null: other screens ask whether it is open.
   static TFicheAffichageCoursDeRessource* Instance();
+  // The parts a diploma's display adds to its own courses (those whose links
+  // are not compulsory, read from the base); tests give their own.
+  void DefinirParties(std::function<std::vector<uint32_t>(uint32_t diplome)> parties) { parties_ = std::move(parties); }
 
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
   void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
@@ -90,9 +93,11 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   QString TexteCellule(const TLigneCoursRessource& l, const std::string& colonne) const;
   QString TitreColonne(const std::string& colonne) const;
   QString NomPrincipal(uint32_t n) const;
+  std::vector<uint32_t> PartiesAjoutees(uint32_t ressource) const;
 
   int32_t genre_;
   TSource source_;
+  std::function<std::vector<uint32_t>(uint32_t)> parties_;
   TQLSkinPanelTitre* titre_;
   QLabel* message_;
   QLabel* labelDu_;

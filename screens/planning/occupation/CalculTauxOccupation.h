@@ -54,6 +54,9 @@ struct TypeRessourceOccupation {
   uint32_t nombreSalles = 0;       // of a room group
   uint32_t maxPlacesSemaine = 0;   // 0: none
   uint32_t maxPlacesJour = 0;      // 0: none
+  // A TD group's or option's row is marked with its partition's colour.
+  std::optional<uint32_t> couleurPartition;
+  bool lienObligatoire = false;  // a room with a mandatory link, drawn apart
 };
 
 // One course as the walk sees it, with its links to resources.

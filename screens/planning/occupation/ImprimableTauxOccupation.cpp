@@ -16,6 +16,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/rules/Unites.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "ui/toolkit/legacy/Registre.h"
 
 namespace vt {
 
@@ -136,9 +137,16 @@ TFicheImpTauxOccupation::TFicheImpTauxOccupation(const TTableOccupation& table, 
   });
   connect(imprimer_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return Imprimer(true); }); });
   connect(pdf_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return EcrirePDF(); }); });
+  if (const std::optional<TPlacementFenetre> p = TRegistre().LirePlacement(NomPlacement))
+    resize(p->largeur, p->hauteur);
 }
 
 TFicheImpTauxOccupation::~TFicheImpTauxOccupation() { rapport_.FixerCible(nullptr, kCibleAucune); }
+
+void TFicheImpTauxOccupation::done(int resultat) {
+  TRegistre().EcrirePlacement(NomPlacement, {x(), y(), width(), height(), false});
+  QDialog::done(resultat);
+}
 
 bool TFicheImpTauxOccupation::Ouvrir() {
   if (!MessageRefus.isEmpty()) {
@@ -207,6 +215,28 @@ bool TFicheImpTauxOccupation::EcrirePDF() {
   Preparer();
   rapport_.FixerCible(&ciblePDF_, kCiblePDF);
   return rapport_.Executer();
+}
+
+namespace {
+struct TCleOccupation {
+  uint8_t genre;
+  const char* cle;
+};
+constexpr TCleOccupation ClesOccupation[] = {{GenreListeEnseignants, "ImpEnseignantTauxOccupation"},
+                                             {GenreListeDiplomes, "ImpDiplomeTauxOccupation"},
+                                             {GenreListeSalles, "ImpSalleTauxOccupation"}};
+}  // namespace
+
+std::string CleImpressionOccupation(uint8_t genreListe) {
+  for (const TCleOccupation& c : ClesOccupation)
+    if (c.genre == genreListe) return c.cle;
+  return {};
+}
+
+uint8_t GenreDeCleImpressionOccupation(const std::string& cle) {
+  for (const TCleOccupation& c : ClesOccupation)
+    if (cle == c.cle) return c.genre;
+  return 0;
 }
 
 }  // namespace vt

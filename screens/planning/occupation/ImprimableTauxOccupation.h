@@ -76,6 +76,9 @@ class TFicheImpTauxOccupation : public QDialog {
 
   // Set when there is nothing at all to print: the screen does not open.
   QString MessageRefus;
+  // The screen opens at the size the user last left it.
+  static constexpr const char* NomPlacement = "TFicheImpTauxOccupation";
+  void done(int resultat) override;
   // Opens the screen, or tells the refusal; answers whether it opened.
   bool Ouvrir();
 
@@ -117,5 +120,11 @@ class TFicheImpTauxOccupation : public QDialog {
 
 // The title of the printout of a list genre (3, 4 or 7).
 std::string TitreImpressionOccupation(uint8_t genreListe);
+
+// The print definitions' key of the occupation printout of a list genre
+// (teachers, diplomas, rooms), empty for any other; and back, 0 for a key
+// that is none of them.
+std::string CleImpressionOccupation(uint8_t genreListe);
+uint8_t GenreDeCleImpressionOccupation(const std::string& cle);
 
 }  // namespace vt

@@ -1,12 +1,14 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -22,6 +24,9 @@
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/toolkit/forms/Curseurs.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
 namespace vt {
@@ -161,6 +166,37 @@ QTableWidgetItem* Element(const QString& texte, int marques = 0) {
   return e;
 }
 
+// A cell whose sessions can be shown: not a holiday week, not a week the
+// resource is wholly unavailable, not empty.
+bool CelluleOuvrable(const QTableWidgetItem* e) {
+  if (!e) return false;
+  const QString t = e->text().trimmed();
+  return !t.isEmpty() && t != QLatin1String("F") && t != QLatin1String("I");
+}
+
+// The double-click cursor over the cells that open their sessions, the
+// plain one elsewhere and once the mouse leaves the list.
+class TSuiviCurseur : public QObject {
+ public:
+  TSuiviCurseur(QTableWidget* liste, int premiereColonne) : QObject(liste), liste_(liste) {
+    liste->setMouseTracking(true);
+    liste->viewport()->installEventFilter(this);
+    QObject::connect(liste, &QTableWidget::cellEntered, this, [this, premiereColonne](int ligne, int colonne) {
+      if (colonne >= premiereColonne && CelluleOuvrable(liste_->item(ligne, colonne)))
+        liste_->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
+      else
+        liste_->viewport()->unsetCursor();
+    });
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Leave) liste_->viewport()->unsetCursor();
+    return false;
+  }
+
+ private:
+  QTableWidget* liste_;
+};
+
 }  // namespace
 
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent)
@@ -198,6 +234,9 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   totaux_->horizontalHeader()->hide();
   totaux_->setFixedHeight(21);
   totaux_->setSelectionMode(QAbstractItemView::NoSelection);
+  new TSuiviCurseur(noms_, 1);  // the total column only
+  new TSuiviCurseur(semaines_, 0);
+  new TSuiviCurseur(totaux_, 0);
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
   labelTotaux_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   bandeMois_ = new TBandeMois(this, this);
@@ -401,7 +440,9 @@ void TFicheListeSallesTauxOccupation::Remplir() {
     const int s = colonnes_[c];
     auto* titre = new QTableWidgetItem(port.DateSemaine ? QString::fromStdString(port.DateSemaine(s))
                                                         : QString::number(s));
-    titre->setToolTip(QString::number(s));
+    std::string libelle;
+    LibelleSemaine(s, libelle);
+    titre->setToolTip(QString::fromStdString(libelle));
     semaines_->setHorizontalHeaderItem(int(c), titre);
     semaines_->setColumnWidth(int(c), largeurColonne_);
     totaux_->setColumnWidth(int(c), largeurColonne_);
@@ -419,9 +460,16 @@ void TFicheListeSallesTauxOccupation::Remplir() {
     const bool composante = r.genre == 3 || r.genre == 4;
     if (composante) nom = "    " + nom;
     if (r.groupeDeSalles && genreListe_ == GenreListeSalles) nom += QString(" (%1)").arg(r.nombreSalles);
+    // A room with a mandatory link stands a little further right.
+    if (r.lienObligatoire) nom = "  " + nom;
     auto* e = Element(nom);
     e->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (composante) e->setFont(italique);
+    if (composante || r.lienObligatoire) e->setFont(italique);
+    if (r.couleurPartition) {
+      QPixmap marque(5, 7);
+      marque.fill(VersQColor(*r.couleurPartition));
+      e->setData(Qt::DecorationRole, marque);
+    }
     e->setToolTip(QString::fromStdString(r.libelle));
     noms_->setItem(i, 0, e);
     const bool cachee = composante && !ComposantesAffichees();

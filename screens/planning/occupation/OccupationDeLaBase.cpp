@@ -15,6 +15,7 @@
 #include "data/joursferies/SupJourFerie.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/occupation/Occupation.h"
@@ -55,6 +56,12 @@ TypeRessourceOccupation Decrire(uint32_t n) {
   r.nombreSalles = r.groupeDeSalles ? TSalle::NombreSalles(n) : 0;
   r.maxPlacesJour = x.maxHeuresJour;
   r.maxPlacesSemaine = x.maxHeuresHebdo;
+  if (x.genre == TypeGenreRessource::TD || x.genre == TypeGenreRessource::Option) {
+    TypePartitionXi p{};
+    if (TPartition::LireParIdent(x.identPartition, p)) r.couleurPartition = uint32_t{p.couleurParties};
+  }
+  r.lienObligatoire =
+      x.genre == TypeGenreRessource::Salle && !r.groupeDeSalles && RessourceAvecLienObligatoire(n);
   return r;
 }
 

@@ -38,22 +38,6 @@ QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte());
 
 constexpr const char* kMimeRessource = "application/x-veltaro-ressource";
 
-// Courses to place or failed of the resource in the processing weeks.
-bool RessourceACoursNonPlaces(uint32_t ressource) {
-  if (!ressource || !XiCours || !TRessource::Existe(ressource)) return false;
-  const uint64_t traitees = ParametresTraitement().DomaineTraitement(false).Semaines();
-  if (!traitees) return false;
-  TCardinalDynArray cours;
-  CoursDeLaRessource(ressource, false, false, false, traitees, false, cours);
-  TypeCoursXi x;
-  for (uint32_t n : cours) {
-    if (!XiLireDans(XiCours, n, &x) || Parente(x) == TypeParenteCours::CoursPere) continue;
-    const TypeEtatCours e = Etat(x);
-    if (e == TypeEtatCours::APoser || e == TypeEtatCours::EnEchec) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::function<void(uint32_t)>& TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante() {
@@ -111,7 +95,7 @@ void TFicheAffichagePlanningHebdomadaire::ActualiserApresReglage() {
 }
 
 void TFicheAffichagePlanningHebdomadaire::ActualiserBoutonNonPlaces() {
-  if (TQLFlatBoutonImage* b = titre_->Bouton("CoursNonPlaces")) b->setVisible(RessourceACoursNonPlaces(ressource_));
+  if (TQLFlatBoutonImage* b = titre_->Bouton("CoursNonPlaces")) b->setVisible(ACoursNonPlaces(ressource_));
   titre_->Disposer();
 }
 
@@ -150,7 +134,7 @@ QMenu* TFicheAffichagePlanningHebdomadaire::PreparerMenuGrille() {
   const uint32_t r = ressource_;
   menu->addAction(Q(SupConstCours_non_places4), this, [r] {
         if (PortsGrilleCours().AfficherCoursNonPlacesRessource) PortsGrilleCours().AfficherCoursNonPlacesRessource(r);
-      })->setEnabled(RessourceACoursNonPlaces(r));
+      })->setEnabled(ACoursNonPlaces(r));
   return menu;
 }
 

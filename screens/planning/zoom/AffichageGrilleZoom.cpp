@@ -90,21 +90,6 @@ bool ContenuExiste(uint8_t code, uint32_t ressource) {
   return TRessource::Existe(ressource);
 }
 
-// Unplaced (to place or failed) courses of the resource in the processing weeks.
-bool ACoursNonPlaces(uint32_t ressource) {
-  if (!ressource || !XiCours || !TRessource::Existe(ressource)) return false;
-  const uint64_t semaines = ParametresTraitement().DomaineTraitement(false).Semaines();
-  if (!semaines) return false;
-  TCardinalDynArray cours;
-  CoursDeLaRessource(ressource, false, false, false, semaines, false, cours);
-  TypeCoursXi c;
-  for (uint32_t n : cours)
-    if (XiLireDans(XiCours, n, &c) && Parente(c) != TypeParenteCours::CoursPere &&
-        (Etat(c) == TypeEtatCours::APoser || Etat(c) == TypeEtatCours::EnEchec))
-      return true;
-  return false;
-}
-
 // The rows of a grid from the base's grid, the days and weeks shown, with
 // the day and hour titles.
 void InitialiserGrilleZoom(TGrilleZoom& g) {
@@ -134,6 +119,20 @@ const TChaineRessource& MessageAucuneSelection(int32_t genre) {
 }
 
 }  // namespace
+
+bool ACoursNonPlaces(uint32_t ressource) {
+  if (!ressource || !XiCours || !TRessource::Existe(ressource)) return false;
+  const uint64_t semaines = ParametresTraitement().DomaineTraitement(false).Semaines();
+  if (!semaines) return false;
+  TCardinalDynArray cours;
+  CoursDeLaRessource(ressource, false, false, false, semaines, false, cours);
+  TypeCoursXi c;
+  for (uint32_t n : cours)
+    if (XiLireDans(XiCours, n, &c) && Parente(c) != TypeParenteCours::CoursPere &&
+        (Etat(c) == TypeEtatCours::APoser || Etat(c) == TypeEtatCours::EnEchec))
+      return true;
+  return false;
+}
 
 TPortZoom& PortZoom() {
   static TPortZoom port;

@@ -80,6 +80,10 @@ TPortZoom& PortZoom();
 TFiltresZoom FiltresZoomUtilisateur();
 void EcrireFiltresZoomUtilisateur(const TFiltresZoom& filtres);
 
+// Whether the resource has courses to place or failed (fathers aside) in the
+// processing weeks: the plannings' unplaced-courses button and menu entry.
+bool ACoursNonPlaces(uint32_t ressource);
+
 // One grid under its title bar.
 class TGrilleZoomAvecLabel : public QWidget {
   Q_OBJECT

@@ -345,12 +345,15 @@ std::string TexteDureeSecondes(int64_t secondes) {
   return (negatif ? "-" : "") + std::to_string(s / 3600) + "h" + (minutes < 10 ? "0" : "") + std::to_string(minutes);
 }
 
-TEntreeCoursRessource FusionnerCoursEleve(uint32_t eleve, const std::vector<TEntreeCoursRessource>& parRessource) {
+namespace {
+
+// Each course once under `principale`, its link weeks the union of those
+// through which it was reached; the resources `enlever` names leave its
+// other resources.
+TEntreeCoursRessource Fusionner(uint32_t principale, const std::vector<TEntreeCoursRessource>& parRessource,
+                                const std::function<bool(uint32_t)>& enlever) {
   TEntreeCoursRessource e;
-  e.ressource = eleve;
-  std::vector<uint32_t> siennes;
-  for (const TEntreeCoursRessource& r : parRessource) siennes.push_back(r.ressource);
-  const auto sienne = [&](uint32_t r) { return std::find(siennes.begin(), siennes.end(), r) != siennes.end(); };
+  e.ressource = principale;
   for (const TEntreeCoursRessource& r : parRessource)
     for (const TCoursSource& c : r.cours) {
       auto deja = std::find_if(e.cours.begin(), e.cours.end(), [&](const TCoursSource& x) { return x.cours == c.cours; });
@@ -360,10 +363,23 @@ TEntreeCoursRessource FusionnerCoursEleve(uint32_t eleve, const std::vector<TEnt
       } else {
         deja->semainesRelation |= c.semainesRelation;
       }
-      deja->principale = eleve;
-      std::erase_if(deja->autres, sienne);
+      deja->principale = principale;
+      std::erase_if(deja->autres, enlever);
     }
   return e;
+}
+
+}  // namespace
+
+TEntreeCoursRessource FusionnerCoursEleve(uint32_t eleve, const std::vector<TEntreeCoursRessource>& parRessource) {
+  std::vector<uint32_t> siennes;
+  for (const TEntreeCoursRessource& r : parRessource) siennes.push_back(r.ressource);
+  return Fusionner(eleve, parRessource,
+                   [&](uint32_t r) { return std::find(siennes.begin(), siennes.end(), r) != siennes.end(); });
+}
+
+TEntreeCoursRessource FusionnerCoursDiplome(uint32_t diplome, const std::vector<TEntreeCoursRessource>& parRessource) {
+  return Fusionner(diplome, parRessource, [diplome](uint32_t r) { return r == diplome; });
 }
 
 void RattacherAuDiplome(std::vector<uint32_t>& autres, const std::function<uint32_t(uint32_t)>& diplomeDe) {

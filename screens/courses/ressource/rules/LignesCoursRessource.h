@@ -130,6 +130,12 @@ std::vector<std::string> ColonnesCoursRessource(int32_t genre, bool cumul, bool 
 // resources counts among its other resources.
 TEntreeCoursRessource FusionnerCoursEleve(uint32_t eleve, const std::vector<TEntreeCoursRessource>& parRessource);
 
+// The courses of a diploma and of its TD groups and options (one entry
+// each), each course once under the diploma, with the union of its link
+// weeks. The parts stay among a course's other resources, so that a session
+// still tells which group it is for; the diploma itself does not.
+TEntreeCoursRessource FusionnerCoursDiplome(uint32_t diplome, const std::vector<TEntreeCoursRessource>& parRessource);
+
 // The other resources shown as their diploma when every one of them is a TD
 // group or an option of that one diploma (`diplomeDe` gives 0 for any other
 // resource); left as they are otherwise.

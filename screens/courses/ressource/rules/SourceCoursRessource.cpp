@@ -107,11 +107,13 @@ int64_t ServiceAttenduSecondes(uint32_t professeur, uint64_t semaines) {
   return annuel ? service : service * std::popcount(semaines);
 }
 
-std::vector<TAttenduMatiere> AttendusDuCursus(uint32_t ressource) {
+std::vector<TAttenduMatiere> AttendusDuCursus(uint32_t ressource, const std::vector<uint32_t>& parties) {
   std::vector<TAttenduMatiere> attendus;
   if (!XiApportMatiere) return attendus;
   TPositionXi position(XiApportMatiere);
-  ParcourirApportsDeLaRessource(ressource, [&] {
+  std::vector<uint32_t> toutes{ressource};
+  toutes.insert(toutes.end(), parties.begin(), parties.end());
+  for (uint32_t r : toutes) ParcourirApportsDeLaRessource(r, [&] {
     const TypeApportMatiereXi& a = ApportMatiereCourant();
     auto meme = std::find_if(attendus.begin(), attendus.end(), [&](const TAttenduMatiere& x) {
       return x.matiere == a.Matiere && x.regroupement == a.Type;
@@ -121,6 +123,13 @@ std::vector<TAttenduMatiere> AttendusDuCursus(uint32_t ressource) {
     return false;
   });
   return attendus;
+}
+
+std::vector<uint32_t> PartiesNonObligatoires(uint32_t diplome) {
+  if (TRessource::Genre(diplome) != TypeGenreRessource::Classe || RessourceAvecLienObligatoire(diplome)) return {};
+  TCardinalDynArray parties;
+  TClasse::TDEtOptionsDeLaClasse(diplome, parties);
+  return {parties.begin(), parties.end()};
 }
 
 }  // namespace vt

@@ -29,7 +29,13 @@ int64_t ServiceAttenduSecondes(uint32_t professeur, uint64_t semaines);
 
 // What the cursus of a diploma, TD group or option expects, subject by
 // subject and typology, in seconds (the contributions of the cursus and of
-// its modules that reach the resource). The contribution cursor is kept.
-std::vector<TAttenduMatiere> AttendusDuCursus(uint32_t ressource);
+// its modules that reach the resource), the parts' cursus added to it. The
+// contribution cursor is kept.
+std::vector<TAttenduMatiere> AttendusDuCursus(uint32_t ressource, const std::vector<uint32_t>& parties = {});
+
+// The TD groups and options of a diploma whose links to them are not
+// compulsory: their courses are not the diploma's own, so its display adds
+// them. Empty for a diploma with compulsory links or any other resource.
+std::vector<uint32_t> PartiesNonObligatoires(uint32_t diplome);
 
 }  // namespace vt

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QTableWidget>
+#include <QTimer>
+
+#include "foundation/services/CrochetsEcrans.h"
 
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
@@ -88,6 +91,25 @@ TEST_F(DetailPlaceCours, CoursMobileEtFenetre) {
   EXPECT_EQ(images, 4) << "each unplaced row shows its state's picture, the two placed ones none";
   QApplication::processEvents();
   fiche.grab().save("/tmp/detail_seances.png");
+}
+
+// Opened on one course, the window shows its rows; once it is closed the main
+// window's current display is refreshed, as edits may have changed courses.
+TEST_F(DetailPlaceCours, UnCoursPuisAffichageCourantActualise) {
+  const uint32_t place = Cours(Sem(5, 6), Sem(5, 6), TypeEtatCours::Pose, false, 3);
+  int actualisations = 0, lignes = -1;
+  const TCrochetEcran avant = InstallerActualisationAffichageCourant([&] { ++actualisations; });
+  QTimer::singleShot(0, [&] {
+    auto* fiche = qobject_cast<TFicheDetailPlaceCours*>(QApplication::activeModalWidget());
+    if (!fiche) return;
+    lignes = fiche->Liste()->rowCount();
+    EXPECT_EQ(actualisations, 0) << "not while the window is open";
+    fiche->reject();
+  });
+  AfficherDetailPlaceCours(place, DomainePlein);
+  InstallerActualisationAffichageCourant(avant);
+  EXPECT_EQ(lignes, 2);
+  EXPECT_EQ(actualisations, 1);
 }
 
 // A click edits the type, the duration or the memo of one course in one

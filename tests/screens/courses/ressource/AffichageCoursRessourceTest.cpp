@@ -16,6 +16,7 @@
 
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "screens/courses/ressource/ParametresCoursRessource.h"
+#include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
@@ -248,6 +249,36 @@ TEST_F(AffichageCoursRessource, CoursDUnEtudiantParSaClasse) {
   EXPECT_EQ(f.Lignes().front().principale, eleve);
   EXPECT_EQ(Cellule(f, 1, "Enseignant").toStdString(), "DUPONT") << "the class itself is not another resource";
   EXPECT_EQ(Cellule(f, 0, "Pond.").toStdString(), "<no column Pond.>");
+}
+
+TEST_F(AffichageCoursRessource, DiplomeEtSesPartiesSansLienObligatoire) {
+  const uint32_t td = Creer(G::TD, "3A-TD1");
+  ASSERT_NE(Lier(classe, td), 0u);
+  CoursPlace(40 + 2, 2, E::Pose, Sem(1, 2), {td}, anglais);
+  ParametresUtilisateur().DefinirTypeAffichageCoursDeRessource(0);
+  // A compulsory link: the TD's courses are not the diploma's.
+  ASSERT_TRUE(PartiesNonObligatoires(classe).empty());
+  {
+    TFicheAffichageCoursDeRessource f(nullptr, 4);
+    f.resize(760, 420);
+    f.Afficher();
+    f.AfficherRessources({classe}, true);
+    EXPECT_EQ(f.Liste()->rowCount(), 1 + 4 + 3);
+    EXPECT_FALSE(f.Titre()->Caption().contains("et ses parties"));
+  }
+  InverserLiensObligatoires(classe);
+  ASSERT_EQ(PartiesNonObligatoires(classe), std::vector<uint32_t>{td});
+  EXPECT_TRUE(PartiesNonObligatoires(td).empty()) << "only a diploma has parts";
+  TFicheAffichageCoursDeRessource f(nullptr, 4);
+  f.resize(760, 420);
+  f.Afficher();
+  f.AfficherRessources({classe}, true);
+  f.grab().save("/tmp/x72_parties.png");
+  ASSERT_EQ(f.Liste()->rowCount(), 1 + 4 + 3 + 2) << "the TD's two sessions join the diploma's";
+  EXPECT_EQ(Cellule(f, 0, "Durée").toStdString(), "13h00");
+  EXPECT_TRUE(f.Titre()->Caption().startsWith("3A et ses parties - ")) << f.Titre()->Caption().toStdString();
+  EXPECT_TRUE(std::all_of(f.Lignes().begin(), f.Lignes().end(), [&](const auto& l) { return l.principale == classe; }))
+      << "every row counts under the diploma";
 }
 
 }  // namespace

@@ -274,7 +274,7 @@ TEST(LignesCoursRessource, ColonnesSelonGenreModeEtOptions) {
   EXPECT_EQ(TexteDureeSecondes(-600), "-0h10");
 }
 
-TEST(LignesCoursRessource, CoursDUnEtudiantParSesRessources) {
+TEST(LignesCoursRessource, CoursDUnEtudiantOuDUnDiplomeParSesRessources) {
   // Student 500 attends class 10 and its TD 11; the maths course reaches
   // both (weeks 1-2 through the class, 3 through the TD), English only the class.
   TCoursSource maths = Place(1, S({1, 2, 3}));
@@ -298,6 +298,16 @@ TEST(LignesCoursRessource, CoursDUnEtudiantParSesRessources) {
   EXPECT_EQ(SemainesDesSeances(lignes), (std::vector<int32_t>{1, 1, 2, 3})) << "sessions over the joined link weeks";
   EXPECT_EQ(lignes.front().principale, 500u);
   EXPECT_EQ(lignes.front().duree, 4 * 3600);
+
+  // The same courses seen from class 10 whose TD's courses are added: the
+  // TD stays among the other resources to tell which group; the class does not.
+  const TEntreeCoursRessource d =
+      FusionnerCoursDiplome(10, {TEntreeCoursRessource{10, {maths, anglais}}, TEntreeCoursRessource{11, {mathsParTd}}});
+  ASSERT_EQ(d.cours.size(), 2u);
+  EXPECT_EQ(d.cours[0].semainesRelation, S({1, 2, 3}));
+  EXPECT_EQ(d.cours[0].autres, (std::vector<uint32_t>{11, 40}));
+  EXPECT_EQ(d.cours[1].autres, (std::vector<uint32_t>{41}));
+  EXPECT_EQ(d.cours[0].principale, 10u);
 }
 
 TEST(LignesCoursRessource, TdEtOptionsRattachesAuDiplome) {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -21,6 +22,21 @@ namespace vt::essai {
 namespace {
 
 using D = TypeDomaineHebdomadaire;
+
+// The print screen keeps its size in the user's settings: every test of
+// this program writes them in a folder of its own, never the user's.
+class ReglagesALEcart : public testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(dossier_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier_.filePath("utilisateur"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dossier_.filePath("machine"));
+  }
+
+ private:
+  QTemporaryDir dossier_;
+};
+const testing::Environment* const reglages = testing::AddGlobalTestEnvironment(new ReglagesALEcart);
 
 // Forty teachers over weeks 36 to 52: more rows and weeks than one page holds.
 struct Fixture {
@@ -149,6 +165,31 @@ TEST(ImprimableTauxOccupation, FichierPDF) {
   ASSERT_TRUE(verif.waitForFinished(20000));
   EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
   QProcess::execute("pdftoppm", {"-png", "-r", "110", "-f", "1", "-l", "1", fichier, "/tmp/occupation-moteur-pdf"});
+}
+
+TEST(ImprimableTauxOccupation, TailleGardeeDUneOuvertureALAutre) {
+  Fixture f;
+  QSize premiere;
+  {
+    TFicheImpTauxOccupation ecran(f.t, {}, {});
+    premiere = ecran.size();
+    ecran.resize(premiere.width() + 123, premiere.height() + 45);
+    ecran.reject();
+  }
+  TFicheImpTauxOccupation ecran(f.t, {}, {});
+  EXPECT_EQ(ecran.size(), QSize(premiere.width() + 123, premiere.height() + 45));
+}
+
+TEST(ImprimableTauxOccupation, ClesDesDefinitionsDImpression) {
+  const std::pair<uint8_t, std::string> cas[] = {{GenreListeEnseignants, "ImpEnseignantTauxOccupation"},
+                                                 {GenreListeDiplomes, "ImpDiplomeTauxOccupation"},
+                                                 {GenreListeSalles, "ImpSalleTauxOccupation"}};
+  for (const auto& [genre, cle] : cas) {
+    EXPECT_EQ(CleImpressionOccupation(genre), cle);
+    EXPECT_EQ(GenreDeCleImpressionOccupation(cle), genre);
+  }
+  EXPECT_EQ(CleImpressionOccupation(5), "") << "students have no occupation printout";
+  EXPECT_EQ(GenreDeCleImpressionOccupation("ImpSalleTauxOccupationX"), 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -20,6 +22,7 @@
 #include "ui/toolkit/legacy/FormesPatience.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
+#include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt::essai {
 namespace {
@@ -82,6 +85,7 @@ class AffichageOccupation : public ::testing::Test {
 
 TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   r.totale = false;  // partial: room 102 unavailable in week 13 shows the block
+  m.ressources[2].lienObligatoire = true;
   TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
   fiche.resize(640, 220);
   fiche.show();
@@ -95,6 +99,9 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   EXPECT_EQ(semaines->item(0, 2)->text(), "F");
   EXPECT_EQ(semaines->item(3, 0)->text(), " 0");
   EXPECT_EQ(fiche.ListeNoms()->item(3, 0)->text(), "Amphis (2)");
+  EXPECT_TRUE(fiche.ListeNoms()->item(2, 0)->font().italic()) << "a room with a mandatory link";
+  EXPECT_EQ(fiche.ListeNoms()->item(2, 0)->text(), "  Labo");
+  EXPECT_FALSE(fiche.ListeNoms()->item(1, 0)->font().italic());
   EXPECT_EQ(fiche.ListeNoms()->item(3, 1)->text(), " 2/ 2");
   EXPECT_TRUE(fiche.Titre()->text().contains("toute la grille"));
   EXPECT_TRUE(fiche.Titre()->text().contains("cours non placés"));
@@ -120,6 +127,33 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   fiche.resize(900, 220);
   QApplication::processEvents();
   fiche.grab().save("/tmp/occupation_salles_temps.png");
+}
+
+TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
+  r.totale = false;
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  fiche.resize(640, 220);
+  ASSERT_TRUE(fiche.Actualiser(r));
+  QTableWidget* semaines = fiche.ListeSemaines();
+  const auto curseurSur = [](QTableWidget* liste, int ligne, int colonne) {
+    emit liste->cellEntered(ligne, colonne);
+    return liste->viewport()->testAttribute(Qt::WA_SetCursor);
+  };
+  struct Cas {
+    int ligne, colonne;
+    bool ouvrable;
+    const char* quoi;
+  };
+  for (const Cas& c : {Cas{0, 1, true, "a rate"}, Cas{0, 2, false, "a holiday week"},
+                       Cas{1, 3, false, "a week the room is unavailable"}, Cas{0, 0, true, "another rate"}})
+    EXPECT_EQ(curseurSur(semaines, c.ligne, c.colonne), c.ouvrable) << c.quoi;
+  QEvent depart(QEvent::Leave);
+  QApplication::sendEvent(semaines->viewport(), &depart);
+  EXPECT_FALSE(semaines->viewport()->testAttribute(Qt::WA_SetCursor)) << "leaving the list gives the plain cursor";
+  EXPECT_FALSE(curseurSur(fiche.ListeNoms(), 0, 0)) << "names open nothing";
+  EXPECT_TRUE(curseurSur(fiche.ListeNoms(), 0, 1)) << "a row's total opens its sessions";
+  EXPECT_TRUE(curseurSur(fiche.ListeTotaux(), 0, 0));
+  EXPECT_TRUE(semaines->horizontalHeaderItem(0)->toolTip().startsWith("Semaine")) << "the week's label as hint";
 }
 
 TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
@@ -214,6 +248,7 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   EXPECT_EQ(TFicheListeSallesTauxOccupation(GenreListeEnseignants).BoutonComposantes(), nullptr);
 
   m.ressources = {Ressource(30, 2, "BTS 1"), Ressource(31, 3, "TD A"), Ressource(32, 3, "TD B")};
+  m.ressources[1].couleurPartition = 0x0000FF;  // red, as the skin's colours are written
   m.cours = {Cours(110, {Lien(31, 3)})};
   for (int s = 9; s <= 14; ++s) m.minutes[{110, 31, s}] = 600;  // 20 places of 20
   TFicheListeSallesTauxOccupation une(GenreListeDiplomes), autre(GenreListeDiplomes);
@@ -227,6 +262,12 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
   EXPECT_EQ(une.ListeSemaines()->item(1, 0)->text(), "100 %");  // the TD's course counts for the TD's row only
   EXPECT_EQ(une.ListeSemaines()->item(0, 0)->text(), "  0 %");
+  const QPixmap marque = noms->item(1, 0)->data(Qt::DecorationRole).value<QPixmap>();
+  ASSERT_FALSE(marque.isNull()) << "a TD's row shows its partition's colour";
+  EXPECT_EQ(marque.size(), QSize(5, 7));
+  EXPECT_EQ(marque.toImage().pixelColor(2, 3), VersQColor(0x0000FF));
+  EXPECT_TRUE(noms->item(2, 0)->data(Qt::DecorationRole).isNull()) << "no partition read, no mark";
+  EXPECT_TRUE(noms->item(1, 0)->font().italic());
   QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
   EXPECT_FALSE(noms->isRowHidden(0));
   EXPECT_TRUE(noms->isRowHidden(1) && noms->isRowHidden(2) && une.ListeSemaines()->isRowHidden(1));
