@@ -9,6 +9,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/RessourcesAssociees.h"
+#include "data/ressources/SignalRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
@@ -52,6 +53,36 @@ void Ecrire(uint32_t cours, const TypeCoursXi& c) {
     if (auto* t = dynamic_cast<TResultat*>(e.get())) t->Lever();
 }
 
+// The resources the walk of linked resources reaches from a resource, each
+// once, in the walk's order; empty for a resource that cannot be read. The
+// walk asks the same resources at every trial placement: each answer is kept
+// while the resource and link tables do not change.
+const std::vector<uint32_t>& RessourcesParcourues(uint32_t ressource) {
+  struct TGardee {
+    uint64_t generation = 0;
+    std::vector<uint32_t> ressources;
+  };
+  static std::vector<TGardee> gardees;
+  const uint64_t generation = GenerationRessources();
+  if (ressource >= gardees.size()) gardees.resize(std::size_t(ressource) + 1 + ressource / 2);
+  TGardee& g = gardees[ressource];
+  if (g.generation != generation) {
+    g.ressources.clear();
+    EmpilerPositionRessource();
+    if (XiLire(XiRessource, ressource))
+      AppliquerAuxRessourcesLiees(
+          false, false,
+          [&](void*) {
+            g.ressources.push_back(XiArticleCourant(XiRessource));
+            return false;
+          },
+          nullptr);
+    DepilerPositionRessource();
+    g.generation = generation;
+  }
+  return g.ressources;
+}
+
 // The visible, extracted courses that are not sons, of the resources of the
 // course whose relation meets the weeks and of their linked resources. It
 // runs at every trial placement: the course's relations lead to the same
@@ -64,34 +95,26 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   std::unordered_set<uint32_t> coursVus;
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(cours, relations);
-  EmpilerPositionRessource();
   for (uint32_t n : relations) {
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r)) continue;
-    const uint64_t s = r.semaines;
-    if (!(s & w) || !XiLire(XiRessource, r.ressource)) continue;
-    AppliquerAuxRessourcesLiees(
-        false, false,
-        [&](void*) {
-          const uint32_t ressource = XiArticleCourant(XiRessource);
-          if (std::find(ressourcesVues.begin(), ressourcesVues.end(), ressource) != ressourcesVues.end()) return false;
-          ressourcesVues.push_back(ressource);
-          TypeRelationCoursXi cle{};
-          cle.ressource = ressource;
-          ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& ra, uint32_t) {
-            if (ra.ressource != ressource) return false;
-            if (!SemainesSeRencontrent(ra.semaines, w) || !coursVus.insert(ra.cours).second) return true;
-            TypeCoursXi c;
-            if (TCours::Lire(ra.cours, c) && c.periode && c.extraction && c.filtre &&
-                Parente(c) != TypeParenteCours::CoursFils)
-              trouves.push_back(ra.cours);
-            return true;
-          });
-          return false;
-        },
-        nullptr);
+    if (!(r.semaines & w)) continue;
+    for (uint32_t ressource : RessourcesParcourues(r.ressource)) {
+      if (std::find(ressourcesVues.begin(), ressourcesVues.end(), ressource) != ressourcesVues.end()) continue;
+      ressourcesVues.push_back(ressource);
+      TypeRelationCoursXi cle{};
+      cle.ressource = ressource;
+      ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& ra, uint32_t) {
+        if (ra.ressource != ressource) return false;
+        if (!SemainesSeRencontrent(ra.semaines, w) || !coursVus.insert(ra.cours).second) return true;
+        TypeCoursXi c;
+        if (TCours::Lire(ra.cours, c) && c.periode && c.extraction && c.filtre &&
+            Parente(c) != TypeParenteCours::CoursFils)
+          trouves.push_back(ra.cours);
+        return true;
+      });
+    }
   }
-  DepilerPositionRessource();
   std::sort(trouves.begin(), trouves.end());
   return trouves;
 }

@@ -4,7 +4,6 @@
 #include "solver/engine/Semaines64.h"
 
 #include "data/ressources/AccesRessources.h"
-#include "data/ressources/RessourcesAssociees.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 
@@ -116,17 +115,18 @@ void TContexteEvalCours::DecouvrirCousins() {
   const bool evaluePere = Parente(copieCours_) == TypeParenteCours::CoursPere;
   // Evaluations follow one another by the thousand: the two lists keep their
   // room from one to the next instead of going back to the heap each time.
-  static thread_local TCardinalDynArray associees;
   static thread_local TypeRelationsLues relationsRessource;
+  TRelationsParRessource& gardees = TRelationsParRessource::Instance();
   for (TRelationCoursVT* r : relations_) {
     if (r->relation.genre == TypeGenreRessource::Groupe) continue;
     const uint64_t i = r->relation.semaines & w;
     if (!i && !r->besoinTous) continue;
     const uint64_t k = i | e;
     const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
-    RessourcesAssociees(r->relation.ressource, 7, associees);
-    for (uint32_t ressource : associees) {
-      TRelationsParRessource::Instance().Lire(ressource, k | o, relationsRessource);
+    // Kept between evaluations; nothing in the loop asks for another
+    // resource's list, so the kept one is not moved under it.
+    for (uint32_t ressource : gardees.Associees(r->relation.ressource)) {
+      gardees.Lire(ressource, k | o, relationsRessource);
       // Every relation of the list is on this resource: its copy is looked up
       // once, at the first neighbour kept.
       const TRessourceVT* copieRessource = nullptr;

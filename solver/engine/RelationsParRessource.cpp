@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/RessourcesAssociees.h"
+#include "data/ressources/SignalRessources.h"
 #include "database/xi/Xi.h"
 #include "database/xi/XiObj.h"
 #include "solver/engine/Semaines64.h"
@@ -96,6 +98,22 @@ void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRel
   }
   for (const auto& e : liste.relations)
     if (SemainesSeRencontrent(e.second.semaines, semaines)) relations.push_back(e);
+}
+
+const TCardinalDynArray& TRelationsParRessource::Associees(uint32_t ressource) {
+  const uint64_t generation = GenerationRessources();
+  if (ressource >= associees_.size()) associees_.resize(std::size_t(ressource) + 1 + ressource / 2);
+  TAssociees& a = associees_[ressource];
+  if (a.generation != generation) {
+    RessourcesAssociees(ressource, AssocieesLiees | AssocieesParties | AssocieesGroupesSalles, a.ressources);
+    a.generation = generation;
+  }
+  return a.ressources;
+}
+
+void TRelationsParRessource::Reinitialiser() noexcept {
+  ToutOublier(nullptr);
+  SignalerChangementRessources();
 }
 
 void TRelationsParRessource::RelationChangee(const void* relation) noexcept {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/relations/RelationsCours.h"
+#include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
 
@@ -29,6 +30,14 @@ class TRelationsParRessource {
   // records, in the index's order (the list emptied first).
   void Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations);
 
+  // The resources a course on this one also occupies (linked resources, parts
+  // of classes and room groups), as RessourcesAssociees gives them, kept
+  // while the resource and link tables do not change.
+  const TCardinalDynArray& Associees(uint32_t ressource);
+
+  // Every kept list dropped: the next evaluation reads the tables again.
+  void Reinitialiser() noexcept;
+
   // Told by the watching index.
   void RelationChangee(const void* relation) noexcept;
   void ToutOublier(const void* store) noexcept;
@@ -40,7 +49,13 @@ class TRelationsParRessource {
   };
   void Suivre();
 
+  struct TAssociees {
+    uint64_t generation = 0;
+    TCardinalDynArray ressources;
+  };
+
   std::vector<TListe> parRessource_;
+  std::vector<TAssociees> associees_;
   const void* store_ = nullptr;
 };
 

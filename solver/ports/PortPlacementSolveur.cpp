@@ -1,10 +1,12 @@
 #include "solver/ports/PortPlacementSolveur.h"
 
+#include "base/creation/TraitementApresLecture.h"
 #include "base/temps/Grille.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/acces/GardeCalcul.h"
 #include "foundation/text/TypesValeurs.h"
 #include "solver/engine/Evaluateur.h"
+#include "solver/engine/RelationsParRessource.h"
 
 namespace vt {
 
@@ -55,6 +57,11 @@ void InstallerPortPlacementSolveur() {
   port.CoursGenants = CoursGenantsALaPlace;
   port.AjusterFamilleMobile = ActualiserPotentielsFils;
   InstallerPortPlacement(std::move(port));
+  // What the evaluations keep of one base would answer for the numbers of
+  // the next one read.
+  PortsTraitementApresLecture().ReinitialiserPlacement = [](TSupNetBase&) {
+    TRelationsParRessource::Instance().Reinitialiser();
+  };
 }
 
 }  // namespace vt

@@ -20,7 +20,8 @@ TypeCoursGenants CoursGenantsALaPlace(uint32_t cours, uint32_t place, const Type
 // no son holds; a son whose potential weeks change is rewritten.
 void ActualiserPotentielsFils(uint32_t cours);
 
-// Completes the placement's port with the two above.
+// Completes the placement's port with the two above, and makes the
+// processing after a base read drop what the evaluations kept.
 void InstallerPortPlacementSolveur();
 
 }  // namespace vt

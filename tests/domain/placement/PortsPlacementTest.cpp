@@ -117,7 +117,8 @@ TEST_F(PortsTables, CoursesOfTheResourcesOfACourse) {
   const uint32_t prof = Creer(G, "Martin");
   const uint32_t classe = Creer(TypeGenreRessource::Classe, "6A");
   const uint32_t td = Creer(TypeGenreRessource::TD, "6A1");
-  ASSERT_NE(Lier(classe, td), 0u);
+  const uint32_t lien = Lier(classe, td);
+  ASSERT_NE(lien, 0u);
   const uint32_t salle = Salle("B12");
   auto cours = [&](std::initializer_list<std::pair<uint32_t, uint64_t>> relations, bool visible = true,
                    bool extrait = true) {
@@ -145,6 +146,12 @@ TEST_F(PortsTables, CoursesOfTheResourcesOfACourse) {
   EXPECT_EQ(trouver(x, D::Plage(1, 10)), (std::vector<uint32_t>{x, memeProfEtClasse, duTd, pere}));
   EXPECT_EQ(trouver(x, D::Plage(5, 5)), (std::vector<uint32_t>{x, duTd, pere}));
   EXPECT_EQ(trouver(x, D::Plage(20, 30)), (std::vector<uint32_t>{x}));
+  // The linked resources are kept from one call to the next: a link removed,
+  // then made again, is seen at the next call.
+  EXPECT_FALSE(Liens()->SupprimerArticle(lien));
+  EXPECT_EQ(trouver(x, D::Plage(1, 10)), (std::vector<uint32_t>{x, memeProfEtClasse, pere}));
+  ASSERT_NE(Lier(classe, td), 0u);
+  EXPECT_EQ(trouver(x, D::Plage(1, 10)), (std::vector<uint32_t>{x, memeProfEtClasse, duTd, pere}));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <cstring>
 
+#include "base/creation/TraitementApresLecture.h"
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/RessourcesAssociees.h"
 #include "database/xi/Xi.h"
 #include "database/xi/XiObj.h"
 #include "solver/engine/RelationsParRessource.h"
+#include "solver/ports/PortPlacementSolveur.h"
 #include "tests/solver/engine/BaseEvaluation.h"
 
 namespace vt {
@@ -104,6 +107,54 @@ TEST_F(RelationsParRessource, ANewBaseIsReadAfresh) {
   CoursA(0, 0, 2, Sem(1, 4), {p});
   EXPECT_EQ(Gardees(p), Parcourues(p));
   EXPECT_EQ(Gardees(p).size(), 1u);
+}
+
+// The kept associated resources against the tables' own answer, after each
+// kind of change of the links: added, removed, undone inside a trial.
+TEST_F(RelationsParRessource, KeptAssociatedResourcesFollowTheLinks) {
+  const uint32_t groupe = Creer(TypeGenreRessource::Groupe, "G"), classe = Creer(TypeGenreRessource::Classe, "C");
+  const auto pareilles = [&](const char* etape, std::size_t nombre) {
+    TCardinalDynArray attendues;
+    RessourcesAssociees(groupe, AssocieesLiees | AssocieesParties | AssocieesGroupesSalles, attendues);
+    EXPECT_EQ(TRelationsParRessource::Instance().Associees(groupe), attendues) << etape;
+    EXPECT_EQ(attendues.size(), nombre) << etape;
+  };
+  pareilles("alone", 1);
+  const uint32_t lien = Lier(groupe, classe);
+  ASSERT_NE(lien, 0u);
+  pareilles("class linked", 2);
+  TOldXi& liens = ObjetXi(XiRelationRessources);
+  liens.DebuterTransaction();
+  EXPECT_FALSE(Liens()->SupprimerArticle(lien));
+  pareilles("link removed in a trial", 1);
+  liens.AnnulerTransaction();
+  pareilles("trial undone", 2);
+  EXPECT_FALSE(Liens()->SupprimerArticle(lien));
+  pareilles("link removed", 1);
+}
+
+// A base read fills tables whose indexes need not hear every record: the
+// program's processing after reading drops what was kept for the base before.
+TEST_F(RelationsParRessource, ABaseReadDropsWhatWasKeptBefore) {
+  const uint32_t p = Prof();
+  CoursA(0, 0, 2, Sem(1, 4), {p});
+  ASSERT_EQ(Gardees(p).size(), 1u);
+  const TPortsTraitementApresLecture ports = PortsTraitementApresLecture();
+  const TypePortPlacement placement = PortPlacement();
+  InstallerPortPlacementSolveur();
+  // The record written where it lies, as a reading does, unheard.
+  const uint32_t n = Parcourues(p).front();
+  TOldXi& store = ObjetXi(XiRelationCours);
+  TypeRelationCoursXi r{};
+  std::memcpy(&r, store.AdresseLecture(n), sizeof r);
+  r.semaines = Sem(20, 22);
+  std::memcpy(const_cast<uint8_t*>(store.AdresseLecture(n)), &r, sizeof r);
+  ASSERT_TRUE(PortsTraitementApresLecture().ReinitialiserPlacement);
+  PortsTraitementApresLecture().ReinitialiserPlacement(*base_);
+  EXPECT_EQ(Gardees(p, Sem(20, 20)), Parcourues(p, Sem(20, 20)));
+  EXPECT_TRUE(Gardees(p, Sem(1, 4)).empty());
+  InstallerPortsTraitementApresLecture(ports);
+  InstallerPortPlacement(placement);
 }
 
 }  // namespace
