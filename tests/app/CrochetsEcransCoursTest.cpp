@@ -23,6 +23,7 @@
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "services/contrats/ServiceVT_Cours.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 
 namespace vt {
