@@ -22,9 +22,11 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/ressource/ParametresCoursRessource.h"
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -373,7 +375,7 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource
     return Noms(l.autres);
   }
   if (c == "Salle") return l.niveau >= 3 ? Noms(l.salles) : QString();
-  if (c == "Etat") return l.niveau >= 3 ? QString::number(l.etat) : QString();
+  if (c == "Etat") return {};  // its picture, set with the cell
   if (c == "Place") {
     if (l.niveau != 4 || l.mobile || semainesOuvrees_.empty()) return {};
     const int32_t rang = static_cast<int32_t>(l.date - int64_t(l.semaine) * 7);
@@ -436,6 +438,8 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
       else if (liste_->fontMetrics().horizontalAdvance(texte) > liste_->columnWidth(static_cast<int>(k)) - 4)
         item->setToolTip(texte);
       if (EstColonneDeDuree(colonnes_[k])) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (colonnes_[k] == "Etat" && l.niveau >= 3)
+        item->setData(Qt::DecorationRole, QPixmap::fromImage(ImageColonne(ImageEtatCours(l.etat))));
       QFont f = liste_->font();
       f.setBold(l.niveau != 4);  // rows without a course of their own
       item->setFont(f);
