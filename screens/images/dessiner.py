@@ -239,6 +239,108 @@ def reservation_salle(x, y):
     return []
 
 
+# ---- the sheet's markers of a resource's rules, 11 x 11: blue for a
+# resource, green for a subject; a red line on top marks a maximum.
+
+def horloge(couleur):
+    def dessin(x, y):
+        r = math.hypot(x - 5.5, y - 6)
+        if r > 4.6:
+            return maximum(x, y)
+        if r >= 3.7:
+            return [(couleur, 1.0)]
+        if segment(x, y, 5.5, 6, 5.5, 3.3, 0.5) or segment(x, y, 5.5, 6, 7.5, 7, 0.5):
+            return [(NOIR, 1.0)]
+        return [(BLANC, 1.0)]
+    return dessin
+
+
+def semaine(couleur):
+    def dessin(x, y):
+        for i, h in enumerate((6, 4.5, 7, 5, 3.5)):
+            c = 1.7 + i * 1.9
+            if abs(x - c) <= 0.7 and h <= y <= 10:
+                return [(couleur, 1.0)]
+        return maximum(x, y)
+    return dessin
+
+
+def maximum(x, y):
+    return [(ROUGE, 1.0)] if 0.5 <= x <= 10.5 and 0.3 <= y <= 1.5 else []
+
+
+def page(x, y, l, t, haut):
+    if not (l <= x <= l + 7.5 and t <= y <= t + 7.5):
+        return []
+    if cadre(x, y, l, t, l + 7.5, t + 7.5, 0.8):
+        return [(GRIS_FONCE, 1.0)]
+    return [(BLEU, 1.0)] if y <= t + haut else [(BLANC, 1.0)]
+
+
+def jours_par_semaine(x, y):
+    couches = page(x, y, 1.5, 2.5, 2.2)
+    if couches and any(disque(x, y, c, 7.3, 0.7) for c in (3.6, 5.3, 7)):
+        couches.append((BLEU_FONCE, 1.0))
+    return couches or maximum(x, y)
+
+
+def demi_jours(x, y):
+    r = math.hypot(x - 5.5, y - 6)
+    if r > 4.3:
+        return maximum(x, y)
+    if r >= 3.4:
+        return [(BLEU_FONCE, 1.0)]
+    return [(BLEU, 1.0)] if x <= 5.5 else [(BLANC, 1.0)]
+
+
+def jours_par_an(x, y):
+    return page(x, y, 2.8, 2.2, 1.8) or page(x, y, 0.8, 3.3, 1.8) or maximum(x, y)
+
+
+def barre_rouge(x, y):
+    return segment(x, y, 1.5, 9.5, 9.5, 1.5, 0.75)
+
+
+def incompatibilite_matiere(x, y):
+    if barre_rouge(x, y):
+        return [(ROUGE, 1.0)]
+    if abs(math.hypot(x - 3.9, y - 5.5) - 2.7) <= 0.6 or abs(math.hypot(x - 7.1, y - 5.5) - 2.7) <= 0.6:
+        return [(VERT_FONCE, 1.0)]
+    return []
+
+
+def incompatibilite_site(x, y):
+    if barre_rouge(x, y):
+        return [(ROUGE, 1.0)]
+    for (cx, cy) in ((3.2, 4.5), (7.8, 7)):
+        if cy - 2.5 <= y <= cy + 2 and abs(x - cx) <= (y - (cy - 2.5)) * 0.55:
+            return [(BLEU, 1.0)]
+    return []
+
+
+def intercours(x, y):
+    # Two courses and too small a gap between them.
+    if (0.8 <= x <= 3 or 8 <= x <= 10.2) and 2 <= y <= 9:
+        return [(BLEU, 1.0)]
+    if abs(y - 5.5) <= 0.55 and 3.5 <= x <= 7.5 or segment(x, y, 3.6, 5.5, 4.8, 4.3, 0.5) or \
+            segment(x, y, 3.6, 5.5, 4.8, 6.7, 0.5) or segment(x, y, 7.4, 5.5, 6.2, 4.3, 0.5) or \
+            segment(x, y, 7.4, 5.5, 6.2, 6.7, 0.5):
+        return [(ROUGE, 1.0)]
+    return []
+
+
+def pause_dejeuner(x, y):
+    # A plate and a fork.
+    r = math.hypot(x - 6.5, y - 6)
+    if 3 <= r <= 4.2:
+        return [(ORANGE_FONCE, 1.0)]
+    if r < 3:
+        return [(BLANC, 1.0)]
+    if abs(x - 1.2) <= 0.5 and 1.5 <= y <= 10 or (0.4 <= x <= 2 and 1.5 <= y <= 3.5 and abs(x - 1.2) >= 0.3):
+        return [(GRIS_FONCE, 1.0)]
+    return []
+
+
 # Name, width, height, drawing.
 IMAGES = [
     ("EtatPlace", 16, 16, etat_place),
@@ -263,6 +365,17 @@ IMAGES = [
     ("JoursFeries", 11, 11, jours_feries),
     ("GroupeSalle", 11, 11, groupe_salle),
     ("Pauses", 11, 11, pauses),
+    ("IncompatibiliteSite", 11, 11, incompatibilite_site),
+    ("Intercours", 11, 11, intercours),
+    ("PauseDejeuner", 11, 11, pause_dejeuner),
+    ("MaximumHoraireRessourceJour", 11, 11, horloge(BLEU)),
+    ("MaximumHoraireRessourceHebdo", 11, 11, semaine(BLEU)),
+    ("MaximumJoursParSemaine", 11, 11, jours_par_semaine),
+    ("MaximumDemiJourParSemaine", 11, 11, demi_jours),
+    ("MaximumJoursParAn", 11, 11, jours_par_an),
+    ("IncompatibiliteMatiere", 11, 11, incompatibilite_matiere),
+    ("MaximumHoraireMatiereJour", 11, 11, horloge(VERT)),
+    ("MaximumHoraireMatiereHebdo", 11, 11, semaine(VERT)),
 ]
 
 

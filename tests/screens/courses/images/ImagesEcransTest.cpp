@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 
 #include "domain/fiche/FicheCours.h"
@@ -13,6 +14,7 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/rules/MarquesDiagnostic.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -42,6 +44,11 @@ TEST(ImagesEcrans, ChaqueNomEstDansLeProgrammeASaTaille) {
       {"CoursFixe12Encadrer", 12, 12}, {"CoursVariable12Encadrer", 12, 12}, {"CoursMobile12Encadrer", 12, 12},
       {"CoursCumulable12Encadrer", 12, 12}, {"VerrouRougePetit", 11, 11}, {"DiagFicheCoursIndispo", 11, 11},
       {"DiagFicheCoursVoeu", 11, 11}, {"JoursFeries", 11, 11}, {"GroupeSalle", 11, 11}, {"Pauses", 11, 11},
+      {"IncompatibiliteSite", 11, 11}, {"Intercours", 11, 11}, {"PauseDejeuner", 11, 11},
+      {"MaximumHoraireRessourceJour", 11, 11}, {"MaximumHoraireRessourceHebdo", 11, 11},
+      {"MaximumJoursParSemaine", 11, 11}, {"MaximumDemiJourParSemaine", 11, 11}, {"MaximumJoursParAn", 11, 11},
+      {"IncompatibiliteMatiere", 11, 11}, {"MaximumHoraireMatiereJour", 11, 11},
+      {"MaximumHoraireMatiereHebdo", 11, 11},
       // The zoomed grid's title button: five states side by side.
       {"BtnCoursNonPlaces", 90, 18},
   };
@@ -152,6 +159,25 @@ TEST_F(ImagesListeEtFiche, LaListeEtLaFicheMontrentLesEtats) {
   bool nomEcrit = false;
   for (const QLabel* l : fiche->findChildren<QLabel*>()) nomEcrit |= l->text().contains("EtatPlace");
   EXPECT_FALSE(nomEcrit) << "the picture's name is never written";
+
+  // While a block moves, the teacher's row shows what the grid found there
+  // as pictures side by side, with no text.
+  auto d = std::make_unique<TypeDeplacementFiche>();
+  d->semainesBloc = TypeDomaineHebdomadaire::Plage(1, 30);
+  d->SymptomesRessource = [](uint32_t, uint32_t, TypeEnsembleSymptomes masque, const TypeDomaineHebdomadaire& f) {
+    const auto bit = [](TypeSymptome s) { return TypeEnsembleSymptomes(1) << s; };
+    return masque == bit(DVoeuRessource) || masque == bit(DOccupeProtege) || masque == bit(DDemiPension)
+               ? f
+               : TypeDomaineHebdomadaire{};
+  };
+  fiche->SetBlocDeplacement(std::move(d));
+  const QTableWidgetItem* marques = fiche->Liste(1)->item(1, 1);
+  ASSERT_NE(marques, nullptr);
+  EXPECT_EQ(marques->text(), "");
+  const QPixmap rangee = marques->data(Qt::DecorationRole).value<QPixmap>();
+  EXPECT_EQ(rangee.size(), QSize(3 * 11 + 2, 11)) << "wish, protected, lunch break";
+  ASSERT_TRUE(fiche->grab().save("/tmp/wimg_fiche_marqueurs.png"));
+  fiche->SetBlocDeplacement(nullptr);
 }
 
 }  // namespace
