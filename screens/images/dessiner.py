@@ -400,31 +400,7 @@ def non_places(x, y):
     return bloc or lignes
 
 
-def bande(nom, glyphe):
-    t, n = _toolkit.T, _toolkit.N
-    largeur = t * n
-    pixels = [0] * (largeur * t * 4)
-    for etat, (fond, encre_, opacite, decalage) in enumerate(_toolkit.ETATS):
-        for py in range(t):
-            for px in range(t):
-                somme = [0.0, 0.0, 0.0, 0.0]
-                for sy in range(SS):
-                    for sx in range(SS):
-                        x = px + (sx + 0.5) / SS - decalage
-                        y = py + (sy + 0.5) / SS - decalage
-                        couches = []
-                        if fond and _toolkit.fond_arrondi(x + decalage, y + decalage):
-                            couches.append((fond[0], fond[1]))
-                        if _toolkit.ombre(glyphe, x, y) and etat != 1:
-                            couches.append(((30, 30, 30), 0.6))
-                        if glyphe(x, y):
-                            couches.append((encre_, opacite))
-                        empiler(couches, somme)
-                ecrire_pixel(pixels, (py * largeur + etat * t + px) * 4, somme, SS * SS)
-    png(os.path.join(ICI, nom + ".png"), largeur, t, pixels)
-
-
 if __name__ == "__main__":
     for nom, largeur, hauteur, dessin in IMAGES:
         dessiner(nom, largeur, hauteur, dessin)
-    bande("BtnCoursNonPlaces", non_places)
+    _toolkit.dessiner("BtnCoursNonPlaces", non_places, ICI)

@@ -15,10 +15,13 @@
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/rules/MarquesDiagnostic.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
 namespace {
@@ -178,6 +181,15 @@ TEST_F(ImagesListeEtFiche, LaListeEtLaFicheMontrentLesEtats) {
   EXPECT_EQ(rangee.size(), QSize(3 * 11 + 2, 11)) << "wish, protected, lunch break";
   ASSERT_TRUE(fiche->grab().save("/tmp/wimg_fiche_marqueurs.png"));
   fiche->SetBlocDeplacement(nullptr);
+}
+
+// The zoomed grid's title button for the unplaced courses carries its
+// strip: one 18-pixel square per state, not the empty stand-in.
+TEST_F(ImagesListeEtFiche, LeBoutonDesCoursNonPlacesDuZoomASonImage) {
+  TGrilleZoomAvecLabel zoom(nullptr, 0);
+  TQLFlatBoutonImage* bouton = zoom.Titre()->Bouton("CoursNonPlaces");
+  ASSERT_NE(bouton, nullptr);
+  EXPECT_EQ(bouton->size(), QSize(18, 18));
 }
 
 }  // namespace
