@@ -223,7 +223,70 @@ def a_recherche_salle(x, y):
     return None
 
 
+def a_cours_ressource(x, y):
+    # A person beside the list of its courses.
+    if personne(x, y, 5, 5, 0.75):
+        return "e"
+    return barres(x, y, [(5, 10, 15), (9, 10, 15), (13, 10, 15)])
+
+
+def a_matieres_perso(x, y):
+    # A course block with a pencil across it.
+    if segment(x, y, 8, 14, 15, 7, 1.1):
+        return "a"
+    if cadre(x, y, 3, 3, 11, 12, 1.0) or any(5 <= x <= 9 and abs(y - c) <= 0.5 for c in (6, 9)):
+        return "e"
+    return None
+
+
+def a_groupe_salles(x, y):
+    # Three rooms gathered in one frame.
+    if cadre(x, y, 2.5, 2.5, 15.5, 15.5, 0.8):
+        return "e"
+    if any(l <= x <= l + 3.5 and t <= y <= t + 3.5 for (l, t) in ((4.5, 4.5), (10, 4.5), (7.2, 10))):
+        return "a"
+    return None
+
+
+def a_volume_matiere(x, y):
+    # Bars of the subject's hours over the weeks, under its maximum.
+    if abs(y - 4.5) <= 0.5 and 3 <= x <= 15 and int(x) % 2 == 0:
+        return "e"
+    if abs(y - 15) <= 0.6 and 3 <= x <= 15:
+        return "e"
+    for (c, h) in ((4.5, 9), (7.5, 6), (10.5, 11), (13.5, 7.5)):
+        if abs(x - c) <= 1.0 and h <= y <= 14.4:
+            return "a"
+    return None
+
+
+def a_decompte(x, y):
+    # A clock beside a sum.
+    r = math.hypot(x - 7, y - 9)
+    if abs(r - 4.6) <= 0.7 or segment(x, y, 7, 9, 7, 6, 0.6) or segment(x, y, 7, 9, 9.2, 10.2, 0.6):
+        return "e"
+    if segment(x, y, 13, 4, 16, 4, 0.5) or segment(x, y, 14.5, 2.5, 14.5, 5.5, 0.5):
+        return "a"
+    return None
+
+
+def a_debut_cours(x, y):
+    # A course block and the arrow to its start.
+    if 9 <= x <= 15 and 4 <= y <= 14:
+        return "a"
+    if abs(y - 9) <= 0.6 and 2.5 <= x <= 7.5 or segment(x, y, 7.5, 9, 5.2, 6.7, 0.6) or \
+            segment(x, y, 7.5, 9, 5.2, 11.3, 0.6):
+        return "e"
+    return None
+
+
 AFFICHAGES = {
+    "AffichageListeDesCoursDeRessource": a_cours_ressource,
+    "AffichageMatieresPerso": a_matieres_perso,
+    "AFFICHAGEGROUPE": a_groupe_salles,
+    "AffichageVolumeHoraireMatiereSemaine": a_volume_matiere,
+    "AffichageDecompteHoraire": a_decompte,
+    "AffichageDebutDesCours": a_debut_cours,
     "AffichageListe": a_liste,
     "AffichageContrainteRessource": a_grille,
     "AffichageEmploiDuTemps": a_emploi,
