@@ -17,10 +17,12 @@
 #include "domain/services/TraitementsCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/detail/ChoixColonnes.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 
 namespace vt {
 
@@ -168,7 +170,7 @@ void TFicheDetailPlaceCours::Actualiser() {
       date = Q(l.nomJour) + locale.toString(DateQt(l.date), "dd MMM") + Q(l.heure);
       bulleDate = date;
     } else {
-      date = "\u25CB " + QString::number(l.semaine);
+      date = QString::number(l.semaine);
       bulleDate = Q(SupConstNon_placeE3) + " " + QString::number(l.semaine);
     }
     const QString textes[NombreColonnes] = {date, Q(l.duree).trimmed(), Q(l.nomTypologie),
@@ -189,6 +191,9 @@ void TFicheDetailPlaceCours::Actualiser() {
         }
       }
       if (c == 0) e->setToolTip(bulleDate);
+      // A row not placed begins with its course's state picture.
+      if (c == 0 && !place)
+        e->setData(Qt::DecorationRole, QPixmap::fromImage(ImageColonne(ImageEtatCours(uint8_t(l.etat)))));
       if (c == 6) e->setToolTip(Q(l.memo));
       liste_->setItem(i, c, e);
     }
