@@ -201,3 +201,16 @@ function(vt_tests_qt library)
     endif()
   endforeach()
 endfunction()
+
+# vt_images(TARGET NAME FOLDER): every PNG of the folder compiled into the
+# target's resources under ":/vt/images/", each named by its file name
+# without extension, so that ChargerImageRessource finds it by that name.
+# The caller has found Qt.
+function(vt_images cible nom dossier)
+  file(GLOB images CONFIGURE_DEPENDS "${dossier}/*.png")
+  foreach(image ${images})
+    get_filename_component(base ${image} NAME_WE)
+    set_source_files_properties(${image} PROPERTIES QT_RESOURCE_ALIAS "${base}")
+  endforeach()
+  qt_add_resources(${cible} ${nom} PREFIX "/vt/images" BASE "${dossier}" FILES ${images})
+endfunction()

@@ -13,6 +13,7 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/Confirmation.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 
 namespace vt {
 
@@ -43,8 +44,11 @@ TFicheEtatCours::TFicheEtatCours(QWidget* parent) : QDialog(parent) {
                                       &EcrMenusRendreNonPlacable, &EcrMenusRendrePlacable};
   const char* noms[] = {"BtnDepositionner", "BtnVerrouiller", "BtnDeverrouiller", "BtnRenreNonPlacable",
                         "BtnRendrePlacable"};
+  // Each action shows the state it leads to.
+  const char* images[] = {"EtatNonPlace", "VerrouRouge", "EtatPlace", "EtatNonPlacable", "EtatNonPlace"};
   for (size_t i = 0; i < 5; ++i) {
     boutons_[i] = new QRadioButton(Q(*textes[i]), this);
+    boutons_[i]->setIcon(QPixmap::fromImage(ImageColonne(images[i])));
     boutons_[i]->setObjectName(noms[i]);
     racine->addWidget(boutons_[i]);
   }

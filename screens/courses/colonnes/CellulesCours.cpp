@@ -5,6 +5,7 @@
 
 #include "domain/acces/AccesCours.h"
 #include "domain/placement/Placement.h"
+#include "screens/courses/actions/ChoixEtatsCours.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 
 namespace vt {
@@ -321,7 +322,7 @@ TypeCelluleCours ContenuCelluleCours(uint8_t numero, const TypeCoursXi& c, const
         r.avecFond = true;
         r.couleurFond = p.CouleurCours(n, 0);
       }
-      r.image = "Etat" + std::to_string(c.etat);
+      r.image = ImageEtatCours(c.etat);
       const uint8_t raison = RaisonEchecCours(c) ? RaisonEchecCours(c) : p.RaisonEchec ? p.RaisonEchec(n) : 0;
       r.imageSurImposee = ImageRaisonEchec(c.etat, raison, x.consultation);
       const uint8_t genre = p.GenreRessourceEchec ? p.GenreRessourceEchec(n) : 0;

@@ -33,6 +33,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/selection/Selecteurs.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -241,6 +242,8 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     ge->addWidget(etats_[i], int(i % 4), int(i / 4));
     connect(etats_[i], &QCheckBox::clicked, this, [this] { CheckBoxClic(); });
   }
+  const char* images[] = {"EtatPlace", "VerrouRouge", "EtatNonPlace", "EtatEnEchec", "EtatNonPlacable"};
+  for (size_t i = 0; i < std::size(images); ++i) etats_[i]->setIcon(QPixmap::fromImage(ImageColonne(images[i])));
   gauche->addWidget(etat);
 
   auto* placement = new QGroupBox(Q(GPlacement), client);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
@@ -36,6 +37,7 @@
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -57,16 +59,27 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool PlusieursCours(const TypeFicheCours& f) { return f.Cours.Nombre > 1 || f.NombrePeres > 0; }
 
-// The glyph a picture marker shows in the text column of markers.
-QString Glyphe(const TypeMarqueFiche& m) {
-  if (m.nombre) return QString::number(m.valeur);
-  if (m.image == "DiagFicheCoursIndispo") return QStringLiteral("⛔");
-  if (m.image == "DiagFicheCoursVoeu") return QStringLiteral("♥");
-  if (m.image == "VerrouRougePetit") return QStringLiteral("🔒");
-  if (m.image == "PointRougeEnRelief") return QStringLiteral("●");
-  if (m.image == "JoursFeries") return QStringLiteral("F");
-  if (m.image == "GroupeSalle") return QStringLiteral("G");
-  return QStringLiteral("!");
+// The picture markers of a row side by side, a pixel apart, centred on
+// the tallest.
+QPixmap ImagesMarqueurs(const std::vector<TypeMarqueFiche>& marques) {
+  std::vector<QImage> images;
+  int largeur = 0, hauteur = 0;
+  for (const auto& m : marques)
+    if (!m.nombre) {
+      images.push_back(ImageColonne(m.image));
+      largeur += images.back().width() + 1;
+      hauteur = std::max(hauteur, images.back().height());
+    }
+  if (images.empty()) return {};
+  QImage rangee(largeur - 1, hauteur, QImage::Format_ARGB32_Premultiplied);
+  rangee.fill(Qt::transparent);
+  QPainter p(&rangee);
+  int x = 0;
+  for (const QImage& i : images) {
+    p.drawImage(x, (hauteur - i.height()) / 2, i);
+    x += i.width() + 1;
+  }
+  return QPixmap::fromImage(rangee);
 }
 
 std::string LibelleRessource(uint32_t ressource) {
@@ -103,8 +116,8 @@ TFicheCours::TFicheCours(QWidget* parent)
   auto* tete = new QHBoxLayout();
   titre_ = new QLabel(Q(EcrFicheCours.Texte()), this);
   etat_ = new QLabel(this);
-  protection_ = new QLabel(QStringLiteral("●"), this);
-  protection_->setStyleSheet("color: red;");
+  protection_ = new QLabel(this);
+  protection_->setPixmap(QPixmap::fromImage(ImageColonne("PointRougeEnRelief")));
   auto bouton = [this](const QString& texte, const std::string& hint) {
     auto* b = new QToolButton(this);
     b->setText(texte);
@@ -137,6 +150,7 @@ TFicheCours::TFicheCours(QWidget* parent)
   QFont normal("Arial", 8);
   periode_->setFont(normal);
   placement_->setFont(normal);
+  placement_->setTextFormat(Qt::RichText);
   infosLayout->addWidget(periode_);
   infosLayout->addWidget(placement_);
   racine->addWidget(infos);
@@ -229,12 +243,16 @@ void TFicheCours::Charger() {
   const TypeFicheCours& fiche = FicheCours();
   entete_ = RemplirEnteteFicheCours(fiche);
   titre_->setText(Q(entete_.titre));
-  etat_->setText(Q(entete_.imageEtat));
+  etat_->setPixmap(QPixmap::fromImage(ImageColonne(entete_.imageEtat)));
   etat_->setVisible(!entete_.imageEtat.empty());
   protection_->setVisible(entete_.protege);
   periode_->setText(Q(entete_.periode));
   periode_->setToolTip(Q(entete_.hintPeriode));
-  placement_->setText(Q(entete_.placement));
+  // The placement kind's pictures take the room the text leaves for them.
+  QString placement;
+  for (const std::string& image : {entete_.imageStatut, entete_.imageMobilite})
+    if (!image.empty()) placement += QStringLiteral("<img src=\":/vt/images/%1\"> ").arg(Q(image));
+  placement_->setText(placement + Q(entete_.placement).trimmed().toHtmlEscaped());
   boutonMail_->setVisible(DroitEnvoiMails());
   boutonSMS_->setVisible(DroitEnvoiSMS());
   // A replacement in progress leaves the sheet's people and memo alone.
@@ -280,13 +298,14 @@ void TFicheCours::RemplirListe(int kind) {
     l->setItem(ligne - 1, ColonneTexte, texte);
     const auto marques = MarquesRubrique(*r, plusieurs, kind == CategorieSalle && TSalle::EstGroupeDeSalles(r->Element),
                                          LibelleRessource(r->Element), deplacement_.get());
-    QString glyphes;
+    QString nombres;
     QStringList hints;
     for (const auto& m : marques) {
-      glyphes += Glyphe(m) + " ";
+      if (m.nombre) nombres += QString::number(m.valeur) + " ";
       if (!m.hint.empty()) hints << Q(m.hint);
     }
-    auto* cellule = new QTableWidgetItem(glyphes.trimmed());
+    auto* cellule = new QTableWidgetItem(nombres.trimmed());
+    cellule->setData(Qt::DecorationRole, ImagesMarqueurs(marques));
     cellule->setToolTip(hints.join('\n'));
     cellule->setData(Qt::UserRole, int(marques.size()));
     l->setItem(ligne - 1, ColonneMarques, cellule);

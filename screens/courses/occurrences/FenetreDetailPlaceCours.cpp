@@ -25,10 +25,12 @@
 #include "domain/services/TraitementsCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/detail/ChoixColonnes.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 
 namespace vt {
 

@@ -29,9 +29,11 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/ressource/ParametresCoursRessource.h"
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {

@@ -168,6 +168,7 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(QWidget* parent, int32_t indice) : QW
     if (Ressource()) ConfigurerGrille(this, Genre(), Ressource());
   };
   if (TQLFlatBoutonImage* b = titre_->AjouterBouton(1, "CoursNonPlaces")) {
+    b->ChargerPNG("BtnCoursNonPlaces");
     b->setToolTip(Q(BtnCoursNonPlacesHint));
     b->OnClick = [this] { grille_->AfficherCoursNonPlaces(); };
     b->setVisible(false);

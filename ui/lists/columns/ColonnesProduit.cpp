@@ -8,6 +8,7 @@
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/skin/Images.h"
 
 namespace vt {
 
@@ -88,9 +89,16 @@ QImage ImageColonne(const std::string& nom) {
     QImage image = port(nom);
     if (!image.isNull()) return image;
   }
-  static std::map<std::string, QImage> propres;
-  auto it = propres.find(nom);
-  if (it == propres.end()) it = propres.emplace(nom, Dessiner(nom)).first;
+  // The program's pictures of that name come before the columns' own; each
+  // is read once per colour mode, since cells are painted many times a second.
+  static std::map<std::pair<bool, std::string>, QImage> lues;
+  const std::pair<bool, std::string> cle{ModeDaltonien(), nom};
+  auto it = lues.find(cle);
+  if (it == lues.end()) {
+    bool charge = false;
+    QImage image = ChargerImageRessource(TClasseImage::Png, nom, &charge)->Image();
+    it = lues.emplace(cle, charge ? image : Dessiner(nom)).first;
+  }
   return it->second;
 }
 

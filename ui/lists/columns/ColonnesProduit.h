@@ -32,7 +32,8 @@ struct TPortsColonnesProduit {
 };
 TPortsColonnesProduit& PortsColonnesProduit();
 
-// The picture of that name: the application's, else the columns' own
+// The picture of that name: the application's, else the program's picture
+// of that name, else the columns' own
 // ("Oeil", "OeilBarre", "CocheVerte", "Publiable", "PaletteDesCouleurs",
 // "Trombone", "FicheCours", "DeployerDetailLigneOuvert", "DeployerDetailLigneFerme").
 QImage ImageColonne(const std::string& nom);

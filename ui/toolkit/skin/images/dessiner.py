@@ -155,7 +155,8 @@ def ombre(glyphe, x, y):
     return glyphe(x - 0.8, y - 0.8)
 
 
-def dessiner(nom, glyphe):
+def dessiner(nom, glyphe, dossier=None):
+    """One strip, written beside this script unless another folder is given."""
     largeur = T * N
     pixels = [0] * (largeur * T * 4)
     clair = nom in SUR_CLAIR
@@ -176,7 +177,7 @@ def dessiner(nom, glyphe):
                             couches.append((encre, opacite))
                         empiler(couches, somme)
                 ecrire_pixel(pixels, (py * largeur + etat * T + px) * 4, somme, SS * SS)
-    png(os.path.join(os.path.dirname(os.path.abspath(__file__)), nom + ".png"), largeur, T, pixels)
+    png(os.path.join(dossier or os.path.dirname(os.path.abspath(__file__)), nom + ".png"), largeur, T, pixels)
 
 
 def bloc_jauge():
