@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <iterator>
 
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -81,7 +82,8 @@ QPoint& PositionRetenue() {
 
 TFicheChoixFamille::TFicheChoixFamille(TypeGenreFamilles genre, std::vector<uint32_t> elements,
                                        const QString& titre, QWidget* parent)
-    : TQLSkinFormArrondie(parent, titre, ServicesApplicationToolkit().GetSkinData(1)),
+    : TQLSkinFormArrondie(parent, titre.isEmpty() ? TitreChoixFamille(genre, elements) : titre,
+                          ServicesApplicationToolkit().GetSkinData(1)),
       genre_(genre),
       elements_(std::move(elements)) {
   setObjectName("FicheChoixFamille");
@@ -115,7 +117,7 @@ TFicheChoixFamille::TFicheChoixFamille(TypeGenreFamilles genre, std::vector<uint
     if (c.Y < l->FixedRows()) return;  // the title row
     CliquerCellule(c.X, c.Y - l->FixedRows());
   };
-  aucune_ = new QLabel(Q(EcrChFamAucuneFamille), Client());
+  aucune_ = new QLabel(TexteAucuneFamille(genre_), Client());
   aucune_->setAlignment(Qt::AlignCenter);
   aucune_->setWordWrap(true);
   aucune_->hide();
@@ -199,6 +201,41 @@ void TFicheChoixFamille::Valider() {
                                  TCardinalDynArray(vertes.begin(), vertes.end()),
                                  TCardinalDynArray(grises.begin(), grises.end()));
   done(1);
+}
+
+QString TitreChoixFamille(TypeGenreFamilles genre, const std::vector<uint32_t>& elements) {
+  struct Textes {
+    const TChaineRessource* Un;
+    const TChaineRessource* Plusieurs;
+  };
+  static const Textes textes[] = {
+      {&EcrChFamFamilleDeLaMatiere, &EcrChFamFamilleMatieres},   // GF_Matieres
+      {&EcrChFamFamilleDeLEnseignant, &EcrChFamFamilleEnseignants},
+      {&EcrChFamFamilleDuDiplome, &EcrChFamFamilleDiplomes},
+      {&EcrChFamFamilleEleve, &EcrChFamFamilleEleves},
+      {&EcrChFamFamilleDeLaSalle, &EcrChFamFamilleSalles},
+      {&EcrChFamFamilleCursus, &EcrChFamFamilleCursus},
+      {&EcrChFamFamilleModules, &EcrChFamFamilleModules},
+  };
+  if (size_t(genre) >= std::size(textes)) return Q(EcrChFamFamilles);
+  const Textes& t = textes[genre];
+  if (elements.size() >= 2) return genre == GF_Matieres ? Q(*t.Plusieurs) : Q(*t.Plusieurs) + " ";
+  const auto& libelle = PortsChoixFamille().LibelleElement;
+  const std::string texte = libelle && !elements.empty() ? libelle(elements.front(), genre) : std::string{};
+  return Q(*t.Un) + " " + QString::fromStdString(texte);
+}
+
+QString TexteAucuneFamille(TypeGenreFamilles genre) {
+  switch (genre) {
+    case GF_Professeurs: return Q(EcrChFamAucuneFamillePourEnseignants);
+    case GF_Classes: return Q(EcrChFamAucuneFamillePourDiplomes);
+    case GF_Salles: return Q(EcrChFamAucuneFamillePourSalles);
+    case GF_Matieres: return Q(EcrChFamAucuneFamillePourMatieres);
+    case GF_Eleves: return Q(EcrChFamAucuneFamillePourEleves);
+    case GF_Modules: return Q(EcrChFamAucuneFamillePourModule);
+    case GF_Cursus: return Q(EcrChFamAucuneFamillePourCursus);
+  }
+  return Q(EcrChFamAucuneFamille);
 }
 
 bool OuvrirChoixFamille(TypeGenreFamilles genre, const std::vector<uint32_t>& elements, const QString& titre,

@@ -88,4 +88,29 @@ bool ChoisirProprietaire(const QWidget* controle, uint8_t genre, const std::vect
   return f.exec() == 1;
 }
 
+TPortsListeProprietaire& PortsListeProprietaire() {
+  static TPortsListeProprietaire ports;
+  return ports;
+}
+
+bool ARetrierApresProprietaire(uint8_t genre, uint32_t critere) {
+  switch (genre) {
+    case PR_Eleves: return critere == 12;
+    case PR_Matieres: return critere == 10;
+    default: return true;
+  }
+}
+
+bool ModifierProprietaireSelection() {
+  const auto& p = PortsListeProprietaire();
+  const std::vector<uint32_t> elements = p.Selection ? p.Selection() : std::vector<uint32_t>{};
+  if (elements.empty()) return false;
+  const uint8_t genre = p.Genre ? p.Genre() : PR_Ressources;
+  const bool valide = ChoisirProprietaire(p.Controle ? p.Controle() : nullptr, genre, elements,
+                                          p.ProprietaireCourant ? p.ProprietaireCourant() : std::string{});
+  if (valide && p.ActualiserAffichage) p.ActualiserAffichage();
+  if (p.Trier && ARetrierApresProprietaire(genre, p.CritereTri ? p.CritereTri() : 0)) p.Trier();
+  return valide;
+}
+
 }  // namespace vt

@@ -45,6 +45,35 @@ class TFicheProprio : public TQLSkinFormArrondie {
   TQLbsSkinButton* annuler_;
 };
 
+// The current main list as the owner command sees it; the list screens fill
+// it. Unset: nothing is selected, nothing is sorted again.
+struct TPortsListeProprietaire {
+  // PR_Matieres for the subject list, PR_Eleves for the students, else
+  // PR_Ressources.
+  std::function<uint8_t()> Genre;
+  // The items of the selected rows (for resource lists the resource of the
+  // relation entry shown at each row).
+  std::function<std::vector<uint32_t>()> Selection;
+  // The owner login of the current item.
+  std::function<std::string()> ProprietaireCourant;
+  // The list's sort criterion.
+  std::function<uint32_t()> CritereTri;
+  // The list sorted again; the current display refreshed.
+  std::function<void()> Trier;
+  std::function<void()> ActualiserAffichage;
+  // The control the dialog opens beside; none: centred on the screen.
+  std::function<const QWidget*()> Controle;
+};
+TPortsListeProprietaire& PortsListeProprietaire();
+
+// After a change of owner a list sorted by owner is sorted again: students
+// by criterion 12, subjects by 10, the resource lists always.
+bool ARetrierApresProprietaire(uint8_t genre, uint32_t critere);
+
+// The main menu's command: the owner of the current list's selected items.
+// Nothing without a selection; false unless the user validated.
+bool ModifierProprietaireSelection();
+
 // Opens next to `controle` (right of its top-right corner); true when the
 // user validated.
 bool ChoisirProprietaire(const QWidget* controle, uint8_t genre, const std::vector<uint32_t>& elements,

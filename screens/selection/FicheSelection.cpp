@@ -10,10 +10,14 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "screens/selection/TextesSelection.h"
+#include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "solver/screens/TextesCalcul.h"
+#include "screens/selection/ChoixFamille.h"
+#include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/GroupBox.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/skin/PopupMenu.h"
@@ -167,6 +171,30 @@ TFicheSelection::TFicheSelection(QWidget* parent)
     cases_[c]->OnClick = [this, c](QObject*) { FiltreChange(TypeCaseFiltre(c), cases_[c]->Checked()); };
   }
 
+  familles_ = new TQLSkinGroupBox(panelFiltres_);
+  familles_->setObjectName("GroupBoxFamilles");
+  familles_->SetCaption(Q(EcrSelecFamilles));
+  toutes_ = new TQLSkinRadioButton(familles_);
+  toutes_->setObjectName("rbToutesLesRubriques");
+  toutes_->SetCaption(Q(ChoixRubriquesToutesLesRubriques));
+  auMoinsUne_ = new TQLSkinRadioButton(familles_);
+  auMoinsUne_->setObjectName("rbAuMoinsUne");
+  auMoinsUne_->SetCaption(Q(ChoixRubriquesAuMoinsUne));
+  for (auto* b : {toutes_, auMoinsUne_})
+    b->OnClick = [this, b](QObject*) {
+      ToutesLesRubriques() = b == toutes_;
+      toutes_->SetCheckedSansNotification(ToutesLesRubriques());
+      auMoinsUne_->SetCheckedSansNotification(!ToutesLesRubriques());
+      ouvertes_ = lignes_.RubriquesOuvertes(OptionsSelectionParGenre()[genre_].TriFamille != 0);
+      Reinitialiser();
+    };
+  arbre_ = new TQLSkinTreeControl(familles_);
+  arbre_->setObjectName("TreeCtrlChoixRubrique");
+  arbre_->SetAvecChoixReduction(true);
+  arbre_->SetAvecScrollBarHorizontal(true);
+  arbre_->Arbre()->viewport()->installEventFilter(this);
+  familles_->hide();
+
   panelTri_ = new QWidget(Client());
   panelTri_->setObjectName("PanelTri");
   labelMenu_ = new QLabel(panelTri_);
@@ -238,13 +266,11 @@ void TFicheSelection::Reinitialiser() {
   TGardeOptionsGenre garde(genre_);
   TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
   const bool contexte = PortsDialogues().ContexteCreationOuExtraction && PortsDialogues().ContexteCreationOuExtraction();
-  if (!pourFicheCours_ || contexte) o.AvecLibre = o.LibreTotalement = 0;
-  // The filters on a course sheet (cursus, teaching team, subject teacher,
-  // compatible typologies) need a sheet: without one they are not offered.
-  o.AvecCursus = 0;
-  o.AvecIntervenant = o.AvecProfDeLaMatiere = o.AvecTypeAdequat = 0;
-  o.AvecCapacite = genre_ == GS_Salles && filtresDeFiche_ ? 1 : 0;
-  if (!filtresDeFiche_) o.Site = 0;
+  const auto& sansLiberte = PortsFicheSelection().CoursCourantSansLiberte;
+  if (!pourFicheCours_ || contexte || (sansLiberte && sansLiberte())) o.AvecLibre = o.LibreTotalement = 0;
+  // The filters on a course sheet (cursus, capacity, site, teaching team,
+  // subject teacher, compatible typologies) follow what the sheet holds.
+  PreparerOptionsDeLaFiche(genre_, o, filtresDeFiche_);
   avecRechercheGenre_ = genre_ != GS_Liste && o.TriFamille == 0;
   extrait_->SetCaption(Q(genre_ == GS_Matieres || genre_ == GS_Options || genre_ == GS_Salles
                              ? EcrSelecUniquementExtraites
@@ -265,10 +291,20 @@ void TFicheSelection::Reinitialiser() {
     struct Retour {
       ~Retour() { QApplication::restoreOverrideCursor(); }
     } retour;
-    RemplirSelection(lignes_, genre_, o, avecAucun_, ouvertes_);
+    RemplirSelection(lignes_, genre_, o, avecAucun_, ouvertes_, pourFicheCours_);
   }
-  disposition_ = vt::DisposerFiltres(o, avecNouveau_, pourFicheCours_, false);
+  const bool famillesExistent = o.AvecFamilles && pourFicheCours_ && PortsSelection().Familles &&
+                                !PortsSelection().Familles(GenreFamilleDeSelection(genre_)).empty();
+  disposition_ = vt::DisposerFiltres(o, avecNouveau_, pourFicheCours_, famillesExistent);
+  if (disposition_.Familles) RemplirArbreFamilles();
   extrait_->SetCheckedSansNotification(o.Extrait != 0);
+  {
+    // "for every course" only means something on a card of several courses.
+    const auto& f = PortsFicheSelection();
+    const bool plusieurs = f.AvecFiche && f.AvecFiche() && !contexte && f.NombreCours && f.NombreCours() >= 2;
+    totalementLibre_->SetCaption(Q(plusieurs ? EcrSelecBtnTotalementLibre : EcrSelecLibreSurPeriode));
+    partiellementLibre_->SetCaption(Q(plusieurs ? EcrSelecBtnPartiellementLibre : EcrSelecPartiellementLibreSurPeriode));
+  }
   totalementLibre_->SetCheckedSansNotification(o.LibreTotalement != 0);
   partiellementLibre_->SetCheckedSansNotification(o.LibreTotalement == 0);
   const uint8_t coches[] = {o.Cursus, o.Capacite, o.SiteCompatible, o.Intervenant, o.NonIntervenant,
@@ -313,7 +349,35 @@ void TFicheSelection::DisposerFiltres() {
   for (TypeCaseFiltre c : d.Cases) placer(cases_[c], true, 10, HauteurCaseFiltre);
   panelTri_->setVisible(d.HauteurTri > 0);
   nouveau_->setVisible(d.HauteurNouveau > 0);
+  familles_->setVisible(d.Familles);
   DisposerControles();
+}
+
+void TFicheSelection::RemplirArbreFamilles() {
+  toutes_->SetCheckedSansNotification(ToutesLesRubriques());
+  auMoinsUne_->SetCheckedSansNotification(!ToutesLesRubriques());
+  const std::vector<uint32_t>& cochees = OptionsSelectionParGenre()[genre_].Familles;
+  arbre_->Vider();
+  if (!PortsChoixFamille().Familles) return;
+  for (const auto& f : PortsChoixFamille().Familles(GenreFamilleDeSelection(genre_))) {
+    if (f.SousFamilles.empty()) continue;
+    QTreeWidgetItem* noeud = arbre_->AjouterNoeudDossier(nullptr, QString::fromStdString(f.Nom));
+    for (const auto& [sf, nom] : f.SousFamilles)
+      arbre_->AjouterNoeud(noeud, GN_Coche, std::find(cochees.begin(), cochees.end(), sf) != cochees.end(),
+                           QString::fromStdString(nom), int32_t(sf));
+  }
+  arbre_->ToutDeployer();
+}
+
+void TFicheSelection::FamillesCochees() {
+  std::vector<uint32_t> cochees;
+  for (int32_t v : arbre_->Valeurs())
+    if (arbre_->ValeurNoeud(v)) cochees.push_back(uint32_t(v));
+  TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
+  if (cochees == o.Familles) return;
+  o.Familles = cochees;
+  ouvertes_ = lignes_.RubriquesOuvertes(o.TriFamille != 0);
+  Reinitialiser();
 }
 
 void TFicheSelection::DisposerControles() {
@@ -332,9 +396,19 @@ void TFicheSelection::DisposerControles() {
   valider_->setGeometry(w - 75 - 8, 5, 75, 25);
   annuler_->setGeometry(w - (lectureSeule_ ? 83 : 166), 5, 75, 25);
   valider_->setVisible(!lectureSeule_);
+  // The families box beside the filters, right-aligned with the sort bar.
+  if (d.Familles) {
+    const int32_t largeur = 140;
+    familles_->setGeometry(w - largeur - 2, 2, largeur, std::max(0, d.Hauteur - 5));
+    toutes_->setGeometry(6, 16, largeur - 12, HauteurCaseFiltre);
+    auMoinsUne_->setGeometry(6, 16 + HauteurCaseFiltre, largeur - 12, HauteurCaseFiltre);
+    const int32_t haut = 16 + 2 * HauteurCaseFiltre + 2;
+    arbre_->setGeometry(4, haut, largeur - 8, std::max(0, familles_->height() - haut - 4));
+  }
   // The check boxes follow the width.
+  const int32_t droite = d.Familles ? familles_->x() - 2 : w - 2;
   for (QWidget* c : panelFiltres_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (c != separateur1_ && c != separateur2_) c->resize(std::max(0, w - c->x() - 2), c->height());
+    if (c != separateur1_ && c != separateur2_ && c != familles_) c->resize(std::max(0, droite - c->x()), c->height());
 }
 
 void TFicheSelection::resizeEvent(QResizeEvent* e) {
@@ -574,6 +648,11 @@ bool TFicheSelection::event(QEvent* e) {
 }
 
 bool TFicheSelection::eventFilter(QObject* objet, QEvent* e) {
+  if (arbre_ && objet == arbre_->Arbre()->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    // The tree ticks the node on this release: read the ticks once it has.
+    QMetaObject::invokeMethod(this, [this] { FamillesCochees(); }, Qt::QueuedConnection);
+    return false;
+  }
   if ((objet == panelTri_ || objet == labelMenu_) && e->type() == QEvent::MouseButtonPress) {
     ConstruireMenuTri()->popup(liste_->mapToGlobal(QPoint(0, 0)));
     return true;

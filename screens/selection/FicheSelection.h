@@ -41,6 +41,8 @@ class TQLSkinListe;
 class TQLSkinCheckBox;
 class TQLbsSkinButton;
 class TQLPopupMenu;
+class TQLSkinGroupBox;
+class TQLSkinTreeControl;
 
 // The toolkit's radio button in the colours of its skin.
 class TQLSkinRadioButton : public TQLCustomRadioButton, public ISkinnable {
@@ -119,6 +121,15 @@ class TFicheSelection : public TQLSkinFormArrondie {
   QLabel* LabelMenu() const { return labelMenu_; }
   QLabel* LabelUniquement() const { return labelUniquement_; }
   QWidget* PanelTri() const { return panelTri_; }
+  // The families box of a course sheet's rooms: all the ticked sub-families
+  // or at least one, and the tree of the kind's families.
+  TQLSkinGroupBox* GroupBoxFamilles() const { return familles_; }
+  TQLSkinRadioButton* RbToutesLesRubriques() const { return toutes_; }
+  TQLSkinRadioButton* RbAuMoinsUne() const { return auMoinsUne_; }
+  TQLSkinTreeControl* TreeCtrlChoixRubrique() const { return arbre_; }
+  // The ticked sub-families of the tree become the genre's and the rows are
+  // built again (what a click on the tree does).
+  void FamillesCochees();
   QWidget* PanelCheckBox() const { return panelFiltres_; }
   TQLbsSkinButton* PanelNouveau() const { return nouveau_; }
   TQLbsSkinButton* BoutonValider() const { return valider_; }
@@ -182,6 +193,11 @@ class TFicheSelection : public TQLSkinFormArrondie {
   QWidget* panelTri_ = nullptr;
   QLabel* labelMenu_ = nullptr;
   TQLbsSkinButton* nouveau_ = nullptr;
+  TQLSkinGroupBox* familles_ = nullptr;
+  TQLSkinRadioButton* toutes_ = nullptr;
+  TQLSkinRadioButton* auMoinsUne_ = nullptr;
+  TQLSkinTreeControl* arbre_ = nullptr;
+  void RemplirArbreFamilles();
   TQLSkinListe* liste_ = nullptr;
   QWidget* panelBoutons_ = nullptr;
   TQLbsSkinButton* valider_ = nullptr;

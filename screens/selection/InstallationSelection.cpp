@@ -78,6 +78,7 @@ void PlacerSousLeursPartitions(std::vector<TArticleSelection>& articles) {
 }  // namespace
 
 void InstallerEcransSelection() {
+  InstallerFicheSelection();
   TPortsSelection& ports = PortsSelection();
   auto avant = ports.Articles;
   ports.Articles = [avant](uint8_t genre, uint32_t famille) {

@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include "foundation/text/Collation.h"
+#include "screens/selection/rules/DiplomesEtParties.h"
+#include "screens/selection/rules/LignesDeLaFiche.h"
 
 namespace vt {
 
@@ -42,16 +44,27 @@ uint32_t TriDeBase(uint8_t genre, const TypeSelectionDuGenre& options) {
 }
 
 void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelectionDuGenre& options, bool avecAucun,
-                      const std::set<uint32_t>& ouvertes) {
+                      const std::set<uint32_t>& ouvertes, bool pourFicheCours) {
   lignes.Vider();
+  AucunElementLibre() = true;
+  auto garde = [](const std::vector<uint32_t>& retenus, uint32_t n) {
+    return retenus.empty() || std::find(retenus.begin(), retenus.end(), n) != retenus.end();
+  };
   auto& articles = ArticlesListes();
   articles.clear();
   const auto& ports = PortsSelection();
+  if (genre == GS_DiplomesEtParties || genre == GS_DiplomesDeLEleve) {
+    RemplirDiplomesEtParties(lignes, genre, ports.MasquesCaches && ports.MasquesCaches());
+    return;
+  }
   if (genre == GS_Liste || !ports.Articles) return;
   if (genre >= GS_TypologiesStructurees) {
     // The port lists them in name order (categories in their own order).
     for (auto& a : ports.Articles(genre, 0)) {
       if (genre == GS_TypologiesStructurees && a.Structure == 0) continue;
+      if (genre == GS_Typologies && options.AvecTypeAdequat && options.TypeAdequat &&
+          !garde(TypologiesRetenues(), a.Numero))
+        continue;
       articles.push_back(std::move(a));
       TLigneSelection l;
       l.Numero = articles.back().Numero;
@@ -78,6 +91,9 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
     const auto& a = articles[i];
     const bool aucun = avecAucun && i == 0;
     if (genre == GS_Matieres && !a.Utilisable && !aucun) continue;
+    if (genre == GS_Matieres && !aucun && options.AvecCursus && options.Cursus &&
+        !garde(MatieresRetenuesParLeCursus(), a.Numero))
+      continue;
     if (options.Extrait && !a.Extrait && !aucun) continue;
     if (EstRessource(genre) && a.Masque && masquesCaches && !aucun) continue;
     TLigneSelection l;
@@ -85,6 +101,9 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
     l.Selectionnable = l.SelectionnableCourant = a.Proprietaire == 0 ? 1 : 0;
     l.Proprietaire = a.Proprietaire;
     l.GenreLigne = uint8_t(GenreRessourceDeSelection(genre));
+    if (pourFicheCours && EstRessource(genre) && !aucun &&
+        !RetenirRessourceDeLaFiche(genre, a, masquesCaches, options, l))
+      continue;
     const int64_t position = positions[i];
     // One row per sub-family of the sort family the article is in, else one.
     std::vector<int64_t> groupes;

@@ -69,9 +69,11 @@ uint32_t TriDeBase(uint8_t genre, const TypeSelectionDuGenre& options);
 // Builds the rows of genres 1 to 7 with their headings, and those of the
 // typologies (genre 10 only the structured ones) and letter categories, one
 // row each in the port's order; `ouvertes` are the
-// open groups kept across uses. Genre 0 has no rows of its own.
+// open groups kept across uses. Genre 0 has no rows of its own. For a
+// course sheet the resources pass its free test and filters
+// (LignesDeLaFiche.h); the cursus filters keep their subjects and typologies.
 void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelectionDuGenre& options, bool avecAucun,
-                      const std::set<uint32_t>& ouvertes);
+                      const std::set<uint32_t>& ouvertes, bool pourFicheCours = false);
 
 // The name of a partition listed by the last build, empty when none.
 std::string NomPartitionListee(uint32_t partition);

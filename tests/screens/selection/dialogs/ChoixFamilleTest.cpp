@@ -81,6 +81,34 @@ TEST_F(ChoixFamille, SansFamille) {
   EXPECT_TRUE(f.PanelAucuneFamille()->isVisibleTo(&f));
   EXPECT_FALSE(f.ListeFamille()->isVisibleTo(&f));
   EXPECT_FALSE(f.BtnValider()->isEnabled());
+  EXPECT_EQ(f.PanelAucuneFamille()->text(), QString::fromStdString(EcrChFamAucuneFamillePourCursus.Texte()));
+}
+
+// The caption names the tab's item when it is alone, the kind when several
+// are selected; no title given takes it.
+TEST_F(ChoixFamille, TitreParOnglet) {
+  PortsChoixFamille().LibelleElement = [](uint32_t e, TypeGenreFamilles) { return "N" + std::to_string(e); };
+  auto T = [](const TChaineRessource& t) { return QString::fromStdString(t.Texte()); };
+  struct Cas {
+    TypeGenreFamilles genre;
+    std::vector<uint32_t> elements;
+    QString titre;
+  } cas[] = {
+      {GF_Professeurs, {7}, T(EcrChFamFamilleDeLEnseignant) + " N7"},
+      {GF_Professeurs, {7, 8}, T(EcrChFamFamilleEnseignants) + " "},
+      {GF_Classes, {2}, T(EcrChFamFamilleDuDiplome) + " N2"},
+      {GF_Salles, {1, 2, 3}, T(EcrChFamFamilleSalles) + " "},
+      {GF_Matieres, {5}, T(EcrChFamFamilleDeLaMatiere) + " N5"},
+      {GF_Matieres, {5, 6}, T(EcrChFamFamilleMatieres)},
+      {GF_Eleves, {4}, T(EcrChFamFamilleEleve) + " N4"},
+      {GF_Modules, {4, 9}, T(EcrChFamFamilleModules) + " "},
+      {GF_Cursus, {4}, T(EcrChFamFamilleCursus) + " N4"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TitreChoixFamille(c.genre, c.elements), c.titre) << int(c.genre);
+  TFicheChoixFamille f(GF_Salles, {7}, "");
+  EXPECT_EQ(f.Caption(), T(EcrChFamFamilleDeLaSalle) + " N7");
+  EXPECT_EQ(TexteAucuneFamille(GF_Professeurs), T(EcrChFamAucuneFamillePourEnseignants));
+  EXPECT_EQ(TexteAucuneFamille(GF_Modules), T(EcrChFamAucuneFamillePourModule));
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/selection/Selecteurs.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/selection/TextesSelection.h"
+#include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/selection/rules/RemplissageSelection.h"
+#include "ui/lists/multi/ArbreSkinne.h"
+#include "ui/toolkit/forms/GroupBox.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -171,6 +176,86 @@ TEST_F(FicheSelectionTest, TriDesSallesEtLignesFermees) {
   EXPECT_EQ(f.AfficherSelection(QRect(900, 100, 80, 20), 4, {}, {}, false, false), 2);
   // No room to the right of the control: the dialog goes to its left.
   EXPECT_EQ(f.x() + f.width(), 900);
+}
+
+void CelluleSalle(TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  DessinerLigneSelection(l, aRow, rect, [](uint32_t n) { return QString("Salle %1").arg(QChar('A' + int(n) - 100)); });
+}
+
+// Rooms for a course card of 25 places on site 3: the filters the sheet
+// calls for, and the families box, tried as a planner would.
+TEST_F(FicheSelectionTest, SallesDUneFicheDeCoursEtBoiteDesFamilles) {
+  auto& p = PortsFicheSelection();
+  p.AvecFiche = [] { return true; };
+  p.AvecSites = [] { return true; };
+  p.SiteDeLaFiche = [] { return 3u; };
+  p.Liberte = [](TypeGenreRessource, uint32_t s) {
+    return TLiberteSurFiche{1, s == 103 ? 0u : 1u, 0};  // Salle D is taken
+  };
+  p.CapaciteAdequate = [](uint32_t s) { return s == 101 || s == 103; };
+  p.SiteIncompatible = [](uint32_t s, uint32_t site) { return site == 3 && s == 102; };
+  p.DansSousFamille = [](uint32_t s, uint32_t sf) { return sf == 11 ? s == 101 || s == 104 : s == 104; };
+  PortsSelection().Familles = [](TypeGenreFamilles) {
+    return std::vector<std::pair<uint32_t, std::string>>{{1, "Bâtiments"}};
+  };
+  PortsChoixFamille().Familles = [](TypeGenreFamilles) {
+    return std::vector<TPortsChoixFamille::TFamille>{{1, "Bâtiments", {{11, "Nord"}, {12, "Sud"}}}};
+  };
+  auto numeros = [](TFicheSelection& f) {
+    std::vector<uint32_t> r;
+    for (int32_t i = 0; i < f.Lignes().NombreLignesVisibles(); ++i) r.push_back(f.Lignes().Ligne(i)->Numero);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  OptionsSelectionParGenre()[GS_Salles].SiteCompatible = 0;
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.InitialiserSelection(GS_Salles, false, false, true, 0, true);
+  f.ListeSelection()->SupprimerColonnes();
+  f.ListeSelection()->AjouterColonne("1", 300, "", TFicheSelection::ModifierCellule, CelluleSalle);
+  f.CalculTailleFenetre(true);
+  // Salle D is not free on the course's weeks; Salle C is on another site.
+  EXPECT_EQ(numeros(f), (std::vector<uint32_t>{101, 102, 104}));
+  EXPECT_TRUE(f.CaseFiltre(CF_Capacite)->isVisibleTo(&f));
+  EXPECT_TRUE(f.CaseFiltre(CF_SiteCompatible)->isVisibleTo(&f));
+  EXPECT_FALSE(f.CaseFiltre(CF_Intervenant)->isVisibleTo(&f));
+  ASSERT_TRUE(f.GroupBoxFamilles()->isVisibleTo(&f));
+  EXPECT_GE(f.PanelCheckBox()->height(), 150);
+  // One course in the sheet: the period, not "every course".
+  EXPECT_EQ(f.BtnTotalementLibre()->Caption().toStdString(), EcrSelecLibreSurPeriode.Texte());
+  Pendant([&](TFicheSelection& d) {
+    // The site filter, then the capacity filter (Salle E, of no head count,
+    // stays), then the families box: "Nord" and "Sud" together.
+    QTest::mouseClick(d.CaseFiltre(CF_SiteCompatible), Qt::LeftButton);
+    EXPECT_EQ(numeros(d), (std::vector<uint32_t>{101, 104}));
+    QTest::mouseClick(d.CaseFiltre(CF_Capacite), Qt::LeftButton);
+    EXPECT_EQ(numeros(d), (std::vector<uint32_t>{101}));
+    QTest::mouseClick(d.CaseFiltre(CF_Capacite), Qt::LeftButton);
+    TQLSkinTreeControl* arbre = d.TreeCtrlChoixRubrique();
+    EXPECT_EQ(arbre->Valeurs(), (std::vector<int32_t>{11, 12}));
+    arbre->ModifierValeurNoeud(11, true);
+    arbre->ModifierValeurNoeud(12, true);
+    d.FamillesCochees();
+    EXPECT_EQ(numeros(d), (std::vector<uint32_t>{104}));
+    QTest::mouseClick(d.RbAuMoinsUne(), Qt::LeftButton);
+    EXPECT_FALSE(ToutesLesRubriques());
+    EXPECT_EQ(numeros(d), (std::vector<uint32_t>{101, 104}));
+    Capturer(d, "selection-salles-fiche.png");
+    d.BoutonAnnuler()->click();
+  });
+  EXPECT_EQ(f.AfficherSelection(QRect(100, 100, 80, 20), f.Lignes().NombreLignesVisibles(), {}, {}, false, false), 2);
+  // What the user ticked stays for the next use; the sheet's site does not.
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].Familles, (std::vector<uint32_t>{11, 12}));
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].SiteCompatible, 1);
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].Site, 0u);
+  // A related course that failed offers no choice of the free period.
+  EXPECT_TRUE(f.BtnTotalementLibre()->isVisibleTo(&f));
+  p.CoursCourantSansLiberte = [] { return true; };
+  f.InitialiserSelection(GS_Salles, false, false, true, 0, true);
+  EXPECT_FALSE(f.BtnTotalementLibre()->isVisibleTo(&f));
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].LibreTotalement, 1);
+  ToutesLesRubriques() = true;
+  PortsFicheSelection() = {};
+  PortsChoixFamille() = {};
 }
 
 TEST_F(FicheSelectionTest, RienAChoisirEtPerteDActivation) {

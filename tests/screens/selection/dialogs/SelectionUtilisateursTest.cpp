@@ -151,5 +151,50 @@ TEST_F(SelectionUtilisateurs, ProprietaireDesElementsChoisis) {
   ChangementProprietaire() = ancien;
 }
 
+TEST_F(SelectionUtilisateurs, CommandeProprietaireDeLaListeCourante) {
+  struct Cas {
+    uint8_t genre;
+    uint32_t critere;
+    bool retrier;
+  } cas[] = {{PR_Eleves, 12, true},    {PR_Eleves, 10, false},   {PR_Matieres, 10, true},
+             {PR_Matieres, 12, false}, {PR_Ressources, 0, true}, {PR_Ressources, 7, true}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(ARetrierApresProprietaire(c.genre, c.critere), c.retrier) << int(c.genre) << " " << c.critere;
+
+  std::vector<std::string> appels;
+  const TChangerProprietaire ancien = ChangementProprietaire();
+  ChangementProprietaire() = [&](uint8_t genre, const std::vector<uint32_t>& e, const std::string& login) {
+    appels.push_back(std::to_string(genre) + ":" + std::to_string(e.size()) + ":" + login);
+    return true;
+  };
+  DefinirLoginCourant("SPR");
+  std::vector<uint32_t> selection;
+  auto& p = PortsListeProprietaire();
+  p.Genre = [] { return uint8_t(PR_Eleves); };
+  p.Selection = [&] { return selection; };
+  p.ProprietaireCourant = [] { return std::string("ABC"); };
+  p.CritereTri = [] { return 12u; };
+  p.Trier = [&] { appels.push_back("trier"); };
+  p.ActualiserAffichage = [&] { appels.push_back("actualiser"); };
+  // No selected row: no dialog, nothing changes.
+  EXPECT_FALSE(ModifierProprietaireSelection());
+  EXPECT_TRUE(appels.empty());
+  selection = {3, 8};
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheProprio*>(w); f && f->isVisible()) {
+        QApplication::setActiveWindow(f);
+        EXPECT_EQ(f->ComboBoxProprietaire()->currentText(), "ABC");
+        f->ComboBoxProprietaire()->setCurrentText("FIG");
+        f->BtnValider()->click();
+        if (f->isVisible()) f->done(3);
+      }
+  });
+  EXPECT_TRUE(ModifierProprietaireSelection());
+  EXPECT_EQ(appels, (std::vector<std::string>{"1:2:FIG", "actualiser", "trier"}));
+  p = {};
+  ChangementProprietaire() = ancien;
+}
+
 }  // namespace
 }  // namespace vt

@@ -1,0 +1,71 @@
+#include "screens/selection/rules/DiplomesEtParties.h"
+
+#include <algorithm>
+#include <set>
+
+#include "database/services/TypesNoyau.h"
+#include "screens/selection/rules/GenresSelection.h"
+
+namespace vt {
+
+TPortsDiplomesEtParties& PortsDiplomesEtParties() {
+  static TPortsDiplomesEtParties ports;
+  return ports;
+}
+
+void RemplirDiplomesEtParties(TLignesSelection& lignes, uint8_t genre, bool masquesCaches) {
+  lignes.Vider();
+  const auto& p = PortsDiplomesEtParties();
+  if (!p.Diplomes || (genre != GS_DiplomesEtParties && genre != GS_DiplomesDeLEleve)) return;
+  std::vector<uint32_t> depart;
+  if (genre == GS_DiplomesEtParties && p.ComposantesDeLaSelection) depart = p.ComposantesDeLaSelection();
+  if (genre == GS_DiplomesDeLEleve && p.TDDeLEleveCourant) depart = p.TDDeLEleveCourant();
+  const std::set<uint32_t> choisies(depart.begin(), depart.end());
+  const auto diplomes = p.Diplomes();
+  for (size_t d = 0; d < diplomes.size(); ++d) {
+    const TDiplomeSelection& diplome = diplomes[d];
+    if (diplome.Masque && masquesCaches) continue;
+    // A student whose groups of this diploma lie in several partitions
+    // cannot be given the diploma as one choice.
+    bool sansParties = false;
+    if (genre == GS_DiplomesDeLEleve) {
+      size_t partitionsSuivies = 0;
+      for (const auto& partition : diplome.Partitions)
+        if (std::any_of(partition.Membres.begin(), partition.Membres.end(),
+                        [&](uint32_t m) { return choisies.count(m) != 0; }))
+          ++partitionsSuivies;
+      sansParties = partitionsSuivies > 1;
+    }
+    const int64_t cle = int64_t(d + 1) * EtendueRubrique;
+    TLigneSelection l;
+    l.AvecParties = 1;
+    l.Visible = 1;
+    l.Numero = diplome.Numero;
+    l.Cle = cle;
+    l.GenreLigne = uint8_t(TypeGenreRessource::Classe);
+    l.Selectionnable = sansParties ? 0 : 1;
+    l.SelectionnableCourant = l.Selectionnable && !choisies.count(diplome.Numero) ? 1 : 0;
+    bool parties = false;
+    std::vector<TLigneSelection> partitions;
+    for (size_t i = 0; i < diplome.Partitions.size(); ++i) {
+      const auto& partition = diplome.Partitions[i];
+      if (!partition.DeTDOuOptions) continue;
+      TLigneSelection r;
+      r.EstPartition = 1;
+      r.Numero = partition.Numero;
+      r.Cle = cle + int64_t(i + 1) * 100;
+      r.Selectionnable = l.Selectionnable;
+      // A partition holding a chosen group cannot be chosen again.
+      r.SelectionnableCourant =
+          r.Selectionnable && std::none_of(partition.Membres.begin(), partition.Membres.end(),
+                                           [&](uint32_t m) { return choisies.count(m) != 0; });
+      partitions.push_back(r);
+      parties = true;
+    }
+    l.PartiesDepliees = parties ? 1 : 0;
+    lignes.Ajouter(l);
+    for (const auto& r : partitions) lignes.Ajouter(r);
+  }
+}
+
+}  // namespace vt
