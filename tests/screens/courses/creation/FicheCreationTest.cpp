@@ -23,6 +23,9 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/VolumesRessource.h"
+#include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
+#include "data/ressources/TableRessources.h"
 #include "base/temps/Grille.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/selection/FicheSelection.h"
@@ -30,6 +33,8 @@
 #include "tests/screens/courses/creation/BaseCreation.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 
 namespace vt::essai {
 using namespace ecrcreat;
@@ -178,6 +183,7 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   d.Memo()->setPlainText("Salle informatique");
   d.Protection()->click();
   d.Exemplaires()->setCurrentIndex(1);
+  QApplication::processEvents();
   d.grab().save("/tmp/creation-cours.png");
   // MARTIN's other course marks its places white, the others stay grey.
   for (int ligne : {0, 1, 2, 3}) {
@@ -215,6 +221,83 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   EXPECT_EQ(std::count(ressources.begin(), ressources.end(), gs), 2);
   EXPECT_EQ(std::count(ressources.begin(), ressources.end(), prof2), 1);
   EXPECT_EQ(d.Bilan().Crees.size(), 2u);
+}
+
+// The week rows follow the mobility; a diploma row brings its calendar,
+// whose periods the rows' shortcuts offer; emptying the course weeks is
+// refused; the calendars button opens the calendars and keeps the one chosen.
+TEST_F(FicheCreationEcran, WeekRowsPeriodsAndCalendars) {
+  const uint32_t calendrierAvant = ParametresUtilisateur().CalendrierCourant();
+  auto calendrier = [this](const char* nom, uint64_t p1) {
+    TypeCalendrierXi c{};
+    c.Libelle.Definir(nom);
+    c.Periodes[0] = p1;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("CALENDRIER")->CreerArticle(&c, n));
+    return n;
+  };
+  const uint32_t lycee = calendrier("Lycée", Sem(3, 6));
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(c1, r));
+  r.groupe.calendrier = lycee;
+  EXPECT_FALSE(Ressources()->ModifierArticle(c1, &r));
+  const auto ancienPort = PortAfficherCalendriers();
+  int ouvertures = 0;
+  // The calendars display adds one named before "Lycée".
+  PortAfficherCalendriers() = [&] {
+    ++ouvertures;
+    calendrier("Atelier", 0);
+  };
+  {
+    TFicheCreation d;
+    d.Initialiser(D::Plage(1, 10));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    TQLSkinObjetDomaine* o = d.DomaineCreation();
+    EXPECT_EQ(o->NombreDomaines(), 2);
+    EXPECT_EQ(d.Editeur(0), nullptr);
+    EXPECT_EQ(d.LibelleEditeur(1), Creation_SupConstCours3.Texte() + " ");
+    EXPECT_EQ(d.LibelleEditeur(2), SupConstRessource1.Texte());
+
+    reponses = {{c1, 1}};
+    DoubleClic(d.Liste(3), 0);
+    EXPECT_EQ(d.LibelleEditeur(2), "1A : ");
+    const auto rang = [](uint32_t n) {
+      const auto tous = CalendriersParNom();
+      return int32_t(std::find(tous.begin(), tous.end(), n) - tous.begin());
+    };
+    EXPECT_EQ(o->ItemIndexCalendriers(), rang(lycee));
+    // The course row's shortcut to the calendar's first period.
+    d.Editeur(1)->ClickBouton();
+    d.Editeur(1)->MenuBouton()->hide();
+    o->ClickMenuDomaine(BoutonP1);
+    EXPECT_EQ(FicheCreation().SemainesCours, D::Plage(3, 6));
+    EXPECT_EQ(Lignes(3), (std::vector<std::string>{"1A:3-6"}));
+    // No week left: refused, the row shows the course weeks again.
+    o->ClickMenuDomaine(BoutonR);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), EcrCreatActivezAuMoinsUneSemaineDomaineCours.Texte());
+    EXPECT_EQ(d.Editeur(1)->Domaine(), D::Plage(3, 6));
+    EXPECT_EQ(FicheCreation().SemainesCours, D::Plage(3, 6));
+
+    // Mobile sessions: potential weeks, number of sessions, the row's weeks.
+    d.MobilesFixe()->click();
+    EXPECT_EQ(o->NombreDomaines(), 3);
+    EXPECT_EQ(d.LibelleEditeur(0), SupConstPotentiel1.Texte());
+    EXPECT_EQ(d.LibelleEditeur(1), Creation_SupConstNombreDeSeances4.Texte());
+    EXPECT_EQ(d.Editeur(0)->Domaine(), D::Plage(3, 6));
+    EXPECT_TRUE(d.Editeur(1)->EditionValeur());
+
+    ASSERT_TRUE(o->BoutonCalendrier2Enabled());
+    o->BoutonCalendrier()->OnClick();
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(o->ItemIndexCalendriers(), rang(lycee));
+    EXPECT_EQ(o->NombreCalendriers(), int32_t(CalendriersParNom().size()));
+    QApplication::processEvents();
+    d.grab().save("/tmp/creation-semaines.png");
+  }
+  PortAfficherCalendriers() = ancienPort;
+  ParametresUtilisateur().DefinirCalendrierCourant(calendrierAvant);
 }
 
 // In creation mode the choice list adds what the course being created would
