@@ -179,6 +179,8 @@ void ModifierOccurrences(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aR
     TFicheSelection::ModifierCellule(liste, aCol, aRow, touche, continuer);
     return;
   }
+  // One cell edited: the list does not walk on to the next row.
+  continuer = false;
   const uint32_t salle = l->Numero;
   const uint32_t m = OccurrencesDisponibles(FicheDuMode(), salle);
   if (m < 2) {

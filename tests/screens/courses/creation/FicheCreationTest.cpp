@@ -18,6 +18,7 @@
 
 #include "data/matieres/SupMatiere.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -411,6 +412,56 @@ TEST_F(FicheCreationEcran, RoomChoiceList) {
   EXPECT_EQ(colonnes, 4);
   EXPECT_EQ(lignes, 7);  // S10, S40, S0, GS and its three rooms
   EXPECT_EQ(OccurrencesDisponibles(Fiche(), gs), 2u);
+  PortsDialogues() = {};
+}
+
+// In a multi-selection room list, the count of a room group is typed in
+// place over its cell: a count above the rooms left is refused with its
+// message, an accepted one comes back with the choice.
+TEST_F(FicheCreationEcran, RoomGroupCountTypedInPlace) {
+  InitialiserOptionsSelection();
+  PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
+  InstallerArticlesRessources();
+  TGardeModeFiche creation(TypeModeFiche::Creation);
+  TEditeurRubriques(Fiche(), CategorieSalle).AjouterRessourceFiche(nullptr, gs);
+  ASSERT_EQ(OccurrencesDisponibles(Fiche(), gs), 2u);
+  // Typed into the edit over the cell once it shows, and validated.
+  std::function<void(QWidget*, const char*, int)> taper = [&taper](QWidget* liste, const char* texte, int essais) {
+    QTimer::singleShot(5, [&taper, liste, texte, essais] {
+      QLineEdit* edit = nullptr;
+      for (QLineEdit* e : liste->findChildren<QLineEdit*>())
+        if (e->isVisible()) edit = e;
+      if (!edit) {
+        if (essais > 0) return taper(liste, texte, essais - 1);
+        return ADD_FAILURE() << "no edit over the cell";
+      }
+      edit->selectAll();
+      QTest::keyClicks(edit, texte);
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+  };
+  QTimer::singleShot(0, [&] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    TKvdStringList* l = f.ListeSelection()->Liste();
+    int32_t rang = -1;
+    for (int32_t r = 0; r < f.Lignes().NombreLignesVisibles(); ++r)
+      if (const TLigneSelection* ligne = f.Lignes().Ligne(r); ligne && ligne->Numero == gs && !ligne->EstRubrique)
+        rang = r;
+    ASSERT_GE(rang, 0);
+    // The occurrences are the third column (no sites); cells count from 0.
+    const int32_t colonne = f.ListeSelection()->IndiceColonne("3") - 1;
+    const QPoint cellule = l->RectangleCellule(colonne, rang).center();
+    for (const char* texte : {"5", "2"}) {
+      taper(l, texte, 100);
+      QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule);
+    }
+    f.grab().save("/tmp/choix-salles-occurrences.png");
+    f.done(1);
+  });
+  const auto choisies = ChoisirRessourcesDansSelection(TypeGenreRessource::Salle, true, QRect(100, 100, 200, 20));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Format(EcrLibreVeuillezSaisirUneValeurCompriseEntre.Texte(), {2u}));
+  EXPECT_EQ(choisies, (std::vector<TypeRessourceChoisie>{{gs, 2}}));
   PortsDialogues() = {};
 }
 
