@@ -84,6 +84,14 @@ class FicheCreationEcran : public BaseCreation {
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne, 0)).center());
   }
 
+  // The room list opened on a creation sheet holding one room of the group.
+  void PreparerListeSalles() {
+    InitialiserOptionsSelection();
+    PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
+    InstallerArticlesRessources();
+    TEditeurRubriques(Fiche(), CategorieSalle).AjouterRessourceFiche(nullptr, gs);
+  }
+
   uint32_t matiere = 0;
   std::vector<std::string> messages;
   std::vector<std::pair<TypeGenreRessource, bool>> demandes;
@@ -394,11 +402,8 @@ TEST_F(FicheCreationEcran, NoProcessingWeekNoDialog) {
 // The room choice list on the creation sheet: four columns without sites,
 // the room group's count of rooms and its "n/m" occurrences.
 TEST_F(FicheCreationEcran, RoomChoiceList) {
-  InitialiserOptionsSelection();
-  PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
-  InstallerArticlesRessources();
   TGardeModeFiche creation(TypeModeFiche::Creation);
-  TEditeurRubriques(Fiche(), CategorieSalle).AjouterRessourceFiche(nullptr, gs);
+  PreparerListeSalles();
   int colonnes = 0, lignes = 0;
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
@@ -419,11 +424,8 @@ TEST_F(FicheCreationEcran, RoomChoiceList) {
 // place over its cell: a count above the rooms left is refused with its
 // message, an accepted one comes back with the choice.
 TEST_F(FicheCreationEcran, RoomGroupCountTypedInPlace) {
-  InitialiserOptionsSelection();
-  PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
-  InstallerArticlesRessources();
   TGardeModeFiche creation(TypeModeFiche::Creation);
-  TEditeurRubriques(Fiche(), CategorieSalle).AjouterRessourceFiche(nullptr, gs);
+  PreparerListeSalles();
   ASSERT_EQ(OccurrencesDisponibles(Fiche(), gs), 2u);
   // Typed into the edit over the cell once it shows, and validated.
   std::function<void(QWidget*, const char*, int)> taper = [&taper](QWidget* liste, const char* texte, int essais) {
