@@ -1,7 +1,6 @@
 #include "screens/courses/creation/ChoixRessources.h"
 
 #include <QComboBox>
-#include <QInputDialog>
 #include <QPainter>
 #include <algorithm>
 #include <map>
@@ -27,6 +26,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "screens/courses/creation/ContexteEdition.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/ReglesCreation.h"
@@ -179,6 +179,8 @@ void ModifierOccurrences(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aR
     TFicheSelection::ModifierCellule(liste, aCol, aRow, touche, continuer);
     return;
   }
+  // One cell edited: the list does not walk on to the next row.
+  continuer = false;
   const uint32_t salle = l->Numero;
   const uint32_t m = OccurrencesDisponibles(FicheDuMode(), salle);
   if (m < 2) {
@@ -186,10 +188,10 @@ void ModifierOccurrences(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aR
                             BD_OK, 3);
     return;
   }
-  bool ok = false;
-  const QString texte = QInputDialog::getText(liste, Q(EcrLibreNb.Texte()), Q(EcrLibreNb.Texte()), QLineEdit::Normal,
-                                              QString::number(OccurrencesDe(salle)), &ok);
-  if (!ok) return;
+  // Typed in place over the cell; Return keeps the count.
+  QString texte = QString::number(OccurrencesDe(salle));
+  TypeToucheDeValidation fin = TypeToucheDeValidation::tvAucune;
+  if (!SaisirTexteDansListe(liste, liste->RectangleCellule(aCol, aRow), texte, fin, {}, 0, 4)) return;
   uint32_t valeur = 1;
   std::string refus;
   if (!LireOccurrences(texte.toStdString(), m, valeur, refus)) {
@@ -197,6 +199,7 @@ void ModifierOccurrences(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aR
     return;
   }
   Occurrences()[salle] = valeur;
+  liste->InvaliderCellule(aCol, aRow);
 }
 
 const TChaineRessource* TitreGenre(G g) {

@@ -38,7 +38,13 @@
 #include "screens/courses/creation/EditionRubriques.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/AccesCreation.h"
+#include "base/temps/Jours.h"
+#include "data/ressources/TableRessources.h"
 #include "screens/planning/ParametrageDomaines.h"
+#include "screens/planning/calendriers/CalendriersObjet.h"
+#include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
@@ -87,6 +93,16 @@ void Informer(const std::string& texte, const std::string& titre) {
 }
 
 uint32_t NombreSemaines(const D& d) { return uint32_t(__builtin_popcountll(d.Semaines())); }
+
+// The calendar of a diploma, TD or option as an item of the calendar list
+// (name order), -1 when it has none.
+int32_t ItemCalendrierDeLaRessource(uint32_t ressource) {
+  TypeRessourceXi r;
+  if (!TRessource::Lire(ressource, r) || !r.groupe.calendrier) return -1;
+  const std::vector<uint32_t> calendriers = CalendriersParNom();
+  const auto trouve = std::find(calendriers.begin(), calendriers.end(), uint32_t(r.groupe.calendrier));
+  return trouve == calendriers.end() ? -1 : int32_t(trouve - calendriers.begin());
+}
 
 D Verrouillees() {
   const auto& v = PortsParametresUtilisateur().SemainesVerrouillees;
@@ -174,7 +190,7 @@ void TFicheCreation::Construire() {
   }
   ligne(4, Q(EcrCreatEffectif), effectif_);
   ligne(5, Q(SupColonEffCalculeLong.Texte() + " :"), effectifCalcule_);
-  racine->addWidget(caracteristiques, 0, 0);
+  racine->addWidget(caracteristiques, 1, 0);
 
   // Placement properties.
   auto* placement = new QGroupBox(Q(SupConstPlacement), this);
@@ -191,7 +207,7 @@ void TFicheCreation::Construire() {
   gp->addWidget(mobilesVariable_, 1, 1);
   gp->addWidget(cumulables_, 2, 1);
   gp->addWidget(nonPlacable_, 3, 0, 1, 2);
-  racine->addWidget(placement, 1, 0);
+  racine->addWidget(placement, 2, 0);
 
   // Subject and resources: one list per kind, each opening on its creation row.
   auto* ressources = new QGroupBox(Q(SupConstMatiereEtRessources), this);
@@ -226,29 +242,41 @@ void TFicheCreation::Construire() {
     listes_[size_t(k)] = l;
     gr->addWidget(l, k == 0 ? 0 : (k + 1) / 2, k == 0 ? 0 : (k + 1) % 2);
   }
-  racine->addWidget(ressources, 2, 0, 2, 1);
+  racine->addWidget(ressources, 3, 0, 2, 1);
 
-  // Weeks: potential weeks (mobile sessions only), course weeks or number
-  // of sessions, the current row's weeks.
-  auto* semaines = new QWidget(this);
-  auto* gs = new QGridLayout(semaines);
-  gs->setContentsMargins(0, 0, 0, 0);
-  const TCouleur couleurs[3] = {0xFFB793, 0x90FB90, 0x85FAFC};
-  for (int i = 0; i < 3; ++i) {
-    libelles_[size_t(i)] = new QLabel(semaines);
-    libelles_[size_t(i)]->setMinimumWidth(110);
-    auto* e = new TQLSkinCustomDomaine(semaines);
-    ParametrerEditeurDomaine(*e, couleurs[i], {});
-    e->SetEditionDomaine(true);
-    e->setMinimumSize(470, 34);
-    e->setMaximumHeight(40);
-    e->SurPreModificationDomaine = [this, i](QObject*) { avant_[size_t(i)] = editeurs_[size_t(i)]->Domaine(); };
-    e->SurPostModificationDomaine = [this, i](QObject*) { EditeurModifie(i); };
-    editeurs_[size_t(i)] = e;
-    gs->addWidget(libelles_[size_t(i)], i, 0);
-    gs->addWidget(e, i, 1);
-  }
-  racine->addWidget(semaines, 0, 1);
+  // Weeks: one week-domain object whose rows follow the mobility, with the
+  // calendar list (the period shortcuts of the chosen calendar) and the
+  // button that opens the calendars.
+  domaine_ = new TQLSkinObjetDomaine(this);
+  domaine_->setObjectName("DomaineCreation");
+  domaine_->SetOptionDomaine(OdEdition);
+  domaine_->SetOrientationBoutons(ObDroite);
+  domaine_->SetCellHint(true);
+  domaine_->SetSur1Chiffre(true);
+  domaine_->SetLeftDomaines(140);
+  domaine_->setMinimumWidth(860);
+  domaine_->SetDatePremierJour(TTempsVT::PremiereDate());
+  domaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
+    return TexteSemaineCellule(semaine);
+  };
+  domaine_->SurPreModificationDomaine = [this](QObject*, int32_t numero) {
+    if (actualisation_) return;
+    // The row's index less the number of rows plus 4: 2 potential weeks,
+    // 3 course weeks or sessions, 4 the current row's weeks.
+    modifie_ = numero - domaine_->NombreDomaines() + 2;
+    if (TQLSkinCustomDomaine* e = Editeur(modifie_)) avant_[size_t(modifie_)] = e->Domaine();
+  };
+  domaine_->SurPostModificationDomaine = [this](QObject*, int32_t) {
+    if (actualisation_ || modifie_ < 0) return;
+    const int i = modifie_;
+    modifie_ = -1;
+    EditeurModifie(i);
+  };
+  ParametrerCalendriersObjet(*domaine_);
+  // A click while a week is being typed in would lose it.
+  BrancherBoutonCalendriers(*domaine_, true);
+  MettreAJourDomaineCreation(false);
+  racine->addWidget(domaine_, 0, 0, 1, 2);
 
   // Unavailable and wished places painted on the day grid.
   auto* contraintes = new QGroupBox(Q(EcrCreatContraintesHoraires), this);
@@ -278,8 +306,8 @@ void TFicheCreation::Construire() {
   grille_->setMinimumHeight(26 + 12 * grille_->rowCount());
   grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   gg->addWidget(grille_);
-  racine->addWidget(contraintes, 1, 1, 2, 1);
-  racine->setRowStretch(2, 1);
+  racine->addWidget(contraintes, 1, 1, 3, 1);
+  racine->setRowStretch(4, 1);
 
   // Protection, memo, breaks.
   auto* bas = new QWidget(this);
@@ -301,7 +329,7 @@ void TFicheCreation::Construire() {
   gb->addWidget(memo_, 1, 1, 1, 3);
   pauses_ = new QCheckBox(Q(EcrCreatRespecterLesPauses), bas);
   gb->addWidget(pauses_, 2, 0, 1, 2);
-  racine->addWidget(bas, 3, 1);
+  racine->addWidget(bas, 4, 1);
 
   auto* boutons = new QHBoxLayout();
   boutons->addWidget(new QLabel(Q(EcrCreatNombreExemplaires), this));
@@ -313,7 +341,7 @@ void TFicheCreation::Construire() {
   annuler_ = new QPushButton(Q(ecrcreat::SupConstAnnuler), this);
   boutons->addWidget(creer_);
   boutons->addWidget(annuler_);
-  racine->addLayout(boutons, 4, 0, 1, 2);
+  racine->addLayout(boutons, 5, 0, 1, 2);
 
   connect(creer_, &QPushButton::clicked, this, [this] { Creer(); });
   connect(annuler_, &QPushButton::clicked, this, &QDialog::reject);
@@ -437,7 +465,9 @@ void TFicheCreation::RemplirListe(int k) {
   titre->setForeground(QColor(0x40, 0x40, 0x40));
   l->setItem(0, 0, titre);
   l->setItem(0, 1, new QTableWidgetItem());
-  const bool tropPetites = k == CategorieSalle && SallesTropPetites(fiche, editeurs_[1]->Domaine().Semaines() |
+  // The weeks of the lowest editor: the course weeks, or the potential weeks
+  // with mobile sessions.
+  const bool tropPetites = k == CategorieSalle && SallesTropPetites(fiche, domaine_->Domaine(1)->Domaine().Semaines() |
                                                                             fiche.SemainesCours.Semaines());
   for (int i = 1; i <= n; ++i) {
     const TRubrique* r = fiche.RubriqueDeCategorie(size_t(i + 1), uint8_t(k));
@@ -484,30 +514,92 @@ void TFicheCreation::AfficherEffectifCalcule() {
   effectifCalcule_->setText(e ? QString::number(e) : "-");
 }
 
+int32_t TFicheCreation::NumeroEditeur(int i) const {
+  const int32_t n = domaine_->NombreDomaines();
+  const int32_t numero = i + n - 2;
+  return numero >= 1 && numero <= n ? numero : 0;
+}
+
+TQLSkinCustomDomaine* TFicheCreation::Editeur(int i) const {
+  const int32_t numero = NumeroEditeur(i);
+  return numero ? domaine_->Domaine(numero) : nullptr;
+}
+
+std::string TFicheCreation::LibelleEditeur(int i) const {
+  const int32_t numero = NumeroEditeur(i);
+  const auto& libelles = domaine_->LibelleDomaines();
+  return numero && size_t(numero) <= libelles.size() ? libelles[size_t(numero - 1)] : std::string();
+}
+
+void TFicheCreation::MettreAJourDomaineCreation(bool mobile) {
+  const int32_t n = mobile ? 3 : 2;
+  if (domaine_->NombreDomaines() != n) {
+    actualisation_ = true;
+    ParametrerObjetDomaineEtEditeurs(*domaine_, n, 1);
+    struct TRang {
+      const char* image;
+      TCouleur couleur;
+    };
+    // From the lowest row up.
+    const std::vector<TRang> rangs = mobile ? std::vector<TRang>{{"BtnPeriodePotentiel", 0xFFB793},
+                                                                  {"BtnPeriodeCours", 0x90FB90},
+                                                                  {"BtnPeriodeRessource", 0x85FAFC}}
+                                            : std::vector<TRang>{{"BtnPeriodeCours", 0x90FB90},
+                                                                  {"BtnPeriodeRessource", 0x85FAFC}};
+    for (int32_t numero = 1; numero <= n; ++numero)
+      ParametrerEditeurDomaineDeLObjet(*domaine_, numero, numero > 1, rangs[size_t(numero - 1)].image,
+                                       rangs[size_t(numero - 1)].couleur);
+    TQLSkinCustomDomaine* cours = Editeur(1);
+    cours->SetEditionValeur(mobile);
+    cours->SetEditionDomaine(!mobile);
+    if (mobile) Editeur(0)->SetEditionDomaine(true);
+    Editeur(2)->SetEditionDomaine(true);
+    // The lowest editor shows the weeks' numbers.
+    domaine_->Domaine(1)->SetOptions(domaine_->Domaine(1)->Options() | Ocd_Nombres);
+    domaine_->setFixedHeight(48 + 28 * n);
+    actualisation_ = false;
+    // Every editor shows the sheet again.
+    avant_ = {};
+  }
+}
+
 void TFicheCreation::DisposerEditeurs() {
   const TypeFicheCours& fiche = FicheCreation();
   const bool mobile = proprietes_.Mobilite != 0;
-  editeurs_[0]->setVisible(mobile);
-  libelles_[0]->setVisible(mobile);
-  libelles_[0]->setText(Q(SupConstPotentiel1));
-  editeurs_[0]->SetDomaine(fiche.SemainesPotentielles);
-  libelles_[1]->setText(mobile ? Q(Creation_SupConstNombreDeSeances4) : Q(Creation_SupConstCours3));
-  editeurs_[1]->SetEditionValeur(mobile);
-  editeurs_[1]->SetEditionDomaine(!mobile);
+  MettreAJourDomaineCreation(mobile);
+  actualisation_ = true;
+  std::vector<std::string> libelles;
+  if (mobile) libelles.push_back(SupConstPotentiel1.Texte());
+  libelles.push_back(mobile ? Creation_SupConstNombreDeSeances4.Texte() : Creation_SupConstCours3.Texte() + " ");
+  TQLSkinCustomDomaine* cours = Editeur(1);
   if (mobile) {
-    editeurs_[1]->SetValeurMaximale(proprietes_.Mobilite == 2 ? 999 : int32_t(NombreSemaines(fiche.SemainesPotentielles)));
-    editeurs_[1]->SetValeur(int32_t(fiche.NombreSemaines));
-    editeurs_[1]->SetDomaine(D{});
+    TQLSkinCustomDomaine* potentiel = Editeur(0);
+    potentiel->SetDomaine(fiche.SemainesPotentielles);
+    potentiel->SetDomaineVerrouille(Verrouillees());
+    cours->SetValeurMaximale(proprietes_.Mobilite == 2 ? 999 : int32_t(NombreSemaines(fiche.SemainesPotentielles)));
+    cours->SetValeur(int32_t(fiche.NombreSemaines));
+    cours->SetDomaine(D{});
   } else {
-    editeurs_[1]->SetDomaine(fiche.SemainesCours);
+    cours->SetDomaine(fiche.SemainesCours);
   }
-  for (int i : {0, 1}) editeurs_[size_t(i)]->SetDomaineVerrouille(Verrouillees());
+  cours->SetDomaineVerrouille(Verrouillees());
+  TQLSkinCustomDomaine* ligne = Editeur(2);
+  ligne->SetDomaineVerrouille(mobile ? Verrouillees() : D{});
   if (courante_ && courante_->Element) {
-    libelles_[2]->setText(Q(TexteRubrique(courante_, false, 0) + " : "));
-    editeurs_[2]->SetDomaine(courante_->SemainesRelation);
+    libelles.push_back(TexteRubrique(courante_, false, 0) + " : ");
+    ligne->SetDomaine(courante_->SemainesRelation);
   } else {
-    libelles_[2]->setText(Q(SupConstRessource1));
-    editeurs_[2]->SetDomaine(D{});
+    libelles.push_back(SupConstRessource1.Texte());
+    ligne->SetDomaine(D{});
+  }
+  domaine_->SetLibelleDomaines(libelles);
+  actualisation_ = false;
+  // A diploma, TD or option brings its calendar and that calendar's periods.
+  if (courante_ && courante_->Element) {
+    const uint8_t k = uint8_t(courante_->Categorie & 127);
+    if (k >= 3 && k <= 5)
+      if (const int32_t item = ItemCalendrierDeLaRessource(courante_->Element); item >= 0)
+        domaine_->SetItemIndexCalendriers(item);
   }
   ActualiserEtatDomaines();
 }
@@ -516,16 +608,16 @@ void TFicheCreation::ActualiserEtatDomaines() {
   const TypeFicheCours& fiche = FicheCreation();
   const bool mobile = proprietes_.Mobilite != 0;
   const D libres = D::DepuisEntier64(D::MasqueSemaines & ~Verrouillees().Semaines());
-  editeurs_[0]->SetDomaineActif(libres);
-  editeurs_[1]->SetDomaineActif(mobile ? fiche.SemainesPotentielles : libres);
-  editeurs_[2]->setEnabled(courante_ != nullptr);
-  editeurs_[2]->SetDomaineActif(mobile ? fiche.SemainesPotentielles : fiche.SemainesCours);
+  if (TQLSkinCustomDomaine* potentiel = Editeur(0)) potentiel->SetDomaineActif(libres);
+  Editeur(1)->SetDomaineActif(mobile ? fiche.SemainesPotentielles : libres);
+  Editeur(2)->setEnabled(courante_ != nullptr);
+  Editeur(2)->SetDomaineActif(mobile ? fiche.SemainesPotentielles : fiche.SemainesCours);
 }
 
 void TFicheCreation::ControlerCreation() {
   const TypeControleCreation c = vt::ControlerCreation(FicheCreation(), proprietes_);
   creer_->setEnabled(c.Creer);
-  editeurs_[1]->SetColor(c.Alerte ? 0xFF0000 : 0x000000);
+  Editeur(1)->SetColor(c.Alerte ? 0xFF0000 : 0x000000);
   if (c.Alerte) Informer(EcrCreatAlerte1.Texte() + "\r\n" + EcrCreatAlerte2.Texte(), EcrCreatAlerteTitre.Texte());
 }
 
@@ -533,7 +625,9 @@ void TFicheCreation::EditeurModifie(int i) {
   TypeFicheCours& fiche = FicheCreation();
   TEditeurRubriques edition(fiche, courante_ ? uint8_t(courante_->Categorie & 127) : 1);
   const bool mobile = proprietes_.Mobilite != 0;
-  const uint64_t avant = avant_[size_t(i)].Semaines(), apres = editeurs_[size_t(i)]->Domaine().Semaines();
+  TQLSkinCustomDomaine* editeur = Editeur(i);
+  if (!editeur) return;
+  const uint64_t avant = avant_[size_t(i)].Semaines(), apres = editeur->Domaine().Semaines();
   auto appliquer = [&](bool cours) {
     const uint64_t enleves = avant & ~apres, ajoutes = apres & ~avant;
     if (cours) {
@@ -544,22 +638,20 @@ void TFicheCreation::EditeurModifie(int i) {
       edition.ChangerSemainesRessource(courante_, ajoutes, true);
     }
   };
+  auto refuser = [&](const D& semaines, const TChaineRessource& message) {
+    actualisation_ = true;
+    editeur->SetDomaine(semaines);
+    actualisation_ = false;
+    Informer(message.Texte(), "");
+  };
   if (i == 0 && mobile) {
-    if (!(apres & D::MasqueSemaines)) {
-      editeurs_[0]->SetDomaine(fiche.SemainesPotentielles);
-      Informer(EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours.Texte(), "");
-      return;
-    }
+    if (!(apres & D::MasqueSemaines)) return refuser(fiche.SemainesPotentielles, EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours);
     appliquer(true);
   } else if (i == 1 && !mobile) {
-    if (!(apres & D::MasqueSemaines)) {
-      editeurs_[1]->SetDomaine(fiche.SemainesCours);
-      Informer(EcrCreatActivezAuMoinsUneSemaineDomaineCours.Texte(), "");
-      return;
-    }
+    if (!(apres & D::MasqueSemaines)) return refuser(fiche.SemainesCours, EcrCreatActivezAuMoinsUneSemaineDomaineCours);
     appliquer(true);
   } else if (i == 1) {
-    fiche.NombreSemaines = uint32_t(std::max(editeurs_[1]->Valeur(), 0));
+    fiche.NombreSemaines = uint32_t(std::max(editeur->Valeur(), 0));
   } else if (i == 2 && courante_) {
     appliquer(false);
   }

@@ -27,6 +27,7 @@ class QTableWidget;
 namespace vt {
 
 class TQLSkinCustomDomaine;
+class TQLSkinObjetDomaine;
 class TRubrique;
 
 // The texts of the creation screens, in a namespace of their own so that
@@ -133,9 +134,14 @@ class TFicheCreation : public QDialog {
   QPlainTextEdit* Memo() const { return memo_; }
   QTableWidget* Liste(int categorie) const { return listes_[size_t(categorie)]; }
   QTableWidget* Grille() const { return grille_; }
-  // 0 potential weeks, 1 course weeks or number of sessions, 2 the row's weeks.
-  TQLSkinCustomDomaine* Editeur(int i) const { return editeurs_[size_t(i)]; }
-  QLabel* LibelleEditeur(int i) const { return libelles_[size_t(i)]; }
+  // The week editors: 2 rows without mobile sessions (course weeks, the
+  // current row's weeks), 3 with (potential weeks, number of sessions, the
+  // current row's weeks), the calendar list and its button beside them.
+  TQLSkinObjetDomaine* DomaineCreation() const { return domaine_; }
+  // 0 potential weeks (null without mobile sessions), 1 course weeks or
+  // number of sessions, 2 the row's weeks.
+  TQLSkinCustomDomaine* Editeur(int i) const;
+  std::string LibelleEditeur(int i) const;
   QPushButton* BoutonCreer() const { return creer_; }
   QPushButton* BoutonAnnuler() const { return annuler_; }
   QPushButton* PinceauIndisponibilites() const { return pinceaux_[1]; }
@@ -151,6 +157,10 @@ class TFicheCreation : public QDialog {
   void RemplirListe(int categorie);
   void AfficherEffectifCalcule();
   void DisposerEditeurs();
+  // The object's rows rebuilt when their number no longer suits the mobility.
+  void MettreAJourDomaineCreation(bool mobile);
+  // The number of the object's row of editor i (see Editeur), 0 when none.
+  int32_t NumeroEditeur(int i) const;
   void EditeurModifie(int i);
   void PlaceFixeOuVariable();
   void MobileCoche(bool variable);
@@ -183,8 +193,11 @@ class TFicheCreation : public QDialog {
   QPlainTextEdit* memo_ = nullptr;
   std::array<QTableWidget*, NombreListes> listes_{};
   QTableWidget* grille_ = nullptr;
-  std::array<TQLSkinCustomDomaine*, 3> editeurs_{};
-  std::array<QLabel*, 3> libelles_{};
+  TQLSkinObjetDomaine* domaine_ = nullptr;
+  // The editor being changed (see Editeur), -1 at rest; set while the
+  // dialog itself writes the editors, so their events are not the user's.
+  int modifie_ = -1;
+  bool actualisation_ = false;
   std::array<QPushButton*, 2> pinceaux_{};
   QPushButton *creer_ = nullptr, *annuler_ = nullptr;
 };

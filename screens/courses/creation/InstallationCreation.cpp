@@ -5,6 +5,7 @@
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/ContexteEdition.h"
 #include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/creation/LiberteSelection.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/protection/AccesCreation.h"
 #include "screens/courses/rules/ActualisationCours.h"
@@ -35,6 +36,7 @@ void InstallerEcransCreation() {
   auto& dialogues = PortsDialogues();
   if (!dialogues.ContexteCreationOuExtraction)
     dialogues.ContexteCreationOuExtraction = [] { return ModeFiche() != TypeModeFiche::Cours; };
+  InstallerLiberteSelection();
   TypeEcransFicheCours ecrans = EcransFicheCours();
   if (!ecrans.EcranCreationActif) {
     ecrans.EcranCreationActif = [] { return ModeFiche() == TypeModeFiche::Creation; };

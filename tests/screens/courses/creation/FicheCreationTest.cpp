@@ -18,11 +18,15 @@
 
 #include "data/matieres/SupMatiere.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/VolumesRessource.h"
+#include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
+#include "data/ressources/TableRessources.h"
 #include "base/temps/Grille.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/selection/FicheSelection.h"
@@ -30,6 +34,8 @@
 #include "tests/screens/courses/creation/BaseCreation.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 
 namespace vt::essai {
 using namespace ecrcreat;
@@ -76,6 +82,14 @@ class FicheCreationEcran : public BaseCreation {
     // The press that a double click follows sets the item view's pressed row.
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne, 0)).center());
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne, 0)).center());
+  }
+
+  // The room list opened on a creation sheet holding one room of the group.
+  void PreparerListeSalles() {
+    InitialiserOptionsSelection();
+    PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
+    InstallerArticlesRessources();
+    TEditeurRubriques(Fiche(), CategorieSalle).AjouterRessourceFiche(nullptr, gs);
   }
 
   uint32_t matiere = 0;
@@ -178,6 +192,7 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   d.Memo()->setPlainText("Salle informatique");
   d.Protection()->click();
   d.Exemplaires()->setCurrentIndex(1);
+  QApplication::processEvents();
   d.grab().save("/tmp/creation-cours.png");
   // MARTIN's other course marks its places white, the others stay grey.
   for (int ligne : {0, 1, 2, 3}) {
@@ -215,6 +230,83 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   EXPECT_EQ(std::count(ressources.begin(), ressources.end(), gs), 2);
   EXPECT_EQ(std::count(ressources.begin(), ressources.end(), prof2), 1);
   EXPECT_EQ(d.Bilan().Crees.size(), 2u);
+}
+
+// The week rows follow the mobility; a diploma row brings its calendar,
+// whose periods the rows' shortcuts offer; emptying the course weeks is
+// refused; the calendars button opens the calendars and keeps the one chosen.
+TEST_F(FicheCreationEcran, WeekRowsPeriodsAndCalendars) {
+  const uint32_t calendrierAvant = ParametresUtilisateur().CalendrierCourant();
+  auto calendrier = [this](const char* nom, uint64_t p1) {
+    TypeCalendrierXi c{};
+    c.Libelle.Definir(nom);
+    c.Periodes[0] = p1;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("CALENDRIER")->CreerArticle(&c, n));
+    return n;
+  };
+  const uint32_t lycee = calendrier("Lycée", Sem(3, 6));
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(c1, r));
+  r.groupe.calendrier = lycee;
+  EXPECT_FALSE(Ressources()->ModifierArticle(c1, &r));
+  const auto ancienPort = PortAfficherCalendriers();
+  int ouvertures = 0;
+  // The calendars display adds one named before "Lycée".
+  PortAfficherCalendriers() = [&] {
+    ++ouvertures;
+    calendrier("Atelier", 0);
+  };
+  {
+    TFicheCreation d;
+    d.Initialiser(D::Plage(1, 10));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    TQLSkinObjetDomaine* o = d.DomaineCreation();
+    EXPECT_EQ(o->NombreDomaines(), 2);
+    EXPECT_EQ(d.Editeur(0), nullptr);
+    EXPECT_EQ(d.LibelleEditeur(1), Creation_SupConstCours3.Texte() + " ");
+    EXPECT_EQ(d.LibelleEditeur(2), SupConstRessource1.Texte());
+
+    reponses = {{c1, 1}};
+    DoubleClic(d.Liste(3), 0);
+    EXPECT_EQ(d.LibelleEditeur(2), "1A : ");
+    const auto rang = [](uint32_t n) {
+      const auto tous = CalendriersParNom();
+      return int32_t(std::find(tous.begin(), tous.end(), n) - tous.begin());
+    };
+    EXPECT_EQ(o->ItemIndexCalendriers(), rang(lycee));
+    // The course row's shortcut to the calendar's first period.
+    d.Editeur(1)->ClickBouton();
+    d.Editeur(1)->MenuBouton()->hide();
+    o->ClickMenuDomaine(BoutonP1);
+    EXPECT_EQ(FicheCreation().SemainesCours, D::Plage(3, 6));
+    EXPECT_EQ(Lignes(3), (std::vector<std::string>{"1A:3-6"}));
+    // No week left: refused, the row shows the course weeks again.
+    o->ClickMenuDomaine(BoutonR);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), EcrCreatActivezAuMoinsUneSemaineDomaineCours.Texte());
+    EXPECT_EQ(d.Editeur(1)->Domaine(), D::Plage(3, 6));
+    EXPECT_EQ(FicheCreation().SemainesCours, D::Plage(3, 6));
+
+    // Mobile sessions: potential weeks, number of sessions, the row's weeks.
+    d.MobilesFixe()->click();
+    EXPECT_EQ(o->NombreDomaines(), 3);
+    EXPECT_EQ(d.LibelleEditeur(0), SupConstPotentiel1.Texte());
+    EXPECT_EQ(d.LibelleEditeur(1), Creation_SupConstNombreDeSeances4.Texte());
+    EXPECT_EQ(d.Editeur(0)->Domaine(), D::Plage(3, 6));
+    EXPECT_TRUE(d.Editeur(1)->EditionValeur());
+
+    ASSERT_TRUE(o->BoutonCalendrier2Enabled());
+    o->BoutonCalendrier()->OnClick();
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(o->ItemIndexCalendriers(), rang(lycee));
+    EXPECT_EQ(o->NombreCalendriers(), int32_t(CalendriersParNom().size()));
+    QApplication::processEvents();
+    d.grab().save("/tmp/creation-semaines.png");
+  }
+  PortAfficherCalendriers() = ancienPort;
+  ParametresUtilisateur().DefinirCalendrierCourant(calendrierAvant);
 }
 
 // In creation mode the choice list adds what the course being created would
@@ -310,11 +402,8 @@ TEST_F(FicheCreationEcran, NoProcessingWeekNoDialog) {
 // The room choice list on the creation sheet: four columns without sites,
 // the room group's count of rooms and its "n/m" occurrences.
 TEST_F(FicheCreationEcran, RoomChoiceList) {
-  InitialiserOptionsSelection();
-  PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
-  InstallerArticlesRessources();
   TGardeModeFiche creation(TypeModeFiche::Creation);
-  TEditeurRubriques(Fiche(), CategorieSalle).AjouterRessourceFiche(nullptr, gs);
+  PreparerListeSalles();
   int colonnes = 0, lignes = 0;
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
@@ -328,6 +417,53 @@ TEST_F(FicheCreationEcran, RoomChoiceList) {
   EXPECT_EQ(colonnes, 4);
   EXPECT_EQ(lignes, 7);  // S10, S40, S0, GS and its three rooms
   EXPECT_EQ(OccurrencesDisponibles(Fiche(), gs), 2u);
+  PortsDialogues() = {};
+}
+
+// In a multi-selection room list, the count of a room group is typed in
+// place over its cell: a count above the rooms left is refused with its
+// message, an accepted one comes back with the choice.
+TEST_F(FicheCreationEcran, RoomGroupCountTypedInPlace) {
+  TGardeModeFiche creation(TypeModeFiche::Creation);
+  PreparerListeSalles();
+  ASSERT_EQ(OccurrencesDisponibles(Fiche(), gs), 2u);
+  // Typed into the edit over the cell once it shows, and validated.
+  std::function<void(QWidget*, const char*, int)> taper = [&taper](QWidget* liste, const char* texte, int essais) {
+    QTimer::singleShot(5, [&taper, liste, texte, essais] {
+      QLineEdit* edit = nullptr;
+      for (QLineEdit* e : liste->findChildren<QLineEdit*>())
+        if (e->isVisible()) edit = e;
+      if (!edit) {
+        if (essais > 0) return taper(liste, texte, essais - 1);
+        return ADD_FAILURE() << "no edit over the cell";
+      }
+      edit->selectAll();
+      QTest::keyClicks(edit, texte);
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+  };
+  QTimer::singleShot(0, [&] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    TKvdStringList* l = f.ListeSelection()->Liste();
+    int32_t rang = -1;
+    for (int32_t r = 0; r < f.Lignes().NombreLignesVisibles(); ++r)
+      if (const TLigneSelection* ligne = f.Lignes().Ligne(r); ligne && ligne->Numero == gs && !ligne->EstRubrique)
+        rang = r;
+    ASSERT_GE(rang, 0);
+    // The occurrences are the third column (no sites); cells count from 0.
+    const int32_t colonne = f.ListeSelection()->IndiceColonne("3") - 1;
+    const QPoint cellule = l->RectangleCellule(colonne, rang).center();
+    for (const char* texte : {"5", "2"}) {
+      taper(l, texte, 100);
+      QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule);
+    }
+    f.grab().save("/tmp/choix-salles-occurrences.png");
+    f.done(1);
+  });
+  const auto choisies = ChoisirRessourcesDansSelection(TypeGenreRessource::Salle, true, QRect(100, 100, 200, 20));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Format(EcrLibreVeuillezSaisirUneValeurCompriseEntre.Texte(), {2u}));
+  EXPECT_EQ(choisies, (std::vector<TypeRessourceChoisie>{{gs, 2}}));
   PortsDialogues() = {};
 }
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "data/disponibilites/SupDisponibilite.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "screens/courses/creation/ChoixRessources.h"
+#include "screens/courses/creation/EditionRubriques.h"
+#include "screens/courses/creation/LiberteSelection.h"
 #include "screens/courses/creation/SemainesLibres.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
 
@@ -182,6 +185,50 @@ TEST_F(SemainesLibres, RoomsOfferedOnASheetOfCourses) {
   SetRessourceRemplacee(salles[1]);  // the row being replaced does not count
   EXPECT_EQ(OccurrencesDisponibles(fiche, gs), 2u);
   SetRessourceRemplacee(0);
+}
+
+// The selection dialog asks the sheets: on the course card, the courses a
+// teacher can join wholly or in part over the processing weeks; on the
+// creation sheet, the row being replaced (none when adding) refuses a
+// teacher who already holds every week.
+TEST_F(SemainesLibres, TheSelectionDialogAsksTheSheets) {
+  const D avant = ParametresUtilisateur().SemainesSelectionnees();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(1, 10));
+  const TPortsFicheSelection anciens = PortsFicheSelection();
+  InstallerLiberteSelection();
+  const TPortsFicheSelection& p = PortsFicheSelection();
+  const uint32_t cours = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 4);
+  Relation(cours, prof, Sem(1, 10));
+  // MARTIN teaches at the same time in weeks 1 to 5.
+  Relation(Cours(Sem(1, 5), Sem(1, 5), E::Pose, false, 4), prof2, Sem(1, 5));
+  const uint32_t durand = Creer(G::Professeur, "DURAND");
+  FicheCours().Initialiser(D::Plage(1, 10));
+  AjouterIndice(FicheCours().Cours, cours);
+  {
+    TGardeModeFiche carte(TypeModeFiche::Cours);
+    EXPECT_EQ(p.Contexte(), TypeContexteFiche::Carte);
+    const TLiberteSurFiche libre = p.Liberte(G::Professeur, durand), enPartie = p.Liberte(G::Professeur, prof2);
+    EXPECT_EQ(std::make_tuple(libre.Examines, libre.Totalement, libre.Partiellement), std::make_tuple(1u, 1u, 0u));
+    EXPECT_EQ(std::make_tuple(enPartie.Examines, enPartie.Totalement, enPartie.Partiellement),
+              std::make_tuple(1u, 0u, 1u));
+  }
+  {
+    TGardeModeFiche creation(TypeModeFiche::Creation);
+    EXPECT_EQ(p.Contexte(), TypeContexteFiche::Creation);
+    TEditeurRubriques(Fiche(), GenreVersCategorie(uint8_t(G::Professeur))).AjouterRessourceFiche(nullptr, prof);
+    EXPECT_TRUE(p.RubriqueRefuse(G::Professeur, prof));
+    EXPECT_FALSE(p.RubriqueRefuse(G::Professeur, durand));
+    SetRessourceRemplacee(prof);  // in place of DUPONT's row
+    EXPECT_FALSE(p.RubriqueRefuse(G::Professeur, prof2));
+    SetRessourceRemplacee(0);
+  }
+  {
+    TGardeModeFiche extraction(TypeModeFiche::Extraction);
+    EXPECT_EQ(p.Contexte(), TypeContexteFiche::Extraction);
+  }
+  FicheCours().Initialiser(D{});
+  PortsFicheSelection() = anciens;
+  ParametresUtilisateur().DefinirSemainesSelectionnees(avant);
 }
 
 }  // namespace
