@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/ApplicationVT.h"
+#include "base/archives/ArchivesZip.h"
+#include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -21,6 +23,7 @@
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/bases/SessionDeTravail.h"
 #include "database/xi/Xi.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
@@ -89,6 +92,21 @@ void AfficherMessageDeLaBase(const std::string& titre, const std::string& texte)
   AfficherBoiteDeDialogue(true, texte, titre, true, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
+// The base the main window has open; none while no file is loaded.
+TNetBase* BaseOuverte() {
+  const auto& chargee = PortsGestionnaireFichier().BaseChargee;
+  if (!chargee || !chargee()) return nullptr;
+  return NetBaseApplication(ContexteParDefaut);
+}
+
+bool BaseOuverteModifiee() {
+  TNetBase* base = BaseOuverte();
+  TNetSessionDeTravail* session = base ? base->SessionDeTravail() : nullptr;
+  return session && session->EstModifie();
+}
+
+bool EnregistrerBaseOuverte() { return BaseOuverte() && TGestionnaireFichier::EnregistrerBase(); }
+
 template <class F, class V>
 void SiVide(F& membre, V valeur) {
   if (!membre) membre = std::move(valeur);
@@ -114,6 +132,30 @@ void InstallerBase() {
   SiVide(tables.DefinirCalendrierUtilisateur,
          [](uint32_t numero) { ParametresUtilisateur().DefinirCalendrierCourant(numero); });
   InstallerPortsTables(std::move(tables));
+}
+
+// What the archiving and the assistance mail need of the open base; their
+// file dialogs and mail form wait for their screens.
+void InstallerBaseOuverte() {
+  TPortsArchivage archivage = PortsArchivage();
+  SiVide(archivage.BaseOuverte, BaseOuverte);
+  SiVide(archivage.BaseModifiee, BaseOuverteModifiee);
+  SiVide(archivage.EnregistrerBaseOuverte, EnregistrerBaseOuverte);
+  InstallerPortsArchivage(std::move(archivage));
+
+  TPortsAssistance assistance = PortsAssistanceInstalles();
+  SiVide(assistance.BaseOuverte, BaseOuverte);
+  SiVide(assistance.BaseOuverteModifiee, BaseOuverteModifiee);
+  SiVide(assistance.EnregistrerBaseOuverte, EnregistrerBaseOuverte);
+  SiVide(assistance.FichierBaseOuverte, [] {
+    TNetBase* base = BaseOuverte();
+    return base ? base->NomFichier() : std::string();
+  });
+  SiVide(assistance.NomEtablissement, [] {
+    const TParametresConfiguration* c = BaseOuverte() ? Configuration() : nullptr;
+    return c ? c->NomEtablissementSPR() : std::string();
+  });
+  InstallerPortsAssistance(std::move(assistance));
 }
 
 void InstallerReglages() {
@@ -150,6 +192,7 @@ void InstallerReglages() {
 
 void InstallerCrochetsCoquille() {
   InstallerBase();
+  InstallerBaseOuverte();
   InstallerReglages();
 }
 

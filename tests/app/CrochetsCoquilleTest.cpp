@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "base/archives/ArchivesZip.h"
+#include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/SupNetBase.h"
@@ -43,6 +45,7 @@ TEST_F(CrochetsCoquille, UnSignalementMarqueLaBasePrincipaleModifiee) {
       {"port des ressources", [] { PortAccesRessources().SignalerModificationBase(); }},
       {"noyau", [] { SignalerModificationBase(); }},
   };
+  ASSERT_TRUE(PortAccesRessources().SignalerModificationBase);
   for (const auto& [nom, signaler] : signalements) {
     SCOPED_TRACE(nom);
     session->MarquerEnregistre();
@@ -68,6 +71,38 @@ TEST_F(CrochetsCoquille, VersionsEtMessagesDeLaBase) {
   EXPECT_EQ(sansNom.find("97"), std::string::npos) << sansNom;
   const std::string avecNom = f.TexteVersion(version, true);
   EXPECT_EQ(avecNom, version.Nom.Texte() + " " + sansNom);
+}
+
+// The archiving and the assistance mail see the base the main window has
+// open, its file and whether it holds unsaved changes; nothing once closed.
+TEST_F(CrochetsCoquille, LArchivageEtLAssistanceVoientLaBaseOuverte) {
+  bool chargee = true;
+  TPortsGestionnaireFichier fichiers;
+  fichiers.BaseChargee = [&chargee] { return chargee; };
+  InstallerPortsGestionnaireFichier(fichiers);
+  const TPortsArchivage& archivage = PortsArchivage();
+  const TPortsAssistance& assistance = PortsAssistanceInstalles();
+  ASSERT_TRUE(archivage.BaseOuverte && archivage.BaseModifiee && archivage.EnregistrerBaseOuverte);
+  ASSERT_TRUE(assistance.BaseOuverte && assistance.BaseOuverteModifiee && assistance.FichierBaseOuverte &&
+              assistance.NomEtablissement && assistance.EnregistrerBaseOuverte);
+  EXPECT_EQ(archivage.BaseOuverte(), base_.get());
+  EXPECT_EQ(assistance.BaseOuverte(), base_.get());
+  EXPECT_EQ(assistance.FichierBaseOuverte(), base_->NomFichier());
+  EXPECT_FALSE(assistance.FichierBaseOuverte().empty());
+  ParametresConfigurationDe(base_.get())->ModifierNomEtablissement("Lycée du Parc");
+  EXPECT_EQ(assistance.NomEtablissement(), "Lycée du Parc");
+  base_->SessionDeTravail()->MarquerEnregistre();
+  EXPECT_FALSE(archivage.BaseModifiee());
+  base_->MarquerModifie();
+  EXPECT_TRUE(archivage.BaseModifiee());
+  EXPECT_TRUE(assistance.BaseOuverteModifiee());
+
+  chargee = false;
+  EXPECT_EQ(archivage.BaseOuverte(), nullptr);
+  EXPECT_FALSE(archivage.BaseModifiee());
+  EXPECT_TRUE(assistance.FichierBaseOuverte().empty());
+  EXPECT_FALSE(archivage.EnregistrerBaseOuverte());
+  InstallerPortsGestionnaireFichier({});
 }
 
 // Each setting read by the column catalogue and the selection dialog follows
