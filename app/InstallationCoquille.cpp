@@ -27,6 +27,7 @@
 #include "database/xi/Xi.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "services/contrats/Accesseurs.h"
@@ -125,6 +126,11 @@ void InstallerBase() {
     return ConstruireTexteVersion(version, avecNom, "", 2);
   });
   SiVide(fournisseurs.AfficherMessage, AfficherMessageDeLaBase);
+  // The user answered yes to seeing what the reading repaired: those courses
+  // become the extraction, redrawn in every course display. Going back to
+  // every displayed week first waits for the planning screens.
+  SiVide(fournisseurs.ExtraireCoursRepares,
+         [](TSupNetBase&, const std::vector<uint32_t>& cours) { ActualiserCoursAffiches(cours); });
   InstallerFournisseursBase(std::move(fournisseurs));
 
   TypePortsTables tables = PortsTables();

@@ -28,13 +28,14 @@
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_StatutProfesseur.h"
-#include "tests/app/ProgrammeEssai.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "tests/app/ProgrammeCoursEssai.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 
 namespace vt {
 namespace {
 
-class CrochetsCoquille : public essai::ProgrammeSurDisque {};
+class CrochetsCoquille : public essai::ProgrammeAvecCours {};
 
 // A change made outside the services' notices, by a screen or a repair,
 // leaves the base to be saved: both ways the layers below signal it.
@@ -103,6 +104,20 @@ TEST_F(CrochetsCoquille, LArchivageEtLAssistanceVoientLaBaseOuverte) {
   EXPECT_TRUE(assistance.FichierBaseOuverte().empty());
   EXPECT_FALSE(archivage.EnregistrerBaseOuverte());
   InstallerPortsGestionnaireFichier({});
+}
+
+// Asked to show the courses the reading repaired, the base gets exactly those
+// as the extraction.
+TEST_F(CrochetsCoquille, LesCoursReparesDeviennentLExtraction) {
+  const uint32_t prof = Professeur("DUP");
+  const uint32_t repare = CoursAPoser({prof}, TypeDomaineHebdomadaire::Plage(1, 10), 2);
+  const uint32_t autre = CoursAPoser({prof}, TypeDomaineHebdomadaire::Plage(1, 10), 2);
+  ASSERT_NE(repare, 0u);
+  ASSERT_NE(autre, 0u);
+  ASSERT_TRUE(FournisseursBase().ExtraireCoursRepares);
+  FournisseursBase().ExtraireCoursRepares(*base_, {repare});
+  EXPECT_TRUE(CoursExtrait(repare));
+  EXPECT_FALSE(CoursExtrait(autre));
 }
 
 // Each setting read by the column catalogue and the selection dialog follows
