@@ -1,6 +1,9 @@
 #include "app/InstallationCoquille.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "services/contrats/Accesseurs.h"
@@ -183,6 +187,16 @@ void InstallerReglages() {
   // The user's visibility setting is the one that hides masked resources.
   SiVide(selection.MasquesCaches, [] { return GestionVisibiliteActive(); });
   SiVide(selection.AvecSites, [] { return Sites().AvecSites(); });
+
+  // The selection dialogs centre and size themselves on the main window;
+  // before it shows, on the screen's free area.
+  SiVide(PortsDialogues().FenetrePrincipale, []() -> QRect {
+    TApplicationVT* application = TApplicationVT::Instance();
+    QWidget* fenetre = application && QApplication::instance() ? application->EcranPrincipal() : nullptr;
+    if (fenetre && fenetre->isVisible()) return fenetre->geometry();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+  });
 
   TPortsSelecteurs& selecteurs = PortsSelecteurs();
   SiVide(selecteurs.NomsPeriodes, NomsPeriodesDuCalendrier);

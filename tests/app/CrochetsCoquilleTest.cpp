@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QString>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "app/ApplicationVT.h"
+#include "app/Demarrage.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresConfiguration.h"
@@ -24,6 +27,7 @@
 #include "database/bases/SessionDeTravail.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "services/contrats/Accesseurs.h"
@@ -191,6 +195,25 @@ TEST_F(CrochetsCoquille, LesSelecteursListentLaBase) {
   // The first row of the length chooser: one place.
   EXPECT_FALSE(s.LibelleHeure(2).trimmed().isEmpty());
   EXPECT_NE(s.LibelleHeure(2), s.LibelleHeure(4));
+}
+
+// The selection dialogs place themselves on the main window once it shows.
+TEST(CrochetsCoquilleFenetre, LesDialoguesSePlacentSurLaFenetrePrincipale) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char nom[8] = "veltaro";
+  char* argv[2] = {nom, nullptr};
+  TApplicationVT application{argc, argv};
+  EnregistrerUnites();
+  const auto& fenetre = PortsDialogues().FenetrePrincipale;
+  ASSERT_TRUE(fenetre);
+  EXPECT_FALSE(fenetre().isEmpty());
+  TEcranPrincipal* ecran = application.EcranPrincipal();
+  ecran->setGeometry(40, 30, 1100, 800);
+  ecran->show();
+  QApplication::processEvents();
+  EXPECT_EQ(fenetre(), ecran->geometry());
+  ecran->close();
 }
 
 }  // namespace
