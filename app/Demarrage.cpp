@@ -10,6 +10,7 @@
 #include "foundation/values/Parametres.h"
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/Tableaux.h"
+#include "app/InstallationCoquille.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
@@ -406,6 +407,8 @@ void EnregistrerUnites() {
   TypePortRelations relations = PortRelations();
   relations.ListeARetrier = MarquerListeARetrier;
   InstallerPortRelations(std::move(relations));
+  // Last: the program's own answers, where no layer gave one.
+  InstallerCrochetsCoquille();
 }
 
 void DeclarerCategoriesJournal() {

@@ -1,0 +1,219 @@
+#include "app/InstallationCoquille.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "base/archives/ArchivesZip.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/product/SupNetBase.h"
+#include "base/temps/Grille.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "data/commun/PortsTables.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/statuts/SupStatut.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/SessionDeTravail.h"
+#include "database/xi/Xi.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/IdentiteProduit.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
+#include "screens/selection/rules/RemplissageSelection.h"
+#include "services/contrats/Accesseurs.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "foundation/services/BoiteDeDialogue.h"
+
+namespace vt {
+namespace {
+
+// The main base's work session turns modified once and tells the main
+// window, which shows it and asks before closing: a change made outside the
+// services' own notices is not lost on leaving.
+void MarquerBasePrincipaleModifiee() {
+  if (TNetBase* base = NetBaseApplication(ContexteParDefaut)) base->MarquerModifie();
+}
+
+const TParametresConfiguration* Configuration() { return ParametresConfigurationDe(BaseCourante()); }
+
+// The calendar the user works in; the first by label when he chose none or
+// the one he chose is gone.
+bool LireCalendrierUtilisateur(TypeCalendrierXi& calendrier) {
+  if (!XiCalendrier) return false;
+  const uint32_t choisi = ParametresUtilisateur().CalendrierCourant();
+  if (choisi != 0 && TCalendrier::Lire(choisi, calendrier)) return true;
+  uint32_t numero = 0;
+  return TCalendrier::LireRang(IndexCalendrierLibelle, 1, calendrier, numero);
+}
+
+std::vector<QString> NomsPeriodesDuCalendrier() {
+  std::vector<QString> noms;
+  TypeCalendrierXi calendrier{};
+  if (!LireCalendrierUtilisateur(calendrier)) return noms;
+  for (int32_t p = 0; p < NombreMaxPeriodes; ++p)
+    noms.push_back(QString::fromStdString(calendrier.LibellesPeriodes[p].Texte()));
+  return noms;
+}
+
+// The site chooser's row r is site number r: the names in that order.
+std::vector<QString> NomsDesSites() {
+  std::vector<QString> noms;
+  const uint32_t nombre = Sites().NombreSites();
+  for (uint32_t site = 1; site <= nombre; ++site) noms.push_back(QString::fromStdString(Sites().NomSite(site)));
+  return noms;
+}
+
+// Statuses by their position in the name order.
+std::vector<QString> NomsDesStatuts() {
+  std::vector<QString> noms;
+  if (!XiStatutProfesseur) return noms;
+  TypeStatutProfesseurXi statut{};
+  for (uint32_t rang = 1; XiLireRang(XiStatutProfesseur, IndexStatutNom, rang, &statut) != 0; ++rang)
+    noms.push_back(QString::fromStdString(statut.Nom.Texte()));
+  return noms;
+}
+
+// The program's long-message window once it runs; the plain information box
+// the base would show otherwise.
+void AfficherMessageDeLaBase(const std::string& titre, const std::string& texte) {
+  if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance()) {
+    application->AfficherMessageLong(titre, texte);
+    return;
+  }
+  AfficherBoiteDeDialogue(true, texte, titre, true, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
+
+// The base the main window has open; none while no file is loaded.
+TNetBase* BaseOuverte() {
+  const auto& chargee = PortsGestionnaireFichier().BaseChargee;
+  if (!chargee || !chargee()) return nullptr;
+  return NetBaseApplication(ContexteParDefaut);
+}
+
+bool BaseOuverteModifiee() {
+  TNetBase* base = BaseOuverte();
+  TNetSessionDeTravail* session = base ? base->SessionDeTravail() : nullptr;
+  return session && session->EstModifie();
+}
+
+bool EnregistrerBaseOuverte() { return BaseOuverte() && TGestionnaireFichier::EnregistrerBase(); }
+
+template <class F, class V>
+void SiVide(F& membre, V valeur) {
+  if (!membre) membre = std::move(valeur);
+}
+
+void InstallerBase() {
+  // Screens and computations below the services call the kernel's own hook.
+  InstallerSignalementModificationBase(MarquerBasePrincipaleModifiee);
+  TypePortAccesRessources acces = PortAccesRessources();
+  SiVide(acces.SignalerModificationBase, MarquerBasePrincipaleModifiee);
+  InstallerPortAccesRessources(std::move(acces));
+
+  TypeFournisseursBase fournisseurs = FournisseursBase();
+  // Two numbers, the first as the program shows its own.
+  SiVide(fournisseurs.TexteVersion, [](const TypeVersion& version, bool avecNom) {
+    return ConstruireTexteVersion(version, avecNom, "", 2);
+  });
+  SiVide(fournisseurs.AfficherMessage, AfficherMessageDeLaBase);
+  // The user answered yes to seeing what the reading repaired: those courses
+  // become the extraction, redrawn in every course display. Going back to
+  // every displayed week first waits for the planning screens.
+  SiVide(fournisseurs.ExtraireCoursRepares,
+         [](TSupNetBase&, const std::vector<uint32_t>& cours) { ActualiserCoursAffiches(cours); });
+  InstallerFournisseursBase(std::move(fournisseurs));
+
+  TypePortsTables tables = PortsTables();
+  SiVide(tables.CalendrierUtilisateur, [] { return ParametresUtilisateur().CalendrierCourant(); });
+  SiVide(tables.DefinirCalendrierUtilisateur,
+         [](uint32_t numero) { ParametresUtilisateur().DefinirCalendrierCourant(numero); });
+  InstallerPortsTables(std::move(tables));
+}
+
+// What the archiving and the assistance mail need of the open base; their
+// file dialogs and mail form wait for their screens.
+void InstallerBaseOuverte() {
+  TPortsArchivage archivage = PortsArchivage();
+  SiVide(archivage.BaseOuverte, BaseOuverte);
+  SiVide(archivage.BaseModifiee, BaseOuverteModifiee);
+  SiVide(archivage.EnregistrerBaseOuverte, EnregistrerBaseOuverte);
+  InstallerPortsArchivage(std::move(archivage));
+
+  TPortsAssistance assistance = PortsAssistanceInstalles();
+  SiVide(assistance.BaseOuverte, BaseOuverte);
+  SiVide(assistance.BaseOuverteModifiee, BaseOuverteModifiee);
+  SiVide(assistance.EnregistrerBaseOuverte, EnregistrerBaseOuverte);
+  SiVide(assistance.FichierBaseOuverte, [] {
+    TNetBase* base = BaseOuverte();
+    return base ? base->NomFichier() : std::string();
+  });
+  SiVide(assistance.NomEtablissement, [] {
+    const TParametresConfiguration* c = BaseOuverte() ? Configuration() : nullptr;
+    return c ? c->NomEtablissementSPR() : std::string();
+  });
+  InstallerPortsAssistance(std::move(assistance));
+}
+
+void InstallerReglages() {
+  TPortsCatalogueColonnes& catalogue = PortsCatalogueColonnes();
+  SiVide(catalogue.CompterJoursFeries, [] { return ParametresUtilisateur().ComptabiliserJoursFeries(); });
+  SiVide(catalogue.ActivationCFA, [] {
+    const TParametresConfiguration* c = Configuration();
+    return c && c->ActivationCFA();
+  });
+  SiVide(catalogue.AvecSites, [] { return Sites().AvecSites(); });
+  SiVide(catalogue.SansColonneMatiere, [] { return ParametresUtilisateur().SansColonneMatiere(); });
+  SiVide(catalogue.GenreListeCourante, []() -> std::optional<int32_t> {
+    const int32_t genre = GenreListeCourante();
+    if (genre == 0) return std::nullopt;
+    return genre;
+  });
+
+  TPortsSelection& selection = PortsSelection();
+  // The user's visibility setting is the one that hides masked resources.
+  SiVide(selection.MasquesCaches, [] { return GestionVisibiliteActive(); });
+  SiVide(selection.AvecSites, [] { return Sites().AvecSites(); });
+
+  // The selection dialogs centre and size themselves on the main window;
+  // before it shows, on the screen's free area.
+  SiVide(PortsDialogues().FenetrePrincipale, []() -> QRect {
+    TApplicationVT* application = TApplicationVT::Instance();
+    QWidget* fenetre = application && QApplication::instance() ? application->EcranPrincipal() : nullptr;
+    if (fenetre && fenetre->isVisible()) return fenetre->geometry();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+  });
+
+  TPortsSelecteurs& selecteurs = PortsSelecteurs();
+  SiVide(selecteurs.NomsPeriodes, NomsPeriodesDuCalendrier);
+  SiVide(selecteurs.NomsSites, NomsDesSites);
+  SiVide(selecteurs.NomsStatuts, NomsDesStatuts);
+  SiVide(selecteurs.PlacesParJour, [] { return int32_t(PlacesParJour()); });
+  // Callers pass lengths in half places, as the hour labels count them.
+  SiVide(selecteurs.LibelleHeure,
+         [](int32_t demiPlaces) { return QString::fromStdString(LibelleHeure(uint32_t(std::max(demiPlaces, 0)))); });
+}
+
+}  // namespace
+
+void InstallerCrochetsCoquille() {
+  InstallerBase();
+  InstallerBaseOuverte();
+  InstallerReglages();
+}
+
+}  // namespace vt
