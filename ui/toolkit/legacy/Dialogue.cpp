@@ -348,11 +348,6 @@ int32_t BoiteDeDialogueParDefaut(bool afficher, const std::string& texte, const 
   return BoiteDeDialogueParVoie(VoieParDefaut, afficher, texte, titre, afficherMaintenant, controle, boutons, genre);
 }
 
-void MessageAvecDelaiParDefaut(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
-                               uint8_t boutons, int32_t, bool afficherMaintenant) {
-  MessageAvecDelaiParVoie(VoieParDefaut, texte, titre, delaiMs, genre, boutons, afficherMaintenant);
-}
-
 void InstallerDialoguesParDefaut() { InstallerDialoguesParVoie(VoieParDefaut); }
 
 }  // namespace vt

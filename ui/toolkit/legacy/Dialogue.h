@@ -88,9 +88,6 @@ TFileMessages* FileDesMessages();
 int32_t BoiteDeDialogueParDefaut(bool afficher, const std::string& texte, const std::string& titre,
                                  bool afficherMaintenant, int32_t valeur1, int32_t valeur2, int32_t valeur3,
                                  TObject* controle, uint32_t boutons, uint8_t genre);
-// The default handler of AfficherMessageAvecDelai.
-void MessageAvecDelaiParDefaut(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
-                               uint8_t boutons, int32_t valeur, bool afficherMaintenant);
 // Puts both default handlers in the hooks.
 void InstallerDialoguesParDefaut();
 

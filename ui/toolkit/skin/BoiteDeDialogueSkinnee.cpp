@@ -192,22 +192,8 @@ TFileMessages* FileSkinnee() {
   return qobject_cast<QApplication*>(QCoreApplication::instance()) ? &file : nullptr;
 }
 
-}  // namespace
-
-namespace {
 constexpr TVoieMessages VoieSkinnee{FileSkinnee, AfficherMessageSkinne, MessageSurSortieErreur};
 }  // namespace
-
-int32_t BoiteDeDialogueSkinnee(bool afficher, const std::string& texte, const std::string& titre,
-                               bool afficherMaintenant, int32_t, int32_t, int32_t, TObject* controle,
-                               uint32_t boutons, uint8_t genre) {
-  return BoiteDeDialogueParVoie(VoieSkinnee, afficher, texte, titre, afficherMaintenant, controle, boutons, genre);
-}
-
-void MessageAvecDelaiSkinne(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
-                            uint8_t boutons, int32_t, bool afficherMaintenant) {
-  MessageAvecDelaiParVoie(VoieSkinnee, texte, titre, delaiMs, genre, boutons, afficherMaintenant);
-}
 
 void InstallerDialoguesSkinnes() { InstallerDialoguesParVoie(VoieSkinnee); }
 
