@@ -24,17 +24,8 @@ namespace vt {
 inline constexpr const char* NomParametresTemps = "TPS";
 
 class TParametresTemps : public TParametresBaseVT {
-  VT_CLASSE(TParametresTemps, TParametresBaseVT)
- public:
-  explicit TParametresTemps(TNetBase* base);
+  VT_PARAMETRES_BASE(TParametresTemps)
   ~TParametresTemps() override;
-
-  void Initialiser() override;
-  void LireNom(IFormatter* formateur) override;
-  void EcrireNom(IFormatter* formateur) override;
-  void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
 
   // Each always republishes the frame, even when nothing changed.
   void ModifierPremiereDate(TDateTime date);

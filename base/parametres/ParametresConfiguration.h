@@ -56,16 +56,7 @@ void InstallerPortsConfiguration(TPortsConfiguration ports);
 const TPortsConfiguration& PortsConfiguration();
 
 class TParametresConfiguration : public TParametresBaseVT {
-  VT_CLASSE(TParametresConfiguration, TParametresBaseVT)
- public:
-  explicit TParametresConfiguration(TNetBase* base);
-
-  void Initialiser() override;
-  void LireNom(IFormatter* formateur) override;
-  void EcrireNom(IFormatter* formateur) override;
-  void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+  VT_PARAMETRES_BASE(TParametresConfiguration)
 
   void ModifierLiensSelonAutresClasses(bool valeur);
   void ModifierModulesEtCursusActives(bool valeur);

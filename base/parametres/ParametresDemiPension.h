@@ -25,16 +25,7 @@ using TypePause = uint8_t;
 inline constexpr TypePause NombrePauses = 4;
 
 class TParametresDemiPension : public TParametresBaseVT {
-  VT_CLASSE(TParametresDemiPension, TParametresBaseVT)
- public:
-  explicit TParametresDemiPension(TNetBase* base);
-
-  void Initialiser() override;
-  void LireNom(IFormatter* formateur) override;
-  void EcrireNom(IFormatter* formateur) override;
-  void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+  VT_PARAMETRES_BASE(TParametresDemiPension)
 
   void ModifierActivation(bool valeur);
   void ModifierDebut(uint32_t valeur);

@@ -41,17 +41,8 @@ static_assert(sizeof(TypeLibelleHeure) == 9);
 inline constexpr uint32_t NombreLibellesHeure = PlacesParJourMaximum + 1;
 
 class TParametresLibelleHeure : public TParametresBaseVT {
-  VT_CLASSE(TParametresLibelleHeure, TParametresBaseVT)
- public:
-  explicit TParametresLibelleHeure(TNetBase* base);
-
-  // The labels from 8 o'clock, on the current grid.
-  void Initialiser() override;
-  void LireNom(IFormatter* formateur) override;
-  void EcrireNom(IFormatter* formateur) override;
-  void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+  // Initialiser: the labels from 8 o'clock, on the current grid.
+  VT_PARAMETRES_BASE(TParametresLibelleHeure)
   int32_t NombreLignesSQL() override { return int32_t(PlacesParJour()); }
 
   // A place beyond the tables reads as an empty hidden label and is never written.

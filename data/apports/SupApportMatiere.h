@@ -74,13 +74,9 @@ class TNetApportMatiereAvant7_0_0 : public TNetApportMatiere {
   VT_LECTEUR_ANCIEN(TNetApportMatiereAvant7_0_0, TNetApportMatiere, 20)
 };
 
-#define VT_VERIFICATEUR_APPORT(Nom)                                          \
-  class Nom : public TVerificationArticle {                                  \
-    VT_CLASSE(Nom, TVerificationArticle)                                     \
-   public:                                                                   \
-    using TVerificationArticle::TVerificationArticle;                        \
-    IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle*) override;  \
-    IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override; \
+#define VT_VERIFICATEUR_APPORT(Nom)                       \
+  class Nom : public TVerificationArticle {               \
+    VT_VERIFICATEUR_CORRIGEANT(Nom, TVerificationArticle) \
   };
 VT_VERIFICATEUR_APPORT(TVerificateurMatiereApportMatiere)
 VT_VERIFICATEUR_APPORT(TVerificateurTypeApportMatiere)

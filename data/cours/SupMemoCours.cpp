@@ -160,17 +160,12 @@ TNetMemoCours* TableMemosCours(TNetBase* base) {
 
 bool LireMemoCours(uint32_t memo, std::string& texte) {
   TypeMemoCoursXi m;
-  if (memo == 0 || !LireEnregistrement(XiMemoCours, memo, &m, sizeof m)) return false;
+  if (memo == 0 || !LireArticle(XiMemoCours, memo, m)) return false;
   texte = m.texte.Texte();
   return true;
 }
 
-void EmpilerPositionMemoCours() {
-  if (XiMemoCours) XiEmpiler(XiMemoCours);
-}
-
-void DepilerPositionMemoCours() {
-  if (XiMemoCours) XiDepiler(XiMemoCours);
-}
+void EmpilerPositionMemoCours() { EmpilerPosition(XiMemoCours); }
+void DepilerPositionMemoCours() { DepilerPosition(XiMemoCours); }
 
 }  // namespace vt

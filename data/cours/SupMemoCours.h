@@ -46,19 +46,14 @@ inline constexpr int32_t IndexMemoCoursTexte = 3;
 class TNetMemoCours : public TNetXiVT {
   VT_TABLE_XI(TNetMemoCours, TypeMemoCoursStocke, TypeMemoCoursXi, 3)
  public:
-  TNetMemoCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
   // Every memo is checked for a course that names it.
   void Vider() override;
 };
 
 class TNetMemoCoursAvant7_0_0 : public TNetMemoCours {
-  VT_CLASSE(TNetMemoCoursAvant7_0_0, TNetMemoCours)
- public:
-  using TNetMemoCours::TNetMemoCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeMemoCoursAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetMemoCoursAvant7_0_0, TNetMemoCours, sizeof(TypeMemoCoursAvant7_0_0))
 };
 
 VT_TEXTE(SupMemoCours_RS_SansCours1, "Le mémo cours n°")

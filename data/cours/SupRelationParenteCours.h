@@ -69,17 +69,11 @@ class TNetRelationParenteCoursAvant7_0_0 : public TNetRelationParenteCours {
 };
 
 class TVerificateurCoursPereDeRelationParenteCours : public TVerificationArticle {
-  VT_CLASSE(TVerificateurCoursPereDeRelationParenteCours, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurCoursPereDeRelationParenteCours, TVerificationArticle)
 };
 
 class TVerificateurCoursFilsDeRelationParenteCours : public TVerificationArticle {
-  VT_CLASSE(TVerificateurCoursFilsDeRelationParenteCours, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurCoursFilsDeRelationParenteCours, TVerificationArticle)
 };
 
 class TRelationParenteCours : public TClasseNonInstanciable {

@@ -135,10 +135,7 @@ class TNetDisponibiliteCoursAvant7_0_0 : public TNetDisponibiliteCours {
 };
 
 class TVerificateurCoursDeDisponibiliteCours : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
 };
 
 TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base, const TypeVersion& version);

@@ -6,6 +6,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/lieux/SupLieu.h"
@@ -223,39 +224,28 @@ void TNetEleve::DeclarerIndex() {
   DeclarerIndexChamps(xi, IndexEleveModaliteAdmission, false, {TypeChampIndex{&e.ModaliteAdmission, 4, ComparerCardinal}});
 }
 
+namespace {
+// The fields the stored and in-memory student share under one name; the
+// references, the owner and the display flags are converted by hand.
+VT_CHAMPS_COMMUNS(CopierChampsEleve, Ident, Identifiant, Nom, NomJF, Prenom, Adresse1, Adresse2, CodePostal,
+                  TelephoneFixe, TelephonePortableIndicatif, TelephonePortableNumero, NumeroNational, NaissanceDate,
+                  NaissanceSexe, Redoublant, Cursus, Email, EstPublie, MotDePasse, AvecReceptionSMS)
+}  // namespace
+
 IPtr<IResultat> TNetEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   const auto& s = *static_cast<const TypeEleveStocke*>(stocke);
   auto& e = *static_cast<TypeEleveXi*>(xi);
-  e.Ident = s.Ident;
-  e.Identifiant = s.Identifiant;
+  CopierChampsEleve(s, e);
   // A civility that no longer exists (or none) becomes the default one.
   TNetXi* civilites = TableDe("CIVILITE");
   IPtr<IResultat> ignoree;
   const uint32_t defaut = CiviliteParDefaut();
   e.Civilite = civilites ? civilites->ConvertirIdentEnNumero(s.IdentCivilite, true, defaut, true, ignoree, this) : 0;
-  e.Nom = s.Nom;
-  e.NomJF = s.NomJF;
-  e.Prenom = s.Prenom;
-  e.Adresse1 = s.Adresse1;
-  e.Adresse2 = s.Adresse2;
-  e.CodePostal = s.CodePostal;
   e.Lieu = ReferenceIdent("LIEU", s.IdentLieu);
-  e.TelephoneFixe = s.TelephoneFixe;
-  e.TelephonePortableIndicatif = s.TelephonePortableIndicatif;
-  e.TelephonePortableNumero = s.TelephonePortableNumero;
-  e.NumeroNational = s.NumeroNational;
-  e.NaissanceDate = s.NaissanceDate;
   e.NaissanceLieu = ReferenceIdent("LIEU", s.NaissanceIdentLieu);
   e.NaissancePays = ReferenceIdent("PAYS", s.NaissanceIdentPays);
-  e.NaissanceSexe = s.NaissanceSexe;
-  e.Redoublant = s.Redoublant;
-  e.Cursus = s.Cursus;
   e.ModaliteAdmission = ReferenceIdent("MODALITEADMISSION", s.IdentModaliteAdmission);
-  e.Email = s.Email;
-  e.EstPublie = s.EstPublie;
-  e.MotDePasse = s.MotDePasse;
   e.Proprietaire.AffecterNomProtege(s.Proprietaire);
-  e.AvecReceptionSMS = s.AvecReceptionSMS;
   if (genre == 0) {
     e.Affiche = 0;
     e.Visible = 1;
@@ -272,32 +262,13 @@ IPtr<IResultat> TNetEleve::XiVersEnregistrement(const void* xi, void* stocke, ui
     return table ? table->ConvertirNumeroEnIdent(numero, zeroRefuse, 0, false, erreur, this) : 0;
   };
   s = TypeEleveStocke{};
-  s.Ident = e.Ident;
-  s.Identifiant = e.Identifiant;
+  CopierChampsEleve(e, s);
   s.IdentCivilite = ident("CIVILITE", e.Civilite, true);
-  s.Nom = e.Nom;
-  s.NomJF = e.NomJF;
-  s.Prenom = e.Prenom;
-  s.Adresse1 = e.Adresse1;
-  s.Adresse2 = e.Adresse2;
-  s.CodePostal = e.CodePostal;
   s.IdentLieu = ident("LIEU", e.Lieu, false);
-  s.TelephoneFixe = e.TelephoneFixe;
-  s.TelephonePortableIndicatif = e.TelephonePortableIndicatif;
-  s.TelephonePortableNumero = e.TelephonePortableNumero;
-  s.NumeroNational = e.NumeroNational;
-  s.NaissanceDate = e.NaissanceDate;
   s.NaissanceIdentLieu = ident("LIEU", e.NaissanceLieu, false);
   s.NaissanceIdentPays = ident("PAYS", e.NaissancePays, false);
-  s.NaissanceSexe = e.NaissanceSexe;
-  s.Redoublant = e.Redoublant;
-  s.Cursus = e.Cursus;
   s.IdentModaliteAdmission = ident("MODALITEADMISSION", e.ModaliteAdmission, false);
-  s.Email = e.Email;
-  s.EstPublie = e.EstPublie;
-  s.MotDePasse = e.MotDePasse;
   s.Proprietaire = e.Proprietaire.NomProtege();
-  s.AvecReceptionSMS = e.AvecReceptionSMS;
   return erreur;
 }
 

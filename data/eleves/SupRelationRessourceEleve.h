@@ -75,16 +75,10 @@ class TNetRelationRessourceEleveAvant7_0_0 : public TNetRelationRessourceEleve {
 };
 
 class TVerificateurRessourceDeRelationRessourceEleve : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessourceDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessourceDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurEleveDeRelationRessourceEleve : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurEleveDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurEleveDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
 };
 
 // Fills the resource tables' questions about students (the students of a

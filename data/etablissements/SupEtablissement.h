@@ -123,10 +123,7 @@ class TNetEtablissement : public TNetXiVT {
 // An establishment whose kind does not exist (0 included): repaired to the
 // kind with the empty label.
 class TVerificateurGenreEtablissementDeEtablissement : public TVerificationArticleCorrectionModification {
-  VT_CLASSE(TVerificateurGenreEtablissementDeEtablissement, TVerificationArticleCorrectionModification)
- public:
-  using TVerificationArticleCorrectionModification::TVerificationArticleCorrectionModification;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurGenreEtablissementDeEtablissement, TVerificationArticleCorrectionModification)
   void CorrigerArticle(void* xi) override;
 };
 

@@ -87,22 +87,13 @@ class TNetRelationFamilleAvant7_0_0 : public TNetRelationFamille {
 };
 
 class TVerificateurFamilleDeRelationFamille : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurSousFamilleDeRelationFamille : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurSousFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurSousFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurElementDeRelationFamille : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurElementDeRelationFamille, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurElementDeRelationFamille, TVerificationArticleCorrectionSuppression)
 };
 
 // Told with the subject whenever a subject's classification changes (before

@@ -61,10 +61,7 @@ class TNetSousFamilleAvant7_0_0 : public TNetSousFamille {
 
 // The family must exist; the correction deletes the sub-family.
 class TVerificateurFamilleDeSousFamille : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurFamilleDeSousFamille, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurFamilleDeSousFamille, TVerificationArticleCorrectionSuppression)
 };
 
 struct TSousFamille {

@@ -87,16 +87,10 @@ class TNetLibelleSalleAvant7_0_0 : public TNetLibelleSalle {
 };
 
 class TVerificateurClasseDeLibelleClasse : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurSalleDeLibelleSalle : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)
 };
 
 void EnregistrerTablesLibelles();

@@ -124,11 +124,7 @@ VT_LECTEUR_MATIERE(TNetMatiereAvant7_0_0)
 // The boolean bytes of a subject must be 0 or 1; the correction sets every
 // other value to 1.
 class TVerificateurMatiereBoolean : public TVerificationArticle {
-  VT_CLASSE(TVerificateurMatiereBoolean, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
-  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR_CORRIGEANT(TVerificateurMatiereBoolean, TVerificationArticle)
 };
 
 class TMatiere : public TClasseNonInstanciable {

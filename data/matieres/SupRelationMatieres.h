@@ -68,16 +68,10 @@ class TNetRelationMatieresAvant7_0_0 : public TNetRelationMatieres {
 // The first (second) subject must be a live subject; the correction deletes
 // the incompatibility.
 class TVerificateurMatiere1DeRelationMatieres : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurMatiere1DeRelationMatieres, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurMatiere1DeRelationMatieres, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurMatiere2DeRelationMatieres : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurMatiere2DeRelationMatieres, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurMatiere2DeRelationMatieres, TVerificationArticleCorrectionSuppression)
 };
 
 void InitialiserRelationMatieres(TypeRelationMatieresXi& relation);

@@ -127,13 +127,9 @@ class TNetRelationApportPeriodeAvant7_0_0 : public TNetRelationApportPeriode {
   VT_LECTEUR_ANCIEN(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode, 20)
 };
 
-#define VT_VERIFICATEUR_MODULE(Nom, Parent)                                  \
-  class Nom : public Parent {                                                \
-    VT_CLASSE(Nom, Parent)                                                   \
-   public:                                                                   \
-    using Parent::Parent;                                                    \
-    IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle*) override;  \
-    IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override; \
+#define VT_VERIFICATEUR_MODULE(Nom, Parent) \
+  class Nom : public Parent {               \
+    VT_VERIFICATEUR_CORRIGEANT(Nom, Parent) \
   };
 VT_VERIFICATEUR_MODULE(TVerificateurCursusRelationCursusModule, TVerificationArticleCorrectionSuppression)
 VT_VERIFICATEUR_MODULE(TVerificateurModuleRelationCursusModule, TVerificationArticleCorrectionSuppression)

@@ -84,10 +84,7 @@ class TNetRelationRessourceMatiereAvant7_0_0 : public TNetRelationRessourceMatie
 // The subject must be live, then the resource; the personalised subject is
 // not checked.
 class TVerificateurRessourceEtMatiere : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessourceEtMatiere, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessourceEtMatiere, TVerificationArticleCorrectionSuppression)
 };
 
 // What a course holds that the personalised subjects need: its subject and

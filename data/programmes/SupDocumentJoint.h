@@ -86,16 +86,10 @@ class TNetRelationDocumentJoint : public TNetXiVT {
 };
 
 class TVerificateurProgrammeContenuRelationDocumentJoint : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurProgrammeContenuRelationDocumentJoint, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurProgrammeContenuRelationDocumentJoint, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurDocumentJointRelationDocumentJoint : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurDocumentJointRelationDocumentJoint, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurDocumentJointRelationDocumentJoint, TVerificationArticleCorrectionSuppression)
 };
 
 class TDocumentJoint : public TClasseNonInstanciable {

@@ -84,16 +84,10 @@ VT_TEXTE(SupProgramme_RS_RessourceIncorrecte, "NumeroRessource incorrect")
 // The relation's programme, and its resource, must exist; the correction
 // deletes the relation.
 class TVerificateurProgrammeDeRelationProgrammeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurProgrammeDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurProgrammeDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurRessourceDeRelationProgrammeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessourceDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessourceDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
 };
 
 TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version);

@@ -57,10 +57,7 @@ class TNetProtectionCoursAvant7_0_0 : public TNetProtectionCours {
 };
 
 class TVerificateurCoursDeProtectionCours : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurCoursDeProtectionCours, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurCoursDeProtectionCours, TVerificationArticleCorrectionSuppression)
 };
 
 void EnregistrerTableProtectionCours();

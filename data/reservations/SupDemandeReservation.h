@@ -105,23 +105,14 @@ class TNetDemandeReservationDestinataire : public TNetXiVT {
 };
 
 class TVerificateurRessourceDemandeurDeDemandeReservation : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessourceDemandeurDeDemandeReservation, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessourceDemandeurDeDemandeReservation, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurCoursDeDemandeReservation : public TVerificationArticleCorrectionModification {
-  VT_CLASSE(TVerificateurCoursDeDemandeReservation, TVerificationArticleCorrectionModification)
- public:
-  using TVerificationArticleCorrectionModification::TVerificationArticleCorrectionModification;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurCoursDeDemandeReservation, TVerificationArticleCorrectionModification)
   void CorrigerArticle(void* xi) override;
 };
 class TVerificateurDemandeDeDemandeDestinataire : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurDemandeDeDemandeDestinataire, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurDemandeDeDemandeDestinataire, TVerificationArticleCorrectionSuppression)
 };
 
 void EnregistrerTablesDemandesReservation();

@@ -50,16 +50,10 @@ class TNetDemandeReservationFamille : public TNetXiVT {
 };
 
 class TVerificateurDemandeDeDemandeFamille : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurDemandeDeDemandeFamille, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurDemandeDeDemandeFamille, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurSousFamilleDeDemandeFamille : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurSousFamilleDeDemandeFamille, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurSousFamilleDeDemandeFamille, TVerificationArticleCorrectionSuppression)
 };
 
 void EnregistrerTableDemandeReservationFamille();

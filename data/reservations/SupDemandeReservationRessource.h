@@ -73,16 +73,10 @@ class TNetDemandeReservationRessource : public TNetXiVT {
 
 // A row whose request or resource is gone is deleted by the base verification.
 class TVerificateurDemandeDeDemandeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurDemandeDeDemandeRessource, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurDemandeDeDemandeRessource, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurRessourceDeDemandeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessourceDeDemandeRessource, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessourceDeDemandeRessource, TVerificationArticleCorrectionSuppression)
 };
 
 // Registers the table and answers the resource table's use test: a resource a

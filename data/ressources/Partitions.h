@@ -11,6 +11,7 @@
 
 #include "data/commun/DeclarationTable.h"
 #include "data/ressources/RelationRessources.h"
+#include "database/verification/VerificationArticles.h"
 
 namespace vt {
 
@@ -94,22 +95,13 @@ class TNetLiensPartieAvant7_0_0 : public TNetLiensPartie {
 };
 
 class TVerificateurClasseDePartition : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurClasseDePartition, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurClasseDePartition, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurRessource1DeLiensPartie : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessource1DeLiensPartie, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessource1DeLiensPartie, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurRessource2DeLiensPartie : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessource2DeLiensPartie, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessource2DeLiensPartie, TVerificationArticleCorrectionSuppression)
 };
 
 void EnregistrerTablesPartitions();

@@ -121,16 +121,10 @@ class TNetRelationRessourcesAvant7_0_0 : public TNetRelationRessources {
 };
 
 class TVerificateurRessource1DeRelationRessources : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessource1DeRelationRessources, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessource1DeRelationRessources, TVerificationArticleCorrectionSuppression)
 };
 class TVerificateurRessource2DeRelationRessources : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessource2DeRelationRessources, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessource2DeRelationRessources, TVerificationArticleCorrectionSuppression)
 };
 
 void EnregistrerTableRelationRessources();

@@ -53,11 +53,8 @@ class TNetRelationProfesseurDiplome : public TNetXiVT {
 // A link whose teacher or diploma is gone is deleted by the base verification.
 class TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome
     : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome,
-            TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome,
+                  TVerificationArticleCorrectionSuppression)
 };
 
 void EnregistrerTableRelationProfesseurDiplome();

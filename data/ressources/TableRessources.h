@@ -353,11 +353,7 @@ VT_LECTEUR_RESSOURCE(TNetRessourceAvant7_0_2)
 
 // A room of a room group whose site is not the group's.
 class TVerificateurSiteDeSalle : public TVerificationArticle {
-  VT_CLASSE(TVerificateurSiteDeSalle, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
-  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR_CORRIGEANT(TVerificateurSiteDeSalle, TVerificationArticle)
 };
 
 // ---- Routines ------------------------------------------------------------------

@@ -98,7 +98,7 @@ void TNetQuotitesProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne,
     ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
 }
 
-IPtr<IResultat> TNetQuotitesProfesseurAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+IPtr<IResultat> TNetQuotitesProfesseur::LireEnregistrementAncien(const void* stocke, void* xi) {
   auto& q = *static_cast<TypeQuotitesProfesseurXi*>(xi);
   IPtr<IResultat> erreur;
   q.Ident = NouvelIdent();
@@ -108,14 +108,12 @@ IPtr<IResultat> TNetQuotitesProfesseurAvant4_0_99::EnregistrementVersXi(const vo
   return nullptr;
 }
 
+IPtr<IResultat> TNetQuotitesProfesseurAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  return LireEnregistrementAncien(stocke, xi);
+}
+
 IPtr<IResultat> TNetQuotitesProfesseurAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& q = *static_cast<TypeQuotitesProfesseurXi*>(xi);
-  IPtr<IResultat> erreur;
-  q.Ident = NouvelIdent();
-  q.Professeur = ProfesseurDePosition(MotDepuisOctets(stocke, 0), erreur);
-  if (erreur) return erreur;
-  LireSemaines(stocke, 4, q.Quotites);
-  return nullptr;
+  return LireEnregistrementAncien(stocke, xi);
 }
 
 // ---- Routines ---------------------------------------------------------------------

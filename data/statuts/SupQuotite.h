@@ -40,7 +40,6 @@ class TNetQuotitesProfesseur : public TNetXiVT {
   using TNetXiVT::TNetXiVT;
   static const TClasseNetXi& Table(const TypeVersion& version);
 
-
  protected:
   TNetXi* TableRessources() const;
   // The weeks from stored bytes at that offset.
@@ -48,6 +47,9 @@ class TNetQuotitesProfesseur : public TNetXiVT {
   // An older file's teacher position as a record number; 0 and an error
   // when no teacher was read from there.
   uint32_t ProfesseurDePosition(uint32_t position, IPtr<IResultat>& erreur);
+  // Both older layouts: the teacher's position, then the weeks from byte 4;
+  // only their record sizes differ.
+  IPtr<IResultat> LireEnregistrementAncien(const void* stocke, void* xi);
 };
 
 class TNetQuotitesProfesseurAvant4_0_99 : public TNetQuotitesProfesseur {

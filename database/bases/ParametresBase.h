@@ -102,6 +102,26 @@ class TParametresBaseVT : public TParametresBase, public IDescriptionSQL {
   int32_t NombreLignesSQL() override { return 1; }
 };
 
+// Opens a parameter set of a base: its class reference, its constructor on
+// the base, and the six routines every stored set defines for itself (the
+// defaults, reading and writing its stored form, a change by code, and the
+// SQL description and row). What a set adds follows it.
+//
+//   class TParametresDemiPension : public TParametresBaseVT {
+//     VT_PARAMETRES_BASE(TParametresDemiPension)
+//     void ModifierActivation(bool valeur);
+//   };
+#define VT_PARAMETRES_BASE(Nom)                                                                         \
+  VT_CLASSE(Nom, TParametresBaseVT)                                                                    \
+ public:                                                                                               \
+  explicit Nom(TNetBase* base);                                                                        \
+  void Initialiser() override;                                                                         \
+  void LireNom(IFormatter* formateur) override;                                                        \
+  void EcrireNom(IFormatter* formateur) override;                                                      \
+  void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;        \
+  bool StructureSQL(TStructureTable& structure) override;                                              \
+  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+
 class TCommandeModificationParametreBase : public TCommandeModification {
   VT_CLASSE(TCommandeModificationParametreBase, TCommandeModification)
  public:

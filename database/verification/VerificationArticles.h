@@ -84,6 +84,22 @@ class TVerificationArticleCorrectionModification : public TVerificationArticle {
   IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
 };
 
+// Opens a verifier of one rule over the class Parent: its class reference,
+// the parent's constructors and its check; VT_VERIFICATEUR_CORRIGEANT adds
+// its own repair. What else it holds follows it.
+//
+//   class TVerificateurMatiereBoolean : public TVerificationArticle {
+//     VT_VERIFICATEUR_CORRIGEANT(TVerificateurMatiereBoolean, TVerificationArticle)
+//   };
+#define VT_VERIFICATEUR(Nom, Parent) \
+  VT_CLASSE(Nom, Parent)             \
+ public:                             \
+  using Parent::Parent;              \
+  ::vt::IPtr<::vt::IResultat> VerifierArticle(::vt::TOptionsVerificationArticle* options) override;
+#define VT_VERIFICATEUR_CORRIGEANT(Nom, Parent) \
+  VT_VERIFICATEUR(Nom, Parent)                  \
+  ::vt::IPtr<::vt::IResultat> Corriger(::vt::TOptionsVerificationArticle* options) override;
+
 class TVerificationArticles : public TClasseNonInstanciable {
   VT_CLASSE(TVerificationArticles, TClasseNonInstanciable)
  public:

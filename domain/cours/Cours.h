@@ -212,19 +212,11 @@ class TNetCours : public TNetXiVT {
 };
 
 class TNetCoursAvant4_0_99 : public TNetCours {
-  VT_CLASSE(TNetCoursAvant4_0_99, TNetCours)
- public:
-  using TNetCours::TNetCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCoursStockeAvant4_0_99); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCoursAvant4_0_99, TNetCours, sizeof(TypeCoursStockeAvant4_0_99))
 };
 
 class TNetCoursAvant7_0_0 : public TNetCours {
-  VT_CLASSE(TNetCoursAvant7_0_0, TNetCours)
- public:
-  using TNetCours::TNetCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeCoursStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetCoursAvant7_0_0, TNetCours, sizeof(TypeCoursStockeAvant7_0_0))
 };
 
 // ---- Verifiers (each skips local courses) ------------------------------------------------
@@ -236,35 +228,19 @@ class TCoursAIgnorerCoursLocal : public TIgnorerVerificationArticle {
 };
 
 class TVerificateurTypologieCours : public TVerificationArticle {
-  VT_CLASSE(TVerificateurTypologieCours, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
-  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR_CORRIGEANT(TVerificateurTypologieCours, TVerificationArticle)
 };
 
 class TVerificateurMemoCours : public TVerificationArticle {
-  VT_CLASSE(TVerificateurMemoCours, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
-  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR_CORRIGEANT(TVerificateurMemoCours, TVerificationArticle)
 };
 
 class TVerificateurEtatCours : public TVerificationArticle {
-  VT_CLASSE(TVerificateurEtatCours, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
-  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR_CORRIGEANT(TVerificateurEtatCours, TVerificationArticle)
 };
 
 class TVerificateurRespecterPausesCours : public TVerificationArticle {
-  VT_CLASSE(TVerificateurRespecterPausesCours, TVerificationArticle)
- public:
-  using TVerificationArticle::TVerificationArticle;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
-  IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR_CORRIGEANT(TVerificateurRespecterPausesCours, TVerificationArticle)
 
  private:
   // The father's value, false when the course is not a son or has none.

@@ -55,18 +55,9 @@ struct ICanevasEntete {
 };
 
 class TParametresEtablissementEntete : public TParametresBaseVT {
-  VT_CLASSE(TParametresEtablissementEntete, TParametresBaseVT)
- public:
-  explicit TParametresEtablissementEntete(TNetBase* base);
-
-  void Initialiser() override;
-  // A logo whose size passes the bytes that remain, or that is not a whole
+  // LireNom: a logo whose size passes the bytes that remain, or that is not a whole
   // BMP picture, refuses the reading.
-  void LireNom(IFormatter* formateur) override;
-  void EcrireNom(IFormatter* formateur) override;
-  void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+  VT_PARAMETRES_BASE(TParametresEtablissementEntete)
 
   // The program's logo, its proportions kept, 84 high and as wide as its
   // aspect makes it (not journalled).

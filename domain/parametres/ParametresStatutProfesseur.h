@@ -17,16 +17,7 @@ namespace vt {
 inline constexpr const char* NomParametresStatutProfesseur = "STPR";
 
 class TParametresStatutProfesseur : public TParametresBaseVT {
-  VT_CLASSE(TParametresStatutProfesseur, TParametresBaseVT)
- public:
-  explicit TParametresStatutProfesseur(TNetBase* base);
-
-  void Initialiser() override;
-  void LireNom(IFormatter* formateur) override;
-  void EcrireNom(IFormatter* formateur) override;
-  void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+  VT_PARAMETRES_BASE(TParametresStatutProfesseur)
 
   void ModifierApportEnAnnuel(bool valeur);
   void ModifierApportParDefaut(int32_t valeur) { ModifierEntier(1, valeur); }

@@ -58,8 +58,7 @@ const TypePortRelationsCours& PortRelationsCours();
 class TNetRelationCours : public TNetXiVT {
   VT_TABLE_XI(TNetRelationCours, TypeRelationCoursStockee, TypeRelationCoursXi, 4)
  public:
-  TNetRelationCours(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+  using TNetXiVT::TNetXiVT;
   // The reader of files before 6.0.99, else this class.
   static const TClasseNetXi& Table(const TypeVersion& version);
 
@@ -82,11 +81,7 @@ class TNetRelationCours : public TNetXiVT {
 };
 
 class TNetRelationCoursAvant7_0_0 : public TNetRelationCours {
-  VT_CLASSE(TNetRelationCoursAvant7_0_0, TNetRelationCours)
- public:
-  using TNetRelationCours::TNetRelationCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeRelationCoursStockeeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetRelationCoursAvant7_0_0, TNetRelationCours, sizeof(TypeRelationCoursStockeeAvant7_0_0))
 };
 
 class TRelationCoursAIgnorerLocal : public TIgnorerVerificationArticle {
@@ -96,17 +91,11 @@ class TRelationCoursAIgnorerLocal : public TIgnorerVerificationArticle {
 };
 
 class TVerificateurCoursDeRelationCours : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurCoursDeRelationCours, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurCoursDeRelationCours, TVerificationArticleCorrectionSuppression)
 };
 
 class TVerificateurRessourceDeRelationCours : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurRessourceDeRelationCours, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurRessourceDeRelationCours, TVerificationArticleCorrectionSuppression)
 };
 
 // Joins the table to the product base under "RELATIONCOURS".

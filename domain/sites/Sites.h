@@ -120,11 +120,7 @@ class TNetSite : public TNetXiVT {
 };
 
 class TNetSiteAvant7_0_0 : public TNetSite {
-  VT_CLASSE(TNetSiteAvant7_0_0, TNetSite)
- public:
-  using TNetSite::TNetSite;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeSiteStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  VT_LECTEUR_ANCIEN(TNetSiteAvant7_0_0, TNetSite, sizeof(TypeSiteStockeAvant7_0_0))
 };
 
 class TNetTrajetSite : public TNetXiVT {
@@ -150,17 +146,11 @@ class TNetTrajetSiteAvant7_0_0 : public TNetTrajetSite {
 };
 
 class TVerificateurSiteADeTrajetSite : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurSiteADeTrajetSite, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurSiteADeTrajetSite, TVerificationArticleCorrectionSuppression)
 };
 
 class TVerificateurSiteBDeTrajetSite : public TVerificationArticleCorrectionSuppression {
-  VT_CLASSE(TVerificateurSiteBDeTrajetSite, TVerificationArticleCorrectionSuppression)
- public:
-  using TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression;
-  IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) override;
+  VT_VERIFICATEUR(TVerificateurSiteBDeTrajetSite, TVerificationArticleCorrectionSuppression)
 };
 
 // ---- Site table helpers (on the site table of the current base) ------------------------
@@ -223,18 +213,9 @@ class TListeCouplesNoms {
 enum class TypeGenreActivation : uint8_t { Aucune, ToutMoment, SurPauses };
 
 class TParametresSite : public TParametresBaseVT {
-  VT_CLASSE(TParametresSite, TParametresBaseVT)
- public:
-  explicit TParametresSite(TNetBase* base);
-
-  // The defaults; the pauses follow the grid's places per day.
-  void Initialiser() override;
-  // Files before 7.0.0 hold nine 4-byte slots without the name.
-  void LireNom(IFormatter* formateur) override;
-  void EcrireNom(IFormatter* formateur) override;
-  void AppliquerModification(int32_t code, const TDictionnaireParametres& parametres) override;
-  bool StructureSQL(TStructureTable& structure) override;
-  void RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) override;
+  // Initialiser: the defaults; the pauses follow the grid's places per day.
+  // LireNom: files before 7.0.0 hold nine 4-byte slots without the name.
+  VT_PARAMETRES_BASE(TParametresSite)
 
   void ModifierActivation(TypeGenreActivation activation);
   void ModifierPauseActive1(bool active) { ModifierPauseActive(1, active); }

@@ -353,18 +353,23 @@ TSerialisateurTableauNumerosArticles* TSerialisateurTableauNumerosArticles::Cree
   return s;
 }
 
-void TSerialisateurDynArrayNumerosArticles::Ecrire(IFormatter* f, TClasseFormat format) {
-  TSerialisateurParametreDynArray::Ecrire(f, format);
-  table_.Ecrire(f);
-}
-void TSerialisateurDynArrayNumerosArticles::Lire(IFormatter* f, TClasseFormat format) {
-  TSerialisateurParametreDynArray::Lire(f, format);
-  table_.Lire(f);
-}
-void TSerialisateurDynArrayNumerosArticles::TracerInfos(IFormatter* f) {
-  TSerialisateurParametreDynArray::TracerInfos(f);
-  table_.TracerInfos(f);
-}
+// The two array kinds of article numbers describe themselves as their
+// parent does, then by their table's name.
+#define VT_DESCRIPTION_PUIS_TABLE(Nom, Parent)                \
+  void Nom::Ecrire(IFormatter* f, TClasseFormat format) {      \
+    Parent::Ecrire(f, format);                                 \
+    table_.Ecrire(f);                                          \
+  }                                                            \
+  void Nom::Lire(IFormatter* f, TClasseFormat format) {        \
+    Parent::Lire(f, format);                                   \
+    table_.Lire(f);                                            \
+  }                                                            \
+  void Nom::TracerInfos(IFormatter* f) {                       \
+    Parent::TracerInfos(f);                                    \
+    table_.TracerInfos(f);                                     \
+  }
+
+VT_DESCRIPTION_PUIS_TABLE(TSerialisateurDynArrayNumerosArticles, TSerialisateurParametreDynArray)
 void TSerialisateurDynArrayNumerosArticles::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   const auto& elements = Valeur<std::vector<TValeurArgument>>(v, *this);
   f->EcrireCardinal(uint32_t(elements.size()));
@@ -380,18 +385,7 @@ void TSerialisateurDynArrayNumerosArticles::LireValeur(IFormatter* f, TValeurArg
   v.Valeur = std::move(elements);
 }
 
-void TSerialisateurTableauNumerosArticles::Ecrire(IFormatter* f, TClasseFormat format) {
-  TSerialisateurParametreObject::Ecrire(f, format);
-  table_.Ecrire(f);
-}
-void TSerialisateurTableauNumerosArticles::Lire(IFormatter* f, TClasseFormat format) {
-  TSerialisateurParametreObject::Lire(f, format);
-  table_.Lire(f);
-}
-void TSerialisateurTableauNumerosArticles::TracerInfos(IFormatter* f) {
-  TSerialisateurParametreObject::TracerInfos(f);
-  table_.TracerInfos(f);
-}
+VT_DESCRIPTION_PUIS_TABLE(TSerialisateurTableauNumerosArticles, TSerialisateurParametreObject)
 void TSerialisateurTableauNumerosArticles::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   auto* tableau = dynamic_cast<TArrayOfNumero*>(Valeur<TObject*>(v, *this));
   if (!tableau) {

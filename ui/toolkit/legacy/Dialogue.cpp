@@ -309,28 +309,45 @@ TFileMessages* FileAvecFenetres() {
 
 }  // namespace
 
+// ---- The hooks' handlers, for either kind of window ------------------------------------
+
+int32_t BoiteDeDialogueParVoie(const TVoieMessages& voie, bool afficher, const std::string& texte,
+                               const std::string& titre, bool afficherMaintenant, TObject* controle,
+                               uint32_t boutons, uint8_t genre) {
+  if (!afficher) return ReponseSansAffichage(uint8_t(boutons));
+  return MettreEnFile(voie.File(), voie.Afficher, voie.SansFile, texte, titre, genre, uint8_t(boutons), controle, 0,
+                      afficherMaintenant);
+}
+
+void MessageAvecDelaiParVoie(const TVoieMessages& voie, const std::string& texte, const std::string& titre,
+                             uint32_t delaiMs, uint8_t genre, uint8_t boutons, bool afficherMaintenant) {
+  MettreEnFile(voie.File(), voie.Afficher, voie.SansFile, texte, titre, genre, boutons, nullptr, delaiMs,
+               afficherMaintenant);
+}
+
+void InstallerDialoguesParVoie(TVoieMessages voie) {
+  InstallerBoiteDeDialogue([voie](const std::string& texte, const std::string& titre, bool maintenant, int32_t,
+                                  int32_t, int32_t, TObject* controle, uint32_t boutons, uint8_t genre) {
+    return BoiteDeDialogueParVoie(voie, true, texte, titre, maintenant, controle, boutons, genre);
+  });
+  InstallerMessageAvecDelai([voie](const std::string& texte, const std::string& titre, uint32_t delaiMs,
+                                   uint8_t genre, uint8_t boutons, int32_t, bool maintenant) {
+    MessageAvecDelaiParVoie(voie, texte, titre, delaiMs, genre, boutons, maintenant);
+  });
+}
+
 // ---- The hooks' default handlers -------------------------------------------------------
+
+namespace {
+constexpr TVoieMessages VoieParDefaut{FileAvecFenetres, AfficherMessageCourant, BoitePlateforme};
+}  // namespace
 
 int32_t BoiteDeDialogueParDefaut(bool afficher, const std::string& texte, const std::string& titre,
                                  bool afficherMaintenant, int32_t, int32_t, int32_t, TObject* controle,
                                  uint32_t boutons, uint8_t genre) {
-  if (!afficher) return ReponseSansAffichage(uint8_t(boutons));
-  return MettreEnFile(FileAvecFenetres(), AfficherMessageCourant, BoitePlateforme, texte, titre, genre,
-                      uint8_t(boutons), controle, 0, afficherMaintenant);
+  return BoiteDeDialogueParVoie(VoieParDefaut, afficher, texte, titre, afficherMaintenant, controle, boutons, genre);
 }
 
-void MessageAvecDelaiParDefaut(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
-                               uint8_t boutons, int32_t, bool afficherMaintenant) {
-  MettreEnFile(FileAvecFenetres(), AfficherMessageCourant, BoitePlateforme, texte, titre, genre, boutons, nullptr,
-               delaiMs, afficherMaintenant);
-}
-
-void InstallerDialoguesParDefaut() {
-  InstallerBoiteDeDialogue([](const std::string& texte, const std::string& titre, bool maintenant, int32_t v1,
-                              int32_t v2, int32_t v3, TObject* controle, uint32_t boutons, uint8_t genre) {
-    return BoiteDeDialogueParDefaut(true, texte, titre, maintenant, v1, v2, v3, controle, boutons, genre);
-  });
-  InstallerMessageAvecDelai(MessageAvecDelaiParDefaut);
-}
+void InstallerDialoguesParDefaut() { InstallerDialoguesParVoie(VoieParDefaut); }
 
 }  // namespace vt

@@ -88,9 +88,6 @@ TFileMessages* FileDesMessages();
 int32_t BoiteDeDialogueParDefaut(bool afficher, const std::string& texte, const std::string& titre,
                                  bool afficherMaintenant, int32_t valeur1, int32_t valeur2, int32_t valeur3,
                                  TObject* controle, uint32_t boutons, uint8_t genre);
-// The default handler of AfficherMessageAvecDelai.
-void MessageAvecDelaiParDefaut(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
-                               uint8_t boutons, int32_t valeur, bool afficherMaintenant);
 // Puts both default handlers in the hooks.
 void InstallerDialoguesParDefaut();
 
@@ -109,6 +106,25 @@ using TMessageSansFile = int32_t (*)(const std::string& texte, const std::string
 int32_t MettreEnFile(TFileMessages* file, const TFileMessages::TAfficheur& afficher, TMessageSansFile sansFile,
                      const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
                      TObject* controle, uint32_t delaiMs, bool afficherMaintenant);
+// How one kind of message window reaches the user: the queue it goes
+// through (nullptr without windows), how it shows a queued message, and
+// where a message goes without the queue. Both kinds route the hooks'
+// calls alike and differ only by these three.
+struct TVoieMessages {
+  TFileMessages* (*File)() = nullptr;
+  int32_t (*Afficher)(const TMessageEnAttente& message) = nullptr;
+  TMessageSansFile SansFile = nullptr;
+};
+// The hooks' handlers over one kind, with the hooks' arguments (the three
+// values of AfficherBoiteDeDialogue and the delayed message's value are not
+// read by either kind).
+int32_t BoiteDeDialogueParVoie(const TVoieMessages& voie, bool afficher, const std::string& texte,
+                               const std::string& titre, bool afficherMaintenant, TObject* controle,
+                               uint32_t boutons, uint8_t genre);
+void MessageAvecDelaiParVoie(const TVoieMessages& voie, const std::string& texte, const std::string& titre,
+                             uint32_t delaiMs, uint8_t genre, uint8_t boutons, bool afficherMaintenant);
+// Puts both handlers of one kind in the hooks.
+void InstallerDialoguesParVoie(TVoieMessages voie);
 // Without windows: the title and text on standard error, and the box's
 // default answer.
 int32_t MessageSurSortieErreur(const std::string& texte, const std::string& titre, uint32_t boutons);

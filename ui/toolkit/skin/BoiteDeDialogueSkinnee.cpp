@@ -192,28 +192,9 @@ TFileMessages* FileSkinnee() {
   return qobject_cast<QApplication*>(QCoreApplication::instance()) ? &file : nullptr;
 }
 
+constexpr TVoieMessages VoieSkinnee{FileSkinnee, AfficherMessageSkinne, MessageSurSortieErreur};
 }  // namespace
 
-int32_t BoiteDeDialogueSkinnee(bool afficher, const std::string& texte, const std::string& titre,
-                               bool afficherMaintenant, int32_t, int32_t, int32_t, TObject* controle,
-                               uint32_t boutons, uint8_t genre) {
-  if (!afficher) return ReponseSansAffichage(uint8_t(boutons));
-  return MettreEnFile(FileSkinnee(), AfficherMessageSkinne, MessageSurSortieErreur, texte, titre, genre,
-                      uint8_t(boutons), controle, 0, afficherMaintenant);
-}
-
-void MessageAvecDelaiSkinne(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
-                            uint8_t boutons, int32_t, bool afficherMaintenant) {
-  MettreEnFile(FileSkinnee(), AfficherMessageSkinne, MessageSurSortieErreur, texte, titre, genre, boutons, nullptr,
-               delaiMs, afficherMaintenant);
-}
-
-void InstallerDialoguesSkinnes() {
-  InstallerBoiteDeDialogue([](const std::string& texte, const std::string& titre, bool maintenant, int32_t v1,
-                              int32_t v2, int32_t v3, TObject* controle, uint32_t boutons, uint8_t genre) {
-    return BoiteDeDialogueSkinnee(true, texte, titre, maintenant, v1, v2, v3, controle, boutons, genre);
-  });
-  InstallerMessageAvecDelai(MessageAvecDelaiSkinne);
-}
+void InstallerDialoguesSkinnes() { InstallerDialoguesParVoie(VoieSkinnee); }
 
 }  // namespace vt

@@ -64,13 +64,7 @@ class TQLBoiteMessageSkinnee : public QDialog, public ISkinnable {
 };
 
 int32_t AfficherMessageSkinne(const TMessageEnAttente& message);
-// The hooks' skinned handlers, with the hooks' arguments.
-int32_t BoiteDeDialogueSkinnee(bool afficher, const std::string& texte, const std::string& titre,
-                               bool afficherMaintenant, int32_t valeur1, int32_t valeur2, int32_t valeur3,
-                               TObject* controle, uint32_t boutons, uint8_t genre);
-void MessageAvecDelaiSkinne(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
-                            uint8_t boutons, int32_t valeur, bool afficherMaintenant);
-// Puts both in the hooks.
+// Puts the skinned handlers of both hooks in the hooks.
 void InstallerDialoguesSkinnes();
 
 }  // namespace vt
