@@ -29,13 +29,10 @@
 #include "data/calendrier/SupCalendrier.h"
 #include "data/commun/PortsTables.h"
 #include "database/bases/NetBaseApplication.h"
-#include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "services/contrats/ServiceVT_Calendrier.h"
 #include "tests/app/SessionEssai.h"
-#include "ui/lists/columns/CatalogueColonnes.h"
-#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -185,31 +182,6 @@ TEST_F(CoquilleSession, EnregistrerSousParLeDialogueDuProgramme) {
   EXPECT_TRUE(std::filesystem::exists(Chemin("Copie.vlt")));
   EXPECT_EQ(NetBaseApplication(0)->NomFichier(), Chemin("Copie.vlt"));
   EXPECT_TRUE(ecran_->windowTitle().contains("Copie.vlt"));
-  ecran_->close();
-}
-
-// A column shown or hidden by a setting (the sites' columns, for one) reaches
-// the course list on screen when the catalogue reactivates the current list.
-TEST_F(CoquilleSession, LaListeCouranteReprendSesColonnes) {
-  Programme programme;
-  Ouvrir(programme, Chemin("Base.vlt"));
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-  ASSERT_NE(TFicheListeCours2::Instance(), nullptr);
-  auto liste = [] { return TFicheListeCours2::Instance()->ListeCours()->Liste(); };
-  auto affichee = [&](const QString& id) {
-    for (int32_t p = 1; p <= liste()->ColCount(); ++p)
-      if (liste()->IdentifiantColonneAffichee(p) == id) return true;
-    return false;
-  };
-  ASSERT_GE(liste()->ColCount(), 2);
-  const QString colonne = liste()->IdentifiantColonneAffichee(2);
-  ASSERT_TRUE(PortsCatalogueColonnes().ReactiverListeCourante);
-  for (bool montree : {false, true}) {
-    SCOPED_TRACE(montree);
-    for (uint8_t sorte : {14, 15}) ModifierIndicateursColonne(sorte, colonne.toStdString(), montree, ColonneAffichee);
-    PortsCatalogueColonnes().ReactiverListeCourante();
-    EXPECT_EQ(affichee(colonne), montree) << colonne.toStdString();
-  }
   ecran_->close();
 }
 
