@@ -467,6 +467,18 @@ TEST_F(Objet, EntreesDeCalendrierEtDoubleClicSurLaLegende) {
   EXPECT_EQ(rect, image.rect());
   EXPECT_EQ(image.pixelColor(60, 9), QColor(Qt::red));
 
+  // The closed list shows its chosen entry as the host draws it, not the
+  // entry's number written over it.
+  o->resize(906, 60);
+  o->Disposer();
+  o->SetItemIndexCalendriers(2);
+  index = -1;
+  const QImage ferme = o->ListeCalendriers()->grab().toImage();
+  EXPECT_EQ(index, 2);
+  ASSERT_FALSE(rect.isEmpty());
+  EXPECT_TRUE(o->ListeCalendriers()->rect().contains(rect));
+  EXPECT_EQ(ferme.pixelColor(rect.center()), QColor(Qt::red));
+
   int editions = 0;
   o->SurClickEditer = [&](QObject* s) {
     EXPECT_EQ(s, o.get());
