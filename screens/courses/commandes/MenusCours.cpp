@@ -12,6 +12,7 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
+#include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
 
 namespace vt {
@@ -49,6 +50,17 @@ const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
 
+// On a timetable grid the entries take the selected blocks' courses (no
+// adding there); false when nothing was done.
+bool ExtraireDesBlocsSelonMode(TypeModeExtraction mode) {
+  switch (mode) {
+    case ME_Remplacer: return ExtraireCoursCorrespondants();
+    case ME_Enlever: return EnleverCoursCorrespondants();
+    case ME_Ajouter: return false;
+  }
+  return false;
+}
+
 void Conclure() {
   if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
 }
@@ -79,6 +91,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   for (const auto& [texte, mode] : selection) {
     QAction* a = cours->addAction(Q(*texte), [mode] {
       if (ExtraireCoursDeLaSelection(mode)) Conclure();
+      else if (!GrillesAffichees().empty() && ExtraireDesBlocsSelonMode(mode)) Conclure();
     });
     if (mode == ME_Remplacer) a->setShortcut(QKeySequence("Ctrl+U"));
     InscrireMenuContextuel(a, 9);
