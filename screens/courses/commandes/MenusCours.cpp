@@ -35,6 +35,7 @@ const TChaineRessource MCapacite{"EcrMenusExtraireCoursAvecPbCapacite", "Extrair
 const TChaineRessource MSansRessource{"EcrMenusExtraireCoursSansRessource", "Extraire les cours sans ressource"};
 const TChaineRessource MFiche{"EcrMenusModifierCoursFiche", "Modifier les cours de la fiche"};
 const TChaineRessource MTypologie{"EcrMenusChangerTypologieCours", "Type de cours..."};
+const TChaineRessource MMatiere{"EcrMenusChangerMatiereCours", "Matière..."};
 const TChaineRessource MEffectif{"EcrMenusChangerEffectifCours", "Effectif..."};
 const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
 const TChaineRessource MPonderation{"EcrMenusChangerPonderationCours", "Pondération..."};
@@ -127,6 +128,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   InscrireMenuContextuel(dupliquer, 7);
   QMenu* fiche = cours->addMenu(Q(MFiche));
   fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
+  fiche->addAction(Q(MMatiere), [] { ChangerMatiereSelection(); });
   fiche->addAction(Q(MPonderation), [] { ChangerPonderationSelection(); });
   fiche->addAction(Q(MPonderationT2), [] { ChangerPonderationT2Selection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
