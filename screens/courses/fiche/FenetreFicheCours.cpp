@@ -1,14 +1,12 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -21,6 +19,7 @@
 #include "base/users/Sessions.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -37,8 +36,11 @@
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -453,16 +455,19 @@ std::vector<uint32_t> TFicheCours::RangsSelectionnes(int kind) const {
   return rangs;
 }
 
-void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser) {
-  if (ModeConnexion() == MC_Consultation) return;
+void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser, int ligne) {
+  if (kind < CategorieMatiere || kind >= NombreListes) return;
+  // Let go on the sheet itself, the row stays whatever lies beneath.
   if (parGlisser && frameGeometry().contains(finGlisser)) return;
-  if (kind <= CategorieMatiere || kind >= NombreListes) return;
+  if (parGlisser && DeposerSurGrilles(kind, ligne, finGlisser)) return;
+  if (ModeConnexion() == MC_Consultation || kind == CategorieMatiere) return;
   if (!DroitModifierCours()) {
     const bool protege = XiCours && CoursProtege(IndiceA(FicheCours().Cours, 1));
     if (kind != CategorieSalle || (protege && !DroitGererSallesCoursProteges())) {
       if (PortAffichagesCours().Informer)
-        PortAffichagesCours().Informer(SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
-                                       EcrFicheCoursModificationImpossible.Texte());
+        PortAffichagesCours().Informer(
+            SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
+            (kind == CategorieSalle ? EcrFicheCoursModificationImposs : EcrFicheCoursModificationImpossible).Texte());
       return;
     }
   }
@@ -488,34 +493,94 @@ void TFicheCours::ModifierLigne(int kind, int ligne) {
   ModifierRessourceCoursSelectionnes(uint8_t(kind), uint32_t(ligne), frameGeometry());
 }
 
-void TFicheCours::Commencerglisser(int kind) {
-  const auto rangs = RangsSelectionnes(kind);
-  if (rangs.empty()) return;
-  auto* donnees = new QMimeData();
-  QByteArray octets;
-  octets.append(char(kind));
-  for (uint32_t r : rangs) octets.append(QByteArray::number(r) + ',');
-  donnees->setData(TypeMimeRubriques, octets);
-  auto* glisser = new QDrag(listes_[size_t(kind)]);
-  glisser->setMimeData(donnees);
-  glisser->exec(Qt::MoveAction);
-  RetirerSelection(kind, true, QCursor::pos());
+TZoneGlisserFiche TFicheCours::ZoneGlisser(const QPoint& ecran) const {
+  if (frameGeometry().contains(ecran)) return TZoneGlisserFiche::Fiche;
+  const auto sous = [&ecran](const QWidget* w) {
+    return w && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(ecran);
+  };
+  if (const TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance(); z && z->isVisible())
+    for (int32_t i = 1; i <= EtatZoom().Choix + 1; ++i)
+      if (sous(z->Grille(i))) return TZoneGlisserFiche::Grille;
+  if (const TFicheAffichagePlanningHebdomadaire* p = TFicheAffichagePlanningHebdomadaire::Instance();
+      p && p->isVisible() && sous(p->Grille()))
+    return TZoneGlisserFiche::Grille;
+  return TZoneGlisserFiche::Ailleurs;
+}
+
+uint32_t TFicheCours::CouleurFantome(const QPoint& ecran) const {
+  const TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance();
+  const TFicheAffichagePlanningHebdomadaire* p = TFicheAffichagePlanningHebdomadaire::Instance();
+  const bool grilles = (z && z->isVisible()) || (p && p->isVisible());
+  return CouleurFantomeFiche(ZoneGlisser(ecran), ModeConnexion() == MC_Consultation, grilles);
+}
+
+// The zoomed timetable first, then the weekly planning: the first that has
+// a grid under the point shows the row, or says why it will not.
+bool TFicheCours::DeposerSurGrilles(int kind, int ligne, const QPoint& ecran) const {
+  const auto& port = PortAffichagesCours();
+  const int32_t genre = port.GenreListeCourant ? port.GenreListeCourant() : 0;
+  const bool services = port.NomAffichageCourant && port.NomAffichageCourant() == "SERVICE";
+  if (!DepotFicheSurGrilles(genre, services)) return false;
+  const TRubrique* r = ligne > 0 ? FicheCours().RubriqueDeCategorie(size_t(ligne), uint8_t(kind)) : nullptr;
+  const uint32_t element = r ? r->Element : 0;
+  const bool sansAffichage =
+      GlisserFicheSansAffichage(kind, kind != CategorieMatiere && element && RessourceVisibleSelonParametres(element));
+  if (TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance();
+      z && z->isVisible() && z->DeposerRessource(kind, sansAffichage, element, ecran))
+    return true;
+  TFicheAffichagePlanningHebdomadaire* p = TFicheAffichagePlanningHebdomadaire::Instance();
+  return p && p->isVisible() && p->DeposerRessource(element, ecran, kind, sansAffichage);
+}
+
+// The ghost carries the row's name under the pointer, coloured by what
+// letting it go there would do.
+void TFicheCours::CommencerGlisser(int kind, const QPoint& ecran) {
+  const TRubrique* r = FicheCours().RubriqueDeCategorie(size_t(ligneGlisser_), uint8_t(kind));
+  if (!r) return;
+  glisse_ = true;
+  QString texte = Q(TexteRubrique(r, true, 0));
+  if (!texte.isEmpty()) texte[0] = texte[0].toUpper();
+  TFantome* f = CreerFantomeGlissement(font(), QSize(150, HauteurLigne + 2), true, false);
+  f->SetTexte(texte);
+  SuivreGlisser(ecran);
+  f->show();
+}
+
+void TFicheCours::SuivreGlisser(const QPoint& ecran) {
+  TFantome* f = Fantome();
+  if (!f) return;
+  f->SetCouleurs(0xFFFFFF, CouleurFantome(ecran));
+  PlacerFantome(ecran, false);
 }
 
 bool TFicheCours::eventFilter(QObject* o, QEvent* e) {
   for (int i = 0; i < NombreListes; ++i) {
     QTableWidget* l = listes_[size_t(i)];
     if (o != l->viewport() && o != l) continue;
-    if (e->type() == QEvent::MouseButtonPress) {
-      debutGlisser_ = static_cast<QMouseEvent*>(e)->pos();
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    if (e->type() == QEvent::MouseButtonPress && o == l->viewport() && souris->button() == Qt::LeftButton) {
+      debutGlisser_ = souris->pos();
       listeGlisser_ = i;
-    } else if (e->type() == QEvent::MouseMove && listeGlisser_ == i &&
-               (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton) &&
-               (static_cast<QMouseEvent*>(e)->pos() - debutGlisser_).manhattanLength() >=
-                   QApplication::startDragDistance()) {
-      listeGlisser_ = -1;
-      Commencerglisser(i);
+      // Row 0 of a list is its creation row: it never leaves.
+      const int ligne = l->rowAt(souris->pos().y());
+      ligneGlisser_ = ligne > 0 ? ligne + 1 : 0;
+      glisse_ = false;
+    } else if (e->type() == QEvent::MouseMove && listeGlisser_ == i && glisse_) {
+      SuivreGlisser(souris->globalPosition().toPoint());
       return true;
+    } else if (e->type() == QEvent::MouseMove && listeGlisser_ == i && ligneGlisser_ > 0 &&
+               (souris->buttons() & Qt::LeftButton) &&
+               (souris->pos() - debutGlisser_).manhattanLength() >= QApplication::startDragDistance()) {
+      CommencerGlisser(i, souris->globalPosition().toPoint());
+      return true;
+    } else if (e->type() == QEvent::MouseButtonRelease && listeGlisser_ == i && glisse_) {
+      glisse_ = false;
+      listeGlisser_ = -1;
+      LibererFantome();
+      // The list sees the release too, so that it leaves its drag selection.
+      RetirerSelection(i, true, souris->globalPosition().toPoint(), ligneGlisser_);
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      listeGlisser_ = -1;
     } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
       RetirerSelection(i, false, {});
       return true;
