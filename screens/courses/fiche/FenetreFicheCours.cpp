@@ -265,9 +265,61 @@ void TFicheCours::Charger() {
   bool memoVide = true;
   for (uint32_t c : cours) memoVide = memoVide && TexteMemoCours(c, 0).empty();
   boutonMemo_->setText(memoVide ? QStringLiteral("✎") : QStringLiteral("✎*"));
-  for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
-  AjusterTaille();
+  RemplirListes();
   ActualiserBarreDomaines();
+}
+
+void TFicheCours::RemplirListes() {
+  const TSelectionFiche selection = SelectionCourante();
+  for (QTableWidget* l : listes_) l->clearSelection();
+  for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
+  RetablirSelection(selection);
+  AjusterTaille();
+}
+
+TFicheCours::TSelectionFiche TFicheCours::SelectionCourante() const {
+  TSelectionFiche s;
+  for (int kind = 0; kind < NombreListes; ++kind)
+    for (const QModelIndex& i : listes_[size_t(kind)]->selectionModel()->selectedRows()) {
+      if (i.row() == 0) continue;
+      s.lignes.emplace_back(kind, i.row());
+      const QTableWidgetItem* it = listes_[size_t(kind)]->item(i.row(), ColonneTexte);
+      const uint32_t ressource = it ? it->data(Qt::UserRole).toUInt() : 0;
+      if (kind != CategorieMatiere && ressource) s.ressources.push_back(ressource);
+    }
+  return s;
+}
+
+// With several courses in the sheet one row at most is selected again: a
+// resource's row of one course says nothing of the others.
+void TFicheCours::RetablirSelection(const TSelectionFiche& selection) {
+  const bool une = PlusieursCours(FicheCours());
+  const auto selectionner = [this](int kind, int ligne) {
+    QTableWidget* l = listes_[size_t(kind)];
+    l->selectionModel()->select(l->model()->index(ligne, 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  };
+  int faits = 0;
+  for (int kind = CategorieMatiere + 1; kind < NombreListes && !selection.ressources.empty(); ++kind) {
+    QTableWidget* l = listes_[size_t(kind)];
+    for (int ligne = 1; ligne < l->rowCount() && !(une && faits > 0); ++ligne) {
+      const QTableWidgetItem* it = l->item(ligne, ColonneTexte);
+      const uint32_t ressource = it ? it->data(Qt::UserRole).toUInt() : 0;
+      if (ressource && std::find(selection.ressources.begin(), selection.ressources.end(), ressource) !=
+                           selection.ressources.end()) {
+        selectionner(kind, ligne);
+        ++faits;
+      }
+    }
+  }
+  if (!selection.ressources.empty()) return;
+  for (const auto& [kind, ligne] : selection.lignes) {
+    if (une && faits > 0) break;
+    if (ligne < listes_[size_t(kind)]->rowCount()) {
+      selectionner(kind, ligne);
+      ++faits;
+    }
+  }
 }
 
 void TFicheCours::RemplirListe(int kind) {
@@ -293,6 +345,7 @@ void TFicheCours::RemplirListe(int kind) {
     if (!r) continue;
     auto* texte = new QTableWidgetItem(Q(TexteRubrique(r, true, 0)));
     texte->setFont(gras);
+    texte->setData(Qt::UserRole, r->Element);
     if (r->HorsSemainesFiche) texte->setForeground(QColor(0xC0, 0xC0, 0xC0));
     if (r->Protegee) texte->setText(texte->text() + QStringLiteral("  ●"));
     texte->setToolTip(
@@ -406,19 +459,15 @@ std::vector<TypeMarqueFiche> TFicheCours::MarquesLigne(int kind, int ligne) cons
 
 void TFicheCours::SetBlocDeplacement(std::unique_ptr<TypeDeplacementFiche> deplacement) {
   deplacement_ = std::move(deplacement);
-  for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
-  AjusterTaille();
+  RemplirListes();
 }
 
 void TFicheCours::BasculerEtendue() {
   etendue_ = !etendue_;
   boutonEtendre_->setText(etendue_ ? QStringLiteral("«") : QStringLiteral("»"));
   boutonEtendre_->setToolTip(Q(etendue_ ? EcrFicheCoursReduireFiche.Texte() : SupConstEtendre_la_fiche3.Texte()));
-  for (int i = 0; i < NombreListes; ++i) {
-    listes_[size_t(i)]->setColumnHidden(ColonneSemaines, !etendue_);
-    RemplirListe(i);
-  }
-  AjusterTaille();
+  for (QTableWidget* l : listes_) l->setColumnHidden(ColonneSemaines, !etendue_);
+  RemplirListes();
   // Reduced near the left edge, the window stays on its monitor.
   if (!etendue_) {
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();

@@ -131,6 +131,15 @@ class TFicheCours : public QWidget {
   explicit TFicheCours(QWidget* parent = nullptr);
   ~TFicheCours() override;
   void RemplirListe(int kind);
+  void RemplirListes();
+  // The selected rows kept across a reload: by their resource when some
+  // selected row has one, else by their place in their list.
+  struct TSelectionFiche {
+    std::vector<uint32_t> ressources;
+    std::vector<std::pair<int, int>> lignes;
+  };
+  TSelectionFiche SelectionCourante() const;
+  void RetablirSelection(const TSelectionFiche& selection);
   void RemplirEditeurs(int kind);
   void CommencerGlisser(int kind, const QPoint& ecran);
   void SuivreGlisser(const QPoint& ecran);
