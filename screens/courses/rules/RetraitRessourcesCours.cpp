@@ -50,4 +50,25 @@ uint32_t RetirerRessourcesCours(const std::vector<uint32_t>& ressources) {
   return faits;
 }
 
+uint32_t CouleurFantomeFiche(TZoneGlisserFiche zone, bool consultation, bool grillesAffichees) {
+  constexpr uint32_t Marine = 0x800000, Vert = 0x008000, Rouge = 0x0000FF;
+  switch (zone) {
+    case TZoneGlisserFiche::Fiche: return Marine;
+    case TZoneGlisserFiche::Grille: return Vert;
+    default: return consultation && grillesAffichees ? Marine : Rouge;
+  }
+}
+
+bool GlisserFicheSansAffichage(int32_t categorie, bool ressourceVisible) {
+  return categorie == 0 || !ressourceVisible;
+}
+
+bool DepotFicheSurGrilles(int32_t genreListe, bool affichageServices) {
+  switch (genreListe) {
+    case 5: case 8: case 10: return true;
+    case 3: case 4: case 6: case 7: return !affichageServices;
+    default: return false;
+  }
+}
+
 }  // namespace vt

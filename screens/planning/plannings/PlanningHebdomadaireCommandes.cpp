@@ -164,10 +164,17 @@ bool TFicheAffichagePlanningHebdomadaire::eventFilter(QObject* o, QEvent* e) {
   return TCadrePlanning::eventFilter(o, e);
 }
 
-bool TFicheAffichagePlanningHebdomadaire::DeposerRessource(uint32_t ressource, const QPoint& ecran) {
+bool TFicheAffichagePlanningHebdomadaire::DeposerRessource(uint32_t ressource, const QPoint& ecran,
+                                                           int32_t genreGlisse, bool glisserSupprime) {
   if (!grille_->isVisible() || !QRect(grille_->mapToGlobal(QPoint(0, 0)), grille_->size()).contains(ecran))
     return false;
-  if (!ressource || !TRessource::Existe(ressource) || !RessourceVisibleSelonParametres(ressource) || ressource == ressource_)
+  if (glisserSupprime) {
+    if (genreGlisse != 0)
+      AfficherBoiteDeDialogue(true, EcrAffGrilleZoomVisualisationImpossibleExplication.Texte(),
+                              EcrAffGrilleZoomVisualisationImpossibleTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, 3);
+    return true;
+  }
+  if (genreGlisse == 0 || !ressource || !TRessource::Existe(ressource) || !RessourceVisibleSelonParametres(ressource) || ressource == ressource_)
     return true;
   grille_->MasquerBlocs();
   if (RendreRessourceCourante()) RendreRessourceCourante()(ressource);

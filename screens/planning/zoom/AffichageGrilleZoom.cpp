@@ -19,6 +19,7 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -530,6 +531,23 @@ bool TFicheAffichageGrilleZoom::AfficherRessourceSurGrille(int32_t i, uint32_t r
   g->setVisible(true);
   if (i == 1) message_->setVisible(false);
   return true;
+}
+
+bool TFicheAffichageGrilleZoom::DeposerRessource(int32_t genreGlisse, bool glisserSupprime, uint32_t ressource,
+                                                 const QPoint& ecran) {
+  for (int32_t i = 1; i <= EtatZoom().Choix + 1; ++i) {
+    TGrilleZoomAvecLabel* g = Grille(i);
+    if (!g->isVisible() || !QRect(g->mapToGlobal(QPoint(0, 0)), g->size()).contains(ecran)) continue;
+    courante_ = i;
+    if (!glisserSupprime) {
+      if (genreGlisse != 0 && RessourceVisibleSelonParametres(ressource)) AfficherRessourceSurGrille(i, ressource);
+    } else if (genreGlisse != 0) {
+      AfficherBoiteDeDialogue(true, EcrAffGrilleZoomVisualisationImpossibleExplication.Texte(),
+                              EcrAffGrilleZoomVisualisationImpossibleTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, 3);
+    }
+    return true;
+  }
+  return false;
 }
 
 void TFicheAffichageGrilleZoom::dragEnterEvent(QDragEnterEvent* e) {
