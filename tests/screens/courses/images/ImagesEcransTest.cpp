@@ -52,6 +52,8 @@ TEST(ImagesEcrans, ChaqueNomEstDansLeProgrammeASaTaille) {
       {"MaximumJoursParSemaine", 11, 11}, {"MaximumDemiJourParSemaine", 11, 11}, {"MaximumJoursParAn", 11, 11},
       {"IncompatibiliteMatiere", 11, 11}, {"MaximumHoraireMatiereJour", 11, 11},
       {"MaximumHoraireMatiereHebdo", 11, 11},
+      // The open or closed mark of a row with components.
+      {"DeployerDetailLigneOuvert", 11, 11}, {"DeployerDetailLigneFerme", 11, 11},
       // The zoomed grid's title button: five states side by side.
       {"BtnCoursNonPlaces", 90, 18},
   };
