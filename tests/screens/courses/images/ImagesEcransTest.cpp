@@ -87,8 +87,10 @@ TEST(ImagesEcrans, LesNomsCalculesParLesEcransSontDessines) {
     Charger(nom, charge);
     EXPECT_TRUE(charge) << nom;
   }
-  // A name the program has no picture for still gets the column's own.
+  // A name the program has no picture for still gets the column's own; the
+  // marks of rows with components are the program's.
   EXPECT_EQ(ImageColonne("CocheVerte").size(), QSize(14, 14));
+  EXPECT_EQ(ImageColonne("DeployerDetailLigneFerme").size(), QSize(11, 11));
 }
 
 // The state column of the course list and the head of the sheet, painted

@@ -74,6 +74,12 @@ class AffichageOccupation : public ::testing::Test {
     FabriquePortTauxOccupation() = {};
     PortAffichageOccupation() = {};
   }
+  // Shown at the tests' size and computed; false when interrupted.
+  bool Montrer(TFicheListeSallesTauxOccupation& fiche) {
+    fiche.resize(640, 220);
+    fiche.show();
+    return fiche.Actualiser(r);
+  }
   QPoint Centre(QTableWidget* liste, int ligne, int colonne) {
     return liste->visualRect(liste->model()->index(ligne, colonne)).center();
   }
@@ -252,11 +258,7 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   m.cours = {Cours(110, {Lien(31, 3)})};
   for (int s = 9; s <= 14; ++s) m.minutes[{110, 31, s}] = 600;  // 20 places of 20
   TFicheListeSallesTauxOccupation une(GenreListeDiplomes), autre(GenreListeDiplomes);
-  for (TFicheListeSallesTauxOccupation* f : {&une, &autre}) {
-    f->resize(640, 220);
-    f->show();
-    ASSERT_TRUE(f->Actualiser(r));
-  }
+  ASSERT_TRUE(Montrer(une) && Montrer(autre));
   QTableWidget* noms = une.ListeNoms();
   ASSERT_EQ(noms->rowCount(), 3);
   EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
@@ -300,11 +302,7 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
     m.groupes[{23, s}] = 2;
   }
   TFicheListeSallesTauxOccupation une(GenreListeSalles), autre(GenreListeSalles);
-  for (TFicheListeSallesTauxOccupation* f : {&une, &autre}) {
-    f->resize(640, 220);
-    f->show();
-    ASSERT_TRUE(f->Actualiser(r));
-  }
+  ASSERT_TRUE(Montrer(une) && Montrer(autre));
   QTableWidget* noms = une.ListeNoms();
   ASSERT_EQ(noms->rowCount(), 4);
   EXPECT_EQ(noms->item(0, 0)->text(), "Amphis (2)");
