@@ -269,6 +269,8 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   EXPECT_EQ(marque.size(), QSize(5, 7));
   EXPECT_EQ(marque.toImage().pixelColor(2, 3), VersQColor(0x0000FF));
   EXPECT_TRUE(noms->item(2, 0)->data(Qt::DecorationRole).isNull()) << "no partition read, no mark";
+  QApplication::processEvents();
+  EXPECT_TRUE(ZoneAvecRouge(une.grab().toImage(), DansFiche(&une, noms, 1, 0))) << "the mark is drawn before the name";
   EXPECT_TRUE(noms->item(1, 0)->font().italic());
   QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
   EXPECT_FALSE(noms->isRowHidden(0));
