@@ -57,7 +57,14 @@ struct TypeRessourceOccupation {
   // A TD group's or option's row is marked with its partition's colour.
   std::optional<uint32_t> couleurPartition;
   bool lienObligatoire = false;  // a room with a mandatory link, drawn apart
+  // A component row (a TD group or option under its diploma, a room under
+  // its room group) follows this main row; 0 for a main row.
+  uint32_t principale = 0;
 };
+// A row shown under its main row, which opens and closes it.
+inline bool EstComposante(const TypeRessourceOccupation& r) {
+  return r.principale != 0 || r.genre == 3 || r.genre == 4;
+}
 
 // One course as the walk sees it, with its links to resources.
 struct TypeLienOccupation {

@@ -82,11 +82,16 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   // over-occupied resources to the kind's list as its extraction and selects
   // their rows here. Answers them.
   std::vector<uint32_t> ExtraireRessourcesSurOccupees();
-  // The TD and options of diplomas (rooms of groups) shown under their row;
-  // shared by every display of the kind. No button for teachers.
+  // The TD and options of diplomas (rooms of room groups) shown under their
+  // row; shared by every display of the kind. No button for teachers. The
+  // button opens or closes every row; the mark at the left of a row's name
+  // opens or closes that row alone.
   QToolButton* BoutonComposantes() const noexcept { return composantes_; }
   bool ComposantesAffichees() const;
   void BasculerComposantes();
+  bool LigneDeployee(uint32_t principale) const;
+  // False when the row has no components.
+  bool BasculerLigne(int ligne);
   // The rows selected in the display, as resources.
   std::vector<uint32_t> Selection() const;
 
@@ -113,6 +118,8 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   QString TexteTitre() const;
   void MettreAJourBoutonComposantes();
   void MontrerListes(bool montrer);
+  void RemplirAffichagesDuGenre();
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
   uint8_t genreListe_;
   TTableOccupation table_;

@@ -133,13 +133,25 @@ TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& 
     if (!XiRessource) return resultat;  // no base open
     TCardinalDynArray ressources;
     RessourcesDuGenreHorsDefaut(TypeGenreRessource(genre), ressources);
+    const bool salles = genre == uint8_t(TypeGenreRessource::Salle);
+    std::set<uint32_t> groupes;
+    if (salles)
+      for (uint32_t n : ressources)
+        if (TSalle::EstGroupeDeSalles(n)) groupes.insert(n);
     for (uint32_t n : ressources) {
+      // A room of a group is listed once, under its group.
+      if (salles && groupes.count(TSalle::GroupeDeLaSalle(n))) continue;
       resultat.push_back(Decrire(n));
-      if (genre != uint8_t(TypeGenreRessource::Classe)) continue;
-      // A diploma's TD groups and options follow it.
-      TCardinalDynArray parties;
-      TClasse::TDEtOptionsDeLaClasse(n, parties);
-      for (uint32_t p : parties) resultat.push_back(Decrire(p));
+      // A diploma's TD groups and options, a room group's rooms follow it.
+      TCardinalDynArray composantes;
+      if (genre == uint8_t(TypeGenreRessource::Classe))
+        TClasse::TDEtOptionsDeLaClasse(n, composantes);
+      else if (salles && resultat.back().groupeDeSalles)
+        TSalle::SallesDuGroupe(n, composantes);
+      for (uint32_t c : composantes) {
+        resultat.push_back(Decrire(c));
+        resultat.back().principale = n;
+      }
     }
     return resultat;
   };

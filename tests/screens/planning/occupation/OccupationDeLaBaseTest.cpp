@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "data/disponibilites/SupDisponibilite.h"
@@ -85,6 +86,37 @@ TEST_F(OccupationBase, IndisponibilitesEnModePartiel) {
   EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, " 10 %");  // 2 places of the 20 left on Monday
   EXPECT_TRUE(t.CelluleSemaine(ada, 11).indisponible);
   EXPECT_EQ(t.CelluleSemaine(ada, 12).texte, "  0 %");
+}
+
+// A room group lists its rooms under it, each room once; the group shows
+// the most rooms used at once and stays out of the weekly totals.
+TEST_F(OccupationBase, SallesDesGroupesSousLeurGroupe) {
+  const uint32_t a = Salle("Amphi A");  // before its group in the table
+  const uint32_t seule = Salle("Seule");
+  const uint32_t groupe = Salle("Amphis", 2);
+  const uint32_t b = Salle("Amphi B");
+  ASSERT_NE(Lier(groupe, a), 0u);
+  ASSERT_NE(Lier(groupe, b), 0u);
+  for (uint32_t salle : {a, b}) {
+    const uint32_t c = Cours(Sem(10, 10), Sem(10, 10), TypeEtatCours::Pose, false, 4);  // Monday, places 4-5
+    Relation(c, salle, Sem(1, 52));
+  }
+  TypeReglagesOccupation r;
+  r.semaines = D::Plage(10, 10);
+  TTableOccupation t;
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeSalles), TypeIssueCalcul::Complet);
+  std::vector<std::pair<uint32_t, uint32_t>> lignes;  // resource, main row
+  for (const TypeRessourceOccupation& x : t.Ressources()) lignes.emplace_back(x.numero, x.principale);
+  const auto rang = [&](uint32_t n) {
+    return std::find(lignes.begin(), lignes.end(), std::make_pair(n, n == a || n == b ? groupe : 0u)) - lignes.begin();
+  };
+  ASSERT_EQ(lignes.size(), 4u);
+  EXPECT_LT(rang(seule), 4);
+  EXPECT_EQ(rang(a) + rang(b), 2 * rang(groupe) + 3) << "the two rooms right under their group";
+  EXPECT_EQ(t.CelluleSemaine(groupe, 10).texte, " 2");
+  EXPECT_EQ(t.CelluleTotal(groupe).texte, " 2/ 2");
+  EXPECT_EQ(t.CelluleSemaine(a, 10).texte, "  2 %");  // 2 places of 100
+  EXPECT_EQ(t.TotalSemaine(10).texte, "  1 %");  // 2, 2 and 0 over three rooms
 }
 
 // Lunch takes its duration from the window, never more than the window's
