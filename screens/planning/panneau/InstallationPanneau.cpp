@@ -5,6 +5,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/Sessions.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "data/cours/EnregistrementCours.h"
 #include "data/protection/SupProtectionCours.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/protection/SupProtectionRessource.h"
@@ -59,18 +60,18 @@ TCardinalDynArray CoursDeLaFiche() {
   return cours;
 }
 
-// Per place, how many of the sheet's courses have the flag: all of them
-// where every course has it, one where only some have.
+// Per place, how many of the sheet's courses have the flag, read from each
+// course's own availabilities.
 std::vector<uint32_t> CoursConcernes(uint8_t genre) {
-  const TypeFicheCours& fiche = FicheCours();
-  const uint32_t n = fiche.Cours.Nombre;
-  const bool indispo = genre == PinceauIndisponibilite;
-  const TypeOccupation& tous = indispo ? fiche.IndisposIntersection : fiche.VoeuxIntersection;
-  const TypeOccupation& certains = indispo ? fiche.IndisposUnion : fiche.VoeuxUnion;
-  std::vector<uint32_t> comptes(std::max(tous.size(), certains.size()), 0);
-  for (size_t p = 0; p < comptes.size(); ++p) {
-    if (p < tous.size() && tous[p]) comptes[p] = n;
-    else if (p < certains.size() && certains[p]) comptes[p] = std::min<uint32_t>(n, 1);
+  std::vector<uint32_t> comptes(NombrePlaces(), 0);
+  if (!XiCours) return comptes;
+  TPositionXi position(XiCours);
+  TypeOccupation occupation;
+  CreerOccupation(occupation);
+  for (uint32_t cours : CoursDeLaFiche()) {
+    if (!XiLire(XiCours, cours)) continue;
+    LireDisponibilitesCours(occupation, TypeGenreDisponibilite(genre));
+    for (uint32_t p = 0; p < comptes.size(); ++p) comptes[p] += PlaceDansOccupation(occupation, p) ? 1 : 0;
   }
   return comptes;
 }
