@@ -188,6 +188,12 @@ class Panneau : public ::testing::Test {
     FabriqueOngletGrillePlanning() = nullptr;
     FabriqueOngletCoursPlanning() = nullptr;
   }
+  // The panel shown on the offscreen platform.
+  static bool Montrer(QWidget& panneau, int w, int h) {
+    panneau.resize(w, h);
+    panneau.show();
+    return QTest::qWaitForWindowExposed(&panneau);
+  }
   static QPoint Centre(const TCustomGrilleZoom& g, int32_t col, int32_t row) {
     const TRect r = g.RectangleCellule({col, row});
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -198,9 +204,7 @@ class Panneau : public ::testing::Test {
 TEST_F(Panneau, DraggingARectangleOnTheGridPaintsAndSendsOneCall) {
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(3);
-  panneau.resize(420, 320);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
   panneau.Actualiser(1);
   ASSERT_TRUE(panneau.Editable());
   TCustomGrilleZoom& g = *panneau.Grille();
@@ -232,9 +236,7 @@ TEST_F(Panneau, ProtectedResourcesAreReportedAndGroupsNeverEdited) {
   scene.reponse = {1, 0, 1};
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(3);
-  panneau.resize(420, 320);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
   panneau.Actualiser(1);
   TCustomGrilleZoom& g = *panneau.Grille();
   QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
@@ -260,9 +262,7 @@ TEST_F(Panneau, DraggingOnThePlanningSendsOneCallPerDay) {
   scene.planning = true;
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(7);
-  panneau.resize(600, 900);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
   panneau.SetPlanning(true);
   ASSERT_TRUE(panneau.Planning());
   TCustomGrilleZoom& g = *panneau.Grille();
@@ -324,9 +324,7 @@ TEST_F(Panneau, TheConfigurationLaysThePlanningOutWithTheDaysChosen) {
     return new QWidget(parent);
   };
   TFicheAffichageDonneeGrilleKvd panneau(7);
-  panneau.resize(600, 900);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
   panneau.Actualiser(1);
   TCustomGrilleZoom& g = *panneau.Grille();
   ASSERT_EQ(g.RowCount(), 5 * 4);
@@ -394,9 +392,7 @@ TEST_F(Panneau, TheCourseTabPaintsTheSheetsCourses) {
     return 1u;
   };
   TFicheAffichageDonneeGrilleKvd panneau(8);
-  panneau.resize(420, 320);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
   panneau.Actualiser(1);
   panneau.ChoisirPinceau(PinceauIndisponibilite);
   EXPECT_EQ(panneau.Titre()->Caption().toStdString(),
@@ -424,9 +420,7 @@ TEST_F(Panneau, PlanningHintsOncePerCellEntered) {
   scene.planning = true;
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(3);
-  panneau.resize(600, 900);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
   panneau.Actualiser(1);
   TCustomGrilleZoom& g = *panneau.Grille();
   QWidget* cellules = g.CellArea();
