@@ -15,6 +15,7 @@
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "ui/grid/control/Libelles.h"
+#include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -155,6 +156,13 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
     };
     grille_->SurTitreLigneMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, int32_t i) {
       SurvolerTitre(false, i);
+    };
+    // On the planning, a line between days.
+    grille_->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle d, TCoordonneeGrille c) {
+      if (!planning_) return ssDefaut;
+      const auto& port = PortPanneauDisponibilites();
+      return SeparateurJour(d, AppelerPort(port.SemainesEnColonnes) ? 2 : 1, c,
+                            std::max(1, AppelerPort(port.PlacesParJour)));
     };
     const auto quitter = [this](QObject*) { survol_ = {-1, -1}; };
     grille_->SurGrilleLeave = quitter;

@@ -299,6 +299,10 @@ TEST_F(Panneau, TheChoiceIsStoredAndTheConfigurationButtonShowsOnThePlanningOnly
   EXPECT_TRUE(panneau.Planning());
   EXPECT_TRUE(panneau.Titre()->BoutonConfiguration());
   EXPECT_EQ(panneau.Grille()->ColCount(), 3);  // the working weeks
+  // A line before the first place of each day.
+  const auto& separateur = panneau.Grille()->SurRequeteSeparateurGrille;
+  EXPECT_EQ(separateur(nullptr, ssHorizontal, {0, 4}), ssSeparateur);
+  EXPECT_EQ(separateur(nullptr, ssHorizontal, {0, 5}), ssDefaut);
   panneau.ChoixAffichage()->setCurrentIndex(0);
   EXPECT_EQ(scene.choixStocke, 0);
   EXPECT_FALSE(panneau.Titre()->BoutonConfiguration());
