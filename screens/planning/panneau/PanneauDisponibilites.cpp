@@ -332,6 +332,7 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
   } else {
     codes_ = {};
     for (uint32_t r : selection_) Combiner(codes_, AppelerPort(port.Codes, r));
+    groupeSeul_ = selection_.size() == 1 && AppelerPort(port.EstGroupeDeSalles, selection_.front());
     if (selection_.empty()) {
       titre_->SetCaption({});
       editable_ = false;
@@ -382,7 +383,14 @@ void TFicheAffichageDonneeGrilleKvd::DessinerCellule(int32_t colonne, int32_t li
   const int32_t base = colonne * phaseH + ligne * phaseV;
   Hachurer(*p, r, couleurs.hachure1, (base + 3) % 12);
   Hachurer(*p, r, couleurs.hachure2, (base + 7) % 12);
-  if (valeur > 0) {
+  if (valeur > 0 && groupeSeul_) {
+    // One room group alone: how many of its rooms are taken there.
+    QFont f = p->font();
+    f.setPointSize(6);
+    p->setFont(f);
+    p->setPen(Qt::white);
+    p->drawText(r, Qt::AlignCenter, QString::number(valeur));
+  } else if (valeur > 0) {
     // A place with courses: a small course card in the middle.
     const QRect carte(r.center() - QPoint(4, 3), QSize(9, 7));
     p->fillRect(carte, Qt::white);

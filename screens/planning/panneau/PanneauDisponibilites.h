@@ -174,6 +174,8 @@ class TFicheAffichageDonneeGrilleKvd : public QFrame, public IAffichageFiche {
   std::vector<bool> placesPeintes_;
   bool peinture_ = false, ajout_ = true;
   bool construite_ = false;
+  // One room group alone is selected: its cells show the rooms taken.
+  bool groupeSeul_ = false;
   std::vector<int32_t> semainesConstruites_;
   TypeJoursPlanning joursConstruits_;
   TCoordonneeGrille depart_, courant_;
