@@ -13,6 +13,7 @@
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/occupation/Occupation.h"
 #include "domain/services/TraitementsCours.h"
@@ -21,7 +22,9 @@
 #include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/rules/TextesSemainesJours.h"
+#include "screens/planning/domaines/AppelPort.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
@@ -144,6 +147,15 @@ void InstallerPanneauDisponibilites() {
   p.NombreCoursFiche = [] { return FicheCours().Cours.Nombre; };
   p.CoursConcernes = CoursConcernes;
   p.ModifierCours = ModifierCours;
+  p.PlacesDuCoursFiche = [] {
+    std::vector<uint32_t> places;
+    const TCardinalDynArray cours = CoursDeLaFiche();
+    TypeCoursXi c;
+    if (cours.size() == 1 && TCours::Lire(cours.front(), c) && EstPlace(c.etat))
+      for (uint32_t i = 0; i < c.duree; ++i) places.push_back(c.place + i);
+    return places;
+  };
+  p.AfficherFicheCours = [] { AppelerPort(PortsGrilleCours().AfficherFicheCours); };
   p.TousCoursProteges = [] {
     const TCardinalDynArray cours = CoursDeLaFiche();
     return !cours.empty() && std::all_of(cours.begin(), cours.end(), [](uint32_t c) { return CoursProtege(c); });

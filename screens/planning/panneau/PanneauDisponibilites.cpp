@@ -327,6 +327,8 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
     editable_ = n > 0 && !AppelerPort(port.Consultation) && AppelerPort(port.Droit, int32_t(-1));
     coursIndispo_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauIndisponibilite));
     coursVoeux_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauVoeu));
+    placesCours_ = n == 1 ? AppelerPort(port.PlacesDuCoursFiche) : std::vector<uint32_t>{};
+    AppelerPort(port.AfficherFicheCours);
     placesPeintes_.clear();
     selection_.assign(n, 0);
   } else {
@@ -373,6 +375,8 @@ void TFicheAffichageDonneeGrilleKvd::DessinerCellule(int32_t colonne, int32_t li
       vise = placesPeintes_[c.place] ? n : 0;
     }
     couleurs = CouleursCelluleCours(indispo, voeux, n);
+    // The course's own places carry the course card.
+    valeur = std::find(placesCours_.begin(), placesCours_.end(), uint32_t(c.place)) != placesCours_.end() ? 1 : 0;
   } else {
     const uint32_t code = codes_.Lire(c.table, c.place);
     couleurs = CouleursCelluleRessource(code);

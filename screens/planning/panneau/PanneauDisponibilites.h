@@ -100,6 +100,10 @@ struct TypePortPanneauDisponibilites {
   std::function<std::vector<uint32_t>(uint8_t genre)> CoursConcernes;
   std::function<uint32_t(uint8_t genre, bool ajouter, const std::vector<uint32_t>& places)> ModifierCours;
   std::function<bool()> TousCoursProteges;
+  // The places of the sheet's course when it holds one placed course.
+  std::function<std::vector<uint32_t>()> PlacesDuCoursFiche;
+  // The course sheet window shown.
+  std::function<void()> AfficherFicheCours;
   std::function<void(const std::string& texte)> Informer;
   std::function<void()> ApresModification;
   // The stored choice of display (0 grid, 1 planning).
@@ -170,7 +174,7 @@ class TFicheAffichageDonneeGrilleKvd : public QFrame, public IAffichageFiche {
   TypeCodesPeinture codes_, intacts_, groupe_;
   TypeSituationGroupe situation_ = TypeSituationGroupe::Aucune;
   // The course tab: the counts of the sheet and the places painted.
-  std::vector<uint32_t> coursIndispo_, coursVoeux_;
+  std::vector<uint32_t> coursIndispo_, coursVoeux_, placesCours_;
   std::vector<bool> placesPeintes_;
   bool peinture_ = false, ajout_ = true;
   bool construite_ = false;

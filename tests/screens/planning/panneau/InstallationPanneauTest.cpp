@@ -42,9 +42,11 @@ TEST_F(PanneauCours, ARectangleIsWrittenToTheSheetsCoursesAndReadBack) {
   for (uint32_t place : {P + 1, P + 2, 2 * P + 1, 2 * P + 2}) EXPECT_EQ(indispo[place], 2u) << place;
   for (uint32_t place : {0u, P, P + 3, 2 * P + 3}) EXPECT_EQ(indispo[place], 0u) << place;
   EXPECT_EQ(p.CoursConcernes(PinceauVoeu)[P + 1], 0u);
+  EXPECT_TRUE(p.PlacesDuCoursFiche().empty()) << "two courses: no card";
 
   // One course alone loses a place: the two now differ there.
   Charger({a});
+  EXPECT_EQ(p.PlacesDuCoursFiche(), (std::vector<uint32_t>{0, 1}));
   EXPECT_EQ(p.ModifierCours(PinceauIndisponibilite, false, {P + 1}), 0u);
   Charger({a, b});
   indispo = p.CoursConcernes(PinceauIndisponibilite);
