@@ -4,12 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/occupation/Occupation.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
 namespace {
@@ -123,6 +132,10 @@ struct Scene {
   std::vector<uint32_t> selection{11};
   std::map<uint32_t, bool> proteges;
   bool planning = false;
+  int32_t choixStocke = -1;
+  TypeJoursPlanning jours;
+  bool dateDansHint = true;
+  int32_t datesDemandees = 0;
   std::vector<TypeAppelDisponibilite> appels;
   std::vector<bool> ajouts;
   std::vector<std::string> messages;
@@ -149,6 +162,14 @@ struct Scene {
     p.TitresJours = [] { return QStringList{"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"}; };
     p.SemainesEnColonnes = [] { return true; };
     p.ChoixAffichage = [this] { return planning ? 1 : 0; };
+    p.SetChoixAffichage = [this](int32_t c) { choixStocke = c; };
+    p.JoursPlanning = [this] { return jours; };
+    p.DateDansHint = [this] { return dateDansHint; };
+    p.TexteDateJour = [this](int32_t s, int32_t j) {
+      ++datesDemandees;
+      return "S" + std::to_string(s) + " J" + std::to_string(j);
+    };
+    p.TexteSemaine = [](int32_t s) { return "Semaine " + std::to_string(s); };
     p.ModifierRessources = [this](const std::vector<uint32_t>&, uint8_t, bool ajouter,
                                   const TypeAppelDisponibilite& a) {
       appels.push_back(a);
@@ -162,7 +183,17 @@ struct Scene {
 
 class Panneau : public ::testing::Test {
  protected:
-  void TearDown() override { PortPanneauDisponibilites() = {}; }
+  void TearDown() override {
+    PortPanneauDisponibilites() = {};
+    FabriqueOngletGrillePlanning() = nullptr;
+    FabriqueOngletCoursPlanning() = nullptr;
+  }
+  // The panel shown on the offscreen platform.
+  static bool Montrer(QWidget& panneau, int w, int h) {
+    panneau.resize(w, h);
+    panneau.show();
+    return QTest::qWaitForWindowExposed(&panneau);
+  }
   static QPoint Centre(const TCustomGrilleZoom& g, int32_t col, int32_t row) {
     const TRect r = g.RectangleCellule({col, row});
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -173,9 +204,7 @@ class Panneau : public ::testing::Test {
 TEST_F(Panneau, DraggingARectangleOnTheGridPaintsAndSendsOneCall) {
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(3);
-  panneau.resize(420, 320);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
   panneau.Actualiser(1);
   ASSERT_TRUE(panneau.Editable());
   TCustomGrilleZoom& g = *panneau.Grille();
@@ -207,9 +236,7 @@ TEST_F(Panneau, ProtectedResourcesAreReportedAndGroupsNeverEdited) {
   scene.reponse = {1, 0, 1};
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(3);
-  panneau.resize(420, 320);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
   panneau.Actualiser(1);
   TCustomGrilleZoom& g = *panneau.Grille();
   QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
@@ -235,9 +262,7 @@ TEST_F(Panneau, DraggingOnThePlanningSendsOneCallPerDay) {
   scene.planning = true;
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(7);
-  panneau.resize(600, 900);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
   panneau.SetPlanning(true);
   ASSERT_TRUE(panneau.Planning());
   TCustomGrilleZoom& g = *panneau.Grille();
@@ -261,6 +286,164 @@ TEST_F(Panneau, NoSelectionShowsTheMessageInsteadOfTheGrid) {
   EXPECT_TRUE(panneau.Grille()->parentWidget()->isHidden());
   EXPECT_EQ(panneau.MessageAucuneSelection()->text().toStdString(),
             EcrAffDonneeGrilleKvdAucuneSelectionSalle.Texte());
+}
+
+TEST_F(Panneau, TheChoiceIsStoredAndTheConfigurationButtonShowsOnThePlanningOnly) {
+  scene.Installer();
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  panneau.resize(600, 500);
+  panneau.Actualiser(1);
+  EXPECT_FALSE(panneau.Titre()->BoutonConfiguration());
+  panneau.ChoixAffichage()->setCurrentIndex(1);
+  EXPECT_EQ(scene.choixStocke, 1);
+  EXPECT_TRUE(panneau.Planning());
+  EXPECT_TRUE(panneau.Titre()->BoutonConfiguration());
+  EXPECT_EQ(panneau.Grille()->ColCount(), 3);  // the working weeks
+  // A line before the first place of each day.
+  const auto& separateur = panneau.Grille()->SurRequeteSeparateurGrille;
+  EXPECT_EQ(separateur(nullptr, ssHorizontal, {0, 4}), ssSeparateur);
+  EXPECT_EQ(separateur(nullptr, ssHorizontal, {0, 5}), ssDefaut);
+  panneau.ChoixAffichage()->setCurrentIndex(0);
+  EXPECT_EQ(scene.choixStocke, 0);
+  EXPECT_FALSE(panneau.Titre()->BoutonConfiguration());
+  EXPECT_EQ(panneau.Grille()->ColCount(), 5);  // the days
+
+  // Beside the course list: neither the choice nor the button.
+  TFicheAffichageDonneeGrilleKvd cours(8);
+  EXPECT_TRUE(cours.ChoixAffichage()->isHidden());
+  EXPECT_FALSE(cours.Titre()->BoutonConfiguration());
+}
+
+// The configuration opens on its grid tab alone, for the genre shown; a
+// cancelled dialog changes nothing, a closed one lays the planning out with
+// the days it leaves, and the strokes land on those days.
+TEST_F(Panneau, TheConfigurationLaysThePlanningOutWithTheDaysChosen) {
+  scene.planning = true;
+  scene.genre = 5;
+  scene.Installer();
+  int32_t genreOrdre = -1;
+  FabriqueOngletGrillePlanning() = [](QWidget* parent, bool, bool) { return new QWidget(parent); };
+  FabriqueOngletCoursPlanning() = [&](QWidget* parent, int32_t genre) {
+    genreOrdre = genre;
+    return new QWidget(parent);
+  };
+  TFicheAffichageDonneeGrilleKvd panneau(7);
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
+  panneau.Actualiser(1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  ASSERT_EQ(g.RowCount(), 5 * 4);
+
+  struct Vu {
+    bool ouvert = false, grille = false, cours = true;
+  } vu;
+  auto repondre = [&](bool fermer) {
+    QTimer::singleShot(0, [&, fermer] {
+      auto* d = qobject_cast<TFicheConfigurationPlanning*>(QApplication::activeModalWidget());
+      if (!d) return;
+      vu.ouvert = true;
+      vu.grille = d->Onglets()->isTabVisible(0);
+      vu.cours = d->Onglets()->count() > 1 && d->Onglets()->isTabVisible(1);
+      // What the days frame would write: Tuesday and Wednesday.
+      scene.jours = {1, 2, 0};
+      if (fermer)
+        d->BtnFermer()->click();
+      else
+        d->reject();
+    });
+  };
+  ParametresUtilisateur().MarquerModifie(false);
+  repondre(false);
+  QWidget* bouton = panneau.Titre()->BoutonConfigurationControle();
+  ASSERT_NE(bouton, nullptr);
+  QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+  ASSERT_TRUE(vu.ouvert);
+  EXPECT_TRUE(vu.grille);
+  EXPECT_FALSE(vu.cours);
+  EXPECT_EQ(genreOrdre, 5);
+  EXPECT_EQ(g.RowCount(), 5 * 4) << "cancelled: laid out as before";
+  EXPECT_FALSE(ParametresUtilisateur().EstModifie());
+
+  scene.jours = {};
+  repondre(true);
+  QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+  EXPECT_EQ(g.RowCount(), 2 * 4);
+  EXPECT_EQ(g.TitreLignes().value(0).toStdString(), "Mardi");
+  EXPECT_TRUE(ParametresUtilisateur().EstModifie());
+  panneau.grab().save("/tmp/panneau_disponibilites_configure.png");
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 5));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 5));
+  ASSERT_EQ(scene.appels.size(), 1u);
+  EXPECT_EQ(scene.appels[0].premierJour, 2u) << "the second shown day is Wednesday";
+  EXPECT_EQ(scene.appels[0].premierePlace, 1u);
+}
+
+// Beside the course list: the sheet's courses, painted on the grid; the
+// places sent make the rectangle, the protected courses left out reported.
+TEST_F(Panneau, TheCourseTabPaintsTheSheetsCourses) {
+  scene.Installer();
+  std::vector<uint32_t> envoyees;
+  auto& p = PortPanneauDisponibilites();
+  p.NombreCoursFiche = [] { return 2u; };
+  p.CoursConcernes = [](uint8_t genre) {
+    std::vector<uint32_t> v(20, 0);
+    if (genre == PinceauIndisponibilite) v[0] = 2;  // both unavailable on Monday's first place
+    return v;
+  };
+  p.ModifierCours = [&](uint8_t genre, bool ajouter, const std::vector<uint32_t>& places) {
+    EXPECT_EQ(genre, PinceauIndisponibilite);
+    EXPECT_TRUE(ajouter);
+    envoyees = places;
+    return 1u;
+  };
+  TFicheAffichageDonneeGrilleKvd panneau(8);
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
+  panneau.Actualiser(1);
+  panneau.ChoisirPinceau(PinceauIndisponibilite);
+  EXPECT_EQ(panneau.Titre()->Caption().toStdString(),
+            EcrAffDonneeGrilleKvdContraintesCoursSelectionnes.Texte() + "2 )");
+  ASSERT_TRUE(panneau.Editable());
+  TCustomGrilleZoom& g = *panneau.Grille();
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 1, 1));
+  QTest::mouseMove(g.CellArea(), Centre(g, 2, 2));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 2, 2));
+  EXPECT_EQ(envoyees, (std::vector<uint32_t>{5, 6, 9, 10}));
+  ASSERT_EQ(scene.messages.size(), 1u);
+  EXPECT_EQ(scene.messages[0], EcrAffDonneeGrilleKvdAlerteCoursProtege.Texte());
+
+  // Every course protected: no stroke.
+  p.TousCoursProteges = [] { return true; };
+  envoyees.clear();
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  EXPECT_TRUE(envoyees.empty());
+}
+
+// On the planning: a cell tells its day's date when the user wants it, a
+// week title its week whatever the setting; each once per cell entered.
+TEST_F(Panneau, PlanningHintsOncePerCellEntered) {
+  scene.planning = true;
+  scene.Installer();
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
+  panneau.Actualiser(1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  QWidget* cellules = g.CellArea();
+  QTest::mouseMove(cellules, Centre(g, 1, 5));
+  EXPECT_EQ(panneau.Bulle().toStdString(), "S2 J1");  // week 2, the second day
+  QTest::mouseMove(cellules, Centre(g, 1, 5) + QPoint(1, 1));
+  EXPECT_EQ(scene.datesDemandees, 1) << "the same cell: no new hint";
+  QTest::mouseMove(cellules, Centre(g, 2, 0));
+  EXPECT_EQ(panneau.Bulle().toStdString(), "S3 J0");
+  EXPECT_EQ(scene.datesDemandees, 2);
+
+  scene.dateDansHint = false;
+  QTest::mouseMove(cellules, Centre(g, 0, 0));
+  EXPECT_TRUE(panneau.Bulle().isEmpty());
+  // The weeks are the columns: their titles tell the week.
+  QWidget* titres = g.CadreColonnes();
+  const QPoint surTitre(titres->mapFromGlobal(cellules->mapToGlobal(Centre(g, 2, 0))).x(), titres->height() / 2);
+  QTest::mouseMove(titres, surTitre);
+  EXPECT_EQ(panneau.Bulle().toStdString(), "Semaine 3");
 }
 
 }  // namespace
