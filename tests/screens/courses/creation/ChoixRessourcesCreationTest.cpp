@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/creation/FicheCreation.h"
@@ -115,6 +116,35 @@ TEST_F(FicheCreationEcran, RoomGroupCountTypedInPlace) {
   EXPECT_EQ(messages[0], Format(EcrLibreVeuillezSaisirUneValeurCompriseEntre.Texte(), {2u}));
   EXPECT_EQ(choisies, (std::vector<TypeRessourceChoisie>{{gs, 2}}));
   PortsDialogues() = {};
+}
+
+// The hours columns follow the list menu's choice of the year or the
+// user's period: their text and the weeks they count.
+TEST_F(FicheCreationEcran, HoursColumnsOverTheYearOrThePeriod) {
+  auto& u = ParametresUtilisateur();
+  const uint8_t occupation = u.ModeCalculOccupation(), volume = u.ModeCalculVolumeHoraire();
+  const D periode = u.SemainesSelectionnees();
+  u.DefinirSemainesSelectionnees(D::Plage(3, 9));
+  struct Cas {
+    uint8_t mode;
+    TypeGenreRessource genre;
+    std::string texte;
+  } cas[] = {
+      {1, TypeGenreRessource::Professeur, EcrLibreOccupationAnnuelle.Texte()},
+      {0, TypeGenreRessource::Professeur, EcrLibreOccupationPeriode.Texte()},
+      {1, TypeGenreRessource::Classe, EcrLibreVolumeHoraireAnnuel.Texte()},
+      {0, TypeGenreRessource::TD, EcrLibreVolumeHorairePeriode.Texte()},
+  };
+  for (const Cas& c : cas) {
+    u.DefinirModeCalculOccupation(c.mode);
+    u.DefinirModeCalculVolumeHoraire(c.mode);
+    EXPECT_EQ(TexteColonneHeures(c.genre), c.texte);
+  }
+  EXPECT_EQ(SemainesDesHeures(true), D::MasqueSemaines);
+  EXPECT_EQ(SemainesDesHeures(false), D::Plage(3, 9).Semaines());
+  u.DefinirModeCalculOccupation(occupation);
+  u.DefinirModeCalculVolumeHoraire(volume);
+  u.DefinirSemainesSelectionnees(periode);
 }
 
 }  // namespace
