@@ -155,6 +155,7 @@ void TFicheCreation::Construire() {
   duree_->setMaxVisibleItems(20);
   type_ = new QComboBox(caracteristiques);
   ponderation_ = new QComboBox(caracteristiques);
+  ponderation_->setItemDelegate(new TDessinPonderationCreation(ponderation_));
   site_ = new QComboBox(caracteristiques);
   site_->setItemDelegate(new TDessinSiteCombo(site_));
   effectif_ = new QLineEdit(caracteristiques);
@@ -414,6 +415,7 @@ void TFicheCreation::RemplirCombos() {
          ok = XiSuivant(XiPonderation, IndexPonderationValeur)) {
       const uint32_t v = PonderationCourante().Valeur;
       ponderation_->addItem(QString::number(v / 36000.0, 'f', 3), Courant(XiPonderation));
+      ponderation_->setItemData(ponderation_->count() - 1, v, RoleValeurPonderation);
       if (v == ValeurPonderationParDefaut && Memorises().ponderation == 0) Memorises().ponderation = Courant(XiPonderation);
     }
     XiDepiler(XiPonderation);

@@ -16,6 +16,8 @@
 #include "screens/courses/creation/ReglesCreation.h"
 
 class QCheckBox;
+class QPainter;
+class QRect;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -87,6 +89,9 @@ struct TypePortsCreation {
   std::function<void(QWidget* parent)> AccesPersonnalise;
   // The settings page of typologies (1), weightings (2) or sites (3).
   std::function<void(int32_t page)> Parametres;
+  // A weighting drawn in a cell, its fraction ending at `milieu`, its
+  // decimal value after it (the weighting screens' drawing).
+  std::function<void(QPainter& p, const QRect& cellule, uint32_t valeur, int32_t milieu)> DessinerPonderation;
 };
 TypePortsCreation& PortsCreation();
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/creation/ChoixRessources.h"
+#include "screens/courses/creation/DessinSiteCombo.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/courses/creation/FicheCreation.h"
@@ -253,6 +257,33 @@ TEST_F(FicheCreationEcran, PlacementHelp) {
     EXPECT_EQ(services.ouvertes, std::vector<std::string>{"MFicheProprietePlacement"});
   }
   InstallerServicesApplicationToolkit(nullptr);
+}
+
+// The weighting combo draws each weighting through the weighting screens'
+// drawing, its fraction ending at 85 pixels; the plain text without it.
+TEST_F(FicheCreationEcran, WeightingComboDrawing) {
+  TFicheCreation d;
+  auto* dessin = dynamic_cast<TDessinPonderationCreation*>(d.Ponderation()->itemDelegate());
+  ASSERT_NE(dessin, nullptr);
+  QStandardItemModel modele;
+  auto* item = new QStandardItem("0.500");
+  item->setData(18000u, RoleValeurPonderation);
+  modele.appendRow(item);
+  QImage image(200, 20, QImage::Format_RGB32);
+  QPainter p(&image);
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 200, 20);
+  std::vector<std::pair<uint32_t, int32_t>> dessinees;
+  const auto avant = PortsCreation().DessinerPonderation;
+  PortsCreation().DessinerPonderation = [&](QPainter&, const QRect& r, uint32_t valeur, int32_t milieu) {
+    EXPECT_EQ(r, option.rect);
+    dessinees.emplace_back(valeur, milieu);
+  };
+  dessin->paint(&p, option, modele.index(0, 0));
+  PortsCreation().DessinerPonderation = {};
+  dessin->paint(&p, option, modele.index(0, 0));
+  PortsCreation().DessinerPonderation = avant;
+  EXPECT_EQ(dessinees, (std::vector<std::pair<uint32_t, int32_t>>{{18000u, 85}}));
 }
 
 }  // namespace
