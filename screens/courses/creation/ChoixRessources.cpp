@@ -393,11 +393,23 @@ std::string MatiereDeReference() {
   return FicheCours().Cours.Nombre ? TexteMatiereDuCours(IndiceA(FicheCours().Cours, 1)) : std::string{};
 }
 
+namespace {
+// The hours column's title follows the year or period choice that a click
+// on the title row's first cell offers.
+void TitreHeuresEnseignants(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  if (QPainter* p = liste->Canvas()) DessinerTitreGras(*p, rect, Q(TexteColonneHeures(G::Professeur)));
+}
+void TitreHeuresParties(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  if (QPainter* p = liste->Canvas()) DessinerTitreGras(*p, rect, Q(TexteColonneHeures(G::Classe)));
+}
+}  // namespace
+
 std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool multi, const QRect& ancre) {
   TFicheSelection& f = TFicheSelection::Instance();
   f.hide();
   Occurrences().clear();
-  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, true, 0, true);
+  // One title row above the resources.
+  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, true, 1, true);
   f.SetCaption(Q(TitreGenre(genre)->Texte()));
   f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
   TQLSkinListe* l = f.ListeSelection();
@@ -408,7 +420,7 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
     size_t t = 0;
     int colonne = 1;
     auto ajouter = [&](int largeur, TInfoColonneCallbacks::TProcModifier m, TInfoColonneCallbacks::TProcDessin d) {
-      l->AjouterColonne(QString::number(colonne++), largeur, Q(titres[t++]), m, d);
+      l->AjouterColonne(QString::number(colonne++), largeur, Q(titres[t++]), m, d, nullptr, DessinerTitreLibelle);
     };
     ajouter(220, valider, CelluleNom);
     if (AvecSites()) ajouter(80, valider, CelluleSite);
@@ -419,11 +431,12 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
                             TListOption::goHorzLine});
   } else {
     const int largeur = genre == G::TD || genre == G::Option ? 400 : 360;
-    l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom);
+    l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom, nullptr, DessinerTitreLibelle);
     if (rubriques::EstPartie(genre) && ModeFiche() != TypeModeFiche::Extraction)
-      l->AjouterColonne("2", 140, Q(TexteColonneHeures(genre)), valider, CelluleVolume);
+      l->AjouterColonne("2", 140, Q(TexteColonneHeures(genre)), valider, CelluleVolume, nullptr, TitreHeuresParties);
     if (genre == G::Professeur && ModeFiche() != TypeModeFiche::Extraction)
-      l->AjouterColonne("2", 140, Q(TexteColonneHeures(genre)), valider, CelluleOccupationEnseignant);
+      l->AjouterColonne("2", 140, Q(TexteColonneHeures(genre)), valider, CelluleOccupationEnseignant, nullptr,
+                        TitreHeuresEnseignants);
     l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
   }
   TKvdOptions options{TKvdOption::AvecModification};

@@ -55,11 +55,12 @@ TEST_F(FicheCreationEcran, ChoiceListAddsTheCourseBeingCreated) {
 TEST_F(FicheCreationEcran, RoomChoiceList) {
   TGardeModeFiche creation(TypeModeFiche::Creation);
   PreparerListeSalles();
-  int colonnes = 0, lignes = 0;
+  int colonnes = 0, lignes = 0, titres = 0;
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
     colonnes = f.ListeSelection()->NombreColonnes();
     lignes = f.Lignes().NombreLignesVisibles();
+    titres = f.ListeSelection()->Liste()->FixedRows();
     f.grab().save("/tmp/choix-salles.png");
     f.done(2);
   });
@@ -67,6 +68,7 @@ TEST_F(FicheCreationEcran, RoomChoiceList) {
   EXPECT_TRUE(choisies.empty());
   EXPECT_EQ(colonnes, 4);
   EXPECT_EQ(lignes, 7);  // S10, S40, S0, GS and its three rooms
+  EXPECT_EQ(titres, 1);
   EXPECT_EQ(OccurrencesDisponibles(Fiche(), gs), 2u);
   PortsDialogues() = {};
 }
@@ -103,7 +105,7 @@ TEST_F(FicheCreationEcran, RoomGroupCountTypedInPlace) {
     ASSERT_GE(rang, 0);
     // The occurrences are the third column (no sites); cells count from 0.
     const int32_t colonne = f.ListeSelection()->IndiceColonne("3") - 1;
-    const QPoint cellule = l->RectangleCellule(colonne, rang).center();
+    const QPoint cellule = l->RectangleCellule(colonne, rang + l->FixedRows()).center();
     for (const char* texte : {"5", "2"}) {
       taper(l, texte, 100);
       QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule);
@@ -140,6 +142,18 @@ TEST_F(FicheCreationEcran, HoursColumnsOverTheYearOrThePeriod) {
     u.DefinirModeCalculVolumeHoraire(c.mode);
     EXPECT_EQ(TexteColonneHeures(c.genre), c.texte);
   }
+  // The teachers' list with its title row, the hours over the period.
+  TGardeModeFiche creation(TypeModeFiche::Creation);
+  InitialiserOptionsSelection();
+  PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
+  InstallerArticlesRessources();
+  QTimer::singleShot(0, [] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.grab().save("/tmp/choix-enseignants.png");
+    f.done(2);
+  });
+  ChoisirRessourcesDansSelection(TypeGenreRessource::Professeur, true, QRect(100, 100, 200, 20));
+  PortsDialogues() = {};
   EXPECT_EQ(SemainesDesHeures(true), D::MasqueSemaines);
   EXPECT_EQ(SemainesDesHeures(false), D::Plage(3, 9).Semaines());
   u.DefinirModeCalculOccupation(occupation);
