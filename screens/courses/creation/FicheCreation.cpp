@@ -36,6 +36,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EditionRubriques.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/AccesCreation.h"
 #include "base/temps/Jours.h"
@@ -936,6 +937,8 @@ void TFicheCreation::Creer() {
   if (!(fiche.SemainesPotentielles.Semaines() & travail.Semaines())) {
     ParametresUtilisateur().DefinirSemainesSelectionnees(
         D::DepuisEntier64(travail.Semaines() | fiche.SemainesPotentielles.Semaines()));
+    // The courses of the weeks now shown come into the displays.
+    ActualiserApresChangementSemaines();
     AfficherBoiteDeDialogue(true, EcrConstAugmentationDuFiltreAvecSemainesCoursCree.Texte(), "", false, 0, 0, 0,
                             nullptr, BD_OK, 3);
   }

@@ -201,6 +201,11 @@ TEST_F(FicheCreationEcran, RemoveRowAndRefuseEmptyGrouping) {
 TEST_F(FicheCreationEcran, CreatingOutsideTheWorkingWeeks) {
   const D avant = ParametresUtilisateur().SemainesSelectionnees();
   ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(20, 30));
+  // A course of weeks 4 to 6, out of sight until the weeks are widened.
+  const uint32_t cache = Cours(Sem(4, 6), Sem(4, 6), TypeEtatCours::APoser, false, 0);
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(cache, x));
+  EXPECT_FALSE(x.periode);
   SuitesCreation() = {};
   SuitesCreation().Creer = [](const TypeFicheCreationCours&, uint32_t& cours) {
     cours = 1;
@@ -218,6 +223,8 @@ TEST_F(FicheCreationEcran, CreatingOutsideTheWorkingWeeks) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], EcrConstAugmentationDuFiltreAvecSemainesCoursCree.Texte());
     EXPECT_EQ(ParametresUtilisateur().SemainesSelectionnees().Semaines(), Sem(1, 10) | Sem(20, 30));
+    ASSERT_TRUE(TCours::Lire(cache, x));
+    EXPECT_TRUE(x.periode);
   }
   TFicheCreation suivante;
   suivante.Initialiser(D::Plage(1, 10));
