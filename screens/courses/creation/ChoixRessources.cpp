@@ -215,6 +215,11 @@ const TChaineRessource* TitreGenre(G g) {
 
 }  // namespace
 
+std::string TexteColonneHeures(G genre) {
+  if (genre == G::Professeur) return (OccupationAnnuelle() ? EcrLibreOccupationAnnuelle : EcrLibreOccupationPeriode).Texte();
+  return (VolumeHoraireAnnuel() ? EcrLibreVolumeHoraireAnnuel : EcrLibreVolumeHorairePeriode).Texte();
+}
+
 std::vector<std::string> TitresColonnesSalles(bool avecSites) {
   std::vector<std::string> t{EcrLibreNom.Texte()};
   if (avecSites) t.push_back(EcrLibreSite.Texte());
@@ -310,6 +315,10 @@ std::vector<TypeRessourceChoisie> ChoisirRessources(G genre, bool multi, const Q
   return PortChoixRessources() ? PortChoixRessources()(genre, multi, ancre) : std::vector<TypeRessourceChoisie>{};
 }
 
+uint64_t SemainesDesHeures(bool annuel) {
+  return annuel ? TypeDomaineHebdomadaire::MasqueSemaines : ParametresUtilisateur().SemainesSelectionnees().Semaines();
+}
+
 namespace {
 // The main figure cut 70 pixels short, " + X" from 75 pixels in.
 void DessinerHeuresAvecAjout(QPainter* p, const QRect& rect, const std::string& figure, uint32_t ressource) {
@@ -322,26 +331,26 @@ void DessinerHeuresAvecAjout(QPainter* p, const QRect& rect, const std::string& 
   p->drawText(rect.adjusted(75, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(texte.substr(figure.size() + 1)));
 }
 
-// The hours the class, TD or option already has in the course's subject
-// over the user's period.
+// The hours the class, TD or option already has in the course's subject,
+// over the year or the user's period as the list's menu chose.
 void CelluleVolume(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
   if (!l || !p || l->EstRubrique || !l->Numero) return;
-  const uint64_t secondes = SecondesCoursDeLaMatiere(l->Numero, MatiereDeReference(), false,
+  const uint64_t secondes = SecondesCoursDeLaMatiere(l->Numero, MatiereDeReference(), VolumeHoraireAnnuel(),
                                                      ParametresUtilisateur().SemainesSelectionnees().Semaines());
   DessinerHeuresAvecAjout(p, rect, TexteHeuresMinutes(int64_t(secondes / 60)), l->Numero);
 }
 
-// A teacher's occupied time over the user's period, as the teachers'
-// occupation display counts it.
+// A teacher's occupied time over the year or the user's period, as the
+// list's menu chose, counted as the teachers' occupation display counts it.
 void CelluleOccupationEnseignant(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                  TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
   if (!l || !p || l->EstRubrique || !l->Numero) return;
   const std::string figure = TexteOccupationRessource(l->Numero, GenreListeEnseignants,
-                                                      ParametresUtilisateur().SemainesSelectionnees().Semaines());
+                                                      SemainesDesHeures(OccupationAnnuelle()));
   DessinerHeuresAvecAjout(p, rect, figure.empty() ? TexteHeuresMinutes(0) : figure, l->Numero);
 }
 }  // namespace
@@ -384,11 +393,23 @@ std::string MatiereDeReference() {
   return FicheCours().Cours.Nombre ? TexteMatiereDuCours(IndiceA(FicheCours().Cours, 1)) : std::string{};
 }
 
+namespace {
+// The hours column's title follows the year or period choice that a click
+// on the title row's first cell offers.
+void TitreHeuresEnseignants(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  if (QPainter* p = liste->Canvas()) DessinerTitreGras(*p, rect, Q(TexteColonneHeures(G::Professeur)));
+}
+void TitreHeuresParties(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  if (QPainter* p = liste->Canvas()) DessinerTitreGras(*p, rect, Q(TexteColonneHeures(G::Classe)));
+}
+}  // namespace
+
 std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool multi, const QRect& ancre) {
   TFicheSelection& f = TFicheSelection::Instance();
   f.hide();
   Occurrences().clear();
-  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, true, 0, true);
+  // One title row above the resources.
+  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, true, 1, true);
   f.SetCaption(Q(TitreGenre(genre)->Texte()));
   f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
   TQLSkinListe* l = f.ListeSelection();
@@ -399,7 +420,7 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
     size_t t = 0;
     int colonne = 1;
     auto ajouter = [&](int largeur, TInfoColonneCallbacks::TProcModifier m, TInfoColonneCallbacks::TProcDessin d) {
-      l->AjouterColonne(QString::number(colonne++), largeur, Q(titres[t++]), m, d);
+      l->AjouterColonne(QString::number(colonne++), largeur, Q(titres[t++]), m, d, nullptr, DessinerTitreLibelle);
     };
     ajouter(220, valider, CelluleNom);
     if (AvecSites()) ajouter(80, valider, CelluleSite);
@@ -410,11 +431,12 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
                             TListOption::goHorzLine});
   } else {
     const int largeur = genre == G::TD || genre == G::Option ? 400 : 360;
-    l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom);
+    l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom, nullptr, DessinerTitreLibelle);
     if (rubriques::EstPartie(genre) && ModeFiche() != TypeModeFiche::Extraction)
-      l->AjouterColonne("2", 140, Q(EcrLibreVolumeHorairePeriode.Texte()), valider, CelluleVolume);
+      l->AjouterColonne("2", 140, Q(TexteColonneHeures(genre)), valider, CelluleVolume, nullptr, TitreHeuresParties);
     if (genre == G::Professeur && ModeFiche() != TypeModeFiche::Extraction)
-      l->AjouterColonne("2", 140, Q(EcrLibreOccupationPeriode.Texte()), valider, CelluleOccupationEnseignant);
+      l->AjouterColonne("2", 140, Q(TexteColonneHeures(genre)), valider, CelluleOccupationEnseignant, nullptr,
+                        TitreHeuresEnseignants);
     l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
   }
   TKvdOptions options{TKvdOption::AvecModification};

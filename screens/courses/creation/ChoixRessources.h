@@ -25,7 +25,9 @@ inline const TChaineRessource ChoixRessources_EcrLibreGroupeCapac{"EcrLibreGroup
 VT_TEXTE(EcrLibreNb, "Nb")
 VT_TEXTE(EcrLibreOcc, "Occ.")
 VT_TEXTE(EcrLibreVolumeHorairePeriode, "Volume horaire (période)")
+VT_TEXTE(EcrLibreVolumeHoraireAnnuel, "Volume horaire annuel")
 VT_TEXTE(EcrLibreOccupationPeriode, "Occupation (période)")
+VT_TEXTE(EcrLibreOccupationAnnuelle, "Occupation annuelle")
 inline const TChaineRessource ChoixRessources_SupConstGr2{"SupConstGr.2", "Gr."};
 VT_TEXTE(EcrLibreImpossibleDInsererPlusDUneOccurence, "Impossible d'insérer plus d'une occurrence de ce groupe.")
 VT_TEXTE(EcrLibreVeuillezSaisirUneValeurCompriseEntre, "Veuillez saisir une valeur comprise entre 1 et %d.")
@@ -69,6 +71,13 @@ uint32_t CoursUniqueDeLaFiche();
 // A figure of the hours columns, with " + " and the minutes the course
 // would bring when there is one.
 std::string TexteHeuresAvecAjout(const std::string& figure, uint32_t ressource);
+
+// The weeks of the hours columns: the year's, or the user's period.
+uint64_t SemainesDesHeures(bool annuel);
+// The text of the hours column of teachers (occupation) or of classes, TD
+// and options (hour volume), after the year or period choice of the list's
+// menu.
+std::string TexteColonneHeures(TypeGenreRessource genre);
 
 // The column titles of the room list (the site column only with sites).
 std::vector<std::string> TitresColonnesSalles(bool avecSites);

@@ -36,6 +36,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EditionRubriques.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/AccesCreation.h"
 #include "base/temps/Jours.h"
@@ -44,6 +45,8 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -153,6 +156,7 @@ void TFicheCreation::Construire() {
   duree_->setMaxVisibleItems(20);
   type_ = new QComboBox(caracteristiques);
   ponderation_ = new QComboBox(caracteristiques);
+  ponderation_->setItemDelegate(new TDessinPonderationCreation(ponderation_));
   site_ = new QComboBox(caracteristiques);
   site_->setItemDelegate(new TDessinSiteCombo(site_));
   effectif_ = new QLineEdit(caracteristiques);
@@ -207,6 +211,16 @@ void TFicheCreation::Construire() {
   gp->addWidget(mobilesVariable_, 1, 1);
   gp->addWidget(cumulables_, 2, 1);
   gp->addWidget(nonPlacable_, 3, 0, 1, 2);
+  // The help sheet on placement properties, its title as the hint.
+  aidePlacement_ = new TQLFlatBoutonImage(placement);
+  aidePlacement_->setObjectName("BtnAideProprietesPlacement");
+  aidePlacement_->ChargerPNG("MonsieurFiche");
+  aidePlacement_->setFixedSize(18, 18);
+  std::string titreAide;
+  ServicesApplicationToolkit().LireTitreFiche(AideProprietesPlacement, titreAide);
+  aidePlacement_->setToolTip(Q(titreAide));
+  aidePlacement_->OnClick = [] { ServicesApplicationToolkit().EditerTraduction(AideProprietesPlacement); };
+  gp->addWidget(aidePlacement_, 0, 2, Qt::AlignRight | Qt::AlignTop);
   racine->addWidget(placement, 2, 0);
 
   // Subject and resources: one list per kind, each opening on its creation row.
@@ -265,6 +279,8 @@ void TFicheCreation::Construire() {
     // 3 course weeks or sessions, 4 the current row's weeks.
     modifie_ = numero - domaine_->NombreDomaines() + 2;
     if (TQLSkinCustomDomaine* e = Editeur(modifie_)) avant_[size_t(modifie_)] = e->Domaine();
+    // The other rows offer nothing until the change is over.
+    ActualiserEtatDomaines();
   };
   domaine_->SurPostModificationDomaine = [this](QObject*, int32_t) {
     if (actualisation_ || modifie_ < 0) return;
@@ -400,6 +416,7 @@ void TFicheCreation::RemplirCombos() {
          ok = XiSuivant(XiPonderation, IndexPonderationValeur)) {
       const uint32_t v = PonderationCourante().Valeur;
       ponderation_->addItem(QString::number(v / 36000.0, 'f', 3), Courant(XiPonderation));
+      ponderation_->setItemData(ponderation_->count() - 1, v, RoleValeurPonderation);
       if (v == ValeurPonderationParDefaut && Memorises().ponderation == 0) Memorises().ponderation = Courant(XiPonderation);
     }
     XiDepiler(XiPonderation);
@@ -558,8 +575,9 @@ void TFicheCreation::MettreAJourDomaineCreation(bool mobile) {
     domaine_->Domaine(1)->SetOptions(domaine_->Domaine(1)->Options() | Ocd_Nombres);
     domaine_->setFixedHeight(48 + 28 * n);
     actualisation_ = false;
-    // Every editor shows the sheet again.
+    // Every editor shows the sheet again; the new rows choose their current one.
     avant_ = {};
+    ligneActive_ = -1;
   }
 }
 
@@ -606,12 +624,30 @@ void TFicheCreation::DisposerEditeurs() {
 
 void TFicheCreation::ActualiserEtatDomaines() {
   const TypeFicheCours& fiche = FicheCreation();
-  const bool mobile = proprietes_.Mobilite != 0;
-  const D libres = D::DepuisEntier64(D::MasqueSemaines & ~Verrouillees().Semaines());
-  if (TQLSkinCustomDomaine* potentiel = Editeur(0)) potentiel->SetDomaineActif(libres);
-  Editeur(1)->SetDomaineActif(mobile ? fiche.SemainesPotentielles : libres);
-  Editeur(2)->setEnabled(courante_ != nullptr);
-  Editeur(2)->SetDomaineActif(mobile ? fiche.SemainesPotentielles : fiche.SemainesCours);
+  const auto etats =
+      EtatsRangsSemaines(modifie_, proprietes_, fiche.SemainesPotentielles, fiche.SemainesCours, Verrouillees());
+  const bool dedans = actualisation_;
+  actualisation_ = true;
+  for (int i = RangPotentiel; i <= RangRubrique; ++i) {
+    TQLSkinCustomDomaine* e = Editeur(i);
+    if (!e) continue;
+    const TypeEtatRangSemaines& etat = etats[size_t(i)];
+    e->SetDomaineActif(etat.Actives);
+    if (etat.Vide) e->SetDomaine(D{});
+    // A bound set again would bring a count above it down to it.
+    if (etat.ValeurMaximale >= 0 && e->ValeurMaximale() != etat.ValeurMaximale)
+      e->SetValeurMaximale(etat.ValeurMaximale);
+  }
+  actualisation_ = dedans;
+  // The row of a resource takes the keyboard's shortcuts when it comes on,
+  // the course row when it goes off.
+  TQLSkinCustomDomaine* ligne = Editeur(RangRubrique);
+  const int8_t entree = courante_ ? 1 : 0;
+  if (entree != ligneActive_) {
+    ligneActive_ = entree;
+    ligne->setEnabled(entree);
+    domaine_->SetItemIndexDomaines(NumeroEditeur(entree ? RangRubrique : RangCours));
+  }
 }
 
 void TFicheCreation::ControlerCreation() {
@@ -626,7 +662,7 @@ void TFicheCreation::EditeurModifie(int i) {
   TEditeurRubriques edition(fiche, courante_ ? uint8_t(courante_->Categorie & 127) : 1);
   const bool mobile = proprietes_.Mobilite != 0;
   TQLSkinCustomDomaine* editeur = Editeur(i);
-  if (!editeur) return;
+  if (!editeur) return DisposerEditeurs();
   const uint64_t avant = avant_[size_t(i)].Semaines(), apres = editeur->Domaine().Semaines();
   auto appliquer = [&](bool cours) {
     const uint64_t enleves = avant & ~apres, ajoutes = apres & ~avant;
@@ -638,17 +674,16 @@ void TFicheCreation::EditeurModifie(int i) {
       edition.ChangerSemainesRessource(courante_, ajoutes, true);
     }
   };
-  auto refuser = [&](const D& semaines, const TChaineRessource& message) {
-    actualisation_ = true;
-    editeur->SetDomaine(semaines);
-    actualisation_ = false;
+  // The rows show the sheet again, the others' offers back with them.
+  auto refuser = [&](const TChaineRessource& message) {
+    DisposerEditeurs();
     Informer(message.Texte(), "");
   };
   if (i == 0 && mobile) {
-    if (!(apres & D::MasqueSemaines)) return refuser(fiche.SemainesPotentielles, EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours);
+    if (!(apres & D::MasqueSemaines)) return refuser(EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours);
     appliquer(true);
   } else if (i == 1 && !mobile) {
-    if (!(apres & D::MasqueSemaines)) return refuser(fiche.SemainesCours, EcrCreatActivezAuMoinsUneSemaineDomaineCours);
+    if (!(apres & D::MasqueSemaines)) return refuser(EcrCreatActivezAuMoinsUneSemaineDomaineCours);
     appliquer(true);
   } else if (i == 1) {
     fiche.NombreSemaines = uint32_t(std::max(editeur->Valeur(), 0));
@@ -902,6 +937,8 @@ void TFicheCreation::Creer() {
   if (!(fiche.SemainesPotentielles.Semaines() & travail.Semaines())) {
     ParametresUtilisateur().DefinirSemainesSelectionnees(
         D::DepuisEntier64(travail.Semaines() | fiche.SemainesPotentielles.Semaines()));
+    // The courses of the weeks now shown come into the displays.
+    ActualiserApresChangementSemaines();
     AfficherBoiteDeDialogue(true, EcrConstAugmentationDuFiltreAvecSemainesCoursCree.Texte(), "", false, 0, 0, 0,
                             nullptr, BD_OK, 3);
   }
