@@ -31,6 +31,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/SessionDeTravail.h"
 #include "database/xi/Xi.h"
+#include "domain/fiche/FicheCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "screens/courses/extraction/ExtractionCours.h"
@@ -219,6 +220,15 @@ void InstallerReglages() {
     if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
       application->EcranPrincipal()->ActualiserListeCourante();
   });
+
+  // Commands that change the extraction (the selected grid blocks' courses)
+  // end on the course list.
+  TypeEcransFicheCours ecrans = EcransFicheCours();
+  SiVide(ecrans.AfficherListeCours, [] {
+    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
+      application->EcranPrincipal()->AfficherParNom("PRINCIPAL.COURS.LISTE");
+  });
+  InstallerEcransFicheCours(std::move(ecrans));
 
   TPortsSelection& selection = PortsSelection();
   // The user's visibility setting is the one that hides masked resources.

@@ -31,6 +31,7 @@
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
+#include "screens/planning/occupation/ParametresListeSalles.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
 #include "screens/settings/pages/FicheOnglets.h"
@@ -133,6 +134,11 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The calendar editor, page "CALENDRIER" of the settings window; the
   // creation dialog's shortcuts to the typology, weighting and site pages.
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
+  // The room lists' page of the preferences: occupation, capacity and the
+  // rooms' fields; read-only for a user who may only consult.
+  EnregistrerPage("DOSAL", [](QWidget* parent) -> QWidget* {
+    return new TFicheParametresListeSalles(ModeConnexion() == MC_Consultation, parent);
+  });
   PortsCreation().Parametres = [](int32_t page) {
     OuvrirFicheParametres(false, page == 3 ? "OPT" : "AUT", page == 1 ? "TYPE" : page == 2 ? "POND" : "SITE");
   };
