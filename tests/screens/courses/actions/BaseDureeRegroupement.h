@@ -14,7 +14,7 @@ namespace vt::essai {
 
 class DureeRegroupement : public ActionsEtat {
  protected:
-  // Made in DureeRegroupementTest.cpp, the one unit that includes the
+  // Made in BaseDureeRegroupement.cpp, the one unit that includes the
   // grouping service's implementation.
   void SetUp() override;
   void TearDown() override;

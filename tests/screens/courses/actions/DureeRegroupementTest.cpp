@@ -5,28 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "screens/courses/actions/DureeRegroupementCours.h"
-#include "services/impl/ImplServiceVT_RegroupementCours.h"
 #include "tests/screens/courses/actions/BaseDureeRegroupement.h"
 
 namespace vt::essai {
-
-void DureeRegroupement::SetUp() {
-  ActionsEtat::SetUp();
-  auto* s = Nouveau<TServiceRegroupementCours>(base_->ListeProxiesServices(), base_.get());
-  garde = IPtr<IInterface>(static_cast<IServiceRegroupementCours*>(s));
-  PortActionsCours().SaisirGroupement = [this](std::string& nom) {
-    montre = nom;
-    nom = saisi;
-    return valide;
-  };
-}
-
-void DureeRegroupement::TearDown() {
-  garde = nullptr;
-  ActionsEtat::TearDown();
-  XiRegroupementCours = nullptr;
-}
-
 namespace {
 
 // A course that vanished gives way to the course remembered at its

@@ -15,9 +15,13 @@
 
 namespace vt::essai {
 
-// Made in CalendriersTest.cpp, compiled once for both units.
+// Made in CalendriersTest.cpp, compiled once for both units; the
+// constructor and destructor too, so that the page's unit does not make the
+// resources' base inline.
 class Calendriers : public BaseRessources {
  public:
+  Calendriers();
+  ~Calendriers() override;
   void SetUp() override;
   void TearDown() override;
   uint32_t Calendrier(const std::string& nom, std::array<uint64_t, 5> periodes);

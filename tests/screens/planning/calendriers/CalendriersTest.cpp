@@ -13,6 +13,9 @@ namespace vt::essai {
 
 using D = TypeDomaineHebdomadaire;
 
+Calendriers::Calendriers() = default;
+Calendriers::~Calendriers() = default;
+
 void Calendriers::SetUp() {
   BaseRessources::SetUp();
   // A new base holds its default calendar, unnamed.
