@@ -1,6 +1,6 @@
 #include "solver/engine/ContexteEval.h"
 
-#include "solver/engine/RelationsParRessource.h"
+#include "domain/placement/RelationsParRessource.h"
 #include "solver/engine/Semaines64.h"
 
 #include "data/ressources/AccesRessources.h"

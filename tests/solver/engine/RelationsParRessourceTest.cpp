@@ -9,7 +9,7 @@
 #include "data/ressources/RessourcesAssociees.h"
 #include "database/xi/Xi.h"
 #include "database/xi/XiObj.h"
-#include "solver/engine/RelationsParRessource.h"
+#include "domain/placement/RelationsParRessource.h"
 #include "solver/ports/PortPlacementSolveur.h"
 #include "tests/solver/engine/BaseEvaluation.h"
 

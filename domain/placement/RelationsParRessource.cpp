@@ -1,4 +1,4 @@
-#include "solver/engine/RelationsParRessource.h"
+#include "domain/placement/RelationsParRessource.h"
 
 #include <cstring>
 
@@ -7,7 +7,6 @@
 #include "data/ressources/SignalRessources.h"
 #include "database/xi/Xi.h"
 #include "database/xi/XiObj.h"
-#include "solver/engine/Semaines64.h"
 
 namespace vt {
 
