@@ -96,13 +96,10 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   std::vector<uint32_t> trouves, ressourcesVues;
   std::unordered_set<uint32_t> coursVus;
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
-  // Placements follow one another by the thousand: the list keeps its room.
-  static thread_local TypeRelationsLues relationsRessource;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (!TRelationCours::Lire(n, r)) continue;
+  // Placements follow one another by the thousand: the lists keep their room.
+  static thread_local TypeRelationsLues relations, relationsRessource;
+  gardees.LireDuCours(cours, relations);
+  for (const auto& [n, r] : relations) {
     if (!(r.semaines & w)) continue;
     for (uint32_t ressource : RessourcesParcourues(r.ressource)) {
       if (std::find(ressourcesVues.begin(), ressourcesVues.end(), ressource) != ressourcesVues.end()) continue;
