@@ -168,7 +168,7 @@ TEST_F(OccupationBase, TriDesLignesParTotal) {
     };
     cliquer(1);
     EXPECT_TRUE(fiche.TrieParTotal());
-    EXPECT_EQ(lignes(fiche), (std::vector<uint32_t>{bob, cy, ada}));  // 30, 60 and 90 minutes
+    EXPECT_EQ(lignes(fiche), (std::vector<uint32_t>{bob, cy, ada}));  // one, two and three hours
     EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{ada});
     // A refresh keeps the order of the totals.
     ASSERT_TRUE(fiche.Actualiser(r));
