@@ -417,6 +417,7 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
   panneau_->setVisible(!vide);
   titre_->setVisible(!vide);
   aucuneSelection_->setVisible(vide);
+  AppelerPort(port.MarquerFicheARecalculer);
   grille_->Rafraichir();
 }
 

@@ -461,7 +461,7 @@ TEST_F(Panneau, EnteringAPlaceHighlightsTheWeeksOfItsAvailability) {
   scene.Installer();
   std::vector<D> surlignees;
   std::vector<uint32_t> placesLues;
-  int32_t marquees = 0;
+  int32_t marquees = 0, avant = 0;
   auto& p = PortPanneauDisponibilites();
   p.SemainesDisponibiliteALaPlace = [&](uint32_t ressource, uint32_t place) {
     EXPECT_EQ(ressource, 11u);
@@ -474,13 +474,14 @@ TEST_F(Panneau, EnteringAPlaceHighlightsTheWeeksOfItsAvailability) {
     TFicheAffichageDonneeGrilleKvd panneau(3);
     ASSERT_TRUE(Montrer(panneau, 420, 320));
     panneau.Actualiser(1);
+    EXPECT_EQ(marquees, 1) << "refreshed";
     TCustomGrilleZoom& g = *panneau.Grille();
     QWidget* cellules = g.CellArea();
     QTest::mouseMove(cellules, Centre(g, 1, 2));
     QTest::mouseMove(cellules, Centre(g, 1, 2) + QPoint(1, 1));  // the same place
     ASSERT_EQ(surlignees.size(), 1u);
     EXPECT_EQ(surlignees[0], S({6}));  // Tuesday's third place
-    EXPECT_EQ(marquees, 1);
+    EXPECT_EQ(marquees, 2);
     // During a stroke the places entered are painted, not looked up.
     QTest::mousePress(cellules, Qt::LeftButton, {}, Centre(g, 0, 0));
     QTest::mouseMove(cellules, Centre(g, 0, 1));
@@ -488,20 +489,22 @@ TEST_F(Panneau, EnteringAPlaceHighlightsTheWeeksOfItsAvailability) {
     EXPECT_EQ(placesLues, (std::vector<uint32_t>{6})) << "only the move before the stroke";
     QTest::mouseMove(cellules, Centre(g, 0, 1));
     EXPECT_EQ(placesLues.back(), 1u) << "after the stroke the place is looked up again";
+    avant = marquees;
     QEvent depart(QEvent::Leave);
     QApplication::sendEvent(cellules, &depart);
     EXPECT_TRUE(surlignees.back().EstVide());
-    const int32_t avantDepart = marquees;
+    EXPECT_EQ(marquees, avant + 1);
 
     // Several resources: nothing is looked up.
     scene.selection = {11, 12};
     panneau.Actualiser(0);
+    avant = marquees;
     const size_t lues = placesLues.size();
     QTest::mouseMove(cellules, Centre(g, 3, 3));
     EXPECT_EQ(placesLues.size(), lues);
-    EXPECT_EQ(marquees, avantDepart);
+    EXPECT_EQ(marquees, avant);
   }
-  EXPECT_GT(marquees, 3) << "the panel gone, the sheet is computed again";
+  EXPECT_EQ(marquees, avant + 1) << "the panel gone, the sheet is computed again";
 }
 
 // Beside the course list with one course: its unavailable places filled red,
