@@ -22,7 +22,9 @@
 #include "tests/data/ressources/BaseRessources.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
 namespace {
@@ -191,6 +193,27 @@ TEST(SemainesCalendrier, HintOfAWeekCell) {
   EXPECT_NE(TexteSemaineCellule(1).find("31"), std::string::npos) << TexteSemaineCellule(1);
   EXPECT_TRUE(TexteSemaineCellule(0).empty());
   TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+}
+
+// The title band's help button names and opens the calendars' help sheet.
+TEST_F(Calendriers, TitleHelp) {
+  struct TServices : IServicesApplicationToolkit {
+    std::vector<std::string> ouvertes;
+    int32_t EditerTraduction(const std::string& identifiant) override {
+      ouvertes.push_back(identifiant);
+      return 1;
+    }
+    void LireTitreFiche(const std::string& identifiant, std::string& titre) override { titre = "Aide " + identifiant; }
+  } services;
+  InstallerServicesApplicationToolkit(&services);
+  {
+    TFicheCalendrier f(nullptr, true);
+    ASSERT_NE(f.Titre()->BoutonAideControle(), nullptr);
+    EXPECT_EQ(f.Titre()->BoutonAideControle()->toolTip().toStdString(), "Aide MFicheCalendriers");
+    f.Titre()->BoutonAideControle()->Click();
+    EXPECT_EQ(services.ouvertes, std::vector<std::string>{"MFicheCalendriers"});
+  }
+  InstallerServicesApplicationToolkit(nullptr);
 }
 
 TEST_F(Calendriers, EditorPage) {
