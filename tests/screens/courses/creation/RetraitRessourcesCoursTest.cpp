@@ -42,14 +42,7 @@ class RetraitRessourcesFiche : public BaseCreation {
     FicheCours().Initialiser(D::Plage(1, 10));
     BaseCreation::TearDown();
   }
-  void Proteger(uint32_t n) {
-    TypeCoursXi c{};
-    ASSERT_TRUE(TCours::Lire(n, c));
-    c.protection = uint8_t(TypeProtectionAcces::AccesProtege);
-    c.proprietaire.DepuisChaine("ZZZ");
-    ASSERT_TRUE(XiModifierArticle(XiCours, n, &c));
-  }
-  void Fiche(const std::vector<uint32_t>& numeros) {
+  void SurLaFiche(const std::vector<uint32_t>& numeros) {
     FicheCours().Initialiser(D::Plage(1, 10));
     for (uint32_t c : numeros) AjouterIndice(FicheCours().Cours, c);
   }
@@ -89,7 +82,7 @@ TEST(RetraitRessourcesTextes, MessageAndQuestion) {
 // is the last resource of stay, named in the question; the third goes.
 TEST_F(RetraitRessourcesFiche, OneResourceLeavesOnlyTheCoursesItMay) {
   Proteger(cours[0]);
-  Fiche(cours);
+  SurLaFiche(cours);
   EXPECT_EQ(RetirerRessourcesCours({prof}), 1u);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], "|Certains cours ne peuvent pas être traités :\r\n1 cours protégé(s)\r\npour 1 cours, il "
@@ -102,7 +95,7 @@ TEST_F(RetraitRessourcesFiche, OneResourceLeavesOnlyTheCoursesItMay) {
   boites.clear();
   retraits.clear();
   reponse = 2;
-  Fiche({cours[1]});
+  SurLaFiche({cours[1]});
   EXPECT_EQ(RetirerRessourcesCours({petite}), 0u);
   EXPECT_EQ(boites, std::vector<std::string>{"|Voulez-vous supprimer la ressource de la sélection ?"});
   EXPECT_TRUE(retraits.empty());
@@ -110,7 +103,7 @@ TEST_F(RetraitRessourcesFiche, OneResourceLeavesOnlyTheCoursesItMay) {
 
 // Every course counts: refused with its message, no question, nothing sent.
 TEST_F(RetraitRessourcesFiche, NothingLeftToTreatIsRefused) {
-  Fiche({cours[2]});
+  SurLaFiche({cours[2]});
   EXPECT_EQ(RetirerRessourcesCours({prof}), 0u);
   EXPECT_EQ(boites,
             std::vector<std::string>{"Suppression impossible|pour 1 cours, il s'agit de la dernière ressource du cours"});
@@ -118,7 +111,7 @@ TEST_F(RetraitRessourcesFiche, NothingLeftToTreatIsRefused) {
 
   boites.clear();
   Proteger(cours[0]);
-  Fiche({cours[0], cours[2]});
+  SurLaFiche({cours[0], cours[2]});
   EXPECT_EQ(RetirerRessourcesCours({prof}), 0u);
   EXPECT_EQ(boites, std::vector<std::string>{"Suppression impossible|1 cours protégé(s)\r\npour 1 cours, il s'agit "
                                              "de la dernière ressource du cours"});
@@ -129,7 +122,7 @@ TEST_F(RetraitRessourcesFiche, NothingLeftToTreatIsRefused) {
 // refused pair by pair and reported after.
 TEST_F(RetraitRessourcesFiche, SeveralResourcesAskOnceAndReportProtectedAfter) {
   Proteger(cours[0]);
-  Fiche({cours[0], cours[1]});
+  SurLaFiche({cours[0], cours[1]});
   EXPECT_EQ(RetirerRessourcesCours({prof, petite}), 2u);
   EXPECT_EQ(boites, std::vector<std::string>{"|" + SupEditeRetraitRessourcesDuCours.Texte()});
   EXPECT_EQ(retraits, (std::vector<std::pair<uint32_t, uint32_t>>{{cours[1], prof}, {cours[1], petite}}));
