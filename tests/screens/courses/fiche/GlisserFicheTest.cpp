@@ -75,7 +75,12 @@ class GlisserFicheEcran : public BaseGrille {
       messages.push_back(titre + ": " + t);
     };
     boite_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool, int32_t,
-                                             int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+                                             int32_t, int32_t, TObject*, uint32_t boutons, uint8_t) {
+      // The removal's confirmation is answered yes.
+      if (!(boutons & BD_OK)) {
+        questions.push_back(texte);
+        return BD_ReponseOui;
+      }
       messages.push_back(titre + ": " + texte);
       return BD_ReponseOK;
     });
@@ -144,6 +149,7 @@ class GlisserFicheEcran : public BaseGrille {
   TFicheCours* fiche = nullptr;
   std::unique_ptr<TFicheAffichageGrilleZoom> zoom;
   std::vector<std::string> messages;
+  std::vector<std::string> questions;
   std::vector<std::pair<uint32_t, uint32_t>> retraits;
 
  private:
@@ -186,6 +192,7 @@ TEST_F(GlisserFicheEcran, ARowLetGoOverAZoomedGridIsShownThereNotRemoved) {
   Glisser(CategorieSalle, dehors, &couleur);
   EXPECT_EQ(couleur, 0x0000FFu) << "red where the row goes";
   EXPECT_EQ(retraits, (std::vector<std::pair<uint32_t, uint32_t>>{{cours, salle}}));
+  EXPECT_EQ(questions.size(), 1u) << "after the user's yes";
 
   // With the teaching services shown, a teachers' list keeps the grids out
   // of it: the row is taken out (here refused: no right to change courses).
