@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ApplicationVT.h"
+#include "app/VisibiliteCoursProgramme.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresConfiguration.h"
@@ -214,6 +215,7 @@ void InstallerCrochetsCoquille() {
   InstallerBase();
   InstallerBaseOuverte();
   InstallerReglages();
+  InstallerVisibiliteCoursProgramme();
 }
 
 }  // namespace vt
