@@ -12,6 +12,7 @@
 #include "foundation/services/InstanceUnique.h"
 #include "app/Lancement.h"
 #include "app/PortCalculateur.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "solver/ports/PortsCalcul.h"
 #include "solver/screens/EcransCalcul.h"
@@ -160,6 +161,7 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
 }
 
 TApplicationVT::~TApplicationVT() {
+  LibererFicheCours();
   InstallerServicesApplicationToolkit(nullptr);
   InstallerPompeMessages(nullptr);
   InstallerConsentementApplication(nullptr);

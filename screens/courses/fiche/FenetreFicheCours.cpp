@@ -694,4 +694,9 @@ void ActualiserFicheCours() {
   if (fiche->isVisible()) fiche->update();
 }
 
+void LibererFicheCours() {
+  delete Unique();
+  Unique() = nullptr;
+}
+
 }  // namespace vt

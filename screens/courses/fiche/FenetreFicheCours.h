@@ -130,6 +130,7 @@ class TFicheCours : public QWidget {
  private:
   explicit TFicheCours(QWidget* parent = nullptr);
   ~TFicheCours() override;
+  friend void LibererFicheCours();
   void RemplirListe(int kind);
   void RemplirListes();
   // The selected rows kept across a reload: by their resource when some
@@ -187,5 +188,8 @@ void ActualiserFicheCours();
 // After a modal window closed: shown again when the sheet holds courses, the
 // window is enabled and the current display works with the sheet.
 void ReafficherFicheCours();
+// The window freed, as the application stops: it lives outside any parent,
+// and a refresh after the application is gone must find none to draw.
+void LibererFicheCours();
 
 }  // namespace vt
