@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -173,14 +174,12 @@ TEST_F(CoquilleSession, EnregistrerSousParLeDialogueDuProgramme) {
       dossier = d->directory().absolutePath().toStdString();
       propose = nom->text().toStdString();
     }
-    // The folder's listing comes in the background and may select the
-    // proposed file again: accept only once the typed name is what the
-    // dialog would give.
-    const QStringList choisis = d->selectedFiles();
-    if (nom->text() != "Copie" || choisis.isEmpty() || !choisis.first().endsWith("Copie.vlt")) {
-      nom->setText("Copie");
-      return;
-    }
+    // A typed name replaces the file selected in the dialog's lists only
+    // while its entry has the focus, which a loaded machine may not have
+    // given it yet: the test lets go of that selection itself.
+    for (auto* vue : d->findChildren<QAbstractItemView*>())
+      if (vue->selectionModel()) vue->selectionModel()->clearSelection();
+    nom->setText("Copie");
     static_cast<QDialog*>(d)->accept();
   });
   pilote.start(20);

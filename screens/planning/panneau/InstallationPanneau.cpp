@@ -230,8 +230,7 @@ void InstallerPanneauDisponibilites() {
   p.TitresJours = [] {
     QStringList jours;
     const uint32_t parJour = std::max<uint32_t>(1, PlacesParJour());
-    // The titles count week 1 from bit 0; a week set holds week n at bit n.
-    const uint64_t travail = ParametresUtilisateur().SemainesSelectionnees().Semaines() >> 1;
+    const uint64_t travail = ParametresUtilisateur().SemainesSelectionnees().Semaines();
     for (uint32_t j = 0; j < NombrePlaces() / parJour; ++j)
       jours << TitreJour(TTempsVT::JoursOuvres().JourDIndice(j), travail, QStringLiteral("ddd dd MMMM"),
                          TTempsVT::PremiereDate());

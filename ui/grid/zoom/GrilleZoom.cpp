@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QPainter>
+#include <algorithm>
 #include <bit>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -93,7 +94,8 @@ void TCustomGrilleZoom::DessinerPauses(QPainter& p, int32_t place, const QRect& 
 QString TitreJour(int32_t jour, uint64_t semaines, const QString& format, TDateTime premiereDate) {
   const int32_t nombre = std::popcount(semaines);
   if (nombre > 1) return QString::fromStdString(TJourVT::NomJour(jour, true, false, true));
-  const int32_t semaine = nombre == 0 ? 1 : std::countr_zero(semaines) + 1;
+  // A week set holds week n at bit n; no week (or the unused bit 0) dates week 1.
+  const int32_t semaine = std::max(1, nombre == 0 ? 1 : std::countr_zero(semaines));
   const TDateTime date = TJourVT::DateJourSemaine(jour, semaine, premiereDate);
   const QDate d = QDate(1899, 12, 30).addDays(static_cast<qint64>(date));
   return QLocale(QLocale::French).toString(d, format);

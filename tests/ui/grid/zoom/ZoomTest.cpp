@@ -112,12 +112,13 @@ TEST(Zoom, TitresDesJoursSelonLesSemaines) {
   const TDateTime lundi = QDate(1899, 12, 30).daysTo(QDate(2026, 8, 31));
   // Two weeks: the weekday's name; one week: the date in that week.
   EXPECT_EQ(TitreJour(2, 0b11, "ddd dd MMMM", lundi).toStdString(), TJourVT::NomJour(2, true, false, true));
-  const QString date = TitreJour(2, 0b10, "dd MM", lundi);
-  EXPECT_EQ(date, "08 09");
+  // A week set holds week n at bit n: bit 1 is the first week, bit 2 the second.
+  EXPECT_EQ(TitreJour(2, 0b10, "dd MM", lundi), "01 09");
+  EXPECT_EQ(TitreJour(2, 0b100, "dd MM", lundi), "08 09");
   EXPECT_EQ(TitreJour(1, 0, "dd MM", lundi), "31 08");  // no week: week 1
   TJoursOuvres ouvres(JoursLundiASamedi);
   EXPECT_EQ(RemplirTitresJours(0b11, "dd", 0b10000110 & 0x7E, ouvres, lundi).size(), 2);
-  const QStringList places = RemplirTitresPlaces(8, 0b1, "dd", ouvres, 1, 4, lundi);
+  const QStringList places = RemplirTitresPlaces(8, 0b10, "dd", ouvres, 1, 4, lundi);
   EXPECT_EQ(places, (QStringList{"", "", "31", "", "", "", "01", ""}));
 }
 
