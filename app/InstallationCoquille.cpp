@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QString>
 
 #include <algorithm>
@@ -43,6 +44,8 @@
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "services/contrats/Accesseurs.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "foundation/services/BoiteDeDialogue.h"
 
 namespace vt {
@@ -118,6 +121,20 @@ bool BaseOuverteModifiee() {
 }
 
 bool EnregistrerBaseOuverte() { return BaseOuverte() && TGestionnaireFichier::EnregistrerBase(); }
+
+// The main window once the program runs; none under the tests' start.
+TEcranPrincipal* EcranPrincipalOuvert() {
+  TApplicationVT* application = TApplicationVT::Instance();
+  return application && QApplication::instance() ? application->EcranPrincipal() : nullptr;
+}
+
+// The display the main window composed last, while it shows one.
+const TAffichage* AffichageDuMoment() {
+  const TEcranPrincipal* ecran = EcranPrincipalOuvert();
+  return ecran && ecran->Pages()->count() > 0 ? ecran->AffichageCompose() : nullptr;
+}
+
+constexpr const char* NomListeCours = "PRINCIPAL.COURS.LISTE";
 
 template <class F, class V>
 void SiVide(F& membre, V valeur) {
@@ -217,16 +234,39 @@ void InstallerReglages() {
   });
   // A column shown or hidden (the sites' columns) reaches the list on screen.
   SiVide(catalogue.ReactiverListeCourante, [] {
-    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
-      application->EcranPrincipal()->ActualiserListeCourante();
+    if (TEcranPrincipal* ecran = EcranPrincipalOuvert()) ecran->ActualiserListeCourante();
   });
 
   // Commands that change the extraction (the selected grid blocks' courses)
   // end on the course list.
   TypeEcransFicheCours ecrans = EcransFicheCours();
   SiVide(ecrans.AfficherListeCours, [] {
-    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
-      application->EcranPrincipal()->AfficherParNom("PRINCIPAL.COURS.LISTE");
+    if (TEcranPrincipal* ecran = EcranPrincipalOuvert()) ecran->AfficherParNom(NomListeCours);
+  });
+  // What the course sheet asks of the display the main window shows.
+  SiVide(ecrans.EcranCourant, [] {
+    const TAffichage* affichage = AffichageDuMoment();
+    return affichage ? affichage->Nom() : std::string();
+  });
+  SiVide(ecrans.EcranListeCoursActif, [] {
+    const TAffichage* affichage = AffichageDuMoment();
+    return affichage && affichage->GetNomComplet() == NomListeCours;
+  });
+  SiVide(ecrans.ActualiserListeCourante, [] {
+    if (TEcranPrincipal* ecran = EcranPrincipalOuvert()) ecran->ActualiserListeCourante();
+  });
+  // The list reloads and its sheet follows; a display without a list
+  // refreshes its sheet alone.
+  SiVide(ecrans.RafraichirAffichageCourant, [] {
+    TEcranPrincipal* ecran = EcranPrincipalOuvert();
+    if (!ecran) return;
+    if (AffichageListeCourant()) {
+      ecran->ActualiserListeCourante();
+    } else if (auto* composition = ecran->Pages()->count() > 0
+                                       ? qobject_cast<TCompositionAffichage*>(ecran->Pages()->widget(0))
+                                       : nullptr) {
+      composition->Actualiser(0);
+    }
   });
   InstallerEcransFicheCours(std::move(ecrans));
 

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 
+#include <optional>
+#include <string>
+
 #include "base/verification/VerificationBase.h"
+#include "data/matieres/SupRelationMatieres.h"
+#include "data/ressources/AccesRessources.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
@@ -29,8 +34,32 @@
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
+namespace {
+
+// A resource of the sheet in the user's display format of that place (0 the
+// lists, 1 the course sheet, 2 the grids); a kind without a format gives its
+// name.
+std::string LibelleRessourceFiche(uint32_t ressource, TypeGenreRessource genre, int32_t format) {
+  const std::optional<TypeCategorieRessource> categorie =
+      genre == TypeGenreRessource::Professeur ? std::optional(CR_Enseignants)
+      : genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::TD ||
+              genre == TypeGenreRessource::Option
+          ? std::optional(CR_Diplomes)
+      : genre == TypeGenreRessource::Groupe ? std::optional(CR_Regroupements)
+      : genre == TypeGenreRessource::Salle  ? std::optional(CR_Salles)
+                                            : std::nullopt;
+  if (!categorie) {
+    TypeRessourceXi r{};
+    return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
+  }
+  const auto place = format >= GA_Liste && format <= GA_Grille ? TypeGenreAffichage(format) : GA_Liste;
+  return LibelleAffichage(FormatAffichageUtilisateur(*categorie, place), *categorie, ressource);
+}
+
+}  // namespace
 
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
@@ -64,6 +93,10 @@ void InstallerEcransCours() {
   };
 
   TypeEcransFicheCours ecrans = EcransFicheCours();
+  ecrans.LibelleRessource = LibelleRessourceFiche;
+  // The per-day totals of the sheet count a subject's own courses and those
+  // of the subjects it may not share a day with.
+  ecrans.MatieresEnRelation = [](uint32_t a, uint32_t b) { return a == b || MatieresIncompatibles(a, b); };
   ecrans.AfficherFicheCours = [] { AfficherFicheCours(true); };
   ecrans.ActualiserAffichagesCoursEnsemble = [](const TCardinalDynArray& cours) {
     ActualiserAffichagesCours(cours, true);
