@@ -2,13 +2,17 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/verification/VerificationBase.h"
 #include "data/matieres/SupRelationMatieres.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/placement/Placement.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/colonnes/InstallationColonnesCours.h"
@@ -24,6 +28,7 @@
 #include "screens/courses/protection/InstallationProtection.h"
 #include "screens/courses/ressource/InstallationCoursRessource.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/rules/EditionLignesFiche.h"
 #include "screens/courses/typologies/InstallationTypologies.h"
 #include "screens/planning/affichage/InstallationAffichage.h"
 #include "screens/planning/calendriers/InstallationCalendriers.h"
@@ -33,8 +38,11 @@
 #include "screens/planning/plannings/InstallationPlannings.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/selection/Confirmation.h"
+#include "screens/selection/rules/ReglesConfirmation.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/labels/LibellesElements.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt {
 namespace {
@@ -57,6 +65,26 @@ std::string LibelleRessourceFiche(uint32_t ressource, TypeGenreRessource genre, 
   }
   const auto place = format >= GA_Liste && format <= GA_Grille ? TypeGenreAffichage(format) : GA_Liste;
   return LibelleAffichage(FormatAffichageUtilisateur(*categorie, place), *categorie, ressource);
+}
+
+// The main window's current list when it is of one of those kinds.
+IAffichageListe* ListeDeGenre(std::initializer_list<int32_t> genres) {
+  IAffichageListe* liste = AffichageListeCourant();
+  return liste && std::find(genres.begin(), genres.end(), liste->GenreListe()) != genres.end() ? liste : nullptr;
+}
+
+// A grid's question through the program's confirmation: a question with a
+// check box always shows and hands its state back; one without is skipped,
+// as answered yes, while the user's preference hides messages, unless it is
+// imperative.
+bool ConfirmerDepuisGrille(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
+                           bool& coche, bool imperative) {
+  const bool avecCoche = !libelleCoche.empty();
+  bool etat = coche;
+  const int32_t reponse =
+      DemanderConfirmationAvecCoche(texte, libelleCoche, avecCoche, avecCoche || imperative, etat, titre);
+  if (avecCoche) coche = etat;
+  return reponse == ReponseOui;
 }
 
 }  // namespace
@@ -112,6 +140,22 @@ void InstallerEcransCours() {
     if (!bloc)
       if (TFicheCours* fiche = TFicheCours::Instance(false)) fiche->SetBlocDeplacement(nullptr);
   };
+  // The grid's menu of a course at a place: the courses it may exchange with.
+  grilles.AfficherCoursPourPlace = [](uint32_t cours, uint32_t place) { ListerCoursPermutables(cours, place); };
+  grilles.ViderSelectionCours = [] {
+    if (IAffichageListe* liste = ListeDeGenre({GenreListeCours, GenreListeDemandesReservation})) liste->SelectionnerElements({});
+  };
+  // A course the service made anew keeps its row selected in the course list.
+  grilles.RemplacerCoursSelection = [](uint32_t ancien, uint32_t nouveau) {
+    IAffichageListe* liste = ListeDeGenre({GenreListeCours});
+    if (!liste) return;
+    std::vector<uint32_t> selection = liste->LireSelection();
+    if (std::find(selection.begin(), selection.end(), ancien) == selection.end()) return;
+    std::replace(selection.begin(), selection.end(), ancien, nouveau);
+    liste->SelectionnerElements(selection);
+  };
+  grilles.ReinitialiserCoursDeplaces = [](bool reinitialiser) { ReinitialiserFamilleCoursDeplaces = reinitialiser; };
+  grilles.Confirmer = ConfirmerDepuisGrille;
   InstallerPortsGrilleCours(std::move(grilles));
 
   TPortFicheVerification verification;
