@@ -10,7 +10,9 @@
 
 #include "base/verification/VerificationBase.h"
 #include "data/matieres/SupRelationMatieres.h"
+#include "data/protection/SupProtectionCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -41,6 +43,8 @@
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/rules/ReglesConfirmation.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/TriCours.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
@@ -113,6 +117,13 @@ void InstallerEcransCours() {
   InstallerCoursRessource();
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
+  affichages.ActualiserClesTriCours = [](uint32_t cours) { RetrierCours(cours); };
+  affichages.EditeurListeOuvert = [] {
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    return std::any_of(fenetres.begin(), fenetres.end(), [](const QWidget* w) {
+      return w->isVisible() && qobject_cast<const TFicheEditionDesListes*>(w) != nullptr;
+    });
+  };
   affichages.ActualiserFicheCours = [] { ActualiserFicheCours(); };
   affichages.MasquerFicheCours = [] { MasquerFicheCours(); };
   affichages.FenetreFicheExiste = [] { return TFicheCours::Instance(false) != nullptr; };
@@ -143,19 +154,27 @@ void InstallerEcransCours() {
   // The grid's menu of a course at a place: the courses it may exchange with.
   grilles.AfficherCoursPourPlace = [](uint32_t cours, uint32_t place) { ListerCoursPermutables(cours, place); };
   grilles.ViderSelectionCours = [] {
-    if (IAffichageListe* liste = ListeDeGenre({GenreListeCours, GenreListeDemandesReservation})) liste->SelectionnerElements({});
+    CoursSelectionnes().clear();
+    if (IAffichageListe* liste = ListeDeGenre({GenreListeCours, GenreListeDemandesReservation}))
+      liste->SelectionnerElements({});
   };
-  // A course the service made anew keeps its row selected in the course list.
+  // A course the service made anew stays selected in its predecessor's place.
   grilles.RemplacerCoursSelection = [](uint32_t ancien, uint32_t nouveau) {
-    IAffichageListe* liste = ListeDeGenre({GenreListeCours});
-    if (!liste) return;
-    std::vector<uint32_t> selection = liste->LireSelection();
-    if (std::find(selection.begin(), selection.end(), ancien) == selection.end()) return;
-    std::replace(selection.begin(), selection.end(), ancien, nouveau);
-    liste->SelectionnerElements(selection);
+    if (CoursSelectionnes().erase(ancien) != 0) CoursSelectionnes().insert(nouveau);
   };
   grilles.ReinitialiserCoursDeplaces = [](bool reinitialiser) { ReinitialiserFamilleCoursDeplaces = reinitialiser; };
   grilles.Confirmer = ConfirmerDepuisGrille;
+
+  // What the course rules and the grids ask of a course closed to the user.
+  TypePortAccesCours acces = PortAccesCours();
+  acces.CoursCourantProtege = [] { return CoursCourantProtege(); };
+  InstallerPortAccesCours(std::move(acces));
+
+  // The column editor works on the course list while it is the current list.
+  PortsEditeurColonnes().ListeCible = []() -> TQLSkinListe* {
+    TFicheListeCours2* liste = TFicheListeCours2::Instance();
+    return liste && ListeDeGenre({GenreListeCours}) ? liste->ListeCours() : nullptr;
+  };
   InstallerPortsGrilleCours(std::move(grilles));
 
   TPortFicheVerification verification;
