@@ -20,6 +20,7 @@
 #include "base/archives/ArchivesZip.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -308,6 +309,20 @@ void InstallerReglages() {
     if (TCompositionAffichage* composition = CompositionDuMoment()) composition->Actualiser(0);
   });
   SiVide(PortsColonnesProduit().NomAffichageCourant, NomAffichageDuMoment);
+
+  // Before the user's parameters are written, the width each display gave
+  // its list, under the tab's and the display's captions.
+  SiVide(PortsFluxParametresUtilisateur().ReconstruireProprietesAffichages, [] {
+    TEcranPrincipal* ecran = EcranPrincipalOuvert();
+    if (!ecran) return;
+    TProprietes& proprietes = ParametresUtilisateur().ProprietesAffichages();
+    proprietes.Vider();
+    const TOnglets& onglets = ecran->GroupePrincipal().Onglets();
+    for (int32_t i = 0; i < onglets.Nombre(); ++i) {
+      const TAffichages& affichages = onglets.Element(i)->Affichages();
+      for (int32_t j = 0; j < affichages.Nombre(); ++j) EnregistrerLargeurListe(*affichages.Element(j), proprietes);
+    }
+  });
 
   TPortsEditeurColonnes& editeur = PortsEditeurColonnes();
   SiVide(editeur.GenreListeCourante, GenreDeLaListeCourante);

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/users/DroitsFonctionnels.h"
@@ -214,6 +215,8 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
     });
   };
   InstallerPortsGrilleCours(std::move(grilles));
+  // A user's parameters read: the week bar shows the weeks he works on.
+  PortsFluxParametresUtilisateur().SemainesLues = [] { ActualiserBarreDomaines(); };
 }
 
 }  // namespace vt
