@@ -13,7 +13,9 @@
 #include "data/protection/SupProtectionCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
 #include "domain/placement/Placement.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
@@ -21,6 +23,7 @@
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/CoursNonPlacesALaPlace.h"
 #include "screens/courses/creation/InstallationCreation.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/InstallationExtraction.h"
 #include "screens/courses/extractionressources/InstallationExtractionRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
@@ -164,6 +167,21 @@ void InstallerEcransCours() {
   };
   grilles.ReinitialiserCoursDeplaces = [](bool reinitialiser) { ReinitialiserFamilleCoursDeplaces = reinitialiser; };
   grilles.Confirmer = ConfirmerDepuisGrille;
+
+  // A course changed by a replayed command: a son takes its family's
+  // extraction mark from its father (extracted when the father is shown
+  // and extracted), and the course waits for the close of the series.
+  if (!CrochetsCours().CoursModifieHorsEcrans)
+    CrochetsCours().CoursModifieHorsEcrans = [](TNetCours&, uint32_t numero) {
+      TypeCoursXi c{};
+      if (!TCours::Lire(numero, c)) return;
+      if (c.parente == uint8_t(TypeParenteCours::CoursFils)) {
+        TypeCoursXi pere{};
+        const bool extrait = TCours::Lire(TCours::NumeroPere(numero), pere) && pere.filtre && pere.extraction;
+        CocherCours(numero, extrait, true);
+      }
+      AjouterIndice(CoursModifies(), numero);
+    };
 
   // What the course rules and the grids ask of a course closed to the user.
   TypePortAccesCours acces = PortAccesCours();

@@ -1,8 +1,9 @@
-// What the course sheet and the week grids get from the screens above them
-// once the program's start has installed those: labels in the user's
-// formats, the per-day totals of related subjects, courses closed to the
-// user, the course selection the grids keep, the block items in the user's
-// order, the grids' questions and the exchangeable courses at a place.
+// What the course sheet, the course table and the week grids get from the
+// screens above them once the program's start has installed those: labels
+// in the user's formats, the per-day totals of related subjects, courses
+// closed to the user, courses changed outside the screens, the course
+// selection the grids keep, the block items in the user's order, the grids'
+// questions and the exchangeable courses at a place.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 #include "data/fiche/Rubriques.h"
 #include "data/protection/SupProtectionCours.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
 #include "domain/placement/Placement.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/protection/FicheProtection.h"
@@ -107,6 +110,17 @@ TEST_F(CrochetsFicheEtGrilles, UnCoursProtegeEstFermeAUnAutrePlanificateur) {
   EXPECT_NE(TCours::VerifierModificationDuree(cours, 1, false, false, toutes), COC_Protege);
   ConnecterEnModification("MARTIN");
   EXPECT_EQ(TCours::VerifierModificationDuree(cours, 1, false, false, toutes), COC_Protege);
+}
+
+// A course changed by a replayed command waits, with the others, for the
+// close of the series of changes that refreshes the screens.
+TEST_F(CrochetsFicheEtGrilles, UnCoursModifieHorsDesEcransAttendLaFinDeLaSerie) {
+  const uint32_t cours = CoursAPoser({Professeur("A")}, TD::Plage(1, 10), 2);
+  ViderCoursModifies();
+  ASSERT_TRUE(CrochetsCours().CoursModifieHorsEcrans);
+  CrochetsCours().CoursModifieHorsEcrans(*TableCours(base_.get()), cours);
+  EXPECT_TRUE(ContientIndice(CoursModifies(), cours));
+  ViderCoursModifies();
 }
 
 // What the grids change in the program's course selection and options.
