@@ -171,13 +171,25 @@ TEST_F(CoquilleSession, EnregistrerSousParLeDialogueDuProgramme) {
   QTimer pilote;
   QObject::connect(&pilote, &QTimer::timeout, [&] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!d) return;
-    titre = d->windowTitle().toStdString();
-    dossier = d->directory().absolutePath().toStdString();
+    if (!d || !d->isVisible()) return;
     auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(nom, nullptr);
-    propose = nom->text().toStdString();
-    nom->setText("Copie");
+    // The dialog puts the proposed name in after it shows; a name typed
+    // before that would be replaced by it.
+    if (nom->text().isEmpty()) return;
+    if (propose.empty()) {
+      titre = d->windowTitle().toStdString();
+      dossier = d->directory().absolutePath().toStdString();
+      propose = nom->text().toStdString();
+    }
+    // The folder's listing comes in the background and may select the
+    // proposed file again: accept only once the typed name is what the
+    // dialog would give.
+    const QStringList choisis = d->selectedFiles();
+    if (nom->text() != "Copie" || choisis.isEmpty() || !choisis.first().endsWith("Copie.vlt")) {
+      nom->setText("Copie");
+      return;
+    }
     static_cast<QDialog*>(d)->accept();
   });
   pilote.start(20);
