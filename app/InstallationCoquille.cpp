@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QString>
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ApplicationVT.h"
@@ -18,6 +21,7 @@
 #include "base/archives/ArchivesZip.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -36,6 +40,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -44,6 +49,10 @@
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "services/contrats/Accesseurs.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "foundation/services/BoiteDeDialogue.h"
 
 namespace vt {
@@ -119,6 +128,64 @@ bool BaseOuverteModifiee() {
 }
 
 bool EnregistrerBaseOuverte() { return BaseOuverte() && TGestionnaireFichier::EnregistrerBase(); }
+
+// The main window once the program runs; none under the tests' start.
+TEcranPrincipal* EcranPrincipalOuvert() {
+  TApplicationVT* application = TApplicationVT::Instance();
+  return application && QApplication::instance() ? application->EcranPrincipal() : nullptr;
+}
+
+// The display the main window composed last, while it shows one.
+const TAffichage* AffichageDuMoment() {
+  const TEcranPrincipal* ecran = EcranPrincipalOuvert();
+  return ecran && ecran->Pages()->count() > 0 ? ecran->AffichageCompose() : nullptr;
+}
+
+constexpr const char* NomListeCours = "PRINCIPAL.COURS.LISTE";
+
+std::string NomAffichageDuMoment() {
+  const TAffichage* affichage = AffichageDuMoment();
+  return affichage ? affichage->Nom() : std::string();
+}
+
+TCompositionAffichage* CompositionDuMoment() {
+  TEcranPrincipal* ecran = EcranPrincipalOuvert();
+  return ecran && ecran->Pages()->count() > 0 ? qobject_cast<TCompositionAffichage*>(ecran->Pages()->widget(0))
+                                              : nullptr;
+}
+
+std::optional<int32_t> GenreDeLaListeCourante() {
+  const int32_t genre = GenreListeCourante();
+  if (genre == 0) return std::nullopt;
+  return genre;
+}
+
+// The main window's width class, from 0 below 640 pixels to 6 from 1600:
+// the lists give each column one width per class.
+uint8_t ClasseLargeurEcran(int largeur) {
+  constexpr int seuils[] = {640, 800, 1024, 1152, 1280, 1600};
+  return uint8_t(std::count_if(std::begin(seuils), std::end(seuils), [largeur](int s) { return largeur >= s; }));
+}
+
+// True while the main window reloads its current list.
+bool& ListeEnActualisation() {
+  static bool enCours = false;
+  return enCours;
+}
+
+// The list reloads, keeping its selection, and its sheet follows; a display
+// without a list refreshes its sheet alone.
+void RafraichirAffichageCourant() {
+  TEcranPrincipal* ecran = EcranPrincipalOuvert();
+  if (!ecran) return;
+  if (AffichageListeCourant()) {
+    const bool avant = std::exchange(ListeEnActualisation(), true);
+    ecran->ActualiserListeCourante();
+    ListeEnActualisation() = avant;
+  } else if (TCompositionAffichage* composition = CompositionDuMoment()) {
+    composition->Actualiser(0);
+  }
+}
 
 template <class F, class V>
 void SiVide(F& membre, V valeur) {
@@ -211,25 +278,59 @@ void InstallerReglages() {
   });
   SiVide(catalogue.AvecSites, [] { return Sites().AvecSites(); });
   SiVide(catalogue.SansColonneMatiere, [] { return ParametresUtilisateur().SansColonneMatiere(); });
-  SiVide(catalogue.GenreListeCourante, []() -> std::optional<int32_t> {
-    const int32_t genre = GenreListeCourante();
-    if (genre == 0) return std::nullopt;
-    return genre;
-  });
+  SiVide(catalogue.GenreListeCourante, GenreDeLaListeCourante);
   // A column shown or hidden (the sites' columns) reaches the list on screen.
   SiVide(catalogue.ReactiverListeCourante, [] {
-    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
-      application->EcranPrincipal()->ActualiserListeCourante();
+    if (TEcranPrincipal* ecran = EcranPrincipalOuvert()) ecran->ActualiserListeCourante();
   });
 
   // Commands that change the extraction (the selected grid blocks' courses)
   // end on the course list.
   TypeEcransFicheCours ecrans = EcransFicheCours();
   SiVide(ecrans.AfficherListeCours, [] {
-    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
-      application->EcranPrincipal()->AfficherParNom("PRINCIPAL.COURS.LISTE");
+    if (TEcranPrincipal* ecran = EcranPrincipalOuvert()) ecran->AfficherParNom(NomListeCours);
   });
+  // What the course sheet asks of the display the main window shows.
+  SiVide(ecrans.EcranCourant, NomAffichageDuMoment);
+  SiVide(ecrans.EcranListeCoursActif, [] {
+    const TAffichage* affichage = AffichageDuMoment();
+    return affichage && affichage->GetNomComplet() == NomListeCours;
+  });
+  SiVide(ecrans.ActualiserListeCourante, [] {
+    if (TEcranPrincipal* ecran = EcranPrincipalOuvert()) ecran->ActualiserListeCourante();
+  });
+  SiVide(ecrans.RafraichirAffichageCourant, RafraichirAffichageCourant);
   InstallerEcransFicheCours(std::move(ecrans));
+
+  TypePortAffichagesCours& affichages = PortAffichagesCours();
+  // The course list, refreshed by the main window, keeps its selection.
+  SiVide(affichages.ConserverSelection, [] { return ListeEnActualisation(); });
+  // The display beside the course list follows the sheet.
+  SiVide(affichages.ActualiserAffichageCourant, [] {
+    if (TCompositionAffichage* composition = CompositionDuMoment()) composition->Actualiser(0);
+  });
+  SiVide(PortsColonnesProduit().NomAffichageCourant, NomAffichageDuMoment);
+
+  // Before the user's parameters are written, the width each display gave
+  // its list, under the tab's and the display's captions.
+  SiVide(PortsFluxParametresUtilisateur().ReconstruireProprietesAffichages, [] {
+    TEcranPrincipal* ecran = EcranPrincipalOuvert();
+    if (!ecran) return;
+    TProprietes& proprietes = ParametresUtilisateur().ProprietesAffichages();
+    proprietes.Vider();
+    const TOnglets& onglets = ecran->GroupePrincipal().Onglets();
+    for (int32_t i = 0; i < onglets.Nombre(); ++i) {
+      const TAffichages& affichages = onglets.Element(i)->Affichages();
+      for (int32_t j = 0; j < affichages.Nombre(); ++j) EnregistrerLargeurListe(*affichages.Element(j), proprietes);
+    }
+  });
+
+  TPortsEditeurColonnes& editeur = PortsEditeurColonnes();
+  SiVide(editeur.GenreListeCourante, GenreDeLaListeCourante);
+  SiVide(editeur.ClasseLargeur, [] {
+    const TEcranPrincipal* ecran = EcranPrincipalOuvert();
+    return ClasseLargeurEcran(ecran ? ecran->width() : 0);
+  });
 
   TPortsSelection& selection = PortsSelection();
   // The user's visibility setting is the one that hides masked resources.

@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "app/ApplicationVT.h"
@@ -24,16 +26,23 @@
 #include "base/creation/ParametrageCreation.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/SupNetBase.h"
 #include "base/temps/Jours.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/commun/PortsTables.h"
+#include "domain/fiche/FicheCours.h"
 #include "database/bases/NetBaseApplication.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "services/contrats/ServiceVT_Calendrier.h"
 #include "tests/app/SessionEssai.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -193,6 +202,60 @@ TEST_F(CoquilleSession, EnregistrerSousParLeDialogueDuProgramme) {
   EXPECT_TRUE(std::filesystem::exists(Chemin("Copie.vlt")));
   EXPECT_EQ(NetBaseApplication(0)->NomFichier(), Chemin("Copie.vlt"));
   EXPECT_TRUE(ecran_->windowTitle().contains("Copie.vlt"));
+  ecran_->close();
+}
+
+// What the course screens and the lists ask of the display the main window
+// shows: its name, whether it is the course list, the current list's kind
+// (none without a list frame), the window's width class, and the list widths
+// kept before a save.
+TEST_F(CoquilleSession, LaFenetreDitLAffichageQuElleMontre) {
+  Programme programme;
+  Ouvrir(programme, Chemin("Base.vlt"));
+  const TypeEcransFicheCours& ecrans = EcransFicheCours();
+  ASSERT_TRUE(ecrans.EcranCourant && ecrans.EcranListeCoursActif && PortsColonnesProduit().NomAffichageCourant);
+  ASSERT_TRUE(PortsEditeurColonnes().GenreListeCourante && PortsEditeurColonnes().ClasseLargeur);
+  // The course list and the grids open the course sheet window, which
+  // outlives this test's application: the course list is composed as a
+  // placeholder here (the next start registers its frame again), and the
+  // other display is one whose frame waits for the resource screens.
+  EnregistrerCadre("TFicheListeCours2", {});
+  const struct {
+    const char* nom;
+    const char* affichage;
+    bool listeCours;
+    std::optional<int32_t> genre;  // none while the display holds no list frame
+  } cas[] = {{"PRINCIPAL.COURS.LISTE", "LISTE", true, std::nullopt},
+             {"PRINCIPAL.SALLES.LISTE", "LISTE", false, std::nullopt},
+             {"PRINCIPAL.SALLES.GROUPESALLE", "GROUPESALLE", false, std::nullopt}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(ecran_->AfficherParNom(c.nom));
+    // The frames left go as the event loop would have them go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ecrans.EcranCourant(), c.affichage);
+    EXPECT_EQ(PortsColonnesProduit().NomAffichageCourant(), c.affichage);
+    EXPECT_EQ(ecrans.EcranListeCoursActif(), c.listeCours);
+    EXPECT_EQ(PortsEditeurColonnes().GenreListeCourante(), c.genre);
+  }
+  EXPECT_FALSE(PortAffichagesCours().ConserverSelection());
+
+  // From 640 pixels on, each of 640, 800, 1024, 1152, 1280 and 1600 a class more.
+  for (const auto& [largeur, classe] : {std::pair{1100, 3}, std::pair{1700, 6}}) {
+    ecran_->resize(largeur, 700);
+    ASSERT_EQ(ecran_->width(), largeur);
+    EXPECT_EQ(PortsEditeurColonnes().ClasseLargeur(), classe);
+  }
+
+  // The properties hold each display's list width, and nothing older.
+  TAffichage* salles = ecran_->GroupePrincipal().Onglets().Rechercher("SALLES")->Affichages().Rechercher("LISTE");
+  salles->LargeurListe = 321;
+  TProprietes& proprietes = ParametresUtilisateur().ProprietesAffichages();
+  proprietes.DefinirValeur("Ancienne", ValeurPropDepuisInteger(5));
+  ASSERT_TRUE(PortsFluxParametresUtilisateur().ReconstruireProprietesAffichages);
+  PortsFluxParametresUtilisateur().ReconstruireProprietesAffichages();
+  EXPECT_EQ(proprietes.LireInteger(CleLargeurListe(*salles), 0), 321);
+  EXPECT_EQ(proprietes.LireInteger("Ancienne", -1), -1);
   ecran_->close();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/planning/affichage/InstallationAffichage.h"
 
+#include <vector>
+
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "database/services/TypesNoyau.h"
@@ -21,6 +23,15 @@ void InstallerAffichagePlanning() {
   TypePortsGrilleCours grilles = PortsGrilleCours();
   grilles.DessinerSites = [](QPainter& peintre, const QRect& r, uint32_t cours) {
     return DessinerSitesBloc(peintre, r, cours);
+  };
+  // Course blocks write the user's items of the timetable's kind, in his
+  // order; the four main items while he has no order for it.
+  grilles.ChoixAffichage = [](int32_t genreAffichage) {
+    std::vector<TChoixAffichageBloc> choix;
+    for (const TypeOrdreAffichage* e : OrdreAffichage().DuGenre(uint8_t(genreAffichage)))
+      if (e->Element < NombreElementsAffichageCours) choix.push_back({TypeLigneBloc(e->Element), e->Affiche != 0});
+    if (choix.empty()) choix = {{lbMatiere, true}, {lbEnseignants, true}, {lbGroupes, true}, {lbSalles, true}};
+    return choix;
   };
   InstallerPortsGrilleCours(std::move(grilles));
   // The course tab of the planning configuration dialog is the order frame,

@@ -1,5 +1,10 @@
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/users/DroitsFonctionnels.h"
@@ -13,11 +18,13 @@
 #include "domain/relations/SupRelationCours.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
 #include "screens/planning/domaines/PlaceFuture.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/selection/Confirmation.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/GrilleCours.h"
 
 namespace vt {
@@ -193,6 +200,23 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
     if (const auto& f = EcransFicheCours().AfficherFicheCours) f();
     if (const auto& f = EcransFicheCours().RafraichirAffichageCourant) f();
   };
+  // A block moved or dropped on a grid: the main window's week bar takes the
+  // sheet's weeks again once the events in hand are through, once however
+  // often the grid asks meanwhile.
+  TypePortsGrilleCours grilles = PortsGrilleCours();
+  grilles.ActualisationDomaines = [] {
+    static bool demandee = false;
+    if (demandee) return;
+    if (!QCoreApplication::instance()) return ActualiserBarreDomaines();
+    demandee = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+      demandee = false;
+      ActualiserBarreDomaines();
+    });
+  };
+  InstallerPortsGrilleCours(std::move(grilles));
+  // A user's parameters read: the week bar shows the weeks he works on.
+  PortsFluxParametresUtilisateur().SemainesLues = [] { ActualiserBarreDomaines(); };
 }
 
 }  // namespace vt

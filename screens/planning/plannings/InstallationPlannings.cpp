@@ -1,11 +1,15 @@
 #include "screens/planning/plannings/InstallationPlannings.h"
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/plannings/PlanningJour.h"
 #include "screens/planning/plannings/PlanningRessource.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "ui/grid/week/GrilleCours.h"
 
 namespace vt {
 
@@ -32,6 +36,23 @@ void InstallerEcransPlannings() {
   EnregistrerCadre("TFicRechercheSallesLibres", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicRechercheSallesLibres(parent, GenreListeCourant());
   });
+
+  // A course changed on the sheet and still to place: the weekly planning
+  // brings the day of its best place into view.
+  TypeEcransFicheCours ecrans = EcransFicheCours();
+  ecrans.PlanningAllerAuJour = [](uint32_t jour) {
+    TFicheAffichagePlanningHebdomadaire* planning = TFicheAffichagePlanningHebdomadaire::Instance();
+    if (!planning || !planning->Grille()) return;
+    const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+    const int32_t rang = int32_t(jour) - ouvres.RangJourOuvre(ParametresUtilisateur().PremierJourAffiche(),
+                                                              ouvres.PremierJour());
+    const TDimensionsPlanningHebdo& d = planning->Dimensions();
+    if (rang < 0 || rang >= d.jours) return;
+    const int32_t place = rang * d.placesParJour;
+    planning->Grille()->RendreCelluleVisible(planning->SemainesEnColonnes() ? TCoordonneeGrille{0, place}
+                                                                            : TCoordonneeGrille{place, 0});
+  };
+  InstallerEcransFicheCours(std::move(ecrans));
 }
 
 }  // namespace vt

@@ -13,6 +13,7 @@
 #include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Diagnostics.h"
 #include "domain/relations/SupRelationCours.h"
@@ -721,7 +722,16 @@ void InstallerCrochetsGrilleCours() {
     for (const auto& entree : Registre())
       if (entree.Grille && entree.Affichee && entree.Ecran != egAffichageGrilles) entree.Grille->MontrerCours(cours);
   };
+  // Courses changed from the sheet: every shown grid takes their blocks again.
+  e.RafraichirAffichagesModifies = [](const TCardinalDynArray& cours) {
+    for (uint32_t n : cours) {
+      ActualiserCoursDansGrilles(n, false);
+      ActualiserCoursDansGrilles(n, true);
+    }
+  };
   InstallerEcransFicheCours(std::move(e));
+  // A course written through its table repaints the grids on screen.
+  if (!CrochetsCours().RafraichirGrilles) CrochetsCours().RafraichirGrilles = [] { RafraichirGrilles(); };
   // Whichever screen places or unplaces a course, the shown grids follow it.
   InstallerSuiviPlacementCours([](uint32_t avant, uint32_t apres) {
     ActualiserCoursDansGrilles(avant, false);
