@@ -37,18 +37,12 @@ void TNetLibelle::Vider() {
 }
 
 IPtr<IResultat> TNetLibelle::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeLibelleStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeLibelleXi l{};
-  IPtr<IResultat> erreur;
-  l.Ident = s.Ident;
-  TNetXi* ressources = TableRessources();
-  l.Ressource = ReferenceVersNumero(ressources, s.IdentRessource, erreur, this);
-  if (erreur) return erreur;
-  // The length byte is bounded by the field's width.
-  ChaineDepuisOctets(l.NomComplet, stocke, offsetof(TypeLibelleStocke, NomComplet), 74);
-  std::memcpy(xi, &l, sizeof l);
-  return nullptr;
+  return LireParCopie<TypeLibelleStocke, TypeLibelleXi>(stocke, xi, [this, stocke](auto& s, auto& l, auto& erreur) {
+    l.Ident = s.Ident;
+    l.Ressource = ReferenceVersNumero(TableRessources(), s.IdentRessource, erreur, this);
+    // The length byte is bounded by the field's width.
+    if (!erreur) ChaineDepuisOctets(l.NomComplet, stocke, offsetof(TypeLibelleStocke, NomComplet), 74);
+  });
 }
 
 IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {

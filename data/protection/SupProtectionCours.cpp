@@ -35,17 +35,12 @@ void TNetProtectionCours::Vider() {
 }
 
 IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeProtectionCoursStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeProtectionCoursXi p{};
-  IPtr<IResultat> erreur;
-  p.Ident = s.Ident;
-  TNetXi* cours = TableCours();
-  p.Cours = ReferenceVersNumero(cours, s.IdentCours, erreur, this);
-  if (erreur) return erreur;
-  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
-  std::memcpy(xi, &p, sizeof p);
-  return nullptr;
+  return LireParCopie<TypeProtectionCoursStocke, TypeProtectionCoursXi>(
+      stocke, xi, [this](auto& s, auto& p, auto& erreur) {
+        p.Ident = s.Ident;
+        p.Cours = ReferenceVersNumero(TableCours(), s.IdentCours, erreur, this);
+        if (!erreur) erreur = TypeAdministre::DepuisTransfert(s.Administre, p.Administre);
+      });
 }
 
 IPtr<IResultat> TNetProtectionCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {

@@ -32,18 +32,13 @@ void TNetProtectionRessource::DeclarerIndex() {
 }
 
 IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeProtectionRessourceStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeProtectionRessourceXi p{};
-  IPtr<IResultat> erreur;
-  p.Ident = s.Ident;
-  p.Genre = s.Genre;
-  TNetXi* ressources = TableRessources();
-  p.Ressource = ReferenceVersNumero(ressources, s.IdentRessource, erreur, this);
-  if (erreur) return erreur;
-  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
-  std::memcpy(xi, &p, sizeof p);
-  return nullptr;
+  return LireParCopie<TypeProtectionRessourceStocke, TypeProtectionRessourceXi>(
+      stocke, xi, [this](auto& s, auto& p, auto& erreur) {
+        p.Ident = s.Ident;
+        p.Genre = s.Genre;
+        p.Ressource = ReferenceVersNumero(TableRessources(), s.IdentRessource, erreur, this);
+        if (!erreur) erreur = TypeAdministre::DepuisTransfert(s.Administre, p.Administre);
+      });
 }
 
 IPtr<IResultat> TNetProtectionRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {

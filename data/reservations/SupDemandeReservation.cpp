@@ -70,24 +70,20 @@ VT_CHAMPS_COMMUNS(CopierChampsCommuns, DureeDemande, DomaineDemande, Effectif, P
 }  // namespace
 
 IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
-  TypeDemandeReservationStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeDemandeReservationXi d{};
-  IPtr<IResultat> erreur;
-  d.Ident = s.Ident;
-  TNetXi* ressources = TableDe("RESSOURCE");
-  d.Demandeur = ReferenceVersNumero(ressources, s.IdentRessourceDemandeur, erreur, this);
-  if (!erreur) d.Typologie = VersNumero(TableDe("TYPOLOGIECOURS"), s.IdentTypologie, false, erreur, this);
-  if (!erreur) d.Matiere = VersNumero(TableDe("MATIERE"), s.IdentMatiere, false, erreur, this);
-  if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
-  if (!erreur) d.Cours = VersNumero(TableDe("COURS"), s.IdentCours, false, erreur, this);
-  if (erreur) return erreur;
-  CopierChampsCommuns(s, d);
-  // Every request read belongs to the extraction shown.
-  if (genre == 0) d.Extrait = 1;
-  if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) AdapterDemandeALaGrille(d);
-  std::memcpy(xi, &d, sizeof d);
-  return nullptr;
+  return LireParCopie<TypeDemandeReservationStocke, TypeDemandeReservationXi>(
+      stocke, xi, [this, genre](auto& s, auto& d, auto& erreur) {
+        d.Ident = s.Ident;
+        d.Demandeur = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentRessourceDemandeur, erreur, this);
+        if (!erreur) d.Typologie = VersNumero(TableDe("TYPOLOGIECOURS"), s.IdentTypologie, false, erreur, this);
+        if (!erreur) d.Matiere = VersNumero(TableDe("MATIERE"), s.IdentMatiere, false, erreur, this);
+        if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
+        if (!erreur) d.Cours = VersNumero(TableDe("COURS"), s.IdentCours, false, erreur, this);
+        if (erreur) return;
+        CopierChampsCommuns(s, d);
+        // Every request read belongs to the extraction shown.
+        if (genre == 0) d.Extrait = 1;
+        if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) AdapterDemandeALaGrille(d);
+      });
 }
 
 IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
@@ -189,17 +185,11 @@ void TNetDemandeReservationDestinataire::Vider() {
 }
 
 IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeDestinataireStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeDestinataireXi d{};
-  IPtr<IResultat> erreur;
-  d.Ident = s.Ident;
-  TNetXi* demandes = TableDemandes();
-  d.Demande = ReferenceVersNumero(demandes, s.IdentDemande, erreur, this);
-  if (erreur) return erreur;
-  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, d.Administre)) return e;
-  std::memcpy(xi, &d, sizeof d);
-  return nullptr;
+  return LireParCopie<TypeDestinataireStocke, TypeDestinataireXi>(stocke, xi, [this](auto& s, auto& d, auto& erreur) {
+    d.Ident = s.Ident;
+    d.Demande = ReferenceVersNumero(TableDemandes(), s.IdentDemande, erreur, this);
+    if (!erreur) erreur = TypeAdministre::DepuisTransfert(s.Administre, d.Administre);
+  });
 }
 
 IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
