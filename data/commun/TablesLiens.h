@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
@@ -43,6 +44,11 @@ IPtr<IResultat> VerifierLien(const TVerificationArticle& verificateur, uint32_t 
   return ExigerArticleVivant(verificateur, nomTable, numero, texte);
 }
 
+// What a reference of a record may hold that names no record: nothing (a
+// refusal), 0 for none, or anything (what is not found becomes none). Only
+// the conversions that go on past a refusal read it.
+enum class TypeAbsenceReference : uint8_t { Refusee, ZeroAdmis, Toleree };
+
 // One reference of a link record: its stored IDENT, its record number in
 // memory, and the table it points into.
 template <class S, class X>
@@ -50,6 +56,7 @@ struct TypeReferenceLien {
   uint32_t S::*ident;
   uint32_t X::*numero;
   const char* table;
+  TypeAbsenceReference absence = TypeAbsenceReference::Refusee;
 };
 
 // The stored record to the in-memory one: Ident, then each reference in
@@ -99,6 +106,72 @@ IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const Typ
 template <class S, class X, size_t N>
 IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const TypeReferenceLien<S, X> (&references)[N]) {
   return XiVersLien(lien, xi, stocke, references, [](const X&, S&) {});
+}
+
+// The conversions of a record whose references all convert whatever each
+// answers: a table missing from the base gives 0, each refusal is chained
+// to the ones before, and the record is written all the same, the fields
+// the conversion does not set kept as they were. Ident, then each
+// reference in order, then `autres(source, cible)` or
+// `autres(source, cible, erreur)` for the fields that are not references.
+//
+//   constexpr TypeReferenceLien<TypeLienStocke, TypeLienXi> References[] = {
+//       {&TypeLienStocke::IdentCursus, &TypeLienXi::Cursus, "CURSUS"},
+//       {&TypeLienStocke::IdentModule, &TypeLienXi::Module, "MODULE"}};
+//   return ReferencesVersXi(this, stocke, xi, References);
+//   return ReferencesVersStocke(this, xi, stocke, References);
+template <class S, class X, size_t N, class F>
+IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
+                                 const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
+  // Packed layouts: the copies are aligned so that the members are.
+  alignas(8) S s;
+  std::memcpy(&s, stocke, sizeof s);
+  alignas(8) X x;
+  std::memcpy(&x, xi, sizeof x);
+  x.Ident = s.Ident;
+  IPtr<IResultat> erreur;
+  for (const TypeReferenceLien<S, X>& r : references) {
+    TNetXi* cible = TableDeBase(table->Base(), r.table);
+    x.*r.numero = cible ? cible->ConvertirIdentEnNumero(s.*r.ident, r.absence == TypeAbsenceReference::Refusee, 0,
+                                                        r.absence == TypeAbsenceReference::Toleree, erreur, table)
+                        : 0;
+  }
+  if constexpr (std::is_invocable_v<F&, const S&, X&, IPtr<IResultat>&>)
+    autres(static_cast<const S&>(s), x, erreur);
+  else
+    autres(static_cast<const S&>(s), x);
+  std::memcpy(xi, &x, sizeof x);
+  return erreur;
+}
+template <class S, class X, size_t N>
+IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
+                                 const TypeReferenceLien<S, X> (&references)[N]) {
+  return ReferencesVersXi(table, stocke, xi, references, [](const S&, X&) {});
+}
+
+template <class S, class X, size_t N, class F>
+IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
+                                     const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
+  alignas(8) X x;
+  std::memcpy(&x, xi, sizeof x);
+  alignas(8) S s;
+  std::memcpy(&s, stocke, sizeof s);
+  s.Ident = x.Ident;
+  IPtr<IResultat> erreur;
+  for (const TypeReferenceLien<S, X>& r : references) {
+    TNetXi* cible = TableDeBase(table->Base(), r.table);
+    s.*r.ident = cible ? cible->ConvertirNumeroEnIdent(x.*r.numero, r.absence == TypeAbsenceReference::Refusee, 0,
+                                                       r.absence == TypeAbsenceReference::Toleree, erreur, table)
+                       : 0;
+  }
+  autres(static_cast<const X&>(x), s);
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+template <class S, class X, size_t N>
+IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
+                                     const TypeReferenceLien<S, X> (&references)[N]) {
+  return ReferencesVersStocke(table, xi, stocke, references, [](const X&, S&) {});
 }
 
 }  // namespace vt

@@ -37,26 +37,18 @@ void TNetRelationMatieres::Vider() {
   AjouterVerification(Nouveau<TVerificateurMatiere1DeRelationMatieres>());
 }
 
+namespace {
+constexpr TypeReferenceLien<TypeRelationMatieresStocke, TypeRelationMatieresXi> ReferencesMatieres[] = {
+    {&TypeRelationMatieresStocke::IdentMatiere1, &TypeRelationMatieresXi::Matiere1, "MATIERE"},
+    {&TypeRelationMatieresStocke::IdentMatiere2, &TypeRelationMatieresXi::Matiere2, "MATIERE"}};
+}  // namespace
+
 IPtr<IResultat> TNetRelationMatieres::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationMatieresStocke*>(stocke);
-  auto& r = *static_cast<TypeRelationMatieresXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* matieres = TableMatieres();
-  r.Ident = s.Ident;
-  r.Matiere1 = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere1, true, 0, false, erreur, this) : 0;
-  r.Matiere2 = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere2, true, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesMatieres);
 }
 
 IPtr<IResultat> TNetRelationMatieres::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeRelationMatieresXi*>(xi);
-  auto& s = *static_cast<TypeRelationMatieresStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* matieres = TableMatieres();
-  s.Ident = r.Ident;
-  s.IdentMatiere1 = ReferenceVersIdent(matieres, r.Matiere1, erreur, this);
-  s.IdentMatiere2 = ReferenceVersIdent(matieres, r.Matiere2, erreur, this);
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesMatieres);
 }
 
 bool TNetRelationMatieres::StructureSQL(TStructureTable& s) {
