@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
@@ -172,6 +173,47 @@ template <class S, class X, size_t N>
 IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
                                      const TypeReferenceLien<S, X> (&references)[N]) {
   return ReferencesVersStocke(table, xi, stocke, references, [](const X&, S&) {});
+}
+
+// The SQL face of a link whose stored columns are IDENT and its references:
+// IDENT the primary key, each reference not null with its foreign key, the
+// references unique together, in the order of the list.
+//
+//   constexpr TypeColonneLien<TypeLienStocke> Colonnes[] = {
+//       {&TypeLienStocke::IdentCursus, "IDENTCURSUS", "FK_LIENCURSUS", "CURSUS"},
+//       {&TypeLienStocke::IdentModule, "IDENTMODULE", "FK_LIENMODULE", "MODULE"}};
+//   return StructureLienSQL(s, "VLT_LIEN", "PK_VLT_LIEN", "IX_VLT_LIEN", Colonnes);
+//   RemplirLigneLienSQL(*this, ligne, numeroLigne, Colonnes);
+template <class S>
+struct TypeColonneLien {
+  uint32_t S::*ident;
+  const char* colonne;
+  const char* cleEtrangere;
+  const char* table;
+};
+
+template <class S, size_t N>
+bool StructureLienSQL(TStructureTable& s, const char* nom, const char* clePrimaire, const char* index,
+                      const TypeColonneLien<S> (&colonnes)[N]) {
+  s.Nom = nom;
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  TStructureChampReference* references[N];
+  for (size_t i = 0; i < N; ++i) references[i] = AjouterColonne<TStructureChampReference>(s, true, colonnes[i].colonne);
+  DefinirClePrimaire(s, clePrimaire, {ident});
+  for (size_t i = 0; i < N; ++i) AjouterCleEtrangere(s, colonnes[i].cleEtrangere, references[i], colonnes[i].table);
+  AjouterIndexUnique(s, index, std::vector<TStructureChamp*>(references, references + N));
+  return true;
+}
+
+template <class S, size_t N>
+void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_t numeroLigne,
+                         const TypeColonneLien<S> (&colonnes)[N]) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(table, numeroLigne, octets)) return;
+  alignas(8) S s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  for (const TypeColonneLien<S>& c : colonnes) ValeurCardinal(ligne, c.colonne, s.*c.ident);
 }
 
 }  // namespace vt

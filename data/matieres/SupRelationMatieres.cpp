@@ -51,25 +51,18 @@ IPtr<IResultat> TNetRelationMatieres::XiVersEnregistrement(const void* xi, void*
   return ReferencesVersStocke(this, xi, stocke, ReferencesMatieres);
 }
 
+namespace {
+constexpr TypeColonneLien<TypeRelationMatieresStocke> ColonnesMatieres[] = {
+    {&TypeRelationMatieresStocke::IdentMatiere1, "IDENTMATIERE1", "FK_RELATIONMATIERESMATIERE1", "MATIERE"},
+    {&TypeRelationMatieresStocke::IdentMatiere2, "IDENTMATIERE2", "FK_RELATIONMATIERESMATIERE2", "MATIERE"}};
+}  // namespace
+
 bool TNetRelationMatieres::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONMATIERES";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* m1 = AjouterColonne<TStructureChampReference>(s, true, "IDENTMATIERE1");
-  auto* m2 = AjouterColonne<TStructureChampReference>(s, true, "IDENTMATIERE2");
-  DefinirClePrimaire(s, "PK_VLT_RELATIONMATIERES", {ident});
-  AjouterCleEtrangere(s, "FK_RELATIONMATIERESMATIERE1", m1, "MATIERE");
-  AjouterCleEtrangere(s, "FK_RELATIONMATIERESMATIERE2", m2, "MATIERE");
-  AjouterIndexUnique(s, "IX_VLT_RELATIONMATIERES", {m1, m2});
-  return true;
+  return StructureLienSQL(s, "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES", ColonnesMatieres);
 }
 
 void TNetRelationMatieres::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationMatieresStocke*>(octets.data());
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTMATIERE1", r.IdentMatiere1);
-  ValeurCardinal(ligne, "IDENTMATIERE2", r.IdentMatiere2);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesMatieres);
 }
 
 IPtr<IResultat> TNetRelationMatieresAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -146,25 +146,18 @@ IPtr<IResultat> TNetRelationCursusModule::XiVersEnregistrement(const void* xi, v
   return ReferencesVersStocke(this, xi, stocke, ReferencesCursusModule);
 }
 
+namespace {
+constexpr TypeColonneLien<TypeRelationCursusModuleStocke> ColonnesCursusModule[] = {
+    {&TypeRelationCursusModuleStocke::IdentCursus, "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS", "CURSUS"},
+    {&TypeRelationCursusModuleStocke::IdentModule, "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE", "MODULE"}};
+}  // namespace
+
 bool TNetRelationCursusModule::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONCURSUSMODULE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* cursus = AjouterColonne<TStructureChampReference>(s, true, "IDENTCURSUS");
-  auto* module = AjouterColonne<TStructureChampReference>(s, true, "IDENTMODULE");
-  DefinirClePrimaire(s, "PK_VLT_RELATIONCURSUSMODULE", {ident});
-  AjouterCleEtrangere(s, "FK_RELATIONCURSUSMODULECURSUS", cursus, "CURSUS");
-  AjouterCleEtrangere(s, "FK_RELATIONCURSUSMODULEMODULE", module, "MODULE");
-  AjouterIndexUnique(s, "IX_VLT_RELATIONCURSUSMODULE", {cursus, module});
-  return true;
+  return StructureLienSQL(s, "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE", "IX_VLT_RELATIONCURSUSMODULE", ColonnesCursusModule);
 }
 
 void TNetRelationCursusModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationCursusModuleStocke*>(octets.data());
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTCURSUS", r.IdentCursus);
-  ValeurCardinal(ligne, "IDENTMODULE", r.IdentModule);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesCursusModule);
 }
 
 IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

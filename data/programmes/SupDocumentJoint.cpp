@@ -112,25 +112,18 @@ IPtr<IResultat> TNetRelationDocumentJoint::XiVersEnregistrement(const void* xi, 
   return ReferencesVersStocke(this, xi, stocke, ReferencesRelationDocument);
 }
 
+namespace {
+constexpr TypeColonneLien<TypeRelationDocumentJointStocke> ColonnesRelationDocument[] = {
+    {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT", "CTN"},
+    {&TypeRelationDocumentJointStocke::IdentDocumentJoint, "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT", "DOJ"}};
+}  // namespace
+
 bool TNetRelationDocumentJoint::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONDOCUMENTJOINT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* contenu = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROGRAMMECONTENU");
-  auto* document = AjouterColonne<TStructureChampReference>(s, true, "IDENTDOCUMENTJOINT");
-  DefinirClePrimaire(s, "PK_VLT_RELATIONDOCUMENTJOINT", {ident});
-  AjouterCleEtrangere(s, "FK_RELDOCJOINTPROGRCONT", contenu, "CTN");
-  AjouterCleEtrangere(s, "FK_RELDOCJOINTDOCJOINT", document, "DOJ");
-  AjouterIndexUnique(s, "IX_VLT_RELATIONDOCUMENTJOINT", {contenu, document});
-  return true;
+  return StructureLienSQL(s, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT", "IX_VLT_RELATIONDOCUMENTJOINT", ColonnesRelationDocument);
 }
 
 void TNetRelationDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationDocumentJointStocke*>(octets.data());
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTPROGRAMMECONTENU", r.IdentProgrammeContenu);
-  ValeurCardinal(ligne, "IDENTDOCUMENTJOINT", r.IdentDocumentJoint);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesRelationDocument);
 }
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {

@@ -119,25 +119,18 @@ IPtr<IResultat> TNetRelationProgrammeRessource::XiVersEnregistrement(const void*
   return ReferencesVersStocke(this, xi, stocke, ReferencesProgrammeRessource);
 }
 
+namespace {
+constexpr TypeColonneLien<TypeRelationProgrammeRessourceStocke> ColonnesProgrammeRessource[] = {
+    {&TypeRelationProgrammeRessourceStocke::IdentProgramme, "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME", "PRO"},
+    {&TypeRelationProgrammeRessourceStocke::IdentRessource, "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE", "RESSOURCE"}};
+}  // namespace
+
 bool TNetRelationProgrammeRessource::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONPROGRAMMERESSOURCE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* programme = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROGRAMME");
-  auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
-  DefinirClePrimaire(s, "PK_VLT_RELPROGRAMMERESSOURCE", {ident});
-  AjouterCleEtrangere(s, "FK_RELPROGRAMMERESSPROGRAMME", programme, "PRO");
-  AjouterCleEtrangere(s, "FK_RELPROGRAMMERESSRESSOURCE", ressource, "RESSOURCE");
-  AjouterIndexUnique(s, "IX_VLT_RELPROGRAMMERESSOURCE", {programme, ressource});
-  return true;
+  return StructureLienSQL(s, "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE", "IX_VLT_RELPROGRAMMERESSOURCE", ColonnesProgrammeRessource);
 }
 
 void TNetRelationProgrammeRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationProgrammeRessourceStocke*>(octets.data());
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTPROGRAMME", r.IdentProgramme);
-  ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesProgrammeRessource);
 }
 
 IPtr<IResultat> TVerificateurProgrammeDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
