@@ -62,7 +62,8 @@ struct TypeReferenceLien {
 
 // The stored record to the in-memory one: Ident, then each reference in
 // order; the first that does not convert stops the conversion, nothing being
-// written. `autres(s, x)` copies the fields that are not references.
+// written. `autres(s, x)` copies the fields that are not references;
+// `autres(s, x, erreur)` may refuse the record too.
 template <class S, class X, size_t N, class F>
 IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const TypeReferenceLien<S, X> (&references)[N],
                            F&& autres) {
@@ -76,7 +77,12 @@ IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const Typ
     x.*r.numero = ReferenceVersNumero(TableDeBase(lien->Base(), r.table), s.*r.ident, erreur, lien);
     if (erreur) return erreur;
   }
-  autres(static_cast<const S&>(s), x);
+  if constexpr (std::is_invocable_v<F&, const S&, X&, IPtr<IResultat>&>) {
+    autres(static_cast<const S&>(s), x, erreur);
+    if (erreur) return erreur;
+  } else {
+    autres(static_cast<const S&>(s), x);
+  }
   std::memcpy(xi, &x, sizeof x);
   return nullptr;
 }
@@ -87,7 +93,7 @@ IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const Typ
 
 // The in-memory record to the stored one: the references stop at the first
 // that does not convert, the record is written all the same, and the
-// refusal answered.
+// refusal answered; `autres(x, s, erreur)` is given it (and may set one).
 template <class S, class X, size_t N, class F>
 IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const TypeReferenceLien<S, X> (&references)[N],
                            F&& autres) {
@@ -100,7 +106,10 @@ IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const Typ
     s.*r.ident = ReferenceVersIdent(TableDeBase(lien->Base(), r.table), x.*r.numero, erreur, lien);
     if (erreur) break;
   }
-  autres(static_cast<const X&>(x), s);
+  if constexpr (std::is_invocable_v<F&, const X&, S&, IPtr<IResultat>&>)
+    autres(static_cast<const X&>(x), s, erreur);
+  else
+    autres(static_cast<const X&>(x), s);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }

@@ -184,18 +184,19 @@ void TNetDemandeReservationDestinataire::Vider() {
   AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeDestinataire>());
 }
 
+namespace {
+constexpr TypeReferenceLien<TypeDestinataireStocke, TypeDestinataireXi> ReferencesDestinataire[] = {
+    {&TypeDestinataireStocke::IdentDemande, &TypeDestinataireXi::Demande, "DEMRESERVATION"}};
+}  // namespace
+
 IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LireParCopie<TypeDestinataireStocke, TypeDestinataireXi>(stocke, xi, [this](auto& s, auto& d, auto& erreur) {
-    d.Ident = s.Ident;
-    d.Demande = ReferenceVersNumero(TableDemandes(), s.IdentDemande, erreur, this);
-    if (!erreur) erreur = TypeAdministre::DepuisTransfert(s.Administre, d.Administre);
+  return LienVersXi(this, stocke, xi, ReferencesDestinataire, [](const auto& s, auto& d, auto& erreur) {
+    erreur = TypeAdministre::DepuisTransfert(s.Administre, d.Administre);
   });
 }
 
 IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return EcrireParCopie<TypeDestinataireXi, TypeDestinataireStocke>(xi, stocke, [this](auto& d, auto& s, auto& erreur) {
-    s.Ident = d.Ident;
-    s.IdentDemande = ReferenceVersIdent(TableDemandes(), d.Demande, erreur, this);
+  return XiVersLien(this, xi, stocke, ReferencesDestinataire, [](const auto& d, auto& s, auto& erreur) {
     if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
   });
 }
