@@ -25,6 +25,7 @@
 #include "foundation/text/Format.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Matiere.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/RefusAppels.h"
@@ -114,21 +115,15 @@ TCardinalDynArray SansDoublons(TCardinalDynArray v) {
 }  // namespace
 
 void TServiceDemandeReservation::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroRessourceDemandeur", "RESSOURCE"},
-      {"ATableauRessource", "RESSOURCE"},
-      {"ATableauRessourceProbleme", "RESSOURCE"},
-      {"ANumeroMatiere", "MATIERE"},
-      {"ANumeroSite", "SITE"},
-      {"ANumeroTypologie", "TYPOLOGIECOURS"},
-      {"ATableauSousFamille", "SOUSFAMILLE"},
-      {"ANumeroCoursCree", "COURS"},
-      {"ANumeroCours", "COURS"},
-      {"ATableauCoursCrees", "COURS"},
-      {"ANumeroCree", "DEMRESERVATION"},
-      {"ATableauDemandeReservation", "DEMRESERVATION"},
-  };
-  RecenserService(IServiceDemandeReservation::IID, ProxyAvecTables<IServiceDemandeReservation>(tables));
+  RecenserService(IServiceDemandeReservation::IID, ProxyParTables<IServiceDemandeReservation>({
+      {"RESSOURCE", {"ANumeroRessourceDemandeur", "ATableauRessource", "ATableauRessourceProbleme"}},
+      {"MATIERE", {"ANumeroMatiere"}},
+      {"SITE", {"ANumeroSite"}},
+      {"TYPOLOGIECOURS", {"ANumeroTypologie"}},
+      {"SOUSFAMILLE", {"ATableauSousFamille"}},
+      {"COURS", {"ANumeroCoursCree", "ANumeroCours", "ATableauCoursCrees"}},
+      {"DEMRESERVATION", {"ANumeroCree", "ATableauDemandeReservation"}},
+  }));
 }
 
 IPtr<IResultat> TServiceDemandeReservation::Creer(uint32_t ANumeroRessourceDemandeur, uint32_t ADureeDemande,

@@ -5,6 +5,7 @@
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/programmes/SupProgrammeContenu.h"
 #include "data/ressources/TableRessources.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
@@ -48,13 +49,11 @@ void VerifierNomDocumentJoint(const std::string& nom) {
 }
 
 void TServiceDocumentJoint::RecenserServices() {
-  RecenserService(IServiceDocumentJoint::IID, ProxyAvecTables<IServiceDocumentJoint>({
-                                                  {"ANumeroProfesseur", "RESSOURCE"},
-                                                  {"ANumeroProgrammeContenu", "CTN"},
-                                                  {"ANumeroDocumentJoint", "DOJ"},
-                                                  {"ANumeroCree", "DOJ"},
-                                                  {"ATableauDocumentJoints", "DOJ"},
-                                              }));
+  RecenserService(IServiceDocumentJoint::IID, ProxyParTables<IServiceDocumentJoint>({
+      {"RESSOURCE", {"ANumeroProfesseur"}},
+      {"CTN", {"ANumeroProgrammeContenu"}},
+      {"DOJ", {"ANumeroDocumentJoint", "ANumeroCree", "ATableauDocumentJoints"}},
+  }));
 }
 
 IPtr<IResultat> TServiceDocumentJoint::Creer(uint32_t ANumeroProfesseur, const std::string& ANom,

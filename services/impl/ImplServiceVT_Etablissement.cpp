@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/etablissements/SupEtablissement.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 
@@ -14,11 +15,10 @@ TNetXi* Etablissements() { return TableService("ETABLISSEMENT"); }
 }  // namespace
 
 void TServiceEtablissement::RecenserServices() {
-  RecenserService(IServiceEtablissement::IID, ProxyAvecTables<IServiceEtablissement>({
-                                                  {"ANumeroCree", "ETABLISSEMENT"},
-                                                  {"ANumeroEtablissement", "ETABLISSEMENT"},
-                                                  {"ANumeroGenreEtablissement", "GENREETABLISSEMENT"},
-                                              }));
+  RecenserService(IServiceEtablissement::IID, ProxyParTables<IServiceEtablissement>({
+      {"ETABLISSEMENT", {"ANumeroCree", "ANumeroEtablissement"}},
+      {"GENREETABLISSEMENT", {"ANumeroGenreEtablissement"}},
+  }));
 }
 
 IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,

@@ -10,6 +10,7 @@
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/contrats/ServiceVT_SousFamille.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ImplServiceVT_SousFamille.h"
 
@@ -40,16 +41,13 @@ IPtr<IResultat> ModifierFamille(uint32_t famille, F&& changement) {
 }  // namespace
 
 void TServiceFamille::RecenserServices() {
-  RecenserService(IServiceFamille::IID, ProxyAvecTables<IServiceFamille>({
-                                            {"ANumeroCree", "FAMILLE", "Creer"},
-                                            {"ANumeroCree", "RELATIONFAMILLE", "AjouterSousFamilleAElement"},
-                                            {"ANumeroFamille", "FAMILLE"},
-                                            {"ATableauFamilles", "FAMILLE"},
-                                            {"ANumeroSousFamille", "SOUSFAMILLE"},
-                                            {"ATableauSousFamillesCocheVerte", "SOUSFAMILLE"},
-                                            {"ATableauSousFamillesCocheGrise", "SOUSFAMILLE"},
-                                            {"ATableauRelationsFamilles", "RELATIONFAMILLE"},
-                                        }));
+  RecenserService(IServiceFamille::IID, ProxyParTables<IServiceFamille>({
+      {"FAMILLE", {"ANumeroCree"}, "Creer"},
+      {"RELATIONFAMILLE", {"ANumeroCree"}, "AjouterSousFamilleAElement"},
+      {"FAMILLE", {"ANumeroFamille", "ATableauFamilles"}},
+      {"SOUSFAMILLE", {"ANumeroSousFamille", "ATableauSousFamillesCocheVerte", "ATableauSousFamillesCocheGrise"}},
+      {"RELATIONFAMILLE", {"ATableauRelationsFamilles"}},
+  }));
 }
 
 IPtr<IResultat> TServiceFamille::Creer(TypeGenresFamilles AGenres, const std::string& ANom, uint32_t& ANumeroCree) {

@@ -5,6 +5,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/etablissements/SupEtablissement.h"
 #include "database/stores/FluxSerialisable.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 
@@ -19,10 +20,9 @@ TNetXi* Genres() { return TableService(NomTableGenres); }
 }  // namespace
 
 void TServiceGenreEtablissement::RecenserServices() {
-  RecenserService(IServiceGenreEtablissement::IID, ProxyAvecTables<IServiceGenreEtablissement>({
-                                                       {"ANumeroCree", "GENREETABLISSEMENT"},
-                                                       {"ANumeroGenreEtablissement", "GENREETABLISSEMENT"},
-                                                   }));
+  RecenserService(IServiceGenreEtablissement::IID, ProxyParTables<IServiceGenreEtablissement>({
+      {"GENREETABLISSEMENT", {"ANumeroCree", "ANumeroGenreEtablissement"}},
+  }));
 }
 
 IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGenreEtablissement,

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 
 namespace vt {
@@ -32,10 +33,9 @@ void Appliquer(TNetXi* table, const TCardinalDynArray& aSupprimer, const TypeLis
 }  // namespace
 
 void TServiceJourFerie::RecenserServices() {
-  RecenserService(IServiceJourFerie::IID, ProxyAvecTables<IServiceJourFerie>({
-                                              {"ANumeroCree", "JOURFERIE"},
-                                              {"ANumeroJourFerie", "JOURFERIE"},
-                                          }));
+  RecenserService(IServiceJourFerie::IID, ProxyParTables<IServiceJourFerie>({
+      {"JOURFERIE", {"ANumeroCree", "ANumeroJourFerie"}},
+  }));
 }
 
 IPtr<IResultat> TServiceJourFerie::Ajouter(TDateTime ADebut, TDateTime AFin, uint32_t& ANumeroCree) {

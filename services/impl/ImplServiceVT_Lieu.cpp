@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupLieu.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
 
@@ -15,13 +16,10 @@ TNetXi* Lieux() { return TableService("LIEU"); }
 }  // namespace
 
 void TServiceLieu::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "LIEU"},
-      {"ANumeroLieu", "LIEU"},
-      {"ATableauLieux", "LIEU"},
-      {"ANumeroPays", "PAYS"},
-  };
-  RecenserService(IServiceLieu::IID, ProxyAvecTables<IServiceLieu>(tables));
+  RecenserService(IServiceLieu::IID, ProxyParTables<IServiceLieu>({
+      {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
+      {"PAYS", {"ANumeroPays"}},
+  }));
 }
 
 IPtr<IResultat> TServiceLieu::Creer(const std::string& ALibelle, uint32_t ANumeroPays, uint32_t& ANumeroCree) {

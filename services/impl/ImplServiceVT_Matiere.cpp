@@ -17,6 +17,7 @@
 #include "services/contrats/ServiceVT_IncompatibiliteMatieres.h"
 #include "services/contrats/ServiceVT_Programme.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/RefusAppels.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
@@ -51,12 +52,9 @@ bool MatiereEmployee(TNetXi* table, uint32_t matiere) {
 }  // namespace
 
 void TServiceMatiere::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "MATIERE"},
-      {"ANumeroMatiere", "MATIERE"},
-      {"ATableauMatieres", "MATIERE"},
-  };
-  RecenserService(IServiceMatiere::IID, ProxyAvecTables<IServiceMatiere>(tables));
+  RecenserService(IServiceMatiere::IID, ProxyParTables<IServiceMatiere>({
+      {"MATIERE", {"ANumeroCree", "ANumeroMatiere", "ATableauMatieres"}},
+  }));
 }
 
 template <class F>

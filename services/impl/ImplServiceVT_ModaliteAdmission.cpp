@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupModaliteAdmission.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
 
@@ -15,11 +16,9 @@ TNetXi* Modalites() { return TableService("MODALITEADMISSION"); }
 }  // namespace
 
 void TServiceModaliteAdmission::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "MODALITEADMISSION"},
-      {"ANumeroModaliteAdmission", "MODALITEADMISSION"},
-  };
-  RecenserService(IServiceModaliteAdmission::IID, ProxyAvecTables<IServiceModaliteAdmission>(tables));
+  RecenserService(IServiceModaliteAdmission::IID, ProxyParTables<IServiceModaliteAdmission>({
+      {"MODALITEADMISSION", {"ANumeroCree", "ANumeroModaliteAdmission"}},
+  }));
 }
 
 IPtr<IResultat> TServiceModaliteAdmission::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {

@@ -8,6 +8,7 @@
 #include "database/transactions/ResultatsBase.h"
 #include "services/contrats/ServiceVT_ApportMatiere.h"
 #include "services/contrats/ServiceVT_Famille.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 
@@ -26,12 +27,9 @@ IPtr<IResultat> ModifierModule(uint32_t module, F&& changement) {
 }  // namespace
 
 void TServiceModule::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "MODULE"},
-      {"ANumeroModule", "MODULE"},
-      {"ATableauModules", "MODULE"},
-  };
-  RecenserService(IServiceModule::IID, ProxyAvecTables<IServiceModule>(tables));
+  RecenserService(IServiceModule::IID, ProxyParTables<IServiceModule>({
+      {"MODULE", {"ANumeroCree", "ANumeroModule", "ATableauModules"}},
+  }));
 }
 
 IPtr<IResultat> TServiceModule::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {

@@ -4,6 +4,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupLieu.h"
 #include "services/contrats/ServiceVT_Lieu.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
 
@@ -21,11 +22,9 @@ IPtr<IResultat> Modifier(uint32_t numero, Changement&& changement) {
 }  // namespace
 
 void TServicePays::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "PAYS"},
-      {"ANumeroPays", "PAYS"},
-  };
-  RecenserService(IServicePays::IID, ProxyAvecTables<IServicePays>(tables));
+  RecenserService(IServicePays::IID, ProxyParTables<IServicePays>({
+      {"PAYS", {"ANumeroCree", "ANumeroPays"}},
+  }));
 }
 
 IPtr<IResultat> TServicePays::Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/publication/SupPublicationSurInternet.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 
 namespace vt {
@@ -13,10 +14,9 @@ TNetXi* Noeuds() { return TableService("PUBLICATIONSURINTERNET"); }
 }  // namespace
 
 void TServicePublicationSurInternet::RecenserServices() {
-  RecenserService(IServicePublicationSurInternet::IID, ProxyAvecTables<IServicePublicationSurInternet>({
-                                                           {"ANumeroCree", "PUBLICATIONSURINTERNET"},
-                                                           {"ANumeroPublicationSurInternet", "PUBLICATIONSURINTERNET"},
-                                                       }));
+  RecenserService(IServicePublicationSurInternet::IID, ProxyParTables<IServicePublicationSurInternet>({
+      {"PUBLICATIONSURINTERNET", {"ANumeroCree", "ANumeroPublicationSurInternet"}},
+  }));
 }
 
 IPtr<IResultat> TServicePublicationSurInternet::Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,

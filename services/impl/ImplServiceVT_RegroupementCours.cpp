@@ -4,17 +4,16 @@
 #include "data/cours/SupRegroupementCours.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ImplServiceVT_TypologieCours.h"
 
 namespace vt {
 
 void TServiceRegroupementCours::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "REGROUPEMENTCOURS"},
-      {"ANumeroRegroupementCours", "REGROUPEMENTCOURS"},
-  };
-  RecenserService(IServiceRegroupementCours::IID, ProxyAvecTables<IServiceRegroupementCours>(tables));
+  RecenserService(IServiceRegroupementCours::IID, ProxyParTables<IServiceRegroupementCours>({
+      {"REGROUPEMENTCOURS", {"ANumeroCree", "ANumeroRegroupementCours"}},
+  }));
 }
 
 IPtr<IResultat> TServiceRegroupementCours::Creer(const std::string& ANom, uint32_t& ANumeroCree) {

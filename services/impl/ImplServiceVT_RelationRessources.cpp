@@ -5,6 +5,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 
 namespace vt {
@@ -16,13 +17,10 @@ TNetXi* Relations() { return TableService("RELATIONRESSOURCES"); }
 }  // namespace
 
 void TServiceRelationRessources::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroRessource", "RESSOURCE"},
-      {"ANumeroCree", "RELATIONRESSOURCES"},
-      {"ANumeroRelationRessources", "RELATIONRESSOURCES"},
-      {"ATableauRelationsRessources", "RELATIONRESSOURCES"},
-  };
-  RecenserService(IServiceRelationRessources::IID, ProxyAvecTables<IServiceRelationRessources>(tables));
+  RecenserService(IServiceRelationRessources::IID, ProxyParTables<IServiceRelationRessources>({
+      {"RESSOURCE", {"ANumeroRessource"}},
+      {"RELATIONRESSOURCES", {"ANumeroCree", "ANumeroRelationRessources", "ATableauRelationsRessources"}},
+  }));
 }
 
 IPtr<IResultat> TServiceRelationRessources::Creer(uint32_t ANumeroRessource, uint32_t& ANumeroCree,

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/sms/SupSMS.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 
@@ -16,16 +17,12 @@ TNetXi* SMS() { return TableService(NomTableSMS); }
 }  // namespace
 
 void TServiceSMS::RecenserServices() {
-  RecenserService(IServiceSMS::IID, ProxyAvecTables<IServiceSMS>({
-                                        {"ANumeroCree", "SMS"},
-                                        {"ANumeroSMS", "SMS"},
-                                        {"ATableauSMS", "SMS"},
-                                        {"ANumeroSMSEnvoye", "SMS"},
-                                        {"ATableauSMSEnvoyes", "SMS"},
-                                        {"ANumeroSMSType", "SMSTYPE"},
-                                        {"ANumeroRessource", "RESSOURCE"},
-                                        {"ANumeroEleve", "ELEVE"},
-                                    }));
+  RecenserService(IServiceSMS::IID, ProxyParTables<IServiceSMS>({
+      {"SMS", {"ANumeroCree", "ANumeroSMS", "ATableauSMS", "ANumeroSMSEnvoye", "ATableauSMSEnvoyes"}},
+      {"SMSTYPE", {"ANumeroSMSType"}},
+      {"RESSOURCE", {"ANumeroRessource"}},
+      {"ELEVE", {"ANumeroEleve"}},
+  }));
 }
 
 IPtr<IResultat> TServiceSMS::CreerSurModele(TObjetNetArticle* ASMS, uint32_t& ANumeroCree) {

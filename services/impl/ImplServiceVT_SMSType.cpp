@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/sms/SupSMS.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/RefusAppels.h"
@@ -17,11 +18,9 @@ TNetXi* Modeles() { return TableService(NomTableModeles); }
 }  // namespace
 
 void TServiceSMSType::RecenserServices() {
-  RecenserService(IServiceSMSType::IID, ProxyAvecTables<IServiceSMSType>({
-                                            {"ANumeroCree", "SMSTYPE"},
-                                            {"ANumeroSMSType", "SMSTYPE"},
-                                            {"ATableauSMSType", "SMSTYPE"},
-                                        }));
+  RecenserService(IServiceSMSType::IID, ProxyParTables<IServiceSMSType>({
+      {"SMSTYPE", {"ANumeroCree", "ANumeroSMSType", "ATableauSMSType"}},
+  }));
 }
 
 IPtr<IResultat> TServiceSMSType::CreerSurModele(TObjetNetArticle* ASMSType, uint32_t& ANumeroCree) {
