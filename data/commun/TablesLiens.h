@@ -123,7 +123,8 @@ IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const Typ
 // to the ones before, and the record is written all the same, the fields
 // the conversion does not set kept as they were. Ident, then each
 // reference in order, then `autres(source, cible)` or
-// `autres(source, cible, erreur)` for the fields that are not references.
+// `autres(source, cible, erreur)` for the fields that are not references
+// (the second chains the refusals of references it converts itself).
 //
 //   constexpr TypeReferenceLien<TypeLienStocke, TypeLienXi> References[] = {
 //       {&TypeLienStocke::IdentCursus, &TypeLienXi::Cursus, "CURSUS"},
@@ -174,7 +175,10 @@ IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke
                                                        r.absence == TypeAbsenceReference::Toleree, erreur, table)
                        : 0;
   }
-  autres(static_cast<const X&>(x), s);
+  if constexpr (std::is_invocable_v<F&, const X&, S&, IPtr<IResultat>&>)
+    autres(static_cast<const X&>(x), s, erreur);
+  else
+    autres(static_cast<const X&>(x), s);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }
