@@ -18,6 +18,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -166,9 +167,7 @@ IPtr<IResultat> TServiceCursus::EnleverTableauModule(uint32_t ANumeroCursus, con
 }
 
 void EnregistrerServiceCursus() {
-  EnregistrerFabriqueService("TServiceCursus", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceCursus>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceCursus>("TServiceCursus");
 }
 
 }  // namespace vt

@@ -28,6 +28,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 #include "services/impl/ServiceCours.h"
 #include "services/impl/ServiceParametresTemps.h"
@@ -474,10 +475,7 @@ IPtr<IServiceDemandeReservation> ServiceDeLaBaseCourante() {
 }  // namespace
 
 void EnregistrerServiceDemandeReservation() {
-  EnregistrerFabriqueService("TServiceDemandeReservation", [](TListeProxiesServicesInvocables* proxies,
-                                                              TNetBase* base) {
-    Nouveau<TServiceDemandeReservation>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceDemandeReservation>("TServiceDemandeReservation");
   // A course deleted for good leaves its request without a course.
   PortsServiceCours().SupprimerLienDuCours = [](uint32_t cours) {
     if (IPtr<IServiceDemandeReservation> service = ServiceDeLaBaseCourante())

@@ -7,6 +7,7 @@
 #include "data/ressources/TableRessources.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
 #include "services/impl/RefusAppels.h"
@@ -158,9 +159,7 @@ IPtr<IResultat> TServiceDocumentJoint::EnleverAuProgrammeContenu(uint32_t ANumer
 }
 
 void EnregistrerServiceDocumentJoint() {
-  EnregistrerFabriqueService("TServiceDocumentJoint", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceDocumentJoint>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceDocumentJoint>("TServiceDocumentJoint");
   CompleterPortsDocumentsJoints();
 }
 

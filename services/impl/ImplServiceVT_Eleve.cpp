@@ -21,6 +21,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ServiceRessource.h"
 
 namespace vt {
@@ -411,9 +412,7 @@ IPtr<IResultat> TServiceEleve::SupprimerTous(OOT AOption) {
 }
 
 void EnregistrerServiceEleve() {
-  EnregistrerFabriqueService("TServiceEleve", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceEleve>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceEleve>("TServiceEleve");
   CompleterPortsRessourceEleves();
   InstallerPortsServiceEleve(PortsEnvoisDesEleves());
 }

@@ -5,6 +5,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -74,9 +75,7 @@ IPtr<IResultat> TServiceEtablissement::ModifierCheminExportVerdane(uint32_t n, c
 }
 
 void EnregistrerServiceEtablissement() {
-  EnregistrerFabriqueService("TServiceEtablissement", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceEtablissement>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceEtablissement>("TServiceEtablissement");
 }
 
 }  // namespace vt

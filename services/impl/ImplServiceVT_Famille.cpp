@@ -12,6 +12,7 @@
 #include "services/contrats/ServiceVT_SousFamille.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_SousFamille.h"
 
 namespace vt {
@@ -223,12 +224,8 @@ IPtr<IResultat> TServiceFamille::SupprimerTableauRelationsFamille(TArrayOfNumero
 }
 
 void EnregistrerServicesFamilles() {
-  EnregistrerFabriqueService("TServiceFamille", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceFamille>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceSousFamille", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSousFamille>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceFamille>("TServiceFamille");
+  EnregistrerFabrique<TServiceSousFamille>("TServiceSousFamille");
 }
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -58,10 +59,7 @@ IPtr<IResultat> TServiceGenreEtablissement::ModifierLibelle(uint32_t ANumeroGenr
 }
 
 void EnregistrerServiceGenreEtablissement() {
-  EnregistrerFabriqueService("TServiceGenreEtablissement",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceGenreEtablissement>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceGenreEtablissement>("TServiceGenreEtablissement");
 }
 
 }  // namespace vt

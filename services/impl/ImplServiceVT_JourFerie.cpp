@@ -4,6 +4,7 @@
 #include "data/joursferies/SupJourFerie.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -80,9 +81,7 @@ IPtr<IResultat> TServiceJourFerie::AppliquerPlan(TDateTime debut, TDateTime fin,
 }
 
 void EnregistrerServiceJourFerie() {
-  EnregistrerFabriqueService("TServiceJourFerie", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceJourFerie>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceJourFerie>("TServiceJourFerie");
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -63,9 +64,7 @@ IPtr<IResultat> TServiceLieu::Supprimer(uint32_t ANumeroLieu) {
 }
 
 void EnregistrerServiceLieu() {
-  EnregistrerFabriqueService("TServiceLieu", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceLieu>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceLieu>("TServiceLieu");
 }
 
 }  // namespace vt

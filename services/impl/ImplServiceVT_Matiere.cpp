@@ -19,6 +19,7 @@
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
 #include "services/impl/ImplServiceVT_Ponderation.h"
@@ -224,16 +225,9 @@ IPtr<IResultat> TServiceMatiere::SupprimerTableau(const TCardinalDynArray& ATabl
 }
 
 void EnregistrerServicesMatieres() {
-  EnregistrerFabriqueService("TServiceMatiere", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceMatiere>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceIncompatibiliteMatieres",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceIncompatibiliteMatieres>(proxies, base);
-                             });
-  EnregistrerFabriqueService("TServicePonderation", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServicePonderation>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceMatiere>("TServiceMatiere");
+  EnregistrerFabrique<TServiceIncompatibiliteMatieres>("TServiceIncompatibiliteMatieres");
+  EnregistrerFabrique<TServicePonderation>("TServicePonderation");
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -47,10 +48,7 @@ IPtr<IResultat> TServiceModaliteAdmission::Supprimer(uint32_t n) {
 }
 
 void EnregistrerServiceModaliteAdmission() {
-  EnregistrerFabriqueService("TServiceModaliteAdmission",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceModaliteAdmission>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceModaliteAdmission>("TServiceModaliteAdmission");
 }
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -78,9 +79,7 @@ IPtr<IResultat> TServiceModule::SupprimerTableau(const TCardinalDynArray& ATable
 }
 
 void EnregistrerServiceModule() {
-  EnregistrerFabriqueService("TServiceModule", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceModule>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceModule>("TServiceModule");
 }
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ServiceRessource.h"
 
 namespace vt {
@@ -142,9 +143,7 @@ IPtr<IResultat> TServicePartition::SupprimerTableau(TArrayOfNumero* ATableauPart
 }
 
 void EnregistrerServicePartition() {
-  EnregistrerFabriqueService("TServicePartition", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServicePartition>(proxies, base);
-  });
+  EnregistrerFabrique<TServicePartition>("TServicePartition");
   CompleterPortsRessourcePartitions();
 }
 

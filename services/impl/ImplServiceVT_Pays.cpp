@@ -7,6 +7,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -65,9 +66,7 @@ IPtr<IResultat> TServicePays::Supprimer(uint32_t ANumeroPays) {
 }
 
 void EnregistrerServicePays() {
-  EnregistrerFabriqueService("TServicePays", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServicePays>(proxies, base);
-  });
+  EnregistrerFabrique<TServicePays>("TServicePays");
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ServiceRessource.h"
 
 namespace vt {
@@ -134,10 +135,7 @@ IPtr<IResultat> TServicePersonnalisationCursus::EnleverTousDeCalendrier(uint32_t
 }
 
 void EnregistrerServicePersonnalisationCursus() {
-  EnregistrerFabriqueService("TServicePersonnalisationCursus",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServicePersonnalisationCursus>(proxies, base);
-                             });
+  EnregistrerFabrique<TServicePersonnalisationCursus>("TServicePersonnalisationCursus");
   CompleterPortsRessourcePersonnalisations();
 }
 

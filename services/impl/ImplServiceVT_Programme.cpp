@@ -9,6 +9,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -110,9 +111,7 @@ IPtr<IResultat> TServiceProgramme::SupprimerTableau(TArrayOfNumero* ATableauProg
 }
 
 void EnregistrerServiceProgramme() {
-  EnregistrerFabriqueService("TServiceProgramme", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceProgramme>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceProgramme>("TServiceProgramme");
 }
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -114,10 +115,7 @@ IPtr<IResultat> TServiceProgrammeContenu::SupprimerTableau(TArrayOfNumero* ATabl
 }
 
 void EnregistrerServiceProgrammeContenu() {
-  EnregistrerFabriqueService("TServiceProgrammeContenu",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceProgrammeContenu>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceProgrammeContenu>("TServiceProgrammeContenu");
 }
 
 const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu() { return Ports(); }

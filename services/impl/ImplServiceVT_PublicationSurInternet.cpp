@@ -4,6 +4,7 @@
 #include "data/publication/SupPublicationSurInternet.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -87,10 +88,7 @@ IPtr<IResultat> TServicePublicationSurInternet::Supprimer(uint32_t ANumeroPublic
 }
 
 void EnregistrerServicePublicationSurInternet() {
-  EnregistrerFabriqueService("TServicePublicationSurInternet",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServicePublicationSurInternet>(proxies, base);
-                             });
+  EnregistrerFabrique<TServicePublicationSurInternet>("TServicePublicationSurInternet");
 }
 
 }  // namespace vt

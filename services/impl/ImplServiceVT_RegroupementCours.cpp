@@ -6,6 +6,7 @@
 #include "domain/acces/AccesCours.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_TypologieCours.h"
 
 namespace vt {
@@ -35,13 +36,8 @@ IPtr<IResultat> TServiceRegroupementCours::Supprimer(uint32_t ANumeroRegroupemen
 }
 
 void EnregistrerServicesTypologiesEtRegroupements() {
-  EnregistrerFabriqueService("TServiceTypologieCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceTypologieCours>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceRegroupementCours",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceRegroupementCours>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceTypologieCours>("TServiceTypologieCours");
+  EnregistrerFabrique<TServiceRegroupementCours>("TServiceRegroupementCours");
 }
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -64,10 +65,7 @@ IPtr<IResultat> TServiceRelationRessources::SupprimerTableau(const TCardinalDynA
 }
 
 void EnregistrerServiceRelationRessources() {
-  EnregistrerFabriqueService("TServiceRelationRessources",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceRelationRessources>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceRelationRessources>("TServiceRelationRessources");
 }
 
 }  // namespace vt

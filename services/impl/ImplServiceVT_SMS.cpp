@@ -5,6 +5,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -98,9 +99,7 @@ IPtr<IResultat> TServiceSMS::ModifierEtat(uint32_t ANumeroSMS, int32_t ACodeStat
 }
 
 void EnregistrerServiceSMS() {
-  EnregistrerFabriqueService("TServiceSMS", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSMS>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceSMS>("TServiceSMS");
 }
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 
 namespace vt {
@@ -75,9 +76,7 @@ IPtr<IResultat> TServiceSMSType::ModifierEstDefautTableau(const TCardinalDynArra
 }
 
 void EnregistrerServiceSMSType() {
-  EnregistrerFabriqueService("TServiceSMSType", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSMSType>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceSMSType>("TServiceSMSType");
 }
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -119,9 +120,7 @@ void TServiceSite::ModifierMaxChangementsEleves(uint32_t AMaxChangement) {
 }
 
 void EnregistrerServiceSite() {
-  EnregistrerFabriqueService("TServiceSite", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSite>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceSite>("TServiceSite");
 }
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -160,9 +161,7 @@ IPtr<IResultat> TServiceStatutProfesseur::SupprimerTableau(TArrayOfNumero* ATabl
 }
 
 void EnregistrerServiceStatutProfesseur() {
-  EnregistrerFabriqueService("TServiceStatutProfesseur", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceStatutProfesseur>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceStatutProfesseur>("TServiceStatutProfesseur");
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "services/impl/ServiceCours.h"
 
 #include "services/impl/ArgumentsParTable.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
 #include "services/impl/ServiceCoursDeposePar.h"
 #include "services/impl/ServiceCoursInterne.h"
@@ -1121,9 +1122,7 @@ void InstallerFamillesServiceDonnee() {
 }
 
 void EnregistrerServiceCours() {
-  EnregistrerFabriqueService("TServiceCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceCours>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceCours>("TServiceCours");
   InstallerFamillesServiceDonnee();
 }
 
