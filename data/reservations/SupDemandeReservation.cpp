@@ -70,20 +70,24 @@ VT_CHAMPS_COMMUNS(CopierChampsCommuns, DureeDemande, DomaineDemande, Effectif, P
 }  // namespace
 
 IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
-  return LireParCopie<TypeDemandeReservationStocke, TypeDemandeReservationXi>(
-      stocke, xi, [this, genre](auto& s, auto& d, auto& erreur) {
-        d.Ident = s.Ident;
-        d.Demandeur = ReferenceVersNumero(TableDe("RESSOURCE"), s.IdentRessourceDemandeur, erreur, this);
-        if (!erreur) d.Typologie = VersNumero(TableDe("TYPOLOGIECOURS"), s.IdentTypologie, false, erreur, this);
-        if (!erreur) d.Matiere = VersNumero(TableDe("MATIERE"), s.IdentMatiere, false, erreur, this);
-        if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
-        if (!erreur) d.Cours = VersNumero(TableDe("COURS"), s.IdentCours, false, erreur, this);
-        if (erreur) return;
-        CopierChampsCommuns(s, d);
-        // Every request read belongs to the extraction shown.
-        if (genre == 0) d.Extrait = 1;
-        if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) AdapterDemandeALaGrille(d);
-      });
+  TypeDemandeReservationStocke s;
+  std::memcpy(&s, stocke, sizeof s);
+  TypeDemandeReservationXi d{};
+  IPtr<IResultat> erreur;
+  d.Ident = s.Ident;
+  TNetXi* ressources = TableDe("RESSOURCE");
+  d.Demandeur = ReferenceVersNumero(ressources, s.IdentRessourceDemandeur, erreur, this);
+  if (!erreur) d.Typologie = VersNumero(TableDe("TYPOLOGIECOURS"), s.IdentTypologie, false, erreur, this);
+  if (!erreur) d.Matiere = VersNumero(TableDe("MATIERE"), s.IdentMatiere, false, erreur, this);
+  if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
+  if (!erreur) d.Cours = VersNumero(TableDe("COURS"), s.IdentCours, false, erreur, this);
+  if (erreur) return erreur;
+  CopierChampsCommuns(s, d);
+  // Every request read belongs to the extraction shown.
+  if (genre == 0) d.Extrait = 1;
+  if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) AdapterDemandeALaGrille(d);
+  std::memcpy(xi, &d, sizeof d);
+  return nullptr;
 }
 
 IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
