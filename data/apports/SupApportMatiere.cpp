@@ -86,12 +86,10 @@ void TNetApportMatiere::Vider() {
   AjouterVerification(Nouveau<TVerificateurNumeroElementApportMatiere>());
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeApportMatiereStocke, TypeApportMatiereXi> ReferencesApport[] = {
     {&TypeApportMatiereStocke::IdentMatiere, &TypeApportMatiereXi::Matiere, "MATIERE"},
     // A typology gone or none becomes none, without an error.
     {&TypeApportMatiereStocke::IdentType, &TypeApportMatiereXi::Type, "TYPOLOGIECOURS", TypeAbsenceReference::Toleree}};
-}  // namespace
 
 IPtr<IResultat> TNetApportMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesApport, [this](const auto& s, auto& a, auto& erreur) {

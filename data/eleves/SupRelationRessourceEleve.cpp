@@ -82,11 +82,9 @@ void TNetRelationRessourceEleve::DeclarerIndex() {
   DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Eleve, 4, ComparerCardinal}});
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeRelationRessourceEleveStocke, TypeAppartenance> ReferencesAppartenance[] = {
     {&TypeRelationRessourceEleveStocke::IdentRessource, &TypeAppartenance::Ressource, "RESSOURCE"},
     {&TypeRelationRessourceEleveStocke::IdentEleve, &TypeAppartenance::Eleve, "ELEVE"}};
-}  // namespace
 
 IPtr<IResultat> TNetRelationRessourceEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesAppartenance,

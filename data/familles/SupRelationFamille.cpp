@@ -102,11 +102,9 @@ void TNetRelationFamille::DeclarerIndex() {
                       {TypeChampIndex{&r.Element, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte}});
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeRelationFamilleStocke, TypeRelationFamilleXi> ReferencesFamille[] = {
     {&TypeRelationFamilleStocke::IdentFamille, &TypeRelationFamilleXi::Famille, "FAMILLE"},
     {&TypeRelationFamilleStocke::IdentSousFamille, &TypeRelationFamilleXi::SousFamille, "SOUSFAMILLE"}};
-}  // namespace
 
 IPtr<IResultat> TNetRelationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesFamille, [this](const auto& s, auto& r, auto& erreur) {

@@ -36,10 +36,8 @@ void TNetLibelle::Vider() {
   else AjouterVerification(Nouveau<TVerificateurClasseDeLibelleClasse>());
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeLibelleStocke, TypeLibelleXi> ReferencesLibelle[] = {
     {&TypeLibelleStocke::IdentRessource, &TypeLibelleXi::Ressource, "RESSOURCE"}};
-}  // namespace
 
 IPtr<IResultat> TNetLibelle::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return LienVersXi(this, stocke, xi, ReferencesLibelle, [](const auto& s, auto& l) {

@@ -22,10 +22,8 @@ void TNetLieu::DeclarerIndex() {
   DeclarerIndexChaine(Xi(), IndexLieuLibelle, &LieuCourant().Libelle, sizeof(TypeChaineCourte30), true);
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeLieuStocke, TypeLieuXi> ReferencesLieu[] = {
     {&TypeLieuStocke::IdentPays, &TypeLieuXi::Pays, "PAYS", TypeAbsenceReference::ZeroAdmis}};
-}  // namespace
 
 IPtr<IResultat> TNetLieu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesLieu, [](const auto& s, auto& l) { l.Libelle = s.Libelle; });

@@ -37,11 +37,9 @@ void TNetRelationMatieres::Vider() {
   AjouterVerification(Nouveau<TVerificateurMatiere1DeRelationMatieres>());
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeRelationMatieresStocke, TypeRelationMatieresXi> ReferencesMatieres[] = {
     {&TypeRelationMatieresStocke::IdentMatiere1, &TypeRelationMatieresXi::Matiere1, "MATIERE"},
     {&TypeRelationMatieresStocke::IdentMatiere2, &TypeRelationMatieresXi::Matiere2, "MATIERE"}};
-}  // namespace
 
 IPtr<IResultat> TNetRelationMatieres::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesMatieres);
@@ -51,11 +49,9 @@ IPtr<IResultat> TNetRelationMatieres::XiVersEnregistrement(const void* xi, void*
   return ReferencesVersStocke(this, xi, stocke, ReferencesMatieres);
 }
 
-namespace {
 constexpr TypeColonneLien<TypeRelationMatieresStocke> ColonnesMatieres[] = {
     {&TypeRelationMatieresStocke::IdentMatiere1, "IDENTMATIERE1", "FK_RELATIONMATIERESMATIERE1", "MATIERE"},
     {&TypeRelationMatieresStocke::IdentMatiere2, "IDENTMATIERE2", "FK_RELATIONMATIERESMATIERE2", "MATIERE"}};
-}  // namespace
 
 bool TNetRelationMatieres::StructureSQL(TStructureTable& s) {
   return StructureLienSQL(s, "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES", ColonnesMatieres);

@@ -132,11 +132,9 @@ void TNetRelationCursusModule::Vider() {
   AjouterVerification(Nouveau<TVerificateurModuleRelationCursusModule>());
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi> ReferencesCursusModule[] = {
     {&TypeRelationCursusModuleStocke::IdentCursus, &TypeRelationCursusModuleXi::Cursus, "CURSUS"},
     {&TypeRelationCursusModuleStocke::IdentModule, &TypeRelationCursusModuleXi::Module, "MODULE"}};
-}  // namespace
 
 IPtr<IResultat> TNetRelationCursusModule::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesCursusModule);
@@ -146,11 +144,9 @@ IPtr<IResultat> TNetRelationCursusModule::XiVersEnregistrement(const void* xi, v
   return ReferencesVersStocke(this, xi, stocke, ReferencesCursusModule);
 }
 
-namespace {
 constexpr TypeColonneLien<TypeRelationCursusModuleStocke> ColonnesCursusModule[] = {
     {&TypeRelationCursusModuleStocke::IdentCursus, "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS", "CURSUS"},
     {&TypeRelationCursusModuleStocke::IdentModule, "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE", "MODULE"}};
-}  // namespace
 
 bool TNetRelationCursusModule::StructureSQL(TStructureTable& s) {
   return StructureLienSQL(s, "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE", "IX_VLT_RELATIONCURSUSMODULE", ColonnesCursusModule);

@@ -59,12 +59,10 @@ void TNetRelationRessourceMatiere::DeclarerIndex() {
   DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeRelationRessourceMatiereStocke, TypeLien> ReferencesLien[] = {
     {&TypeRelationRessourceMatiereStocke::IdentRessource, &TypeLien::Ressource, "RESSOURCE"},
     {&TypeRelationRessourceMatiereStocke::IdentMatiere, &TypeLien::Matiere, "MATIERE"},
     {&TypeRelationRessourceMatiereStocke::IdentMatierePerso, &TypeLien::MatierePerso, "MATIERE", TypeAbsenceReference::ZeroAdmis}};
-}  // namespace
 
 IPtr<IResultat> TNetRelationRessourceMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesLien, [](const auto& s, auto& l) { l.Genre = s.Genre; });

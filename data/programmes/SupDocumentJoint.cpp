@@ -45,11 +45,9 @@ void TNetDocumentJoint::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexDocumentJointProfesseur, false, {TypeChampIndex{&DocumentJointCourant().Professeur, 4, ComparerCardinal}});
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeDocumentJointStocke, TypeDocumentJointXi> ReferencesDocument[] = {
     {&TypeDocumentJointStocke::IdentProfesseur, &TypeDocumentJointXi::Professeur, "RESSOURCE"},
     {&TypeDocumentJointStocke::IdentFichierExterne, &TypeDocumentJointXi::FichierExterne, "FICHIEREXTERNE"}};
-}  // namespace
 
 IPtr<IResultat> TNetDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesDocument,
@@ -98,11 +96,9 @@ void TNetRelationDocumentJoint::Vider() {
   AjouterVerification(Nouveau<TVerificateurDocumentJointRelationDocumentJoint>());
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi> ReferencesRelationDocument[] = {
     {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, &TypeRelationDocumentJointXi::Contenu, "CTN"},
     {&TypeRelationDocumentJointStocke::IdentDocumentJoint, &TypeRelationDocumentJointXi::Document, "DOJ"}};
-}  // namespace
 
 IPtr<IResultat> TNetRelationDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesRelationDocument);
@@ -112,11 +108,9 @@ IPtr<IResultat> TNetRelationDocumentJoint::XiVersEnregistrement(const void* xi, 
   return ReferencesVersStocke(this, xi, stocke, ReferencesRelationDocument);
 }
 
-namespace {
 constexpr TypeColonneLien<TypeRelationDocumentJointStocke> ColonnesRelationDocument[] = {
     {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT", "CTN"},
     {&TypeRelationDocumentJointStocke::IdentDocumentJoint, "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT", "DOJ"}};
-}  // namespace
 
 bool TNetRelationDocumentJoint::StructureSQL(TStructureTable& s) {
   return StructureLienSQL(s, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT", "IX_VLT_RELATIONDOCUMENTJOINT", ColonnesRelationDocument);

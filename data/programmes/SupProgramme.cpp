@@ -43,12 +43,10 @@ void TNetProgramme::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {TypeChampIndex{&p.Ressource, 4, ComparerCardinal}});
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeProgrammeStocke, TypeProgrammeXi> ReferencesProgramme[] = {
     {&TypeProgrammeStocke::IdentRessource, &TypeProgrammeXi::Ressource, "RESSOURCE"},
     // No subject stays none; a subject that is gone is an error.
     {&TypeProgrammeStocke::IdentMatiere, &TypeProgrammeXi::Matiere, "MATIERE", TypeAbsenceReference::ZeroAdmis}};
-}  // namespace
 
 IPtr<IResultat> TNetProgramme::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesProgramme, [](const auto& s, auto& p) {
@@ -105,11 +103,9 @@ void TNetRelationProgrammeRessource::Vider() {
   AjouterVerification(Nouveau<TVerificateurRessourceDeRelationProgrammeRessource>());
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi> ReferencesProgrammeRessource[] = {
     {&TypeRelationProgrammeRessourceStocke::IdentProgramme, &TypeRelationProgrammeRessourceXi::Programme, "PRO"},
     {&TypeRelationProgrammeRessourceStocke::IdentRessource, &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE"}};
-}  // namespace
 
 IPtr<IResultat> TNetRelationProgrammeRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return ReferencesVersXi(this, stocke, xi, ReferencesProgrammeRessource);
@@ -119,11 +115,9 @@ IPtr<IResultat> TNetRelationProgrammeRessource::XiVersEnregistrement(const void*
   return ReferencesVersStocke(this, xi, stocke, ReferencesProgrammeRessource);
 }
 
-namespace {
 constexpr TypeColonneLien<TypeRelationProgrammeRessourceStocke> ColonnesProgrammeRessource[] = {
     {&TypeRelationProgrammeRessourceStocke::IdentProgramme, "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME", "PRO"},
     {&TypeRelationProgrammeRessourceStocke::IdentRessource, "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE", "RESSOURCE"}};
-}  // namespace
 
 bool TNetRelationProgrammeRessource::StructureSQL(TStructureTable& s) {
   return StructureLienSQL(s, "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE", "IX_VLT_RELPROGRAMMERESSOURCE", ColonnesProgrammeRessource);

@@ -34,10 +34,8 @@ void TNetProtectionCours::Vider() {
   AjouterVerification(Nouveau<TVerificateurCoursDeProtectionCours>());
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeProtectionCoursStocke, TypeProtectionCoursXi> ReferencesProtection[] = {
     {&TypeProtectionCoursStocke::IdentCours, &TypeProtectionCoursXi::Cours, "COURS"}};
-}  // namespace
 
 IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return LienVersXi(this, stocke, xi, ReferencesProtection, [](const auto& s, auto& p, auto& erreur) {

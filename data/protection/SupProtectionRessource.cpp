@@ -31,10 +31,8 @@ void TNetProtectionRessource::DeclarerIndex() {
                        {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeProtectionRessourceStocke, TypeProtectionRessourceXi> ReferencesProtection[] = {
     {&TypeProtectionRessourceStocke::IdentRessource, &TypeProtectionRessourceXi::Ressource, "RESSOURCE"}};
-}  // namespace
 
 IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return LienVersXi(this, stocke, xi, ReferencesProtection, [](const auto& s, auto& p, auto& erreur) {

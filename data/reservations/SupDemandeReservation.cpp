@@ -188,10 +188,8 @@ void TNetDemandeReservationDestinataire::Vider() {
   AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeDestinataire>());
 }
 
-namespace {
 constexpr TypeReferenceLien<TypeDestinataireStocke, TypeDestinataireXi> ReferencesDestinataire[] = {
     {&TypeDestinataireStocke::IdentDemande, &TypeDestinataireXi::Demande, "DEMRESERVATION"}};
-}  // namespace
 
 IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return LienVersXi(this, stocke, xi, ReferencesDestinataire, [](const auto& s, auto& d, auto& erreur) {

@@ -48,11 +48,9 @@ IPtr<IResultat> TNetDemandeReservationFamille::XiVersEnregistrement(const void* 
   return XiVersLien(this, xi, stocke, ReferencesDemandeReservationFamille);
 }
 
-namespace {
 constexpr TypeColonneLien<TypeDemandeReservationFamilleStocke> ColonnesDemandeReservationFamille[] = {
     {&TypeDemandeReservationFamilleStocke::IdentDemandeReservation, "IDENTDEMANDERESERVATION", "FK_DEMRESFAMILLEDEMRES", "DEMRESERVATION"},
     {&TypeDemandeReservationFamilleStocke::IdentSousFamille, "IDENTSOUSFAMILLE", "FK_DEMRESFAMILLESOUSFAMILLE", "SOUSFAMILLE"}};
-}  // namespace
 
 bool TNetDemandeReservationFamille::StructureSQL(TStructureTable& s) {
   return StructureLienSQL(s, "VLT_DEMANDERESERVATIONFAMILLE", "PK_VLT_DEMRESFAMILLE", "IX_VLT_DEMRESFAMILLE", ColonnesDemandeReservationFamille);

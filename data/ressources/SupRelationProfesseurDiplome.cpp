@@ -46,11 +46,9 @@ IPtr<IResultat> TNetRelationProfesseurDiplome::XiVersEnregistrement(const void* 
   return XiVersLien(this, xi, stocke, ReferencesRelationProfesseurDiplome);
 }
 
-namespace {
 constexpr TypeColonneLien<TypeRelationProfesseurDiplomeStocke> ColonnesProfesseurDiplome[] = {
     {&TypeRelationProfesseurDiplomeStocke::IdentNumeroProfesseur, "IDENTNUMEROPROFESSEUR", "FK_RELATIONPROFESSEURDIPLPROF", "RESSOURCE"},
     {&TypeRelationProfesseurDiplomeStocke::IdentNumeroDiplome, "IDENTNUMERODIPLOME", "FK_RELATIONPROFESSEURDIPLEDIPL", "RESSOURCE"}};
-}  // namespace
 
 bool TNetRelationProfesseurDiplome::StructureSQL(TStructureTable& t) {
   return StructureLienSQL(t, "VLT_RELATIONPROFESSEURDIPLOME", "PK_VLT_RELATIONPROFESSEURDIPL", "IX_VLT_RELATIONPROFESSEURDIPL", ColonnesProfesseurDiplome);
