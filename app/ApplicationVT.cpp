@@ -12,7 +12,12 @@
 #include "foundation/services/InstanceUnique.h"
 #include "app/Lancement.h"
 #include "app/PortCalculateur.h"
+#include "database/xi/Xi.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "screens/planning/calendriers/CalendriersObjet.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
 #include "solver/ports/PortsCalcul.h"
 #include "solver/screens/EcransCalcul.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -91,8 +96,19 @@ void TEcranPrincipal::BaseOuverte(bool ouverte) {
   RechargerLargeursListes(*groupe_, ParametresUtilisateur().ProprietesAffichages());
   controle_->setFixedHeight(40);
   controle_->SetOnglets(&groupe_->Onglets());
+  // A new base is not read: its calendars are offered here too.
+  ActualiserCalendriersPrincipaux();
   ActualiserBarreDomaines();
   minuterieOnglets_->start();
+}
+
+void ActualiserCalendriersPrincipaux() {
+  TBarreDomaines* barre = BarreDomainesPrincipale();
+  if (!barre || !XiCalendrier) return;
+  ParametrerCalendriersObjet(*barre->Objet());
+  // The "..." beside the list opens the calendars' page, once the menus
+  // gave it its command.
+  BrancherBoutonCalendriers(*barre->Objet(), true);
 }
 
 void TEcranPrincipal::ActualiserOnglets() {
@@ -160,6 +176,7 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
 }
 
 TApplicationVT::~TApplicationVT() {
+  LibererFicheCours();
   InstallerServicesApplicationToolkit(nullptr);
   InstallerPompeMessages(nullptr);
   InstallerConsentementApplication(nullptr);

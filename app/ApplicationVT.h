@@ -84,6 +84,11 @@ class TEcranPrincipal : public QMainWindow {
   bool rafraichissement_ = false;
 };
 
+// The main window's week selector takes the number of calendars and selects
+// the user's current calendar (the first when he has none or it is gone);
+// nothing without the calendar table or the window's week bar.
+void ActualiserCalendriersPrincipaux();
+
 // The program's shared timer.
 QTimer& LeTimer();
 

@@ -7,12 +7,16 @@
 #include <QString>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "app/VisibiliteCoursProgramme.h"
 #include "base/archives/ArchivesZip.h"
+#include "base/creation/TraitementApresLecture.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresLibelleHeure.h"
@@ -28,9 +32,13 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/SessionDeTravail.h"
 #include "database/xi/Xi.h"
+#include "domain/fiche/FicheCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/planning/rules/CalendrierFiche.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
@@ -130,6 +138,17 @@ void InstallerBase() {
     return ConstruireTexteVersion(version, avecNom, "", 2);
   });
   SiVide(fournisseurs.AfficherMessage, AfficherMessageDeLaBase);
+  // Save as: the base's own question follows when the file exists.
+  SiVide(fournisseurs.DialogueEnregistrement,
+         [](const std::string& titre, const std::string& nom, const std::string& dossier, std::string& dossierChoisi,
+            std::string& nomChoisi) {
+           std::string choisi;
+           if (!DialogueEnregistrementBase(titre, nom, dossier, choisi)) return false;
+           const std::filesystem::path chemin(choisi);
+           dossierChoisi = chemin.parent_path().string();
+           nomChoisi = chemin.filename().string();
+           return true;
+         });
   // The user answered yes to seeing what the reading repaired: those courses
   // become the extraction, redrawn in every course display. Going back to
   // every displayed week first waits for the planning screens.
@@ -141,7 +160,22 @@ void InstallerBase() {
   SiVide(tables.CalendrierUtilisateur, [] { return ParametresUtilisateur().CalendrierCourant(); });
   SiVide(tables.DefinirCalendrierUtilisateur,
          [](uint32_t numero) { ParametresUtilisateur().DefinirCalendrierCourant(numero); });
+  SiVide(tables.RafraichirSelecteurCalendriers, ActualiserCalendriersPrincipaux);
   InstallerPortsTables(std::move(tables));
+}
+
+// The calendar selector of the main window's week bar: a calendar is a
+// position in the calendars' name order, 0 for none.
+void InstallerSelecteurCalendriers() {
+  TypePortSelecteurCalendrier& selecteur = PortSelecteurCalendrier();
+  SiVide(selecteur.Position, []() -> int32_t {
+    const TBarreDomaines* barre = BarreDomainesPrincipale();
+    return barre ? std::max(barre->Objet()->ItemIndexCalendriers() + 1, 0) : 0;
+  });
+  SiVide(selecteur.Choisir, [](int32_t position) {
+    if (TBarreDomaines* barre = BarreDomainesPrincipale()) barre->Objet()->SetItemIndexCalendriers(position - 1);
+  });
+  SiVide(PortsTraitementApresLecture().RemplirCalendriers, [](TSupNetBase&) { ActualiserCalendriersPrincipaux(); });
 }
 
 // What the archiving and the assistance mail need of the open base; their
@@ -182,6 +216,20 @@ void InstallerReglages() {
     if (genre == 0) return std::nullopt;
     return genre;
   });
+  // A column shown or hidden (the sites' columns) reaches the list on screen.
+  SiVide(catalogue.ReactiverListeCourante, [] {
+    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
+      application->EcranPrincipal()->ActualiserListeCourante();
+  });
+
+  // Commands that change the extraction (the selected grid blocks' courses)
+  // end on the course list.
+  TypeEcransFicheCours ecrans = EcransFicheCours();
+  SiVide(ecrans.AfficherListeCours, [] {
+    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
+      application->EcranPrincipal()->AfficherParNom("PRINCIPAL.COURS.LISTE");
+  });
+  InstallerEcransFicheCours(std::move(ecrans));
 
   TPortsSelection& selection = PortsSelection();
   // The user's visibility setting is the one that hides masked resources.
@@ -212,8 +260,10 @@ void InstallerReglages() {
 
 void InstallerCrochetsCoquille() {
   InstallerBase();
+  InstallerSelecteurCalendriers();
   InstallerBaseOuverte();
   InstallerReglages();
+  InstallerVisibiliteCoursProgramme();
 }
 
 }  // namespace vt

@@ -44,6 +44,11 @@ void RepondreConnexionDepuisEntree(TPasswordDlgSkinee& dialogue);
 
 // The file manager's ports over the application's base 0 and main window.
 void InstallerGestionnaireFichierProgramme();
+// The save dialog of base files: title, proposed name and folder; the chosen
+// full name (".vlt" added to a name typed without it), false when cancelled.
+// It does not ask about replacing a file: its callers do.
+bool DialogueEnregistrementBase(const std::string& titre, const std::string& nom, const std::string& dossier,
+                                std::string& choisi);
 
 // The main window's context over the open base's settings and the connected
 // user's rights.
@@ -78,8 +83,11 @@ VT_TEXTE(EcrMenusPreferences, "P&références")
 
 class TEcranPrincipal;
 
-// The least menus of the main window: the base files and the connection.
+// The menus of the main window (MenusProgramme.cpp).
 void InstallerMenusPrincipaux(TEcranPrincipal& ecran);
+// Each entry whose state follows the base or the user takes it again, as
+// when its menu opens: after a base was opened, created or saved.
+void ActualiserMenusPrincipaux();
 // Closes the base, logs the user out and runs the login again; when nobody
 // logs in the program stops.
 void ChangerConnexion(TEcranPrincipal& ecran, const TCrochetsLancement& crochets = {});

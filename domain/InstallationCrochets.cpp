@@ -24,6 +24,7 @@
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/occupation/Occupation.h"
@@ -257,6 +258,7 @@ bool CorrigerPlacesDesCours(TSupNetBase& base, bool conversion) {
 
 void InstallerCrochetsDomaine() {
   InstallerValeursRessources();
+  AbonnerCreationParametresTemps();
   InstallerCrochetsRessourcesDuCours();
   // A son's availabilities are its father's.
   TypePortDisponibilites disponibilites = PortDisponibilites();

@@ -1,9 +1,10 @@
 #pragma once
 // What the timetable rules answer for the layers below them, installed once
 // at start by the program's registration: the values a new resource takes
-// from the base's parameters and the connected user, the teacher values of
-// the reference tables, the availability writes of the grids through the
-// services, and the course places of the processing after reading.
+// from the base's parameters and the connected user, the working days of a
+// new base, the teacher values of the reference tables, the availability
+// writes of the grids through the services, and the course places of the
+// processing after reading.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/creation/ParametrageCreation.h"
 #include "base/parametres/ModificationParametres.h"
 #include "base/temps/Grille.h"
 
@@ -103,6 +104,12 @@ void TParametresTemps::ModifierClotureAutomatique(bool cloture) {
   parametres::Modifier(*this, clotureAutomatique_, cloture, GenreCloture, &parametres::Booleen);
 }
 
+void TParametresTemps::DefinirJoursOuvres(TypeEnsembleJours jours) {
+  // Kept as reading the file will give them back.
+  joursOuvres_.SetJours(TJourVT::EntierEnEnsemble(jours));
+  Publier();
+}
+
 int32_t TParametresTemps::SemaineDeLaDate(TDateTime date) const noexcept {
   const double jours = std::floor(date) - std::floor(premiereDate_);
   return int32_t(std::floor(jours / 7.0)) + 1;
@@ -140,6 +147,12 @@ void TParametresTemps::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32
 TParametresTemps* ParametresTempsDe(TNetBase* base) {
   if (!base || !base->DictionnaireParametres()) return nullptr;
   return dynamic_cast<TParametresTemps*>(base->DictionnaireParametres()->Parametres(NomParametresTemps));
+}
+
+void AbonnerCreationParametresTemps() {
+  AbonnerCreationBase([](TNetBase& base, const TSupParametrageCreationBase& creation) {
+    if (TParametresTemps* temps = ParametresTempsDe(&base)) temps->DefinirJoursOuvres(creation.JoursOuvres);
+  });
 }
 
 }  // namespace vt

@@ -11,7 +11,8 @@
 // days (4 bytes, the set in the low byte), the SMS date (double).
 // Changes journal kinds 0 (first date), 1 (locked weeks), 2 (automatic
 // closing) and 3 (SMS date), each with one unnamed value; the working days
-// change only by reading a file.
+// are not journalled: they are chosen when the base is created and change
+// afterwards only by reading a file.
 
 #include <cstdint>
 
@@ -33,6 +34,9 @@ class TParametresTemps : public TParametresBaseVT {
   // Compared on weeks 1 to 52 only.
   void ModifierDomaineVerrouillage(const TypeDomaineHebdomadaire& domaine);
   void ModifierClotureAutomatique(bool cloture);
+  // The working days chosen for a new base (bits 1 to 6, as a file holds
+  // them); republishes the frame, whose places of the week follow them.
+  void DefinirJoursOuvres(TypeEnsembleJours jours);
 
   TDateTime PremiereDate() const noexcept { return premiereDate_; }
   const TypeDomaineHebdomadaire& DomaineVerrouillage() const noexcept { return domaineVerrouillage_; }
@@ -57,5 +61,8 @@ class TParametresTemps : public TParametresBaseVT {
 
 // The time parameters of a base; nil when it has none.
 TParametresTemps* ParametresTempsDe(TNetBase* base);
+
+// A new base takes the working days chosen for it (its creation parameters).
+void AbonnerCreationParametresTemps();
 
 }  // namespace vt

@@ -22,6 +22,7 @@
 #include "domain/occupation/Occupation.h"
 #include "domain/placement/Diagnostics.h"
 #include "domain/placement/Placement.h"
+#include "domain/placement/RelationsParRessource.h"
 #include "domain/semaines/ModificationDomaines.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/Resultat.h"
@@ -88,31 +89,29 @@ const std::vector<uint32_t>& RessourcesParcourues(uint32_t ressource) {
 // runs at every trial placement: the course's relations lead to the same
 // linked resources and their relations to the same courses again and again,
 // so each resource is walked once and each course read once (the answer
-// depends on neither), and the relations are read by the index walk itself.
+// depends on neither), and each resource's relations come from the lists the
+// evaluations keep, read from the store again only after they changed.
 std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   const uint64_t w = semaines.Semaines();
   std::vector<uint32_t> trouves, ressourcesVues;
   std::unordered_set<uint32_t> coursVus;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (!TRelationCours::Lire(n, r)) continue;
+  TRelationsParRessource& gardees = TRelationsParRessource::Instance();
+  // Placements follow one another by the thousand: the lists keep their room.
+  static thread_local TypeRelationsLues relations, relationsRessource;
+  gardees.LireDuCours(cours, relations);
+  for (const auto& [n, r] : relations) {
     if (!(r.semaines & w)) continue;
     for (uint32_t ressource : RessourcesParcourues(r.ressource)) {
       if (std::find(ressourcesVues.begin(), ressourcesVues.end(), ressource) != ressourcesVues.end()) continue;
       ressourcesVues.push_back(ressource);
-      TypeRelationCoursXi cle{};
-      cle.ressource = ressource;
-      ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& ra, uint32_t) {
-        if (ra.ressource != ressource) return false;
-        if (!SemainesSeRencontrent(ra.semaines, w) || !coursVus.insert(ra.cours).second) return true;
+      gardees.Lire(ressource, w, relationsRessource);
+      for (const auto& [numero, ra] : relationsRessource) {
+        if (!coursVus.insert(ra.cours).second) continue;
         TypeCoursXi c;
         if (TCours::Lire(ra.cours, c) && c.periode && c.extraction && c.filtre &&
             Parente(c) != TypeParenteCours::CoursFils)
           trouves.push_back(ra.cours);
-        return true;
-      });
+      }
     }
   }
   std::sort(trouves.begin(), trouves.end());

@@ -1,6 +1,7 @@
 #include "screens/curriculum/InstallationCurriculum.h"
 
 #include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/curriculum/Ponderations.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
@@ -22,6 +23,10 @@ void InstallerEcransCurriculum() {
     for (const auto& [numero, valeur] : liste())
       lignes.emplace_back(numero, FormaterPonderation(valeur, 6) + "\t" + FormaterPonderation(valeur, 10));
     return lignes;
+  };
+  // The creation dialog's weighting combo draws them the same way.
+  PortsCreation().DessinerPonderation = [](QPainter& p, const QRect& cellule, uint32_t valeur, int32_t milieu) {
+    DessinerPonderation(p, cellule, valeur, milieu);
   };
 }
 

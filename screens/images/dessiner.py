@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the course and planning screens: the five course
 states, the marks drawn over or beside them (failure reason, protection,
-placement kind, mobility), the course sheet's row markers and the zoomed
-grid's title button. Each picture answers, for a point in pixels, the layers
+placement kind, mobility), the course sheet's row markers, the open or
+closed mark of a row with components and the zoomed grid's title button. Each picture answers, for a point in pixels, the layers
 of colour that cover it; the sampler smooths the edges. Writes RGBA PNG files
 beside this script; run it again after changing a drawing."""
 import importlib.util, math, os
@@ -341,6 +341,22 @@ def pause_dejeuner(x, y):
     return []
 
 
+# ---- the open or closed mark of a row whose components show under it, 11 x 11
+
+def deployer_detail(ouvert):
+    """A framed box with a minus (components shown) or a plus (hidden)."""
+    def dessin(x, y):
+        if not (0.5 <= x <= 10.5 and 0.5 <= y <= 10.5):
+            return []
+        if cadre(x, y, 0.5, 0.5, 10.5, 10.5, 1.0):
+            return [(BLEU_FONCE, 1.0)]
+        couches = [(BLANC, 1.0), ((200, 220, 245), 0.8 * (y - 1.5) / 8)]
+        if (3 <= x <= 8 and 5 <= y <= 6) or (not ouvert and 5 <= x <= 6 and 3 <= y <= 8):
+            couches.append((NOIR, 1.0))
+        return couches
+    return dessin
+
+
 # Name, width, height, drawing.
 IMAGES = [
     ("EtatPlace", 16, 16, etat_place),
@@ -376,6 +392,8 @@ IMAGES = [
     ("IncompatibiliteMatiere", 11, 11, incompatibilite_matiere),
     ("MaximumHoraireMatiereJour", 11, 11, horloge(VERT)),
     ("MaximumHoraireMatiereHebdo", 11, 11, semaine(VERT)),
+    ("DeployerDetailLigneOuvert", 11, 11, deployer_detail(True)),
+    ("DeployerDetailLigneFerme", 11, 11, deployer_detail(False)),
 ]
 
 

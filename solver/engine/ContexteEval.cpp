@@ -1,6 +1,6 @@
 #include "solver/engine/ContexteEval.h"
 
-#include "solver/engine/RelationsParRessource.h"
+#include "domain/placement/RelationsParRessource.h"
 #include "solver/engine/Semaines64.h"
 
 #include "data/ressources/AccesRessources.h"
@@ -30,12 +30,10 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
       semaines_(master_->Semaines()),
       duree_(duree) {
   TCours::Lire(cours, copieCours_);
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r{};
-    if (TRelationCours::Lire(n, r)) relations_.push_back(CreerRelation(n, r, copieCours_));
-  }
+  // Kept between evaluations, like the neighbours' relations.
+  static thread_local TypeRelationsLues relations;
+  TRelationsParRessource::Instance().LireDuCours(cours, relations);
+  for (const auto& [n, r] : relations) relations_.push_back(CreerRelation(n, r, copieCours_));
 }
 
 TContexteEvalCours::~TContexteEvalCours() = default;

@@ -6,7 +6,7 @@
 #include "domain/acces/GardeCalcul.h"
 #include "foundation/text/TypesValeurs.h"
 #include "solver/engine/Evaluateur.h"
-#include "solver/engine/RelationsParRessource.h"
+#include "domain/placement/RelationsParRessource.h"
 
 namespace vt {
 

@@ -106,6 +106,15 @@ void TPlacementAuto::CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& 
     if (!comptes.insert(n).second) continue;
     TypeCoursRecherche f;
     if (!monde_.LireCours(n, f)) continue;
+    // Most of the courses a placement touches are placed, and a placed
+    // course's count is read only if it is to place again (deposed by the
+    // resolution of failures) before it is counted anew: it is owed until
+    // then, and made when read.
+    if (f.etat == TypeEtatCours::Pose || f.etat == TypeEtatCours::Impose) {
+      dus_.insert(n);
+      continue;
+    }
+    dus_.erase(n);
     NoterCompte(n, PlacesPossibles(monde_, n, SemainesAPlacer(f)), f.parente);
   }
 }
@@ -178,6 +187,8 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
       if (!comptes_.count(n)) {
         std::set<uint32_t> comptes;
         CompterPlacesPossibles(n, comptes);
+      } else {
+        PayerCompte(n);
       }
       const TypeCleOrdre cle{comptes_[n], c.parente, n};
       ordreCles_[n] = cle;
@@ -202,9 +213,16 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
   return 0;
 }
 
+void TPlacementAuto::PayerCompte(uint32_t cours) {
+  if (!dus_.count(cours)) return;
+  std::set<uint32_t> comptes;
+  CompterPlacesPossibles(cours, comptes);
+}
+
 int32_t TPlacementAuto::NombreCoursSansPlace() {
   int32_t nombre = 0;
   for (const TypeCoursRecherche& c : CoursDepuisAPoser(false)) {
+    PayerCompte(c.numero);
     auto i = comptes_.find(c.numero);
     if (i == comptes_.end() || i->second <= 0) ++nombre;
     if (nombre >= 100) break;

@@ -5,7 +5,8 @@
 // resolution of failures, or stops the run. When none is left, an
 // improvement phase moves placed courses to better places and retries the
 // failed ones. Counting the possible places is the costly part: a course is
-// counted once, then again only when a placement touched it, in batches.
+// counted once, then again only when a placement touched it, in batches; a
+// placed course touched is counted only if its count is read.
 
 #include <cstdint>
 #include <map>
@@ -80,6 +81,8 @@ class TPlacementAuto {
   bool AReservationSalle(uint32_t cours);
   void Toucher(uint32_t cours);
   void NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente);
+  // The course's count made now when it is owed.
+  void PayerCompte(uint32_t cours);
   bool EstCandidatAPoser(const TypeCoursRecherche& c);
   void AmeliorerPlacement();
   void DeplacerVersMeilleurePlace(uint32_t cours, std::set<uint32_t>& revoir, bool& change);
@@ -100,6 +103,8 @@ class TPlacementAuto {
   std::map<uint32_t, TypeCleOrdre> ordreCles_;
   bool ordreAJour_ = false;
   std::set<uint32_t> touches_;
+  // Touched while placed: their counts are made when read (PayerCompte).
+  std::set<uint32_t> dus_;
   std::map<uint32_t, bool> reservations_;
   std::set<std::tuple<uint32_t, uint32_t, uint64_t>> deplacements_;
   uint32_t arret_ = 0;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/Demarrage.h"
+#include "base/creation/ParametrageCreation.h"
+#include "base/temps/Grille.h"
 #include "base/product/RegistresProduit.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "domain/ParametresTemps.h"
 #include "domain/sites/Sites.h"
 #include "tests/data/tables/BaseTables.h"
 
@@ -64,6 +67,45 @@ TEST_F(BaseDuProgramme, SallesReluesSurLeSiteParDefaut) {
   ASSERT_TRUE(ChercherRessourceParDefautDuGenre(G::Salle));
   EXPECT_EQ(XiRessource->salle.site, NumeroSiteParDefaut());
   EXPECT_NE(NumeroSiteParDefaut(), 0u);
+}
+
+// What the grid dialog chose for a new base is what the base holds, and
+// reads back from its file: its working days, places per day and hours.
+TEST_F(BaseDuProgramme, UneBaseNeuveGardeLaGrilleChoisie) {
+  struct Cas {
+    uint8_t jours;
+    uint32_t placesParHeure, heures;
+  };
+  for (const Cas& cas : {Cas{62, 4, 8}, Cas{14, 1, 12}, Cas{126, 2, 10}}) {
+    SCOPED_TRACE(int(cas.jours));
+    TSupParametrageCreationBase creation;
+    creation.JoursOuvres = cas.jours;
+    creation.PlacesParHeure = cas.placesParHeure;
+    creation.HeuresParJour = cas.heures;
+    creation.NomFichier = Chemin("Neuve.vlt");
+    base_.reset();
+    base_.reset(Nouveau<essai::TBaseTables>());
+    DefinirNetBaseApplication(0, base_.get());
+    base_->CreerVide(creation.NomFichier, {}, nullptr, &creation);
+    auto verifier = [&](const char* quand) {
+      SCOPED_TRACE(quand);
+      const TParametresTemps* temps = ParametresTempsDe(base_.get());
+      ASSERT_NE(temps, nullptr);
+      EXPECT_EQ(temps->JoursOuvres().Jours(), cas.jours);
+      EXPECT_EQ(TTempsVT::JoursOuvres().Jours(), cas.jours);
+      EXPECT_EQ(PlacesParJour(), cas.placesParHeure * cas.heures);
+      EXPECT_EQ(HeuresParJour(), cas.heures);
+      EXPECT_EQ(NombrePlaces(), uint32_t(TJourVT::NombreJours(cas.jours)) * cas.placesParHeure * cas.heures);
+    };
+    verifier("créée");
+    base_->Enregistrer(nullptr);
+    base_.reset();
+    base_.reset(Nouveau<essai::TBaseTables>());
+    DefinirNetBaseApplication(0, base_.get());
+    IPtr<IResultat> erreurs = base_->Lire(creation.NomFichier, {}, nullptr);
+    EXPECT_EQ(essai::Messages(erreurs.get()), "");
+    verifier("relue");
+  }
 }
 
 }  // namespace

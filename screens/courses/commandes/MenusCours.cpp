@@ -12,6 +12,7 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
+#include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
 
 namespace vt {
@@ -34,6 +35,7 @@ const TChaineRessource MCapacite{"EcrMenusExtraireCoursAvecPbCapacite", "Extrair
 const TChaineRessource MSansRessource{"EcrMenusExtraireCoursSansRessource", "Extraire les cours sans ressource"};
 const TChaineRessource MFiche{"EcrMenusModifierCoursFiche", "Modifier les cours de la fiche"};
 const TChaineRessource MTypologie{"EcrMenusChangerTypologieCours", "Type de cours..."};
+const TChaineRessource MMatiere{"EcrMenusChangerMatiereCours", "Matière..."};
 const TChaineRessource MEffectif{"EcrMenusChangerEffectifCours", "Effectif..."};
 const TChaineRessource MSite{"EcrMenusChangerSiteCours", "Site..."};
 const TChaineRessource MPonderation{"EcrMenusChangerPonderationCours", "Pondération..."};
@@ -48,6 +50,17 @@ const TChaineRessource MGrouper{"EcrMenusGrouperSelectionCours", "Regroupement..
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
+
+// On a timetable grid the entries take the selected blocks' courses (no
+// adding there); false when nothing was done.
+bool ExtraireDesBlocsSelonMode(TypeModeExtraction mode) {
+  switch (mode) {
+    case ME_Remplacer: return ExtraireCoursCorrespondants();
+    case ME_Enlever: return EnleverCoursCorrespondants();
+    case ME_Ajouter: return false;
+  }
+  return false;
+}
 
 void Conclure() {
   if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
@@ -79,6 +92,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   for (const auto& [texte, mode] : selection) {
     QAction* a = cours->addAction(Q(*texte), [mode] {
       if (ExtraireCoursDeLaSelection(mode)) Conclure();
+      else if (!GrillesAffichees().empty() && ExtraireDesBlocsSelonMode(mode)) Conclure();
     });
     if (mode == ME_Remplacer) a->setShortcut(QKeySequence("Ctrl+U"));
     InscrireMenuContextuel(a, 9);
@@ -114,6 +128,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   InscrireMenuContextuel(dupliquer, 7);
   QMenu* fiche = cours->addMenu(Q(MFiche));
   fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
+  fiche->addAction(Q(MMatiere), [] { ChangerMatiereSelection(); });
   fiche->addAction(Q(MPonderation), [] { ChangerPonderationSelection(); });
   fiche->addAction(Q(MPonderationT2), [] { ChangerPonderationT2Selection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "database/services/TypesNoyau.h"
@@ -25,7 +26,9 @@ inline const TChaineRessource ChoixRessources_EcrLibreGroupeCapac{"EcrLibreGroup
 VT_TEXTE(EcrLibreNb, "Nb")
 VT_TEXTE(EcrLibreOcc, "Occ.")
 VT_TEXTE(EcrLibreVolumeHorairePeriode, "Volume horaire (période)")
+VT_TEXTE(EcrLibreVolumeHoraireAnnuel, "Volume horaire annuel")
 VT_TEXTE(EcrLibreOccupationPeriode, "Occupation (période)")
+VT_TEXTE(EcrLibreOccupationAnnuelle, "Occupation annuelle")
 inline const TChaineRessource ChoixRessources_SupConstGr2{"SupConstGr.2", "Gr."};
 VT_TEXTE(EcrLibreImpossibleDInsererPlusDUneOccurence, "Impossible d'insérer plus d'une occurrence de ce groupe.")
 VT_TEXTE(EcrLibreVeuillezSaisirUneValeurCompriseEntre, "Veuillez saisir une valeur comprise entre 1 et %d.")
@@ -66,9 +69,20 @@ std::function<std::string(uint32_t salle)>& PortTexteOccupationSalle();
 // The course a choice list's figures add to: the course sheet's one course
 // when it holds exactly one that is not a father, 0 otherwise.
 uint32_t CoursUniqueDeLaFiche();
+// The minutes the course would bring the resource, shown as " + X" in the
+// hours columns: the course being created, or the course sheet's one
+// course; none otherwise.
+std::optional<int64_t> MinutesAjout(uint32_t ressource);
 // A figure of the hours columns, with " + " and the minutes the course
 // would bring when there is one.
 std::string TexteHeuresAvecAjout(const std::string& figure, uint32_t ressource);
+
+// The weeks of the hours columns: the year's, or the user's period.
+uint64_t SemainesDesHeures(bool annuel);
+// The text of the hours column of teachers (occupation) or of classes, TD
+// and options (hour volume), after the year or period choice of the list's
+// menu.
+std::string TexteColonneHeures(TypeGenreRessource genre);
 
 // The column titles of the room list (the site column only with sites).
 std::vector<std::string> TitresColonnesSalles(bool avecSites);

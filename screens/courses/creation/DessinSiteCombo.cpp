@@ -4,6 +4,7 @@
 #include <QPolygon>
 
 #include "domain/sites/SingletonSites.h"
+#include "screens/courses/creation/FicheCreation.h"
 #include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt {
@@ -34,6 +35,20 @@ void TDessinSiteCombo::paint(QPainter* p, const QStyleOptionViewItem& option, co
   }
   const QRect texte(g.texte.gauche, g.texte.haut, g.texte.Largeur(), g.texte.Hauteur());
   p->drawText(texte, Qt::AlignVCenter | Qt::AlignLeft, nom);
+  p->restore();
+}
+
+void TDessinPonderationCreation::paint(QPainter* p, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+  const auto& dessiner = PortsCreation().DessinerPonderation;
+  if (!dessiner) return QStyledItemDelegate::paint(p, option, index);
+  const bool choisi = option.state & QStyle::State_Selected;
+  p->save();
+  p->fillRect(option.rect, choisi ? option.palette.highlight() : option.palette.base());
+  p->setPen(choisi ? option.palette.highlightedText().color() : option.palette.text().color());
+  p->setFont(option.font);
+  // The fraction bar where the widest fraction puts it, at 85 pixels.
+  dessiner(*p, option.rect, index.data(RoleValeurPonderation).toUInt(), 85);
   p->restore();
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -36,6 +37,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EditionRubriques.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/AccesCreation.h"
 #include "base/temps/Jours.h"
@@ -44,6 +46,9 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -153,6 +158,7 @@ void TFicheCreation::Construire() {
   duree_->setMaxVisibleItems(20);
   type_ = new QComboBox(caracteristiques);
   ponderation_ = new QComboBox(caracteristiques);
+  ponderation_->setItemDelegate(new TDessinPonderationCreation(ponderation_));
   site_ = new QComboBox(caracteristiques);
   site_->setItemDelegate(new TDessinSiteCombo(site_));
   effectif_ = new QLineEdit(caracteristiques);
@@ -207,6 +213,16 @@ void TFicheCreation::Construire() {
   gp->addWidget(mobilesVariable_, 1, 1);
   gp->addWidget(cumulables_, 2, 1);
   gp->addWidget(nonPlacable_, 3, 0, 1, 2);
+  // The help sheet on placement properties, its title as the hint.
+  aidePlacement_ = new TQLFlatBoutonImage(placement);
+  aidePlacement_->setObjectName("BtnAideProprietesPlacement");
+  aidePlacement_->ChargerPNG("MonsieurFiche");
+  aidePlacement_->setFixedSize(18, 18);
+  std::string titreAide;
+  ServicesApplicationToolkit().LireTitreFiche(AideProprietesPlacement, titreAide);
+  aidePlacement_->setToolTip(Q(titreAide));
+  aidePlacement_->OnClick = [] { ServicesApplicationToolkit().EditerTraduction(AideProprietesPlacement); };
+  gp->addWidget(aidePlacement_, 0, 2, Qt::AlignRight | Qt::AlignTop);
   racine->addWidget(placement, 2, 0);
 
   // Subject and resources: one list per kind, each opening on its creation row.
@@ -229,6 +245,7 @@ void TFicheCreation::Construire() {
     l->setFixedWidth(190 + 14 + 4 + 14);
     l->setFixedHeight(HauteurLigne * (k == 0 ? 2 : 4) + 4);
     l->installEventFilter(this);
+    l->viewport()->installEventFilter(this);
     connect(l, &QTableWidget::cellDoubleClicked, this, [this, k](int row, int) { ModifierRubrique(k, row); });
     connect(l, &QTableWidget::itemSelectionChanged, this, [this, k, l] {
       if (k == 0) return;
@@ -265,6 +282,8 @@ void TFicheCreation::Construire() {
     // 3 course weeks or sessions, 4 the current row's weeks.
     modifie_ = numero - domaine_->NombreDomaines() + 2;
     if (TQLSkinCustomDomaine* e = Editeur(modifie_)) avant_[size_t(modifie_)] = e->Domaine();
+    // The other rows offer nothing until the change is over.
+    ActualiserEtatDomaines();
   };
   domaine_->SurPostModificationDomaine = [this](QObject*, int32_t) {
     if (actualisation_ || modifie_ < 0) return;
@@ -400,6 +419,7 @@ void TFicheCreation::RemplirCombos() {
          ok = XiSuivant(XiPonderation, IndexPonderationValeur)) {
       const uint32_t v = PonderationCourante().Valeur;
       ponderation_->addItem(QString::number(v / 36000.0, 'f', 3), Courant(XiPonderation));
+      ponderation_->setItemData(ponderation_->count() - 1, v, RoleValeurPonderation);
       if (v == ValeurPonderationParDefaut && Memorises().ponderation == 0) Memorises().ponderation = Courant(XiPonderation);
     }
     XiDepiler(XiPonderation);
@@ -558,8 +578,9 @@ void TFicheCreation::MettreAJourDomaineCreation(bool mobile) {
     domaine_->Domaine(1)->SetOptions(domaine_->Domaine(1)->Options() | Ocd_Nombres);
     domaine_->setFixedHeight(48 + 28 * n);
     actualisation_ = false;
-    // Every editor shows the sheet again.
+    // Every editor shows the sheet again; the new rows choose their current one.
     avant_ = {};
+    ligneActive_ = -1;
   }
 }
 
@@ -606,12 +627,30 @@ void TFicheCreation::DisposerEditeurs() {
 
 void TFicheCreation::ActualiserEtatDomaines() {
   const TypeFicheCours& fiche = FicheCreation();
-  const bool mobile = proprietes_.Mobilite != 0;
-  const D libres = D::DepuisEntier64(D::MasqueSemaines & ~Verrouillees().Semaines());
-  if (TQLSkinCustomDomaine* potentiel = Editeur(0)) potentiel->SetDomaineActif(libres);
-  Editeur(1)->SetDomaineActif(mobile ? fiche.SemainesPotentielles : libres);
-  Editeur(2)->setEnabled(courante_ != nullptr);
-  Editeur(2)->SetDomaineActif(mobile ? fiche.SemainesPotentielles : fiche.SemainesCours);
+  const auto etats =
+      EtatsRangsSemaines(modifie_, proprietes_, fiche.SemainesPotentielles, fiche.SemainesCours, Verrouillees());
+  const bool dedans = actualisation_;
+  actualisation_ = true;
+  for (int i = RangPotentiel; i <= RangRubrique; ++i) {
+    TQLSkinCustomDomaine* e = Editeur(i);
+    if (!e) continue;
+    const TypeEtatRangSemaines& etat = etats[size_t(i)];
+    e->SetDomaineActif(etat.Actives);
+    if (etat.Vide) e->SetDomaine(D{});
+    // A bound set again would bring a count above it down to it.
+    if (etat.ValeurMaximale >= 0 && e->ValeurMaximale() != etat.ValeurMaximale)
+      e->SetValeurMaximale(etat.ValeurMaximale);
+  }
+  actualisation_ = dedans;
+  // The row of a resource takes the keyboard's shortcuts when it comes on,
+  // the course row when it goes off.
+  TQLSkinCustomDomaine* ligne = Editeur(RangRubrique);
+  const int8_t entree = courante_ ? 1 : 0;
+  if (entree != ligneActive_) {
+    ligneActive_ = entree;
+    ligne->setEnabled(entree);
+    domaine_->SetItemIndexDomaines(NumeroEditeur(entree ? RangRubrique : RangCours));
+  }
 }
 
 void TFicheCreation::ControlerCreation() {
@@ -626,7 +665,7 @@ void TFicheCreation::EditeurModifie(int i) {
   TEditeurRubriques edition(fiche, courante_ ? uint8_t(courante_->Categorie & 127) : 1);
   const bool mobile = proprietes_.Mobilite != 0;
   TQLSkinCustomDomaine* editeur = Editeur(i);
-  if (!editeur) return;
+  if (!editeur) return DisposerEditeurs();
   const uint64_t avant = avant_[size_t(i)].Semaines(), apres = editeur->Domaine().Semaines();
   auto appliquer = [&](bool cours) {
     const uint64_t enleves = avant & ~apres, ajoutes = apres & ~avant;
@@ -638,17 +677,16 @@ void TFicheCreation::EditeurModifie(int i) {
       edition.ChangerSemainesRessource(courante_, ajoutes, true);
     }
   };
-  auto refuser = [&](const D& semaines, const TChaineRessource& message) {
-    actualisation_ = true;
-    editeur->SetDomaine(semaines);
-    actualisation_ = false;
+  // The rows show the sheet again, the others' offers back with them.
+  auto refuser = [&](const TChaineRessource& message) {
+    DisposerEditeurs();
     Informer(message.Texte(), "");
   };
   if (i == 0 && mobile) {
-    if (!(apres & D::MasqueSemaines)) return refuser(fiche.SemainesPotentielles, EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours);
+    if (!(apres & D::MasqueSemaines)) return refuser(EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours);
     appliquer(true);
   } else if (i == 1 && !mobile) {
-    if (!(apres & D::MasqueSemaines)) return refuser(fiche.SemainesCours, EcrCreatActivezAuMoinsUneSemaineDomaineCours);
+    if (!(apres & D::MasqueSemaines)) return refuser(EcrCreatActivezAuMoinsUneSemaineDomaineCours);
     appliquer(true);
   } else if (i == 1) {
     fiche.NombreSemaines = uint32_t(std::max(editeur->Valeur(), 0));
@@ -713,7 +751,74 @@ void TFicheCreation::RetirerRubriqueCourante() {
   RepeindreGrille();
 }
 
+QString TexteHintLigne(const QString& libelle) {
+  return "<span style=\"font-family:Arial; font-size:8pt; font-weight:bold\">" + libelle.toHtmlEscaped() + "</span>";
+}
+
+bool TFicheCreation::HintLigne(QTableWidget* l, const QHelpEvent* e) {
+  const QModelIndex i = l->indexAt(e->pos());
+  const QTableWidgetItem* item = i.isValid() && i.column() == 0 && i.row() > 0 ? l->item(i.row(), 0) : nullptr;
+  if (!item || item->text().isEmpty()) {
+    QToolTip::hideText();
+    return true;
+  }
+  // As wide as its column but 4 pixels, the label needs no hint.
+  if (QFontMetrics(item->font()).horizontalAdvance(item->text()) <= l->columnWidth(0) - 4) {
+    QToolTip::hideText();
+    return true;
+  }
+  QToolTip::showText(e->globalPos(), TexteHintLigne(item->text()), l->viewport(), l->visualRect(i));
+  return true;
+}
+
+bool TFicheCreation::GlisserLigne(int k, QEvent* e) {
+  QTableWidget* l = listes_[size_t(k)];
+  const auto* souris = static_cast<QMouseEvent*>(e);
+  const QPoint ecran = souris->globalPosition().toPoint();
+  const QPoint dansListe = l->mapFromGlobal(ecran);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      // The creation row never leaves.
+      listeGlisser_ = souris->button() == Qt::LeftButton && l->rowAt(souris->pos().y()) > 0 ? k : -1;
+      debutGlisser_ = souris->pos();
+      glisse_ = false;
+      return false;
+    case QEvent::MouseMove:
+      if (listeGlisser_ != k || !(souris->buttons() & Qt::LeftButton)) return false;
+      if (!glisse_) {
+        if ((souris->pos() - debutGlisser_).manhattanLength() < QApplication::startDragDistance()) return false;
+        glisse_ = true;
+        TFantome* f = CreerFantomeGlissement(l->font(), QSize(120, HauteurLigne + 2), true, false);
+        f->SetTexte(Q(Creation_Selection));
+        f->show();
+      }
+      PlacerFantomeColore(ecran, dansListe, l->width(), l->height());
+      return true;
+    case QEvent::MouseButtonRelease: {
+      const bool glisse = listeGlisser_ == k && glisse_;
+      listeGlisser_ = -1;
+      glisse_ = false;
+      if (!glisse) return false;
+      LibererFantome();
+      if (!l->rect().contains(dansListe)) RetirerRubriqueCourante();
+      // The list sees the release too, so that it ends its own press.
+      return false;
+    }
+    default: return false;
+  }
+}
+
 bool TFicheCreation::eventFilter(QObject* o, QEvent* e) {
+  for (int k = 0; k < NombreListes; ++k) {
+    QTableWidget* l = listes_[size_t(k)];
+    if (!l || o != l->viewport()) continue;
+    if (e->type() == QEvent::ToolTip) return HintLigne(l, static_cast<QHelpEvent*>(e));
+    // The subject row leaves only through another subject.
+    if (k > 0 && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+         e->type() == QEvent::MouseButtonRelease) &&
+        GlisserLigne(k, e))
+      return true;
+  }
   if (o == grille_->viewport() && !nonPlacable_->isChecked()) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) {
       auto* m = static_cast<QMouseEvent*>(e);
@@ -902,6 +1007,8 @@ void TFicheCreation::Creer() {
   if (!(fiche.SemainesPotentielles.Semaines() & travail.Semaines())) {
     ParametresUtilisateur().DefinirSemainesSelectionnees(
         D::DepuisEntier64(travail.Semaines() | fiche.SemainesPotentielles.Semaines()));
+    // The courses of the weeks now shown come into the displays.
+    ActualiserApresChangementSemaines();
     AfficherBoiteDeDialogue(true, EcrConstAugmentationDuFiltreAvecSemainesCoursCree.Texte(), "", false, 0, 0, 0,
                             nullptr, BD_OK, 3);
   }

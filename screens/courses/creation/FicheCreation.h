@@ -16,7 +16,10 @@
 #include "screens/courses/creation/ReglesCreation.h"
 
 class QCheckBox;
+class QPainter;
+class QRect;
 class QComboBox;
+class QHelpEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,6 +29,7 @@ class QTableWidget;
 
 namespace vt {
 
+class TQLFlatBoutonImage;
 class TQLSkinCustomDomaine;
 class TQLSkinObjetDomaine;
 class TRubrique;
@@ -45,6 +49,8 @@ VT_TEXTE(EcrConstAugmentationDuFiltreAvecSemainesCoursCree,
 VT_TEXTE(SupConstCaracteristiques, "Caractéristiques")
 VT_TEXTE(EcrCreatContraintesHoraires, "Contraintes horaires")
 VT_TEXTE(SupConstMatiereEtRessources, "Matière et ressources")
+// The ghost of a row dragged out of a list.
+inline const TChaineRessource Creation_Selection{"SupConstSélection2", "Sélection"};
 VT_TEXTE(EcrCreatEffectif, "Effectif saisi :")
 VT_TEXTE(SupColonEffCalculeLong, "Effectif calculé")
 VT_TEXTE(EcrCreatTypologie, "Typologie :")
@@ -76,6 +82,9 @@ inline const TChaineRessource Creation_SupConstCours3{"SupConstCours_:3", "Cours
 inline const TChaineRessource Creation_SupConstNombreDeSeances4{"SupConstNombre_de_séances4", "Nombre de séances"};
 }  // namespace ecrcreat
 
+// The help sheet on placement properties.
+inline constexpr const char* AideProprietesPlacement = "MFicheProprietePlacement";
+
 // What the dialog opens besides itself; empty members leave their button off.
 struct TypePortsCreation {
   // The access-rights dialog of a new protected course (owner and list kept
@@ -83,8 +92,14 @@ struct TypePortsCreation {
   std::function<void(QWidget* parent)> AccesPersonnalise;
   // The settings page of typologies (1), weightings (2) or sites (3).
   std::function<void(int32_t page)> Parametres;
+  // A weighting drawn in a cell, its fraction ending at `milieu`, its
+  // decimal value after it (the weighting screens' drawing).
+  std::function<void(QPainter& p, const QRect& cellule, uint32_t valeur, int32_t milieu)> DessinerPonderation;
 };
 TypePortsCreation& PortsCreation();
+
+// A list row's hint: its label in Arial 8 bold.
+QString TexteHintLigne(const QString& libelle);
 
 class TFicheCreation : public QDialog {
   Q_OBJECT
@@ -104,8 +119,11 @@ class TFicheCreation : public QDialog {
   void ActualiserListes();
   void SelectionnerRubriqueCourante();
   uint32_t SiteChoisi() const;
-  // Week editors enabled and offered after the current row and the mobility.
+  // Week editors enabled and offered after the current row, the mobility
+  // and the row being changed, if any.
   void ActualiserEtatDomaines();
+  // The row being changed (see Editeur), -1 at rest.
+  int RangModifie() const noexcept { return modifie_; }
   void ControlerCreation();
   // The list of a kind activated on a row (0: its creation row).
   void ModifierRubrique(int categorie, int ligne);
@@ -146,6 +164,7 @@ class TFicheCreation : public QDialog {
   QPushButton* BoutonAnnuler() const { return annuler_; }
   QPushButton* PinceauIndisponibilites() const { return pinceaux_[1]; }
   QPushButton* PinceauVoeux() const { return pinceaux_[0]; }
+  TQLFlatBoutonImage* AidePlacement() const { return aidePlacement_; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -171,6 +190,11 @@ class TFicheCreation : public QDialog {
   void RepeindreGrille();
   void ChoisirPinceau(int mode);
   void Peindre(const QPoint& position, bool debut);
+  // A row's hint: its label in bold when the column cuts it.
+  bool HintLigne(QTableWidget* l, const QHelpEvent* e);
+  // A row dragged out of list k: the ghost follows; let go outside the
+  // list, the row leaves the sheet as with Delete.
+  bool GlisserLigne(int k, QEvent* e);
 
   TGardeModeFiche garde_{TypeModeFiche::Creation};
   TRubrique* courante_ = nullptr;
@@ -192,14 +216,21 @@ class TFicheCreation : public QDialog {
   QPushButton* boutonAcces_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   std::array<QTableWidget*, NombreListes> listes_{};
+  // The list a row is pressed in (-1 none), where, and whether its ghost is up.
+  int listeGlisser_ = -1;
+  QPoint debutGlisser_;
+  bool glisse_ = false;
   QTableWidget* grille_ = nullptr;
   TQLSkinObjetDomaine* domaine_ = nullptr;
   // The editor being changed (see Editeur), -1 at rest; set while the
   // dialog itself writes the editors, so their events are not the user's.
   int modifie_ = -1;
   bool actualisation_ = false;
+  // Whether the current row's editor is on (-1 after the rows are rebuilt).
+  int8_t ligneActive_ = -1;
   std::array<QPushButton*, 2> pinceaux_{};
   QPushButton *creer_ = nullptr, *annuler_ = nullptr;
+  TQLFlatBoutonImage* aidePlacement_ = nullptr;
 };
 
 // No processing week left outside the locked weeks: creation refused.

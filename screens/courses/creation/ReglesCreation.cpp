@@ -71,6 +71,42 @@ TypeControleCreation ControlerCreation(const TypeFicheCours& fiche, const TypePr
   return c;
 }
 
+std::array<TypeEtatRangSemaines, 3> EtatsRangsSemaines(int modifie, const TypeProprietesPlacement& proprietes,
+                                                        const TypeDomaineHebdomadaire& potentielles,
+                                                        const TypeDomaineHebdomadaire& cours,
+                                                        const TypeDomaineHebdomadaire& verrouillees) {
+  using D = TypeDomaineHebdomadaire;
+  const bool mobile = proprietes.Mobilite != 0;
+  const D libres = D::DepuisEntier64(D::MasqueSemaines & ~verrouillees.Semaines());
+  std::array<TypeEtatRangSemaines, 3> e{};
+  switch (modifie) {
+    case RangPotentiel:
+      e[RangPotentiel].Actives = libres;
+      e[RangRubrique].Vide = true;
+      break;
+    case RangCours:
+      if (mobile) {
+        e[RangCours].Actives = potentielles;
+        e[RangCours].ValeurMaximale =
+            proprietes.Mobilite == 2 ? 999 : int32_t(__builtin_popcountll(potentielles.Semaines()));
+      } else {
+        e[RangCours].Actives = libres;
+        e[RangCours].ValeurMaximale = 0;
+        e[RangRubrique].Vide = true;
+      }
+      break;
+    case RangRubrique:
+      e[RangRubrique].Actives = potentielles;
+      break;
+    default:
+      if (mobile) e[RangPotentiel].Actives = libres;
+      e[RangCours].Actives = mobile ? potentielles : libres;
+      e[RangRubrique].Actives = mobile ? potentielles : cours;
+      break;
+  }
+  return e;
+}
+
 uint32_t EffectifCalcule(const TypeFicheCours& fiche, const TypeProprietesPlacement& p) {
   uint64_t reste = SemainesDuCours(fiche, p);
   uint32_t maximum = 0;

@@ -39,6 +39,31 @@ struct TypeControleCreation {
 };
 TypeControleCreation ControlerCreation(const TypeFicheCours& fiche, const TypeProprietesPlacement& proprietes);
 
+// The week rows of the dialog: 0 the potential weeks (mobile sessions only),
+// 1 the course weeks or the number of sessions, 2 the current row's weeks.
+inline constexpr int RangPotentiel = 0, RangCours = 1, RangRubrique = 2;
+// What one row offers: the weeks that can be clicked (the others are shown
+// inactive), whether it shows no week for the time being, and the largest
+// number of sessions it takes (-1: left as it is).
+struct TypeEtatRangSemaines {
+  TypeDomaineHebdomadaire Actives;
+  bool Vide = false;
+  int32_t ValeurMaximale = -1;
+  bool operator==(const TypeEtatRangSemaines&) const = default;
+};
+// The rows' offers while row `modifie` is being changed (-1: none). At rest
+// the potential and course rows offer every week not locked and the current
+// row's weeks stay within the course (its potential weeks with mobile
+// sessions). While one row changes the others offer nothing, so that the
+// planner changes one thing at a time: the row of a resource would show
+// weeks that the change of the course weeks is about to redistribute, so it
+// shows none until the change is over; the number of sessions is bounded by
+// the potential weeks (999 with cumulable sessions).
+std::array<TypeEtatRangSemaines, 3> EtatsRangsSemaines(int modifie, const TypeProprietesPlacement& proprietes,
+                                                        const TypeDomaineHebdomadaire& potentielles,
+                                                        const TypeDomaineHebdomadaire& cours,
+                                                        const TypeDomaineHebdomadaire& verrouillees);
+
 // The computed head-count of the creation sheet: the largest sum, over the
 // week runs, of its groupings and of the classes, TD and options outside
 // them; 0 for none ("-").

@@ -6,6 +6,7 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "database/xi/Xi.h"
@@ -130,6 +131,26 @@ std::vector<TypeCoursSalleChoisie> CoursDesSallesChoisies(const std::vector<uint
     }
   }
   return r;
+}
+
+TypeSalleCandidate SalleCandidateDeLaBase(uint32_t salle, uint32_t groupe, const std::set<uint32_t>& choisies,
+                                          const TTableauCardinaux& tableau, const TypeOccupationGroupe& occupationGroupe,
+                                          uint32_t nombreSalles, const TypeDomaineHebdomadaire& semainesTraitement) {
+  TypeSalleCandidate c;
+  c.groupe = TSalle::EstGroupeDeSalles(salle);
+  c.memeSite = SiteDeLaSalle(salle) == SiteDeLaSalle(groupe);
+  c.capacite = EffectifRessource(salle);
+  c.dansUnGroupe = TSalle::GroupeDeLaSalle(salle) != 0;
+  c.choisie = choisies.count(salle) != 0;
+  c.dansLeTableau = tableau.IndiceDe(salle) > 0;
+  c.indisponibiliteGenante = IndisponibiliteGenante(IndisponibilitesDeLaSalle(salle, semainesTraitement),
+                                                    occupationGroupe, nombreSalles, semainesTraitement);
+  // Over the whole year: a course outside the processing weeks may still make the room fit for part only.
+  for (const TypeCoursSalleChoisie& k : CoursDesSallesChoisies({salle}, DomainePlein))
+    for (int s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+      if ((k.semaines >> s) & 1u)
+        for (uint64_t p = k.place; p < uint64_t(k.place) + k.duree; ++p) c.placesOccupees.emplace_back(s, uint32_t(p));
+  return c;
 }
 
 }  // namespace vt

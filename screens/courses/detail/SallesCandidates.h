@@ -5,6 +5,7 @@
 // facts and shows the answer.
 
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -86,5 +87,14 @@ uint64_t SemainesDuLien(uint32_t ressource, uint32_t cours);
 // rooms comes once per room.
 std::vector<TypeCoursSalleChoisie> CoursDesSallesChoisies(const std::vector<uint32_t>& salles,
                                                            const TypeDomaineHebdomadaire& semainesTraitement);
+
+// A room's facts as the group's screen weighs it, read from the base: its
+// kind, site and capacity beside the group's, its group, whether it is
+// chosen or already in the group's table, whether an unavailability of the
+// processing weeks meets the group's occupation, and every week and place
+// its placed courses take over the year.
+TypeSalleCandidate SalleCandidateDeLaBase(uint32_t salle, uint32_t groupe, const std::set<uint32_t>& choisies,
+                                          const TTableauCardinaux& tableau, const TypeOccupationGroupe& occupationGroupe,
+                                          uint32_t nombreSalles, const TypeDomaineHebdomadaire& semainesTraitement);
 
 }  // namespace vt

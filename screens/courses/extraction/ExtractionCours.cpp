@@ -10,6 +10,8 @@
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/services/Patience.h"
+#include "foundation/text/Textes.h"
 #include "foundation/values/Indices.h"
 #include "screens/courses/detail/DeploiementGroupe.h"
 
@@ -360,6 +362,53 @@ TypeBilanExtraction ExtraireCoursSelonCommande(uint8_t tag, const TCardinalDynAr
     default: break;
   }
   return bilan;
+}
+
+namespace {
+
+const TChaineRessource QExtraireBlocs{"SupExtraExtraireCoursCorrespondants",
+                                      "Voulez-vous extraire les cours des blocs sélectionnés ?"};
+const TChaineRessource QEnleverBlocs{"SupExtraConfirmEnleverCours",
+                                     "Voulez-vous enlever de l'extraction les cours des blocs sélectionnés ?"};
+const TChaineRessource AttenteExtraction{"SupConstExtraction_en_cours_7", "Extraction en cours..."};
+const TChaineRessource AttenteEnlever{"SupExtraEnCours", "Extraction en cours..."};
+
+bool Demander(const TChaineRessource& question) {
+  const auto& demander = PortsExtractionCours().Demander;
+  return !demander || demander(question.Texte());
+}
+
+// The blocks' courses in the mode, under the wait window, then the course list.
+void ExtraireDesBlocs(const TChaineRessource& attente, TypeModeExtraction mode) {
+  Patienter(attente.Texte(), [mode] {
+    const std::set<uint32_t> cours = CoursDesBlocsSelectionnes();
+    // Families are judged whole, through any of their members: a father
+    // left out of the blocks still comes (or goes) with its selected son,
+    // whatever the order of the brothers in the table.
+    ExtraireCoursSelon([&](uint32_t n, const TypeCoursXi&) { return cours.count(n) != 0; }, mode);
+  });
+  AfficherListeCours();
+}
+
+}  // namespace
+
+std::set<uint32_t> CoursDesBlocsSelectionnes() {
+  const auto& blocs = PortsExtractionCours().CoursDesBlocs;
+  if (!blocs) return {};
+  const std::vector<uint32_t> cours = blocs();
+  return {cours.begin(), cours.end()};
+}
+
+bool ExtraireCoursCorrespondants() {
+  if (!Demander(QExtraireBlocs)) return false;
+  ExtraireDesBlocs(AttenteExtraction, ME_Remplacer);
+  return true;
+}
+
+bool EnleverCoursCorrespondants() {
+  if (!Demander(QEnleverBlocs)) return false;
+  ExtraireDesBlocs(AttenteEnlever, ME_Enlever);
+  return true;
 }
 
 void ActualiserApresChangementSemaines() {

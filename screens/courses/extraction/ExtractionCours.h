@@ -85,6 +85,10 @@ struct TPortsExtractionCours {
   std::function<void(const TCardinalDynArray& cours)> ActualiserAffichages;
   // A question (yes answers true) and an information.
   std::function<bool(const std::string& texte)> Confirmer;
+  // A question that the user's parameters may silence: then taken as yes.
+  std::function<bool(const std::string& texte)> Demander;
+  // The courses of the selected course blocks of the grids shown.
+  std::function<std::vector<uint32_t>()> CoursDesBlocs;
   std::function<void(const std::string& texte)> Informer;
   // The user's current weeks and their change (the main week bar follows).
   std::function<uint64_t()> SemainesUtilisateur;
@@ -166,6 +170,14 @@ struct TypeBilanExtraction {
   uint32_t filsNonTraites = 0;
 };
 TypeBilanExtraction ExtraireCoursSelonCommande(uint8_t tag, const TCardinalDynArray& selection);
+// The courses of the selected course blocks of the grids shown, each once;
+// what the block extractions of courses and of resources start from.
+std::set<uint32_t> CoursDesBlocsSelectionnes();
+// After the planner's yes, the courses of the selected blocks become the
+// extraction (a son brings its whole family), or leave it (a son takes its
+// whole family out); then the course list is shown. False when he said no.
+bool ExtraireCoursCorrespondants();
+bool EnleverCoursCorrespondants();
 // After a change of the displayed weeks: every course's displayed-weeks
 // mark recomputed; the sheet loses the courses no longer shown (not while
 // a zoomed timetable or a weekly planning is open); the displays of the

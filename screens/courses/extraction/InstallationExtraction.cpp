@@ -35,6 +35,8 @@
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/selection/Confirmation.h"
+#include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
@@ -109,6 +111,16 @@ void InstallerExtractionCours() {
   };
   p.Informer = [](const std::string& texte) {
     AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
+  };
+  p.Demander = [](const std::string& texte) { return DemanderConfirmation(texte) == ReponseOui; };
+  // Every grid shown marks the same courses (those of the course sheet),
+  // each on the blocks it draws.
+  p.CoursDesBlocs = [] {
+    std::vector<uint32_t> cours;
+    for (const TGrilleZoom* g : GrillesAffichees())
+      for (uint32_t c : g->CoursSelectionnesDesBlocs())
+        if (std::find(cours.begin(), cours.end(), c) == cours.end()) cours.push_back(c);
+    return cours;
   };
   p.ActualiserAffichages = [](const TCardinalDynArray& cours) { ActualiserAffichagesCours(cours, true); };
   p.ActualiserListeCours = [] { SignalerModificationBase(); };

@@ -1,14 +1,12 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -21,6 +19,7 @@
 #include "base/users/Sessions.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -37,8 +36,12 @@
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -255,17 +258,67 @@ void TFicheCours::Charger() {
   placement_->setText(placement + Q(entete_.placement).trimmed().toHtmlEscaped());
   boutonMail_->setVisible(DroitEnvoiMails());
   boutonSMS_->setVisible(DroitEnvoiSMS());
-  // A replacement in progress leaves the sheet's people and memo alone.
-  const bool remplacement = false;
-  boutonMemo_->setEnabled(!remplacement);
+  ActualiserRemplacement();
   TCardinalDynArray cours;
   IndicesVersTableau(fiche.Cours, cours);
   bool memoVide = true;
   for (uint32_t c : cours) memoVide = memoVide && TexteMemoCours(c, 0).empty();
   boutonMemo_->setText(memoVide ? QStringLiteral("✎") : QStringLiteral("✎*"));
-  for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
-  AjusterTaille();
+  RemplirListes();
   ActualiserBarreDomaines();
+}
+
+void TFicheCours::RemplirListes() {
+  const TSelectionFiche selection = SelectionCourante();
+  for (QTableWidget* l : listes_) l->clearSelection();
+  for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
+  RetablirSelection(selection);
+  AjusterTaille();
+}
+
+TFicheCours::TSelectionFiche TFicheCours::SelectionCourante() const {
+  TSelectionFiche s;
+  for (int kind = 0; kind < NombreListes; ++kind)
+    for (const QModelIndex& i : listes_[size_t(kind)]->selectionModel()->selectedRows()) {
+      if (i.row() == 0) continue;
+      s.lignes.emplace_back(kind, i.row());
+      const QTableWidgetItem* it = listes_[size_t(kind)]->item(i.row(), ColonneTexte);
+      const uint32_t ressource = it ? it->data(Qt::UserRole).toUInt() : 0;
+      if (kind != CategorieMatiere && ressource) s.ressources.push_back(ressource);
+    }
+  return s;
+}
+
+// With several courses in the sheet one row at most is selected again: a
+// resource's row of one course says nothing of the others.
+void TFicheCours::RetablirSelection(const TSelectionFiche& selection) {
+  const bool une = PlusieursCours(FicheCours());
+  const auto selectionner = [this](int kind, int ligne) {
+    QTableWidget* l = listes_[size_t(kind)];
+    l->selectionModel()->select(l->model()->index(ligne, 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  };
+  int faits = 0;
+  for (int kind = CategorieMatiere + 1; kind < NombreListes && !selection.ressources.empty(); ++kind) {
+    QTableWidget* l = listes_[size_t(kind)];
+    for (int ligne = 1; ligne < l->rowCount() && !(une && faits > 0); ++ligne) {
+      const QTableWidgetItem* it = l->item(ligne, ColonneTexte);
+      const uint32_t ressource = it ? it->data(Qt::UserRole).toUInt() : 0;
+      if (ressource && std::find(selection.ressources.begin(), selection.ressources.end(), ressource) !=
+                           selection.ressources.end()) {
+        selectionner(kind, ligne);
+        ++faits;
+      }
+    }
+  }
+  if (!selection.ressources.empty()) return;
+  for (const auto& [kind, ligne] : selection.lignes) {
+    if (une && faits > 0) break;
+    if (ligne < listes_[size_t(kind)]->rowCount()) {
+      selectionner(kind, ligne);
+      ++faits;
+    }
+  }
 }
 
 void TFicheCours::RemplirListe(int kind) {
@@ -291,6 +344,7 @@ void TFicheCours::RemplirListe(int kind) {
     if (!r) continue;
     auto* texte = new QTableWidgetItem(Q(TexteRubrique(r, true, 0)));
     texte->setFont(gras);
+    texte->setData(Qt::UserRole, r->Element);
     if (r->HorsSemainesFiche) texte->setForeground(QColor(0xC0, 0xC0, 0xC0));
     if (r->Protegee) texte->setText(texte->text() + QStringLiteral("  ●"));
     texte->setToolTip(
@@ -404,19 +458,21 @@ std::vector<TypeMarqueFiche> TFicheCours::MarquesLigne(int kind, int ligne) cons
 
 void TFicheCours::SetBlocDeplacement(std::unique_ptr<TypeDeplacementFiche> deplacement) {
   deplacement_ = std::move(deplacement);
-  for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
-  AjusterTaille();
+  ActualiserRemplacement();
+  RemplirListes();
+}
+
+void TFicheCours::ActualiserRemplacement() {
+  const bool remplacement = deplacement_ && deplacement_->remplacement;
+  for (QToolButton* b : {boutonMemo_, boutonMail_, boutonSMS_}) b->setEnabled(!remplacement);
 }
 
 void TFicheCours::BasculerEtendue() {
   etendue_ = !etendue_;
   boutonEtendre_->setText(etendue_ ? QStringLiteral("«") : QStringLiteral("»"));
   boutonEtendre_->setToolTip(Q(etendue_ ? EcrFicheCoursReduireFiche.Texte() : SupConstEtendre_la_fiche3.Texte()));
-  for (int i = 0; i < NombreListes; ++i) {
-    listes_[size_t(i)]->setColumnHidden(ColonneSemaines, !etendue_);
-    RemplirListe(i);
-  }
-  AjusterTaille();
+  for (QTableWidget* l : listes_) l->setColumnHidden(ColonneSemaines, !etendue_);
+  RemplirListes();
   // Reduced near the left edge, the window stays on its monitor.
   if (!etendue_) {
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -453,16 +509,20 @@ std::vector<uint32_t> TFicheCours::RangsSelectionnes(int kind) const {
   return rangs;
 }
 
-void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser) {
-  if (ModeConnexion() == MC_Consultation) return;
+void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser, int ligne) {
+  if (kind < CategorieMatiere || kind >= NombreListes) return;
+  // Let go on the sheet itself, the row stays whatever lies beneath.
   if (parGlisser && frameGeometry().contains(finGlisser)) return;
-  if (kind <= CategorieMatiere || kind >= NombreListes) return;
+  if (parGlisser && DeposerSurGrilles(kind, ligne, finGlisser)) return;
+  if (parGlisser && deplacement_ && deplacement_->remplacement) return;
+  if (ModeConnexion() == MC_Consultation || kind == CategorieMatiere) return;
   if (!DroitModifierCours()) {
     const bool protege = XiCours && CoursProtege(IndiceA(FicheCours().Cours, 1));
     if (kind != CategorieSalle || (protege && !DroitGererSallesCoursProteges())) {
       if (PortAffichagesCours().Informer)
-        PortAffichagesCours().Informer(SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
-                                       EcrFicheCoursModificationImpossible.Texte());
+        PortAffichagesCours().Informer(
+            SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
+            (kind == CategorieSalle ? EcrFicheCoursModificationImposs : EcrFicheCoursModificationImpossible).Texte());
       return;
     }
   }
@@ -488,34 +548,94 @@ void TFicheCours::ModifierLigne(int kind, int ligne) {
   ModifierRessourceCoursSelectionnes(uint8_t(kind), uint32_t(ligne), frameGeometry());
 }
 
-void TFicheCours::Commencerglisser(int kind) {
-  const auto rangs = RangsSelectionnes(kind);
-  if (rangs.empty()) return;
-  auto* donnees = new QMimeData();
-  QByteArray octets;
-  octets.append(char(kind));
-  for (uint32_t r : rangs) octets.append(QByteArray::number(r) + ',');
-  donnees->setData(TypeMimeRubriques, octets);
-  auto* glisser = new QDrag(listes_[size_t(kind)]);
-  glisser->setMimeData(donnees);
-  glisser->exec(Qt::MoveAction);
-  RetirerSelection(kind, true, QCursor::pos());
+TZoneGlisserFiche TFicheCours::ZoneGlisser(const QPoint& ecran) const {
+  if (frameGeometry().contains(ecran)) return TZoneGlisserFiche::Fiche;
+  const auto sous = [&ecran](const QWidget* w) {
+    return w && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(ecran);
+  };
+  if (const TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance(); z && z->isVisible())
+    for (int32_t i = 1; i <= EtatZoom().Choix + 1; ++i)
+      if (sous(z->Grille(i))) return TZoneGlisserFiche::Grille;
+  if (const TFicheAffichagePlanningHebdomadaire* p = TFicheAffichagePlanningHebdomadaire::Instance();
+      p && p->isVisible() && sous(p->Grille()))
+    return TZoneGlisserFiche::Grille;
+  return TZoneGlisserFiche::Ailleurs;
+}
+
+uint32_t TFicheCours::CouleurFantome(const QPoint& ecran) const {
+  const TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance();
+  const TFicheAffichagePlanningHebdomadaire* p = TFicheAffichagePlanningHebdomadaire::Instance();
+  const bool grilles = (z && z->isVisible()) || (p && p->isVisible());
+  return CouleurFantomeFiche(ZoneGlisser(ecran), ModeConnexion() == MC_Consultation, grilles);
+}
+
+// The zoomed timetable first, then the weekly planning: the first that has
+// a grid under the point shows the row, or says why it will not.
+bool TFicheCours::DeposerSurGrilles(int kind, int ligne, const QPoint& ecran) const {
+  const auto& port = PortAffichagesCours();
+  const int32_t genre = port.GenreListeCourant ? port.GenreListeCourant() : 0;
+  const bool services = port.NomAffichageCourant && port.NomAffichageCourant() == "SERVICE";
+  if (!DepotFicheSurGrilles(genre, services)) return false;
+  const TRubrique* r = ligne > 0 ? FicheCours().RubriqueDeCategorie(size_t(ligne), uint8_t(kind)) : nullptr;
+  const uint32_t element = r ? r->Element : 0;
+  const bool sansAffichage =
+      GlisserFicheSansAffichage(kind, kind != CategorieMatiere && element && RessourceVisibleSelonParametres(element));
+  if (TFicheAffichageGrilleZoom* z = TFicheAffichageGrilleZoom::Instance();
+      z && z->isVisible() && z->DeposerRessource(kind, sansAffichage, element, ecran))
+    return true;
+  TFicheAffichagePlanningHebdomadaire* p = TFicheAffichagePlanningHebdomadaire::Instance();
+  return p && p->isVisible() && p->DeposerRessource(element, ecran, kind, sansAffichage);
+}
+
+// The ghost carries the row's name under the pointer, coloured by what
+// letting it go there would do.
+void TFicheCours::CommencerGlisser(int kind, const QPoint& ecran) {
+  const TRubrique* r = FicheCours().RubriqueDeCategorie(size_t(ligneGlisser_), uint8_t(kind));
+  if (!r) return;
+  glisse_ = true;
+  QString texte = Q(TexteRubrique(r, true, 0));
+  if (!texte.isEmpty()) texte[0] = texte[0].toUpper();
+  TFantome* f = CreerFantomeGlissement(font(), QSize(150, HauteurLigne + 2), true, false);
+  f->SetTexte(texte);
+  SuivreGlisser(ecran);
+  f->show();
+}
+
+void TFicheCours::SuivreGlisser(const QPoint& ecran) {
+  TFantome* f = Fantome();
+  if (!f) return;
+  f->SetCouleurs(0xFFFFFF, CouleurFantome(ecran));
+  PlacerFantome(ecran, false);
 }
 
 bool TFicheCours::eventFilter(QObject* o, QEvent* e) {
   for (int i = 0; i < NombreListes; ++i) {
     QTableWidget* l = listes_[size_t(i)];
     if (o != l->viewport() && o != l) continue;
-    if (e->type() == QEvent::MouseButtonPress) {
-      debutGlisser_ = static_cast<QMouseEvent*>(e)->pos();
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    if (e->type() == QEvent::MouseButtonPress && o == l->viewport() && souris->button() == Qt::LeftButton) {
+      debutGlisser_ = souris->pos();
       listeGlisser_ = i;
-    } else if (e->type() == QEvent::MouseMove && listeGlisser_ == i &&
-               (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton) &&
-               (static_cast<QMouseEvent*>(e)->pos() - debutGlisser_).manhattanLength() >=
-                   QApplication::startDragDistance()) {
-      listeGlisser_ = -1;
-      Commencerglisser(i);
+      // Row 0 of a list is its creation row: it never leaves.
+      const int ligne = l->rowAt(souris->pos().y());
+      ligneGlisser_ = ligne > 0 ? ligne + 1 : 0;
+      glisse_ = false;
+    } else if (e->type() == QEvent::MouseMove && listeGlisser_ == i && glisse_) {
+      SuivreGlisser(souris->globalPosition().toPoint());
       return true;
+    } else if (e->type() == QEvent::MouseMove && listeGlisser_ == i && ligneGlisser_ > 0 &&
+               (souris->buttons() & Qt::LeftButton) &&
+               (souris->pos() - debutGlisser_).manhattanLength() >= QApplication::startDragDistance()) {
+      CommencerGlisser(i, souris->globalPosition().toPoint());
+      return true;
+    } else if (e->type() == QEvent::MouseButtonRelease && listeGlisser_ == i && glisse_) {
+      glisse_ = false;
+      listeGlisser_ = -1;
+      LibererFantome();
+      // The list sees the release too, so that it leaves its drag selection.
+      RetirerSelection(i, true, souris->globalPosition().toPoint(), ligneGlisser_);
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      listeGlisser_ = -1;
     } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
       RetirerSelection(i, false, {});
       return true;
@@ -578,6 +698,30 @@ void ActualiserFicheCours() {
   if (!fiche || FicheCours().Cours.Nombre == 0) return;
   fiche->Charger();
   if (fiche->isVisible()) fiche->update();
+}
+
+void LibererFicheCours() {
+  delete Unique();
+  Unique() = nullptr;
+}
+
+TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc) {
+  const TypeDomaineHebdomadaire semaines = bloc.DomaineDeplacement();
+  const bool partiel = bloc.SurDomainePartiel();
+  // The course weeks of the check: the block's when it reaches beyond the
+  // processing weeks, else the sheet's actual weeks, or its potential ones.
+  const TypeFicheCours& fiche = FicheCours();
+  const TypeDomaineHebdomadaire cours =
+      partiel ? semaines : (fiche.SemainesCours.EstVide() ? fiche.SemainesPotentielles : fiche.SemainesCours);
+  TypeDeplacementFiche d = DeplacementDepuisDiagnosticsCourants(bloc.DebutCandidat, semaines, partiel, cours);
+  d.remplacement = bloc.Remplacement() != nullptr;
+  return d;
+}
+
+void SuivreBlocDeplacement(TBlocDeplacement* bloc) {
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  if (!fiche) return;
+  fiche->SetBlocDeplacement(bloc ? std::make_unique<TypeDeplacementFiche>(DeplacementDuBloc(*bloc)) : nullptr);
 }
 
 }  // namespace vt

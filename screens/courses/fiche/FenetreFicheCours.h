@@ -6,9 +6,10 @@
 // chooses courses itself. One instance, made on first show and hidden, never
 // freed, until the program stops.
 //
-// Rows are removed by dragging them out of the window (or with Delete); the
-// extended view adds one week editor per row; while a block is dragged on a
-// grid each row shows why the candidate place is a problem.
+// Rows are removed by dragging them out of the window (or with Delete); a
+// row let go over a zoomed timetable or a weekly planning is shown there
+// instead. The extended view adds one week editor per row; while a block is
+// dragged on a grid each row shows why the candidate place is a problem.
 
 #include <QRect>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include "foundation/text/Textes.h"
 #include "screens/courses/rules/EnteteFiche.h"
 #include "screens/courses/rules/MarquesDiagnostic.h"
+#include "screens/courses/rules/RetraitRessourcesCours.h"
 
 class QLabel;
 class QTableWidget;
@@ -39,6 +41,7 @@ inline const TChaineRessource* const NomsListesFiche[7] = {
     &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
     &FicheCours_SupConstSalles1};
 VT_TEXTE(EcrFicheCoursModificationImpossible, "Modification impossible")
+VT_TEXTE(EcrFicheCoursModificationImposs, "Modification impossible")
 VT_TEXTE(SupRessourceSuppressionImpossibleDroitUtilisateur,
          "Vous n'avez pas le droit de retirer cette ressource du cours.")
 VT_TEXTE(EcrFicheCoursEnvoyerMessageAlerte, "Envoyer un message d'alerte")
@@ -49,9 +52,7 @@ VT_TEXTE(EcrFicheCoursReduireFiche, "Réduire la fiche")
 VT_TEXTE(EcrFicheCoursHintMontrerLegende, "Montrer la légende")
 VT_TEXTE(EcrFicheCoursHintMasquerLegende, "Masquer la légende")
 
-// The private type of rows dragged out of the sheet.
-inline constexpr const char* TypeMimeRubriques = "application/x-veltaro-rubriques";
-
+class TBlocDeplacement;
 class TQLSkinCustomDomaine;
 class TRubrique;
 class TQLPopupMenu;
@@ -79,6 +80,7 @@ class TFicheCours : public QWidget {
   void Charger();
   // The block dragged on a grid (none: nullptr); the rows' markers follow it.
   void SetBlocDeplacement(std::unique_ptr<TypeDeplacementFiche> deplacement);
+  const TypeDeplacementFiche* Deplacement() const noexcept { return deplacement_.get(); }
   bool Etendue() const noexcept { return etendue_; }
   void BasculerEtendue();
 
@@ -102,7 +104,14 @@ class TFicheCours : public QWidget {
   std::vector<uint32_t> RangsSelectionnes(int kind) const;
   // Removal of the selected rows of a kind: through the course editing
   // unless the user may not; a drag that ends on the sheet removes nothing.
-  void RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser);
+  // A drag that ends over a zoomed timetable's or weekly planning's grid is
+  // theirs first: they show the row `ligne` (1 for the first rubric).
+  void RetirerSelection(int kind, bool parGlisser, const QPoint& finGlisser, int ligne = 0);
+  // A row being dragged out (kind and row, 1 for the first rubric); -1 none.
+  int GenreGlisse() const noexcept { return glisse_ ? listeGlisser_ : -1; }
+  // Where a dragged row is, and the ghost's text colour there.
+  TZoneGlisserFiche ZoneGlisser(const QPoint& ecran) const;
+  uint32_t CouleurFantome(const QPoint& ecran) const;
   // Whether the rows of a kind may be changed now (display, rights, weeks);
   // a double click on row `ligne` of it (0 the creation row) changes it.
   bool LigneModifiable(int kind) const;
@@ -123,9 +132,23 @@ class TFicheCours : public QWidget {
  private:
   explicit TFicheCours(QWidget* parent = nullptr);
   ~TFicheCours() override;
+  friend void LibererFicheCours();
   void RemplirListe(int kind);
+  // A block replacing a resource leaves the sheet's people and memo alone.
+  void ActualiserRemplacement();
+  void RemplirListes();
+  // The selected rows kept across a reload: by their resource when some
+  // selected row has one, else by their place in their list.
+  struct TSelectionFiche {
+    std::vector<uint32_t> ressources;
+    std::vector<std::pair<int, int>> lignes;
+  };
+  TSelectionFiche SelectionCourante() const;
+  void RetablirSelection(const TSelectionFiche& selection);
   void RemplirEditeurs(int kind);
-  void Commencerglisser(int kind);
+  void CommencerGlisser(int kind, const QPoint& ecran);
+  void SuivreGlisser(const QPoint& ecran);
+  bool DeposerSurGrilles(int kind, int ligne, const QPoint& ecran) const;
   void AjusterTaille();
   void SelectionnerSeule(int kind, int ligne);
   void ModifierSemainesLigne(int kind, int ligne, const TQLSkinCustomDomaine& editeur);
@@ -151,6 +174,9 @@ class TFicheCours : public QWidget {
   QPoint origineDeplacement_;
   QPoint debutGlisser_;
   int listeGlisser_ = -1;
+  // The row pressed (1 for the first rubric), and whether it is being dragged.
+  int ligneGlisser_ = 0;
+  bool glisse_ = false;
   // A change of weeks asks questions; the editors' notifications during it are ignored.
   bool modificationSemaines_ = false;
 };
@@ -166,5 +192,14 @@ void ActualiserFicheCours();
 // After a modal window closed: shown again when the sheet holds courses, the
 // window is enabled and the current display works with the sheet.
 void ReafficherFicheCours();
+// The window freed, as the application stops: it lives outside any parent,
+// and a refresh after the application is gone must find none to draw.
+void LibererFicheCours();
+// What the sheet reads of a grid's moving block at its candidate place.
+TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc);
+// The grid's notice: the block shown or moved, or none any more. The sheet
+// keeps no block: what it reads of the candidate is taken at each notice,
+// the diagnosis when its rows ask.
+void SuivreBlocDeplacement(TBlocDeplacement* bloc);
 
 }  // namespace vt

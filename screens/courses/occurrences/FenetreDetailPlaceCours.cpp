@@ -8,6 +8,7 @@
 #include "screens/courses/actions/ChoixEtatsCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,7 +32,10 @@
 #include "screens/courses/detail/ChoixColonnes.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/Selecteurs.h"
+#include "printing/DessinImp.h"
+#include "screens/courses/documents/FenetreDocumentsJoints.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "ui/toolkit/forms/Curseurs.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
 namespace vt {
@@ -48,6 +54,56 @@ QColor CouleurEtat(TypeEtatCours etat) {
     default: return Qt::black;
   }
 }
+
+constexpr int ColonneContenu = 7;
+constexpr int RoleDocuments = Qt::UserRole + 1;
+constexpr int HauteurLigne = 19;
+
+// The content cut at its spaces into the lines of a width, as the cell draws them.
+QStringList LignesDuContenu(const QFont& police, const QString& texte, int largeur) {
+  QImage support(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&support);
+  p.setFont(police);
+  QStringList lignes;
+  TDessinImp::DecouperTexte(p, texte, lignes, " ", std::max(1, largeur));
+  return lignes;
+}
+
+// The width left to the content's text once the paperclip is drawn.
+int LargeurTexteContenu(int largeurColonne, bool documents) {
+  return largeurColonne - 4 - (documents ? ImageColonne("Trombone").width() + 2 : 0);
+}
+
+// The content cell: the paperclip 3 pixels from the left when the week's
+// contents have documents, then the text on as many lines as it needs.
+class TDelegueContenu : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    const QString texte = o.text;
+    o.text.clear();
+    const QWidget* w = o.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+    const bool documents = index.data(RoleDocuments).toBool();
+    int gauche = option.rect.left() + 3;
+    p->save();
+    if (documents) {
+      const QImage trombone = ImageColonne("Trombone");
+      p->drawImage(QPoint(gauche, option.rect.top() + (HauteurLigne - trombone.height()) / 2), trombone);
+      gauche += trombone.width() + 2;
+    }
+    p->setFont(o.font);
+    p->setPen(o.state & QStyle::State_Selected ? o.palette.color(QPalette::HighlightedText)
+                                               : index.data(Qt::ForegroundRole).value<QBrush>().color());
+    const QStringList lignes = LignesDuContenu(o.font, texte, LargeurTexteContenu(option.rect.width(), documents));
+    for (int i = 0; i < lignes.size(); ++i)
+      p->drawText(QRect(gauche, option.rect.top() + i * HauteurLigne, option.rect.right() - gauche, HauteurLigne),
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lignes[i]);
+    p->restore();
+  }
+};
 
 QDate DateQt(TDateTime date) {
   int32_t a, m, j;
@@ -68,7 +124,16 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
   liste_ = new QTableWidget(this);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   liste_->verticalHeader()->hide();
-  liste_->verticalHeader()->setDefaultSectionSize(19);
+  liste_->verticalHeader()->setDefaultSectionSize(HauteurLigne);
+  liste_->setItemDelegateForColumn(ColonneContenu, new TDelegueContenu(liste_));
+  // Over a content that opens its documents, the double-click cursor.
+  liste_->setMouseTracking(true);
+  connect(liste_, &QTableWidget::cellEntered, this, [this](int ligne, int colonne) {
+    if (colonne == ColonneContenu && size_t(ligne) < lignes_.size() && !lignes_[size_t(ligne)].contenu.empty())
+      liste_->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
+    else
+      liste_->viewport()->unsetCursor();
+  });
   // The columns' widths are those of the course lists, which use a small font.
   QFont police = liste_->font();
   police.setPointSizeF(std::max(6.0, police.pointSizeF() - 1.5));
@@ -202,8 +267,19 @@ void TFicheDetailPlaceCours::Actualiser() {
       // An unplaced course shows its state's picture before its week.
       if (c == 0 && !place) e->setIcon(QIcon(QPixmap::fromImage(ImageColonne(ImageEtatCours(uint8_t(l.etat))))));
       if (c == 6) e->setToolTip(Q(l.memo));
+      if (c == ColonneContenu) e->setData(RoleDocuments, l.avecDocuments);
       liste_->setItem(i, c, e);
     }
+  }
+  AjusterHauteursLignes(liste_->columnWidth(ColonneContenu));
+}
+
+void TFicheDetailPlaceCours::AjusterHauteursLignes(int largeur) {
+  for (int i = 0; i < int(lignes_.size()); ++i) {
+    const TypeAffichageDetailPlaceCours& l = lignes_[size_t(i)];
+    const int n = int(LignesDuContenu(liste_->font(), Q(l.contenu), LargeurTexteContenu(largeur, l.avecDocuments)).size());
+    const int hauteur = HauteurLigne * std::max(1, n);
+    if (liste_->rowHeight(i) < hauteur) liste_->setRowHeight(i, hauteur);
   }
 }
 
@@ -237,6 +313,12 @@ void TFicheDetailPlaceCours::Modifier(int ligne, int colonne) {
     std::string memo = l.memoPremiereLigne;
     if (e.SaisirMemo && e.SaisirMemo(memo, modifiable) && modifiable && e.ModifierMemo) {
       e.ModifierMemo(l.cours, memo, l.semaine);
+      change = true;
+    }
+  } else if (id == "Contenu") {
+    // Documents may be attached or detached there: the rows are read again.
+    if (!l.contenus.empty() && e.OuvrirDocuments) {
+      e.OuvrirDocuments(l.contenus, this);
       change = true;
     }
   }
@@ -293,6 +375,11 @@ void InstallerEcransOccurrences() {
     TCardinalDynArray liste;
     liste.push_back(cours);
     ModifierMemoCours(liste, memo, TypeDomaineHebdomadaire::Plage(semaine, semaine));
+  };
+  e.OuvrirDocuments = [](const std::vector<uint32_t>& contenus, QWidget* parent) {
+    TFicheSelectionDocumentJoint fiche(0, contenus, ModeConnexion() == MC_Consultation, PortDocumentsJointsDeLaBase(),
+                                       ActionsDocumentsJointsDuProgramme(), parent);
+    if (fiche.Remplir()) fiche.exec();
   };
   PortAffichageOccupation().DetailCours = [](const std::vector<uint32_t>& cours, const TypeDomaineHebdomadaire& s) {
     std::vector<TypeEntreeDetailPlaceCours> entrees;

@@ -52,6 +52,9 @@ struct TypeEditionDetailPlaceCours {
   std::function<void(uint32_t cours, uint32_t typologie, int semaine)> ModifierTypologie;
   std::function<void(uint32_t cours, uint32_t duree, int semaine)> ModifierDuree;
   std::function<void(uint32_t cours, const std::string& memo, int semaine)> ModifierMemo;
+  // The attached documents of these programme contents, with no owner (no
+  // document created); shown only when it lists one.
+  std::function<void(const std::vector<uint32_t>& contenus, QWidget* parent)> OuvrirDocuments;
 };
 TypeEditionDetailPlaceCours& EditionDetailPlaceCours();
 
@@ -67,7 +70,8 @@ class TFicheDetailPlaceCours : public QDialog {
                          QWidget* parent = nullptr);
   void Actualiser();
   // A click on a data cell: the type, the duration (not when approximate)
-  // and the memo are changed for this course in this week alone.
+  // and the memo are changed for this course in this week alone; the
+  // content opens the documents attached to it.
   void Modifier(int ligne, int colonne);
   // The user's columns: moved, hidden, widths (kept when the window closes).
   const TColonnes& Colonnes() const noexcept { return colonnes_; }
@@ -87,6 +91,8 @@ class TFicheDetailPlaceCours : public QDialog {
   QPushButton* fermer_;
   QToolButton* boutonColonnes_;
   TColonnes colonnes_;
+  // Each row as high as the lines of its content at that column's width (never lowered).
+  void AjusterHauteursLignes(int largeur);
   bool application_ = false;
   // The row of the last edit, selected again after the refresh (by course and week).
   uint32_t coursEdite_ = 0;

@@ -13,6 +13,7 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/textes/TextesCours.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 
@@ -127,6 +128,9 @@ std::vector<TypeAffichageDetailPlaceCours> CalculerLignesDetail(const std::vecto
         ligne.duree = nominale;
       }
       TextesRessources(e.cours, s, ligne);
+      ligne.contenus = ContenusDeLaSeance(e.cours, s);
+      ligne.contenu = TexteDesContenus(ligne.contenus, true);
+      ligne.avecDocuments = ContenusAvecDocuments(ligne.contenus);
       if (c.memo) {
         ligne.memoPremiereLigne = TMemoCours::PremiereLigne(c.memo);
         bool coupe = false;

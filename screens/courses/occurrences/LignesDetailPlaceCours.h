@@ -46,6 +46,9 @@ struct TypeAffichageDetailPlaceCours {
   std::string memoPremiereLigne;
   std::string memo;
   bool avecDocuments = false;
+  // The programme contents planned that week, one per teacher who has one:
+  // their names, each with " - " and its description, joined by ", ".
+  std::vector<uint32_t> contenus;
   std::string contenu;
 };
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
 #include <QPixmap>
@@ -24,6 +25,9 @@
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -48,6 +52,13 @@ QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte());
 // How a cell is drawn, kept in the item under RoleCellule.
 constexpr int RoleCellule = Qt::UserRole + 1;
 enum : int { CelluleFeriee = 1, CelluleIndisponible = 2, CelluleSurOccupee = 4, CelluleTotal = 8 };
+// A name cell: where its text starts, in pixels from the cell's left edge,
+// and the mark of a row with components (DeploiementAucun for the others).
+constexpr int RoleRetrait = Qt::UserRole + 2;
+constexpr int RoleDeploiement = Qt::UserRole + 3;
+enum : int { DeploiementAucun = 0, DeploiementFerme = 1, DeploiementOuvert = 2 };
+// The zone at the left of a name cell that holds the open or closed mark.
+constexpr int LargeurZoneDeploiement = 15;
 
 int Marques(const TTableOccupation::TypeCellule& c) {
   return (c.ferie ? CelluleFeriee : 0) | (c.indisponible ? CelluleIndisponible : 0) |
@@ -79,6 +90,8 @@ class TDelegueOccupation : public QStyledItemDelegate {
       p->setPen(Qt::red);
       p->setFont(police);
       p->drawText(r, Qt::AlignCenter, texte);
+    } else if (const QVariant retrait = index.data(RoleRetrait); retrait.isValid()) {
+      DessinerNom(p, r, index, police, retrait.toInt());
     } else {
       if (marques & CelluleSurOccupee) {
         police.setBold(true);
@@ -94,6 +107,31 @@ class TDelegueOccupation : public QStyledItemDelegate {
                   texte);
     }
     p->restore();
+  }
+
+ private:
+  // A resource's name: the open or closed mark of a row with components in
+  // the zone at the left, a TD group's or option's partition colour 10
+  // pixels before its text.
+  static void DessinerNom(QPainter* p, const QRect& r, const QModelIndex& index, QFont police, int retrait) {
+    const int deploiement = index.data(RoleDeploiement).toInt();
+    if (deploiement != DeploiementAucun) {
+      const QImage image =
+          ImageColonne(deploiement == DeploiementOuvert ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme");
+      p->drawImage(QPoint(r.left() + (LargeurZoneDeploiement - image.width()) / 2,
+                          r.top() + (r.height() - image.height()) / 2),
+                   image);
+    }
+    const QVariant marque = index.data(Qt::DecorationRole);
+    if (marque.canConvert<QPixmap>()) {
+      const QPixmap pixmap = marque.value<QPixmap>();
+      p->drawPixmap(r.left() + retrait - 10, r.top() + (r.height() - pixmap.height()) / 2, pixmap);
+    }
+    if (const QVariant f = index.data(Qt::FontRole); f.isValid()) police.setItalic(f.value<QFont>().italic());
+    p->setFont(police);
+    p->drawText(r.adjusted(retrait, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                            r.width() - retrait - 2));
   }
 };
 
@@ -152,13 +190,48 @@ QTableWidget* NouvelleListe(QWidget* parent) {
   return l;
 }
 
+// The open displays, which the sort of the resource lists by occupation reads.
+std::set<TFicheListeSallesTauxOccupation*>& AffichagesOuverts() {
+  static std::set<TFicheListeSallesTauxOccupation*> ouverts;
+  return ouverts;
+}
+
+TypeListeTriee ListeDuGenre(uint8_t genreListe) {
+  return genreListe == GenreListeEnseignants ? TypeListeTriee::Enseignants
+         : genreListe == GenreListeDiplomes  ? TypeListeTriee::Classes
+                                             : TypeListeTriee::Salles;
+}
+// The criteria of the list: its occupation column and its name column.
+uint8_t CritereDuGenre(uint8_t genreListe, bool parTotal) {
+  switch (genreListe) {
+    case GenreListeEnseignants: return uint8_t(NumeroColonneProfesseur(parTotal ? "ColProfOccPeriode" : "ColProfNom"));
+    case GenreListeDiplomes: return uint8_t(NumeroColonneClasse(parTotal ? "ColClasseOccPeriode" : "ColClasseNom"));
+    default: return uint8_t(NumeroColonneSalle(parTotal ? "ColSalleOccPeriode" : "ColSalleNom"));
+  }
+}
+
 // Whether the components are shown, per list genre, shared by the displays of a kind.
 std::map<uint8_t, bool>& ComposantesParGenre() {
   static std::map<uint8_t, bool> etats;
   return etats;
 }
+// The rows opened or closed one by one since the kind's button was last
+// pressed (main resource -> shown), per list genre.
+std::map<uint8_t, std::map<uint32_t, bool>>& DeploiementsParGenre() {
+  static std::map<uint8_t, std::map<uint32_t, bool>> etats;
+  return etats;
+}
 
-bool EstComposante(const TypeRessourceOccupation& r) { return r.genre == 3 || r.genre == 4; }
+// The row of the main resource of each row (its own for a main row).
+std::vector<int> LignesPrincipales(const std::vector<TypeRessourceOccupation>& ressources) {
+  std::vector<int> principales(ressources.size());
+  int courante = -1;
+  for (size_t i = 0; i < ressources.size(); ++i) {
+    if (!EstComposante(ressources[i]) || courante < 0) courante = int(i);
+    principales[i] = courante;
+  }
+  return principales;
+}
 
 QTableWidgetItem* Element(const QString& texte, int marques = 0) {
   auto* e = new QTableWidgetItem(texte);
@@ -199,8 +272,21 @@ class TSuiviCurseur : public QObject {
 
 }  // namespace
 
+bool OccupationAffichee() { return !AffichagesOuverts().empty(); }
+
+std::optional<int64_t> TotalOccupationAffiche(uint32_t ressource) {
+  for (const TFicheListeSallesTauxOccupation* fiche : AffichagesOuverts())
+    if (const TAffichageOccupation* o = fiche->Table().Occupation(ressource)) return o->total;
+  return std::nullopt;
+}
+
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent)
     : QWidget(parent), genreListe_(genreListe) {
+  AffichagesOuverts().insert(this);
+  // The rows follow the list's name order unless the list is sorted by the total.
+  TypeEtatTri& tri = EtatTri(ListeDuGenre(genreListe_));
+  critereAvant_ = tri.Courant;
+  if (tri.Courant != CritereDuGenre(genreListe_, true)) tri.Courant = CritereDuGenre(genreListe_, false);
   auto* principal = new QVBoxLayout(this);
   principal->setContentsMargins(4, 4, 4, 4);
   auto* entete = new QHBoxLayout;
@@ -235,6 +321,7 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   totaux_->setFixedHeight(21);
   totaux_->setSelectionMode(QAbstractItemView::NoSelection);
   new TSuiviCurseur(noms_, 1);  // the total column only
+  noms_->viewport()->installEventFilter(this);
   new TSuiviCurseur(semaines_, 0);
   new TSuiviCurseur(totaux_, 0);
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
@@ -268,6 +355,8 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   connect(noms_, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
     if (colonne == 1) OuvrirCellule(ligne, 0);
   });
+  connect(noms_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int colonne) { TrierParTotal(colonne == 1); });
   connect(totaux_, &QTableWidget::cellClicked, this,
           [this](int, int colonne) { OuvrirCellule(-1, SemaineDeColonne(colonne)); });
   connect(parametres_, &QToolButton::clicked, this, [this] {
@@ -287,7 +376,26 @@ std::vector<QImage> TFicheListeSallesTauxOccupation::Imprimer(bool noirEtBlanc) 
   return ImprimerTauxOccupation(table_, TitreImpressionOccupation(genreListe_), options);
 }
 
-TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() = default;
+TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() {
+  AffichagesOuverts().erase(this);
+  // The list gets its criterion back; its keys are computed again at its next sort.
+  TypeEtatTri& tri = EtatTri(ListeDuGenre(genreListe_));
+  tri.Courant = critereAvant_;
+  tri.Demande = true;
+}
+
+bool TFicheListeSallesTauxOccupation::TrieParTotal() const {
+  return EtatTri(ListeDuGenre(genreListe_)).Courant == CritereDuGenre(genreListe_, true);
+}
+
+void TFicheListeSallesTauxOccupation::TrierParTotal(bool parTotal) {
+  EtatTri(ListeDuGenre(genreListe_)).Courant = CritereDuGenre(genreListe_, parTotal);
+  const std::vector<uint32_t> choisies = Selection();
+  TrierListe(ListeDuGenre(genreListe_), 2, false, false);
+  table_.Ordonner();
+  Remplir();
+  SelectionnerRessources(choisies);
+}
 
 int TFicheListeSallesTauxOccupation::SemaineDeColonne(int colonne) const {
   return colonne >= 0 && colonne < int(colonnes_.size()) ? colonnes_[size_t(colonne)] : 0;
@@ -346,6 +454,9 @@ bool TFicheListeSallesTauxOccupation::Calculer(const TypeReglagesOccupation& reg
   // Interrupted: the lists stay hidden until a refresh completes.
   if (issue == TypeIssueCalcul::Interrompu) return false;
   largeurColonne_ = reglages.enTaux || reglages.dureeBrute ? 44 : 88;
+  // The list's keys read the new totals when it is sorted by them.
+  TrierListe(ListeDuGenre(genreListe_), 2, false, false);
+  table_.Ordonner();
   Remplir();
   MontrerListes(true);
   return true;
@@ -374,6 +485,29 @@ void TFicheListeSallesTauxOccupation::MettreAJourBoutonComposantes() {
 void TFicheListeSallesTauxOccupation::BasculerComposantes() {
   if (!composantes_) return;
   ComposantesParGenre()[genreListe_] = !ComposantesAffichees();
+  // The button opens or closes every row, whatever was done row by row.
+  DeploiementsParGenre()[genreListe_].clear();
+  RemplirAffichagesDuGenre();
+}
+
+bool TFicheListeSallesTauxOccupation::LigneDeployee(uint32_t principale) const {
+  const auto& lignes = DeploiementsParGenre()[genreListe_];
+  auto trouve = lignes.find(principale);
+  return trouve == lignes.end() ? ComposantesAffichees() : trouve->second;
+}
+
+bool TFicheListeSallesTauxOccupation::BasculerLigne(int ligne) {
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  if (ligne < 0 || ligne + 1 >= int(ressources.size()) || EstComposante(ressources[size_t(ligne)]) ||
+      !EstComposante(ressources[size_t(ligne) + 1]))
+    return false;  // not a row with components
+  const uint32_t principale = ressources[size_t(ligne)].numero;
+  DeploiementsParGenre()[genreListe_][principale] = !LigneDeployee(principale);
+  RemplirAffichagesDuGenre();
+  return true;
+}
+
+void TFicheListeSallesTauxOccupation::RemplirAffichagesDuGenre() {
   // Every open display of the kind follows.
   for (QWidget* w : QApplication::allWidgets())
     if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(w))
@@ -381,6 +515,19 @@ void TFicheListeSallesTauxOccupation::BasculerComposantes() {
         fiche->MettreAJourBoutonComposantes();
         fiche->Remplir();
       }
+}
+
+bool TFicheListeSallesTauxOccupation::eventFilter(QObject* objet, QEvent* e) {
+  // A press on the open or closed mark of a row opens or closes its components.
+  if (objet == noms_->viewport() && e->type() == QEvent::MouseButtonPress) {
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    const QModelIndex index = noms_->indexAt(souris->position().toPoint());
+    if (souris->button() == Qt::LeftButton && index.isValid() && index.column() == 0 &&
+        index.data(RoleDeploiement).toInt() != DeploiementAucun &&
+        souris->position().x() - noms_->visualRect(index).left() < LargeurZoneDeploiement)
+      return BasculerLigne(index.row());
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 std::vector<uint32_t> TFicheListeSallesTauxOccupation::Selection() const {
@@ -398,14 +545,18 @@ std::vector<uint32_t> TFicheListeSallesTauxOccupation::ExtraireRessourcesSurOccu
   if (!Calculer(ReglagesOccupationCourants(), Q(SupConstExtraction_en_cours_7))) return {};
   const std::vector<uint32_t> extraites = table_.RessourcesSurOccupees();
   if (PortAffichageOccupation().Extraire) PortAffichageOccupation().Extraire(genreListe_, extraites);
-  const std::set<uint32_t> choisies(extraites.begin(), extraites.end());
+  SelectionnerRessources(extraites);
+  return extraites;
+}
+
+void TFicheListeSallesTauxOccupation::SelectionnerRessources(const std::vector<uint32_t>& ressources) {
+  const std::set<uint32_t> choisies(ressources.begin(), ressources.end());
   noms_->clearSelection();
-  const auto& ressources = table_.Ressources();
-  for (size_t i = 0; i < ressources.size() && i < size_t(noms_->rowCount()); ++i)
-    if (choisies.count(ressources[i].numero) && !noms_->isRowHidden(int(i)))
+  const auto& lignes = table_.Ressources();
+  for (size_t i = 0; i < lignes.size() && i < size_t(noms_->rowCount()); ++i)
+    if (choisies.count(lignes[i].numero) && !noms_->isRowHidden(int(i)))
       noms_->selectionModel()->select(noms_->model()->index(int(i), 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  return extraites;
 }
 
 void TFicheListeSallesTauxOccupation::Remplir() {
@@ -454,25 +605,34 @@ void TFicheListeSallesTauxOccupation::Remplir() {
 
   QFont italique = noms_->font();
   italique.setItalic(true);
+  const QFontMetrics mesure(noms_->font());
+  const std::vector<int> principales = LignesPrincipales(ressources);
   for (int i = 0; i < lignes; ++i) {
     const TypeRessourceOccupation& r = ressources[size_t(i)];
     QString nom = QString::fromStdString(r.libelle);
-    const bool composante = r.genre == 3 || r.genre == 4;
-    if (composante) nom = "    " + nom;
-    if (r.groupeDeSalles && genreListe_ == GenreListeSalles) nom += QString(" (%1)").arg(r.nombreSalles);
-    // A room with a mandatory link stands a little further right.
-    if (r.lienObligatoire) nom = "  " + nom;
+    const bool composante = EstComposante(r);
+    const bool salle = genreListe_ == GenreListeSalles;
+    if (r.groupeDeSalles && salle) nom += QString(" (%1)").arg(r.nombreSalles);
     auto* e = Element(nom);
     e->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Diplomas 15 pixels from the left, their TD and options 35; rooms 18,
+    // a room of a group or with a mandatory link 10 further.
+    int retrait = genreListe_ == GenreListeEnseignants ? 4 : 15;
+    if (salle) retrait = composante || r.lienObligatoire ? 28 : 18;
+    else if (composante) retrait = 35;
+    e->setData(RoleRetrait, retrait);
+    if (!composante && i + 1 < lignes && principales[size_t(i) + 1] == i)
+      e->setData(RoleDeploiement, LigneDeployee(r.numero) ? DeploiementOuvert : DeploiementFerme);
     if (composante || r.lienObligatoire) e->setFont(italique);
     if (r.couleurPartition) {
       QPixmap marque(5, 7);
       marque.fill(VersQColor(*r.couleurPartition));
       e->setData(Qt::DecorationRole, marque);
     }
-    e->setToolTip(QString::fromStdString(r.libelle));
+    // The whole name as hint when the column cuts it.
+    if (mesure.horizontalAdvance(nom) > noms_->columnWidth(0) - 4) e->setToolTip(nom);
     noms_->setItem(i, 0, e);
-    const bool cachee = composante && !ComposantesAffichees();
+    const bool cachee = composante && !LigneDeployee(ressources[size_t(principales[size_t(i)])].numero);
     noms_->setRowHidden(i, cachee);
     semaines_->setRowHidden(i, cachee);
     noms_->setItem(i, 1, Element(QString::fromStdString(table_.CelluleTotal(r.numero).texte), CelluleTotal));

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "foundation/text/Textes.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
@@ -62,6 +63,11 @@ struct TypePortAffichageOccupation {
   std::function<void(uint8_t genreListe, const std::vector<uint32_t>& ressources)> Extraire;
 };
 TypePortAffichageOccupation& PortAffichageOccupation();
+// An occupation display is open, and a resource's total in the open
+// displays (nothing when none shows it): what the sort of the resource
+// lists by occupation reads.
+bool OccupationAffichee();
+std::optional<int64_t> TotalOccupationAffiche(uint32_t ressource);
 // What the computation reads of the base under some settings; filled at start.
 using TFabriquePortTauxOccupation = std::function<TypePortTauxOccupation(const TypeReglagesOccupation&)>;
 TFabriquePortTauxOccupation& FabriquePortTauxOccupation();
@@ -82,11 +88,16 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   // over-occupied resources to the kind's list as its extraction and selects
   // their rows here. Answers them.
   std::vector<uint32_t> ExtraireRessourcesSurOccupees();
-  // The TD and options of diplomas (rooms of groups) shown under their row;
-  // shared by every display of the kind. No button for teachers.
+  // The TD and options of diplomas (rooms of room groups) shown under their
+  // row; shared by every display of the kind. No button for teachers. The
+  // button opens or closes every row; the mark at the left of a row's name
+  // opens or closes that row alone.
   QToolButton* BoutonComposantes() const noexcept { return composantes_; }
   bool ComposantesAffichees() const;
   void BasculerComposantes();
+  bool LigneDeployee(uint32_t principale) const;
+  // False when the row has no components.
+  bool BasculerLigne(int ligne);
   // The rows selected in the display, as resources.
   std::vector<uint32_t> Selection() const;
 
@@ -107,12 +118,24 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   // A click on a week cell (0 for the total column) or, with row -1, on the totals row.
   void OuvrirCellule(int ligne, int semaine);
 
+  // The kind's resource list sorted by the occupation total (the names'
+  // "Total" title) or by name (the other title), and the rows in its new
+  // order, the selected resources kept. The display takes the name order
+  // when it opens unless the list was sorted by the total, and gives the
+  // list its former criterion back when it closes.
+  void TrierParTotal(bool parTotal);
+  bool TrieParTotal() const;
+
  private:
   void Remplir();
   bool Calculer(const TypeReglagesOccupation& reglages, const QString& attente);
   QString TexteTitre() const;
   void MettreAJourBoutonComposantes();
   void MontrerListes(bool montrer);
+  void RemplirAffichagesDuGenre();
+  // Selects the rows of these resources that are shown.
+  void SelectionnerRessources(const std::vector<uint32_t>& ressources);
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
   uint8_t genreListe_;
   TTableOccupation table_;
@@ -123,6 +146,7 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   QToolButton* imprimer_ = nullptr;
   QToolButton* composantes_ = nullptr;
   bool interrompu_ = false;
+  uint8_t critereAvant_ = 0;  // the list's criterion before the display opened
   QTableWidget* noms_ = nullptr;
   QTableWidget* semaines_ = nullptr;
   QTableWidget* totaux_ = nullptr;

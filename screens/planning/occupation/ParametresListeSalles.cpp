@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -11,8 +12,10 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/CrochetsEcrans.h"
+#include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
@@ -20,15 +23,23 @@ namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
+const TChaineRessource TitreChampsSalles{"EcrChoixAffichageCoursChampsAffichageTitreSalles", "Affichage des salles"};
+
+TQLSkinPanelTitre* Titre(const TChaineRessource& texte, QWidget* parent) {
+  auto* titre = new TQLSkinPanelTitre(parent);
+  titre->setFixedHeight(24);
+  titre->SetCaption(Q(texte));
+  return titre;
+}
+
 }  // namespace
 
 TFicheParametresListeSalles::TFicheParametresListeSalles(bool consultation, QWidget* parent) : QWidget(parent) {
   Recalculer = [] { CalculerTauxOccupationRessources(); };
   TParametresUtilisateur& p = ParametresUtilisateur();
-  auto* titre = new QLabel(Q(EcrParametresListesPreferencesOccupation), this);
-  QFont gras = titre->font();
-  gras.setBold(true);
-  titre->setFont(gras);
+  titre_ = Titre(EcrParametresListesPreferencesOccupation, this);
+  titre_->SetBoutonAide(true);
+  titre_->SetIdentifiantAide(AideOccupationRessources);
 
   auto* defauts = new QGroupBox(Q(SupConstValeursParDefaut), this);
   auto* formulaire = new QFormLayout(defauts);
@@ -64,11 +75,26 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(bool consultation, QWid
             [](bool v) { ParametresUtilisateur().DefinirOccupationCoursNonPlaces(v); });
   });
 
+  // How a room is named in the lists, on the course sheet and on the grids.
+  auto* choix = new QGroupBox(Q(TitreChampsSalles), this);
+  auto* lieux = new QHBoxLayout(choix);
+  const TChaineRessource* titresLieux[3] = {&EcrParamDansLesListes, &EcrParamDansLaFicheCours, &EcrParamSurLesGrilles};
+  const TypeGenreAffichage genres[3] = {GA_Liste, GA_FicheCours, GA_Grille};
+  for (int i = 0; i < 3; ++i) {
+    auto* lieu = new QGroupBox(Q(*titresLieux[i]), choix);
+    auto* l = new QVBoxLayout(lieu);
+    champs_[i] = new TFicheChoixChampsAffichage(lieu, SorteChampsAffichage::Salles, genres[i], CR_Salles);
+    l->addWidget(champs_[i]);
+    lieux->addWidget(lieu);
+  }
+
   auto* principal = new QVBoxLayout(this);
-  principal->addWidget(titre);
+  principal->addWidget(titre_);
   principal->addWidget(defauts);
   for (QWidget* w : std::initializer_list<QWidget*>{totale_, partielle_, joursFeries_, coursNonPlaces_})
     principal->addWidget(w);
+  principal->addWidget(Titre(EcrParametresListesPreferencesSpecifiquesSalles, this));
+  principal->addWidget(choix);
   principal->addStretch();
 }
 

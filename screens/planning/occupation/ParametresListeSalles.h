@@ -1,9 +1,10 @@
 #pragma once
-// The occupation part of the room lists' settings page: the default room
-// capacity, total or partial occupation, and whether holidays and unplaced
-// courses count. Every change is written at once into the user's settings
-// and the occupation rates are computed again; choosing what is already set
-// computes nothing.
+// The room lists' settings page: the default room capacity, total or
+// partial occupation, whether holidays and unplaced courses count, and the
+// fields of a room's label in the lists, the course sheet and the grids.
+// Every change is written at once into the user's settings and the
+// occupation rates are computed again; choosing what is already set
+// computes nothing. Its title's help button opens the occupation's help.
 
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,15 @@ namespace vt {
 VT_TEXTE(EcrParametresListesPreferencesOccupation, "Occupation")
 VT_TEXTE(SupConstValeursParDefaut, "Valeurs par défaut")
 VT_TEXTE(EcrParametrePreferenceDonneesApportCapaciteSalle, "Capacité d'une salle")
+VT_TEXTE(EcrParametresListesPreferencesSpecifiquesSalles, "Préférences spécifiques aux salles")
+VT_TEXTE(EcrParamDansLesListes, "Dans les listes")
+VT_TEXTE(EcrParamDansLaFicheCours, "Dans la fiche cours")
+VT_TEXTE(EcrParamSurLesGrilles, "Sur les grilles")
+// The help topic of the occupation settings.
+inline constexpr const char* AideOccupationRessources = "MFicheOccupationRessources";
+
+class TQLSkinPanelTitre;
+class TFicheChoixChampsAffichage;
 
 class TFicheParametresListeSalles : public QWidget {
   Q_OBJECT
@@ -33,6 +43,9 @@ class TFicheParametresListeSalles : public QWidget {
   QRadioButton* BoutonPartielle() const noexcept { return partielle_; }
   QCheckBox* CaseJoursFeries() const noexcept { return joursFeries_; }
   QCheckBox* CaseCoursNonPlaces() const noexcept { return coursNonPlaces_; }
+  TQLSkinPanelTitre* TitreOccupation() const noexcept { return titre_; }
+  // The room fields in the lists (0), the course sheet (1) and the grids (2).
+  TFicheChoixChampsAffichage* Champs(int lieu) const noexcept { return champs_[lieu]; }
   // The typed capacity: spaces removed; a text that is not a number from 0
   // to 9999 keeps the stored value. Shows the stored value.
   void ValiderCapacite();
@@ -43,6 +56,8 @@ class TFicheParametresListeSalles : public QWidget {
   QLineEdit* capacite_;
   QRadioButton *totale_, *partielle_;
   QCheckBox *joursFeries_, *coursNonPlaces_;
+  TQLSkinPanelTitre* titre_;
+  TFicheChoixChampsAffichage* champs_[3];
 };
 
 }  // namespace vt

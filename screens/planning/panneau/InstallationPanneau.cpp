@@ -1,20 +1,38 @@
 #include "screens/planning/panneau/InstallationPanneau.h"
 
-#include <QLocale>
-
+#include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "base/users/Sessions.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/protection/SupProtectionCours.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/occupation/Occupation.h"
+#include "domain/services/TraitementsCours.h"
+#include "foundation/calendar/Calendrier.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
+#include "screens/planning/plannings/TextesPlannings.h"
+#include "screens/planning/rules/TextesSemainesJours.h"
+#include "screens/planning/domaines/AppelPort.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt {
 
@@ -45,10 +63,107 @@ TypeCodesPeinture CodesRessource(uint32_t ressource) {
   return codes;
 }
 
+TCardinalDynArray CoursDeLaFiche() {
+  TCardinalDynArray cours;
+  IndicesVersTableau(FicheCours().Cours, cours);
+  return cours;
+}
+
+// Per place, how many of the sheet's courses have the flag, read from each
+// course's own availabilities.
+std::vector<uint32_t> CoursConcernes(uint8_t genre) {
+  std::vector<uint32_t> comptes(NombrePlaces(), 0);
+  if (!XiCours) return comptes;
+  TPositionXi position(XiCours);
+  TypeOccupation occupation;
+  CreerOccupation(occupation);
+  for (uint32_t cours : CoursDeLaFiche()) {
+    if (!XiLire(XiCours, cours)) continue;
+    LireDisponibilitesCours(occupation, TypeGenreDisponibilite(genre));
+    for (uint32_t p = 0; p < comptes.size(); ++p) comptes[p] += PlaceDansOccupation(occupation, p) ? 1 : 0;
+  }
+  return comptes;
+}
+
+// The painted places make a rectangle of the grid (days as columns): one
+// call over the whole year for the sheet's courses; answers the protected
+// courses left out. The sheet then reads their sets again.
+uint32_t ModifierCours(uint8_t genre, bool ajouter, const std::vector<uint32_t>& places) {
+  const uint32_t P = std::max<uint32_t>(1, PlacesParJour());
+  const TCardinalDynArray cours = CoursDeLaFiche();
+  if (places.empty() || cours.empty()) return 0;
+  uint32_t premierJour = UINT32_MAX, dernierJour = 0, premierePlace = UINT32_MAX, dernierePlace = 0;
+  for (uint32_t p : places) {
+    premierJour = std::min(premierJour, p / P);
+    dernierJour = std::max(dernierJour, p / P);
+    premierePlace = std::min(premierePlace, p % P);
+    dernierePlace = std::max(dernierePlace, p % P);
+  }
+  const auto g = TypeGenreDisponibilite(genre);
+  const D annee = D::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee);
+  const TypeResultatsDisponibilites r =
+      ajouter ? AjouterUneDisponibiliteTableauParService(cours, g, annee, premierJour, dernierJour, premierePlace,
+                                                         dernierePlace)
+              : EnleverUneDisponibiliteTableauParService(cours, g, annee, premierJour, dernierJour, premierePlace,
+                                                         dernierePlace);
+  FicheCours().CalculerDomaines();
+  return r.Proteges;
+}
+
+// The date of working day `jour` (its position among the working days) in
+// a week, marked when the day is a public holiday.
+std::string TexteDateJour(int32_t semaine, int32_t jour) {
+  const int32_t j = TTempsVT::JoursOuvres().JourDIndice(jour);
+  std::string texte;
+  TMethodesDomaineVT::LibelleDomaineDates(D{}.Inclure(semaine), j, texte, "au jjjj dd mmmm", j,
+                                          TTempsVT::PremiereDate());
+  if (EstJourFerie(TJourVT::DateJourSemaine(j, semaine, TTempsVT::PremiereDate())))
+    texte += " (" + SupGrilleFerie.Texte() + ")";
+  return texte;
+}
+
+// The weeks of the resource's availability entry covering the place.
+D SemainesDisponibiliteALaPlace(uint32_t ressource, uint32_t place) {
+  if (!XiRessource) return {};
+  TPositionXi position(XiRessource);
+  if (!XiLire(XiRessource, ressource)) return {};
+  AfficherDisponibiliteALaPlace = true;
+  CalculerDisponibiliteALaPlace(place);
+  return D::DepuisEntier64(DomaineDisponibiliteALaPlace);
+}
+
+void SurlignerSemaines(const D& semaines) {
+  if (semaines.EstVide()) AfficherDisponibiliteALaPlace = false;
+  if (TBarreDomaines* barre = BarreDomainesPrincipale()) barre->Objet()->SetSemainesSurlignees(semaines);
+}
+
+// The lunch break of the base when it applies and concerns the genre
+// (-1: any genre).
+TLimitesJournee LimitesJournee(int32_t genre) {
+  TLimitesJournee l;
+  l.placesParJour = int32_t(PlacesParJour());
+  TNetBase* base = NetBaseApplication(0);
+  const TParametresDemiPension* dp = base ? ParametresDemiPensionDe(base) : nullptr;
+  if (dp && dp->Activation && (genre < 0 || dp->GenresRessources.Contient(TypeGenreRessource(genre)))) {
+    l.debutDemiPension = int32_t(dp->Debut);
+    l.finDemiPension = int32_t(dp->Fin);
+  }
+  return l;
+}
+
 }  // namespace
 
 void InstallerPanneauDisponibilites() {
+  // The sheet beside the resource lists and the course list.
+  EnregistrerCadre("TFicheAffichageDonneeGrilleKvd", [](QWidget* parent, TAffichage&) -> QWidget* {
+    const IAffichageListe* liste = AffichageListeCourant();
+    return new TFicheAffichageDonneeGrilleKvd(liste ? liste->GenreListe() : 8, parent);
+  });
   TypePortPanneauDisponibilites& p = PortPanneauDisponibilites();
+  p.Selection = [] {
+    const IAffichageListe* liste = AffichageListeCourant();
+    return liste ? liste->LireSelection() : std::vector<uint32_t>{};
+  };
   p.Genre = [](uint32_t r) { return int32_t(TRessource::Genre(r)); };
   p.Libelle = [](uint32_t r) {
     const auto& f = EcransFicheCours().LibelleRessource;
@@ -63,6 +178,33 @@ void InstallerPanneauDisponibilites() {
     return std::vector<uint32_t>(salles.begin(), salles.end());
   };
   p.Codes = CodesRessource;
+  p.Consultation = [] { return ModeConnexion() == MC_Consultation; };
+  p.NombreCoursFiche = [] { return FicheCours().Cours.Nombre; };
+  p.CoursConcernes = CoursConcernes;
+  p.ModifierCours = ModifierCours;
+  p.PlacesDuCoursFiche = [] {
+    std::vector<uint32_t> places;
+    const TCardinalDynArray cours = CoursDeLaFiche();
+    TypeCoursXi c;
+    if (cours.size() == 1 && TCours::Lire(cours.front(), c) && EstPlace(c.etat))
+      for (uint32_t i = 0; i < c.duree; ++i) places.push_back(c.place + i);
+    return places;
+  };
+  p.AfficherFicheCours = [] { AppelerPort(PortsGrilleCours().AfficherFicheCours); };
+  p.MarquerFicheARecalculer = [] { AppelerPort(PortSaisieDomaines().MarquerFicheARecalculer); };
+  p.PlacesOccupeesFiche = [] {
+    std::vector<uint32_t> places;
+    for (uint32_t place = 0; place < NombrePlaces(); ++place)
+      if (PlaceDansOccupation(FicheCours().OccupationRessources, place)) places.push_back(place);
+    return places;
+  };
+  p.SemainesDisponibiliteALaPlace = SemainesDisponibiliteALaPlace;
+  p.SurlignerSemaines = SurlignerSemaines;
+  p.LimitesJournee = LimitesJournee;
+  p.TousCoursProteges = [] {
+    const TCardinalDynArray cours = CoursDeLaFiche();
+    return !cours.empty() && std::all_of(cours.begin(), cours.end(), [](uint32_t c) { return CoursProtege(c); });
+  };
   p.Droit = [](int32_t genre) {
     switch (TypeGenreRessource(genre)) {
       case TypeGenreRessource::Professeur: return DroitModifierEnseignants();
@@ -84,14 +226,40 @@ void InstallerPanneauDisponibilites() {
     return semaines;
   };
   p.PlacesParJour = [] { return int32_t(PlacesParJour()); };
+  // A single working week dates its days; several name them.
   p.TitresJours = [] {
     QStringList jours;
     const uint32_t parJour = std::max<uint32_t>(1, PlacesParJour());
-    const QLocale francais(QLocale::French);
-    for (uint32_t j = 0; j < NombrePlaces() / parJour; ++j) jours << francais.dayName(int(j % 7) + 1);
+    // The titles count week 1 from bit 0; a week set holds week n at bit n.
+    const uint64_t travail = ParametresUtilisateur().SemainesSelectionnees().Semaines() >> 1;
+    for (uint32_t j = 0; j < NombrePlaces() / parJour; ++j)
+      jours << TitreJour(TTempsVT::JoursOuvres().JourDIndice(j), travail, QStringLiteral("ddd dd MMMM"),
+                         TTempsVT::PremiereDate());
     return jours;
   };
-  p.SemainesEnColonnes = [] { return true; };
+  // Days laid down as rows: the weeks are the columns.
+  p.SemainesEnColonnes = [] { return ParametresUtilisateur().JoursVerticaux(); };
+  p.JoursPlanning = [] {
+    const TParametresUtilisateur& u = ParametresUtilisateur();
+    const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+    TypeJoursPlanning j;
+    j.premier = ouvres.RangJourOuvre(u.PremierJourAffiche(), ouvres.PremierJour());
+    j.nombre = ouvres.RangJourOuvre(u.DernierJourAffiche(), ouvres.PremierJour()) - j.premier + 1;
+    j.visibles = int32_t(u.NombreJoursAffiches());
+    return j;
+  };
+  p.TitreSemaine = [](int32_t s) {
+    return TMethodesCalendrier::LibelleSemaine(s, ParametresUtilisateur().AffichageSemaines(), TTempsVT::PremiereDate());
+  };
+  p.DateDansHint = [] { return ParametresUtilisateur().DateDansHintGrille(); };
+  p.TexteDateJour = TexteDateJour;
+  p.TexteSemaine = [](int32_t s) {
+    std::string texte;
+    LibelleSemaine(s, texte);
+    return texte;
+  };
+  p.ChoixAffichage = [] { return int32_t(ParametresUtilisateur().ChoixAffichageGrille()); };
+  p.SetChoixAffichage = [](int32_t choix) { ParametresUtilisateur().DefinirChoixAffichageGrille(uint8_t(choix)); };
   p.ModifierRessources = [](const std::vector<uint32_t>& ressources, uint8_t genre, bool ajouter,
                             const TypeAppelDisponibilite& a) {
     TypeComptesDisponibilites comptes;

@@ -3,15 +3,24 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCursor>
+#include <QEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/occupation/Occupation.h"
 #include "screens/planning/domaines/AppelPort.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "ui/grid/control/Libelles.h"
+#include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/forms/TexteTourne.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
@@ -65,11 +74,10 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
   setObjectName("FicheAffichageDonneeGrilleKvd");
   auto* colonne = new QVBoxLayout(this);
   colonne->setContentsMargins(0, 0, 0, 0);
-  titre_ = new QLabel(this);
+  titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName("TitreGrilleKvd");
-  QFont gras = titre_->font();
-  gras.setBold(true);
-  titre_->setFont(gras);
+  titre_->setFixedHeight(24);
+  titre_->OnConfigurationClick = [this](QObject*) { Configurer(); };
   colonne->addWidget(titre_);
   aucuneSelection_ = new QLabel(this);
   aucuneSelection_->setObjectName("LabelMessageAucuneSelection");
@@ -124,7 +132,9 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
     if (b == Qt::LeftButton) Appuyer(c);
   };
   grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
+    SurvolerCellule(c);
     Deplacer(c);
+    if (!peinture_) ClicLeger(c);
   };
   grille_->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t,
                                      TCoordonneeGrille) { Relacher(); };
@@ -132,15 +142,70 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
 
   if (OngletCours()) {
     choix_->setVisible(false);
+    titre_->SetIdentifiantAide("MFicheIndisponibiliteCours");
   } else {
+    titre_->SetIdentifiantAide("MFicheIndisponibilite");
+    titre_->SetHintIcone(Q(EcrAffDonneeGrilleKvdParametresEmploisDuTemps));
     planning_ = AppelerPort(PortPanneauDisponibilites().ChoixAffichage) == 1;
+    titre_->SetBoutonConfiguration(planning_);
     choix_->setCurrentIndex(planning_ ? 1 : 0);
     connect(choix_, &QComboBox::currentIndexChanged, this, [this](int i) {
       AppelerPort(PortPanneauDisponibilites().SetChoixAffichage, int32_t(i));
       SetPlanning(i == 1);
     });
+    // The planning's hints: a cell's date, a week title's week.
+    grille_->SurTitreColonneMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, int32_t i) {
+      SurvolerTitre(true, i);
+    };
+    grille_->SurTitreLigneMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, int32_t i) {
+      SurvolerTitre(false, i);
+    };
+    // On the planning, a line between days.
+    grille_->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle d, TCoordonneeGrille c) {
+      if (!planning_) return ssDefaut;
+      const auto& port = PortPanneauDisponibilites();
+      return SeparateurJour(d, AppelerPort(port.SemainesEnColonnes) ? 2 : 1, c,
+                            std::max(1, AppelerPort(port.PlacesParJour)));
+    };
+    const auto quitter = [this](QObject*) { survol_ = {-1, -1}; };
+    grille_->SurEnteteColonnesLeave = quitter;
+    grille_->SurEnteteLignesLeave = quitter;
   }
+  grille_->SurGrilleLeave = [this](QObject*) { Quitter(); };
+  // The upright day titles are written over the row strip once it has drawn.
+  grille_->CadreLignes()->installEventFilter(this);
   ChoisirPinceau(PinceauDisponibilite());
+}
+
+TFicheAffichageDonneeGrilleKvd::~TFicheAffichageDonneeGrilleKvd() {
+  grille_->CadreLignes()->removeEventFilter(this);
+  // The sheet may have shown what this panel pointed at.
+  AppelerPort(PortPanneauDisponibilites().MarquerFicheARecalculer);
+}
+
+bool TFicheAffichageDonneeGrilleKvd::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == grille_->CadreLignes() && e->type() == QEvent::Paint && !joursVerticaux_.isEmpty()) {
+    // The strip's own painting first (its lines and selection), then the
+    // days over it: turned text in one title would be cut to one place.
+    static_cast<QObject*>(grille_->CadreLignes())->event(e);
+    DessinerJoursVerticaux();
+    return true;
+  }
+  return QFrame::eventFilter(objet, e);
+}
+
+void TFicheAffichageDonneeGrilleKvd::DessinerJoursVerticaux() {
+  TCadreLibelles* cadre = grille_->CadreLignes();
+  const int32_t P = std::max(1, AppelerPort(PortPanneauDisponibilites().PlacesParJour));
+  const int32_t jour = P * grille_->RowHeight();
+  if (jour < 1) return;
+  QPainter p(cadre);
+  p.setClipRect(cadre->Fenetre());
+  p.setFont(grille_->font());
+  p.setPen(cadre->palette().color(QPalette::WindowText));
+  const int32_t origine = cadre->Origine();
+  for (int32_t j = 0; j < joursVerticaux_.size(); ++j)
+    DessinerTexteTourne(p, QRect(0, origine + j * jour, cadre->width(), jour), joursVerticaux_[j], 90);
 }
 
 QSize TFicheAffichageDonneeGrilleKvd::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
@@ -157,8 +222,30 @@ void TFicheAffichageDonneeGrilleKvd::Disposer(TClasseTaille, const QRect&, const
 
 void TFicheAffichageDonneeGrilleKvd::SetPlanning(bool planning) {
   planning_ = planning && !OngletCours();
+  // The configuration concerns the planning's days only.
+  if (!OngletCours() && titre_->BoutonConfiguration() != planning_) titre_->SetBoutonConfiguration(planning_);
+  survol_ = {-1, -1};
   Construire();
   Actualiser(0);
+}
+
+void TFicheAffichageDonneeGrilleKvd::Configurer() {
+  const int32_t genre = selection_.empty() ? 0 : AppelerPort(PortPanneauDisponibilites().Genre, selection_.front());
+  if (!ConfigurerPlanning(this, genre, 4)) return;
+  // The days chosen are the user's: saved with the base.
+  ParametresUtilisateur().MarquerModifie(true);
+  Construire();
+  Actualiser(0);
+}
+
+TypeJoursPlanning TFicheAffichageDonneeGrilleKvd::Jours() const {
+  const auto& port = PortPanneauDisponibilites();
+  const int32_t tous = std::max<int32_t>(1, int32_t(AppelerPort(port.TitresJours).size()));
+  TypeJoursPlanning j = port.JoursPlanning ? port.JoursPlanning() : TypeJoursPlanning{};
+  j.premier = std::clamp(j.premier, 0, tous - 1);
+  j.nombre = j.nombre <= 0 ? tous - j.premier : std::min(j.nombre, tous - j.premier);
+  if (j.visibles <= 0 || j.visibles > j.nombre) j.visibles = j.nombre;
+  return j;
 }
 
 void TFicheAffichageDonneeGrilleKvd::ChoisirPinceau(uint8_t pinceau) {
@@ -178,16 +265,26 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
   const std::vector<int32_t> semaines = AppelerPort(port.SemainesTravail);
   const int32_t N = int32_t(semaines.size());
   QStringList titresSemaines;
-  for (int32_t s : semaines) titresSemaines << QString("S%1").arg(s);
+  for (int32_t s : semaines)
+    titresSemaines << (port.TitreSemaine ? Q(port.TitreSemaine(s)) : QString("S%1").arg(s));
+  // The planning shows the user's days, from the first to the last shown.
+  const TypeJoursPlanning affiches = joursConstruits_ = Jours();
+  const int32_t DP = affiches.nombre;
+  // Across the places, a day's title stands on its middle place.
   QStringList places;
-  for (int32_t j = 0; j < D; ++j)
-    for (int32_t p = 0; p < P; ++p) places << (p == 0 ? jours.value(j) : QString());
+  for (int32_t j = 0; j < DP; ++j)
+    for (int32_t p = 0; p < P; ++p) places << (p == P / 2 ? jours.value(affiches.premier + j) : QString());
+  joursVerticaux_.clear();
   // One cell per column: each cell is one place.
   grille_->SetCellulesParLigne(1);
   grille_->SetCellulesParColonne(1);
   grille_->SetEpaisseurTitreColonnes(26);
-  grille_->SetEpaisseurTitreLignes(46);
+  grille_->SetEpaisseurTitreLignes(planning_ ? 26 : 46);
+  grille_->SetVertCadreOrientation(0);
   if (!planning_) {
+    grille_->SetOrientation(2);
+    grille_->SetTitreColonnesTransparent(false);
+    grille_->SetTitreLignesTransparent(true);
     grille_->SetColCount(D);
     grille_->SetRowCount(P);
     grille_->SetVisibleCol(D);
@@ -195,16 +292,24 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
     grille_->SetTitreColonnes(jours);
     grille_->SetTitreLignes({});
   } else if (AppelerPort(port.SemainesEnColonnes)) {
+    grille_->SetOrientation(2);
+    grille_->SetTitreColonnesTransparent(false);
+    grille_->SetTitreLignesTransparent(true);
     grille_->SetColCount(N);
-    grille_->SetRowCount(D * P);
+    grille_->SetRowCount(DP * P);
     grille_->SetVisibleCol(N > 5 ? std::min(N, std::max(1, grille_->width() / 50)) : std::max(N, 1));
-    grille_->SetVisibleRow(D * P);
+    grille_->SetVisibleRow(affiches.visibles * P);
     grille_->SetTitreColonnes(titresSemaines);
-    grille_->SetTitreLignes(places);
+    // The days run down the rows: their titles stand upright over their places.
+    grille_->SetTitreLignes({});
+    joursVerticaux_ = jours.mid(affiches.premier, DP);
   } else {
-    grille_->SetColCount(D * P);
+    grille_->SetOrientation(1);
+    grille_->SetTitreColonnesTransparent(true);
+    grille_->SetTitreLignesTransparent(false);
+    grille_->SetColCount(DP * P);
     grille_->SetRowCount(N);
-    grille_->SetVisibleCol(D * P);
+    grille_->SetVisibleCol(affiches.visibles * P);
     grille_->SetVisibleRow(N > 11 ? std::min(N, std::max(1, grille_->height() / 25)) : std::max(N, 1));
     grille_->SetTitreColonnes(places);
     grille_->SetTitreLignes(titresSemaines);
@@ -219,7 +324,42 @@ TypeCelluleDisponibilite TFicheAffichageDonneeGrilleKvd::Cellule(int32_t colonne
   const auto& port = PortPanneauDisponibilites();
   const int32_t P = std::max(1, AppelerPort(port.PlacesParJour));
   if (!planning_) return CelluleGrille(colonne, ligne, P);
-  return CellulePlanning(colonne, ligne, AppelerPort(port.SemainesEnColonnes), 0, P);
+  return CellulePlanning(colonne, ligne, AppelerPort(port.SemainesEnColonnes), joursConstruits_.premier, P);
+}
+
+void TFicheAffichageDonneeGrilleKvd::SurvolerCellule(TCoordonneeGrille c) {
+  if (!planning_ || c.Col < 0 || c.Row < 0 || c == survol_) return;
+  survol_ = c;
+  const auto& port = PortPanneauDisponibilites();
+  QString texte;
+  if (AppelerPort(port.DateDansHint)) {
+    const TypeCelluleDisponibilite cellule = Cellule(c.Col, c.Row);
+    const int32_t P = std::max(1, AppelerPort(port.PlacesParJour));
+    if (cellule.table >= 1 && cellule.table <= semainesConstruites_.size())
+      texte = Q(AppelerPort(port.TexteDateJour, semainesConstruites_[cellule.table - 1], int32_t(cellule.place) / P));
+  }
+  MontrerBulle(grille_->CellArea(), texte);
+}
+
+void TFicheAffichageDonneeGrilleKvd::SurvolerTitre(bool colonnes, int32_t indice) {
+  const auto& port = PortPanneauDisponibilites();
+  // Only the titles of the weeks have a hint, whatever the user's setting.
+  if (!planning_ || colonnes != AppelerPort(port.SemainesEnColonnes)) return;
+  const TCoordonneeGrille cle{-2 - indice, -2};
+  if (cle == survol_) return;
+  survol_ = cle;
+  QString texte;
+  if (indice >= 0 && size_t(indice) < semainesConstruites_.size())
+    texte = Q(AppelerPort(port.TexteSemaine, semainesConstruites_[size_t(indice)]));
+  MontrerBulle(colonnes ? static_cast<QWidget*>(grille_->CadreColonnes()) : grille_->CadreLignes(), texte);
+}
+
+void TFicheAffichageDonneeGrilleKvd::MontrerBulle(QWidget* sous, const QString& texte) {
+  bulle_ = texte;
+  if (texte.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(QCursor::pos(), texte, sous);
 }
 
 void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
@@ -229,40 +369,55 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
   if (OngletCours()) {
     const uint32_t n = AppelerPort(port.NombreCoursFiche);
     if (n == 0)
-      titre_->setText(Q(SupConstContraintes));
+      titre_->SetCaption(Q(SupConstContraintes));
     else if (n > 1)
-      titre_->setText(Q(EcrAffDonneeGrilleKvdContraintesCoursSelectionnes.Texte() + std::to_string(n) + " )"));
+      titre_->SetCaption(Q(EcrAffDonneeGrilleKvdContraintesCoursSelectionnes.Texte() + std::to_string(n) + " )"));
     else
-      titre_->setText(Q(EcrAffDonneesGrilleKVDDisponibilitesDuCours));
+      titre_->SetCaption(Q(EcrAffDonneesGrilleKVDDisponibilitesDuCours));
     editable_ = n > 0 && !AppelerPort(port.Consultation) && AppelerPort(port.Droit, int32_t(-1));
     coursIndispo_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauIndisponibilite));
     coursVoeux_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauVoeu));
+    placesCours_ = n == 1 ? AppelerPort(port.PlacesDuCoursFiche) : std::vector<uint32_t>{};
+    occupees_.clear();
+    if (n == 1)
+      for (uint32_t place : AppelerPort(port.PlacesOccupeesFiche)) {
+        if (place >= occupees_.size()) occupees_.resize(place + 1, false);
+        occupees_[place] = true;
+      }
+    limites_ = AppelerPort(port.LimitesJournee, int32_t(-1));
+    AppelerPort(port.AfficherFicheCours);
     placesPeintes_.clear();
     selection_.assign(n, 0);
   } else {
     codes_ = {};
     for (uint32_t r : selection_) Combiner(codes_, AppelerPort(port.Codes, r));
+    groupeSeul_ = selection_.size() == 1 && AppelerPort(port.EstGroupeDeSalles, selection_.front());
+    limites_ = selection_.empty() ? TLimitesJournee{}
+                                  : AppelerPort(port.LimitesJournee, AppelerPort(port.Genre, selection_.front()));
     if (selection_.empty()) {
-      titre_->setText({});
+      titre_->SetCaption({});
       editable_ = false;
     } else {
       const std::string qui = selection_.size() == 1 ? AppelerPort(port.Libelle, selection_.front())
                                                      : std::to_string(selection_.size());
-      titre_->setText(Q(qui + " - " + EcrAffDonneeGrilleKvdContraintesDe.Texte()));
+      titre_->SetCaption(Q(qui + " - " + EcrAffDonneeGrilleKvdContraintesDe.Texte()));
       const int32_t genre = AppelerPort(port.Genre, selection_.front());
       // Groups, TD groups and options are shown, never edited here.
       editable_ = genre != GenreGroupe && genre != GenreTD && genre != GenreOption && !AppelerPort(port.Consultation) &&
                   !AppelerPort(port.SemainesATraiter).EstVide() && AppelerPort(port.Droit, genre);
     }
   }
+  grille_->SetLimites(limites_);
   ChoisirPinceau(pinceau_);
   // Other working weeks than those the grid was built for: built again.
   const std::vector<int32_t> semaines = AppelerPort(port.SemainesTravail);
-  if (!construite_ || semaines != semainesConstruites_) Construire();
+  // So are other days shown.
+  if (!construite_ || semaines != semainesConstruites_ || (planning_ && Jours() != joursConstruits_)) Construire();
   const bool vide = selection_.empty();
   panneau_->setVisible(!vide);
   titre_->setVisible(!vide);
   aucuneSelection_->setVisible(vide);
+  AppelerPort(port.MarquerFicheARecalculer);
   grille_->Rafraichir();
 }
 
@@ -280,7 +435,10 @@ void TFicheAffichageDonneeGrilleKvd::DessinerCellule(int32_t colonne, int32_t li
       uint32_t& vise = pinceau_ == PinceauIndisponibilite ? indispo : voeux;
       vise = placesPeintes_[c.place] ? n : 0;
     }
-    couleurs = CouleursCelluleCours(indispo, voeux, n);
+    const bool occupee = c.place < occupees_.size() && occupees_[c.place];
+    couleurs = CouleursCelluleCours(indispo, voeux, n, occupee);
+    // The course's own places carry the course card.
+    valeur = std::find(placesCours_.begin(), placesCours_.end(), uint32_t(c.place)) != placesCours_.end() ? 1 : 0;
   } else {
     const uint32_t code = codes_.Lire(c.table, c.place);
     couleurs = CouleursCelluleRessource(code);
@@ -291,13 +449,41 @@ void TFicheAffichageDonneeGrilleKvd::DessinerCellule(int32_t colonne, int32_t li
   const int32_t base = colonne * phaseH + ligne * phaseV;
   Hachurer(*p, r, couleurs.hachure1, (base + 3) % 12);
   Hachurer(*p, r, couleurs.hachure2, (base + 7) % 12);
-  if (valeur > 0) {
+  // The grid draws the lunch break from its own limits, given in Actualiser.
+  if (limites_.debutDemiPension < limites_.finDemiPension) grille_->DessinerDemiPension(*p, int32_t(c.place), r);
+  if (valeur > 0 && groupeSeul_) {
+    // One room group alone: how many of its rooms are taken there.
+    QFont f = p->font();
+    f.setPointSize(6);
+    p->setFont(f);
+    p->setPen(Qt::white);
+    p->drawText(r, Qt::AlignCenter, QString::number(valeur));
+  } else if (valeur > 0) {
     // A place with courses: a small course card in the middle.
     const QRect carte(r.center() - QPoint(4, 3), QSize(9, 7));
     p->fillRect(carte, Qt::white);
     p->setPen(QPen(Qt::black, 1));
     p->drawRect(carte);
   }
+}
+
+void TFicheAffichageDonneeGrilleKvd::ClicLeger(TCoordonneeGrille c) {
+  if (OngletCours() || selection_.size() != 1 || c.Col < 0 || c.Row < 0) return;
+  const int64_t place = int64_t(Cellule(c.Col, c.Row).place);
+  if (place == placeLegere_) return;
+  placeLegere_ = place;
+  const auto& port = PortPanneauDisponibilites();
+  AppelerPort(port.SurlignerSemaines,
+              AppelerPort(port.SemainesDisponibiliteALaPlace, selection_.front(), uint32_t(place)));
+  AppelerPort(port.MarquerFicheARecalculer);
+}
+
+void TFicheAffichageDonneeGrilleKvd::Quitter() {
+  survol_ = {-1, -1};
+  placeLegere_ = -1;
+  const auto& port = PortPanneauDisponibilites();
+  AppelerPort(port.SurlignerSemaines, TypeDomaineHebdomadaire{});
+  AppelerPort(port.MarquerFicheARecalculer);
 }
 
 void TFicheAffichageDonneeGrilleKvd::Appuyer(TCoordonneeGrille c) {
@@ -360,6 +546,7 @@ void TFicheAffichageDonneeGrilleKvd::Deplacer(TCoordonneeGrille c) {
 void TFicheAffichageDonneeGrilleKvd::Relacher() {
   if (!peinture_) return;
   peinture_ = false;
+  placeLegere_ = -1;
   if (OngletCours())
     TerminerCours();
   else
@@ -373,7 +560,8 @@ void TFicheAffichageDonneeGrilleKvd::TerminerRessources() {
   const TypeRectangleCellules r{depart_.Col, depart_.Row, courant_.Col, courant_.Row};
   const std::vector<TypeAppelDisponibilite> appels =
       planning_ ? AppelsPlanning(r, AppelerPort(port.SemainesEnColonnes), AppelerPort(port.SemainesTravail),
-                                 AppelerPort(port.SemainesVerrouillees), 0, std::max(1, AppelerPort(port.PlacesParJour)))
+                                 AppelerPort(port.SemainesVerrouillees), joursConstruits_.premier,
+                                 std::max(1, AppelerPort(port.PlacesParJour)))
                 : AppelsGrille(r, AppelerPort(port.SemainesATraiter), 0);
   TypeComptesDisponibilite total;
   for (const TypeAppelDisponibilite& a : appels) {

@@ -20,9 +20,6 @@ class TMenuContextuel;
 VT_TEXTE(EcrAffPlanningHebdomadaireSelectionImpossible, "Ce cours ne peut pas être ajouté à la sélection :")
 VT_TEXTE(EcrAffPlanningHebdomadaireSelectionImpossible2, "ses semaines ou sa place diffèrent")
 VT_TEXTE(EcrAffPlanningHebdomadaireSelectionImpossible3, "de celles des cours déjà sélectionnés.")
-VT_TEXTE(EcrAffGrilleZoomVisualisationImpossibleExplication,
-         "Seule une ressource peut être déposée ici pour voir son planning.")
-VT_TEXTE(EcrAffGrilleZoomVisualisationImpossibleTitre, "Visualisation impossible")
 
 class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   Q_OBJECT
@@ -66,8 +63,10 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   QString TexteBulleCours(uint32_t cours, Qt::KeyboardModifiers etat) const;
   // A resource dropped from the course sheet at a screen point: answers
   // whether the point lies over the grid; a visible resource other than the
-  // one shown becomes the current one.
-  bool DeposerRessource(uint32_t ressource, const QPoint& ecran);
+  // one shown becomes the current one. genreGlisse is the sheet row's kind
+  // (0 the course row, which is never shown); a row the sheet flags as not
+  // to be shown (glisserSupprime) gets a message instead.
+  bool DeposerRessource(uint32_t ressource, const QPoint& ecran, int32_t genreGlisse = 1, bool glisserSupprime = false);
   // Makes a resource the current one of its list, showing this display;
   // unset (until the resource lists give it): the planning shows it itself.
   static std::function<void(uint32_t ressource)>& RendreRessourceCourante();
@@ -78,8 +77,6 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
  protected:
   void Disposer() override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  void dragEnterEvent(QDragEnterEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
 
  private:
   // The title's buttons, the grid's menus and hints, the drop of resources.

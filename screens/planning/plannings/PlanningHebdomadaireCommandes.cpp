@@ -6,11 +6,8 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QCursor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QHelpEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QToolTip>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -36,8 +33,6 @@ namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-constexpr const char* kMimeRessource = "application/x-veltaro-ressource";
-
 }  // namespace
 
 std::function<void(uint32_t)>& TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante() {
@@ -46,7 +41,6 @@ std::function<void(uint32_t)>& TFicheAffichagePlanningHebdomadaire::RendreRessou
 }
 
 void TFicheAffichagePlanningHebdomadaire::InstallerCommandes() {
-  setAcceptDrops(true);
   titre_->OnConfigurationClick = [this](QObject*) { Configurer(); };
   titre_->OnBasculeCoursClick = [this](QObject*) { BasculerCours(); };
   if (TQLFlatBoutonImage* b = titre_->AjouterBouton(1, "CoursNonPlaces")) {
@@ -164,24 +158,22 @@ bool TFicheAffichagePlanningHebdomadaire::eventFilter(QObject* o, QEvent* e) {
   return TCadrePlanning::eventFilter(o, e);
 }
 
-bool TFicheAffichagePlanningHebdomadaire::DeposerRessource(uint32_t ressource, const QPoint& ecran) {
+bool TFicheAffichagePlanningHebdomadaire::DeposerRessource(uint32_t ressource, const QPoint& ecran,
+                                                           int32_t genreGlisse, bool glisserSupprime) {
   if (!grille_->isVisible() || !QRect(grille_->mapToGlobal(QPoint(0, 0)), grille_->size()).contains(ecran))
     return false;
-  if (!ressource || !TRessource::Existe(ressource) || !RessourceVisibleSelonParametres(ressource) || ressource == ressource_)
+  if (glisserSupprime) {
+    if (genreGlisse != 0)
+      AfficherBoiteDeDialogue(true, EcrAffGrilleZoomVisualisationImpossibleExplication.Texte(),
+                              EcrAffGrilleZoomVisualisationImpossibleTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, 3);
+    return true;
+  }
+  if (genreGlisse == 0 || !ressource || !TRessource::Existe(ressource) || !RessourceVisibleSelonParametres(ressource) || ressource == ressource_)
     return true;
   grille_->MasquerBlocs();
   if (RendreRessourceCourante()) RendreRessourceCourante()(ressource);
   else AfficherSelection({ressource});
   return true;
-}
-
-void TFicheAffichagePlanningHebdomadaire::dragEnterEvent(QDragEnterEvent* e) {
-  if (e->mimeData()->hasFormat(kMimeRessource)) e->acceptProposedAction();
-}
-
-void TFicheAffichagePlanningHebdomadaire::dropEvent(QDropEvent* e) {
-  const uint32_t ressource = e->mimeData()->data(kMimeRessource).toUInt();
-  if (DeposerRessource(ressource, mapToGlobal(e->position().toPoint()))) e->acceptProposedAction();
 }
 
 }  // namespace vt

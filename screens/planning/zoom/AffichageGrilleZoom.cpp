@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QScreen>
 
 #include "base/parametres/ParametresLibelleHeure.h"
@@ -19,6 +16,7 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -278,7 +276,6 @@ bool TGrilleZoomAvecLabel::eventFilter(QObject* o, QEvent* e) {
 
 TFicheAffichageGrilleZoom::TFicheAffichageGrilleZoom(QWidget* parent) : QWidget(parent) {
   setObjectName("FicheAffichageGrilleZoom");
-  setAcceptDrops(true);
   InstanceOuverte() = this;
   panel_ = new QWidget(this);
   panel_->setObjectName("PanelGrilleZoom");
@@ -532,20 +529,21 @@ bool TFicheAffichageGrilleZoom::AfficherRessourceSurGrille(int32_t i, uint32_t r
   return true;
 }
 
-void TFicheAffichageGrilleZoom::dragEnterEvent(QDragEnterEvent* e) {
-  if (e->mimeData()->hasFormat("application/x-veltaro-ressource")) e->acceptProposedAction();
-}
-
-void TFicheAffichageGrilleZoom::dropEvent(QDropEvent* e) {
-  const QByteArray octets = e->mimeData()->data("application/x-veltaro-ressource");
-  const uint32_t ressource = octets.toUInt();
+bool TFicheAffichageGrilleZoom::DeposerRessource(int32_t genreGlisse, bool glisserSupprime, uint32_t ressource,
+                                                 const QPoint& ecran) {
   for (int32_t i = 1; i <= EtatZoom().Choix + 1; ++i) {
     TGrilleZoomAvecLabel* g = Grille(i);
-    if (g->isVisible() && g->geometry().contains(panel_->mapFrom(this, e->position().toPoint()))) {
-      if (AfficherRessourceSurGrille(i, ressource)) e->acceptProposedAction();
-      return;
+    if (!g->isVisible() || !QRect(g->mapToGlobal(QPoint(0, 0)), g->size()).contains(ecran)) continue;
+    courante_ = i;
+    if (!glisserSupprime) {
+      if (genreGlisse != 0 && RessourceVisibleSelonParametres(ressource)) AfficherRessourceSurGrille(i, ressource);
+    } else if (genreGlisse != 0) {
+      AfficherBoiteDeDialogue(true, EcrAffGrilleZoomVisualisationImpossibleExplication.Texte(),
+                              EcrAffGrilleZoomVisualisationImpossibleTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, 3);
     }
+    return true;
   }
+  return false;
 }
 
 }  // namespace vt

@@ -50,6 +50,9 @@ VT_TEXTE(EcrAffPlanningConfigurer, "Configurer...")
 VT_TEXTE(SupConstCours_non_places4, "Cours non placés")
 VT_TEXTE(EcraffGrillZoomQuelCoursParmiLesPlaces, "Quel cours placé peut venir à cette place ?")
 VT_TEXTE(EcraffGrillZoomQuelCoursParmiLesNonPlaces, "Quel cours non placé peut venir à cette place ?")
+VT_TEXTE(EcrAffGrilleZoomVisualisationImpossibleExplication,
+         "Seule une ressource peut être déposée ici pour voir son planning.")
+VT_TEXTE(EcrAffGrilleZoomVisualisationImpossibleTitre, "Visualisation impossible")
 
 // What the zoomed timetable asks of the main window and the screens around
 // it; each entry has the default stated.
@@ -154,6 +157,11 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
   QMenu* PreparerMenuGrille(int32_t i, int32_t colonne, int32_t ligne);
   // Shows the resource on grid i as if dropped there; false when refused.
   bool AfficherRessourceSurGrille(int32_t i, uint32_t ressource);
+  // A row of the course sheet (its kind 0 to 6 and its element) let go at a
+  // screen point: true when a shown grid holds the point, which then shows
+  // the resource; a row the sheet flags as not to be shown (the course row,
+  // a resource the user does not see) gets a message instead.
+  bool DeposerRessource(int32_t genreGlisse, bool glisserSupprime, uint32_t ressource, const QPoint& ecran);
   // The courses that could trade places with the course, or come to the
   // place, among the resources of the shown grids, added to the course
   // sheet and framed on the grids; their number.
@@ -162,8 +170,6 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
-  void dragEnterEvent(QDragEnterEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
 
  private:
   void CreerGrilles();

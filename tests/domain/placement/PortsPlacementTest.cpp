@@ -152,6 +152,24 @@ TEST_F(PortsTables, CoursesOfTheResourcesOfACourse) {
   EXPECT_EQ(trouver(x, D::Plage(1, 10)), (std::vector<uint32_t>{x, memeProfEtClasse, pere}));
   ASSERT_NE(Lier(classe, td), 0u);
   EXPECT_EQ(trouver(x, D::Plage(1, 10)), (std::vector<uint32_t>{x, memeProfEtClasse, duTd, pere}));
+  // Each resource's relations are kept too: a relation added, moved to
+  // another resource or back, or removed is seen at the next call.
+  const uint32_t nouveau = cours({});
+  const uint32_t r = Relation(nouveau, td, Sem(2, 2));
+  const std::vector<uint32_t> avec{x, memeProfEtClasse, duTd, pere, nouveau}, sans{x, memeProfEtClasse, duTd, pere};
+  EXPECT_EQ(trouver(x, D::Plage(1, 10)), avec);
+  const auto deplacer = [&](uint32_t ressource) {
+    TypeRelationCoursXi rel{};
+    ASSERT_TRUE(TRelationCours::Lire(r, rel));
+    rel.ressource = ressource;
+    EXPECT_FALSE(Relations()->ModifierArticle(r, &rel));
+  };
+  deplacer(Creer(G, "Durand"));
+  EXPECT_EQ(trouver(x, D::Plage(1, 10)), sans);
+  deplacer(td);
+  EXPECT_EQ(trouver(x, D::Plage(1, 10)), avec);
+  EXPECT_FALSE(Relations()->SupprimerArticle(r));
+  EXPECT_EQ(trouver(x, D::Plage(1, 10)), sans);
 }
 
 }  // namespace

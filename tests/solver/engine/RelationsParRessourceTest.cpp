@@ -9,7 +9,7 @@
 #include "data/ressources/RessourcesAssociees.h"
 #include "database/xi/Xi.h"
 #include "database/xi/XiObj.h"
-#include "solver/engine/RelationsParRessource.h"
+#include "domain/placement/RelationsParRessource.h"
 #include "solver/ports/PortPlacementSolveur.h"
 #include "tests/solver/engine/BaseEvaluation.h"
 
@@ -45,6 +45,20 @@ class RelationsParRessource : public essai::BaseEvaluation {
     });
     return t;
   }
+  // A course's kept relations, records included, against the index by course.
+  static void MemesDuCours(uint32_t cours, const char* etape) {
+    TypeRelationsLues lues;
+    TRelationsParRessource::Instance().LireDuCours(cours, lues);
+    TCardinalDynArray attendues;
+    TRelationCours::RelationsDuCours(cours, attendues);
+    ASSERT_EQ(lues.size(), attendues.size()) << etape << ", course " << cours;
+    for (std::size_t i = 0; i < lues.size(); ++i) {
+      EXPECT_EQ(lues[i].first, attendues[i]) << etape << ", course " << cours;
+      TypeRelationCoursXi s{};
+      EXPECT_TRUE(TRelationCours::Lire(attendues[i], s));
+      EXPECT_EQ(std::memcmp(&s, &lues[i].second, sizeof s), 0) << etape << ", course " << cours;
+    }
+  }
   int noms_ = 0;
   void ModifierRelation(uint32_t n, uint32_t ressource, uint64_t semaines) {
     TypeRelationCoursXi r{};
@@ -59,17 +73,20 @@ TEST_F(RelationsParRessource, AKeptListFollowsEveryChangeOfTheStoreUndoingInclud
   const uint32_t p = Prof(), q = Prof();
   const uint32_t c1 = CoursA(0, 0, 2, Sem(1, 10), {p});
   const uint32_t c2 = CoursA(1, 0, 2, Sem(11, 20), {p, q});
+  std::vector<uint32_t> cours{c1, c2};
   const auto pareilles = [&](const char* etape) {
     for (uint32_t r : {p, q}) {
       EXPECT_EQ(Gardees(r), Parcourues(r)) << etape << ", resource " << r;
       EXPECT_EQ(Gardees(r, Sem(11, 12)), Parcourues(r, Sem(11, 12))) << etape << ", resource " << r;
     }
+    for (uint32_t c : cours) MemesDuCours(c, etape);
   };
   pareilles("first read");
   ASSERT_EQ(Gardees(p).size(), 2u);
   ASSERT_EQ(Gardees(p, Sem(1, 2)).size(), 1u);
 
   const uint32_t c3 = CoursA(2, 0, 2, Sem(5, 15), {p});
+  cours.push_back(c3);
   pareilles("relation added");
   EXPECT_EQ(Gardees(p).size(), 3u);
 
@@ -80,6 +97,16 @@ TEST_F(RelationsParRessource, AKeptListFollowsEveryChangeOfTheStoreUndoingInclud
   pareilles("weeks changed");
   ModifierRelation(rel[0], q, Sem(11, 11));
   pareilles("moved to another resource");
+  {
+    TypeRelationCoursXi r{};
+    ASSERT_TRUE(TRelationCours::Lire(rel[0], r));
+    r.cours = c2;
+    EXPECT_FALSE(Relations()->ModifierArticle(rel[0], &r));
+    pareilles("moved to another course");
+    r.cours = c1;
+    EXPECT_FALSE(Relations()->ModifierArticle(rel[0], &r));
+    pareilles("moved back");
+  }
 
   TRelationCours::RelationsDuCours(c3, rel);
   ASSERT_EQ(rel.size(), 1u);
@@ -104,6 +131,8 @@ TEST_F(RelationsParRessource, AKeptListFollowsEveryChangeOfTheStoreUndoingInclud
 TEST_F(RelationsParRessource, ANewBaseIsReadAfresh) {
   const uint32_t p = Prof();
   EXPECT_TRUE(Gardees(p).empty());
+  // The courses numbered as the test above numbered its own have none yet.
+  for (uint32_t c : {1u, 2u, 3u}) MemesDuCours(c, "new base");
   CoursA(0, 0, 2, Sem(1, 4), {p});
   EXPECT_EQ(Gardees(p), Parcourues(p));
   EXPECT_EQ(Gardees(p).size(), 1u);

@@ -79,6 +79,46 @@ TEST(PlacementAuto, TheMostConstrainedCourseGoesFirstAndTiesFollowTheTableOrder)
   }
 }
 
+// A placed course touched by a placement is not counted then; deposed and to
+// place again, its count is made when the choice or the number of courses
+// without place reads it, never taken from before it was placed.
+TEST(PlacementAuto, APlacedCourseIsCountedWhenItIsToPlaceAgain) {
+  // One day of three places, all on one resource.
+  TMondePlacement m(1, 3);
+  const uint32_t a = m.AjouterCours(1, S1a4, {1});
+  const uint32_t b = m.AjouterCours(1, S1a4, {1});
+  const uint32_t c = m.AjouterCours(1, S1a4, {1});
+  TPlacementAuto p(m, nullptr, false, DomaineVide, S1a4, 0);
+  m.Poser(b, 1);
+  std::set<uint32_t> comptes;
+  p.CompterPlacesPossibles(a, comptes);
+  ASSERT_EQ(p.Comptes().at(a), 2);
+  // Placed, then touched: its count stays as it was.
+  m.Poser(a, 0);
+  comptes.clear();
+  p.CompterPlacesPossibles(a, comptes);
+  EXPECT_EQ(p.Comptes().at(a), 2);
+
+  // Deposed with b: three places for it, not the two of before.
+  m.EcrireEtat(a, E::APoser);
+  m.EcrireEtat(b, E::APoser);
+  p.OublierOrdre();
+  p.CoursLePlusContraint();
+  EXPECT_EQ(p.Comptes().at(a), 3);
+
+  // Placed and touched again, then deposed where nothing is left for it: the
+  // number of courses without place counts it.
+  m.Poser(a, 0);
+  comptes.clear();
+  p.CompterPlacesPossibles(a, comptes);
+  m.Poser(b, 1);
+  m.Poser(c, 2);
+  m.EcrireEtat(a, E::APoser);
+  m.Indisponible(1, 0, S1a4);
+  EXPECT_EQ(p.NombreCoursSansPlace(), 1);
+  EXPECT_EQ(p.Comptes().at(a), 0);
+}
+
 TEST(PlacementAuto, CandidatesLeaveOutWhatTheSolverMustNotTouch) {
   struct Cas {
     const char* nom;

@@ -401,6 +401,21 @@ void TGrilleZoom::EffacerSelectionsBlocs() {
       }
 }
 
+std::vector<uint32_t> TGrilleZoom::CoursSelectionnesDesBlocs() const {
+  std::vector<uint32_t> cours;
+  for (const auto& l : lignes_)
+    for (int32_t i = 1; i <= l->Blocs().Nombre(); ++i) {
+      const auto* b = static_cast<const TBlocCours*>(l->Blocs().Bloc(i));
+      const TBlocShapeCours* s = b->ShapeCours();
+      if (!s) continue;
+      for (int32_t position : s->Boutons().Selectionnes)
+        if (position >= 1 && position <= b->NombreCours() &&
+            std::find(cours.begin(), cours.end(), b->Cours(position)) == cours.end())
+          cours.push_back(b->Cours(position));
+    }
+  return cours;
+}
+
 void TGrilleZoom::RepeindreBlocs() {
   for (auto& l : lignes_)
     for (int32_t i = 1; i <= l->Blocs().Nombre(); ++i)

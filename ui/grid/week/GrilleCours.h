@@ -122,6 +122,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void ActualiserBlocsCours(std::vector<uint32_t> cours);
   void SelectionnerCoursDansBlocs(uint32_t cours, Qt::KeyboardModifiers etat);
   void EffacerSelectionsBlocs();
+  // The courses the blocks of the rows mark as selected (each once, in row
+  // and block order): a block spans the courses of its run, so a selected
+  // block gives exactly its selected courses.
+  std::vector<uint32_t> CoursSelectionnesDesBlocs() const;
   void RepeindreBlocs();
   bool CoursAffiche(uint32_t cours) const;
   void AjouterCoursLignes(uint32_t cours);

@@ -16,6 +16,13 @@ TypeDefinitionColonne*& Table() {
   return table;
 }
 
+// Whether the table is still as ConstruireTableColonnes(false) left it: every
+// write below clears it, so that asking for the defaults again can keep it.
+bool& TelleQueConstruite() {
+  static bool intacte = false;
+  return intacte;
+}
+
 TypeChaineCourte30 Chaine30(std::string_view texte) { return TypeChaineCourte30::De(texte); }
 
 // Positions the table on the exact (kind, identifier); its record number, 0 when absent.
@@ -143,6 +150,7 @@ void CreerTableColonnes() {
 }
 
 void DetruireTableColonnes() {
+  TelleQueConstruite() = false;
   if (Table()) XiDetruire(Table());
 }
 
@@ -168,6 +176,18 @@ void ConstruireTableColonnes(bool sansRangs) {
   AffecterLibellesColonnes();
   RendreObligatoires();
   AfficherParDefaut();
+  TelleQueConstruite() = !sansRangs;
+}
+
+void TableColonnesParDefaut() {
+  if (!Table() || !TelleQueConstruite()) {
+    ConstruireTableColonnes(false);
+    return;
+  }
+  // Kept as built; its titles follow the language and the debugging option,
+  // which may have changed since.
+  AffecterLibellesColonnes();
+  TelleQueConstruite() = true;
 }
 
 void EmpilerPositionColonne() {
@@ -223,17 +243,22 @@ std::vector<TypeDefinitionColonne> DefinitionsColonnes() {
 
 bool ModifierDefinitionColonne(const TypeDefinitionColonne& definition) {
   const uint32_t numero = Positionner(definition.Sorte, definition.Identifiant.Texte());
-  return numero != 0 && XiModifierArticle(Table(), numero, &definition);
+  if (numero == 0) return false;
+  TelleQueConstruite() = false;
+  return XiModifierArticle(Table(), numero, &definition);
 }
 
 bool AjouterDefinitionColonne(const TypeDefinitionColonne& definition) {
   if (!Table() || Positionner(definition.Sorte, definition.Identifiant.Texte()) != 0) return false;
+  TelleQueConstruite() = false;
   return XiAjouterDepuis(Table(), &definition) != 0;
 }
 
 bool SupprimerDefinitionColonne(uint8_t sorte, std::string_view identifiant) {
   const uint32_t numero = Positionner(sorte, identifiant);
-  return numero != 0 && XiSupprimerArticle(Table(), numero);
+  if (numero == 0) return false;
+  TelleQueConstruite() = false;
+  return XiSupprimerArticle(Table(), numero);
 }
 
 void ModifierIndicateursColonne(uint8_t sorte, std::string_view identifiant, bool mettre, uint8_t masque) {
@@ -331,6 +356,7 @@ void RenumeroterColonnes(uint8_t sorte) {
     TypeDefinitionColonne d;
     if (!XiLireDans(t, numero, &d)) continue;
     d.Rang = ++dernier;
+    TelleQueConstruite() = false;
     XiModifierArticle(t, numero, &d);
   }
   XiDepiler(t);

@@ -104,6 +104,10 @@ void DetruireTableColonnes();
 bool TableColonnesExiste();
 // Rebuilds the whole table from the catalogue (every user change is lost).
 void ConstruireTableColonnes(bool sansRangs);
+// The table as ConstruireTableColonnes(false) builds it: a table that no
+// change reached since that build is kept, its titles given again. The
+// store must be written through the routines of this header only.
+void TableColonnesParDefaut();
 uint32_t NombreDefinitionsColonnes();
 // The store's handle (its current-record buffer); nullptr without a table.
 TypeDefinitionColonne* TableColonnes();

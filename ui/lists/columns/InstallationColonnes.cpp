@@ -208,10 +208,11 @@ uint32_t NumeroFamilleDeLIdent(uint32_t ident) {
 
 void InstallerColonnesListes() {
   TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
-  ports.ColonnesListes.Defaut = [] { ConstruireTableColonnes(false); };
+  // The table built at registration below serves the first base's defaults.
+  ports.ColonnesListes.Defaut = [] { TableColonnesParDefaut(); };
   ports.ColonnesListes.Lire = [](TStream& flux, const TypeVersion& version) {
     // The stored choices are merged into the catalogue as built.
-    ConstruireTableColonnes(false);
+    TableColonnesParDefaut();
     return LireTableColonnes(flux, version);
   };
   ports.ColonnesListes.Ecrire = [](TStream& flux) { EcrireTableColonnes(flux); };

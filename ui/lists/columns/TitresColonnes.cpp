@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -410,6 +411,10 @@ const TypePaireTitres* PaireDe(std::string_view identifiant) {
 void AffecterLibellesColonnes() {
   (void)ClesTitres;
   const bool numeros = PortsCatalogueColonnes().NumeroCoursDansColonne && PortsCatalogueColonnes().NumeroCoursDansColonne();
+  // A pair of keys titles several identifiers, each in two kinds, and the
+  // dictionary's look-up is slow (its keys compare without case): each pair
+  // is translated once here.
+  std::unordered_map<const TypePaireTitres*, std::pair<std::string, std::string>> traduites;
   for (TypeDefinitionColonne d : DefinitionsColonnes()) {
     const std::string id = d.Identifiant.Texte();
     std::string court, long_;
@@ -420,8 +425,9 @@ void AffecterLibellesColonnes() {
     } else if (const auto fixe = TitresFixes().find(id); fixe != TitresFixes().end()) {
       court = fixe->second.first, long_ = fixe->second.second;
     } else if (const TypePaireTitres* p = PaireDe(id)) {
-      court = TraduireCle(p->court);
-      long_ = TraduireCle(p->long_);
+      auto [it, nouvelle] = traduites.try_emplace(p);
+      if (nouvelle) it->second = {TraduireCle(p->court), TraduireCle(p->long_)};
+      court = it->second.first, long_ = it->second.second;
     } else {
       continue;
     }

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include "foundation/text/Textes.h"
@@ -77,6 +79,36 @@ class TDessinCalendriers : public QStyledItemDelegate {
   TQLSkinObjetDomaine* objet_;
 };
 
+// The closed list shows its chosen entry as the popup does: through the
+// host's drawing when it gives one, since an entry holds only its number and
+// the host knows what it stands for (a calendar's name).
+class TListeCalendriers : public TQLbsSkinComboBox {
+ public:
+  TListeCalendriers(TQLSkinObjetDomaine* objet, QWidget* parent) : TQLbsSkinComboBox(parent), objet_(objet) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!objet_->SurDrawItemCalendrier || currentIndex() < 0) {
+      TQLbsSkinComboBox::paintEvent(e);
+      return;
+    }
+    skinnable_.VerifierSkin();
+    QStylePainter p(this);
+    p.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    p.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect texte = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    p.save();
+    p.setClipRect(texte);
+    objet_->SurDrawItemCalendrier(p, currentIndex(), texte, option.state);
+    p.restore();
+  }
+
+ private:
+  TQLSkinObjetDomaine* objet_;
+};
+
 void CouleurLegende(QPushButton* b, const QColor& c) {
   QPalette palette = b->palette();
   palette.setColor(QPalette::ButtonText, c);
@@ -109,7 +141,7 @@ TQLSkinObjetDomaine::TQLSkinObjetDomaine(QWidget* parent, THorloge horloge)
   legendeCalendrier_ = PanneauSansBiseau(panneauCalendrier_);
   legendeCalendrier_->SetCaption(QString::fromStdString(ObjetSemaines_Calendrier.Texte() + " :"));
   legendeCalendrier_->SetAlignment(Qt::AlignLeft);
-  liste_ = new TQLbsSkinComboBox(panneauCalendrier_);
+  liste_ = new TListeCalendriers(this, panneauCalendrier_);
   liste_->setToolTip(QString::fromStdString(ObjetSemaines_Calendrier.Texte()));
   liste_->setMaxVisibleItems(8);
   liste_->setItemDelegate(new TDessinCalendriers(this));
@@ -251,7 +283,14 @@ void TQLSkinObjetDomaine::SetNombreDomaines(int32_t n) {
   setUpdatesEnabled(true);
 }
 
+void TQLSkinObjetDomaine::SetSemainesSurlignees(const TypeDomaineHebdomadaire& d) {
+  surlignees_ = d;
+  for (TQLSkinCustomDomaine* e : editeurs_) e->SetDomaineSurligne(d);
+}
+
 void TQLSkinObjetDomaine::BrancherEditeur(TQLSkinCustomDomaine* e) {
+  // An editor added later frames the same weeks.
+  e->SetDomaineSurligne(surlignees_);
   e->OnClick = [this](QObject* s) { SetItemIndexDomaines(NumeroDe(static_cast<TQLSkinCustomDomaine*>(s))); };
   e->SurPreModificationDomaine = [this](QObject* s) { RelaisPre(NumeroDe(static_cast<TQLSkinCustomDomaine*>(s))); };
   e->SurPostModificationDomaine = [this](QObject* s) {

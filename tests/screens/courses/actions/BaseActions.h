@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/cours/SupMemoCours.h"
-#include "data/cours/SupRegroupementCours.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "tests/ui/grid/week/BasePlacement.h"
@@ -16,34 +14,12 @@ namespace vt::essai {
 
 class ActionsEtat : public BasePlacement {
  protected:
-  void EnregistrerAutresTables() override {
-    EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
-    EnregistrerClasseTable("REGROUPEMENTCOURS", TNetRegroupementCours::ReferenceClasse(), &XiRegroupementCours);
-    BasePlacement::EnregistrerAutresTables();
-  }
-  void SetUp() override {
-    BasePlacement::SetUp();
-    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 30));
-    FicheCours().Initialiser(DomainePlein);
-    PortAffichagesCours() = {};
-    PortAffichagesCours().Informer = [this](const std::string& t, const std::string&) { rapports.push_back(t); };
-    PortActionsCours() = {};
-    PortActionsCours().Demander = [this](const std::string& q) {
-      questions.push_back(q);
-      return reponse;
-    };
-    PortActionsCours().Informer = [this](const std::string& t) { rapports.push_back(t); };
-    PortActionsCours().DroitModifier = [this] { return droit; };
-    PortActionsCours().DroitSupprimer = [this] { return droit; };
-    PortActionsCours().DroitCreer = [this] { return droit; };
-    PortActionsCours().ApresAction = [] {};
-  }
-  void TearDown() override {
-    PortActionsCours() = {};
-    PortAffichagesCours() = {};
-    FicheCours().Initialiser(DomainePlein);
-    BasePlacement::TearDown();
-  }
+  // Made in BaseActions.cpp, so that these bodies (the tables' classes,
+  // the ports' functions) are compiled once per test program, not once per
+  // unit: they were a third of each unit's time.
+  void EnregistrerAutresTables() override;
+  void SetUp() override;
+  void TearDown() override;
   void Selectionner(std::initializer_list<uint32_t> cours) {
     FicheCours().Initialiser(DomainePlein);
     for (uint32_t c : cours) FicheCours().ChargerCours(c, true, true);

@@ -463,6 +463,20 @@ TEST_F(Commandes, SubjectPickedAmongTheBasesSubjectsAndTheCoursesOfAResource) {
   EXPECT_TRUE(ChangerMatiereSelection());
   ASSERT_EQ(faits.size(), 1u);
   EXPECT_EQ(faits[0], (std::pair<TCardinalDynArray, uint32_t>{{pere}, anglais}));
+  {
+    // The same from the course menu's entry on the sheet's courses.
+    QMenu menu;
+    AjouterMenusCours(&menu, nullptr);
+    QAction* entree = nullptr;
+    for (QMenu* sous : menu.findChildren<QMenu*>())
+      for (QAction* a : sous->actions())
+        if (a->text() == QString::fromUtf8("Matière...")) entree = a;
+    ASSERT_NE(entree, nullptr);
+    ValiderLigneAuProchainAffichage(1);
+    entree->trigger();
+    ASSERT_EQ(faits.size(), 2u);
+    EXPECT_EQ(faits[1].second, maths);
+  }
 
   const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT", "DUP");
   Relation(simple, prof, Sem(1, 10));

@@ -1,11 +1,14 @@
 // The creation dialog driven offscreen with the user's events: rows added
 // from the lists' creation rows, "Créer" following the sheet, the rooms too
 // small marked, the placement boxes, painting on the day grid, the copies
-// made; and the room choice list. Pictures saved and looked at.
+// made. Pictures saved and looked at.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,11 +18,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "data/matieres/SupMatiere.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/creation/ChoixRessources.h"
+#include "screens/courses/creation/DessinSiteCombo.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/courses/creation/FicheCreation.h"
@@ -31,79 +36,18 @@
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/RemplissageSelection.h"
-#include "tests/screens/courses/creation/BaseCreation.h"
+#include "tests/screens/courses/creation/EcranCreation.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt::essai {
 using namespace ecrcreat;
 namespace {
-
-class FicheCreationEcran : public BaseCreation {
- public:
-  void SetUp() override {
-    BaseCreation::SetUp();
-    TypeMatiereXi m;
-    InitialiserMatiere(m);
-    m.Code.Definir("MAT");
-    m.Libelle.Definir("Mathématiques");
-    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, matiere));
-    ancienneBoite_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t,
-                                                     int32_t, int32_t, TObject*, uint32_t, uint8_t) {
-      messages.push_back(texte);
-      return BD_ReponseOK;
-    });
-    ancienChoix_ = PortChoixRessources();
-    ancienneMatiere_ = PortChoixMatiere();
-    PortChoixRessources() = [this](TypeGenreRessource g, bool multi, const QRect&) {
-      demandes.push_back({g, multi});
-      return reponses.empty() ? std::vector<TypeRessourceChoisie>{} : reponses;
-    };
-    PortChoixMatiere() = [this](const QRect&) { return matiere; };
-    suites_ = SuitesCreation();
-    ecrans_ = EcransFicheCours();
-    TypeEcransFicheCours e = ecrans_;
-    e.EcranCreationActif = [] { return ModeFiche() == TypeModeFiche::Creation; };
-    InstallerEcransFicheCours(std::move(e));
-  }
-  void TearDown() override {
-    SuitesCreation() = suites_;
-    InstallerEcransFicheCours(ecrans_);
-    PortChoixRessources() = ancienChoix_;
-    PortChoixMatiere() = ancienneMatiere_;
-    InstallerBoiteDeDialogue(ancienneBoite_);
-    PortsSelection() = {};
-    TFicheSelection::Liberer();
-    BaseCreation::TearDown();
-  }
-  static void DoubleClic(QTableWidget* l, int ligne) {
-    // The press that a double click follows sets the item view's pressed row.
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne, 0)).center());
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne, 0)).center());
-  }
-
-  // The room list opened on a creation sheet holding one room of the group.
-  void PreparerListeSalles() {
-    InitialiserOptionsSelection();
-    PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
-    InstallerArticlesRessources();
-    TEditeurRubriques(Fiche(), CategorieSalle).AjouterRessourceFiche(nullptr, gs);
-  }
-
-  uint32_t matiere = 0;
-  std::vector<std::string> messages;
-  std::vector<std::pair<TypeGenreRessource, bool>> demandes;
-  std::vector<TypeRessourceChoisie> reponses;
-
- private:
-  TBoiteDeDialogue ancienneBoite_;
-  TChoixRessources ancienChoix_;
-  TChoixMatiere ancienneMatiere_;
-  TypeSuitesCreation suites_;
-  TypeEcransFicheCours ecrans_;
-};
 
 TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   // MARTIN teaches elsewhere on the third day at places 1-2.
@@ -232,109 +176,6 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   EXPECT_EQ(d.Bilan().Crees.size(), 2u);
 }
 
-// The week rows follow the mobility; a diploma row brings its calendar,
-// whose periods the rows' shortcuts offer; emptying the course weeks is
-// refused; the calendars button opens the calendars and keeps the one chosen.
-TEST_F(FicheCreationEcran, WeekRowsPeriodsAndCalendars) {
-  const uint32_t calendrierAvant = ParametresUtilisateur().CalendrierCourant();
-  auto calendrier = [this](const char* nom, uint64_t p1) {
-    TypeCalendrierXi c{};
-    c.Libelle.Definir(nom);
-    c.Periodes[0] = p1;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("CALENDRIER")->CreerArticle(&c, n));
-    return n;
-  };
-  const uint32_t lycee = calendrier("Lycée", Sem(3, 6));
-  TypeRessourceXi r{};
-  ASSERT_TRUE(TRessource::Lire(c1, r));
-  r.groupe.calendrier = lycee;
-  EXPECT_FALSE(Ressources()->ModifierArticle(c1, &r));
-  const auto ancienPort = PortAfficherCalendriers();
-  int ouvertures = 0;
-  // The calendars display adds one named before "Lycée".
-  PortAfficherCalendriers() = [&] {
-    ++ouvertures;
-    calendrier("Atelier", 0);
-  };
-  {
-    TFicheCreation d;
-    d.Initialiser(D::Plage(1, 10));
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    TQLSkinObjetDomaine* o = d.DomaineCreation();
-    EXPECT_EQ(o->NombreDomaines(), 2);
-    EXPECT_EQ(d.Editeur(0), nullptr);
-    EXPECT_EQ(d.LibelleEditeur(1), Creation_SupConstCours3.Texte() + " ");
-    EXPECT_EQ(d.LibelleEditeur(2), SupConstRessource1.Texte());
-
-    reponses = {{c1, 1}};
-    DoubleClic(d.Liste(3), 0);
-    EXPECT_EQ(d.LibelleEditeur(2), "1A : ");
-    const auto rang = [](uint32_t n) {
-      const auto tous = CalendriersParNom();
-      return int32_t(std::find(tous.begin(), tous.end(), n) - tous.begin());
-    };
-    EXPECT_EQ(o->ItemIndexCalendriers(), rang(lycee));
-    // The course row's shortcut to the calendar's first period.
-    d.Editeur(1)->ClickBouton();
-    d.Editeur(1)->MenuBouton()->hide();
-    o->ClickMenuDomaine(BoutonP1);
-    EXPECT_EQ(FicheCreation().SemainesCours, D::Plage(3, 6));
-    EXPECT_EQ(Lignes(3), (std::vector<std::string>{"1A:3-6"}));
-    // No week left: refused, the row shows the course weeks again.
-    o->ClickMenuDomaine(BoutonR);
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), EcrCreatActivezAuMoinsUneSemaineDomaineCours.Texte());
-    EXPECT_EQ(d.Editeur(1)->Domaine(), D::Plage(3, 6));
-    EXPECT_EQ(FicheCreation().SemainesCours, D::Plage(3, 6));
-
-    // Mobile sessions: potential weeks, number of sessions, the row's weeks.
-    d.MobilesFixe()->click();
-    EXPECT_EQ(o->NombreDomaines(), 3);
-    EXPECT_EQ(d.LibelleEditeur(0), SupConstPotentiel1.Texte());
-    EXPECT_EQ(d.LibelleEditeur(1), Creation_SupConstNombreDeSeances4.Texte());
-    EXPECT_EQ(d.Editeur(0)->Domaine(), D::Plage(3, 6));
-    EXPECT_TRUE(d.Editeur(1)->EditionValeur());
-
-    ASSERT_TRUE(o->BoutonCalendrier2Enabled());
-    o->BoutonCalendrier()->OnClick();
-    EXPECT_EQ(ouvertures, 1);
-    EXPECT_EQ(o->ItemIndexCalendriers(), rang(lycee));
-    EXPECT_EQ(o->NombreCalendriers(), int32_t(CalendriersParNom().size()));
-    QApplication::processEvents();
-    d.grab().save("/tmp/creation-semaines.png");
-  }
-  PortAfficherCalendriers() = ancienPort;
-  ParametresUtilisateur().DefinirCalendrierCourant(calendrierAvant);
-}
-
-// In creation mode the choice list adds what the course being created would
-// bring: the chosen duration over its course weeks, or over the editor's
-// active weeks while it has none.
-TEST_F(FicheCreationEcran, ChoiceListAddsTheCourseBeingCreated) {
-  struct Cas {
-    uint32_t places, parHeure;
-    uint64_t semaines, actives;
-    int64_t minutes;
-  } cas[] = {
-      {2, 2, D::Plage(1, 10).Semaines(), D::Plage(1, 52).Semaines(), 600},
-      {1, 4, 0, D::Plage(1, 3).Semaines(), 45},  // no week yet: the active weeks
-      {3, 0, D::Plage(1, 10).Semaines(), 0, 0},   // no places per hour
-      {1, 2, 0, 0, 0},
-  };
-  for (const auto& c : cas)
-    EXPECT_EQ(MinutesCreation(c.places, c.parHeure, c.semaines, c.actives), c.minutes) << c.places << "/" << c.parHeure;
-
-  TFicheCreation d;
-  d.Initialiser(D::Plage(1, 10));
-  d.Duree()->setCurrentIndex(1);
-  const int64_t attendu = MinutesCreation(2, PlacesParHeure(), FicheCreation().SemainesCours.Semaines(),
-                                          d.Editeur(1)->DomaineActif().Semaines());
-  EXPECT_GT(attendu, 0);
-  EXPECT_EQ(TexteHeuresAvecAjout("1h00", prof), "1h00 + " + TexteHeuresMinutes(attendu));
-}
-
 // Deleting the current row with the keyboard; a grouping without component
 // is refused with its message.
 TEST_F(FicheCreationEcran, RemoveRowAndRefuseEmptyGrouping) {
@@ -357,11 +198,79 @@ TEST_F(FicheCreationEcran, RemoveRowAndRefuseEmptyGrouping) {
   EXPECT_EQ(messages[0], SupConstLe_regroupement_ne_contient_pas_de_compo7.Texte());
 }
 
+// A row's label too long for its column shows whole in its hint; a row
+// dragged out carries the "Sélection" ghost, yellow over its list and red
+// outside, where letting it go removes it as Delete does.
+TEST_F(FicheCreationEcran, RowHintsAndDraggingOut) {
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(prof2, r));
+  r.nom.Definir("BARTHELEMY-DE-LA-FONTAINE-SUD");
+  EXPECT_FALSE(Ressources()->ModifierArticle(prof2, &r));
+  TFicheCreation d;
+  d.Initialiser(D::Plage(1, 10));
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  for (uint32_t n : {prof, prof2}) {
+    reponses = {{n, 1}};
+    DoubleClic(d.Liste(1), 0);
+  }
+  QTableWidget* l = d.Liste(1);
+  ASSERT_EQ(l->rowCount(), 3);
+  auto hint = [&](int ligne) {
+    QToolTip::hideText();
+    const QPoint p = l->visualItemRect(l->item(ligne, 0)).center();
+    QHelpEvent e(QEvent::ToolTip, p, l->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(l->viewport(), &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  int longue = -1;
+  for (int i = 1; i < 3; ++i)
+    if (l->item(i, 0)->text().startsWith("BARTHELEMY")) longue = i;
+  ASSERT_GT(longue, 0);
+  EXPECT_TRUE(hint(3 - longue).isEmpty()) << "a label that fits has no hint";
+  EXPECT_EQ(hint(longue), TexteHintLigne(l->item(longue, 0)->text()));
+  QToolTip::hideText();
+
+  // Dragged within the list, then out of it and let go there.
+  QWidget* v = l->viewport();
+  const QPoint appui = l->visualItemRect(l->item(longue, 0)).center();
+  auto envoyer = [v](QEvent::Type type, const QPoint& local, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+    QMouseEvent e(type, QPointF(local), QPointF(v->mapToGlobal(local)), bouton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
+  };
+  envoyer(QEvent::MouseButtonPress, appui, Qt::LeftButton, Qt::LeftButton);
+  ASSERT_NE(d.RubriqueCourante(), nullptr);
+  envoyer(QEvent::MouseMove, appui + QPoint(0, 12), Qt::NoButton, Qt::LeftButton);
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Texte(), "Sélection");
+  EXPECT_EQ(Fantome()->CouleurFond(), 0x00FFFFu) << "yellow over the list";
+  const QPoint dehors = appui + QPoint(l->width() + 40, 0);
+  envoyer(QEvent::MouseMove, dehors, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(Fantome()->CouleurFond(), 0x0000FFu) << "red outside";
+  Fantome()->grab().save("/tmp/creation-fantome.png");
+  envoyer(QEvent::MouseButtonRelease, dehors, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Fantome(), nullptr);
+  EXPECT_EQ(l->rowCount(), 2) << "the row left the sheet";
+  EXPECT_EQ(Lignes(1).size(), 1u);
+
+  // Let go over the list, the row stays.
+  const QPoint autre = l->visualItemRect(l->item(1, 0)).center();
+  envoyer(QEvent::MouseButtonPress, autre, Qt::LeftButton, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, autre + QPoint(0, 12), Qt::NoButton, Qt::LeftButton);
+  envoyer(QEvent::MouseButtonRelease, autre + QPoint(0, 12), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(l->rowCount(), 2);
+}
+
 // A course created outside the working weeks widens them and says so; the
 // choices are remembered for the next opening.
 TEST_F(FicheCreationEcran, CreatingOutsideTheWorkingWeeks) {
   const D avant = ParametresUtilisateur().SemainesSelectionnees();
   ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(20, 30));
+  // A course of weeks 4 to 6, out of sight until the weeks are widened.
+  const uint32_t cache = Cours(Sem(4, 6), Sem(4, 6), TypeEtatCours::APoser, false, 0);
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(cache, x));
+  EXPECT_FALSE(x.periode);
   SuitesCreation() = {};
   SuitesCreation().Creer = [](const TypeFicheCreationCours&, uint32_t& cours) {
     cours = 1;
@@ -379,6 +288,8 @@ TEST_F(FicheCreationEcran, CreatingOutsideTheWorkingWeeks) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], EcrConstAugmentationDuFiltreAvecSemainesCoursCree.Texte());
     EXPECT_EQ(ParametresUtilisateur().SemainesSelectionnees().Semaines(), Sem(1, 10) | Sem(20, 30));
+    ASSERT_TRUE(TCours::Lire(cache, x));
+    EXPECT_TRUE(x.periode);
   }
   TFicheCreation suivante;
   suivante.Initialiser(D::Plage(1, 10));
@@ -399,72 +310,52 @@ TEST_F(FicheCreationEcran, NoProcessingWeekNoDialog) {
   ParametresUtilisateur().DefinirSemainesSelectionnees(avant);
 }
 
-// The room choice list on the creation sheet: four columns without sites,
-// the room group's count of rooms and its "n/m" occurrences.
-TEST_F(FicheCreationEcran, RoomChoiceList) {
-  TGardeModeFiche creation(TypeModeFiche::Creation);
-  PreparerListeSalles();
-  int colonnes = 0, lignes = 0;
-  QTimer::singleShot(0, [&] {
-    TFicheSelection& f = TFicheSelection::Instance();
-    colonnes = f.ListeSelection()->NombreColonnes();
-    lignes = f.Lignes().NombreLignesVisibles();
-    f.grab().save("/tmp/choix-salles.png");
-    f.done(2);
-  });
-  const auto choisies = ChoisirRessourcesDansSelection(TypeGenreRessource::Salle, true, QRect(100, 100, 200, 20));
-  EXPECT_TRUE(choisies.empty());
-  EXPECT_EQ(colonnes, 4);
-  EXPECT_EQ(lignes, 7);  // S10, S40, S0, GS and its three rooms
-  EXPECT_EQ(OccurrencesDisponibles(Fiche(), gs), 2u);
-  PortsDialogues() = {};
+// The help button opens the sheet on placement properties, whose title is
+// its hint.
+TEST_F(FicheCreationEcran, PlacementHelp) {
+  struct TServices : IServicesApplicationToolkit {
+    std::vector<std::string> ouvertes;
+    int32_t EditerTraduction(const std::string& identifiant) override {
+      ouvertes.push_back(identifiant);
+      return 1;
+    }
+    void LireTitreFiche(const std::string& identifiant, std::string& titre) override { titre = "Aide " + identifiant; }
+  } services;
+  InstallerServicesApplicationToolkit(&services);
+  {
+    TFicheCreation d;
+    EXPECT_EQ(d.AidePlacement()->toolTip().toStdString(), "Aide MFicheProprietePlacement");
+    d.AidePlacement()->Click();
+    EXPECT_EQ(services.ouvertes, std::vector<std::string>{"MFicheProprietePlacement"});
+  }
+  InstallerServicesApplicationToolkit(nullptr);
 }
 
-// In a multi-selection room list, the count of a room group is typed in
-// place over its cell: a count above the rooms left is refused with its
-// message, an accepted one comes back with the choice.
-TEST_F(FicheCreationEcran, RoomGroupCountTypedInPlace) {
-  TGardeModeFiche creation(TypeModeFiche::Creation);
-  PreparerListeSalles();
-  ASSERT_EQ(OccurrencesDisponibles(Fiche(), gs), 2u);
-  // Typed into the edit over the cell once it shows, and validated.
-  std::function<void(QWidget*, const char*, int)> taper = [&taper](QWidget* liste, const char* texte, int essais) {
-    QTimer::singleShot(5, [&taper, liste, texte, essais] {
-      QLineEdit* edit = nullptr;
-      for (QLineEdit* e : liste->findChildren<QLineEdit*>())
-        if (e->isVisible()) edit = e;
-      if (!edit) {
-        if (essais > 0) return taper(liste, texte, essais - 1);
-        return ADD_FAILURE() << "no edit over the cell";
-      }
-      edit->selectAll();
-      QTest::keyClicks(edit, texte);
-      QTest::keyClick(edit, Qt::Key_Return);
-    });
+// The weighting combo draws each weighting through the weighting screens'
+// drawing, its fraction ending at 85 pixels; the plain text without it.
+TEST_F(FicheCreationEcran, WeightingComboDrawing) {
+  TFicheCreation d;
+  auto* dessin = dynamic_cast<TDessinPonderationCreation*>(d.Ponderation()->itemDelegate());
+  ASSERT_NE(dessin, nullptr);
+  QStandardItemModel modele;
+  auto* item = new QStandardItem("0.500");
+  item->setData(18000u, RoleValeurPonderation);
+  modele.appendRow(item);
+  QImage image(200, 20, QImage::Format_RGB32);
+  QPainter p(&image);
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 200, 20);
+  std::vector<std::pair<uint32_t, int32_t>> dessinees;
+  const auto avant = PortsCreation().DessinerPonderation;
+  PortsCreation().DessinerPonderation = [&](QPainter&, const QRect& r, uint32_t valeur, int32_t milieu) {
+    EXPECT_EQ(r, option.rect);
+    dessinees.emplace_back(valeur, milieu);
   };
-  QTimer::singleShot(0, [&] {
-    TFicheSelection& f = TFicheSelection::Instance();
-    TKvdStringList* l = f.ListeSelection()->Liste();
-    int32_t rang = -1;
-    for (int32_t r = 0; r < f.Lignes().NombreLignesVisibles(); ++r)
-      if (const TLigneSelection* ligne = f.Lignes().Ligne(r); ligne && ligne->Numero == gs && !ligne->EstRubrique)
-        rang = r;
-    ASSERT_GE(rang, 0);
-    // The occurrences are the third column (no sites); cells count from 0.
-    const int32_t colonne = f.ListeSelection()->IndiceColonne("3") - 1;
-    const QPoint cellule = l->RectangleCellule(colonne, rang).center();
-    for (const char* texte : {"5", "2"}) {
-      taper(l, texte, 100);
-      QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule);
-    }
-    f.grab().save("/tmp/choix-salles-occurrences.png");
-    f.done(1);
-  });
-  const auto choisies = ChoisirRessourcesDansSelection(TypeGenreRessource::Salle, true, QRect(100, 100, 200, 20));
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], Format(EcrLibreVeuillezSaisirUneValeurCompriseEntre.Texte(), {2u}));
-  EXPECT_EQ(choisies, (std::vector<TypeRessourceChoisie>{{gs, 2}}));
-  PortsDialogues() = {};
+  dessin->paint(&p, option, modele.index(0, 0));
+  PortsCreation().DessinerPonderation = {};
+  dessin->paint(&p, option, modele.index(0, 0));
+  PortsCreation().DessinerPonderation = avant;
+  EXPECT_EQ(dessinees, (std::vector<std::pair<uint32_t, int32_t>>{{18000u, 85}}));
 }
 
 }  // namespace

@@ -95,6 +95,32 @@ TEST_F(DeploiementGroupe, CoursPlacesDesSallesChoisies) {
   EXPECT_EQ(cours[1].semaines, Sem(3, 3)) << "the weeks of that room's link";
 }
 
+// A room's facts read from the base for the group's screen: kind, site,
+// capacity, group, chosen, in the table, and the places its placed courses
+// take over the whole year; then weighed against the group's occupation.
+TEST_F(DeploiementGroupe, FaitsDUneSalleCandidate) {
+  const uint32_t groupe = Salle("GRP", 3, 25, 1);
+  const uint32_t membre = Salle("M1", 1, 30, 1);
+  ASSERT_NE(Lier(groupe, membre), 0u);
+  const uint32_t libre = Salle("L2", 1, 20, 2);
+  CoursPlace(2, 2, E::Pose, Sem(3, 3) | Sem(40, 40), {libre});
+  TTableauCardinaux tableau;
+  tableau.FixerNombre(3);
+  tableau.FixerElement(1, membre);
+  const TypeOccupationGroupe occupation(53, std::vector<uint32_t>(120, 0));
+  const TypeDomaineHebdomadaire traitement = TypeDomaineHebdomadaire::Plage(1, 30);
+
+  const TypeSalleCandidate m = SalleCandidateDeLaBase(membre, groupe, {membre}, tableau, occupation, 3, traitement);
+  EXPECT_TRUE(m.memeSite && m.dansUnGroupe && m.choisie && m.dansLeTableau);
+  EXPECT_FALSE(m.groupe);
+  EXPECT_EQ(m.capacite, 30u);
+  const TypeSalleCandidate l = SalleCandidateDeLaBase(libre, groupe, {membre}, tableau, occupation, 3, traitement);
+  EXPECT_FALSE(l.memeSite || l.dansUnGroupe || l.choisie || l.dansLeTableau || l.indisponibiliteGenante);
+  EXPECT_EQ(l.placesOccupees, (std::vector<std::pair<int, uint32_t>>{{3, 2}, {3, 3}, {40, 2}, {40, 3}}))
+      << "week 40 too, outside the processing weeks";
+  EXPECT_TRUE(SalleCandidateDeLaBase(groupe, groupe, {}, tableau, occupation, 3, traitement).groupe);
+}
+
 // The deployment's calls on a fake room service and fake list marks: the
 // chosen rooms detached, marked, those free of any group unmarked, cleared
 // of unavailabilities and joined; a room the service kept in its old group

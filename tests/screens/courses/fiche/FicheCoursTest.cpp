@@ -501,6 +501,48 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   EXPECT_FALSE(fiche->isVisible());
 }
 
+// The rows selected stay selected when the sheet reloads: by their
+// resource, wherever its row went; one row at most once the sheet holds
+// several courses; rows without a resource by their place.
+TEST_F(FicheCoursEcran, SelectedRowsSurviveAReload) {
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t durand = Creer(TypeGenreRessource::Professeur, "Durand");
+  const uint32_t salle = Salle("B12");
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 10));
+  const uint32_t b = Cours(Sem(1, 10), Sem(1, 10));
+  Relation(a, martin, Sem(1, 10));
+  Relation(a, salle, Sem(1, 10));
+  Relation(b, martin, Sem(1, 10));
+  Relation(b, durand, Sem(1, 10));
+  FicheCours().ChargerCours(a, true, false);
+  AfficherFicheCours(true);
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  ASSERT_EQ(fiche->Liste(1)->item(1, 0)->text().toStdString(), "Martin");
+  fiche->Liste(1)->selectRow(1);
+  fiche->Liste(6)->selectionModel()->select(fiche->Liste(6)->model()->index(1, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  ASSERT_EQ(fiche->RangsSelectionnes(6), std::vector<uint32_t>{2});
+  fiche->Charger();
+  EXPECT_EQ(fiche->RangsSelectionnes(1), std::vector<uint32_t>{2});
+  EXPECT_EQ(fiche->RangsSelectionnes(6), std::vector<uint32_t>{2});
+
+  // Durand comes before Martin; only Martin's row, the first found, stays.
+  FicheCours().ChargerCours(b, true, true);
+  fiche->Charger();
+  ASSERT_EQ(fiche->Liste(1)->item(2, 0)->text().toStdString(), "Martin");
+  EXPECT_EQ(fiche->RangsSelectionnes(1), std::vector<uint32_t>{3});
+  EXPECT_TRUE(fiche->RangsSelectionnes(6).empty());
+
+  // The course row has no resource: kept by its place.
+  fiche->Liste(1)->clearSelection();
+  fiche->Liste(0)->selectRow(1);
+  fiche->Charger();
+  EXPECT_EQ(fiche->RangsSelectionnes(0), std::vector<uint32_t>{2});
+  MasquerFicheCours();
+  EXPECT_TRUE(fiche->RangsSelectionnes(0).empty()) << "a hidden sheet forgets its selection";
+}
+
 // A row's week editor changed by the planner goes through the week-domain
 // entry: the course row as course weeks (potential weeks while no course has
 // course weeks), a resource row as that resource's weeks; the service gets

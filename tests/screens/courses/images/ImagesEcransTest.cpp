@@ -52,6 +52,8 @@ TEST(ImagesEcrans, ChaqueNomEstDansLeProgrammeASaTaille) {
       {"MaximumJoursParSemaine", 11, 11}, {"MaximumDemiJourParSemaine", 11, 11}, {"MaximumJoursParAn", 11, 11},
       {"IncompatibiliteMatiere", 11, 11}, {"MaximumHoraireMatiereJour", 11, 11},
       {"MaximumHoraireMatiereHebdo", 11, 11},
+      // The open or closed mark of a row with components.
+      {"DeployerDetailLigneOuvert", 11, 11}, {"DeployerDetailLigneFerme", 11, 11},
       // The zoomed grid's title button: five states side by side.
       {"BtnCoursNonPlaces", 90, 18},
   };
@@ -85,8 +87,10 @@ TEST(ImagesEcrans, LesNomsCalculesParLesEcransSontDessines) {
     Charger(nom, charge);
     EXPECT_TRUE(charge) << nom;
   }
-  // A name the program has no picture for still gets the column's own.
+  // A name the program has no picture for still gets the column's own; the
+  // marks of rows with components are the program's.
   EXPECT_EQ(ImageColonne("CocheVerte").size(), QSize(14, 14));
+  EXPECT_EQ(ImageColonne("DeployerDetailLigneFerme").size(), QSize(11, 11));
 }
 
 // The state column of the course list and the head of the sheet, painted

@@ -8,9 +8,12 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "data/programmes/EnregistrementCurriculum.h"
+#include "data/programmes/SupDocumentJoint.h"
 #include "foundation/services/CrochetsEcrans.h"
 
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
 
 namespace vt::essai {
@@ -160,6 +163,73 @@ TEST_F(DetailPlaceCours, EditionDesCellulesSurPlace) {
                                               "mémo " + p + " 6 salle info"}));
   // The edited row is selected again after the refresh.
   EXPECT_TRUE(fiche.Liste()->selectionModel()->isRowSelected(ligne(place, 6), {}));
+  e = avant;
+}
+
+// The programme tables beside the courses.
+class ContenusDesSeances : public BaseSemainesOuvrees {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseSemainesOuvrees::EnregistrerAutresTables();
+    EnregistrerTablesCurriculum();
+  }
+};
+
+// Each lesson shows what its teacher's programme plans for it, a teacher
+// without a programme adding nothing; a content with documents shows the
+// paperclip, its row grows to the lines of its text, and a click opens the
+// documents of the week's contents.
+TEST_F(ContenusDesSeances, ColonneContenuEtDocuments) {
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t bob = Creer(TypeGenreRessource::Professeur, "Bob");
+  const uint32_t classe = Creer(TypeGenreRessource::Classe, "L1");
+  const uint32_t cours = Cours(Sem(1, 3), Sem(1, 3), TypeEtatCours::Pose, false, 0);
+  for (uint32_t r : {martin, bob, classe}) Relation(cours, r, Sem(1, 3));
+  TypeCoursXi c;
+  TCours::Lire(cours, c);
+  const uint32_t programme = curriculum::ProgrammeDuService(martin, "Géométrie", c.matiere, {martin, bob, classe});
+  ASSERT_NE(programme, 0u);
+  const uint32_t intro = curriculum::Contenu(programme, "Intro", 1, 2, "Vecteurs");
+  const uint32_t suite = curriculum::Contenu(programme, "Suite", 2, 5,
+                                             "Droites parallèles, droites perpendiculaires et leurs propriétés");
+  TypeRelationDocumentJointXi attache{};
+  attache.Contenu = suite;
+  attache.Document = 1;
+  uint32_t n = 0;
+  ASSERT_FALSE(Table("RDJ")->CreerArticle(&attache, n));
+  const uint32_t seul = Cours(Sem(1, 1), Sem(1, 1), TypeEtatCours::Pose, false, 3);  // no teacher
+
+  const std::vector<TypeAffichageDetailPlaceCours> l = CalculerLignesDetail({{cours, DomainePlein}}, {});
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[1].contenu, "Intro - Vecteurs") << "Bob has no programme: no \" - \" of his";
+  EXPECT_EQ(l[1].contenus, std::vector<uint32_t>{intro});
+  EXPECT_FALSE(l[1].avecDocuments);
+  EXPECT_EQ(l[2].contenus, std::vector<uint32_t>{suite});
+  EXPECT_TRUE(l[2].avecDocuments);
+
+  std::vector<std::vector<uint32_t>> ouverts;
+  TypeEditionDetailPlaceCours& e = EditionDetailPlaceCours();
+  const TypeEditionDetailPlaceCours avant = e;
+  e.OuvrirDocuments = [&](const std::vector<uint32_t>& contenus, QWidget*) { ouverts.push_back(contenus); };
+  TFicheDetailPlaceCours fiche({{cours, DomainePlein}, {seul, DomainePlein}}, {});
+  fiche.resize(1000, 200);
+  fiche.show();
+  QTableWidget* liste = fiche.Liste();
+  ASSERT_EQ(liste->rowCount(), 4);
+  ASSERT_EQ(fiche.Lignes()[1].cours, seul);  // Monday of week 1, after the lesson of the same day
+  ASSERT_EQ(fiche.Lignes()[3].cours, cours);
+  EXPECT_EQ(liste->rowHeight(0), 19) << "a short content: one line";
+  EXPECT_EQ(liste->rowHeight(1), 19) << "no content";
+  EXPECT_GE(liste->rowHeight(3), 38) << "a long content takes several lines";
+  fiche.Modifier(3, 7);
+  fiche.Modifier(1, 7);  // no content: nothing to open
+  EXPECT_EQ(ouverts, std::vector<std::vector<uint32_t>>{{suite}});
+  emit liste->cellEntered(3, 7);
+  EXPECT_TRUE(liste->viewport()->testAttribute(Qt::WA_SetCursor));
+  emit liste->cellEntered(1, 7);
+  EXPECT_FALSE(liste->viewport()->testAttribute(Qt::WA_SetCursor));
+  QApplication::processEvents();
+  fiche.grab().save("/tmp/w73_detail_contenus.png");
   e = avant;
 }
 

@@ -74,6 +74,12 @@ class AffichageOccupation : public ::testing::Test {
     FabriquePortTauxOccupation() = {};
     PortAffichageOccupation() = {};
   }
+  // Shown at the tests' size and computed; false when interrupted.
+  bool Montrer(TFicheListeSallesTauxOccupation& fiche) {
+    fiche.resize(640, 220);
+    fiche.show();
+    return fiche.Actualiser(r);
+  }
   QPoint Centre(QTableWidget* liste, int ligne, int colonne) {
     return liste->visualRect(liste->model()->index(ligne, colonne)).center();
   }
@@ -100,7 +106,7 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   EXPECT_EQ(semaines->item(3, 0)->text(), " 0");
   EXPECT_EQ(fiche.ListeNoms()->item(3, 0)->text(), "Amphis (2)");
   EXPECT_TRUE(fiche.ListeNoms()->item(2, 0)->font().italic()) << "a room with a mandatory link";
-  EXPECT_EQ(fiche.ListeNoms()->item(2, 0)->text(), "  Labo");
+  EXPECT_EQ(fiche.ListeNoms()->item(2, 0)->text(), "Labo");
   EXPECT_FALSE(fiche.ListeNoms()->item(1, 0)->font().italic());
   EXPECT_EQ(fiche.ListeNoms()->item(3, 1)->text(), " 2/ 2");
   EXPECT_TRUE(fiche.Titre()->text().contains("toute la grille"));
@@ -252,11 +258,7 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   m.cours = {Cours(110, {Lien(31, 3)})};
   for (int s = 9; s <= 14; ++s) m.minutes[{110, 31, s}] = 600;  // 20 places of 20
   TFicheListeSallesTauxOccupation une(GenreListeDiplomes), autre(GenreListeDiplomes);
-  for (TFicheListeSallesTauxOccupation* f : {&une, &autre}) {
-    f->resize(640, 220);
-    f->show();
-    ASSERT_TRUE(f->Actualiser(r));
-  }
+  ASSERT_TRUE(Montrer(une) && Montrer(autre));
   QTableWidget* noms = une.ListeNoms();
   ASSERT_EQ(noms->rowCount(), 3);
   EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
@@ -267,6 +269,8 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   EXPECT_EQ(marque.size(), QSize(5, 7));
   EXPECT_EQ(marque.toImage().pixelColor(2, 3), VersQColor(0x0000FF));
   EXPECT_TRUE(noms->item(2, 0)->data(Qt::DecorationRole).isNull()) << "no partition read, no mark";
+  QApplication::processEvents();
+  EXPECT_TRUE(ZoneAvecRouge(une.grab().toImage(), DansFiche(&une, noms, 1, 0))) << "the mark is drawn before the name";
   EXPECT_TRUE(noms->item(1, 0)->font().italic());
   QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
   EXPECT_FALSE(noms->isRowHidden(0));
@@ -277,8 +281,79 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   une.grab().save("/tmp/occupation_diplomes_sans_td.png");
   QTest::mouseClick(autre.BoutonComposantes(), Qt::LeftButton);
   EXPECT_FALSE(noms->isRowHidden(1));
+  QApplication::processEvents();
+  une.grab().save("/tmp/occupation_diplomes_avec_td.png");
   EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
   ParametresUtilisateur().DefinirSemainesSelectionnees(semainesAvant);
+}
+
+// The rooms of a room group are its component rows: the mark at the left of
+// the group's name opens or closes them alone, in every display of rooms;
+// the kind's button then opens or closes every row. The weekly totals count
+// the rooms, never the group.
+TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
+  m.ressources = {Ressource(23, 5, "Amphis"), Ressource(24, 5, "Amphi A"), Ressource(25, 5, "Amphi B"),
+                  Ressource(20, 5, "Salle 101")};
+  m.ressources[0].groupeDeSalles = true;
+  m.ressources[0].nombreSalles = 2;
+  m.ressources[1].principale = m.ressources[2].principale = 23;
+  m.cours = {Cours(100, {Lien(24, 5)}), Cours(101, {Lien(25, 5)})};
+  for (int s = 9; s <= 14; ++s) {
+    m.minutes[{100, 24, s}] = 300;  // 10 places of 20
+    m.minutes[{101, 25, s}] = 600;
+    m.groupes[{23, s}] = 2;
+  }
+  TFicheListeSallesTauxOccupation une(GenreListeSalles), autre(GenreListeSalles);
+  ASSERT_TRUE(Montrer(une) && Montrer(autre));
+  QTableWidget* noms = une.ListeNoms();
+  ASSERT_EQ(noms->rowCount(), 4);
+  EXPECT_EQ(noms->item(0, 0)->text(), "Amphis (2)");
+  EXPECT_TRUE(noms->item(1, 0)->font().italic() && noms->item(2, 0)->font().italic());
+  EXPECT_FALSE(noms->item(3, 0)->font().italic());
+  EXPECT_EQ(une.ListeSemaines()->item(0, 0)->text(), " 2");
+  EXPECT_EQ(noms->item(0, 1)->text(), " 2/ 2");
+  EXPECT_EQ(une.ListeTotaux()->item(0, 0)->text(), " 50 %") << "50, 100 and 0: the group left out";
+
+  // Dark pixels of the zone of the mark at the left of a name.
+  const auto encreDuRepere = [&](int ligne) {
+    QApplication::processEvents();
+    const QImage image = une.grab().toImage();
+    const QRect cellule = DansFiche(&une, noms, ligne, 0);
+    int n = 0;
+    for (int y = cellule.top(); y <= cellule.bottom(); ++y)
+      for (int x = cellule.left(); x < cellule.left() + 15; ++x) n += image.pixelColor(x, y).lightness() < 110;
+    return n;
+  };
+  const int ouvert = encreDuRepere(0);
+  EXPECT_GT(ouvert, 0);
+  EXPECT_EQ(encreDuRepere(3), 0) << "a room without rooms has no mark";
+  une.grab().save("/tmp/occupation_groupe_ouvert.png");
+
+  const auto clic = [&](int ligne, int x) {
+    const QRect v = noms->visualRect(noms->model()->index(ligne, 0));
+    QTest::mouseClick(noms->viewport(), Qt::LeftButton, {}, QPoint(v.left() + x, v.center().y()));
+  };
+  clic(0, 50);  // on the name: nothing opens or closes
+  EXPECT_FALSE(noms->isRowHidden(1));
+  clic(0, 7);
+  EXPECT_TRUE(noms->isRowHidden(1) && noms->isRowHidden(2) && une.ListeSemaines()->isRowHidden(2));
+  EXPECT_FALSE(noms->isRowHidden(0) || noms->isRowHidden(3));
+  EXPECT_TRUE(autre.ListeNoms()->isRowHidden(1)) << "every display of rooms follows";
+  EXPECT_GT(encreDuRepere(0), ouvert) << "the closed mark adds the plus's bar";
+  une.grab().save("/tmp/occupation_groupe_ferme.png");
+  EXPECT_EQ(une.ListeTotaux()->item(0, 0)->text(), " 50 %") << "hidden rooms still count";
+  EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les salles des groupes");
+  clic(3, 7);  // no rooms under it
+  EXPECT_FALSE(noms->isRowHidden(3));
+
+  // The kind's button closes every row, then opens every row, the group's too.
+  QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
+  EXPECT_TRUE(noms->isRowHidden(1));
+  QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
+  EXPECT_FALSE(noms->isRowHidden(1) || noms->isRowHidden(2));
+  clic(0, 7);
+  clic(0, 7);
+  EXPECT_FALSE(noms->isRowHidden(1)) << "a second press opens the row again";
 }
 
 }  // namespace

@@ -4,12 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/occupation/Occupation.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
 namespace {
@@ -107,6 +117,13 @@ TEST(PeintureDisponibilites, CellColoursHatchingAndWidths) {
   EXPECT_EQ(CouleursCelluleRessource(IndispoCertaines | VoeuToutes).hachure2, CouleurVoeuPeinture);
   EXPECT_EQ(CouleursCelluleCours(2, 0, 2).fond, CouleurIndispoPeinture);
   EXPECT_EQ(CouleursCelluleCours(1, 0, 2).hachure1, CouleurIndispoPeinture);
+  // One course: filled, red before green; hatched white where its resources are taken.
+  const TypeCouleursCellule seul = CouleursCelluleCours(1, 1, 1, true);
+  EXPECT_EQ(seul.fond, CouleurIndispoPeinture);
+  EXPECT_EQ(seul.hachure1, CouleurOccupationPeinture);
+  EXPECT_EQ(seul.hachure2, CouleurFondPeinture);
+  EXPECT_EQ(CouleursCelluleCours(0, 1, 1).fond, CouleurVoeuPeinture);
+  EXPECT_EQ(CouleursCelluleCours(0, 0, 1).hachure1, CouleurFondPeinture);
   EXPECT_EQ(PhaseHachures(10), 2);
   EXPECT_EQ(PhaseHachures(30), 6);
   EXPECT_EQ(DiagonalesHachures(3, 30), (std::vector<int32_t>{3, 4, 15, 16, 27, 28}));
@@ -123,6 +140,10 @@ struct Scene {
   std::vector<uint32_t> selection{11};
   std::map<uint32_t, bool> proteges;
   bool planning = false;
+  int32_t choixStocke = -1;
+  TypeJoursPlanning jours;
+  bool dateDansHint = true;
+  int32_t datesDemandees = 0;
   std::vector<TypeAppelDisponibilite> appels;
   std::vector<bool> ajouts;
   std::vector<std::string> messages;
@@ -149,6 +170,14 @@ struct Scene {
     p.TitresJours = [] { return QStringList{"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"}; };
     p.SemainesEnColonnes = [] { return true; };
     p.ChoixAffichage = [this] { return planning ? 1 : 0; };
+    p.SetChoixAffichage = [this](int32_t c) { choixStocke = c; };
+    p.JoursPlanning = [this] { return jours; };
+    p.DateDansHint = [this] { return dateDansHint; };
+    p.TexteDateJour = [this](int32_t s, int32_t j) {
+      ++datesDemandees;
+      return "S" + std::to_string(s) + " J" + std::to_string(j);
+    };
+    p.TexteSemaine = [](int32_t s) { return "Semaine " + std::to_string(s); };
     p.ModifierRessources = [this](const std::vector<uint32_t>&, uint8_t, bool ajouter,
                                   const TypeAppelDisponibilite& a) {
       appels.push_back(a);
@@ -162,7 +191,17 @@ struct Scene {
 
 class Panneau : public ::testing::Test {
  protected:
-  void TearDown() override { PortPanneauDisponibilites() = {}; }
+  void TearDown() override {
+    PortPanneauDisponibilites() = {};
+    FabriqueOngletGrillePlanning() = nullptr;
+    FabriqueOngletCoursPlanning() = nullptr;
+  }
+  // The panel shown on the offscreen platform.
+  static bool Montrer(QWidget& panneau, int w, int h) {
+    panneau.resize(w, h);
+    panneau.show();
+    return QTest::qWaitForWindowExposed(&panneau);
+  }
   static QPoint Centre(const TCustomGrilleZoom& g, int32_t col, int32_t row) {
     const TRect r = g.RectangleCellule({col, row});
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -173,9 +212,7 @@ class Panneau : public ::testing::Test {
 TEST_F(Panneau, DraggingARectangleOnTheGridPaintsAndSendsOneCall) {
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(3);
-  panneau.resize(420, 320);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
   panneau.Actualiser(1);
   ASSERT_TRUE(panneau.Editable());
   TCustomGrilleZoom& g = *panneau.Grille();
@@ -207,9 +244,7 @@ TEST_F(Panneau, ProtectedResourcesAreReportedAndGroupsNeverEdited) {
   scene.reponse = {1, 0, 1};
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(3);
-  panneau.resize(420, 320);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
   panneau.Actualiser(1);
   TCustomGrilleZoom& g = *panneau.Grille();
   QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
@@ -235,9 +270,7 @@ TEST_F(Panneau, DraggingOnThePlanningSendsOneCallPerDay) {
   scene.planning = true;
   scene.Installer();
   TFicheAffichageDonneeGrilleKvd panneau(7);
-  panneau.resize(600, 900);
-  panneau.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
   panneau.SetPlanning(true);
   ASSERT_TRUE(panneau.Planning());
   TCustomGrilleZoom& g = *panneau.Grille();
@@ -261,6 +294,295 @@ TEST_F(Panneau, NoSelectionShowsTheMessageInsteadOfTheGrid) {
   EXPECT_TRUE(panneau.Grille()->parentWidget()->isHidden());
   EXPECT_EQ(panneau.MessageAucuneSelection()->text().toStdString(),
             EcrAffDonneeGrilleKvdAucuneSelectionSalle.Texte());
+}
+
+TEST_F(Panneau, TheChoiceIsStoredAndTheConfigurationButtonShowsOnThePlanningOnly) {
+  scene.Installer();
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  panneau.resize(600, 500);
+  panneau.Actualiser(1);
+  EXPECT_FALSE(panneau.Titre()->BoutonConfiguration());
+  panneau.ChoixAffichage()->setCurrentIndex(1);
+  EXPECT_EQ(scene.choixStocke, 1);
+  EXPECT_TRUE(panneau.Planning());
+  EXPECT_TRUE(panneau.Titre()->BoutonConfiguration());
+  EXPECT_EQ(panneau.Grille()->ColCount(), 3);  // the working weeks
+  // A line before the first place of each day.
+  const auto& separateur = panneau.Grille()->SurRequeteSeparateurGrille;
+  EXPECT_EQ(separateur(nullptr, ssHorizontal, {0, 4}), ssSeparateur);
+  EXPECT_EQ(separateur(nullptr, ssHorizontal, {0, 5}), ssDefaut);
+  panneau.ChoixAffichage()->setCurrentIndex(0);
+  EXPECT_EQ(scene.choixStocke, 0);
+  EXPECT_FALSE(panneau.Titre()->BoutonConfiguration());
+  EXPECT_EQ(panneau.Grille()->ColCount(), 5);  // the days
+
+  // Beside the course list: neither the choice nor the button.
+  TFicheAffichageDonneeGrilleKvd cours(8);
+  EXPECT_TRUE(cours.ChoixAffichage()->isHidden());
+  EXPECT_FALSE(cours.Titre()->BoutonConfiguration());
+}
+
+// The configuration opens on its grid tab alone, for the genre shown; a
+// cancelled dialog changes nothing, a closed one lays the planning out with
+// the days it leaves, and the strokes land on those days.
+TEST_F(Panneau, TheConfigurationLaysThePlanningOutWithTheDaysChosen) {
+  scene.planning = true;
+  scene.genre = 5;
+  scene.Installer();
+  int32_t genreOrdre = -1;
+  FabriqueOngletGrillePlanning() = [](QWidget* parent, bool, bool) { return new QWidget(parent); };
+  FabriqueOngletCoursPlanning() = [&](QWidget* parent, int32_t genre) {
+    genreOrdre = genre;
+    return new QWidget(parent);
+  };
+  TFicheAffichageDonneeGrilleKvd panneau(7);
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
+  panneau.Actualiser(1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  ASSERT_EQ(g.RowCount(), 5 * 4);
+
+  struct Vu {
+    bool ouvert = false, grille = false, cours = true;
+  } vu;
+  auto repondre = [&](bool fermer) {
+    QTimer::singleShot(0, [&, fermer] {
+      auto* d = qobject_cast<TFicheConfigurationPlanning*>(QApplication::activeModalWidget());
+      if (!d) return;
+      vu.ouvert = true;
+      vu.grille = d->Onglets()->isTabVisible(0);
+      vu.cours = d->Onglets()->count() > 1 && d->Onglets()->isTabVisible(1);
+      // What the days frame would write: Tuesday and Wednesday.
+      scene.jours = {1, 2, 0};
+      if (fermer)
+        d->BtnFermer()->click();
+      else
+        d->reject();
+    });
+  };
+  ParametresUtilisateur().MarquerModifie(false);
+  repondre(false);
+  QWidget* bouton = panneau.Titre()->BoutonConfigurationControle();
+  ASSERT_NE(bouton, nullptr);
+  QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+  ASSERT_TRUE(vu.ouvert);
+  EXPECT_TRUE(vu.grille);
+  EXPECT_FALSE(vu.cours);
+  EXPECT_EQ(genreOrdre, 5);
+  EXPECT_EQ(g.RowCount(), 5 * 4) << "cancelled: laid out as before";
+  EXPECT_FALSE(ParametresUtilisateur().EstModifie());
+
+  scene.jours = {};
+  repondre(true);
+  QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+  EXPECT_EQ(g.RowCount(), 2 * 4);
+  EXPECT_EQ(panneau.TitresJoursVerticaux(), (QStringList{"Mardi", "Mercredi"}));
+  EXPECT_TRUE(ParametresUtilisateur().EstModifie());
+  panneau.grab().save("/tmp/panneau_disponibilites_configure.png");
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 5));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 5));
+  ASSERT_EQ(scene.appels.size(), 1u);
+  EXPECT_EQ(scene.appels[0].premierJour, 2u) << "the second shown day is Wednesday";
+  EXPECT_EQ(scene.appels[0].premierePlace, 1u);
+}
+
+// Beside the course list: the sheet's courses, painted on the grid; the
+// places sent make the rectangle, the protected courses left out reported.
+TEST_F(Panneau, TheCourseTabPaintsTheSheetsCourses) {
+  scene.Installer();
+  std::vector<uint32_t> envoyees;
+  auto& p = PortPanneauDisponibilites();
+  p.NombreCoursFiche = [] { return 2u; };
+  p.CoursConcernes = [](uint8_t genre) {
+    std::vector<uint32_t> v(20, 0);
+    if (genre == PinceauIndisponibilite) v[0] = 2;  // both unavailable on Monday's first place
+    return v;
+  };
+  p.ModifierCours = [&](uint8_t genre, bool ajouter, const std::vector<uint32_t>& places) {
+    EXPECT_EQ(genre, PinceauIndisponibilite);
+    EXPECT_TRUE(ajouter);
+    envoyees = places;
+    return 1u;
+  };
+  TFicheAffichageDonneeGrilleKvd panneau(8);
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
+  panneau.Actualiser(1);
+  panneau.ChoisirPinceau(PinceauIndisponibilite);
+  EXPECT_EQ(panneau.Titre()->Caption().toStdString(),
+            EcrAffDonneeGrilleKvdContraintesCoursSelectionnes.Texte() + "2 )");
+  ASSERT_TRUE(panneau.Editable());
+  TCustomGrilleZoom& g = *panneau.Grille();
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 1, 1));
+  QTest::mouseMove(g.CellArea(), Centre(g, 2, 2));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 2, 2));
+  EXPECT_EQ(envoyees, (std::vector<uint32_t>{5, 6, 9, 10}));
+  ASSERT_EQ(scene.messages.size(), 1u);
+  EXPECT_EQ(scene.messages[0], EcrAffDonneeGrilleKvdAlerteCoursProtege.Texte());
+
+  // Every course protected: no stroke.
+  p.TousCoursProteges = [] { return true; };
+  envoyees.clear();
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  EXPECT_TRUE(envoyees.empty());
+}
+
+// On the planning: a cell tells its day's date when the user wants it, a
+// week title its week whatever the setting; each once per cell entered.
+TEST_F(Panneau, PlanningHintsOncePerCellEntered) {
+  scene.planning = true;
+  scene.Installer();
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
+  panneau.Actualiser(1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  QWidget* cellules = g.CellArea();
+  QTest::mouseMove(cellules, Centre(g, 1, 5));
+  EXPECT_EQ(panneau.Bulle().toStdString(), "S2 J1");  // week 2, the second day
+  QTest::mouseMove(cellules, Centre(g, 1, 5) + QPoint(1, 1));
+  EXPECT_EQ(scene.datesDemandees, 1) << "the same cell: no new hint";
+  QTest::mouseMove(cellules, Centre(g, 2, 0));
+  EXPECT_EQ(panneau.Bulle().toStdString(), "S3 J0");
+  EXPECT_EQ(scene.datesDemandees, 2);
+
+  scene.dateDansHint = false;
+  QTest::mouseMove(cellules, Centre(g, 0, 0));
+  EXPECT_TRUE(panneau.Bulle().isEmpty());
+  // The weeks are the columns: their titles tell the week.
+  QWidget* titres = g.CadreColonnes();
+  const QPoint surTitre(titres->mapFromGlobal(cellules->mapToGlobal(Centre(g, 2, 0))).x(), titres->height() / 2);
+  QTest::mouseMove(titres, surTitre);
+  EXPECT_EQ(panneau.Bulle().toStdString(), "Semaine 3");
+}
+
+// Outside a stroke, the pointer entering a place of the one resource shown
+// highlights the weeks of its availability there; leaving the grid takes the
+// highlight off. The sheet is marked each time, and when the panel goes.
+TEST_F(Panneau, EnteringAPlaceHighlightsTheWeeksOfItsAvailability) {
+  scene.Installer();
+  std::vector<D> surlignees;
+  std::vector<uint32_t> placesLues;
+  int32_t marquees = 0, avant = 0;
+  auto& p = PortPanneauDisponibilites();
+  p.SemainesDisponibiliteALaPlace = [&](uint32_t ressource, uint32_t place) {
+    EXPECT_EQ(ressource, 11u);
+    placesLues.push_back(place);
+    return S({int(place)});
+  };
+  p.SurlignerSemaines = [&](const D& d) { surlignees.push_back(d); };
+  p.MarquerFicheARecalculer = [&] { ++marquees; };
+  {
+    TFicheAffichageDonneeGrilleKvd panneau(3);
+    ASSERT_TRUE(Montrer(panneau, 420, 320));
+    panneau.Actualiser(1);
+    EXPECT_EQ(marquees, 1) << "refreshed";
+    TCustomGrilleZoom& g = *panneau.Grille();
+    QWidget* cellules = g.CellArea();
+    QTest::mouseMove(cellules, Centre(g, 1, 2));
+    QTest::mouseMove(cellules, Centre(g, 1, 2) + QPoint(1, 1));  // the same place
+    ASSERT_EQ(surlignees.size(), 1u);
+    EXPECT_EQ(surlignees[0], S({6}));  // Tuesday's third place
+    EXPECT_EQ(marquees, 2);
+    // During a stroke the places entered are painted, not looked up.
+    QTest::mousePress(cellules, Qt::LeftButton, {}, Centre(g, 0, 0));
+    QTest::mouseMove(cellules, Centre(g, 0, 1));
+    QTest::mouseRelease(cellules, Qt::LeftButton, {}, Centre(g, 0, 1));
+    EXPECT_EQ(placesLues, (std::vector<uint32_t>{6})) << "only the move before the stroke";
+    QTest::mouseMove(cellules, Centre(g, 0, 1));
+    EXPECT_EQ(placesLues.back(), 1u) << "after the stroke the place is looked up again";
+    avant = marquees;
+    QEvent depart(QEvent::Leave);
+    QApplication::sendEvent(cellules, &depart);
+    EXPECT_TRUE(surlignees.back().EstVide());
+    EXPECT_EQ(marquees, avant + 1);
+
+    // Several resources: nothing is looked up.
+    scene.selection = {11, 12};
+    panneau.Actualiser(0);
+    avant = marquees;
+    const size_t lues = placesLues.size();
+    QTest::mouseMove(cellules, Centre(g, 3, 3));
+    EXPECT_EQ(placesLues.size(), lues);
+    EXPECT_EQ(marquees, avant);
+  }
+  EXPECT_EQ(marquees, avant + 1) << "the panel gone, the sheet is computed again";
+}
+
+// Beside the course list with one course: its unavailable places filled red,
+// white hatching where its resources are taken, the lunch break marked; on
+// the planning with the weeks as columns the day titles stand upright.
+TEST_F(Panneau, TheCourseTabShowsTheResourcesTakenAndTheLunchBreak) {
+  scene.Installer();
+  auto& p = PortPanneauDisponibilites();
+  p.NombreCoursFiche = [] { return 1u; };
+  p.CoursConcernes = [](uint8_t genre) {
+    std::vector<uint32_t> v(20, 0);
+    if (genre == PinceauIndisponibilite) v[0] = 1;
+    return v;
+  };
+  p.PlacesOccupeesFiche = [] { return std::vector<uint32_t>{5}; };  // Tuesday's second place
+  int32_t genreDemande = 0;
+  p.LimitesJournee = [&](int32_t genre) {
+    genreDemande = genre;
+    TLimitesJournee l;
+    l.placesParJour = 4;
+    l.debutDemiPension = 2;
+    l.finDemiPension = 3;
+    return l;
+  };
+  TFicheAffichageDonneeGrilleKvd panneau(8);
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
+  panneau.Actualiser(1);
+  EXPECT_EQ(genreDemande, -1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  const QImage image = g.CellArea()->grab().toImage();
+  image.save("/tmp/panneau_disponibilites_cours.png");
+  auto compter = [&](int32_t col, int32_t ligne, QColor couleur) {
+    const TRect r = g.RectangleCellule({col, ligne});
+    int32_t n = 0;
+    for (int32_t x = r.left + 2; x < r.right - 2; ++x)
+      for (int32_t y = r.top; y < r.bottom; ++y) n += image.pixelColor(x, y) == couleur;
+    return n;
+  };
+  EXPECT_GT(compter(0, 0, Qt::red), 0);
+  EXPECT_GT(compter(1, 1, Qt::white), 0) << "hatched white";
+  EXPECT_EQ(compter(2, 1, Qt::white), 0);
+  const QColor vertDejeuner = VersQColor(CouleurDemiPension);
+  EXPECT_GT(compter(3, 2, vertDejeuner), 0) << "the lunch break's place";
+  EXPECT_EQ(compter(3, 0, vertDejeuner), 0);
+}
+
+TEST_F(Panneau, WeeksAsColumnsStandTheDayTitlesUpright) {
+  scene.planning = true;
+  scene.Installer();
+  PortPanneauDisponibilites().TitresJours = [] {
+    return QStringList{"lundi 31 août", "mardi 01 septembre", "mercredi 02 septembre", "jeudi 03 septembre",
+                       "vendredi 04 septembre"};
+  };
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
+  panneau.Actualiser(1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  EXPECT_EQ(panneau.TitresJoursVerticaux().size(), 5);
+  EXPECT_EQ(g.TitreLignes().join(""), "") << "the strip writes no title of its own";
+  // Ink along the strip over each day, taller than it is wide.
+  const QImage bande = g.CadreLignes()->grab().toImage();
+  panneau.grab().save("/tmp/panneau_disponibilites_jours.png");
+  const int32_t jour = 4 * g.RowHeight(), origine = g.CadreLignes()->Origine();
+  int32_t haut = INT32_MAX, bas = -1;
+  for (int32_t y = std::max(0, origine); y < std::min(bande.height(), origine + jour); ++y)
+    for (int32_t x = 0; x < bande.width(); ++x)
+      if (qGray(bande.pixel(x, y)) < 100) {
+        haut = std::min(haut, y);
+        bas = std::max(bas, y);
+      }
+  ASSERT_GE(bas, 0);
+  EXPECT_GT(bas - haut, bande.width()) << "upright text runs along the day";
+
+  // The weeks as rows: the day titles run across the columns.
+  PortPanneauDisponibilites().SemainesEnColonnes = [] { return false; };
+  panneau.SetPlanning(true);
+  EXPECT_TRUE(panneau.TitresJoursVerticaux().isEmpty());
+  EXPECT_EQ(g.TitreColonnes().value(2).toStdString(), "lundi 31 août") << "on the day's middle place";
 }
 
 }  // namespace

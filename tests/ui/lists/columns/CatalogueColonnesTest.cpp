@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/text/Textes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -151,6 +153,50 @@ TEST_F(Catalogue, Titres) {
     EXPECT_EQ(LibelleLongColonne(*a), "Ident article");
     EXPECT_EQ(LibelleLongColonne(*RechercherDefinitionColonne(s, "ColCoursDureePlaceeSurPeriode")), "No article");
   }
+}
+
+// Asking for the defaults keeps a table still as built; any change made
+// since, whatever routine made it, brings the built table back.
+TEST_F(Catalogue, LesDefautsRedonnentLaTableConstruite) {
+  const auto octets = [](const std::vector<TypeDefinitionColonne>& v) {
+    return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(TypeDefinitionColonne));
+  };
+  const std::string construite = octets(DefinitionsColonnes());
+  struct Cas {
+    const char* nom;
+    std::function<void()> changer;
+  } cas[] = {
+      {"nothing", [] {}},
+      {"flags", [] { ModifierIndicateursColonne(4, "ColProfEmail", true, ColonneAffichee); }},
+      {"title", [] {
+         auto d = *RechercherDefinitionColonne(4, "ColProfNom");
+         ModifierLibelleLongColonne(d, "Autre");
+         ModifierDefinitionColonne(d);
+       }},
+      {"added", [] { AjouterDefinitionColonne(DefinitionVide(4, "ColProfEssai")); }},
+      {"removed", [] { SupprimerDefinitionColonne(4, "ColProfEmail"); }},
+      {"emptied", [] { CreerTableColonnes(); }},
+      {"positions", [] {
+         ConstruireTableColonnes(true);
+         RenumeroterToutesColonnes();
+       }},
+  };
+  for (const Cas& c : cas) {
+    c.changer();
+    TableColonnesParDefaut();
+    EXPECT_EQ(octets(DefinitionsColonnes()), construite) << c.nom;
+  }
+  DetruireTableColonnes();
+  TableColonnesParDefaut();
+  EXPECT_EQ(octets(DefinitionsColonnes()), construite);
+
+  // A table kept as built still takes the titles of the moment.
+  PortsCatalogueColonnes().NumeroCoursDansColonne = [] { return true; };
+  TableColonnesParDefaut();
+  EXPECT_EQ(LibelleCourtColonne(*RechercherDefinitionColonne(14, "ColCoursDureeAnnuelle")), "Ident");
+  PortsCatalogueColonnes().NumeroCoursDansColonne = {};
+  TableColonnesParDefaut();
+  EXPECT_EQ(octets(DefinitionsColonnes()), construite);
 }
 
 TEST_F(Catalogue, AjustementsEtCriteresDesServices) {

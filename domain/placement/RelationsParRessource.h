@@ -30,6 +30,11 @@ class TRelationsParRessource {
   // records, in the index's order (the list emptied first).
   void Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations);
 
+  // The course's relations with their records, in the order of the index by
+  // course (the list emptied first). Kept like a resource's; the numbers of
+  // temporary courses (from the top of the range down) are read each time.
+  void LireDuCours(uint32_t cours, TypeRelationsLues& relations);
+
   // The resources a course on this one also occupies (linked resources, parts
   // of classes and room groups), as RessourcesAssociees gives them, kept
   // while the resource and link tables do not change.
@@ -55,6 +60,7 @@ class TRelationsParRessource {
   };
 
   std::vector<TListe> parRessource_;
+  std::vector<TListe> parCours_;
   std::vector<TAssociees> associees_;
   const void* store_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "solver/engine/RelationsParRessource.h"
+#include "domain/placement/RelationsParRessource.h"
 
 #include <cstring>
 
@@ -7,7 +7,6 @@
 #include "data/ressources/SignalRessources.h"
 #include "database/xi/Xi.h"
 #include "database/xi/XiObj.h"
-#include "solver/engine/Semaines64.h"
 
 namespace vt {
 
@@ -100,6 +99,33 @@ void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRel
     if (SemainesSeRencontrent(e.second.semaines, semaines)) relations.push_back(e);
 }
 
+void TRelationsParRessource::LireDuCours(uint32_t cours, TypeRelationsLues& relations) {
+  relations.clear();
+  Suivre();
+  if (!store_) return;
+  const auto lire = [cours](TypeRelationsLues& liste) {
+    TCardinalDynArray numeros;
+    TRelationCours::RelationsDuCours(cours, numeros);
+    for (uint32_t n : numeros) {
+      TypeRelationCoursXi r{};
+      if (TRelationCours::Lire(n, r)) liste.emplace_back(n, r);
+    }
+  };
+  // Real courses are numbered from 1 up, temporary ones from the top down.
+  if (cours >= 0x80000000u) {
+    lire(relations);
+    return;
+  }
+  if (cours >= parCours_.size()) parCours_.resize(std::size_t(cours) + 1 + cours / 2);
+  TListe& liste = parCours_[cours];
+  if (!liste.aJour) {
+    liste.relations.clear();
+    lire(liste.relations);
+    liste.aJour = true;
+  }
+  relations = liste.relations;
+}
+
 const TCardinalDynArray& TRelationsParRessource::Associees(uint32_t ressource) {
   const uint64_t generation = GenerationRessources();
   if (ressource >= associees_.size()) associees_.resize(std::size_t(ressource) + 1 + ressource / 2);
@@ -121,11 +147,13 @@ void TRelationsParRessource::RelationChangee(const void* relation) noexcept {
   TypeRelationCoursXi r;
   std::memcpy(&r, relation, sizeof r);
   if (r.ressource < parRessource_.size()) parRessource_[r.ressource].aJour = false;
+  if (r.cours < parCours_.size()) parCours_[r.cours].aJour = false;
 }
 
 void TRelationsParRessource::ToutOublier(const void* store) noexcept {
   if (store && store != store_) return;
   for (TListe& l : parRessource_) l.aJour = false;
+  for (TListe& l : parCours_) l.aJour = false;
   if (store) store_ = nullptr;
 }
 

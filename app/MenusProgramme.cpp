@@ -1,0 +1,241 @@
+// The main window's menus: the base files, the connection, the courses,
+// the occupation rates, the visibility, the settings and the preferences.
+// Apart from the session's start, so that neither unit takes long to build.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "base/users/Sessions.h"
+#include "base/users/Utilisateurs.h"
+#include "foundation/services/CrochetsEcrans.h"
+#include "screens/courses/actions/ActionsEtatCours.h"
+#include "screens/courses/actions/FicheEtatCours.h"
+#include "screens/courses/commandes/MenusCours.h"
+#include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/extractionressources/FicheExtractionMatiere.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/typologies/FicheEdition.h"
+#include "screens/planning/calendriers/FicheCalendrier.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/planning/occupation/InstallationOccupation.h"
+#include "screens/planning/occupation/ParametresListeSalles.h"
+#include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/planning/zoom/CommandePlacerEtAmenager.h"
+#include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/users/AdministrationUtilisateurs.h"
+#include "screens/settings/users/EcranMotDePasse.h"
+#include "screens/settings/users/TextesAdministration.h"
+#include "ui/grid/week/PlacerEtAmenager.h"
+#include "ui/lists/tabs/MenuVisibilite.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/lists/tabs/OngletsPrincipaux.h"
+
+namespace vt {
+
+namespace {
+
+bool BaseChargee() {
+  const auto& chargee = PortsGestionnaireFichier().BaseChargee;
+  return chargee && chargee();
+}
+
+// The entries whose state follows the base and the user, each with its
+// rule: applied when its menu opens, and when the file manager refreshes the
+// menus after a base was opened, created or saved.
+struct TEtatEntree {
+  QPointer<QAction> action;
+  std::function<bool()> active;
+};
+std::vector<TEtatEntree>& EtatsEntrees() {
+  static std::vector<TEtatEntree> etats;
+  return etats;
+}
+
+void SuivreEtat(QMenu* menu, QAction* action, std::function<bool()> active) {
+  std::vector<TEtatEntree>& etats = EtatsEntrees();
+  std::erase_if(etats, [](const TEtatEntree& e) { return !e.action; });
+  etats.push_back({action, active});
+  QObject::connect(menu, &QMenu::aboutToShow, action, [action, active] { action->setEnabled(active()); });
+}
+
+}  // namespace
+
+void ActualiserMenusPrincipaux() {
+  for (const TEtatEntree& e : EtatsEntrees())
+    if (e.action) e.action->setEnabled(e.active());
+}
+
+void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
+  auto Q = [](const TChaineRessource& t) { return QString::fromStdString(t.Texte()); };
+  QMenu* fichier = ecran.menuBar()->addMenu(Q(EcrMenusFichier));
+  fichier->addAction(Q(EcrMenusNouvelleBase), [] { TGestionnaireFichier::NouvelleBase(); });
+  fichier->addAction(Q(EcrMenusOuvrirBase), [&ecran] {
+    const QString nom = QFileDialog::getOpenFileName(&ecran, QString(), QString(), "*.vlt");
+    if (!nom.isEmpty()) TGestionnaireFichier::OuvrirBase(nom.toStdString());
+  });
+  QAction* enregistrer = fichier->addAction(Q(EcrMenusEnregistrer), [] { TGestionnaireFichier::EnregistrerBase(); });
+  enregistrer->setObjectName("CmdEnregistrer");
+  fichier->addSeparator();
+  fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });
+  QMenu* utilisateur = ecran.menuBar()->addMenu(Q(EcrMenusUtilisateur));
+  utilisateur->addAction(Q(EcrMenusChangerConnexion), [&ecran] { ChangerConnexion(ecran); });
+  QAction* motDePasse =
+      utilisateur->addAction(Q(EcrMenusChangerMotDePasse), [&ecran] { ChangerSonMotDePasse(&ecran); });
+  // One entry per group and per tab; each carries the codes it opens on.
+  auto menuArbre = [](QMenu* menu, TArbreOnglets& arbre, bool parametres) {
+    TCollectionAffichage& groupes = arbre.Groupes();
+    for (int32_t i = 0; i < groupes.Nombre(); ++i) {
+      auto* groupe = static_cast<TGroupeDeTravail*>(groupes.Element(i));
+      QMenu* sous = menu->addMenu(QString::fromStdString(groupe->Libelle));
+      QAction* entree = sous->addAction(QString::fromStdString(groupe->Libelle));
+      entree->setData(QStringList{QString::fromStdString(groupe->Nom()), QString()});
+      sous->addSeparator();
+      for (int32_t j = 0; j < groupe->Onglets().Nombre(); ++j) {
+        TOnglet* onglet = groupe->Onglets().Element(j);
+        QAction* a = sous->addAction(QString::fromStdString(onglet->Libelle));
+        a->setData(QStringList{QString::fromStdString(groupe->Nom()), QString::fromStdString(onglet->Nom())});
+      }
+      QObject::connect(sous, &QMenu::aboutToShow, sous, [sous, &arbre] {
+        ActualiserArbres();
+        for (QAction* a : sous->actions()) {
+          const QStringList codes = a->data().toStringList();
+          if (codes.size() != 2 || codes[1].isEmpty()) continue;
+          const TGroupeDeTravail* g = arbre.Groupe(codes[0].toStdString());
+          const TOnglet* t = g ? g->Onglets().Rechercher(codes[1].toStdString()) : nullptr;
+          a->setVisible(t && t->Visible);
+        }
+      });
+      QObject::connect(sous, &QMenu::triggered, sous, [parametres](QAction* a) {
+        const QStringList codes = a->data().toStringList();
+        if (codes.size() != 2) return;
+        if (parametres) OuvrirFicheParametres(false, codes[0].toStdString(), codes[1].toStdString());
+        else OuvrirFichePreference(false, codes[0].toStdString(), codes[1].toStdString());
+      });
+    }
+  };
+  // The sheet of the current courses, shown even when it holds none.
+  QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
+  cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
+  // Course creation.
+  cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); });
+  // The calendar editor, page "CALENDRIER" of the settings window; the
+  // creation dialog's shortcuts to the typology, weighting and site pages.
+  EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
+  // The room lists' page of the preferences: occupation, capacity and the
+  // rooms' fields; read-only for a user who may only consult.
+  EnregistrerPage("DOSAL", [](QWidget* parent) -> QWidget* {
+    return new TFicheParametresListeSalles(ModeConnexion() == MC_Consultation, parent);
+  });
+  PortsCreation().Parametres = [](int32_t page) {
+    OuvrirFicheParametres(false, page == 3 ? "OPT" : "AUT", page == 1 ? "TYPE" : page == 2 ? "POND" : "SITE");
+  };
+  // The calendars button of the week editors opens the same page; the main
+  // window's selector then counts the calendars again.
+  PortAfficherCalendriers() = [] {
+    OuvrirFicheParametres(false, "AUT", "CALENDRIER");
+    ActualiserCalendriersPrincipaux();
+    ActualiserBarreDomaines();
+  };
+  // The period and the protection of the sheet's courses.
+  cours->addAction(Q(EcrMenusPeriodeCours), [] { SaisirPeriodeCoursFiche(); });
+  cours->addAction(Q(EcrMenusProtectionCours), [] { OuvrirFicheProtection(false); });
+  cours->addAction(Q(EcrMenusProtectionSalles), [] { OuvrirFicheProtection(true); });
+  cours->addAction(Q(edition::EcrMenusTypologiesCours), [] { OuvrirFicheEdition(1); });
+  cours->addAction(Q(extraction::EcrMenusExtractionMatieres), [] { DefinirExtractionMatieres(); });
+  // The course list and the zoomed timetable are displays of the main tabs.
+  cours->addAction(Q(EcrMenusListeCours), [&ecran] { ecran.AfficherParNom("PRINCIPAL.COURS.LISTE"); });
+  cours->addAction(Q(EcrMenusEmploiDuTempsZoom),
+                   [&ecran] { ecran.AfficherParNom("PRINCIPAL.PROFESSEURS.GRILLEEDT"); });
+  // The changes of state and the deletion of the selected courses.
+  cours->addSeparator();
+  cours->addAction(Q(EcrMenusModifierEtatCours), [] { ChoisirEtatCours(false); });
+  cours->addAction(Q(EcrMenusDepositionnerSelection), [] { ConfirmerActionEtat(MEC_Depositionner, true, false); });
+  cours->addAction(Q(EcrMenusVerrouillerSelection), [] { ConfirmerActionEtat(MEC_Verrouiller, true, false); });
+  cours->addAction(Q(EcrMenusDeverrouillerSelection), [] { ConfirmerActionEtat(MEC_Deverrouiller, true, false); });
+  cours->addAction(Q(EcrMenusSupprimerCours), [] { ConfirmerSuppressionCours(false, false, false); });
+  QMenu* occupation = ecran.menuBar()->addMenu(Q(EcrMenusTauxOccupation));
+  occupation->addAction(Q(EcrMenusTauxOccupationEnseignants), [&ecran] { OuvrirAffichageOccupation(3, &ecran); });
+  occupation->addAction(Q(EcrMenusTauxOccupationDiplomes), [&ecran] { OuvrirAffichageOccupation(4, &ecran); });
+  occupation->addAction(Q(EcrMenusTauxOccupationSalles), [&ecran] { OuvrirAffichageOccupation(7, &ecran); });
+  // The extraction works on the occupation display the planner has open.
+  occupation->addSeparator();
+  occupation->addAction(Q(EcrMenusExtraireRessourcesSurOccupees), [] { ExtraireRessourcesSurOccupees(); });
+  // The general planning and the free rooms are displays of the tabs: the
+  // entries switch to them (the rooms' tab when the courses' one refuses).
+  {
+    QAction* general = cours->addAction(Q(EcrMenusAfficherPlanningGeneral),
+                                        [&ecran] { ecran.AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"); });
+    QAction* libres = cours->addAction(Q(EcrMenusSalleLibreCours), [&ecran] {
+      if (!ecran.AfficherParNom("PRINCIPAL.COURS.RESERVATIONSALLE")) ecran.AfficherParNom("PRINCIPAL.SALLES.RESERVATIONSALLE");
+    });
+    SuivreEtat(cours, general, BaseChargee);
+    SuivreEtat(cours, libres, BaseChargee);
+  }
+  {
+    // Place and arrange works on the grid of the planning screen shown; the
+    // entry waits for one, with a base open.
+    QAction* placer = cours->addAction(Q(SupConstPlacerEtAmenager), [] { CommandePlacerEtAmenager(); });
+    placer->setObjectName("CmdPlacerEtAmenager");
+    SuivreEtat(cours, placer, [] { return BaseChargee() && GrillePlacerEtAmenager(); });
+  }
+  {
+    // A course placed or created from the free rooms becomes the course
+    // list's only selected and kept course, and its tab shows its timetable.
+    TFicRechercheSallesLibres::ApresPlacement() = [&ecran](uint32_t c, const std::string& affichage) {
+      CoursSelectionnes() = {c};
+      CoursConserves() = {c};
+      ActualiserAffichagesCoursDepuisEnsemble(CoursSelectionnes(), false);
+      if (!affichage.empty()) ecran.AfficherParNom(affichage);
+    };
+  }
+  // Extraction, named extractions, commands on the sheet's courses, display choices.
+  AjouterMenusCours(cours, &ecran);
+  {
+    // The course list's right-click menu repeats the entries on the selected
+    // courses: state changes (group 5) and deletion (group 7).
+    const std::pair<const TChaineRessource*, int32_t> groupes[] = {{&EcrMenusDepositionnerSelection, 5},
+                                                                   {&EcrMenusVerrouillerSelection, 5},
+                                                                   {&EcrMenusDeverrouillerSelection, 5},
+                                                                   {&EcrMenusSupprimerCours, 7}};
+    for (QAction* a : cours->actions())
+      for (const auto& [texte, groupe] : groupes)
+        if (a->text() == Q(*texte)) InscrireMenuContextuel(a, groupe);
+  }
+  {
+    // Hiding and showing the current list's items (subjects, students,
+    // resources); the lists then take the flags again.
+    QMenu* visibilite = ecran.menuBar()->addMenu(Q(EcrMenusVisibilite));
+    AjouterCommandesVisibilite(*visibilite, CommandesVisibiliteProgramme(), BaseChargee);
+  }
+  menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
+  menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
+  // The entries follow the state of the base and of the user each time a
+  // menu opens; the commands check again by themselves.
+  SuivreEtat(fichier, enregistrer, [] { return BaseChargee() && ModeConnexion() == MC_Modification; });
+  SuivreEtat(utilisateur, motDePasse, MotDePasseModifiableCourant);
+  {
+    // Users administration: the entry is greyed for a user who is no
+    // administrator; the window checks the user and his password itself.
+    utilisateur->addSeparator();
+    QAction* administration = utilisateur->addAction(Q(EcrMenusAdministrationUtilisateurs),
+                                                     [&ecran] { OuvrirAdministrationUtilisateurs(&ecran); });
+    administration->setObjectName("CmdAdministrationUtilisateurs");
+    SuivreEtat(utilisateur, administration,
+               [] { return UtilisateurConnecte() && UtilisateurCourantEstAdministrateur(); });
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,144 @@
+// The calendar editor's page driven offscreen, the calendars of a
+// week-domain object and a week cell's hint; the calendar rules on the same
+// base are in CalendriersTest.cpp.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "screens/planning/calendriers/CalendriersObjet.h"
+#include "screens/planning/calendriers/FicheCalendrier.h"
+#include "tests/screens/planning/calendriers/BaseCalendriers.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt::essai {
+namespace {
+using namespace ecrcalen;
+using D = TypeDomaineHebdomadaire;
+
+// A week-domain object lists the calendars in name order on the user's
+// current one; choosing another makes it current and gives the period
+// buttons its periods; a negative item or another sender changes nothing.
+TEST_F(Calendriers, PeriodButtonsFollowTheChosenCalendar) {
+  ParametresUtilisateur().DefinirCalendrierCourant(lycee);
+  TQLSkinObjetDomaine objet;
+  ParametrerCalendriersObjet(objet);
+  ASSERT_EQ(objet.ListeCalendriers()->count(), 3);
+  EXPECT_EQ(objet.ItemIndexCalendriers(), 2);
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP1), D::Plage(1, 20));
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP2), D::Plage(21, 40));
+  objet.SetItemIndexCalendriers(1);
+  EXPECT_EQ(ParametresUtilisateur().CalendrierCourant(), college);
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP1), D{});
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP3), D::Plage(5, 6));
+  InitialiserBoutonsPeriodes(&objet, -1);
+  QObject autre;
+  InitialiserBoutonsPeriodes(&autre, 2);
+  EXPECT_EQ(ParametresUtilisateur().CalendrierCourant(), college);
+  EXPECT_EQ(objet.Raccourcis().Domaine(BoutonP3), D::Plage(5, 6));
+  // The list draws the default calendar's text and the names.
+  QImage image(200, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  DessinerNomCalendrier(p, 0, image.rect(), {});
+  p.end();
+  EXPECT_NE(image.pixel(6, 10), QColor(Qt::white).rgb()) << "text 4 pixels in";
+  ParametresUtilisateur().DefinirCalendrierCourant(0);
+}
+
+// A week cell's hint gives its dates from the base's first date; outside
+// the year nothing.
+TEST(SemainesCalendrier, HintOfAWeekCell) {
+  TJoursOuvres ouvres(TypeEnsembleJours(0x3E));
+  TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 8, 31), EncoderDate(2026, 8, 31) + 364, 0);
+  EXPECT_EQ(TexteSemaineCellule(1).substr(0, 3), "du ");
+  EXPECT_NE(TexteSemaineCellule(1).find("31"), std::string::npos) << TexteSemaineCellule(1);
+  EXPECT_TRUE(TexteSemaineCellule(0).empty());
+  TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+}
+
+// The page: the creation row first, periods shown bottom up, a rename to a
+// name in use refused with the old name kept, the default calendar's
+// deletion refused.
+// The title band's help button names and opens the calendars' help sheet.
+TEST_F(Calendriers, TitleHelp) {
+  struct TServices : IServicesApplicationToolkit {
+    std::vector<std::string> ouvertes;
+    int32_t EditerTraduction(const std::string& identifiant) override {
+      ouvertes.push_back(identifiant);
+      return 1;
+    }
+    void LireTitreFiche(const std::string& identifiant, std::string& titre) override { titre = "Aide " + identifiant; }
+  } services;
+  InstallerServicesApplicationToolkit(&services);
+  {
+    TFicheCalendrier f(nullptr, true);
+    ASSERT_NE(f.Titre()->BoutonAideControle(), nullptr);
+    EXPECT_EQ(f.Titre()->BoutonAideControle()->toolTip().toStdString(), "Aide MFicheCalendriers");
+    f.Titre()->BoutonAideControle()->Click();
+    EXPECT_EQ(services.ouvertes, std::vector<std::string>{"MFicheCalendriers"});
+  }
+  InstallerServicesApplicationToolkit(nullptr);
+}
+
+TEST_F(Calendriers, EditorPage) {
+  {
+    // In consultation: no creation row, names and periods read-only.
+    TFicheCalendrier lecture(nullptr, false);
+    EXPECT_EQ(lecture.Liste()->rowCount(), 3);
+    EXPECT_FALSE(lecture.Liste()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    lecture.Selectionner(lycee);
+    EXPECT_FALSE(lecture.GroupePeriodes()->isEnabled());
+    EXPECT_FALSE(lecture.BoutonDupliquer()->isVisibleTo(&lecture));
+  }
+  TFicheCalendrier f(nullptr, true);
+  f.resize(900, 320);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  EXPECT_EQ(TFicheCalendrier::Instance(), &f);
+  QTableWidget* l = f.Liste();
+  ASSERT_EQ(l->rowCount(), 4);
+  EXPECT_EQ(l->item(0, 0)->text(), "Nouveau");
+  EXPECT_EQ(l->item(1, 0)->text(), "Défaut");
+  EXPECT_FALSE(f.GroupePeriodes()->isEnabled());
+  f.Selectionner(lycee);
+  EXPECT_TRUE(f.GroupePeriodes()->isEnabled());
+  EXPECT_EQ(f.GroupePeriodes()->title(), "Lycée Périodes");
+  EXPECT_EQ(f.Editeur(5)->Domaine(), D::Plage(1, 20));  // period 1 at the bottom
+  EXPECT_EQ(f.Libelle(4)->text(), "Période 2");
+  f.grab().save("/tmp/calendriers.png");
+
+  l->item(3, 0)->setText("Collège");  // Lycée renamed as Collège
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Calendriers_NomDejaPris.Texte());
+  EXPECT_EQ(NomAfficheCalendrier(lycee), "Lycée");
+  EXPECT_EQ(l->item(3, 0)->text(), "Lycée");
+
+  l->item(0, 0)->setText("Primaire");
+  EXPECT_EQ(l->rowCount(), 5);
+  EXPECT_EQ(f.GroupePeriodes()->title(), "Primaire Périodes");
+
+  f.Selectionner(defaut);
+  l->setFocus();
+  QTest::keyClick(l, Qt::Key_Delete);
+  EXPECT_EQ(messages.back(), EcrCalenSuppressionImpossibleDefaut.Texte());
+  EXPECT_EQ(l->rowCount(), 5);
+  f.Selectionner(college);
+  QTest::mouseClick(f.BoutonDupliquer(), Qt::LeftButton);
+  EXPECT_EQ(l->rowCount(), 6);
+  EXPECT_EQ(NomAfficheCalendrier(f.CalendrierSelectionne()), "Collège - copie");
+}
+
+}  // namespace
+}  // namespace vt::essai
