@@ -182,22 +182,25 @@ uint32_t LireRelationRessourceMatiere(G genre, uint32_t ressource, uint32_t mati
   return n;
 }
 
-bool ChercherRelationRessourceMatiere(uint32_t matiere, G genre, uint32_t ressource) {
+namespace {
+// The current record takes the key (a subject or a personalised subject, by
+// the index given) and the table is positioned on it, or stays where it was.
+bool ChercherRelationPar(int32_t index, uint32_t TypeLien::*champ, uint32_t valeur, G genre, uint32_t ressource) {
   if (!XiRelationRessourceMatiere) return false;
   TypeLien& l = RelationRessourceMatiereCourante();
-  l.Matiere = matiere;
+  l.*champ = valeur;
   l.Genre = genre;
   l.Ressource = ressource;
-  return ChercherOuRevenir(XiRelationRessourceMatiere, IndexPersoMatiere);
+  return ChercherOuRevenir(XiRelationRessourceMatiere, index);
+}
+}  // namespace
+
+bool ChercherRelationRessourceMatiere(uint32_t matiere, G genre, uint32_t ressource) {
+  return ChercherRelationPar(IndexPersoMatiere, &TypeLien::Matiere, matiere, genre, ressource);
 }
 
 bool ChercherRelationParMatierePerso(uint32_t matierePerso, G genre, uint32_t ressource) {
-  if (!XiRelationRessourceMatiere) return false;
-  TypeLien& l = RelationRessourceMatiereCourante();
-  l.MatierePerso = matierePerso;
-  l.Genre = genre;
-  l.Ressource = ressource;
-  return ChercherOuRevenir(XiRelationRessourceMatiere, IndexPersoMatierePerso);
+  return ChercherRelationPar(IndexPersoMatierePerso, &TypeLien::MatierePerso, matierePerso, genre, ressource);
 }
 
 bool ExisteRelationRessourceMatiere(uint32_t matiere, uint32_t ressource) {
