@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -85,44 +86,34 @@ void TNetApportMatiere::Vider() {
   AjouterVerification(Nouveau<TVerificateurNumeroElementApportMatiere>());
 }
 
+constexpr TypeReferenceLien<TypeApportMatiereStocke, TypeApportMatiereXi> ReferencesApport[] = {
+    {&TypeApportMatiereStocke::IdentMatiere, &TypeApportMatiereXi::Matiere, "MATIERE"},
+    // A typology gone or none becomes none, without an error.
+    {&TypeApportMatiereStocke::IdentType, &TypeApportMatiereXi::Type, "TYPOLOGIECOURS", TypeAbsenceReference::Toleree}};
+
 IPtr<IResultat> TNetApportMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeApportMatiereStocke*>(stocke);
-  auto& a = *static_cast<TypeApportMatiereXi*>(xi);
-  IPtr<IResultat> erreur;
-  a.Ident = s.Ident;
-  a.Apport = s.Apport;
-  a.GenreApport = s.GenreApport;
-  TNetXi* matieres = TableDe(Base(), "MATIERE");
-  TNetXi* types = TableDe(Base(), "TYPOLOGIECOURS");
-  a.Matiere = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere, true, 0, false, erreur, this) : 0;
-  // A typology gone or none becomes none, without an error.
-  a.Type = types ? types->ConvertirIdentEnNumero(s.IdentType, false, 0, true, erreur, this) : 0;
-  a.Element = 0;
-  if (s.GenreApport == GA_ApportClasse) {
-    ChainerSous(ErreurApportDeClasse().get(), erreur, SupApportMatiere_RS_Export.Texte());
-  } else if (const char* nom = TableElement(s.GenreApport)) {
-    if (TNetXi* elements = TableDe(Base(), nom))
-      a.Element = elements->ConvertirIdentEnNumero(s.IdentElement, true, 0, false, erreur, this);
-  }
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesApport, [this](const auto& s, auto& a, auto& erreur) {
+    a.Apport = s.Apport;
+    a.GenreApport = s.GenreApport;
+    a.Element = 0;
+    if (s.GenreApport == GA_ApportClasse) {
+      ChainerSous(ErreurApportDeClasse().get(), erreur, SupApportMatiere_RS_Export.Texte());
+    } else if (const char* nom = TableElement(s.GenreApport)) {
+      if (TNetXi* elements = TableDe(Base(), nom))
+        a.Element = elements->ConvertirIdentEnNumero(s.IdentElement, true, 0, false, erreur, this);
+    }
+  });
 }
 
 IPtr<IResultat> TNetApportMatiere::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& a = *static_cast<const TypeApportMatiereXi*>(xi);
-  auto& s = *static_cast<TypeApportMatiereStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  s.Ident = a.Ident;
-  s.Apport = a.Apport;
-  s.GenreApport = a.GenreApport;
-  TNetXi* matieres = TableDe(Base(), "MATIERE");
-  TNetXi* types = TableDe(Base(), "TYPOLOGIECOURS");
-  s.IdentMatiere = ReferenceVersIdent(matieres, a.Matiere, erreur, this);
-  s.IdentType = types ? types->ConvertirNumeroEnIdent(a.Type, false, 0, true, erreur, this) : 0;
-  s.IdentElement = 0;
-  if (const char* nom = TableElement(a.GenreApport))
-    if (TNetXi* elements = TableDe(Base(), nom))
-      s.IdentElement = elements->ConvertirNumeroEnIdent(a.Element, true, 0, false, erreur, this);
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesApport, [this](const auto& a, auto& s, auto& erreur) {
+    s.Apport = a.Apport;
+    s.GenreApport = a.GenreApport;
+    s.IdentElement = 0;
+    if (const char* nom = TableElement(a.GenreApport))
+      if (TNetXi* elements = TableDe(Base(), nom))
+        s.IdentElement = elements->ConvertirNumeroEnIdent(a.Element, true, 0, false, erreur, this);
+  });
 }
 
 bool TNetApportMatiere::StructureSQL(TStructureTable& s) {

@@ -64,8 +64,7 @@ bool TNetCalendrier::EstArticleParDefaut(const void* xi) {
 
 bool TNetCalendrier::NumeroEstArticleParDefaut(uint32_t numero) {
   TypeCalendrierXi calendrier;
-  LireEnregistrement(Xi(), numero, &calendrier, sizeof calendrier);
-  return EstArticleParDefaut(&calendrier);
+  return LireEnregistrement(Xi(), numero, &calendrier, sizeof calendrier) && EstArticleParDefaut(&calendrier);
 }
 
 bool TNetCalendrier::StructureSQL(TStructureTable& s) {

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
@@ -43,6 +45,11 @@ IPtr<IResultat> VerifierLien(const TVerificationArticle& verificateur, uint32_t 
   return ExigerArticleVivant(verificateur, nomTable, numero, texte);
 }
 
+// What a reference of a record may hold that names no record: nothing (a
+// refusal), 0 for none, or anything (what is not found becomes none). Only
+// the conversions that go on past a refusal read it.
+enum class TypeAbsenceReference : uint8_t { Refusee, ZeroAdmis, Toleree };
+
 // One reference of a link record: its stored IDENT, its record number in
 // memory, and the table it points into.
 template <class S, class X>
@@ -50,11 +57,13 @@ struct TypeReferenceLien {
   uint32_t S::*ident;
   uint32_t X::*numero;
   const char* table;
+  TypeAbsenceReference absence = TypeAbsenceReference::Refusee;
 };
 
 // The stored record to the in-memory one: Ident, then each reference in
 // order; the first that does not convert stops the conversion, nothing being
-// written. `autres(s, x)` copies the fields that are not references.
+// written. `autres(s, x)` copies the fields that are not references;
+// `autres(s, x, erreur)` may refuse the record too.
 template <class S, class X, size_t N, class F>
 IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const TypeReferenceLien<S, X> (&references)[N],
                            F&& autres) {
@@ -68,7 +77,12 @@ IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const Typ
     x.*r.numero = ReferenceVersNumero(TableDeBase(lien->Base(), r.table), s.*r.ident, erreur, lien);
     if (erreur) return erreur;
   }
-  autres(static_cast<const S&>(s), x);
+  if constexpr (std::is_invocable_v<F&, const S&, X&, IPtr<IResultat>&>) {
+    autres(static_cast<const S&>(s), x, erreur);
+    if (erreur) return erreur;
+  } else {
+    autres(static_cast<const S&>(s), x);
+  }
   std::memcpy(xi, &x, sizeof x);
   return nullptr;
 }
@@ -79,7 +93,7 @@ IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const Typ
 
 // The in-memory record to the stored one: the references stop at the first
 // that does not convert, the record is written all the same, and the
-// refusal answered.
+// refusal answered; `autres(x, s, erreur)` is given it (and may set one).
 template <class S, class X, size_t N, class F>
 IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const TypeReferenceLien<S, X> (&references)[N],
                            F&& autres) {
@@ -92,13 +106,127 @@ IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const Typ
     s.*r.ident = ReferenceVersIdent(TableDeBase(lien->Base(), r.table), x.*r.numero, erreur, lien);
     if (erreur) break;
   }
-  autres(static_cast<const X&>(x), s);
+  if constexpr (std::is_invocable_v<F&, const X&, S&, IPtr<IResultat>&>)
+    autres(static_cast<const X&>(x), s, erreur);
+  else
+    autres(static_cast<const X&>(x), s);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }
 template <class S, class X, size_t N>
 IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const TypeReferenceLien<S, X> (&references)[N]) {
   return XiVersLien(lien, xi, stocke, references, [](const X&, S&) {});
+}
+
+// The conversions of a record whose references all convert whatever each
+// answers: a table missing from the base gives 0, each refusal is chained
+// to the ones before, and the record is written all the same, the fields
+// the conversion does not set kept as they were. Ident, then each
+// reference in order, then `autres(source, cible)` or
+// `autres(source, cible, erreur)` for the fields that are not references
+// (the second chains the refusals of references it converts itself).
+//
+//   constexpr TypeReferenceLien<TypeLienStocke, TypeLienXi> References[] = {
+//       {&TypeLienStocke::IdentCursus, &TypeLienXi::Cursus, "CURSUS"},
+//       {&TypeLienStocke::IdentModule, &TypeLienXi::Module, "MODULE"}};
+//   return ReferencesVersXi(this, stocke, xi, References);
+//   return ReferencesVersStocke(this, xi, stocke, References);
+template <class S, class X, size_t N, class F>
+IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
+                                 const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
+  // Packed layouts: the copies are aligned so that the members are.
+  alignas(8) S s;
+  std::memcpy(&s, stocke, sizeof s);
+  alignas(8) X x;
+  std::memcpy(&x, xi, sizeof x);
+  x.Ident = s.Ident;
+  IPtr<IResultat> erreur;
+  for (const TypeReferenceLien<S, X>& r : references) {
+    TNetXi* cible = TableDeBase(table->Base(), r.table);
+    x.*r.numero = cible ? cible->ConvertirIdentEnNumero(s.*r.ident, r.absence == TypeAbsenceReference::Refusee, 0,
+                                                        r.absence == TypeAbsenceReference::Toleree, erreur, table)
+                        : 0;
+  }
+  if constexpr (std::is_invocable_v<F&, const S&, X&, IPtr<IResultat>&>)
+    autres(static_cast<const S&>(s), x, erreur);
+  else
+    autres(static_cast<const S&>(s), x);
+  std::memcpy(xi, &x, sizeof x);
+  return erreur;
+}
+template <class S, class X, size_t N>
+IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
+                                 const TypeReferenceLien<S, X> (&references)[N]) {
+  return ReferencesVersXi(table, stocke, xi, references, [](const S&, X&) {});
+}
+
+template <class S, class X, size_t N, class F>
+IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
+                                     const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
+  alignas(8) X x;
+  std::memcpy(&x, xi, sizeof x);
+  alignas(8) S s;
+  std::memcpy(&s, stocke, sizeof s);
+  s.Ident = x.Ident;
+  IPtr<IResultat> erreur;
+  for (const TypeReferenceLien<S, X>& r : references) {
+    TNetXi* cible = TableDeBase(table->Base(), r.table);
+    s.*r.ident = cible ? cible->ConvertirNumeroEnIdent(x.*r.numero, r.absence == TypeAbsenceReference::Refusee, 0,
+                                                       r.absence == TypeAbsenceReference::Toleree, erreur, table)
+                       : 0;
+  }
+  if constexpr (std::is_invocable_v<F&, const X&, S&, IPtr<IResultat>&>)
+    autres(static_cast<const X&>(x), s, erreur);
+  else
+    autres(static_cast<const X&>(x), s);
+  std::memcpy(stocke, &s, sizeof s);
+  return erreur;
+}
+template <class S, class X, size_t N>
+IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
+                                     const TypeReferenceLien<S, X> (&references)[N]) {
+  return ReferencesVersStocke(table, xi, stocke, references, [](const X&, S&) {});
+}
+
+// The SQL face of a link whose stored columns are IDENT and its references:
+// IDENT the primary key, each reference not null with its foreign key, the
+// references unique together, in the order of the list.
+//
+//   constexpr TypeColonneLien<TypeLienStocke> Colonnes[] = {
+//       {&TypeLienStocke::IdentCursus, "IDENTCURSUS", "FK_LIENCURSUS", "CURSUS"},
+//       {&TypeLienStocke::IdentModule, "IDENTMODULE", "FK_LIENMODULE", "MODULE"}};
+//   return StructureLienSQL(s, "VLT_LIEN", "PK_VLT_LIEN", "IX_VLT_LIEN", Colonnes);
+//   RemplirLigneLienSQL(*this, ligne, numeroLigne, Colonnes);
+template <class S>
+struct TypeColonneLien {
+  uint32_t S::*ident;
+  const char* colonne;
+  const char* cleEtrangere;
+  const char* table;
+};
+
+template <class S, size_t N>
+bool StructureLienSQL(TStructureTable& s, const char* nom, const char* clePrimaire, const char* index,
+                      const TypeColonneLien<S> (&colonnes)[N]) {
+  s.Nom = nom;
+  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  TStructureChampReference* references[N];
+  for (size_t i = 0; i < N; ++i) references[i] = AjouterColonne<TStructureChampReference>(s, true, colonnes[i].colonne);
+  DefinirClePrimaire(s, clePrimaire, {ident});
+  for (size_t i = 0; i < N; ++i) AjouterCleEtrangere(s, colonnes[i].cleEtrangere, references[i], colonnes[i].table);
+  AjouterIndexUnique(s, index, std::vector<TStructureChamp*>(references, references + N));
+  return true;
+}
+
+template <class S, size_t N>
+void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_t numeroLigne,
+                         const TypeColonneLien<S> (&colonnes)[N]) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(table, numeroLigne, octets)) return;
+  alignas(8) S s;
+  std::memcpy(&s, octets.data(), sizeof s);
+  ValeurCardinal(ligne, "IDENT", s.Ident);
+  for (const TypeColonneLien<S>& c : colonnes) ValeurCardinal(ligne, c.colonne, s.*c.ident);
 }
 
 }  // namespace vt

@@ -82,30 +82,18 @@ void TNetRelationRessourceEleve::DeclarerIndex() {
   DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Eleve, 4, ComparerCardinal}});
 }
 
+constexpr TypeReferenceLien<TypeRelationRessourceEleveStocke, TypeAppartenance> ReferencesAppartenance[] = {
+    {&TypeRelationRessourceEleveStocke::IdentRessource, &TypeAppartenance::Ressource, "RESSOURCE"},
+    {&TypeRelationRessourceEleveStocke::IdentEleve, &TypeAppartenance::Eleve, "ELEVE"}};
+
 IPtr<IResultat> TNetRelationRessourceEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationRessourceEleveStocke*>(stocke);
-  auto& a = *static_cast<TypeAppartenance*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* ressources = TableDe("RESSOURCE");
-  TNetXi* eleves = TableDe("ELEVE");
-  a.Ident = s.Ident;
-  a.Genre = s.Genre;
-  a.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  a.Eleve = eleves ? eleves->ConvertirIdentEnNumero(s.IdentEleve, true, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesAppartenance,
+                          [](const auto& s, auto& a) { a.Genre = s.Genre; });
 }
 
 IPtr<IResultat> TNetRelationRessourceEleve::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& a = *static_cast<const TypeAppartenance*>(xi);
-  auto& s = *static_cast<TypeRelationRessourceEleveStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* ressources = TableDe("RESSOURCE");
-  TNetXi* eleves = TableDe("ELEVE");
-  s.Ident = a.Ident;
-  s.Genre = a.Genre;
-  s.IdentRessource = ReferenceVersIdent(ressources, a.Ressource, erreur, this);
-  s.IdentEleve = ReferenceVersIdent(eleves, a.Eleve, erreur, this);
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesAppartenance,
+                              [](const auto& a, auto& s) { s.Genre = a.Genre; });
 }
 
 bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {

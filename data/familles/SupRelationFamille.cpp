@@ -102,36 +102,26 @@ void TNetRelationFamille::DeclarerIndex() {
                       {TypeChampIndex{&r.Element, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte}});
 }
 
+constexpr TypeReferenceLien<TypeRelationFamilleStocke, TypeRelationFamilleXi> ReferencesFamille[] = {
+    {&TypeRelationFamilleStocke::IdentFamille, &TypeRelationFamilleXi::Famille, "FAMILLE"},
+    {&TypeRelationFamilleStocke::IdentSousFamille, &TypeRelationFamilleXi::SousFamille, "SOUSFAMILLE"}};
+
 IPtr<IResultat> TNetRelationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationFamilleStocke*>(stocke);
-  auto& r = *static_cast<TypeRelationFamilleXi*>(xi);
-  IPtr<IResultat> erreur;
-  r.Ident = s.Ident;
-  r.Genre = s.Genre;
-  TNetXi* familles = TableDe("FAMILLE");
-  TNetXi* sousFamilles = TableDe("SOUSFAMILLE");
-  TNetXi* elements = TableElements(s.Genre);
-  r.Famille = familles ? familles->ConvertirIdentEnNumero(s.IdentFamille, true, 0, false, erreur, this) : 0;
-  r.SousFamille = sousFamilles ? sousFamilles->ConvertirIdentEnNumero(s.IdentSousFamille, true, 0, false, erreur, this) : 0;
-  // Without the table of its kind (not in this base yet) the element keeps
-  // its IDENT, so that a save writes it back unchanged.
-  r.Element = elements ? elements->ConvertirIdentEnNumero(s.IdentElement, true, 0, false, erreur, this) : s.IdentElement;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesFamille, [this](const auto& s, auto& r, auto& erreur) {
+    r.Genre = s.Genre;
+    TNetXi* elements = TableElements(s.Genre);
+    // Without the table of its kind (not in this base yet) the element keeps
+    // its IDENT, so that a save writes it back unchanged.
+    r.Element = elements ? elements->ConvertirIdentEnNumero(s.IdentElement, true, 0, false, erreur, this) : s.IdentElement;
+  });
 }
 
 IPtr<IResultat> TNetRelationFamille::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeRelationFamilleXi*>(xi);
-  auto& s = *static_cast<TypeRelationFamilleStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  s.Ident = r.Ident;
-  s.Genre = r.Genre;
-  TNetXi* familles = TableDe("FAMILLE");
-  TNetXi* sousFamilles = TableDe("SOUSFAMILLE");
-  TNetXi* elements = TableElements(r.Genre);
-  s.IdentFamille = ReferenceVersIdent(familles, r.Famille, erreur, this);
-  s.IdentSousFamille = ReferenceVersIdent(sousFamilles, r.SousFamille, erreur, this);
-  s.IdentElement = elements ? elements->ConvertirNumeroEnIdent(r.Element, true, 0, false, erreur, this) : r.Element;
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesFamille, [this](const auto& r, auto& s, auto& erreur) {
+    s.Genre = r.Genre;
+    TNetXi* elements = TableElements(r.Genre);
+    s.IdentElement = elements ? elements->ConvertirNumeroEnIdent(r.Element, true, 0, false, erreur, this) : r.Element;
+  });
 }
 
 void TNetRelationFamille::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {

@@ -94,27 +94,22 @@ TypeSyntheseSemainesCours SyntheseSemainesCours(const TypeCoursPourSynthese& c, 
 }
 
 void FusionnerSyntheseSemainesCours(TypeSyntheseSemainesCours& s, const TypeSyntheseSemainesCours& t, bool pere) {
-  if (t.NombreMobiles != 0) {
-    s.NombreMobiles += t.NombreMobiles;
-    D nouvelles = Moins(t.SemainesPotentiellesMobiles, s.SemainesPotentiellesMobiles);
-    s.SemainesPotentiellesMobiles = Union(s.SemainesPotentiellesMobiles, t.SemainesPotentiellesMobiles);
-    s.SemainesLibres = Union(s.SemainesLibres, t.SemainesLibres);
-    s.SemainesPotentiellesDifferentes = Union(s.SemainesPotentiellesDifferentes, nouvelles);
-    s.SemainesPotentiellesDifferentes =
-        Union(s.SemainesPotentiellesDifferentes, pere ? t.SemainesPotentiellesDifferentes
-                                                      : Moins(s.SemainesPotentiellesMobiles, t.SemainesPotentiellesMobiles));
+  using S = TypeSyntheseSemainesCours;
+  // Mobile courses and courses with weeks merge alike, each over its own
+  // count and weeks: the weeks, the second set they carry, and the weeks that
+  // differ from one course to another.
+  auto fusionner = [&](uint32_t S::*nombre, D S::*semaines, D S::*secondes, D S::*differentes) {
+    if (t.*nombre == 0) return;
+    s.*nombre += t.*nombre;
+    D nouvelles = Moins(t.*semaines, s.*semaines);
+    s.*semaines = Union(s.*semaines, t.*semaines);
+    s.*secondes = Union(s.*secondes, t.*secondes);
+    s.*differentes = Union(s.*differentes, nouvelles);
+    s.*differentes = Union(s.*differentes, pere ? t.*differentes : Moins(s.*semaines, t.*semaines));
     s.NombreSemainesReference = std::max(s.NombreSemainesReference, t.NombreSemainesReference);
-  }
-  if (t.NombreAvecSemaines != 0) {
-    s.NombreAvecSemaines += t.NombreAvecSemaines;
-    D nouvelles = Moins(t.SemainesCours, s.SemainesCours);
-    s.SemainesCours = Union(s.SemainesCours, t.SemainesCours);
-    s.SemainesAutorisees = Union(s.SemainesAutorisees, t.SemainesAutorisees);
-    s.SemainesCoursDifferentes = Union(s.SemainesCoursDifferentes, nouvelles);
-    s.SemainesCoursDifferentes =
-        Union(s.SemainesCoursDifferentes, pere ? t.SemainesCoursDifferentes : Moins(s.SemainesCours, t.SemainesCours));
-    s.NombreSemainesReference = std::max(s.NombreSemainesReference, t.NombreSemainesReference);
-  }
+  };
+  fusionner(&S::NombreMobiles, &S::SemainesPotentiellesMobiles, &S::SemainesLibres, &S::SemainesPotentiellesDifferentes);
+  fusionner(&S::NombreAvecSemaines, &S::SemainesCours, &S::SemainesAutorisees, &S::SemainesCoursDifferentes);
   s.NombreMobilesPourBornes += t.NombreMobilesPourBornes;
   if (s.NombreMobilesPourBornes != 0) {
     if (s.NombreSemainesMobile != t.NombreSemainesMobile) s.NombreSemainesMobile = -1;

@@ -1,8 +1,8 @@
 #include "data/libelles/SupLibelles.h"
 
 #include "base/product/RegistresProduit.h"
-#include "data/commun/EcritureParCopie.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -36,19 +36,14 @@ void TNetLibelle::Vider() {
   else AjouterVerification(Nouveau<TVerificateurClasseDeLibelleClasse>());
 }
 
+constexpr TypeReferenceLien<TypeLibelleStocke, TypeLibelleXi> ReferencesLibelle[] = {
+    {&TypeLibelleStocke::IdentRessource, &TypeLibelleXi::Ressource, "RESSOURCE"}};
+
 IPtr<IResultat> TNetLibelle::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeLibelleStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeLibelleXi l{};
-  IPtr<IResultat> erreur;
-  l.Ident = s.Ident;
-  TNetXi* ressources = TableRessources();
-  l.Ressource = ReferenceVersNumero(ressources, s.IdentRessource, erreur, this);
-  if (erreur) return erreur;
-  // The length byte is bounded by the field's width.
-  ChaineDepuisOctets(l.NomComplet, stocke, offsetof(TypeLibelleStocke, NomComplet), 74);
-  std::memcpy(xi, &l, sizeof l);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesLibelle, [](const auto& s, auto& l) {
+    // The length byte is bounded by the field's width.
+    ChaineDepuisOctets(l.NomComplet, &s, offsetof(TypeLibelleStocke, NomComplet), 74);
+  });
 }
 
 IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
@@ -64,11 +59,7 @@ IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
 }
 
 IPtr<IResultat> TNetLibelle::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return EcrireParCopie<TypeLibelleXi, TypeLibelleStocke>(xi, stocke, [this](auto& l, auto& s, auto& erreur) {
-    s.Ident = l.Ident;
-    s.IdentRessource = ReferenceVersIdent(TableRessources(), l.Ressource, erreur, this);
-    s.NomComplet = l.NomComplet;
-  });
+  return XiVersLien(this, xi, stocke, ReferencesLibelle, [](const auto& l, auto& s) { s.NomComplet = l.NomComplet; });
 }
 
 bool TNetLibelle::StructureSQL(TStructureTable& t) {

@@ -2,6 +2,7 @@
 
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
@@ -21,26 +22,15 @@ void TNetLieu::DeclarerIndex() {
   DeclarerIndexChaine(Xi(), IndexLieuLibelle, &LieuCourant().Libelle, sizeof(TypeChaineCourte30), true);
 }
 
+constexpr TypeReferenceLien<TypeLieuStocke, TypeLieuXi> ReferencesLieu[] = {
+    {&TypeLieuStocke::IdentPays, &TypeLieuXi::Pays, "PAYS", TypeAbsenceReference::ZeroAdmis}};
+
 IPtr<IResultat> TNetLieu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeLieuStocke*>(stocke);
-  auto& l = *static_cast<TypeLieuXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* pays = TablePays();
-  l.Ident = s.Ident;
-  l.Pays = pays ? pays->ConvertirIdentEnNumero(s.IdentPays, false, 0, false, erreur, this) : 0;
-  l.Libelle = s.Libelle;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesLieu, [](const auto& s, auto& l) { l.Libelle = s.Libelle; });
 }
 
 IPtr<IResultat> TNetLieu::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& l = *static_cast<const TypeLieuXi*>(xi);
-  auto& s = *static_cast<TypeLieuStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* pays = TablePays();
-  s.Ident = l.Ident;
-  s.IdentPays = pays ? pays->ConvertirNumeroEnIdent(l.Pays, false, 0, false, erreur, this) : 0;
-  s.Libelle = l.Libelle;
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesLieu, [](const auto& l, auto& s) { s.Libelle = l.Libelle; });
 }
 
 bool TNetLieu::StructureSQL(TStructureTable& s) {

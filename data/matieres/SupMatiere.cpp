@@ -126,8 +126,7 @@ bool TNetMatiere::EstArticleParDefaut(const void* xi) {
 
 bool TNetMatiere::NumeroEstArticleParDefaut(uint32_t numero) {
   TypeMatiereXi m;
-  LireEnregistrement(Xi(), numero, &m, sizeof m);
-  return EstArticleParDefaut(&m);
+  return LireEnregistrement(Xi(), numero, &m, sizeof m) && EstArticleParDefaut(&m);
 }
 
 bool TNetMatiere::StructureSQL(TStructureTable& s) {

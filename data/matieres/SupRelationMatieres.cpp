@@ -37,47 +37,28 @@ void TNetRelationMatieres::Vider() {
   AjouterVerification(Nouveau<TVerificateurMatiere1DeRelationMatieres>());
 }
 
+constexpr TypeReferenceLien<TypeRelationMatieresStocke, TypeRelationMatieresXi> ReferencesMatieres[] = {
+    {&TypeRelationMatieresStocke::IdentMatiere1, &TypeRelationMatieresXi::Matiere1, "MATIERE"},
+    {&TypeRelationMatieresStocke::IdentMatiere2, &TypeRelationMatieresXi::Matiere2, "MATIERE"}};
+
 IPtr<IResultat> TNetRelationMatieres::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationMatieresStocke*>(stocke);
-  auto& r = *static_cast<TypeRelationMatieresXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* matieres = TableMatieres();
-  r.Ident = s.Ident;
-  r.Matiere1 = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere1, true, 0, false, erreur, this) : 0;
-  r.Matiere2 = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere2, true, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesMatieres);
 }
 
 IPtr<IResultat> TNetRelationMatieres::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeRelationMatieresXi*>(xi);
-  auto& s = *static_cast<TypeRelationMatieresStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* matieres = TableMatieres();
-  s.Ident = r.Ident;
-  s.IdentMatiere1 = ReferenceVersIdent(matieres, r.Matiere1, erreur, this);
-  s.IdentMatiere2 = ReferenceVersIdent(matieres, r.Matiere2, erreur, this);
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesMatieres);
 }
 
+constexpr TypeColonneLien<TypeRelationMatieresStocke> ColonnesMatieres[] = {
+    {&TypeRelationMatieresStocke::IdentMatiere1, "IDENTMATIERE1", "FK_RELATIONMATIERESMATIERE1", "MATIERE"},
+    {&TypeRelationMatieresStocke::IdentMatiere2, "IDENTMATIERE2", "FK_RELATIONMATIERESMATIERE2", "MATIERE"}};
+
 bool TNetRelationMatieres::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONMATIERES";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* m1 = AjouterColonne<TStructureChampReference>(s, true, "IDENTMATIERE1");
-  auto* m2 = AjouterColonne<TStructureChampReference>(s, true, "IDENTMATIERE2");
-  DefinirClePrimaire(s, "PK_VLT_RELATIONMATIERES", {ident});
-  AjouterCleEtrangere(s, "FK_RELATIONMATIERESMATIERE1", m1, "MATIERE");
-  AjouterCleEtrangere(s, "FK_RELATIONMATIERESMATIERE2", m2, "MATIERE");
-  AjouterIndexUnique(s, "IX_VLT_RELATIONMATIERES", {m1, m2});
-  return true;
+  return StructureLienSQL(s, "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES", ColonnesMatieres);
 }
 
 void TNetRelationMatieres::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationMatieresStocke*>(octets.data());
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTMATIERE1", r.IdentMatiere1);
-  ValeurCardinal(ligne, "IDENTMATIERE2", r.IdentMatiere2);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesMatieres);
 }
 
 IPtr<IResultat> TNetRelationMatieresAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

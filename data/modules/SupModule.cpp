@@ -4,6 +4,7 @@
 
 #include "data/apports/SupApportMatiere.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/bases/NetBase.h"
@@ -131,49 +132,28 @@ void TNetRelationCursusModule::Vider() {
   AjouterVerification(Nouveau<TVerificateurModuleRelationCursusModule>());
 }
 
+constexpr TypeReferenceLien<TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi> ReferencesCursusModule[] = {
+    {&TypeRelationCursusModuleStocke::IdentCursus, &TypeRelationCursusModuleXi::Cursus, "CURSUS"},
+    {&TypeRelationCursusModuleStocke::IdentModule, &TypeRelationCursusModuleXi::Module, "MODULE"}};
+
 IPtr<IResultat> TNetRelationCursusModule::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationCursusModuleStocke*>(stocke);
-  auto& r = *static_cast<TypeRelationCursusModuleXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* cursus = TableDe(Base(), "CURSUS");
-  TNetXi* modules = TableDe(Base(), "MODULE");
-  r.Ident = s.Ident;
-  r.Cursus = cursus ? cursus->ConvertirIdentEnNumero(s.IdentCursus, true, 0, false, erreur, this) : 0;
-  r.Module = modules ? modules->ConvertirIdentEnNumero(s.IdentModule, true, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesCursusModule);
 }
 
 IPtr<IResultat> TNetRelationCursusModule::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeRelationCursusModuleXi*>(xi);
-  auto& s = *static_cast<TypeRelationCursusModuleStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* cursus = TableDe(Base(), "CURSUS");
-  TNetXi* modules = TableDe(Base(), "MODULE");
-  s.Ident = r.Ident;
-  s.IdentCursus = ReferenceVersIdent(cursus, r.Cursus, erreur, this);
-  s.IdentModule = ReferenceVersIdent(modules, r.Module, erreur, this);
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesCursusModule);
 }
 
+constexpr TypeColonneLien<TypeRelationCursusModuleStocke> ColonnesCursusModule[] = {
+    {&TypeRelationCursusModuleStocke::IdentCursus, "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS", "CURSUS"},
+    {&TypeRelationCursusModuleStocke::IdentModule, "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE", "MODULE"}};
+
 bool TNetRelationCursusModule::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONCURSUSMODULE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* cursus = AjouterColonne<TStructureChampReference>(s, true, "IDENTCURSUS");
-  auto* module = AjouterColonne<TStructureChampReference>(s, true, "IDENTMODULE");
-  DefinirClePrimaire(s, "PK_VLT_RELATIONCURSUSMODULE", {ident});
-  AjouterCleEtrangere(s, "FK_RELATIONCURSUSMODULECURSUS", cursus, "CURSUS");
-  AjouterCleEtrangere(s, "FK_RELATIONCURSUSMODULEMODULE", module, "MODULE");
-  AjouterIndexUnique(s, "IX_VLT_RELATIONCURSUSMODULE", {cursus, module});
-  return true;
+  return StructureLienSQL(s, "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE", "IX_VLT_RELATIONCURSUSMODULE", ColonnesCursusModule);
 }
 
 void TNetRelationCursusModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationCursusModuleStocke*>(octets.data());
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTCURSUS", r.IdentCursus);
-  ValeurCardinal(ligne, "IDENTMODULE", r.IdentModule);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesCursusModule);
 }
 
 IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -209,37 +189,28 @@ void TNetRelationApportPeriode::Vider() {
   AjouterVerification(Nouveau<TVerificateurCocheRelationApportPeriode>());
 }
 
+namespace {
+using TypeReferenceApportPeriode = TypeReferenceLien<TypeRelationApportPeriodeStocke, TypeRelationApportPeriodeXi>;
+constexpr TypeReferenceApportPeriode ReferencesApportPeriode[] = {
+    {&TypeRelationApportPeriodeStocke::IdentRessource, &TypeRelationApportPeriodeXi::Ressource, "RESSOURCE"},
+    {&TypeRelationApportPeriodeStocke::IdentApportMatiere, &TypeRelationApportPeriodeXi::Apport, "APPORTMATIERE"},
+    // A calendar gone or none becomes none, without an error.
+    {&TypeRelationApportPeriodeStocke::IdentCalendrier, &TypeRelationApportPeriodeXi::Calendrier, "CALENDRIER",
+     TypeAbsenceReference::Toleree}};
+}  // namespace
+
 IPtr<IResultat> TNetRelationApportPeriode::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationApportPeriodeStocke*>(stocke);
-  auto& r = *static_cast<TypeRelationApportPeriodeXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* ressources = TableDe(Base(), "RESSOURCE");
-  TNetXi* apports = TableDe(Base(), "APPORTMATIERE");
-  TNetXi* calendriers = TableDe(Base(), "CALENDRIER");
-  r.Ident = s.Ident;
-  r.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  r.Apport = apports ? apports->ConvertirIdentEnNumero(s.IdentApportMatiere, true, 0, false, erreur, this) : 0;
-  // A calendar gone or none becomes none, without an error.
-  r.Calendrier = calendriers ? calendriers->ConvertirIdentEnNumero(s.IdentCalendrier, false, 0, true, erreur, this) : 0;
-  r.Periode = r.Calendrier ? s.IdentPeriode : 0;
-  r.EstCoche = s.EstCoche;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesApportPeriode, [](const auto& s, auto& r) {
+    r.Periode = r.Calendrier ? s.IdentPeriode : 0;
+    r.EstCoche = s.EstCoche;
+  });
 }
 
 IPtr<IResultat> TNetRelationApportPeriode::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeRelationApportPeriodeXi*>(xi);
-  auto& s = *static_cast<TypeRelationApportPeriodeStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* ressources = TableDe(Base(), "RESSOURCE");
-  TNetXi* apports = TableDe(Base(), "APPORTMATIERE");
-  TNetXi* calendriers = TableDe(Base(), "CALENDRIER");
-  s.Ident = r.Ident;
-  s.IdentRessource = ReferenceVersIdent(ressources, r.Ressource, erreur, this);
-  s.IdentApportMatiere = ReferenceVersIdent(apports, r.Apport, erreur, this);
-  s.IdentCalendrier = calendriers ? calendriers->ConvertirNumeroEnIdent(r.Calendrier, false, 0, true, erreur, this) : 0;
-  s.IdentPeriode = s.IdentCalendrier ? r.Periode : 0;
-  s.EstCoche = r.EstCoche;
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesApportPeriode, [](const auto& r, auto& s) {
+    s.IdentPeriode = s.IdentCalendrier ? r.Periode : 0;
+    s.EstCoche = r.EstCoche;
+  });
 }
 
 bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {

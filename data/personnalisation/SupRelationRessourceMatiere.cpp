@@ -59,32 +59,17 @@ void TNetRelationRessourceMatiere::DeclarerIndex() {
   DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
 }
 
+constexpr TypeReferenceLien<TypeRelationRessourceMatiereStocke, TypeLien> ReferencesLien[] = {
+    {&TypeRelationRessourceMatiereStocke::IdentRessource, &TypeLien::Ressource, "RESSOURCE"},
+    {&TypeRelationRessourceMatiereStocke::IdentMatiere, &TypeLien::Matiere, "MATIERE"},
+    {&TypeRelationRessourceMatiereStocke::IdentMatierePerso, &TypeLien::MatierePerso, "MATIERE", TypeAbsenceReference::ZeroAdmis}};
+
 IPtr<IResultat> TNetRelationRessourceMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationRessourceMatiereStocke*>(stocke);
-  auto& l = *static_cast<TypeLien*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* ressources = TableDe("RESSOURCE");
-  TNetXi* matieres = TableDe("MATIERE");
-  l.Ident = s.Ident;
-  l.Genre = s.Genre;
-  l.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  l.Matiere = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatiere, true, 0, false, erreur, this) : 0;
-  l.MatierePerso = matieres ? matieres->ConvertirIdentEnNumero(s.IdentMatierePerso, false, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesLien, [](const auto& s, auto& l) { l.Genre = s.Genre; });
 }
 
 IPtr<IResultat> TNetRelationRessourceMatiere::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& l = *static_cast<const TypeLien*>(xi);
-  auto& s = *static_cast<TypeRelationRessourceMatiereStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* ressources = TableDe("RESSOURCE");
-  TNetXi* matieres = TableDe("MATIERE");
-  s.Ident = l.Ident;
-  s.Genre = l.Genre;
-  s.IdentRessource = ReferenceVersIdent(ressources, l.Ressource, erreur, this);
-  s.IdentMatiere = ReferenceVersIdent(matieres, l.Matiere, erreur, this);
-  s.IdentMatierePerso = matieres ? matieres->ConvertirNumeroEnIdent(l.MatierePerso, false, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesLien, [](const auto& l, auto& s) { s.Genre = l.Genre; });
 }
 
 bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
@@ -197,22 +182,25 @@ uint32_t LireRelationRessourceMatiere(G genre, uint32_t ressource, uint32_t mati
   return n;
 }
 
-bool ChercherRelationRessourceMatiere(uint32_t matiere, G genre, uint32_t ressource) {
+namespace {
+// The current record takes the key (a subject or a personalised subject, by
+// the index given) and the table is positioned on it, or stays where it was.
+bool ChercherRelationPar(int32_t index, uint32_t TypeLien::*champ, uint32_t valeur, G genre, uint32_t ressource) {
   if (!XiRelationRessourceMatiere) return false;
   TypeLien& l = RelationRessourceMatiereCourante();
-  l.Matiere = matiere;
+  l.*champ = valeur;
   l.Genre = genre;
   l.Ressource = ressource;
-  return ChercherOuRevenir(XiRelationRessourceMatiere, IndexPersoMatiere);
+  return ChercherOuRevenir(XiRelationRessourceMatiere, index);
+}
+}  // namespace
+
+bool ChercherRelationRessourceMatiere(uint32_t matiere, G genre, uint32_t ressource) {
+  return ChercherRelationPar(IndexPersoMatiere, &TypeLien::Matiere, matiere, genre, ressource);
 }
 
 bool ChercherRelationParMatierePerso(uint32_t matierePerso, G genre, uint32_t ressource) {
-  if (!XiRelationRessourceMatiere) return false;
-  TypeLien& l = RelationRessourceMatiereCourante();
-  l.MatierePerso = matierePerso;
-  l.Genre = genre;
-  l.Ressource = ressource;
-  return ChercherOuRevenir(XiRelationRessourceMatiere, IndexPersoMatierePerso);
+  return ChercherRelationPar(IndexPersoMatierePerso, &TypeLien::MatierePerso, matierePerso, genre, ressource);
 }
 
 bool ExisteRelationRessourceMatiere(uint32_t matiere, uint32_t ressource) {

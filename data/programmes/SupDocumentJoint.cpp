@@ -1,6 +1,7 @@
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 
 #include "data/fichiers/TableFichiersExternes.h"
 #include "data/ressources/AccesRessources.h"
@@ -44,30 +45,18 @@ void TNetDocumentJoint::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexDocumentJointProfesseur, false, {TypeChampIndex{&DocumentJointCourant().Professeur, 4, ComparerCardinal}});
 }
 
+constexpr TypeReferenceLien<TypeDocumentJointStocke, TypeDocumentJointXi> ReferencesDocument[] = {
+    {&TypeDocumentJointStocke::IdentProfesseur, &TypeDocumentJointXi::Professeur, "RESSOURCE"},
+    {&TypeDocumentJointStocke::IdentFichierExterne, &TypeDocumentJointXi::FichierExterne, "FICHIEREXTERNE"}};
+
 IPtr<IResultat> TNetDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeDocumentJointStocke*>(stocke);
-  auto& d = *static_cast<TypeDocumentJointXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* ressources = TableDe(Base(), "RESSOURCE");
-  TNetXi* fichiers = TableDe(Base(), "FICHIEREXTERNE");
-  d.Ident = s.Ident;
-  d.Professeur = ressources ? ressources->ConvertirIdentEnNumero(s.IdentProfesseur, true, 0, false, erreur, this) : 0;
-  d.FichierExterne = fichiers ? fichiers->ConvertirIdentEnNumero(s.IdentFichierExterne, true, 0, false, erreur, this) : 0;
-  d.PathOriginalSurClient = s.PathOriginalSurClient;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesDocument,
+                          [](const auto& s, auto& d) { d.PathOriginalSurClient = s.PathOriginalSurClient; });
 }
 
 IPtr<IResultat> TNetDocumentJoint::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& d = *static_cast<const TypeDocumentJointXi*>(xi);
-  auto& s = *static_cast<TypeDocumentJointStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* ressources = TableDe(Base(), "RESSOURCE");
-  TNetXi* fichiers = TableDe(Base(), "FICHIEREXTERNE");
-  s.Ident = d.Ident;
-  s.IdentProfesseur = ReferenceVersIdent(ressources, d.Professeur, erreur, this);
-  s.IdentFichierExterne = ReferenceVersIdent(fichiers, d.FichierExterne, erreur, this);
-  s.PathOriginalSurClient = d.PathOriginalSurClient;
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesDocument,
+                              [](const auto& d, auto& s) { s.PathOriginalSurClient = d.PathOriginalSurClient; });
 }
 
 bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
@@ -107,49 +96,28 @@ void TNetRelationDocumentJoint::Vider() {
   AjouterVerification(Nouveau<TVerificateurDocumentJointRelationDocumentJoint>());
 }
 
+constexpr TypeReferenceLien<TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi> ReferencesRelationDocument[] = {
+    {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, &TypeRelationDocumentJointXi::Contenu, "CTN"},
+    {&TypeRelationDocumentJointStocke::IdentDocumentJoint, &TypeRelationDocumentJointXi::Document, "DOJ"}};
+
 IPtr<IResultat> TNetRelationDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationDocumentJointStocke*>(stocke);
-  auto& r = *static_cast<TypeRelationDocumentJointXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* contenus = TableDe(Base(), "CTN");
-  TNetXi* documents = TableDe(Base(), "DOJ");
-  r.Ident = s.Ident;
-  r.Contenu = contenus ? contenus->ConvertirIdentEnNumero(s.IdentProgrammeContenu, true, 0, false, erreur, this) : 0;
-  r.Document = documents ? documents->ConvertirIdentEnNumero(s.IdentDocumentJoint, true, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesRelationDocument);
 }
 
 IPtr<IResultat> TNetRelationDocumentJoint::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeRelationDocumentJointXi*>(xi);
-  auto& s = *static_cast<TypeRelationDocumentJointStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* contenus = TableDe(Base(), "CTN");
-  TNetXi* documents = TableDe(Base(), "DOJ");
-  s.Ident = r.Ident;
-  s.IdentProgrammeContenu = ReferenceVersIdent(contenus, r.Contenu, erreur, this);
-  s.IdentDocumentJoint = ReferenceVersIdent(documents, r.Document, erreur, this);
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesRelationDocument);
 }
 
+constexpr TypeColonneLien<TypeRelationDocumentJointStocke> ColonnesRelationDocument[] = {
+    {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT", "CTN"},
+    {&TypeRelationDocumentJointStocke::IdentDocumentJoint, "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT", "DOJ"}};
+
 bool TNetRelationDocumentJoint::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONDOCUMENTJOINT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* contenu = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROGRAMMECONTENU");
-  auto* document = AjouterColonne<TStructureChampReference>(s, true, "IDENTDOCUMENTJOINT");
-  DefinirClePrimaire(s, "PK_VLT_RELATIONDOCUMENTJOINT", {ident});
-  AjouterCleEtrangere(s, "FK_RELDOCJOINTPROGRCONT", contenu, "CTN");
-  AjouterCleEtrangere(s, "FK_RELDOCJOINTDOCJOINT", document, "DOJ");
-  AjouterIndexUnique(s, "IX_VLT_RELATIONDOCUMENTJOINT", {contenu, document});
-  return true;
+  return StructureLienSQL(s, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT", "IX_VLT_RELATIONDOCUMENTJOINT", ColonnesRelationDocument);
 }
 
 void TNetRelationDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationDocumentJointStocke*>(octets.data());
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTPROGRAMMECONTENU", r.IdentProgrammeContenu);
-  ValeurCardinal(ligne, "IDENTDOCUMENTJOINT", r.IdentDocumentJoint);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesRelationDocument);
 }
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {

@@ -21,7 +21,6 @@ void* XiProgramme = nullptr;
 void* XiRelationProgrammeRessource = nullptr;
 
 namespace {
-TNetXi* TableDe(TNetXi* table, const char* nom) { return table->Base() ? table->Base()->TableParNom(nom) : nullptr; }
 
 bool MemesMembres(TCardinalDynArray a, TCardinalDynArray b) {
   if (a.empty() || b.empty()) return false;
@@ -44,34 +43,23 @@ void TNetProgramme::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {TypeChampIndex{&p.Ressource, 4, ComparerCardinal}});
 }
 
+constexpr TypeReferenceLien<TypeProgrammeStocke, TypeProgrammeXi> ReferencesProgramme[] = {
+    {&TypeProgrammeStocke::IdentRessource, &TypeProgrammeXi::Ressource, "RESSOURCE"},
+    // No subject stays none; a subject that is gone is an error.
+    {&TypeProgrammeStocke::IdentMatiere, &TypeProgrammeXi::Matiere, "MATIERE", TypeAbsenceReference::ZeroAdmis}};
+
 IPtr<IResultat> TNetProgramme::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeProgrammeStocke*>(stocke);
-  auto& p = *static_cast<TypeProgrammeXi*>(xi);
-  IPtr<IResultat> erreur;
-  p.Ident = s.Ident;
-  p.Nom = s.Nom;
-  p.EstDeploye = s.EstDeploye;
-  TNetXi* ressources = TableDe(this, "RESSOURCE");
-  TNetXi* matieres = TableDe(this, "MATIERE");
-  p.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  // No subject stays none; a subject that is gone is an error.
-  p.Matiere = matieres && s.IdentMatiere ? matieres->ConvertirIdentEnNumero(s.IdentMatiere, false, 0, false, erreur, this)
-                                         : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesProgramme, [](const auto& s, auto& p) {
+    p.Nom = s.Nom;
+    p.EstDeploye = s.EstDeploye;
+  });
 }
 
 IPtr<IResultat> TNetProgramme::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& p = *static_cast<const TypeProgrammeXi*>(xi);
-  auto& s = *static_cast<TypeProgrammeStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  s.Ident = p.Ident;
-  s.Nom = p.Nom;
-  s.EstDeploye = p.EstDeploye;
-  TNetXi* ressources = TableDe(this, "RESSOURCE");
-  TNetXi* matieres = TableDe(this, "MATIERE");
-  s.IdentRessource = ReferenceVersIdent(ressources, p.Ressource, erreur, this);
-  s.IdentMatiere = matieres && p.Matiere ? matieres->ConvertirNumeroEnIdent(p.Matiere, false, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesProgramme, [](const auto& p, auto& s) {
+    s.Nom = p.Nom;
+    s.EstDeploye = p.EstDeploye;
+  });
 }
 
 bool TNetProgramme::StructureSQL(TStructureTable& s) {
@@ -115,49 +103,28 @@ void TNetRelationProgrammeRessource::Vider() {
   AjouterVerification(Nouveau<TVerificateurRessourceDeRelationProgrammeRessource>());
 }
 
+constexpr TypeReferenceLien<TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi> ReferencesProgrammeRessource[] = {
+    {&TypeRelationProgrammeRessourceStocke::IdentProgramme, &TypeRelationProgrammeRessourceXi::Programme, "PRO"},
+    {&TypeRelationProgrammeRessourceStocke::IdentRessource, &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE"}};
+
 IPtr<IResultat> TNetRelationProgrammeRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeRelationProgrammeRessourceStocke*>(stocke);
-  auto& r = *static_cast<TypeRelationProgrammeRessourceXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetXi* programmes = TableDe(this, "PRO");
-  TNetXi* ressources = TableDe(this, "RESSOURCE");
-  r.Ident = s.Ident;
-  r.Programme = programmes ? programmes->ConvertirIdentEnNumero(s.IdentProgramme, true, 0, false, erreur, this) : 0;
-  r.Ressource = ressources ? ressources->ConvertirIdentEnNumero(s.IdentRessource, true, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesProgrammeRessource);
 }
 
 IPtr<IResultat> TNetRelationProgrammeRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeRelationProgrammeRessourceXi*>(xi);
-  auto& s = *static_cast<TypeRelationProgrammeRessourceStocke*>(stocke);
-  IPtr<IResultat> erreur;
-  TNetXi* programmes = TableDe(this, "PRO");
-  TNetXi* ressources = TableDe(this, "RESSOURCE");
-  s.Ident = r.Ident;
-  s.IdentProgramme = ReferenceVersIdent(programmes, r.Programme, erreur, this);
-  s.IdentRessource = ReferenceVersIdent(ressources, r.Ressource, erreur, this);
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesProgrammeRessource);
 }
 
+constexpr TypeColonneLien<TypeRelationProgrammeRessourceStocke> ColonnesProgrammeRessource[] = {
+    {&TypeRelationProgrammeRessourceStocke::IdentProgramme, "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME", "PRO"},
+    {&TypeRelationProgrammeRessourceStocke::IdentRessource, "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE", "RESSOURCE"}};
+
 bool TNetRelationProgrammeRessource::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONPROGRAMMERESSOURCE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* programme = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROGRAMME");
-  auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
-  DefinirClePrimaire(s, "PK_VLT_RELPROGRAMMERESSOURCE", {ident});
-  AjouterCleEtrangere(s, "FK_RELPROGRAMMERESSPROGRAMME", programme, "PRO");
-  AjouterCleEtrangere(s, "FK_RELPROGRAMMERESSRESSOURCE", ressource, "RESSOURCE");
-  AjouterIndexUnique(s, "IX_VLT_RELPROGRAMMERESSOURCE", {programme, ressource});
-  return true;
+  return StructureLienSQL(s, "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE", "IX_VLT_RELPROGRAMMERESSOURCE", ColonnesProgrammeRessource);
 }
 
 void TNetRelationProgrammeRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationProgrammeRessourceStocke*>(octets.data());
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTPROGRAMME", r.IdentProgramme);
-  ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesProgrammeRessource);
 }
 
 IPtr<IResultat> TVerificateurProgrammeDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {

@@ -2,8 +2,8 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
-#include "data/commun/EcritureParCopie.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/protection/AccesProtege.h"
@@ -34,27 +34,19 @@ void TNetProtectionCours::Vider() {
   AjouterVerification(Nouveau<TVerificateurCoursDeProtectionCours>());
 }
 
+constexpr TypeReferenceLien<TypeProtectionCoursStocke, TypeProtectionCoursXi> ReferencesProtection[] = {
+    {&TypeProtectionCoursStocke::IdentCours, &TypeProtectionCoursXi::Cours, "COURS"}};
+
 IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeProtectionCoursStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeProtectionCoursXi p{};
-  IPtr<IResultat> erreur;
-  p.Ident = s.Ident;
-  TNetXi* cours = TableCours();
-  p.Cours = ReferenceVersNumero(cours, s.IdentCours, erreur, this);
-  if (erreur) return erreur;
-  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
-  std::memcpy(xi, &p, sizeof p);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesProtection, [](const auto& s, auto& p, auto& erreur) {
+    erreur = TypeAdministre::DepuisTransfert(s.Administre, p.Administre);
+  });
 }
 
 IPtr<IResultat> TNetProtectionCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return EcrireParCopie<TypeProtectionCoursXi, TypeProtectionCoursStocke>(
-      xi, stocke, [this](auto& p, auto& s, auto& erreur) {
-        s.Ident = p.Ident;
-        s.IdentCours = ReferenceVersIdent(TableCours(), p.Cours, erreur, this);
-        if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
-      });
+  return XiVersLien(this, xi, stocke, ReferencesProtection, [](const auto& p, auto& s, auto& erreur) {
+    if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
+  });
 }
 
 IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -4,8 +4,8 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
-#include "data/commun/EcritureParCopie.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/protection/AccesProtege.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
@@ -31,29 +31,21 @@ void TNetProtectionRessource::DeclarerIndex() {
                        {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
+constexpr TypeReferenceLien<TypeProtectionRessourceStocke, TypeProtectionRessourceXi> ReferencesProtection[] = {
+    {&TypeProtectionRessourceStocke::IdentRessource, &TypeProtectionRessourceXi::Ressource, "RESSOURCE"}};
+
 IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeProtectionRessourceStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeProtectionRessourceXi p{};
-  IPtr<IResultat> erreur;
-  p.Ident = s.Ident;
-  p.Genre = s.Genre;
-  TNetXi* ressources = TableRessources();
-  p.Ressource = ReferenceVersNumero(ressources, s.IdentRessource, erreur, this);
-  if (erreur) return erreur;
-  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, p.Administre)) return e;
-  std::memcpy(xi, &p, sizeof p);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesProtection, [](const auto& s, auto& p, auto& erreur) {
+    p.Genre = s.Genre;
+    erreur = TypeAdministre::DepuisTransfert(s.Administre, p.Administre);
+  });
 }
 
 IPtr<IResultat> TNetProtectionRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return EcrireParCopie<TypeProtectionRessourceXi, TypeProtectionRessourceStocke>(
-      xi, stocke, [this](auto& p, auto& s, auto& erreur) {
-        s.Ident = p.Ident;
-        s.Genre = p.Genre;
-        s.IdentRessource = ReferenceVersIdent(TableRessources(), p.Ressource, erreur, this);
-        if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
-      });
+  return XiVersLien(this, xi, stocke, ReferencesProtection, [](const auto& p, auto& s, auto& erreur) {
+    s.Genre = p.Genre;
+    if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
+  });
 }
 
 IPtr<IResultat> TNetProtectionRessourceAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -188,24 +188,17 @@ void TNetDemandeReservationDestinataire::Vider() {
   AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeDestinataire>());
 }
 
+constexpr TypeReferenceLien<TypeDestinataireStocke, TypeDestinataireXi> ReferencesDestinataire[] = {
+    {&TypeDestinataireStocke::IdentDemande, &TypeDestinataireXi::Demande, "DEMRESERVATION"}};
+
 IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeDestinataireStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  TypeDestinataireXi d{};
-  IPtr<IResultat> erreur;
-  d.Ident = s.Ident;
-  TNetXi* demandes = TableDemandes();
-  d.Demande = ReferenceVersNumero(demandes, s.IdentDemande, erreur, this);
-  if (erreur) return erreur;
-  if (IPtr<IResultat> e = TypeAdministre::DepuisTransfert(s.Administre, d.Administre)) return e;
-  std::memcpy(xi, &d, sizeof d);
-  return nullptr;
+  return LienVersXi(this, stocke, xi, ReferencesDestinataire, [](const auto& s, auto& d, auto& erreur) {
+    erreur = TypeAdministre::DepuisTransfert(s.Administre, d.Administre);
+  });
 }
 
 IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return EcrireParCopie<TypeDestinataireXi, TypeDestinataireStocke>(xi, stocke, [this](auto& d, auto& s, auto& erreur) {
-    s.Ident = d.Ident;
-    s.IdentDemande = ReferenceVersIdent(TableDemandes(), d.Demande, erreur, this);
+  return XiVersLien(this, xi, stocke, ReferencesDestinataire, [](const auto& d, auto& s, auto& erreur) {
     if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
   });
 }

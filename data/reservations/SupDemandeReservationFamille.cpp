@@ -48,26 +48,16 @@ IPtr<IResultat> TNetDemandeReservationFamille::XiVersEnregistrement(const void* 
   return XiVersLien(this, xi, stocke, ReferencesDemandeReservationFamille);
 }
 
+constexpr TypeColonneLien<TypeDemandeReservationFamilleStocke> ColonnesDemandeReservationFamille[] = {
+    {&TypeDemandeReservationFamilleStocke::IdentDemandeReservation, "IDENTDEMANDERESERVATION", "FK_DEMRESFAMILLEDEMRES", "DEMRESERVATION"},
+    {&TypeDemandeReservationFamilleStocke::IdentSousFamille, "IDENTSOUSFAMILLE", "FK_DEMRESFAMILLESOUSFAMILLE", "SOUSFAMILLE"}};
+
 bool TNetDemandeReservationFamille::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_DEMANDERESERVATIONFAMILLE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* demande = AjouterColonne<TStructureChampReference>(s, true, "IDENTDEMANDERESERVATION");
-  auto* sousFamille = AjouterColonne<TStructureChampReference>(s, true, "IDENTSOUSFAMILLE");
-  DefinirClePrimaire(s, "PK_VLT_DEMRESFAMILLE", {ident});
-  AjouterCleEtrangere(s, "FK_DEMRESFAMILLEDEMRES", demande, "DEMRESERVATION");
-  AjouterCleEtrangere(s, "FK_DEMRESFAMILLESOUSFAMILLE", sousFamille, "SOUSFAMILLE");
-  AjouterIndexUnique(s, "IX_VLT_DEMRESFAMILLE", {demande, sousFamille});
-  return true;
+  return StructureLienSQL(s, "VLT_DEMANDERESERVATIONFAMILLE", "PK_VLT_DEMRESFAMILLE", "IX_VLT_DEMRESFAMILLE", ColonnesDemandeReservationFamille);
 }
 
 void TNetDemandeReservationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  TypeDemandeReservationFamilleStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTDEMANDERESERVATION", s.IdentDemandeReservation);
-  ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesDemandeReservationFamille);
 }
 
 IPtr<IResultat> TVerificateurDemandeDeDemandeFamille::VerifierArticle(TOptionsVerificationArticle*) {

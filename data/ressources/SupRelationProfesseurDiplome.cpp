@@ -46,26 +46,16 @@ IPtr<IResultat> TNetRelationProfesseurDiplome::XiVersEnregistrement(const void* 
   return XiVersLien(this, xi, stocke, ReferencesRelationProfesseurDiplome);
 }
 
+constexpr TypeColonneLien<TypeRelationProfesseurDiplomeStocke> ColonnesProfesseurDiplome[] = {
+    {&TypeRelationProfesseurDiplomeStocke::IdentNumeroProfesseur, "IDENTNUMEROPROFESSEUR", "FK_RELATIONPROFESSEURDIPLPROF", "RESSOURCE"},
+    {&TypeRelationProfesseurDiplomeStocke::IdentNumeroDiplome, "IDENTNUMERODIPLOME", "FK_RELATIONPROFESSEURDIPLEDIPL", "RESSOURCE"}};
+
 bool TNetRelationProfesseurDiplome::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONPROFESSEURDIPLOME";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
-  auto* professeur = AjouterColonne<TStructureChampReference>(t, true, "IDENTNUMEROPROFESSEUR");
-  auto* diplome = AjouterColonne<TStructureChampReference>(t, true, "IDENTNUMERODIPLOME");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONPROFESSEURDIPL", {ident});
-  AjouterCleEtrangere(t, "FK_RELATIONPROFESSEURDIPLPROF", professeur, "RESSOURCE");
-  AjouterCleEtrangere(t, "FK_RELATIONPROFESSEURDIPLEDIPL", diplome, "RESSOURCE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONPROFESSEURDIPL", {professeur, diplome});
-  return true;
+  return StructureLienSQL(t, "VLT_RELATIONPROFESSEURDIPLOME", "PK_VLT_RELATIONPROFESSEURDIPL", "IX_VLT_RELATIONPROFESSEURDIPL", ColonnesProfesseurDiplome);
 }
 
 void TNetRelationProfesseurDiplome::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  TypeRelationProfesseurDiplomeStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTNUMEROPROFESSEUR", s.IdentNumeroProfesseur);
-  ValeurCardinal(ligne, "IDENTNUMERODIPLOME", s.IdentNumeroDiplome);
+  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesProfesseurDiplome);
 }
 
 IPtr<IResultat> TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome::VerifierArticle(

@@ -53,8 +53,7 @@ bool TNetTypologieCours::EstArticleParDefaut(const void* xi) {
 
 bool TNetTypologieCours::NumeroEstArticleParDefaut(uint32_t numero) {
   TypeTypologieCoursXi t;
-  LireEnregistrement(Xi(), numero, &t, sizeof t);
-  return EstArticleParDefaut(&t);
+  return LireEnregistrement(Xi(), numero, &t, sizeof t) && EstArticleParDefaut(&t);
 }
 
 bool TNetTypologieCours::StructureSQL(TStructureTable& s) {

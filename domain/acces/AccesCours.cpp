@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
@@ -27,6 +28,16 @@ using E = TypeEtatCours;
 TypePortAccesCours& Port() {
   static TypePortAccesCours port;
   return port;
+}
+
+// The father of the current course's family (the current course itself when
+// it is the father); none without a current course or for a simple course.
+std::optional<uint32_t> PereDuCoursCourant() {
+  if (!XiCours || XiArticleCourant(XiCours) == 0) return std::nullopt;
+  const uint32_t courant = XiArticleCourant(XiCours);
+  const TypeCoursXi c = CoursCourant();
+  if (Parente(c) == TypeParenteCours::CoursSimple) return std::nullopt;
+  return Parente(c) == TypeParenteCours::CoursPere ? courant : TCours::NumeroPere(courant);
 }
 
 int32_t calculs = 0;
@@ -622,11 +633,9 @@ namespace {
 // when the father's compactability holds the bit (always when bit is -1).
 template <class F>
 bool FamilleIdentique(int32_t bit, F&& valeur) {
-  if (!XiCours || XiArticleCourant(XiCours) == 0) return true;
-  const uint32_t courant = XiArticleCourant(XiCours);
-  const TypeCoursXi c = CoursCourant();
-  if (Parente(c) == TypeParenteCours::CoursSimple) return true;
-  const uint32_t pere = Parente(c) == TypeParenteCours::CoursPere ? courant : TCours::NumeroPere(courant);
+  const std::optional<uint32_t> famille = PereDuCoursCourant();
+  if (!famille) return true;
+  const uint32_t pere = *famille;
   TypeCoursXi p;
   if (!TCours::Lire(pere, p)) return true;
   if (bit >= 0 && (p.compactabilite & (1u << bit)) == 0) return true;
@@ -944,11 +953,9 @@ void FiltrerCoursVisibles(TCardinalDynArray& cours) {
 }
 
 bool FamilleEffectifCalculeIdentique() {
-  if (!XiCours || XiArticleCourant(XiCours) == 0) return true;
-  const uint32_t courant = XiArticleCourant(XiCours);
-  const TypeCoursXi c = CoursCourant();
-  if (Parente(c) == TypeParenteCours::CoursSimple) return true;
-  const uint32_t pere = Parente(c) == TypeParenteCours::CoursPere ? courant : TCours::NumeroPere(courant);
+  const std::optional<uint32_t> famille = PereDuCoursCourant();
+  if (!famille) return true;
+  const uint32_t pere = *famille;
   TCardinalDynArray fils;
   TCours::ListeFils(pere, fils);
   TPositionXi position(XiCours);
@@ -978,11 +985,9 @@ uint32_t NombreMatieresAvecRessources(const TCardinalDynArray& ressources) {
 namespace vt {
 
 bool FamilleSiteIdentique(uint64_t semaines) {
-  if (!XiCours || XiArticleCourant(XiCours) == 0) return true;
-  const uint32_t courant = XiArticleCourant(XiCours);
-  const TypeCoursXi c = CoursCourant();
-  if (Parente(c) == TypeParenteCours::CoursSimple) return true;
-  const uint32_t pere = Parente(c) == TypeParenteCours::CoursPere ? courant : TCours::NumeroPere(courant);
+  const std::optional<uint32_t> famille = PereDuCoursCourant();
+  if (!famille) return true;
+  const uint32_t pere = *famille;
   TypeCoursXi p;
   if (!TCours::Lire(pere, p)) return true;
   const auto& enUsage = Port().SitesEnUsage;

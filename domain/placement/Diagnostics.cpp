@@ -1,10 +1,10 @@
 #include "domain/placement/Diagnostics.h"
 
-#include <bit>
 #include <algorithm>
 #include <cstdio>
 
 #include "domain/placement/EvalRess.h"
+#include "domain/placement/ParcoursSemaines.h"
 #include "foundation/calendar/Dates.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/text/MethodesMathematique.h"
@@ -16,16 +16,6 @@ namespace {
 constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
 
 TypeDomaineHebdomadaire Domaine(uint64_t v) { return TypeDomaineHebdomadaire::DepuisEntier64(v & Masque); }
-
-template <class F>
-void PourChaqueSemaine(uint64_t semaines, F&& f) {
-  semaines &= Masque;
-  while (semaines) {
-    int s = std::countr_zero(semaines);
-    semaines &= semaines - 1;
-    f(s);
-  }
-}
 
 // The group set a symptom is filed in besides its own: 0 constraints,
 // 1 public holidays, 2 occupations, -1 none (nothing and the wishes).

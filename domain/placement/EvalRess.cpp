@@ -4,6 +4,7 @@
 
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/temps/Grille.h"
+#include "domain/placement/ParcoursSemaines.h"
 
 namespace vt {
 
@@ -12,16 +13,6 @@ namespace {
 constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
 
 uint64_t Bit(int semaine) { return uint64_t(1) << semaine; }
-
-template <class F>
-void PourChaqueSemaine(uint64_t semaines, F&& f) {
-  semaines &= Masque;
-  while (semaines) {
-    int s = std::countr_zero(semaines);
-    semaines &= semaines - 1;
-    f(s);
-  }
-}
 
 }  // namespace
 

@@ -525,49 +525,42 @@ void TParametresSite::LireNom(IFormatter* f) {
                                                                        : TypeGenreActivation::Aucune;
 }
 
-void TParametresSite::Signaler(int32_t code, const TDictionnaireParametres& valeurs) {
-  parametres::Signaler(*this, code, valeurs);
+namespace {
+// The change rule of the parameter sets, for a value the command carries
+// beside the keys that say which one it is (which pause, which kind).
+template <class T>
+void ModifierAvecCles(TParametresSite& p, T& champ, T valeur, int32_t code,
+                      std::initializer_list<TCustomParametre*> cles) {
+  TDictionnaireParametres valeurs;
+  for (TCustomParametre* x : cles) TParametresBase::AjouterParametre(valeurs, x);
+  p.SauvegarderPourAnnulation();
+  champ = valeur;
+  parametres::Signaler(p, code, valeurs);
 }
+}  // namespace
 
 void TParametresSite::ModifierActivation(TypeGenreActivation activation) {
   if (activation == Activation) return;
-  TDictionnaireParametres valeurs;
-  AjouterParametre(valeurs, ParametreCardinal(uint32_t(activation), ""));
-  SauvegarderPourAnnulation();
-  Activation = activation;
-  Signaler(0, valeurs);
+  ModifierAvecCles(*this, Activation, activation, 0, {ParametreCardinal(uint32_t(activation), "")});
 }
 
 void TParametresSite::ModifierPauseActive(uint32_t pause, bool active) {
   if (pause < 1 || pause > 3 || PauseActive[pause - 1] == active) return;
-  TDictionnaireParametres valeurs;
-  AjouterParametre(valeurs, ParametreCardinal(pause, "PAU"));
-  AjouterParametre(valeurs, ParametreBooleen(active, "ACT"));
-  SauvegarderPourAnnulation();
-  PauseActive[pause - 1] = active;
-  Signaler(1, valeurs);
+  ModifierAvecCles(*this, PauseActive[pause - 1], active, 1,
+                   {ParametreCardinal(pause, "PAU"), ParametreBooleen(active, "ACT")});
 }
 
 void TParametresSite::ModifierPausePosition(uint32_t pause, uint32_t position) {
   if (pause < 1 || pause > 3 || PausePosition[pause - 1] == position) return;
-  TDictionnaireParametres valeurs;
-  AjouterParametre(valeurs, ParametreCardinal(pause, "PAU"));
-  AjouterParametre(valeurs, ParametreCardinal(position, "POS"));
-  SauvegarderPourAnnulation();
-  PausePosition[pause - 1] = position;
-  Signaler(2, valeurs);
+  ModifierAvecCles(*this, PausePosition[pause - 1], position, 2,
+                   {ParametreCardinal(pause, "PAU"), ParametreCardinal(position, "POS")});
 }
 
 void TParametresSite::ModifierMaxChangements(uint32_t genre, uint32_t maximum) {
   if (genre > 1) return;
   uint32_t& champ = genre == 0 ? MaxChangementsProf : MaxChangementsEleves;
   if (champ == maximum) return;
-  TDictionnaireParametres valeurs;
-  AjouterParametre(valeurs, ParametreCardinal(genre, "GRES"));
-  AjouterParametre(valeurs, ParametreCardinal(maximum, "MAX"));
-  SauvegarderPourAnnulation();
-  champ = maximum;
-  Signaler(3, valeurs);
+  ModifierAvecCles(*this, champ, maximum, 3, {ParametreCardinal(genre, "GRES"), ParametreCardinal(maximum, "MAX")});
 }
 
 void TParametresSite::AppliquerModification(int32_t code, const TDictionnaireParametres& p) {

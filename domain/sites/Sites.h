@@ -237,10 +237,6 @@ class TParametresSite : public TParametresBaseVT {
   uint32_t PausePosition[3] = {};
   uint32_t MaxChangementsProf = 0;
   uint32_t MaxChangementsEleves = 0;
-
- private:
-  // Journals the change, or marks the work session modified.
-  void Signaler(int32_t code, const TDictionnaireParametres& valeurs);
 };
 
 }  // namespace vt

@@ -334,19 +334,18 @@ void TFicheSelection::DisposerFiltres() {
     w->setGeometry(x, y, std::max(0, largeur - x - 2), h);
     y += h;
   };
+  auto separer = [&](QWidget* separateur, bool visible) {
+    if (visible) {
+      separateur->setGeometry(30, y + 2, 110, 1);
+      y += HauteurSeparateurFiltre;
+    }
+    separateur->setVisible(visible);
+  };
   placer(extrait_, d.Extrait, 2, HauteurCaseFiltre);
-  if (d.Separateur1) {
-    separateur1_->setGeometry(30, y + 2, 110, 1);
-    y += HauteurSeparateurFiltre;
-  }
-  separateur1_->setVisible(d.Separateur1);
+  separer(separateur1_, d.Separateur1);
   placer(totalementLibre_, d.Libre, 2, HauteurCaseFiltre);
   placer(partiellementLibre_, d.Libre, 2, HauteurCaseFiltre);
-  if (d.Separateur2) {
-    separateur2_->setGeometry(30, y + 2, 110, 1);
-    y += HauteurSeparateurFiltre;
-  }
-  separateur2_->setVisible(d.Separateur2);
+  separer(separateur2_, d.Separateur2);
   placer(labelUniquement_, d.Uniquement, 2, HauteurCaseFiltre);
   for (int c = 0; c <= CF_TypeAdequat; ++c) cases_[c]->setVisible(false);
   for (TypeCaseFiltre c : d.Cases) placer(cases_[c], true, 10, HauteurCaseFiltre);

@@ -4,6 +4,7 @@
 #include "data/courrier/SupCourrier.h"
 #include "data/fichiers/TableFichiersExternes.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "services/impl/RefusAppels.h"
 
@@ -112,9 +113,7 @@ IPtr<IResultat> TServiceCourrierEnvoye::ModifierLettreTypeTableau(const TCardina
 }
 
 void EnregistrerServiceCourrierEnvoye() {
-  EnregistrerFabriqueService("TServiceCourrierEnvoye", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceCourrierEnvoye>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceCourrierEnvoye>("TServiceCourrierEnvoye");
 }
 
 }  // namespace vt

@@ -15,8 +15,10 @@
 #include "services/contrats/ServiceVT_Famille.h"
 #include "services/contrats/ServiceVT_PersonnalisationCursus.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -60,15 +62,12 @@ IPtr<IResultat> ModifierCursusLu(uint32_t cursus, F&& changement) {
 }  // namespace
 
 void TServiceCursus::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "CURSUS", "Creer"},
-      {"ANumeroCree", "RELATIONCURSUSMODULE", "AjouterModule"},
-      {"ANumeroCursus", "CURSUS"},
-      {"ATableauCursus", "CURSUS"},
-      {"ANumeroModule", "MODULE"},
-      {"ATableauModule", "MODULE"},
-  };
-  RecenserService(IServiceCursus::IID, ProxyAvecTables<IServiceCursus>(tables));
+  RecenserService(IServiceCursus::IID, ProxyParTables<IServiceCursus>({
+      {"CURSUS", {"ANumeroCree"}, "Creer"},
+      {"RELATIONCURSUSMODULE", {"ANumeroCree"}, "AjouterModule"},
+      {"CURSUS", {"ANumeroCursus", "ATableauCursus"}},
+      {"MODULE", {"ANumeroModule", "ATableauModule"}},
+  }));
 }
 
 IPtr<IResultat> TServiceCursus::Creer(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) {
@@ -168,9 +167,7 @@ IPtr<IResultat> TServiceCursus::EnleverTableauModule(uint32_t ANumeroCursus, con
 }
 
 void EnregistrerServiceCursus() {
-  EnregistrerFabriqueService("TServiceCursus", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceCursus>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceCursus>("TServiceCursus");
 }
 
 }  // namespace vt

@@ -25,8 +25,10 @@
 #include "foundation/text/Format.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Matiere.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 #include "services/impl/ServiceCours.h"
 #include "services/impl/ServiceParametresTemps.h"
@@ -114,21 +116,15 @@ TCardinalDynArray SansDoublons(TCardinalDynArray v) {
 }  // namespace
 
 void TServiceDemandeReservation::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroRessourceDemandeur", "RESSOURCE"},
-      {"ATableauRessource", "RESSOURCE"},
-      {"ATableauRessourceProbleme", "RESSOURCE"},
-      {"ANumeroMatiere", "MATIERE"},
-      {"ANumeroSite", "SITE"},
-      {"ANumeroTypologie", "TYPOLOGIECOURS"},
-      {"ATableauSousFamille", "SOUSFAMILLE"},
-      {"ANumeroCoursCree", "COURS"},
-      {"ANumeroCours", "COURS"},
-      {"ATableauCoursCrees", "COURS"},
-      {"ANumeroCree", "DEMRESERVATION"},
-      {"ATableauDemandeReservation", "DEMRESERVATION"},
-  };
-  RecenserService(IServiceDemandeReservation::IID, ProxyAvecTables<IServiceDemandeReservation>(tables));
+  RecenserService(IServiceDemandeReservation::IID, ProxyParTables<IServiceDemandeReservation>({
+      {"RESSOURCE", {"ANumeroRessourceDemandeur", "ATableauRessource", "ATableauRessourceProbleme"}},
+      {"MATIERE", {"ANumeroMatiere"}},
+      {"SITE", {"ANumeroSite"}},
+      {"TYPOLOGIECOURS", {"ANumeroTypologie"}},
+      {"SOUSFAMILLE", {"ATableauSousFamille"}},
+      {"COURS", {"ANumeroCoursCree", "ANumeroCours", "ATableauCoursCrees"}},
+      {"DEMRESERVATION", {"ANumeroCree", "ATableauDemandeReservation"}},
+  }));
 }
 
 IPtr<IResultat> TServiceDemandeReservation::Creer(uint32_t ANumeroRessourceDemandeur, uint32_t ADureeDemande,
@@ -479,10 +475,7 @@ IPtr<IServiceDemandeReservation> ServiceDeLaBaseCourante() {
 }  // namespace
 
 void EnregistrerServiceDemandeReservation() {
-  EnregistrerFabriqueService("TServiceDemandeReservation", [](TListeProxiesServicesInvocables* proxies,
-                                                              TNetBase* base) {
-    Nouveau<TServiceDemandeReservation>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceDemandeReservation>("TServiceDemandeReservation");
   // A course deleted for good leaves its request without a course.
   PortsServiceCours().SupprimerLienDuCours = [](uint32_t cours) {
     if (IPtr<IServiceDemandeReservation> service = ServiceDeLaBaseCourante())

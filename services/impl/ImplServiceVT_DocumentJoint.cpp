@@ -5,7 +5,9 @@
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/programmes/SupProgrammeContenu.h"
 #include "data/ressources/TableRessources.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
 #include "services/impl/RefusAppels.h"
@@ -48,13 +50,11 @@ void VerifierNomDocumentJoint(const std::string& nom) {
 }
 
 void TServiceDocumentJoint::RecenserServices() {
-  RecenserService(IServiceDocumentJoint::IID, ProxyAvecTables<IServiceDocumentJoint>({
-                                                  {"ANumeroProfesseur", "RESSOURCE"},
-                                                  {"ANumeroProgrammeContenu", "CTN"},
-                                                  {"ANumeroDocumentJoint", "DOJ"},
-                                                  {"ANumeroCree", "DOJ"},
-                                                  {"ATableauDocumentJoints", "DOJ"},
-                                              }));
+  RecenserService(IServiceDocumentJoint::IID, ProxyParTables<IServiceDocumentJoint>({
+      {"RESSOURCE", {"ANumeroProfesseur"}},
+      {"CTN", {"ANumeroProgrammeContenu"}},
+      {"DOJ", {"ANumeroDocumentJoint", "ANumeroCree", "ATableauDocumentJoints"}},
+  }));
 }
 
 IPtr<IResultat> TServiceDocumentJoint::Creer(uint32_t ANumeroProfesseur, const std::string& ANom,
@@ -159,9 +159,7 @@ IPtr<IResultat> TServiceDocumentJoint::EnleverAuProgrammeContenu(uint32_t ANumer
 }
 
 void EnregistrerServiceDocumentJoint() {
-  EnregistrerFabriqueService("TServiceDocumentJoint", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceDocumentJoint>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceDocumentJoint>("TServiceDocumentJoint");
   CompleterPortsDocumentsJoints();
 }
 

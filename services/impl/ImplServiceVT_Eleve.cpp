@@ -18,8 +18,10 @@
 #include "services/contrats/ServiceVT_Famille.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/contrats/ServiceVT_SMS.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ServiceRessource.h"
 
 namespace vt {
@@ -56,23 +58,17 @@ void InstallerPortsServiceEleve(TPortsServiceEleve ports) { Ports() = std::move(
 const TPortsServiceEleve& PortsServiceEleve() { return Ports(); }
 
 void TServiceEleve::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroEleve", "ELEVE"},
-      {"ATableauEleves", "ELEVE"},
-      {"ANumeroCree", "ELEVE", "Creer"},
+  RecenserService(IServiceEleve::IID, ProxyParTables<IServiceEleve>({
+      {"ELEVE", {"ANumeroEleve", "ATableauEleves"}},
+      {"ELEVE", {"ANumeroCree"}, "Creer"},
       // A membership is a record of its own: its number names it, not the student.
-      {"ANumeroCree", "RelationRessourceEleve", "InsererDansLaRessource"},
-      {"ANumeroRessource", "RESSOURCE"},
-      {"ATableauRessources", "RESSOURCE"},
-      {"ANumeroCivilite", "CIVILITE"},
-      {"ANumeroLieu", "LIEU"},
-      {"ANumeroVille", "LIEU"},
-      {"ANumeroNationalite", "PAYS"},
-      {"ANumeroPays", "PAYS"},
-      {"ANumeroModaliteAdmission", "MODALITEADMISSION"},
-      {"ANumeroModalite", "MODALITEADMISSION"},
-  };
-  RecenserService(IServiceEleve::IID, ProxyAvecTables<IServiceEleve>(tables));
+      {"RelationRessourceEleve", {"ANumeroCree"}, "InsererDansLaRessource"},
+      {"RESSOURCE", {"ANumeroRessource", "ATableauRessources"}},
+      {"CIVILITE", {"ANumeroCivilite"}},
+      {"LIEU", {"ANumeroLieu", "ANumeroVille"}},
+      {"PAYS", {"ANumeroNationalite", "ANumeroPays"}},
+      {"MODALITEADMISSION", {"ANumeroModaliteAdmission", "ANumeroModalite"}},
+  }));
 }
 
 template <class Changement>
@@ -416,9 +412,7 @@ IPtr<IResultat> TServiceEleve::SupprimerTous(OOT AOption) {
 }
 
 void EnregistrerServiceEleve() {
-  EnregistrerFabriqueService("TServiceEleve", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceEleve>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceEleve>("TServiceEleve");
   CompleterPortsRessourceEleves();
   InstallerPortsServiceEleve(PortsEnvoisDesEleves());
 }

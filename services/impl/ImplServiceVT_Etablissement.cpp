@@ -2,8 +2,10 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/etablissements/SupEtablissement.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -14,11 +16,10 @@ TNetXi* Etablissements() { return TableService("ETABLISSEMENT"); }
 }  // namespace
 
 void TServiceEtablissement::RecenserServices() {
-  RecenserService(IServiceEtablissement::IID, ProxyAvecTables<IServiceEtablissement>({
-                                                  {"ANumeroCree", "ETABLISSEMENT"},
-                                                  {"ANumeroEtablissement", "ETABLISSEMENT"},
-                                                  {"ANumeroGenreEtablissement", "GENREETABLISSEMENT"},
-                                              }));
+  RecenserService(IServiceEtablissement::IID, ProxyParTables<IServiceEtablissement>({
+      {"ETABLISSEMENT", {"ANumeroCree", "ANumeroEtablissement"}},
+      {"GENREETABLISSEMENT", {"ANumeroGenreEtablissement"}},
+  }));
 }
 
 IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,
@@ -74,9 +75,7 @@ IPtr<IResultat> TServiceEtablissement::ModifierCheminExportVerdane(uint32_t n, c
 }
 
 void EnregistrerServiceEtablissement() {
-  EnregistrerFabriqueService("TServiceEtablissement", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceEtablissement>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceEtablissement>("TServiceEtablissement");
 }
 
 }  // namespace vt

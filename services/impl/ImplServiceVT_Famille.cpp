@@ -10,7 +10,9 @@
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/contrats/ServiceVT_SousFamille.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_SousFamille.h"
 
 namespace vt {
@@ -40,16 +42,13 @@ IPtr<IResultat> ModifierFamille(uint32_t famille, F&& changement) {
 }  // namespace
 
 void TServiceFamille::RecenserServices() {
-  RecenserService(IServiceFamille::IID, ProxyAvecTables<IServiceFamille>({
-                                            {"ANumeroCree", "FAMILLE", "Creer"},
-                                            {"ANumeroCree", "RELATIONFAMILLE", "AjouterSousFamilleAElement"},
-                                            {"ANumeroFamille", "FAMILLE"},
-                                            {"ATableauFamilles", "FAMILLE"},
-                                            {"ANumeroSousFamille", "SOUSFAMILLE"},
-                                            {"ATableauSousFamillesCocheVerte", "SOUSFAMILLE"},
-                                            {"ATableauSousFamillesCocheGrise", "SOUSFAMILLE"},
-                                            {"ATableauRelationsFamilles", "RELATIONFAMILLE"},
-                                        }));
+  RecenserService(IServiceFamille::IID, ProxyParTables<IServiceFamille>({
+      {"FAMILLE", {"ANumeroCree"}, "Creer"},
+      {"RELATIONFAMILLE", {"ANumeroCree"}, "AjouterSousFamilleAElement"},
+      {"FAMILLE", {"ANumeroFamille", "ATableauFamilles"}},
+      {"SOUSFAMILLE", {"ANumeroSousFamille", "ATableauSousFamillesCocheVerte", "ATableauSousFamillesCocheGrise"}},
+      {"RELATIONFAMILLE", {"ATableauRelationsFamilles"}},
+  }));
 }
 
 IPtr<IResultat> TServiceFamille::Creer(TypeGenresFamilles AGenres, const std::string& ANom, uint32_t& ANumeroCree) {
@@ -225,12 +224,8 @@ IPtr<IResultat> TServiceFamille::SupprimerTableauRelationsFamille(TArrayOfNumero
 }
 
 void EnregistrerServicesFamilles() {
-  EnregistrerFabriqueService("TServiceFamille", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceFamille>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceSousFamille", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSousFamille>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceFamille>("TServiceFamille");
+  EnregistrerFabrique<TServiceSousFamille>("TServiceSousFamille");
 }
 
 }  // namespace vt

@@ -5,8 +5,10 @@
 #include "base/product/RegistresProduit.h"
 #include "data/etablissements/SupEtablissement.h"
 #include "database/stores/FluxSerialisable.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -19,10 +21,9 @@ TNetXi* Genres() { return TableService(NomTableGenres); }
 }  // namespace
 
 void TServiceGenreEtablissement::RecenserServices() {
-  RecenserService(IServiceGenreEtablissement::IID, ProxyAvecTables<IServiceGenreEtablissement>({
-                                                       {"ANumeroCree", "GENREETABLISSEMENT"},
-                                                       {"ANumeroGenreEtablissement", "GENREETABLISSEMENT"},
-                                                   }));
+  RecenserService(IServiceGenreEtablissement::IID, ProxyParTables<IServiceGenreEtablissement>({
+      {"GENREETABLISSEMENT", {"ANumeroCree", "ANumeroGenreEtablissement"}},
+  }));
 }
 
 IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGenreEtablissement,
@@ -58,10 +59,7 @@ IPtr<IResultat> TServiceGenreEtablissement::ModifierLibelle(uint32_t ANumeroGenr
 }
 
 void EnregistrerServiceGenreEtablissement() {
-  EnregistrerFabriqueService("TServiceGenreEtablissement",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceGenreEtablissement>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceGenreEtablissement>("TServiceGenreEtablissement");
 }
 
 }  // namespace vt

@@ -13,6 +13,7 @@
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -130,9 +131,7 @@ IPtr<IResultat> TServiceGroupe::MettreAJourEffectifCalculeTousLesGroupes(OOT AOp
 }
 
 void EnregistrerServiceGroupe() {
-  EnregistrerFabriqueService("TServiceGroupe", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceGroupe>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceGroupe>("TServiceGroupe");
 }
 
 const TPortsServiceGroupe& PortsServiceGroupe() { return Ports(); }

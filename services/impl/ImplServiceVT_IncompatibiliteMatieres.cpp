@@ -2,6 +2,7 @@
 
 #include "data/matieres/SupRelationMatieres.h"
 #include "database/transactions/ResultatsBase.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 
 namespace vt {
@@ -25,14 +26,10 @@ uint32_t RelationExistante(TNetXi* table, uint32_t m1, uint32_t m2) {
 }  // namespace
 
 void TServiceIncompatibiliteMatieres::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroMatiere1", "MATIERE"},
-      {"ANumeroMatiere2", "MATIERE"},
-      {"ANumeroCree", "RELATIONMATIERE"},
-      {"ANumeroIncompatibiliteMatieres", "RELATIONMATIERE"},
-      {"ATableauIncompatibiliteMatieres", "RELATIONMATIERE"},
-  };
-  RecenserService(IServiceIncompatibiliteMatieres::IID, ProxyAvecTables<IServiceIncompatibiliteMatieres>(tables));
+  RecenserService(IServiceIncompatibiliteMatieres::IID, ProxyParTables<IServiceIncompatibiliteMatieres>({
+      {"MATIERE", {"ANumeroMatiere1", "ANumeroMatiere2"}},
+      {"RELATIONMATIERE", {"ANumeroCree", "ANumeroIncompatibiliteMatieres", "ATableauIncompatibiliteMatieres"}},
+  }));
 }
 
 IPtr<IResultat> TServiceIncompatibiliteMatieres::Creer(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,

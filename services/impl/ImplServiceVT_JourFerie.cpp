@@ -2,7 +2,9 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -32,10 +34,9 @@ void Appliquer(TNetXi* table, const TCardinalDynArray& aSupprimer, const TypeLis
 }  // namespace
 
 void TServiceJourFerie::RecenserServices() {
-  RecenserService(IServiceJourFerie::IID, ProxyAvecTables<IServiceJourFerie>({
-                                              {"ANumeroCree", "JOURFERIE"},
-                                              {"ANumeroJourFerie", "JOURFERIE"},
-                                          }));
+  RecenserService(IServiceJourFerie::IID, ProxyParTables<IServiceJourFerie>({
+      {"JOURFERIE", {"ANumeroCree", "ANumeroJourFerie"}},
+  }));
 }
 
 IPtr<IResultat> TServiceJourFerie::Ajouter(TDateTime ADebut, TDateTime AFin, uint32_t& ANumeroCree) {
@@ -80,9 +81,7 @@ IPtr<IResultat> TServiceJourFerie::AppliquerPlan(TDateTime debut, TDateTime fin,
 }
 
 void EnregistrerServiceJourFerie() {
-  EnregistrerFabriqueService("TServiceJourFerie", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceJourFerie>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceJourFerie>("TServiceJourFerie");
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "foundation/text/ModulesRessources.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 
 namespace fs = std::filesystem;
@@ -186,9 +187,7 @@ IPtr<IResultat> TServiceLettreType::RestaurerTableauModeles(const TCardinalDynAr
 }
 
 void EnregistrerServiceLettreType() {
-  EnregistrerFabriqueService("TServiceLettreType", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceLettreType>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceLettreType>("TServiceLettreType");
 }
 
 }  // namespace vt

@@ -3,8 +3,10 @@
 #include "base/product/RegistresProduit.h"
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupLieu.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -15,13 +17,10 @@ TNetXi* Lieux() { return TableService("LIEU"); }
 }  // namespace
 
 void TServiceLieu::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "LIEU"},
-      {"ANumeroLieu", "LIEU"},
-      {"ATableauLieux", "LIEU"},
-      {"ANumeroPays", "PAYS"},
-  };
-  RecenserService(IServiceLieu::IID, ProxyAvecTables<IServiceLieu>(tables));
+  RecenserService(IServiceLieu::IID, ProxyParTables<IServiceLieu>({
+      {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
+      {"PAYS", {"ANumeroPays"}},
+  }));
 }
 
 IPtr<IResultat> TServiceLieu::Creer(const std::string& ALibelle, uint32_t ANumeroPays, uint32_t& ANumeroCree) {
@@ -65,9 +64,7 @@ IPtr<IResultat> TServiceLieu::Supprimer(uint32_t ANumeroLieu) {
 }
 
 void EnregistrerServiceLieu() {
-  EnregistrerFabriqueService("TServiceLieu", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceLieu>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceLieu>("TServiceLieu");
 }
 
 }  // namespace vt

@@ -17,7 +17,9 @@
 #include "services/contrats/ServiceVT_IncompatibiliteMatieres.h"
 #include "services/contrats/ServiceVT_Programme.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
 #include "services/impl/ImplServiceVT_Ponderation.h"
@@ -51,12 +53,9 @@ bool MatiereEmployee(TNetXi* table, uint32_t matiere) {
 }  // namespace
 
 void TServiceMatiere::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "MATIERE"},
-      {"ANumeroMatiere", "MATIERE"},
-      {"ATableauMatieres", "MATIERE"},
-  };
-  RecenserService(IServiceMatiere::IID, ProxyAvecTables<IServiceMatiere>(tables));
+  RecenserService(IServiceMatiere::IID, ProxyParTables<IServiceMatiere>({
+      {"MATIERE", {"ANumeroCree", "ANumeroMatiere", "ATableauMatieres"}},
+  }));
 }
 
 template <class F>
@@ -226,16 +225,9 @@ IPtr<IResultat> TServiceMatiere::SupprimerTableau(const TCardinalDynArray& ATabl
 }
 
 void EnregistrerServicesMatieres() {
-  EnregistrerFabriqueService("TServiceMatiere", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceMatiere>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceIncompatibiliteMatieres",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceIncompatibiliteMatieres>(proxies, base);
-                             });
-  EnregistrerFabriqueService("TServicePonderation", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServicePonderation>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceMatiere>("TServiceMatiere");
+  EnregistrerFabrique<TServiceIncompatibiliteMatieres>("TServiceIncompatibiliteMatieres");
+  EnregistrerFabrique<TServicePonderation>("TServicePonderation");
 }
 
 }  // namespace vt

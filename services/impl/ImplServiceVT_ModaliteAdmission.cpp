@@ -3,8 +3,10 @@
 #include "base/product/RegistresProduit.h"
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupModaliteAdmission.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -15,11 +17,9 @@ TNetXi* Modalites() { return TableService("MODALITEADMISSION"); }
 }  // namespace
 
 void TServiceModaliteAdmission::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "MODALITEADMISSION"},
-      {"ANumeroModaliteAdmission", "MODALITEADMISSION"},
-  };
-  RecenserService(IServiceModaliteAdmission::IID, ProxyAvecTables<IServiceModaliteAdmission>(tables));
+  RecenserService(IServiceModaliteAdmission::IID, ProxyParTables<IServiceModaliteAdmission>({
+      {"MODALITEADMISSION", {"ANumeroCree", "ANumeroModaliteAdmission"}},
+  }));
 }
 
 IPtr<IResultat> TServiceModaliteAdmission::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
@@ -48,10 +48,7 @@ IPtr<IResultat> TServiceModaliteAdmission::Supprimer(uint32_t n) {
 }
 
 void EnregistrerServiceModaliteAdmission() {
-  EnregistrerFabriqueService("TServiceModaliteAdmission",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceModaliteAdmission>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceModaliteAdmission>("TServiceModaliteAdmission");
 }
 
 }  // namespace vt

@@ -8,8 +8,10 @@
 #include "database/transactions/ResultatsBase.h"
 #include "services/contrats/ServiceVT_ApportMatiere.h"
 #include "services/contrats/ServiceVT_Famille.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -26,12 +28,9 @@ IPtr<IResultat> ModifierModule(uint32_t module, F&& changement) {
 }  // namespace
 
 void TServiceModule::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "MODULE"},
-      {"ANumeroModule", "MODULE"},
-      {"ATableauModules", "MODULE"},
-  };
-  RecenserService(IServiceModule::IID, ProxyAvecTables<IServiceModule>(tables));
+  RecenserService(IServiceModule::IID, ProxyParTables<IServiceModule>({
+      {"MODULE", {"ANumeroCree", "ANumeroModule", "ATableauModules"}},
+  }));
 }
 
 IPtr<IResultat> TServiceModule::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
@@ -80,9 +79,7 @@ IPtr<IResultat> TServiceModule::SupprimerTableau(const TCardinalDynArray& ATable
 }
 
 void EnregistrerServiceModule() {
-  EnregistrerFabriqueService("TServiceModule", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceModule>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceModule>("TServiceModule");
 }
 
 }  // namespace vt

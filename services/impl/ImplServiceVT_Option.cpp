@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "services/impl/CreationParties.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -28,9 +29,7 @@ IPtr<IResultat> TServiceOption::CreerPourTableauPartition(const std::string& ACo
 }
 
 void EnregistrerServiceOption() {
-  EnregistrerFabriqueService("TServiceOption", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceOption>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceOption>("TServiceOption");
 }
 
 }  // namespace vt

@@ -5,8 +5,10 @@
 #include "data/ressources/Partitions.h"
 #include "foundation/text/Cp1252.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ServiceRessource.h"
 
 namespace vt {
@@ -29,14 +31,10 @@ std::string NomCandidatPartition(const std::string& nom, uint32_t i, size_t larg
 }
 
 void TServicePartition::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "PARTITION"},
-      {"ANumeroPartition", "PARTITION"},
-      {"ATableauPartitions", "PARTITION"},
-      {"ANumeroClasse", "RESSOURCE"},
-      {"ATableauClasse", "RESSOURCE"},
-  };
-  RecenserService(IServicePartition::IID, ProxyAvecTables<IServicePartition>(tables));
+  RecenserService(IServicePartition::IID, ProxyParTables<IServicePartition>({
+      {"PARTITION", {"ANumeroCree", "ANumeroPartition", "ATableauPartitions"}},
+      {"RESSOURCE", {"ANumeroClasse", "ATableauClasse"}},
+  }));
 }
 
 IPtr<IResultat> TServicePartition::Creer(const std::string& ANom, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
@@ -145,9 +143,7 @@ IPtr<IResultat> TServicePartition::SupprimerTableau(TArrayOfNumero* ATableauPart
 }
 
 void EnregistrerServicePartition() {
-  EnregistrerFabriqueService("TServicePartition", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServicePartition>(proxies, base);
-  });
+  EnregistrerFabrique<TServicePartition>("TServicePartition");
   CompleterPortsRessourcePartitions();
 }
 

@@ -4,8 +4,10 @@
 #include "data/eleves/SupEleve.h"
 #include "data/lieux/SupLieu.h"
 #include "services/contrats/ServiceVT_Lieu.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -21,11 +23,9 @@ IPtr<IResultat> Modifier(uint32_t numero, Changement&& changement) {
 }  // namespace
 
 void TServicePays::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "PAYS"},
-      {"ANumeroPays", "PAYS"},
-  };
-  RecenserService(IServicePays::IID, ProxyAvecTables<IServicePays>(tables));
+  RecenserService(IServicePays::IID, ProxyParTables<IServicePays>({
+      {"PAYS", {"ANumeroCree", "ANumeroPays"}},
+  }));
 }
 
 IPtr<IResultat> TServicePays::Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
@@ -66,9 +66,7 @@ IPtr<IResultat> TServicePays::Supprimer(uint32_t ANumeroPays) {
 }
 
 void EnregistrerServicePays() {
-  EnregistrerFabriqueService("TServicePays", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServicePays>(proxies, base);
-  });
+  EnregistrerFabrique<TServicePays>("TServicePays");
 }
 
 }  // namespace vt

@@ -7,8 +7,10 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ServiceRessource.h"
 
 namespace vt {
@@ -41,15 +43,12 @@ uint32_t EcrireEntree(TServicesBaseTransactionnel& service, uint32_t ressource, 
 }  // namespace
 
 void TServicePersonnalisationCursus::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroRessource", "RESSOURCE"},
-      {"ANumeroApportMatiere", "APPORTMATIERE"},
-      {"ANumeroApport", "APPORTMATIERE"},
-      {"ANumeroCalendrier", "CALENDRIER"},
-      {"ANumeroCree", "RELATIONAPPORTPERIODE"},
-      {"ANumeroPersonnalisationCursus", "RELATIONAPPORTPERIODE"},
-  };
-  RecenserService(IServicePersonnalisationCursus::IID, ProxyAvecTables<IServicePersonnalisationCursus>(tables));
+  RecenserService(IServicePersonnalisationCursus::IID, ProxyParTables<IServicePersonnalisationCursus>({
+      {"RESSOURCE", {"ANumeroRessource"}},
+      {"APPORTMATIERE", {"ANumeroApportMatiere", "ANumeroApport"}},
+      {"CALENDRIER", {"ANumeroCalendrier"}},
+      {"RELATIONAPPORTPERIODE", {"ANumeroCree", "ANumeroPersonnalisationCursus"}},
+  }));
 }
 
 IPtr<IResultat> TServicePersonnalisationCursus::CreerOuModifier(uint32_t ANumeroRessource, uint32_t ANumeroApportMatiere,
@@ -136,10 +135,7 @@ IPtr<IResultat> TServicePersonnalisationCursus::EnleverTousDeCalendrier(uint32_t
 }
 
 void EnregistrerServicePersonnalisationCursus() {
-  EnregistrerFabriqueService("TServicePersonnalisationCursus",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServicePersonnalisationCursus>(proxies, base);
-                             });
+  EnregistrerFabrique<TServicePersonnalisationCursus>("TServicePersonnalisationCursus");
   CompleterPortsRessourcePersonnalisations();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "services/impl/DictionnaireFlux.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
 
 namespace vt {
@@ -13,9 +14,7 @@ void TServicePointNet::RecenserServices() {
 IPtr<IResultat> TServicePointNet::TraiterSaisiesNet(const std::string&, TDictionnaireFlux*) { return nullptr; }
 
 void EnregistrerServicePointNet() {
-  EnregistrerFabriqueService("TServicePointNet", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServicePointNet>(proxies, base);
-  });
+  EnregistrerFabrique<TServicePointNet>("TServicePointNet");
 }
 
 }  // namespace vt

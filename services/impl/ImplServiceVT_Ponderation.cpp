@@ -3,6 +3,7 @@
 #include "data/civilites/SupPonderation.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 
@@ -13,12 +14,9 @@ TNetXi* Ponderations() { return TableService("PONDERATION"); }
 }  // namespace
 
 void TServicePonderation::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "PONDERATION"},
-      {"ANumeroPonderation", "PONDERATION"},
-      {"ATableauPonderation", "PONDERATION"},
-  };
-  RecenserService(IServicePonderation::IID, ProxyAvecTables<IServicePonderation>(tables));
+  RecenserService(IServicePonderation::IID, ProxyParTables<IServicePonderation>({
+      {"PONDERATION", {"ANumeroCree", "ANumeroPonderation", "ATableauPonderation"}},
+  }));
 }
 
 IPtr<IResultat> TServicePonderation::Creer(uint32_t AValeur, uint32_t& ANumeroCree) {

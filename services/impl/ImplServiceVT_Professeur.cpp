@@ -20,6 +20,7 @@
 #include "foundation/text/Cp1252.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 
 namespace vt {
@@ -513,9 +514,7 @@ IPtr<IResultat> TServiceProfesseur::SupprimerDiplomePreferentiel(uint32_t ANumer
 // ---- Registration ----------------------------------------------------------------------------------
 
 void EnregistrerServiceProfesseur() {
-  EnregistrerFabriqueService("TServiceProfesseur", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceProfesseur>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceProfesseur>("TServiceProfesseur");
   CompleterPortsRessourceProfesseur();
 }
 

@@ -6,8 +6,10 @@
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -26,16 +28,11 @@ TCardinalDynArray Numeros(TArrayOfNumero* tableau) {
 }  // namespace
 
 void TServiceProgramme::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "PRO"},
-      {"ANumeroProgramme", "PRO"},
-      {"ATableauProgrammes", "PRO"},
-      {"ANumeroRessource", "RESSOURCE"},
-      {"ATableauRessource", "RESSOURCE"},
-      {"ATableauProf", "RESSOURCE"},
-      {"ANumeroMatiere", "MATIERE"},
-  };
-  RecenserService(IServiceProgramme::IID, ProxyAvecTables<IServiceProgramme>(tables));
+  RecenserService(IServiceProgramme::IID, ProxyParTables<IServiceProgramme>({
+      {"PRO", {"ANumeroCree", "ANumeroProgramme", "ATableauProgrammes"}},
+      {"RESSOURCE", {"ANumeroRessource", "ATableauRessource", "ATableauProf"}},
+      {"MATIERE", {"ANumeroMatiere"}},
+  }));
 }
 
 IPtr<IResultat> TServiceProgramme::Creer(uint32_t ANumeroRessource, const std::string& ANom, uint32_t& ANumeroCree) {
@@ -114,9 +111,7 @@ IPtr<IResultat> TServiceProgramme::SupprimerTableau(TArrayOfNumero* ATableauProg
 }
 
 void EnregistrerServiceProgramme() {
-  EnregistrerFabriqueService("TServiceProgramme", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceProgramme>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceProgramme>("TServiceProgramme");
 }
 
 }  // namespace vt

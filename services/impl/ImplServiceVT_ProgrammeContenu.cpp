@@ -6,8 +6,10 @@
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/programmes/SupProgrammeContenu.h"
 #include "database/transactions/ResultatsBase.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -30,13 +32,10 @@ IPtr<IResultat> ModifierContenu(uint32_t contenu, F&& changement) {
 void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports) { Ports() = std::move(ports); }
 
 void TServiceProgrammeContenu::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroProgramme", "PRO"},
-      {"ANumeroCree", "CTN"},
-      {"ANumeroProgrammeContenu", "CTN"},
-      {"ATableauProgrammeContenus", "CTN"},
-  };
-  RecenserService(IServiceProgrammeContenu::IID, ProxyAvecTables<IServiceProgrammeContenu>(tables));
+  RecenserService(IServiceProgrammeContenu::IID, ProxyParTables<IServiceProgrammeContenu>({
+      {"PRO", {"ANumeroProgramme"}},
+      {"CTN", {"ANumeroCree", "ANumeroProgrammeContenu", "ATableauProgrammeContenus"}},
+  }));
 }
 
 IPtr<IResultat> TServiceProgrammeContenu::Creer(uint32_t ANumeroProgramme, const std::string& ANom,
@@ -116,10 +115,7 @@ IPtr<IResultat> TServiceProgrammeContenu::SupprimerTableau(TArrayOfNumero* ATabl
 }
 
 void EnregistrerServiceProgrammeContenu() {
-  EnregistrerFabriqueService("TServiceProgrammeContenu",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceProgrammeContenu>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceProgrammeContenu>("TServiceProgrammeContenu");
 }
 
 const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu() { return Ports(); }

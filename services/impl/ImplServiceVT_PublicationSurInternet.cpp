@@ -2,7 +2,9 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/publication/SupPublicationSurInternet.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -13,10 +15,9 @@ TNetXi* Noeuds() { return TableService("PUBLICATIONSURINTERNET"); }
 }  // namespace
 
 void TServicePublicationSurInternet::RecenserServices() {
-  RecenserService(IServicePublicationSurInternet::IID, ProxyAvecTables<IServicePublicationSurInternet>({
-                                                           {"ANumeroCree", "PUBLICATIONSURINTERNET"},
-                                                           {"ANumeroPublicationSurInternet", "PUBLICATIONSURINTERNET"},
-                                                       }));
+  RecenserService(IServicePublicationSurInternet::IID, ProxyParTables<IServicePublicationSurInternet>({
+      {"PUBLICATIONSURINTERNET", {"ANumeroCree", "ANumeroPublicationSurInternet"}},
+  }));
 }
 
 IPtr<IResultat> TServicePublicationSurInternet::Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,
@@ -87,10 +88,7 @@ IPtr<IResultat> TServicePublicationSurInternet::Supprimer(uint32_t ANumeroPublic
 }
 
 void EnregistrerServicePublicationSurInternet() {
-  EnregistrerFabriqueService("TServicePublicationSurInternet",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServicePublicationSurInternet>(proxies, base);
-                             });
+  EnregistrerFabrique<TServicePublicationSurInternet>("TServicePublicationSurInternet");
 }
 
 }  // namespace vt

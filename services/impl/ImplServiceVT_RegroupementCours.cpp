@@ -4,17 +4,17 @@
 #include "data/cours/SupRegroupementCours.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_TypologieCours.h"
 
 namespace vt {
 
 void TServiceRegroupementCours::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "REGROUPEMENTCOURS"},
-      {"ANumeroRegroupementCours", "REGROUPEMENTCOURS"},
-  };
-  RecenserService(IServiceRegroupementCours::IID, ProxyAvecTables<IServiceRegroupementCours>(tables));
+  RecenserService(IServiceRegroupementCours::IID, ProxyParTables<IServiceRegroupementCours>({
+      {"REGROUPEMENTCOURS", {"ANumeroCree", "ANumeroRegroupementCours"}},
+  }));
 }
 
 IPtr<IResultat> TServiceRegroupementCours::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
@@ -36,13 +36,8 @@ IPtr<IResultat> TServiceRegroupementCours::Supprimer(uint32_t ANumeroRegroupemen
 }
 
 void EnregistrerServicesTypologiesEtRegroupements() {
-  EnregistrerFabriqueService("TServiceTypologieCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceTypologieCours>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceRegroupementCours",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceRegroupementCours>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceTypologieCours>("TServiceTypologieCours");
+  EnregistrerFabrique<TServiceRegroupementCours>("TServiceRegroupementCours");
 }
 
 }  // namespace vt

@@ -5,7 +5,9 @@
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/ElevesReferencant.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -16,13 +18,10 @@ TNetXi* Relations() { return TableService("RELATIONRESSOURCES"); }
 }  // namespace
 
 void TServiceRelationRessources::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroRessource", "RESSOURCE"},
-      {"ANumeroCree", "RELATIONRESSOURCES"},
-      {"ANumeroRelationRessources", "RELATIONRESSOURCES"},
-      {"ATableauRelationsRessources", "RELATIONRESSOURCES"},
-  };
-  RecenserService(IServiceRelationRessources::IID, ProxyAvecTables<IServiceRelationRessources>(tables));
+  RecenserService(IServiceRelationRessources::IID, ProxyParTables<IServiceRelationRessources>({
+      {"RESSOURCE", {"ANumeroRessource"}},
+      {"RELATIONRESSOURCES", {"ANumeroCree", "ANumeroRelationRessources", "ATableauRelationsRessources"}},
+  }));
 }
 
 IPtr<IResultat> TServiceRelationRessources::Creer(uint32_t ANumeroRessource, uint32_t& ANumeroCree,
@@ -66,10 +65,7 @@ IPtr<IResultat> TServiceRelationRessources::SupprimerTableau(const TCardinalDynA
 }
 
 void EnregistrerServiceRelationRessources() {
-  EnregistrerFabriqueService("TServiceRelationRessources",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceRelationRessources>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceRelationRessources>("TServiceRelationRessources");
 }
 
 }  // namespace vt

@@ -2,8 +2,10 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/sms/SupSMS.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -16,16 +18,12 @@ TNetXi* SMS() { return TableService(NomTableSMS); }
 }  // namespace
 
 void TServiceSMS::RecenserServices() {
-  RecenserService(IServiceSMS::IID, ProxyAvecTables<IServiceSMS>({
-                                        {"ANumeroCree", "SMS"},
-                                        {"ANumeroSMS", "SMS"},
-                                        {"ATableauSMS", "SMS"},
-                                        {"ANumeroSMSEnvoye", "SMS"},
-                                        {"ATableauSMSEnvoyes", "SMS"},
-                                        {"ANumeroSMSType", "SMSTYPE"},
-                                        {"ANumeroRessource", "RESSOURCE"},
-                                        {"ANumeroEleve", "ELEVE"},
-                                    }));
+  RecenserService(IServiceSMS::IID, ProxyParTables<IServiceSMS>({
+      {"SMS", {"ANumeroCree", "ANumeroSMS", "ATableauSMS", "ANumeroSMSEnvoye", "ATableauSMSEnvoyes"}},
+      {"SMSTYPE", {"ANumeroSMSType"}},
+      {"RESSOURCE", {"ANumeroRessource"}},
+      {"ELEVE", {"ANumeroEleve"}},
+  }));
 }
 
 IPtr<IResultat> TServiceSMS::CreerSurModele(TObjetNetArticle* ASMS, uint32_t& ANumeroCree) {
@@ -101,9 +99,7 @@ IPtr<IResultat> TServiceSMS::ModifierEtat(uint32_t ANumeroSMS, int32_t ACodeStat
 }
 
 void EnregistrerServiceSMS() {
-  EnregistrerFabriqueService("TServiceSMS", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSMS>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceSMS>("TServiceSMS");
 }
 
 }  // namespace vt

@@ -2,8 +2,10 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/sms/SupSMS.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 
 namespace vt {
@@ -17,11 +19,9 @@ TNetXi* Modeles() { return TableService(NomTableModeles); }
 }  // namespace
 
 void TServiceSMSType::RecenserServices() {
-  RecenserService(IServiceSMSType::IID, ProxyAvecTables<IServiceSMSType>({
-                                            {"ANumeroCree", "SMSTYPE"},
-                                            {"ANumeroSMSType", "SMSTYPE"},
-                                            {"ATableauSMSType", "SMSTYPE"},
-                                        }));
+  RecenserService(IServiceSMSType::IID, ProxyParTables<IServiceSMSType>({
+      {"SMSTYPE", {"ANumeroCree", "ANumeroSMSType", "ATableauSMSType"}},
+  }));
 }
 
 IPtr<IResultat> TServiceSMSType::CreerSurModele(TObjetNetArticle* ASMSType, uint32_t& ANumeroCree) {
@@ -76,9 +76,7 @@ IPtr<IResultat> TServiceSMSType::ModifierEstDefautTableau(const TCardinalDynArra
 }
 
 void EnregistrerServiceSMSType() {
-  EnregistrerFabriqueService("TServiceSMSType", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSMSType>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceSMSType>("TServiceSMSType");
 }
 
 }  // namespace vt

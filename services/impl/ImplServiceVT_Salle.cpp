@@ -23,6 +23,7 @@
 #include "domain/occupation/Occupation.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 
 namespace vt {
@@ -537,9 +538,7 @@ IPtr<IResultat> TServiceSalle::GenererSallesDuGroupe(const uint32_t& ANumeroGrou
 // ---- Registration ---------------------------------------------------------------------------------
 
 void EnregistrerServiceSalle() {
-  EnregistrerFabriqueService("TServiceSalle", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSalle>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceSalle>("TServiceSalle");
   CompleterPortsRessourceSalles();
 }
 

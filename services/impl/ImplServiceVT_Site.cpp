@@ -9,8 +9,10 @@
 #include "domain/sites/SingletonSites.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Salle.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -27,12 +29,10 @@ IPtr<IResultat> ModifierSite(uint32_t site, uint32_t options, F&& changement) {
 }  // namespace
 
 void TServiceSite::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "SITE"},
-      {"ANumeroSite", "SITE"},
-      {"ANumeroTrajetSite", "TRAJETSITE"},
-  };
-  RecenserService(IServiceSite::IID, ProxyAvecTables<IServiceSite>(tables));
+  RecenserService(IServiceSite::IID, ProxyParTables<IServiceSite>({
+      {"SITE", {"ANumeroCree", "ANumeroSite"}},
+      {"TRAJETSITE", {"ANumeroTrajetSite"}},
+  }));
 }
 
 IPtr<IResultat> TServiceSite::Creer(const std::string& ANom, TColor ACouleur, uint32_t& ANumeroCree) {
@@ -120,9 +120,7 @@ void TServiceSite::ModifierMaxChangementsEleves(uint32_t AMaxChangement) {
 }
 
 void EnregistrerServiceSite() {
-  EnregistrerFabriqueService("TServiceSite", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceSite>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceSite>("TServiceSite");
 }
 
 }  // namespace vt

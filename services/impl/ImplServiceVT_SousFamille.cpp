@@ -2,17 +2,16 @@
 
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 
 namespace vt {
 
 void TServiceSousFamille::RecenserServices() {
-  RecenserService(IServiceSousFamille::IID, ProxyAvecTables<IServiceSousFamille>({
-                                                {"ANumeroCree", "SOUSFAMILLE"},
-                                                {"ANumeroSousFamille", "SOUSFAMILLE"},
-                                                {"ATableauSousFamilles", "SOUSFAMILLE"},
-                                                {"ANumeroFamille", "FAMILLE"},
-                                            }));
+  RecenserService(IServiceSousFamille::IID, ProxyParTables<IServiceSousFamille>({
+      {"SOUSFAMILLE", {"ANumeroCree", "ANumeroSousFamille", "ATableauSousFamilles"}},
+      {"FAMILLE", {"ANumeroFamille"}},
+  }));
 }
 
 IPtr<IResultat> TServiceSousFamille::Creer(const std::string& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) {

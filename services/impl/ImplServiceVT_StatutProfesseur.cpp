@@ -7,7 +7,9 @@
 #include "data/statuts/SupStatut.h"
 #include "database/transactions/ResultatsBase.h"
 #include "services/contrats/ServiceVT_Professeur.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 
 namespace vt {
 
@@ -20,12 +22,9 @@ TNetXi* Statuts() { return TableService("STATUTPROFESSEUR"); }
 }  // namespace
 
 void TServiceStatutProfesseur::RecenserServices() {
-  RecenserService(IServiceStatutProfesseur::IID, ProxyAvecTables<IServiceStatutProfesseur>({
-                                                     {"ANumeroCree", "STATUTPROFESSEUR"},
-                                                     {"ANumeroStatutProfesseur", "STATUTPROFESSEUR"},
-                                                     {"ATabStatutsProf", "STATUTPROFESSEUR"},
-                                                     {"ATableauStatuts", "STATUTPROFESSEUR"},
-                                                 }));
+  RecenserService(IServiceStatutProfesseur::IID, ProxyParTables<IServiceStatutProfesseur>({
+      {"STATUTPROFESSEUR", {"ANumeroCree", "ANumeroStatutProfesseur", "ATabStatutsProf", "ATableauStatuts"}},
+  }));
 }
 
 uint32_t TServiceStatutProfesseur::StatutLePlusProcheDuRatio(double cible, uint32_t exclu) {
@@ -162,9 +161,7 @@ IPtr<IResultat> TServiceStatutProfesseur::SupprimerTableau(TArrayOfNumero* ATabl
 }
 
 void EnregistrerServiceStatutProfesseur() {
-  EnregistrerFabriqueService("TServiceStatutProfesseur", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceStatutProfesseur>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceStatutProfesseur>("TServiceStatutProfesseur");
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "data/ressources/TableRessources.h"
 #include "services/impl/CreationParties.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
 
 namespace vt {
@@ -48,9 +49,7 @@ IPtr<IResultat> TServiceTD::ModifierHorsEnseignementTableau(const TC& ATabRessou
 }
 
 void EnregistrerServiceTD() {
-  EnregistrerFabriqueService("TServiceTD", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceTD>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceTD>("TServiceTD");
   CompleterPortsRessourceTD();
 }
 

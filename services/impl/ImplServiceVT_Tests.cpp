@@ -16,6 +16,7 @@
 #include "foundation/services/Verification.h"
 #include "foundation/text/Cp1252.h"
 #include "foundation/text/Format.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
 #include "services/impl/Refus.h"
 
@@ -172,9 +173,7 @@ bool AjouterAuJournal(const std::string& chemin, const std::string& octets) {
 }
 
 void EnregistrerServiceTests() {
-  EnregistrerFabriqueService("TServiceTests", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceTests>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceTests>("TServiceTests");
 }
 
 }  // namespace vt

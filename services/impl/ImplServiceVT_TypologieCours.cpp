@@ -6,6 +6,7 @@
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
 #include "services/contrats/ServiceVT_PersonnalisationCursus.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 
@@ -23,12 +24,9 @@ IPtr<IResultat> ModifierTypologie(uint32_t numero, uint32_t options, F&& changem
 }  // namespace
 
 void TServiceTypologieCours::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "TYPOLOGIECOURS"},
-      {"ANumeroTypologieCours", "TYPOLOGIECOURS"},
-      {"ATableauTypologieCours", "TYPOLOGIECOURS"},
-  };
-  RecenserService(IServiceTypologieCours::IID, ProxyAvecTables<IServiceTypologieCours>(tables));
+  RecenserService(IServiceTypologieCours::IID, ProxyParTables<IServiceTypologieCours>({
+      {"TYPOLOGIECOURS", {"ANumeroCree", "ANumeroTypologieCours", "ATableauTypologieCours"}},
+  }));
 }
 
 IPtr<IResultat> TServiceTypologieCours::Creer(const std::string& ANom, TypeStructureTypologie AStructure,

@@ -6,6 +6,7 @@
 #include "data/ressources/TableRessources.h"
 #include "database/transactions/ResultatsBase.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
 
 namespace vt {
@@ -74,12 +75,8 @@ IPtr<IResultat> TServiceClasse::SupprimerDiplomePreferentiel(uint32_t ANumeroPro
 }
 
 void EnregistrerServicesRessourceEtClasse() {
-  EnregistrerFabriqueService("TServiceRessource", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceRessource>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceClasse", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceClasse>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceRessource>("TServiceRessource");
+  EnregistrerFabrique<TServiceClasse>("TServiceClasse");
 }
 
 }  // namespace vt

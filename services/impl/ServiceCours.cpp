@@ -1,5 +1,7 @@
 #include "services/impl/ServiceCours.h"
 
+#include "services/impl/ArgumentsParTable.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
 #include "services/impl/ServiceCoursDeposePar.h"
 #include "services/impl/ServiceCoursInterne.h"
@@ -53,31 +55,24 @@ void InstallerPortsServiceCours(TPortsServiceCours ports) { Ports() = std::move(
 TPortsServiceCours& PortsServiceCours() { return Ports(); }
 
 void TServiceCours::RecenserServices() {
-  RecenserService(IServiceCours::IID, ProxyAvecTables<IServiceCours>({
-                                          {"ANumeroCours", "COURS"},
-                                          {"ATableauCours", "COURS"},
-                                          {"ANumeroCoursDest", "COURS"},
-                                          {"ATableauCoursDest", "COURS"},
-                                          {"ATableauCoursSource", "COURS"},
-                                          {"ATableauCoursDupliques", "COURS"},
-                                          {"ANoCoursDansFraction", "COURS"},
-                                          {"ANoCoursHorsFraction", "COURS"},
-                                          {"ANumero", "COURS", "AjouterGroupeDeSalles"},
-                                          {"ANumeroCree", "COURS", "Creer"},
-                                          {"ANumeroCree", "RELATIONCOURS", "CreerRelationCours"},
-                                          {"ANumeroRelationCours", "RELATIONCOURS"},
-                                          {"ANumeroRessource", "RESSOURCE"},
-                                          {"AListeRessource", "RESSOURCE"},
-                                          {"ANumeroAncienneRessource", "RESSOURCE"},
-                                          {"ATableauNouvellesRessources", "RESSOURCE"},
-                                          {"ANumeroGroupeDeSalles", "RESSOURCE"},
-                                          {"ANumeroMatiere", "MATIERE"},
-                                          {"ANumeroPonderation", "PONDERATION"},
-                                          {"ANumeroTypologie", "TYPOLOGIECOURS"},
-                                          {"ANumeroSite", "SITE"},
-                                          {"ANumeroRegroupementCours", "REGROUPEMENTCOURS"},
-                                          {"ANumeroProtectionCours", "PROTECTIONCOURS"},
-                                      }));
+  RecenserService(IServiceCours::IID, ProxyParTables<IServiceCours>({
+      {"COURS",
+       {"ANumeroCours", "ATableauCours", "ANumeroCoursDest", "ATableauCoursDest", "ATableauCoursSource",
+        "ATableauCoursDupliques", "ANoCoursDansFraction", "ANoCoursHorsFraction"}},
+      {"COURS", {"ANumero"}, "AjouterGroupeDeSalles"},
+      {"COURS", {"ANumeroCree"}, "Creer"},
+      {"RELATIONCOURS", {"ANumeroCree"}, "CreerRelationCours"},
+      {"RELATIONCOURS", {"ANumeroRelationCours"}},
+      {"RESSOURCE",
+       {"ANumeroRessource", "AListeRessource", "ANumeroAncienneRessource", "ATableauNouvellesRessources",
+        "ANumeroGroupeDeSalles"}},
+      {"MATIERE", {"ANumeroMatiere"}},
+      {"PONDERATION", {"ANumeroPonderation"}},
+      {"TYPOLOGIECOURS", {"ANumeroTypologie"}},
+      {"SITE", {"ANumeroSite"}},
+      {"REGROUPEMENTCOURS", {"ANumeroRegroupementCours"}},
+      {"PROTECTIONCOURS", {"ANumeroProtectionCours"}},
+  }));
 }
 
 TNetCours* TServiceCours::Cours() const {
@@ -1127,9 +1122,7 @@ void InstallerFamillesServiceDonnee() {
 }
 
 void EnregistrerServiceCours() {
-  EnregistrerFabriqueService("TServiceCours", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceCours>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceCours>("TServiceCours");
   InstallerFamillesServiceDonnee();
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/product/RegistresProduit.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/parametres/ImageBMP.h"
@@ -133,14 +134,8 @@ void EnregistrerParametresStatutEtEntete() {
   EnregistrerFabriqueParametres("TParametresEtablissementEntete", [](TNetBase* base) -> TParametresBase* {
     return Nouveau<TParametresEtablissementEntete>(base);
   });
-  EnregistrerFabriqueService("TServiceParametresStatutProfesseur",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceParametresStatutProfesseur>(proxies, base);
-                             });
-  EnregistrerFabriqueService("TServiceParametresEtablissementEntete",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceParametresEtablissementEntete>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceParametresStatutProfesseur>("TServiceParametresStatutProfesseur");
+  EnregistrerFabrique<TServiceParametresEtablissementEntete>("TServiceParametresEtablissementEntete");
 }
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTaches.h"
+#include "services/impl/FabriqueService.h"
 #include "services/invocation/InvocationServices.h"
 
 namespace vt {
@@ -103,10 +104,7 @@ void TServiceParametresTaches::ModifierParametresArchivageServeur(bool active, T
 
 void EnregistrerServiceParametresTaches() {
   EnregistrerParametresTaches();
-  EnregistrerFabriqueService("TServiceParametresTaches",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceParametresTaches>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceParametresTaches>("TServiceParametresTaches");
 }
 
 }  // namespace vt

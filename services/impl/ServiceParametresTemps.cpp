@@ -5,6 +5,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/RegistresProduit.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTemps.h"
@@ -73,9 +74,7 @@ void EnregistrerParametresTemps() {
   EnregistrerFabriqueParametres("TParametresTemps", [](TNetBase* base) -> TParametresBase* {
     return Nouveau<TParametresTemps>(base);
   });
-  EnregistrerFabriqueService("TServiceParametresTemps", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceParametresTemps>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceParametresTemps>("TServiceParametresTemps");
   // The weeks an operation processes leave out the locked weeks of the base.
   PortsParametresUtilisateur().SemainesVerrouillees = [] {
     const TParametresTemps* temps = ParametresTempsDe(BaseCourante());

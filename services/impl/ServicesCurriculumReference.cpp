@@ -17,6 +17,7 @@
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/Refus.h"
 #include "services/invocation/InvocationServices.h"
 #include "services/invocation/SerialisateursParametres.h"
@@ -408,15 +409,9 @@ IPtr<IResultat> TServiceCivilite::SupprimerTableau(const TC& ATableauCivilites, 
 }
 
 void EnregistrerServicesCurriculumReference() {
-  EnregistrerFabriqueService("TServiceApportMatiere", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceApportMatiere>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceCalendrier", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceCalendrier>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceCivilite", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceCivilite>(proxies, base);
-  });
+  EnregistrerFabrique<TServiceApportMatiere>("TServiceApportMatiere");
+  EnregistrerFabrique<TServiceCalendrier>("TServiceCalendrier");
+  EnregistrerFabrique<TServiceCivilite>("TServiceCivilite");
   TPortsServicesCurriculumReference& p = Ports();
   if (!p.EnleverPersonnalisationsDApport)
     p.EnleverPersonnalisationsDApport = [](TListeProxiesServicesInvocables* proxies, uint32_t apport) {

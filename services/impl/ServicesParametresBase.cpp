@@ -10,6 +10,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "services/contrats/ServiceVT_Groupe.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/FabriqueService.h"
 #include "services/impl/Refus.h"
 #include "services/invocation/InvocationServices.h"
 
@@ -229,16 +230,9 @@ void TServiceGestionProxies::TableauProxies(TypeTableauProxies& Result, uint32_t
 }
 
 void EnregistrerServicesParametresBase() {
-  EnregistrerFabriqueService("TServiceDemiPension", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceDemiPension>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceLibelleHeure", [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-    Nouveau<TServiceLibelleHeure>(proxies, base);
-  });
-  EnregistrerFabriqueService("TServiceParametresConfiguration",
-                             [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
-                               Nouveau<TServiceParametresConfiguration>(proxies, base);
-                             });
+  EnregistrerFabrique<TServiceDemiPension>("TServiceDemiPension");
+  EnregistrerFabrique<TServiceLibelleHeure>("TServiceLibelleHeure");
+  EnregistrerFabrique<TServiceParametresConfiguration>("TServiceParametresConfiguration");
   EnregistrerFabriqueService(ServiceGestionProxies, [](TListeProxiesServicesInvocables* proxies, TNetBase*) {
     Nouveau<TServiceGestionProxies>(proxies);
   });

@@ -78,22 +78,7 @@ TypeOccupationRessource OccupationRessource(uint32_t ressource, uint8_t genreLis
   // As a time over the weeks asked, whatever the rates display shows.
   reglages.enTaux = false;
   reglages.semaines = D::DepuisEntier64(semaines & D::MasqueSemaines);
-  TypePortTauxOccupation port = PortTauxOccupationDeLaBase(reglages);
-  if (!port.Ressources) return {};
-  // Only this resource is computed: the walk of the courses stays the same,
-  // the others cost nothing.
-  auto toutes = std::move(port.Ressources);
-  port.Ressources = [&toutes, ressource](uint8_t genre) {
-    std::vector<TypeRessourceOccupation> r;
-    for (TypeRessourceOccupation& x : toutes(genre))
-      if (x.numero == ressource) r.push_back(std::move(x));
-    return r;
-  };
-  TTableOccupation table;
-  if (table.Calculer(port, reglages, genreListe) != TypeIssueCalcul::Complet) return {};
-  const TAffichageOccupation* o = table.Occupation(ressource);
-  if (!o) return {};
-  return {table.CelluleTotal(ressource).texte, o->total};
+  return OccupationRessource(ressource, genreListe, reglages);
 }
 
 std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines) {

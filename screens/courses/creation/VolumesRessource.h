@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "screens/planning/occupation/TexteOccupationSalle.h"
+
 namespace vt {
 
 // The seconds of the resource's courses whose subject has the text given.
@@ -28,10 +30,6 @@ int64_t MinutesCreation(uint32_t places, uint32_t parHeure, uint64_t semaines, u
 // displays write their total (genreListe 3 teachers, 4 classes and their
 // parts, 7 rooms), and its minutes; empty for another list or a resource
 // they do not count.
-struct TypeOccupationRessource {
-  std::string Texte;
-  int64_t Minutes = 0;
-};
 TypeOccupationRessource OccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines);
 std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines);
 

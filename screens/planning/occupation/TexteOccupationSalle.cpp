@@ -14,6 +14,11 @@ std::string TexteOccupationSalle(uint32_t salle) {
 }
 
 std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, const TypeReglagesOccupation& reglages) {
+  return OccupationRessource(ressource, genreListe, reglages).Texte;
+}
+
+TypeOccupationRessource OccupationRessource(uint32_t ressource, uint8_t genreListe,
+                                            const TypeReglagesOccupation& reglages) {
   TypePortTauxOccupation port = PortTauxOccupationDeLaBase(reglages);
   if (!port.Ressources) return {};
   // Only this resource is computed: the walk of the courses stays the same,
@@ -26,9 +31,10 @@ std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, con
     return r;
   };
   TTableOccupation table;
-  if (table.Calculer(port, reglages, genreListe) != TypeIssueCalcul::Complet || !table.Occupation(ressource))
-    return {};
-  return table.CelluleTotal(ressource).texte;
+  if (table.Calculer(port, reglages, genreListe) != TypeIssueCalcul::Complet) return {};
+  const TAffichageOccupation* o = table.Occupation(ressource);
+  if (!o) return {};
+  return {table.CelluleTotal(ressource).texte, o->total};
 }
 
 }  // namespace vt

@@ -17,4 +17,13 @@ std::string TexteOccupationSalle(uint32_t salle);
 struct TypeReglagesOccupation;
 std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, const TypeReglagesOccupation& reglages);
 
+// The same total with its minutes beside the text, for a caller that
+// weighs it against a maximum; empty and 0 where the text is empty.
+struct TypeOccupationRessource {
+  std::string Texte;
+  int64_t Minutes = 0;
+};
+TypeOccupationRessource OccupationRessource(uint32_t ressource, uint8_t genreListe,
+                                            const TypeReglagesOccupation& reglages);
+
 }  // namespace vt

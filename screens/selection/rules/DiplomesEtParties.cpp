@@ -13,6 +13,24 @@ TPortsDiplomesEtParties& PortsDiplomesEtParties() {
   return ports;
 }
 
+TLigneSelection LigneDiplome(uint32_t numero, int64_t cle) {
+  TLigneSelection l;
+  l.AvecParties = 1;
+  l.Visible = 1;
+  l.Numero = numero;
+  l.Cle = cle;
+  l.GenreLigne = uint8_t(TypeGenreRessource::Classe);
+  return l;
+}
+
+TLigneSelection LignePartition(uint32_t numero, int64_t cle) {
+  TLigneSelection l;
+  l.EstPartition = 1;
+  l.Numero = numero;
+  l.Cle = cle;
+  return l;
+}
+
 void RemplirDiplomesEtParties(TLignesSelection& lignes, uint8_t genre, bool masquesCaches) {
   lignes.Vider();
   const auto& p = PortsDiplomesEtParties();
@@ -37,12 +55,7 @@ void RemplirDiplomesEtParties(TLignesSelection& lignes, uint8_t genre, bool masq
       sansParties = partitionsSuivies > 1;
     }
     const int64_t cle = int64_t(d + 1) * EtendueRubrique;
-    TLigneSelection l;
-    l.AvecParties = 1;
-    l.Visible = 1;
-    l.Numero = diplome.Numero;
-    l.Cle = cle;
-    l.GenreLigne = uint8_t(TypeGenreRessource::Classe);
+    TLigneSelection l = LigneDiplome(diplome.Numero, cle);
     l.Selectionnable = sansParties ? 0 : 1;
     l.SelectionnableCourant = l.Selectionnable && !choisies.count(diplome.Numero) ? 1 : 0;
     bool parties = false;
@@ -50,10 +63,7 @@ void RemplirDiplomesEtParties(TLignesSelection& lignes, uint8_t genre, bool masq
     for (size_t i = 0; i < diplome.Partitions.size(); ++i) {
       const auto& partition = diplome.Partitions[i];
       if (!partition.DeTDOuOptions) continue;
-      TLigneSelection r;
-      r.EstPartition = 1;
-      r.Numero = partition.Numero;
-      r.Cle = cle + int64_t(i + 1) * 100;
+      TLigneSelection r = LignePartition(partition.Numero, cle + int64_t(i + 1) * 100);
       r.Selectionnable = l.Selectionnable;
       // A partition holding a chosen group cannot be chosen again.
       r.SelectionnableCourant =

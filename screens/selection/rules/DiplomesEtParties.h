@@ -38,6 +38,11 @@ struct TPortsDiplomesEtParties {
 };
 TPortsDiplomesEtParties& PortsDiplomesEtParties();
 
+// A diploma's row: a shown heading with parts, of the class kind. A
+// partition's row: the heading of its members, under its diploma's key.
+TLigneSelection LigneDiplome(uint32_t numero, int64_t cle);
+TLigneSelection LignePartition(uint32_t numero, int64_t cle);
+
 // The rows of genre 8 or 9: one row per diploma (with parts; selectable
 // unless, for genre 9, the student's tutorial groups in it lie in several
 // partitions; not selectable now when it is itself a chosen component),

@@ -143,19 +143,10 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
       l.Cle = partition + 1 + a.RangDansLaPartition;
       l.Visible = 0;
       lignes.Ajouter(l);
-      TLigneSelection p;
-      p.EstPartition = 1;
-      p.Numero = a.Partition;
-      p.Cle = partition;
+      TLigneSelection p = LignePartition(a.Partition, partition);
       p.GenreLigne = l.GenreLigne;
       lignes.Ajouter(p);
-      TLigneSelection d;
-      d.AvecParties = 1;
-      d.Visible = 1;
-      d.Numero = a.Diplome;
-      d.Cle = diplome;
-      d.GenreLigne = uint8_t(TypeGenreRessource::Classe);
-      lignes.Ajouter(d);
+      lignes.Ajouter(LigneDiplome(a.Diplome, diplome));
       continue;
     } else {
       l.Visible = 1;

@@ -229,5 +229,18 @@ TEST_F(ApportsEtModules, PersonnalisationsVerifiees) {
   EXPECT_EQ(Valeur(p.Ressource), td);
 }
 
+TEST_F(ApportsEtModules, LienLuEnEntierMalgreUnRefus) {
+  // An unknown cursus is refused, yet the module after it is still read and
+  // the record written: the refusals of a link are chained, never cut short.
+  const std::string stocke = Octets({OctetsDe(uint32_t(7)), OctetsDe(uint32_t(4242)), OctetsDe(Ident("MODULE", module_))});
+  IPtr<IResultat> erreur;
+  const std::vector<uint8_t> xi = Converti(Table("RELATIONCURSUSMODULE"), stocke, &erreur);
+  const auto& r = *reinterpret_cast<const TypeRelationCursusModuleXi*>(xi.data());
+  EXPECT_NE(erreur, nullptr);
+  EXPECT_EQ(Valeur(r.Ident), 7u);
+  EXPECT_EQ(Valeur(r.Cursus), 0u);
+  EXPECT_EQ(Valeur(r.Module), module_);
+}
+
 }  // namespace
 }  // namespace vt::essai

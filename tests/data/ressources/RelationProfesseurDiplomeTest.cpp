@@ -88,5 +88,36 @@ TEST_F(RelationProfesseurDiplome, TheVerifierNamesTheMissingResource) {
   EXPECT_NE(Verifier().find("LRelationProfesseurDiplome.NumeroProfesseur incorrect"), std::string::npos);
 }
 
+TEST_F(RelationProfesseurDiplome, LaTableSQLDuLien) {
+  // IDENT the primary key, both references not null with a foreign key to
+  // the resources, unique together.
+  TStructureTable ressources(FSSQL_Aucun);
+  ASSERT_TRUE(static_cast<TNetXiVT*>(Ressources())->StructureSQL(ressources));
+  InstallerDescriptionsSQL([&](std::string_view nom) { return nom == "RESSOURCE" ? &ressources : nullptr; });
+  TStructureTable s(FSSQL_Aucun);
+  ASSERT_TRUE(static_cast<TNetXiVT*>(LiensDiplomes())->StructureSQL(s));
+  InstallerDescriptionsSQL({});
+  ASSERT_EQ(s.NombreChamps(), 3);
+  EXPECT_EQ(s.Champ(0)->Nom, "IDENT");
+  EXPECT_EQ(s.Champ(1)->Nom, "IDENTNUMEROPROFESSEUR");
+  EXPECT_EQ(s.Champ(2)->Nom, "IDENTNUMERODIPLOME");
+  for (int32_t i = 0; i < 3; ++i) EXPECT_NE(s.Champ(i)->TypeSQL().find("NOT NULL"), std::string::npos) << i;
+  ASSERT_NE(s.ContraintePK(), nullptr);
+  EXPECT_EQ(s.ContraintePK()->Nom, "PK_VLT_RELATIONPROFESSEURDIPL");
+  ASSERT_EQ(s.ContraintePK()->NombreChamps(), 1);
+  EXPECT_EQ(s.ContraintePK()->Champ(0), s.Champ(0));
+  ASSERT_EQ(s.NombreContraintesFK(), 2);
+  EXPECT_EQ(s.ContrainteFK(0)->Nom, "FK_RELATIONPROFESSEURDIPLPROF");
+  EXPECT_EQ(s.ContrainteFK(0)->Champ, s.Champ(1));
+  EXPECT_EQ(s.ContrainteFK(1)->Nom, "FK_RELATIONPROFESSEURDIPLEDIPL");
+  EXPECT_EQ(s.ContrainteFK(1)->TableReferencee, &ressources);
+  ASSERT_EQ(s.NombreIndex(), 1);
+  EXPECT_EQ(s.Index(0)->Nom, "IX_VLT_RELATIONPROFESSEURDIPL");
+  EXPECT_TRUE(s.Index(0)->Unique);
+  ASSERT_EQ(s.Index(0)->NombreChamps(), 2);
+  EXPECT_EQ(s.Index(0)->Champ(0), s.Champ(1));
+  EXPECT_EQ(s.Index(0)->Champ(1), s.Champ(2));
+}
+
 }  // namespace
 }  // namespace vt::essai

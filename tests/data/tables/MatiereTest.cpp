@@ -352,5 +352,17 @@ TEST_F(Matieres, IncompatibilitySqlHasForeignKeysWhenSubjectsAreDescribed) {
   EXPECT_EQ(s.Index(0)->Nom, "IX_VLT_RELATIONMATIERES");
 }
 
+// A number whose record cannot be read is no default record: its zeroed
+// buffer must not be judged (an empty label would pass for the default one).
+using TablesAvecDefaut = BaseTables;
+TEST_F(TablesAvecDefaut, ANumberThatCannotBeReadIsNoDefault) {
+  for (const char* nom : {"MATIERE", "TYPOLOGIECOURS", "CALENDRIER", "STATUTPROFESSEUR"}) {
+    SCOPED_TRACE(nom);
+    TNetXi* table = Table(nom);
+    ASSERT_NE(table, nullptr);
+    for (uint32_t numero : {0u, 999999u}) EXPECT_FALSE(table->NumeroEstArticleParDefaut(numero)) << numero;
+  }
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -1,0 +1,40 @@
+#pragma once
+// The article-number arguments of a service written table by table: each
+// table named once, with the arguments whose numbers are its records, for
+// the method named only or for every method. The proxy is the one
+// ProxyAvecTables makes of the same entries taken one by one.
+//
+//   RecenserService(IServiceLieu::IID, ProxyParTables<IServiceLieu>({
+//       {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
+//       {"PAYS", {"ANumeroPays"}},
+//   }));
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "services/impl/ProxiesTables.h"
+
+namespace vt {
+
+struct TypeArgumentsDeTable {
+  const char* table;
+  std::initializer_list<const char*> arguments;
+  const char* methode = nullptr;
+};
+
+// One entry an argument, table after table, each in its order.
+inline std::vector<TypeTableArgument> EntreesParArgument(std::initializer_list<TypeArgumentsDeTable> tables) {
+  std::vector<TypeTableArgument> entrees;
+  for (const TypeArgumentsDeTable& t : tables)
+    for (const char* argument : t.arguments) entrees.push_back({argument, t.table, t.methode});
+  return entrees;
+}
+
+template <class I>
+TProxyAutoService* ProxyParTables(std::initializer_list<TypeArgumentsDeTable> tables) {
+  const std::vector<TypeTableArgument> entrees = EntreesParArgument(tables);
+  return ProxyAvecTables<I>(std::span<const TypeTableArgument>(entrees));
+}
+
+}  // namespace vt

@@ -1,0 +1,21 @@
+#pragma once
+// The factory a service class registers under its class name: the service
+// is made on the proxy list and the base it is given, and the list keeps it.
+//
+//   void EnregistrerServiceLieu() { EnregistrerFabrique<TServiceLieu>("TServiceLieu"); }
+
+#include <string_view>
+
+#include "base/product/RegistresProduit.h"
+#include "foundation/object/Classe.h"
+
+namespace vt {
+
+template <class S>
+void EnregistrerFabrique(std::string_view classe) {
+  EnregistrerFabriqueService(classe, [](TListeProxiesServicesInvocables* proxies, TNetBase* base) {
+    Nouveau<S>(proxies, base);
+  });
+}
+
+}  // namespace vt
