@@ -195,7 +195,14 @@ void TQLSkinObjetDomaine::AppliquerSkin(TQLbsSkinData* skin) {
   SetCouleurFondMois(jeu.Teinte(3));
   couleurSeparateurs_ = jeu.Teinte(7);
   for (QWidget* s : separateurs_) Colorer(s, couleurSeparateurs_);
-  if (const TBitmap* image = skin->ImageNommee("Btn3PointsPetit")) boutonCalendrier_->SetImage(image);
+  // The program's skins carry no pictures of their own: without the skin's,
+  // the calendar button takes ours of that name. The picture holds the dots,
+  // so the caption, drawn over it, goes.
+  if (const TBitmap* image = skin->ImageNommee("Btn3PointsPetit"))
+    boutonCalendrier_->SetImage(image);
+  else
+    boutonCalendrier_->ChargerPNG("Btn3PointsPetit");
+  if (boutonCalendrier_->Bande()) boutonCalendrier_->SetCaption({});
   update();
 }
 

@@ -421,6 +421,35 @@ TEST_F(Objet, UnSkinGagneLesEditeursEtLeursBoutons) {
   ASSERT_TRUE(o->grab().save("/tmp/objet_semaines_skin.png"));
 }
 
+// The program's skins hold no pictures: the calendar button then shows ours,
+// three dots on a button face, on the square the layout gives it, with no
+// caption over them.
+TEST_F(Objet, SansImageDuSkinLeBoutonCalendrierMontreLaNotre) {
+  TQLbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleurs(2));
+  o->SetOptionDomaine(OdEdition);
+  o->resize(906, 80);
+  o->SetQLSkinData(&skin);
+  o->Disposer();
+  TQLFlatBoutonImage* bouton = o->BoutonCalendrier();
+  ASSERT_NE(bouton->Bande(), nullptr);
+  EXPECT_TRUE(bouton->Caption().isEmpty());
+  EXPECT_EQ(bouton->geometry(), QRect(95, 0, 17, 17));
+  const QImage image = bouton->grab().toImage();
+  ASSERT_TRUE(image.scaled(image.size() * 8).save("/tmp/objet_semaines_bouton_calendrier.png"));
+  // Across the middle: a light face, three dark dots apart from each other.
+  int points = 0;
+  bool encre = false;
+  for (int x = 0; x < image.width(); ++x) {
+    const bool sombre = qGray(image.pixel(x, 9)) < 128;
+    if (sombre && !encre) ++points;
+    encre = sombre;
+  }
+  EXPECT_EQ(points, 3);
+  EXPECT_GT(qGray(image.pixel(2, 9)), 200);
+  EXPECT_GT(qGray(image.pixel(14, 9)), 200);
+}
+
 // The host draws the calendar entries when it asks to; otherwise each entry
 // shows its text at the left of its rectangle. A double click on the hidden
 // caption asks the host to edit.
