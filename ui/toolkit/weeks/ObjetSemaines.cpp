@@ -152,7 +152,9 @@ TQLSkinObjetDomaine::TQLSkinObjetDomaine(QWidget* parent, THorloge horloge)
     if (SurClickCalendrier) SurClickCalendrier(this);
   });
   boutonCalendrier_ = new TQLFlatBoutonImage(panneauCalendrier_);
-  boutonCalendrier_->SetCaption(QStringLiteral("..."));
+  // The button paints only its picture, and a window may give the control no
+  // skin: it shows ours (three dots) from the start, until a skin gives its own.
+  boutonCalendrier_->ChargerPNG("Btn3PointsPetit");
   boutonCalendrier_->OnClick = [this] {
     if (SurClickBoutonCalendrier2) SurClickBoutonCalendrier2(boutonCalendrier_);
     if (courant_) courant_->Invalider();
@@ -196,13 +198,11 @@ void TQLSkinObjetDomaine::AppliquerSkin(TQLbsSkinData* skin) {
   couleurSeparateurs_ = jeu.Teinte(7);
   for (QWidget* s : separateurs_) Colorer(s, couleurSeparateurs_);
   // The program's skins carry no pictures of their own: without the skin's,
-  // the calendar button takes ours of that name. The picture holds the dots,
-  // so the caption, drawn over it, goes.
+  // the calendar button keeps (or takes back) ours of that name.
   if (const TBitmap* image = skin->ImageNommee("Btn3PointsPetit"))
     boutonCalendrier_->SetImage(image);
   else
     boutonCalendrier_->ChargerPNG("Btn3PointsPetit");
-  if (boutonCalendrier_->Bande()) boutonCalendrier_->SetCaption({});
   update();
 }
 
