@@ -123,11 +123,15 @@ ETATS_CLAIRS = [
 SUR_CLAIR = {"VerrouillerApplicationDeverrouiller", "BtnPeriodeSkine"}
 
 
-def fond_arrondi(x, y):
-    l, t, r, b, rayon = 0.5, 0.5, 17.5, 17.5, 3.5
+def arrondi(x, y, l, t, r, b, rayon):
+    """Whether a point lies in the rectangle with rounded corners."""
     qx = min(max(x, l + rayon), r - rayon)
     qy = min(max(y, t + rayon), b - rayon)
     return l <= x <= r and t <= y <= b and math.hypot(x - qx, y - qy) <= rayon
+
+
+def fond_arrondi(x, y):
+    return arrondi(x, y, 0.5, 0.5, 17.5, 17.5, 3.5)
 
 
 def empiler(couches, somme):
@@ -178,12 +182,6 @@ def dessiner(nom, glyphe, dossier=None):
                         empiler(couches, somme)
                 ecrire_pixel(pixels, (py * largeur + etat * T + px) * 4, somme, SS * SS)
     png(os.path.join(dossier or os.path.dirname(os.path.abspath(__file__)), nom + ".png"), largeur, T, pixels)
-
-
-def arrondi(x, y, l, t, r, b, rayon):
-    qx = min(max(x, l + rayon), r - rayon)
-    qy = min(max(y, t + rayon), b - rayon)
-    return l <= x <= r and t <= y <= b and math.hypot(x - qx, y - qy) <= rayon
 
 
 # The calendar button of the week-domain objects: a square of the calendar
