@@ -36,7 +36,8 @@ inline const TChaineRessource Jours_RS_Ven{"SupConstVen.4", "ven."};
 inline const TChaineRessource Jours_RS_Sam{"SupConstSam.4", "sam."};
 inline const TChaineRessource Jours_RS_Dim{"SupConstDim.4", "dim."};
 
-// A set of weekdays: bit d for weekday d (bits 0 and 7 always clear).
+// A set of weekdays: bit d for weekday d, Sunday (7) included; bit 0 is no
+// weekday and stays clear.
 using TypeEnsembleJours = uint8_t;
 inline constexpr TypeEnsembleJours JoursLundiASamedi = 126;
 
@@ -65,8 +66,9 @@ class TJourVT {
   static int32_t PremierJourEnsemble(TypeEnsembleJours ensemble) noexcept;
   static int32_t DernierJourEnsemble(TypeEnsembleJours ensemble) noexcept;
   static uint32_t EnsembleEnEntier(TypeEnsembleJours ensemble) noexcept { return ensemble; }
-  // The low byte only; bits 0 and 7 are not weekdays.
-  static TypeEnsembleJours EntierEnEnsemble(uint32_t n) noexcept { return TypeEnsembleJours(n & 0x7E); }
+  // The low byte only, less bit 0, which is no weekday. Sunday is kept: a
+  // base may work on Sundays, and the grid dialog offers it.
+  static TypeEnsembleJours EntierEnEnsemble(uint32_t n) noexcept { return TypeEnsembleJours(n & 0xFE); }
 };
 
 // Bit sets of any length held in 32-bit words: item n is bit n mod 32 of

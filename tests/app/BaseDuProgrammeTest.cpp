@@ -70,13 +70,14 @@ TEST_F(BaseDuProgramme, SallesReluesSurLeSiteParDefaut) {
 }
 
 // What the grid dialog chose for a new base is what the base holds, and
-// reads back from its file: its working days, places per day and hours.
+// reads back from its file: its working days (Sunday too: 190 is Monday to
+// Friday and Sunday), places per day and hours.
 TEST_F(BaseDuProgramme, UneBaseNeuveGardeLaGrilleChoisie) {
   struct Cas {
     uint8_t jours;
     uint32_t placesParHeure, heures;
   };
-  for (const Cas& cas : {Cas{62, 4, 8}, Cas{14, 1, 12}, Cas{126, 2, 10}}) {
+  for (const Cas& cas : {Cas{62, 4, 8}, Cas{14, 1, 12}, Cas{126, 2, 10}, Cas{190, 2, 10}}) {
     SCOPED_TRACE(int(cas.jours));
     TSupParametrageCreationBase creation;
     creation.JoursOuvres = cas.jours;

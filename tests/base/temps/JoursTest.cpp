@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "foundation/services/ExceptionsNet.h"
@@ -68,6 +70,8 @@ TEST(Jours, ArithmetiqueDesJoursOuvresEtDesPlaces) {
       {JoursLundiASamedi, 6, 1, 6, 0b0000001, 1, 5, 6, 5, 1, 5, 6, 120},
       {Ensemble({2, 3, 4, 5, 6}), 5, 2, 6, 0b0000011, 2, 6, 1, 4, 2, 6, 1, 100},
       {Ensemble({1, 3, 5}), 3, 1, 5, 0b1010101, 1, 1, 1, 3, 1, 1, 1, 60},
+      // A week worked on Sunday but not on Saturday: Sunday comes last.
+      {Ensemble({1, 2, 3, 4, 5, 7}), 6, 1, 7, 0b1000000, 1, 5, 7, 5, 1, 5, 7, 120},
       {0, 0, 1, 1, 0b1111111, 1, 1, 1, 0, 1, 1, 1, 0},
   };
   for (const Cas& c : cas) {
@@ -123,7 +127,11 @@ TEST(Jours, EnsemblesEtTexte) {
   TJoursOuvres o;
   EXPECT_EQ(o.Jours(), 126);
   EXPECT_EQ(o.TexteJours(), "lundi, mardi, mercredi, jeudi, vendredi, samedi");
-  EXPECT_EQ(TJourVT::EntierEnEnsemble(382), 126);
+  // A stored set keeps its low byte, Sunday (bit 7) included; bit 0 is no weekday.
+  const std::pair<uint32_t, TypeEnsembleJours> stockes[] = {
+      {382, 126}, {0x1FF, 0xFE}, {0x80, Ensemble({7})}, {0xBE, Ensemble({1, 2, 3, 4, 5, 7})}};
+  for (const auto& [n, ensemble] : stockes) EXPECT_EQ(TJourVT::EntierEnEnsemble(n), ensemble) << n;
+  EXPECT_EQ(TJoursOuvres(TJourVT::EntierEnEnsemble(0xC0)).TexteJours(), "samedi, dimanche");
   o.SetJours(0);
   EXPECT_EQ(o.TexteJours(), "");
   EXPECT_EQ(TJourVT::EnsembleEnEntier(Ensemble({1, 7})), 130u);

@@ -152,7 +152,9 @@ TQLSkinObjetDomaine::TQLSkinObjetDomaine(QWidget* parent, THorloge horloge)
     if (SurClickCalendrier) SurClickCalendrier(this);
   });
   boutonCalendrier_ = new TQLFlatBoutonImage(panneauCalendrier_);
-  boutonCalendrier_->SetCaption(QStringLiteral("..."));
+  // The button paints only its picture, and a window may give the control no
+  // skin: it shows ours (three dots) from the start, until a skin gives its own.
+  boutonCalendrier_->ChargerPNG("Btn3PointsPetit");
   boutonCalendrier_->OnClick = [this] {
     if (SurClickBoutonCalendrier2) SurClickBoutonCalendrier2(boutonCalendrier_);
     if (courant_) courant_->Invalider();
@@ -195,7 +197,12 @@ void TQLSkinObjetDomaine::AppliquerSkin(TQLbsSkinData* skin) {
   SetCouleurFondMois(jeu.Teinte(3));
   couleurSeparateurs_ = jeu.Teinte(7);
   for (QWidget* s : separateurs_) Colorer(s, couleurSeparateurs_);
-  if (const TBitmap* image = skin->ImageNommee("Btn3PointsPetit")) boutonCalendrier_->SetImage(image);
+  // The program's skins carry no pictures of their own: without the skin's,
+  // the calendar button keeps (or takes back) ours of that name.
+  if (const TBitmap* image = skin->ImageNommee("Btn3PointsPetit"))
+    boutonCalendrier_->SetImage(image);
+  else
+    boutonCalendrier_->ChargerPNG("Btn3PointsPetit");
   update();
 }
 

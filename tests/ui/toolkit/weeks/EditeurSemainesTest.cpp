@@ -400,14 +400,17 @@ TEST_F(Objet, UnSkinGagneLesEditeursEtLeursBoutons) {
   skin.AjouterImage(image, "BtnPeriodeSkine", nullptr, false);
   skin.AjouterImage(image, "Btn3PointsPetit", nullptr, false);
   o->Domaine(1)->SetColor(0x202020);
-  ASSERT_EQ(o->BoutonCalendrier()->Bande(), nullptr);
+  // The calendar button shows ours (five states of 17 pixels) until the skin gives its own.
+  ASSERT_NE(o->BoutonCalendrier()->Bande(), nullptr);
+  ASSERT_EQ(o->BoutonCalendrier()->Bande()->Largeur(), 85);
   o->SetQLSkinData(&skin);
 
   EXPECT_EQ(o->Arrondi().CouleurBordure().CouleurActive(), jeu.Teinte(6));
   EXPECT_EQ(o->Arrondi().CouleurBordure().CouleurInactive(), jeu.Teinte(6));
   EXPECT_EQ(o->CouleurFondMois(), jeu.Teinte(3));
   EXPECT_EQ(o->Separateur(2)->palette().color(QPalette::Window), VersQColor(jeu.Teinte(7)));
-  EXPECT_NE(o->BoutonCalendrier()->Bande(), nullptr);
+  ASSERT_NE(o->BoutonCalendrier()->Bande(), nullptr);
+  EXPECT_EQ(o->BoutonCalendrier()->Bande()->Largeur(), 54);
   for (int i = 1; i <= o->NombreDomaines(); ++i) {
     SCOPED_TRACE(i);
     TQLSkinCustomDomaine* e = o->Domaine(i);
@@ -441,6 +444,49 @@ TEST_F(Objet, UnSkinGagneLesEditeursEtLeursBoutons) {
   o->resize(906, 60);
   o->Disposer();
   ASSERT_TRUE(o->grab().save("/tmp/objet_semaines_skin.png"));
+}
+
+// The calendar button paints only its picture. Without a skin (the main
+// window gives the control none) and with the program's skins, which hold no
+// pictures, it shows ours: three dots on a button face, on the square the
+// layout gives it. A skin's own picture replaces it, and ours comes back when
+// a skin without one follows.
+TEST_F(Objet, LeBoutonCalendrierMontreTroisPointsSansImageDuSkin) {
+  o->SetOptionDomaine(OdEdition);
+  o->resize(906, 80);
+  TQLFlatBoutonImage* bouton = o->BoutonCalendrier();
+  auto points = [&](const char* chemin) {
+    o->Disposer();
+    EXPECT_EQ(bouton->geometry(), QRect(95, 0, 17, 17));
+    const QImage image = bouton->grab().toImage();
+    EXPECT_TRUE(image.scaled(image.size() * 8).save(chemin));
+    // Across the middle: a light face and dark dots apart from each other.
+    int n = 0;
+    bool encre = false;
+    for (int x = 0; x < image.width(); ++x) {
+      const bool sombre = qGray(image.pixel(x, 9)) < 128;
+      if (sombre && !encre) ++n;
+      encre = sombre;
+    }
+    EXPECT_GT(qGray(image.pixel(2, 9)), 200);
+    return n;
+  };
+  EXPECT_EQ(points("/tmp/objet_semaines_calendrier_sans_skin.png"), 3);
+
+  TQLbsSkinData programme;
+  programme.SetSkinJeuxCouleurs(JeuCouleurs(2));
+  o->SetQLSkinData(&programme);
+  EXPECT_EQ(points("/tmp/objet_semaines_calendrier_skin.png"), 3);
+
+  TQLbsSkinData avecImage;
+  QImage propre(85, 17, QImage::Format_RGB32);
+  propre.fill(Qt::white);
+  avecImage.AjouterImage(propre, "Btn3PointsPetit", nullptr, false);
+  o->SetQLSkinData(&avecImage);
+  EXPECT_EQ(points("/tmp/objet_semaines_calendrier_image_du_skin.png"), 0);
+  TQLbsSkinData autre;
+  o->SetQLSkinData(&autre);
+  EXPECT_EQ(points("/tmp/objet_semaines_calendrier_retour.png"), 3);
 }
 
 // The host draws the calendar entries when it asks to; otherwise each entry

@@ -123,11 +123,15 @@ ETATS_CLAIRS = [
 SUR_CLAIR = {"VerrouillerApplicationDeverrouiller", "BtnPeriodeSkine"}
 
 
-def fond_arrondi(x, y):
-    l, t, r, b, rayon = 0.5, 0.5, 17.5, 17.5, 3.5
+def arrondi(x, y, l, t, r, b, rayon):
+    """Whether a point lies in the rectangle with rounded corners."""
     qx = min(max(x, l + rayon), r - rayon)
     qy = min(max(y, t + rayon), b - rayon)
     return l <= x <= r and t <= y <= b and math.hypot(x - qx, y - qy) <= rayon
+
+
+def fond_arrondi(x, y):
+    return arrondi(x, y, 0.5, 0.5, 17.5, 17.5, 3.5)
 
 
 def empiler(couches, somme):
@@ -180,6 +184,43 @@ def dessiner(nom, glyphe, dossier=None):
     png(os.path.join(dossier or os.path.dirname(os.path.abspath(__file__)), nom + ".png"), largeur, T, pixels)
 
 
+# The calendar button of the week-domain objects: a square of the calendar
+# list's height (17 pixels), three dots on a button face of the platform's
+# colour, framed, since it stands beside the list on a light panel.
+COTE_POINTS = 17
+ETATS_POINTS = [
+    # face, frame, dots, shift
+    ((240, 240, 240), (160, 160, 160), (40, 40, 40), 0),     # normal
+    ((240, 240, 240), (200, 200, 200), (160, 160, 160), 0),  # disabled
+    ((205, 205, 205), (120, 120, 120), (0, 0, 0), 1),        # pressed
+    ((220, 220, 220), (120, 120, 120), (0, 0, 0), 0),        # down
+    ((255, 255, 255), (110, 110, 110), (0, 0, 0), 0),        # hovered
+]
+
+
+def trois_points():
+    t = COTE_POINTS
+    largeur = t * N
+    pixels = [0] * (largeur * t * 4)
+    for etat, (face, trait, encre, decalage) in enumerate(ETATS_POINTS):
+        for py in range(t):
+            for px in range(t):
+                somme = [0.0, 0.0, 0.0, 0.0]
+                for sy in range(SS):
+                    for sx in range(SS):
+                        x = px + (sx + 0.5) / SS
+                        y = py + (sy + 0.5) / SS
+                        couches = []
+                        if arrondi(x, y, 0, 0, t, t, 3):
+                            dedans = arrondi(x, y, 1, 1, t - 1, t - 1, 2)
+                            couches.append((face if dedans else trait, 1.0))
+                        if any(math.hypot(x - decalage - cx, y - decalage - 9.5) <= 1.2 for cx in (4.5, 8.5, 12.5)):
+                            couches.append((encre, 1.0))
+                        empiler(couches, somme)
+                ecrire_pixel(pixels, (py * largeur + etat * t + px) * 4, somme, SS * SS)
+    png(os.path.join(os.path.dirname(os.path.abspath(__file__)), "Btn3PointsPetit.png"), largeur, t, pixels)
+
+
 def bloc_jauge():
     """The block of the endless gauge: 13 x 13, a green bar lit from the top on
     magenta, the gauge's transparent colour, so that its corners stay round."""
@@ -201,4 +242,5 @@ def bloc_jauge():
 if __name__ == "__main__":
     for nom, glyphe in GLYPHES.items():
         dessiner(nom, glyphe)
+    trois_points()
     bloc_jauge()
