@@ -15,6 +15,7 @@
 #include "database/xi/Xi.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "solver/ports/PortsCalcul.h"
@@ -175,6 +176,7 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
 }
 
 TApplicationVT::~TApplicationVT() {
+  LibererFicheCours();
   InstallerServicesApplicationToolkit(nullptr);
   InstallerPompeMessages(nullptr);
   InstallerConsentementApplication(nullptr);

@@ -14,6 +14,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
+#include "app/VisibiliteCoursProgramme.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/fichiers/GestionnaireFichier.h"
@@ -305,6 +306,7 @@ void InstallerCrochetsCoquille() {
   InstallerSelecteurCalendriers();
   InstallerBaseOuverte();
   InstallerReglages();
+  InstallerVisibiliteCoursProgramme();
 }
 
 }  // namespace vt

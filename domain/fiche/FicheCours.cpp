@@ -427,7 +427,10 @@ void TypeFicheCours::CalculerDomaines() {
     cours |= W(c.domaineCours.semaines);
     potentiel |= W(c.domainePotentiel.semaines);
     XiLire(XiCours, n);
+    // The reader fills the places the set already has: it must be made first.
     TypeOccupation indispos, voeux;
+    CreerOccupation(indispos);
+    CreerOccupation(voeux);
     LireDisponibilitesCours(indispos, TypeGenreDisponibilite::GRDisponibilite);
     LireDisponibilitesCours(voeux, TypeGenreDisponibilite::GRVoeu);
     Unir(IndisposUnion, indispos);

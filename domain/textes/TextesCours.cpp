@@ -455,30 +455,43 @@ uint32_t ContenuSeance(uint32_t cours, int32_t semaine, uint32_t ressource) {
   return programme ? ContenuDeLaSeance(RangSeanceProgramme(cours, semaine, ressource), programme) : 0;
 }
 
-std::string TexteContenuSeance(uint32_t cours, int32_t semaine, bool avecDescription) {
+TCardinalDynArray ContenusDeLaSeance(uint32_t cours, int32_t semaine) {
   std::set<uint32_t> enseignants;
   TCours::EnseignantsSurSemaine(cours, semaine, enseignants);
-  std::string texte;
+  TCardinalDynArray contenus;
   for (uint32_t enseignant : enseignants) {
-    const uint32_t contenu = ContenuSeance(cours, semaine, enseignant);
-    std::string entree = NomContenu(contenu);
-    if (avecDescription) entree += " - " + DescriptionContenu(contenu);
+    // A teacher whose service has no programme, or whose programme is
+    // already over, teaches nothing written down that lesson.
+    if (const uint32_t contenu = ContenuSeance(cours, semaine, enseignant)) contenus.push_back(contenu);
+  }
+  return contenus;
+}
+
+std::string TexteDesContenus(const TCardinalDynArray& contenus, bool avecDescription) {
+  std::string texte;
+  for (uint32_t contenu : contenus) {
     if (!texte.empty()) texte += ", ";
-    texte += entree;
+    texte += NomContenu(contenu);
+    if (avecDescription) texte += " - " + DescriptionContenu(contenu);
   }
   return texte;
 }
 
-bool SeanceADocuments(uint32_t cours, int32_t semaine) {
-  std::set<uint32_t> enseignants;
-  TCours::EnseignantsSurSemaine(cours, semaine, enseignants);
-  for (uint32_t enseignant : enseignants) {
-    const uint32_t contenu = ContenuSeance(cours, semaine, enseignant);
+bool ContenusAvecDocuments(const TCardinalDynArray& contenus) {
+  for (uint32_t contenu : contenus) {
     TCardinalDynArray documents;
-    if (contenu) DocumentsDuContenu(contenu, documents);
+    DocumentsDuContenu(contenu, documents);
     if (!documents.empty()) return true;
   }
   return false;
+}
+
+std::string TexteContenuSeance(uint32_t cours, int32_t semaine, bool avecDescription) {
+  return TexteDesContenus(ContenusDeLaSeance(cours, semaine), avecDescription);
+}
+
+bool SeanceADocuments(uint32_t cours, int32_t semaine) {
+  return ContenusAvecDocuments(ContenusDeLaSeance(cours, semaine));
 }
 
 const TypePortTextesCours& PortTextesCours() { return Port(); }

@@ -120,10 +120,17 @@ uint32_t ProgrammeSeance(uint32_t cours, int32_t semaine, uint32_t ressource, bo
 int32_t RangSeanceProgramme(uint32_t cours, int32_t semaine, uint32_t ressource);
 // The content of the programme that falls on that lesson; 0 when none.
 uint32_t ContenuSeance(uint32_t cours, int32_t semaine, uint32_t ressource);
-// For each teacher of the course on the week, the name of its lesson's
-// content (and " - " and its description), joined by ", ".
+// The lesson's content of each teacher of the course on the week, in the
+// teachers' order; a teacher without one adds nothing.
+TCardinalDynArray ContenusDeLaSeance(uint32_t cours, int32_t semaine);
+// The contents' names (each followed by " - " and its description when
+// asked), joined by ", ".
+std::string TexteDesContenus(const TCardinalDynArray& contenus, bool avecDescription);
+// One of the contents has attached documents.
+bool ContenusAvecDocuments(const TCardinalDynArray& contenus);
+// The text of the lesson's contents (ContenusDeLaSeance, TexteDesContenus).
 std::string TexteContenuSeance(uint32_t cours, int32_t semaine, bool avecDescription);
-// A teacher of the course on the week has a lesson content with documents.
+// A content of the lesson has attached documents.
 bool SeanceADocuments(uint32_t cours, int32_t semaine);
 
 }  // namespace vt

@@ -73,12 +73,7 @@ void InstallerEcransCours() {
   TypePortsGrilleCours grilles = PortsGrilleCours();
   grilles.AfficherFicheCours = [] { AfficherFicheCours(true); };
   grilles.PlacerFicheCours = [](const QRect& ecran) { AfficherFicheCoursHorsZone(true, ecran); };
-  // The sheet reads no block of the grid: the markers come with the diagnosis
-  // of the place, which the grid hands over while it moves.
-  grilles.FicheCoursBlocDeplacement = [](TBlocDeplacement* bloc) {
-    if (!bloc)
-      if (TFicheCours* fiche = TFicheCours::Instance(false)) fiche->SetBlocDeplacement(nullptr);
-  };
+  grilles.FicheCoursBlocDeplacement = SuivreBlocDeplacement;
   InstallerPortsGrilleCours(std::move(grilles));
 
   TPortFicheVerification verification;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QToolButton>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
@@ -257,6 +258,8 @@ void TFicheSelection::InitialiserSelection(uint8_t genre, bool avecAucun, bool a
   lignesFixes_ = lignesFixes;
   filtresDeFiche_ = filtresDeFiche;
   donnees_.clear();
+  // The columns are declared again: a title draws the choice button anew.
+  if (boutonOccupation_) boutonOccupation_->hide();
   Reinitialiser();
 }
 

@@ -34,6 +34,7 @@ class QAction;
 class QLabel;
 class QMouseEvent;
 class QPainter;
+class QToolButton;
 
 namespace vt {
 
@@ -144,6 +145,11 @@ class TFicheSelection : public TQLSkinFormArrondie {
   // teachers' occupation, or the hour volume of diplomas, TD and options;
   // null for the other genres.
   TQLPopupMenu* ConstruireMenuOccupation();
+  // The 17 x 17 choice button that opens that menu, put one pixel inside
+  // the corner of a title cell (list viewport coordinates) by the title's
+  // drawing; hidden whenever the dialog is set up again. Null until placed.
+  void PlacerBoutonOccupation(const QRect& cellule);
+  QToolButton* BoutonOccupation() const { return boutonOccupation_; }
   // A menu entry's tag: -1 over the period, any other annual.
   void ChangerLeModeDeCalculDeOccupation(int32_t tag);
   void ChangerLeModeDeCalculDuVolumeHoraire(int32_t tag);
@@ -204,6 +210,7 @@ class TFicheSelection : public TQLSkinFormArrondie {
   TQLbsSkinButton* annuler_ = nullptr;
   TQLPopupMenu* menuTri_ = nullptr;
   TQLPopupMenu* menuOccupation_ = nullptr;
+  QToolButton* boutonOccupation_ = nullptr;
   bool largeurForcee_ = false;
 };
 

@@ -3,6 +3,7 @@
 // volume of diplomas, TD and options, for the year or for the period.
 
 #include <QMouseEvent>
+#include <QToolButton>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/selection/FicheSelection.h"
@@ -46,6 +47,25 @@ TQLPopupMenu* TFicheSelection::ConstruireMenuOccupation() {
   entree(professeurs ? EcrParametresListeProfesseursOccupationAnnuelle : EcrSelecVolumeHoraireAnnuel, 0);
   entree(professeurs ? EcrParametresListeProfesseursOccupationPeriode : EcrSelecVolumeHorairePeriode, TagPeriode);
   return menuOccupation_;
+}
+
+void TFicheSelection::PlacerBoutonOccupation(const QRect& cellule) {
+  if (!boutonOccupation_) {
+    boutonOccupation_ = new QToolButton(liste_->Liste()->viewport());
+    boutonOccupation_->setObjectName("BtnChoixOccupation");
+    boutonOccupation_->setArrowType(Qt::DownArrow);
+    boutonOccupation_->setAutoRaise(true);
+    boutonOccupation_->setFocusPolicy(Qt::NoFocus);
+    boutonOccupation_->setFixedSize(17, 17);
+    connect(boutonOccupation_, &QToolButton::clicked, this, [this] {
+      if (TQLPopupMenu* menu = ConstruireMenuOccupation())
+        menu->popup(boutonOccupation_->mapToGlobal(QPoint(0, boutonOccupation_->height())));
+    });
+  }
+  // Called while the list paints: move and show only on a change.
+  const QPoint coin = cellule.topLeft() + QPoint(1, 1);
+  if (boutonOccupation_->pos() != coin) boutonOccupation_->move(coin);
+  if (!boutonOccupation_->isVisible()) boutonOccupation_->show();
 }
 
 void TFicheSelection::ChangerLeModeDeCalculDeOccupation(int32_t tag) {

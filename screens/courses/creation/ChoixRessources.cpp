@@ -320,15 +320,22 @@ uint64_t SemainesDesHeures(bool annuel) {
 }
 
 namespace {
-// The main figure cut 70 pixels short, " + X" from 75 pixels in.
-void DessinerHeuresAvecAjout(QPainter* p, const QRect& rect, const std::string& figure, uint32_t ressource) {
-  const std::string texte = TexteHeuresAvecAjout(figure, ressource);
-  if (texte == figure) {
-    p->drawText(rect.adjusted(5, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(figure));
-    return;
+// The main figure cut 70 pixels short, " + X" from 75 pixels in; each part
+// red when asked.
+void DessinerHeuresAvecAjout(QPainter* p, const QRect& rect, const std::string& figure,
+                             std::optional<int64_t> ajout, TypeRougesHeures rouges = {}) {
+  const QPen stylo = p->pen();
+  auto ecrire = [&](const QRect& r, const std::string& texte, bool rouge) {
+    p->setPen(rouge ? QPen(Qt::red) : stylo);
+    p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, Q(texte));
+  };
+  if (!ajout) {
+    ecrire(rect.adjusted(5, 0, -3, 0), figure, rouges.Figure);
+  } else {
+    ecrire(rect.adjusted(5, 0, -70, 0), figure, rouges.Figure);
+    ecrire(rect.adjusted(75, 0, -3, 0), "+ " + TexteHeuresMinutes(*ajout), rouges.Ajout);
   }
-  p->drawText(rect.adjusted(5, 0, -70, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(figure));
-  p->drawText(rect.adjusted(75, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(texte.substr(figure.size() + 1)));
+  p->setPen(stylo);
 }
 
 // The hours the class, TD or option already has in the course's subject,
@@ -339,19 +346,22 @@ void CelluleVolume(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const Q
   if (!l || !p || l->EstRubrique || !l->Numero) return;
   const uint64_t secondes = SecondesCoursDeLaMatiere(l->Numero, MatiereDeReference(), VolumeHoraireAnnuel(),
                                                      ParametresUtilisateur().SemainesSelectionnees().Semaines());
-  DessinerHeuresAvecAjout(p, rect, TexteHeuresMinutes(int64_t(secondes / 60)), l->Numero);
+  DessinerHeuresAvecAjout(p, rect, TexteHeuresMinutes(int64_t(secondes / 60)), MinutesAjout(l->Numero));
 }
 
 // A teacher's occupied time over the year or the user's period, as the
-// list's menu chose, counted as the teachers' occupation display counts it.
+// list's menu chose, counted as the teachers' occupation display counts it;
+// red past the teacher's maximum over the year.
 void CelluleOccupationEnseignant(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                  TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
   if (!l || !p || l->EstRubrique || !l->Numero) return;
-  const std::string figure = TexteOccupationRessource(l->Numero, GenreListeEnseignants,
-                                                      SemainesDesHeures(OccupationAnnuelle()));
-  DessinerHeuresAvecAjout(p, rect, figure.empty() ? TexteHeuresMinutes(0) : figure, l->Numero);
+  const bool annuel = OccupationAnnuelle();
+  const TypeOccupationRessource o = OccupationRessource(l->Numero, GenreListeEnseignants, SemainesDesHeures(annuel));
+  const std::optional<int64_t> ajout = MinutesAjout(l->Numero);
+  DessinerHeuresAvecAjout(p, rect, o.Texte.empty() ? TexteHeuresMinutes(0) : o.Texte, ajout,
+                          RougesHeuresEnseignant(annuel, MaximumEnseignant(l->Numero), o.Minutes, ajout.value_or(0)));
 }
 }  // namespace
 
@@ -364,24 +374,25 @@ uint32_t CoursUniqueDeLaFiche() {
   return TCours::Lire(cours, c) && c.parente != uint8_t(TypeParenteCours::CoursPere) ? cours : 0;
 }
 
-std::string TexteHeuresAvecAjout(const std::string& figure, uint32_t ressource) {
+std::optional<int64_t> MinutesAjout(uint32_t ressource) {
   if (ModeFiche() == TypeModeFiche::Creation) {
     const TFicheCreation* creation = TFicheCreation::Instance();
-    if (!creation) return figure;
+    if (!creation) return std::nullopt;
     // A mobile course counts its potential weeks, another its course weeks.
     const TypeFicheCours& fiche = FicheCreation();
     const bool mobile = creation->Proprietes().Mobilite != 0;
     const uint64_t semaines = (mobile ? fiche.SemainesPotentielles : fiche.SemainesCours).Semaines();
     const uint32_t places = uint32_t(std::max(creation->Duree()->currentIndex(), 0) + 1);
-    const int64_t minutes =
-        MinutesCreation(places, PlacesParHeure(), semaines, creation->Editeur(1)->DomaineActif().Semaines());
-    return figure + " + " + TexteHeuresMinutes(minutes);
+    return MinutesCreation(places, PlacesParHeure(), semaines, creation->Editeur(1)->DomaineActif().Semaines());
   }
   const uint32_t cours = CoursUniqueDeLaFiche();
-  if (!cours) return figure;
-  const int64_t minutes =
-      MinutesAjouteesParLeCours(ressource, cours, ParametresTraitement().DomaineTraitement(true).Semaines());
-  return figure + " + " + TexteHeuresMinutes(minutes);
+  if (!cours) return std::nullopt;
+  return MinutesAjouteesParLeCours(ressource, cours, ParametresTraitement().DomaineTraitement(true).Semaines());
+}
+
+std::string TexteHeuresAvecAjout(const std::string& figure, uint32_t ressource) {
+  const std::optional<int64_t> minutes = MinutesAjout(ressource);
+  return minutes ? figure + " + " + TexteHeuresMinutes(*minutes) : figure;
 }
 
 std::string MatiereDeReference() {
@@ -394,13 +405,25 @@ std::string MatiereDeReference() {
 }
 
 namespace {
-// The hours column's title follows the year or period choice that a click
-// on the title row's first cell offers.
+// The hours column's title follows the year or period choice that the
+// dialog's choice button in its corner (or a click on the title row's first
+// cell) offers; the title in bold after the button.
+void TitreHeures(TKvdCustomAbstractList* liste, const QRect& rect, G genre) {
+  QPainter* p = liste->Canvas();
+  if (!p) return;
+  if (TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste)) f->PlacerBoutonOccupation(rect);
+  p->save();
+  QFont gras = p->font();
+  gras.setBold(true);
+  p->setFont(gras);
+  p->drawText(rect.adjusted(20, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(TexteColonneHeures(genre)));
+  p->restore();
+}
 void TitreHeuresEnseignants(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-  if (QPainter* p = liste->Canvas()) DessinerTitreGras(*p, rect, Q(TexteColonneHeures(G::Professeur)));
+  TitreHeures(liste, rect, G::Professeur);
 }
 void TitreHeuresParties(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-  if (QPainter* p = liste->Canvas()) DessinerTitreGras(*p, rect, Q(TexteColonneHeures(G::Classe)));
+  TitreHeures(liste, rect, G::Classe);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "database/services/TypesNoyau.h"
@@ -68,6 +69,10 @@ std::function<std::string(uint32_t salle)>& PortTexteOccupationSalle();
 // The course a choice list's figures add to: the course sheet's one course
 // when it holds exactly one that is not a father, 0 otherwise.
 uint32_t CoursUniqueDeLaFiche();
+// The minutes the course would bring the resource, shown as " + X" in the
+// hours columns: the course being created, or the course sheet's one
+// course; none otherwise.
+std::optional<int64_t> MinutesAjout(uint32_t ressource);
 // A figure of the hours columns, with " + " and the minutes the course
 // would bring when there is one.
 std::string TexteHeuresAvecAjout(const std::string& figure, uint32_t ressource);

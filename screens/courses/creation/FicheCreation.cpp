@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -45,6 +46,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -243,6 +245,7 @@ void TFicheCreation::Construire() {
     l->setFixedWidth(190 + 14 + 4 + 14);
     l->setFixedHeight(HauteurLigne * (k == 0 ? 2 : 4) + 4);
     l->installEventFilter(this);
+    l->viewport()->installEventFilter(this);
     connect(l, &QTableWidget::cellDoubleClicked, this, [this, k](int row, int) { ModifierRubrique(k, row); });
     connect(l, &QTableWidget::itemSelectionChanged, this, [this, k, l] {
       if (k == 0) return;
@@ -748,7 +751,74 @@ void TFicheCreation::RetirerRubriqueCourante() {
   RepeindreGrille();
 }
 
+QString TexteHintLigne(const QString& libelle) {
+  return "<span style=\"font-family:Arial; font-size:8pt; font-weight:bold\">" + libelle.toHtmlEscaped() + "</span>";
+}
+
+bool TFicheCreation::HintLigne(QTableWidget* l, const QHelpEvent* e) {
+  const QModelIndex i = l->indexAt(e->pos());
+  const QTableWidgetItem* item = i.isValid() && i.column() == 0 && i.row() > 0 ? l->item(i.row(), 0) : nullptr;
+  if (!item || item->text().isEmpty()) {
+    QToolTip::hideText();
+    return true;
+  }
+  // As wide as its column but 4 pixels, the label needs no hint.
+  if (QFontMetrics(item->font()).horizontalAdvance(item->text()) <= l->columnWidth(0) - 4) {
+    QToolTip::hideText();
+    return true;
+  }
+  QToolTip::showText(e->globalPos(), TexteHintLigne(item->text()), l->viewport(), l->visualRect(i));
+  return true;
+}
+
+bool TFicheCreation::GlisserLigne(int k, QEvent* e) {
+  QTableWidget* l = listes_[size_t(k)];
+  const auto* souris = static_cast<QMouseEvent*>(e);
+  const QPoint ecran = souris->globalPosition().toPoint();
+  const QPoint dansListe = l->mapFromGlobal(ecran);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      // The creation row never leaves.
+      listeGlisser_ = souris->button() == Qt::LeftButton && l->rowAt(souris->pos().y()) > 0 ? k : -1;
+      debutGlisser_ = souris->pos();
+      glisse_ = false;
+      return false;
+    case QEvent::MouseMove:
+      if (listeGlisser_ != k || !(souris->buttons() & Qt::LeftButton)) return false;
+      if (!glisse_) {
+        if ((souris->pos() - debutGlisser_).manhattanLength() < QApplication::startDragDistance()) return false;
+        glisse_ = true;
+        TFantome* f = CreerFantomeGlissement(l->font(), QSize(120, HauteurLigne + 2), true, false);
+        f->SetTexte(Q(Creation_Selection));
+        f->show();
+      }
+      PlacerFantomeColore(ecran, dansListe, l->width(), l->height());
+      return true;
+    case QEvent::MouseButtonRelease: {
+      const bool glisse = listeGlisser_ == k && glisse_;
+      listeGlisser_ = -1;
+      glisse_ = false;
+      if (!glisse) return false;
+      LibererFantome();
+      if (!l->rect().contains(dansListe)) RetirerRubriqueCourante();
+      // The list sees the release too, so that it ends its own press.
+      return false;
+    }
+    default: return false;
+  }
+}
+
 bool TFicheCreation::eventFilter(QObject* o, QEvent* e) {
+  for (int k = 0; k < NombreListes; ++k) {
+    QTableWidget* l = listes_[size_t(k)];
+    if (!l || o != l->viewport()) continue;
+    if (e->type() == QEvent::ToolTip) return HintLigne(l, static_cast<QHelpEvent*>(e));
+    // The subject row leaves only through another subject.
+    if (k > 0 && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+         e->type() == QEvent::MouseButtonRelease) &&
+        GlisserLigne(k, e))
+      return true;
+  }
   if (o == grille_->viewport() && !nonPlacable_->isChecked()) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) {
       auto* m = static_cast<QMouseEvent*>(e);

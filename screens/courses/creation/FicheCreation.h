@@ -19,6 +19,7 @@ class QCheckBox;
 class QPainter;
 class QRect;
 class QComboBox;
+class QHelpEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -48,6 +49,8 @@ VT_TEXTE(EcrConstAugmentationDuFiltreAvecSemainesCoursCree,
 VT_TEXTE(SupConstCaracteristiques, "Caractéristiques")
 VT_TEXTE(EcrCreatContraintesHoraires, "Contraintes horaires")
 VT_TEXTE(SupConstMatiereEtRessources, "Matière et ressources")
+// The ghost of a row dragged out of a list.
+inline const TChaineRessource Creation_Selection{"SupConstSélection2", "Sélection"};
 VT_TEXTE(EcrCreatEffectif, "Effectif saisi :")
 VT_TEXTE(SupColonEffCalculeLong, "Effectif calculé")
 VT_TEXTE(EcrCreatTypologie, "Typologie :")
@@ -94,6 +97,9 @@ struct TypePortsCreation {
   std::function<void(QPainter& p, const QRect& cellule, uint32_t valeur, int32_t milieu)> DessinerPonderation;
 };
 TypePortsCreation& PortsCreation();
+
+// A list row's hint: its label in Arial 8 bold.
+QString TexteHintLigne(const QString& libelle);
 
 class TFicheCreation : public QDialog {
   Q_OBJECT
@@ -184,6 +190,11 @@ class TFicheCreation : public QDialog {
   void RepeindreGrille();
   void ChoisirPinceau(int mode);
   void Peindre(const QPoint& position, bool debut);
+  // A row's hint: its label in bold when the column cuts it.
+  bool HintLigne(QTableWidget* l, const QHelpEvent* e);
+  // A row dragged out of list k: the ghost follows; let go outside the
+  // list, the row leaves the sheet as with Delete.
+  bool GlisserLigne(int k, QEvent* e);
 
   TGardeModeFiche garde_{TypeModeFiche::Creation};
   TRubrique* courante_ = nullptr;
@@ -205,6 +216,10 @@ class TFicheCreation : public QDialog {
   QPushButton* boutonAcces_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   std::array<QTableWidget*, NombreListes> listes_{};
+  // The list a row is pressed in (-1 none), where, and whether its ghost is up.
+  int listeGlisser_ = -1;
+  QPoint debutGlisser_;
+  bool glisse_ = false;
   QTableWidget* grille_ = nullptr;
   TQLSkinObjetDomaine* domaine_ = nullptr;
   // The editor being changed (see Editeur), -1 at rest; set while the

@@ -11,9 +11,10 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/values/TableauxDynamiques.h"
 #include "screens/courses/creation/SemainesLibres.h"
+#include "data/ressources/AccesRessources.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
+#include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
-#include "screens/planning/occupation/TexteOccupationSalle.h"
 
 namespace vt {
 
@@ -70,14 +71,48 @@ int64_t MinutesCreation(uint32_t places, uint32_t parHeure, uint64_t semaines, u
   return int64_t(places) * 60 / parHeure * __builtin_popcountll(comptees & D::MasqueSemaines);
 }
 
-std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines) {
+TypeOccupationRessource OccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines) {
   if (genreListe != GenreListeEnseignants && genreListe != GenreListeDiplomes && genreListe != GenreListeSalles)
     return {};
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
   // As a time over the weeks asked, whatever the rates display shows.
   reglages.enTaux = false;
   reglages.semaines = D::DepuisEntier64(semaines & D::MasqueSemaines);
-  return TexteOccupationRessource(ressource, genreListe, reglages);
+  TypePortTauxOccupation port = PortTauxOccupationDeLaBase(reglages);
+  if (!port.Ressources) return {};
+  // Only this resource is computed: the walk of the courses stays the same,
+  // the others cost nothing.
+  auto toutes = std::move(port.Ressources);
+  port.Ressources = [&toutes, ressource](uint8_t genre) {
+    std::vector<TypeRessourceOccupation> r;
+    for (TypeRessourceOccupation& x : toutes(genre))
+      if (x.numero == ressource) r.push_back(std::move(x));
+    return r;
+  };
+  TTableOccupation table;
+  if (table.Calculer(port, reglages, genreListe) != TypeIssueCalcul::Complet) return {};
+  const TAffichageOccupation* o = table.Occupation(ressource);
+  if (!o) return {};
+  return {table.CelluleTotal(ressource).texte, o->total};
+}
+
+std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines) {
+  return OccupationRessource(ressource, genreListe, semaines).Texte;
+}
+
+int64_t MaximumEnseignant(uint32_t enseignant) {
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(enseignant, r) || r.genre != TypeGenreRessource::Professeur) return 0;
+  // Hundredths of an hour, to the nearest minute.
+  return r.prof.quotiteService > 0 ? (int64_t(r.prof.quotiteService) * 60 + 50) / 100 : 0;
+}
+
+TypeRougesHeures RougesHeuresEnseignant(bool annuel, int64_t maximum, int64_t volume, int64_t ajout) {
+  TypeRougesHeures r;
+  if (!annuel || maximum <= 0) return r;
+  r.Figure = maximum < volume;
+  r.Ajout = !r.Figure && maximum < volume + ajout;
+  return r;
 }
 
 }  // namespace vt

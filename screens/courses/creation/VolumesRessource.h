@@ -26,8 +26,26 @@ int64_t MinutesCreation(uint32_t places, uint32_t parHeure, uint64_t semaines, u
 
 // The occupied time of a resource over some weeks as the occupation
 // displays write their total (genreListe 3 teachers, 4 classes and their
-// parts, 7 rooms); empty for another list or a resource they do not count.
+// parts, 7 rooms), and its minutes; empty for another list or a resource
+// they do not count.
+struct TypeOccupationRessource {
+  std::string Texte;
+  int64_t Minutes = 0;
+};
+TypeOccupationRessource OccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines);
 std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines);
+
+// A teacher's hour maximum (the service of the record) in minutes, 0 when
+// none.
+int64_t MaximumEnseignant(uint32_t enseignant);
+// Which parts of a teacher's hours cell are red: over the year only, the
+// figure when the maximum is below the annual volume, else " + X" when it
+// is below the volume with the course added.
+struct TypeRougesHeures {
+  bool Figure = false;
+  bool Ajout = false;
+};
+TypeRougesHeures RougesHeuresEnseignant(bool annuel, int64_t maximum, int64_t volume, int64_t ajout);
 
 // The subject text of a course ("" when it has none).
 std::string TexteMatiereDuCours(uint32_t cours);

@@ -38,6 +38,7 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/Fantome.h"
@@ -257,9 +258,7 @@ void TFicheCours::Charger() {
   placement_->setText(placement + Q(entete_.placement).trimmed().toHtmlEscaped());
   boutonMail_->setVisible(DroitEnvoiMails());
   boutonSMS_->setVisible(DroitEnvoiSMS());
-  // A replacement in progress leaves the sheet's people and memo alone.
-  const bool remplacement = false;
-  boutonMemo_->setEnabled(!remplacement);
+  ActualiserRemplacement();
   TCardinalDynArray cours;
   IndicesVersTableau(fiche.Cours, cours);
   bool memoVide = true;
@@ -459,7 +458,13 @@ std::vector<TypeMarqueFiche> TFicheCours::MarquesLigne(int kind, int ligne) cons
 
 void TFicheCours::SetBlocDeplacement(std::unique_ptr<TypeDeplacementFiche> deplacement) {
   deplacement_ = std::move(deplacement);
+  ActualiserRemplacement();
   RemplirListes();
+}
+
+void TFicheCours::ActualiserRemplacement() {
+  const bool remplacement = deplacement_ && deplacement_->remplacement;
+  for (QToolButton* b : {boutonMemo_, boutonMail_, boutonSMS_}) b->setEnabled(!remplacement);
 }
 
 void TFicheCours::BasculerEtendue() {
@@ -509,6 +514,7 @@ void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finG
   // Let go on the sheet itself, the row stays whatever lies beneath.
   if (parGlisser && frameGeometry().contains(finGlisser)) return;
   if (parGlisser && DeposerSurGrilles(kind, ligne, finGlisser)) return;
+  if (parGlisser && deplacement_ && deplacement_->remplacement) return;
   if (ModeConnexion() == MC_Consultation || kind == CategorieMatiere) return;
   if (!DroitModifierCours()) {
     const bool protege = XiCours && CoursProtege(IndiceA(FicheCours().Cours, 1));
@@ -692,6 +698,30 @@ void ActualiserFicheCours() {
   if (!fiche || FicheCours().Cours.Nombre == 0) return;
   fiche->Charger();
   if (fiche->isVisible()) fiche->update();
+}
+
+void LibererFicheCours() {
+  delete Unique();
+  Unique() = nullptr;
+}
+
+TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc) {
+  const TypeDomaineHebdomadaire semaines = bloc.DomaineDeplacement();
+  const bool partiel = bloc.SurDomainePartiel();
+  // The course weeks of the check: the block's when it reaches beyond the
+  // processing weeks, else the sheet's actual weeks, or its potential ones.
+  const TypeFicheCours& fiche = FicheCours();
+  const TypeDomaineHebdomadaire cours =
+      partiel ? semaines : (fiche.SemainesCours.EstVide() ? fiche.SemainesPotentielles : fiche.SemainesCours);
+  TypeDeplacementFiche d = DeplacementDepuisDiagnosticsCourants(bloc.DebutCandidat, semaines, partiel, cours);
+  d.remplacement = bloc.Remplacement() != nullptr;
+  return d;
+}
+
+void SuivreBlocDeplacement(TBlocDeplacement* bloc) {
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  if (!fiche) return;
+  fiche->SetBlocDeplacement(bloc ? std::make_unique<TypeDeplacementFiche>(DeplacementDuBloc(*bloc)) : nullptr);
 }
 
 }  // namespace vt

@@ -52,6 +52,7 @@ VT_TEXTE(EcrFicheCoursReduireFiche, "Réduire la fiche")
 VT_TEXTE(EcrFicheCoursHintMontrerLegende, "Montrer la légende")
 VT_TEXTE(EcrFicheCoursHintMasquerLegende, "Masquer la légende")
 
+class TBlocDeplacement;
 class TQLSkinCustomDomaine;
 class TRubrique;
 class TQLPopupMenu;
@@ -79,6 +80,7 @@ class TFicheCours : public QWidget {
   void Charger();
   // The block dragged on a grid (none: nullptr); the rows' markers follow it.
   void SetBlocDeplacement(std::unique_ptr<TypeDeplacementFiche> deplacement);
+  const TypeDeplacementFiche* Deplacement() const noexcept { return deplacement_.get(); }
   bool Etendue() const noexcept { return etendue_; }
   void BasculerEtendue();
 
@@ -130,7 +132,10 @@ class TFicheCours : public QWidget {
  private:
   explicit TFicheCours(QWidget* parent = nullptr);
   ~TFicheCours() override;
+  friend void LibererFicheCours();
   void RemplirListe(int kind);
+  // A block replacing a resource leaves the sheet's people and memo alone.
+  void ActualiserRemplacement();
   void RemplirListes();
   // The selected rows kept across a reload: by their resource when some
   // selected row has one, else by their place in their list.
@@ -187,5 +192,14 @@ void ActualiserFicheCours();
 // After a modal window closed: shown again when the sheet holds courses, the
 // window is enabled and the current display works with the sheet.
 void ReafficherFicheCours();
+// The window freed, as the application stops: it lives outside any parent,
+// and a refresh after the application is gone must find none to draw.
+void LibererFicheCours();
+// What the sheet reads of a grid's moving block at its candidate place.
+TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc);
+// The grid's notice: the block shown or moved, or none any more. The sheet
+// keeps no block: what it reads of the candidate is taken at each notice,
+// the diagnosis when its rows ask.
+void SuivreBlocDeplacement(TBlocDeplacement* bloc);
 
 }  // namespace vt

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
@@ -10,8 +9,6 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/joursferies/SupJourFerie.h"
-#include "data/programmes/SupDocumentJoint.h"
-#include "data/programmes/SupProgrammeContenu.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -61,23 +58,6 @@ std::string HeureDeLaPlace(uint32_t place) {
   const std::string jourHeure = LibelleJourHoraire(place, 0);  // "lun. 08h00"
   const size_t espace = jourHeure.rfind(' ');
   return espace == std::string::npos ? jourHeure : jourHeure.substr(espace + 1);
-}
-
-// What each teacher of the course teaches that week, from the programme of
-// its teaching service; a teacher without a programme adds nothing.
-void ContenusDeLaSeance(uint32_t cours, int semaine, TypeAffichageDetailPlaceCours& ligne) {
-  std::set<uint32_t> enseignants;
-  TCours::EnseignantsSurSemaine(cours, semaine, enseignants);
-  for (uint32_t enseignant : enseignants) {
-    const uint32_t contenu = ContenuSeance(cours, semaine, enseignant);
-    if (!contenu) continue;
-    ligne.contenus.push_back(contenu);
-    if (!ligne.contenu.empty()) ligne.contenu += ", ";
-    ligne.contenu += NomContenu(contenu) + " - " + DescriptionContenu(contenu);
-    TCardinalDynArray documents;
-    DocumentsDuContenu(contenu, documents);
-    ligne.avecDocuments |= !documents.empty();
-  }
 }
 
 TDateTime DateDeLaSemaine(int semaine, int32_t jour) {
@@ -148,7 +128,9 @@ std::vector<TypeAffichageDetailPlaceCours> CalculerLignesDetail(const std::vecto
         ligne.duree = nominale;
       }
       TextesRessources(e.cours, s, ligne);
-      ContenusDeLaSeance(e.cours, s, ligne);
+      ligne.contenus = ContenusDeLaSeance(e.cours, s);
+      ligne.contenu = TexteDesContenus(ligne.contenus, true);
+      ligne.avecDocuments = ContenusAvecDocuments(ligne.contenus);
       if (c.memo) {
         ligne.memoPremiereLigne = TMemoCours::PremiereLigne(c.memo);
         bool coupe = false;

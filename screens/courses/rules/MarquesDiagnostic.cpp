@@ -64,30 +64,60 @@ std::string FormaterHintRessource(const TChaineRessource& cle, const std::string
   return texte;
 }
 
-TypeDeplacementFiche DeplacementDepuisDiagnostics(TDiagnostics& diagnostics, uint32_t place,
-                                                  const TypeDomaineHebdomadaire& semainesBloc, bool surDomainePartiel,
-                                                  const TypeDomaineHebdomadaire& semainesCours) {
+namespace {
+using TLecteurDiagnostics = std::function<TDiagnostics*()>;
+
+TypeDeplacementFiche Deplacement(TLecteurDiagnostics lire, uint32_t place, const TypeDomaineHebdomadaire& semainesBloc,
+                                 bool surDomainePartiel, const TypeDomaineHebdomadaire& semainesCours) {
   TypeDeplacementFiche d;
   d.place = place;
   d.semainesBloc = semainesBloc;
   d.surDomainePartiel = surDomainePartiel;
   d.semainesCours = semainesCours;
-  d.SymptomesCours = [&diagnostics, place](TypeEnsembleSymptomes s, const TypeDomaineHebdomadaire& filtre) {
-    return diagnostics.SemainesSymptomesCours(place, s, filtre);
+  // The diagnosis of the place, none when it holds no such place.
+  auto diag = [lire, place]() -> TDiagnostics* {
+    TDiagnostics* x = lire();
+    return x && place < x->NombrePlaces() ? x : nullptr;
   };
-  d.SymptomesRessource = [&diagnostics, place](uint32_t ressource, uint32_t relation, TypeEnsembleSymptomes s,
-                                               const TypeDomaineHebdomadaire& filtre) {
-    return diagnostics.SemainesSymptomesRessource(place, ressource, relation, s, filtre);
+  d.SymptomesCours = [diag, place](TypeEnsembleSymptomes s, const TypeDomaineHebdomadaire& filtre) {
+    TDiagnostics* x = diag();
+    return x ? x->SemainesSymptomesCours(place, s, filtre) : TypeDomaineHebdomadaire{};
   };
-  d.SemainesFeriees = [&diagnostics, place] { return diagnostics.SemainesFeriees(place, 0); };
-  d.SemainesSignaleesCours = [&diagnostics, place] { return diagnostics.SemainesContraintesCours(place, 0); };
-  d.SemainesOccupeesRessource = [&diagnostics, place](uint32_t ressource, uint32_t relation) {
-    return diagnostics.SemainesOccupeesRessource(place, ressource, 0, relation);
+  d.SymptomesRessource = [diag, place](uint32_t ressource, uint32_t relation, TypeEnsembleSymptomes s,
+                                       const TypeDomaineHebdomadaire& filtre) {
+    TDiagnostics* x = diag();
+    return x ? x->SemainesSymptomesRessource(place, ressource, relation, s, filtre) : TypeDomaineHebdomadaire{};
   };
-  d.SemainesSignaleesRessource = [&diagnostics, place](uint32_t ressource, uint32_t relation) {
-    return diagnostics.SemainesContraintesRessource(place, ressource, 0, relation);
+  d.SemainesFeriees = [diag, place] {
+    TDiagnostics* x = diag();
+    return x ? x->SemainesFeriees(place, 0) : TypeDomaineHebdomadaire{};
+  };
+  d.SemainesSignaleesCours = [diag, place] {
+    TDiagnostics* x = diag();
+    return x ? x->SemainesContraintesCours(place, 0) : TypeDomaineHebdomadaire{};
+  };
+  d.SemainesOccupeesRessource = [diag, place](uint32_t ressource, uint32_t relation) {
+    TDiagnostics* x = diag();
+    return x ? x->SemainesOccupeesRessource(place, ressource, 0, relation) : TypeDomaineHebdomadaire{};
+  };
+  d.SemainesSignaleesRessource = [diag, place](uint32_t ressource, uint32_t relation) {
+    TDiagnostics* x = diag();
+    return x ? x->SemainesContraintesRessource(place, ressource, 0, relation) : TypeDomaineHebdomadaire{};
   };
   return d;
+}
+}  // namespace
+
+TypeDeplacementFiche DeplacementDepuisDiagnostics(TDiagnostics& diagnostics, uint32_t place,
+                                                  const TypeDomaineHebdomadaire& semainesBloc, bool surDomainePartiel,
+                                                  const TypeDomaineHebdomadaire& semainesCours) {
+  return Deplacement([&diagnostics] { return &diagnostics; }, place, semainesBloc, surDomainePartiel, semainesCours);
+}
+
+TypeDeplacementFiche DeplacementDepuisDiagnosticsCourants(uint32_t place, const TypeDomaineHebdomadaire& semainesBloc,
+                                                          bool surDomainePartiel,
+                                                          const TypeDomaineHebdomadaire& semainesCours) {
+  return Deplacement([] { return DiagnosticsCourants(); }, place, semainesBloc, surDomainePartiel, semainesCours);
 }
 
 TypeMarquesEditeurFiche MarquesEditeurFiche(const TRubrique& rubrique, const TypeDeplacementFiche* deplacement) {

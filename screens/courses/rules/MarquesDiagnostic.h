@@ -68,6 +68,8 @@ struct TypeDeplacementFiche {
   bool surDomainePartiel = false;
   // The course's weeks of the check when the block covers them all.
   TypeDomaineHebdomadaire semainesCours;
+  // The block replaces a resource of the course.
+  bool remplacement = false;
   std::function<TypeDomaineHebdomadaire(TypeEnsembleSymptomes, const TypeDomaineHebdomadaire& filtre)>
       SymptomesCours;
   std::function<TypeDomaineHebdomadaire(uint32_t ressource, uint32_t relation, TypeEnsembleSymptomes,
@@ -94,6 +96,11 @@ TypeMarquesEditeurFiche MarquesEditeurFiche(const TRubrique& rubrique, const Typ
 TypeDeplacementFiche DeplacementDepuisDiagnostics(TDiagnostics& diagnostics, uint32_t place,
                                                   const TypeDomaineHebdomadaire& semainesBloc, bool surDomainePartiel,
                                                   const TypeDomaineHebdomadaire& semainesCours);
+// The same over the diagnosis the grids keep, read at each question: it may
+// be replaced while the sheet shows the move (nothing is flagged then).
+TypeDeplacementFiche DeplacementDepuisDiagnosticsCourants(uint32_t place, const TypeDomaineHebdomadaire& semainesBloc,
+                                                          bool surDomainePartiel,
+                                                          const TypeDomaineHebdomadaire& semainesCours);
 
 // The key's text with the resource's display label in its "%s".
 std::string FormaterHintRessource(const TChaineRessource& cle, const std::string& libelle);

@@ -1,14 +1,46 @@
 #pragma once
 // The resources taken out of the sheet's courses (rows dragged out of the
-// course sheet, or deleted there): each course and resource the user may
-// change goes to the course service; refused courses are reported, then the
-// displays refresh on the courses.
+// course sheet, or deleted there). One resource is first checked on every
+// course: a course the user may not take it from, or whose last resource it
+// is, stays as it is and is named in the question; when no course is left
+// nothing is removed. The user always confirms, then each course and
+// resource goes to the course service under a wait screen; refused courses
+// are reported, then the displays refresh on the courses.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "foundation/text/Textes.h"
+
 namespace vt {
+
+VT_TEXTE(SupEditeCertainsCoursNePeuventEtreTraites, "Certains cours ne peuvent pas être traités :")
+VT_TEXTE(SupEditeCoursProteges, "%d cours protégé(s)")
+VT_TEXTE(SupEditePour, "pour")
+VT_TEXTE(SupEditeCoursAvecDerniereRessource, "cours, il s'agit de la dernière ressource du cours")
+VT_TEXTE(SupEditeRetraitRessourcesDuCours, "Voulez-vous retirer ces ressources de la sélection ?")
+VT_TEXTE(SupEditeVoulezVousSupprimerRessResteSelection,
+         "Voulez-vous supprimer la ressource du reste de la sélection ?")
+inline const TChaineRessource Retrait_SuppressionImpossible{"SupEditeSuppressionImpossible", "Suppression impossible"};
+inline const TChaineRessource Retrait_VoulezVousSupprimer{"SupConstVoulez-vous_supprimer_la_ressource_de_la7",
+                                                          "Voulez-vous supprimer la ressource de la sélection ?"};
+
+// What the check of one resource found among the courses that hold it.
+struct TypeControleRetrait {
+  uint32_t Cours = 0;
+  // The user may not take the resource from them.
+  uint32_t Proteges = 0;
+  // It is their last resource in the processing weeks.
+  uint32_t DerniereRessource = 0;
+  bool Aucun() const { return Cours > 0 && Proteges + DerniereRessource >= Cours; }
+};
+// The lines naming the courses left alone, empty when none is; headed by
+// "some courses cannot be treated" while others remain.
+std::string MessageRetraitRessource(const TypeControleRetrait& controle);
+// The question asked before the removal.
+std::string QuestionRetraitRessources(const std::string& message, size_t ressources);
 
 // The service call for one course and one resource; true when done. The
 // course relations service unless the tests put another.

@@ -16,6 +16,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
@@ -43,11 +44,15 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   setObjectName("FicheCalendrier");
   modifiable_ = modifiable.value_or(DroitEditionCalendriers());
   auto* racine = new QVBoxLayout(this);
-  auto* titre = new QLabel(Q(EcrCalenEditeurDesCalendriers.Texte()), this);
-  QFont gras = titre->font();
+  // The title band's help button opens the calendars' help sheet.
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setFixedHeight(24);
+  titre_->SetCaption(Q(EcrCalenEditeurDesCalendriers.Texte()));
+  titre_->SetBoutonAide(true);
+  titre_->SetIdentifiantAide(AideCalendriers);
+  racine->addWidget(titre_);
+  QFont gras = font();
   gras.setBold(true);
-  titre->setFont(gras);
-  racine->addWidget(titre);
   auto* corps = new QHBoxLayout();
   auto* gauche = new QVBoxLayout();
   liste_ = new QTableWidget(0, 1, this);

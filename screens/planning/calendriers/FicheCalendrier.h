@@ -18,6 +18,10 @@ class QTableWidget;
 namespace vt {
 
 class TQLSkinCustomDomaine;
+class TQLSkinPanelTitre;
+
+// The help sheet of the calendar editor.
+inline constexpr const char* AideCalendriers = "MFicheCalendriers";
 
 class TFicheCalendrier : public QWidget {
   Q_OBJECT
@@ -38,6 +42,7 @@ class TFicheCalendrier : public QWidget {
   void Supprimer();
   bool Modifiable() const noexcept { return modifiable_; }
 
+  TQLSkinPanelTitre* Titre() const { return titre_; }
   QTableWidget* Liste() const { return liste_; }
   QPushButton* BoutonDupliquer() const { return dupliquer_; }
   QGroupBox* GroupePeriodes() const { return groupe_; }
@@ -56,6 +61,7 @@ class TFicheCalendrier : public QWidget {
 
   bool modifiable_ = false;
   bool chargement_ = false;
+  TQLSkinPanelTitre* titre_ = nullptr;
   QTableWidget* liste_ = nullptr;
   QPushButton* dupliquer_ = nullptr;
   QGroupBox* groupe_ = nullptr;

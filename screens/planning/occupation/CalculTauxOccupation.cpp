@@ -1,6 +1,7 @@
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace vt {
@@ -202,6 +203,35 @@ void TTableOccupation::CompterSemaine(const TypeRessourceOccupation& r, int s, i
   compte += reglages_.enTaux ? 1 : PlacesDisponibles(r.numero, s);
 }
 
+void TTableOccupation::Ordonner() {
+  const uint8_t genre = GenreRessourceOccupation(genreListe_);
+  if (port_.OrdreListe && genre != 0xFF) {
+    std::map<uint32_t, size_t> place;
+    for (uint32_t r : port_.OrdreListe(genre)) place.emplace(r, place.size());
+    const auto placeDe = [&place](uint32_t r) {
+      const auto it = place.find(r);
+      return it == place.end() ? SIZE_MAX : it->second;
+    };
+    // Each main row with the components that follow it.
+    std::vector<std::vector<TypeRessourceOccupation>> blocs;
+    for (const TypeRessourceOccupation& r : ressources_) {
+      if (r.principale && !blocs.empty() && blocs.back().front().numero == r.principale)
+        blocs.back().push_back(r);
+      else
+        blocs.push_back({r});
+    }
+    const auto avant = [&placeDe](const TypeRessourceOccupation& a, const TypeRessourceOccupation& b) {
+      return placeDe(a.numero) < placeDe(b.numero);
+    };
+    for (auto& bloc : blocs) std::stable_sort(bloc.begin() + 1, bloc.end(), avant);
+    std::stable_sort(blocs.begin(), blocs.end(), [&avant](const auto& a, const auto& b) { return avant(a[0], b[0]); });
+    ressources_.clear();
+    for (auto& bloc : blocs) ressources_.insert(ressources_.end(), bloc.begin(), bloc.end());
+  }
+  rangs_.clear();
+  for (size_t i = 0; i < ressources_.size(); ++i) rangs_.emplace(ressources_[i].numero, i);
+}
+
 TypeIssueCalcul TTableOccupation::Calculer(const TypePortTauxOccupation& port, const TypeReglagesOccupation& reglages,
                                           uint8_t genreListe) {
   // The wait screen lets events through: a second refresh asked meanwhile
@@ -216,7 +246,7 @@ TypeIssueCalcul TTableOccupation::Calculer(const TypePortTauxOccupation& port, c
   const uint8_t genre = GenreRessourceOccupation(genreListe);
   if (placesParHeure_ == 0 || genre == 0xFF) return TypeIssueCalcul::SansPlacesParHeure;
   if (port_.Ressources) ressources_ = port_.Ressources(genre);
-  for (size_t i = 0; i < ressources_.size(); ++i) rangs_.emplace(ressources_[i].numero, i);
+  Ordonner();
 
   auto genreCompte = [genre](uint8_t g) { return g == genre || (genre == 2 && (g == 3 || g == 4)); };
   bool interrompu = false;

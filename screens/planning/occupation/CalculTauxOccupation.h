@@ -90,6 +90,9 @@ struct TypePlacesSemaine {
 
 struct TypePortTauxOccupation {
   std::function<std::vector<TypeRessourceOccupation>(uint8_t genreRessource)> Ressources;
+  // The resources of the kind's list in its display order, components
+  // included (empty: the rows keep the order of Ressources).
+  std::function<std::vector<uint32_t>(uint8_t genreRessource)> OrdreListe;
   // Every course; the visitor answers false to stop the walk.
   std::function<void(const std::function<bool(const TypeCoursOccupation&)>&)> ParcourirCours;
   // Minutes of a course at a resource in one week, under the settings
@@ -128,6 +131,10 @@ class TTableOccupation {
   uint8_t GenreListe() const noexcept { return genreListe_; }
   const TypeReglagesOccupation& Reglages() const noexcept { return reglages_; }
   const std::vector<TypeRessourceOccupation>& Ressources() const noexcept { return ressources_; }
+  // The rows in the list's display order read again (after the list was
+  // sorted): main rows by their place, each with its components under it;
+  // a row the order does not name keeps its turn after the others.
+  void Ordonner();
   const TAffichageOccupation* Occupation(uint32_t ressource) const;
   const TypeRessourceOccupation* Ressource(uint32_t ressource) const;
   std::vector<int> SemainesSelectionnees() const;

@@ -11,6 +11,7 @@
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
 
@@ -27,6 +28,9 @@ void InstallerEcransOccupation() {
     for (QWidget* w : QApplication::allWidgets())
       if (auto* liste = qobject_cast<TFicheListeSallesTauxOccupation*>(w)) liste->Actualiser();
   });
+  // The resource lists sorted by occupation read the totals of the open displays.
+  PortsTriRessources().AffichageOccupation = OccupationAffichee;
+  PortsTriRessources().TauxOccupation = TotalOccupationAffiche;
   FabriquePortTauxOccupation() = [](const TypeReglagesOccupation& reglages) {
     return PortTauxOccupationDeLaBase(reglages);
   };

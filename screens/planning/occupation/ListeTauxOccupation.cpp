@@ -25,7 +25,9 @@
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -188,6 +190,26 @@ QTableWidget* NouvelleListe(QWidget* parent) {
   return l;
 }
 
+// The open displays, which the sort of the resource lists by occupation reads.
+std::set<TFicheListeSallesTauxOccupation*>& AffichagesOuverts() {
+  static std::set<TFicheListeSallesTauxOccupation*> ouverts;
+  return ouverts;
+}
+
+TypeListeTriee ListeDuGenre(uint8_t genreListe) {
+  return genreListe == GenreListeEnseignants ? TypeListeTriee::Enseignants
+         : genreListe == GenreListeDiplomes  ? TypeListeTriee::Classes
+                                             : TypeListeTriee::Salles;
+}
+// The criteria of the list: its occupation column and its name column.
+uint8_t CritereDuGenre(uint8_t genreListe, bool parTotal) {
+  switch (genreListe) {
+    case GenreListeEnseignants: return uint8_t(NumeroColonneProfesseur(parTotal ? "ColProfOccPeriode" : "ColProfNom"));
+    case GenreListeDiplomes: return uint8_t(NumeroColonneClasse(parTotal ? "ColClasseOccPeriode" : "ColClasseNom"));
+    default: return uint8_t(NumeroColonneSalle(parTotal ? "ColSalleOccPeriode" : "ColSalleNom"));
+  }
+}
+
 // Whether the components are shown, per list genre, shared by the displays of a kind.
 std::map<uint8_t, bool>& ComposantesParGenre() {
   static std::map<uint8_t, bool> etats;
@@ -250,8 +272,21 @@ class TSuiviCurseur : public QObject {
 
 }  // namespace
 
+bool OccupationAffichee() { return !AffichagesOuverts().empty(); }
+
+std::optional<int64_t> TotalOccupationAffiche(uint32_t ressource) {
+  for (const TFicheListeSallesTauxOccupation* fiche : AffichagesOuverts())
+    if (const TAffichageOccupation* o = fiche->Table().Occupation(ressource)) return o->total;
+  return std::nullopt;
+}
+
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent)
     : QWidget(parent), genreListe_(genreListe) {
+  AffichagesOuverts().insert(this);
+  // The rows follow the list's name order unless the list is sorted by the total.
+  TypeEtatTri& tri = EtatTri(ListeDuGenre(genreListe_));
+  critereAvant_ = tri.Courant;
+  if (tri.Courant != CritereDuGenre(genreListe_, true)) tri.Courant = CritereDuGenre(genreListe_, false);
   auto* principal = new QVBoxLayout(this);
   principal->setContentsMargins(4, 4, 4, 4);
   auto* entete = new QHBoxLayout;
@@ -320,6 +355,8 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   connect(noms_, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
     if (colonne == 1) OuvrirCellule(ligne, 0);
   });
+  connect(noms_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int colonne) { TrierParTotal(colonne == 1); });
   connect(totaux_, &QTableWidget::cellClicked, this,
           [this](int, int colonne) { OuvrirCellule(-1, SemaineDeColonne(colonne)); });
   connect(parametres_, &QToolButton::clicked, this, [this] {
@@ -339,7 +376,26 @@ std::vector<QImage> TFicheListeSallesTauxOccupation::Imprimer(bool noirEtBlanc) 
   return ImprimerTauxOccupation(table_, TitreImpressionOccupation(genreListe_), options);
 }
 
-TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() = default;
+TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() {
+  AffichagesOuverts().erase(this);
+  // The list gets its criterion back; its keys are computed again at its next sort.
+  TypeEtatTri& tri = EtatTri(ListeDuGenre(genreListe_));
+  tri.Courant = critereAvant_;
+  tri.Demande = true;
+}
+
+bool TFicheListeSallesTauxOccupation::TrieParTotal() const {
+  return EtatTri(ListeDuGenre(genreListe_)).Courant == CritereDuGenre(genreListe_, true);
+}
+
+void TFicheListeSallesTauxOccupation::TrierParTotal(bool parTotal) {
+  EtatTri(ListeDuGenre(genreListe_)).Courant = CritereDuGenre(genreListe_, parTotal);
+  const std::vector<uint32_t> choisies = Selection();
+  TrierListe(ListeDuGenre(genreListe_), 2, false, false);
+  table_.Ordonner();
+  Remplir();
+  SelectionnerRessources(choisies);
+}
 
 int TFicheListeSallesTauxOccupation::SemaineDeColonne(int colonne) const {
   return colonne >= 0 && colonne < int(colonnes_.size()) ? colonnes_[size_t(colonne)] : 0;
@@ -398,6 +454,9 @@ bool TFicheListeSallesTauxOccupation::Calculer(const TypeReglagesOccupation& reg
   // Interrupted: the lists stay hidden until a refresh completes.
   if (issue == TypeIssueCalcul::Interrompu) return false;
   largeurColonne_ = reglages.enTaux || reglages.dureeBrute ? 44 : 88;
+  // The list's keys read the new totals when it is sorted by them.
+  TrierListe(ListeDuGenre(genreListe_), 2, false, false);
+  table_.Ordonner();
   Remplir();
   MontrerListes(true);
   return true;
@@ -486,14 +545,18 @@ std::vector<uint32_t> TFicheListeSallesTauxOccupation::ExtraireRessourcesSurOccu
   if (!Calculer(ReglagesOccupationCourants(), Q(SupConstExtraction_en_cours_7))) return {};
   const std::vector<uint32_t> extraites = table_.RessourcesSurOccupees();
   if (PortAffichageOccupation().Extraire) PortAffichageOccupation().Extraire(genreListe_, extraites);
-  const std::set<uint32_t> choisies(extraites.begin(), extraites.end());
+  SelectionnerRessources(extraites);
+  return extraites;
+}
+
+void TFicheListeSallesTauxOccupation::SelectionnerRessources(const std::vector<uint32_t>& ressources) {
+  const std::set<uint32_t> choisies(ressources.begin(), ressources.end());
   noms_->clearSelection();
-  const auto& ressources = table_.Ressources();
-  for (size_t i = 0; i < ressources.size() && i < size_t(noms_->rowCount()); ++i)
-    if (choisies.count(ressources[i].numero) && !noms_->isRowHidden(int(i)))
+  const auto& lignes = table_.Ressources();
+  for (size_t i = 0; i < lignes.size() && i < size_t(noms_->rowCount()); ++i)
+    if (choisies.count(lignes[i].numero) && !noms_->isRowHidden(int(i)))
       noms_->selectionModel()->select(noms_->model()->index(int(i), 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  return extraites;
 }
 
 void TFicheListeSallesTauxOccupation::Remplir() {

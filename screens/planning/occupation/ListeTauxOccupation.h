@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "foundation/text/Textes.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
@@ -62,6 +63,11 @@ struct TypePortAffichageOccupation {
   std::function<void(uint8_t genreListe, const std::vector<uint32_t>& ressources)> Extraire;
 };
 TypePortAffichageOccupation& PortAffichageOccupation();
+// An occupation display is open, and a resource's total in the open
+// displays (nothing when none shows it): what the sort of the resource
+// lists by occupation reads.
+bool OccupationAffichee();
+std::optional<int64_t> TotalOccupationAffiche(uint32_t ressource);
 // What the computation reads of the base under some settings; filled at start.
 using TFabriquePortTauxOccupation = std::function<TypePortTauxOccupation(const TypeReglagesOccupation&)>;
 TFabriquePortTauxOccupation& FabriquePortTauxOccupation();
@@ -112,6 +118,14 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   // A click on a week cell (0 for the total column) or, with row -1, on the totals row.
   void OuvrirCellule(int ligne, int semaine);
 
+  // The kind's resource list sorted by the occupation total (the names'
+  // "Total" title) or by name (the other title), and the rows in its new
+  // order, the selected resources kept. The display takes the name order
+  // when it opens unless the list was sorted by the total, and gives the
+  // list its former criterion back when it closes.
+  void TrierParTotal(bool parTotal);
+  bool TrieParTotal() const;
+
  private:
   void Remplir();
   bool Calculer(const TypeReglagesOccupation& reglages, const QString& attente);
@@ -119,6 +133,8 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   void MettreAJourBoutonComposantes();
   void MontrerListes(bool montrer);
   void RemplirAffichagesDuGenre();
+  // Selects the rows of these resources that are shown.
+  void SelectionnerRessources(const std::vector<uint32_t>& ressources);
   bool eventFilter(QObject* objet, QEvent* e) override;
 
   uint8_t genreListe_;
@@ -130,6 +146,7 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   QToolButton* imprimer_ = nullptr;
   QToolButton* composantes_ = nullptr;
   bool interrompu_ = false;
+  uint8_t critereAvant_ = 0;  // the list's criterion before the display opened
   QTableWidget* noms_ = nullptr;
   QTableWidget* semaines_ = nullptr;
   QTableWidget* totaux_ = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "data/joursferies/SupJourFerie.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/occupation/Occupation.h"
@@ -154,6 +157,25 @@ TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& 
       }
     }
     return resultat;
+  };
+  // The list's rows are the composition links of the kind, in the order of
+  // their sort keys; a resource comes at its first link (a room of a group
+  // under its group, a TD group or option under its diploma).
+  port.OrdreListe = [](uint8_t genre) {
+    std::vector<uint32_t> ordre;
+    if (!XiRelationRessources) return ordre;
+    const TypeGenreRessource g = TypeGenreRessource(genre);
+    TypeRelationRessourcesXi cle{};
+    cle.genre1 = g;
+    cle.cleTri1 = cle.cleTri2 = cle.cleTri3 = cle.cleTri4 = INT32_MIN;
+    std::set<uint32_t> vus;
+    ParcourirIndex(XiRelationRessources, IRR_Tri, &cle, [&](const TypeRelationRessourcesXi& l, uint32_t) {
+      if (l.genre1 != g) return false;
+      if (g == TypeGenreRessource::Professeur && l.genre2 != g) return true;
+      if (vus.insert(l.ressource2).second) ordre.push_back(l.ressource2);
+      return true;
+    });
+    return ordre;
   };
   port.ParcourirCours = [](const std::function<bool(const TypeCoursOccupation&)>& visiter) {
     if (!XiCours) return;

@@ -1,11 +1,13 @@
 #include "screens/planning/panneau/InstallationPanneau.h"
 
+#include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Sessions.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/disponibilites/SupDisponibilite.h"
 #include "data/protection/SupProtectionCours.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/protection/SupProtectionRessource.h"
@@ -23,10 +25,14 @@
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/rules/TextesSemainesJours.h"
 #include "screens/planning/domaines/AppelPort.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt {
 
@@ -116,6 +122,35 @@ std::string TexteDateJour(int32_t semaine, int32_t jour) {
   return texte;
 }
 
+// The weeks of the resource's availability entry covering the place.
+D SemainesDisponibiliteALaPlace(uint32_t ressource, uint32_t place) {
+  if (!XiRessource) return {};
+  TPositionXi position(XiRessource);
+  if (!XiLire(XiRessource, ressource)) return {};
+  AfficherDisponibiliteALaPlace = true;
+  CalculerDisponibiliteALaPlace(place);
+  return D::DepuisEntier64(DomaineDisponibiliteALaPlace);
+}
+
+void SurlignerSemaines(const D& semaines) {
+  if (semaines.EstVide()) AfficherDisponibiliteALaPlace = false;
+  if (TBarreDomaines* barre = BarreDomainesPrincipale()) barre->Objet()->SetSemainesSurlignees(semaines);
+}
+
+// The lunch break of the base when it applies and concerns the genre
+// (-1: any genre).
+TLimitesJournee LimitesJournee(int32_t genre) {
+  TLimitesJournee l;
+  l.placesParJour = int32_t(PlacesParJour());
+  TNetBase* base = NetBaseApplication(0);
+  const TParametresDemiPension* dp = base ? ParametresDemiPensionDe(base) : nullptr;
+  if (dp && dp->Activation && (genre < 0 || dp->GenresRessources.Contient(TypeGenreRessource(genre)))) {
+    l.debutDemiPension = int32_t(dp->Debut);
+    l.finDemiPension = int32_t(dp->Fin);
+  }
+  return l;
+}
+
 }  // namespace
 
 void InstallerPanneauDisponibilites() {
@@ -156,6 +191,16 @@ void InstallerPanneauDisponibilites() {
     return places;
   };
   p.AfficherFicheCours = [] { AppelerPort(PortsGrilleCours().AfficherFicheCours); };
+  p.MarquerFicheARecalculer = [] { AppelerPort(PortSaisieDomaines().MarquerFicheARecalculer); };
+  p.PlacesOccupeesFiche = [] {
+    std::vector<uint32_t> places;
+    for (uint32_t place = 0; place < NombrePlaces(); ++place)
+      if (PlaceDansOccupation(FicheCours().OccupationRessources, place)) places.push_back(place);
+    return places;
+  };
+  p.SemainesDisponibiliteALaPlace = SemainesDisponibiliteALaPlace;
+  p.SurlignerSemaines = SurlignerSemaines;
+  p.LimitesJournee = LimitesJournee;
   p.TousCoursProteges = [] {
     const TCardinalDynArray cours = CoursDeLaFiche();
     return !cours.empty() && std::all_of(cours.begin(), cours.end(), [](uint32_t c) { return CoursProtege(c); });
@@ -181,11 +226,15 @@ void InstallerPanneauDisponibilites() {
     return semaines;
   };
   p.PlacesParJour = [] { return int32_t(PlacesParJour()); };
+  // A single working week dates its days; several name them.
   p.TitresJours = [] {
     QStringList jours;
     const uint32_t parJour = std::max<uint32_t>(1, PlacesParJour());
+    // The titles count week 1 from bit 0; a week set holds week n at bit n.
+    const uint64_t travail = ParametresUtilisateur().SemainesSelectionnees().Semaines() >> 1;
     for (uint32_t j = 0; j < NombrePlaces() / parJour; ++j)
-      jours << QString::fromStdString(TJourVT::NomJour(TTempsVT::JoursOuvres().JourDIndice(j), true, false, true));
+      jours << TitreJour(TTempsVT::JoursOuvres().JourDIndice(j), travail, QStringLiteral("ddd dd MMMM"),
+                         TTempsVT::PremiereDate());
     return jours;
   };
   // Days laid down as rows: the weeks are the columns.

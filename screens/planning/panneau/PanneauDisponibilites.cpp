@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QCursor>
+#include <QEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QToolTip>
@@ -18,6 +19,7 @@
 #include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/forms/TexteTourne.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -132,6 +134,7 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
   grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
     SurvolerCellule(c);
     Deplacer(c);
+    if (!peinture_) ClicLeger(c);
   };
   grille_->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t,
                                      TCoordonneeGrille) { Relacher(); };
@@ -165,11 +168,44 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
                             std::max(1, AppelerPort(port.PlacesParJour)));
     };
     const auto quitter = [this](QObject*) { survol_ = {-1, -1}; };
-    grille_->SurGrilleLeave = quitter;
     grille_->SurEnteteColonnesLeave = quitter;
     grille_->SurEnteteLignesLeave = quitter;
   }
+  grille_->SurGrilleLeave = [this](QObject*) { Quitter(); };
+  // The upright day titles are written over the row strip once it has drawn.
+  grille_->CadreLignes()->installEventFilter(this);
   ChoisirPinceau(PinceauDisponibilite());
+}
+
+TFicheAffichageDonneeGrilleKvd::~TFicheAffichageDonneeGrilleKvd() {
+  grille_->CadreLignes()->removeEventFilter(this);
+  // The sheet may have shown what this panel pointed at.
+  AppelerPort(PortPanneauDisponibilites().MarquerFicheARecalculer);
+}
+
+bool TFicheAffichageDonneeGrilleKvd::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == grille_->CadreLignes() && e->type() == QEvent::Paint && !joursVerticaux_.isEmpty()) {
+    // The strip's own painting first (its lines and selection), then the
+    // days over it: turned text in one title would be cut to one place.
+    static_cast<QObject*>(grille_->CadreLignes())->event(e);
+    DessinerJoursVerticaux();
+    return true;
+  }
+  return QFrame::eventFilter(objet, e);
+}
+
+void TFicheAffichageDonneeGrilleKvd::DessinerJoursVerticaux() {
+  TCadreLibelles* cadre = grille_->CadreLignes();
+  const int32_t P = std::max(1, AppelerPort(PortPanneauDisponibilites().PlacesParJour));
+  const int32_t jour = P * grille_->RowHeight();
+  if (jour < 1) return;
+  QPainter p(cadre);
+  p.setClipRect(cadre->Fenetre());
+  p.setFont(grille_->font());
+  p.setPen(cadre->palette().color(QPalette::WindowText));
+  const int32_t origine = cadre->Origine();
+  for (int32_t j = 0; j < joursVerticaux_.size(); ++j)
+    DessinerTexteTourne(p, QRect(0, origine + j * jour, cadre->width(), jour), joursVerticaux_[j], 90);
 }
 
 QSize TFicheAffichageDonneeGrilleKvd::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
@@ -234,15 +270,21 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
   // The planning shows the user's days, from the first to the last shown.
   const TypeJoursPlanning affiches = joursConstruits_ = Jours();
   const int32_t DP = affiches.nombre;
+  // Across the places, a day's title stands on its middle place.
   QStringList places;
   for (int32_t j = 0; j < DP; ++j)
-    for (int32_t p = 0; p < P; ++p) places << (p == 0 ? jours.value(affiches.premier + j) : QString());
+    for (int32_t p = 0; p < P; ++p) places << (p == P / 2 ? jours.value(affiches.premier + j) : QString());
+  joursVerticaux_.clear();
   // One cell per column: each cell is one place.
   grille_->SetCellulesParLigne(1);
   grille_->SetCellulesParColonne(1);
   grille_->SetEpaisseurTitreColonnes(26);
-  grille_->SetEpaisseurTitreLignes(46);
+  grille_->SetEpaisseurTitreLignes(planning_ ? 26 : 46);
+  grille_->SetVertCadreOrientation(0);
   if (!planning_) {
+    grille_->SetOrientation(2);
+    grille_->SetTitreColonnesTransparent(false);
+    grille_->SetTitreLignesTransparent(true);
     grille_->SetColCount(D);
     grille_->SetRowCount(P);
     grille_->SetVisibleCol(D);
@@ -250,13 +292,21 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
     grille_->SetTitreColonnes(jours);
     grille_->SetTitreLignes({});
   } else if (AppelerPort(port.SemainesEnColonnes)) {
+    grille_->SetOrientation(2);
+    grille_->SetTitreColonnesTransparent(false);
+    grille_->SetTitreLignesTransparent(true);
     grille_->SetColCount(N);
     grille_->SetRowCount(DP * P);
     grille_->SetVisibleCol(N > 5 ? std::min(N, std::max(1, grille_->width() / 50)) : std::max(N, 1));
     grille_->SetVisibleRow(affiches.visibles * P);
     grille_->SetTitreColonnes(titresSemaines);
-    grille_->SetTitreLignes(places);
+    // The days run down the rows: their titles stand upright over their places.
+    grille_->SetTitreLignes({});
+    joursVerticaux_ = jours.mid(affiches.premier, DP);
   } else {
+    grille_->SetOrientation(1);
+    grille_->SetTitreColonnesTransparent(true);
+    grille_->SetTitreLignesTransparent(false);
     grille_->SetColCount(DP * P);
     grille_->SetRowCount(N);
     grille_->SetVisibleCol(affiches.visibles * P);
@@ -328,6 +378,13 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
     coursIndispo_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauIndisponibilite));
     coursVoeux_ = AppelerPort(port.CoursConcernes, uint8_t(PinceauVoeu));
     placesCours_ = n == 1 ? AppelerPort(port.PlacesDuCoursFiche) : std::vector<uint32_t>{};
+    occupees_.clear();
+    if (n == 1)
+      for (uint32_t place : AppelerPort(port.PlacesOccupeesFiche)) {
+        if (place >= occupees_.size()) occupees_.resize(place + 1, false);
+        occupees_[place] = true;
+      }
+    limites_ = AppelerPort(port.LimitesJournee, int32_t(-1));
     AppelerPort(port.AfficherFicheCours);
     placesPeintes_.clear();
     selection_.assign(n, 0);
@@ -335,6 +392,8 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
     codes_ = {};
     for (uint32_t r : selection_) Combiner(codes_, AppelerPort(port.Codes, r));
     groupeSeul_ = selection_.size() == 1 && AppelerPort(port.EstGroupeDeSalles, selection_.front());
+    limites_ = selection_.empty() ? TLimitesJournee{}
+                                  : AppelerPort(port.LimitesJournee, AppelerPort(port.Genre, selection_.front()));
     if (selection_.empty()) {
       titre_->SetCaption({});
       editable_ = false;
@@ -348,6 +407,7 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
                   !AppelerPort(port.SemainesATraiter).EstVide() && AppelerPort(port.Droit, genre);
     }
   }
+  grille_->SetLimites(limites_);
   ChoisirPinceau(pinceau_);
   // Other working weeks than those the grid was built for: built again.
   const std::vector<int32_t> semaines = AppelerPort(port.SemainesTravail);
@@ -357,6 +417,7 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
   panneau_->setVisible(!vide);
   titre_->setVisible(!vide);
   aucuneSelection_->setVisible(vide);
+  AppelerPort(port.MarquerFicheARecalculer);
   grille_->Rafraichir();
 }
 
@@ -374,7 +435,8 @@ void TFicheAffichageDonneeGrilleKvd::DessinerCellule(int32_t colonne, int32_t li
       uint32_t& vise = pinceau_ == PinceauIndisponibilite ? indispo : voeux;
       vise = placesPeintes_[c.place] ? n : 0;
     }
-    couleurs = CouleursCelluleCours(indispo, voeux, n);
+    const bool occupee = c.place < occupees_.size() && occupees_[c.place];
+    couleurs = CouleursCelluleCours(indispo, voeux, n, occupee);
     // The course's own places carry the course card.
     valeur = std::find(placesCours_.begin(), placesCours_.end(), uint32_t(c.place)) != placesCours_.end() ? 1 : 0;
   } else {
@@ -387,6 +449,8 @@ void TFicheAffichageDonneeGrilleKvd::DessinerCellule(int32_t colonne, int32_t li
   const int32_t base = colonne * phaseH + ligne * phaseV;
   Hachurer(*p, r, couleurs.hachure1, (base + 3) % 12);
   Hachurer(*p, r, couleurs.hachure2, (base + 7) % 12);
+  // The grid draws the lunch break from its own limits, given in Actualiser.
+  if (limites_.debutDemiPension < limites_.finDemiPension) grille_->DessinerDemiPension(*p, int32_t(c.place), r);
   if (valeur > 0 && groupeSeul_) {
     // One room group alone: how many of its rooms are taken there.
     QFont f = p->font();
@@ -401,6 +465,25 @@ void TFicheAffichageDonneeGrilleKvd::DessinerCellule(int32_t colonne, int32_t li
     p->setPen(QPen(Qt::black, 1));
     p->drawRect(carte);
   }
+}
+
+void TFicheAffichageDonneeGrilleKvd::ClicLeger(TCoordonneeGrille c) {
+  if (OngletCours() || selection_.size() != 1 || c.Col < 0 || c.Row < 0) return;
+  const int64_t place = int64_t(Cellule(c.Col, c.Row).place);
+  if (place == placeLegere_) return;
+  placeLegere_ = place;
+  const auto& port = PortPanneauDisponibilites();
+  AppelerPort(port.SurlignerSemaines,
+              AppelerPort(port.SemainesDisponibiliteALaPlace, selection_.front(), uint32_t(place)));
+  AppelerPort(port.MarquerFicheARecalculer);
+}
+
+void TFicheAffichageDonneeGrilleKvd::Quitter() {
+  survol_ = {-1, -1};
+  placeLegere_ = -1;
+  const auto& port = PortPanneauDisponibilites();
+  AppelerPort(port.SurlignerSemaines, TypeDomaineHebdomadaire{});
+  AppelerPort(port.MarquerFicheARecalculer);
 }
 
 void TFicheAffichageDonneeGrilleKvd::Appuyer(TCoordonneeGrille c) {
@@ -463,6 +546,7 @@ void TFicheAffichageDonneeGrilleKvd::Deplacer(TCoordonneeGrille c) {
 void TFicheAffichageDonneeGrilleKvd::Relacher() {
   if (!peinture_) return;
   peinture_ = false;
+  placeLegere_ = -1;
   if (OngletCours())
     TerminerCours();
   else

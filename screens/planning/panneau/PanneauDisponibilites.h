@@ -18,6 +18,7 @@
 #include "foundation/text/Textes.h"
 #include "screens/planning/panneau/PeintureDisponibilites.h"
 #include "ui/grid/control/GeometrieGrille.h"
+#include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
 class QComboBox;
@@ -102,8 +103,19 @@ struct TypePortPanneauDisponibilites {
   std::function<bool()> TousCoursProteges;
   // The places of the sheet's course when it holds one placed course.
   std::function<std::vector<uint32_t>()> PlacesDuCoursFiche;
-  // The course sheet window shown.
+  // The places where the resources of the sheet's one course are taken.
+  std::function<std::vector<uint32_t>()> PlacesOccupeesFiche;
+  // The course sheet window shown; the sheet computed again (once idle).
   std::function<void()> AfficherFicheCours;
+  std::function<void()> MarquerFicheARecalculer;
+  // The pointer over a place of one resource: the weeks of its availability
+  // entry covering that place, shown highlighted in the domain bar (an empty
+  // set takes the highlight off).
+  std::function<TypeDomaineHebdomadaire(uint32_t ressource, uint32_t place)> SemainesDisponibiliteALaPlace;
+  std::function<void(const TypeDomaineHebdomadaire&)> SurlignerSemaines;
+  // The lunch break of the day when its rule concerns the resource genre
+  // shown (-1: the course tab, whatever genre); none otherwise.
+  std::function<TLimitesJournee(int32_t genre)> LimitesJournee;
   std::function<void(const std::string& texte)> Informer;
   std::function<void()> ApresModification;
   // The stored choice of display (0 grid, 1 planning).
@@ -117,6 +129,7 @@ class TFicheAffichageDonneeGrilleKvd : public QFrame, public IAffichageFiche {
  public:
   // genreListe: 3 teachers, 4 classes, 6 groups, 7 rooms, 8 courses.
   explicit TFicheAffichageDonneeGrilleKvd(int32_t genreListe, QWidget* parent = nullptr);
+  ~TFicheAffichageDonneeGrilleKvd() override;
 
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
   void Disposer(TClasseTaille taille, const QRect& disponible, const QRect& zone) override;
@@ -141,6 +154,12 @@ class TFicheAffichageDonneeGrilleKvd : public QFrame, public IAffichageFiche {
   void Configurer();
   // The hint last shown: once per cell or week title entered.
   const QString& Bulle() const { return bulle_; }
+  // The day titles written upright beside the places when the weeks are
+  // the columns (one per shown day; empty otherwise).
+  const QStringList& TitresJoursVerticaux() const { return joursVerticaux_; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Construire();
@@ -153,6 +172,10 @@ class TFicheAffichageDonneeGrilleKvd : public QFrame, public IAffichageFiche {
   void Appuyer(TCoordonneeGrille c);
   void Deplacer(TCoordonneeGrille c);
   void Relacher();
+  // Outside a stroke, the pointer entering a place of one resource.
+  void ClicLeger(TCoordonneeGrille c);
+  void Quitter();
+  void DessinerJoursVerticaux();
   void TerminerRessources();
   void TerminerCours();
   bool OngletCours() const { return genreListe_ == 8; }
@@ -175,6 +198,12 @@ class TFicheAffichageDonneeGrilleKvd : public QFrame, public IAffichageFiche {
   TypeSituationGroupe situation_ = TypeSituationGroupe::Aucune;
   // The course tab: the counts of the sheet and the places painted.
   std::vector<uint32_t> coursIndispo_, coursVoeux_, placesCours_;
+  std::vector<bool> occupees_;
+  TLimitesJournee limites_;
+  QStringList joursVerticaux_;
+  // The place of the last light click (-1: none since the pointer came in
+  // or a stroke ended).
+  int64_t placeLegere_ = -1;
   std::vector<bool> placesPeintes_;
   bool peinture_ = false, ajout_ = true;
   bool construite_ = false;

@@ -136,8 +136,17 @@ TypeCouleursCellule CouleursCelluleRessource(uint32_t code) {
   return c;
 }
 
-TypeCouleursCellule CouleursCelluleCours(uint32_t indisponibles, uint32_t voeux, uint32_t nombre) {
+TypeCouleursCellule CouleursCelluleCours(uint32_t indisponibles, uint32_t voeux, uint32_t nombre,
+                                         bool ressourcesOccupees) {
   TypeCouleursCellule c;
+  if (nombre == 1) {
+    if (indisponibles)
+      c.fond = CouleurIndispoPeinture;
+    else if (voeux)
+      c.fond = CouleurVoeuPeinture;
+    if (ressourcesOccupees) c.hachure1 = CouleurOccupationPeinture;
+    return c;
+  }
   if (indisponibles) (indisponibles == nombre && voeux == 0 ? c.fond : c.hachure1) = CouleurIndispoPeinture;
   if (voeux) (voeux == nombre && indisponibles == 0 ? c.fond : c.hachure2) = CouleurVoeuPeinture;
   return c;

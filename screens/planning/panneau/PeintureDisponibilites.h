@@ -112,15 +112,18 @@ std::string TexteRapportCours(uint32_t proteges);
 inline constexpr uint32_t CouleurFondPeinture = 0x808080;
 inline constexpr uint32_t CouleurIndispoPeinture = 0x0000FF;  // clRed, as 0x00BBGGRR
 inline constexpr uint32_t CouleurVoeuPeinture = 0x008000;             // clGreen
+inline constexpr uint32_t CouleurOccupationPeinture = 0xFFFFFF;       // clWhite
 struct TypeCouleursCellule {
   uint32_t fond = CouleurFondPeinture;
   uint32_t hachure1 = CouleurFondPeinture;
   uint32_t hachure2 = CouleurFondPeinture;
 };
 TypeCouleursCellule CouleursCelluleRessource(uint32_t code);
-// The course tab with several courses: counts of courses unavailable and
-// with a wish at the place, out of the count on the sheet.
-TypeCouleursCellule CouleursCelluleCours(uint32_t indisponibles, uint32_t voeux, uint32_t nombre);
+// The course tab: counts of courses unavailable and with a wish at the
+// place, out of the count on the sheet. One course fills the cell, red before
+// green, and is hatched white where the sheet's resources are taken.
+TypeCouleursCellule CouleursCelluleCours(uint32_t indisponibles, uint32_t voeux, uint32_t nombre,
+                                         bool ressourcesOccupees = false);
 
 // Hatching: the phase of a column width (or row height), and the diagonals
 // (x - left) + (y - top) = n drawn in a cell from an offset.

@@ -77,8 +77,6 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
  protected:
   void Disposer() override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  void dragEnterEvent(QDragEnterEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
 
  private:
   // The title's buttons, the grid's menus and hints, the drop of resources.

@@ -6,11 +6,8 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QCursor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QHelpEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QToolTip>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -36,8 +33,6 @@ namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-constexpr const char* kMimeRessource = "application/x-veltaro-ressource";
-
 }  // namespace
 
 std::function<void(uint32_t)>& TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante() {
@@ -46,7 +41,6 @@ std::function<void(uint32_t)>& TFicheAffichagePlanningHebdomadaire::RendreRessou
 }
 
 void TFicheAffichagePlanningHebdomadaire::InstallerCommandes() {
-  setAcceptDrops(true);
   titre_->OnConfigurationClick = [this](QObject*) { Configurer(); };
   titre_->OnBasculeCoursClick = [this](QObject*) { BasculerCours(); };
   if (TQLFlatBoutonImage* b = titre_->AjouterBouton(1, "CoursNonPlaces")) {
@@ -180,15 +174,6 @@ bool TFicheAffichagePlanningHebdomadaire::DeposerRessource(uint32_t ressource, c
   if (RendreRessourceCourante()) RendreRessourceCourante()(ressource);
   else AfficherSelection({ressource});
   return true;
-}
-
-void TFicheAffichagePlanningHebdomadaire::dragEnterEvent(QDragEnterEvent* e) {
-  if (e->mimeData()->hasFormat(kMimeRessource)) e->acceptProposedAction();
-}
-
-void TFicheAffichagePlanningHebdomadaire::dropEvent(QDropEvent* e) {
-  const uint32_t ressource = e->mimeData()->data(kMimeRessource).toUInt();
-  if (DeposerRessource(ressource, mapToGlobal(e->position().toPoint()))) e->acceptProposedAction();
 }
 
 }  // namespace vt

@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QScreen>
 
 #include "base/parametres/ParametresLibelleHeure.h"
@@ -279,7 +276,6 @@ bool TGrilleZoomAvecLabel::eventFilter(QObject* o, QEvent* e) {
 
 TFicheAffichageGrilleZoom::TFicheAffichageGrilleZoom(QWidget* parent) : QWidget(parent) {
   setObjectName("FicheAffichageGrilleZoom");
-  setAcceptDrops(true);
   InstanceOuverte() = this;
   panel_ = new QWidget(this);
   panel_->setObjectName("PanelGrilleZoom");
@@ -548,22 +544,6 @@ bool TFicheAffichageGrilleZoom::DeposerRessource(int32_t genreGlisse, bool gliss
     return true;
   }
   return false;
-}
-
-void TFicheAffichageGrilleZoom::dragEnterEvent(QDragEnterEvent* e) {
-  if (e->mimeData()->hasFormat("application/x-veltaro-ressource")) e->acceptProposedAction();
-}
-
-void TFicheAffichageGrilleZoom::dropEvent(QDropEvent* e) {
-  const QByteArray octets = e->mimeData()->data("application/x-veltaro-ressource");
-  const uint32_t ressource = octets.toUInt();
-  for (int32_t i = 1; i <= EtatZoom().Choix + 1; ++i) {
-    TGrilleZoomAvecLabel* g = Grille(i);
-    if (g->isVisible() && g->geometry().contains(panel_->mapFrom(this, e->position().toPoint()))) {
-      if (AfficherRessourceSurGrille(i, ressource)) e->acceptProposedAction();
-      return;
-    }
-  }
 }
 
 }  // namespace vt

@@ -170,8 +170,6 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
-  void dragEnterEvent(QDragEnterEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
 
  private:
   void CreerGrilles();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 
 namespace vt::essai {
@@ -10,35 +11,11 @@ class Programmes : public BaseCurriculum {
   void SetUp() override {
     BaseCurriculum::SetUp();
     prof_ = Creer(TypeGenreRessource::Professeur, "Martin");
-    programme_ = Programme(prof_, "Algèbre");
+    programme_ = curriculum::Programme(prof_, "Algèbre");
   }
-  uint32_t Programme(uint32_t ressource, const std::string& nom, uint32_t matiere = 0) {
-    TypeProgrammeXi p;
-    InitialiserProgramme(p);
-    p.Ressource = ressource;
-    p.Nom.Definir(nom);
-    p.Matiere = matiere;
-    uint32_t n = 0;
-    return Table("PRO")->CreerArticle(&p, n) ? 0 : n;
-  }
-  // A content of the programme; 0 when refused.
+  // A content of the programme (by default the teacher's); 0 when refused.
   uint32_t Contenu(const std::string& nom, int32_t noOrdre, int32_t seances, uint32_t programme = 0) {
-    TypeProgrammeContenuXi c;
-    InitialiserProgrammeContenu(c);
-    c.Programme = programme ? programme : programme_;
-    c.Nom.Definir(nom);
-    c.NoOrdre = noOrdre;
-    c.NbSeance = seances;
-    uint32_t n = 0;
-    return Table("CTN")->CreerArticle(&c, n) ? 0 : n;
-  }
-  void Lier(uint32_t programme, uint32_t ressource) {
-    TypeRelationProgrammeRessourceXi r;
-    InitialiserRelationProgrammeRessource(r);
-    r.Programme = programme;
-    r.Ressource = ressource;
-    uint32_t n = 0;
-    ASSERT_FALSE(Table("RELATIONPROGRAMMERESSOURCE")->CreerArticle(&r, n));
+    return curriculum::Contenu(programme ? programme : programme_, nom, noOrdre, seances);
   }
   uint32_t prof_ = 0, programme_ = 0;
 };
@@ -85,7 +62,7 @@ TEST_F(Programmes, NumeroDOrdreSuivantEtNomsUniques) {
   // A shared order number is allowed; a name differing only by case is not.
   EXPECT_NE(Contenu("d", 5, 1), 0u);
   EXPECT_EQ(Contenu("A", 9, 1), 0u);
-  const uint32_t autre = Programme(prof_, "Analyse");
+  const uint32_t autre = curriculum::Programme(prof_, "Analyse");
   EXPECT_NE(Contenu("a", 1, 1, autre), 0u);
   EXPECT_EQ(NoOrdreSuivant(autre), 2);
   TCardinalDynArray parNom;
@@ -103,25 +80,16 @@ TEST_F(Programmes, NumeroDOrdreSuivantEtNomsUniques) {
 }
 
 TEST_F(Programmes, NomsParRessourceEtProgrammesDUnService) {
-  EXPECT_EQ(Programme(prof_, "ALGÈBRE"), 0u);
+  EXPECT_EQ(curriculum::Programme(prof_, "ALGÈBRE"), 0u);
   const uint32_t collegue = Creer(TypeGenreRessource::Professeur, "Durand");
-  EXPECT_NE(Programme(collegue, "Algèbre"), 0u);
+  EXPECT_NE(curriculum::Programme(collegue, "Algèbre"), 0u);
   const uint32_t c1 = Creer(TypeGenreRessource::Classe, "C1");
   const uint32_t c2 = Creer(TypeGenreRessource::Classe, "C2");
   const uint32_t c3 = Creer(TypeGenreRessource::Classe, "C3");
   const uint32_t matiere = 1;
-  const uint32_t exact = Programme(prof_, "Service", matiere);
-  Lier(exact, prof_);
-  Lier(exact, c1);
-  Lier(exact, c2);
-  const uint32_t large = Programme(collegue, "Service", matiere);
-  Lier(large, prof_);
-  Lier(large, c1);
-  Lier(large, c2);
-  Lier(large, c3);
-  const uint32_t sansProf = Programme(prof_, "Sans professeur", matiere);
-  Lier(sansProf, c1);
-  Lier(sansProf, c2);
+  const uint32_t exact = curriculum::ProgrammeDuService(prof_, "Service", matiere, {prof_, c1, c2});
+  const uint32_t large = curriculum::ProgrammeDuService(collegue, "Service", matiere, {prof_, c1, c2, c3});
+  const uint32_t sansProf = curriculum::ProgrammeDuService(prof_, "Sans professeur", matiere, {c1, c2});
   TCardinalDynArray trouves;
   EXPECT_EQ(ProgrammesDuService(matiere, {c2, c1}, {prof_}, trouves), 1u);
   EXPECT_EQ(trouves, TCardinalDynArray{exact});

@@ -169,6 +169,34 @@ TEST_F(Fiche, OccupationOfTheResourcesOfOneCourse) {
   EXPECT_FALSE(PlaceDansOccupation(fiche_.OccupationRessources, 4));
 }
 
+TEST_F(Fiche, TheSheetGathersTheUnavailabilitiesAndWishesOfItsCourses) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t a = CoursDe(prof), b = CoursDe(prof);
+  // Each course's own records, read on the current course.
+  TypePortOccupation port;
+  port.DisponibilitesCoursCourant = [&](TypeGenreDisponibilite g, const auto& f) {
+    const uint32_t c = XiArticleCourant(XiCours);
+    const bool indispo = g == TypeGenreDisponibilite::GRDisponibilite;
+    if (c == a) f(TypeDisponibiliteLue{g, indispo ? 2u : 10u, indispo ? 5u : 10u, DomainePlein});
+    if (c == b && indispo) f(TypeDisponibiliteLue{g, 4u, 7u, DomainePlein});
+  };
+  InstallerPortOccupation(port);
+  fiche_.ChargerCours(a, false, false);
+  fiche_.ChargerCours(b, true, false);
+  InstallerPortOccupation({});
+  auto places = [](const TypeOccupation& o) {
+    std::vector<uint32_t> v;
+    for (uint32_t p = 0; p < NombrePlaces(); ++p)
+      if (PlaceDansOccupation(o, p)) v.push_back(p);
+    return v;
+  };
+  using V = std::vector<uint32_t>;
+  EXPECT_EQ(places(fiche_.IndisposUnion), (V{2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(places(fiche_.IndisposIntersection), (V{4, 5}));
+  EXPECT_EQ(places(fiche_.VoeuxUnion), (V{10}));
+  EXPECT_EQ(places(fiche_.VoeuxIntersection), V{}) << "only one of the two courses has the wish";
+}
+
 TEST_F(Fiche, OccupationCodesOfAResource) {
   const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
   const uint32_t a = CoursDe(prof, 0, E::Pose, 2);

@@ -3,9 +3,8 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/textes/TextesCours.h"
 #include "data/programmes/EnregistrementCurriculum.h"
-#include "data/programmes/SupProgramme.h"
-#include "data/programmes/SupProgrammeContenu.h"
 #include "foundation/calendar/Dates.h"
+#include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
@@ -117,41 +116,20 @@ TEST_F(TextesCours, JourHeureEtEnseignants) {
 }
 
 // A teacher's programme for the course's subject and classes: each lesson
-// falls on the content of its rank.
+// falls on the content of its rank. The second teacher of the service,
+// Durand (after Martin), has no programme and adds nothing to the lesson.
 TEST_F(TextesCours, ContenuDesSeances) {
   const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t durand = Creer(TypeGenreRessource::Professeur, "Durand");
   const uint32_t classe = Creer(TypeGenreRessource::Classe, "L1");
   const uint32_t premier = Cours(Sem(1, 3), Sem(1, 3), TypeEtatCours::Pose, false, 0);
-  Relation(premier, prof, Sem(1, 3));
-  Relation(premier, classe, Sem(1, 3));
+  for (uint32_t r : {prof, durand, classe}) Relation(premier, r, Sem(1, 3));
   TypeCoursXi c;
   TCours::Lire(premier, c);
-  TypeProgrammeXi p;
-  InitialiserProgramme(p);
-  p.Ressource = prof;
-  p.Matiere = c.matiere;
-  p.Nom.Definir("Service");
-  uint32_t programme = 0;
-  ASSERT_FALSE(Table("PRO")->CreerArticle(&p, programme));
-  for (uint32_t r : {prof, classe}) {
-    TypeRelationProgrammeRessourceXi l;
-    InitialiserRelationProgrammeRessource(l);
-    l.Programme = programme;
-    l.Ressource = r;
-    uint32_t n = 0;
-    ASSERT_FALSE(Table("RELATIONPROGRAMMERESSOURCE")->CreerArticle(&l, n));
-  }
-  uint32_t contenus[2] = {};
-  const char* noms[2] = {"Intro", "Suite"};
-  for (int i = 0; i < 2; ++i) {
-    TypeProgrammeContenuXi k;
-    InitialiserProgrammeContenu(k);
-    k.Programme = programme;
-    k.Nom.Definir(noms[i]);
-    k.NoOrdre = i + 1;
-    k.NbSeance = i == 0 ? 2 : 5;
-    ASSERT_FALSE(Table("CTN")->CreerArticle(&k, contenus[i]));
-  }
+  const uint32_t programme = curriculum::ProgrammeDuService(prof, "Service", c.matiere, {prof, durand, classe});
+  ASSERT_NE(programme, 0u);
+  const uint32_t contenus[2] = {curriculum::Contenu(programme, "Intro", 1, 2, "Les bases"),
+                                curriculum::Contenu(programme, "Suite", 2, 5, "Approfondissement")};
   EXPECT_EQ(ProgrammeSeance(premier, 1, prof, false), programme);
   struct Cas {
     int32_t semaine, rang;
@@ -161,7 +139,11 @@ TEST_F(TextesCours, ContenuDesSeances) {
     EXPECT_EQ(RangSeanceProgramme(premier, k.semaine, prof), k.rang) << k.semaine;
     EXPECT_EQ(ContenuSeance(premier, k.semaine, prof), k.contenu) << k.semaine;
   }
+  EXPECT_EQ(ContenuSeance(premier, 3, durand), 0u);
+  EXPECT_EQ(ContenusDeLaSeance(premier, 3), TCardinalDynArray{contenus[1]});
   EXPECT_EQ(TexteContenuSeance(premier, 3, false), "Suite");
+  EXPECT_EQ(TexteContenuSeance(premier, 3, true), "Suite - Approfondissement");
+  EXPECT_EQ(TexteDesContenus({contenus[0], contenus[1]}, true), "Intro - Les bases, Suite - Approfondissement");
   EXPECT_FALSE(SeanceADocuments(premier, 3));
 }
 

@@ -69,7 +69,8 @@ struct TypePortsGrilleCours {
   std::function<void()> AfficherFicheCours;
   // The course-sheet window placed next to a screen rectangle.
   std::function<void(const QRect& ecran)> PlacerFicheCours;
-  // The window learns the moving block (none when hidden).
+  // The window learns the moving block when it shows and after each change
+  // of its candidate place; none when it is hidden or destroyed.
   std::function<void(TBlocDeplacement* bloc)> FicheCoursBlocDeplacement;
   // The application's course selection emptied, and the course and request
   // lists' selections when they are the current list.

@@ -71,6 +71,15 @@ TBlocDeplacement::TBlocDeplacement(TGrilleZoom* grille, TKvdJourneeRessource* li
   AjouterPaire(NouvelleShape(), ligne);
 }
 
+TBlocDeplacement::~TBlocDeplacement() {
+  if (connuDeLaFiche_) SignalerALaFiche(false);
+}
+
+void TBlocDeplacement::SignalerALaFiche(bool montre) {
+  connuDeLaFiche_ = montre;
+  if (PortsGrilleCours().FicheCoursBlocDeplacement) PortsGrilleCours().FicheCoursBlocDeplacement(montre ? this : nullptr);
+}
+
 TBlocShapeDeplacement* TBlocDeplacement::NouvelleShape() {
   TGrilleZoom* g = GrilleCours();
   return new TBlocShapeDeplacement(g ? static_cast<QWidget*>(g->CellArea()) : nullptr, this);
@@ -334,6 +343,16 @@ uint8_t TBlocDeplacement::Verifier(const TypeDomaineHebdomadaire& w1, const Type
   return code;
 }
 
+TypeDomaineHebdomadaire TBlocDeplacement::DomaineDeplacement() const {
+  if (NombreCours() == 0) return {};
+  return SemainesCandidat(Cours(1), ParametresTraitement().DomaineTraitement(true),
+                          ParametresTraitement().DomaineTraitement(false));
+}
+
+bool TBlocDeplacement::SurDomainePartiel() const {
+  return (S(DomaineDeplacement()) & ~S(ParametresTraitement().DomaineTraitement(true))) != 0;
+}
+
 TypeDomaineHebdomadaire TBlocDeplacement::SemainesPlacement() {
   const TypeDomaineHebdomadaire w1 = ParametresTraitement().DomaineTraitement(true);
   if (RemplacementPret()) {
@@ -408,7 +427,7 @@ void TBlocDeplacement::SetVisible(bool visible) {
       const int32_t autre = static_cast<int32_t>((int64_t{ligne->PremierePlace()} + Debut()) % ligne->NombrePlaces());
       shape->Cellule = g && g->Orientation() == 2 ? TCoordonneeGrille{i, autre} : TCoordonneeGrille{autre, i};
     }
-    if (PortsGrilleCours().FicheCoursBlocDeplacement) PortsGrilleCours().FicheCoursBlocDeplacement(visible ? this : nullptr);
+    SignalerALaFiche(visible);
     if (visible && g && NombreCours() > 0) g->InvaliderLignesDuCours(Cours(1));
   }
   TBloc::SetVisible(visible);
@@ -465,6 +484,8 @@ void TBlocDeplacement::AfficherEtat() {
   }
   if (g && DebutCandidat < g->ValeursPlaces().NombrePlaces()) Possible = g->ValeursPlaces().EstPossible(DebutCandidat);
   if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(RectangleEcran());
+  // The sheet's markers follow the candidate place.
+  SignalerALaFiche(true);
 }
 
 }  // namespace vt

@@ -106,6 +106,8 @@ class TBlocShapeDeplacement : public TBlocShape {
 class TBlocDeplacement : public TBloc {
  public:
   TBlocDeplacement(TGrilleZoom* grille, TKvdJourneeRessource* ligne);
+  // Shown when it goes, it tells the course sheet it is gone.
+  ~TBlocDeplacement() override;
 
   bool AfficherNombre = true;
   int32_t LimiteMin = 0, LimiteMax = 0, Decalage = 0;
@@ -149,6 +151,11 @@ class TBlocDeplacement : public TBloc {
   void AfficherEtat();
   // Whether the course is still the one the block was loaded for.
   bool CoursInchange() const;
+  // What the course sheet reads of the move: the weeks the candidate is
+  // checked on (those of the grid's diagnosis of the course), empty without
+  // a course; and whether they reach beyond the processing weeks.
+  TypeDomaineHebdomadaire DomaineDeplacement() const;
+  bool SurDomainePartiel() const;
 
   // The pending replacement of a resource of the course.
   IRemplacementRessource* Remplacement() const { return remplacement_.get(); }
@@ -172,6 +179,9 @@ class TBlocDeplacement : public TBloc {
 
  private:
   void CorrigerDebut();
+  // The course sheet told of this block (shown, or gone: nullptr).
+  void SignalerALaFiche(bool montre);
+  bool connuDeLaFiche_ = false;
   TBlocShapeDeplacement* NouvelleShape();
   std::array<bool, 4> etirable_{};
   std::unique_ptr<IRemplacementRessource> remplacement_;

@@ -91,6 +91,7 @@ class TQLSkinCustomPanelDomaine : public TKvdPanel {
 
  private:
   void PeindreCellule(QPainter& p, int32_t i);
+  void PeindreSurlignage(QPainter& p, int32_t i);
   QPoint Confiner(QPoint p) const;
   void Survoler(int32_t s);
   TQLSkinCustomDomaine* editeur_;
@@ -274,6 +275,9 @@ class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
   VT_ENSEMBLE_MARQUE(DomaineVerrouille, verrouille_)
   VT_ENSEMBLE_MARQUE(DomaineMarque, marque_)
   VT_ENSEMBLE_MARQUE(DomaineMarqueS, marqueS_)
+  // Weeks a screen points at for a moment (framed in the highlight colour
+  // over whatever else the cell shows), chosen or not.
+  VT_ENSEMBLE_MARQUE(DomaineSurligne, surligne_)
 #undef VT_ENSEMBLE_MARQUE
 
   // ---- Current editor of a stack, button and lock ----
@@ -391,6 +395,7 @@ class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
 
   TypeDomaineHebdomadaire domaine_, actif_ = DomainePlein, periodes_;
   TypeDomaineHebdomadaire secondaire_, fond_, numerote_, croix_, croixSouple_, ferie_, verrouille_, marque_, marqueS_;
+  TypeDomaineHebdomadaire surligne_;
   TypeEnsembleMois moisSelectionnes_ = 0;
 
   TDispositionEditeur disposition_;

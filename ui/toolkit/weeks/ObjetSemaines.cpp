@@ -283,7 +283,14 @@ void TQLSkinObjetDomaine::SetNombreDomaines(int32_t n) {
   setUpdatesEnabled(true);
 }
 
+void TQLSkinObjetDomaine::SetSemainesSurlignees(const TypeDomaineHebdomadaire& d) {
+  surlignees_ = d;
+  for (TQLSkinCustomDomaine* e : editeurs_) e->SetDomaineSurligne(d);
+}
+
 void TQLSkinObjetDomaine::BrancherEditeur(TQLSkinCustomDomaine* e) {
+  // An editor added later frames the same weeks.
+  e->SetDomaineSurligne(surlignees_);
   e->OnClick = [this](QObject* s) { SetItemIndexDomaines(NumeroDe(static_cast<TQLSkinCustomDomaine*>(s))); };
   e->SurPreModificationDomaine = [this](QObject* s) { RelaisPre(NumeroDe(static_cast<TQLSkinCustomDomaine*>(s))); };
   e->SurPostModificationDomaine = [this](QObject* s) {

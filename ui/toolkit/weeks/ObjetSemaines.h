@@ -111,6 +111,10 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public ISkinnable {
   void SetSurClickInfoDomaine(std::function<void(QObject*)> f);
   void SetSurClickBoutonCloturer(std::function<void(QObject*)> f);
 
+  // Weeks a screen points at for a moment, framed on every editor.
+  const TypeDomaineHebdomadaire& SemainesSurlignees() const noexcept { return surlignees_; }
+  void SetSemainesSurlignees(const TypeDomaineHebdomadaire& d);
+
   // The text an editor's button shows in the edition option.
   std::string TexteBoutonEdition(TQLSkinCustomDomaine* editeur) const;
   // The action of a menu item of that tag on the current editor.
@@ -206,6 +210,7 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public ISkinnable {
 
   bool enValidation_ = false;
   TypeDomaineHebdomadaire domaineSauve_;
+  TypeDomaineHebdomadaire surlignees_;
   std::vector<QPointer<QWidget>> fenetresDesactivees_;
   bool cligne_ = false;
   TCouleur couleurSeparateurs_ = clNoir;

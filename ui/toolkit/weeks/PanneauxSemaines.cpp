@@ -120,6 +120,17 @@ void TQLSkinCustomPanelDomaine::paintEvent(QPaintEvent* e) {
   const QRect zone = e->rect();
   for (int32_t i = 1; i <= editeur_->NombreSemaines(); ++i)
     if (RectCellule(i).intersects(zone)) PeindreCellule(p, i);
+  for (int32_t i = 1; i <= editeur_->NombreSemaines(); ++i)
+    if (editeur_->DomaineSurligne().Contient(i) && RectCellule(i).intersects(zone)) PeindreSurlignage(p, i);
+}
+
+void TQLSkinCustomPanelDomaine::PeindreSurlignage(QPainter& p, int32_t i) {
+  // A frame two pixels thick inside the cell: the week's own marks stay seen.
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+  p.drawRect(QRectF(RectCellule(i)).adjusted(1, 1, -1, -1));
+  p.restore();
 }
 
 void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {

@@ -5,10 +5,10 @@
 
 #include "data/programmes/EnregistrementCurriculum.h"
 #include "data/programmes/SupProgramme.h"
-#include "data/programmes/SupProgrammeContenu.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/actions/AssociationProgramme.h"
 #include "screens/selection/SelectionUtilisateurs.h"
+#include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
@@ -35,7 +35,8 @@ class AssociationProgramme : public BaseRelations {
     TypeCoursXi c;
     ASSERT_TRUE(TCours::Lire(cours_, c));
     matiere_ = c.matiere;
-    programme_ = Programme("Algèbre", 0);
+    programme_ = curriculum::Programme(prof_, "Algèbre");
+    ASSERT_NE(programme_, 0u);
     TPortAssociationProgramme& p = PortAssociationProgramme();
     p.Associer = [this](uint32_t programme, const TCardinalDynArray& publics, const TCardinalDynArray& profs,
                         uint32_t matiere) {
@@ -64,16 +65,6 @@ class AssociationProgramme : public BaseRelations {
     InstallerPortAffichageProgrammes({});
     BaseRelations::TearDown();
   }
-  uint32_t Programme(const std::string& nom, uint32_t matiere) {
-    TypeProgrammeXi p;
-    InitialiserProgramme(p);
-    p.Ressource = prof_;
-    p.Matiere = matiere;
-    p.Nom.Definir(nom);
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("PRO")->CreerArticle(&p, n));
-    return n;
-  }
   void DonnerMatiere(uint32_t programme, uint32_t matiere) {
     TypeProgrammeXi p;
     ASSERT_TRUE(XiLireDans(XiProgramme, programme, &p));
@@ -82,26 +73,7 @@ class AssociationProgramme : public BaseRelations {
   }
   // A programme already holding the service of the class and the teacher.
   uint32_t ProgrammeDuService(const std::string& nom) {
-    const uint32_t programme = Programme(nom, matiere_);
-    for (uint32_t r : {prof_, classe_}) {
-      TypeRelationProgrammeRessourceXi l;
-      InitialiserRelationProgrammeRessource(l);
-      l.Programme = programme;
-      l.Ressource = r;
-      uint32_t n = 0;
-      EXPECT_FALSE(Table("RELATIONPROGRAMMERESSOURCE")->CreerArticle(&l, n));
-    }
-    return programme;
-  }
-  void Seances(int32_t nombre) {
-    TypeProgrammeContenuXi k;
-    InitialiserProgrammeContenu(k);
-    k.Programme = programme_;
-    k.Nom.Definir("Contenu");
-    k.NoOrdre = 1;
-    k.NbSeance = nombre;
-    uint32_t n = 0;
-    ASSERT_FALSE(Table("CTN")->CreerArticle(&k, n));
+    return curriculum::ProgrammeDuService(prof_, nom, matiere_, {prof_, classe_});
   }
   bool Associer(const TCardinalDynArray& publics) {
     return AssocierProgrammeAuService(matiere_, publics, {prof_}, programme_);
@@ -152,8 +124,8 @@ TEST_F(AssociationProgramme, CompteRenduSelonLesSeancesDuProgramme) {
                        Cas{2, SupAffCoursAffectationReussie, Format(SupAffCoursAssociationTotalePlus_SSS.Texte(), {"Maths", "P2"})},
                        Cas{5, FicheSelectionAvecCocheEtDeploieAffectationPartielle,
                            Format(SupAffCoursAssociationPartielle_DDSSS.Texte(), {2, 5, "Maths", "P5"})}}) {
-    programme_ = Programme("P" + std::to_string(k.seances), 0);
-    Seances(k.seances);
+    programme_ = curriculum::Programme(prof_, "P" + std::to_string(k.seances));
+    ASSERT_NE(curriculum::Contenu(programme_, "Contenu", 1, k.seances), 0u);
     boites.clear();
     appels.clear();
     EXPECT_TRUE(Associer({classe_})) << k.seances;

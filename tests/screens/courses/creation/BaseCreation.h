@@ -52,6 +52,14 @@ class BaseCreation : public BaseRelations {
     Relation(n, ressource, semaines);
     return n;
   }
+  // A course protected by another user, closed to the one logged in.
+  void Proteger(uint32_t n) {
+    TypeCoursXi c{};
+    ASSERT_TRUE(TCours::Lire(n, c));
+    c.protection = uint8_t(TypeProtectionAcces::AccesProtege);
+    c.proprietaire.DepuisChaine("ZZZ");
+    ASSERT_TRUE(XiModifierArticle(XiCours, n, &c));
+  }
   static TypeFicheCours& Fiche() { return FicheCreation(); }
   // The rows of a kind as "name:first-last" (weeks), in sheet order.
   static std::vector<std::string> Lignes(uint8_t categorie) {

@@ -6,7 +6,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QApplication>
+#include <QMenu>
 #include <QTimer>
+#include <QToolButton>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
@@ -159,6 +162,87 @@ TEST_F(FicheCreationEcran, HoursColumnsOverTheYearOrThePeriod) {
   u.DefinirModeCalculOccupation(occupation);
   u.DefinirModeCalculVolumeHoraire(volume);
   u.DefinirSemainesSelectionnees(periode);
+}
+
+// Over the year, a teacher's figure is red past the maximum, else the
+// course's " + X" is red when it would take the teacher past it.
+TEST(HeuresEnseignant, RedPastTheMaximum) {
+  struct Cas {
+    bool annuel;
+    int64_t maximum, volume, ajout;
+    bool figure, ajout_;
+  } cas[] = {
+      {true, 600, 601, 0, true, false},    {true, 600, 601, 100, true, false},  // X not red as well
+      {true, 600, 600, 0, false, false},   {true, 600, 500, 101, false, true},
+      {true, 600, 500, 100, false, false}, {true, 0, 5000, 100, false, false},  // no maximum
+      {false, 600, 5000, 100, false, false},                                    // over the period
+  };
+  for (const Cas& c : cas) {
+    const TypeRougesHeures r = RougesHeuresEnseignant(c.annuel, c.maximum, c.volume, c.ajout);
+    EXPECT_EQ(r.Figure, c.figure) << c.maximum << " " << c.volume << " " << c.ajout;
+    EXPECT_EQ(r.Ajout, c.ajout_) << c.maximum << " " << c.volume << " " << c.ajout;
+  }
+}
+
+// The teachers' list: its hours title carries the dialog's choice button,
+// which opens the year or period menu; over the year, a teacher whose
+// maximum the course would pass shows a red " + X", over the period not.
+TEST_F(FicheCreationEcran, TeachersMaximumAndChoiceButton) {
+  auto& u = ParametresUtilisateur();
+  const uint8_t occupation = u.ModeCalculOccupation();
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(prof2, r));
+  r.prof.quotiteService = 150;  // 1 h 30
+  EXPECT_FALSE(Ressources()->ModifierArticle(prof2, &r));
+  EXPECT_EQ(MaximumEnseignant(prof2), 90);
+  EXPECT_EQ(MaximumEnseignant(prof), 0);
+
+  TGardeModeFiche creation(TypeModeFiche::Creation);
+  TFicheCreation d;
+  d.Initialiser(D::Plage(1, 10));
+  d.Duree()->setCurrentIndex(1);
+  ASSERT_GT(MinutesAjout(prof2).value_or(0), 90);
+  InitialiserOptionsSelection();
+  PortsDialogues().FenetrePrincipale = [] { return QRect(0, 0, 1000, 760); };
+  InstallerArticlesRessources();
+  auto rouges = [] {
+    const QImage image = TFicheSelection::Instance().ListeSelection()->Liste()->viewport()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      }
+    return n;
+  };
+  int annuel = -1, periode = -1, entrees = 0;
+  QRect bouton;
+  QTimer::singleShot(0, [&] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.grab();
+    f.grab().save("/tmp/choix-enseignants-maximum.png");
+    annuel = rouges();
+    if (QToolButton* b = f.BoutonOccupation(); b && b->isVisible()) {
+      bouton = b->geometry();
+      b->click();
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        entrees = int(menu->actions().size());
+        menu->close();
+      }
+    }
+    f.ChangerLeModeDeCalculDeOccupation(-1);
+    f.grab();
+    periode = rouges();
+    f.done(2);
+  });
+  u.DefinirModeCalculOccupation(1);
+  ChoisirRessourcesDansSelection(TypeGenreRessource::Professeur, true, QRect(100, 100, 200, 20));
+  PortsDialogues() = {};
+  u.DefinirModeCalculOccupation(occupation);
+  EXPECT_GT(annuel, 0) << "the red + X";
+  EXPECT_EQ(periode, 0);
+  EXPECT_EQ(bouton.size(), QSize(17, 17));
+  EXPECT_EQ(entrees, 2) << "the year and the period";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "data/matieres/SupMatiere.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -39,6 +40,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -194,6 +196,69 @@ TEST_F(FicheCreationEcran, RemoveRowAndRefuseEmptyGrouping) {
   DoubleClic(d.Liste(2), 0);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], SupConstLe_regroupement_ne_contient_pas_de_compo7.Texte());
+}
+
+// A row's label too long for its column shows whole in its hint; a row
+// dragged out carries the "Sélection" ghost, yellow over its list and red
+// outside, where letting it go removes it as Delete does.
+TEST_F(FicheCreationEcran, RowHintsAndDraggingOut) {
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(prof2, r));
+  r.nom.Definir("BARTHELEMY-DE-LA-FONTAINE-SUD");
+  EXPECT_FALSE(Ressources()->ModifierArticle(prof2, &r));
+  TFicheCreation d;
+  d.Initialiser(D::Plage(1, 10));
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  for (uint32_t n : {prof, prof2}) {
+    reponses = {{n, 1}};
+    DoubleClic(d.Liste(1), 0);
+  }
+  QTableWidget* l = d.Liste(1);
+  ASSERT_EQ(l->rowCount(), 3);
+  auto hint = [&](int ligne) {
+    QToolTip::hideText();
+    const QPoint p = l->visualItemRect(l->item(ligne, 0)).center();
+    QHelpEvent e(QEvent::ToolTip, p, l->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(l->viewport(), &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  int longue = -1;
+  for (int i = 1; i < 3; ++i)
+    if (l->item(i, 0)->text().startsWith("BARTHELEMY")) longue = i;
+  ASSERT_GT(longue, 0);
+  EXPECT_TRUE(hint(3 - longue).isEmpty()) << "a label that fits has no hint";
+  EXPECT_EQ(hint(longue), TexteHintLigne(l->item(longue, 0)->text()));
+  QToolTip::hideText();
+
+  // Dragged within the list, then out of it and let go there.
+  QWidget* v = l->viewport();
+  const QPoint appui = l->visualItemRect(l->item(longue, 0)).center();
+  auto envoyer = [v](QEvent::Type type, const QPoint& local, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+    QMouseEvent e(type, QPointF(local), QPointF(v->mapToGlobal(local)), bouton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
+  };
+  envoyer(QEvent::MouseButtonPress, appui, Qt::LeftButton, Qt::LeftButton);
+  ASSERT_NE(d.RubriqueCourante(), nullptr);
+  envoyer(QEvent::MouseMove, appui + QPoint(0, 12), Qt::NoButton, Qt::LeftButton);
+  ASSERT_NE(Fantome(), nullptr);
+  EXPECT_EQ(Fantome()->Texte(), "Sélection");
+  EXPECT_EQ(Fantome()->CouleurFond(), 0x00FFFFu) << "yellow over the list";
+  const QPoint dehors = appui + QPoint(l->width() + 40, 0);
+  envoyer(QEvent::MouseMove, dehors, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(Fantome()->CouleurFond(), 0x0000FFu) << "red outside";
+  Fantome()->grab().save("/tmp/creation-fantome.png");
+  envoyer(QEvent::MouseButtonRelease, dehors, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Fantome(), nullptr);
+  EXPECT_EQ(l->rowCount(), 2) << "the row left the sheet";
+  EXPECT_EQ(Lignes(1).size(), 1u);
+
+  // Let go over the list, the row stays.
+  const QPoint autre = l->visualItemRect(l->item(1, 0)).center();
+  envoyer(QEvent::MouseButtonPress, autre, Qt::LeftButton, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, autre + QPoint(0, 12), Qt::NoButton, Qt::LeftButton);
+  envoyer(QEvent::MouseButtonRelease, autre + QPoint(0, 12), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(l->rowCount(), 2);
 }
 
 // A course created outside the working weeks widens them and says so; the

@@ -44,13 +44,6 @@ class RessourcesCoursFiche : public BaseCreation {
     SetRessourceRemplacee(0);
     BaseCreation::TearDown();
   }
-  void Proteger(uint32_t n) {
-    TypeCoursXi c{};
-    ASSERT_TRUE(TCours::Lire(n, c));
-    c.protection = uint8_t(TypeProtectionAcces::AccesProtege);
-    c.proprietaire.DepuisChaine("ZZZ");
-    ASSERT_TRUE(XiModifierArticle(XiCours, n, &c));
-  }
   struct Appel {
     TCardinalDynArray cours;
     uint32_t ancienne;

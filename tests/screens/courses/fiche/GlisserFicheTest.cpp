@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "base/users/Sessions.h"
 #include "data/cours/SupMemoCours.h"
@@ -20,6 +21,8 @@
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/toolkit/forms/Fantome.h"
 
@@ -75,7 +78,12 @@ class GlisserFicheEcran : public BaseGrille {
       messages.push_back(titre + ": " + t);
     };
     boite_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool, int32_t,
-                                             int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+                                             int32_t, int32_t, TObject*, uint32_t boutons, uint8_t) {
+      // The removal's confirmation is answered yes.
+      if (!(boutons & BD_OK)) {
+        questions.push_back(texte);
+        return BD_ReponseOui;
+      }
       messages.push_back(titre + ": " + texte);
       return BD_ReponseOK;
     });
@@ -144,6 +152,7 @@ class GlisserFicheEcran : public BaseGrille {
   TFicheCours* fiche = nullptr;
   std::unique_ptr<TFicheAffichageGrilleZoom> zoom;
   std::vector<std::string> messages;
+  std::vector<std::string> questions;
   std::vector<std::pair<uint32_t, uint32_t>> retraits;
 
  private:
@@ -186,6 +195,7 @@ TEST_F(GlisserFicheEcran, ARowLetGoOverAZoomedGridIsShownThereNotRemoved) {
   Glisser(CategorieSalle, dehors, &couleur);
   EXPECT_EQ(couleur, 0x0000FFu) << "red where the row goes";
   EXPECT_EQ(retraits, (std::vector<std::pair<uint32_t, uint32_t>>{{cours, salle}}));
+  EXPECT_EQ(questions.size(), 1u) << "after the user's yes";
 
   // With the teaching services shown, a teachers' list keeps the grids out
   // of it: the row is taken out (here refused: no right to change courses).
@@ -243,6 +253,42 @@ TEST_F(GlisserFicheEcran, ARowTheUserDoesNotSeeIsRefusedByTheGrid) {
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(z.Grille(2)->Ressource(), avant);
   EXPECT_FALSE(z.DeposerRessource(CategorieSalle, false, salle, z.mapToGlobal(QPoint(-40, -40))));
+}
+
+// The grid's moving block reaches the sheet: shown, its candidate place and
+// weeks; a block replacing a resource leaves the memo, the mail, the SMS and
+// the removal by dragging alone; hidden, the sheet forgets the move.
+TEST_F(GlisserFicheEcran, TheSheetFollowsTheGridsMovingBlock) {
+  TypePortsGrilleCours avant = PortsGrilleCours();
+  TypePortsGrilleCours ports = avant;
+  ports.FicheCoursBlocDeplacement = SuivreBlocDeplacement;
+  InstallerPortsGrilleCours(ports);
+  TGrilleZoom& g = Emploi(salle);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  TBlocDeplacement* b = g.BlocDeplacement();
+  ASSERT_TRUE(b->Afficher(cours, nullptr));
+  ASSERT_NE(fiche->Deplacement(), nullptr);
+  EXPECT_EQ(fiche->Deplacement()->place, b->DebutCandidat);
+  EXPECT_EQ(fiche->Deplacement()->semainesBloc.Semaines(), b->DomaineDeplacement().Semaines());
+  EXPECT_FALSE(fiche->Deplacement()->surDomainePartiel);
+  EXPECT_EQ(fiche->Deplacement()->semainesCours.Semaines(), FicheCours().SemainesCours.Semaines());
+  EXPECT_FALSE(fiche->Deplacement()->remplacement);
+  EXPECT_TRUE(fiche->BoutonMemo()->isEnabled());
+  b->SetVisible(false);
+  EXPECT_EQ(fiche->Deplacement(), nullptr);
+  InstallerPortsGrilleCours(avant);
+
+  auto enRemplacement = std::make_unique<TypeDeplacementFiche>();
+  enRemplacement->remplacement = true;
+  fiche->SetBlocDeplacement(std::move(enRemplacement));
+  EXPECT_FALSE(fiche->BoutonMemo()->isEnabled());
+  Glisser(CategorieSalle, Centre(fiche) + QPoint(0, 2 * fiche->height()));
+  EXPECT_TRUE(retraits.empty());
+  fiche->SetBlocDeplacement(nullptr);
+  EXPECT_TRUE(fiche->BoutonMemo()->isEnabled());
+  Glisser(CategorieSalle, Centre(fiche) + QPoint(0, 2 * fiche->height()));
+  EXPECT_EQ(retraits, (std::vector<std::pair<uint32_t, uint32_t>>{{cours, salle}}));
 }
 
 }  // namespace

@@ -10,11 +10,10 @@
 
 #include "data/programmes/EnregistrementCurriculum.h"
 #include "data/programmes/SupDocumentJoint.h"
-#include "data/programmes/SupProgramme.h"
-#include "data/programmes/SupProgrammeContenu.h"
 #include "foundation/services/CrochetsEcrans.h"
 
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
 
 namespace vt::essai {
@@ -174,38 +173,6 @@ class ContenusDesSeances : public BaseSemainesOuvrees {
     BaseSemainesOuvrees::EnregistrerAutresTables();
     EnregistrerTablesCurriculum();
   }
-  // The teacher's programme for the course's subject, teachers and class; its number.
-  uint32_t Programme(uint32_t cours, uint32_t prof, const std::vector<uint32_t>& service) {
-    TypeCoursXi c;
-    TCours::Lire(cours, c);
-    TypeProgrammeXi p;
-    InitialiserProgramme(p);
-    p.Ressource = prof;
-    p.Matiere = c.matiere;
-    uint32_t programme = 0;
-    EXPECT_FALSE(Table("PRO")->CreerArticle(&p, programme));
-    for (uint32_t r : service) {
-      TypeRelationProgrammeRessourceXi l;
-      InitialiserRelationProgrammeRessource(l);
-      l.Programme = programme;
-      l.Ressource = r;
-      uint32_t n = 0;
-      EXPECT_FALSE(Table("RELATIONPROGRAMMERESSOURCE")->CreerArticle(&l, n));
-    }
-    return programme;
-  }
-  uint32_t Contenu(uint32_t programme, int32_t ordre, int32_t seances, const char* nom, const char* description) {
-    TypeProgrammeContenuXi k;
-    InitialiserProgrammeContenu(k);
-    k.Programme = programme;
-    k.Nom.Definir(nom);
-    k.Description.Definir(description);
-    k.NoOrdre = ordre;
-    k.NbSeance = seances;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("CTN")->CreerArticle(&k, n));
-    return n;
-  }
 };
 
 // Each lesson shows what its teacher's programme plans for it, a teacher
@@ -218,10 +185,13 @@ TEST_F(ContenusDesSeances, ColonneContenuEtDocuments) {
   const uint32_t classe = Creer(TypeGenreRessource::Classe, "L1");
   const uint32_t cours = Cours(Sem(1, 3), Sem(1, 3), TypeEtatCours::Pose, false, 0);
   for (uint32_t r : {martin, bob, classe}) Relation(cours, r, Sem(1, 3));
-  const uint32_t programme = Programme(cours, martin, {martin, bob, classe});
-  const uint32_t intro = Contenu(programme, 1, 2, "Intro", "Vecteurs");
-  const uint32_t suite =
-      Contenu(programme, 2, 5, "Suite", "Droites parallèles, droites perpendiculaires et leurs propriétés");
+  TypeCoursXi c;
+  TCours::Lire(cours, c);
+  const uint32_t programme = curriculum::ProgrammeDuService(martin, "Géométrie", c.matiere, {martin, bob, classe});
+  ASSERT_NE(programme, 0u);
+  const uint32_t intro = curriculum::Contenu(programme, "Intro", 1, 2, "Vecteurs");
+  const uint32_t suite = curriculum::Contenu(programme, "Suite", 2, 5,
+                                             "Droites parallèles, droites perpendiculaires et leurs propriétés");
   TypeRelationDocumentJointXi attache{};
   attache.Contenu = suite;
   attache.Document = 1;

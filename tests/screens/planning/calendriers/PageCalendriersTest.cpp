@@ -18,7 +18,9 @@
 #include "tests/screens/planning/calendriers/BaseCalendriers.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
 namespace {
@@ -69,6 +71,27 @@ TEST(SemainesCalendrier, HintOfAWeekCell) {
 // The page: the creation row first, periods shown bottom up, a rename to a
 // name in use refused with the old name kept, the default calendar's
 // deletion refused.
+// The title band's help button names and opens the calendars' help sheet.
+TEST_F(Calendriers, TitleHelp) {
+  struct TServices : IServicesApplicationToolkit {
+    std::vector<std::string> ouvertes;
+    int32_t EditerTraduction(const std::string& identifiant) override {
+      ouvertes.push_back(identifiant);
+      return 1;
+    }
+    void LireTitreFiche(const std::string& identifiant, std::string& titre) override { titre = "Aide " + identifiant; }
+  } services;
+  InstallerServicesApplicationToolkit(&services);
+  {
+    TFicheCalendrier f(nullptr, true);
+    ASSERT_NE(f.Titre()->BoutonAideControle(), nullptr);
+    EXPECT_EQ(f.Titre()->BoutonAideControle()->toolTip().toStdString(), "Aide MFicheCalendriers");
+    f.Titre()->BoutonAideControle()->Click();
+    EXPECT_EQ(services.ouvertes, std::vector<std::string>{"MFicheCalendriers"});
+  }
+  InstallerServicesApplicationToolkit(nullptr);
+}
+
 TEST_F(Calendriers, EditorPage) {
   {
     // In consultation: no creation row, names and periods read-only.

@@ -6,10 +6,17 @@
 #include <algorithm>
 #include <set>
 
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+
 #include "data/disponibilites/SupDisponibilite.h"
+#include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/TriRessources.h"
 
 namespace vt::essai {
 namespace {
@@ -117,6 +124,62 @@ TEST_F(OccupationBase, SallesDesGroupesSousLeurGroupe) {
   EXPECT_EQ(t.CelluleTotal(groupe).texte, " 2/ 2");
   EXPECT_EQ(t.CelluleSemaine(a, 10).texte, "  2 %");  // 2 places of 100
   EXPECT_EQ(t.TotalSemaine(10).texte, "  1 %");  // 2, 2 and 0 over three rooms
+}
+
+// The display's rows follow the teachers' list: by name when it opens, by
+// occupation total after a click on the names' "Total" title, by name again
+// after a click on the other title; the selected teacher stays selected, and
+// the list gets its former criterion back when the display closes.
+TEST_F(OccupationBase, TriDesLignesParTotal) {
+  const uint32_t cy = Creer(TypeGenreRessource::Professeur, "Cy");
+  const uint32_t ada = Creer(TypeGenreRessource::Professeur, "Ada");
+  const uint32_t bob = Creer(TypeGenreRessource::Professeur, "Bob");
+  for (const auto& [prof, nombre] : {std::pair{ada, 3}, std::pair{bob, 1}, std::pair{cy, 2}}) {
+    ASSERT_NE(Lier(prof, prof), 0u);  // the teacher's row of the list
+    for (int i = 0; i < nombre; ++i)
+      Relation(Cours(Sem(10, 10), Sem(10, 10), TypeEtatCours::Pose, false, uint32_t(4 * i)), prof, Sem(1, 52));
+  }
+  TypeReglagesOccupation r;
+  r.enTaux = false;
+  r.semaines = D::Plage(10, 10);
+  FabriquePortTauxOccupation() = [](const TypeReglagesOccupation& x) { return PortTauxOccupationDeLaBase(x); };
+  PortsTriRessources().AffichageOccupation = OccupationAffichee;
+  PortsTriRessources().TauxOccupation = TotalOccupationAffiche;
+  TypeEtatTri& tri = EtatTri(TypeListeTriee::Enseignants);
+  const uint8_t avant = uint8_t(NumeroColonneProfesseur("ColProfPrenom"));
+  tri.Courant = avant;
+  const auto lignes = [](const TFicheListeSallesTauxOccupation& f) {
+    std::vector<uint32_t> numeros;
+    for (const TypeRessourceOccupation& x : f.Table().Ressources()) numeros.push_back(x.numero);
+    return numeros;
+  };
+  {
+    TFicheListeSallesTauxOccupation fiche(GenreListeEnseignants);
+    fiche.resize(600, 300);
+    fiche.show();
+    ASSERT_TRUE(fiche.Actualiser(r));
+    EXPECT_FALSE(fiche.TrieParTotal());
+    EXPECT_EQ(lignes(fiche), (std::vector<uint32_t>{ada, bob, cy}));
+    fiche.ListeNoms()->selectRow(0);  // Ada
+    QHeaderView* titres = fiche.ListeNoms()->horizontalHeader();
+    const auto cliquer = [titres](int colonne) {
+      QTest::mouseClick(titres->viewport(), Qt::LeftButton, {},
+                        QPoint(titres->sectionViewportPosition(colonne) + 5, titres->height() / 2));
+    };
+    cliquer(1);
+    EXPECT_TRUE(fiche.TrieParTotal());
+    EXPECT_EQ(lignes(fiche), (std::vector<uint32_t>{bob, cy, ada}));  // one, two and three hours
+    EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{ada});
+    // A refresh keeps the order of the totals.
+    ASSERT_TRUE(fiche.Actualiser(r));
+    EXPECT_EQ(lignes(fiche), (std::vector<uint32_t>{bob, cy, ada}));
+    cliquer(0);
+    EXPECT_EQ(lignes(fiche), (std::vector<uint32_t>{ada, bob, cy}));
+  }
+  EXPECT_EQ(tri.Courant, avant);
+  EXPECT_FALSE(OccupationAffichee());
+  PortsTriRessources() = {};
+  FabriquePortTauxOccupation() = {};
 }
 
 // Lunch takes its duration from the window, never more than the window's

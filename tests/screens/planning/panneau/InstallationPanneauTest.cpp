@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLocale>
+
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "database/bases/NetBaseApplication.h"
+
 #include "domain/fiche/FicheCours.h"
 #include "screens/planning/panneau/InstallationPanneau.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
@@ -52,6 +60,49 @@ TEST_F(PanneauCours, ARectangleIsWrittenToTheSheetsCoursesAndReadBack) {
   indispo = p.CoursConcernes(PinceauIndisponibilite);
   EXPECT_EQ(indispo[P + 1], 1u);
   EXPECT_EQ(indispo[P + 2], 2u);
+}
+
+// The lunch break is marked for the genres its rule concerns; the days of a
+// single working week are dated, those of several named.
+TEST_F(PanneauCours, TheLunchBreakAndTheDayTitlesFollowTheBase) {
+  TNetBase* base = NetBaseApplication(0);
+  TParametresDemiPension* dp = ParametresDemiPensionDe(base);
+  if (!dp) {
+    dp = Nouveau<TParametresDemiPension>(base);
+    base->DictionnaireParametres()->Ajouter(dp);
+  }
+  const bool activation = dp->Activation;
+  const uint32_t debut = dp->Debut, fin = dp->Fin;
+  const TypeListeGenreRessource genres = dp->GenresRessources;
+  dp->Activation = true;
+  dp->Debut = 8;
+  dp->Fin = 10;
+  dp->GenresRessources = TypeListeGenreRessource{TypeGenreRessource::Professeur};
+  auto& p = PortPanneauDisponibilites();
+  const TLimitesJournee prof = p.LimitesJournee(int32_t(TypeGenreRessource::Professeur));
+  EXPECT_EQ(prof.debutDemiPension, 8);
+  EXPECT_EQ(prof.finDemiPension, 10);
+  EXPECT_EQ(prof.placesParJour, int32_t(PlacesParJour()));
+  EXPECT_EQ(p.LimitesJournee(int32_t(TypeGenreRessource::Salle)).finDemiPension, 0);
+  EXPECT_EQ(p.LimitesJournee(-1).finDemiPension, 10) << "beside the course list";
+  dp->Activation = false;
+  EXPECT_EQ(p.LimitesJournee(-1).finDemiPension, 0);
+  dp->Activation = activation;
+  dp->Debut = debut;
+  dp->Fin = fin;
+  dp->GenresRessources = genres;
+
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  const TypeDomaineHebdomadaire travail = u.SemainesSelectionnees();
+  u.DefinirSemainesSelectionnees(TypeDomaineHebdomadaire{}.Inclure(3));
+  const int32_t premier = TTempsVT::JoursOuvres().JourDIndice(0);
+  const QDate date = QDate(1899, 12, 30).addDays(qint64(TJourVT::DateJourSemaine(premier, 3, TTempsVT::PremiereDate())));
+  EXPECT_EQ(p.TitresJours().value(0).toStdString(),
+            QLocale(QLocale::French).toString(date, "ddd dd MMMM").toStdString())
+      << "week 3's day";
+  u.DefinirSemainesSelectionnees(TypeDomaineHebdomadaire{}.Inclure(3).Inclure(4));
+  EXPECT_EQ(p.TitresJours().value(0).toStdString(), TJourVT::NomJour(premier, true, false, true));
+  u.DefinirSemainesSelectionnees(travail);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
@@ -116,6 +117,13 @@ TEST(PeintureDisponibilites, CellColoursHatchingAndWidths) {
   EXPECT_EQ(CouleursCelluleRessource(IndispoCertaines | VoeuToutes).hachure2, CouleurVoeuPeinture);
   EXPECT_EQ(CouleursCelluleCours(2, 0, 2).fond, CouleurIndispoPeinture);
   EXPECT_EQ(CouleursCelluleCours(1, 0, 2).hachure1, CouleurIndispoPeinture);
+  // One course: filled, red before green; hatched white where its resources are taken.
+  const TypeCouleursCellule seul = CouleursCelluleCours(1, 1, 1, true);
+  EXPECT_EQ(seul.fond, CouleurIndispoPeinture);
+  EXPECT_EQ(seul.hachure1, CouleurOccupationPeinture);
+  EXPECT_EQ(seul.hachure2, CouleurFondPeinture);
+  EXPECT_EQ(CouleursCelluleCours(0, 1, 1).fond, CouleurVoeuPeinture);
+  EXPECT_EQ(CouleursCelluleCours(0, 0, 1).hachure1, CouleurFondPeinture);
   EXPECT_EQ(PhaseHachures(10), 2);
   EXPECT_EQ(PhaseHachures(30), 6);
   EXPECT_EQ(DiagonalesHachures(3, 30), (std::vector<int32_t>{3, 4, 15, 16, 27, 28}));
@@ -367,7 +375,7 @@ TEST_F(Panneau, TheConfigurationLaysThePlanningOutWithTheDaysChosen) {
   repondre(true);
   QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
   EXPECT_EQ(g.RowCount(), 2 * 4);
-  EXPECT_EQ(g.TitreLignes().value(0).toStdString(), "Mardi");
+  EXPECT_EQ(panneau.TitresJoursVerticaux(), (QStringList{"Mardi", "Mercredi"}));
   EXPECT_TRUE(ParametresUtilisateur().EstModifie());
   panneau.grab().save("/tmp/panneau_disponibilites_configure.png");
   QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 5));
@@ -444,6 +452,137 @@ TEST_F(Panneau, PlanningHintsOncePerCellEntered) {
   const QPoint surTitre(titres->mapFromGlobal(cellules->mapToGlobal(Centre(g, 2, 0))).x(), titres->height() / 2);
   QTest::mouseMove(titres, surTitre);
   EXPECT_EQ(panneau.Bulle().toStdString(), "Semaine 3");
+}
+
+// Outside a stroke, the pointer entering a place of the one resource shown
+// highlights the weeks of its availability there; leaving the grid takes the
+// highlight off. The sheet is marked each time, and when the panel goes.
+TEST_F(Panneau, EnteringAPlaceHighlightsTheWeeksOfItsAvailability) {
+  scene.Installer();
+  std::vector<D> surlignees;
+  std::vector<uint32_t> placesLues;
+  int32_t marquees = 0, avant = 0;
+  auto& p = PortPanneauDisponibilites();
+  p.SemainesDisponibiliteALaPlace = [&](uint32_t ressource, uint32_t place) {
+    EXPECT_EQ(ressource, 11u);
+    placesLues.push_back(place);
+    return S({int(place)});
+  };
+  p.SurlignerSemaines = [&](const D& d) { surlignees.push_back(d); };
+  p.MarquerFicheARecalculer = [&] { ++marquees; };
+  {
+    TFicheAffichageDonneeGrilleKvd panneau(3);
+    ASSERT_TRUE(Montrer(panneau, 420, 320));
+    panneau.Actualiser(1);
+    EXPECT_EQ(marquees, 1) << "refreshed";
+    TCustomGrilleZoom& g = *panneau.Grille();
+    QWidget* cellules = g.CellArea();
+    QTest::mouseMove(cellules, Centre(g, 1, 2));
+    QTest::mouseMove(cellules, Centre(g, 1, 2) + QPoint(1, 1));  // the same place
+    ASSERT_EQ(surlignees.size(), 1u);
+    EXPECT_EQ(surlignees[0], S({6}));  // Tuesday's third place
+    EXPECT_EQ(marquees, 2);
+    // During a stroke the places entered are painted, not looked up.
+    QTest::mousePress(cellules, Qt::LeftButton, {}, Centre(g, 0, 0));
+    QTest::mouseMove(cellules, Centre(g, 0, 1));
+    QTest::mouseRelease(cellules, Qt::LeftButton, {}, Centre(g, 0, 1));
+    EXPECT_EQ(placesLues, (std::vector<uint32_t>{6})) << "only the move before the stroke";
+    QTest::mouseMove(cellules, Centre(g, 0, 1));
+    EXPECT_EQ(placesLues.back(), 1u) << "after the stroke the place is looked up again";
+    avant = marquees;
+    QEvent depart(QEvent::Leave);
+    QApplication::sendEvent(cellules, &depart);
+    EXPECT_TRUE(surlignees.back().EstVide());
+    EXPECT_EQ(marquees, avant + 1);
+
+    // Several resources: nothing is looked up.
+    scene.selection = {11, 12};
+    panneau.Actualiser(0);
+    avant = marquees;
+    const size_t lues = placesLues.size();
+    QTest::mouseMove(cellules, Centre(g, 3, 3));
+    EXPECT_EQ(placesLues.size(), lues);
+    EXPECT_EQ(marquees, avant);
+  }
+  EXPECT_EQ(marquees, avant + 1) << "the panel gone, the sheet is computed again";
+}
+
+// Beside the course list with one course: its unavailable places filled red,
+// white hatching where its resources are taken, the lunch break marked; on
+// the planning with the weeks as columns the day titles stand upright.
+TEST_F(Panneau, TheCourseTabShowsTheResourcesTakenAndTheLunchBreak) {
+  scene.Installer();
+  auto& p = PortPanneauDisponibilites();
+  p.NombreCoursFiche = [] { return 1u; };
+  p.CoursConcernes = [](uint8_t genre) {
+    std::vector<uint32_t> v(20, 0);
+    if (genre == PinceauIndisponibilite) v[0] = 1;
+    return v;
+  };
+  p.PlacesOccupeesFiche = [] { return std::vector<uint32_t>{5}; };  // Tuesday's second place
+  int32_t genreDemande = 0;
+  p.LimitesJournee = [&](int32_t genre) {
+    genreDemande = genre;
+    TLimitesJournee l;
+    l.placesParJour = 4;
+    l.debutDemiPension = 2;
+    l.finDemiPension = 3;
+    return l;
+  };
+  TFicheAffichageDonneeGrilleKvd panneau(8);
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
+  panneau.Actualiser(1);
+  EXPECT_EQ(genreDemande, -1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  const QImage image = g.CellArea()->grab().toImage();
+  image.save("/tmp/panneau_disponibilites_cours.png");
+  auto compter = [&](int32_t col, int32_t ligne, QColor couleur) {
+    const TRect r = g.RectangleCellule({col, ligne});
+    int32_t n = 0;
+    for (int32_t x = r.left + 2; x < r.right - 2; ++x)
+      for (int32_t y = r.top; y < r.bottom; ++y) n += image.pixelColor(x, y) == couleur;
+    return n;
+  };
+  EXPECT_GT(compter(0, 0, Qt::red), 0);
+  EXPECT_GT(compter(1, 1, Qt::white), 0) << "hatched white";
+  EXPECT_EQ(compter(2, 1, Qt::white), 0);
+  const QColor vertDejeuner = VersQColor(CouleurDemiPension);
+  EXPECT_GT(compter(3, 2, vertDejeuner), 0) << "the lunch break's place";
+  EXPECT_EQ(compter(3, 0, vertDejeuner), 0);
+}
+
+TEST_F(Panneau, WeeksAsColumnsStandTheDayTitlesUpright) {
+  scene.planning = true;
+  scene.Installer();
+  PortPanneauDisponibilites().TitresJours = [] {
+    return QStringList{"lundi 31 août", "mardi 01 septembre", "mercredi 02 septembre", "jeudi 03 septembre",
+                       "vendredi 04 septembre"};
+  };
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  ASSERT_TRUE(Montrer(panneau, 600, 900));
+  panneau.Actualiser(1);
+  TCustomGrilleZoom& g = *panneau.Grille();
+  EXPECT_EQ(panneau.TitresJoursVerticaux().size(), 5);
+  EXPECT_EQ(g.TitreLignes().join(""), "") << "the strip writes no title of its own";
+  // Ink along the strip over each day, taller than it is wide.
+  const QImage bande = g.CadreLignes()->grab().toImage();
+  panneau.grab().save("/tmp/panneau_disponibilites_jours.png");
+  const int32_t jour = 4 * g.RowHeight(), origine = g.CadreLignes()->Origine();
+  int32_t haut = INT32_MAX, bas = -1;
+  for (int32_t y = std::max(0, origine); y < std::min(bande.height(), origine + jour); ++y)
+    for (int32_t x = 0; x < bande.width(); ++x)
+      if (qGray(bande.pixel(x, y)) < 100) {
+        haut = std::min(haut, y);
+        bas = std::max(bas, y);
+      }
+  ASSERT_GE(bas, 0);
+  EXPECT_GT(bas - haut, bande.width()) << "upright text runs along the day";
+
+  // The weeks as rows: the day titles run across the columns.
+  PortPanneauDisponibilites().SemainesEnColonnes = [] { return false; };
+  panneau.SetPlanning(true);
+  EXPECT_TRUE(panneau.TitresJoursVerticaux().isEmpty());
+  EXPECT_EQ(g.TitreColonnes().value(2).toStdString(), "lundi 31 août") << "on the day's middle place";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "services/impl/Refus.h"
 #include "services/impl/ServicesCurriculumReference.h"
 #include "tests/base/users/UtilisateursEssai.h"
+#include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 #include "tests/Valeur.h"
 
@@ -82,30 +83,6 @@ class ServicesReference : public BaseCurriculum {
     EXPECT_FALSE(Table("TYPOLOGIECOURS")->CreerArticle(&t, n));
     return n;
   }
-  uint32_t Cursus(const std::string& libelle) {
-    TypeCursusXi c;
-    InitialiserCursus(c);
-    c.libelle.Definir(libelle);
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("CURSUS")->CreerArticle(&c, n));
-    return n;
-  }
-  uint32_t Module(const std::string& libelle, std::initializer_list<uint32_t> cursus) {
-    TypeModuleXi m;
-    InitialiserModule(m);
-    m.Libelle.Definir(libelle);
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("MODULE")->CreerArticle(&m, n));
-    for (uint32_t c : cursus) {
-      TypeRelationCursusModuleXi r;
-      InitialiserRelationCursusModule(r);
-      r.Cursus = c;
-      r.Module = n;
-      uint32_t lien = 0;
-      EXPECT_FALSE(Table("RELATIONCURSUSMODULE")->CreerArticle(&r, lien));
-    }
-    return n;
-  }
   // Adds through the service; the number, 0 when refused.
   uint32_t Ajouter(uint8_t genre, uint32_t element, uint32_t type, int32_t quotite = 10, bool avecAjout = false) {
     TNumeroEtGenreApport e(element, genre);
@@ -132,7 +109,7 @@ class ServicesReference : public BaseCurriculum {
 };
 
 TEST_F(ServicesReference, AddingToWhatTheElementCarries) {
-  const uint32_t cursus = Cursus("Licence");
+  const uint32_t cursus = curriculum::Cursus("Licence");
   const uint32_t n = Ajouter(TNumeroEtGenreApport::GA_Cursus, cursus, classe, 10);
   ASSERT_NE(n, 0u);
   struct Cas {
@@ -161,10 +138,10 @@ TEST_F(ServicesReference, AddingToWhatTheElementCarries) {
 }
 
 TEST_F(ServicesReference, ASubjectAndTypologyOncePerCursusAndItsModules) {
-  const uint32_t c1 = Cursus("L1"), c2 = Cursus("L2");
-  const uint32_t module = Module("Analyse", {c1, c2});
-  const uint32_t autre = Module("Algebre", {c2});
-  const uint32_t dernier = Module("Geometrie", {c2});
+  const uint32_t c1 = curriculum::Cursus("L1"), c2 = curriculum::Cursus("L2");
+  const uint32_t module = curriculum::Module("Analyse", {c1, c2});
+  const uint32_t autre = curriculum::Module("Algebre", {c2});
+  const uint32_t dernier = curriculum::Module("Geometrie", {c2});
   // Carried by the last cursus that holds the module, or by the last module of that cursus.
   for (auto [genre, element] : {std::pair<uint8_t, uint32_t>{TNumeroEtGenreApport::GA_Cursus, c2},
                                 {TNumeroEtGenreApport::GA_Module, dernier}}) {
@@ -185,7 +162,7 @@ TEST_F(ServicesReference, ASubjectAndTypologyOncePerCursusAndItsModules) {
 }
 
 TEST_F(ServicesReference, ChangesKeepOrRemoveThePersonalisations) {
-  const uint32_t cursus = Cursus("Licence");
+  const uint32_t cursus = curriculum::Cursus("Licence");
   const uint32_t n = Ajouter(TNumeroEtGenreApport::GA_Cursus, cursus, classe);
   TNumeroEtGenreApport e(cursus, TNumeroEtGenreApport::GA_Cursus);
   // Only the quantity: no check, the personalisations stay.

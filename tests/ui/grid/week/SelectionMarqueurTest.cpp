@@ -201,3 +201,72 @@ TEST(CouleursCellule, PatchEtNombres) {
 
 }  // namespace
 }  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// What the course sheet learns of the moving block: the block when it shows
+// and after each step of a drag, at its candidate place; its weeks and
+// whether they reach beyond the processing weeks; nothing once it is gone.
+TEST_F(SelectionMarqueur, LaFicheSuitLeCadreDeplace) {
+  struct Avis {
+    bool bloc;
+    uint32_t debut;
+    uint64_t semaines;
+    bool partiel;
+  };
+  std::vector<Avis> avis;
+  TypePortsGrilleCours avant = PortsGrilleCours();
+  TypePortsGrilleCours ports = avant;
+  ports.FicheCoursBlocDeplacement = [&avis](TBlocDeplacement* b) {
+    avis.push_back(b ? Avis{true, b->DebutCandidat, b->DomaineDeplacement().Semaines(), b->SurDomainePartiel()}
+                     : Avis{false, 0, 0, false});
+  };
+  InstallerPortsGrilleCours(ports);
+  CoursDe30(22, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Grille();
+  TBlocShape* s = ShapeDuBloc(g, 1);
+  ASSERT_NE(s, nullptr);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  ASSERT_FALSE(avis.empty());
+  EXPECT_TRUE(avis.back().bloc) << "shown";
+  EXPECT_FALSE(avis.back().partiel);
+
+  TBlocDeplacement* b = g.BlocDeplacement();
+  TBlocShape* cadre = b->ShapeCourante();
+  const QPoint depart = cadre->rect().center();
+  QTest::mousePress(cadre, Qt::LeftButton, {}, depart);
+  avis.clear();
+  GlisserVers(cadre, depart + QPoint(2 * g.ColWidth(), 0));
+  ASSERT_FALSE(avis.empty()) << "each step of the candidate is told";
+  EXPECT_TRUE(avis.back().bloc);
+  EXPECT_EQ(avis.back().debut, b->DebutCandidat);
+  EXPECT_NE(avis.back().debut, 22u);
+  const uint32_t premier = avis.back().debut;
+  GlisserVers(cadre, depart + QPoint(4 * g.ColWidth(), 0));
+  EXPECT_NE(avis.back().debut, premier);
+  EXPECT_EQ(avis.back().debut, b->DebutCandidat);
+  QTest::mouseRelease(cadre, Qt::LeftButton, {}, cadre->rect().center());
+
+  // Processing weeks of its own narrower than the weeks the user selected:
+  // the candidate is checked on weeks beyond them.
+  const TypeDomaineHebdomadaire propres = ParametresTraitement().SemainesTraitement;
+  ParametresTraitement().SemainesTraitement = TD::Plage(1, 10);
+  EXPECT_TRUE(b->SurDomainePartiel());
+  EXPECT_NE(b->DomaineDeplacement().Semaines() & ~TD::Plage(1, 10).Semaines(), 0u);
+  EXPECT_EQ(b->DomaineDeplacement().Semaines() & TD::Plage(11, 30).Semaines(), 0u)
+      << "never the course's own weeks left out of the processing";
+  ParametresTraitement().SemainesTraitement = propres;
+  EXPECT_FALSE(b->SurDomainePartiel());
+
+  // The grid goes while the sheet knows its block.
+  avis.clear();
+  grilles_.pop_back();
+  ASSERT_EQ(avis.size(), 1u);
+  EXPECT_FALSE(avis.back().bloc);
+  InstallerPortsGrilleCours(avant);
+}
+
+}  // namespace
+}  // namespace vt::essai

@@ -5,12 +5,15 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "database/xi/Xi.h"
+#include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 #include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 
 namespace vt {
 namespace {
+
+namespace curriculum = essai::curriculum;
 
 // Modules and cursus with their subject contributions, one subject hidden
 // from the user's lists.
@@ -42,30 +45,6 @@ class ElementsDesTables : public essai::BaseCurriculum {
     EXPECT_TRUE(AjouterVisibiliteMatiere(n, visible));
     return n;
   }
-  uint32_t Module(const char* libelle) {
-    TypeModuleXi m;
-    InitialiserModule(m);
-    m.Libelle.Definir(libelle);
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("MODULE")->CreerArticle(&m, n));
-    return n;
-  }
-  uint32_t Cursus(const char* libelle) {
-    TypeCursusXi c;
-    InitialiserCursus(c);
-    c.libelle.Definir(libelle);
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("CURSUS")->CreerArticle(&c, n));
-    return n;
-  }
-  void Lier(uint32_t cursus, uint32_t module) {
-    TypeRelationCursusModuleXi r;
-    InitialiserRelationCursusModule(r);
-    r.Cursus = cursus;
-    r.Module = module;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("RELATIONCURSUSMODULE")->CreerArticle(&r, n));
-  }
   void Apport(TypeGenreApport genre, uint32_t element, uint32_t matiere, int32_t centiemes) {
     TypeApportMatiereXi a;
     InitialiserApportMatiere(a);
@@ -80,16 +59,14 @@ class ElementsDesTables : public essai::BaseCurriculum {
 };
 
 TEST_F(ElementsDesTables, DureesFiltreExtractionEtRubriques) {
-  const uint32_t algebre = Module("Algèbre"), langues = Module("Langues"), vide = Module("Vide");
-  const uint32_t licence = Cursus("Licence"), master = Cursus("Master");
+  const uint32_t licence = curriculum::Cursus("Licence"), master = curriculum::Cursus("Master");
+  const uint32_t algebre = curriculum::Module("Algèbre", {licence, master});
+  const uint32_t langues = curriculum::Module("Langues", {licence}), vide = curriculum::Module("Vide");
   Apport(GA_ApportModule, algebre, maths, 3000);
   Apport(GA_ApportModule, algebre, physique, 1250);
   Apport(GA_ApportModule, langues, latin, 900);
   Apport(GA_ApportCursus, licence, maths, 500);
   Apport(GA_ApportCursus, master, maths, 100);
-  Lier(licence, algebre);
-  Lier(licence, langues);
-  Lier(master, algebre);
   using L = TypeListeElements;
   struct Cas {
     L liste;

@@ -281,6 +281,28 @@ TEST_F(Objet, EmpilementEtListeDesCalendriers) {
   EXPECT_EQ(o->ItemIndexCalendriers(), -1);
 }
 
+TEST_F(Objet, LesSemainesSurligneesSontEncadreesSurChaqueEditeur) {
+  o->SetSemainesSurlignees(Semaines({3, 5}));
+  o->SetNombreDomaines(3);  // an editor added later frames them too
+  o->resize(906, 240);
+  o->Disposer();
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(o->Domaine(i)->DomaineSurligne(), Semaines({3, 5})) << i;
+  TQLSkinCustomDomaine* e = o->Domaine(1);
+  e->SetDomaine(Semaines({3, 4}));
+  auto bord = [e](int32_t s) {
+    const QRect r = e->Rangee()->RectCellule(s);
+    const QImage image = e->Rangee()->grab().toImage();
+    return image.pixelColor(r.left() + 1, r.center().y());
+  };
+  const QColor surlignage = e->Rangee()->palette().color(QPalette::Active, QPalette::Highlight);
+  EXPECT_EQ(bord(3), surlignage) << "chosen and framed";
+  EXPECT_EQ(bord(5), surlignage) << "not chosen, framed";
+  EXPECT_NE(bord(4), surlignage);
+  e->grab().save("/tmp/objet_semaines_surlignees.png");
+  o->SetSemainesSurlignees({});
+  EXPECT_NE(bord(3), surlignage) << "emptied: the frame goes";
+}
+
 TEST_F(Objet, MenusDeRaccourcisSurLEditeurCourant) {
   o->SetOptionDomaine(OdEdition);
   TQLSkinCustomDomaine* e = o->Domaine(2);

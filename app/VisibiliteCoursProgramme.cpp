@@ -1,0 +1,90 @@
+#include "app/VisibiliteCoursProgramme.h"
+
+#include <functional>
+#include <vector>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/product/SupNetBase.h"
+#include "data/civilites/SupPonderation.h"
+#include "data/commun/TableEntite.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/cours/SupRelationParenteCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/VisibiliteCours.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+
+namespace vt {
+namespace {
+
+template <class F, class V>
+void SiVide(F& membre, V valeur) {
+  if (!membre) membre = std::move(valeur);
+}
+
+bool CoursCourantLu() { return XiCours && XiArticleCourant(XiCours) != 0; }
+
+}  // namespace
+
+void RecalculerVisibiliteTousCours() {
+  if (!XiCours) return;
+  std::vector<uint32_t> cours;
+  {
+    TPositionXi position(XiCours);
+    for (bool trouve = XiPremier(XiCours, 1); trouve; trouve = XiSuivant(XiCours, 1))
+      cours.push_back(XiArticleCourant(XiCours));
+  }
+  // The marks are keys of the view indexes: the courses are taken from a
+  // list, not from a walk those writes would move.
+  TPositionXi position(XiCours);
+  for (uint32_t n : cours)
+    if (XiLire(XiCours, n)) ActualiserVisibiliteCoursCourant();
+}
+
+void InstallerVisibiliteCoursProgramme() {
+  TypePortCoursVisibilite p = PortCoursVisibilite();
+  SiVide(p.EmpilerCours, EmpilerPositionCours);
+  SiVide(p.DepilerCours, DepilerPositionCours);
+  SiVide(p.LireCours, [](uint32_t cours) { return XiCours && cours != 0 && XiLire(XiCours, cours); });
+  SiVide(p.ParenteCoursCourant, [] { return TypeParenteCours(CoursCourant().parente); });
+  SiVide(p.MarqueVisibleCourante, []() -> uint8_t { return CoursCourantLu() ? CoursCourant().filtre : 0; });
+  // Working data of the user, written in the store without a journalled change.
+  SiVide(p.EcrireMarqueVisible, [](uint8_t marque) {
+    if (!CoursCourantLu()) return;
+    CoursCourant().filtre = marque;
+    XiModifierArticle(XiCours, XiArticleCourant(XiCours), &CoursCourant());
+  });
+  SiVide(p.AllerAuCoursPere, [] { return AllerAuCoursPere(); });
+  SiVide(p.ParcourirCoursFils, [](bool avecPere, const std::function<bool()>& appel) {
+    return ParcourirCoursFils([&appel](void*) { return appel(); }, nullptr, avecPere);
+  });
+  SiVide(p.ParcourirRessourcesDuGenreDuCours,
+         [](TypeGenreRessource genre, const TypeDomaineHebdomadaire& domaine, const std::function<bool()>& appel) {
+           return ParcourirRessourcesDuGenreDuCours(genre, appel, domaine.Semaines(), false);
+         });
+  SiVide(p.MatiereCouranteVisible, [] { return LireMatiereDuCoursCourant() && MatiereCouranteVisible(); });
+  SiVide(p.DomaineTraitement, [] { return ParametresTraitement().DomaineTraitement(true); });
+  SiVide(p.RessourceCouranteVisible, [] { return RessourceCouranteVisibleSelonParametres(); });
+  SiVide(p.LireMatiereDuCoursCourant,
+         [] { return CoursCourantLu() && XiMatiere && XiLire(XiMatiere, CoursCourant().matiere); });
+  SiVide(p.LirePonderationDuCoursCourant,
+         [] { return CoursCourantLu() && XiPonderation && XiLire(XiPonderation, CoursCourant().ponderation); });
+  SiVide(p.RessourceDansCours,
+         [](uint32_t ressource, uint32_t cours) { return PremiereRelationRessourceCours(ressource, cours) != 0; });
+  InstallerPortCoursVisibilite(std::move(p));
+  // A change of a father-son link: the family shares one mark again.
+  SiVide(CrochetVisibiliteFamilleCours, [] { ActualiserVisibiliteCoursCourant(); });
+
+  static bool abonne = false;
+  if (!abonne) {
+    abonne = true;
+    // After the user's parameters, whose visibility settings the marks read.
+    AbonnerEtapeBase(TypeEtapeBase::ApresOuvertureMonoposte, [](TSupNetBase&) { RecalculerVisibiliteTousCours(); });
+  }
+}
+
+}  // namespace vt
