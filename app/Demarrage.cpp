@@ -113,6 +113,7 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
 #include "screens/selection/InstallationSelection.h"
+#include "screens/settings/InstallationParametres.h"
 #include "data/ressources/RelationRessources.h"
 
 namespace vt {
@@ -315,6 +316,7 @@ void EnregistrerUnites() {
   InstallerEcransCurriculum();
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
+  InstallerEcransParametres();
   // The services of contributions, calendars, civilities, of the half-board,
   // hour-label and configuration sets, and the list of proxies by client kind.
   EnregistrerServicesCurriculumReference();

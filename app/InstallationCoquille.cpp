@@ -28,6 +28,7 @@
 #include "base/product/SupNetBase.h"
 #include "base/temps/Grille.h"
 #include "data/calendrier/SupCalendrier.h"
+#include "data/eleves/SupEleve.h"
 #include "data/commun/PortsTables.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
@@ -43,6 +44,7 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/rules/CalendrierFiche.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -51,8 +53,12 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
 #include "foundation/services/BoiteDeDialogue.h"
 
 namespace vt {
@@ -311,20 +317,6 @@ void InstallerReglages() {
   });
   SiVide(PortsColonnesProduit().NomAffichageCourant, NomAffichageDuMoment);
 
-  // Before the user's parameters are written, the width each display gave
-  // its list, under the tab's and the display's captions.
-  SiVide(PortsFluxParametresUtilisateur().ReconstruireProprietesAffichages, [] {
-    TEcranPrincipal* ecran = EcranPrincipalOuvert();
-    if (!ecran) return;
-    TProprietes& proprietes = ParametresUtilisateur().ProprietesAffichages();
-    proprietes.Vider();
-    const TOnglets& onglets = ecran->GroupePrincipal().Onglets();
-    for (int32_t i = 0; i < onglets.Nombre(); ++i) {
-      const TAffichages& affichages = onglets.Element(i)->Affichages();
-      for (int32_t j = 0; j < affichages.Nombre(); ++j) EnregistrerLargeurListe(*affichages.Element(j), proprietes);
-    }
-  });
-
   TPortsEditeurColonnes& editeur = PortsEditeurColonnes();
   SiVide(editeur.GenreListeCourante, GenreDeLaListeCourante);
   SiVide(editeur.ClasseLargeur, [] {
@@ -336,6 +328,39 @@ void InstallerReglages() {
   // The user's visibility setting is the one that hides masked resources.
   SiVide(selection.MasquesCaches, [] { return GestionVisibiliteActive(); });
   SiVide(selection.AvecSites, [] { return Sites().AvecSites(); });
+
+  // The user's preferences keep the names of the application's colour sets
+  // (its skins') and choose among the named sets by exact name.
+  TPortsParametresUtilisateur& preferences = PortsParametresUtilisateur();
+  SiVide(preferences.AvecSites, [] { return Sites().AvecSites(); });
+  SiVide(preferences.NomJeuCouleurs, [](int32_t jeu) {
+    const TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(jeu);
+    return skin ? skin->SkinJeuxCouleurs().nom : std::string();
+  });
+  SiVide(preferences.ChoisirJeuCouleurs, [](int32_t jeu, const std::string& nom) {
+    TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(jeu);
+    if (!skin) return false;
+    for (int32_t i = 0; i < NombreJeuxCouleurs; ++i)
+      if (const TJeuxCouleurs j = JeuCouleurs(i); j.nom == nom) {
+        skin->SetSkinJeuxCouleurs(j);
+        return true;
+      }
+    return false;
+  });
+  // A student's timetable is titled by the student's label in the user's list
+  // format, and a student that is gone has none.
+  TPortZoom& zoom = PortZoom();
+  SiVide(zoom.LibelleEleve, [](uint32_t eleve) { return LibelleSelonAffichage(CR_Etudiants, eleve); });
+  SiVide(zoom.EleveExiste, [](uint32_t eleve) { return XiEleve && eleve != 0 && XiExiste(XiEleve, eleve); });
+
+  TPortsFluxParametresUtilisateur& flux = PortsFluxParametresUtilisateur();
+  // Before the user's stream is written, the widths of the main window's
+  // displays, and only theirs, are its display properties.
+  SiVide(flux.ReconstruireProprietesAffichages, [] {
+    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
+      ReconstruireLargeursListes(application->EcranPrincipal()->GroupePrincipal(),
+                                 ParametresUtilisateur().ProprietesAffichages());
+  });
 
   // The selection dialogs centre and size themselves on the main window;
   // before it shows, on the screen's free area.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "app/Demarrage.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/SupNetBase.h"
@@ -26,15 +29,27 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/SessionDeTravail.h"
 #include "domain/sites/SingletonSites.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/IdentiteProduit.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/selection/ChoixFamille.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_StatutProfesseur.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/settings/pages/FicheOnglets.h"
 #include "tests/app/ProgrammeCoursEssai.h"
+#include "tests/app/SessionEssai.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/tabs/AffichagesProduit.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinData.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
 namespace {
@@ -157,6 +172,19 @@ TEST_F(CrochetsCoquille, LesReglagesSuiventLaBaseEtLUtilisateur) {
   EXPECT_EQ(PortsSelection().AvecSites(), Sites().AvecSites());
 }
 
+// Courses coloured by site only while the base manages sites.
+TEST_F(CrochetsCoquille, LaCouleurParSiteSuitLaGestionDesSites) {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  u.DefinirCouleurCours(2);
+  for (auto [activation, attendu] : {std::pair{TypeGenreActivation::ToutMoment, 2},
+                                     std::pair{TypeGenreActivation::Aucune, 0},
+                                     std::pair{TypeGenreActivation::SurPauses, 2}}) {
+    SCOPED_TRACE(int(activation));
+    ASSERT_TRUE(Sites().ModifierActivation(activation, true));
+    EXPECT_EQ(u.AffichageSites(), attendu);
+  }
+}
+
 // The choosers list what the base holds: the statuses by name, the sites by
 // number, the periods of the user's calendar, a day's lengths.
 TEST_F(CrochetsCoquille, LesSelecteursListentLaBase) {
@@ -214,6 +242,96 @@ TEST(CrochetsCoquilleFenetre, LesDialoguesSePlacentSurLaFenetrePrincipale) {
   QApplication::processEvents();
   EXPECT_EQ(fenetre(), ecran->geometry());
   ecran->close();
+}
+
+// The program started as its main routine starts it, with no base open.
+class CrochetsProgrammeDemarre : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programme_.application.Demarrer();
+    EnregistrerUnites();
+  }
+  essai::Programme programme_;
+};
+
+// The user's colour sets are the application's, named and chosen by exact
+// name; an unknown name leaves the set as it was.
+TEST_F(CrochetsProgrammeDemarre, LesJeuxDeCouleursSontCeuxDeLApplication) {
+  TApplicationVT& application = programme_.application;
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  const TJeuxCouleurs autre = JeuCouleurs(5);
+  for (int32_t jeu : {0, 1, 3}) {
+    SCOPED_TRACE(jeu);
+    const TQLbsSkinData* skin = application.GetSkinData(jeu);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(u.NomJeuCouleurs(jeu), skin->SkinJeuxCouleurs().nom);
+    ASSERT_NE(autre.nom, u.NomJeuCouleurs(jeu));
+    u.JeuCouleurs(jeu, autre.nom);
+    EXPECT_EQ(skin->SkinJeuxCouleurs(), autre);
+    EXPECT_EQ(u.NomJeuCouleurs(jeu), autre.nom);
+    u.JeuCouleurs(jeu, autre.nom + "?");
+    EXPECT_EQ(skin->SkinJeuxCouleurs(), autre);
+  }
+}
+
+// The user's stream written and read back: the main window's week bar shows
+// the weeks read, and the display properties hold the width of every display
+// of the main window and nothing of a display that is gone.
+TEST_F(CrochetsProgrammeDemarre, LeFluxUtilisateurSuitLaFenetrePrincipale) {
+  TEcranPrincipal* ecran = programme_.application.EcranPrincipal();
+  TBarreDomaines* barre = BarreDomainesPrincipale();
+  ASSERT_NE(barre, nullptr);
+  const TQLSkinCustomDomaine* travail = barre->EditeurDuGenre(GenreEditeurTravail);
+  ASSERT_NE(travail, nullptr);
+  TGroupeDeTravail& groupe = ecran->GroupePrincipal();
+  ASSERT_GT(groupe.Onglets().Nombre(), 0);
+  ASSERT_GT(groupe.Onglets().Element(0)->Affichages().Nombre(), 0);
+  TAffichage& affichage = *groupe.Onglets().Element(0)->Affichages().Element(0);
+  affichage.LargeurListe = 345;
+  const std::string cle = CleLargeurListe(affichage);
+
+  const auto lues = TypeDomaineHebdomadaire::DepuisEntier64(0b1011000);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(lues);
+  ParametresUtilisateur().ProprietesAffichages().DefinirValeur("OngletDisparuAffichage", ValeurPropDepuisInteger(12));
+  TMemoryStream flux;
+  EcrireParametresUtilisateur(flux);
+
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(0b11));
+  ActualiserBarreDomaines();
+  ASSERT_NE(travail->Domaine(), lues);
+  flux.SetPosition(0);
+  LireParametresUtilisateur(flux, nullptr);
+  EXPECT_EQ(travail->Domaine(), lues);
+  const TProprietes& relues = ParametresUtilisateur().ProprietesAffichages();
+  EXPECT_EQ(relues.LireInteger(cle, 0), 345);
+  EXPECT_EQ(relues.LireInteger("OngletDisparuAffichage", -1), -1);
+}
+
+// The family choice opens the settings window on its families tab, and
+// highlights the family the user's lists show for the kind.
+TEST_F(CrochetsProgrammeDemarre, LeChoixDesFamillesSuitLesParametres) {
+  const TPortsChoixFamille& familles = PortsChoixFamille();
+  ASSERT_TRUE(familles.FamilleAffichee && familles.EditerFamilles);
+  auto& affichees = EtatsEcransParametres().FamillesAffichees;
+  affichees[GF_Salles] = 3;
+  affichees[GF_Modules] = 2;
+  EXPECT_EQ(familles.FamilleAffichee(GF_Salles), 3u);
+  EXPECT_EQ(familles.FamilleAffichee(GF_Modules), 2u);
+
+  std::string ouvert;
+  EnregistrerPage("FAMILLE", [&](QWidget* parent) -> QWidget* {
+    auto* page = new QLabel("FAMILLE", parent);
+    QTimer::singleShot(0, page, [page, &ouvert] {
+      auto* fiche = qobject_cast<TFicheOnglets*>(page->window());
+      ASSERT_NE(fiche, nullptr);
+      ouvert = fiche->OngletCourant() ? fiche->OngletCourant()->Nom() : std::string();
+      fiche->BtnFermer()->click();
+    });
+    return page;
+  });
+  familles.EditerFamilles();
+  EnregistrerPage("FAMILLE", {});
+  EXPECT_EQ(ouvert, "FAMILLE");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/libelles/SupLibelles.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/modules/SupModule.h"
+#include "data/programmes/SupProgramme.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
@@ -205,6 +206,25 @@ TypeFormatAffichage FormatAffichageUtilisateur(TypeCategorieRessource categorie,
   return FormatAffichageGenre(ParametresUtilisateur().EtatListes(), categorie, genre);
 }
 
+std::string LibelleSelonAffichage(TypeCategorieRessource categorie, uint32_t numero, TypeGenreAffichage genre) {
+  return LibelleAffichage(FormatAffichageUtilisateur(categorie, genre), categorie, numero);
+}
+
+std::string LibelleRessourceSelonAffichage(uint32_t ressource, TypeGenreAffichage genre) {
+  switch (TRessource::Genre(ressource)) {
+    case G::Professeur: return LibelleSelonAffichage(CR_Enseignants, ressource, genre);
+    case G::Classe:
+    case G::TD:
+    case G::Option: return LibelleSelonAffichage(CR_Diplomes, ressource, genre);
+    case G::Groupe: return LibelleSelonAffichage(CR_Regroupements, ressource, genre);
+    case G::Salle: return LibelleSelonAffichage(CR_Salles, ressource, genre);
+    default: {
+      TypeRessourceXi r{};
+      return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
+    }
+  }
+}
+
 namespace {
 // A cursus or a module in the user's format of that place; nothing for none.
 std::string TexteElement(TypeCategorieRessource categorie, uint32_t numero, int32_t variante, bool extra) {
@@ -224,6 +244,12 @@ void InstallerLibellesAffichage() {
     const auto categorie = static_cast<TypeCategorieRessource>(genre);
     return LibelleAffichage(FormatAffichageUtilisateur(categorie, GA_Liste), categorie, XiArticleCourant(XiRessource));
   });
+  TypePortAffichageProgrammes programmes = PortAffichageProgrammes();
+  if (!programmes.LibelleMatiere)
+    programmes.LibelleMatiere = [](uint32_t matiere) { return LibelleSelonAffichage(CR_Matieres, matiere); };
+  if (!programmes.LibelleRessource)
+    programmes.LibelleRessource = [](uint32_t ressource) { return LibelleRessourceSelonAffichage(ressource); };
+  InstallerPortAffichageProgrammes(std::move(programmes));
 }
 
 }  // namespace vt

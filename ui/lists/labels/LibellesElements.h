@@ -24,8 +24,15 @@ std::string LibelleAffichage(TypeFormatAffichage format, uint8_t disposition, ui
 // The current user's format of that category and place.
 TypeFormatAffichage FormatAffichageUtilisateur(TypeCategorieRessource categorie, TypeGenreAffichage genre);
 
+// The label of an item in the current user's format of that place.
+std::string LibelleSelonAffichage(TypeCategorieRessource categorie, uint32_t numero, TypeGenreAffichage genre = GA_Liste);
+// A resource's label by the category of its kind (teacher; class, TD group
+// or option; grouping; room); the plain name for a resource of another kind.
+std::string LibelleRessourceSelonAffichage(uint32_t ressource, TypeGenreAffichage genre = GA_Liste);
+
 // Gives the data layer the list labels of resources (teachers, classes, TD
-// groups and options, groupings, rooms) in the current user's list formats.
+// groups and options, groupings, rooms) in the current user's list formats,
+// and the programmes' texts their subjects' and resources' list labels.
 void InstallerLibellesAffichage();
 
 }  // namespace vt

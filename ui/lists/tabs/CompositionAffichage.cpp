@@ -163,21 +163,34 @@ void EnregistrerLargeurListe(const TAffichage& affichage, TProprietes& propriete
   }
 }
 
-void RechargerLargeursListes(TGroupeDeTravail& groupe, const TProprietes& proprietes) {
+namespace {
+
+template <class F>
+void PourChaqueAffichage(const TGroupeDeTravail& groupe, F&& f) {
   TOnglets& onglets = groupe.Onglets();
   for (int32_t i = 0; i < onglets.Nombre(); ++i) {
     TAffichages& affichages = onglets.Element(i)->Affichages();
-    for (int32_t j = 0; j < affichages.Nombre(); ++j) {
-      TAffichage* a = affichages.Element(j);
-      int32_t largeur = 0;
-      try {
-        largeur = proprietes.LireInteger(CleLargeurListe(*a), 0);
-      } catch (const std::exception&) {
-        largeur = 0;
-      }
-      a->LargeurListe = std::max(0, largeur);
-    }
+    for (int32_t j = 0; j < affichages.Nombre(); ++j) f(*affichages.Element(j));
   }
+}
+
+}  // namespace
+
+void ReconstruireLargeursListes(const TGroupeDeTravail& groupe, TProprietes& proprietes) {
+  proprietes.Vider();
+  PourChaqueAffichage(groupe, [&](const TAffichage& a) { EnregistrerLargeurListe(a, proprietes); });
+}
+
+void RechargerLargeursListes(TGroupeDeTravail& groupe, const TProprietes& proprietes) {
+  PourChaqueAffichage(groupe, [&](TAffichage& a) {
+    int32_t largeur = 0;
+    try {
+      largeur = proprietes.LireInteger(CleLargeurListe(a), 0);
+    } catch (const std::exception&) {
+      largeur = 0;
+    }
+    a.LargeurListe = std::max(0, largeur);
+  });
 }
 
 }  // namespace vt

@@ -122,5 +122,8 @@ void EnregistrerLargeurListe(const TAffichage& affichage, TProprietes& propriete
 // Every display of the work group takes its stored width back (0 when none);
 // the shell calls it when a base is opened, with the user's display properties.
 void RechargerLargeursListes(TGroupeDeTravail& groupe, const TProprietes& proprietes);
+// Before the user's stream is written: the properties hold exactly the width
+// of every display of the work group, so that a display gone leaves no key.
+void ReconstruireLargeursListes(const TGroupeDeTravail& groupe, TProprietes& proprietes);
 
 }  // namespace vt

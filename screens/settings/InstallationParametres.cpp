@@ -1,0 +1,22 @@
+#include "screens/settings/InstallationParametres.h"
+
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/settings/pages/FicheOnglets.h"
+
+namespace vt {
+
+void InstallerEcransParametres() {
+  TPortsChoixFamille& familles = PortsChoixFamille();
+  // The family choice's edit button: the settings window on its families tab.
+  if (!familles.EditerFamilles) familles.EditerFamilles = [] { OuvrirFicheParametres(false, "AUT", "FAMILLE"); };
+  // The family each kind's lists show is the user's, kept with his screen
+  // states (its place among the kind's families, from 1).
+  if (!familles.FamilleAffichee)
+    familles.FamilleAffichee = [](TypeGenreFamilles genre) -> uint32_t {
+      const auto& affichees = EtatsEcransParametres().FamillesAffichees;
+      return size_t(genre) < affichees.size() ? affichees[size_t(genre)] : 0;
+    };
+}
+
+}  // namespace vt
