@@ -88,8 +88,12 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
     auto* e = new TQLSkinCustomDomaine(groupe_);
     ParametrerEditeurDomaine(*e, 0x90FB90, {});
     e->SetEditionDomaine(true);
-    e->setMinimumSize(470, 34);
+    // The settings window does not grow with its page: the editors share
+    // what the group box has left beside the labels, 4 pixels a week at
+    // the least, and never reach past its right edge.
+    e->setMinimumSize(52 * 4, 34);
     e->setMaximumHeight(40);
+    e->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     e->setEnabled(modifiable_);
     e->SurPostModificationDomaine = [this, i](QObject*) { PeriodeModifiee(i); };
     libelles_[size_t(i - 1)] = l;

@@ -140,5 +140,26 @@ TEST_F(Calendriers, EditorPage) {
   EXPECT_EQ(NomAfficheCalendrier(f.CalendrierSelectionne()), "Collège - copie");
 }
 
+// The settings window keeps its width: at the width it gives the page, the
+// five week editors stay inside their group box.
+TEST_F(Calendriers, EditorsStayInsideTheirGroupBox) {
+  QWidget fenetre;
+  fenetre.resize(760, 460);
+  TFicheCalendrier f(&fenetre, true);
+  f.setGeometry(fenetre.rect());
+  fenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  f.Selectionner(lycee);
+  QGroupBox* g = f.GroupePeriodes();
+  ASSERT_LE(g->geometry().right(), f.rect().right());
+  for (int i = 1; i <= 5; ++i) {
+    const QRect e = f.Editeur(i)->geometry();
+    EXPECT_LE(e.right(), g->contentsRect().right()) << "editor " << i;
+    EXPECT_GE(e.width(), 52 * 4) << "editor " << i;
+    EXPECT_LT(f.Libelle(i)->geometry().right(), e.left()) << "label " << i;
+  }
+  f.grab().save("/tmp/calendriers_etroit.png");
+}
+
 }  // namespace
 }  // namespace vt::essai
