@@ -64,6 +64,9 @@ struct TypePortsGrilleCours {
   // ---- The course screens ----
   // The unplaced courses of a resource listed; nothing when unset.
   std::function<void(uint32_t ressource)> AfficherCoursNonPlacesRessource;
+  // Just before a block menu opens: the main-menu entries it repeats take
+  // the state of the course sheet it is opened on; nothing when unset.
+  std::function<void()> PreparerMenuBlocs;
   // The course-sheet window shown for the sheet (hidden when it holds no
   // course); nothing when unset.
   std::function<void()> AfficherFicheCours;
