@@ -11,6 +11,17 @@
 
 namespace vt {
 
+std::vector<TChoixAffichageBloc> ChoixAffichageDesBlocs(int32_t genre) {
+  const auto g = uint8_t(genre);
+  // A table holding nothing for the kind (no user's order read yet) leaves
+  // the grid its own lines; a user who hid every item gets empty blocks.
+  if (LignesOrdreAffichage(g).empty()) return ChoixAffichageBlocParDefaut();
+  std::vector<TChoixAffichageBloc> choix;
+  // The items are numbered as the block's kinds of line.
+  for (uint8_t element : ElementsAffiches(g)) choix.push_back({TypeLigneBloc(element), true});
+  return choix;
+}
+
 void InstallerAffichagePlanning() {
   TypeSectionParametres& section = PortsFluxParametresUtilisateur().ChoixAffichagePlanning;
   section.Lire = [](TStream& flux, const TypeVersion& version) { return LireOrdreAffichage(flux, version); };
@@ -22,6 +33,7 @@ void InstallerAffichagePlanning() {
   grilles.DessinerSites = [](QPainter& peintre, const QRect& r, uint32_t cours) {
     return DessinerSitesBloc(peintre, r, cours);
   };
+  grilles.ChoixAffichage = ChoixAffichageDesBlocs;
   InstallerPortsGrilleCours(std::move(grilles));
   // The course tab of the planning configuration dialog is the order frame,
   // opened on the kind of timetable the dialog configures.

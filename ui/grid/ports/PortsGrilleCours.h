@@ -160,6 +160,8 @@ const TypePortsGrilleCours& PortsGrilleCours();
 
 // The entries as the grid uses them, each with its default.
 std::vector<TChoixAffichageBloc> ChoixAffichageBloc(int32_t genreAffichage);
+// What a block writes while no display choice is known.
+std::vector<TChoixAffichageBloc> ChoixAffichageBlocParDefaut();
 std::string LibelleMatiereBloc(uint32_t matiere, uint32_t ressourceLigne);
 std::string LibelleRessourceBloc(uint32_t ressource);
 uint32_t CouleurMatiereBloc(uint32_t matiere);
