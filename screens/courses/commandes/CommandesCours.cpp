@@ -333,6 +333,19 @@ void ListerCoursPermutables(uint32_t cours, uint32_t place) {
   ListerCoursDansSelection(trouves, ClePermutables.Texte());
 }
 
+uint32_t CoursPermutableDeLaFiche() {
+  const TCardinalDynArray cours = CoursFicheAvecPeres();
+  return cours.size() == 1 && !TCours::EstPere(cours.front()) ? cours.front() : 0;
+}
+
+bool ListerCoursPermutablesFiche() {
+  const uint32_t cours = CoursPermutableDeLaFiche();
+  TypeCoursXi x{};
+  if (!cours || !TCours::Lire(cours, x)) return false;
+  ListerCoursPermutables(cours, x.place);
+  return true;
+}
+
 void ListerCoursDansSelection(const std::vector<uint32_t>& cours, const std::string& titre) {
   auto& p = PortsCommandesCours();
   if (!p.ChoisirCoursDansListe) return;

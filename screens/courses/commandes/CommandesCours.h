@@ -93,6 +93,11 @@ std::vector<uint32_t> CoursNonPlacesParmi(const std::vector<uint32_t>& cours);
 std::vector<uint32_t> CoursAvecPeres(const std::vector<uint32_t>& cours);
 void ListerCoursNonPlacesRessource(uint32_t ressource);
 void ListerCoursPermutables(uint32_t cours, uint32_t place);
+// The sheet's course whose exchanges can be listed: its only one, when it
+// is not a father; 0 otherwise.
+uint32_t CoursPermutableDeLaFiche();
+// The exchanges of that course at its place; false when the sheet has none.
+bool ListerCoursPermutablesFiche();
 // The dialog over the courses; on validation the chosen course becomes
 // current, extracted with its family when it was not, and is shown.
 void ListerCoursDansSelection(const std::vector<uint32_t>& cours, const std::string& titre);

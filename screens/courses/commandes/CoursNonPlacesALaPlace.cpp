@@ -3,6 +3,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/commandes/MenusCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -43,6 +44,7 @@ void InstallerCoursNonPlacesDesGrilles() {
   PortZoom().CoursNonPlacesALaPlace = ListerCoursNonPlacesALaPlace;
   TypePortsGrilleCours grilles = PortsGrilleCours();
   grilles.AfficherCoursNonPlacesRessource = ListerCoursNonPlacesRessource;
+  grilles.PreparerMenuBlocs = ActualiserEntreesDesBlocs;
   InstallerPortsGrilleCours(std::move(grilles));
 }
 

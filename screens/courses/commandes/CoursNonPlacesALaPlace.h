@@ -19,7 +19,8 @@ std::vector<uint32_t> CoursNonPlacesPossiblesALaPlace(uint32_t ressource, uint32
 // Offers them (a son with its father); none: a message says so.
 void ListerCoursNonPlacesALaPlace(uint32_t ressource, uint32_t place);
 // Fills the grids' ports: the zoomed timetable's unplaced courses at a
-// place (the above) and a grid's unplaced courses of its resource.
+// place (the above), a grid's unplaced courses of its resource, and the
+// state of the course menu's entries that a block menu repeats.
 void InstallerCoursNonPlacesDesGrilles();
 
 }  // namespace vt

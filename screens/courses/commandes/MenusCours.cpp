@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/DureeRegroupementCours.h"
@@ -48,6 +49,7 @@ const TChaineRessource MDuree{"EcrMenusModifierDureeCours", "Durée..."};
 const TChaineRessource MPlacement{"EcrMenusModifierProprietesPlacementCours", "Propriétés de placement..."};
 const TChaineRessource MGrouper{"EcrMenusGrouperSelectionCours", "Regroupement..."};
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
+const TChaineRessource MPermutables{"EcrMenusCoursPermutables", "Cours permutables..."};
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
 
@@ -62,6 +64,13 @@ bool ExtraireDesBlocsSelonMode(TypeModeExtraction mode) {
   return false;
 }
 
+// The exchangeable courses' entry: offered while the sheet holds one
+// course that is no father.
+QPointer<QAction>& EntreePermutables() {
+  static QPointer<QAction> entree;
+  return entree;
+}
+
 void Conclure() {
   if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
 }
@@ -74,6 +83,10 @@ void InscrireMenuContextuel(QAction* entree, int32_t groupe) {
     auto& items = CatalogueMenuContextuel().Items();
     std::erase_if(items, [entree](const auto& i) { return i->MenuItem == entree; });
   });
+}
+
+void ActualiserEntreesDesBlocs() {
+  if (QAction* a = EntreePermutables()) a->setEnabled(CoursPermutableDeLaFiche() != 0);
 }
 
 void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
@@ -145,6 +158,13 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   details->setObjectName("CmdAfficherDetails");
   InscrireMenuContextuel(details, 29);
   InscrireMenuContextuel(details, 30);
+  // The courses that could trade places with the sheet's course, in the
+  // grids' block menu beside the details (group 30).
+  QAction* permutables = cours->addAction(Q(MPermutables), [] { ListerCoursPermutablesFiche(); });
+  permutables->setObjectName("CmdCoursPermutables");
+  EntreePermutables() = permutables;
+  InscrireMenuContextuel(permutables, 30);
+  QObject::connect(cours, &QMenu::aboutToShow, permutables, [] { ActualiserEntreesDesBlocs(); });
   cours->addSeparator();
   cours->addAction(Q(MAffichage), [fenetre] { AfficherChoixAffichageCours(fenetre); });
 }

@@ -15,5 +15,8 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre);
 // A main-menu entry offered in the lists' right-click menus under that
 // group, until the entry is destroyed with its menu.
 void InscrireMenuContextuel(QAction* entree, int32_t groupe);
+// The entries of the course menu that the grids' block menu repeats and
+// whose state follows the course sheet take that state again.
+void ActualiserEntreesDesBlocs();
 
 }  // namespace vt

@@ -19,6 +19,7 @@
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
 namespace vt {
@@ -434,6 +435,8 @@ void AfficherChoixAffichageCours(QWidget* parent) {
   l->addLayout(ligne);
   fenetre.exec();
   ParametresUtilisateur().MarquerModifie(true);
+  // The grids shown write their blocks again in the order chosen.
+  RafraichirGrilles();
 }
 
 }  // namespace vt

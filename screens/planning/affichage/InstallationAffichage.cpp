@@ -13,6 +13,17 @@
 
 namespace vt {
 
+std::vector<TChoixAffichageBloc> ChoixAffichageDesBlocs(int32_t genre) {
+  const auto g = uint8_t(genre);
+  // A table holding nothing for the kind (no user's order read yet) leaves
+  // the grid its own lines; a user who hid every item gets empty blocks.
+  if (LignesOrdreAffichage(g).empty()) return ChoixAffichageBlocParDefaut();
+  std::vector<TChoixAffichageBloc> choix;
+  // The items are numbered as the block's kinds of line.
+  for (uint8_t element : ElementsAffiches(g)) choix.push_back({TypeLigneBloc(element), true});
+  return choix;
+}
+
 void InstallerAffichagePlanning() {
   TypeSectionParametres& section = PortsFluxParametresUtilisateur().ChoixAffichagePlanning;
   section.Lire = [](TStream& flux, const TypeVersion& version) { return LireOrdreAffichage(flux, version); };
@@ -24,15 +35,7 @@ void InstallerAffichagePlanning() {
   grilles.DessinerSites = [](QPainter& peintre, const QRect& r, uint32_t cours) {
     return DessinerSitesBloc(peintre, r, cours);
   };
-  // Course blocks write the user's items of the timetable's kind, in his
-  // order; the four main items while he has no order for it.
-  grilles.ChoixAffichage = [](int32_t genreAffichage) {
-    std::vector<TChoixAffichageBloc> choix;
-    for (const TypeOrdreAffichage* e : OrdreAffichage().DuGenre(uint8_t(genreAffichage)))
-      if (e->Element < NombreElementsAffichageCours) choix.push_back({TypeLigneBloc(e->Element), e->Affiche != 0});
-    if (choix.empty()) choix = {{lbMatiere, true}, {lbEnseignants, true}, {lbGroupes, true}, {lbSalles, true}};
-    return choix;
-  };
+  grilles.ChoixAffichage = ChoixAffichageDesBlocs;
   InstallerPortsGrilleCours(std::move(grilles));
   // The course tab of the planning configuration dialog is the order frame,
   // opened on the kind of timetable the dialog configures.

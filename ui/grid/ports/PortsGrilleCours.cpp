@@ -51,9 +51,13 @@ void InstallerPortsGrilleCoursProgramme() {
 }
 const TypePortsGrilleCours& PortsGrilleCours() { return Ports(); }
 
+std::vector<TChoixAffichageBloc> ChoixAffichageBlocParDefaut() {
+  return {{lbMatiere, true}, {lbEnseignants, true}, {lbGroupes, true}, {lbSalles, true}};
+}
+
 std::vector<TChoixAffichageBloc> ChoixAffichageBloc(int32_t genreAffichage) {
   if (Ports().ChoixAffichage) return Ports().ChoixAffichage(genreAffichage);
-  return {{lbMatiere, true}, {lbEnseignants, true}, {lbGroupes, true}, {lbSalles, true}};
+  return ChoixAffichageBlocParDefaut();
 }
 
 std::string LibelleMatiereBloc(uint32_t matiere, uint32_t ressourceLigne) {

@@ -64,6 +64,9 @@ struct TypePortsGrilleCours {
   // ---- The course screens ----
   // The unplaced courses of a resource listed; nothing when unset.
   std::function<void(uint32_t ressource)> AfficherCoursNonPlacesRessource;
+  // Just before a block menu opens: the main-menu entries it repeats take
+  // the state of the course sheet it is opened on; nothing when unset.
+  std::function<void()> PreparerMenuBlocs;
   // The course-sheet window shown for the sheet (hidden when it holds no
   // course); nothing when unset.
   std::function<void()> AfficherFicheCours;
@@ -157,6 +160,8 @@ const TypePortsGrilleCours& PortsGrilleCours();
 
 // The entries as the grid uses them, each with its default.
 std::vector<TChoixAffichageBloc> ChoixAffichageBloc(int32_t genreAffichage);
+// What a block writes while no display choice is known.
+std::vector<TChoixAffichageBloc> ChoixAffichageBlocParDefaut();
 std::string LibelleMatiereBloc(uint32_t matiere, uint32_t ressourceLigne);
 std::string LibelleRessourceBloc(uint32_t ressource);
 uint32_t CouleurMatiereBloc(uint32_t matiere);

@@ -282,7 +282,7 @@ bool TBlocShapeCours::CoursMenuApplicable() const {
 void TBlocShapeCours::contextMenuEvent(QContextMenuEvent* e) {
   const TGrilleZoom* g = BlocCours()->GrilleCours();
   if (g && g->MenuBlocs && CoursMenuApplicable()) {
-    g->MenuBlocs->popup(e->globalPos());
+    g->OuvrirMenuBlocs(e->globalPos());
     e->accept();
     return;
   }

@@ -313,7 +313,7 @@ void TBlocShapeDeplacement::contextMenuEvent(QContextMenuEvent* e) {
   bool applicable = false;
   for (int32_t i = 1; ligne && i <= b->NombreCours(); ++i) applicable |= ligne->MontreCours(b->Cours(i));
   if (g && g->MenuBlocs && applicable) {
-    g->MenuBlocs->popup(e->globalPos());
+    g->OuvrirMenuBlocs(e->globalPos());
     e->accept();
     return;
   }

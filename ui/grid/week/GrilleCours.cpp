@@ -559,6 +559,13 @@ void TGrilleZoom::contextMenuEvent(QContextMenuEvent* e) {
   TCustomGrilleZoom::contextMenuEvent(e);
 }
 
+void TGrilleZoom::OuvrirMenuBlocs(const QPoint& global) const {
+  if (!MenuBlocs) return;
+  // The menu copies the main-menu entries as they stand when it opens.
+  if (PortsGrilleCours().PreparerMenuBlocs) PortsGrilleCours().PreparerMenuBlocs();
+  MenuBlocs->popup(global);
+}
+
 // ---- hooks
 
 void TGrilleZoom::PrePaint(QPainter& p) {

@@ -46,6 +46,8 @@ class TGrilleZoom : public TCustomGrilleZoom {
   bool IgnorerEchappement = false;
   bool FeriesSurGrilleEntiere = false;
   QPointer<QMenu> MenuGrille, MenuBlocs;
+  // The block menu at a screen point, its entries' states taken first.
+  void OuvrirMenuBlocs(const QPoint& global) const;
   std::function<void()> SurPlacementEffectue;
   TypeFiltreParente ParenteTDOption, ParenteClasse, ParenteGroupe;
   // The courses being looked at, set by the screen; not owned.
