@@ -3,20 +3,22 @@
 // places, a teacher, subjects with their colours, and week grids of courses
 // shown on the offscreen platform.
 
-#include <QApplication>
-#include <QTest>
 #include <memory>
 
-#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
-#include "data/matieres/SupMatiere.h"
-#include "domain/placement/Diagnostics.h"
 #include "tests/domain/relations/BaseRelations.h"
+#include "ui/grid/week/GrilleCours.h"
+
+// Only the base's bodies need these, but the screens' tests built on it use
+// them through this header.
+#include <QTest>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/matieres/SupMatiere.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
-#include "ui/grid/week/GrilleCours.h"
 
 namespace vt::essai {
 

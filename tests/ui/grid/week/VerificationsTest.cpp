@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "domain/placement/Diagnostics.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
 #include "domain/placement/PortsPlacement.h"
