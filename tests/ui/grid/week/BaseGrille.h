@@ -1,7 +1,8 @@
 #pragma once
 // A base with the resource and course tables, a week of six days of 20
 // places, a teacher, subjects with their colours, and week grids of courses
-// shown on the offscreen platform.
+// shown on the offscreen platform. A test includes the grid, Qt test and
+// settings headers it uses itself.
 
 #include <memory>
 
@@ -9,16 +10,6 @@
 #include "base/temps/Jours.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "ui/grid/week/GrilleCours.h"
-
-// Only the base's bodies need these, but the screens' tests built on it use
-// them through this header.
-#include <QTest>
-
-#include "base/parametres/ParametresUtilisateur.h"
-#include "data/matieres/SupMatiere.h"
-#include "ui/grid/ports/PortsGrilleCours.h"
-#include "ui/grid/week/BlocCours.h"
-#include "ui/grid/week/BlocDeplacement.h"
 
 namespace vt::essai {
 

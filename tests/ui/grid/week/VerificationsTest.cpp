@@ -9,6 +9,7 @@
 #include "domain/placement/Placement.h"
 #include "domain/placement/PortsPlacement.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/week/BlocDeplacement.h"
 
 namespace vt::essai {
 namespace {
