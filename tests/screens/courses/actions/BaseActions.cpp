@@ -2,6 +2,7 @@
 
 #include "tests/screens/courses/actions/BaseActions.h"
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cours/SupRegroupementCours.h"
 

@@ -10,6 +10,7 @@
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "solver/engine/Evaluateur.h"
 #include "tests/ui/grid/week/BasePlacement.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 
 namespace vt::essai {
 namespace {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "screens/courses/detail/DeploiementGroupe.h"
 #include "screens/courses/detail/SallesCandidates.h"
 #include "screens/courses/extraction/ExtractionCours.h"

@@ -19,6 +19,7 @@
 #include "screens/courses/extraction/InstallationExtraction.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/week/BlocCours.h"
 
 namespace vt::essai {
 namespace {

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <algorithm>
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/matieres/SupMatiere.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "services/impl/ServiceCours.h"

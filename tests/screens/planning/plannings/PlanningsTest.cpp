@@ -2,9 +2,11 @@
 // courses drawn on every week line, the rows a general planning keeps from
 // one opening to the next, and what the planner sees (saved as pictures).
 
+#include <QTest>
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
@@ -15,6 +17,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include <QMenu>
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt::essai {

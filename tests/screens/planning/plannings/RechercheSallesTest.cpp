@@ -3,6 +3,7 @@
 // placed courses and partly free weeks shape the free places; and the
 // search window driven by the planner's clicks (saved as a picture).
 
+#include <QTest>
 #include <QDir>
 #include <QLabel>
 #include <QTableWidget>

@@ -3,6 +3,7 @@
 // follows, the related-courses toggle, reopening in the same run, dropped
 // resources, and the days the timetables show.
 
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +13,7 @@
 
 #include <set>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
 #include "domain/placement/PortsPlacement.h"
@@ -19,6 +21,7 @@
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/grid/week/PermutationGrilles.h"

@@ -1,21 +1,14 @@
 #pragma once
 // A base with the resource and course tables, a week of six days of 20
 // places, a teacher, subjects with their colours, and week grids of courses
-// shown on the offscreen platform.
+// shown on the offscreen platform. A test includes the grid, Qt test and
+// settings headers it uses itself.
 
-#include <QApplication>
-#include <QTest>
 #include <memory>
 
-#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
-#include "data/matieres/SupMatiere.h"
-#include "domain/placement/Diagnostics.h"
 #include "tests/domain/relations/BaseRelations.h"
-#include "ui/grid/ports/PortsGrilleCours.h"
-#include "ui/grid/week/BlocCours.h"
-#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 
 namespace vt::essai {

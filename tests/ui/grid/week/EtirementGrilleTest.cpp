@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "tests/ui/grid/week/BasePlacement.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/PlacementGrille.h"
 
 namespace vt::essai {

@@ -2,6 +2,7 @@
 // in view, and a planner clicking a course; the blocks and the rows in
 // general are in GrilleCoursTest.cpp.
 
+#include <QTest>
 #include <QDir>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/textes/TextesCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/grid/week/BlocCours.h"
+#include "ui/grid/week/BlocDeplacement.h"
 
 namespace vt::essai {
 namespace {

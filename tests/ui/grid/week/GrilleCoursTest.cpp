@@ -7,6 +7,8 @@
 
 #include "domain/fiche/FicheCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/grid/week/BlocDeplacement.h"
 
 namespace vt::essai {
 namespace {

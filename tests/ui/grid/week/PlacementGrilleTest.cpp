@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/services/TraitementsCours.h"
 #include "tests/ui/grid/week/BasePlacement.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/PlacementGrille.h"
 
 namespace vt::essai {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "solver/search/EvaluationRecherche.h"
 #include "solver/search/MondeRechercheBase.h"
 #include "tests/ui/grid/week/BasePlacement.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/PlacementGrille.h"
 #include "ui/grid/week/PlacerEtAmenager.h"
 

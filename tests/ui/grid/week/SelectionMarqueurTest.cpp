@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QDir>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "tests/ui/grid/week/BasePlacement.h"
+#include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/CouleursCellule.h"
 
 namespace vt::essai {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "domain/placement/Diagnostics.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
 #include "domain/placement/PortsPlacement.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/week/BlocDeplacement.h"
 
 namespace vt::essai {
 namespace {
