@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <set>
 
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/ParametresConfiguration.h"
@@ -20,6 +21,7 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/RessourcesAssociees.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBaseApplication.h"
@@ -30,6 +32,7 @@
 #include "domain/occupation/Occupation.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/services/TraitementsCours.h"
+#include "domain/sites/SingletonSites.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Matiere.h"
@@ -163,6 +166,16 @@ void InstallerEcrituresDisponibilites() {
     return AppelerService<IServiceCours>(
         [&](IServiceCours& s) { return s.AjouterDisponibilite(c, debut, fin, semaines, genre); });
   };
+  // Closing a series of changes: a course deleted meanwhile is passed over,
+  // and a son whose father is listed leaves its family's refresh to him.
+  port.CoursLisible = [](uint32_t cours) {
+    TypeCoursXi c;
+    return TCours::Lire(cours, c);
+  };
+  port.PereDuCoursListe = [](uint32_t cours) {
+    const uint32_t pere = TCours::NumeroCoursOuPere(cours);
+    return pere != 0 && pere != cours && ContientIndice(CoursModifies(), pere);
+  };
 }
 
 // ---- Course places after reading ------------------------------------------------------------
@@ -263,6 +276,12 @@ void InstallerCrochetsDomaine() {
   // A son's availabilities are its father's.
   TypePortDisponibilites disponibilites = PortDisponibilites();
   disponibilites.NumeroCoursPere = [](uint32_t cours) { return TCours::NumeroCoursOuPere(cours); };
+  // A course's availabilities changed: the course is rewritten unchanged, so
+  // that inside a user operation it carries that operation's stamp. The
+  // availability tables and the course table are those of the open base.
+  disponibilites.RafraichirCours = [](uint32_t cours) {
+    if (TNetCours* table = TableCours(BaseCourante())) table->RafraichirCours(cours);
+  };
   InstallerPortDisponibilites(std::move(disponibilites));
   InstallerEcrituresDisponibilites();
   // The verification's repair of a course whose typology is lost goes
@@ -276,6 +295,34 @@ void InstallerCrochetsDomaine() {
   // The memo texts the course lists, texts and compaction compare.
   TypePortAccesCours acces = PortAccesCours();
   acces.TexteDuMemo = [](uint32_t memo, std::string& texte) { return LireMemoCours(memo, texte); };
+  // The sites of the rooms of a course without a site of its own.
+  acces.SitesEnUsage = [](uint32_t cours, uint64_t semaines) {
+    std::set<uint32_t> sites;
+    const auto utilises =
+        Sites().SitesUtilisesParCours(TypeDomaineHebdomadaire::DepuisEntier64(semaines), {cours}, 0);
+    if (utilises) utilises->Parcourir([&](TUsedSite& u) {
+        sites.insert(u.Site());
+        return false;
+      });
+    return sites;
+  };
+  // A class with its TD groups and options, a part with its classes: the
+  // resource itself comes first, each other once.
+  acces.RessourcesLiees = [](uint32_t ressource) {
+    TCardinalDynArray liees{ressource};
+    if (!XiRessource) return liees;
+    TPositionSauvee position(XiRessource);
+    if (!XiLire(XiRessource, ressource)) return liees;
+    AppliquerAuxRessourcesLiees(
+        false, false,
+        [&](void*) {
+          const uint32_t n = XiArticleCourant(XiRessource);
+          if (std::find(liees.begin(), liees.end(), n) == liees.end()) liees.push_back(n);
+          return false;
+        },
+        nullptr);
+    return liees;
+  };
   InstallerPortAccesCours(std::move(acces));
   TPortsTraitementApresLecture& apresLecture = PortsTraitementApresLecture();
   apresLecture.CorrigerPlacesCours = CorrigerPlacesDesCours;
