@@ -31,6 +31,8 @@
 #include "domain/cours/Cours.h"
 #include "domain/occupation/Occupation.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/placement/Diagnostics.h"
+#include "domain/placement/MeilleurePlace.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "services/contrats/Accesseurs.h"
@@ -178,6 +180,54 @@ void InstallerEcrituresDisponibilites() {
   };
 }
 
+// ---- How far the current course may grow --------------------------------------------------
+
+// The places before the course's start (upward) or after its end, in its day,
+// free for it over its course weeks among the weeks given; the least over a
+// father's sons. A course not placed bounds nothing; one whose course weeks
+// miss the weeks keeps its duration.
+uint32_t ExtensionPossibleCoursCourant(bool versLeHaut, bool valeursPlaces, uint64_t semaines) {
+  const uint32_t parJour = PlacesParJour();
+  uint32_t borne = parJour;
+  TypeCoursXi courant;
+  const uint32_t numero = Courant(XiCours);
+  if (!parJour || !TCours::Lire(numero, courant)) return borne;
+  TCardinalDynArray cours{numero};
+  if (Parente(courant) == TypeParenteCours::CoursPere) TCours::ListeFils(numero, cours);
+  TPositionSauvee position(XiCours);
+  for (uint32_t n : cours) {
+    TypeCoursXi c;
+    if (!TCours::Lire(n, c) || !EstPlace(c.etat)) continue;
+    const uint64_t domaine = c.domaineCours.semaines.Semaines();
+    const uint64_t w = semaines & domaine;
+    if (SemainesVidesRelation(w)) {
+      borne = std::min(borne, uint32_t(c.duree));
+      continue;
+    }
+    TValPlaces valeurs(NombrePlaces());
+    TDiagnostics diagnostics(NombrePlaces());
+    TypeMeilleurePlace resultat;
+    MeilleurePlace(n, TypeDomaineHebdomadaire::DepuisEntier64(w), &valeurs, resultat, 0, 0, false, true, false,
+                   valeursPlaces ? nullptr : &diagnostics);
+    // Symptoms 1 to 4: the place is occupied (locked, softly locked or protected).
+    constexpr TypeEnsembleSymptomes occupe =
+        (1u << DOccupe) | (1u << DOccupeVerrouille) | (1u << DOccupeVerrouilleSouple) | (1u << DOccupeProtege);
+    auto libre = [&](uint32_t place) {
+      if (valeursPlaces) return (valeurs.SemainesImpossibles(place).Semaines() & domaine) == 0;
+      return (diagnostics.SymptomesTous(place, TypeDomaineHebdomadaire::DepuisEntier64(w)) & occupe) == 0;
+    };
+    const uint32_t debutJour = c.place / parJour * parJour;
+    uint32_t duree = c.duree;
+    if (versLeHaut) {
+      for (uint32_t p = c.place; p > debutJour && libre(p - 1); --p) ++duree;
+    } else {
+      for (uint32_t p = c.place + c.duree; p < debutJour + parJour && libre(p); ++p) ++duree;
+    }
+    borne = std::min(borne, duree);
+  }
+  return borne;
+}
+
 // ---- Course places after reading ------------------------------------------------------------
 
 bool Chevauchent(uint32_t place, uint32_t duree, uint32_t autrePlace, uint32_t autreDuree) {
@@ -295,6 +345,7 @@ void InstallerCrochetsDomaine() {
   // The memo texts the course lists, texts and compaction compare.
   TypePortAccesCours acces = PortAccesCours();
   acces.TexteDuMemo = [](uint32_t memo, std::string& texte) { return LireMemoCours(memo, texte); };
+  acces.ExtensionPossible = ExtensionPossibleCoursCourant;
   // The sites of the rooms of a course without a site of its own.
   acces.SitesEnUsage = [](uint32_t cours, uint64_t semaines) {
     std::set<uint32_t> sites;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/temps/Grille.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/occupation/Occupation.h"
@@ -70,6 +71,27 @@ TEST_F(CrochetsDomaine, LaFinDUneSerieLaisseLaFamilleAuPereListe) {
       {pere, true}, {fils, false}, {seul, true}, {filsSeul, true}};
   EXPECT_EQ(actualises, attendus);
   EXPECT_EQ(CoursModifies().Nombre, 0u);
+}
+
+// A placed course grows, in its day, up to the places its teacher holds
+// elsewhere: upward to the day's start, downward to his next course.
+TEST_F(CrochetsDomaine, UnCoursPlaceSEtendJusquAuxPlacesOccupees) {
+  const uint32_t prof = Professeur("A");
+  const uint32_t jour = PlacesParJour();
+  ASSERT_GE(jour, 6u);
+  const TD semaines = TD::Plage(1, 10);
+  const uint32_t cours = CoursPlace({prof}, semaines, jour + 2, 1);
+  CoursPlace({prof}, semaines, jour + 5, 1);
+  ASSERT_TRUE(PortAccesCours().ExtensionPossible);
+  ASSERT_TRUE(XiLire(XiCours, cours));
+  const uint64_t toutes = TD::Plage(1, 52).Semaines();
+  for (bool valeurs : {false, true}) {
+    SCOPED_TRACE(valeurs);
+    EXPECT_EQ(PortAccesCours().ExtensionPossible(true, valeurs, toutes), 3u);
+    EXPECT_EQ(PortAccesCours().ExtensionPossible(false, valeurs, toutes), 3u);
+    // Weeks its course weeks miss leave it as long as it is.
+    EXPECT_EQ(PortAccesCours().ExtensionPossible(true, valeurs, TD::Plage(20, 21).Semaines()), 1u);
+  }
 }
 
 // The resources linked to a resource begin with it.
