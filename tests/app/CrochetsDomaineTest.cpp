@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/parametres/ParametresConfiguration.h"
 #include "base/temps/Grille.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/occupation/Occupation.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 
 namespace vt {
@@ -92,6 +94,27 @@ TEST_F(CrochetsDomaine, UnCoursPlaceSEtendJusquAuxPlacesOccupees) {
     // Weeks its course weeks miss leave it as long as it is.
     EXPECT_EQ(PortAccesCours().ExtensionPossible(true, valeurs, TD::Plage(20, 21).Semaines()), 1u);
   }
+}
+
+// While the base follows the changes of its published pages, a placed
+// course's weeks are marked changed for each of its resources.
+TEST_F(CrochetsDomaine, LesSemainesDUnCoursPlaceSontMarqueesModifiees) {
+  const uint32_t prof = Professeur("A");
+  const uint32_t cours = CoursPlace({prof}, TD::Plage(3, 5), PlacesParJour() + 1, 1);
+  auto modifiees = [&] {
+    TypeRessourceXi r;
+    EXPECT_TRUE(TRessource::Lire(prof, r));
+    return r.Domaine().Semaines() & TD::Plage(1, 52).Semaines();
+  };
+  // A new resource starts with every week changed.
+  ASSERT_TRUE(MettreAJourDomaineModifieRessource(prof, false, TD::Plage(1, 52)));
+  ASSERT_EQ(modifiees(), 0u);
+  ParametresConfigurationDe(base_.get())->ModifierSuiviModificationPageHTML(false);
+  MarquerSemainesModifieesDuCours(cours, 1, 0, false);
+  EXPECT_EQ(modifiees(), 0u);
+  ParametresConfigurationDe(base_.get())->ModifierSuiviModificationPageHTML(true);
+  MarquerSemainesModifieesDuCours(cours, 1, 0, false);
+  EXPECT_EQ(modifiees(), TD::Plage(3, 5).Semaines());
 }
 
 // The resources linked to a resource begin with it.
