@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "data/cours/SupRelationParenteCours.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/occupation/Occupation.h"
+#include "domain/sites/ServiceSite.h"
+#include "domain/sites/SingletonSites.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 
@@ -115,6 +118,19 @@ TEST_F(CrochetsDomaine, LesSemainesDUnCoursPlaceSontMarqueesModifiees) {
   ParametresConfigurationDe(base_.get())->ModifierSuiviModificationPageHTML(true);
   MarquerSemainesModifieesDuCours(cours, 1, 0, false);
   EXPECT_EQ(modifiees(), TD::Plage(3, 5).Semaines());
+}
+
+// A course without a site of its own is on its rooms' sites.
+TEST_F(CrochetsDomaine, UnCoursSansSiteEstSurLesSitesDeSesSalles) {
+  ASSERT_TRUE(CreerSiteParService(TypeChaineCourte<30>::De("Nord"), 0));
+  const uint32_t site = XiArticleCourant(Sites().TableSites());
+  const uint32_t salle = Salle("S1", 30);
+  ASSERT_FALSE(PortRessources().ModifierSiteSalle(salle, site));
+  const uint32_t cours = CoursAPoser({Professeur("A"), salle}, TD::Plage(1, 10), 1);
+  ASSERT_TRUE(PortAccesCours().SitesEnUsage);
+  EXPECT_EQ(PortAccesCours().SitesEnUsage(cours, TD::Plage(1, 52).Semaines()), std::set<uint32_t>{site});
+  // Weeks the room is not in hold no site.
+  EXPECT_TRUE(PortAccesCours().SitesEnUsage(cours, TD::Plage(20, 21).Semaines()).empty());
 }
 
 // The resources linked to a resource begin with it.
