@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <set>
 
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/ParametresConfiguration.h"
@@ -20,6 +21,7 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/RessourcesAssociees.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBaseApplication.h"
@@ -29,7 +31,10 @@
 #include "domain/cours/Cours.h"
 #include "domain/occupation/Occupation.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/placement/Diagnostics.h"
+#include "domain/placement/MeilleurePlace.h"
 #include "domain/services/TraitementsCours.h"
+#include "domain/sites/SingletonSites.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Matiere.h"
@@ -163,6 +168,64 @@ void InstallerEcrituresDisponibilites() {
     return AppelerService<IServiceCours>(
         [&](IServiceCours& s) { return s.AjouterDisponibilite(c, debut, fin, semaines, genre); });
   };
+  // Closing a series of changes: a course deleted meanwhile is passed over,
+  // and a son whose father is listed leaves its family's refresh to him.
+  port.CoursLisible = [](uint32_t cours) {
+    TypeCoursXi c;
+    return TCours::Lire(cours, c);
+  };
+  port.PereDuCoursListe = [](uint32_t cours) {
+    const uint32_t pere = TCours::NumeroCoursOuPere(cours);
+    return pere != 0 && pere != cours && ContientIndice(CoursModifies(), pere);
+  };
+}
+
+// ---- How far the current course may grow --------------------------------------------------
+
+// The places before the course's start (upward) or after its end, in its day,
+// free for it over its course weeks among the weeks given; the least over a
+// father's sons. A course not placed bounds nothing; one whose course weeks
+// miss the weeks keeps its duration.
+uint32_t ExtensionPossibleCoursCourant(bool versLeHaut, bool valeursPlaces, uint64_t semaines) {
+  const uint32_t parJour = PlacesParJour();
+  uint32_t borne = parJour;
+  TypeCoursXi courant;
+  const uint32_t numero = Courant(XiCours);
+  if (!parJour || !TCours::Lire(numero, courant)) return borne;
+  TCardinalDynArray cours{numero};
+  if (Parente(courant) == TypeParenteCours::CoursPere) TCours::ListeFils(numero, cours);
+  TPositionSauvee position(XiCours);
+  for (uint32_t n : cours) {
+    TypeCoursXi c;
+    if (!TCours::Lire(n, c) || !EstPlace(c.etat)) continue;
+    const uint64_t domaine = c.domaineCours.semaines.Semaines();
+    const uint64_t w = semaines & domaine;
+    if (SemainesVidesRelation(w)) {
+      borne = std::min(borne, uint32_t(c.duree));
+      continue;
+    }
+    TValPlaces valeurs(NombrePlaces());
+    TDiagnostics diagnostics(NombrePlaces());
+    TypeMeilleurePlace resultat;
+    MeilleurePlace(n, TypeDomaineHebdomadaire::DepuisEntier64(w), &valeurs, resultat, 0, 0, false, true, false,
+                   valeursPlaces ? nullptr : &diagnostics);
+    // Symptoms 1 to 4: the place is occupied (locked, softly locked or protected).
+    constexpr TypeEnsembleSymptomes occupe =
+        (1u << DOccupe) | (1u << DOccupeVerrouille) | (1u << DOccupeVerrouilleSouple) | (1u << DOccupeProtege);
+    auto libre = [&](uint32_t place) {
+      if (valeursPlaces) return (valeurs.SemainesImpossibles(place).Semaines() & domaine) == 0;
+      return (diagnostics.SymptomesTous(place, TypeDomaineHebdomadaire::DepuisEntier64(w)) & occupe) == 0;
+    };
+    const uint32_t debutJour = c.place / parJour * parJour;
+    uint32_t duree = c.duree;
+    if (versLeHaut) {
+      for (uint32_t p = c.place; p > debutJour && libre(p - 1); --p) ++duree;
+    } else {
+      for (uint32_t p = c.place + c.duree; p < debutJour + parJour && libre(p); ++p) ++duree;
+    }
+    borne = std::min(borne, duree);
+  }
+  return borne;
 }
 
 // ---- Course places after reading ------------------------------------------------------------
@@ -263,6 +326,12 @@ void InstallerCrochetsDomaine() {
   // A son's availabilities are its father's.
   TypePortDisponibilites disponibilites = PortDisponibilites();
   disponibilites.NumeroCoursPere = [](uint32_t cours) { return TCours::NumeroCoursOuPere(cours); };
+  // A course's availabilities changed: the course is rewritten unchanged, so
+  // that inside a user operation it carries that operation's stamp. The
+  // availability tables and the course table are those of the open base.
+  disponibilites.RafraichirCours = [](uint32_t cours) {
+    if (TNetCours* table = TableCours(BaseCourante())) table->RafraichirCours(cours);
+  };
   InstallerPortDisponibilites(std::move(disponibilites));
   InstallerEcrituresDisponibilites();
   // The verification's repair of a course whose typology is lost goes
@@ -276,6 +345,35 @@ void InstallerCrochetsDomaine() {
   // The memo texts the course lists, texts and compaction compare.
   TypePortAccesCours acces = PortAccesCours();
   acces.TexteDuMemo = [](uint32_t memo, std::string& texte) { return LireMemoCours(memo, texte); };
+  acces.ExtensionPossible = ExtensionPossibleCoursCourant;
+  // The sites of the rooms of a course without a site of its own.
+  acces.SitesEnUsage = [](uint32_t cours, uint64_t semaines) {
+    std::set<uint32_t> sites;
+    const auto utilises =
+        Sites().SitesUtilisesParCours(TypeDomaineHebdomadaire::DepuisEntier64(semaines), {cours}, 0);
+    if (utilises) utilises->Parcourir([&](TUsedSite& u) {
+        sites.insert(u.Site());
+        return false;
+      });
+    return sites;
+  };
+  // A class with its TD groups and options, a part with its classes: the
+  // resource itself comes first, each other once.
+  acces.RessourcesLiees = [](uint32_t ressource) {
+    TCardinalDynArray liees{ressource};
+    if (!XiRessource) return liees;
+    TPositionSauvee position(XiRessource);
+    if (!XiLire(XiRessource, ressource)) return liees;
+    AppliquerAuxRessourcesLiees(
+        false, false,
+        [&](void*) {
+          const uint32_t n = XiArticleCourant(XiRessource);
+          if (std::find(liees.begin(), liees.end(), n) == liees.end()) liees.push_back(n);
+          return false;
+        },
+        nullptr);
+    return liees;
+  };
   InstallerPortAccesCours(std::move(acces));
   TPortsTraitementApresLecture& apresLecture = PortsTraitementApresLecture();
   apresLecture.CorrigerPlacesCours = CorrigerPlacesDesCours;

@@ -462,13 +462,15 @@ void ViderCoursModifies() { ReinitialiserIndices(CoursModifies()); }
 void ActualiserCoursModifies() {
   const TypePortOccupation& port = PortOccupation();
   const TypeIndices liste = CoursModifies();
-  ViderCoursModifies();
+  // The list stays whole while its courses are told: whether a son's father
+  // is also listed is asked of it.
   for (uint32_t i = 1; i <= liste.Nombre; ++i) {
     const uint32_t cours = IndiceA(liste, i);
     if (port.CoursLisible && !port.CoursLisible(cours)) continue;
     const bool pereListe = port.PereDuCoursListe && port.PereDuCoursListe(cours);
     if (port.ActualiserCours) port.ActualiserCours(cours, !pereListe);
   }
+  ViderCoursModifies();
   if (liste.Nombre != 0 && port.ActualiserAffichages) port.ActualiserAffichages();
 }
 

@@ -50,6 +50,7 @@
 #include "services/impl/ServiceCours.h"
 #include "services/impl/ServiceParametresTemps.h"
 #include "services/impl/ServiceRessource.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 
 namespace vt {
 
@@ -364,6 +365,13 @@ void InstallerParametresTemps() {
 }  // namespace
 
 void InstallerCrochetsServices() {
+  // A resource's changed weeks follow its moved courses while the base
+  // follows the changes of its published pages.
+  TypePortAccesCours acces = PortAccesCours();
+  acces.MarquerSemainesModifiees = [](uint32_t ressource, uint64_t semaines) {
+    MettreAJourDomaineModifieRessource(ressource, true, TypeDomaineHebdomadaire::DepuisEntier64(semaines));
+  };
+  InstallerPortAccesCours(std::move(acces));
   InstallerSuppressionRessource();
   InstallerServiceCours();
   InstallerTraitementApresLecture();

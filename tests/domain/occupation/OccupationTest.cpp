@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "base/temps/Grille.h"
 
@@ -346,6 +348,35 @@ TEST(OccupationSalles, CompteursParSemaineEtMaximum) {
   EXPECT_EQ(OccupationMaxRessourceHorsPlaces(DomainePlein, {0}), 2u);
   InstallerPortOccupation({});
   InstallerPortRelationsSalles({});
+}
+
+// ---- Closing a series of changes ----------------------------------------------------------------
+
+// A son listed with its father leaves its family's refresh to the father: the
+// list must still hold the father when the son is asked about, and is empty
+// once the series is closed.
+TEST(CoursModifies, UnFilsDontLePereEstListeNeRafraichitPasSaFamille) {
+  const TypePortOccupation avant = PortOccupation();
+  constexpr uint32_t pere = 4, fils = 5, seul = 9;
+  std::vector<std::pair<uint32_t, bool>> actualises;
+  int affichages = 0;
+  TypePortOccupation port = avant;
+  port.CoursLisible = [](uint32_t cours) { return cours != 7; };
+  port.PereDuCoursListe = [](uint32_t cours) { return cours == fils && ContientIndice(CoursModifies(), pere); };
+  port.ActualiserCours = [&](uint32_t cours, bool famille) { actualises.emplace_back(cours, famille); };
+  port.ActualiserAffichages = [&] { ++affichages; };
+  InstallerPortOccupation(port);
+  ViderCoursModifies();
+  for (uint32_t c : {fils, 7u, pere, seul}) AjouterIndice(CoursModifies(), c);
+  ActualiserCoursModifies();
+  const std::vector<std::pair<uint32_t, bool>> attendus{{pere, true}, {fils, false}, {seul, true}};
+  EXPECT_EQ(actualises, attendus);
+  EXPECT_EQ(affichages, 1);
+  EXPECT_EQ(CoursModifies().Nombre, 0u);
+  // An empty series refreshes no display.
+  ActualiserCoursModifies();
+  EXPECT_EQ(affichages, 1);
+  InstallerPortOccupation(avant);
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// What the timetable domain answers, at start, for the layers below it: a
+// course's availabilities stamping the course, and the close of a series of
+// changes.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/temps/Grille.h"
+#include "data/cours/SupRelationParenteCours.h"
+#include "domain/cours/OperationUtilisateur.h"
+#include "domain/occupation/Occupation.h"
+#include "domain/sites/ServiceSite.h"
+#include "domain/sites/SingletonSites.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "tests/app/ProgrammeCoursEssai.h"
+
+namespace vt {
+namespace {
+
+using TD = TypeDomaineHebdomadaire;
+
+class CrochetsDomaine : public essai::ProgrammeAvecCours {};
+
+// An availability of a course changed inside a user operation leaves the
+// course stamped with that operation, as a change of its relations does.
+TEST_F(CrochetsDomaine, UneDisponibiliteDuCoursEstampilleLeCours) {
+  const uint32_t cours = CoursAPoser({Professeur("A")}, TD::Plage(1, 10), 2);
+  ASSERT_NE(Lu(cours).derniereModif, uint32_t(OU_Duplication));
+  {
+    auto operation = TOperationUtilisateur::CreerNotifieur(OU_Duplication, TableCours(base_.get()));
+    ASSERT_TRUE(XiLire(XiCours, cours));
+    ASSERT_TRUE(PortOccupation().AjouterDisponibiliteCours(TypeGenreDisponibilite::GRDisponibilite, 0, 3,
+                                                           TD::Plage(1, 10)));
+  }
+  EXPECT_EQ(Lu(cours).derniereModif, uint32_t(OU_Duplication));
+}
+
+// Closing a series: a course deleted meanwhile is passed over, and a son
+// whose father is listed too leaves its family's refresh to the father.
+TEST_F(CrochetsDomaine, LaFinDUneSerieLaisseLaFamilleAuPereListe) {
+  const uint32_t prof = Professeur("A");
+  const uint32_t pere = CoursAPoser({prof}, TD::Plage(1, 10), 2);
+  const uint32_t fils = CoursAPoser({prof}, TD::Plage(1, 5), 2);
+  const uint32_t seul = CoursAPoser({prof}, TD::Plage(1, 10), 2);
+  const uint32_t filsSeul = CoursAPoser({prof}, TD::Plage(6, 10), 2);
+  const uint32_t autrePere = CoursAPoser({prof}, TD::Plage(6, 10), 2);
+  for (auto [p, f] : {std::pair{pere, fils}, std::pair{autrePere, filsSeul}}) {
+    for (auto [c, parente] : {std::pair{p, TypeParenteCours::CoursPere}, std::pair{f, TypeParenteCours::CoursFils}}) {
+      TypeCoursXi x = Lu(c);
+      x.parente = uint8_t(parente);
+      ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
+    }
+    TypeRelationParenteCoursXi lien{};
+    lien.coursPere = p;
+    lien.coursFils = f;
+    uint32_t n = 0;
+    ASSERT_FALSE(base_->TableParNom("RELATIONPARENTECOURS")->CreerArticle(&lien, n));
+  }
+
+  const TypePortOccupation avant = PortOccupation();
+  std::vector<std::pair<uint32_t, bool>> actualises;
+  TypePortOccupation port = avant;
+  port.ActualiserCours = [&](uint32_t cours, bool famille) { actualises.emplace_back(cours, famille); };
+  InstallerPortOccupation(port);
+  ViderCoursModifies();
+  for (uint32_t c : {fils, 999u, pere, seul, filsSeul}) AjouterIndice(CoursModifies(), c);
+  ActualiserCoursModifies();
+  InstallerPortOccupation(avant);
+
+  // In course order, as the list holds them.
+  const std::vector<std::pair<uint32_t, bool>> attendus{
+      {pere, true}, {fils, false}, {seul, true}, {filsSeul, true}};
+  EXPECT_EQ(actualises, attendus);
+  EXPECT_EQ(CoursModifies().Nombre, 0u);
+}
+
+// A placed course grows, in its day, up to the places its teacher holds
+// elsewhere: upward to the day's start, downward to his next course.
+TEST_F(CrochetsDomaine, UnCoursPlaceSEtendJusquAuxPlacesOccupees) {
+  const uint32_t prof = Professeur("A");
+  const uint32_t jour = PlacesParJour();
+  ASSERT_GE(jour, 6u);
+  const TD semaines = TD::Plage(1, 10);
+  const uint32_t cours = CoursPlace({prof}, semaines, jour + 2, 1);
+  CoursPlace({prof}, semaines, jour + 5, 1);
+  ASSERT_TRUE(PortAccesCours().ExtensionPossible);
+  ASSERT_TRUE(XiLire(XiCours, cours));
+  const uint64_t toutes = TD::Plage(1, 52).Semaines();
+  for (bool valeurs : {false, true}) {
+    SCOPED_TRACE(valeurs);
+    EXPECT_EQ(PortAccesCours().ExtensionPossible(true, valeurs, toutes), 3u);
+    EXPECT_EQ(PortAccesCours().ExtensionPossible(false, valeurs, toutes), 3u);
+    // Weeks its course weeks miss leave it as long as it is.
+    EXPECT_EQ(PortAccesCours().ExtensionPossible(true, valeurs, TD::Plage(20, 21).Semaines()), 1u);
+  }
+}
+
+// While the base follows the changes of its published pages, a placed
+// course's weeks are marked changed for each of its resources.
+TEST_F(CrochetsDomaine, LesSemainesDUnCoursPlaceSontMarqueesModifiees) {
+  const uint32_t prof = Professeur("A");
+  const uint32_t cours = CoursPlace({prof}, TD::Plage(3, 5), PlacesParJour() + 1, 1);
+  auto modifiees = [&] {
+    TypeRessourceXi r;
+    EXPECT_TRUE(TRessource::Lire(prof, r));
+    return r.Domaine().Semaines() & TD::Plage(1, 52).Semaines();
+  };
+  // A new resource starts with every week changed.
+  ASSERT_TRUE(MettreAJourDomaineModifieRessource(prof, false, TD::Plage(1, 52)));
+  ASSERT_EQ(modifiees(), 0u);
+  ParametresConfigurationDe(base_.get())->ModifierSuiviModificationPageHTML(false);
+  MarquerSemainesModifieesDuCours(cours, 1, 0, false);
+  EXPECT_EQ(modifiees(), 0u);
+  ParametresConfigurationDe(base_.get())->ModifierSuiviModificationPageHTML(true);
+  MarquerSemainesModifieesDuCours(cours, 1, 0, false);
+  EXPECT_EQ(modifiees(), TD::Plage(3, 5).Semaines());
+}
+
+// A course without a site of its own is on its rooms' sites.
+TEST_F(CrochetsDomaine, UnCoursSansSiteEstSurLesSitesDeSesSalles) {
+  ASSERT_TRUE(CreerSiteParService(TypeChaineCourte<30>::De("Nord"), 0));
+  const uint32_t site = XiArticleCourant(Sites().TableSites());
+  const uint32_t salle = Salle("S1", 30);
+  ASSERT_FALSE(PortRessources().ModifierSiteSalle(salle, site));
+  const uint32_t cours = CoursAPoser({Professeur("A"), salle}, TD::Plage(1, 10), 1);
+  ASSERT_TRUE(PortAccesCours().SitesEnUsage);
+  EXPECT_EQ(PortAccesCours().SitesEnUsage(cours, TD::Plage(1, 52).Semaines()), std::set<uint32_t>{site});
+  // Weeks the room is not in hold no site.
+  EXPECT_TRUE(PortAccesCours().SitesEnUsage(cours, TD::Plage(20, 21).Semaines()).empty());
+}
+
+// The resources linked to a resource begin with it.
+TEST_F(CrochetsDomaine, LesRessourcesLieesCommencentParLaRessource) {
+  const uint32_t classe = Classe("6A");
+  ASSERT_TRUE(PortAccesCours().RessourcesLiees);
+  const TCardinalDynArray liees = PortAccesCours().RessourcesLiees(classe);
+  ASSERT_FALSE(liees.empty());
+  EXPECT_EQ(liees.front(), classe);
+}
+
+}  // namespace
+}  // namespace vt
