@@ -7,10 +7,12 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 
 #include "tests/ui/grid/week/BasePlacement.h"
+#include "ui/grid/week/BlocDeplacement.h"
 
 namespace vt::essai {
 namespace {
