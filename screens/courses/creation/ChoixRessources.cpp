@@ -32,6 +32,7 @@
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -427,6 +428,28 @@ void TitreHeuresParties(TKvdCustomAbstractList* liste, int32_t, int32_t, const Q
 }
 }  // namespace
 
+namespace {
+// Shows the list set up by the caller and reads the chosen resources; empty
+// when cancelled.
+std::vector<TypeRessourceChoisie> AfficherChoixRessources(TFicheSelection& f, bool multi, const QRect& ancre) {
+  TQLSkinListe* l = f.ListeSelection();
+  TKvdOptions options{TKvdOption::AvecModification};
+  if (multi) options.Inclure(TKvdOption::AvecMultiSelec);
+  l->Liste()->SetKvdOptions(options);
+  f.CalculTailleFenetre(true);
+  const int32_t r = f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false);
+  std::vector<TypeRessourceChoisie> choisies;
+  if (r != 1) return choisies;
+  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
+    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
+    if (!ligne || ligne->EstRubrique || !ligne->Numero) continue;
+    choisies.push_back({ligne->Numero, OccurrencesDe(ligne->Numero)});
+    if (!multi) break;
+  }
+  return choisies;
+}
+}  // namespace
+
 std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool multi, const QRect& ancre) {
   TFicheSelection& f = TFicheSelection::Instance();
   f.hide();
@@ -462,20 +485,33 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
                         TitreHeuresEnseignants);
     l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
   }
-  TKvdOptions options{TKvdOption::AvecModification};
-  if (multi) options.Inclure(TKvdOption::AvecMultiSelec);
-  l->Liste()->SetKvdOptions(options);
-  f.CalculTailleFenetre(true);
-  const int32_t r = f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false);
-  std::vector<TypeRessourceChoisie> choisies;
-  if (r != 1) return choisies;
-  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
-    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
-    if (!ligne || ligne->EstRubrique || !ligne->Numero) continue;
-    choisies.push_back({ligne->Numero, OccurrencesDe(ligne->Numero)});
-    if (!multi) break;
+  return AfficherChoixRessources(f, multi, ancre);
+}
+
+std::vector<uint32_t> ChoisirRessourcesSimple(G genre, bool multi) {
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  Occurrences().clear();
+  // No course is looked at: no capacity, owner or site marks on the rows.
+  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, false, 0, false);
+  f.SetCaption(Q(TitreGenre(genre)->Texte()));
+  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  const auto valider = TFicheSelection::ModifierCellule;
+  if (genre == G::Salle) {
+    l->AjouterColonne("1", 260, "", valider, CelluleNom);
+    l->AjouterColonne("2", 70, "", valider, CelluleCapacite);
+  } else {
+    const int largeur = genre == G::TD || genre == G::Option ? 400 : genre == G::Classe ? 360 : 260;
+    l->AjouterColonne("1", largeur, "", valider, CelluleNom);
   }
-  return choisies;
+  l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
+  const QRect principale = RectangleFenetrePrincipale();
+  std::vector<uint32_t> ressources;
+  for (const TypeRessourceChoisie& c : AfficherChoixRessources(f, multi, QRect(QPoint(0, 0), principale.size())))
+    ressources.push_back(c.Ressource);
+  return ressources;
 }
 
 namespace {
