@@ -36,6 +36,8 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt {
 namespace {
@@ -205,6 +207,10 @@ TEST_F(Lancement, FenetresDeParametresActualisentLaFenetrePrincipale) {
                    [&](QWidget* parent, TAffichage&) { return new ListeComptee(parent, actualisations); });
   ASSERT_EQ(SessionDuSuperviseur(programme), -1);
   TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  // The week bar wears the main window's skin.
+  ASSERT_NE(BarreDomainesPrincipale(), nullptr);
+  TQLSkinObjetDomaine* semaines = BarreDomainesPrincipale()->Objet();
+  EXPECT_EQ(semaines->GetQLSkinData(), programme.application.GetSkinData(0));
   QAction* parametres = EntreeMenu(ecran->menuBar(), "AUT", "");
   QAction* preferences = EntreeMenu(ecran->menuBar(), "AFF", "");
   ASSERT_TRUE(parametres && preferences);
@@ -238,6 +244,7 @@ TEST_F(Lancement, FenetresDeParametresActualisentLaFenetrePrincipale) {
   EXPECT_EQ(ecran->palette().color(QPalette::Window), VersQColor(0x00445566));
   EXPECT_EQ(ecran->Pages()->palette().color(QPalette::Window), VersQColor(0x00112233));
   EXPECT_EQ(programme.application.GetSkinData(0)->SkinJeuxCouleurs().Teinte(3), 0x00445566u);
+  EXPECT_EQ(semaines->CouleurFondMois(), TCouleur(0x00445566)) << "the bar follows the new colours";
   EnregistrerCadre("TFicheListeClasse", {});
   ecran->close();
 }

@@ -429,6 +429,20 @@ void TitreHeuresParties(TKvdCustomAbstractList* liste, int32_t, int32_t, const Q
 }  // namespace
 
 namespace {
+// The selection dialog emptied of its columns for the kind, with its title
+// and its close button; with the course, a title row and the course checks
+// of the sheet being edited.
+TFicheSelection& PreparerChoixRessources(G genre, bool avecCours) {
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  Occurrences().clear();
+  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, avecCours, avecCours ? 1 : 0, avecCours);
+  f.SetCaption(Q(TitreGenre(genre)->Texte()));
+  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  f.ListeSelection()->SupprimerColonnes();
+  return f;
+}
+
 // Shows the list set up by the caller and reads the chosen resources; empty
 // when cancelled.
 std::vector<TypeRessourceChoisie> AfficherChoixRessources(TFicheSelection& f, bool multi, const QRect& ancre) {
@@ -451,15 +465,9 @@ std::vector<TypeRessourceChoisie> AfficherChoixRessources(TFicheSelection& f, bo
 }  // namespace
 
 std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool multi, const QRect& ancre) {
-  TFicheSelection& f = TFicheSelection::Instance();
-  f.hide();
-  Occurrences().clear();
   // One title row above the resources.
-  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, true, 1, true);
-  f.SetCaption(Q(TitreGenre(genre)->Texte()));
-  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  TFicheSelection& f = PreparerChoixRessources(genre, true);
   TQLSkinListe* l = f.ListeSelection();
-  l->SupprimerColonnes();
   const auto valider = TFicheSelection::ModifierCellule;
   if (genre == G::Salle) {
     const auto titres = TitresColonnesSalles(AvecSites());
@@ -489,15 +497,9 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
 }
 
 std::vector<uint32_t> ChoisirRessourcesSimple(G genre, bool multi) {
-  TFicheSelection& f = TFicheSelection::Instance();
-  f.hide();
-  Occurrences().clear();
   // No course is looked at: no capacity, owner or site marks on the rows.
-  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, false, 0, false);
-  f.SetCaption(Q(TitreGenre(genre)->Texte()));
-  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  TFicheSelection& f = PreparerChoixRessources(genre, false);
   TQLSkinListe* l = f.ListeSelection();
-  l->SupprimerColonnes();
   const auto valider = TFicheSelection::ModifierCellule;
   if (genre == G::Salle) {
     l->AjouterColonne("1", 260, "", valider, CelluleNom);

@@ -10,14 +10,8 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "screens/planning/plannings/TextesPlannings.h"
-#include "screens/selection/FicheSelection.h"
-#include "screens/selection/Selecteurs.h"
 #include "data/textes/TextesRessources.h"
-#include "foundation/text/Collation.h"
-#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
-
-#include <QPainter>
 
 namespace vt {
 
