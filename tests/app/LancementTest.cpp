@@ -33,6 +33,7 @@
 #include "tests/app/SessionEssai.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -246,6 +247,40 @@ TEST_F(Lancement, FenetresDeParametresActualisentLaFenetrePrincipale) {
   EXPECT_EQ(programme.application.GetSkinData(0)->SkinJeuxCouleurs().Teinte(3), 0x00445566u);
   EXPECT_EQ(semaines->CouleurFondMois(), TCouleur(0x00445566)) << "the bar follows the new colours";
   EnregistrerCadre("TFicheListeClasse", {});
+  ecran->close();
+}
+
+// A sheet frame that counts how often it is laid out.
+class FicheComptee : public QWidget, public IAffichageFiche {
+ public:
+  explicit FicheComptee(QWidget* parent, int& dispositions) : QWidget(parent), dispositions_(dispositions) {}
+  void Disposer(TClasseTaille, const QRect&, const QRect&) override { ++dispositions_; }
+
+ private:
+  int& dispositions_;
+};
+
+// The columns chosen in the column editor, the main window lays its current
+// display out again, as the program installs it.
+TEST_F(Lancement, EditeurDeColonnesRecomposeLAffichage) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  int actualisations = 0, dispositions = 0;
+  EnregistrerCadre("TFicheListeClasse",
+                   [&](QWidget* parent, TAffichage&) { return new ListeComptee(parent, actualisations); });
+  EnregistrerCadre("TFicheAffichagePlanningRessource",
+                   [&](QWidget* parent, TAffichage&) { return new FicheComptee(parent, dispositions); });
+  ASSERT_EQ(SessionDuSuperviseur(programme), -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  ASSERT_TRUE(PortsEditeurColonnes().RecomposerAffichage);
+  PortsEditeurColonnes().RecomposerAffichage();  // nothing shown yet: nothing to do
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.CLASSES.PLANNINGRESS"));
+  const int avant = dispositions;
+  PortsEditeurColonnes().RecomposerAffichage();
+  EXPECT_EQ(dispositions, avant + 1);
+  EnregistrerCadre("TFicheListeClasse", {});
+  EnregistrerCadre("TFicheAffichagePlanningRessource", {});
   ecran->close();
 }
 
