@@ -17,6 +17,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "solver/ports/PortsCalcul.h"
 #include "solver/screens/EcransCalcul.h"
@@ -154,7 +155,14 @@ void TEcranPrincipal::AppliquerCouleurs(const TJeuxCouleurs& jeu) {
 
 void TEcranPrincipal::ActualiserCouleurs() {
   const TJeuxCouleurs jeu = groupe_->GetJeuxCouleurs();
-  if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0)) skin->SetSkinJeuxCouleurs(jeu);
+  if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0)) {
+    skin->SetSkinJeuxCouleurs(jeu);
+    // The week bar wears the main skin: it takes the new colours again.
+    if (TBarreDomaines* barre = BarreDomainesPrincipale()) {
+      barre->Objet()->RetirerSkinData(false);
+      barre->Objet()->SetQLSkinData(skin);
+    }
+  }
   AppliquerCouleurs(jeu);
   controle_->update();
   update();

@@ -319,6 +319,10 @@ void InstallerReglages() {
 
   TPortsEditeurColonnes& editeur = PortsEditeurColonnes();
   SiVide(editeur.GenreListeCourante, GenreDeLaListeCourante);
+  // The columns chosen, the current display lays its frames out again.
+  SiVide(editeur.RecomposerAffichage, [] {
+    if (TCompositionAffichage* composition = CompositionDuMoment()) composition->Recomposer();
+  });
   SiVide(editeur.ClasseLargeur, [] {
     const TEcranPrincipal* ecran = EcranPrincipalOuvert();
     return ClasseLargeurEcran(ecran ? ecran->width() : 0);

@@ -22,11 +22,13 @@
 #include "screens/courses/colonnes/InstallationColonnesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/CoursNonPlacesALaPlace.h"
+#include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/InstallationCreation.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/InstallationExtraction.h"
 #include "screens/courses/extractionressources/InstallationExtractionRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/courses/fiche/InstallationFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
@@ -50,6 +52,8 @@
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/grid/zoom/Bloc.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 
 namespace vt {
 namespace {
@@ -119,8 +123,15 @@ void InstallerEcransCours() {
   InstallerFicheCours();
   InstallerCoursRessource();
 
+  // The general planning's add buttons open the plain resource list.
+  TFicheAffichagePlanningGeneral::ChoisirRessources() = [](uint8_t genre, std::vector<uint32_t>& ressources) {
+    ressources = ChoisirRessourcesSimple(TypeGenreRessource(genre), true);
+    return !ressources.empty();
+  };
+
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   affichages.ActualiserClesTriCours = [](uint32_t cours) { RetrierCours(cours); };
+  affichages.SelectionDepuisGrille = [] { return SelectionSurGrille(); };
   affichages.EditeurListeOuvert = [] {
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     return std::any_of(fenetres.begin(), fenetres.end(), [](const QWidget* w) {

@@ -21,10 +21,13 @@
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "tests/app/ProgrammeCoursEssai.h"
+#include "ui/grid/zoom/Bloc.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 
 namespace vt {
 namespace {
@@ -148,6 +151,17 @@ TEST_F(CrochetsEcransCours, LaListeDesSallesDonneLOccupationDeChaqueSalle) {
             TypeIssueCalcul::Complet);
   EXPECT_EQ(texte, table.CelluleTotal(occupee).texte);
   EXPECT_EQ(PortTexteOccupationSalle()(a), "") << "a teacher is no room";
+}
+
+// The refresh after a change asks whether the last selection was the
+// grid's: the program answers with the flag the grids set on a press.
+TEST_F(CrochetsEcransCours, SelectionDepuisGrilleSuitLesGrilles) {
+  const auto& port = PortAffichagesCours().SelectionDepuisGrille;
+  ASSERT_TRUE(port);
+  for (bool surGrille : {true, false}) {
+    SelectionSurGrille() = surGrille;
+    EXPECT_EQ(port(), surGrille);
+  }
 }
 
 }  // namespace

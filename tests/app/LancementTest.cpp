@@ -33,9 +33,12 @@
 #include "tests/app/SessionEssai.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "screens/planning/domaines/BarreDomaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt {
 namespace {
@@ -205,6 +208,10 @@ TEST_F(Lancement, FenetresDeParametresActualisentLaFenetrePrincipale) {
                    [&](QWidget* parent, TAffichage&) { return new ListeComptee(parent, actualisations); });
   ASSERT_EQ(SessionDuSuperviseur(programme), -1);
   TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  // The week bar wears the main window's skin.
+  ASSERT_NE(BarreDomainesPrincipale(), nullptr);
+  TQLSkinObjetDomaine* semaines = BarreDomainesPrincipale()->Objet();
+  EXPECT_EQ(semaines->GetQLSkinData(), programme.application.GetSkinData(0));
   QAction* parametres = EntreeMenu(ecran->menuBar(), "AUT", "");
   QAction* preferences = EntreeMenu(ecran->menuBar(), "AFF", "");
   ASSERT_TRUE(parametres && preferences);
@@ -238,7 +245,42 @@ TEST_F(Lancement, FenetresDeParametresActualisentLaFenetrePrincipale) {
   EXPECT_EQ(ecran->palette().color(QPalette::Window), VersQColor(0x00445566));
   EXPECT_EQ(ecran->Pages()->palette().color(QPalette::Window), VersQColor(0x00112233));
   EXPECT_EQ(programme.application.GetSkinData(0)->SkinJeuxCouleurs().Teinte(3), 0x00445566u);
+  EXPECT_EQ(semaines->CouleurFondMois(), TCouleur(0x00445566)) << "the bar follows the new colours";
   EnregistrerCadre("TFicheListeClasse", {});
+  ecran->close();
+}
+
+// A sheet frame that counts how often it is laid out.
+class FicheComptee : public QWidget, public IAffichageFiche {
+ public:
+  explicit FicheComptee(QWidget* parent, int& dispositions) : QWidget(parent), dispositions_(dispositions) {}
+  void Disposer(TClasseTaille, const QRect&, const QRect&) override { ++dispositions_; }
+
+ private:
+  int& dispositions_;
+};
+
+// The columns chosen in the column editor, the main window lays its current
+// display out again, as the program installs it.
+TEST_F(Lancement, EditeurDeColonnesRecomposeLAffichage) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  int actualisations = 0, dispositions = 0;
+  EnregistrerCadre("TFicheListeClasse",
+                   [&](QWidget* parent, TAffichage&) { return new ListeComptee(parent, actualisations); });
+  EnregistrerCadre("TFicheAffichagePlanningRessource",
+                   [&](QWidget* parent, TAffichage&) { return new FicheComptee(parent, dispositions); });
+  ASSERT_EQ(SessionDuSuperviseur(programme), -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  ASSERT_TRUE(PortsEditeurColonnes().RecomposerAffichage);
+  PortsEditeurColonnes().RecomposerAffichage();  // nothing shown yet: nothing to do
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.CLASSES.PLANNINGRESS"));
+  const int avant = dispositions;
+  PortsEditeurColonnes().RecomposerAffichage();
+  EXPECT_EQ(dispositions, avant + 1);
+  EnregistrerCadre("TFicheListeClasse", {});
+  EnregistrerCadre("TFicheAffichagePlanningRessource", {});
   ecran->close();
 }
 

@@ -20,6 +20,8 @@
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "ui/lists/columns/TriCours.h"
+#include "ui/grid/zoom/Bloc.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 
 namespace vt {
 
@@ -65,6 +67,8 @@ bool DupliquerCours(const TCardinalDynArray& cours) {
   TCardinalDynArray copies;
   if (possible && DemanderActionCours(question) == 6) {
     oui = true;
+    // The copies become the selection: no longer the grid's.
+    SelectionSurGrille() = false;
     DupliquerTableauCoursParService(cours, traitement, copies);
     std::sort(copies.begin(), copies.end());
     // The copies join the extraction and are seen on the working weeks.

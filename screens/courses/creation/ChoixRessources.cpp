@@ -32,6 +32,7 @@
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -427,16 +428,46 @@ void TitreHeuresParties(TKvdCustomAbstractList* liste, int32_t, int32_t, const Q
 }
 }  // namespace
 
-std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool multi, const QRect& ancre) {
+namespace {
+// The selection dialog emptied of its columns for the kind, with its title
+// and its close button; with the course, a title row and the course checks
+// of the sheet being edited.
+TFicheSelection& PreparerChoixRessources(G genre, bool avecCours) {
   TFicheSelection& f = TFicheSelection::Instance();
   f.hide();
   Occurrences().clear();
-  // One title row above the resources.
-  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, true, 1, true);
+  f.InitialiserSelection(uint8_t(uint8_t(genre) + 2), false, false, avecCours, avecCours ? 1 : 0, avecCours);
   f.SetCaption(Q(TitreGenre(genre)->Texte()));
   f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  f.ListeSelection()->SupprimerColonnes();
+  return f;
+}
+
+// Shows the list set up by the caller and reads the chosen resources; empty
+// when cancelled.
+std::vector<TypeRessourceChoisie> AfficherChoixRessources(TFicheSelection& f, bool multi, const QRect& ancre) {
   TQLSkinListe* l = f.ListeSelection();
-  l->SupprimerColonnes();
+  TKvdOptions options{TKvdOption::AvecModification};
+  if (multi) options.Inclure(TKvdOption::AvecMultiSelec);
+  l->Liste()->SetKvdOptions(options);
+  f.CalculTailleFenetre(true);
+  const int32_t r = f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false);
+  std::vector<TypeRessourceChoisie> choisies;
+  if (r != 1) return choisies;
+  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
+    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
+    if (!ligne || ligne->EstRubrique || !ligne->Numero) continue;
+    choisies.push_back({ligne->Numero, OccurrencesDe(ligne->Numero)});
+    if (!multi) break;
+  }
+  return choisies;
+}
+}  // namespace
+
+std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool multi, const QRect& ancre) {
+  // One title row above the resources.
+  TFicheSelection& f = PreparerChoixRessources(genre, true);
+  TQLSkinListe* l = f.ListeSelection();
   const auto valider = TFicheSelection::ModifierCellule;
   if (genre == G::Salle) {
     const auto titres = TitresColonnesSalles(AvecSites());
@@ -462,20 +493,27 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
                         TitreHeuresEnseignants);
     l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
   }
-  TKvdOptions options{TKvdOption::AvecModification};
-  if (multi) options.Inclure(TKvdOption::AvecMultiSelec);
-  l->Liste()->SetKvdOptions(options);
-  f.CalculTailleFenetre(true);
-  const int32_t r = f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false);
-  std::vector<TypeRessourceChoisie> choisies;
-  if (r != 1) return choisies;
-  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
-    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
-    if (!ligne || ligne->EstRubrique || !ligne->Numero) continue;
-    choisies.push_back({ligne->Numero, OccurrencesDe(ligne->Numero)});
-    if (!multi) break;
+  return AfficherChoixRessources(f, multi, ancre);
+}
+
+std::vector<uint32_t> ChoisirRessourcesSimple(G genre, bool multi) {
+  // No course is looked at: no capacity, owner or site marks on the rows.
+  TFicheSelection& f = PreparerChoixRessources(genre, false);
+  TQLSkinListe* l = f.ListeSelection();
+  const auto valider = TFicheSelection::ModifierCellule;
+  if (genre == G::Salle) {
+    l->AjouterColonne("1", 260, "", valider, CelluleNom);
+    l->AjouterColonne("2", 70, "", valider, CelluleCapacite);
+  } else {
+    const int largeur = genre == G::TD || genre == G::Option ? 400 : genre == G::Classe ? 360 : 260;
+    l->AjouterColonne("1", largeur, "", valider, CelluleNom);
   }
-  return choisies;
+  l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
+  const QRect principale = RectangleFenetrePrincipale();
+  std::vector<uint32_t> ressources;
+  for (const TypeRessourceChoisie& c : AfficherChoixRessources(f, multi, QRect(QPoint(0, 0), principale.size())))
+    ressources.push_back(c.Ressource);
+  return ressources;
 }
 
 namespace {

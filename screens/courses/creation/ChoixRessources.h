@@ -62,6 +62,11 @@ std::vector<uint32_t> ChoisirMatieres(const QRect& ancre);
 std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(TypeGenreRessource genre, bool multi,
                                                                  const QRect& ancre);
 
+// The plain list of the kind, without course figures (the general
+// planning's): the name, and the head-count of rooms; the chosen resources,
+// empty when cancelled.
+std::vector<uint32_t> ChoisirRessourcesSimple(TypeGenreRessource genre, bool multi);
+
 // The occupation of a room over the processing weeks as the occupation
 // screens write it; the column stays blank until they give it.
 std::function<std::string(uint32_t salle)>& PortTexteOccupationSalle();

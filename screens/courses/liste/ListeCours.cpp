@@ -24,6 +24,8 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/zoom/Bloc.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
@@ -108,7 +110,11 @@ TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
   liste_->Liste()->OnMouseMove = [this](TKvdDrawAbstractList*, QMouseEvent* e) {
     ActualiserCurseur(e->position().toPoint());
   };
-  liste_->SurSelection = [this](TQLSkinListe*) { AppliquerSelectionListeCours(); };
+  // A selection made here is no longer the grid's.
+  liste_->SurSelection = [this](TQLSkinListe*) {
+    SelectionSurGrille() = false;
+    AppliquerSelectionListeCours();
+  };
   // Rows dragged out or deleted: the courses go through the deletion of the
   // selected courses, which refreshes the list itself.
   liste_->SurRequeteSuppression = [](TQLSkinListe*, TListCoord) {

@@ -9,6 +9,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
@@ -166,7 +167,12 @@ void TBarreDomaines::Actualiser() {
 TBarreDomaines* BarreDomainesPrincipale() { return Principale().data(); }
 
 TBarreDomaines* CreerBarreDomaines(QWidget* parent) {
-  if (!Principale()) Principale() = new TBarreDomaines(parent);
+  if (!Principale()) {
+    Principale() = new TBarreDomaines(parent);
+    // The main window is no skinned form the bar could take its skin from:
+    // it is given the main window's own, like the week bars of the forms.
+    if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0)) Principale()->Objet()->SetQLSkinData(skin);
+  }
   return Principale().data();
 }
 

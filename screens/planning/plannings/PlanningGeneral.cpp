@@ -10,14 +10,8 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "screens/planning/plannings/TextesPlannings.h"
-#include "screens/selection/FicheSelection.h"
-#include "screens/selection/Selecteurs.h"
 #include "data/textes/TextesRessources.h"
-#include "foundation/text/Collation.h"
-#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
-
-#include <QPainter>
 
 namespace vt {
 
@@ -50,50 +44,6 @@ TQLbsSkinButton* Bouton(QWidget* parent, const TChaineRessource& texte, const TC
   b->setToolTip(QString::fromStdString(bulle.Texte()));
   b->resize(std::max(b->fontMetrics().horizontalAdvance(b->text()) + 16, 60), 22);
   return b;
-}
-
-// The resources the default picker lists, in name order.
-std::vector<uint32_t>& RessourcesProposees() {
-  static std::vector<uint32_t> ressources;
-  return ressources;
-}
-
-void DessinerRessource(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
-  QPainter* p = liste->Canvas();
-  const int32_t r = aRow - liste->FixedRows();
-  if (!p || r < 0 || r >= int32_t(RessourcesProposees().size())) return;
-  p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-              QString::fromStdString(NomRessource(RessourcesProposees()[size_t(r)])));
-}
-
-// Until the resource choice list of the course screens is installed: a
-// plain list of the kind's resources in the shared selection dialog.
-bool ChoisirRessourcesParDefaut(QWidget* appelant, uint8_t genre, std::vector<uint32_t>& choisies) {
-  TCardinalDynArray ressources;
-  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource(genre), ressources);
-  std::vector<std::pair<std::string, uint32_t>> noms;
-  for (uint32_t r : ressources) noms.emplace_back(NomRessource(r), r);
-  std::stable_sort(noms.begin(), noms.end(),
-                   [](const auto& a, const auto& b) { return ComparerTexteSansCasse(a.first, b.first) < 0; });
-  RessourcesProposees().clear();
-  for (const auto& n : noms) RessourcesProposees().push_back(n.second);
-  if (RessourcesProposees().empty()) return false;
-  TFicheSelection& f = TFicheSelection::Instance();
-  f.hide();
-  f.InitialiserSelection(GS_Liste, false, false, false, 0, false);
-  TQLSkinListe* l = f.ListeSelection();
-  l->SupprimerColonnes();
-  l->AjouterColonne("1", 200, "", TFicheSelection::ModifierCellule, DessinerRessource);
-  l->Liste()->SetKvdOptions({TKvdOption::AvecMultiSelec});
-  auto valider = [l, &choisies] {
-    for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
-      const uint32_t ligne = l->LigneSelectionnee(i);
-      if (ligne >= 1 && ligne <= RessourcesProposees().size()) choisies.push_back(RessourcesProposees()[ligne - 1]);
-    }
-    return true;
-  };
-  return f.AfficherSelection(RectangleControle(appelant), int32_t(RessourcesProposees().size()), valider, {}, true,
-                             false) == 1;
 }
 
 }  // namespace
@@ -213,9 +163,7 @@ bool TFicheAffichagePlanningGeneral::AjouterRessourcesDeLaFiche() {
 
 void TFicheAffichagePlanningGeneral::AjouterDuGenre(uint8_t genre) {
   std::vector<uint32_t> choisies;
-  QWidget* bouton = genre == 0 ? profs_ : genre == 2 ? classes_ : salles_;
-  if (ChoisirRessources() ? !ChoisirRessources()(genre, choisies) : !ChoisirRessourcesParDefaut(bouton, genre, choisies))
-    return;
+  if (!ChoisirRessources() || !ChoisirRessources()(genre, choisies)) return;
   bool grandi = false;
   for (uint32_t r : choisies) grandi = AjouterRessourcePlanning(r) || grandi;
   if (grandi) Actualiser(0);

@@ -43,7 +43,7 @@ class TFicheAffichagePlanningGeneral : public TCadrePlanning {
   static void ViderRessources();
 
   // The resource picker of the add buttons (genre 0 teachers, 2 diplomas,
-  // 5 rooms); unset, a plain list of the kind's resources.
+  // 5 rooms): the course screens' plain resource list, installed at start.
   static std::function<bool(uint8_t genre, std::vector<uint32_t>& ressources)>& ChoisirRessources();
 
   TQLbsSkinButton* BoutonVider() const { return vider_; }

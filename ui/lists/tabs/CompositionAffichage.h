@@ -96,6 +96,9 @@ class TCompositionAffichage : public QSplitter {
   QObject* ActionSMS() const noexcept { return actionSMS_; }
   // Passes the refresh code on to the sheet.
   void Actualiser(int32_t code);
+  // Lays the frames out again after their content changed (columns added
+  // or removed) while the window kept its size.
+  void Recomposer() { Disposer(); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -21,6 +21,8 @@
 #include "screens/courses/actions/TraitementCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "tests/screens/courses/actions/BaseActions.h"
+#include "ui/grid/zoom/Bloc.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 
 namespace vt::essai {
 namespace {
@@ -216,20 +218,24 @@ TEST_F(ActionsEtat, DupliquerLesCoursDeLaFiche) {
   EXPECT_TRUE(questions.empty());
   EXPECT_EQ(rapports, (std::vector<std::string>{"Aucun cours n'a pu être dupliqué."}));
 
-  // A "No" answer duplicates nothing either.
+  // A "No" answer duplicates nothing either, and the selection stays the
+  // grid's.
   rapports.clear();
   reponse = 7;
   Selectionner({dedans});
+  SelectionSurGrille() = true;
   const uint32_t avant = NombreCours();
   EXPECT_FALSE(DupliquerCoursFiche());
   EXPECT_EQ(questions.size(), 1u);
   EXPECT_EQ(NombreCours(), avant);
+  EXPECT_TRUE(SelectionSurGrille());
 
   reponse = BD_ReponseOui;
   rapports.clear();
   EXPECT_TRUE(DupliquerCoursFiche());
   ASSERT_EQ(NombreCours(), avant + 1);
   EXPECT_TRUE(rapports.empty()) << "every course was copied: no report";
+  EXPECT_FALSE(SelectionSurGrille()) << "the copies are no grid selection";
 }
 
 TEST_F(ActionsEtat, MemoRefuseSurDesCoursProteges) {

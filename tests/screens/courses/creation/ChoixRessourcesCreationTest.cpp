@@ -245,5 +245,49 @@ TEST_F(FicheCreationEcran, TeachersMaximumAndChoiceButton) {
   EXPECT_EQ(entrees, 2) << "the year and the period";
 }
 
+// The general planning's plain list: rooms by name and head-count with no
+// title row and no course figures, other kinds by name alone; the rooms
+// picked come back, nothing when it is closed.
+TEST_F(FicheCreationEcran, PlainChoiceList) {
+  PreparerListeSalles();
+  struct Cas {
+    TypeGenreRessource genre;
+    std::vector<int32_t> largeurs;
+  } cas[] = {
+      {TypeGenreRessource::Salle, {260, 70}},
+      {TypeGenreRessource::Classe, {360}},
+      {TypeGenreRessource::Professeur, {260}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<int32_t> largeurs;
+    int32_t titres = -1;
+    QTimer::singleShot(0, [&] {
+      TFicheSelection& f = TFicheSelection::Instance();
+      for (int32_t i = 1; i <= f.ListeSelection()->NombreColonnes(); ++i)
+        largeurs.push_back(f.ListeSelection()->LargeurColonneNommee(QString::number(i)));
+      titres = f.ListeSelection()->Liste()->FixedRows();
+      f.grab().save(QString("/tmp/choix-simple-%1.png").arg(int(c.genre)));
+      f.done(2);
+    });
+    EXPECT_TRUE(ChoisirRessourcesSimple(c.genre, true).empty());
+    EXPECT_EQ(largeurs, c.largeurs) << int(c.genre);
+    EXPECT_EQ(titres, 0);
+  }
+  std::vector<uint32_t> attendues;
+  QTimer::singleShot(0, [&] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    for (int32_t r = 0; r < f.Lignes().NombreLignesVisibles() && attendues.size() < 2; ++r)
+      if (const TLigneSelection* ligne = f.Lignes().Ligne(r); ligne && ligne->Numero && !ligne->EstRubrique) {
+        f.ListeSelection()->AjouterSelection(uint32_t(r + 1));
+        attendues.push_back(ligne->Numero);
+      }
+    f.done(1);
+  });
+  const std::vector<uint32_t> choisies = ChoisirRessourcesSimple(TypeGenreRessource::Salle, true);
+  ASSERT_EQ(attendues.size(), 2u);
+  EXPECT_EQ(choisies, attendues);
+  PortsDialogues() = {};
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -41,6 +41,8 @@
 #include "screens/courses/commandes/MenusCours.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/grid/zoom/Bloc.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 
 namespace vt::essai {
 namespace {
@@ -172,9 +174,12 @@ TEST_F(ListeCours, LignesCouleursEtSelection) {
   EXPECT_TRUE(rouge) << "a failed course in red";
   EXPECT_TRUE(bleu) << "a course to place in blue";
 
-  // A click on a row loads its course into the sheet.
+  // A click on a row loads its course into the sheet; the last selection
+  // is no longer the grid's.
+  SelectionSurGrille() = true;
   const uint32_t rang = XiRangArticle(XiCours, pose, 5);
   l.ListeCours()->CliquerLigne(rang);
+  EXPECT_FALSE(SelectionSurGrille());
   EXPECT_EQ(l.LireSelection(), (std::vector<uint32_t>{pose}));
   EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{pose}));
   EXPECT_EQ(l.ListeCours()->LibelleSelection().Caption(), "1");
