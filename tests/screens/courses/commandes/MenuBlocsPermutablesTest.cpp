@@ -17,6 +17,7 @@
 #include "screens/courses/commandes/MenusCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/week/BlocCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/PopupMenu.h"

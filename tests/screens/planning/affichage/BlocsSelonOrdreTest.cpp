@@ -11,6 +11,7 @@
 #include "screens/planning/affichage/InstallationAffichage.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/grid/week/BlocCours.h"
 
 namespace vt::essai {
 namespace {
