@@ -50,6 +50,20 @@ IPtr<IResultat> VerifierLien(const TVerificationArticle& verificateur, uint32_t 
 // the conversions that go on past a refusal read it.
 enum class TypeAbsenceReference : uint8_t { Refusee, ZeroAdmis, Toleree };
 
+// A member of a packed record read or written through its member pointer:
+// the member may sit at any offset, so it goes through memcpy, never as an
+// aligned uint32_t.
+template <class T>
+inline uint32_t LireChampLien(const T& o, uint32_t T::*m) {
+  uint32_t v;
+  std::memcpy(&v, &(o.*m), sizeof v);
+  return v;
+}
+template <class T>
+inline void EcrireChampLien(T& o, uint32_t T::*m, uint32_t v) {
+  std::memcpy(&(o.*m), &v, sizeof v);
+}
+
 // One reference of a link record: its stored IDENT, its record number in
 // memory, and the table it points into.
 template <class S, class X>
@@ -74,7 +88,7 @@ IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const Typ
   x.Ident = s.Ident;
   IPtr<IResultat> erreur;
   for (const TypeReferenceLien<S, X>& r : references) {
-    x.*r.numero = ReferenceVersNumero(TableDeBase(lien->Base(), r.table), s.*r.ident, erreur, lien);
+    EcrireChampLien(x, r.numero, ReferenceVersNumero(TableDeBase(lien->Base(), r.table), LireChampLien(s, r.ident), erreur, lien));
     if (erreur) return erreur;
   }
   if constexpr (std::is_invocable_v<F&, const S&, X&, IPtr<IResultat>&>) {
@@ -103,7 +117,7 @@ IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const Typ
   s.Ident = x.Ident;
   IPtr<IResultat> erreur;
   for (const TypeReferenceLien<S, X>& r : references) {
-    s.*r.ident = ReferenceVersIdent(TableDeBase(lien->Base(), r.table), x.*r.numero, erreur, lien);
+    EcrireChampLien(s, r.ident, ReferenceVersIdent(TableDeBase(lien->Base(), r.table), LireChampLien(x, r.numero), erreur, lien));
     if (erreur) break;
   }
   if constexpr (std::is_invocable_v<F&, const X&, S&, IPtr<IResultat>&>)
@@ -143,9 +157,11 @@ IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
   IPtr<IResultat> erreur;
   for (const TypeReferenceLien<S, X>& r : references) {
     TNetXi* cible = TableDeBase(table->Base(), r.table);
-    x.*r.numero = cible ? cible->ConvertirIdentEnNumero(s.*r.ident, r.absence == TypeAbsenceReference::Refusee, 0,
-                                                        r.absence == TypeAbsenceReference::Toleree, erreur, table)
-                        : 0;
+    EcrireChampLien(x, r.numero,
+                    cible ? cible->ConvertirIdentEnNumero(LireChampLien(s, r.ident),
+                                                          r.absence == TypeAbsenceReference::Refusee, 0,
+                                                          r.absence == TypeAbsenceReference::Toleree, erreur, table)
+                          : 0);
   }
   if constexpr (std::is_invocable_v<F&, const S&, X&, IPtr<IResultat>&>)
     autres(static_cast<const S&>(s), x, erreur);
@@ -171,9 +187,11 @@ IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke
   IPtr<IResultat> erreur;
   for (const TypeReferenceLien<S, X>& r : references) {
     TNetXi* cible = TableDeBase(table->Base(), r.table);
-    s.*r.ident = cible ? cible->ConvertirNumeroEnIdent(x.*r.numero, r.absence == TypeAbsenceReference::Refusee, 0,
-                                                       r.absence == TypeAbsenceReference::Toleree, erreur, table)
-                       : 0;
+    EcrireChampLien(s, r.ident,
+                    cible ? cible->ConvertirNumeroEnIdent(LireChampLien(x, r.numero),
+                                                          r.absence == TypeAbsenceReference::Refusee, 0,
+                                                          r.absence == TypeAbsenceReference::Toleree, erreur, table)
+                          : 0);
   }
   if constexpr (std::is_invocable_v<F&, const X&, S&, IPtr<IResultat>&>)
     autres(static_cast<const X&>(x), s, erreur);
@@ -226,7 +244,7 @@ void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int3
   alignas(8) S s;
   std::memcpy(&s, octets.data(), sizeof s);
   ValeurCardinal(ligne, "IDENT", s.Ident);
-  for (const TypeColonneLien<S>& c : colonnes) ValeurCardinal(ligne, c.colonne, s.*c.ident);
+  for (const TypeColonneLien<S>& c : colonnes) ValeurCardinal(ligne, c.colonne, LireChampLien(s, c.ident));
 }
 
 }  // namespace vt

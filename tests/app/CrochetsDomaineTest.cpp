@@ -29,14 +29,14 @@ class CrochetsDomaine : public essai::ProgrammeAvecCours {};
 // course stamped with that operation, as a change of its relations does.
 TEST_F(CrochetsDomaine, UneDisponibiliteDuCoursEstampilleLeCours) {
   const uint32_t cours = CoursAPoser({Professeur("A")}, TD::Plage(1, 10), 2);
-  ASSERT_NE(Lu(cours).derniereModif, uint32_t(OU_Duplication));
+  ASSERT_NE(uint32_t(Lu(cours).derniereModif), uint32_t(OU_Duplication));
   {
     auto operation = TOperationUtilisateur::CreerNotifieur(OU_Duplication, TableCours(base_.get()));
     ASSERT_TRUE(XiLire(XiCours, cours));
     ASSERT_TRUE(PortOccupation().AjouterDisponibiliteCours(TypeGenreDisponibilite::GRDisponibilite, 0, 3,
                                                            TD::Plage(1, 10)));
   }
-  EXPECT_EQ(Lu(cours).derniereModif, uint32_t(OU_Duplication));
+  EXPECT_EQ(uint32_t(Lu(cours).derniereModif), uint32_t(OU_Duplication));
 }
 
 // Closing a series: a course deleted meanwhile is passed over, and a son

@@ -612,7 +612,10 @@ bool TFicheCours::eventFilter(QObject* o, QEvent* e) {
   for (int i = 0; i < NombreListes; ++i) {
     QTableWidget* l = listes_[size_t(i)];
     if (o != l->viewport() && o != l) continue;
-    const auto* souris = static_cast<QMouseEvent*>(e);
+    // Only a mouse event is one: other events reach the filter too.
+    const bool estSouris = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                           e->type() == QEvent::MouseButtonRelease;
+    const auto* souris = estSouris ? static_cast<QMouseEvent*>(e) : nullptr;
     if (e->type() == QEvent::MouseButtonPress && o == l->viewport() && souris->button() == Qt::LeftButton) {
       debutGlisser_ = souris->pos();
       listeGlisser_ = i;

@@ -172,7 +172,9 @@ TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& 
     ParcourirIndex(XiRelationRessources, IRR_Tri, &cle, [&](const TypeRelationRessourcesXi& l, uint32_t) {
       if (l.genre1 != g) return false;
       if (g == TypeGenreRessource::Professeur && l.genre2 != g) return true;
-      if (vus.insert(l.ressource2).second) ordre.push_back(l.ressource2);
+      // A packed record: its field is copied before being bound to a reference.
+      const uint32_t ressource = l.ressource2;
+      if (vus.insert(ressource).second) ordre.push_back(ressource);
       return true;
     });
     return ordre;
