@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/commun/TableEntite.h"
@@ -145,30 +146,44 @@ IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const Typ
 //       {&TypeLienStocke::IdentModule, &TypeLienXi::Module, "MODULE"}};
 //   return ReferencesVersXi(this, stocke, xi, References);
 //   return ReferencesVersStocke(this, xi, stocke, References);
+namespace liens {
+// One body for both directions: `Source` is read, `Cible` written (its
+// fields that are not converted kept); `convertir(r, source, cible, erreur)`
+// converts one reference.
+template <class Source, class Cible, class R, size_t N, class C, class F>
+IPtr<IResultat> ConvertirToutesReferences(const void* depuis, void* vers, const R (&references)[N], C&& convertir,
+                                          F&& autres) {
+  // Packed layouts: the copies are aligned so that the members are.
+  alignas(8) Source source;
+  std::memcpy(&source, depuis, sizeof source);
+  alignas(8) Cible cible;
+  std::memcpy(&cible, vers, sizeof cible);
+  cible.Ident = source.Ident;
+  IPtr<IResultat> erreur;
+  for (const R& r : references) convertir(r, source, cible, erreur);
+  if constexpr (std::is_invocable_v<F&, const Source&, Cible&, IPtr<IResultat>&>)
+    autres(static_cast<const Source&>(source), cible, erreur);
+  else
+    autres(static_cast<const Source&>(source), cible);
+  std::memcpy(vers, &cible, sizeof cible);
+  return erreur;
+}
+}  // namespace liens
+
 template <class S, class X, size_t N, class F>
 IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
                                  const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
-  // Packed layouts: the copies are aligned so that the members are.
-  alignas(8) S s;
-  std::memcpy(&s, stocke, sizeof s);
-  alignas(8) X x;
-  std::memcpy(&x, xi, sizeof x);
-  x.Ident = s.Ident;
-  IPtr<IResultat> erreur;
-  for (const TypeReferenceLien<S, X>& r : references) {
-    TNetXi* cible = TableDeBase(table->Base(), r.table);
-    EcrireChampLien(x, r.numero,
-                    cible ? cible->ConvertirIdentEnNumero(LireChampLien(s, r.ident),
-                                                          r.absence == TypeAbsenceReference::Refusee, 0,
-                                                          r.absence == TypeAbsenceReference::Toleree, erreur, table)
-                          : 0);
-  }
-  if constexpr (std::is_invocable_v<F&, const S&, X&, IPtr<IResultat>&>)
-    autres(static_cast<const S&>(s), x, erreur);
-  else
-    autres(static_cast<const S&>(s), x);
-  std::memcpy(xi, &x, sizeof x);
-  return erreur;
+  return liens::ConvertirToutesReferences<S, X>(
+      stocke, xi, references,
+      [table](const TypeReferenceLien<S, X>& r, const S& s, X& x, IPtr<IResultat>& erreur) {
+        TNetXi* cible = TableDeBase(table->Base(), r.table);
+        EcrireChampLien(x, r.numero,
+                        cible ? cible->ConvertirIdentEnNumero(LireChampLien(s, r.ident),
+                                                              r.absence == TypeAbsenceReference::Refusee, 0,
+                                                              r.absence == TypeAbsenceReference::Toleree, erreur, table)
+                              : 0);
+      },
+      std::forward<F>(autres));
 }
 template <class S, class X, size_t N>
 IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
@@ -179,26 +194,17 @@ IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
 template <class S, class X, size_t N, class F>
 IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
                                      const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
-  alignas(8) X x;
-  std::memcpy(&x, xi, sizeof x);
-  alignas(8) S s;
-  std::memcpy(&s, stocke, sizeof s);
-  s.Ident = x.Ident;
-  IPtr<IResultat> erreur;
-  for (const TypeReferenceLien<S, X>& r : references) {
-    TNetXi* cible = TableDeBase(table->Base(), r.table);
-    EcrireChampLien(s, r.ident,
-                    cible ? cible->ConvertirNumeroEnIdent(LireChampLien(x, r.numero),
-                                                          r.absence == TypeAbsenceReference::Refusee, 0,
-                                                          r.absence == TypeAbsenceReference::Toleree, erreur, table)
-                          : 0);
-  }
-  if constexpr (std::is_invocable_v<F&, const X&, S&, IPtr<IResultat>&>)
-    autres(static_cast<const X&>(x), s, erreur);
-  else
-    autres(static_cast<const X&>(x), s);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return liens::ConvertirToutesReferences<X, S>(
+      xi, stocke, references,
+      [table](const TypeReferenceLien<S, X>& r, const X& x, S& s, IPtr<IResultat>& erreur) {
+        TNetXi* cible = TableDeBase(table->Base(), r.table);
+        EcrireChampLien(s, r.ident,
+                        cible ? cible->ConvertirNumeroEnIdent(LireChampLien(x, r.numero),
+                                                              r.absence == TypeAbsenceReference::Refusee, 0,
+                                                              r.absence == TypeAbsenceReference::Toleree, erreur, table)
+                              : 0);
+      },
+      std::forward<F>(autres));
 }
 template <class S, class X, size_t N>
 IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
