@@ -1,3 +1,5 @@
+#include "data/cursus/SupCursus.h"
+#include "data/modules/SupModule.h"
 #include "data/visibilite/EnregistrementVisibilite.h"
 
 #include <cstddef>
@@ -107,9 +109,12 @@ void InstallerVisibilites() {
                         CreerVisibiliteEleve();
                       }};
   flux.CompleterVisibilites = CompleterVisibilites;
-  // The extraction states of the subjects and of the booking requests.
+  // The extraction states of the subjects, booking requests, modules and cursus.
   flux.TablesExtraction[0] = TableExtraction(&XiMatiere, offsetof(TypeMatiereXi, Extrait));
   flux.TablesExtraction[6] = TableExtraction(&XiDemandeReservation, offsetof(TypeDemandeReservationXi, Extrait));
+  // The modules' and cursus' marks, kept in memory the same way.
+  flux.TablesExtraction[4] = TableExtraction(&XiModule, offsetof(TypeModuleXi, Selection));
+  flux.TablesExtraction[5] = TableExtraction(&XiCursus, offsetof(TypeCursusXi, coche));
   // The current calendar travels as its place in the calendars' label order.
   flux.RangCalendrier = [](uint32_t calendrier) {
     return XiCalendrier && XiExiste(XiCalendrier, calendrier) ? XiRangArticle(XiCalendrier, calendrier, IndexCalendrierLibelle)
