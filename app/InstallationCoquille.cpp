@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "app/ApplicationVT.h"
+#include "app/ChoixArchives.h"
 #include "app/Lancement.h"
+#include "app/SerieModifications.h"
 #include "app/VisibiliteCoursProgramme.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/creation/TraitementApresLecture.h"
@@ -41,6 +43,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/rules/CalendrierFiche.h"
@@ -251,8 +254,21 @@ void InstallerSelecteurCalendriers() {
   SiVide(PortsTraitementApresLecture().RemplirCalendriers, [](TSupNetBase&) { ActualiserCalendriersPrincipaux(); });
 }
 
-// What the archiving and the assistance mail need of the open base; their
-// file dialogs and mail form wait for their screens.
+// The working state once a base is read: no course selected from the base
+// before, the sheet's window made so that the first course shown finds it,
+// then what the resource screens prepare.
+void PreparerEtatTravail(TSupNetBase& base) {
+  CoursSelectionnes().clear();
+  CoursConserves().clear();
+  if (QApplication::instance()) TFicheCours::Instance(true);
+  const TParametresConfiguration* configuration = ParametresConfigurationDe(&base);
+  if (configuration && configuration->ActivationCFA() && PortsEtatTravail().ServicesEnseignantsCFA)
+    PortsEtatTravail().ServicesEnseignantsCFA(base);
+  if (const auto& taux = PortsConfiguration().RecalculerTauxOccupation) taux(std::string());
+}
+
+// What the archiving and the assistance mail need of the open base; the
+// mail form and its sending wait for the mail layer.
 void InstallerBaseOuverte() {
   TPortsArchivage archivage = PortsArchivage();
   SiVide(archivage.BaseOuverte, BaseOuverte);
@@ -388,11 +404,19 @@ void InstallerReglages() {
 
 }  // namespace
 
+TPortsEtatTravail& PortsEtatTravail() {
+  static TPortsEtatTravail ports;
+  return ports;
+}
+
 void InstallerCrochetsCoquille() {
   InstallerBase();
+  SiVide(PortsTraitementApresLecture().PreparerEtatTravail, PreparerEtatTravail);
   InstallerSelecteurCalendriers();
   InstallerBaseOuverte();
+  InstallerChoixArchives();
   InstallerReglages();
+  InstallerSerieModifications();
   InstallerVisibiliteCoursProgramme();
 }
 

@@ -7,8 +7,21 @@
 // the start registration, after every layer has installed its own answers:
 // only members still empty are filled.
 
+#include <functional>
+
 namespace vt {
 
+class TSupNetBase;
+
 void InstallerCrochetsCoquille();
+
+// What the working state prepared after a base was read asks of the
+// resource screens.
+struct TPortsEtatTravail {
+  // The service figures of every teacher made consistent with their parts
+  // when the base is an apprenticeship centre's.
+  std::function<void(TSupNetBase&)> ServicesEnseignantsCFA;
+};
+TPortsEtatTravail& PortsEtatTravail();
 
 }  // namespace vt

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ApplicationVT.h"
+#include "app/ChoixArchives.h"
 #include "app/Lancement.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/users/Sessions.h"
@@ -20,6 +21,7 @@
 #include "foundation/services/CrochetsEcrans.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
+#include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/MenusCours.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extractionressources/FicheExtractionMatiere.h"
@@ -33,17 +35,21 @@
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/occupation/ParametresListeSalles.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/TextesAdministration.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/PlacerEtAmenager.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 
 namespace vt {
+
+VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations du cours dans l'emploi du temps...")
 
 namespace {
 
@@ -88,6 +94,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   });
   QAction* enregistrer = fichier->addAction(Q(EcrMenusEnregistrer), [] { TGestionnaireFichier::EnregistrerBase(); });
   enregistrer->setObjectName("CmdEnregistrer");
+  // A base packed with its companion files into a zip archive, and back.
+  fichier->addSeparator();
+  fichier->addAction(Q(EcrMenusArchiverBase), [] { CommandeArchiverBase(); })->setObjectName("CmdArchiverBase");
+  fichier->addAction(Q(EcrMenusRestaurerBase), [] { CommandeRestaurerBase(); })->setObjectName("CmdRestaurerBase");
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });
   QMenu* utilisateur = ecran.menuBar()->addMenu(Q(EcrMenusUtilisateur));
@@ -200,6 +210,26 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       ActualiserAffichagesCoursDepuisEnsemble(CoursSelectionnes(), false);
       if (!affichage.empty()) ecran.AfficherParNom(affichage);
     };
+  }
+  {
+    // Which courses may trade places with the sheet's course: the zoomed
+    // timetable's exchange search, while it is open and the sheet holds one
+    // course that is no father. Also in the sheet's and the grids' block
+    // menus (group 30), whose preparation takes the entries' states again.
+    auto possible = [] { return TFicheAffichageGrilleZoom::Instance() && CoursPermutableDeLaFiche() != 0; };
+    QAction* permuter = cours->addAction(Q(EcrMenusQuelCoursPlacePermuter), [] {
+      TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
+      if (const uint32_t c = CoursPermutableDeLaFiche(); zoom && c) zoom->ChercherPermutationsCours(c);
+    });
+    permuter->setObjectName("CmdQuelCoursPlacePermuter");
+    SuivreEtat(cours, permuter, possible);
+    InscrireMenuContextuel(permuter, 30);
+    TypePortsGrilleCours grilles = PortsGrilleCours();
+    grilles.PreparerMenuBlocs = [avant = grilles.PreparerMenuBlocs] {
+      if (avant) avant();
+      ActualiserMenusPrincipaux();
+    };
+    InstallerPortsGrilleCours(std::move(grilles));
   }
   // Extraction, named extractions, commands on the sheet's courses, display choices.
   AjouterMenusCours(cours, &ecran);

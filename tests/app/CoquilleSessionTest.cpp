@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,13 +17,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationVT.h"
+#include "app/ChoixArchives.h"
 #include "app/Lancement.h"
 #include "base/creation/ParametrageCreation.h"
 #include "base/creation/TraitementApresLecture.h"
@@ -39,8 +44,10 @@
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "services/contrats/ServiceVT_Calendrier.h"
 #include "tests/app/SessionEssai.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/skin/MenuContextuel.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -256,6 +263,73 @@ TEST_F(CoquilleSession, LaFenetreDitLAffichageQuElleMontre) {
   PortsFluxParametresUtilisateur().ReconstruireProprietesAffichages();
   EXPECT_EQ(proprietes.LireInteger(CleLargeurListe(*salles), 0), 321);
   EXPECT_EQ(proprietes.LireInteger("Ancienne", -1), -1);
+  ecran_->close();
+}
+
+// The main menu's archive commands through their dialogs: the open base
+// chosen and archived under a name typed, the options of external files
+// offered unticked; then that archive chosen and restored as another base,
+// which the program opens.
+TEST_F(CoquilleSession, ArchiverPuisRecupererUneBaseParSesDialogues) {
+  Programme programme;
+  Ouvrir(programme, Chemin("Base.vlt"));
+  std::vector<QString> reponses{QString::fromStdString(Chemin("Base.vlt")), "Archive",
+                                QString::fromStdString(Chemin("Archive.zip")), "Recuperee"};
+  std::vector<std::string> titres;
+  int32_t options = -1;
+  QTimer pilote;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    if (reponses.empty()) {
+      d->reject();
+      return;
+    }
+    auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nom, nullptr);
+    if (auto* groupe = d->findChild<QGroupBox*>("OptionsArchive")) {
+      options = 0;
+      for (auto* c : groupe->findChildren<QCheckBox*>()) options += c->isChecked() ? 100 : 1;
+    }
+    for (auto* vue : d->findChildren<QAbstractItemView*>())
+      if (vue->selectionModel()) vue->selectionModel()->clearSelection();
+    titres.push_back(d->windowTitle().toStdString());
+    nom->setText(reponses.front());
+    reponses.erase(reponses.begin());
+    static_cast<QDialog*>(d)->accept();
+  });
+  pilote.start(20);
+  CommandeArchiverBase();
+  EXPECT_TRUE(std::filesystem::exists(Chemin("Archive.zip")));
+  EXPECT_EQ(options, 3) << "three options, none ticked";
+  CommandeRestaurerBase();
+  pilote.stop();
+  EXPECT_TRUE(reponses.empty());
+  const std::vector<std::string> attendus{EcrZipChoixBaseArchiver.Texte(), EcrZipChoixRepertoire.Texte(),
+                                          EcrZipChoixUneArchiveRecuperer.Texte(),
+                                          EcrZipChoixRepDecompacterArchive.Texte()};
+  EXPECT_EQ(titres, attendus);
+  EXPECT_TRUE(std::filesystem::exists(Chemin("Recuperee.vlt")));
+  EXPECT_EQ(NetBaseApplication(0)->NomFichier(), Chemin("Recuperee.vlt"));
+  ecran_->close();
+}
+
+// The exchange search of the sheet's course sits in the courses menu and
+// in the block menus (group 30); it waits for the zoomed timetable and a
+// sheet holding one course that is no father, and the block menus'
+// preparation takes its state again.
+TEST_F(CoquilleSession, LaRechercheDePermutationsAttendLeZoomEtLaFiche) {
+  Programme programme;
+  Ouvrir(programme, Chemin("Base.vlt"));
+  auto* permuter = ecran_->findChild<QAction*>("CmdQuelCoursPlacePermuter");
+  ASSERT_NE(permuter, nullptr);
+  const auto& items = CatalogueMenuContextuel().Items();
+  EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                          [permuter](const auto& i) { return i->MenuItem == permuter && i->Groupe == 30; }));
+  permuter->setEnabled(true);
+  ASSERT_TRUE(PortsGrilleCours().PreparerMenuBlocs);
+  PortsGrilleCours().PreparerMenuBlocs();
+  EXPECT_FALSE(permuter->isEnabled());
   ecran_->close();
 }
 

@@ -16,7 +16,9 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Demarrage.h"
+#include "app/InstallationCoquille.h"
 #include "base/archives/ArchivesZip.h"
+#include "base/creation/TraitementApresLecture.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresConfiguration.h"
@@ -40,6 +42,7 @@
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_StatutProfesseur.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 #include "tests/app/SessionEssai.h"
@@ -137,6 +140,27 @@ TEST_F(CrochetsCoquille, LesCoursReparesDeviennentLExtraction) {
   FournisseursBase().ExtraireCoursRepares(*base_, {repare});
   EXPECT_TRUE(CoursExtrait(repare));
   EXPECT_FALSE(CoursExtrait(autre));
+}
+
+// The working state after a read: the courses selected on the base before
+// are forgotten, and an apprenticeship centre's teachers' service figures
+// are put in order by the resource screens, only under that mode.
+TEST_F(CrochetsCoquille, LEtatDeTravailSuitLaLecture) {
+  const auto& preparer = PortsTraitementApresLecture().PreparerEtatTravail;
+  ASSERT_TRUE(preparer);
+  int32_t services = 0;
+  PortsEtatTravail().ServicesEnseignantsCFA = [&services](TSupNetBase&) { ++services; };
+  TParametresConfiguration* configuration = ParametresConfigurationDe(base_.get());
+  for (const bool cfa : {false, true}) {
+    configuration->ModifierActivationCFA(cfa);
+    CoursSelectionnes() = {3, 7};
+    CoursConserves() = {3};
+    preparer(*base_);
+    EXPECT_TRUE(CoursSelectionnes().empty());
+    EXPECT_TRUE(CoursConserves().empty());
+    EXPECT_EQ(services, cfa ? 1 : 0);
+  }
+  PortsEtatTravail().ServicesEnseignantsCFA = nullptr;
 }
 
 // Each setting read by the column catalogue and the selection dialog follows

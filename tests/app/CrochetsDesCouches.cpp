@@ -1,5 +1,6 @@
 #include "tests/app/TablesCrochets.h"
 
+#include "app/InstallationCoquille.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/fichiers/GestionnaireFichier.h"
@@ -64,6 +65,7 @@ void LireCrochetsDesCouches(TCrochetsLus& crochets) {
   VT_TABLE(TPortsAssistance, PortsAssistanceInstalles());
   VT_TABLE(TPortsArchivage, PortsArchivage());
   VT_TABLE(TPortsTraitementApresLecture, PortsTraitementApresLecture());
+  VT_TABLE(TPortsEtatTravail, PortsEtatTravail());
   VT_TABLE(TypeFournisseursBase, FournisseursBase());
   VT_TABLE(TPortsServiceRessource, PortsServiceRessource());
   VT_TABLE(TPortsServiceProgrammeContenu, PortsServiceProgrammeContenu());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SerieModifications.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/fiche/Rubriques.h"
@@ -121,6 +122,46 @@ TEST_F(CrochetsFicheEtGrilles, UnCoursModifieHorsDesEcransAttendLaFinDeLaSerie) 
   CrochetsCours().CoursModifieHorsEcrans(*TableCours(base_.get()), cours);
   EXPECT_TRUE(ContientIndice(CoursModifies(), cours));
   ViderCoursModifies();
+}
+
+// The close of a series refreshes the courses changed during it, each
+// once, and the displays once: their visible marks, stale while the series
+// runs, are worked out again only then.
+TEST_F(CrochetsFicheEtGrilles, UneSerieRafraichitSesCoursUneFoisASaFin) {
+  const uint32_t prof = Professeur("A");
+  const uint32_t a = CoursAPoser({prof}, TD::Plage(1, 10), 2);
+  const uint32_t b = CoursAPoser({prof}, TD::Plage(1, 10), 2);
+  TypePortOccupation port = PortOccupation();
+  ASSERT_TRUE(port.ActualiserCours && port.ActualiserAffichages);
+  const TypePortOccupation avant = port;
+  int32_t cours = 0, affichages = 0;
+  port.ActualiserCours = [&](uint32_t n, bool famille) {
+    ++cours;
+    avant.ActualiserCours(n, famille);
+  };
+  port.ActualiserAffichages = [&] {
+    ++affichages;
+    avant.ActualiserAffichages();
+  };
+  InstallerPortOccupation(port);
+
+  DebuterSerieModifications();
+  for (uint32_t c : {a, b, a}) {
+    TypeCoursXi x = Lu(c);
+    x.filtre = 0;
+    ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
+    CrochetsCours().CoursModifieHorsEcrans(*TableCours(base_.get()), c);
+  }
+  EXPECT_EQ(affichages, 0);
+  EXPECT_EQ(Lu(a).filtre, 0);
+  TerminerSerieModifications();
+  InstallerPortOccupation(avant);
+
+  EXPECT_EQ(cours, 2);
+  EXPECT_EQ(affichages, 1);
+  EXPECT_EQ(Lu(a).filtre, 1);
+  EXPECT_EQ(Lu(b).filtre, 1);
+  EXPECT_EQ(CoursModifies().Nombre, 0u);
 }
 
 // What the grids change in the program's course selection and options.

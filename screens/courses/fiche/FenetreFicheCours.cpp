@@ -38,6 +38,7 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/MenuContextuel.h"
@@ -211,6 +212,8 @@ void TFicheCours::contextMenuEvent(QContextMenuEvent* e) {
     menuContextuel_ = std::make_unique<TMenuContextuel>(menu_);
     menuContextuel_->AjouterElements(GroupesMenuBlocs);
   }
+  // The entries it repeats take the sheet's state as in the grids' block menu.
+  if (PortsGrilleCours().PreparerMenuBlocs) PortsGrilleCours().PreparerMenuBlocs();
   menuContextuel_->Preparer();
   if (!menu_->isEmpty()) menu_->popup(e->globalPos());
   e->accept();

@@ -32,6 +32,7 @@
 #include "screens/courses/rules/EditionLignesFiche.h"
 #include "screens/courses/fiche/InstallationFicheCours.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -760,13 +761,21 @@ TEST_F(FicheCoursEcran, LegendContextMenuAndShowingAgain) {
   QContextMenuEvent surListe(QContextMenuEvent::Mouse, QPoint(5, 5), fiche->Liste(1)->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(fiche->Liste(1)->viewport(), &surListe);
   EXPECT_EQ(fiche->Menu(), nullptr);
+  // Its entries take the sheet's state first, as the grids' block menu has
+  // them take it.
+  const TypePortsGrilleCours grilles = PortsGrilleCours();
+  TypePortsGrilleCours preparation = grilles;
+  preparation.PreparerMenuBlocs = [&bloc] { bloc.setEnabled(false); };
+  InstallerPortsGrilleCours(preparation);
   QContextMenuEvent surFiche(QContextMenuEvent::Mouse, QPoint(2, 2), fiche->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(fiche, &surFiche);
+  InstallerPortsGrilleCours(grilles);
   ASSERT_NE(fiche->Menu(), nullptr);
   QStringList textes;
   for (QAction* x : fiche->Menu()->actions())
     if (!x->isSeparator()) textes << x->text();
   EXPECT_EQ(textes, QStringList{"Verrouiller"});
+  EXPECT_FALSE(bloc.isEnabled());
   fiche->Menu()->hide();
   CatalogueMenuContextuel().Items().resize(avant);
 

@@ -1,0 +1,31 @@
+#pragma once
+// The file dialogs of the archive commands (the base to archive, the archive
+// with its options, the archive to restore and the base it becomes) and the
+// two commands of the main menu that run them.
+
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(EcrZipFichiersVeltaro, "Bases VELTARO")
+VT_TEXTE(EcrZipFichiersArchives, "Archives")
+VT_TEXTE(EcrZipChoixBaseArchiver, "Choisissez la base à archiver")
+VT_TEXTE(EcrZipChoixRepertoire, "Choisissez le nom de l'archive")
+VT_TEXTE(EcrZipOptionsFichierExterne, "Fichiers externes à archiver avec la base")
+VT_TEXTE(EcrZipAvecDocJoint, "Documents joints")
+VT_TEXTE(EcrZipAvecLettreType, "Lettres types")
+VT_TEXTE(EcrZipAvecCourrier, "Courriers envoyés")
+VT_TEXTE(EcrZipChoixUneArchiveRecuperer, "Choisissez l'archive à récupérer")
+VT_TEXTE(EcrZipChoixRepDecompacterArchive, "Choisissez le nom de la base récupérée")
+VT_TEXTE(EcrMenusArchiverBase, "&Archiver et compacter une base...")
+VT_TEXTE(EcrMenusRestaurerBase, "&Récupérer une base compactée...")
+
+// Fills the archive commands' dialogs; only members still empty.
+void InstallerChoixArchives();
+
+// The main menu's commands: archive a base; restore an archive, then open
+// the base it gave.
+void CommandeArchiverBase();
+void CommandeRestaurerBase();
+
+}  // namespace vt
