@@ -49,7 +49,7 @@
 
 namespace vt {
 
-VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations du cours dans l'emploi du temps...")
+VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations dans l'emploi du temps...")
 
 namespace {
 
