@@ -32,7 +32,7 @@ template <class F>
 void ParcourirLignes(std::string_view contenu, F&& f) {
   while (!contenu.empty()) {
     size_t fin = contenu.find('\n');
-    std::string_view ligne = contenu.substr(0, fin);
+    std::string_view ligne = fin == std::string_view::npos ? contenu : contenu.substr(0, fin);
     if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
     if (f(ligne)) return;
     if (fin == std::string_view::npos) return;

@@ -105,7 +105,7 @@ bool ModifierProprietaireSelection() {
   const auto& p = PortsListeProprietaire();
   const std::vector<uint32_t> elements = p.Selection ? p.Selection() : std::vector<uint32_t>{};
   if (elements.empty()) return false;
-  const uint8_t genre = p.Genre ? p.Genre() : PR_Ressources;
+  const uint8_t genre = p.Genre ? p.Genre() : uint8_t(PR_Ressources);
   const bool valide = ChoisirProprietaire(p.Controle ? p.Controle() : nullptr, genre, elements,
                                           p.ProprietaireCourant ? p.ProprietaireCourant() : std::string{});
   if (valide && p.ActualiserAffichage) p.ActualiserAffichage();

@@ -31,6 +31,9 @@
 #include "services/contrats/ServiceVT_Programme.h"
 #include "services/contrats/ServiceVT_Salle.h"
 #include "services/impl/ServiceCours.h"
+#include "screens/courses/documents/FenetreDocumentsJoints.h"
+#include "database/stores/FluxSerialisable.h"
+#include "data/programmes/SupDocumentJoint.h"
 #include "tests/app/ProgrammeEssai.h"
 
 namespace vt {
@@ -89,6 +92,24 @@ TEST_F(ServicesRessourceDuProgramme, ChaqueGenreDeRessourceASonService) {
   EXPECT_NO_THROW(ServiceDemandeReservationDeListe(proxies));
   EXPECT_NO_THROW(ServiceCursusDeListe(proxies));
   EXPECT_NO_THROW(ServiceProgrammeDeListe(proxies));
+}
+
+// The documents window deletes the document it was asked to delete (it
+// once handed the service an empty list and deleted nothing).
+TEST_F(ServicesRessourceDuProgramme, LaFenetreDesDocumentsSupprimeLeDocument) {
+  auto* proxies = base_->ListeProxiesServices();
+  uint32_t prof = 0, garde = 0, document = 0;
+  ASSERT_FALSE(ServiceProfesseurDeListe(proxies)->Creer("DUP", "DUPONT", "Jean", prof));
+  TFluxSerialisable flux(std::string_view("pdf"));
+  IPtr<IServiceDocumentJoint> documents = ServiceDocumentJointDeListe(proxies);
+  ASSERT_FALSE(documents->Creer(prof, "plan.pdf", "plan.pdf", &flux, 0, document));
+  ASSERT_FALSE(documents->Creer(prof, "garde.pdf", "garde.pdf", &flux, 0, garde));
+  ASSERT_EQ(Nombre("DOJ"), 2u);
+  EXPECT_TRUE(ActionsDocumentsJointsDuProgramme().Supprimer(document));
+  EXPECT_EQ(Nombre("DOJ"), 1u);
+  TypeDocumentJointXi d{};
+  EXPECT_FALSE(TDocumentJoint::Lire(document, d));
+  EXPECT_TRUE(TDocumentJoint::Lire(garde, d));
 }
 
 // A restricted room that the user neither owns nor is granted is refused to

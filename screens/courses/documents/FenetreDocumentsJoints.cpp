@@ -89,8 +89,9 @@ TypeActionsDocumentsJoints ActionsDocumentsJointsDuProgramme() {
   };
   a.Supprimer = [](uint32_t d) {
     return Appeler([&](IServiceDocumentJoint& s) {
-      TArrayOfNumero tableau{d};
-      return s.SupprimerTableau(&tableau, OOT_ContinuerSiErreur);
+      TPossede<TArrayOfNumero> tableau(TArrayOfNumero::Create(false, false));
+      tableau->Ajouter(d);
+      return s.SupprimerTableau(tableau.get(), OOT_ContinuerSiErreur);
     });
   };
   a.Existe = [](uint32_t p, const std::string& nom) { return TDocumentJoint::ExisteDocument(p, nom); };

@@ -89,7 +89,6 @@ std::vector<TypeAffichageDetailPlaceCours> CalculerLignesDetail(const std::vecto
                                                                 const TypeFiltresDetailPlaceCours& filtres) {
   std::map<std::pair<int64_t, uint32_t>, TypeAffichageDetailPlaceCours> lignes;
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
-  const uint32_t parJour = PlacesParJour() ? PlacesParJour() : 1;
   for (const TypeEntreeDetailPlaceCours& e : ConstruireListesDetail(entrees)) {
     TypeCoursXi c;
     if (!TCours::Lire(e.cours, c)) continue;

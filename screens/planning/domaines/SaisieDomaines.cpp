@@ -15,7 +15,6 @@ using D = TypeDomaineHebdomadaire;
 
 D Moins(const D& a, const D& b) { return D::DepuisEntier64(a.Semaines() & ~b.Semaines()); }
 D Inter(const D& a, const D& b) { return IntersectionDomaines(a, b); }
-D Union(const D& a, const D& b) { return D::DepuisEntier64(a.Semaines() | b.Semaines()); }
 
 
 std::vector<uint32_t> VersVecteur(const TypeIndices& i) {

@@ -92,7 +92,7 @@ uint8_t GenreSelectionDeRessource(TypeGenreRessource genre) {
 }
 
 TGardeOptionsGenre::TGardeOptionsGenre(uint8_t genre)
-    : genre_(genre < NombreGenresSelection ? genre : GS_Liste), sauvegarde_(OptionsSelectionParGenre()[genre_]) {}
+    : genre_(genre < NombreGenresSelection ? genre : uint8_t(GS_Liste)), sauvegarde_(OptionsSelectionParGenre()[genre_]) {}
 
 TGardeOptionsGenre::~TGardeOptionsGenre() { OptionsSelectionParGenre()[genre_] = std::move(sauvegarde_); }
 

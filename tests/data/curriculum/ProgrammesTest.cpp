@@ -90,6 +90,8 @@ TEST_F(Programmes, NomsParRessourceEtProgrammesDUnService) {
   const uint32_t exact = curriculum::ProgrammeDuService(prof_, "Service", matiere, {prof_, c1, c2});
   const uint32_t large = curriculum::ProgrammeDuService(collegue, "Service", matiere, {prof_, c1, c2, c3});
   const uint32_t sansProf = curriculum::ProgrammeDuService(prof_, "Sans professeur", matiere, {c1, c2});
+  ASSERT_NE(large, 0u);
+  ASSERT_NE(sansProf, 0u);
   TCardinalDynArray trouves;
   EXPECT_EQ(ProgrammesDuService(matiere, {c2, c1}, {prof_}, trouves), 1u);
   EXPECT_EQ(trouves, TCardinalDynArray{exact});

@@ -295,7 +295,9 @@ TEST(MarquesFiche, CountsOutsideAMoveAndReasonsDuringIt) {
     presents = c.symptomes;
     const auto m = MarquesRubrique(*c.rubrique, false, false, "Martin", &d);
     EXPECT_EQ(images(m), c.attendu) << c.nom;
-    if (c.hint && !m.empty()) EXPECT_EQ(m[0].hint, c.hint) << c.nom;
+    if (c.hint && !m.empty()) {
+      EXPECT_EQ(m[0].hint, c.hint) << c.nom;
+    }
   }
   // A move over some of the processing weeks checks the block's weeks; one
   // whose weeks miss the symptoms shows nothing.

@@ -200,7 +200,9 @@ TEST_F(SaisieDomaines, ModesAndCourseStatesDecideWhatReachesTheService) {
     for (const auto& t : scene.confirmations) tout += t;
     for (const auto& t : scene.informations) tout += t;
     EXPECT_NE(tout.find(c.texte), std::string::npos) << tout;
-    if (c.valeur && c.envoye) EXPECT_EQ(scene.demandes[0].ANouvNbSeances, c.nouvelleValeur);
+    if (c.valeur && c.envoye) {
+      EXPECT_EQ(scene.demandes[0].ANouvNbSeances, c.nouvelleValeur);
+    }
   }
 }
 
@@ -321,7 +323,9 @@ TEST_F(SaisieDomaines, DialogEndingsCancelRemoveOrLeaveEverything) {
     EXPECT_EQ(scene.envoyes.size(), c.envoyes);
     EXPECT_EQ(scene.supprimes.size(), c.supprimes);
     EXPECT_EQ(scene.cumulables.size(), c.cumulables);
-    if (!c.envoyes && !c.supprimes) EXPECT_GE(scene.fichesMarquees, 1);
+    if (!c.envoyes && !c.supprimes) {
+      EXPECT_GE(scene.fichesMarquees, 1);
+    }
   }
 }
 

@@ -76,7 +76,9 @@ TEST_F(PlacerEtAmenager, LeCoursPrendLaPlaceDuCadre) {
     } else {
       EXPECT_EQ(PlaceDe(b), k.placeOccupant);
     }
-    if (k.message) EXPECT_TRUE(TexteVu(k.message->Texte())) << k.message->Texte();
+    if (k.message) {
+      EXPECT_TRUE(TexteVu(k.message->Texte())) << k.message->Texte();
+    }
     EXPECT_EQ(TexteVu(SupGrillConfirmationPlacerEtAmenager.Texte()), k.etatOccupant == E::Pose)
         << "the question comes after the refusals";
   }

@@ -129,7 +129,9 @@ TEST_F(EditeurDeColonnes, CritereMasqueRevientAuDefaut) {
       QTest::mouseClick(valider ? f.BoutonFermer() : f.BoutonAnnuler(), Qt::LeftButton);
     }
     EXPECT_EQ(EtatTriMatieres().Courant, valider ? libelle : code);
-    if (valider) EXPECT_EQ(liste.GetColonneTri(1), "ColMatiereLibelle");
+    if (valider) {
+      EXPECT_EQ(liste.GetColonneTri(1), "ColMatiereLibelle");
+    }
   }
   EtatTriMatieres() = {};
 }

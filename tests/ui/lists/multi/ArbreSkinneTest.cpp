@@ -272,7 +272,9 @@ TEST(ArbreDeChoixBarres, BarresSkinneesSelonLeContenu) {
     ASSERT_NE(dynamic_cast<TQLbsSkinScrollBar*>(t->verticalScrollBar()), nullptr);
     ASSERT_NE(dynamic_cast<TQLbsSkinScrollBar*>(t->horizontalScrollBar()), nullptr);
     EXPECT_EQ(t->verticalScrollBar()->isVisible(), c.verticaleVisible);
-    if (c.verticaleVisible) EXPECT_EQ(t->verticalScrollBar()->isEnabled(), c.verticaleActive);
+    if (c.verticaleVisible) {
+      EXPECT_EQ(t->verticalScrollBar()->isEnabled(), c.verticaleActive);
+    }
     EXPECT_EQ(t->horizontalScrollBar()->isVisible(), c.horizontaleVisible);
     EXPECT_EQ(t->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
     arbre.grab();

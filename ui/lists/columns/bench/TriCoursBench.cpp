@@ -68,7 +68,7 @@ int main() {
   for (int essai = 0; essai < 100; ++essai) {
     const auto t0 = Horloge::now();
     TypeCoursXi& c = CoursCourant();
-    std::memset(&c, 0, sizeof c);
+    c = TypeCoursXi{};
     c.filtre = c.periode = c.extraction = 1;
     c.clesTri[0] = 1500 + essai;
     XiChercher(XiCours, 5);
