@@ -17,6 +17,8 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
+#include "domain/sites/SingletonSites.h"
 
 namespace vt {
 namespace {
@@ -75,9 +77,20 @@ void InstallerVisibiliteCoursProgramme() {
          [] { return CoursCourantLu() && XiPonderation && XiLire(XiPonderation, CoursCourant().ponderation); });
   SiVide(p.RessourceDansCours,
          [](uint32_t ressource, uint32_t cours) { return PremiereRelationRessourceCours(ressource, cours) != 0; });
+  // Seen from a room, only the course's own site when it is not the room's;
+  // otherwise its own site, or the sites of its rooms over the domain.
+  SiVide(p.AjouterSitesDuCours, [](bool estSalle, const TypeDomaineHebdomadaire& domaine, TypeIndices& sites) {
+    if (CoursCourantLu()) Sites().AjouterSitesDuCours(sites, domaine, estSalle);
+  });
   InstallerPortCoursVisibilite(std::move(p));
   // A change of a father-son link: the family shares one mark again.
   SiVide(CrochetVisibiliteFamilleCours, [] { ActualiserVisibiliteCoursCourant(); });
+  // A course created or changed: its family's mark worked out again.
+  SiVide(CrochetsCours().ActualiserFiltre, [](TNetCours&, uint32_t cours) {
+    if (!XiCours) return;
+    TPositionXi position(XiCours);
+    if (XiLire(XiCours, cours)) ActualiserVisibiliteCoursCourant();
+  });
 
   static bool abonne = false;
   if (!abonne) {

@@ -252,6 +252,13 @@ void InstallerCoursDesRessources() {
 
   TypePortTextesCours textes = PortTextesCours();
   textes.RessourceProtegee = [](uint32_t ressource) { return RessourceProtegee(ressource); };
+  // The computed headcount of the course the texts read (the current one).
+  textes.EffectifCalcule = [](uint32_t cours) -> uint32_t {
+    if (!XiCours || cours == 0) return 0;
+    if (XiArticleCourant(XiCours) == cours) return EffectifCalcule();
+    TPositionXi position(XiCours);
+    return XiLire(XiCours, cours) ? EffectifCalcule() : 0;
+  };
   InstallerPortTextesCours(std::move(textes));
 }
 

@@ -47,7 +47,7 @@ void TPrecisionsDuCours::Calculer(int32_t genreDetail, uint32_t ressource, const
       if (g != G::Salle) AjouterGenre(indices_, G::Salle, domaine);
       break;
     case DC_Sites:
-      if (Port().AjouterSitesDuCours) Port().AjouterSitesDuCours(g == G::Salle, indices_);
+      if (Port().AjouterSitesDuCours) Port().AjouterSitesDuCours(g == G::Salle, domaine, indices_);
       break;
     case DC_Public:
       switch (g) {

@@ -50,8 +50,9 @@ struct TypePortCoursVisibilite {
   std::function<bool(TypeGenreRessource genre, const TypeDomaineHebdomadaire& domaine,
                      const std::function<bool()>& appel)>
       ParcourirRessourcesDuGenreDuCours;
-  // The sites of the current course into the set (told whether the resource is a room).
-  std::function<void(bool estSalle, TypeIndices& sites)> AjouterSitesDuCours;
+  // The sites of the current course over the domain into the set (told
+  // whether the resource is a room).
+  std::function<void(bool estSalle, const TypeDomaineHebdomadaire& domaine, TypeIndices& sites)> AjouterSitesDuCours;
   // The subject of the current course exists and the user sees it.
   std::function<bool()> MatiereCouranteVisible;
   // The user's processing weeks of kind 1.

@@ -1,5 +1,8 @@
 #include "screens/curriculum/InstallationCurriculum.h"
 
+#include "data/civilites/SupPonderation.h"
+#include "database/xi/Xi.h"
+#include "domain/textes/TextesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
@@ -28,6 +31,14 @@ void InstallerEcransCurriculum() {
   PortsCreation().DessinerPonderation = [](QPainter& p, const QRect& cellule, uint32_t valeur, int32_t milieu) {
     DessinerPonderation(p, cellule, valeur, milieu);
   };
+  // A course's weighting in the course texts: its value in the default format.
+  TypePortTextesCours textes = PortTextesCours();
+  textes.TextePonderation = [](uint32_t ponderation) {
+    TypePonderationXi p{};
+    return XiPonderation && XiLireDans(XiPonderation, ponderation, &p) ? FormaterPonderation(p.Valeur, 0)
+                                                                        : std::string();
+  };
+  InstallerPortTextesCours(std::move(textes));
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #pragma once
 // What the curriculum screens give the screens that need a weighting: the
-// course commands' picker and the extraction dialog's weighting combo.
+// course commands' picker, the extraction dialog's weighting combo and the
+// course texts' weighting.
 
 namespace vt {
 

@@ -85,7 +85,15 @@ TEST_F(CalculateurDuProgramme, LesHeuresSeComptentParEtat) {
   MarquerParente(APlacer(Sem(1, 4), {p}), TypeParenteCours::CoursPere);
   Modifier(APlacer(Sem(1, 4), {p}), [](TypeCoursXi& x) { x.etat = uint8_t(E::NonPlacable); });
   APlacer(Sem(30, 31), {p});
-  Modifier(APlacer(Sem(1, 4), {p}), [](TypeCoursXi& x) { x.filtre = 0; });
+  // The working filter's mark is worked out again on every change of a
+  // course: the hidden course is marked in the store, as the visibility marks it.
+  {
+    const uint32_t cache = APlacer(Sem(1, 4), {p});
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(cache, x));
+    x.filtre = 0;
+    ASSERT_TRUE(XiModifierArticle(XiCours, cache, &x));
+  }
 
   const TFiguresHeures f = CompterHeuresCours(TypeDomaineHebdomadaire::Plage(1, 20), false);
   EXPECT_EQ(f.total, (std::array<double, 5>{8, 0, 8, 4 + 6 + 4 + 10, 0}));

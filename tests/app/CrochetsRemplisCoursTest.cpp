@@ -52,6 +52,7 @@
 #include "services/contrats/ServiceVT_Tests.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/app/ProgrammeCoursEssai.h"
+#include "ui/lists/labels/FormatsAffichage.h"
 
 namespace vt {
 namespace {
@@ -243,7 +244,7 @@ TEST_F(CrochetsRemplisCours, UnUtilisateurVoitCeQuiLuiEstFerme) {
   LibererIndices(fermes);
 
   SalleProtegeeRencontree = false;
-  EXPECT_EQ(TexteSallesCours(ferme, TD::Plage(1, 52).Semaines(), 0, false), "S1");
+  EXPECT_EQ(TexteSallesCours(ferme, TD::Plage(1, 52).Semaines(), Format({PAI_Code}), false), "S1");
   EXPECT_TRUE(SalleProtegeeRencontree);
 }
 

@@ -7,8 +7,12 @@
 #include "app/VisibiliteCoursProgramme.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/ressources/TableRessources.h"
+#include "data/ressources/VisibiliteCours.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
+#include "domain/sites/ServiceSite.h"
+#include "domain/sites/SingletonSites.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 
@@ -49,6 +53,44 @@ TEST_F(VisibiliteCoursProgramme, UneBaseRelueMontreSesCours) {
   RecalculerVisibiliteTousCours();
   EXPECT_EQ(CompterCoursListe().V, 1u);
   EXPECT_EQ(Lu(premier).filtre, 1);
+}
+
+// A course created or changed has its mark worked out at once: one the user
+// sees nothing of is hidden from its creation, and shown once a resource he
+// sees is in it.
+TEST_F(VisibiliteCoursProgramme, UnCoursCreeOuModifieEstFiltreAussitot) {
+  const uint32_t a = Professeur("A");
+  ParametresUtilisateur().DefinirRessourcesVisualisables(1);
+  ModifierVisibiliteToutesMatieres(false);
+  ModifierVisibiliteDuGenre(TypeGenreRessource::Professeur, false);
+  const uint32_t cours = CoursAPoser({a}, TD::Plage(1, 10), 2);
+  EXPECT_EQ(Lu(cours).filtre, 0);
+
+  ModifierVisibiliteDuGenre(TypeGenreRessource::Professeur, true);
+  TypeCoursXi c = Lu(cours);
+  c.duree = 3;
+  ASSERT_FALSE(base_->TableParNom("COURS")->ModifierArticle(cours, &c));
+  EXPECT_EQ(Lu(cours).filtre, 1);
+}
+
+// The sites detail of a course without a site of its own: its rooms' sites
+// over the weeks asked, none over weeks its room is not in; seen from the
+// room itself, nothing (the course has no site of its own to tell apart).
+TEST_F(VisibiliteCoursProgramme, LesSitesDUnCoursSontCeuxDeSesSallesSurLesSemaines) {
+  ASSERT_TRUE(CreerSiteParService(TypeChaineCourte<30>::De("Nord"), 0));
+  const uint32_t site = XiArticleCourant(Sites().TableSites());
+  const uint32_t a = Professeur("A"), salle = Salle("S1", 30);
+  ASSERT_FALSE(PortRessources().ModifierSiteSalle(salle, site));
+  const uint32_t cours = CoursAPoser({a, salle}, TD::Plage(1, 10), 1);
+
+  TPrecisionsDuCours sites;
+  sites.CalculerPourCours(DC_Sites, cours, TD::Plage(1, 52), a);
+  ASSERT_EQ(sites.Nombre(), 1u);
+  EXPECT_EQ(sites.Element(1), site);
+  sites.CalculerPourCours(DC_Sites, cours, TD::Plage(20, 21), a);
+  EXPECT_EQ(sites.Nombre(), 0u);
+  sites.CalculerPourCours(DC_Sites, cours, TD::Plage(1, 52), salle);
+  EXPECT_EQ(sites.Nombre(), 0u);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::string TexteRessources(uint32_t cours, std::initializer_list<TypeGenreResso
   for (uint32_t r : ressources) {
     const TypeGenreRessource genre = TRessource::Genre(r);
     if (std::find(genres.begin(), genres.end(), genre) == genres.end()) continue;
-    const std::string libelle = LibelleRessourceSelonListe(r);
+    const std::string libelle = LibelleRessourceSelonAffichage(r);
     if (libelle.empty()) continue;
     if (!texte.empty()) texte += ", ";
     texte += libelle;
@@ -69,16 +69,7 @@ bool NumerosDansColonnes() { return OptionsDebug().NumeroCoursDansColonne; }
 
 }  // namespace
 
-std::string LibelleRessourceSelonListe(uint32_t ressource) {
-  TypeCategorieRessource categorie = CR_Diplomes;
-  switch (TRessource::Genre(ressource)) {
-    case TypeGenreRessource::Professeur: categorie = CR_Enseignants; break;
-    case TypeGenreRessource::Groupe: categorie = CR_Regroupements; break;
-    case TypeGenreRessource::Salle: categorie = CR_Salles; break;
-    default: break;
-  }
-  return LibelleAffichage(FormatAffichageUtilisateur(categorie, GA_Liste), uint8_t(categorie), ressource);
-}
+std::string LibelleRessourceSelonListe(uint32_t ressource) { return LibelleRessourceSelonAffichage(ressource); }
 
 void InstallerColonnesCours() {
   TPortsCellulesCours& p = PortsCellulesCours();
@@ -97,7 +88,7 @@ void InstallerColonnesCours() {
   };
   p.LibelleRessourceEchec = [](uint32_t cours) {
     const uint32_t ressource = RaisonEchecCours(cours).second;
-    return ressource && TRessource::Existe(ressource) ? LibelleRessourceSelonListe(ressource) : std::string();
+    return ressource && TRessource::Existe(ressource) ? LibelleRessourceSelonAffichage(ressource) : std::string();
   };
   p.EffectifCalcule = [](uint32_t cours) { return SurCours(cours, [] { return EffectifCalcule(); }, 0u); };
   p.AReservationSalle = [](uint32_t cours) { return TCours::AReservationSalle(cours); };
@@ -124,7 +115,7 @@ void InstallerColonnesCours() {
   p.TexteMatiere = [](uint32_t cours) {
     TypeCoursXi c{};
     if (!TCours::Lire(cours, c)) return std::string();
-    return LibelleAffichage(FormatAffichageUtilisateur(CR_Matieres, GA_Liste), uint8_t(CR_Matieres), c.matiere);
+    return LibelleSelonAffichage(CR_Matieres, c.matiere);
   };
   p.TexteProfesseurs = [](uint32_t cours) { return TexteRessources(cours, {TypeGenreRessource::Professeur}); };
   p.TexteDiplomes = [](uint32_t cours) {

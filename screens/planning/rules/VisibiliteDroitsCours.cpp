@@ -1,6 +1,7 @@
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/commun/TableEntite.h"
 #include "data/protection/SupProtectionCours.h"
@@ -10,6 +11,8 @@
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/textes/TextesCours.h"
+#include "screens/planning/rules/TextesSemainesJours.h"
 
 namespace vt {
 
@@ -164,6 +167,15 @@ void InstallerVisibiliteCours() {
     const bool courant = XiCours && XiArticleCourant(XiCours) && CoursCourant().ident == c.ident;
     return CoursVisibleSurDomaine(courant ? XiArticleCourant(XiCours) : 0, c);
   };
+  // A course's period in the course texts: its weeks as dates, "au dd mmm".
+  TypePortTextesCours textes = PortTextesCours();
+  textes.LibelleDomaineDates = [](uint64_t semaines, int32_t premierJour, int32_t dernierJour) {
+    std::string texte;
+    TMethodesDomaineVT::LibelleDomaineDatesTiret(TypeDomaineHebdomadaire::DepuisEntier64(semaines), premierJour,
+                                                 texte, "au dd mmm", dernierJour, TTempsVT::PremiereDate());
+    return texte;
+  };
+  InstallerPortTextesCours(std::move(textes));
 }
 
 }  // namespace vt

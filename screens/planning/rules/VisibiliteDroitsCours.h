@@ -50,7 +50,8 @@ bool RetraitRessourceRefuse(uint32_t ressource);
 bool RetraitRessourceRefuseCoursPreserve(uint32_t ressource);
 bool AjoutRessourceCoursRefuse(uint32_t cours, uint32_t ressource);
 
-// Fills the course table's period hook with CoursVisibleSurDomaine.
+// Fills the course table's period hook with CoursVisibleSurDomaine, and the
+// course texts' period with the weeks written as dates.
 void InstallerVisibiliteCours();
 
 }  // namespace vt

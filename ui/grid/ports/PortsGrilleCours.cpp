@@ -22,26 +22,9 @@ void InstallerPortsGrilleCours(TypePortsGrilleCours ports) { Ports() = std::move
 void InstallerPortsGrilleCoursProgramme() {
   TypePortsGrilleCours p = Ports();
   if (!p.LibelleRessource)
-    p.LibelleRessource = [](uint32_t ressource) {
-      TypeCategorieRessource categorie = CR_Enseignants;
-      switch (TRessource::Genre(ressource)) {
-        case TypeGenreRessource::Professeur: categorie = CR_Enseignants; break;
-        case TypeGenreRessource::Classe:
-        case TypeGenreRessource::TD:
-        case TypeGenreRessource::Option: categorie = CR_Diplomes; break;
-        case TypeGenreRessource::Groupe: categorie = CR_Regroupements; break;
-        case TypeGenreRessource::Salle: categorie = CR_Salles; break;
-        default: {
-          TypeRessourceXi r{};
-          return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
-        }
-      }
-      return LibelleAffichage(FormatAffichageUtilisateur(categorie, GA_Grille), categorie, ressource);
-    };
+    p.LibelleRessource = [](uint32_t ressource) { return LibelleRessourceSelonAffichage(ressource, GA_Grille); };
   if (!p.LibelleMatiere)
-    p.LibelleMatiere = [](uint32_t matiere, uint32_t) {
-      return LibelleAffichage(FormatAffichageUtilisateur(CR_Matieres, GA_Grille), CR_Matieres, matiere);
-    };
+    p.LibelleMatiere = [](uint32_t matiere, uint32_t) { return LibelleSelonAffichage(CR_Matieres, matiere, GA_Grille); };
   if (!p.EnsemblePermutation) p.EnsemblePermutation = EnsemblePermutationDesGrilles;
   if (!p.ActualiserListeCourante)
     p.ActualiserListeCourante = [] {

@@ -22,6 +22,7 @@
 #include "database/model/Possede.h"
 #include "database/xi/Xi.h"
 #include "domain/ParametresTaches.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/Patience.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -234,6 +235,11 @@ void InstallerColonnesListes() {
   if (!PortsTriCours().ValeurMatiere) PortsTriCours().ValeurMatiere = ValeurTriMatiere;
   // A sort asked to show the wait window shows the program's.
   if (!PortsTriCours().Patienter) PortsTriCours().Patienter = Patienter;
+  // A course changed by another layer (placed, filtered by period) takes
+  // its place in the course list again.
+  TypePortAccesCours acces = PortAccesCours();
+  if (!acces.CalculerClesTriCoursCourant) acces.CalculerClesTriCoursCourant = CalculerClesTriCoursCourant;
+  InstallerPortAccesCours(std::move(acces));
   if (!PortsTriRessources().Patienter) PortsTriRessources().Patienter = Patienter;
   TPortsIndexElements& elements = PortsIndexElements();
   if (!elements.Duree) elements.Duree = DureeElementDesApports;

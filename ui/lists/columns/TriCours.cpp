@@ -416,6 +416,23 @@ void RetrierCours(uint32_t cours) {
   XiDepiler(XiCours);
 }
 
+void CalculerClesTriCoursCourant() {
+  if (!XiCours) return;
+  const uint32_t n = XiArticleCourant(XiCours);
+  if (n == 0) return;
+  // The caller may have changed the current record without writing it yet
+  // (the period flag of the visible courses): the sort writes the stored
+  // record, and the current one takes its keys and band only.
+  const TypeCoursXi tampon = CoursCourant();
+  RetrierCours(n);
+  TypeCoursXi ecrit{};
+  const bool lu = XiLireDans(XiCours, n, &ecrit);
+  CoursCourant() = tampon;
+  if (!lu) return;
+  std::copy(std::begin(ecrit.clesTri), std::end(ecrit.clesTri), CoursCourant().clesTri);
+  CoursCourant().couleur = ecrit.couleur;
+}
+
 int64_t CleMatiere(uint8_t colonne, uint32_t matiere) {
   TypeMatiereXi s{};
   if (!XiMatiere || !XiLireDans(XiMatiere, matiere, &s)) return CleDerniere;

@@ -96,6 +96,9 @@ void TrierListeCours(bool& enAttente, uint8_t choix, bool avecAttente, bool actu
 // The keys of one course again (its children's with it); by grouping, its
 // band too.
 void RetrierCours(uint32_t cours);
+// RetrierCours of the course table's current course; the current record
+// keeps what was set in it and takes the keys and band written.
+void CalculerClesTriCoursCourant();
 
 int64_t CleMatiere(uint8_t colonne, uint32_t matiere);
 void TrierListeMatieres(uint8_t choix, bool avecAttente, bool actualiser);

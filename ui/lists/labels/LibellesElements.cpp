@@ -14,6 +14,7 @@
 #include "data/textes/TextesRessources.h"
 #include "domain/sites/Sites.h"
 #include "domain/sites/SingletonSites.h"
+#include "domain/textes/TextesCours.h"
 #include "foundation/text/LoginCrypte.h"
 
 namespace vt {
@@ -210,19 +211,35 @@ std::string LibelleSelonAffichage(TypeCategorieRessource categorie, uint32_t num
   return LibelleAffichage(FormatAffichageUtilisateur(categorie, genre), categorie, numero);
 }
 
-std::string LibelleRessourceSelonAffichage(uint32_t ressource, TypeGenreAffichage genre) {
-  switch (TRessource::Genre(ressource)) {
-    case G::Professeur: return LibelleSelonAffichage(CR_Enseignants, ressource, genre);
+namespace {
+// The category whose formats name a resource of that kind; none for a kind
+// no format names.
+std::optional<TypeCategorieRessource> CategorieDuGenre(G genre) {
+  switch (genre) {
+    case G::Professeur: return CR_Enseignants;
     case G::Classe:
     case G::TD:
-    case G::Option: return LibelleSelonAffichage(CR_Diplomes, ressource, genre);
-    case G::Groupe: return LibelleSelonAffichage(CR_Regroupements, ressource, genre);
-    case G::Salle: return LibelleSelonAffichage(CR_Salles, ressource, genre);
-    default: {
-      TypeRessourceXi r{};
-      return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
-    }
+    case G::Option: return CR_Diplomes;
+    case G::Groupe: return CR_Regroupements;
+    case G::Salle: return CR_Salles;
   }
+  return std::nullopt;
+}
+
+std::string NomStocke(uint32_t ressource) {
+  TypeRessourceXi r{};
+  return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
+}
+}  // namespace
+
+std::string LibelleRessourceSelonAffichage(uint32_t ressource, TypeGenreAffichage genre) {
+  const auto categorie = CategorieDuGenre(TRessource::Genre(ressource));
+  return categorie ? LibelleSelonAffichage(*categorie, ressource, genre) : NomStocke(ressource);
+}
+
+std::string LibelleRessourceDansFormat(uint32_t ressource, TypeFormatAffichage format) {
+  const auto categorie = CategorieDuGenre(TRessource::Genre(ressource));
+  return categorie ? LibelleAffichage(format, *categorie, ressource) : NomStocke(ressource);
 }
 
 namespace {
@@ -250,6 +267,19 @@ void InstallerLibellesAffichage() {
   if (!programmes.LibelleRessource)
     programmes.LibelleRessource = [](uint32_t ressource) { return LibelleRessourceSelonAffichage(ressource); };
   InstallerPortAffichageProgrammes(std::move(programmes));
+  // The course texts name the subject and the resources in the format their
+  // caller gives (the subject of a course in code and name, a list's rooms
+  // in the user's room format...).
+  TypePortTextesCours textes = PortTextesCours();
+  if (!textes.LibelleMatiere)
+    textes.LibelleMatiere = [](uint32_t matiere, int32_t format) {
+      return LibelleAffichage(TypeFormatAffichage(format), CR_Matieres, matiere);
+    };
+  if (!textes.LibelleRessource)
+    textes.LibelleRessource = [](uint32_t ressource, int32_t format) {
+      return LibelleRessourceDansFormat(ressource, TypeFormatAffichage(format));
+    };
+  InstallerPortTextesCours(std::move(textes));
 }
 
 }  // namespace vt

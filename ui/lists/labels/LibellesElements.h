@@ -29,10 +29,14 @@ std::string LibelleSelonAffichage(TypeCategorieRessource categorie, uint32_t num
 // A resource's label by the category of its kind (teacher; class, TD group
 // or option; grouping; room); the plain name for a resource of another kind.
 std::string LibelleRessourceSelonAffichage(uint32_t ressource, TypeGenreAffichage genre = GA_Liste);
+// A resource's label in the format given, by the category of its kind; the
+// plain name for a resource of another kind.
+std::string LibelleRessourceDansFormat(uint32_t ressource, TypeFormatAffichage format);
 
 // Gives the data layer the list labels of resources (teachers, classes, TD
 // groups and options, groupings, rooms) in the current user's list formats,
-// and the programmes' texts their subjects' and resources' list labels.
+// the programmes' texts their subjects' and resources' list labels, and the
+// course texts their subjects' and resources' labels in the caller's format.
 void InstallerLibellesAffichage();
 
 }  // namespace vt
