@@ -331,6 +331,8 @@ void InstallerReglages() {
   SiVide(affichages.ActualiserAffichageCourant, [] {
     if (TCompositionAffichage* composition = CompositionDuMoment()) composition->Actualiser(0);
   });
+  // The course screens and the columns ask which display the main window shows.
+  SiVide(affichages.NomAffichageCourant, NomAffichageDuMoment);
   SiVide(PortsColonnesProduit().NomAffichageCourant, NomAffichageDuMoment);
 
   TPortsEditeurColonnes& editeur = PortsEditeurColonnes();

@@ -28,12 +28,10 @@
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
-#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "screens/settings/users/TextesAdministration.h"
-#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
@@ -135,12 +133,6 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
   InstallerActualisationCouleursPrincipales([] {
     if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserCouleurs();
   });
-  // The course screens ask which display the main window shows.
-  PortAffichagesCours().NomAffichageCourant = [] {
-    TApplicationVT* a = TApplicationVT::Instance();
-    const TAffichage* affichage = a ? a->EcranPrincipal()->AffichageCompose() : nullptr;
-    return affichage ? affichage->Nom() : std::string();
-  };
   InstallerMenusPrincipaux(*ecran);
   {
     TPasswordDlgSkinee dialogue;

@@ -220,7 +220,8 @@ TEST_F(CoquilleSession, LaFenetreDitLAffichageQuElleMontre) {
   Programme programme;
   Ouvrir(programme, Chemin("Base.vlt"));
   const TypeEcransFicheCours& ecrans = EcransFicheCours();
-  ASSERT_TRUE(ecrans.EcranCourant && ecrans.EcranListeCoursActif && PortsColonnesProduit().NomAffichageCourant);
+  ASSERT_TRUE(ecrans.EcranCourant && ecrans.EcranListeCoursActif && PortsColonnesProduit().NomAffichageCourant &&
+              PortAffichagesCours().NomAffichageCourant);
   ASSERT_TRUE(PortsEditeurColonnes().GenreListeCourante && PortsEditeurColonnes().ClasseLargeur);
   // The course list and the grids open the course sheet window, which
   // outlives this test's application: the course list is composed as a
@@ -242,6 +243,7 @@ TEST_F(CoquilleSession, LaFenetreDitLAffichageQuElleMontre) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ecrans.EcranCourant(), c.affichage);
     EXPECT_EQ(PortsColonnesProduit().NomAffichageCourant(), c.affichage);
+    EXPECT_EQ(PortAffichagesCours().NomAffichageCourant(), c.affichage);
     EXPECT_EQ(ecrans.EcranListeCoursActif(), c.listeCours);
     EXPECT_EQ(PortsEditeurColonnes().GenreListeCourante(), c.genre);
   }
