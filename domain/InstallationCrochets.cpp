@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/creation/TraitementApresLecture.h"
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/SupNetBase.h"
@@ -19,13 +20,16 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/familles/SupFamille.h"
 #include "data/relations/RelationsCours.h"
+#include "data/reservations/SupCumulFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/RessourcesAssociees.h"
 #include "data/ressources/TableRessources.h"
+#include "data/ressources/VisibiliteCours.h"
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
@@ -33,6 +37,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/placement/Diagnostics.h"
 #include "domain/placement/MeilleurePlace.h"
+#include "domain/semaines/ModificationDomaines.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "services/contrats/Accesseurs.h"
@@ -78,6 +83,7 @@ void InstallerValeursRessources() {
     return s ? s->NbMoisParDefaut : 12;
   };
   port.EffectifClasseParDefaut = [] { return ParametresUtilisateur().EffectifClasseParDefaut(); };
+  port.CapaciteSalleParDefaut = [] { return ParametresUtilisateur().EffectifSalleParDefaut(); };
   // The owner of a new resource is whoever is logged in.
   port.UtilisateurConnecte = [] {
     TypeReferenceUtilisateur utilisateur;
@@ -421,6 +427,24 @@ void InstallerCrochetsDomaine() {
     for (const char* nom : {"MODULE", "RELATIONCURSUSMODULE"})
       if (TNetXi* table = base.TableParNom(nom); table && table->NombreArticles() != 0) return true;
     return false;
+  };
+  // Once a base is read, the families whose hours are cumulated follow its
+  // configuration (the placement data made them before it was read).
+  TypeFournisseursBase fournisseurs = FournisseursBase();
+  fournisseurs.InitialiserFamillesCumulees = InitialiserFamillesCumulees;
+  InstallerFournisseursBase(std::move(fournisseurs));
+  // The user's parameters of 6.0.4 and 6.0.5 came with courses left without
+  // resources on some of their weeks: the user is told once, when one of
+  // them is his to see.
+  PortsFluxParametresUtilisateur().SignalerCoursVidesExtraits = [] {
+    if (!XiCours) return;
+    TPositionSauvee position(XiCours);
+    for (uint32_t cours : CoursRelationsIncoherentes(true)) {
+      if (!XiLire(XiCours, cours) || !CoursCourantVisible()) continue;
+      AfficherBoiteDeDialogue(true, SupParametreUtilisateurActiverExtraire.Texte(),
+                              SupParametreUtilisateurCoursVides.Texte(), true, 0, 0, 0, nullptr, BD_OK, GB_Information);
+      return;
+    }
   };
 }
 

@@ -3,12 +3,19 @@
 // at start by the program's registration: the values a new resource takes
 // from the base's parameters and the connected user, the working days of a
 // new base, the teacher values of the reference tables, the availability
-// writes of the grids through the services, and the course places of the
-// processing after reading.
+// writes of the grids through the services, the course places of the
+// processing after reading, and the courses left without resources on some
+// of their weeks that older user parameters point out.
 
 #include <cstdint>
 
+#include "foundation/text/Textes.h"
+
 namespace vt {
+
+VT_TEXTE(SupParametreUtilisateurActiverExtraire,
+         "Des cours n'ont de ressource que sur une partie de leurs semaines : extrayez-les pour les corriger.")
+VT_TEXTE(SupParametreUtilisateurCoursVides, "Cours vides")
 
 class TSupNetBase;
 

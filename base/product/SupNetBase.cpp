@@ -337,6 +337,7 @@ void TSupNetBase::AppliquerParametresCreation(TObject* parametresCreation) {
 
 bool TSupNetBase::ApresOuverture() {
   const bool reponse = TNetBaseMonoFichier::ApresOuverture();
+  if (Fournisseurs().InitialiserFamillesCumulees) Fournisseurs().InitialiserFamillesCumulees();
   bool modifiee = false;
   std::vector<uint32_t> repares;
   if (Fournisseurs().TraiterApresLecture) Fournisseurs().TraiterApresLecture(*this, modifiee, repares);

@@ -73,6 +73,9 @@ void ExecuterEtapeBase(TypeEtapeBase etape, TSupNetBase& base);
 
 // What the base asks of one layer each; anything not provided does nothing.
 struct TypeFournisseursBase {
+  // The set of families whose hours are cumulated, rebuilt once a base is
+  // read, before the processing after reading.
+  std::function<void()> InitialiserFamillesCumulees;
   // The processing after reading (families, repair, compaction): whether it
   // changed the base, and the courses it repaired.
   std::function<void(TSupNetBase&, bool& modifiee, std::vector<uint32_t>& coursRepares)> TraiterApresLecture;

@@ -1,11 +1,13 @@
 #include "data/familles/EnregistrementFamilles.h"
 
+#include "base/parametres/ParametresConfiguration.h"
 #include "base/product/RegistresProduit.h"
 #include "base/product/SupNetBase.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/familles/SupRelationFamille.h"
+#include "database/stores/NetXi.h"
 
 namespace vt {
 
@@ -16,6 +18,16 @@ void EnregistrerTablesFamillesEtEleves() {
                          &XiRelationRessourceEleve);
   CompleterPortsRessourcesEleves();
   EnregistrerTableRelationRessourceMatiere();
+  // The centre's mode switched on a loaded base prepares its families as a
+  // read does: "CCCA" renamed, or "CFA" made a family of subjects with its
+  // five years. The tables read the mode from the configuration, already
+  // changed.
+  TPortsConfiguration configuration = PortsConfiguration();
+  configuration.PreparerFamillesCFA = [](TNetBase* base, bool) {
+    for (const char* nom : {"FAMILLE", "SOUSFAMILLE"})
+      if (TNetXi* table = base ? base->TableParNom(nom) : nullptr) table->ApresLecture();
+  };
+  InstallerPortsConfiguration(std::move(configuration));
   static bool abonne = false;
   if (!abonne) {
     abonne = true;

@@ -5,16 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "data/commun/TableEntite.h"
 #include "data/cours/SupRelationParenteCours.h"
+#include "data/ressources/TableRessources.h"
+#include "domain/InstallationCrochets.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/occupation/Occupation.h"
 #include "domain/sites/ServiceSite.h"
 #include "domain/sites/SingletonSites.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 
@@ -140,6 +147,52 @@ TEST_F(CrochetsDomaine, LesRessourcesLieesCommencentParLaRessource) {
   const TCardinalDynArray liees = PortAccesCours().RessourcesLiees(classe);
   ASSERT_FALSE(liees.empty());
   EXPECT_EQ(liees.front(), classe);
+}
+
+// The default room and class that a base read without them gets again are
+// made with the user's capacity of a new room and headcount of a new class.
+TEST_F(CrochetsDomaine, LaSalleEtLaClasseParDefautPrennentLesValeursDeLUtilisateur) {
+  ParametresUtilisateur().DefinirEffectifSalleParDefaut(35);
+  ParametresUtilisateur().DefinirEffectifClasseParDefaut(28);
+  for (TypeGenreRessource genre : {TypeGenreRessource::Salle, TypeGenreRessource::Classe})
+    ASSERT_TRUE(SupprimerArticleInterne(TableRessources(), NumeroRessourceParDefautDuGenre(genre)));
+  CreerRessourcesParDefaut();
+  for (auto [genre, attendu] : {std::pair{TypeGenreRessource::Salle, 35u}, std::pair{TypeGenreRessource::Classe, 28u}}) {
+    SCOPED_TRACE(int(genre));
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(NumeroRessourceParDefautDuGenre(genre), r));
+    EXPECT_EQ(r.effectifSaisi, attendu);
+  }
+}
+
+// After the user's parameters of 6.0.4 or 6.0.5, a course that its
+// resources leave without them on some of its weeks is pointed out, once
+// however many there are; the course cursor stays where it was.
+TEST_F(CrochetsDomaine, LesCoursSansRessourcesSurUnePartieDeLeursSemainesSontSignales) {
+  std::vector<std::string> titres;
+  InstallerBoiteDeDialogue([&](const std::string&, const std::string& titre, bool, int32_t, int32_t, int32_t, TObject*,
+                               uint32_t, uint8_t) {
+    titres.push_back(titre);
+    return BD_ReponseOK;
+  });
+  const uint32_t prof = Professeur("A");
+  const uint32_t entier = CoursAPoser({prof}, TD::Plage(1, 10), 2);
+  const auto& signaler = PortsFluxParametresUtilisateur().SignalerCoursVidesExtraits;
+  ASSERT_TRUE(signaler);
+  signaler();
+  EXPECT_TRUE(titres.empty()) << "every week of the course has its teacher";
+
+  for (int i = 0; i < 2; ++i) {
+    const uint32_t cours = CoursAPoser({prof}, TD::Plage(1, 10), 2);
+    TypeCoursXi x = Lu(cours);
+    x.domainePotentiel.semaines = TD::Plage(1, 12);
+    ASSERT_TRUE(XiModifierArticle(XiCours, cours, &x));
+  }
+  ASSERT_TRUE(XiLire(XiCours, entier));
+  signaler();
+  EXPECT_EQ(titres, std::vector<std::string>{SupParametreUtilisateurCoursVides.Texte()});
+  EXPECT_EQ(XiArticleCourant(XiCours), entier);
+  InstallerBoiteDeDialogue(nullptr);
 }
 
 }  // namespace

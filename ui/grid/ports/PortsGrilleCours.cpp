@@ -1,6 +1,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 
 #include "data/matieres/SupMatiere.h"
+#include "data/reservations/SupCumulFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "domain/fiche/FicheCours.h"
@@ -26,6 +27,13 @@ void InstallerPortsGrilleCoursProgramme() {
   if (!p.LibelleMatiere)
     p.LibelleMatiere = [](uint32_t matiere, uint32_t) { return LibelleSelonAffichage(CR_Matieres, matiere, GA_Grille); };
   if (!p.EnsemblePermutation) p.EnsemblePermutation = EnsemblePermutationDesGrilles;
+  // The family cumulations live as long as the placement data of the base.
+  if (!p.PreparerCumulFamille)
+    p.PreparerCumulFamille = [] {
+      CreerCumulsFamille();
+      InitialiserFamillesCumulees();
+    };
+  if (!p.LibererCumulFamille) p.LibererCumulFamille = DetruireCumulsFamille;
   if (!p.ActualiserListeCourante)
     p.ActualiserListeCourante = [] {
       if (EcransFicheCours().ActualiserListeCourante) EcransFicheCours().ActualiserListeCourante();

@@ -153,8 +153,9 @@ struct TypePortsGrilleCours {
 };
 void InstallerPortsGrilleCours(TypePortsGrilleCours ports);
 // What the program itself answers at start: labels in the user's grid
-// formats and the current list reloaded through the course sheet's screens;
-// entries already filled are kept.
+// formats, the current list reloaded through the course sheet's screens and
+// the family cumulations made and freed with the placement data; entries
+// already filled are kept.
 void InstallerPortsGrilleCoursProgramme();
 const TypePortsGrilleCours& PortsGrilleCours();
 
