@@ -56,9 +56,9 @@ TEST_F(OutilsFet, TheSortKeepsWhatHasACounterpartAndListsTheRest) {
       "ConstraintActivitiesSameStartingTime (Activity_Id 1): durations differ: no single course",
       "ConstraintTeacherNotAvailableTimes (Teacher T2): inactive",
       "ConstraintTeacherMaxGapsPerWeek (Teacher_Name T1): no counterpart",
-      "ConstraintMinDaysBetweenActivities (Activity_Id 1): two of its activities share no students set",
+      "ConstraintMinDaysBetweenActivities (Activity_Id 1): an activity already spaced by another constraint",
       "ConstraintMinDaysBetweenActivities (Activity_Id 3): more than one day apart",
-      "ConstraintActivityPreferredRoom (Activity_Id 1): space constraint",
+      "ConstraintActivityPreferredRoom (Activity_Id 1): unknown or virtual room",
   };
   EXPECT_EQ(t.abandonnees, attendues);
 
