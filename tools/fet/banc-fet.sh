@@ -175,13 +175,13 @@ for k in "${!instances[@]}"; do
   fi
   leurs_places=$(awk -v m="$pl_m" -v a="$pl_min" -v b="$pl_max" -v t="$total" \
     'BEGIN { if (a == b) printf "%d/%d", a, t; else printf "%g/%d [%d-%d]", m, t, a, b }')
-  lignes+=("$(printf "%-${largeur}s %-11s %-10s %-16s %6s %6s  %-20s %-20s %-7s %s/%s" "$nom" "$gardees/$abandonnees" \
+  lignes+=("$(printf "%-${largeur}s %-11s %-10s %-21s %6s %6s  %-20s %-20s %-7s %s/%s" "$nom" "$gardees/$abandonnees" \
     "$nos_places" "$leurs_places" \
     "$nos_mur" "$nos_cpu" "$mur_m [$mur_min-$mur_max]" "$cpu_m [$cpu_min-$cpu_max]" "$rapport" "$nos_verif" \
     "$(IFS=,; echo "${verifs[*]}")")")
 done
 
 echo
-printf "%-${largeur}s %-11s %-10s %-16s %6s %6s  %-20s %-20s %-7s %s\n" instance "hard k/d" "ours" "FET" "wall" "cpu" \
+printf "%-${largeur}s %-11s %-10s %-21s %6s %6s  %-20s %-20s %-7s %s\n" instance "hard k/d" "ours" "FET" "wall" "cpu" \
   "FET wall" "FET cpu" "cpu/FET" "violations ours/FET"
 printf '%s\n' "${lignes[@]}"

@@ -15,6 +15,7 @@
 
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/PlacementAuto.h"
+#include "tests/tools/fet/DossierEssai.h"
 #include "tools/fet/ConversionFet.h"
 
 namespace vt::fet {
@@ -83,21 +84,14 @@ const std::string Filtres(const char* prof, const char* etiquette, const char* d
          etiquette + "</Activity_Tag_Name><Duration>" + duree + "</Duration>";
 }
 
-class GenresFet : public ::testing::Test {
+class GenresFet : public Dossier {
  protected:
-  void SetUp() override {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-fet-XXXXXX").string();
-    dossier_ = ::mkdtemp(modele.data());
-  }
-  void TearDown() override { std::filesystem::remove_all(dossier_); }
-  std::string Chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
   TInstance Lire(const std::string& texte) {
     TInstance i;
     std::string erreur;
     EXPECT_TRUE(i.LireTexte(texte, erreur)) << erreur;
     return i;
   }
-  std::string dossier_;
 };
 
 struct TCasGarde {
@@ -153,17 +147,18 @@ TEST_F(GenresFet, AKeptKindIsHeldByBothProgramsAndChecked) {
       // The duration filter leaves activity 4 (T2, one hour) free.
       {C("ConstraintActivitiesPreferredStartingTimes", Filtres("T2", "", "2") + Departs({{"Mer", "8h"}})), "",
        {{3, {0, 0}}}, "activity 3 is outside its preferred times"},
+      // 1 and 4 share nothing but the room.
       {"",
        C("ConstraintActivityPreferredRoom", "<Activity_Id>4</Activity_Id><Room>R1</Room>") +
-           C("ConstraintActivityPreferredRoom", "<Activity_Id>2</Activity_Id><Room>R1</Room>"),
-       {{2, {0, 0}}, {4, {0, 0}}}, "room R1 has 2 activities at day 0 hour 0"},
+           C("ConstraintActivityPreferredRoom", "<Activity_Id>1</Activity_Id><Room>R1</Room>"),
+       {{1, {0, 0}}, {4, {0, 0}}}, "room R1 has 2 activities at day 0 hour 0"},
       {"", C("ConstraintActivityTagPreferredRoom", "<Activity_Tag>Lab</Activity_Tag><Room>R1</Room>"),
        {{1, {0, 0, "R2"}}}, "activity 1 is in room R2, not in R1"},
       {"",
-       C("ConstraintRoomNotAvailableTimes", "<Room>R1</Room>" + Indispos({{"Lun", "8h"}, {"Lun", "9h"}, {"Lun", "10h"},
-                                                                         {"Lun", "11h"}})) +
+       C("ConstraintRoomNotAvailableTimes", "<Room>R1</Room>" + Indispos({{"Mer", "8h"}, {"Mer", "9h"}, {"Mer", "10h"},
+                                                                         {"Mer", "11h"}})) +
            C("ConstraintActivityPreferredRoom", "<Activity_Id>4</Activity_Id><Room>R1</Room>"),
-       {{4, {0, 0}}}, "room R1 is busy at a time it is not available (day 0 hour 0)"},
+       {{4, {2, 0}}}, "room R1 is busy at a time it is not available (day 2 hour 0)"},
   };
   std::string erreur;
   for (const TCasGarde& c : cas) {
