@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <ostream>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -63,7 +65,46 @@ struct TUnion {
   void Joindre(int32_t a, int32_t b) { pere[Racine(b)] = Racine(a); }
 };
 
+// The hours whose unavailability bars exactly the starts that are not
+// allowed: an unavailable hour bars every start of a course of that
+// duration that would cover it. False when a start cannot be barred without
+// barring an allowed one too.
+bool HeuresABarrer(int32_t jours, int32_t H, int32_t duree, const std::set<int32_t>& permis,
+                   std::set<int32_t>& heures) {
+  for (int32_t j = 0; j < jours; ++j) {
+    std::vector<bool> barre(size_t(H), false), couvert(size_t(H), false);
+    for (int32_t s = 0; s + duree <= H; ++s) barre[size_t(s)] = !permis.count(j * H + s);
+    for (int32_t x = 0; x < H; ++x) {
+      const int32_t premier = std::max(0, x - duree + 1), dernier = std::min(x, H - duree);
+      if (premier > dernier) continue;
+      bool tous = true;
+      for (int32_t s = premier; s <= dernier && tous; ++s) tous = barre[size_t(s)];
+      if (!tous) continue;
+      heures.insert(j * H + x);
+      for (int32_t s = premier; s <= dernier; ++s) couvert[size_t(s)] = true;
+    }
+    for (int32_t s = 0; s < H; ++s)
+      if (barre[size_t(s)] && !couvert[size_t(s)]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::map<std::string, TCompteGenre> CompterParGenre(const TInstance& i, const TTri& tri, bool espace) {
+  std::map<std::string, TCompteGenre> r;
+  const std::vector<pugi::xml_node>& liste = espace ? i.contraintesEspace : i.contraintesTemps;
+  for (size_t k = 0; k < liste.size(); ++k) {
+    const bool dure = Poids(liste[k]) >= 100.0;
+    const std::vector<bool>& gardees = espace ? tri.gardeesEspace : tri.gardees;
+    const bool gardee = k < gardees.size() && gardees[k];
+    for (const std::string& cle : {std::string(liste[k].name()), std::string()}) {
+      TCompteGenre& c = r[cle];
+      (gardee ? (dure ? c.gardeesDures : c.gardeesSouples) : (dure ? c.abandonneesDures : c.abandonneesSouples))++;
+    }
+  }
+  return r;
+}
 
 std::string RefusGrille(const TInstance& i) {
   if (int32_t(i.jours.size()) > JoursDeLaGrille)
@@ -80,6 +121,7 @@ TTri Trier(const TInstance& i) {
   t.gardees.assign(i.contraintesTemps.size(), false);
   auto abandon = [&](size_t k, const std::string& pourquoi) {
     t.abandonnees.push_back(Cite(i.contraintesTemps[k]) + ": " + pourquoi);
+    ++t.motifs[{i.contraintesTemps[k].name(), pourquoi}];
   };
   auto activitesConnues = [&](const std::vector<int32_t>& ids) {
     return !ids.empty() && std::all_of(ids.begin(), ids.end(), [&](int32_t id) { return i.Activite(id) != nullptr; });
@@ -90,7 +132,7 @@ TTri Trier(const TInstance& i) {
 
   // Merges first: the spacing constraints are judged on merged courses.
   TUnion fusion;
-  std::vector<size_t> espacements;
+  std::vector<size_t> espacements, disjoints;
   for (size_t k = 0; k < i.contraintesTemps.size(); ++k) {
     const pugi::xml_node& c = i.contraintesTemps[k];
     const std::string genre = c.name();
@@ -116,27 +158,29 @@ TTri Trier(const TInstance& i) {
         abandon(k, "unknown students set");
     } else if (genre == "ConstraintBreakTimes") {
       t.gardees[k] = true;
-    } else if (genre == "ConstraintActivityPreferredStartingTime") {
-      const int32_t id = int32_t(std::atol(Texte(c, "Activity_Id").c_str()));
-      if (!i.Activite(id))
-        abandon(k, "unknown or inactive activity");
-      else if (i.Jour(Texte(c, "Preferred_Day")) < 0 || i.Heure(Texte(c, "Preferred_Hour")) < 0)
-        abandon(k, "a day or an hour only: no single place to impose");
-      else
-        t.gardees[k] = true;
-    } else if (genre == "ConstraintActivityPreferredTimeSlots") {
+    } else if (genre == "ConstraintActivityPreferredStartingTime" &&
+               i.Jour(Texte(c, "Preferred_Day")) >= 0 && i.Heure(Texte(c, "Preferred_Hour")) >= 0) {
+      // One place: the course is imposed there.
       if (i.Activite(int32_t(std::atol(Texte(c, "Activity_Id").c_str()))))
         t.gardees[k] = true;
       else
         abandon(k, "unknown or inactive activity");
-    } else if (genre == "ConstraintActivityPreferredStartingTimes") {
-      const TActivite* a = i.Activite(int32_t(std::atol(Texte(c, "Activity_Id").c_str())));
-      if (!a)
+    } else if (std::map<int32_t, std::set<int32_t>> departs; DepartsPermis(i, c, departs)) {
+      if (departs.empty() && genre.rfind("ConstraintActivity", 0) == 0) {
         abandon(k, "unknown or inactive activity");
-      else if (a->duree != 1)
-        abandon(k, "starting times of a longer activity: unavailabilities would bar its later hours too");
-      else
-        t.gardees[k] = true;
+        continue;
+      }
+      std::map<int32_t, std::set<int32_t>> heures;
+      bool exprimable = true;
+      for (const auto& [id, permis] : departs)
+        exprimable = exprimable && HeuresABarrer(int32_t(i.jours.size()), int32_t(i.heures.size()),
+                                                 i.Activite(id)->duree, permis, heures[id]);
+      if (!exprimable) {
+        abandon(k, "starting times of a longer activity that unavailable hours cannot bar alone");
+        continue;
+      }
+      t.gardees[k] = true;
+      for (auto& [id, h] : heures) t.heuresInterdites[id].insert(h.begin(), h.end());
     } else if (genre == "ConstraintActivitiesSameStartingTime") {
       const std::vector<int32_t> ids = IdsActivites(c);
       if (!activitesConnues(ids)) {
@@ -152,13 +196,24 @@ TTri Trier(const TInstance& i) {
       for (int32_t id : ids) fusion.Joindre(ids[0], id);
     } else if (genre == "ConstraintMinDaysBetweenActivities") {
       espacements.push_back(k);
+    } else if (genre == "ConstraintActivitiesNotOverlapping") {
+      if (activitesConnues(IdsActivites(c)))
+        disjoints.push_back(k);
+      else
+        abandon(k, "unknown or inactive activity");
     } else if (genre == "ConstraintTeacherMaxDaysPerWeek" || genre == "ConstraintTeacherMaxHoursDaily") {
       if (professeurConnu(Texte(c, "Teacher_Name")))
         t.gardees[k] = true;
       else
         abandon(k, "unknown teacher");
-    } else if (genre == "ConstraintTeachersMaxDaysPerWeek" || genre == "ConstraintTeachersMaxHoursDaily") {
+    } else if (genre == "ConstraintTeachersMaxDaysPerWeek" || genre == "ConstraintTeachersMaxHoursDaily" ||
+               genre == "ConstraintStudentsMaxDaysPerWeek" || genre == "ConstraintStudentsMaxHoursDaily") {
       t.gardees[k] = true;
+    } else if (genre == "ConstraintStudentsSetMaxDaysPerWeek" || genre == "ConstraintStudentsSetMaxHoursDaily") {
+      if (i.atomiques.count(Texte(c, "Students")))
+        t.gardees[k] = true;
+      else
+        abandon(k, "unknown students set");
     } else {
       abandon(k, "no counterpart");
     }
@@ -170,9 +225,25 @@ TTri Trier(const TInstance& i) {
   for (auto& [racine, ids] : groupes)
     if (ids.size() > 1) t.fusions.push_back(ids);
 
+  // Activities that may not overlap share a class of their own, unless two
+  // of them start together.
+  for (size_t k : disjoints) {
+    std::vector<int32_t> ids = IdsActivites(i.contraintesTemps[k]);
+    std::set<int32_t> racines;
+    for (int32_t id : ids) racines.insert(fusion.Racine(id));
+    std::sort(ids.begin(), ids.end());
+    if (racines.size() < size_t(std::unique(ids.begin(), ids.end()) - ids.begin())) {
+      abandon(k, "two of its activities start together");
+      continue;
+    }
+    t.gardees[k] = true;
+    t.disjointes.push_back(ids);
+  }
+
   // A spacing of one day is a subject of its own, incompatible with itself:
-  // one course of it a day per class. That holds the constraint only when
-  // every two of its courses share a class, and a course has one subject.
+  // one course of it a day per class. That holds the constraint when every
+  // two of its courses share a class (else a class of its own is added to
+  // them), and a course has one subject.
   std::set<int32_t> espaces;  // merged groups already given a subject
   for (size_t k : espacements) {
     const pugi::xml_node& c = i.contraintesTemps[k];
@@ -192,10 +263,6 @@ TTri Trier(const TInstance& i) {
         partagent = std::any_of(ca.begin(), ca.end(),
                                 [&](const std::string& x) { return std::count(cb.begin(), cb.end(), x) > 0; });
       }
-    if (!partagent) {
-      abandon(k, "two of its activities share no students set");
-      continue;
-    }
     std::set<int32_t> racines;
     for (int32_t id : ids) racines.insert(fusion.Racine(id));
     if (std::any_of(racines.begin(), racines.end(), [&](int32_t r) { return espaces.count(r) > 0; })) {
@@ -204,13 +271,74 @@ TTri Trier(const TInstance& i) {
     }
     espaces.insert(racines.begin(), racines.end());
     t.gardees[k] = true;
+    if (!partagent) t.espacementsSansClasseCommune.insert(t.espacements.size());
     t.espacements.push_back(ids);
   }
 
-  // The basic space rule stays (the other program refuses to run without
-  // it); with no room left it holds by itself.
-  for (const pugi::xml_node& c : i.contraintesEspace)
-    if (std::string(c.name()) != "ConstraintBasicCompulsorySpace") t.abandonnees.push_back(Cite(c) + ": space constraint");
+  // Space: the basic rule (the other program refuses to run without it),
+  // one room required of activities (a resource of their courses) and when
+  // a room is not available (its unavailabilities). A room must hold the
+  // activity's students, which the other program checks and our placement
+  // does not weigh: a room too small is not required.
+  t.gardeesEspace.assign(i.contraintesEspace.size(), false);
+  auto abandonEspace = [&](size_t k, const std::string& pourquoi) {
+    t.abandonnees.push_back(Cite(i.contraintesEspace[k]) + ": " + pourquoi);
+    ++t.motifs[{i.contraintesEspace[k].name(), pourquoi}];
+  };
+  // (merged group, room) -> the activity of the group in it.
+  std::map<std::pair<int32_t, std::string>, int32_t> ensemble, ensembleGarde;
+  auto salleReelle = [&](const std::string& nom) {
+    const TSalle* s = i.Salle(nom);
+    return s && !s->virtuelle;
+  };
+  for (size_t k = 0; k < i.contraintesEspace.size(); ++k) {
+    const pugi::xml_node& c = i.contraintesEspace[k];
+    const std::string genre = c.name();
+    std::map<int32_t, std::string> salles;
+    if (genre == "ConstraintBasicCompulsorySpace") {
+      t.gardeesEspace[k] = true;
+    } else if (!EstActive(c)) {
+      abandonEspace(k, "inactive");
+    } else if (Poids(c) < 100.0) {
+      abandonEspace(k, "weight below 100% (a preference)");
+    } else if (genre == "ConstraintRoomNotAvailableTimes") {
+      if (salleReelle(Texte(c, "Room")))
+        t.gardeesEspace[k] = true;
+      else
+        abandonEspace(k, "unknown or virtual room");
+    } else if (SallesImposees(i, c, salles)) {
+      if (genre == "ConstraintActivityPreferredRoom" && salles.empty()) {
+        abandonEspace(k, "unknown or inactive activity");
+        continue;
+      }
+      const std::string nom = Texte(c, "Room");
+      if (!salleReelle(nom)) {
+        abandonEspace(k, "unknown or virtual room");
+        continue;
+      }
+      std::string pourquoi;
+      for (const auto& [id, salle] : salles) {
+        auto deja = t.salles.find(id);
+        if (deja != t.salles.end() && deja->second != salle)
+          pourquoi = "another room is already required of one of its activities";
+        else if (i.Activite(id)->effectif > i.Salle(salle)->capacite)
+          pourquoi = "the room is smaller than the students of one of its activities";
+        else if (auto [it, nouveau] = ensemble.try_emplace({fusion.Racine(id), salle}, id); !nouveau && it->second != id)
+          pourquoi = "two activities starting together in the room";
+        if (!pourquoi.empty()) break;
+      }
+      if (!pourquoi.empty()) {
+        ensemble = ensembleGarde;
+        abandonEspace(k, pourquoi);
+        continue;
+      }
+      t.gardeesEspace[k] = true;
+      t.salles.insert(salles.begin(), salles.end());
+      ensembleGarde = ensemble;
+    } else {
+      abandonEspace(k, "no counterpart");
+    }
+  }
   return t;
 }
 
@@ -226,8 +354,9 @@ bool EcrireInstanceAllegee(const TInstance& i, const TTri& tri, const std::strin
   for (pugi::xml_node c : aRetirer) temps.remove_child(c);
   pugi::xml_node espace = racine.child("Space_Constraints_List");
   aRetirer.clear();
+  k = 0;
   for (pugi::xml_node c : espace.children())
-    if (std::string(c.name()) != "ConstraintBasicCompulsorySpace") aRetirer.push_back(c);
+    if (k < tri.gardeesEspace.size() && !tri.gardeesEspace[k++]) aRetirer.push_back(c);
   for (pugi::xml_node c : aRetirer) espace.remove_child(c);
   return EnregistrerDocument(d, chemin, erreur);
 }
@@ -380,6 +509,23 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
       Verifier(classes->Creer("C" + std::to_string(k + 1), i.classes[k], 0, n), "students set " + i.classes[k]);
       cls[i.classes[k]] = n;
     }
+    // The rooms that kept constraints name, with their capacities.
+    std::map<std::string, uint32_t> salles;
+    auto salle = [&](const std::string& nom) {
+      auto it = salles.find(nom);
+      if (it != salles.end()) return it->second;
+      uint32_t n = 0;
+      Verifier(ressources->CreerRessource(TypeGenreRessource::Salle, "R" + std::to_string(salles.size() + 1), nom, "",
+                                          0, false, uint32_t(std::max(0, i.Salle(nom)->capacite)), n),
+               "room " + nom);
+      return salles[nom] = n;
+    };
+    for (const TSalle& r : i.salles) {
+      bool nommee = std::any_of(tri.salles.begin(), tri.salles.end(), [&](const auto& x) { return x.second == r.nom; });
+      for (size_t k = 0; k < i.contraintesEspace.size() && !nommee; ++k)
+        nommee = tri.gardeesEspace[k] && Texte(i.contraintesEspace[k], "Room") == r.nom;
+      if (nommee) salle(r.nom);
+    }
     // A new subject is incompatible with itself (one course a day per
     // class): only the spacing subjects keep it.
     auto matiere = [&](const std::string& nom, bool espacee) {
@@ -412,10 +558,21 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
       const uint32_t m = matiere(a->matiere + " #" + std::to_string(e + 1), true);
       for (int32_t id : tri.espacements[e]) matiereDuGroupe[groupeDe[id]] = m;
     }
+    // activity -> the classes of its own it is given
+    std::map<int32_t, std::vector<uint32_t>> classesPropres;
+    auto classePropre = [&](const std::string& code, const std::vector<int32_t>& ids) {
+      uint32_t n = 0;
+      Verifier(classes->Creer(code, "#" + code, 0, n), "class " + code);
+      for (int32_t id : ids) classesPropres[id].push_back(n);
+    };
+    for (size_t e : tri.espacementsSansClasseCommune) classePropre("CE" + std::to_string(e + 1), tri.espacements[e]);
+    for (size_t e = 0; e < tri.disjointes.size(); ++e) classePropre("CD" + std::to_string(e + 1), tri.disjointes[e]);
     std::map<int32_t, uint32_t> coursDe;
     for (size_t g = 0; g < groupes.size(); ++g) {
       TCardinalDynArray rs;
       for (int32_t id : groupes[g]) {
+        if (classesPropres.count(id)) rs.insert(rs.end(), classesPropres[id].begin(), classesPropres[id].end());
+        if (tri.salles.count(id)) rs.push_back(salles.at(tri.salles.at(id)));
         const TActivite& a = *i.Activite(id);
         for (const std::string& p : a.professeurs)
           if (profs.count(p)) rs.push_back(profs[p]);
@@ -450,14 +607,6 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
                  "unavailability");
       }
     };
-    auto coursIndisponibleSauf = [&](uint32_t c, const std::vector<std::pair<int32_t, int32_t>>& permis) {
-      for (uint32_t j = 0; j < D; ++j)
-        for (uint32_t h = 0; h < H; ++h)
-          if (!std::count(permis.begin(), permis.end(), std::pair(int32_t(j), int32_t(h))))
-            Verifier(cours->AjouterDisponibilite(c, j * H + h, j * H + h, Semaine1,
-                                                 TypeGenreDisponibilite::GRDisponibilite),
-                     "preferred times");
-    };
     std::map<uint32_t, int32_t> maxJours, maxHeures;
     auto auPlus = [](std::map<uint32_t, int32_t>& m, uint32_t r, int32_t v) {
       auto [it, nouveau] = m.try_emplace(r, v);
@@ -476,20 +625,12 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
       } else if (genre == "ConstraintBreakTimes") {
         for (auto& [nom, n] : profs) indisponible(n, Creneaux(i, c, "Break_Time"));
         for (auto& [nom, n] : cls) indisponible(n, Creneaux(i, c, "Break_Time"));
-      } else if (genre == "ConstraintActivityPreferredStartingTime") {
+      } else if (genre == "ConstraintActivityPreferredStartingTime" && i.Jour(Texte(c, "Preferred_Day")) >= 0 &&
+                 i.Heure(Texte(c, "Preferred_Hour")) >= 0) {
         const int32_t id = int32_t(std::atol(Texte(c, "Activity_Id").c_str()));
         if (coursDe.count(id))
           imposes.emplace_back(coursDe[id], uint32_t(i.Jour(Texte(c, "Preferred_Day"))) * H +
                                                 uint32_t(i.Heure(Texte(c, "Preferred_Hour"))));
-      } else if (genre == "ConstraintActivityPreferredTimeSlots") {
-        const int32_t id = int32_t(std::atol(Texte(c, "Activity_Id").c_str()));
-        if (coursDe.count(id))
-          coursIndisponibleSauf(coursDe[id], Creneaux(i, c, "Preferred_Time_Slot", "Preferred_Day", "Preferred_Hour"));
-      } else if (genre == "ConstraintActivityPreferredStartingTimes") {
-        const int32_t id = int32_t(std::atol(Texte(c, "Activity_Id").c_str()));
-        if (coursDe.count(id))
-          coursIndisponibleSauf(coursDe[id], Creneaux(i, c, "Preferred_Starting_Time", "Preferred_Starting_Day",
-                                                      "Preferred_Starting_Hour"));
       } else if (genre == "ConstraintTeacherMaxDaysPerWeek") {
         auPlus(maxJours, profs[Texte(c, "Teacher_Name")], int32_t(std::atol(Texte(c, "Max_Days_Per_Week").c_str())));
       } else if (genre == "ConstraintTeachersMaxDaysPerWeek") {
@@ -501,8 +642,33 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
       } else if (genre == "ConstraintTeachersMaxHoursDaily") {
         for (auto& [nom, n] : profs)
           auPlus(maxHeures, n, int32_t(std::atol(Texte(c, "Maximum_Hours_Daily").c_str())));
+      } else if (genre == "ConstraintStudentsSetMaxDaysPerWeek" || genre == "ConstraintStudentsSetMaxHoursDaily" ||
+                 genre == "ConstraintStudentsMaxDaysPerWeek" || genre == "ConstraintStudentsMaxHoursDaily") {
+        // A students set's maximum holds for each of its atomic sets, our classes.
+        const bool jours = genre.find("MaxDaysPerWeek") != std::string::npos;
+        const int32_t v = int32_t(std::atol(Texte(c, jours ? "Max_Days_Per_Week" : "Maximum_Hours_Daily").c_str()));
+        const std::vector<std::string> noms =
+            genre.find("StudentsSet") != std::string::npos ? i.atomiques.at(Texte(c, "Students")) : i.classes;
+        for (const std::string& nom : noms) auPlus(jours ? maxJours : maxHeures, cls[nom], v);
       }
     }
+    // A course covers no hour its activities' preferred times forbid; each
+    // run of following hours is one unavailability.
+    std::map<uint32_t, std::set<int32_t>> interditesDuCours;
+    for (const auto& [id, heures] : tri.heuresInterdites)
+      if (coursDe.count(id)) interditesDuCours[coursDe[id]].insert(heures.begin(), heures.end());
+    for (const auto& [c, heures] : interditesDuCours)
+      for (auto it = heures.begin(); it != heures.end();) {
+        const int32_t debut = *it;
+        int32_t fin = debut;
+        while (++it != heures.end() && *it == fin + 1) ++fin;
+        Verifier(cours->AjouterDisponibilite(c, uint32_t(debut), uint32_t(fin), Semaine1,
+                                             TypeGenreDisponibilite::GRDisponibilite),
+                 "preferred times");
+      }
+    for (size_t k = 0; k < i.contraintesEspace.size(); ++k)
+      if (tri.gardeesEspace[k] && std::string(i.contraintesEspace[k].name()) == "ConstraintRoomNotAvailableTimes")
+        indisponible(salles.at(Texte(i.contraintesEspace[k], "Room")), Creneaux(i, i.contraintesEspace[k], "Not_Available_Time"));
     for (auto [r, v] : maxHeures) Verifier(ressources->ModifierMaxHeuresJour(r, uint32_t(std::max(v, 0))), "max hours");
     for (auto [r, v] : maxJours) {
       TypeRessourceXi x{};
@@ -543,6 +709,71 @@ TPlacement TConvertisseur::Placement(const TBaseConvertie& base) const {
     for (int32_t id : ids) p[id] = {int32_t(x.place / H), int32_t(x.place % H)};
   }
   return p;
+}
+
+namespace {
+void Bilan(const TInstance& i, const TTri& tri, std::ostream& sortie) {
+  char ligne[160];
+  for (const bool espace : {false, true}) {
+    const auto comptes = CompterParGenre(i, tri, espace);
+    const TCompteGenre total = comptes.count("") ? comptes.at("") : TCompteGenre{};
+    std::snprintf(ligne, sizeof ligne, "%s constraints: kept %d hard, %d soft; dropped %d hard, %d soft\n",
+                  espace ? "space" : "time", total.gardeesDures, total.gardeesSouples, total.abandonneesDures,
+                  total.abandonneesSouples);
+    sortie << ligne;
+    for (const auto& [genre, c] : comptes)
+      if (!genre.empty()) {
+        std::snprintf(ligne, sizeof ligne, "  %-48s kept %4d hard %4d soft; dropped %4d hard %4d soft\n",
+                      genre.c_str(), c.gardeesDures, c.gardeesSouples, c.abandonneesDures, c.abandonneesSouples);
+        sortie << ligne;
+      }
+  }
+  sortie << "dropped, by kind and why:\n";
+  for (const auto& [motif, n] : tri.motifs) {
+    std::snprintf(ligne, sizeof ligne, "  %5d  ", n);
+    sortie << ligne << motif.first << ": " << motif.second << "\n";
+  }
+}
+}  // namespace
+
+int ConvertirInstance(const std::string& source, const std::string& cheminBase, const std::string& allegee,
+                      const std::string& fichierUtilisateurs, std::ostream& sortie, std::ostream& erreurs) {
+  TInstance i;
+  std::string erreur;
+  if (!i.Lire(source, erreur)) {
+    erreurs << "cannot read " << erreur << "\n";
+    return 1;
+  }
+  const TTri tri = Trier(i);
+  Bilan(i, tri, sortie);
+  sortie << "dropped constraints: " << tri.abandonnees.size() << "\n";
+  for (const std::string& a : tri.abandonnees) sortie << "  " << a << "\n";
+  namespace fs = std::filesystem;
+  const bool avaitBase = fs::exists(cheminBase), avaitUtilisateurs = fs::exists(fichierUtilisateurs);
+  TBaseConvertie base;
+  int code = 0;
+  {
+    TConvertisseur conversion;
+    conversion.GarderUtilisateurs(fichierUtilisateurs);
+    if (!conversion.Convertir(i, tri, cheminBase, base, erreur))
+      code = 3;
+    else if (!EcrireInstanceAllegee(i, tri, allegee, erreur))
+      code = 1;
+    else
+      conversion.Enregistrer();
+  }
+  if (code) {
+    std::error_code ignoree;
+    if (!avaitBase) fs::remove(cheminBase, ignoree);
+    if (!avaitUtilisateurs) fs::remove(fichierUtilisateurs, ignoree);
+    fs::remove(allegee, ignoree);
+    erreurs << (code == 3 ? "cannot be converted: " : "") << erreur << "\n";
+    return code;
+  }
+  sortie << "activities: " << i.activites.size() << ", courses: " << base.activitesDuCours.size()
+         << ", merged groups: " << tri.fusions.size() << ", spacing subjects: " << tri.espacements.size()
+         << ", activities without teacher or students (left out): " << base.sansRessource.size() << "\n";
+  return 0;
 }
 
 }  // namespace vt::fet

@@ -49,6 +49,86 @@ std::vector<int32_t> IdsActivites(const pugi::xml_node& c) {
   return ids;
 }
 
+std::vector<int32_t> ActivitesFiltrees(const TInstance& i, const pugi::xml_node& c) {
+  const std::string prof = Texte(c, "Teacher_Name"), eleves = Texte(c, "Students_Name"),
+                    matiere = Texte(c, "Subject_Name"), etiquette = Texte(c, "Activity_Tag_Name");
+  const int32_t duree = int32_t(std::atol(Texte(c, "Duration").c_str()));
+  auto contient = [](const std::vector<std::string>& v, const std::string& s) {
+    return s.empty() || std::find(v.begin(), v.end(), s) != v.end();
+  };
+  std::vector<int32_t> ids;
+  for (const TActivite& a : i.activites)
+    if (contient(a.professeurs, prof) && contient(a.eleves, eleves) && (matiere.empty() || a.matiere == matiere) &&
+        contient(a.etiquettes, etiquette) && (duree <= 0 || a.duree == duree))
+      ids.push_back(a.id);
+  return ids;
+}
+
+bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t, std::set<int32_t>>& departs) {
+  const std::string genre = c.name();
+  const int32_t H = int32_t(i.heures.size()), D = int32_t(i.jours.size());
+  const bool uneActivite = genre.rfind("ConstraintActivity", 0) == 0;
+  std::vector<int32_t> ids;
+  if (uneActivite) {
+    if (i.Activite(int32_t(std::atol(Texte(c, "Activity_Id").c_str()))))
+      ids.push_back(int32_t(std::atol(Texte(c, "Activity_Id").c_str())));
+  } else {
+    ids = ActivitesFiltrees(i, c);
+  }
+  std::set<int32_t> permis;  // starts, or hours covered for the time slots
+  bool creneaux = false;
+  if (genre == "ConstraintActivityPreferredStartingTime") {
+    const int32_t j = i.Jour(Texte(c, "Preferred_Day")), h = i.Heure(Texte(c, "Preferred_Hour"));
+    for (int32_t x = 0; x < D; ++x)
+      for (int32_t y = 0; y < H; ++y)
+        if ((j < 0 || x == j) && (h < 0 || y == h)) permis.insert(x * H + y);
+  } else if (genre == "ConstraintActivityPreferredStartingTimes" || genre == "ConstraintActivitiesPreferredStartingTimes") {
+    for (auto [j, h] : Creneaux(i, c, "Preferred_Starting_Time", "Preferred_Starting_Day", "Preferred_Starting_Hour"))
+      permis.insert(j * H + h);
+  } else if (genre == "ConstraintActivityPreferredTimeSlots" || genre == "ConstraintActivitiesPreferredTimeSlots") {
+    for (auto [j, h] : Creneaux(i, c, "Preferred_Time_Slot", "Preferred_Day", "Preferred_Hour")) permis.insert(j * H + h);
+    creneaux = true;
+  } else {
+    return false;
+  }
+  departs.clear();
+  for (int32_t id : ids) {
+    const int32_t d = i.Activite(id)->duree;
+    std::set<int32_t>& s = departs[id];
+    for (int32_t j = 0; j < D; ++j)
+      for (int32_t h = 0; h + d <= H; ++h) {
+        bool libre = true;
+        for (int32_t k = 0; k < (creneaux ? d : 1) && libre; ++k) libre = permis.count(j * H + h + k) > 0;
+        if (libre) s.insert(j * H + h);
+      }
+  }
+  return true;
+}
+
+bool SallesImposees(const TInstance& i, const pugi::xml_node& c, std::map<int32_t, std::string>& salles) {
+  const std::string genre = c.name();
+  salles.clear();
+  if (genre == "ConstraintActivityPreferredRoom") {
+    const int32_t id = int32_t(std::atol(Texte(c, "Activity_Id").c_str()));
+    if (i.Activite(id)) salles[id] = Texte(c, "Room");
+    return true;
+  }
+  std::string etiquette, matiere;
+  if (genre == "ConstraintActivityTagPreferredRoom")
+    etiquette = Texte(c, "Activity_Tag");
+  else if (genre == "ConstraintSubjectPreferredRoom")
+    matiere = Texte(c, "Subject");
+  else if (genre == "ConstraintSubjectActivityTagPreferredRoom")
+    matiere = Texte(c, "Subject"), etiquette = Texte(c, "Activity_Tag");
+  else
+    return false;
+  for (const TActivite& a : i.activites)
+    if ((matiere.empty() || a.matiere == matiere) &&
+        (etiquette.empty() || std::find(a.etiquettes.begin(), a.etiquettes.end(), etiquette) != a.etiquettes.end()))
+      salles[a.id] = Texte(c, "Room");
+  return true;
+}
+
 bool EnregistrerDocument(const pugi::xml_document& d, const std::string& chemin, std::string& erreur) {
   std::ostringstream texte;
   d.save(texte, "\t");
@@ -65,6 +145,11 @@ int32_t TInstance::Jour(const std::string& nom) const {
 int32_t TInstance::Heure(const std::string& nom) const {
   auto it = std::find(heures.begin(), heures.end(), nom);
   return it == heures.end() ? -1 : int32_t(it - heures.begin());
+}
+
+const TSalle* TInstance::Salle(const std::string& nom) const {
+  auto it = std::find_if(salles.begin(), salles.end(), [&](const TSalle& x) { return x.nom == nom; });
+  return it == salles.end() ? nullptr : &*it;
 }
 
 const TActivite* TInstance::Activite(int32_t id) const {
@@ -115,7 +200,19 @@ bool TInstance::Analyser(std::string& erreur) {
   for (pugi::xml_node t : racine.child("Teachers_List").children("Teacher")) professeurs.push_back(Texte(t, "Name"));
   for (pugi::xml_node s : racine.child("Subjects_List").children("Subject")) matieres.push_back(Texte(s, "Name"));
 
+  for (pugi::xml_node r : racine.child("Rooms_List").children("Room"))
+    salles.push_back({Texte(r, "Name"), int32_t(std::atol(Texte(r, "Capacity").c_str())), Texte(r, "Virtual") == "true"});
+
   // A subgroup may sit in several groups under one name: it is one set.
+  std::map<std::string, int32_t> effectifs;
+  for (pugi::xml_node annee : racine.child("Students_List").children("Year")) {
+    effectifs[Texte(annee, "Name")] = int32_t(std::atol(Texte(annee, "Number_of_Students").c_str()));
+    for (pugi::xml_node groupe : annee.children("Group")) {
+      effectifs[Texte(groupe, "Name")] = int32_t(std::atol(Texte(groupe, "Number_of_Students").c_str()));
+      for (pugi::xml_node sg : groupe.children("Subgroup"))
+        effectifs[Texte(sg, "Name")] = int32_t(std::atol(Texte(sg, "Number_of_Students").c_str()));
+    }
+  }
   for (pugi::xml_node annee : racine.child("Students_List").children("Year")) {
     const std::string nomAnnee = Texte(annee, "Name");
     std::vector<std::string>& deLAnnee = atomiques[nomAnnee];
@@ -144,9 +241,14 @@ bool TInstance::Analyser(std::string& erreur) {
     x.id = int32_t(std::atol(Texte(a, "Id").c_str()));
     for (pugi::xml_node t : a.children("Teacher")) x.professeurs.push_back(Nettoye(t.text().as_string()));
     for (pugi::xml_node s : a.children("Students")) x.eleves.push_back(Nettoye(s.text().as_string()));
+    for (pugi::xml_node e : a.children("Activity_Tag")) x.etiquettes.push_back(Nettoye(e.text().as_string()));
     x.matiere = Texte(a, "Subject");
     x.duree = std::max(1, int32_t(std::atol(Texte(a, "Duration").c_str())));
     x.active = EstActive(a);
+    if (a.child("Number_Of_Students"))
+      x.effectif = int32_t(std::atol(Texte(a, "Number_Of_Students").c_str()));
+    else
+      for (const std::string& e : x.eleves) x.effectif += effectifs.count(e) ? effectifs[e] : 0;
     if (!x.active) continue;
     if (indexActivite.count(x.id)) {
       erreur = "activity " + std::to_string(x.id) + " is given twice";

@@ -21,8 +21,16 @@ struct TActivite {
   std::vector<std::string> professeurs;
   std::string matiere;
   std::vector<std::string> eleves;  // the students sets named, as written
+  std::vector<std::string> etiquettes;  // its activity tags
   int32_t duree = 1;
   bool active = true;
+  int32_t effectif = 0;  // its students: given, else the sum of its students sets'
+};
+
+struct TSalle {
+  std::string nom;
+  int32_t capacite = 0;
+  bool virtuelle = false;  // a set of real rooms, chosen among at placing
 };
 
 class TInstance {
@@ -39,6 +47,7 @@ class TInstance {
   // Every students set name -> the atomic sets it covers.
   std::map<std::string, std::vector<std::string>> atomiques;
   std::vector<TActivite> activites;  // active ones only
+  std::vector<TSalle> salles;
   std::map<int32_t, size_t> indexActivite;
   std::vector<pugi::xml_node> contraintesTemps, contraintesEspace;
   pugi::xml_document document;
@@ -46,6 +55,7 @@ class TInstance {
   int32_t Jour(const std::string& nom) const;
   int32_t Heure(const std::string& nom) const;
   const TActivite* Activite(int32_t id) const;
+  const TSalle* Salle(const std::string& nom) const;
   // The atomic sets an activity covers, without repeats.
   std::vector<std::string> ClassesDe(const TActivite& a) const;
 
@@ -64,6 +74,25 @@ std::vector<std::pair<int32_t, int32_t>> Creneaux(const TInstance& i, const pugi
                                                    const char* element, const char* jour = "Day",
                                                    const char* heure = "Hour");
 std::vector<int32_t> IdsActivites(const pugi::xml_node& contrainte);
+
+// The activities a constraint on several activities takes by its filters
+// (teacher, students set, subject, activity tag, duration; an empty filter
+// takes every activity).
+std::vector<int32_t> ActivitesFiltrees(const TInstance& i, const pugi::xml_node& contrainte);
+
+// The starts (day * hours + hour) that a hard constraint on the times of
+// activities leaves each activity it names: one preferred starting time
+// (a day or an hour alone allows the whole day or that hour every day),
+// preferred starting times, preferred time slots (every hour the activity
+// covers must be one), for one activity or for those its filters take.
+// False when the constraint is of another kind.
+bool DepartsPermis(const TInstance& i, const pugi::xml_node& contrainte,
+                   std::map<int32_t, std::set<int32_t>>& departs);
+
+// The room a hard constraint of preferred room requires of each activity it
+// takes (one room for one activity, an activity tag, a subject, or both);
+// false when the constraint is of another kind.
+bool SallesImposees(const TInstance& i, const pugi::xml_node& contrainte, std::map<int32_t, std::string>& salles);
 
 // Writes the document beside the file, flushed, then renamed over it.
 bool EnregistrerDocument(const pugi::xml_document& document, const std::string& chemin, std::string& erreur);

@@ -65,53 +65,9 @@ class TProgressionBanc : public TProgressionSansFenetre {
   THorloge::time_point debut_;
 };
 
-// What the sort kept and dropped, hard (weight 100%) and soft apart.
-void Bilan(const TInstance& i, const TTri& tri) {
-  int gardeesDures = 0, gardeesSouples = 0, abandonneesDures = 0, abandonneesSouples = 0;
-  for (size_t k = 0; k < i.contraintesTemps.size(); ++k) {
-    const bool dure = Poids(i.contraintesTemps[k]) >= 100.0;
-    const bool gardee = k < tri.gardees.size() && tri.gardees[k];
-    (gardee ? (dure ? gardeesDures : gardeesSouples) : (dure ? abandonneesDures : abandonneesSouples))++;
-  }
-  std::printf("time constraints: kept %d hard, %d soft; dropped %d hard, %d soft\n", gardeesDures, gardeesSouples,
-              abandonneesDures, abandonneesSouples);
-  gardeesDures = gardeesSouples = abandonneesDures = abandonneesSouples = 0;
-  for (const pugi::xml_node& c : i.contraintesEspace) {
-    const bool dure = Poids(c) >= 100.0;
-    const bool gardee = std::string(c.name()) == "ConstraintBasicCompulsorySpace";
-    (gardee ? (dure ? gardeesDures : gardeesSouples) : (dure ? abandonneesDures : abandonneesSouples))++;
-  }
-  std::printf("space constraints: kept %d hard, %d soft; dropped %d hard, %d soft\n", gardeesDures, gardeesSouples,
-              abandonneesDures, abandonneesSouples);
-}
-
 int Convertir(int argc, char** argv) {
   if (argc != 5) return Usage();
-  TInstance i;
-  if (!Lire(argv[2], i)) return 1;
-  const TTri tri = Trier(i);
-  Bilan(i, tri);
-  std::cout << "dropped constraints: " << tri.abandonnees.size() << "\n";
-  for (const std::string& a : tri.abandonnees) std::cout << "  " << a << "\n";
-  // A refused instance leaves no stripped instance behind, so that nothing
-  // is solved by the other program alone.
-  std::string erreur;
-  TConvertisseur conversion;
-  conversion.GarderUtilisateurs(FichierUtilisateurs(argv[4]));
-  TBaseConvertie base;
-  if (!conversion.Convertir(i, tri, argv[3], base, erreur)) {
-    std::cerr << "cannot be converted: " << erreur << "\n";
-    return 3;
-  }
-  if (!EcrireInstanceAllegee(i, tri, argv[4], erreur)) {
-    std::cerr << erreur << "\n";
-    return 1;
-  }
-  conversion.Enregistrer();
-  std::cout << "activities: " << i.activites.size() << ", courses: " << base.activitesDuCours.size()
-            << ", merged groups: " << tri.fusions.size() << ", spacing subjects: " << tri.espacements.size()
-            << ", activities without teacher or students (left out): " << base.sansRessource.size() << "\n";
-  return 0;
+  return ConvertirInstance(argv[2], argv[3], argv[4], FichierUtilisateurs(argv[4]), std::cout, std::cerr);
 }
 
 int Placer(int argc, char** argv) {

@@ -18,7 +18,8 @@ struct TVerificateur {
   const TInstance& i;
   const TPlacement& p;
   TRapport r;
-  TOccupation professeurs, classes;
+  TOccupation professeurs, classes, salles;
+  std::map<int32_t, std::string> sallesRequises;
   int32_t H;
 
   TVerificateur(const TInstance& instance, const TPlacement& placement)
@@ -43,11 +44,15 @@ struct TVerificateur {
       const TPosition* x = Position(a.id);
       if (!x) continue;
       ++r.placees;
+      auto requise = sallesRequises.find(a.id);
+      if (requise != sallesRequises.end() && !x->salle.empty() && x->salle != requise->second)
+        r.violations.push_back(Nom(a) + " is in room " + x->salle + ", not in " + requise->second);
       if (x->jour >= int32_t(i.jours.size()) || x->heure + a.duree > H)
         r.violations.push_back(Nom(a) + " runs past the end of the day");
       for (int32_t s : Creneaux(a)) {
         for (const std::string& t : a.professeurs) professeurs[t][s].push_back(a.id);
         for (const std::string& c : i.ClassesDe(a)) classes[c][s].push_back(a.id);
+        if (requise != sallesRequises.end()) salles[requise->second][s].push_back(a.id);
       }
     }
     auto chevauchements = [&](const TOccupation& o, const char* genre) {
@@ -59,6 +64,7 @@ struct TVerificateur {
     };
     chevauchements(professeurs, "teacher");
     chevauchements(classes, "students set");
+    chevauchements(salles, "room");
   }
 
   void Indisponible(const std::string& genre, const std::string& nom, const std::map<int32_t, std::vector<int32_t>>& o,
@@ -71,23 +77,43 @@ struct TVerificateur {
     }
   }
 
-  // Days each teacher works and hours per day.
-  std::map<int32_t, int32_t> HeuresParJour(const std::string& prof) {
+  // Per day, the hours a teacher or a students set is busy.
+  static std::map<int32_t, int32_t> HeuresParJour(const std::map<int32_t, std::vector<int32_t>>& o, int32_t H) {
     std::map<int32_t, int32_t> n;
-    for (const auto& [s, ids] : professeurs[prof]) ++n[s / H];
+    for (const auto& [s, ids] : o) ++n[s / H];
     return n;
   }
-  void MaxJours(const std::string& prof, int32_t maximum) {
-    const size_t jours = HeuresParJour(prof).size();
+  void MaxJours(const char* genre, const std::string& nom, const std::map<int32_t, std::vector<int32_t>>& o,
+                int32_t maximum) {
+    const size_t jours = HeuresParJour(o, H).size();
     if (int32_t(jours) > maximum)
-      r.violations.push_back("teacher " + prof + " works " + std::to_string(jours) + " days, more than " +
+      r.violations.push_back(std::string(genre) + " " + nom + " works " + std::to_string(jours) + " days, more than " +
                              std::to_string(maximum));
   }
-  void MaxHeures(const std::string& prof, int32_t maximum) {
-    for (auto [jour, heures] : HeuresParJour(prof))
+  void MaxHeures(const char* genre, const std::string& nom, const std::map<int32_t, std::vector<int32_t>>& o,
+                 int32_t maximum) {
+    for (auto [jour, heures] : HeuresParJour(o, H))
       if (heures > maximum)
-        r.violations.push_back("teacher " + prof + " works " + std::to_string(heures) + " hours on day " +
+        r.violations.push_back(std::string(genre) + " " + nom + " works " + std::to_string(heures) + " hours on day " +
                                std::to_string(jour) + ", more than " + std::to_string(maximum));
+  }
+  // A maximum of teachers or students sets: the one named, or all of them.
+  void Maximum(const pugi::xml_node& c, bool eleves, const char* champNom, const char* champMaximum, bool jours) {
+    const int32_t maximum = int32_t(std::atol(Texte(c, champMaximum).c_str()));
+    TOccupation& o = eleves ? classes : professeurs;
+    const char* genre = eleves ? "students set" : "teacher";
+    std::vector<std::string> noms;
+    if (!champNom)
+      noms = eleves ? i.classes : i.professeurs;
+    else if (!eleves)
+      noms = {Texte(c, champNom)};
+    else if (auto it = i.atomiques.find(Texte(c, champNom)); it != i.atomiques.end())
+      noms = it->second;
+    for (const std::string& n : noms)
+      if (jours)
+        MaxJours(genre, n, o[n], maximum);
+      else
+        MaxHeures(genre, n, o[n], maximum);
   }
 
   void Contrainte(const pugi::xml_node& c) {
@@ -118,27 +144,27 @@ struct TVerificateur {
             r.violations.push_back("activities " + std::to_string(ids[a]) + " and " + std::to_string(ids[b]) +
                                    " are less than " + std::to_string(minimum) + " days apart");
         }
+    } else if (genre == "ConstraintActivitiesNotOverlapping") {
+      const std::vector<int32_t> ids = IdsActivites(c);
+      for (size_t a = 0; a < ids.size(); ++a)
+        for (size_t b = a + 1; b < ids.size(); ++b) {
+          const TActivite *x = i.Activite(ids[a]), *y = i.Activite(ids[b]);
+          if (!x || !y) continue;
+          const std::vector<int32_t> cx = Creneaux(*x), cy = Creneaux(*y);
+          if (std::any_of(cx.begin(), cx.end(), [&](int32_t s) { return std::count(cy.begin(), cy.end(), s) > 0; }))
+            r.violations.push_back("activities " + std::to_string(ids[a]) + " and " + std::to_string(ids[b]) +
+                                   " overlap");
+        }
     } else if (genre == "ConstraintActivityPreferredStartingTime") {
       const int32_t id = int32_t(std::atol(Texte(c, "Activity_Id").c_str()));
       const int32_t j = i.Jour(Texte(c, "Preferred_Day")), h = i.Heure(Texte(c, "Preferred_Hour"));
       const TPosition* x = Position(id);
       if (x && ((j >= 0 && x->jour != j) || (h >= 0 && x->heure != h)))
         r.violations.push_back("activity " + std::to_string(id) + " is not at its imposed time");
-    } else if (genre == "ConstraintActivityPreferredTimeSlots" || genre == "ConstraintActivityPreferredStartingTimes") {
-      const bool departs = genre == "ConstraintActivityPreferredStartingTimes";
-      const int32_t id = int32_t(std::atol(Texte(c, "Activity_Id").c_str()));
-      const auto permis = departs ? fet::Creneaux(i, c, "Preferred_Starting_Time", "Preferred_Starting_Day",
-                                                  "Preferred_Starting_Hour")
-                                  : fet::Creneaux(i, c, "Preferred_Time_Slot", "Preferred_Day", "Preferred_Hour");
-      const TActivite* a = i.Activite(id);
-      if (!a) return;
-      std::vector<int32_t> s = Creneaux(*a);
-      if (departs && !s.empty()) s.resize(1);
-      for (int32_t x : s)
-        if (!std::count(permis.begin(), permis.end(), std::pair(x / H, x % H))) {
+    } else if (std::map<int32_t, std::set<int32_t>> departs; DepartsPermis(i, c, departs)) {
+      for (const auto& [id, permis] : departs)
+        if (const TPosition* x = Position(id); x && !permis.count(x->jour * H + x->heure))
           r.violations.push_back("activity " + std::to_string(id) + " is outside its preferred times");
-          break;
-        }
     } else if (genre == "ConstraintActivitiesSameStartingTime") {
       const TPosition* premiere = nullptr;
       for (int32_t id : IdsActivites(c))
@@ -150,14 +176,35 @@ struct TVerificateur {
           }
         }
     } else if (genre == "ConstraintTeacherMaxDaysPerWeek") {
-      MaxJours(Texte(c, "Teacher_Name"), int32_t(std::atol(Texte(c, "Max_Days_Per_Week").c_str())));
+      Maximum(c, false, "Teacher_Name", "Max_Days_Per_Week", true);
     } else if (genre == "ConstraintTeachersMaxDaysPerWeek") {
-      for (const std::string& t : i.professeurs) MaxJours(t, int32_t(std::atol(Texte(c, "Max_Days_Per_Week").c_str())));
+      Maximum(c, false, nullptr, "Max_Days_Per_Week", true);
     } else if (genre == "ConstraintTeacherMaxHoursDaily") {
-      MaxHeures(Texte(c, "Teacher_Name"), int32_t(std::atol(Texte(c, "Maximum_Hours_Daily").c_str())));
+      Maximum(c, false, "Teacher_Name", "Maximum_Hours_Daily", false);
     } else if (genre == "ConstraintTeachersMaxHoursDaily") {
-      for (const std::string& t : i.professeurs)
-        MaxHeures(t, int32_t(std::atol(Texte(c, "Maximum_Hours_Daily").c_str())));
+      Maximum(c, false, nullptr, "Maximum_Hours_Daily", false);
+    } else if (genre == "ConstraintStudentsSetMaxDaysPerWeek") {
+      Maximum(c, true, "Students", "Max_Days_Per_Week", true);
+    } else if (genre == "ConstraintStudentsMaxDaysPerWeek") {
+      Maximum(c, true, nullptr, "Max_Days_Per_Week", true);
+    } else if (genre == "ConstraintStudentsSetMaxHoursDaily") {
+      Maximum(c, true, "Students", "Maximum_Hours_Daily", false);
+    } else if (genre == "ConstraintStudentsMaxHoursDaily") {
+      Maximum(c, true, nullptr, "Maximum_Hours_Daily", false);
+    } else {
+      r.nonVerifiees.insert(genre);
+    }
+  }
+
+  void ContrainteEspace(const pugi::xml_node& c) {
+    const std::string genre = c.name();
+    std::map<int32_t, std::string> requises;
+    if (!EstActive(c) || Poids(c) < 100.0 || genre == "ConstraintBasicCompulsorySpace" ||
+        SallesImposees(i, c, requises))
+      return;
+    if (genre == "ConstraintRoomNotAvailableTimes") {
+      const std::string nom = Texte(c, "Room");
+      Indisponible("room", nom, salles[nom], fet::Creneaux(i, c, "Not_Available_Time"));
     } else {
       r.nonVerifiees.insert(genre);
     }
@@ -197,7 +244,7 @@ bool LirePlacement(const std::string& chemin, const TInstance& instance, TPlacem
   for (pugi::xml_node a : racine.children("Activity")) {
     const int32_t id = int32_t(std::atol(Texte(a, "Id").c_str()));
     const int32_t j = instance.Jour(Texte(a, "Day")), h = instance.Heure(Texte(a, "Hour"));
-    if (j >= 0 && h >= 0) placement[id] = {j, h};
+    if (j >= 0 && h >= 0) placement[id] = {j, h, Texte(a, "Room")};
   }
   return true;
 }
@@ -225,8 +272,14 @@ bool EcrirePlacement(const std::string& chemin, const TInstance& instance, const
 
 TRapport Verifier(const TInstance& instance, const TPlacement& placement) {
   TVerificateur v(instance, placement);
+  for (const pugi::xml_node& c : instance.contraintesEspace) {
+    std::map<int32_t, std::string> requises;
+    if (EstActive(c) && Poids(c) >= 100.0 && SallesImposees(instance, c, requises))
+      for (auto& [id, salle] : requises) v.sallesRequises[id] = salle;
+  }
   v.Occuper();
   for (const pugi::xml_node& c : instance.contraintesTemps) v.Contrainte(c);
+  for (const pugi::xml_node& c : instance.contraintesEspace) v.ContrainteEspace(c);
   v.r.trousEleves = TVerificateur::Trous(v.classes, v.H);
   v.r.trousProfesseurs = TVerificateur::Trous(v.professeurs, v.H);
   return v.r;

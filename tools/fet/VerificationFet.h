@@ -3,12 +3,14 @@
 // output) against the hard time constraints of an instance, judged on its
 // own from the instance alone, so that it shares nothing with our placement
 // rules. It counts the activities placed and the gaps of students sets and
-// teachers. Plain C++ and pugixml only.
+// teachers. The room an activity must be in is the one its hard constraints
+// require (an output that names another is wrong). Plain C++ and pugixml only.
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/fet/InstanceFet.h"
@@ -16,7 +18,10 @@
 namespace vt::fet {
 
 struct TPosition {
+  TPosition() = default;
+  TPosition(int32_t j, int32_t h, std::string s = {}) : jour(j), heure(h), salle(std::move(s)) {}
   int32_t jour = -1, heure = -1;
+  std::string salle;  // the room the output names, when it names one
 };
 // Activity id -> its starting slot; an activity absent is not placed.
 using TPlacement = std::map<int32_t, TPosition>;

@@ -16,7 +16,9 @@
 # its reading and writing. The other program runs with seeds N .. N+COUNT-1
 # (1 and 5 by default); the table gives the median and the range over them.
 # The ratio is our user CPU divided by the median of theirs, given when both
-# placed every activity.
+# placed every activity. Each instance's hard constraints kept and dropped
+# are counted (time and space); what was kept and dropped kind by kind, hard
+# and soft apart, is printed before the table.
 #
 # Our placement hands each course without place to the resolution of
 # failures (two passes), as the user's option does; --sans-solveur leaves it
@@ -43,7 +45,7 @@ while [ $# -gt 0 ]; do
     --construction) construction=$2; shift 2 ;;
     --travail) travail=$2; shift 2 ;;
     --sans-solveur) solveur=""; shift ;;
-    -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
     *) instances+=("$1"); shift ;;
   esac
 done
@@ -77,6 +79,8 @@ fi
 if [ -z "$travail" ]; then
   travail=$(mktemp -d -t banc-fet-XXXXXX)
   trap 'rm -rf -- "$travail"' EXIT
+  # Interrupted, the script still ends through its EXIT trap.
+  trap 'exit 130' INT TERM
 fi
 mkdir -p "$travail"
 
@@ -108,7 +112,8 @@ for nom in "${noms[@]}"; do [ ${#nom} -gt $largeur ] && largeur=${#nom}; done
 
 echo "work folder: $travail; time limit ${delai} s; FET seeds $graine..$((graine + graines - 1))"
 echo "times are whole processes: wall and user CPU in seconds (ours: conversion of the stripped instance and"
-echo "placement, once; FET: reading, solving and writing, median [min-max] over its seeds)"
+echo "placement, once; FET: reading, solving and writing, median [min-max] over its seeds); hard k/d: the"
+echo "hard constraints, time and space, kept in the stripped instance that both solve / dropped"
 lignes=()
 for k in "${!instances[@]}"; do
   source=${instances[$k]}
@@ -120,11 +125,13 @@ for k in "${!instances[@]}"; do
   allegee="$dossier/$nom.fet"
   if ! "$outil" convertir "$brut" "$dossier/$nom.vlt" "$allegee" > "$dossier/conversion.txt" 2> "$dossier/conversion.err"; then
     echo "$nom: refused: $(tr '\n' ' ' < "$dossier/conversion.err")"
-    lignes+=("$(printf "%-${largeur}s %s" "$nom" "refused")")
+    lignes+=("$(printf "%-${largeur}s %-11s %s" "$nom" "-" "refused")")
     continue
   fi
-  echo "$nom: $(grep -m1 '^time constraints' "$dossier/conversion.txt" || true)"
-  echo "$nom: $(grep -m1 '^space constraints' "$dossier/conversion.txt" || true)"
+  # What was kept and dropped, hard and soft apart, in all and kind by kind.
+  awk -v nom="$nom" '/^dropped, by kind/ { exit } { print nom ": " $0 }' "$dossier/conversion.txt"
+  read -r gardees abandonnees < <(awk '/^(time|space) constraints: kept/ { k += $4; d += $9 } END { print k + 0, d + 0 }' \
+    "$dossier/conversion.txt")
   total=$(sed -n 's/^activities: \([0-9]*\),.*/\1/p' "$dossier/conversion.txt")
 
   # Ours, once.
@@ -168,12 +175,13 @@ for k in "${!instances[@]}"; do
   fi
   leurs_places=$(awk -v m="$pl_m" -v a="$pl_min" -v b="$pl_max" -v t="$total" \
     'BEGIN { if (a == b) printf "%d/%d", a, t; else printf "%g/%d [%d-%d]", m, t, a, b }')
-  lignes+=("$(printf "%-${largeur}s %-10s %-16s %6s %6s  %-20s %-20s %-7s %s/%s" "$nom" "$nos_places" "$leurs_places" \
+  lignes+=("$(printf "%-${largeur}s %-11s %-10s %-21s %6s %6s  %-20s %-20s %-7s %s/%s" "$nom" "$gardees/$abandonnees" \
+    "$nos_places" "$leurs_places" \
     "$nos_mur" "$nos_cpu" "$mur_m [$mur_min-$mur_max]" "$cpu_m [$cpu_min-$cpu_max]" "$rapport" "$nos_verif" \
     "$(IFS=,; echo "${verifs[*]}")")")
 done
 
 echo
-printf "%-${largeur}s %-10s %-16s %6s %6s  %-20s %-20s %-7s %s\n" instance "ours" "FET" "wall" "cpu" "FET wall" \
-  "FET cpu" "cpu÷FET" "violations ours/FET"
+printf "%-${largeur}s %-11s %-10s %-21s %6s %6s  %-20s %-20s %-7s %s\n" instance "hard k/d" "ours" "FET" "wall" "cpu" \
+  "FET wall" "FET cpu" "cpu/FET" "violations ours/FET"
 printf '%s\n' "${lignes[@]}"

@@ -17,6 +17,7 @@
 #include "domain/acces/AccesCours.h"
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/PlacementAuto.h"
+#include "tests/tools/fet/DossierEssai.h"
 #include "tools/fet/ConversionFet.h"
 
 namespace vt::fet {
@@ -30,17 +31,6 @@ TInstance Lire(const std::string& chemin) {
   EXPECT_TRUE(i.Lire(chemin, erreur)) << erreur;
   return i;
 }
-
-class Dossier : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-fet-XXXXXX").string();
-    dossier_ = ::mkdtemp(modele.data());
-  }
-  void TearDown() override { std::filesystem::remove_all(dossier_); }
-  std::string Chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
-  std::string dossier_;
-};
 
 using OutilsFet = Dossier;
 
@@ -56,9 +46,9 @@ TEST_F(OutilsFet, TheSortKeepsWhatHasACounterpartAndListsTheRest) {
       "ConstraintActivitiesSameStartingTime (Activity_Id 1): durations differ: no single course",
       "ConstraintTeacherNotAvailableTimes (Teacher T2): inactive",
       "ConstraintTeacherMaxGapsPerWeek (Teacher_Name T1): no counterpart",
-      "ConstraintMinDaysBetweenActivities (Activity_Id 1): two of its activities share no students set",
+      "ConstraintMinDaysBetweenActivities (Activity_Id 1): an activity already spaced by another constraint",
       "ConstraintMinDaysBetweenActivities (Activity_Id 3): more than one day apart",
-      "ConstraintActivityPreferredRoom (Activity_Id 1): space constraint",
+      "ConstraintActivityPreferredRoom (Activity_Id 1): unknown or virtual room",
   };
   EXPECT_EQ(t.abandonnees, attendues);
 
