@@ -11,6 +11,7 @@
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/SaisieNumerique.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/toolkit/forms/LigneBoutons.h"
 #include "ui/toolkit/forms/SkinMemo.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -25,17 +26,8 @@ QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 // Annuler then Valider at the bottom right, 75 × 25.
 QHBoxLayout* Boutons(QWidget* parent, TQLbsSkinButton*& annuler, TQLbsSkinButton*& valider) {
-  auto* ligne = new QHBoxLayout;
-  ligne->addStretch(1);
-  annuler = new TQLbsSkinButton(parent);
-  annuler->SetCaption(Q(ecrplacement::SupConstAnnuler));
-  valider = new TQLbsSkinButton(parent);
-  valider->SetCaption(Q(ecrplacement::SupConstValider));
-  for (TQLbsSkinButton* b : {annuler, valider}) {
-    b->setFixedSize(75, 25);
-    ligne->addWidget(b);
-  }
-  return ligne;
+  return LigneBoutonsSkinnes(
+      parent, {{annuler, Q(ecrplacement::SupConstAnnuler)}, {valider, Q(ecrplacement::SupConstValider)}});
 }
 
 QSize& TailleMemo() {
