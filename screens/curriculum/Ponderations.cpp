@@ -19,7 +19,7 @@
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/logic/SuppressionSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -55,9 +55,7 @@ TypeToucheDeValidation ToucheValidationPonderation(int touche, Qt::KeyboardModif
 
 TFichePonderation::TFichePonderation(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(EcrSaisiePonderationTitre), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FichePonderation");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FichePonderation");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   ligne->setSpacing(8);

@@ -10,7 +10,7 @@
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "solver/screens/EcranPlacement.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -42,9 +42,7 @@ TFicheProprio::TFicheProprio(uint8_t genre, std::vector<uint32_t> elements, cons
     : TQLSkinFormArrondie(parent, Q(SupConstProprietaire2), ServicesApplicationToolkit().GetSkinData(1)),
       genre_(genre),
       elements_(std::move(elements)) {
-  setObjectName("FicheProprio");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheProprio");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   ligne->addWidget(new QLabel(Q(SupConstProprietaire2), Client()));

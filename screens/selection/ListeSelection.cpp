@@ -11,7 +11,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SkinMemo.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -86,9 +86,7 @@ TPortsSelectionEleves& PortsSelectionEleves() {
 
 TFicheListeSelection::TFicheListeSelection(QWidget* parent)
     : TQLSkinFormArrondie(parent, "FicheListeSelection", ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheListeSelection");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheListeSelection");
   SetResizeable(true);
   auto* colonne = new QVBoxLayout(Client());
   colonne->setContentsMargins(0, 0, 0, 0);

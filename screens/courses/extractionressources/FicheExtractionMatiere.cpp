@@ -18,7 +18,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -116,9 +116,7 @@ uint32_t ExtraireMatieresDeLaListe(uint8_t tag) {
 TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(extraction::EcrExtMtExtractionMatieres),
                           ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheExtractionMatiere");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheExtractionMatiere");
   const auto& port = PortExtractionMatieres();
   tableCouleurs_ = CouleursDesMatieres(AppelerPort(port.Matieres));
   couleursChoisies_.assign(tableCouleurs_.size(), false);

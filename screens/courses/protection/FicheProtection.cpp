@@ -13,7 +13,7 @@
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "solver/screens/EcranPlacement.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -45,9 +45,7 @@ TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, 
     : TQLSkinFormArrondie(parent, Q(EcrProteTitreFenetre), ServicesApplicationToolkit().GetSkinData(1)),
       elements_(std::move(elements)),
       salles_(salles) {
-  setObjectName("FicheProtection");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheProtection");
   etat_.creation = creation;
   etat_.lectureSeule = lectureSeule;
 

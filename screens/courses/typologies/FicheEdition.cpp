@@ -16,7 +16,7 @@
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -64,9 +64,7 @@ TFicheEdition::TFicheEdition(uint8_t mode, QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(edition::EcrEditionTypes), ServicesApplicationToolkit().GetSkinData(1)),
       mode_(mode),
       consultation_(AppelerPort(PortTypologies().Consultation)) {
-  setObjectName("FicheEdition");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheEdition");
   auto* colonne = new QVBoxLayout(Client());
   auto* crayons = new QHBoxLayout;
   crayons->addStretch(1);

@@ -11,7 +11,7 @@
 
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/planning/domaines/AppelPort.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -36,9 +36,7 @@ TFicheEditionListe::TFicheEditionListe(uint8_t mode, QWidget* parent)
       mode_(mode),
       consultation_(AppelerPort(PortTypologies().Consultation)),
       presentation_(PresentationListe(mode)) {
-  setObjectName("FicheEdition");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheEdition");
   auto* colonne = new QVBoxLayout(Client());
   liste_ = new QTableWidget(Client());
   liste_->setObjectName("ListeParametresDonnees");

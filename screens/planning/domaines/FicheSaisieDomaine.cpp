@@ -12,7 +12,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/CheckBox.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -32,9 +32,7 @@ D Moins(const D& a, const D& b) { return D::DepuisEntier64(a.Semaines() & ~b.Sem
 
 TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent)
     : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheSaisieDomaine");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheSaisieDomaine");
   QFont police("Arial");
   police.setPixelSize(12);
   police.setBold(true);

@@ -10,7 +10,7 @@
 #include "base/creation/ParametrageCreation.h"
 #include "base/temps/Jours.h"
 #include "solver/screens/EcranPlacement.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"

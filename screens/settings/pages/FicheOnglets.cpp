@@ -11,7 +11,7 @@
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -218,9 +218,7 @@ void ActualiserArbres() {
 
 TFicheOnglets::TFicheOnglets(const TChaineRessource& titre, QWidget* parent)
     : TQLSkinFormArrondie(parent, QString::fromStdString(titre.Texte()), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheOnglets");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheOnglets");
   auto* pile = new QVBoxLayout(Client());
   pile->setContentsMargins(0, 0, 0, 0);
   pile->setSpacing(0);

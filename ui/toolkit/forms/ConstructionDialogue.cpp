@@ -1,10 +1,17 @@
-#include "ui/toolkit/forms/LigneBoutons.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 
 #include <QHBoxLayout>
 
+#include "ui/toolkit/forms/FormeArrondie.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
+
+void PreparerFicheDialogue(TQLSkinFormArrondie& fiche, const char* nom) {
+  fiche.setObjectName(nom);
+  fiche.SetAide(false);
+  fiche.SetConfiguration(false);
+}
 
 TQLbsSkinButton* AjouterBoutonSkinne(QBoxLayout* ligne, QWidget* parent, const QString& legende, QSize taille,
                                      const char* nom) {

@@ -1,7 +1,8 @@
 #pragma once
-// The row of buttons at the foot of a skinned dialog: pushed to the right,
-// each a skinned button of a fixed size, made and laid out in the order
-// given (which is also the order the Tab key follows).
+// What every skinned dialog of the screens is built with: its
+// preparation, and the row of buttons at its foot (pushed to the right, each
+// a skinned button of a fixed size, made and laid out in the order given,
+// which is also the order the Tab key follows).
 
 #include <QSize>
 #include <QString>
@@ -14,6 +15,11 @@ class QWidget;
 namespace vt {
 
 class TQLbsSkinButton;
+class TQLSkinFormArrondie;
+
+// A dialog's name (which tests and the layout files look it up by), and
+// neither help nor configuration button in its title band.
+void PreparerFicheDialogue(TQLSkinFormArrondie& fiche, const char* nom);
 
 // The size of the dialogs' Annuler and Valider buttons.
 inline constexpr QSize TailleBoutonDialogue{75, 25};
