@@ -19,6 +19,7 @@
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/logic/SuppressionSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -54,9 +55,7 @@ TypeToucheDeValidation ToucheValidationPonderation(int touche, Qt::KeyboardModif
 
 TFichePonderation::TFichePonderation(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(EcrSaisiePonderationTitre), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FichePonderation");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FichePonderation");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   ligne->setSpacing(8);
@@ -92,19 +91,8 @@ TFichePonderation::TFichePonderation(QWidget* parent)
   equivalence_ = new QLabel(Client());
   equivalence_->setObjectName("PanelEquivalence");
   colonne->addWidget(equivalence_);
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch(1);
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->setObjectName("BtnAnnuler");
-  annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->setObjectName("BtnValider");
-  valider_->SetCaption(Q(ecrplacement::SupConstValider));
-  for (TQLbsSkinButton* b : {annuler_, valider_}) {
-    b->setFixedSize(75, 25);
-    boutons->addWidget(b);
-  }
-  colonne->addLayout(boutons);
+  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{annuler_, Q(ecrplacement::SupConstAnnuler), "BtnAnnuler"},
+                                                    {valider_, Q(ecrplacement::SupConstValider), "BtnValider"}}));
   for (TQLbsSkinEdit* e : {numerateur_, denominateur_, decimale_}) e->installEventFilter(this);
   connect(valider_, &QAbstractButton::clicked, this, [this] { Valider(); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });

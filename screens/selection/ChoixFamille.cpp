@@ -11,6 +11,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -86,9 +87,7 @@ TFicheChoixFamille::TFicheChoixFamille(TypeGenreFamilles genre, std::vector<uint
                           ServicesApplicationToolkit().GetSkinData(1)),
       genre_(genre),
       elements_(std::move(elements)) {
-  setObjectName("FicheChoixFamille");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheChoixFamille");
   liste_ = new TQLSkinListe(Client());
   liste_->setObjectName("ListeFamille");
   liste_->Liste()->SetDefaultRowHeight(HauteurLigne);

@@ -10,6 +10,7 @@
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -41,9 +42,7 @@ TFicheProprio::TFicheProprio(uint8_t genre, std::vector<uint32_t> elements, cons
     : TQLSkinFormArrondie(parent, Q(SupConstProprietaire2), ServicesApplicationToolkit().GetSkinData(1)),
       genre_(genre),
       elements_(std::move(elements)) {
-  setObjectName("FicheProprio");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheProprio");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   ligne->addWidget(new QLabel(Q(SupConstProprietaire2), Client()));
@@ -52,17 +51,8 @@ TFicheProprio::TFicheProprio(uint8_t genre, std::vector<uint32_t> elements, cons
   combo_->setMinimumWidth(140);
   ligne->addWidget(combo_, 1);
   colonne->addLayout(ligne);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->SetCaption(Q(ecrplacement::SupConstValider));
-  for (TQLbsSkinButton* b : {annuler_, valider_}) {
-    b->setFixedSize(75, 25);
-    bas->addWidget(b);
-  }
-  colonne->addLayout(bas);
+  colonne->addLayout(LigneBoutonsSkinnes(
+      Client(), {{annuler_, Q(ecrplacement::SupConstAnnuler)}, {valider_, Q(ecrplacement::SupConstValider)}}));
   connect(valider_, &QAbstractButton::clicked, this, [this] { Valider(); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
   for (const std::string& login : LoginsProprietairesPossibles()) combo_->addItem(QString::fromStdString(login));

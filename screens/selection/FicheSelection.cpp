@@ -18,6 +18,7 @@
 #include "screens/selection/ChoixFamille.h"
 #include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/GroupBox.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/FichePatience.h"
@@ -118,9 +119,7 @@ void TFicheSelection::ModifierCellule(TKvdCustomAbstractList* liste, int32_t, in
 
 TFicheSelection::TFicheSelection(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(EcrSelecTitre), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheSelection");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheSelection");
   SetResizeable(true);
   QFont police("Arial");
   police.setPixelSize(11);

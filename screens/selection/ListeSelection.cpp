@@ -11,6 +11,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SkinMemo.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -85,9 +86,7 @@ TPortsSelectionEleves& PortsSelectionEleves() {
 
 TFicheListeSelection::TFicheListeSelection(QWidget* parent)
     : TQLSkinFormArrondie(parent, "FicheListeSelection", ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheListeSelection");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheListeSelection");
   SetResizeable(true);
   auto* colonne = new QVBoxLayout(Client());
   colonne->setContentsMargins(0, 0, 0, 0);
@@ -115,17 +114,10 @@ TFicheListeSelection::TFicheListeSelection(QWidget* parent)
   colonne->addWidget(liste_, 1);
   boutons_ = new QWidget(Client());
   boutons_->setFixedHeight(31);
-  auto* ligne = new QHBoxLayout(boutons_);
+  QHBoxLayout* ligne = LigneBoutonsSkinnes(
+      boutons_, {{annuler_, Q(EcrLstSelectionAnnuler)}, {valider_, Q(EcrLstSelectionValider)}});
   ligne->setContentsMargins(4, 3, 4, 3);
-  ligne->addStretch(1);
-  annuler_ = new TQLbsSkinButton(boutons_);
-  annuler_->SetCaption(Q(EcrLstSelectionAnnuler));
-  valider_ = new TQLbsSkinButton(boutons_);
-  valider_->SetCaption(Q(EcrLstSelectionValider));
-  for (TQLbsSkinButton* b : {annuler_, valider_}) {
-    b->setFixedSize(75, 25);
-    ligne->addWidget(b);
-  }
+  boutons_->setLayout(ligne);
   colonne->addWidget(boutons_);
   connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });

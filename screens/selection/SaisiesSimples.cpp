@@ -11,6 +11,7 @@
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/SaisieNumerique.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SkinMemo.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -25,17 +26,8 @@ QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 // Annuler then Valider at the bottom right, 75 × 25.
 QHBoxLayout* Boutons(QWidget* parent, TQLbsSkinButton*& annuler, TQLbsSkinButton*& valider) {
-  auto* ligne = new QHBoxLayout;
-  ligne->addStretch(1);
-  annuler = new TQLbsSkinButton(parent);
-  annuler->SetCaption(Q(ecrplacement::SupConstAnnuler));
-  valider = new TQLbsSkinButton(parent);
-  valider->SetCaption(Q(ecrplacement::SupConstValider));
-  for (TQLbsSkinButton* b : {annuler, valider}) {
-    b->setFixedSize(75, 25);
-    ligne->addWidget(b);
-  }
-  return ligne;
+  return LigneBoutonsSkinnes(
+      parent, {{annuler, Q(ecrplacement::SupConstAnnuler)}, {valider, Q(ecrplacement::SupConstValider)}});
 }
 
 QSize& TailleMemo() {
@@ -52,9 +44,7 @@ void Informer(const std::string& texte) {
 // ---- Memo ------------------------------------------------------------------------------
 
 TFicheMemo::TFicheMemo(QWidget* parent) : TQLSkinFormArrondie(parent, "", ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheMemo");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheMemo");
   SetResizeable(true);
   auto* colonne = new QVBoxLayout(Client());
   colonne->setContentsMargins(8, 8, 8, 8);
@@ -127,9 +117,7 @@ bool SaisirMemo(const std::string& titre, const std::string& libelle, int32_t ga
 
 TFicheTexteSkin::TFicheTexteSkin(QWidget* parent)
     : TQLSkinFormArrondie(parent, "", ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheTexteSkin");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheTexteSkin");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   label_ = new QLabel(Client());
@@ -168,9 +156,7 @@ bool SaisirTexteSkin(const std::string& titre, int32_t longueurMax, const std::s
 
 TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(SupConstAffecter), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheFenetreSaisie");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheFenetreSaisie");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   label_ = new QLabel(Client());
@@ -256,9 +242,7 @@ int32_t SaisirValeurNumerique(const std::string& titre, const std::string& libel
 
 TFicheChangerMotDePasse::TFicheChangerMotDePasse(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(EcrChangerMotDePasseTitre), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheChangerMotDePasse");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheChangerMotDePasse");
   auto* colonne = new QVBoxLayout(Client());
   colonne->setContentsMargins(10, 10, 10, 10);
   colonne->addWidget(new QLabel(Q(EcrChangerMotDePasseMessage), Client()));

@@ -30,6 +30,7 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/selection/Selecteurs.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
@@ -368,9 +369,7 @@ bool SaisirEffectifDansListe(QWidget* liste, const QRect& cellule, uint32_t& eff
 
 TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(CleAffecter), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheSaisieEffectifCours");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheSaisieEffectifCours");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   auto* aide = new QLabel(Q(CleNouvelEffectif), Client());

@@ -35,6 +35,7 @@
 #include "screens/selection/Selecteurs.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -181,9 +182,7 @@ TPortsDialogueExtraction& PortsDialogueExtraction() {
 
 TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(Titre), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheExtractionCours");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheExtractionCours");
   QWidget* client = Client();
   // Three columns of criteria, the period across the whole width beneath:
   // a week object needs room for its 52 weeks and its period buttons.

@@ -18,6 +18,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -115,9 +116,7 @@ uint32_t ExtraireMatieresDeLaListe(uint8_t tag) {
 TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(extraction::EcrExtMtExtractionMatieres),
                           ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheExtractionMatiere");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheExtractionMatiere");
   const auto& port = PortExtractionMatieres();
   tableCouleurs_ = CouleursDesMatieres(AppelerPort(port.Matieres));
   couleursChoisies_.assign(tableCouleurs_.size(), false);
@@ -189,17 +188,11 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   const TChaineRessource* titres[] = {&extraction::SupConstExtraire1, &extraction::SupConstAjouter,
                                       &extraction::SupConstEnlever1};
   for (uint8_t tag = 0; tag < 3; ++tag) {
-    auto* b = new TQLbsSkinButton(Client());
-    b->SetCaption(Q(*titres[tag]));
-    b->setFixedSize(75, 25);
-    bas->addWidget(b);
+    TQLbsSkinButton* b = AjouterBoutonSkinne(bas, Client(), Q(*titres[tag]));
     actions_.push_back(b);
     connect(b, &QAbstractButton::clicked, this, [this, tag] { BtnExtraireClick(tag); });
   }
-  auto* annuler = new TQLbsSkinButton(Client());
-  annuler->SetCaption(Q(ecrplacement::SupConstAnnuler));
-  annuler->setFixedSize(75, 25);
-  bas->addWidget(annuler);
+  TQLbsSkinButton* annuler = AjouterBoutonSkinne(bas, Client(), Q(ecrplacement::SupConstAnnuler));
   connect(annuler, &QAbstractButton::clicked, this, [this] { done(2); });
   colonne->addLayout(bas);
   connect(couleurs_, &QTableWidget::cellClicked, this, [this](int l, int) { ListeCouleursSurSelection(l); });

@@ -13,6 +13,7 @@
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -44,9 +45,7 @@ TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, 
     : TQLSkinFormArrondie(parent, Q(EcrProteTitreFenetre), ServicesApplicationToolkit().GetSkinData(1)),
       elements_(std::move(elements)),
       salles_(salles) {
-  setObjectName("FicheProtection");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheProtection");
   etat_.creation = creation;
   etat_.lectureSeule = lectureSeule;
 
@@ -77,17 +76,8 @@ TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, 
   liste_->setFixedHeight(240);
   utilisateurs->addWidget(liste_);
   colonne->addWidget(panneauUtilisateurs_);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->SetCaption(Q(ecrplacement::SupConstValider));
-  for (TQLbsSkinButton* b : {annuler_, valider_}) {
-    b->setFixedSize(75, 25);
-    bas->addWidget(b);
-  }
-  colonne->addLayout(bas);
+  colonne->addLayout(LigneBoutonsSkinnes(
+      Client(), {{annuler_, Q(ecrplacement::SupConstAnnuler)}, {valider_, Q(ecrplacement::SupConstValider)}}));
 
   connect(valider_, &QAbstractButton::clicked, this, [this] {
     BtnValiderClick();

@@ -16,6 +16,7 @@
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -63,9 +64,7 @@ TFicheEdition::TFicheEdition(uint8_t mode, QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(edition::EcrEditionTypes), ServicesApplicationToolkit().GetSkinData(1)),
       mode_(mode),
       consultation_(AppelerPort(PortTypologies().Consultation)) {
-  setObjectName("FicheEdition");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheEdition");
   auto* colonne = new QVBoxLayout(Client());
   auto* crayons = new QHBoxLayout;
   crayons->addStretch(1);
@@ -110,13 +109,7 @@ TFicheEdition::TFicheEdition(uint8_t mode, QWidget* parent)
   liste_->setItemDelegate(new TDelegueTypologies(liste_));
   colonne->addWidget(liste_, 1);
 
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->SetCaption(Q(edition::EcrEditionQuitterEdition));
-  valider_->setFixedSize(75, 25);
-  bas->addWidget(valider_);
-  colonne->addLayout(bas);
+  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{valider_, Q(edition::EcrEditionQuitterEdition)}}));
 
   BrancherFermetureEtSuppression(*this, valider_, liste_, consultation_, [this] { SupprimerSelection(); });
   connect(crayonDuree_, &QAbstractButton::clicked, this, [this] { BtnCrayonDureeClick(); });

@@ -11,6 +11,7 @@
 
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/planning/domaines/AppelPort.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -35,9 +36,7 @@ TFicheEditionListe::TFicheEditionListe(uint8_t mode, QWidget* parent)
       mode_(mode),
       consultation_(AppelerPort(PortTypologies().Consultation)),
       presentation_(PresentationListe(mode)) {
-  setObjectName("FicheEdition");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheEdition");
   auto* colonne = new QVBoxLayout(Client());
   liste_ = new QTableWidget(Client());
   liste_->setObjectName("ListeParametresDonnees");
@@ -52,13 +51,7 @@ TFicheEditionListe::TFicheEditionListe(uint8_t mode, QWidget* parent)
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   colonne->addWidget(liste_, 1);
 
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->SetCaption(Q(edition::EcrEditionQuitterEdition.Texte()));
-  valider_->setFixedSize(75, 25);
-  bas->addWidget(valider_);
-  colonne->addLayout(bas);
+  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{valider_, Q(edition::EcrEditionQuitterEdition.Texte())}}));
 
   connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int) { CelluleCliquee(l); });
   BrancherFermetureEtSuppression(*this, valider_, liste_, consultation_, [this] { SupprimerSelection(); });

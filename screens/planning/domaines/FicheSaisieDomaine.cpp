@@ -12,6 +12,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -31,9 +32,7 @@ D Moins(const D& a, const D& b) { return D::DepuisEntier64(a.Semaines() & ~b.Sem
 
 TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent)
     : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheSaisieDomaine");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheSaisieDomaine");
   QFont police("Arial");
   police.setPixelSize(12);
   police.setBold(true);
@@ -78,17 +77,10 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent)
   auto* bas = new QHBoxLayout;
   bas->setSpacing(10);
   bas->addStretch(1);
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
-  enlever_ = new TQLbsSkinButton(Client());
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->SetCaption(Q(ecrplacement::SupConstValider));
-  annuler_->setFixedSize(90, 25);
-  enlever_->setFixedSize(150, 25);
-  valider_->setFixedSize(90, 25);
-  bas->addWidget(annuler_);
-  bas->addWidget(enlever_);
-  bas->addWidget(valider_);
+  // Enlever's caption comes with what is edited, a resource or a course.
+  annuler_ = AjouterBoutonSkinne(bas, Client(), Q(ecrplacement::SupConstAnnuler), {90, 25});
+  enlever_ = AjouterBoutonSkinne(bas, Client(), QString(), {150, 25});
+  valider_ = AjouterBoutonSkinne(bas, Client(), Q(ecrplacement::SupConstValider), {90, 25});
   colonne->addLayout(bas);
 
   connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });

@@ -10,6 +10,7 @@
 #include "base/creation/ParametrageCreation.h"
 #include "base/temps/Jours.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -95,19 +96,10 @@ TFicheParametresAutorisations::TFicheParametresAutorisations(QWidget* parent)
   ligne->addWidget(groupePas);
   pile->addLayout(ligne);
 
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch(1);
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->setObjectName("CancelBtn");
-  annuler_->setText(Q(ecrplacement::SupConstAnnuler));
-  ok_ = new TQLbsSkinButton(Client());
-  ok_->setObjectName("OKBtn");
-  ok_->setText(Q(ecrplacement::SupConstValider));
-  for (TQLbsSkinButton* b : {annuler_, ok_}) {
-    b->setFixedSize(90, 25);
-    boutons->addWidget(b);
-  }
-  pile->addLayout(boutons);
+  pile->addLayout(LigneBoutonsSkinnes(Client(),
+                                      {{annuler_, Q(ecrplacement::SupConstAnnuler), "CancelBtn"},
+                                       {ok_, Q(ecrplacement::SupConstValider), "OKBtn"}},
+                                      {90, 25}));
   connect(ok_, &QAbstractButton::clicked, this, [this] { Valider(); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { reject(); });
   SetClientSize(7 * TLigneJoursOuvres::LargeurJour + 40, 230);

@@ -11,6 +11,7 @@
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -217,9 +218,7 @@ void ActualiserArbres() {
 
 TFicheOnglets::TFicheOnglets(const TChaineRessource& titre, QWidget* parent)
     : TQLSkinFormArrondie(parent, QString::fromStdString(titre.Texte()), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("FicheOnglets");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "FicheOnglets");
   auto* pile = new QVBoxLayout(Client());
   pile->setContentsMargins(0, 0, 0, 0);
   pile->setSpacing(0);
@@ -249,11 +248,8 @@ TFicheOnglets::TFicheOnglets(const TChaineRessource& titre, QWidget* parent)
   auto* bas = new QHBoxLayout;
   bas->setContentsMargins(4, 2, 4, 2);
   bas->addStretch(1);
-  fermer_ = new TQLbsSkinButton(Client());
-  fermer_->setObjectName("BtnFermer");
-  fermer_->setText(QString::fromStdString(ecrcalcu::SupConstFermer.Texte()));
-  fermer_->setFixedSize(79, 26);
-  bas->addWidget(fermer_);
+  fermer_ = AjouterBoutonSkinne(bas, Client(), QString::fromStdString(ecrcalcu::SupConstFermer.Texte()), {79, 26},
+                                "BtnFermer");
   pile->addLayout(bas);
   connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
   auto refuser = [](TQLControleCollectionAffichage*, TObjetAffichage* o, bool& accepter) {

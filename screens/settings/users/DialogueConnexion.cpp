@@ -13,6 +13,7 @@
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
 #include "screens/settings/rules/ReglesConnexion.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -34,9 +35,7 @@ bool ToucheEntree(QEvent* e) {
 
 TPasswordDlgSkinee::TPasswordDlgSkinee(QWidget* parent)
     : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("PasswordDlgSkinee");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "PasswordDlgSkinee");
   SetFermer(true);
   auto* grille = new QGridLayout(Client());
   labelLogin_ = new QLabel(Client());

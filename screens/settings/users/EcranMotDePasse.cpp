@@ -11,6 +11,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/settings/rules/ReglesConnexion.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -25,9 +26,7 @@ QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte());
 
 TEcranMotDePasse::TEcranMotDePasse(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(EcrMotDePasseTitreFenetre), ServicesApplicationToolkit().GetSkinData(1)) {
-  setObjectName("EcranMotDePasse");
-  SetAide(false);
-  SetConfiguration(false);
+  PreparerFicheDialogue(*this, "EcranMotDePasse");
   auto* grille = new QGridLayout(Client());
   code_ = new TQLbsSkinEdit(Client());
   code_->setObjectName("PUserName");

@@ -65,7 +65,30 @@ QFont PoliceLibelle(bool gras) {
 
 // ---- The window ----------------------------------------------------------------------
 
-TKvdMessageForm::TKvdMessageForm(const TMessageEnAttente& message, QWidget* controle) : QDialog(nullptr) {
+void TFenetreMessage::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) return e->accept();
+  QDialog::keyPressEvent(e);
+}
+
+QSize IncorporerControle(QWidget* controle, QWidget* parent, QPoint position, QSize marges) {
+  const QSize client = controle->size() + marges;
+  controle->setParent(parent);
+  controle->move(position);
+  controle->show();
+  return client;
+}
+
+void RemplirLibellesMessage(QLabel* titre, QLabel* texte, const TMessageEnAttente& message) {
+  for (QLabel* l : {titre, texte}) {
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  titre->setText(QString::fromStdString(RemplacerSautsDeLigne(message.titre)));
+  texte->setText(QString::fromStdString(RemplacerSautsDeLigne(message.texte)));
+}
+
+TKvdMessageForm::TKvdMessageForm(const TMessageEnAttente& message, QWidget* controle) : TFenetreMessage(nullptr) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowModality(Qt::ApplicationModal);
@@ -85,11 +108,9 @@ TKvdMessageForm::TKvdMessageForm(const TMessageEnAttente& message, QWidget* cont
 
   int largeurClient = 500, hauteurClient = 0;
   if (controle) {
-    largeurClient = controle->width() + 62;
-    hauteurClient = controle->height() + 37;
-    controle->setParent(this);
-    controle->move(58, 4);
-    controle->show();
+    const QSize client = IncorporerControle(controle, this, {58, 4}, {62, 37});
+    largeurClient = client.width();
+    hauteurClient = client.height();
   } else {
     panneauTexte_ = new TKvdPanel(this);
     panneauTexte_->SetBevelOuter(TBiseau::Aucun);
@@ -103,13 +124,7 @@ TKvdMessageForm::TKvdMessageForm(const TMessageEnAttente& message, QWidget* cont
     labelTitre_->setFont(PoliceLibelle(true));
     labelTexte_ = new QLabel(titreEtTexte_);
     labelTexte_->setFont(PoliceLibelle(false));
-    for (QLabel* l : {labelTitre_, labelTexte_}) {
-      l->setWordWrap(true);
-      l->setTextFormat(Qt::PlainText);
-      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    labelTitre_->setText(QString::fromStdString(RemplacerSautsDeLigne(message.titre)));
-    labelTexte_->setText(QString::fromStdString(RemplacerSautsDeLigne(message.texte)));
+    RemplirLibellesMessage(labelTitre_, labelTexte_, message);
     barre_ = new QScrollBar(Qt::Vertical, panneauTexte_);
     barre_->hide();
 
@@ -179,11 +194,6 @@ TKvdMessageForm::TKvdMessageForm(const TMessageEnAttente& message, QWidget* cont
 
   if (QWidget* principale = QApplication::activeWindow())
     move(principale->geometry().center() - QPoint(largeurClient / 2, hauteurClient / 2));
-}
-
-void TKvdMessageForm::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) return e->accept();
-  QDialog::keyPressEvent(e);
 }
 
 // ---- Showing ---------------------------------------------------------------------------

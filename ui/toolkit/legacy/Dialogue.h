@@ -36,10 +36,25 @@ class TControleIncorpore : public TObject {
   QPointer<QWidget> widget;
 };
 
+// What both message windows (this one and the skinned one) answer alike:
+// the close box and the delay answer Cancel and Ok; Escape does nothing
+// unless a button takes it.
+class TFenetreMessage : public QDialog {
+  Q_OBJECT
+ public:
+  using QDialog::QDialog;
+
+ public slots:
+  void reject() override { done(MR_Annuler); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
 // The window of one message. Without an embedded control it shows the kind's
 // picture, the title and text (with a scroll bar once they are taller than
 // the window allows) and the buttons of the set.
-class TKvdMessageForm : public QDialog {
+class TKvdMessageForm : public TFenetreMessage {
   Q_OBJECT
  public:
   TKvdMessageForm(const TMessageEnAttente& message, QWidget* controle);
@@ -53,14 +68,6 @@ class TKvdMessageForm : public QDialog {
   QLabel* LabelTitre() const { return labelTitre_; }
   QLabel* LabelTexte() const { return labelTexte_; }
   const TDispositionMessage& Disposition() const { return disposition_; }
-
- public slots:
-  // The close box and the delay answer Cancel and Ok; Escape does nothing
-  // unless a button takes it.
-  void reject() override { done(MR_Annuler); }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   TKvdPanel* panneauImages_ = nullptr;
@@ -92,6 +99,13 @@ int32_t BoiteDeDialogueParDefaut(bool afficher, const std::string& texte, const 
 void InstallerDialoguesParDefaut();
 
 // What both message windows (this one and the skinned one) share.
+// The message's embedded control moved into `parent` at `position` and
+// shown; answers the size of the window's client, `marges` larger than the
+// control.
+QSize IncorporerControle(QWidget* controle, QWidget* parent, QPoint position, QSize marges);
+// The message's title and text in their labels: plain text wrapped at the
+// top left, the message's line breaks made real ones.
+void RemplirLibellesMessage(QLabel* titre, QLabel* texte, const TMessageEnAttente& message);
 // The message's embedded control, if any, lent to the window `creer` makes
 // for it, which is shown modally: the control goes back to its parent,
 // geometry and visibility whatever happens, before the window is freed.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -67,7 +66,7 @@ QString NomProgramme() {
 
 TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message, QWidget* controle,
                                                TQLbsSkinData* skin)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    : TFenetreMessage(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
   setWindowModality(Qt::ApplicationModal);
   const TApparenceGenre apparence = ApparenceGenre(message.genre, message.boutons);
   setWindowTitle(NomProgramme() + " - " + QString::fromStdString(apparence.legende));
@@ -79,11 +78,9 @@ TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message,
 
   int largeur = 500, hauteurCorps = 0;
   if (controle) {
-    largeur = controle->width() + 8;
-    hauteurCorps = controle->height() + 8;
-    controle->setParent(corps_);
-    controle->move(4, 4);
-    controle->show();
+    const QSize client = IncorporerControle(controle, corps_, {4, 4}, {8, 8});
+    largeur = client.width();
+    hauteurCorps = client.height();
   } else {
     // Title and text scroll when they are taller than the box allows.
     auto* defilement = new QScrollArea(corps_);
@@ -93,16 +90,10 @@ TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message,
     contenu->setAutoFillBackground(false);
     titre_ = new QLabel(contenu);
     texte_ = new QLabel(contenu);
-    for (QLabel* l : {titre_, texte_}) {
-      l->setWordWrap(true);
-      l->setTextFormat(Qt::PlainText);
-      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
     QFont gras = titre_->font();
     gras.setBold(true);
     titre_->setFont(gras);
-    titre_->setText(QString::fromStdString(RemplacerSautsDeLigne(message.titre)));
-    texte_->setText(QString::fromStdString(RemplacerSautsDeLigne(message.texte)));
+    RemplirLibellesMessage(titre_, texte_, message);
     auto hauteur = [](QLabel* l, int w) {
       return l->text().isEmpty() ? 0 : l->heightForWidth(w);
     };
@@ -171,11 +162,6 @@ void TQLBoiteMessageSkinnee::AppliquerSkin(TQLbsSkinData* skin) {
   for (TKvdSpeedButton* b : boutons_)
     for (TEtatBouton e : {ebHaut, ebEnfonce, ebExclusif}) b->SetColorBtn(e, VersQColor(jeu.Teinte(2)));
   if (!skin) bandeau_->SetColor(jeu.Teinte(6));
-}
-
-void TQLBoiteMessageSkinnee::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) return e->accept();
-  QDialog::keyPressEvent(e);
 }
 
 int32_t AfficherMessageSkinne(const TMessageEnAttente& message) {

@@ -12,6 +12,7 @@
 
 #include "ui/toolkit/legacy/BoutonRapide.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
+#include "ui/toolkit/legacy/Dialogue.h"
 #include "ui/toolkit/legacy/FileMessages.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/skin/Skinnable.h"
@@ -34,7 +35,7 @@ struct TJeuBoutonsSkinnes {
 // and every other set bit by bit (Retry included).
 TJeuBoutonsSkinnes BoutonsSkinnes(uint8_t boutons);
 
-class TQLBoiteMessageSkinnee : public QDialog, public ISkinnable {
+class TQLBoiteMessageSkinnee : public TFenetreMessage, public ISkinnable {
   Q_OBJECT
  public:
   TQLBoiteMessageSkinnee(const TMessageEnAttente& message, QWidget* controle, TQLbsSkinData* skin);
@@ -44,12 +45,6 @@ class TQLBoiteMessageSkinnee : public QDialog, public ISkinnable {
   QLabel* LabelTexte() const { return texte_; }
 
   VT_ISKINNABLE_PAR(skinnable_)
-
- public slots:
-  void reject() override { done(MR_Annuler); }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void AppliquerSkin(TQLbsSkinData* skin);

@@ -32,17 +32,29 @@ TCouleur CouleurTexte(const TQLCustomPanelTitre& panel) {
 
 }  // namespace
 
-// ---- Section title ------------------------------------------------------------------------
+// ---- Both kinds ---------------------------------------------------------------------------
 
-TQLSkinPanelTitre::TQLSkinPanelTitre(QWidget* parent) : TQLCustomPanelTitre(parent) {
+TQLCustomSkinPanelTitre::TQLCustomSkinPanelTitre(QWidget* parent) : TQLCustomPanelTitre(parent) {
+  // Called only once a skin is given, when the derived kind is whole.
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
   Arrondi().SetParentRayonCourbure(false);
   Arrondi().SetParentCoinsArrondis(false);
 }
 
+void TQLCustomSkinPanelTitre::ReappliquerSkin() {
+  if (EstSkinne() && GetQLSkinData()) AppliquerSkin(GetQLSkinData());
+}
+
+void TQLCustomSkinPanelTitre::paintEvent(QPaintEvent* e) {
+  skinnable_.VerifierSkin();
+  TQLCustomPanelTitre::paintEvent(e);
+}
+
+// ---- Section title ------------------------------------------------------------------------
+
 void TQLSkinPanelTitre::SetTypeTitre(EnumTypeTitre valeur) {
   typeTitre_ = valeur;
-  if (EstSkinne() && GetQLSkinData()) AppliquerSkin(GetQLSkinData());
+  ReappliquerSkin();
 }
 
 void TQLSkinPanelTitre::AppliquerSkin(TQLbsSkinData* skin) {
@@ -61,23 +73,13 @@ void TQLSkinPanelTitre::AppliquerSkin(TQLbsSkinData* skin) {
   }
 }
 
-void TQLSkinPanelTitre::paintEvent(QPaintEvent* e) {
-  skinnable_.VerifierSkin();
-  TQLCustomPanelTitre::paintEvent(e);
-}
-
 // ---- Title band of a form -------------------------------------------------------------------
 
-TQLSkinPanelTitreDlg::TQLSkinPanelTitreDlg(QWidget* parent) : TQLCustomPanelTitre(parent) {
-  skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
-  Arrondi().SetParentRayonCourbure(false);
-  Arrondi().SetParentCoinsArrondis(false);
-  SetDegrade(false);
-}
+TQLSkinPanelTitreDlg::TQLSkinPanelTitreDlg(QWidget* parent) : TQLCustomSkinPanelTitre(parent) { SetDegrade(false); }
 
 void TQLSkinPanelTitreDlg::SetActive(bool valeur) {
   active_ = valeur;
-  if (EstSkinne() && GetQLSkinData()) AppliquerSkin(GetQLSkinData());
+  ReappliquerSkin();
 }
 
 void TQLSkinPanelTitreDlg::AppliquerSkin(TQLbsSkinData* skin) {
@@ -94,11 +96,6 @@ void TQLSkinPanelTitreDlg::AppliquerSkin(TQLbsSkinData* skin) {
   }
   SetCouleurDebutDegrade(Color());
   SetCouleurFinDegrade(Color());
-}
-
-void TQLSkinPanelTitreDlg::paintEvent(QPaintEvent* e) {
-  skinnable_.VerifierSkin();
-  TQLCustomPanelTitre::paintEvent(e);
 }
 
 }  // namespace vt

@@ -11,46 +11,54 @@ namespace vt {
 
 enum class EnumTypeTitre : uint8_t { TT_Principal, TT_Secondaire };
 
-class TQLSkinPanelTitre : public TQLCustomPanelTitre, public ISkinnable {
+// What both kinds share: square corners of their own, the skin kept in a
+// companion and applied again whenever it changes, and the skin of the form
+// taken before the first painting. Each kind says how it looks in a skin.
+class TQLCustomSkinPanelTitre : public TQLCustomPanelTitre, public ISkinnable {
   Q_OBJECT
  public:
-  explicit TQLSkinPanelTitre(QWidget* parent = nullptr);
-
   TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
-  EnumTypeTitre TypeTitre() const { return typeTitre_; }
-  // Applies the skin again at once when the panel has one.
-  void SetTypeTitre(EnumTypeTitre valeur);
-  void AppliquerSkin(TQLbsSkinData* skin);
+  virtual void AppliquerSkin(TQLbsSkinData* skin) = 0;
 
   // ISkinnable, through the companion.
   VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
+  explicit TQLCustomSkinPanelTitre(QWidget* parent);
+  // After a change of look: applies the skin again at once when the panel
+  // has one.
+  void ReappliquerSkin();
   void paintEvent(QPaintEvent* e) override;
 
  private:
   TQLCustomSkinnable skinnable_{this};
+};
+
+class TQLSkinPanelTitre : public TQLCustomSkinPanelTitre {
+  Q_OBJECT
+ public:
+  explicit TQLSkinPanelTitre(QWidget* parent = nullptr) : TQLCustomSkinPanelTitre(parent) {}
+
+  EnumTypeTitre TypeTitre() const { return typeTitre_; }
+  // Applies the skin again at once when the panel has one.
+  void SetTypeTitre(EnumTypeTitre valeur);
+  void AppliquerSkin(TQLbsSkinData* skin) override;
+
+ private:
   EnumTypeTitre typeTitre_ = EnumTypeTitre::TT_Principal;
 };
 
-class TQLSkinPanelTitreDlg : public TQLCustomPanelTitre, public ISkinnable {
+class TQLSkinPanelTitreDlg : public TQLCustomSkinPanelTitre {
   Q_OBJECT
  public:
   explicit TQLSkinPanelTitreDlg(QWidget* parent = nullptr);
 
-  TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
   bool Active() const { return active_; }
   // Set by the form's activation; applies the skin again at once.
   void SetActive(bool valeur);
-  void AppliquerSkin(TQLbsSkinData* skin);
-
-  VT_ISKINNABLE_PAR(skinnable_)
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
+  void AppliquerSkin(TQLbsSkinData* skin) override;
 
  private:
-  TQLCustomSkinnable skinnable_{this};
   bool active_ = true;
 };
 
