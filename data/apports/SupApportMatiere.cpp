@@ -249,8 +249,7 @@ TNetApportMatiere* DeclarerTableApportsMatiere(TNetBase* base, const TypeVersion
 // ---- Routines ---------------------------------------------------------------------------------
 
 void InitialiserApportMatiere(TypeApportMatiereXi& apport) { apport = TypeApportMatiereXi{}; }
-void EmpilerPositionApportMatiere() { EmpilerPosition(XiApportMatiere); }
-void DepilerPositionApportMatiere() { DepilerPosition(XiApportMatiere); }
+VT_DEFINIR_ROUTINES_POSITION(ApportMatiere, XiApportMatiere)
 
 uint32_t ApportExact(TypeGenreApport genre, uint32_t element, uint32_t matiere, uint32_t type) {
   if (!XiApportMatiere) return 0;

@@ -33,16 +33,6 @@ void TNetCalendrier::DeclarerIndex() {
                       {{&CalendrierCourant().Libelle, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
 }
 
-IPtr<IResultat> TNetCalendrier::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeCalendrierStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetCalendrier::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeCalendrierStocke));
-  return nullptr;
-}
-
 void TNetCalendrier::ApresLecture() { CreerCalendrierParDefautSiAbsent(); }
 
 void TNetCalendrier::ApresModificationExterne(uint8_t genre, uint32_t) {
@@ -60,11 +50,6 @@ void TNetCalendrier::ApresModificationExterne(uint8_t genre, uint32_t) {
 
 bool TNetCalendrier::EstArticleParDefaut(const void* xi) {
   return ChaineVide(static_cast<const TypeCalendrierXi*>(xi)->Libelle);
-}
-
-bool TNetCalendrier::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeCalendrierXi calendrier;
-  return LireEnregistrement(Xi(), numero, &calendrier, sizeof calendrier) && EstArticleParDefaut(&calendrier);
 }
 
 bool TNetCalendrier::StructureSQL(TStructureTable& s) {
@@ -132,9 +117,7 @@ bool TCalendrier::LireRang(int32_t index, uint32_t rang, TypeCalendrierXi& calen
 
 // ---- Routines ---------------------------------------------------------------------
 
-void EmpilerPositionCalendrier() { EmpilerPosition(XiCalendrier); }
-
-void DepilerPositionCalendrier() { DepilerPosition(XiCalendrier); }
+VT_DEFINIR_ROUTINES_POSITION(Calendrier, XiCalendrier)
 
 uint32_t NumeroCalendrierParDefaut() {
   TypeCalendrierXi cle{}, trouve{};
@@ -187,12 +170,7 @@ bool CalendrierCourantUtilise() {
   return XiCalendrier && ArticleReferenceAilleurs("CALENDRIER", XiArticleCourant(XiCalendrier), "RESSOURCE");
 }
 
-bool CalendrierUtilise(uint32_t numero) {
-  if (!XiCalendrier) return false;
-  TPositionXi position(XiCalendrier);
-  XiLire(XiCalendrier, numero);
-  return CalendrierCourantUtilise();
-}
+bool CalendrierUtilise(uint32_t numero) { return ArticleUtilise(XiCalendrier, numero, CalendrierCourantUtilise); }
 
 bool ParcourirCalendriers(const TypeRoutineParcours& routine, void* pointeur) {
   return ParcourirTable(XiCalendrier, 0, routine, pointeur);

@@ -31,11 +31,6 @@ bool TNetPonderation::EstArticleParDefaut(const void* xi) {
   return static_cast<const TypePonderationXi*>(xi)->Valeur == ValeurPonderationParDefaut;
 }
 
-bool TNetPonderation::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypePonderationXi p;
-  return LireEnregistrement(Xi(), numero, &p, sizeof p) && EstArticleParDefaut(&p);
-}
-
 bool TNetPonderation::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_PONDERATION";
   auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
@@ -65,8 +60,7 @@ void InitialiserPonderation(TypePonderationXi& p) {
   p.Valeur = ValeurPonderationParDefaut;
 }
 
-void EmpilerPositionPonderation() { EmpilerPosition(XiPonderation); }
-void DepilerPositionPonderation() { DepilerPosition(XiPonderation); }
+VT_DEFINIR_ROUTINES_POSITION(Ponderation, XiPonderation)
 
 bool ChercherPonderationParDefaut() {
   if (!XiPonderation) return false;
@@ -84,12 +78,7 @@ bool PonderationCouranteUtilisee() {
   return XiPonderation && ArticleReferenceAilleurs("PONDERATION", XiArticleCourant(XiPonderation), "COURS");
 }
 
-bool PonderationUtilisee(uint32_t numero) {
-  if (!XiPonderation) return false;
-  TPositionXi position(XiPonderation);
-  XiLire(XiPonderation, numero);
-  return PonderationCouranteUtilisee();
-}
+bool PonderationUtilisee(uint32_t numero) { return ArticleUtilise(XiPonderation, numero, PonderationCouranteUtilisee); }
 
 void CreerPonderationsParDefaut() {
   if (!XiPonderation || XiNombre(XiPonderation) != 0) return;

@@ -165,7 +165,6 @@ bool LireMemoCours(uint32_t memo, std::string& texte) {
   return true;
 }
 
-void EmpilerPositionMemoCours() { EmpilerPosition(XiMemoCours); }
-void DepilerPositionMemoCours() { DepilerPosition(XiMemoCours); }
+VT_DEFINIR_ROUTINES_POSITION(MemoCours, XiMemoCours)
 
 }  // namespace vt

@@ -70,13 +70,7 @@ void InitialiserRegroupementCours(TypeRegroupementCoursXi& regroupement) {
   regroupement = TypeRegroupementCoursXi{};
 }
 
-void EmpilerPositionRegroupementCours() {
-  if (XiRegroupementCours) XiEmpiler(XiRegroupementCours);
-}
-
-void DepilerPositionRegroupementCours() {
-  if (XiRegroupementCours) XiDepiler(XiRegroupementCours);
-}
+VT_DEFINIR_ROUTINES_POSITION(RegroupementCours, XiRegroupementCours)
 
 bool AllerARegroupementCoursDeNom(const TypeChaineCourte8& nom) {
   if (!XiRegroupementCours) return false;

@@ -208,13 +208,7 @@ auto DuPere(F&& champ, decltype(champ(std::declval<TypeCoursXi&>())) defaut) {
 
 }  // namespace
 
-void EmpilerPositionRelationParenteCours() {
-  if (XiRelationParenteCours) XiEmpiler(XiRelationParenteCours);
-}
-
-void DepilerPositionRelationParenteCours() {
-  if (XiRelationParenteCours) XiDepiler(XiRelationParenteCours);
-}
+VT_DEFINIR_ROUTINES_POSITION(RelationParenteCours, XiRelationParenteCours)
 
 bool AllerAuCoursPere() {
   if (!XiCours || !CoursCourantNumero()) return false;

@@ -100,9 +100,7 @@ void InitialiserCursus(TypeCursusXi& cursus) {
   cursus.coche = 1;
 }
 
-void EmpilerPositionCursus() { EmpilerPosition(XiCursus); }
-
-void DepilerPositionCursus() { DepilerPosition(XiCursus); }
+VT_DEFINIR_ROUTINES_POSITION(Cursus, XiCursus)
 
 bool CursusUtilise(uint32_t cursus) { return cursus != 0 && ArticleReferenceAilleurs("CURSUS", cursus, "RESSOURCE"); }
 

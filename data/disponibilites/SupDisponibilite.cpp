@@ -262,18 +262,8 @@ TCardinalDynArray DisponibilitesDuCoursSurDomaine(uint32_t cours, uint64_t domai
   return DisponibilitesSurDomaine(XiDisponibiliteCours, cours, domaine);
 }
 
-void EmpilerPositionDisponibiliteRessource() {
-  if (XiDisponibiliteRessource) XiEmpiler(XiDisponibiliteRessource);
-}
-void DepilerPositionDisponibiliteRessource() {
-  if (XiDisponibiliteRessource) XiDepiler(XiDisponibiliteRessource);
-}
-void EmpilerPositionDisponibiliteCours() {
-  if (XiDisponibiliteCours) XiEmpiler(XiDisponibiliteCours);
-}
-void DepilerPositionDisponibiliteCours() {
-  if (XiDisponibiliteCours) XiDepiler(XiDisponibiliteCours);
-}
+VT_DEFINIR_ROUTINES_POSITION(DisponibiliteRessource, XiDisponibiliteRessource)
+VT_DEFINIR_ROUTINES_POSITION(DisponibiliteCours, XiDisponibiliteCours)
 
 void CalculerDisponibiliteALaPlace(uint32_t place) {
   DomaineDisponibiliteALaPlace = 0;

@@ -385,8 +385,7 @@ void InitialiserEleve(TypeEleveXi& e) {
     e.TelephonePortableIndicatif = TypeChaineCourte20::De(configuration->IndicatifSMSDefaut());
 }
 
-void EmpilerPositionEleve() { EmpilerPosition(XiEleve); }
-void DepilerPositionEleve() { DepilerPosition(XiEleve); }
+VT_DEFINIR_ROUTINES_POSITION(Eleve, XiEleve)
 
 bool ChercherEleveParNomPrenomDateNaissance(const std::string& nom, const std::string& prenom, double date) {
   if (!XiEleve) return false;

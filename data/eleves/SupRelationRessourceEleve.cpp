@@ -176,8 +176,7 @@ void InitialiserRelationRessourceEleve(TypeAppartenance& relation) {
   relation.Genre = G::Classe;
 }
 
-void EmpilerPositionRelationRessourceEleve() { EmpilerPosition(XiRelationRessourceEleve); }
-void DepilerPositionRelationRessourceEleve() { DepilerPosition(XiRelationRessourceEleve); }
+VT_DEFINIR_ROUTINES_POSITION(RelationRessourceEleve, XiRelationRessourceEleve)
 
 bool ChercherAppartenance(uint32_t eleve, G genre, uint32_t ressource) {
   if (!XiRelationRessourceEleve) return false;

@@ -36,16 +36,6 @@ void TNetGenreEtablissement::DeclarerIndex() {
                       sizeof(TypeChaineCourte25), true);
 }
 
-IPtr<IResultat> TNetGenreEtablissement::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeGenreEtablissementStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetGenreEtablissement::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeGenreEtablissementStocke));
-  return nullptr;
-}
-
 void TNetGenreEtablissement::ApresLecture() {
   // Each default kind the table lacks; the unique label index refuses the
   // others, and the refusal is dropped.

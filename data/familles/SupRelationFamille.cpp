@@ -235,8 +235,7 @@ IPtr<IResultat> TVerificateurElementDeRelationFamille::VerifierArticle(TOptionsV
   return CreerErreur(texte->Texte());
 }
 
-void EmpilerPositionRelationFamille() { EmpilerPosition(XiRelationFamille); }
-void DepilerPositionRelationFamille() { DepilerPosition(XiRelationFamille); }
+VT_DEFINIR_ROUTINES_POSITION(RelationFamille, XiRelationFamille)
 
 uint32_t RelationsDeLaFamille(uint32_t famille, TArrayOfNumero* relations) {
   return Remplir(relations, ListeDeLaFamille(famille));

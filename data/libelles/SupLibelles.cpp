@@ -157,10 +157,8 @@ bool EstParDefaut(uint32_t ressource) {
 
 void InitialiserLibelleClasse(TypeLibelleXi& l) { std::memset(static_cast<void*>(&l), 0, sizeof l); }
 void InitialiserLibelleSalle(TypeLibelleXi& l) { std::memset(static_cast<void*>(&l), 0, sizeof l); }
-void EmpilerPositionLibelleClasse() { EmpilerPosition(XiLibelleClasse); }
-void DepilerPositionLibelleClasse() { DepilerPosition(XiLibelleClasse); }
-void EmpilerPositionLibelleSalle() { EmpilerPosition(XiLibelleSalle); }
-void DepilerPositionLibelleSalle() { DepilerPosition(XiLibelleSalle); }
+VT_DEFINIR_ROUTINES_POSITION(LibelleClasse, XiLibelleClasse)
+VT_DEFINIR_ROUTINES_POSITION(LibelleSalle, XiLibelleSalle)
 bool AllerAuLibelleDeClasseCourante() { return AllerAuLibelle(XiLibelleClasse); }
 bool AllerAuLibelleDeSalleCourante() { return AllerAuLibelle(XiLibelleSalle); }
 uint32_t NumeroLibelleDeClasse(uint32_t ressource) { return NumeroLibelle(XiLibelleClasse, ressource); }

@@ -68,8 +68,7 @@ IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, voi
 // ---- Routines ---------------------------------------------------------------------
 
 void InitialiserLieu(TypeLieuXi& lieu) { lieu = TypeLieuXi{}; }
-void EmpilerPositionLieu() { EmpilerPosition(XiLieu); }
-void DepilerPositionLieu() { DepilerPosition(XiLieu); }
+VT_DEFINIR_ROUTINES_POSITION(Lieu, XiLieu)
 // Places have no default article; nor has a new place a default country.
 uint32_t NumeroLieuParDefaut() { return 0; }
 uint32_t PaysParDefautDuLieu() { return NumeroPaysParDefaut(); }

@@ -46,8 +46,7 @@ IPtr<IResultat> TNetModaliteAdmissionAvant7_0_0::EnregistrementVersXi(const void
 
 void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite) { modalite = TypeModaliteAdmissionXi{}; }
 
-void EmpilerPositionModaliteAdmission() { EmpilerPosition(XiModaliteAdmission); }
-void DepilerPositionModaliteAdmission() { DepilerPosition(XiModaliteAdmission); }
+VT_DEFINIR_ROUTINES_POSITION(ModaliteAdmission, XiModaliteAdmission)
 
 // Admission modes have no default article.
 uint32_t NumeroModaliteAdmissionParDefaut() { return 0; }

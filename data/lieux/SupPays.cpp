@@ -52,8 +52,7 @@ IPtr<IResultat> TNetPaysAvant7_0_0::EnregistrementVersXi(const void* stocke, voi
 // ---- Routines ---------------------------------------------------------------------
 
 void InitialiserPays(TypePaysXi& pays) { pays = TypePaysXi{}; }
-void EmpilerPositionPays() { EmpilerPosition(XiPays); }
-void DepilerPositionPays() { DepilerPosition(XiPays); }
+VT_DEFINIR_ROUTINES_POSITION(Pays, XiPays)
 // Countries have no default article.
 uint32_t NumeroPaysParDefaut() { return 0; }
 

@@ -167,8 +167,7 @@ void EnregistrerTableRelationRessourceMatiere() {
 
 void InitialiserRelationRessourceMatiere(TypeLien& relation) { relation = TypeLien{}; }
 
-void EmpilerPositionRelationRessourceMatiere() { EmpilerPosition(XiRelationRessourceMatiere); }
-void DepilerPositionRelationRessourceMatiere() { DepilerPosition(XiRelationRessourceMatiere); }
+VT_DEFINIR_ROUTINES_POSITION(RelationRessourceMatiere, XiRelationRessourceMatiere)
 
 uint32_t LireRelationRessourceMatiere(G genre, uint32_t ressource, uint32_t matiere, TypeLien& relation) {
   relation = TypeLien{};

@@ -100,25 +100,13 @@ constexpr TypeReferenceLien<TypeRelationDocumentJointStocke, TypeRelationDocumen
     {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, &TypeRelationDocumentJointXi::Contenu, "CTN"},
     {&TypeRelationDocumentJointStocke::IdentDocumentJoint, &TypeRelationDocumentJointXi::Document, "DOJ"}};
 
-IPtr<IResultat> TNetRelationDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesRelationDocument);
-}
-
-IPtr<IResultat> TNetRelationDocumentJoint::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesRelationDocument);
-}
-
 constexpr TypeColonneLien<TypeRelationDocumentJointStocke> ColonnesRelationDocument[] = {
     {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT", "CTN"},
     {&TypeRelationDocumentJointStocke::IdentDocumentJoint, "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT", "DOJ"}};
 
-bool TNetRelationDocumentJoint::StructureSQL(TStructureTable& s) {
-  return StructureLienSQL(s, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT", "IX_VLT_RELATIONDOCUMENTJOINT", ColonnesRelationDocument);
-}
-
-void TNetRelationDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesRelationDocument);
-}
+VT_DEFINIR_LIEN(TNetRelationDocumentJoint, ReferencesVersXi, ReferencesVersStocke, ReferencesRelationDocument,
+                ColonnesRelationDocument, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT",
+                "IX_VLT_RELATIONDOCUMENTJOINT")
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t contenu = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu;

@@ -51,11 +51,6 @@ bool TNetTypologieCours::EstArticleParDefaut(const void* xi) {
   return false;
 }
 
-bool TNetTypologieCours::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeTypologieCoursXi t;
-  return LireEnregistrement(Xi(), numero, &t, sizeof t) && EstArticleParDefaut(&t);
-}
-
 bool TNetTypologieCours::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_TYPOLOGIECOURS";
   auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
@@ -114,8 +109,7 @@ void InitialiserTypologieCours(TypeTypologieCoursXi& t) {
   t.Structure = TypeStructureTypologie::ST_Aucune;
 }
 
-void EmpilerPositionTypologieCours() { EmpilerPosition(XiTypologieCours); }
-void DepilerPositionTypologieCours() { DepilerPosition(XiTypologieCours); }
+VT_DEFINIR_ROUTINES_POSITION(TypologieCours, XiTypologieCours)
 
 uint32_t NumeroTypologieCoursParNom(const std::string& nom) {
   TypeTypologieCoursXi cle{}, trouve{};
