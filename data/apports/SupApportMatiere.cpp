@@ -132,9 +132,8 @@ bool TNetApportMatiere::StructureSQL(TStructureTable& s) {
 }
 
 void TNetApportMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& a = *reinterpret_cast<const TypeApportMatiereStocke*>(octets.data());
+  TypeApportMatiereStocke a;
+  if (!LireLigneSQL(*this, numeroLigne, a)) return;
   ValeurCardinal(ligne, "IDENT", a.Ident);
   ValeurEntier(ligne, "APPORT", a.Apport);
   ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);

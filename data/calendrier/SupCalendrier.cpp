@@ -66,9 +66,8 @@ bool TNetCalendrier::StructureSQL(TStructureTable& s) {
 }
 
 void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& c = *reinterpret_cast<const TypeCalendrierStocke*>(octets.data());
+  TypeCalendrierStocke c;
+  if (!LireLigneSQL(*this, numeroLigne, c)) return;
   ValeurCardinal(ligne, "IDENT", c.Ident);
   ValeurTexte(ligne, "LIBELLE", c.Libelle);
   for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {

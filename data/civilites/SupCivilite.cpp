@@ -53,9 +53,8 @@ bool TNetCivilite::StructureSQL(TStructureTable& s) {
 }
 
 void TNetCivilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& c = *reinterpret_cast<const TypeCiviliteStocke*>(octets.data());
+  TypeCiviliteStocke c;
+  if (!LireLigneSQL(*this, numeroLigne, c)) return;
   ValeurCardinal(ligne, "IDENT", c.Ident);
   ValeurTexte(ligne, "NOM", c.Nom);
 }

@@ -41,9 +41,8 @@ bool TNetPonderation::StructureSQL(TStructureTable& s) {
 }
 
 void TNetPonderation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& p = *reinterpret_cast<const TypePonderationStocke*>(octets.data());
+  TypePonderationStocke p;
+  if (!LireLigneSQL(*this, numeroLigne, p)) return;
   ValeurCardinal(ligne, "IDENT", p.Ident);
   ValeurCardinal(ligne, "VALEUR", p.Valeur);
 }

@@ -152,9 +152,8 @@ bool TNetFamille::StructureSQL(TStructureTable& s) {
 }
 
 void TNetFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& f = *reinterpret_cast<const TypeFamilleStocke*>(octets.data());
+  TypeFamilleStocke f;
+  if (!LireLigneSQL(*this, numeroLigne, f)) return;
   ValeurCardinal(ligne, "IDENT", f.Ident);
   ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
   ValeurTexte(ligne, "NOM", f.Nom);

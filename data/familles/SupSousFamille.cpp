@@ -108,9 +108,8 @@ bool TNetSousFamille::StructureSQL(TStructureTable& t) {
 }
 
 void TNetSousFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& s = *reinterpret_cast<const TypeSousFamilleStocke*>(octets.data());
+  TypeSousFamilleStocke s;
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurTexte(ligne, "NOM", s.Nom);
   ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);

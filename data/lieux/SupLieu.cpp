@@ -45,9 +45,8 @@ bool TNetLieu::StructureSQL(TStructureTable& s) {
 }
 
 void TNetLieu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& l = *reinterpret_cast<const TypeLieuStocke*>(octets.data());
+  TypeLieuStocke l;
+  if (!LireLigneSQL(*this, numeroLigne, l)) return;
   ValeurCardinal(ligne, "IDENT", l.Ident);
   ValeurTexte(ligne, "LIBELLE", l.Libelle);
   ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);

@@ -28,9 +28,8 @@ bool TNetModaliteAdmission::StructureSQL(TStructureTable& s) {
 }
 
 void TNetModaliteAdmission::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& m = *reinterpret_cast<const TypeModaliteAdmissionStocke*>(octets.data());
+  TypeModaliteAdmissionStocke m;
+  if (!LireLigneSQL(*this, numeroLigne, m)) return;
   ValeurCardinal(ligne, "IDENT", m.Ident);
   ValeurTexte(ligne, "LIBELLE", m.Libelle);
 }

@@ -142,9 +142,8 @@ bool TNetMatiere::StructureSQL(TStructureTable& s) {
 }
 
 void TNetMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& m = *reinterpret_cast<const TypeMatiereStocke*>(octets.data());
+  TypeMatiereStocke m;
+  if (!LireLigneSQL(*this, numeroLigne, m)) return;
   ValeurCardinal(ligne, "IDENT", m.Ident);
   ValeurTexte(ligne, "CODEMATIERE", m.Code);
   ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);

@@ -96,9 +96,8 @@ bool TNetModule::StructureSQL(TStructureTable& s) {
 }
 
 void TNetModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& m = *reinterpret_cast<const TypeModuleStocke*>(octets.data());
+  TypeModuleStocke m;
+  if (!LireLigneSQL(*this, numeroLigne, m)) return;
   ValeurCardinal(ligne, "IDENT", m.Ident);
   ValeurTexte(ligne, "LIBELLE", m.Libelle);
   ValeurTexte(ligne, "CODE", m.Code);
@@ -218,9 +217,8 @@ bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
 }
 
 void TNetRelationApportPeriode::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationApportPeriodeStocke*>(octets.data());
+  TypeRelationApportPeriodeStocke r;
+  if (!LireLigneSQL(*this, numeroLigne, r)) return;
   ValeurCardinal(ligne, "IDENT", r.Ident);
   ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
   ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);

@@ -72,9 +72,8 @@ bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
 }
 
 void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& d = *reinterpret_cast<const TypeDocumentJointStocke*>(octets.data());
+  TypeDocumentJointStocke d;
+  if (!LireLigneSQL(*this, numeroLigne, d)) return;
   ValeurCardinal(ligne, "IDENT", d.Ident);
   ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
   ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);

@@ -77,9 +77,8 @@ bool TNetProgramme::StructureSQL(TStructureTable& s) {
 }
 
 void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& p = *reinterpret_cast<const TypeProgrammeStocke*>(octets.data());
+  TypeProgrammeStocke p;
+  if (!LireLigneSQL(*this, numeroLigne, p)) return;
   ValeurCardinal(ligne, "IDENT", p.Ident);
   ValeurTexte(ligne, "NOM", p.Nom);
   ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);

@@ -106,9 +106,8 @@ bool TNetStatutProfesseur::StructureSQL(TStructureTable& s) {
 }
 
 void TNetStatutProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& s = *reinterpret_cast<const TypeStatutProfesseurStocke*>(octets.data());
+  TypeStatutProfesseurStocke s;
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurTexte(ligne, "NOM", s.Nom);
   ValeurEntier(ligne, "QUOTITE", s.Quotite);

@@ -64,9 +64,8 @@ bool TNetTypologieCours::StructureSQL(TStructureTable& s) {
 }
 
 void TNetTypologieCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& t = *reinterpret_cast<const TypeTypologieCoursStocke*>(octets.data());
+  TypeTypologieCoursStocke t;
+  if (!LireLigneSQL(*this, numeroLigne, t)) return;
   ValeurCardinal(ligne, "IDENT", t.Ident);
   ValeurEntier(ligne, "COULEUR", int32_t(t.Couleur));
   ValeurTexte(ligne, "NOM", t.Nom);
