@@ -53,10 +53,8 @@ bool TNetRegroupementCours::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRegroupementCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeRegroupementCoursStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurTexte(ligne, "NOM", s.nom);
 }

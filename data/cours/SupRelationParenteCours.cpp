@@ -96,10 +96,8 @@ bool TNetRelationParenteCours::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationParenteCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeRelationParenteCoursStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
   ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);

@@ -81,10 +81,8 @@ bool TNetCursus::StructureSQL(TStructureTable& t) {
 }
 
 void TNetCursus::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeCursusStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurTexte(ligne, "LIBELLE", s.libelle);
   ValeurTexte(ligne, "CODE", s.code);

@@ -106,10 +106,8 @@ bool TNetDisponibilite::StructureSQL(TStructureTable& t) {
 }
 
 void TNetDisponibilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeDisponibiliteStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
   ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));

@@ -62,10 +62,8 @@ bool TNetGenreEtablissement::StructureSQL(TStructureTable& s) {
 }
 
 void TNetGenreEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeGenreEtablissementStocke g;
-  std::memcpy(&g, octets.data(), sizeof g);
+  if (!LireLigneSQL(*this, numeroLigne, g)) return;
   ValeurCardinal(ligne, "IDENT", g.Ident);
   ValeurTexte(ligne, "LIBELLE", g.Libelle);
 }
@@ -134,10 +132,8 @@ bool TNetEtablissement::StructureSQL(TStructureTable& s) {
 }
 
 void TNetEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeEtablissementStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   std::string rang, origine;
   TEtablissement::LibelleRang(s.RangEtablissement, rang);
   TEtablissement::LibelleOrigineConstruction(uint32_t(s.OrigineConstruction), origine);

@@ -94,10 +94,8 @@ bool TNetJourFerie::StructureSQL(TStructureTable& s) {
 }
 
 void TNetJourFerie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeJourFerieStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   const double debut = s.DateDebut, fin = s.DateFin;
   if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);

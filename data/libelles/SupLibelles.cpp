@@ -75,10 +75,8 @@ bool TNetLibelle::StructureSQL(TStructureTable& t) {
 }
 
 void TNetLibelle::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeLibelleStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurCardinal(ligne, PourSalles() ? "IDENTSALLE" : "IDENTCLASSE", s.IdentRessource);
   ValeurTexte(ligne, "NOMCOMPLET", s.NomComplet);
