@@ -132,9 +132,8 @@ bool TNetApportMatiere::StructureSQL(TStructureTable& s) {
 }
 
 void TNetApportMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& a = *reinterpret_cast<const TypeApportMatiereStocke*>(octets.data());
+  TypeApportMatiereStocke a;
+  if (!LireLigneSQL(*this, numeroLigne, a)) return;
   ValeurCardinal(ligne, "IDENT", a.Ident);
   ValeurEntier(ligne, "APPORT", a.Apport);
   ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
@@ -249,8 +248,7 @@ TNetApportMatiere* DeclarerTableApportsMatiere(TNetBase* base, const TypeVersion
 // ---- Routines ---------------------------------------------------------------------------------
 
 void InitialiserApportMatiere(TypeApportMatiereXi& apport) { apport = TypeApportMatiereXi{}; }
-void EmpilerPositionApportMatiere() { EmpilerPosition(XiApportMatiere); }
-void DepilerPositionApportMatiere() { DepilerPosition(XiApportMatiere); }
+VT_DEFINIR_ROUTINES_POSITION(ApportMatiere, XiApportMatiere)
 
 uint32_t ApportExact(TypeGenreApport genre, uint32_t element, uint32_t matiere, uint32_t type) {
   if (!XiApportMatiere) return 0;

@@ -49,14 +49,11 @@ static_assert(sizeof(TypeApportMatiereStocke) == 21 && offsetof(TypeApportMatier
 inline constexpr int32_t IndexApportGenreElementMatiereType = 3;
 inline constexpr int32_t IndexApportMatiere = 4;
 
-extern void* XiApportMatiere;
-inline TypeApportMatiereXi& ApportMatiereCourant() { return *static_cast<TypeApportMatiereXi*>(XiApportMatiere); }
+VT_POIGNEE_TABLE(XiApportMatiere, TypeApportMatiereXi, ApportMatiereCourant)
 
 class TNetApportMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetApportMatiere, TypeApportMatiereStocke, TypeApportMatiereXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
   void Vider() override;
 
  protected:
@@ -66,13 +63,9 @@ class TNetApportMatiere : public TNetXiVT {
 };
 
 // Files before 4.0.99 (16 bytes): no typology, the typology "Cours" is taken.
-class TNetApportMatiereAvant4_0_99 : public TNetApportMatiere {
-  VT_LECTEUR_ANCIEN(TNetApportMatiereAvant4_0_99, TNetApportMatiere, 16)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetApportMatiereAvant4_0_99, TNetApportMatiere, 16)
 // Files from 4.0.99 to before 6.0.99 (20 bytes).
-class TNetApportMatiereAvant7_0_0 : public TNetApportMatiere {
-  VT_LECTEUR_ANCIEN(TNetApportMatiereAvant7_0_0, TNetApportMatiere, 20)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetApportMatiereAvant7_0_0, TNetApportMatiere, 20)
 
 #define VT_VERIFICATEUR_APPORT(Nom)                       \
   class Nom : public TVerificationArticle {               \
@@ -87,8 +80,7 @@ VT_VERIFICATEUR_APPORT(TVerificateurNumeroElementApportMatiere)
 TNetApportMatiere* DeclarerTableApportsMatiere(TNetBase* base, const TypeVersion& version);
 
 void InitialiserApportMatiere(TypeApportMatiereXi& apport);
-void EmpilerPositionApportMatiere();
-void DepilerPositionApportMatiere();
+VT_ROUTINES_POSITION(ApportMatiere)
 uint32_t ApportExact(TypeGenreApport genre, uint32_t element, uint32_t matiere, uint32_t type);
 uint32_t ApportDeLaMatierePourLElement(uint32_t matiere, uint32_t element, TypeGenreApport genre);
 uint32_t ApportsDeLaMatiere(uint32_t matiere, TCardinalDynArray& apports);

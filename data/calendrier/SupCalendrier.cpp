@@ -33,16 +33,6 @@ void TNetCalendrier::DeclarerIndex() {
                       {{&CalendrierCourant().Libelle, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
 }
 
-IPtr<IResultat> TNetCalendrier::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeCalendrierStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetCalendrier::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeCalendrierStocke));
-  return nullptr;
-}
-
 void TNetCalendrier::ApresLecture() { CreerCalendrierParDefautSiAbsent(); }
 
 void TNetCalendrier::ApresModificationExterne(uint8_t genre, uint32_t) {
@@ -62,11 +52,6 @@ bool TNetCalendrier::EstArticleParDefaut(const void* xi) {
   return ChaineVide(static_cast<const TypeCalendrierXi*>(xi)->Libelle);
 }
 
-bool TNetCalendrier::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeCalendrierXi calendrier;
-  return LireEnregistrement(Xi(), numero, &calendrier, sizeof calendrier) && EstArticleParDefaut(&calendrier);
-}
-
 bool TNetCalendrier::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_CALENDRIER";
   auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
@@ -81,9 +66,8 @@ bool TNetCalendrier::StructureSQL(TStructureTable& s) {
 }
 
 void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& c = *reinterpret_cast<const TypeCalendrierStocke*>(octets.data());
+  TypeCalendrierStocke c;
+  if (!LireLigneSQL(*this, numeroLigne, c)) return;
   ValeurCardinal(ligne, "IDENT", c.Ident);
   ValeurTexte(ligne, "LIBELLE", c.Libelle);
   for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
@@ -132,9 +116,7 @@ bool TCalendrier::LireRang(int32_t index, uint32_t rang, TypeCalendrierXi& calen
 
 // ---- Routines ---------------------------------------------------------------------
 
-void EmpilerPositionCalendrier() { EmpilerPosition(XiCalendrier); }
-
-void DepilerPositionCalendrier() { DepilerPosition(XiCalendrier); }
+VT_DEFINIR_ROUTINES_POSITION(Calendrier, XiCalendrier)
 
 uint32_t NumeroCalendrierParDefaut() {
   TypeCalendrierXi cle{}, trouve{};
@@ -187,12 +169,7 @@ bool CalendrierCourantUtilise() {
   return XiCalendrier && ArticleReferenceAilleurs("CALENDRIER", XiArticleCourant(XiCalendrier), "RESSOURCE");
 }
 
-bool CalendrierUtilise(uint32_t numero) {
-  if (!XiCalendrier) return false;
-  TPositionXi position(XiCalendrier);
-  XiLire(XiCalendrier, numero);
-  return CalendrierCourantUtilise();
-}
+bool CalendrierUtilise(uint32_t numero) { return ArticleUtilise(XiCalendrier, numero, CalendrierCourantUtilise); }
 
 bool ParcourirCalendriers(const TypeRoutineParcours& routine, void* pointeur) {
   return ParcourirTable(XiCalendrier, 0, routine, pointeur);

@@ -15,19 +15,11 @@
 namespace vt {
 
 #pragma pack(push, 1)
-struct TypeCalendrierStocke {
-  uint32_t Ident;
+VT_ENREGISTREMENTS_XI(TypeCalendrier,
   TypeChaineCourte30 Libelle;
   uint64_t Periodes[5];  // period 0 first
   TypeChaineCourte12 LibellesPeriodes[5];
-};
-struct TypeCalendrierXi {
-  uint32_t Position;
-  uint32_t Ident;
-  TypeChaineCourte30 Libelle;
-  uint64_t Periodes[5];
-  TypeChaineCourte12 LibellesPeriodes[5];
-};
+)
 // Before 5.0.99: a 10-character label and 7-byte domains.
 struct TypeCalendrierAvant6_0_0 {
   TypeChaineCourte<10> Libelle;
@@ -52,28 +44,18 @@ inline constexpr int32_t IndexCalendrierLibelle = 3;
 
 // The handle of the calendar table: its current-record buffer, nil until a
 // base makes the table.
-extern void* XiCalendrier;
-inline TypeCalendrierXi& CalendrierCourant() { return *static_cast<TypeCalendrierXi*>(XiCalendrier); }
+VT_POIGNEE_TABLE(XiCalendrier, TypeCalendrierXi, CalendrierCourant)
 
 class TNetCalendrier : public TNetXiVT {
-  VT_TABLE_XI(TNetCalendrier, TypeCalendrierStocke, TypeCalendrierXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-
-  void ApresLecture() override;
+  VT_TABLE_XI_COPIEE(TNetCalendrier, TypeCalendrierStocke, TypeCalendrierXi, 3)
+  VT_TABLE_XI_LECTEURS
+  VT_TABLE_XI_DEFAUTS(TypeCalendrierXi)
   void ApresModificationExterne(uint8_t genre, uint32_t numero) override;
-  bool EstArticleParDefaut(const void* xi) override;
-  bool NumeroEstArticleParDefaut(uint32_t numero) override;
 };
 
-class TNetCalendrierAvant6_0_0 : public TNetCalendrier {
-  VT_LECTEUR_ANCIEN(TNetCalendrierAvant6_0_0, TNetCalendrier, sizeof(TypeCalendrierAvant6_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetCalendrierAvant6_0_0, TNetCalendrier, sizeof(TypeCalendrierAvant6_0_0))
 
-class TNetCalendrierAvant7_0_0 : public TNetCalendrier {
-  VT_LECTEUR_ANCIEN(TNetCalendrierAvant7_0_0, TNetCalendrier, sizeof(TypeCalendrierAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetCalendrierAvant7_0_0, TNetCalendrier, sizeof(TypeCalendrierAvant7_0_0))
 
 class TCalendrier : public TClasseNonInstanciable {
   VT_CLASSE(TCalendrier, TClasseNonInstanciable)
@@ -84,8 +66,7 @@ class TCalendrier : public TClasseNonInstanciable {
   static bool LireRang(int32_t index, uint32_t rang, TypeCalendrierXi& calendrier, uint32_t& numero);
 };
 
-void EmpilerPositionCalendrier();
-void DepilerPositionCalendrier();
+VT_ROUTINES_POSITION(Calendrier)
 uint32_t NumeroCalendrierParDefaut();
 // The content of a new default calendar (IDENT 0).
 void InitialiserCalendrierParDefaut(TypeCalendrierXi& calendrier);

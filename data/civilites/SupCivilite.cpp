@@ -34,16 +34,6 @@ void TNetCivilite::DeclarerIndex() {
                       {{&CiviliteCourante().Nom, sizeof(TypeChaineCourte5), ComparerChainesCourtesSansCasse}});
 }
 
-IPtr<IResultat> TNetCivilite::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeCiviliteStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetCivilite::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeCiviliteStocke));
-  return nullptr;
-}
-
 void TNetCivilite::ApresLecture() { CreerCivilitesParDefaut(); }
 
 bool TNetCivilite::EstArticleParDefaut(const void* xi) {
@@ -51,12 +41,6 @@ bool TNetCivilite::EstArticleParDefaut(const void* xi) {
   for (const TypeChaineCourte5& defaut : NomsParDefaut())
     if (Egal(nom, defaut)) return true;
   return false;
-}
-
-bool TNetCivilite::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeCiviliteXi c;
-  if (!LireEnregistrement(Xi(), numero, &c, sizeof c)) return false;
-  return EstArticleParDefaut(&c);
 }
 
 bool TNetCivilite::StructureSQL(TStructureTable& s) {
@@ -69,9 +53,8 @@ bool TNetCivilite::StructureSQL(TStructureTable& s) {
 }
 
 void TNetCivilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& c = *reinterpret_cast<const TypeCiviliteStocke*>(octets.data());
+  TypeCiviliteStocke c;
+  if (!LireLigneSQL(*this, numeroLigne, c)) return;
   ValeurCardinal(ligne, "IDENT", c.Ident);
   ValeurTexte(ligne, "NOM", c.Nom);
 }
@@ -85,8 +68,7 @@ IPtr<IResultat> TNetCiviliteAvant7_0_0::EnregistrementVersXi(const void* stocke,
 
 void InitialiserCivilite(TypeCiviliteXi& civilite) { civilite = TypeCiviliteXi{}; }
 
-void EmpilerPositionCivilite() { EmpilerPosition(XiCivilite); }
-void DepilerPositionCivilite() { DepilerPosition(XiCivilite); }
+VT_DEFINIR_ROUTINES_POSITION(Civilite, XiCivilite)
 
 uint32_t NumeroCiviliteVide() {
   TypeCiviliteXi premiere;
@@ -110,12 +92,7 @@ bool CiviliteCouranteUtilisee() {
          ArticleReferenceAilleurs("CIVILITE", numero, "ELEVE");
 }
 
-bool CiviliteUtilisee(uint32_t numero) {
-  if (!XiCivilite) return false;
-  TPositionXi position(XiCivilite);
-  XiLire(XiCivilite, numero);
-  return CiviliteCouranteUtilisee();
-}
+bool CiviliteUtilisee(uint32_t numero) { return ArticleUtilise(XiCivilite, numero, CiviliteCouranteUtilisee); }
 
 void NomCiviliteCourante(std::string& texte) { texte = XiCivilite ? CiviliteCourante().Nom.Texte() : std::string(); }
 

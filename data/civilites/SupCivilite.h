@@ -15,42 +15,25 @@ inline const TChaineRessource SupCiviliteDefautMlle{"SupCivilite/DefautMlle", "M
 inline const TChaineRessource SupCiviliteDefautMme{"SupCivilite/DefautMme", "Mme"};
 
 #pragma pack(push, 1)
-struct TypeCiviliteStocke {
-  uint32_t Ident;
-  TypeChaineCourte5 Nom;
-};
-struct TypeCiviliteXi {
-  uint32_t Position;
-  uint32_t Ident;
-  TypeChaineCourte5 Nom;
-  uint8_t Remplissage[2];  // the in-memory record is 16 bytes
-};
+// The in-memory record is 16 bytes.
+VT_ENREGISTREMENTS_XI_REMPLIS(TypeCivilite, 2, TypeChaineCourte5 Nom;)
 #pragma pack(pop)
 static_assert(sizeof(TypeCiviliteStocke) == 10 && sizeof(TypeCiviliteXi) == 16);
 
 inline constexpr int32_t IndexCiviliteNom = 3;
 
-extern void* XiCivilite;
-inline TypeCiviliteXi& CiviliteCourante() { return *static_cast<TypeCiviliteXi*>(XiCivilite); }
+VT_POIGNEE_TABLE(XiCivilite, TypeCiviliteXi, CiviliteCourante)
 
 class TNetCivilite : public TNetXiVT {
-  VT_TABLE_XI(TNetCivilite, TypeCiviliteStocke, TypeCiviliteXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-
-  void ApresLecture() override;
-  bool EstArticleParDefaut(const void* xi) override;
-  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  VT_TABLE_XI_COPIEE(TNetCivilite, TypeCiviliteStocke, TypeCiviliteXi, 3)
+  VT_TABLE_XI_LECTEURS
+  VT_TABLE_XI_DEFAUTS(TypeCiviliteXi)
 };
 
-class TNetCiviliteAvant7_0_0 : public TNetCivilite {
-  VT_LECTEUR_ANCIEN(TNetCiviliteAvant7_0_0, TNetCivilite, sizeof(TypeChaineCourte5))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetCiviliteAvant7_0_0, TNetCivilite, sizeof(TypeChaineCourte5))
 
 void InitialiserCivilite(TypeCiviliteXi& civilite);
-void EmpilerPositionCivilite();
-void DepilerPositionCivilite();
+VT_ROUTINES_POSITION(Civilite)
 uint32_t NumeroCiviliteVide();
 bool CiviliteExiste(const std::string& nom);
 bool CiviliteCouranteUtilisee();

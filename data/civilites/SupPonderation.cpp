@@ -31,11 +31,6 @@ bool TNetPonderation::EstArticleParDefaut(const void* xi) {
   return static_cast<const TypePonderationXi*>(xi)->Valeur == ValeurPonderationParDefaut;
 }
 
-bool TNetPonderation::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypePonderationXi p;
-  return LireEnregistrement(Xi(), numero, &p, sizeof p) && EstArticleParDefaut(&p);
-}
-
 bool TNetPonderation::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_PONDERATION";
   auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
@@ -46,9 +41,8 @@ bool TNetPonderation::StructureSQL(TStructureTable& s) {
 }
 
 void TNetPonderation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& p = *reinterpret_cast<const TypePonderationStocke*>(octets.data());
+  TypePonderationStocke p;
+  if (!LireLigneSQL(*this, numeroLigne, p)) return;
   ValeurCardinal(ligne, "IDENT", p.Ident);
   ValeurCardinal(ligne, "VALEUR", p.Valeur);
 }
@@ -65,8 +59,7 @@ void InitialiserPonderation(TypePonderationXi& p) {
   p.Valeur = ValeurPonderationParDefaut;
 }
 
-void EmpilerPositionPonderation() { EmpilerPosition(XiPonderation); }
-void DepilerPositionPonderation() { DepilerPosition(XiPonderation); }
+VT_DEFINIR_ROUTINES_POSITION(Ponderation, XiPonderation)
 
 bool ChercherPonderationParDefaut() {
   if (!XiPonderation) return false;
@@ -84,12 +77,7 @@ bool PonderationCouranteUtilisee() {
   return XiPonderation && ArticleReferenceAilleurs("PONDERATION", XiArticleCourant(XiPonderation), "COURS");
 }
 
-bool PonderationUtilisee(uint32_t numero) {
-  if (!XiPonderation) return false;
-  TPositionXi position(XiPonderation);
-  XiLire(XiPonderation, numero);
-  return PonderationCouranteUtilisee();
-}
+bool PonderationUtilisee(uint32_t numero) { return ArticleUtilise(XiPonderation, numero, PonderationCouranteUtilisee); }
 
 void CreerPonderationsParDefaut() {
   if (!XiPonderation || XiNombre(XiPonderation) != 0) return;

@@ -20,8 +20,30 @@
 //   class TNetCiviliteAvant7_0_0 : public TNetCivilite {
 //     VT_LECTEUR_ANCIEN(TNetCiviliteAvant7_0_0, TNetCivilite, sizeof(TypeChaineCourte5))
 //   };
+//
+// The other declarations that nearly every table unit repeats are written
+// once below too: its two record layouts (VT_ENREGISTREMENTS_XI), its handle
+// and current record (VT_POIGNEE_TABLE), the opening of its public part
+// with the reader it picks by version (VT_TABLE_XI_LECTEURS,
+// VT_TABLE_XI_SANS_LECTEUR), the default articles (VT_TABLE_XI_DEFAUTS), a
+// reader that changes nothing else (VT_CLASSE_LECTEUR_ANCIEN) and the
+// cursor routines (VT_ROUTINES_POSITION):
+//
+//   #pragma pack(push, 1)
+//   VT_ENREGISTREMENTS_XI(TypePonderation, uint32_t Valeur;)
+//   #pragma pack(pop)
+//   VT_POIGNEE_TABLE(XiPonderation, TypePonderationXi, PonderationCourante)
+//   class TNetPonderation : public TNetXiVT {
+//     VT_TABLE_XI_COPIEE(TNetPonderation, TypePonderationStocke, TypePonderationXi, 3)
+//     VT_TABLE_XI_LECTEURS
+//     VT_TABLE_XI_DEFAUTS(TypePonderationXi)
+//   };
+//   VT_CLASSE_LECTEUR_ANCIEN(TNetPonderationAvant7_0_0, TNetPonderation, 4)
+//   VT_ROUTINES_POSITION(Ponderation)
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "database/formats/NetXiVT.h"
 #include "database/formats/StructuresSQL.h"
@@ -70,3 +92,85 @@
   VT_TABLE_XI_SQL                                        \
                                                          \
  private:
+// Neither: copied records, no SQL description.
+#define VT_TABLE_XI_COPIEE_SANS_SQL(Nom, Stocke, EnMemoire, Index) \
+  VT_TABLE_XI_ENTETE(Nom, Stocke, EnMemoire, Index)               \
+                                                                  \
+ private:
+
+// The stored record of a table, its IDENT then the fields given, and its
+// in-memory record, the position then the same: Nom##Stocke and Nom##Xi,
+// declared inside the unit's #pragma pack(push, 1). The fields are written
+// once so that the two layouts cannot drift apart; a unit still checks
+// their sizes with its own static_assert.
+#define VT_ENREGISTREMENTS_XI(Nom, ...) VT_ENREGISTREMENTS_XI_FINISSANT(Nom, , __VA_ARGS__)
+// The same, the in-memory record ending on that many bytes of padding
+// (its size is the one the older files' readers expect).
+#define VT_ENREGISTREMENTS_XI_REMPLIS(Nom, Octets, ...) \
+  VT_ENREGISTREMENTS_XI_FINISSANT(Nom, uint8_t Remplissage[Octets];, __VA_ARGS__)
+#define VT_ENREGISTREMENTS_XI_FINISSANT(Nom, FinXi, ...) \
+  struct Nom##Stocke {                                   \
+    uint32_t Ident;                                      \
+    __VA_ARGS__                                          \
+  };                                                     \
+  struct Nom##Xi {                                       \
+    uint32_t Position;                                   \
+    uint32_t Ident;                                      \
+    __VA_ARGS__                                          \
+    FinXi                                                \
+  };
+
+// The handle of a table (its current-record buffer, nil until a base makes
+// the table) and the current record seen in the in-memory layout.
+#define VT_POIGNEE_TABLE(Poignee, EnMemoire, Courant) \
+  extern void* Poignee;                               \
+  inline EnMemoire& Courant() { return *static_cast<EnMemoire*>(Poignee); }
+
+// After VT_TABLE_XI and its variants: the public part opens with the base
+// class's constructors and the class that reads a file of that version,
+// chosen among the table's older readers (defined by the unit)...
+#define VT_TABLE_XI_LECTEURS \
+ public:                     \
+  using TNetXiVT::TNetXiVT;  \
+  static const TClasseNetXi& Table(const TypeVersion& version);
+// ... or the table itself whatever the version (no older layout).
+#define VT_TABLE_XI_SANS_LECTEUR \
+ public:                         \
+  using TNetXiVT::TNetXiVT;      \
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+// A table whose base must hold default articles: the processing after
+// reading creates them, the unit says which article is one, and a record
+// number is one when it reads and is a default article (a number that
+// cannot be read is none).
+#define VT_TABLE_XI_DEFAUTS(EnMemoire)                                                   \
+  void ApresLecture() override;                                                          \
+  bool EstArticleParDefaut(const void* xi) override;                                     \
+  bool NumeroEstArticleParDefaut(uint32_t numero) override {                             \
+    EnMemoire article;                                                                   \
+    return ::vt::LireEnregistrement(Xi(), numero, &article, sizeof article) && EstArticleParDefaut(&article); \
+  }
+
+// A reader of an older layout that changes nothing but the conversion.
+#define VT_CLASSE_LECTEUR_ANCIEN(Nom, Parent, TailleStockee) \
+  class Nom : public Parent {                                \
+    VT_LECTEUR_ANCIEN(Nom, Parent, TailleStockee)            \
+  };
+
+// The push and pop of a unit's cursor, EmpilerPosition##Nom and
+// DepilerPosition##Nom (defined by VT_DEFINIR_ROUTINES_POSITION of
+// RoutinesTable.h).
+#define VT_ROUTINES_POSITION(Nom)    \
+  void EmpilerPosition##Nom();       \
+  void DepilerPosition##Nom();
+
+// A table that files hold from 7.0.0.0 on: the public part opens with its
+// constructor, which records that data-object version, and the table
+// itself reads every file (there is no older layout).
+#define VT_TABLE_XI_DEPUIS_7_0_0(Nom)                                                         \
+ public:                                                                                      \
+  Nom(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)              \
+      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {                    \
+    DefinirVersion(7, 0, 0, 0);                                                               \
+  }                                                                                           \
+  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }

@@ -33,6 +33,18 @@ bool LireArticle(const void* xi, uint32_t numero, T& article) {
   return LireEnregistrement(xi, numero, &article, sizeof article);
 }
 
+// Whether record n is in use, asked of the unit's test on its current
+// record: n is made current for the test and the cursor put back after.
+// False while the table is not in the open base.
+//
+//   bool PaysUtilise(uint32_t numero) { return ArticleUtilise(XiPays, numero, PaysCourantUtilise); }
+inline bool ArticleUtilise(void* xi, uint32_t numero, bool (*courantUtilise)()) {
+  if (!xi) return false;
+  TPositionXi position(xi);
+  XiLire(xi, numero);
+  return courantUtilise();
+}
+
 // One field of an index key: where it lies in the handle's buffer, its
 // size and how two values compare.
 struct TypeChampIndex {
@@ -70,3 +82,9 @@ inline void DeclarerIndexChaine(void* xi, int32_t index, const void* champ, uint
 }
 
 }  // namespace vt
+
+// The definitions of the cursor routines VT_ROUTINES_POSITION declares, over
+// the unit's handle, in namespace vt.
+#define VT_DEFINIR_ROUTINES_POSITION(Nom, Poignee)          \
+  void EmpilerPosition##Nom() { EmpilerPosition(Poignee); } \
+  void DepilerPosition##Nom() { DepilerPosition(Poignee); }

@@ -261,6 +261,21 @@ IPtr<IResultat> XiVersStocke(const void* xi, void* stocke, F&& references) {
 // false when there is no such row or it does not convert.
 bool EnregistrementDeLigneSQL(TNetXi& table, int32_t ligne, std::vector<uint8_t>& stocke);
 
+// The same, copied into the table's stored record: a row's values are read
+// from its fields.
+//
+//   TypePaysStocke p;
+//   if (!LireLigneSQL(*this, numeroLigne, p)) return;
+//   ValeurTexte(ligne, "NOM", p.Nom);
+template <class Stocke>
+bool LireLigneSQL(TNetXi& table, int32_t ligne, Stocke& stocke) {
+  std::vector<uint8_t> octets;
+  if (!EnregistrementDeLigneSQL(table, ligne, octets)) return false;
+  stocke = Stocke{};
+  std::memcpy(static_cast<void*>(&stocke), octets.data(), std::min(sizeof stocke, octets.size()));
+  return true;
+}
+
 // The row's column of that name (nil when the row has none) and its setters.
 TStructureChamp* ColonneSQL(TDictionnaireStructureChamp& ligne, const std::string& nom);
 void ValeurCardinal(TDictionnaireStructureChamp& ligne, const std::string& nom, uint32_t valeur);

@@ -254,3 +254,25 @@ void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int3
 }
 
 }  // namespace vt
+
+// The four members of a link table that holds nothing but its references,
+// defined from its two lists: the conversions by the pair of routines named
+// (`LienVersXi, XiVersLien`: the first refusal stops; `ReferencesVersXi,
+// ReferencesVersStocke`: every reference converted) over the references,
+// and the SQL table and row over the columns.
+//
+//   VT_DEFINIR_LIEN(TNetRelationMatieres, ReferencesVersXi, ReferencesVersStocke, ReferencesMatieres,
+//                   ColonnesMatieres, "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES")
+#define VT_DEFINIR_LIEN(Classe, VersXi, VersStocke, References, Colonnes, NomSQL, ClePrimaire, IndexUnique)  \
+  IPtr<IResultat> Classe::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {                     \
+    return VersXi(this, stocke, xi, References);                                                             \
+  }                                                                                                          \
+  IPtr<IResultat> Classe::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {              \
+    return VersStocke(this, xi, stocke, References);                                                         \
+  }                                                                                                          \
+  bool Classe::StructureSQL(TStructureTable& s) {                                                            \
+    return StructureLienSQL(s, NomSQL, ClePrimaire, IndexUnique, Colonnes);                                  \
+  }                                                                                                          \
+  void Classe::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {                   \
+    RemplirLigneLienSQL(*this, ligne, numeroLigne, Colonnes);                                                \
+  }

@@ -82,16 +82,12 @@ extern void* XiCourrierEnvoye;
 
 class TNetLettreType : public TNetXiVT {
   VT_TABLE_XI_SANS_SQL(TNetLettreType, TypeLettreTypeStocke, TypeLettreTypeXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 };
 
 class TNetCourrierEnvoye : public TNetXiVT {
   VT_TABLE_XI_SANS_SQL(TNetCourrierEnvoye, TypeCourrierEnvoyeStocke, TypeCourrierEnvoyeXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 };
 
 // References of the stored records of letters and SMS: as a record number of

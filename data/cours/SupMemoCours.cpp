@@ -146,10 +146,8 @@ bool TNetMemoCours::StructureSQL(TStructureTable& t) {
 }
 
 void TNetMemoCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeMemoCoursStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurTexte(ligne, "TEXTE", s.texte);
 }
@@ -165,7 +163,6 @@ bool LireMemoCours(uint32_t memo, std::string& texte) {
   return true;
 }
 
-void EmpilerPositionMemoCours() { EmpilerPosition(XiMemoCours); }
-void DepilerPositionMemoCours() { DepilerPosition(XiMemoCours); }
+VT_DEFINIR_ROUTINES_POSITION(MemoCours, XiMemoCours)
 
 }  // namespace vt

@@ -45,16 +45,12 @@ inline constexpr int32_t IndexMemoCoursTexte = 3;
 
 class TNetMemoCours : public TNetXiVT {
   VT_TABLE_XI(TNetMemoCours, TypeMemoCoursStocke, TypeMemoCoursXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
   // Every memo is checked for a course that names it.
   void Vider() override;
 };
 
-class TNetMemoCoursAvant7_0_0 : public TNetMemoCours {
-  VT_LECTEUR_ANCIEN(TNetMemoCoursAvant7_0_0, TNetMemoCours, sizeof(TypeMemoCoursAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetMemoCoursAvant7_0_0, TNetMemoCours, sizeof(TypeMemoCoursAvant7_0_0))
 
 VT_TEXTE(SupMemoCours_RS_SansCours1, "Le mémo cours n°")
 VT_TEXTE(SupMemoCours_RS_SansCours2, " n'a pas de cours associé.")
@@ -94,7 +90,6 @@ class TMemoCours : public TClasseNonInstanciable {
 TNetMemoCours* TableMemosCours(TNetBase* base);
 // The text of a memo; false when the memo does not exist.
 bool LireMemoCours(uint32_t memo, std::string& texte);
-void EmpilerPositionMemoCours();
-void DepilerPositionMemoCours();
+VT_ROUTINES_POSITION(MemoCours)
 
 }  // namespace vt

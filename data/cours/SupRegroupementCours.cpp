@@ -53,10 +53,8 @@ bool TNetRegroupementCours::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRegroupementCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeRegroupementCoursStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurTexte(ligne, "NOM", s.nom);
 }
@@ -70,13 +68,7 @@ void InitialiserRegroupementCours(TypeRegroupementCoursXi& regroupement) {
   regroupement = TypeRegroupementCoursXi{};
 }
 
-void EmpilerPositionRegroupementCours() {
-  if (XiRegroupementCours) XiEmpiler(XiRegroupementCours);
-}
-
-void DepilerPositionRegroupementCours() {
-  if (XiRegroupementCours) XiDepiler(XiRegroupementCours);
-}
+VT_DEFINIR_ROUTINES_POSITION(RegroupementCours, XiRegroupementCours)
 
 bool AllerARegroupementCoursDeNom(const TypeChaineCourte8& nom) {
   if (!XiRegroupementCours) return false;

@@ -37,22 +37,17 @@ extern void* XiRegroupementCours;
 
 class TNetRegroupementCours : public TNetXiVT {
   VT_TABLE_XI(TNetRegroupementCours, TypeRegroupementCoursStocke, TypeRegroupementCoursXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
 };
 
 // Files before 6.0.99: the name alone, as a short string of 8 characters.
-class TNetRegroupementCoursAvant7_0_0 : public TNetRegroupementCours {
-  VT_LECTEUR_ANCIEN(TNetRegroupementCoursAvant7_0_0, TNetRegroupementCours, sizeof(TypeChaineCourte8))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRegroupementCoursAvant7_0_0, TNetRegroupementCours, sizeof(TypeChaineCourte8))
 
 // Declared as "REGROUPEMENTCOURS" (".RGC") with XiRegroupementCours.
 TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const TypeVersion& version);
 void InitialiserRegroupementCours(TypeRegroupementCoursXi& regroupement);
-void EmpilerPositionRegroupementCours();
-void DepilerPositionRegroupementCours();
+VT_ROUTINES_POSITION(RegroupementCours)
 // The grouping of that name, case ignored, made current; false when none.
 bool AllerARegroupementCoursDeNom(const TypeChaineCourte8& nom);
 

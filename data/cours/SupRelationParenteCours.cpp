@@ -96,10 +96,8 @@ bool TNetRelationParenteCours::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationParenteCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeRelationParenteCoursStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
   ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
@@ -208,13 +206,7 @@ auto DuPere(F&& champ, decltype(champ(std::declval<TypeCoursXi&>())) defaut) {
 
 }  // namespace
 
-void EmpilerPositionRelationParenteCours() {
-  if (XiRelationParenteCours) XiEmpiler(XiRelationParenteCours);
-}
-
-void DepilerPositionRelationParenteCours() {
-  if (XiRelationParenteCours) XiDepiler(XiRelationParenteCours);
-}
+VT_DEFINIR_ROUTINES_POSITION(RelationParenteCours, XiRelationParenteCours)
 
 bool AllerAuCoursPere() {
   if (!XiCours || !CoursCourantNumero()) return false;

@@ -51,9 +51,7 @@ extern void* XiRelationParenteCours;
 
 class TNetRelationParenteCours : public TNetXiVT {
   VT_TABLE_XI(TNetRelationParenteCours, TypeRelationParenteCoursStocke, TypeRelationParenteCoursXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   // The verifiers of the father and of the son attached again.
   void Vider() override;
@@ -92,8 +90,7 @@ inline std::function<void()> CrochetVisibiliteFamilleCours;
 
 using TypeRoutineCours = std::function<bool(void* donnees)>;
 
-void EmpilerPositionRelationParenteCours();
-void DepilerPositionRelationParenteCours();
+VT_ROUTINES_POSITION(RelationParenteCours)
 // A father: true, nothing moves. A son: its father loaded (the course
 // table left there) and whether that read succeeded. A simple course: false.
 bool AllerAuCoursPere();

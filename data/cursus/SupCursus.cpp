@@ -81,10 +81,8 @@ bool TNetCursus::StructureSQL(TStructureTable& t) {
 }
 
 void TNetCursus::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeCursusStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurTexte(ligne, "LIBELLE", s.libelle);
   ValeurTexte(ligne, "CODE", s.code);
@@ -100,9 +98,7 @@ void InitialiserCursus(TypeCursusXi& cursus) {
   cursus.coche = 1;
 }
 
-void EmpilerPositionCursus() { EmpilerPosition(XiCursus); }
-
-void DepilerPositionCursus() { DepilerPosition(XiCursus); }
+VT_DEFINIR_ROUTINES_POSITION(Cursus, XiCursus)
 
 bool CursusUtilise(uint32_t cursus) { return cursus != 0 && ArticleReferenceAilleurs("CURSUS", cursus, "RESSOURCE"); }
 

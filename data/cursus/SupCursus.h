@@ -42,21 +42,15 @@ extern void* XiCursus;
 
 class TNetCursus : public TNetXiVT {
   VT_TABLE_XI(TNetCursus, TypeCursusStocke, TypeCursusXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
 };
 
 // Files before 4.0.99: a label of up to 30 characters, no code.
-class TNetCursusAvant4_0_99 : public TNetCursus {
-  VT_LECTEUR_ANCIEN(TNetCursusAvant4_0_99, TNetCursus, 31)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetCursusAvant4_0_99, TNetCursus, 31)
 
 // Files from 4.0.99 to before 6.0.99: the label (30) and the code (20).
-class TNetCursusAvant7_0_0 : public TNetCursus {
-  VT_LECTEUR_ANCIEN(TNetCursusAvant7_0_0, TNetCursus, 52)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetCursusAvant7_0_0, TNetCursus, 52)
 
 // What the cursus ask of the tables that land after them (resources,
 // contributions, cursus-module relations, display formats); each answers
@@ -79,8 +73,7 @@ const TypePortsCursus& PortsCursus();
 TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version);
 // Zero-filled and ticked.
 void InitialiserCursus(TypeCursusXi& cursus);
-void EmpilerPositionCursus();
-void DepilerPositionCursus();
+VT_ROUTINES_POSITION(Cursus)
 // Whether a class has that cursus.
 bool CursusCourantUtilise();
 bool CursusUtilise(uint32_t cursus);

@@ -106,10 +106,8 @@ bool TNetDisponibilite::StructureSQL(TStructureTable& t) {
 }
 
 void TNetDisponibilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeDisponibiliteStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
   ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
@@ -262,18 +260,8 @@ TCardinalDynArray DisponibilitesDuCoursSurDomaine(uint32_t cours, uint64_t domai
   return DisponibilitesSurDomaine(XiDisponibiliteCours, cours, domaine);
 }
 
-void EmpilerPositionDisponibiliteRessource() {
-  if (XiDisponibiliteRessource) XiEmpiler(XiDisponibiliteRessource);
-}
-void DepilerPositionDisponibiliteRessource() {
-  if (XiDisponibiliteRessource) XiDepiler(XiDisponibiliteRessource);
-}
-void EmpilerPositionDisponibiliteCours() {
-  if (XiDisponibiliteCours) XiEmpiler(XiDisponibiliteCours);
-}
-void DepilerPositionDisponibiliteCours() {
-  if (XiDisponibiliteCours) XiDepiler(XiDisponibiliteCours);
-}
+VT_DEFINIR_ROUTINES_POSITION(DisponibiliteRessource, XiDisponibiliteRessource)
+VT_DEFINIR_ROUTINES_POSITION(DisponibiliteCours, XiDisponibiliteCours)
 
 void CalculerDisponibiliteALaPlace(uint32_t place) {
   DomaineDisponibiliteALaPlace = 0;

@@ -59,12 +59,8 @@ static_assert(sizeof(TypeDisponibiliteXi) == 32 && offsetof(TypeDisponibiliteXi,
 
 inline constexpr int32_t IndexDisponibiliteProprietaire = 3;
 
-extern void* XiDisponibiliteRessource;
-extern void* XiDisponibiliteCours;
-inline TypeDisponibiliteXi& DisponibiliteRessourceCourante() {
-  return *static_cast<TypeDisponibiliteXi*>(XiDisponibiliteRessource);
-}
-inline TypeDisponibiliteXi& DisponibiliteCoursCourante() { return *static_cast<TypeDisponibiliteXi*>(XiDisponibiliteCours); }
+VT_POIGNEE_TABLE(XiDisponibiliteRessource, TypeDisponibiliteXi, DisponibiliteRessourceCourante)
+VT_POIGNEE_TABLE(XiDisponibiliteCours, TypeDisponibiliteXi, DisponibiliteCoursCourante)
 
 // What the availability tables ask of later layers; an empty entry does nothing.
 struct TypePortDisponibilites {
@@ -162,10 +158,8 @@ TCardinalDynArray DisponibilitesSurDomaine(void* xiDisponibilites, uint32_t prop
 TCardinalDynArray DisponibilitesDeLaRessourceSurDomaine(uint32_t ressource, uint64_t domaine);
 TCardinalDynArray DisponibilitesDuCoursSurDomaine(uint32_t cours, uint64_t domaine);
 
-void EmpilerPositionDisponibiliteRessource();
-void DepilerPositionDisponibiliteRessource();
-void EmpilerPositionDisponibiliteCours();
-void DepilerPositionDisponibiliteCours();
+VT_ROUTINES_POSITION(DisponibiliteRessource)
+VT_ROUTINES_POSITION(DisponibiliteCours)
 
 // What the grid screens show when the mouse goes down on a place.
 inline bool AfficherDisponibiliteALaPlace = false;

@@ -319,9 +319,8 @@ bool TNetEleve::StructureSQL(TStructureTable& t) {
 }
 
 void TNetEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& s = *reinterpret_cast<const TypeEleveStocke*>(octets.data());
+  TypeEleveStocke s;
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurCardinal(ligne, "IDENTCIVILITE", s.IdentCivilite);
   ValeurTexte(ligne, "NOM", s.Nom);
@@ -385,8 +384,7 @@ void InitialiserEleve(TypeEleveXi& e) {
     e.TelephonePortableIndicatif = TypeChaineCourte20::De(configuration->IndicatifSMSDefaut());
 }
 
-void EmpilerPositionEleve() { EmpilerPosition(XiEleve); }
-void DepilerPositionEleve() { DepilerPosition(XiEleve); }
+VT_DEFINIR_ROUTINES_POSITION(Eleve, XiEleve)
 
 bool ChercherEleveParNomPrenomDateNaissance(const std::string& nom, const std::string& prenom, double date) {
   if (!XiEleve) return false;

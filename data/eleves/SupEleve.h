@@ -100,14 +100,11 @@ enum : int32_t {
   IndexEleveModaliteAdmission = 11,
 };
 
-extern void* XiEleve;
-inline TypeEleveXi& EleveCourant() { return *static_cast<TypeEleveXi*>(XiEleve); }
+VT_POIGNEE_TABLE(XiEleve, TypeEleveXi, EleveCourant)
 
 class TNetEleve : public TNetXiVT {
   VT_TABLE_XI(TNetEleve, TypeEleveStocke, TypeEleveXi, 11)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
@@ -170,8 +167,7 @@ const TypePortVisibiliteEleve& PortVisibiliteEleve();
 bool EleveReferenceArticle(std::string_view reference, uint32_t numero);
 
 void InitialiserEleve(TypeEleveXi& eleve);
-void EmpilerPositionEleve();
-void DepilerPositionEleve();
+VT_ROUTINES_POSITION(Eleve)
 bool ChercherEleveParNomPrenomDateNaissance(const std::string& nom, const std::string& prenom, double date);
 bool ChercherEleveParIdentifiant(const std::string& identifiant);
 bool ChercherEleveParNomDateNaissance(const std::string& nom, double date);

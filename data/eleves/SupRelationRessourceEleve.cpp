@@ -110,9 +110,8 @@ bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationRessourceEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& s = *reinterpret_cast<const TypeRelationRessourceEleveStocke*>(octets.data());
+  TypeRelationRessourceEleveStocke s;
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
   ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
@@ -176,8 +175,7 @@ void InitialiserRelationRessourceEleve(TypeAppartenance& relation) {
   relation.Genre = G::Classe;
 }
 
-void EmpilerPositionRelationRessourceEleve() { EmpilerPosition(XiRelationRessourceEleve); }
-void DepilerPositionRelationRessourceEleve() { DepilerPosition(XiRelationRessourceEleve); }
+VT_DEFINIR_ROUTINES_POSITION(RelationRessourceEleve, XiRelationRessourceEleve)
 
 bool ChercherAppartenance(uint32_t eleve, G genre, uint32_t ressource) {
   if (!XiRelationRessourceEleve) return false;

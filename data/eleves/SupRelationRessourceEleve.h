@@ -52,16 +52,11 @@ enum : int32_t {
   IndexAppartenanceGenre = 5,      // kind, student
 };
 
-extern void* XiRelationRessourceEleve;
-inline TypeRelationRessourceEleveXi& AppartenanceCourante() {
-  return *static_cast<TypeRelationRessourceEleveXi*>(XiRelationRessourceEleve);
-}
+VT_POIGNEE_TABLE(XiRelationRessourceEleve, TypeRelationRessourceEleveXi, AppartenanceCourante)
 
 class TNetRelationRessourceEleve : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessourceEleve, TypeRelationRessourceEleveStocke, TypeRelationRessourceEleveXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void Vider() override;
 
@@ -87,8 +82,7 @@ class TVerificateurEleveDeRelationRessourceEleve : public TVerificationArticleCo
 void CompleterPortsRessourcesEleves();
 
 void InitialiserRelationRessourceEleve(TypeRelationRessourceEleveXi& relation);
-void EmpilerPositionRelationRessourceEleve();
-void DepilerPositionRelationRessourceEleve();
+VT_ROUTINES_POSITION(RelationRessourceEleve)
 bool ChercherAppartenance(uint32_t eleve, TypeGenreRessource genre, uint32_t ressource);
 bool ChercherAppartenanceDuGenre(TypeGenreRessource genre, uint32_t eleve);
 uint32_t AppartenancesDeLEleve(uint32_t eleve, TCardinalDynArray& appartenances);

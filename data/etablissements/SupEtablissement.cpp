@@ -36,16 +36,6 @@ void TNetGenreEtablissement::DeclarerIndex() {
                       sizeof(TypeChaineCourte25), true);
 }
 
-IPtr<IResultat> TNetGenreEtablissement::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeGenreEtablissementStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetGenreEtablissement::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeGenreEtablissementStocke));
-  return nullptr;
-}
-
 void TNetGenreEtablissement::ApresLecture() {
   // Each default kind the table lacks; the unique label index refuses the
   // others, and the refusal is dropped.
@@ -72,10 +62,8 @@ bool TNetGenreEtablissement::StructureSQL(TStructureTable& s) {
 }
 
 void TNetGenreEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeGenreEtablissementStocke g;
-  std::memcpy(&g, octets.data(), sizeof g);
+  if (!LireLigneSQL(*this, numeroLigne, g)) return;
   ValeurCardinal(ligne, "IDENT", g.Ident);
   ValeurTexte(ligne, "LIBELLE", g.Libelle);
 }
@@ -144,10 +132,8 @@ bool TNetEtablissement::StructureSQL(TStructureTable& s) {
 }
 
 void TNetEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeEtablissementStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   std::string rang, origine;
   TEtablissement::LibelleRang(s.RangEtablissement, rang);
   TEtablissement::LibelleOrigineConstruction(uint32_t(s.OrigineConstruction), origine);

@@ -33,16 +33,7 @@ inline constexpr uint32_t RangPrincipal = 0;
 inline constexpr uint32_t RangSecondaire = 1;
 
 #pragma pack(push, 1)
-struct TypeGenreEtablissementStocke {
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-};
-struct TypeGenreEtablissementXi {
-  uint32_t Position;
-  uint32_t Ident;
-  TypeChaineCourte25 Libelle;
-  uint8_t Remplissage[2];
-};
+VT_ENREGISTREMENTS_XI_REMPLIS(TypeGenreEtablissement, 2, TypeChaineCourte25 Libelle;)
 struct TypeEtablissementStocke {
   uint32_t Ident;
   TypeChaineCourte255 Nom;
@@ -90,19 +81,13 @@ inline constexpr int32_t IndexGenreEtablissementLibelle = 3;
 inline constexpr int32_t IndexEtablissementRang = 3;
 inline constexpr int32_t IndexEtablissementRNE = 4;
 
-extern void* XiGenreEtablissement;
-extern void* XiEtablissement;
-inline TypeGenreEtablissementXi& GenreEtablissementCourant() {
-  return *static_cast<TypeGenreEtablissementXi*>(XiGenreEtablissement);
-}
-inline TypeEtablissementXi& EtablissementCourant() { return *static_cast<TypeEtablissementXi*>(XiEtablissement); }
+VT_POIGNEE_TABLE(XiGenreEtablissement, TypeGenreEtablissementXi, GenreEtablissementCourant)
+VT_POIGNEE_TABLE(XiEtablissement, TypeEtablissementXi, EtablissementCourant)
 
 class TNetGenreEtablissement : public TNetXiVT {
-  VT_TABLE_XI(TNetGenreEtablissement, TypeGenreEtablissementStocke, TypeGenreEtablissementXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
+  VT_TABLE_XI_COPIEE(TNetGenreEtablissement, TypeGenreEtablissementStocke, TypeGenreEtablissementXi, 3)
   // No older layout: files before 7.0.0 have no kinds.
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 
   void ApresLecture() override;
   bool EstArticleParDefaut(const void* xi) override;
@@ -110,9 +95,7 @@ class TNetGenreEtablissement : public TNetXiVT {
 
 class TNetEtablissement : public TNetXiVT {
   VT_TABLE_XI(TNetEtablissement, TypeEtablissementStocke, TypeEtablissementXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 
   void Vider() override;
   void ApresLecture() override;

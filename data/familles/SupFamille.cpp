@@ -85,16 +85,6 @@ void TNetFamille::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexFamilleNom, true, {ChampTexte(static_cast<TypeFamilleXi*>(Xi())->Nom)});
 }
 
-IPtr<IResultat> TNetFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeFamilleStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetFamille::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeFamilleStocke));
-  return nullptr;
-}
-
 IPtr<IResultat> TNetFamille::ConvertirAncien(const void* stocke, void* xi, TypeGenreFamilles (*genre)(uint8_t)) {
   const auto& a = *static_cast<const TypeFamilleAncienne*>(stocke);
   auto& f = *static_cast<TypeFamilleXi*>(xi);
@@ -151,12 +141,6 @@ bool TNetFamille::EstArticleParDefaut(const void* xi) {
   return NomEgalSansCasse(static_cast<const TypeFamilleXi*>(xi)->Nom, TypeChaineCourte30::De(NomFamilleCFA));
 }
 
-bool TNetFamille::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeFamilleXi f;
-  if (!LireEnregistrement(Xi(), numero, &f, sizeof f)) return false;
-  return EstArticleParDefaut(&f);
-}
-
 bool TNetFamille::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_FAMILLE";
   auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
@@ -168,9 +152,8 @@ bool TNetFamille::StructureSQL(TStructureTable& s) {
 }
 
 void TNetFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& f = *reinterpret_cast<const TypeFamilleStocke*>(octets.data());
+  TypeFamilleStocke f;
+  if (!LireLigneSQL(*this, numeroLigne, f)) return;
   ValeurCardinal(ligne, "IDENT", f.Ident);
   ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
   ValeurTexte(ligne, "NOM", f.Nom);
@@ -206,8 +189,7 @@ void EnregistrerTableFamilles() {
 
 void InitialiserFamille(TypeFamilleXi& famille) { famille = TypeFamilleXi{}; }
 
-void EmpilerPositionFamille() { EmpilerPosition(XiFamille); }
-void DepilerPositionFamille() { DepilerPosition(XiFamille); }
+VT_DEFINIR_ROUTINES_POSITION(Famille, XiFamille)
 
 std::string NomFamilleCourante() { return XiFamille ? FamilleCourante().Nom.Texte() : std::string(); }
 

@@ -38,17 +38,10 @@ inline const TChaineRessource SupFamille_SupConstVoulez_vous_supprimer_les_autre
 inline const TChaineRessource SupFamille_SupConstTraitement_en_cours____7{"SupConstTraitement_en_cours_...7", "Traitement en cours ..."};
 
 #pragma pack(push, 1)
-struct TypeFamilleStocke {
-  uint32_t Ident;
+VT_ENREGISTREMENTS_XI(TypeFamille,
   TypeGenresFamilles Genres;
   TypeChaineCourte30 Nom;
-};
-struct TypeFamilleXi {
-  uint32_t Position;
-  uint32_t Ident;
-  TypeGenresFamilles Genres;
-  TypeChaineCourte30 Nom;
-};
+)
 // The three older layouts: the old kind byte, then the name (13 characters).
 struct TypeFamilleAncienne {
   uint8_t Genre;
@@ -60,18 +53,12 @@ static_assert(sizeof(TypeFamilleStocke) == 36 && sizeof(TypeFamilleXi) == 40 && 
 inline constexpr int32_t IndexFamilleNom = 3;
 inline constexpr const char* NomFamilleCFA = "CFA";
 
-extern void* XiFamille;
-inline TypeFamilleXi& FamilleCourante() { return *static_cast<TypeFamilleXi*>(XiFamille); }
+VT_POIGNEE_TABLE(XiFamille, TypeFamilleXi, FamilleCourante)
 
 class TNetFamille : public TNetXiVT {
-  VT_TABLE_XI(TNetFamille, TypeFamilleStocke, TypeFamilleXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-
-  void ApresLecture() override;
-  bool EstArticleParDefaut(const void* xi) override;
-  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  VT_TABLE_XI_COPIEE(TNetFamille, TypeFamilleStocke, TypeFamilleXi, 3)
+  VT_TABLE_XI_LECTEURS
+  VT_TABLE_XI_DEFAUTS(TypeFamilleXi)
 
  protected:
   // An older record: a new IDENT, the name made unique against the families
@@ -80,15 +67,9 @@ class TNetFamille : public TNetXiVT {
 };
 
 // Older layouts; each maps the old kind byte in its own way.
-class TNetFamilleAvant4_0_2 : public TNetFamille {
-  VT_LECTEUR_ANCIEN(TNetFamilleAvant4_0_2, TNetFamille, sizeof(TypeFamilleAncienne))
-};
-class TNetFamilleAvant4_0_6 : public TNetFamille {
-  VT_LECTEUR_ANCIEN(TNetFamilleAvant4_0_6, TNetFamille, sizeof(TypeFamilleAncienne))
-};
-class TNetFamilleAvant7_0_0 : public TNetFamille {
-  VT_LECTEUR_ANCIEN(TNetFamilleAvant7_0_0, TNetFamille, sizeof(TypeFamilleAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetFamilleAvant4_0_2, TNetFamille, sizeof(TypeFamilleAncienne))
+VT_CLASSE_LECTEUR_ANCIEN(TNetFamilleAvant4_0_6, TNetFamille, sizeof(TypeFamilleAncienne))
+VT_CLASSE_LECTEUR_ANCIEN(TNetFamilleAvant7_0_0, TNetFamille, sizeof(TypeFamilleAncienne))
 
 // The kind mappings of the older layouts (exposed for their tests).
 TypeGenreFamilles GenreFamilleAvant4_0_2(uint8_t ancien);
@@ -101,8 +82,7 @@ void EnregistrerTableFamilles();
 bool ModeCFAActif();
 
 void InitialiserFamille(TypeFamilleXi& famille);
-void EmpilerPositionFamille();
-void DepilerPositionFamille();
+VT_ROUTINES_POSITION(Famille)
 std::string NomFamilleCourante();
 std::string NomFamille(uint32_t numero);
 TypeGenresFamilles GenresDeLaFamille(uint32_t numero);

@@ -160,9 +160,8 @@ bool TNetRelationFamille::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& s = *reinterpret_cast<const TypeRelationFamilleStocke*>(octets.data());
+  TypeRelationFamilleStocke s;
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
   ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
@@ -235,8 +234,7 @@ IPtr<IResultat> TVerificateurElementDeRelationFamille::VerifierArticle(TOptionsV
   return CreerErreur(texte->Texte());
 }
 
-void EmpilerPositionRelationFamille() { EmpilerPosition(XiRelationFamille); }
-void DepilerPositionRelationFamille() { DepilerPosition(XiRelationFamille); }
+VT_DEFINIR_ROUTINES_POSITION(RelationFamille, XiRelationFamille)
 
 uint32_t RelationsDeLaFamille(uint32_t famille, TArrayOfNumero* relations) {
   return Remplir(relations, ListeDeLaFamille(famille));

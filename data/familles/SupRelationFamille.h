@@ -59,19 +59,14 @@ enum : int32_t {
   IndexRelationFamilleElementGenre = 7,   // element, kind
 };
 
-extern void* XiRelationFamille;
-inline TypeRelationFamilleXi& RelationFamilleCourante() {
-  return *static_cast<TypeRelationFamilleXi*>(XiRelationFamille);
-}
+VT_POIGNEE_TABLE(XiRelationFamille, TypeRelationFamilleXi, RelationFamilleCourante)
 
 // The data object holding the elements of a kind.
 const char* DonneeDuGenreFamille(TypeGenreFamilles genre);
 
 class TNetRelationFamille : public TNetXiVT {
   VT_TABLE_XI(TNetRelationFamille, TypeRelationFamilleStocke, TypeRelationFamilleXi, 7)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void Vider() override;
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
@@ -82,9 +77,7 @@ class TNetRelationFamille : public TNetXiVT {
   TNetXi* TableElements(TypeGenreFamilles genre) const { return TableDe(DonneeDuGenreFamille(genre)); }
 };
 
-class TNetRelationFamilleAvant7_0_0 : public TNetRelationFamille {
-  VT_LECTEUR_ANCIEN(TNetRelationFamilleAvant7_0_0, TNetRelationFamille, sizeof(TypeRelationFamilleAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationFamilleAvant7_0_0, TNetRelationFamille, sizeof(TypeRelationFamilleAncienne))
 
 class TVerificateurFamilleDeRelationFamille : public TVerificationArticleCorrectionSuppression {
   VT_VERIFICATEUR(TVerificateurFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
@@ -103,8 +96,7 @@ class TVerificateurElementDeRelationFamille : public TVerificationArticleCorrect
 using TMiseAJourClassementMatiere = std::function<void(uint32_t matiere)>;
 void InstallerMiseAJourClassementMatiere(TMiseAJourClassementMatiere miseAJour);
 
-void EmpilerPositionRelationFamille();
-void DepilerPositionRelationFamille();
+VT_ROUTINES_POSITION(RelationFamille)
 uint32_t RelationsDeLaFamille(uint32_t famille, TArrayOfNumero* relations);
 uint32_t RelationsDeLaFamilleDuGenre(uint32_t famille, TypeGenreFamilles genre, TArrayOfNumero* relations);
 uint32_t RelationsDeLElementDansLaFamille(uint32_t famille, uint32_t element, TypeGenreFamilles genre,

@@ -96,12 +96,6 @@ bool TNetSousFamille::EstArticleParDefaut(const void* xi) {
   return std::any_of(std::begin(NomsCFA), std::end(NomsCFA), [&](const char* n) { return nom == n; });
 }
 
-bool TNetSousFamille::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeSousFamilleXi s;
-  if (!LireEnregistrement(Xi(), numero, &s, sizeof s)) return false;
-  return EstArticleParDefaut(&s);
-}
-
 bool TNetSousFamille::StructureSQL(TStructureTable& t) {
   t.Nom = "VLT_SOUSFAMILLE";
   auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
@@ -114,9 +108,8 @@ bool TNetSousFamille::StructureSQL(TStructureTable& t) {
 }
 
 void TNetSousFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& s = *reinterpret_cast<const TypeSousFamilleStocke*>(octets.data());
+  TypeSousFamilleStocke s;
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurTexte(ligne, "NOM", s.Nom);
   ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
@@ -143,8 +136,7 @@ bool TSousFamille::Lire(uint32_t numero, TypeSousFamilleXi& tampon) {
 
 void InitialiserSousFamille(TypeSousFamilleXi& sousFamille) { sousFamille = TypeSousFamilleXi{}; }
 
-void EmpilerPositionSousFamille() { EmpilerPosition(XiSousFamille); }
-void DepilerPositionSousFamille() { DepilerPosition(XiSousFamille); }
+VT_DEFINIR_ROUTINES_POSITION(SousFamille, XiSousFamille)
 
 uint32_t FamilleDeLaSousFamille(uint32_t sousFamille) {
   TypeSousFamilleXi s;

@@ -37,27 +37,20 @@ static_assert(sizeof(TypeSousFamilleStocke) == 39 && sizeof(TypeSousFamilleXi) =
 
 inline constexpr int32_t IndexSousFamilleNom = 3;
 
-extern void* XiSousFamille;
-inline TypeSousFamilleXi& SousFamilleCourante() { return *static_cast<TypeSousFamilleXi*>(XiSousFamille); }
+VT_POIGNEE_TABLE(XiSousFamille, TypeSousFamilleXi, SousFamilleCourante)
 
 class TNetSousFamille : public TNetXiVT {
   VT_TABLE_XI(TNetSousFamille, TypeSousFamilleStocke, TypeSousFamilleXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void Vider() override;
-  void ApresLecture() override;
-  bool EstArticleParDefaut(const void* xi) override;
-  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  VT_TABLE_XI_DEFAUTS(TypeSousFamilleXi)
 
  protected:
   TNetXi* TableFamilles() const;
 };
 
-class TNetSousFamilleAvant7_0_0 : public TNetSousFamille {
-  VT_LECTEUR_ANCIEN(TNetSousFamilleAvant7_0_0, TNetSousFamille, sizeof(TypeSousFamilleAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetSousFamilleAvant7_0_0, TNetSousFamille, sizeof(TypeSousFamilleAncienne))
 
 // The family must exist; the correction deletes the sub-family.
 class TVerificateurFamilleDeSousFamille : public TVerificationArticleCorrectionSuppression {
@@ -69,8 +62,7 @@ struct TSousFamille {
 };
 
 void InitialiserSousFamille(TypeSousFamilleXi& sousFamille);
-void EmpilerPositionSousFamille();
-void DepilerPositionSousFamille();
+VT_ROUTINES_POSITION(SousFamille)
 uint32_t FamilleDeLaSousFamille(uint32_t sousFamille);
 bool NomSousFamille(uint32_t sousFamille, TypeChaineCourte30& nom);
 uint32_t SousFamillesDeLaFamille(uint32_t famille, TArrayOfNumero* sousFamilles);

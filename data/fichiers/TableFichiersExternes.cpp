@@ -236,9 +236,8 @@ bool TNetFichierExterne::StructureSQL(TStructureTable& s) {
 }
 
 void TNetFichierExterne::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& f = *reinterpret_cast<const TypeFichierExterneStocke*>(octets.data());
+  TypeFichierExterneStocke f;
+  if (!LireLigneSQL(*this, numeroLigne, f)) return;
   ValeurCardinal(ligne, "IDENT", f.Ident);
   ValeurCardinal(ligne, "GENRE", f.Genre);
   ValeurTexte(ligne, "CHEMINRELATIF", f.CheminRelatif);

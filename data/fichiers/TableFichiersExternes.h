@@ -112,8 +112,7 @@ inline constexpr int32_t IndexFichierExterneGenreChemin = 3;
 inline constexpr uint32_t OptionGenrePurge = 2;
 inline constexpr const char* NomDossierTransaction = "_SysTransaction";
 
-extern void* XiFichierExterne;
-inline TypeFichierExterneXi& FichierExterneCourant() { return *static_cast<TypeFichierExterneXi*>(XiFichierExterne); }
+VT_POIGNEE_TABLE(XiFichierExterne, TypeFichierExterneXi, FichierExterneCourant)
 
 // MD5 of the whole stream, read from its start (its position kept), as 32
 // upper-case hexadecimal digits.
@@ -136,9 +135,7 @@ struct TInfosGenreFichierExterne {
 
 class TNetFichierExterne : public TNetXiVT {
   VT_TABLE_XI(TNetFichierExterne, TypeFichierExterneStocke, TypeFichierExterneXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 
   IPtr<IResultat> FinLecture() override;
   IPtr<IResultat> FinEcriture() override;

@@ -71,16 +71,6 @@ void TNetJourFerie::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexJourFerieFin, false, {{&JourFerieCourant().DateFin, 8, ComparerDates}});
 }
 
-IPtr<IResultat> TNetJourFerie::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeJourFerieStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetJourFerie::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeJourFerieStocke));
-  return nullptr;
-}
-
 IPtr<IResultat> TNetJourFerieAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& j = *static_cast<TypeJourFerieXi*>(xi);
   j.Ident = NouvelIdent();
@@ -104,10 +94,8 @@ bool TNetJourFerie::StructureSQL(TStructureTable& s) {
 }
 
 void TNetJourFerie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeJourFerieStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   const double debut = s.DateDebut, fin = s.DateFin;
   if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);
@@ -126,8 +114,7 @@ void AjouterModificationJourFerie(TypeListeModifsJours& liste, uint32_t numero, 
 }
 
 void InitialiserJourFerie(TypeJourFerieXi& jourFerie) { jourFerie = TypeJourFerieXi{}; }
-void EmpilerPositionJourFerie() { EmpilerPosition(XiJourFerie); }
-void DepilerPositionJourFerie() { DepilerPosition(XiJourFerie); }
+VT_DEFINIR_ROUTINES_POSITION(JourFerie, XiJourFerie)
 
 bool ParcourirJoursFeries(const std::function<bool()>& routine) {
   return ParcourirTable(XiJourFerie, 0, [&](void*) { return routine(); }, nullptr);

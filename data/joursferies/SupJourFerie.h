@@ -17,17 +17,10 @@
 namespace vt {
 
 #pragma pack(push, 1)
-struct TypeJourFerieStocke {
-  uint32_t Ident;
+VT_ENREGISTREMENTS_XI(TypeJourFerie,
   double DateDebut;
   double DateFin;  // included
-};
-struct TypeJourFerieXi {
-  uint32_t Position;
-  uint32_t Ident;
-  double DateDebut;
-  double DateFin;
-};
+)
 // Files before 6.0.99: the two dates, no IDENT.
 struct TypeJourFerieAvant7_0_0 {
   double DateDebut;
@@ -41,21 +34,16 @@ static_assert(sizeof(TypeJourFerieAvant7_0_0) == 16);
 inline constexpr int32_t IndexJourFerieDebut = 3;
 inline constexpr int32_t IndexJourFerieFin = 4;
 
-extern void* XiJourFerie;
-inline TypeJourFerieXi& JourFerieCourant() { return *static_cast<TypeJourFerieXi*>(XiJourFerie); }
+VT_POIGNEE_TABLE(XiJourFerie, TypeJourFerieXi, JourFerieCourant)
 
 class TNetJourFerie : public TNetXiVT {
-  VT_TABLE_XI(TNetJourFerie, TypeJourFerieStocke, TypeJourFerieXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_COPIEE(TNetJourFerie, TypeJourFerieStocke, TypeJourFerieXi, 4)
+  VT_TABLE_XI_LECTEURS
 
   void ApresModification(uint8_t genre, uint32_t numero) override;
 };
 
-class TNetJourFerieAvant7_0_0 : public TNetJourFerie {
-  VT_LECTEUR_ANCIEN(TNetJourFerieAvant7_0_0, TNetJourFerie, sizeof(TypeJourFerieAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetJourFerieAvant7_0_0, TNetJourFerie, sizeof(TypeJourFerieAvant7_0_0))
 
 // Every change of a holiday changes what every resource's grid shows: the
 // resource screens install here what marks them all for a refresh.
@@ -73,8 +61,7 @@ void AjouterModificationJourFerie(TypeListeModifsJours& liste, uint32_t numero, 
                                   TDateTime debut, TDateTime fin);
 
 void InitialiserJourFerie(TypeJourFerieXi& jourFerie);
-void EmpilerPositionJourFerie();
-void DepilerPositionJourFerie();
+VT_ROUTINES_POSITION(JourFerie)
 // Every holiday in creation order, current when the routine is called; true stops.
 bool ParcourirJoursFeries(const std::function<bool()>& routine);
 

@@ -75,10 +75,8 @@ bool TNetLibelle::StructureSQL(TStructureTable& t) {
 }
 
 void TNetLibelle::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeLibelleStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurCardinal(ligne, PourSalles() ? "IDENTSALLE" : "IDENTCLASSE", s.IdentRessource);
   ValeurTexte(ligne, "NOMCOMPLET", s.NomComplet);
@@ -157,10 +155,8 @@ bool EstParDefaut(uint32_t ressource) {
 
 void InitialiserLibelleClasse(TypeLibelleXi& l) { std::memset(static_cast<void*>(&l), 0, sizeof l); }
 void InitialiserLibelleSalle(TypeLibelleXi& l) { std::memset(static_cast<void*>(&l), 0, sizeof l); }
-void EmpilerPositionLibelleClasse() { EmpilerPosition(XiLibelleClasse); }
-void DepilerPositionLibelleClasse() { DepilerPosition(XiLibelleClasse); }
-void EmpilerPositionLibelleSalle() { EmpilerPosition(XiLibelleSalle); }
-void DepilerPositionLibelleSalle() { DepilerPosition(XiLibelleSalle); }
+VT_DEFINIR_ROUTINES_POSITION(LibelleClasse, XiLibelleClasse)
+VT_DEFINIR_ROUTINES_POSITION(LibelleSalle, XiLibelleSalle)
 bool AllerAuLibelleDeClasseCourante() { return AllerAuLibelle(XiLibelleClasse); }
 bool AllerAuLibelleDeSalleCourante() { return AllerAuLibelle(XiLibelleSalle); }
 uint32_t NumeroLibelleDeClasse(uint32_t ressource) { return NumeroLibelle(XiLibelleClasse, ressource); }

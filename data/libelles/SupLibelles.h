@@ -106,10 +106,8 @@ const TypePortLibelles& PortLibelles();
 
 void InitialiserLibelleClasse(TypeLibelleXi& libelle);
 void InitialiserLibelleSalle(TypeLibelleXi& libelle);
-void EmpilerPositionLibelleClasse();
-void DepilerPositionLibelleClasse();
-void EmpilerPositionLibelleSalle();
-void DepilerPositionLibelleSalle();
+VT_ROUTINES_POSITION(LibelleClasse)
+VT_ROUTINES_POSITION(LibelleSalle)
 // The label of the current resource becomes current; true when it has one.
 bool AllerAuLibelleDeClasseCourante();
 bool AllerAuLibelleDeSalleCourante();

@@ -45,9 +45,8 @@ bool TNetLieu::StructureSQL(TStructureTable& s) {
 }
 
 void TNetLieu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& l = *reinterpret_cast<const TypeLieuStocke*>(octets.data());
+  TypeLieuStocke l;
+  if (!LireLigneSQL(*this, numeroLigne, l)) return;
   ValeurCardinal(ligne, "IDENT", l.Ident);
   ValeurTexte(ligne, "LIBELLE", l.Libelle);
   ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
@@ -68,8 +67,7 @@ IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, voi
 // ---- Routines ---------------------------------------------------------------------
 
 void InitialiserLieu(TypeLieuXi& lieu) { lieu = TypeLieuXi{}; }
-void EmpilerPositionLieu() { EmpilerPosition(XiLieu); }
-void DepilerPositionLieu() { DepilerPosition(XiLieu); }
+VT_DEFINIR_ROUTINES_POSITION(Lieu, XiLieu)
 // Places have no default article; nor has a new place a default country.
 uint32_t NumeroLieuParDefaut() { return 0; }
 uint32_t PaysParDefautDuLieu() { return NumeroPaysParDefaut(); }

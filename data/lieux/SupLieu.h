@@ -27,25 +27,19 @@ static_assert(sizeof(TypeLieuStocke) == 39);
 
 enum : int32_t { IndexLieuPays = 3, IndexLieuLibelle = 4 };
 
-extern void* XiLieu;
-inline TypeLieuXi& LieuCourant() { return *static_cast<TypeLieuXi*>(XiLieu); }
+VT_POIGNEE_TABLE(XiLieu, TypeLieuXi, LieuCourant)
 
 class TNetLieu : public TNetXiVT {
   VT_TABLE_XI(TNetLieu, TypeLieuStocke, TypeLieuXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
  protected:
   TNetXi* TablePays() const;
 };
-class TNetLieuAvant7_0_0 : public TNetLieu {
-  VT_LECTEUR_ANCIEN(TNetLieuAvant7_0_0, TNetLieu, 36)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetLieuAvant7_0_0, TNetLieu, 36)
 
 void InitialiserLieu(TypeLieuXi& lieu);
-void EmpilerPositionLieu();
-void DepilerPositionLieu();
+VT_ROUTINES_POSITION(Lieu)
 uint32_t NumeroLieuParDefaut();
 uint32_t PaysParDefautDuLieu();
 void LibelleLieuCourant(TypeChaineCourte30& valeur);

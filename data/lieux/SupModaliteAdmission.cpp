@@ -28,9 +28,8 @@ bool TNetModaliteAdmission::StructureSQL(TStructureTable& s) {
 }
 
 void TNetModaliteAdmission::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& m = *reinterpret_cast<const TypeModaliteAdmissionStocke*>(octets.data());
+  TypeModaliteAdmissionStocke m;
+  if (!LireLigneSQL(*this, numeroLigne, m)) return;
   ValeurCardinal(ligne, "IDENT", m.Ident);
   ValeurTexte(ligne, "LIBELLE", m.Libelle);
 }
@@ -46,8 +45,7 @@ IPtr<IResultat> TNetModaliteAdmissionAvant7_0_0::EnregistrementVersXi(const void
 
 void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite) { modalite = TypeModaliteAdmissionXi{}; }
 
-void EmpilerPositionModaliteAdmission() { EmpilerPosition(XiModaliteAdmission); }
-void DepilerPositionModaliteAdmission() { DepilerPosition(XiModaliteAdmission); }
+VT_DEFINIR_ROUTINES_POSITION(ModaliteAdmission, XiModaliteAdmission)
 
 // Admission modes have no default article.
 uint32_t NumeroModaliteAdmissionParDefaut() { return 0; }

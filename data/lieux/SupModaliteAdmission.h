@@ -9,38 +9,22 @@
 namespace vt {
 
 #pragma pack(push, 1)
-struct TypeModaliteAdmissionStocke {
-  uint32_t Ident;
-  TypeChaineCourte<60> Libelle;
-};
-struct TypeModaliteAdmissionXi {
-  uint32_t Position;
-  uint32_t Ident;
-  TypeChaineCourte<60> Libelle;
-};
+VT_ENREGISTREMENTS_XI(TypeModaliteAdmission, TypeChaineCourte<60> Libelle;)
 #pragma pack(pop)
 static_assert(sizeof(TypeModaliteAdmissionStocke) == 65);
 
 inline constexpr int32_t IndexModaliteAdmissionLibelle = 3;
 
-extern void* XiModaliteAdmission;
-inline TypeModaliteAdmissionXi& ModaliteAdmissionCourante() {
-  return *static_cast<TypeModaliteAdmissionXi*>(XiModaliteAdmission);
-}
+VT_POIGNEE_TABLE(XiModaliteAdmission, TypeModaliteAdmissionXi, ModaliteAdmissionCourante)
 
 class TNetModaliteAdmission : public TNetXiVT {
   VT_TABLE_XI_COPIEE(TNetModaliteAdmission, TypeModaliteAdmissionStocke, TypeModaliteAdmissionXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 };
-class TNetModaliteAdmissionAvant7_0_0 : public TNetModaliteAdmission {
-  VT_LECTEUR_ANCIEN(TNetModaliteAdmissionAvant7_0_0, TNetModaliteAdmission, 61)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetModaliteAdmissionAvant7_0_0, TNetModaliteAdmission, 61)
 
 void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite);
-void EmpilerPositionModaliteAdmission();
-void DepilerPositionModaliteAdmission();
+VT_ROUTINES_POSITION(ModaliteAdmission)
 uint32_t NumeroModaliteAdmissionParDefaut();
 void LibelleModaliteAdmissionCourante(std::string& texte);
 void LibelleModaliteAdmission(uint32_t numero, std::string& texte);

@@ -31,9 +31,8 @@ bool TNetPays::StructureSQL(TStructureTable& s) {
 }
 
 void TNetPays::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& p = *reinterpret_cast<const TypePaysStocke*>(octets.data());
+  TypePaysStocke p;
+  if (!LireLigneSQL(*this, numeroLigne, p)) return;
   ValeurCardinal(ligne, "IDENT", p.Ident);
   ValeurTexte(ligne, "CODE", p.Code);
   ValeurTexte(ligne, "NOM", p.Nom);
@@ -52,8 +51,7 @@ IPtr<IResultat> TNetPaysAvant7_0_0::EnregistrementVersXi(const void* stocke, voi
 // ---- Routines ---------------------------------------------------------------------
 
 void InitialiserPays(TypePaysXi& pays) { pays = TypePaysXi{}; }
-void EmpilerPositionPays() { EmpilerPosition(XiPays); }
-void DepilerPositionPays() { DepilerPosition(XiPays); }
+VT_DEFINIR_ROUTINES_POSITION(Pays, XiPays)
 // Countries have no default article.
 uint32_t NumeroPaysParDefaut() { return 0; }
 

@@ -10,40 +10,26 @@
 namespace vt {
 
 #pragma pack(push, 1)
-struct TypePaysStocke {
-  uint32_t Ident;
+VT_ENREGISTREMENTS_XI(TypePays,
   TypeChaineCourte3 Code;
   TypeChaineCourte30 Nom;
   TypeChaineCourte30 Nationalite;
-};
-struct TypePaysXi {
-  uint32_t Position;
-  uint32_t Ident;
-  TypeChaineCourte3 Code;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte30 Nationalite;
-};
+)
 #pragma pack(pop)
 static_assert(sizeof(TypePaysStocke) == 70);
 
 enum : int32_t { IndexPaysCode = 3, IndexPaysNom = 4, IndexPaysNationalite = 5 };
 
-extern void* XiPays;
-inline TypePaysXi& PaysCourant() { return *static_cast<TypePaysXi*>(XiPays); }
+VT_POIGNEE_TABLE(XiPays, TypePaysXi, PaysCourant)
 
 class TNetPays : public TNetXiVT {
   VT_TABLE_XI_COPIEE(TNetPays, TypePaysStocke, TypePaysXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 };
-class TNetPaysAvant7_0_0 : public TNetPays {
-  VT_LECTEUR_ANCIEN(TNetPaysAvant7_0_0, TNetPays, 66)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetPaysAvant7_0_0, TNetPays, 66)
 
 void InitialiserPays(TypePaysXi& pays);
-void EmpilerPositionPays();
-void DepilerPositionPays();
+VT_ROUTINES_POSITION(Pays)
 uint32_t NumeroPaysParDefaut();
 void NomPaysCourant(std::string& texte);
 void NationalitePaysCourant(std::string& texte);

@@ -124,11 +124,6 @@ bool TNetMatiere::EstArticleParDefaut(const void* xi) {
   return ChaineVide(m.Code) && ChaineVide(m.Libelle);
 }
 
-bool TNetMatiere::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeMatiereXi m;
-  return LireEnregistrement(Xi(), numero, &m, sizeof m) && EstArticleParDefaut(&m);
-}
-
 bool TNetMatiere::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_MATIERE";
   auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
@@ -147,9 +142,8 @@ bool TNetMatiere::StructureSQL(TStructureTable& s) {
 }
 
 void TNetMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& m = *reinterpret_cast<const TypeMatiereStocke*>(octets.data());
+  TypeMatiereStocke m;
+  if (!LireLigneSQL(*this, numeroLigne, m)) return;
   ValeurCardinal(ligne, "IDENT", m.Ident);
   ValeurTexte(ligne, "CODEMATIERE", m.Code);
   ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
@@ -240,8 +234,7 @@ void InitialiserMatiere(TypeMatiereXi& m) {
   m.Couleur = 0xFF00000F;
 }
 
-void EmpilerPositionMatiere() { EmpilerPosition(XiMatiere); }
-void DepilerPositionMatiere() { DepilerPosition(XiMatiere); }
+VT_DEFINIR_ROUTINES_POSITION(Matiere, XiMatiere)
 
 bool ChercherMatiereParDefaut() {
   if (!XiMatiere) return false;
@@ -330,12 +323,7 @@ bool MatiereCouranteUtilisee() {
          ArticleReferenceAilleurs("MATIERE", numero, "DEMRESERVATION");
 }
 
-bool MatiereUtilisee(uint32_t numero) {
-  if (!XiMatiere) return false;
-  TPositionXi position(XiMatiere);
-  XiLire(XiMatiere, numero);
-  return MatiereCouranteUtilisee();
-}
+bool MatiereUtilisee(uint32_t numero) { return ArticleUtilise(XiMatiere, numero, MatiereCouranteUtilisee); }
 
 bool ParcourirCoursDeLaMatiereCourante(const TypeRoutineParcours& routine, void* argument) {
   if (!XiMatiere || !PortsTables().ParcourirCoursDeMatiere) return false;

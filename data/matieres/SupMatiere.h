@@ -68,21 +68,16 @@ enum : int32_t {
   IndexMatiereProprietaire = 10,
 };
 
-extern void* XiMatiere;
-inline TypeMatiereXi& MatiereCourante() { return *static_cast<TypeMatiereXi*>(XiMatiere); }
+VT_POIGNEE_TABLE(XiMatiere, TypeMatiereXi, MatiereCourante)
 
 class TNetMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetMatiere, TypeMatiereStocke, TypeMatiereXi, 10)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void Vider() override;
-  void ApresLecture() override;
+  VT_TABLE_XI_DEFAUTS(TypeMatiereXi)
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
-  bool EstArticleParDefaut(const void* xi) override;
-  bool NumeroEstArticleParDefaut(uint32_t numero) override;
 
  protected:
   // What every conversion does after the fields: the display flags of a
@@ -136,8 +131,7 @@ class TMatiere : public TClasseNonInstanciable {
 };
 
 void InitialiserMatiere(TypeMatiereXi& matiere);
-void EmpilerPositionMatiere();
-void DepilerPositionMatiere();
+VT_ROUTINES_POSITION(Matiere)
 bool ChercherMatiereParDefaut();
 uint32_t NumeroMatiereParDefaut();
 void CreerMatiereParDefautSiAbsente();

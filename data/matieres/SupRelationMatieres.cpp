@@ -41,25 +41,12 @@ constexpr TypeReferenceLien<TypeRelationMatieresStocke, TypeRelationMatieresXi> 
     {&TypeRelationMatieresStocke::IdentMatiere1, &TypeRelationMatieresXi::Matiere1, "MATIERE"},
     {&TypeRelationMatieresStocke::IdentMatiere2, &TypeRelationMatieresXi::Matiere2, "MATIERE"}};
 
-IPtr<IResultat> TNetRelationMatieres::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesMatieres);
-}
-
-IPtr<IResultat> TNetRelationMatieres::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesMatieres);
-}
-
 constexpr TypeColonneLien<TypeRelationMatieresStocke> ColonnesMatieres[] = {
     {&TypeRelationMatieresStocke::IdentMatiere1, "IDENTMATIERE1", "FK_RELATIONMATIERESMATIERE1", "MATIERE"},
     {&TypeRelationMatieresStocke::IdentMatiere2, "IDENTMATIERE2", "FK_RELATIONMATIERESMATIERE2", "MATIERE"}};
 
-bool TNetRelationMatieres::StructureSQL(TStructureTable& s) {
-  return StructureLienSQL(s, "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES", ColonnesMatieres);
-}
-
-void TNetRelationMatieres::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesMatieres);
-}
+VT_DEFINIR_LIEN(TNetRelationMatieres, ReferencesVersXi, ReferencesVersStocke, ReferencesMatieres, ColonnesMatieres,
+                "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES")
 
 IPtr<IResultat> TNetRelationMatieresAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeRelationMatieresAncienne*>(stocke);
@@ -90,8 +77,7 @@ IPtr<IResultat> TVerificateurMatiere2DeRelationMatieres::VerifierArticle(TOption
 
 void InitialiserRelationMatieres(TypeRelationMatieresXi& relation) { relation = TypeRelationMatieresXi{}; }
 
-void EmpilerPositionRelationMatieres() { EmpilerPosition(XiRelationMatieres); }
-void DepilerPositionRelationMatieres() { DepilerPosition(XiRelationMatieres); }
+VT_DEFINIR_ROUTINES_POSITION(RelationMatieres, XiRelationMatieres)
 
 bool MatieresIncompatibles(uint32_t a, uint32_t b) {
   if (!XiRelationMatieres) return false;

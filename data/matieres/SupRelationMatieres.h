@@ -37,16 +37,11 @@ static_assert(sizeof(TypeRelationMatieresStocke) == 12 && sizeof(TypeRelationMat
 
 enum : int32_t { IndexRelationMatiere1 = 3, IndexRelationMatiere2 = 4 };
 
-extern void* XiRelationMatieres;
-inline TypeRelationMatieresXi& RelationMatieresCourante() {
-  return *static_cast<TypeRelationMatieresXi*>(XiRelationMatieres);
-}
+VT_POIGNEE_TABLE(XiRelationMatieres, TypeRelationMatieresXi, RelationMatieresCourante)
 
 class TNetRelationMatieres : public TNetXiVT {
   VT_TABLE_XI(TNetRelationMatieres, TypeRelationMatieresStocke, TypeRelationMatieresXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void Vider() override;
 
@@ -57,13 +52,9 @@ class TNetRelationMatieres : public TNetXiVT {
   uint32_t PositionEnNumero(uint32_t position);
 };
 
-class TNetRelationMatieresAvant4_0_99 : public TNetRelationMatieres {
-  VT_LECTEUR_ANCIEN(TNetRelationMatieresAvant4_0_99, TNetRelationMatieres, sizeof(TypeRelationMatieresAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationMatieresAvant4_0_99, TNetRelationMatieres, sizeof(TypeRelationMatieresAncienne))
 
-class TNetRelationMatieresAvant7_0_0 : public TNetRelationMatieres {
-  VT_LECTEUR_ANCIEN(TNetRelationMatieresAvant7_0_0, TNetRelationMatieres, sizeof(TypeRelationMatieresAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationMatieresAvant7_0_0, TNetRelationMatieres, sizeof(TypeRelationMatieresAncienne))
 
 // The first (second) subject must be a live subject; the correction deletes
 // the incompatibility.
@@ -75,8 +66,7 @@ class TVerificateurMatiere2DeRelationMatieres : public TVerificationArticleCorre
 };
 
 void InitialiserRelationMatieres(TypeRelationMatieresXi& relation);
-void EmpilerPositionRelationMatieres();
-void DepilerPositionRelationMatieres();
+VT_ROUTINES_POSITION(RelationMatieres)
 bool MatieresIncompatibles(uint32_t a, uint32_t b);
 uint32_t ListerIncompatibilitesDeMatiere(uint32_t a, TCardinalDynArray& numeros);
 bool NumeroIncompatibilite(uint32_t a, uint32_t b, uint32_t& numero);

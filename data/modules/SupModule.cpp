@@ -96,9 +96,8 @@ bool TNetModule::StructureSQL(TStructureTable& s) {
 }
 
 void TNetModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& m = *reinterpret_cast<const TypeModuleStocke*>(octets.data());
+  TypeModuleStocke m;
+  if (!LireLigneSQL(*this, numeroLigne, m)) return;
   ValeurCardinal(ligne, "IDENT", m.Ident);
   ValeurTexte(ligne, "LIBELLE", m.Libelle);
   ValeurTexte(ligne, "CODE", m.Code);
@@ -136,25 +135,13 @@ constexpr TypeReferenceLien<TypeRelationCursusModuleStocke, TypeRelationCursusMo
     {&TypeRelationCursusModuleStocke::IdentCursus, &TypeRelationCursusModuleXi::Cursus, "CURSUS"},
     {&TypeRelationCursusModuleStocke::IdentModule, &TypeRelationCursusModuleXi::Module, "MODULE"}};
 
-IPtr<IResultat> TNetRelationCursusModule::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesCursusModule);
-}
-
-IPtr<IResultat> TNetRelationCursusModule::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesCursusModule);
-}
-
 constexpr TypeColonneLien<TypeRelationCursusModuleStocke> ColonnesCursusModule[] = {
     {&TypeRelationCursusModuleStocke::IdentCursus, "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS", "CURSUS"},
     {&TypeRelationCursusModuleStocke::IdentModule, "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE", "MODULE"}};
 
-bool TNetRelationCursusModule::StructureSQL(TStructureTable& s) {
-  return StructureLienSQL(s, "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE", "IX_VLT_RELATIONCURSUSMODULE", ColonnesCursusModule);
-}
-
-void TNetRelationCursusModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesCursusModule);
-}
+VT_DEFINIR_LIEN(TNetRelationCursusModule, ReferencesVersXi, ReferencesVersStocke, ReferencesCursusModule,
+                ColonnesCursusModule, "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE",
+                "IX_VLT_RELATIONCURSUSMODULE")
 
 IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& r = *static_cast<TypeRelationCursusModuleXi*>(xi);
@@ -230,9 +217,8 @@ bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
 }
 
 void TNetRelationApportPeriode::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& r = *reinterpret_cast<const TypeRelationApportPeriodeStocke*>(octets.data());
+  TypeRelationApportPeriodeStocke r;
+  if (!LireLigneSQL(*this, numeroLigne, r)) return;
   ValeurCardinal(ligne, "IDENT", r.Ident);
   ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
   ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
@@ -366,8 +352,7 @@ void InitialiserModule(TypeModuleXi& module) {
   module = TypeModuleXi{};
   module.Selection = 1;
 }
-void EmpilerPositionModule() { EmpilerPosition(XiModule); }
-void DepilerPositionModule() { DepilerPosition(XiModule); }
+VT_DEFINIR_ROUTINES_POSITION(Module, XiModule)
 
 bool ModuleDansUnCursus(uint32_t module) {
   TCardinalDynArray liens;

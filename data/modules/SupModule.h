@@ -80,52 +80,33 @@ inline constexpr int32_t IndexPersonnalisationRessourceApport = 3;
 inline constexpr int32_t IndexPersonnalisationApport = 4;
 inline constexpr int32_t IndexPersonnalisationCalendrier = 5;
 
-extern void* XiModule;
-extern void* XiRelationCursusModule;
-extern void* XiRelationApportPeriode;
-inline TypeModuleXi& ModuleCourant() { return *static_cast<TypeModuleXi*>(XiModule); }
-inline TypeRelationCursusModuleXi& RelationCursusModuleCourante() {
-  return *static_cast<TypeRelationCursusModuleXi*>(XiRelationCursusModule);
-}
-inline TypeRelationApportPeriodeXi& RelationApportPeriodeCourante() {
-  return *static_cast<TypeRelationApportPeriodeXi*>(XiRelationApportPeriode);
-}
+VT_POIGNEE_TABLE(XiModule, TypeModuleXi, ModuleCourant)
+VT_POIGNEE_TABLE(XiRelationCursusModule, TypeRelationCursusModuleXi, RelationCursusModuleCourante)
+VT_POIGNEE_TABLE(XiRelationApportPeriode, TypeRelationApportPeriodeXi, RelationApportPeriodeCourante)
 
 class TNetModule : public TNetXiVT {
   VT_TABLE_XI(TNetModule, TypeModuleStocke, TypeModuleXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 };
 // Files before 6.0.99: a 30-character label and a 20-character code, no IDENT.
-class TNetModuleAvant7_0_0 : public TNetModule {
-  VT_LECTEUR_ANCIEN(TNetModuleAvant7_0_0, TNetModule, 52)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetModuleAvant7_0_0, TNetModule, 52)
 
 class TNetRelationCursusModule : public TNetXiVT {
   VT_TABLE_XI(TNetRelationCursusModule, TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
   void Vider() override;
 };
 // Files before 6.0.99: the file positions of the cursus and the module.
-class TNetRelationCursusModuleAvant7_0_0 : public TNetRelationCursusModule {
-  VT_LECTEUR_ANCIEN(TNetRelationCursusModuleAvant7_0_0, TNetRelationCursusModule, 8)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationCursusModuleAvant7_0_0, TNetRelationCursusModule, 8)
 
 class TNetRelationApportPeriode : public TNetXiVT {
   VT_TABLE_XI(TNetRelationApportPeriode, TypeRelationApportPeriodeStocke, TypeRelationApportPeriodeXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
   void Vider() override;
 };
 // Files before 6.0.99: file positions of the resource, the contribution and
 // the calendar, the period and the tick.
-class TNetRelationApportPeriodeAvant7_0_0 : public TNetRelationApportPeriode {
-  VT_LECTEUR_ANCIEN(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode, 20)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode, 20)
 
 #define VT_VERIFICATEUR_MODULE(Nom, Parent) \
   class Nom : public Parent {               \
@@ -145,8 +126,7 @@ TNetRelationApportPeriode* DeclarerTableRelationsApportPeriode(TNetBase* base, c
 
 // ---- Modules ----
 void InitialiserModule(TypeModuleXi& module);
-void EmpilerPositionModule();
-void DepilerPositionModule();
+VT_ROUTINES_POSITION(Module)
 bool ModuleDansUnCursus(uint32_t module);
 // Incremental search on index 5: always true, the table on the entry found
 // or on the last entry of the index.

@@ -88,9 +88,8 @@ bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationRessourceMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& s = *reinterpret_cast<const TypeRelationRessourceMatiereStocke*>(octets.data());
+  TypeRelationRessourceMatiereStocke s;
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
   ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
@@ -167,8 +166,7 @@ void EnregistrerTableRelationRessourceMatiere() {
 
 void InitialiserRelationRessourceMatiere(TypeLien& relation) { relation = TypeLien{}; }
 
-void EmpilerPositionRelationRessourceMatiere() { EmpilerPosition(XiRelationRessourceMatiere); }
-void DepilerPositionRelationRessourceMatiere() { DepilerPosition(XiRelationRessourceMatiere); }
+VT_DEFINIR_ROUTINES_POSITION(RelationRessourceMatiere, XiRelationRessourceMatiere)
 
 uint32_t LireRelationRessourceMatiere(G genre, uint32_t ressource, uint32_t matiere, TypeLien& relation) {
   relation = TypeLien{};

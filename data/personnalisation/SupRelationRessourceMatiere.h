@@ -59,16 +59,11 @@ enum : int32_t {
   IndexPersoMatiereSeule = 7,  // subject
 };
 
-extern void* XiRelationRessourceMatiere;
-inline TypeRelationRessourceMatiereXi& RelationRessourceMatiereCourante() {
-  return *static_cast<TypeRelationRessourceMatiereXi*>(XiRelationRessourceMatiere);
-}
+VT_POIGNEE_TABLE(XiRelationRessourceMatiere, TypeRelationRessourceMatiereXi, RelationRessourceMatiereCourante)
 
 class TNetRelationRessourceMatiere : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessourceMatiere, TypeRelationRessourceMatiereStocke, TypeRelationRessourceMatiereXi, 7)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void Vider() override;
 
@@ -109,8 +104,7 @@ struct TRelationRessourceMatiere {
 
 void EnregistrerTableRelationRessourceMatiere();
 void InitialiserRelationRessourceMatiere(TypeRelationRessourceMatiereXi& relation);
-void EmpilerPositionRelationRessourceMatiere();
-void DepilerPositionRelationRessourceMatiere();
+VT_ROUTINES_POSITION(RelationRessourceMatiere)
 uint32_t LireRelationRessourceMatiere(TypeGenreRessource genre, uint32_t ressource, uint32_t matiere,
                                       TypeRelationRessourceMatiereXi& relation);
 bool ChercherRelationRessourceMatiere(uint32_t matiere, TypeGenreRessource genre, uint32_t ressource);

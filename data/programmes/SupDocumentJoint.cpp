@@ -72,9 +72,8 @@ bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
 }
 
 void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& d = *reinterpret_cast<const TypeDocumentJointStocke*>(octets.data());
+  TypeDocumentJointStocke d;
+  if (!LireLigneSQL(*this, numeroLigne, d)) return;
   ValeurCardinal(ligne, "IDENT", d.Ident);
   ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
   ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
@@ -100,25 +99,13 @@ constexpr TypeReferenceLien<TypeRelationDocumentJointStocke, TypeRelationDocumen
     {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, &TypeRelationDocumentJointXi::Contenu, "CTN"},
     {&TypeRelationDocumentJointStocke::IdentDocumentJoint, &TypeRelationDocumentJointXi::Document, "DOJ"}};
 
-IPtr<IResultat> TNetRelationDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesRelationDocument);
-}
-
-IPtr<IResultat> TNetRelationDocumentJoint::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesRelationDocument);
-}
-
 constexpr TypeColonneLien<TypeRelationDocumentJointStocke> ColonnesRelationDocument[] = {
     {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT", "CTN"},
     {&TypeRelationDocumentJointStocke::IdentDocumentJoint, "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT", "DOJ"}};
 
-bool TNetRelationDocumentJoint::StructureSQL(TStructureTable& s) {
-  return StructureLienSQL(s, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT", "IX_VLT_RELATIONDOCUMENTJOINT", ColonnesRelationDocument);
-}
-
-void TNetRelationDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesRelationDocument);
-}
+VT_DEFINIR_LIEN(TNetRelationDocumentJoint, ReferencesVersXi, ReferencesVersStocke, ReferencesRelationDocument,
+                ColonnesRelationDocument, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT",
+                "IX_VLT_RELATIONDOCUMENTJOINT")
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t contenu = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu;

@@ -52,18 +52,12 @@ inline constexpr int32_t IndexRelationDocumentContenu = 3;
 inline constexpr int32_t IndexRelationContenu = 4;
 inline constexpr int32_t IndexRelationDocument = 5;
 
-extern void* XiDocumentJoint;
-extern void* XiRelationDocumentJoint;
-inline TypeDocumentJointXi& DocumentJointCourant() { return *static_cast<TypeDocumentJointXi*>(XiDocumentJoint); }
-inline TypeRelationDocumentJointXi& RelationDocumentJointCourante() {
-  return *static_cast<TypeRelationDocumentJointXi*>(XiRelationDocumentJoint);
-}
+VT_POIGNEE_TABLE(XiDocumentJoint, TypeDocumentJointXi, DocumentJointCourant)
+VT_POIGNEE_TABLE(XiRelationDocumentJoint, TypeRelationDocumentJointXi, RelationDocumentJointCourante)
 
 class TNetDocumentJoint : public TNetXiVT {
   VT_TABLE_XI(TNetDocumentJoint, TypeDocumentJointStocke, TypeDocumentJointXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 
   // The relative path of a teacher's document: the teacher's IDENT, "\" and
   // the name. False and an empty path when the teacher is unknown or the
@@ -79,9 +73,7 @@ std::string NomDocumentDepuisCheminClient(std::string_view cheminClient);
 
 class TNetRelationDocumentJoint : public TNetXiVT {
   VT_TABLE_XI(TNetRelationDocumentJoint, TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
   void Vider() override;
 };
 

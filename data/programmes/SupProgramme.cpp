@@ -77,9 +77,8 @@ bool TNetProgramme::StructureSQL(TStructureTable& s) {
 }
 
 void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& p = *reinterpret_cast<const TypeProgrammeStocke*>(octets.data());
+  TypeProgrammeStocke p;
+  if (!LireLigneSQL(*this, numeroLigne, p)) return;
   ValeurCardinal(ligne, "IDENT", p.Ident);
   ValeurTexte(ligne, "NOM", p.Nom);
   ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
@@ -107,25 +106,13 @@ constexpr TypeReferenceLien<TypeRelationProgrammeRessourceStocke, TypeRelationPr
     {&TypeRelationProgrammeRessourceStocke::IdentProgramme, &TypeRelationProgrammeRessourceXi::Programme, "PRO"},
     {&TypeRelationProgrammeRessourceStocke::IdentRessource, &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE"}};
 
-IPtr<IResultat> TNetRelationProgrammeRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesProgrammeRessource);
-}
-
-IPtr<IResultat> TNetRelationProgrammeRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesProgrammeRessource);
-}
-
 constexpr TypeColonneLien<TypeRelationProgrammeRessourceStocke> ColonnesProgrammeRessource[] = {
     {&TypeRelationProgrammeRessourceStocke::IdentProgramme, "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME", "PRO"},
     {&TypeRelationProgrammeRessourceStocke::IdentRessource, "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE", "RESSOURCE"}};
 
-bool TNetRelationProgrammeRessource::StructureSQL(TStructureTable& s) {
-  return StructureLienSQL(s, "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE", "IX_VLT_RELPROGRAMMERESSOURCE", ColonnesProgrammeRessource);
-}
-
-void TNetRelationProgrammeRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesProgrammeRessource);
-}
+VT_DEFINIR_LIEN(TNetRelationProgrammeRessource, ReferencesVersXi, ReferencesVersStocke, ReferencesProgrammeRessource,
+                ColonnesProgrammeRessource, "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE",
+                "IX_VLT_RELPROGRAMMERESSOURCE")
 
 IPtr<IResultat> TVerificateurProgrammeDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
   return VerifierLien(*this, &TypeRelationProgrammeRessourceXi::Programme, "PRO", SupProgramme_RS_ProgrammeIncorrect);

@@ -56,25 +56,17 @@ inline constexpr int32_t IndexProgrammeRessource = 5;
 inline constexpr int32_t IndexRelationProgrammeRessource = 3;
 inline constexpr int32_t IndexRelationRessourceProgramme = 4;
 
-extern void* XiProgramme;
-extern void* XiRelationProgrammeRessource;
-inline TypeProgrammeXi& ProgrammeCourant() { return *static_cast<TypeProgrammeXi*>(XiProgramme); }
-inline TypeRelationProgrammeRessourceXi& RelationProgrammeRessourceCourante() {
-  return *static_cast<TypeRelationProgrammeRessourceXi*>(XiRelationProgrammeRessource);
-}
+VT_POIGNEE_TABLE(XiProgramme, TypeProgrammeXi, ProgrammeCourant)
+VT_POIGNEE_TABLE(XiRelationProgrammeRessource, TypeRelationProgrammeRessourceXi, RelationProgrammeRessourceCourante)
 
 class TNetProgramme : public TNetXiVT {
   VT_TABLE_XI(TNetProgramme, TypeProgrammeStocke, TypeProgrammeXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 };
 
 class TNetRelationProgrammeRessource : public TNetXiVT {
   VT_TABLE_XI(TNetRelationProgrammeRessource, TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
   void Vider() override;
 };
 

@@ -106,9 +106,8 @@ bool TNetProgrammeContenu::StructureSQL(TStructureTable& s) {
 }
 
 void TNetProgrammeContenu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& c = *reinterpret_cast<const TypeProgrammeContenuStocke*>(octets.data());
+  TypeProgrammeContenuStocke c;
+  if (!LireLigneSQL(*this, numeroLigne, c)) return;
   ValeurCardinal(ligne, "IDENT", c.Ident);
   ValeurCardinal(ligne, "IDENTPROGRAMME", c.IdentProgramme);
   ValeurTexte(ligne, "NOM", c.Nom);

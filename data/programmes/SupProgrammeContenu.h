@@ -44,16 +44,11 @@ static_assert(sizeof(TypeProgrammeContenuStocke) == 120 && offsetof(TypeProgramm
 inline constexpr int32_t IndexContenuProgrammeNom = 3;
 inline constexpr int32_t IndexContenuProgrammeNoOrdre = 4;
 
-extern void* XiProgrammeContenu;
-inline TypeProgrammeContenuXi& ProgrammeContenuCourant() {
-  return *static_cast<TypeProgrammeContenuXi*>(XiProgrammeContenu);
-}
+VT_POIGNEE_TABLE(XiProgrammeContenu, TypeProgrammeContenuXi, ProgrammeContenuCourant)
 
 class TNetProgrammeContenu : public TNetXiVT {
   VT_TABLE_XI(TNetProgrammeContenu, TypeProgrammeContenuStocke, TypeProgrammeContenuXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 };
 
 TNetProgrammeContenu* DeclarerTableProgrammesContenus(TNetBase* base, const TypeVersion& version);

@@ -86,8 +86,7 @@ void EnregistrerTableProtectionCours() {
 
 void InitialiserProtectionCours(TypeProtectionCoursXi& p) { std::memset(static_cast<void*>(&p), 0, sizeof p); }
 
-void EmpilerPositionProtectionCours() { EmpilerPosition(XiProtectionCours); }
-void DepilerPositionProtectionCours() { DepilerPosition(XiProtectionCours); }
+VT_DEFINIR_ROUTINES_POSITION(ProtectionCours, XiProtectionCours)
 
 TCardinalDynArray ProtectionsDuCours(uint32_t cours) {
   TCardinalDynArray v;

@@ -45,16 +45,13 @@ extern void* XiProtectionCours;
 
 class TNetProtectionCours : public TNetXiVT {
   VT_TABLE_XI_SANS_SQL(TNetProtectionCours, TypeProtectionCoursStocke, TypeProtectionCoursXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
   void Vider() override;
   TNetXi* TableCours() const;
 };
 
-class TNetProtectionCoursAvant7_0_0 : public TNetProtectionCours {
-  VT_LECTEUR_ANCIEN(TNetProtectionCoursAvant7_0_0, TNetProtectionCours, sizeof(TypeProtectionCoursStockeAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetProtectionCoursAvant7_0_0, TNetProtectionCours,
+                         sizeof(TypeProtectionCoursStockeAvant7_0_0))
 
 class TVerificateurCoursDeProtectionCours : public TVerificationArticleCorrectionSuppression {
   VT_VERIFICATEUR(TVerificateurCoursDeProtectionCours, TVerificationArticleCorrectionSuppression)
@@ -63,8 +60,7 @@ class TVerificateurCoursDeProtectionCours : public TVerificationArticleCorrectio
 void EnregistrerTableProtectionCours();
 
 void InitialiserProtectionCours(TypeProtectionCoursXi& protection);
-void EmpilerPositionProtectionCours();
-void DepilerPositionProtectionCours();
+VT_ROUTINES_POSITION(ProtectionCours)
 // The grants of a course, in index order.
 TCardinalDynArray ProtectionsDuCours(uint32_t cours);
 // The grant (current course, item), made current when found.

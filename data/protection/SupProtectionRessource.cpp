@@ -72,8 +72,7 @@ void EnregistrerTableProtectionRessource() {
 
 void InitialiserProtectionRessource(TypeProtectionRessourceXi& p) { std::memset(static_cast<void*>(&p), 0, sizeof p); }
 
-void EmpilerPositionProtectionRessource() { EmpilerPosition(XiProtectionRessource); }
-void DepilerPositionProtectionRessource() { DepilerPosition(XiProtectionRessource); }
+VT_DEFINIR_ROUTINES_POSITION(ProtectionRessource, XiProtectionRessource)
 
 namespace {
 constexpr uint8_t GenreSalle = 5;

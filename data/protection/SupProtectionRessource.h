@@ -45,9 +45,7 @@ extern void* XiProtectionRessource;
 
 class TNetProtectionRessource : public TNetXiVT {
   VT_TABLE_XI_SANS_SQL(TNetProtectionRessource, TypeProtectionRessourceStocke, TypeProtectionRessourceXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
   TNetXi* TableRessources() const;
 };
 
@@ -59,8 +57,7 @@ class TNetProtectionRessourceAvant7_0_0 : public TNetProtectionRessource {
 void EnregistrerTableProtectionRessource();
 
 void InitialiserProtectionRessource(TypeProtectionRessourceXi& protection);
-void EmpilerPositionProtectionRessource();
-void DepilerPositionProtectionRessource();
+VT_ROUTINES_POSITION(ProtectionRessource)
 // Names in clear of the groups or users granted the resource, sorted, without duplicates.
 std::vector<std::string> ListerNomsAutorises(uint32_t ressource, TypeGenreAdministre genre);
 uint32_t NumeroProtectionRessource(uint32_t ressource, const TypeAdministre& item);

@@ -16,16 +16,6 @@ void TNetPublicationSurInternet::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexPublicationPereNom, false, {TypeChampIndex{&n.IdentPere, 4, ComparerCardinal}, ChampTexte(n.Nom)});
 }
 
-IPtr<IResultat> TNetPublicationSurInternet::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypePublicationSurInternetStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetPublicationSurInternet::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypePublicationSurInternetStocke));
-  return nullptr;
-}
-
 void EnregistrerTablePublicationSurInternet() {
   EnregistrerClasseTable("PUBLICATIONSURINTERNET", TNetPublicationSurInternet::ReferenceClasse(),
                          &XiPublicationSurInternet);

@@ -64,11 +64,10 @@ class TNoeudsConserves {
 extern void* XiPublicationSurInternet;
 
 class TNetPublicationSurInternet : public TNetXiVT {
-  VT_TABLE_XI_SANS_SQL(TNetPublicationSurInternet, TypePublicationSurInternetStocke, TypePublicationSurInternetXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
+  VT_TABLE_XI_COPIEE_SANS_SQL(TNetPublicationSurInternet, TypePublicationSurInternetStocke,
+                              TypePublicationSurInternetXi, 5)
   // Older files have the same layout.
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 
   TNoeudsConserves NoeudsConserves;
 };

@@ -112,9 +112,7 @@ void TRelationCours::CoursDeLaRessourceSaufPeres(uint32_t ressource, TCardinalDy
 
 void ViderRelationCours(TypeRelationCoursXi& r) { r = TypeRelationCoursXi{}; }
 
-void EmpilerPositionRelationsCours() { EmpilerPosition(XiRelationCours); }
-
-void DepilerPositionRelationsCours() { DepilerPosition(XiRelationCours); }
+VT_DEFINIR_ROUTINES_POSITION(RelationsCours, XiRelationCours)
 
 void RelationsRessourceCours(uint32_t ressource, uint32_t cours, TCardinalDynArray& relations) {
   relations.clear();

@@ -129,10 +129,8 @@ bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
 }
 
 void TNetDemandeReservation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeDemandeReservationStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurCardinal(ligne, "IDENTRESSOURCEDEMANDEUR", s.IdentRessourceDemandeur);
   ValeurCardinal(ligne, "DUREEDEMANDE", s.DureeDemande);

@@ -88,18 +88,14 @@ extern void* XiDemandeReservationDestinataire;
 
 class TNetDemandeReservation : public TNetXiVT {
   VT_TABLE_XI(TNetDemandeReservation, TypeDemandeReservationStocke, TypeDemandeReservationXi, 6)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
   void Vider() override;
   TNetXi* TableDe(const char* nom) const;
 };
 
 class TNetDemandeReservationDestinataire : public TNetXiVT {
   VT_TABLE_XI_SANS_SQL(TNetDemandeReservationDestinataire, TypeDestinataireStocke, TypeDestinataireXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
   void Vider() override;
   TNetXi* TableDemandes() const;
 };

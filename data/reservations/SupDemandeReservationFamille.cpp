@@ -40,25 +40,13 @@ constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesDemandeReservationFami
     {&LienStocke::IdentSousFamille, &LienXi::SousFamille, "SOUSFAMILLE"}};
 }  // namespace
 
-IPtr<IResultat> TNetDemandeReservationFamille::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LienVersXi(this, stocke, xi, ReferencesDemandeReservationFamille);
-}
-
-IPtr<IResultat> TNetDemandeReservationFamille::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return XiVersLien(this, xi, stocke, ReferencesDemandeReservationFamille);
-}
-
 constexpr TypeColonneLien<TypeDemandeReservationFamilleStocke> ColonnesDemandeReservationFamille[] = {
     {&TypeDemandeReservationFamilleStocke::IdentDemandeReservation, "IDENTDEMANDERESERVATION", "FK_DEMRESFAMILLEDEMRES", "DEMRESERVATION"},
     {&TypeDemandeReservationFamilleStocke::IdentSousFamille, "IDENTSOUSFAMILLE", "FK_DEMRESFAMILLESOUSFAMILLE", "SOUSFAMILLE"}};
 
-bool TNetDemandeReservationFamille::StructureSQL(TStructureTable& s) {
-  return StructureLienSQL(s, "VLT_DEMANDERESERVATIONFAMILLE", "PK_VLT_DEMRESFAMILLE", "IX_VLT_DEMRESFAMILLE", ColonnesDemandeReservationFamille);
-}
-
-void TNetDemandeReservationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesDemandeReservationFamille);
-}
+VT_DEFINIR_LIEN(TNetDemandeReservationFamille, LienVersXi, XiVersLien, ReferencesDemandeReservationFamille,
+                ColonnesDemandeReservationFamille, "VLT_DEMANDERESERVATIONFAMILLE", "PK_VLT_DEMRESFAMILLE",
+                "IX_VLT_DEMRESFAMILLE")
 
 IPtr<IResultat> TVerificateurDemandeDeDemandeFamille::VerifierArticle(TOptionsVerificationArticle*) {
   return VerifierLien<TNetDemandeReservationFamille>(*this, &TypeDemandeReservationFamilleXi::Demande, "DEMRESERVATION",

@@ -37,14 +37,7 @@ extern void* XiDemandeReservationFamille;
 
 class TNetDemandeReservationFamille : public TNetXiVT {
   VT_TABLE_XI(TNetDemandeReservationFamille, TypeDemandeReservationFamilleStocke, TypeDemandeReservationFamilleXi, 4)
- public:
-  // Records the data-object version 7.0.0.0, the first that holds the table.
-  TNetDemandeReservationFamille(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {
-    DefinirVersion(7, 0, 0, 0);
-  }
-  // There is no older layout.
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_DEPUIS_7_0_0(TNetDemandeReservationFamille)
   void Vider() override;
   TNetXi* TableDe(const char* nom) const;
 };

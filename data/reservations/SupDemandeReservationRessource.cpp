@@ -94,10 +94,8 @@ bool TNetDemandeReservationRessource::StructureSQL(TStructureTable& t) {
 }
 
 void TNetDemandeReservationRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
   TypeDemandeReservationRessourceStocke s;
-  std::memcpy(&s, octets.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurCardinal(ligne, "IDENTDEMANDERESERVATION", s.IdentDemandeReservation);
   ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);

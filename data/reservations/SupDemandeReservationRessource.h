@@ -59,14 +59,7 @@ extern void* XiDemandeReservationRessource;
 class TNetDemandeReservationRessource : public TNetXiVT {
   VT_TABLE_XI(TNetDemandeReservationRessource, TypeDemandeReservationRessourceStocke,
               TypeDemandeReservationRessourceXi, 4)
- public:
-  // Records the data-object version 7.0.0.0, the first that holds the table.
-  TNetDemandeReservationRessource(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {
-    DefinirVersion(7, 0, 0, 0);
-  }
-  // There is no older layout.
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_DEPUIS_7_0_0(TNetDemandeReservationRessource)
   void Vider() override;
   TNetXi* TableDe(const char* nom) const;
 };

@@ -109,8 +109,7 @@ class TGroupe : public TClasseNonInstanciable {
 
 // ---- Cursor and searches --------------------------------------------------------------
 
-void EmpilerPositionRessource();
-void DepilerPositionRessource();
+VT_ROUTINES_POSITION(Ressource)
 void PositionnerSurPremiereRessourceDuGenre(TypeGenreRessource genre);
 // Each makes the resource current on an exact match, else reloads the former one.
 bool ChercherRessource(TypeGenreRessource genre, const std::string& code, const std::string& nom,

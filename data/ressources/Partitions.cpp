@@ -124,10 +124,8 @@ bool TNetPartition::StructureSQL(TStructureTable& t) {
 }
 
 void TNetPartition::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> stocke;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
   TypePartitionStockee s;
-  std::memcpy(&s, stocke.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurTexte(ligne, "NOM", s.nom);
   ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
@@ -207,10 +205,8 @@ bool TNetLiensPartie::StructureSQL(TStructureTable& t) {
 }
 
 void TNetLiensPartie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> stocke;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
   TypeLiensPartieStockee s;
-  std::memcpy(&s, stocke.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
   ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);

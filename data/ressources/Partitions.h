@@ -67,32 +67,22 @@ extern TypeLiensPartieXi* XiLiensPartie;
 
 class TNetPartition : public TNetXiVT {
   VT_TABLE_XI(TNetPartition, TypePartitionStockee, TypePartitionXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
   void Vider() override;
 };
 
 // Older layouts: the name as a short string of 15 (before 4.0.8) or 31
 // characters, the IDENT, the class's file position, the colour.
-class TNetPartitionAvant4_0_8 : public TNetPartition {
-  VT_LECTEUR_ANCIEN(TNetPartitionAvant4_0_8, TNetPartition, 28)
-};
-class TNetPartitionAvant7_0_0 : public TNetPartition {
-  VT_LECTEUR_ANCIEN(TNetPartitionAvant7_0_0, TNetPartition, 44)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetPartitionAvant4_0_8, TNetPartition, 28)
+VT_CLASSE_LECTEUR_ANCIEN(TNetPartitionAvant7_0_0, TNetPartition, 44)
 
 class TNetLiensPartie : public TNetXiVT {
   VT_TABLE_XI(TNetLiensPartie, TypeLiensPartieStockee, TypeLiensPartieXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
   void Vider() override;
 };
 
-class TNetLiensPartieAvant7_0_0 : public TNetLiensPartie {
-  VT_LECTEUR_ANCIEN(TNetLiensPartieAvant7_0_0, TNetLiensPartie, 12)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetLiensPartieAvant7_0_0, TNetLiensPartie, 12)
 
 class TVerificateurClasseDePartition : public TVerificationArticleCorrectionSuppression {
   VT_VERIFICATEUR(TVerificateurClasseDePartition, TVerificationArticleCorrectionSuppression)
@@ -116,8 +106,7 @@ class TPartition : public TClasseNonInstanciable {
 };
 
 void InitialiserPartition(TypePartitionXi& r);
-void EmpilerPositionPartition();
-void DepilerPositionPartition();
+VT_ROUTINES_POSITION(Partition)
 uint32_t IdentPartition(uint32_t partition);
 uint32_t NumeroPartitionParIdent(uint32_t ident);
 std::string NomPartitionCourante();
@@ -146,8 +135,7 @@ bool AttribuerCouleurPartitionCourante(uint32_t& couleur);
 void AttribuerCouleursPartitionsDeLaClasseCourante();
 
 void InitialiserLiensPartie(TypeLiensPartieXi& r);
-void EmpilerPositionLiensPartie();
-void DepilerPositionLiensPartie();
+VT_ROUTINES_POSITION(LiensPartie)
 bool ExisteLienPartie(uint32_t a, uint32_t b, bool restreint);
 bool LienEntreParties(uint32_t a, uint32_t b, uint8_t& obligatoire);
 bool ExisteLienEntreParties(uint32_t a, uint32_t b);

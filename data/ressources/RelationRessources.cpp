@@ -236,10 +236,8 @@ bool TNetRelationRessources::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationRessources::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> stocke;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
   TypeRelationRessourcesStockee s;
-  std::memcpy(&s, stocke.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.ident);
   ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
   ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);

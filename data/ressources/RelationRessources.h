@@ -98,9 +98,7 @@ const TypePortRelations& PortRelations();
 
 class TNetRelationRessources : public TNetXiVT {
   VT_TABLE_XI(TNetRelationRessources, TypeRelationRessourcesStockee, TypeRelationRessourcesXi, 11)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void Vider() override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
@@ -116,9 +114,7 @@ class TNetRelationRessources : public TNetXiVT {
 };
 
 // Files older than 6.0.99: the two resources as file positions, no IDENT.
-class TNetRelationRessourcesAvant7_0_0 : public TNetRelationRessources {
-  VT_LECTEUR_ANCIEN(TNetRelationRessourcesAvant7_0_0, TNetRelationRessources, 12)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationRessourcesAvant7_0_0, TNetRelationRessources, 12)
 
 class TVerificateurRessource1DeRelationRessources : public TVerificationArticleCorrectionSuppression {
   VT_VERIFICATEUR(TVerificateurRessource1DeRelationRessources, TVerificationArticleCorrectionSuppression)
@@ -145,8 +141,7 @@ class TRelationRessources : public TClasseNonInstanciable {
 void InitialiserRelationRessources(TypeRelationRessourcesXi& r);
 // A new link from a to b, with the kinds of both.
 void InitialiserRelationEntre(TypeRelationRessourcesXi& r, uint32_t a, uint32_t b);
-void EmpilerPositionRelationRessources();
-void DepilerPositionRelationRessources();
+VT_ROUTINES_POSITION(RelationRessources)
 // Leaves the link current on an exact match.
 bool ExisteRelationEntreRessources(uint32_t ressource1, uint32_t ressource2);
 bool RelationsEntreRessources(uint32_t a, uint32_t b, uint32_t& lienAB, uint32_t& lienBA);

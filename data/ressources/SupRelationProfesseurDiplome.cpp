@@ -38,25 +38,13 @@ constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesRelationProfesseurDipl
     {&LienStocke::IdentNumeroDiplome, &LienXi::Diplome, "RESSOURCE"}};
 }  // namespace
 
-IPtr<IResultat> TNetRelationProfesseurDiplome::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LienVersXi(this, stocke, xi, ReferencesRelationProfesseurDiplome);
-}
-
-IPtr<IResultat> TNetRelationProfesseurDiplome::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return XiVersLien(this, xi, stocke, ReferencesRelationProfesseurDiplome);
-}
-
 constexpr TypeColonneLien<TypeRelationProfesseurDiplomeStocke> ColonnesProfesseurDiplome[] = {
     {&TypeRelationProfesseurDiplomeStocke::IdentNumeroProfesseur, "IDENTNUMEROPROFESSEUR", "FK_RELATIONPROFESSEURDIPLPROF", "RESSOURCE"},
     {&TypeRelationProfesseurDiplomeStocke::IdentNumeroDiplome, "IDENTNUMERODIPLOME", "FK_RELATIONPROFESSEURDIPLEDIPL", "RESSOURCE"}};
 
-bool TNetRelationProfesseurDiplome::StructureSQL(TStructureTable& t) {
-  return StructureLienSQL(t, "VLT_RELATIONPROFESSEURDIPLOME", "PK_VLT_RELATIONPROFESSEURDIPL", "IX_VLT_RELATIONPROFESSEURDIPL", ColonnesProfesseurDiplome);
-}
-
-void TNetRelationProfesseurDiplome::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneLienSQL(*this, ligne, numeroLigne, ColonnesProfesseurDiplome);
-}
+VT_DEFINIR_LIEN(TNetRelationProfesseurDiplome, LienVersXi, XiVersLien, ReferencesRelationProfesseurDiplome,
+                ColonnesProfesseurDiplome, "VLT_RELATIONPROFESSEURDIPLOME", "PK_VLT_RELATIONPROFESSEURDIPL",
+                "IX_VLT_RELATIONPROFESSEURDIPL")
 
 IPtr<IResultat> TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome::VerifierArticle(
     TOptionsVerificationArticle*) {

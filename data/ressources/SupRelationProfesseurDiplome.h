@@ -38,14 +38,7 @@ extern void* XiRelationProfesseurDiplome;
 
 class TNetRelationProfesseurDiplome : public TNetXiVT {
   VT_TABLE_XI(TNetRelationProfesseurDiplome, TypeRelationProfesseurDiplomeStocke, TypeRelationProfesseurDiplomeXi, 4)
- public:
-  // Records the data-object version 7.0.0.0, the first that holds the table.
-  TNetRelationProfesseurDiplome(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
-      : TNetXiVT(base, std::move(nomFichier), std::move(nom), adresseXi) {
-    DefinirVersion(7, 0, 0, 0);
-  }
-  // There is no older layout.
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_DEPUIS_7_0_0(TNetRelationProfesseurDiplome)
   void Vider() override;
   TNetXi* TableDe(const char* nom) const;
 };

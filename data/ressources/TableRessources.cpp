@@ -471,10 +471,8 @@ void TNetRessource::RemplirLigneDepuisStocke(TDictionnaireStructureChamp& l, con
 }
 
 void TNetRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> stocke;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, stocke)) return;
   TypeRessourceStockee s;
-  std::memcpy(&s, stocke.data(), sizeof s);
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   RemplirLigneDepuisStocke(ligne, s);
 }
 

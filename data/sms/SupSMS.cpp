@@ -18,16 +18,6 @@ void TNetSMSType::DeclarerIndex() {
                        ChampTexte(m->Libelle)});
 }
 
-IPtr<IResultat> TNetSMSType::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  std::memcpy(static_cast<uint8_t*>(xi) + 4, stocke, sizeof(TypeSMSTypeStocke));
-  return nullptr;
-}
-
-IPtr<IResultat> TNetSMSType::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  std::memcpy(stocke, static_cast<const uint8_t*>(xi) + 4, sizeof(TypeSMSTypeStocke));
-  return nullptr;
-}
-
 // ---- SMS ---------------------------------------------------------------------------
 
 void TNetSMS::DeclarerIndex() {

@@ -18,24 +18,13 @@ using TypeChaineCourte100 = TypeChaineCourte<100>;
 using TypeChaineCourte160 = TypeChaineCourte<160>;
 
 #pragma pack(push, 1)
-struct TypeSMSTypeStocke {
-  uint32_t Ident;
+VT_ENREGISTREMENTS_XI_REMPLIS(TypeSMSType, 1,
   int32_t GenreDestinataire;
   int32_t Categorie;
   TypeChaineCourte20 Libelle;
   TypeChaineCourte160 Texte;
   uint8_t EstDefaut;
-};
-struct TypeSMSTypeXi {
-  uint32_t Position;
-  uint32_t Ident;
-  int32_t GenreDestinataire;
-  int32_t Categorie;
-  TypeChaineCourte20 Libelle;
-  TypeChaineCourte160 Texte;
-  uint8_t EstDefaut;
-  uint8_t Remplissage[1];
-};
+)
 struct TypeSMSStocke {
   uint32_t Ident;
   TypeChaineCourte15 VDSMID;
@@ -81,19 +70,15 @@ extern void* XiSMSType;
 extern void* XiSMS;
 
 class TNetSMSType : public TNetXiVT {
-  VT_TABLE_XI_SANS_SQL(TNetSMSType, TypeSMSTypeStocke, TypeSMSTypeXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_COPIEE_SANS_SQL(TNetSMSType, TypeSMSTypeStocke, TypeSMSTypeXi, 3)
+  VT_TABLE_XI_SANS_LECTEUR
 };
 
 // The fifth index (the template) is ours: a template's deletion finds its
 // SMS without walking them all.
 class TNetSMS : public TNetXiVT {
   VT_TABLE_XI_SANS_SQL(TNetSMS, TypeSMSStocke, TypeSMSXi, 5)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+  VT_TABLE_XI_SANS_LECTEUR
 };
 
 // Templates before SMS: an SMS names its template.

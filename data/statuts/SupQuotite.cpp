@@ -89,9 +89,8 @@ bool TNetQuotitesProfesseur::StructureSQL(TStructureTable& s) {
 }
 
 void TNetQuotitesProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& q = *reinterpret_cast<const TypeQuotitesProfesseurStocke*>(octets.data());
+  TypeQuotitesProfesseurStocke q;
+  if (!LireLigneSQL(*this, numeroLigne, q)) return;
   ValeurCardinal(ligne, "IDENT", q.Ident);
   ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
   for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)

@@ -29,16 +29,11 @@ static_assert(sizeof(TypeQuotitesProfesseurStocke) == 216 && sizeof(TypeQuotites
 
 inline constexpr int32_t IndexQuotitesProfesseur = 3;
 
-extern void* XiQuotitesProfesseur;
-inline TypeQuotitesProfesseurXi& QuotitesProfesseurCourantes() {
-  return *static_cast<TypeQuotitesProfesseurXi*>(XiQuotitesProfesseur);
-}
+VT_POIGNEE_TABLE(XiQuotitesProfesseur, TypeQuotitesProfesseurXi, QuotitesProfesseurCourantes)
 
 class TNetQuotitesProfesseur : public TNetXiVT {
   VT_TABLE_XI(TNetQuotitesProfesseur, TypeQuotitesProfesseurStocke, TypeQuotitesProfesseurXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
  protected:
   TNetXi* TableRessources() const;
@@ -52,13 +47,9 @@ class TNetQuotitesProfesseur : public TNetXiVT {
   IPtr<IResultat> LireEnregistrementAncien(const void* stocke, void* xi);
 };
 
-class TNetQuotitesProfesseurAvant4_0_99 : public TNetQuotitesProfesseur {
-  VT_LECTEUR_ANCIEN(TNetQuotitesProfesseurAvant4_0_99, TNetQuotitesProfesseur, 420)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetQuotitesProfesseurAvant4_0_99, TNetQuotitesProfesseur, 420)
 
-class TNetQuotitesProfesseurAvant7_0_0 : public TNetQuotitesProfesseur {
-  VT_LECTEUR_ANCIEN(TNetQuotitesProfesseurAvant7_0_0, TNetQuotitesProfesseur, 212)
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetQuotitesProfesseurAvant7_0_0, TNetQuotitesProfesseur, 212)
 
 // A new quota record of the teacher (0: none), filled from the default
 // status or the teacher's own contribution.

@@ -91,11 +91,6 @@ bool TNetStatutProfesseur::EstArticleParDefaut(const void* xi) {
   return false;
 }
 
-bool TNetStatutProfesseur::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeStatutProfesseurXi s;
-  return LireEnregistrement(Xi(), numero, &s, sizeof s) && EstArticleParDefaut(&s);
-}
-
 bool TNetStatutProfesseur::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_STATUTPROFESSEUR";
   auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
@@ -111,9 +106,8 @@ bool TNetStatutProfesseur::StructureSQL(TStructureTable& s) {
 }
 
 void TNetStatutProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& s = *reinterpret_cast<const TypeStatutProfesseurStocke*>(octets.data());
+  TypeStatutProfesseurStocke s;
+  if (!LireLigneSQL(*this, numeroLigne, s)) return;
   ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurTexte(ligne, "NOM", s.Nom);
   ValeurEntier(ligne, "QUOTITE", s.Quotite);
@@ -169,8 +163,7 @@ void InitialiserStatutProfesseur(TypeStatutProfesseurXi& s) {
   s.DomaineApplication = SemainesDePlage(1, 41);
 }
 
-void EmpilerPositionStatutProfesseur() { EmpilerPosition(XiStatutProfesseur); }
-void DepilerPositionStatutProfesseur() { DepilerPosition(XiStatutProfesseur); }
+VT_DEFINIR_ROUTINES_POSITION(StatutProfesseur, XiStatutProfesseur)
 
 bool ChercherStatutParDefaut() {
   if (!XiStatutProfesseur) return false;
@@ -203,12 +196,7 @@ bool StatutCourantUtilise() {
   return ArticleReferenceAilleurs("STATUTPROFESSEUR", XiArticleCourant(XiStatutProfesseur), "RESSOURCE");
 }
 
-bool StatutUtilise(uint32_t numero) {
-  if (!XiStatutProfesseur) return false;
-  TPositionXi position(XiStatutProfesseur);
-  XiLire(XiStatutProfesseur, numero);
-  return StatutCourantUtilise();
-}
+bool StatutUtilise(uint32_t numero) { return ArticleUtilise(XiStatutProfesseur, numero, StatutCourantUtilise); }
 
 bool ParcourirStatutsProfesseur(const TypeRoutineParcours& routine, void* donnees) {
   return ParcourirTable(XiStatutProfesseur, 0, routine, donnees);

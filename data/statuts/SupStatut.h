@@ -74,34 +74,21 @@ static_assert(sizeof(TypeStatutProfesseurAvant5_0_2) == 68 && sizeof(TypeStatutP
 
 enum : int32_t { IndexStatutNom = 3, IndexStatutDefaut = 4 };
 
-extern void* XiStatutProfesseur;
-inline TypeStatutProfesseurXi& StatutProfesseurCourant() {
-  return *static_cast<TypeStatutProfesseurXi*>(XiStatutProfesseur);
-}
+VT_POIGNEE_TABLE(XiStatutProfesseur, TypeStatutProfesseurXi, StatutProfesseurCourant)
 
 class TNetStatutProfesseur : public TNetXiVT {
   VT_TABLE_XI(TNetStatutProfesseur, TypeStatutProfesseurStocke, TypeStatutProfesseurXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-
-  void ApresLecture() override;
-  bool EstArticleParDefaut(const void* xi) override;
-  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  VT_TABLE_XI_LECTEURS
+  VT_TABLE_XI_DEFAUTS(TypeStatutProfesseurXi)
 };
 
-class TNetStatutProfesseurAvant5_0_2 : public TNetStatutProfesseur {
-  VT_LECTEUR_ANCIEN(TNetStatutProfesseurAvant5_0_2, TNetStatutProfesseur, sizeof(TypeStatutProfesseurAvant5_0_2))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetStatutProfesseurAvant5_0_2, TNetStatutProfesseur, sizeof(TypeStatutProfesseurAvant5_0_2))
 
-class TNetStatutProfesseurAvant7_0_0 : public TNetStatutProfesseur {
-  VT_LECTEUR_ANCIEN(TNetStatutProfesseurAvant7_0_0, TNetStatutProfesseur, sizeof(TypeStatutProfesseurAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetStatutProfesseurAvant7_0_0, TNetStatutProfesseur, sizeof(TypeStatutProfesseurAvant7_0_0))
 
 // A new status applies to weeks 1 to 41, 35 hours a week.
 void InitialiserStatutProfesseur(TypeStatutProfesseurXi& statut);
-void EmpilerPositionStatutProfesseur();
-void DepilerPositionStatutProfesseur();
+VT_ROUTINES_POSITION(StatutProfesseur)
 bool ChercherStatutParDefaut();
 uint32_t NumeroStatutParDefaut();
 bool StatutCourantEstParDefaut();

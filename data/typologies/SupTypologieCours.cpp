@@ -51,11 +51,6 @@ bool TNetTypologieCours::EstArticleParDefaut(const void* xi) {
   return false;
 }
 
-bool TNetTypologieCours::NumeroEstArticleParDefaut(uint32_t numero) {
-  TypeTypologieCoursXi t;
-  return LireEnregistrement(Xi(), numero, &t, sizeof t) && EstArticleParDefaut(&t);
-}
-
 bool TNetTypologieCours::StructureSQL(TStructureTable& s) {
   s.Nom = "VLT_TYPOLOGIECOURS";
   auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
@@ -69,9 +64,8 @@ bool TNetTypologieCours::StructureSQL(TStructureTable& s) {
 }
 
 void TNetTypologieCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  std::vector<uint8_t> octets;
-  if (!EnregistrementDeLigneSQL(*this, numeroLigne, octets)) return;
-  const auto& t = *reinterpret_cast<const TypeTypologieCoursStocke*>(octets.data());
+  TypeTypologieCoursStocke t;
+  if (!LireLigneSQL(*this, numeroLigne, t)) return;
   ValeurCardinal(ligne, "IDENT", t.Ident);
   ValeurEntier(ligne, "COULEUR", int32_t(t.Couleur));
   ValeurTexte(ligne, "NOM", t.Nom);
@@ -114,8 +108,7 @@ void InitialiserTypologieCours(TypeTypologieCoursXi& t) {
   t.Structure = TypeStructureTypologie::ST_Aucune;
 }
 
-void EmpilerPositionTypologieCours() { EmpilerPosition(XiTypologieCours); }
-void DepilerPositionTypologieCours() { DepilerPosition(XiTypologieCours); }
+VT_DEFINIR_ROUTINES_POSITION(TypologieCours, XiTypologieCours)
 
 uint32_t NumeroTypologieCoursParNom(const std::string& nom) {
   TypeTypologieCoursXi cle{}, trouve{};

@@ -19,21 +19,12 @@ VT_TEXTE(SupTypologieCoursOption, "Option")
 VT_TEXTE(SupConstAucun1, "Aucun")
 
 #pragma pack(push, 1)
-struct TypeTypologieCoursStocke {
-  uint32_t Ident;
+VT_ENREGISTREMENTS_XI(TypeTypologieCours,
   uint32_t Couleur;
   TypeChaineCourte13 Nom;
   int32_t Duree;  // in places of the grid
   TypeStructureTypologie Structure;
-};
-struct TypeTypologieCoursXi {
-  uint32_t Position;
-  uint32_t Ident;
-  uint32_t Couleur;
-  TypeChaineCourte13 Nom;
-  int32_t Duree;
-  TypeStructureTypologie Structure;
-};
+)
 struct TypeTypologieCoursAvant4_0_99 {
   TypeChaineCourte<15> Nom;
   uint32_t Couleur;
@@ -54,27 +45,17 @@ inline constexpr int32_t IndexTypologieNom = 3;
 // The colour of button faces, a system colour.
 inline constexpr uint32_t CouleurFaceBouton = 0xFF00000F;
 
-extern void* XiTypologieCours;
-inline TypeTypologieCoursXi& TypologieCoursCourante() { return *static_cast<TypeTypologieCoursXi*>(XiTypologieCours); }
+VT_POIGNEE_TABLE(XiTypologieCours, TypeTypologieCoursXi, TypologieCoursCourante)
 
 class TNetTypologieCours : public TNetXiVT {
   VT_TABLE_XI_COPIEE(TNetTypologieCours, TypeTypologieCoursStocke, TypeTypologieCoursXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-
-  void ApresLecture() override;
-  bool EstArticleParDefaut(const void* xi) override;
-  bool NumeroEstArticleParDefaut(uint32_t numero) override;
+  VT_TABLE_XI_LECTEURS
+  VT_TABLE_XI_DEFAUTS(TypeTypologieCoursXi)
 };
 
-class TNetTypologieCoursAvant4_0_99 : public TNetTypologieCours {
-  VT_LECTEUR_ANCIEN(TNetTypologieCoursAvant4_0_99, TNetTypologieCours, sizeof(TypeTypologieCoursAvant4_0_99))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetTypologieCoursAvant4_0_99, TNetTypologieCours, sizeof(TypeTypologieCoursAvant4_0_99))
 
-class TNetTypologieCoursAvant7_0_0 : public TNetTypologieCours {
-  VT_LECTEUR_ANCIEN(TNetTypologieCoursAvant7_0_0, TNetTypologieCours, sizeof(TypeTypologieCoursAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetTypologieCoursAvant7_0_0, TNetTypologieCours, sizeof(TypeTypologieCoursAvant7_0_0))
 
 class TTypologieCours : public TClasseNonInstanciable {
   VT_CLASSE(TTypologieCours, TClasseNonInstanciable)
@@ -83,8 +64,7 @@ class TTypologieCours : public TClasseNonInstanciable {
 };
 
 void InitialiserTypologieCours(TypeTypologieCoursXi& typologie);
-void EmpilerPositionTypologieCours();
-void DepilerPositionTypologieCours();
+VT_ROUTINES_POSITION(TypologieCours)
 uint32_t NumeroTypologieCoursParNom(const std::string& nom);
 void NomTypologieCours(uint32_t numero, std::string& texte);
 bool ChercherTypologieAucun();

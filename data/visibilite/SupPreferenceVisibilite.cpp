@@ -59,8 +59,7 @@ void DetruirePreferencesVisibilite() {
   if (XiPreferenceVisibilite) XiDetruire(XiPreferenceVisibilite);
 }
 
-void EmpilerPositionPreference() { EmpilerPosition(XiPreferenceVisibilite); }
-void DepilerPositionPreference() { DepilerPosition(XiPreferenceVisibilite); }
+VT_DEFINIR_ROUTINES_POSITION(Preference, XiPreferenceVisibilite)
 
 bool LirePreferencesVisibilite(TStream& flux) {
   if (!XiPreferenceVisibilite) CreerPreferencesVisibilite();

@@ -82,8 +82,7 @@ void DetruireVisibilitesMatieres() {
   if (XiVisibiliteMatiere) XiDetruire(XiVisibiliteMatiere);
 }
 
-void EmpilerPositionVisibiliteMatiere() { EmpilerPosition(XiVisibiliteMatiere); }
-void DepilerPositionVisibiliteMatiere() { DepilerPosition(XiVisibiliteMatiere); }
+VT_DEFINIR_ROUTINES_POSITION(VisibiliteMatiere, XiVisibiliteMatiere)
 
 bool LireVisibilitesMatieres(TStream& flux) {
   if (!XiVisibiliteMatiere) CreerVisibilitesMatieres();

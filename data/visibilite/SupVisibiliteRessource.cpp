@@ -110,8 +110,7 @@ void ViderEnregistrementVisibiliteRessource() {
   if (XiVisibiliteRessource) Courante() = {};
 }
 
-void EmpilerPositionVisibiliteRessource() { EmpilerPosition(XiVisibiliteRessource); }
-void DepilerPositionVisibiliteRessource() { DepilerPosition(XiVisibiliteRessource); }
+VT_DEFINIR_ROUTINES_POSITION(VisibiliteRessource, XiVisibiliteRessource)
 
 bool LireVisibiliteRessource(TStream& flux) {
   if (!XiVisibiliteRessource) CreerVisibiliteRessource();
