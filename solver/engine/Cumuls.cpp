@@ -1,7 +1,6 @@
 #include "solver/engine/Cumuls.h"
 
-#include <bit>
-
+#include "domain/placement/ParcoursSemaines.h"
 #include "foundation/text/MethodesMathematique.h"
 
 namespace vt {
@@ -9,11 +8,6 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
-// Week w of the set, at position w - 1.
-template <class F>
-void PourChaqueSemaine(uint64_t semaines, F&& f) {
-  for (uint64_t m = semaines & D::MasqueSemaines; m; m &= m - 1) f(std::countr_zero(m));
-}
 }  // namespace
 
 void AjouterAuCumul(int32_t& cellule, int64_t valeur) noexcept {
