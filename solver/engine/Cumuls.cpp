@@ -91,12 +91,20 @@ D TCumulParPlace::SemainesAuDela(const TCumul& c, int32_t limite, const D& semai
 }
 
 TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
-  if (TCumulParPlace* t = Trouver(ident)) return *t;
+  // A cousin brings its amount to every place of its day under one relation:
+  // the calls come in runs of the same identifier.
+  if (dernier_ < nombre_ && liste_[std::size_t(dernier_)]->Ident() == ident) return *liste_[std::size_t(dernier_)];
+  for (int32_t i = 0; i < nombre_; ++i)
+    if (liste_[std::size_t(i)]->Ident() == ident) {
+      dernier_ = i;
+      return *liste_[std::size_t(i)];
+    }
   if (std::size_t(nombre_) < liste_.size()) {
     liste_[std::size_t(nombre_)]->Reinitialiser(ident);
   } else {
     liste_.push_back(std::make_unique<TCumulParPlace>(ident, zone_, detaille_));
   }
+  dernier_ = nombre_;
   return *liste_[std::size_t(nombre_++)];
 }
 
