@@ -98,4 +98,22 @@ int8_t ComparerTexteSansCasse(std::string_view a, std::string_view b) noexcept {
   }
 }
 
+std::string CleSansCasse(std::string_view texte) {
+  std::string cle;
+  cle.reserve(texte.size() * 5);
+  Curseur c(texte);
+  char32_t unite;
+  uint8_t accent;
+  // Equal texts meet no difference of unit nor of accent: each unit is
+  // written with its accent, at a fixed width.
+  while (c.Suivant(unite, accent)) {
+    cle.push_back(char(unite & 0xFF));
+    cle.push_back(char((unite >> 8) & 0xFF));
+    cle.push_back(char((unite >> 16) & 0xFF));
+    cle.push_back(char((unite >> 24) & 0xFF));
+    cle.push_back(char(accent));
+  }
+  return cle;
+}
+
 }  // namespace vt
