@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "foundation/calendar/TypeDomaine.h"
 
@@ -19,6 +20,11 @@ void PourChaqueSemaine(uint64_t semaines, F&& f) {
     semaines &= semaines - 1;
     f(s);
   }
+}
+
+template <class F>
+void PourChaqueSemaine(const TypeDomaineHebdomadaire& semaines, F&& f) {
+  PourChaqueSemaine(semaines.Semaines(), std::forward<F>(f));
 }
 
 }  // namespace vt

@@ -98,4 +98,35 @@ int8_t ComparerTexteSansCasse(std::string_view a, std::string_view b) noexcept {
   }
 }
 
+std::string CleSansCasse(std::string_view texte) {
+  std::string cle;
+  cle.reserve(texte.size());
+  // Equal texts meet no difference of unit nor of accent: the key is the
+  // sequence of units with their accents. An unaccented unit below 0x80
+  // (every letter of most keys, and the halves of ligatures) is one byte;
+  // any other is a marker byte then the unit and its accent at a fixed
+  // width, so no two sequences share a key.
+  const auto ecrire = [&cle](char32_t unite, uint8_t accent) {
+    if (unite < 0x80 && accent == 0) {
+      cle.push_back(char(unite));
+      return;
+    }
+    const char octets[6] = {char(0xFF), char(unite & 0xFF), char((unite >> 8) & 0xFF), char((unite >> 16) & 0xFF),
+                            char((unite >> 24) & 0xFF), char(accent)};
+    cle.append(octets, 6);
+  };
+  for (size_t i = 0; i < texte.size();) {
+    const auto c = static_cast<unsigned char>(texte[i]);
+    if (c < 0x80) {
+      cle.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c));
+      ++i;
+      continue;
+    }
+    const Poids p = PoidsDe(LireCodePoint(texte, i));
+    ecrire(p.primaire[0], p.accent);
+    if (p.nombre == 2) ecrire(p.primaire[1], 0);
+  }
+  return cle;
+}
+
 }  // namespace vt

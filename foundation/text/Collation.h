@@ -8,6 +8,7 @@
 // decides. Other characters compare by code point.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vt {
@@ -17,5 +18,9 @@ int8_t ComparerTexteSansCasse(std::string_view a, std::string_view b) noexcept;
 inline bool TextesEgauxSansCasse(std::string_view a, std::string_view b) noexcept {
   return ComparerTexteSansCasse(a, b) == 0;
 }
+// A key of the text for hashing: two texts compare equal without case
+// exactly when their keys are equal (the same base letters with the same
+// accents, one after the other).
+std::string CleSansCasse(std::string_view texte);
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "foundation/text/Dictionnaire.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Collation.h"
@@ -53,13 +54,72 @@ std::string NormaliserSauts(std::string_view t) { return ConvertirSautsDeLigne(t
 
 // ---- TTableTraductions -------------------------------------------------------
 
+// The first entry, in the order of the index by key, of each folded key:
+// equal keys lie there by increasing number, so the smallest number. The
+// table's hook, told of every change. An addition is entered at once (the
+// loading of a module looks each name up before adding it); a change of key
+// or a removal drops the hash, made again at the next lookup. It frees itself
+// with the table.
+class TTableTraductions::TParCleSansCasse : public _TEMPLATE_HOOK<TypeTraduction> {
+ public:
+  TParCleSansCasse(const TTableTraductions& table, const Index& parCle) : table_(table), parCle_(parCle) {
+    actif_ = true;
+  }
+
+  bool Chercher(std::string_view cle, uint32_t& numero) {
+    if (!aJour_) Construire();
+    const auto it = premiers_.find(CleSansCasse(cle));
+    if (it == premiers_.end()) return false;
+    numero = it->second;
+    return true;
+  }
+
+  void ApresAjout(uint32_t numero) override {
+    if (aJour_) Entrer(CleSansCasse(table_.Enregistrement(numero).cle), numero);
+  }
+  bool AvantModification(uint32_t numero, const TypeTraduction& nouvelle) override {
+    cleChangee_ = CleSansCasse(table_.Enregistrement(numero).cle) != CleSansCasse(nouvelle.cle);
+    return true;
+  }
+  void ApresModification(uint32_t) override {
+    if (cleChangee_) Oublier();
+  }
+  void ApresSuppression() override { Oublier(); }
+  void Vider() override { Oublier(); }
+  void Liberer() override { delete this; }
+
+ private:
+  void Entrer(std::string&& cle, uint32_t numero) {
+    auto [it, nouveau] = premiers_.emplace(std::move(cle), numero);
+    if (!nouveau && numero < it->second) it->second = numero;
+  }
+  void Oublier() noexcept {
+    aJour_ = false;
+    premiers_.clear();
+  }
+  void Construire() {
+    premiers_.clear();
+    for (uint32_t n : parCle_.Liste()) Entrer(CleSansCasse(table_.Enregistrement(n).cle), n);
+    aJour_ = true;
+  }
+
+  const TTableTraductions& table_;
+  const Index& parCle_;
+  std::unordered_map<std::string, uint32_t> premiers_;
+  bool aJour_ = false;
+  bool cleChangee_ = false;
+};
+
 TTableTraductions::TTableTraductions()
     : parCle_(CreerIndex(false, [](const TypeTraduction& a, const TypeTraduction& b) {
         return int32_t(ComparerTexteSansCasse(a.cle, b.cle));
       })),
       parRessource_(CreerIndex(false, [](const TypeTraduction& a, const TypeTraduction& b) {
         return int32_t(CompareRessources(a, b.numero, b.module));
-      })) {}
+      })),
+      parCleSansCasse_(new TParCleSansCasse(*this, *parCle_)) {
+  AjouterHook(parCleSansCasse_);
+}
 
 void TTableTraductions::LibererEnregistrement(TypeTraduction& e) {
   FreeAndNil(e.texte);
@@ -68,10 +128,9 @@ void TTableTraductions::LibererEnregistrement(TypeTraduction& e) {
 }
 
 const TypeTraduction* TTableTraductions::ChercherCle(std::string_view cle, uint32_t* numero) const {
-  TypeTraduction modele;
-  modele.cle = cle;
   uint32_t n;
-  if (!parCle_->Chercher(modele, n)) return nullptr;
+  // An index switched off finds nothing; the hash follows it only while on.
+  if (!parCle_->Actif() || !parCleSansCasse_->Chercher(cle, n)) return nullptr;
   if (numero) *numero = n;
   return &Enregistrement(n);
 }

@@ -52,8 +52,12 @@ class TTableTraductions : public _TEMPLATE_TABLE<TypeTraduction> {
                                           uint32_t* numero = nullptr) const;
 
  private:
+  class TParCleSansCasse;
   Index* parCle_;
   Index* parRessource_;
+  // Every text of the program looks its key up here: a hash of the keys
+  // folded like the index's comparison, made again after any change.
+  TParCleSansCasse* parCleSansCasse_;
 };
 
 class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeLangue {

@@ -1,7 +1,6 @@
 #include "solver/engine/Cumuls.h"
 
-#include <bit>
-
+#include "domain/placement/ParcoursSemaines.h"
 #include "foundation/text/MethodesMathematique.h"
 
 namespace vt {
@@ -9,11 +8,6 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
-// Week w of the set, at position w - 1.
-template <class F>
-void PourChaqueSemaine(uint64_t semaines, F&& f) {
-  for (uint64_t m = semaines & D::MasqueSemaines; m; m &= m - 1) f(std::countr_zero(m));
-}
 }  // namespace
 
 void AjouterAuCumul(int32_t& cellule, int64_t valeur) noexcept {
@@ -97,12 +91,20 @@ D TCumulParPlace::SemainesAuDela(const TCumul& c, int32_t limite, const D& semai
 }
 
 TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
-  if (TCumulParPlace* t = Trouver(ident)) return *t;
+  // A cousin brings its amount to every place of its day under one relation:
+  // the calls come in runs of the same identifier.
+  if (dernier_ < nombre_ && liste_[std::size_t(dernier_)]->Ident() == ident) return *liste_[std::size_t(dernier_)];
+  for (int32_t i = 0; i < nombre_; ++i)
+    if (liste_[std::size_t(i)]->Ident() == ident) {
+      dernier_ = i;
+      return *liste_[std::size_t(i)];
+    }
   if (std::size_t(nombre_) < liste_.size()) {
     liste_[std::size_t(nombre_)]->Reinitialiser(ident);
   } else {
     liste_.push_back(std::make_unique<TCumulParPlace>(ident, zone_, detaille_));
   }
+  dernier_ = nombre_;
   return *liste_[std::size_t(nombre_++)];
 }
 

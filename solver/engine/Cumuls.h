@@ -106,6 +106,7 @@ class TCumulParPlaceParId {
   // the reset free of heap calls.
   std::vector<std::unique_ptr<TCumulParPlace>> liste_;
   int32_t nombre_ = 0;
+  int32_t dernier_ = 0;  // the table Obtenir gave last, when below nombre_
 };
 
 // ---- Keyed tables of week values --------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "solver/engine/ValeurPlaceCours.h"
 
-#include <bit>
+#include "domain/placement/ParcoursSemaines.h"
 
 namespace vt {
 
@@ -10,10 +10,10 @@ TypePoidsLignes& PoidsCourants() {
   static TypePoidsLignes p = PoidsInitiaux;
   return p;
 }
+// Week w of the set is at position w - 1 of a row.
 template <class F>
-void PourChaqueSemaine(uint64_t semaines, F&& f) {
-  for (uint64_t m = semaines & TypeDomaineHebdomadaire::MasqueSemaines; m; m &= m - 1)
-    f(std::size_t(std::countr_zero(m) - 1));
+void PourChaquePosition(const TypeDomaineHebdomadaire& semaines, F&& f) {
+  PourChaqueSemaine(semaines.Semaines(), [&](int w) { f(std::size_t(w - 1)); });
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ void TValeurPlaceCours::Reinitialiser() {
 int64_t TValeurPlaceCours::Comparer(const TValeurPlaceCours& a, const TValeurPlaceCours& b,
                                     const TypeDomaineHebdomadaire& semaines) {
   int64_t r = 0;
-  PourChaqueSemaine(semaines.Semaines(), [&](std::size_t i) { r += int64_t(b.Totaux()[i]) - a.Totaux()[i]; });
+  PourChaquePosition(semaines, [&](std::size_t i) { r += int64_t(b.Totaux()[i]) - a.Totaux()[i]; });
   return r;
 }
 
@@ -59,7 +59,7 @@ void TValeurPlaceCours::AjouterNombre(int32_t ligne, int32_t n, const TypeDomain
   const int64_t pondere = int64_t(Poids()[std::size_t(ligne)]) * n;
   auto& l = lignes_[std::size_t(ligne)];
   auto& total = lignes_[LVTotal];
-  PourChaqueSemaine(semaines.Semaines(), [&](std::size_t i) {
+  PourChaquePosition(semaines, [&](std::size_t i) {
     AjouterAuCumul(l[i], n);
     if (pondere > 0) AjouterAuCumul(total[i], pondere);
   });
@@ -71,7 +71,7 @@ void TValeurPlaceCours::AjouterParSemaine(int32_t ligne, const TypeValeursSemain
   const int32_t poids = Poids()[std::size_t(ligne)];
   auto& l = lignes_[std::size_t(ligne)];
   auto& total = lignes_[LVTotal];
-  PourChaqueSemaine(semaines.Semaines(), [&](std::size_t i) {
+  PourChaquePosition(semaines, [&](std::size_t i) {
     AjouterAuCumul(l[i], montants[i]);
     if (poids > 0) AjouterAuCumul(total[i], int64_t(poids) * montants[i]);
   });
@@ -79,8 +79,8 @@ void TValeurPlaceCours::AjouterParSemaine(int32_t ligne, const TypeValeursSemain
 
 void TValeurPlaceCours::CompterSemaines(const TypeDomaineHebdomadaire& premieres,
                                         const TypeDomaineHebdomadaire& secondes) {
-  PourChaqueSemaine(premieres.Semaines(), [&](std::size_t i) { AjouterAuCumul(lignes_[LVPremieresSemaines][i], 1); });
-  PourChaqueSemaine(secondes.Semaines(), [&](std::size_t i) { AjouterAuCumul(lignes_[LVSecondesSemaines][i], 1); });
+  PourChaquePosition(premieres, [&](std::size_t i) { AjouterAuCumul(lignes_[LVPremieresSemaines][i], 1); });
+  PourChaquePosition(secondes, [&](std::size_t i) { AjouterAuCumul(lignes_[LVSecondesSemaines][i], 1); });
 }
 
 void TDiagnosticPlaceCours::SemainesParNiveau(int semaine, std::array<bool, 3>& niveaux) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "domain/placement/ParcoursSemaines.h"
 #include "solver/search/Semaines.h"
 
 namespace vt {
@@ -13,12 +14,6 @@ using recherche::Moins;
 namespace {
 
 using R = TypeRaisonEchec;
-
-// Week w of a set, in order (bit w is week w).
-template <class F>
-void PourChaqueSemaine(const TypeDomaineHebdomadaire& d, F&& f) {
-  for (uint64_t s = d.Semaines(); s != 0; s &= s - 1) f(std::countr_zero(s));
-}
 
 constexpr uint32_t Bit(R r) { return 1u << uint32_t(r); }
 

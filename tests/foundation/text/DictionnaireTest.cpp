@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "foundation/object/Exceptions.h"
+#include "foundation/text/Collation.h"
 #include "foundation/text/Dictionnaire.h"
 
 namespace vt {
@@ -54,6 +55,76 @@ TEST(Dictionnaire, KeysIgnoreCaseFirstLoadedWinsSpacesCount) {
   EXPECT_EQ(TexteCle(t, "Espace"), "(absente)");
   EXPECT_EQ(TexteCle(t, "espace "), "x");
   LibererModule(module);
+}
+
+// Keys are found through a hash of their folded form: the same answers as
+// the comparison without case (accents count, case and ligatures do not),
+// the first entry of equal keys, and every change of the table seen.
+TEST(Dictionnaire, KeyLookupsFollowTheComparisonWithoutCase) {
+  TTableTraductions t;
+  const std::vector<std::string> cles = {"Élève", "ELEVE", "élève", "Eleve", "Œuvre", "Straße", "Ça va", "été ",
+                                         "Cle", "CLÉ", "clé"};
+  for (const std::string& c : cles) {
+    TypeTraduction e;
+    e.cle = c;
+    e.texte = Nouveau<TChaineUnicode>();
+    e.texte->SetUtf8(c);
+    t.Ajouter(e);
+  }
+  // The oracle: the first entry, by number, that the comparison finds equal.
+  const auto attendu = [&](std::string_view cle) -> std::string {
+    for (uint32_t n = 1; n <= t.PlusGrandNumero(); ++n)
+      if (t.EstValide(n) && ComparerTexteSansCasse(t.Enregistrement(n).cle, cle) == 0)
+        return t.Enregistrement(n).texte->GetUtf8();
+    return "(absente)";
+  };
+  const std::vector<std::string> questions = {"élève", "ÉLÈVE", "ÉLÉVE", "eleve", "ELEVE", "oeuvre", "OEUVRE",
+                                              "œuvre", "strasse", "STRASSE", "ça va", "ÇA VA", "ca va", "ÉTÉ ",
+                                              "été", "cle", "CLE", "clé", "CLÉ", "clè", "", "x"};
+  for (const std::string& q : questions) EXPECT_EQ(TexteCle(t, q), attendu(q)) << q;
+  EXPECT_EQ(TexteCle(t, "ÉLÈVE"), "Élève");
+  EXPECT_EQ(TexteCle(t, "ELEVE"), "ELEVE");
+  EXPECT_EQ(TexteCle(t, "OEUVRE"), "Œuvre");
+  EXPECT_EQ(TexteCle(t, "clé"), "CLÉ");
+
+  // Removed, changed and added entries are seen at the next lookup.
+  uint32_t n = 0;
+  ASSERT_NE(t.ChercherCle("clé", &n), nullptr);
+  ASSERT_TRUE(t.Supprimer(n));
+  EXPECT_EQ(TexteCle(t, "CLÉ"), "clé");
+  ASSERT_NE(t.ChercherCle("eleve", &n), nullptr);
+  TypeTraduction modifiee = t.Enregistrement(n);
+  modifiee.cle = "Élevage";
+  ASSERT_TRUE(t.Modifier(n, modifiee));
+  EXPECT_EQ(TexteCle(t, "eleve"), "Eleve");
+  EXPECT_EQ(TexteCle(t, "ÉLEVAGE"), "ELEVE");
+  TypeTraduction nouvelle;
+  nouvelle.cle = "Nouvelle";
+  nouvelle.texte = Nouveau<TChaineUnicode>();
+  nouvelle.texte->SetUtf8("n");
+  t.Ajouter(nouvelle);
+  EXPECT_EQ(TexteCle(t, "NOUVELLE"), "n");
+  // A freed number is given again: the new entry comes before an equal key
+  // of a greater number; one of a greater number does not.
+  ASSERT_NE(t.ChercherCle("clé", &n), nullptr);
+  ASSERT_TRUE(t.Supprimer(n - 1));
+  EXPECT_EQ(TexteCle(t, "clé"), "clé");
+  for (const char* cle : {"Clé", "ÉLÈVE"}) {
+    TypeTraduction reprise;
+    reprise.cle = cle;
+    reprise.texte = Nouveau<TChaineUnicode>();
+    reprise.texte->SetUtf8(std::string("reprise ") + cle);
+    t.Ajouter(reprise);
+  }
+  EXPECT_EQ(TexteCle(t, "CLÉ"), "reprise Clé");
+  EXPECT_EQ(TexteCle(t, "élève"), "Élève");
+  // A change that keeps the key keeps the answer.
+  ASSERT_NE(t.ChercherCle("oeuvre", &n), nullptr);
+  TypeTraduction renumerotee = t.Enregistrement(n);
+  renumerotee.numero = 7;
+  ASSERT_TRUE(t.Modifier(n, renumerotee));
+  EXPECT_EQ(TexteCle(t, "ŒUVRE"), "Œuvre");
+  for (const std::string& q : questions) EXPECT_EQ(TexteCle(t, q), attendu(q)) << q;
 }
 
 TEST(Dictionnaire, ResourceStringLists) {

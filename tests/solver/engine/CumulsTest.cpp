@@ -42,6 +42,23 @@ TEST(Cumuls, ContributionsByWeekWithTheirContributors) {
   EXPECT_EQ(t.Ident(), 8u);
 }
 
+// The identifier given last is kept for the runs of one cousin; a reset
+// forgets it, so that the next course starts from empty tables.
+TEST(Cumuls, TablesByIdentifierAreEmptyForTheNextCourse) {
+  TCumulParPlaceParId parId(ZoneGrillePleine(2, 4), true);
+  TCousinageVT a{};
+  parId.Obtenir(3);
+  parId.Obtenir(5).AjouterContribution(Point(0, 1), &a, 2, D::Plage(5, 6), 11);
+  EXPECT_EQ(&parId.Obtenir(5), parId.Trouver(5));
+  EXPECT_EQ(&parId.Obtenir(3), &parId.Element(0));
+  parId.Obtenir(5);
+  parId.Reinitialiser();
+  EXPECT_EQ(parId.Trouver(5), nullptr);
+  const TCumulParPlace& t = parId.Obtenir(5);
+  EXPECT_EQ(parId.Nombre(), 1);
+  EXPECT_EQ(t.Cumul(Point(0, 1)), nullptr) << "the previous course's amounts";
+}
+
 TEST(Cumuls, LimitsOfMaximaAreStrictAndZeroMeansNone) {
   struct Cas {
     int64_t maximum, duree, cumul;
