@@ -8,6 +8,7 @@
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
 #include "services/impl/ImplServiceVT_Matiere.h"
 #include "services/impl/ImplServiceVT_Ponderation.h"
+#include "services/invocation/InvocationServices.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
