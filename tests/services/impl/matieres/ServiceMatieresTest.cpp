@@ -3,6 +3,7 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "data/civilites/SupPonderation.h"
 #include "data/familles/EnregistrementFamilles.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/matieres/SupRelationMatieres.h"
 #include "services/impl/ImplServiceVT_Famille.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"

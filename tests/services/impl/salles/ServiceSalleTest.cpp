@@ -11,6 +11,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Grille.h"
+#include "data/disponibilites/SupDisponibilite.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
