@@ -4,18 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QLabel>
 #include <QTableWidget>
-#include <QTest>
-#include <map>
-#include <QToolButton>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/contrats/ServiceVT_RegroupementCours.h"
-#include "data/cours/SupMemoCours.h"
 #include "data/cours/SupRegroupementCours.h"
 #include "database/services/ServicesBaseTransactionnel.h"
 #include "foundation/object/Exceptions.h"

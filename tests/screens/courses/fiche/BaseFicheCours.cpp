@@ -9,6 +9,9 @@
 
 namespace vt::essai {
 
+FicheCoursEcran::FicheCoursEcran() = default;
+FicheCoursEcran::~FicheCoursEcran() = default;
+
 void FicheCoursEcran::EnregistrerAutresTables() {
   EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
   EnregistrerClasseTable("REGROUPEMENTCOURS", TNetRegroupementCours::ReferenceClasse(), &XiRegroupementCours);

@@ -13,6 +13,10 @@ namespace vt::essai {
 
 class FicheCoursEcran : public BaseRelations {
  protected:
+  // Out of line, so that a test unit does not make the bases' inline
+  // virtual bodies and tables again: those were most of its compile time.
+  FicheCoursEcran();
+  ~FicheCoursEcran() override;
   void EnregistrerAutresTables() override;
   void SetUp() override;
   void TearDown() override;

@@ -14,6 +14,9 @@
 
 namespace vt::essai {
 
+Professeurs::Professeurs() = default;
+Professeurs::~Professeurs() = default;
+
 void Professeurs::EnregistrerAutresTables() {
   BaseCurriculum::EnregistrerAutresTables();
   // The quotas join once the resource table has.

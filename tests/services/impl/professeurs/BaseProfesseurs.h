@@ -17,6 +17,10 @@ namespace vt::essai {
 
 class Professeurs : public BaseCurriculum {
  protected:
+  // Out of line, so that a test unit does not make the bases' inline
+  // virtual bodies and tables again: those were most of its compile time.
+  Professeurs();
+  ~Professeurs() override;
   void EnregistrerAutresTables() override;
   void SetUp() override;
   void TearDown() override;
