@@ -43,7 +43,6 @@
 #include "screens/courses/rules/MarquesDiagnostic.h"
 #include "screens/courses/rules/RegroupementsCours.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
-#include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
 namespace {
