@@ -1,5 +1,13 @@
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/protection/SupProtectionCours.h"
+#include "services/impl/ServiceCours.h"
+
 namespace vt::essai {
 
 ServiceCours::ServiceCours() = default;

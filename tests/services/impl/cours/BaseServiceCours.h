@@ -1,22 +1,13 @@
 #pragma once
 // The course service on a base with the course, relation, availability and
 // protection tables, a supervisor holding every right, one subject, one
-// teacher and one room.
-
-#include <gtest/gtest.h>
+// teacher and one room. The header holds what the fixture's declaration
+// needs; a unit includes the tables, users and service headers it uses.
 
 #include <map>
 #include <string>
 
-#include "base/parametres/ParametresUtilisateur.h"
-#include "base/users/DroitsFonctionnels.h"
-#include "base/users/Utilisateurs.h"
-#include "data/disponibilites/SupDisponibilite.h"
-#include "data/matieres/SupMatiere.h"
-#include "data/protection/SupProtectionCours.h"
-#include "database/transactions/ResultatsBaseVT.h"
-#include "domain/acces/AccesCours.h"
-#include "services/impl/ServiceCours.h"
+#include "services/contrats/ServiceVT_Cours.h"
 #include "tests/Valeur.h"
 #include "tests/domain/relations/BaseRelations.h"
 

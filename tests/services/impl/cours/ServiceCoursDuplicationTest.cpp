@@ -4,6 +4,8 @@
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 #include "data/civilites/SupPonderation.h"
+#include "data/protection/SupProtectionCours.h"
+#include "services/impl/ServiceCours.h"
 #include "services/impl/ServiceCoursDeposePar.h"
 
 namespace vt::essai {

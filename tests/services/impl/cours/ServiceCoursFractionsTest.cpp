@@ -4,6 +4,7 @@
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 #include "data/civilites/SupPonderation.h"
+#include "database/transactions/ResultatsBaseVT.h"
 
 namespace vt::essai {
 namespace {

@@ -2,6 +2,7 @@
 // and locks, with a fake place evaluator.
 
 #include "domain/placement/Placement.h"
+#include "services/impl/ServiceCours.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 namespace vt::essai {

@@ -1,6 +1,10 @@
 // The course service: protections, availabilities, memo, subject and
 // duration of courses, with a memo table held in memory.
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/protection/SupProtectionCours.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 namespace vt::essai {

@@ -1,6 +1,7 @@
 // The course service: resources added to, removed from and replaced in
 // courses, and one resource's weeks changed in courses.
 
+#include "services/impl/ServiceCours.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 namespace vt::essai {

@@ -2,6 +2,8 @@
 // relations, the property changes of arrays of courses, the deletion of whole
 // courses, and the rights at each entry point.
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "services/impl/ServiceCours.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 namespace vt::essai {

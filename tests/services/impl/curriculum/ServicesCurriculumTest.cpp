@@ -20,6 +20,7 @@
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
 #include "services/impl/ServiceRessource.h"
 #include "services/impl/ServicesCurriculumReference.h"
+#include "services/invocation/InvocationServices.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 #include "tests/services/impl/Refus.h"

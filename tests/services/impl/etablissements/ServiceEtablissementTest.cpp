@@ -7,6 +7,7 @@
 #include "services/impl/DictionnaireFlux.h"
 #include "services/impl/ImplServiceVT_GenreEtablissement.h"
 #include "services/impl/ImplServiceVT_PointNet.h"
+#include "services/invocation/InvocationServices.h"
 #include "tests/data/tables/BaseTables.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/TablesArguments.h"

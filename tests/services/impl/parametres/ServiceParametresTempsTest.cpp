@@ -5,6 +5,7 @@
 #include "base/temps/Grille.h"
 #include "domain/ParametresTemps.h"
 #include "foundation/calendar/Dates.h"
+#include "services/invocation/InvocationServices.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/database/BaseEssai.h"
 #include "tests/services/impl/TablesArguments.h"

@@ -5,6 +5,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "foundation/object/Exceptions.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
+#include "services/invocation/InvocationServices.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/database/BaseEssai.h"
 #include "tests/services/impl/TablesArguments.h"

@@ -4,6 +4,7 @@
 
 #include "base/parametres/EnregistrementParametres.h"
 #include "data/familles/EnregistrementFamilles.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
 #include "data/reservations/SupDemandeReservationRessource.h"

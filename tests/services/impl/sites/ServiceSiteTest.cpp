@@ -6,6 +6,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "domain/sites/SingletonSites.h"
 #include "services/impl/ImplServiceVT_Salle.h"
+#include "services/invocation/InvocationServices.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"

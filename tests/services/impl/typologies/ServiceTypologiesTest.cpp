@@ -4,6 +4,7 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "services/impl/ImplServiceVT_RegroupementCours.h"
 #include "services/impl/ImplServiceVT_TypologieCours.h"
+#include "services/invocation/InvocationServices.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/TablesArguments.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"

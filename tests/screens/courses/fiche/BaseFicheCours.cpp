@@ -1,0 +1,85 @@
+#include "tests/screens/courses/fiche/BaseFicheCours.h"
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/cours/SupMemoCours.h"
+#include "data/cours/SupRegroupementCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/fiche/InstallationFicheCours.h"
+
+namespace vt::essai {
+
+FicheCoursEcran::FicheCoursEcran() = default;
+FicheCoursEcran::~FicheCoursEcran() = default;
+
+void FicheCoursEcran::EnregistrerAutresTables() {
+  EnregistrerClasseTable("MEMOCOURS", TNetMemoCours::ReferenceClasse(), &XiMemoCours);
+  EnregistrerClasseTable("REGROUPEMENTCOURS", TNetRegroupementCours::ReferenceClasse(), &XiRegroupementCours);
+  BaseRelations::EnregistrerAutresTables();
+}
+
+void FicheCoursEcran::SetUp() {
+  TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 11, 2), EncoderDate(2026, 11, 2) + 364, 0);
+  BaseRelations::SetUp();
+  FicheCours().Initialiser(DomainePlein);
+  PortAffichagesCours() = {};
+  CoursSelectionnes().clear();
+  CoursConserves().clear();
+}
+
+void FicheCoursEcran::TearDown() {
+  PortAffichagesCours() = {};
+  FicheCours().Initialiser(DomainePlein);
+  BaseRelations::TearDown();
+  XiMemoCours = nullptr;
+  XiRegroupementCours = nullptr;
+  TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+}
+
+void FicheCoursEcran::Montrer(uint32_t cours, bool extrait) {
+  TypeCoursXi c;
+  ASSERT_TRUE(TCours::Lire(cours, c));
+  c.extraction = extrait;
+  c.filtre = 1;
+  c.periode = 1;
+  ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+}
+
+void FicheCoursEcran::Compacter(uint32_t cours) {
+  TypeCoursXi c;
+  ASSERT_TRUE(TCours::Lire(cours, c));
+  c.compactabilite |= 4;
+  ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+}
+
+std::vector<uint32_t> FicheCoursEcran::CoursFiche() {
+  TCardinalDynArray t;
+  IndicesVersTableau(FicheCours().Cours, t);
+  return t;
+}
+
+FicheCoursEcran::Famille FicheCoursEcran::CreerFamille() {
+  Famille f{Cours(Sem(1, 10), Sem(1, 10)), Cours(Sem(1, 5), Sem(1, 10)), Cours(Sem(6, 10), Sem(1, 10))};
+  LierFils(f.pere, f.a);
+  LierFils(f.pere, f.b);
+  for (uint32_t c : {f.pere, f.a, f.b}) Montrer(c);
+  return f;
+}
+
+TypePortSaisieDomaines& FicheCoursEcran::InstallerSaisieSurFiche() {
+  InstallerFicheCours();
+  TypePortSaisieDomaines& port = PortSaisieDomaines();
+  port.DroitModifierCours = [] { return true; };
+  port.CoursFiche = [this] { return CoursFiche(); };
+  port.SemainesFiche = [] {
+    TypeSemainesFicheSaisie s;
+    s.unionCours = FicheCours().SemainesCours;
+    s.unionPotentiel = FicheCours().SemainesPotentielles;
+    s.nombreCours = FicheCours().Cours.Nombre;
+    return s;
+  };
+  port.SemainesTravail = [] { return DomainePlein; };
+  return port;
+}
+
+}  // namespace vt::essai
