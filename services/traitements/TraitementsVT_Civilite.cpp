@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_Civilite.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -14,12 +15,7 @@ bool CreerCivilite(const std::string& nom) {
                                            [](uint32_t n) { return RelireArticle(Donnee, n); });
 }
 
-bool ModifierNomCivilite(uint32_t numero, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 5);
-  return AppelerService<IServiceCivilite>([&](IServiceCivilite& s) { return s.ModifierNom(numero, court); });
-}
-
-bool ModifierNomCiviliteCourante(const std::string& nom) { return ModifierNomCivilite(ArticleCourantDe(Donnee), nom); }
+VT_ENVELOPPES_TEXTE(Civilite, Nom, 5, Courante, ArticleCourantDe(Donnee))
 
 bool SupprimerTableauCivilites(const TCardinalDynArray& numeros) {
   return AppelerServiceSurTableau<IServiceCivilite>(

@@ -1,6 +1,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 
 #include "base/product/SupNetBase.h"
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -41,11 +42,7 @@ bool AffecterSousFamillesElements(const TCardinalDynArray& elements, TypeGenreFa
   });
 }
 
-bool ModifierNomFamille(uint32_t numero, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 30);
-  return AppelerService<IServiceFamille>([&](IServiceFamille& s) { return s.ModifierNom(numero, court); });
-}
-bool ModifierNomFamilleCourante(const std::string& nom) { return ModifierNomFamille(ArticleCourantDe(Donnee), nom); }
+VT_ENVELOPPES_TEXTE(Famille, Nom, 30, Courante, ArticleCourantDe(Donnee))
 
 bool SupprimerTableauFamilles(TArrayOfNumero* familles) {
   if (TableauVide(familles)) return true;
@@ -53,11 +50,7 @@ bool SupprimerTableauFamilles(TArrayOfNumero* familles) {
       [&](IServiceFamille& s) { return s.SupprimerTableau(familles, OOT_ContinuerSiErreur); }, familles);
 }
 
-bool SupprimerTableauRelationsFamille(TArrayOfNumero* relations) {
-  if (TableauVide(relations)) return true;
-  return AppelerService<IServiceFamille>(
-      [&](IServiceFamille& s) { return s.SupprimerTableauRelationsFamille(relations, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_NUMEROS(SupprimerTableauRelationsFamille, &IServiceFamille::SupprimerTableauRelationsFamille)
 
 void InitialiserFamillesCourantes() { FamillesCourantes.fill(1); }
 
