@@ -13,6 +13,8 @@
 //   VT_ENVELOPPE_TABLEAU(ModifierSexeTableauEleves, &IServiceEleve::ModifierSexeTableau, bool)
 //     // bool ModifierSexeTableauEleves(const TCardinalDynArray&, bool): no call for
 //     // an empty array, the others past an element's failure
+//   CreerParMethode<&IServiceLieu::Creer>(Donnee, TexteCourt(libelle, 30), pays)
+//     // the creation wrapper's body: the new number, the table read back on it
 //   VT_ENVELOPPE_NUMEROS(SupprimerTableauPonderations, &IServicePonderation::SupprimerTableau)
 //     // bool SupprimerTableauPonderations(TArrayOfNumero*): the same for a nil or
 //     // empty array of numbers, and no value
@@ -21,6 +23,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "services/contrats/Accesseurs.h"
 #include "services/traitements/TraitementsReference.h"
@@ -32,6 +35,16 @@ template <auto Methode, class... A>
 bool AppelerMethode(A&&... arguments) {
   using I = typename contrat::Signature<decltype(Methode)>::Interface;
   return AppelerService<I>([&](I& service) { return (service.*Methode)(arguments...); });
+}
+
+// A creation through the contract method, its new number last: on success the
+// kind's table is positioned on the new article, and a new article that
+// cannot be read back is a failure (CreerParService).
+template <auto Methode, class... A>
+bool CreerParMethode(std::string_view donnee, A&&... arguments) {
+  using I = typename contrat::Signature<decltype(Methode)>::Interface;
+  return CreerParService<I>([&](I& service, uint32_t& numero) { return (service.*Methode)(arguments..., numero); },
+                            [donnee](uint32_t numero) { return RelireArticle(donnee, numero); });
 }
 
 // An array variant: an empty array succeeds without a call, and the service

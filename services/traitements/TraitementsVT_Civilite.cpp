@@ -10,9 +10,7 @@ constexpr std::string_view Donnee = "CIVILITE";
 }
 
 bool CreerCivilite(const std::string& nom) {
-  const std::string court = TexteCourt(nom, 5);
-  return CreerParService<IServiceCivilite>([&](IServiceCivilite& s, uint32_t& n) { return s.Creer(court, n); },
-                                           [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceCivilite::Creer>(Donnee, TexteCourt(nom, 5));
 }
 
 VT_ENVELOPPES_TEXTE(Civilite, Nom, 5, Courante, ArticleCourantDe(Donnee))

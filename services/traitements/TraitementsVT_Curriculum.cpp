@@ -34,9 +34,7 @@ constexpr std::string_view Matieres = "MATIERE";
 }  // namespace
 
 bool CreerMatiere(const std::string& code, const std::string& libelle) {
-  const std::string c = TexteCourt(code, 16), l = TexteCourt(libelle, 30);
-  return CreerParService<IServiceMatiere>([&](IServiceMatiere& s, uint32_t& n) { return s.Creer(c, l, n); },
-                                          [](uint32_t n) { return RelireArticle(Matieres, n); });
+  return CreerParMethode<&IServiceMatiere::Creer>(Matieres, TexteCourt(code, 16), TexteCourt(libelle, 30));
 }
 
 bool ModifierChampsImportationMatiere(uint32_t matiere, const std::string& code, const std::string& libelle,
@@ -125,9 +123,7 @@ bool SupprimerTableauApportsMatiere(const TCardinalDynArray& apports) {
 // ---- Cursus ----
 
 bool CreerCursus(const std::string& code, const std::string& libelle) {
-  const std::string c = TexteCourt(code, 20), l = TexteCourt(libelle, 50);
-  return CreerParService<IServiceCursus>([&](IServiceCursus& s, uint32_t& n) { return s.Creer(l, c, n); },
-                                         [](uint32_t n) { return RelireArticle(Cursus, n); });
+  return CreerParMethode<&IServiceCursus::Creer>(Cursus, TexteCourt(libelle, 50), TexteCourt(code, 20));
 }
 
 VT_ENVELOPPES_TEXTE(Cursus, Libelle, 50, Courant, ArticleCourantDe(Cursus))
@@ -153,15 +149,11 @@ bool EnleverTableauModulesDuCursus(uint32_t cursus, const TCardinalDynArray& mod
 // ---- Modules ----
 
 bool CreerModule(const std::string& libelle) {
-  const std::string l = TexteCourt(libelle, 50);
-  return CreerParService<IServiceModule>([&](IServiceModule& s, uint32_t& n) { return s.Creer(l, n); },
-                                         [](uint32_t n) { return RelireArticle(Modules, n); });
+  return CreerParMethode<&IServiceModule::Creer>(Modules, TexteCourt(libelle, 50));
 }
 
 bool CreerModuleAvecCode(const std::string& code, const std::string& libelle) {
-  const std::string c = TexteCourt(code, 20), l = TexteCourt(libelle, 50);
-  return CreerParService<IServiceModule>([&](IServiceModule& s, uint32_t& n) { return s.CreerAvecCode(l, c, n); },
-                                         [](uint32_t n) { return RelireArticle(Modules, n); });
+  return CreerParMethode<&IServiceModule::CreerAvecCode>(Modules, TexteCourt(libelle, 50), TexteCourt(code, 20));
 }
 
 VT_ENVELOPPES_TEXTE(Module, Libelle, 50, Courant, ArticleCourantDe(Modules))
@@ -184,9 +176,8 @@ bool CreerOuModifierPersonnalisationCursus(uint32_t ressource, uint32_t apport, 
 }
 
 bool CreerOuModifierCochePersonnalisationCursus(uint32_t ressource, uint32_t apport, bool coche) {
-  return CreerParService<IServicePersonnalisationCursus>(
-      [&](IServicePersonnalisationCursus& s, uint32_t& n) { return s.CreerOuModifierCoche(ressource, apport, coche, n); },
-      [](uint32_t n) { return RelireArticle(Personnalisations, n); });
+  return CreerParMethode<&IServicePersonnalisationCursus::CreerOuModifierCoche>(Personnalisations,
+                                                                                ressource, apport, coche);
 }
 
 bool MettreA0CalendrierPersonnalisationCursus(uint32_t personnalisation) {
@@ -225,9 +216,7 @@ VT_ENVELOPPE_NUMEROS(SupprimerTableauProgrammes, &IServiceProgramme::SupprimerTa
 // ---- Partitions ----
 
 bool CreerPartition(const std::string& nom, uint32_t classe) {
-  const std::string n30 = TexteCourt(nom, 30);
-  return CreerParService<IServicePartition>([&](IServicePartition& s, uint32_t& n) { return s.Creer(n30, classe, n); },
-                                            [](uint32_t n) { return RelireArticle("PARTITION", n); });
+  return CreerParMethode<&IServicePartition::Creer>("PARTITION", TexteCourt(nom, 30), classe);
 }
 
 bool CreerPartitionPourTableauClasse(const std::string& nom, TArrayOfNumero* classes) {

@@ -10,10 +10,7 @@ constexpr std::string_view Donnee = "ELEVE";
 }  // namespace
 
 bool CreerEleve(const std::string& nom, const std::string& prenom, TDateTime dateNaissance) {
-  const std::string nomCourt = TexteCourt(nom, 25), prenomCourt = TexteCourt(prenom, 25);
-  return CreerParService<IServiceEleve>(
-      [&](IServiceEleve& s, uint32_t& n) { return s.Creer(nomCourt, prenomCourt, dateNaissance, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceEleve::Creer>(Donnee, TexteCourt(nom, 25), TexteCourt(prenom, 25), dateNaissance);
 }
 
 VT_ENVELOPPES_TEXTE(Eleve, Nom, 25, Courant, ArticleCourantDe(Donnee))

@@ -19,9 +19,7 @@ TArrayOfNumero* CopieNumeros(const TCardinalDynArray& numeros) {
 std::array<uint32_t, NombreGenresFamilles> FamillesCourantes = {1, 1, 1, 1, 1, 1, 1};
 
 bool CreerFamille(TypeGenresFamilles genres, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 30);
-  return CreerParService<IServiceFamille>([&](IServiceFamille& s, uint32_t& n) { return s.Creer(genres, court, n); },
-                                          [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceFamille::Creer>(Donnee, genres, TexteCourt(nom, 30));
 }
 
 bool AjouterSousFamilleAElement(uint32_t sousFamille, uint32_t element, TypeGenreFamilles genre) {

@@ -10,10 +10,7 @@ constexpr std::string_view Donnee = "LIEU";
 }
 
 bool CreerLieu(const std::string& libelle, uint32_t paysParDefaut) {
-  const std::string court = TexteCourt(libelle, 30);
-  return CreerParService<IServiceLieu>(
-      [&](IServiceLieu& s, uint32_t& n) { return s.Creer(court, paysParDefaut, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceLieu::Creer>(Donnee, TexteCourt(libelle, 30), paysParDefaut);
 }
 
 bool SupprimerLieu(uint32_t numero) {

@@ -10,10 +10,7 @@ constexpr std::string_view Donnee = "MODALITEADMISSION";
 }
 
 bool CreerModaliteAdmission(const std::string& libelle) {
-  const std::string court = TexteCourt(libelle, 60);
-  return CreerParService<IServiceModaliteAdmission>(
-      [&](IServiceModaliteAdmission& s, uint32_t& n) { return s.Creer(court, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceModaliteAdmission::Creer>(Donnee, TexteCourt(libelle, 60));
 }
 
 VT_ENVELOPPES_TEXTE(ModaliteAdmission, Libelle, 60, Courante, ArticleCourantDe(Donnee))

@@ -10,9 +10,8 @@ constexpr std::string_view Donnee = "PAYS";
 }
 
 bool CreerPays(const std::string& nom, const std::string& nationalite, const std::string& code) {
-  const std::string c = TexteCourt(code, 3), n = TexteCourt(nom, 30), na = TexteCourt(nationalite, 30);
-  return CreerParService<IServicePays>([&](IServicePays& s, uint32_t& cree) { return s.Creer(n, na, c, cree); },
-                                       [](uint32_t cree) { return RelireArticle(Donnee, cree); });
+  return CreerParMethode<&IServicePays::Creer>(Donnee,
+                                               TexteCourt(nom, 30), TexteCourt(nationalite, 30), TexteCourt(code, 3));
 }
 
 VT_ENVELOPPES_TEXTE(Pays, Nom, 30, Courant, ArticleCourantDe(Donnee))

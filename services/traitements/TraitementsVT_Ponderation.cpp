@@ -10,8 +10,7 @@ constexpr std::string_view Donnee = "PONDERATION";
 }
 
 bool CreerPonderation(uint32_t valeur) {
-  return CreerParService<IServicePonderation>([&](IServicePonderation& s, uint32_t& n) { return s.Creer(valeur, n); },
-                                              [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServicePonderation::Creer>(Donnee, valeur);
 }
 
 VT_ENVELOPPES_CHAMP(Ponderation, Valeur, uint32_t, Courante, ArticleCourantDe(Donnee))

@@ -10,10 +10,7 @@ constexpr std::string_view Donnee = "SOUSFAMILLE";
 }
 
 bool CreerSousFamille(const std::string& nom, uint32_t famille) {
-  const std::string court = TexteCourt(nom, 30);
-  return CreerParService<IServiceSousFamille>(
-      [&](IServiceSousFamille& s, uint32_t& n) { return s.Creer(court, famille, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceSousFamille::Creer>(Donnee, TexteCourt(nom, 30), famille);
 }
 
 VT_ENVELOPPES_TEXTE(SousFamille, Nom, 30, Courante, ArticleCourantDe(Donnee))

@@ -10,10 +10,7 @@ constexpr std::string_view Donnee = "STATUTPROFESSEUR";
 }  // namespace
 
 bool CreerStatutProfesseur(const std::string& nom, int32_t quotite, int32_t t1, int32_t t3) {
-  const std::string court = TexteCourt(nom, 30);
-  return CreerParService<IServiceStatutProfesseur>(
-      [&](IServiceStatutProfesseur& s, uint32_t& n) { return s.Creer(court, quotite, t1, t3, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceStatutProfesseur::Creer>(Donnee, TexteCourt(nom, 30), quotite, t1, t3);
 }
 
 VT_ENVELOPPES_TEXTE(StatutProfesseur, Nom, 30, Courant, ArticleCourantDe(Donnee))

@@ -10,10 +10,7 @@ constexpr std::string_view Donnee = "TYPOLOGIECOURS";
 }
 
 bool CreerTypologieCours(const std::string& nom, TypeStructureTypologie structure) {
-  const std::string court = TexteCourt(nom, 13);
-  return CreerParService<IServiceTypologieCours>(
-      [&](IServiceTypologieCours& s, uint32_t& n) { return s.Creer(court, structure, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceTypologieCours::Creer>(Donnee, TexteCourt(nom, 13), structure);
 }
 
 VT_ENVELOPPES_TEXTE(TypologieCours, Nom, 13, Courante, ArticleCourantDe(Donnee))
