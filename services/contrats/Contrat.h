@@ -263,4 +263,30 @@ bool VerifierOrdreMethodes() {
  public:                 \
   using MethodesPropres = std::tuple<__VA_ARGS__>;
 
+// The shapes many contracts declare alike, each written once. The C++ names
+// of their parameters are the macro's; the names that travel are given in
+// VT_METHODES, as for any method, so each contract keeps its own.
+//
+// A change of one article and the same change of an array of them, declared
+// side by side (TypeTableau says how the array passes: `const
+// TCardinalDynArray&`, `TCardinalDynArray`, `TArrayOfNumero*`):
+//   VT_MODIFICATION_ET_TABLEAU(ModifierSexe, bool, const TCardinalDynArray&)
+//   ... VT_METHODES(..., VT_METHODES_MODIFICATION(ModifierSexe, "ANumeroEleve", "ASexe", "ATableauEleves"), ...)
+#define VT_MODIFICATION_ET_TABLEAU(Methode, TypeValeur, TypeTableau)                                 \
+  virtual ::vt::IPtr<::vt::IResultat> Methode(uint32_t ANumero, TypeValeur AValeur) = 0;             \
+  virtual ::vt::IPtr<::vt::IResultat> Methode##Tableau(TypeTableau ATableau, TypeValeur AValeur,     \
+                                                       ::vt::TypeOptionOperationTableau AOption) = 0;
+#define VT_METHODES_MODIFICATION(Methode, NomNumero, NomValeur, NomTableau) \
+  VT_METHODE(Methode, NomNumero, NomValeur), VT_METHODE(Methode##Tableau, NomTableau, NomValeur, "AOption")
+
+// The deletion of one article and of an array of them:
+//   VT_SUPPRESSIONS(TArrayOfNumero*)
+//   ... VT_METHODES(..., VT_METHODES_SUPPRESSION("ANumeroFamille", "ATableauFamilles"))
+#define VT_SUPPRESSIONS(TypeTableau)                                             \
+  virtual ::vt::IPtr<::vt::IResultat> Supprimer(uint32_t ANumero) = 0;          \
+  virtual ::vt::IPtr<::vt::IResultat> SupprimerTableau(TypeTableau ATableau,    \
+                                                       ::vt::TypeOptionOperationTableau AOption) = 0;
+#define VT_METHODES_SUPPRESSION(NomNumero, NomTableau) \
+  VT_METHODE(Supprimer, NomNumero), VT_METHODE(SupprimerTableau, NomTableau, "AOption")
+
 }  // namespace vt

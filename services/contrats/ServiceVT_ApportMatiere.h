@@ -13,8 +13,7 @@ struct IServiceApportMatiere : IInvokable {
   virtual IPtr<IResultat> ModifierQuotite(uint32_t ANumeroApportMatiere, int32_t ADuree) = 0;
   virtual IPtr<IResultat> ModifierType(uint32_t ANumeroApportMatiere, uint32_t ANumeroType) = 0;
   virtual IPtr<IResultat> ModifierMatiere(uint32_t ANumeroApportMatiere, uint32_t ANumeroMatiere) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroApportMatiere) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauApportsMatiere, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(const TCardinalDynArray&)
   virtual IPtr<IResultat> SupprimerApportsDeLElementDuGenre(TNumeroEtGenreApport* ANumeroEtGenreApport, TypeOptionOperationTableau AOption) = 0;
   virtual IPtr<IResultat> SupprimerApportALaMatiereDeLElementDuGenre(uint32_t ANumeroMatiere, TNumeroEtGenreApport* ANumeroEtGenreApport) = 0;
   VT_METHODES(VT_METHODE(AjouterApportALaMatierePourLElementDuGenre, "AQuotite", "ANumeroMatiere", "ANumeroEtGenreApport", "AAvecAjout", "ANumeroCree", "ANumeroType"),
@@ -22,8 +21,7 @@ struct IServiceApportMatiere : IInvokable {
               VT_METHODE(ModifierQuotite, "ANumeroApportMatiere", "ADuree"),
               VT_METHODE(ModifierType, "ANumeroApportMatiere", "ANumeroType"),
               VT_METHODE(ModifierMatiere, "ANumeroApportMatiere", "ANumeroMatiere"),
-              VT_METHODE(Supprimer, "ANumeroApportMatiere"),
-              VT_METHODE(SupprimerTableau, "ATableauApportsMatiere", "AOption"),
+              VT_METHODES_SUPPRESSION("ANumeroApportMatiere", "ATableauApportsMatiere"),
               VT_METHODE(SupprimerApportsDeLElementDuGenre, "ANumeroEtGenreApport", "AOption"),
               VT_METHODE(SupprimerApportALaMatiereDeLElementDuGenre, "ANumeroMatiere", "ANumeroEtGenreApport"))
 };

@@ -17,14 +17,11 @@ struct IServiceCalendrier : IInvokable {
   virtual IPtr<IResultat> ModifierLibelle(uint32_t ANumeroCalendrier, const std::string& ALibelle) = 0;
   // Its resources and cursus personalisations go back to the default first,
   // in the same transaction.
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroCalendrier) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCalendriers,
-                                           TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(const TCardinalDynArray&)
   VT_METHODES(VT_METHODE(Creer, "ALibelle", "ANumeroModele", "ANumeroCree"),
               VT_METHODE(Modifier, "ANumeroCalendrier", "ACalendrier"),
               VT_METHODE(ModifierLibelle, "ANumeroCalendrier", "ALibelle"),
-              VT_METHODE(Supprimer, "ANumeroCalendrier"),
-              VT_METHODE(SupprimerTableau, "ATableauCalendriers", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroCalendrier", "ATableauCalendriers"))
 };
 VT_ACCESSEURS_SERVICE(Calendrier)
 

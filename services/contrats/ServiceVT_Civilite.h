@@ -12,11 +12,9 @@ struct IServiceCivilite : IInvokable {
   virtual IPtr<IResultat> ModifierNom(uint32_t ANumeroCivilite, const std::string& ANom) = 0;
   // The teachers and students that use it are changed through their own
   // services, in the same transaction.
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroCivilite) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCivilites,
-                                           TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(const TCardinalDynArray&)
   VT_METHODES(VT_METHODE(Creer, "ANom", "ANumeroCree"), VT_METHODE(ModifierNom, "ANumeroCivilite", "ANom"),
-              VT_METHODE(Supprimer, "ANumeroCivilite"), VT_METHODE(SupprimerTableau, "ATableauCivilites", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroCivilite", "ATableauCivilites"))
 };
 VT_ACCESSEURS_SERVICE(Civilite)
 

@@ -14,9 +14,7 @@ struct IServiceLettreType : IInvokable {
                                 TDateTime ADateCreation, bool AEstModifiable, bool AEstDefaut,
                                 uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> ModifierNomFichier(uint32_t ANumeroLettreType, const std::string& ANomLettreType) = 0;
-  virtual IPtr<IResultat> ModifierEstDefaut(uint32_t ANumeroLettreType, bool AEstDefaut) = 0;
-  virtual IPtr<IResultat> ModifierEstDefautTableau(const TCardinalDynArray& ATableauLettresType, bool AEstDefaut,
-                                                   TypeOptionOperationTableau AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierEstDefaut, bool, const TCardinalDynArray&)
   virtual IPtr<IResultat> Supprimer(uint32_t ANumeroLettreType, bool AForcerSiParDefaut) = 0;
   virtual IPtr<IResultat> ModifierFichier(uint32_t ANumeroLettreType, TFluxSerialisable* AStream) = 0;
   virtual IPtr<IResultat> RecupererStreamFichier(uint32_t ANumeroLettreType, TFluxSerialisable* AStream) = 0;
@@ -28,8 +26,7 @@ struct IServiceLettreType : IInvokable {
   VT_METHODES(VT_METHODE(Creer, "ANomDuFichier", "AStream", "ALibelle", "ACategorie", "ADestinataire",
                          "ADateCreation", "AEstModifiable", "AEstDefaut", "ANumeroCree"),
               VT_METHODE(ModifierNomFichier, "ANumeroLettreType", "ANomLettreType"),
-              VT_METHODE(ModifierEstDefaut, "ANumeroLettreType", "AEstDefaut"),
-              VT_METHODE(ModifierEstDefautTableau, "ATableauLettresType", "AEstDefaut", "AOption"),
+              VT_METHODES_MODIFICATION(ModifierEstDefaut, "ANumeroLettreType", "AEstDefaut", "ATableauLettresType"),
               VT_METHODE(Supprimer, "ANumeroLettreType", "AForcerSiParDefaut"),
               VT_METHODE(ModifierFichier, "ANumeroLettreType", "AStream"),
               VT_METHODE(RecupererStreamFichier, "ANumeroLettreType", "AStream"),

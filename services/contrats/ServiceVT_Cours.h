@@ -31,6 +31,39 @@ VT_TYPE_PARAMETRE(vt::TypeGenreDisponibilite, "TypeGenreDisponibilite")
 VT_TYPE_PARAMETRE(vt::TypeResultatModificationDisponibilite, "TypeResultatModificationDisponibilite")
 VT_TYPE_PARAMETRE(vt::TypeMobiliteCours, "TypeMobiliteCours")
 
+// The availability methods that courses and resources declare alike: one
+// article (or an array) first, whose name on the wire is the contract's own,
+// then the kind of availability, the weeks and the span of days and places.
+// The mode of an array form's option differs between adding and removing, so
+// it is given.
+#define VT_DISPONIBILITE_UNE(Methode)                                                                    \
+  virtual ::vt::IPtr<::vt::IResultat> Methode(                                                           \
+      const uint32_t& ANumero, const ::vt::TypeGenreDisponibilite& AGenreDispo,                          \
+      const ::vt::TypeDomaineHebdomadaire& ADomaine, const uint32_t& APremierJour,                       \
+      const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut, const uint32_t& APlaceJourFin,      \
+      ::vt::TypeResultatModificationDisponibilite& AResultat) = 0;
+#define VT_DISPONIBILITE_DU_TABLEAU(Methode, TypeOption)                                                 \
+  virtual ::vt::IPtr<::vt::IResultat> Methode(                                                           \
+      const ::vt::TCardinalDynArray& ATableau, const ::vt::TypeGenreDisponibilite& AGenreDispo,          \
+      const ::vt::TypeDomaineHebdomadaire& ADomaine, const uint32_t& APremierJour,                       \
+      const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut, const uint32_t& APlaceJourFin,      \
+      uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,          \
+      TypeOption AOption) = 0;
+#define VT_DISPONIBILITE_INTERVALLE(Methode)                                                             \
+  virtual ::vt::IPtr<::vt::IResultat> Methode(const uint32_t& ANumero, const uint32_t& ADebut,           \
+                                              const uint32_t& AFin,                                      \
+                                              const ::vt::TypeDomaineHebdomadaire& ADomaine,             \
+                                              const ::vt::TypeGenreDisponibilite& AGenre) = 0;
+// Their entries in VT_METHODES, after the name of the article or array.
+#define VT_METHODE_DISPONIBILITE_UNE(Methode, NomNumero)                                              \
+  VT_METHODE(Methode, NomNumero, "AGenreDispo", "ADomaine", "APremierJour", "ADernierJour", "APlaceJourDebut", \
+             "APlaceJourFin", "AResultat")
+#define VT_METHODE_DISPONIBILITE_DU_TABLEAU(Methode, NomTableau)                                      \
+  VT_METHODE(Methode, NomTableau, "AGenreDispo", "ADomaine", "APremierJour", "ADernierJour", "APlaceJourDebut", \
+             "APlaceJourFin", "ANbTotalementTraites", "ANbTraitesPartiellement", "ANbProteges", "AOption")
+#define VT_METHODE_DISPONIBILITE_INTERVALLE(Methode, NomNumero) \
+  VT_METHODE(Methode, NomNumero, "ADebut", "AFin", "ADomaine", "AGenre")
+
 namespace vt {
 
 struct IServiceCours : IInvokable {
@@ -101,32 +134,12 @@ struct IServiceCours : IInvokable {
                                                         OOT AOption) = 0;
   virtual IPtr<IResultat> ModifierRespecterPausesTableau(const TC& ATableauCours, bool ARespecterPauses,
                                                          OOT AOption) = 0;
-  virtual IPtr<IResultat> AjouterUneDisponibilite(const uint32_t& ANumeroCours,
-                                                  const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,
-                                                  const uint32_t& APremierJour, const uint32_t& ADernierJour,
-                                                  const uint32_t& APlaceJourDebut, const uint32_t& APlaceJourFin,
-                                                  TypeResultatModificationDisponibilite& AResultat) = 0;
-  virtual IPtr<IResultat> AjouterUneDisponibiliteDuTableau(
-      const TC& ATableauCours, const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,
-      const uint32_t& APremierJour, const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut,
-      const uint32_t& APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,
-      uint32_t& ANbProteges, const OOT& AOption) = 0;
-  virtual IPtr<IResultat> AjouterDisponibilite(const uint32_t& ANumeroCours, const uint32_t& ADebut,
-                                               const uint32_t& AFin, const TD& ADomaine,
-                                               const TypeGenreDisponibilite& AGenre) = 0;
-  virtual IPtr<IResultat> EnleverUneDisponibilite(const uint32_t& ANumeroCours,
-                                                  const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,
-                                                  const uint32_t& APremierJour, const uint32_t& ADernierJour,
-                                                  const uint32_t& APlaceJourDebut, const uint32_t& APlaceJourFin,
-                                                  TypeResultatModificationDisponibilite& AResultat) = 0;
-  virtual IPtr<IResultat> EnleverUneDisponibiliteDuTableau(
-      const TC& ATableauCours, const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,
-      const uint32_t& APremierJour, const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut,
-      const uint32_t& APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,
-      uint32_t& ANbProteges, OOT AOption) = 0;
-  virtual IPtr<IResultat> EnleverDisponibilite(const uint32_t& ANumeroCours, const uint32_t& ADebut,
-                                               const uint32_t& AFin, const TD& ADomaine,
-                                               const TypeGenreDisponibilite& AGenre) = 0;
+  VT_DISPONIBILITE_UNE(AjouterUneDisponibilite)
+  VT_DISPONIBILITE_DU_TABLEAU(AjouterUneDisponibiliteDuTableau, const TypeOptionOperationTableau&)
+  VT_DISPONIBILITE_INTERVALLE(AjouterDisponibilite)
+  VT_DISPONIBILITE_UNE(EnleverUneDisponibilite)
+  VT_DISPONIBILITE_DU_TABLEAU(EnleverUneDisponibiliteDuTableau, TypeOptionOperationTableau)
+  VT_DISPONIBILITE_INTERVALLE(EnleverDisponibilite)
   virtual IPtr<IResultat> SupprimerDisponibilitesDuGenre(const uint32_t& ANumeroCours,
                                                          const TypeGenreDisponibilite& AGenre) = 0;
   virtual IPtr<IResultat> SupprimerTableau(const TC& ATableauCours, const TD& ADomaineTraitement,
@@ -202,18 +215,12 @@ struct IServiceCours : IInvokable {
       VT_METHODE(ModifierStatusExportVerdaneTableau, "ATableauCours", "AStatusExportVerdane", "AOption"),
       VT_METHODE(ModifierRegroupementDuTableau, "ATableauCours", "ANumeroRegroupementCours", "AOption"),
       VT_METHODE(ModifierRespecterPausesTableau, "ATableauCours", "ARespecterPauses", "AOption"),
-      VT_METHODE(AjouterUneDisponibilite, "ANumeroCours", "AGenreDispo", "ADomaine", "APremierJour", "ADernierJour",
-                 "APlaceJourDebut", "APlaceJourFin", "AResultat"),
-      VT_METHODE(AjouterUneDisponibiliteDuTableau, "ATableauCours", "AGenreDispo", "ADomaine", "APremierJour",
-                 "ADernierJour", "APlaceJourDebut", "APlaceJourFin", "ANbTotalementTraites",
-                 "ANbTraitesPartiellement", "ANbProteges", "AOption"),
-      VT_METHODE(AjouterDisponibilite, "ANumeroCours", "ADebut", "AFin", "ADomaine", "AGenre"),
-      VT_METHODE(EnleverUneDisponibilite, "ANumeroCours", "AGenreDispo", "ADomaine", "APremierJour", "ADernierJour",
-                 "APlaceJourDebut", "APlaceJourFin", "AResultat"),
-      VT_METHODE(EnleverUneDisponibiliteDuTableau, "ATableauCours", "AGenreDispo", "ADomaine", "APremierJour",
-                 "ADernierJour", "APlaceJourDebut", "APlaceJourFin", "ANbTotalementTraites",
-                 "ANbTraitesPartiellement", "ANbProteges", "AOption"),
-      VT_METHODE(EnleverDisponibilite, "ANumeroCours", "ADebut", "AFin", "ADomaine", "AGenre"),
+      VT_METHODE_DISPONIBILITE_UNE(AjouterUneDisponibilite, "ANumeroCours"),
+      VT_METHODE_DISPONIBILITE_DU_TABLEAU(AjouterUneDisponibiliteDuTableau, "ATableauCours"),
+      VT_METHODE_DISPONIBILITE_INTERVALLE(AjouterDisponibilite, "ANumeroCours"),
+      VT_METHODE_DISPONIBILITE_UNE(EnleverUneDisponibilite, "ANumeroCours"),
+      VT_METHODE_DISPONIBILITE_DU_TABLEAU(EnleverUneDisponibiliteDuTableau, "ATableauCours"),
+      VT_METHODE_DISPONIBILITE_INTERVALLE(EnleverDisponibilite, "ANumeroCours"),
       VT_METHODE(SupprimerDisponibilitesDuGenre, "ANumeroCours", "AGenre"),
       VT_METHODE(SupprimerTableau, "ATableauCours", "ADomaineTraitement", "AEtatsouLeVerrouillageEstActifEnMono",
                  "AOption"),

@@ -12,16 +12,14 @@ struct IServiceCursus : IInvokable {
   virtual IPtr<IResultat> AjouterModule(uint32_t ANumeroCursus, uint32_t ANumeroModule, uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> ModifierLibelle(uint32_t ANumeroCursus, const std::string& ALibelle) = 0;
   virtual IPtr<IResultat> ModifierCode(uint32_t ANumeroCursus, const std::string& ACode) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroCursus) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCursus, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(const TCardinalDynArray&)
   virtual IPtr<IResultat> EnleverModule(uint32_t ANumeroCursus, uint32_t ANumeroModule) = 0;
   virtual IPtr<IResultat> EnleverTableauModule(uint32_t ANumeroCursus, const TCardinalDynArray& ATableauModule, TypeOptionOperationTableau AOption) = 0;
   VT_METHODES(VT_METHODE(Creer, "ALibelle", "ACode", "ANumeroCree"),
               VT_METHODE(AjouterModule, "ANumeroCursus", "ANumeroModule", "ANumeroCree"),
               VT_METHODE(ModifierLibelle, "ANumeroCursus", "ALibelle"),
               VT_METHODE(ModifierCode, "ANumeroCursus", "ACode"),
-              VT_METHODE(Supprimer, "ANumeroCursus"),
-              VT_METHODE(SupprimerTableau, "ATableauCursus", "AOption"),
+              VT_METHODES_SUPPRESSION("ANumeroCursus", "ATableauCursus"),
               VT_METHODE(EnleverModule, "ANumeroCursus", "ANumeroModule"),
               VT_METHODE(EnleverTableauModule, "ANumeroCursus", "ATableauModule", "AOption"))
 };

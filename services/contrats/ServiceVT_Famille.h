@@ -22,8 +22,7 @@ struct IServiceFamille : IInvokable {
   virtual IPtr<IResultat> AjouterGenre(uint32_t ANumeroFamille, TypeGenreFamilles AGenre) = 0;
   virtual IPtr<IResultat> ModifierGenres(uint32_t ANumeroFamille, TypeGenresFamilles AGenresAjoutes,
                                          TypeGenresFamilles AGenresSoustraits, TypeOptionOperationTableau AOption) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroFamille) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(TArrayOfNumero* ATableauFamilles, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(TArrayOfNumero*)
   virtual IPtr<IResultat> SupprimerTableauRelationsFamille(TArrayOfNumero* ATableauRelationsFamilles,
                                                            TypeOptionOperationTableau AOption) = 0;
   virtual IPtr<IResultat> EnleverSousFamilleAElement(uint32_t ANumeroSousFamille,
@@ -37,7 +36,7 @@ struct IServiceFamille : IInvokable {
                          "ATableauSousFamillesCocheGrise", "AOption"),
               VT_METHODE(ModifierNom, "ANumeroFamille", "ANom"), VT_METHODE(AjouterGenre, "ANumeroFamille", "AGenre"),
               VT_METHODE(ModifierGenres, "ANumeroFamille", "AGenresAjoutes", "AGenresSoustraits", "AOption"),
-              VT_METHODE(Supprimer, "ANumeroFamille"), VT_METHODE(SupprimerTableau, "ATableauFamilles", "AOption"),
+              VT_METHODES_SUPPRESSION("ANumeroFamille", "ATableauFamilles"),
               VT_METHODE(SupprimerTableauRelationsFamille, "ATableauRelationsFamilles", "AOption"),
               VT_METHODE(EnleverSousFamilleAElement, "ANumeroSousFamille", "ANumeroEtGenreElement"),
               VT_METHODE(EnleverSousFamillesAElementDuGenre, "ANumeroEtGenreElement", "AOption"),

@@ -11,12 +11,10 @@ struct IServiceLieu : IInvokable {
   virtual IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t ANumeroPays, uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> Supprimer(uint32_t ANumeroLieu) = 0;
   virtual IPtr<IResultat> ModifierLibelle(uint32_t ANumeroLieu, const std::string& ALibelle) = 0;
-  virtual IPtr<IResultat> ModifierPays(uint32_t ANumeroLieu, uint32_t ANumeroPays) = 0;
-  virtual IPtr<IResultat> ModifierPaysTableau(const TCardinalDynArray& ATableauLieux, uint32_t ANumeroPays,
-                                              TypeOptionOperationTableau AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierPays, uint32_t, const TCardinalDynArray&)
   VT_METHODES(VT_METHODE(Creer, "ALibelle", "ANumeroPays", "ANumeroCree"), VT_METHODE(Supprimer, "ANumeroLieu"),
-              VT_METHODE(ModifierLibelle, "ANumeroLieu", "ALibelle"), VT_METHODE(ModifierPays, "ANumeroLieu", "ANumeroPays"),
-              VT_METHODE(ModifierPaysTableau, "ATableauLieux", "ANumeroPays", "AOption"))
+              VT_METHODE(ModifierLibelle, "ANumeroLieu", "ALibelle"),
+              VT_METHODES_MODIFICATION(ModifierPays, "ANumeroLieu", "ANumeroPays", "ATableauLieux"))
 };
 VT_ACCESSEURS_SERVICE(Lieu)
 

@@ -19,16 +19,13 @@ struct IServiceMatiere : IInvokable {
   virtual IPtr<IResultat> ModifierMHHDuTableau(const TCardinalDynArray& ATableauMatieres, uint32_t AMaxHeuresHebdo, TypeOptionOperationTableau AOption) = 0;
   virtual IPtr<IResultat> ModifierMaxHeuresJour(uint32_t ANumeroMatiere, uint32_t AMaxHeuresJour) = 0;
   virtual IPtr<IResultat> ModifierMaxHeuresHebdo(uint32_t ANumeroMatiere, uint32_t AMaxHeuresHebdo) = 0;
-  virtual IPtr<IResultat> ModifierCouleur(uint32_t ANumeroMatiere, TColor ACouleur) = 0;
-  virtual IPtr<IResultat> ModifierCouleurTableau(const TCardinalDynArray& ATableauMatieres, TColor ACouleur, TypeOptionOperationTableau AOption) = 0;
-  virtual IPtr<IResultat> ModifierPublication(uint32_t ANumeroMatiere, bool AEstPublie) = 0;
-  virtual IPtr<IResultat> ModifierPublicationTableau(const TCardinalDynArray& ATableauMatieres, bool AEstPublie, TypeOptionOperationTableau AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierCouleur, TColor, const TCardinalDynArray&)
+  VT_MODIFICATION_ET_TABLEAU(ModifierPublication, bool, const TCardinalDynArray&)
   virtual IPtr<IResultat> ModifierNonImprimable(uint32_t ANumeroMatiere, bool ANonImprimable) = 0;
   virtual IPtr<IResultat> ModifierProprio(uint32_t ANumeroMatiere, const std::string& AProprietaire) = 0;
   virtual IPtr<IResultat> ModifierProprioTableau(const TCardinalDynArray& ATableauMatieres, const std::string& ACodeUtilisateur, TypeOptionOperationTableau AOption) = 0;
   virtual IPtr<IResultat> EffacerIdentifiantTableau(const TCardinalDynArray& ATableauMatieres, TypeOptionOperationTableau AOption) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroMatiere) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMatieres, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(const TCardinalDynArray&)
   VT_METHODES(VT_METHODE(Creer, "ACode", "ALibelle", "ANumeroCree"),
               VT_METHODE(ModifierChampsImportation, "ANumeroMatiere", "ACode", "ALibelle", "ALibelleLong", "AMaxHeuresJour", "AMaxHeuresHebdo", "AIdentifiant"),
               VT_METHODE(ModifierCode, "ANumeroMatiere", "ACode"),
@@ -40,16 +37,13 @@ struct IServiceMatiere : IInvokable {
               VT_METHODE(ModifierMHHDuTableau, "ATableauMatieres", "AMaxHeuresHebdo", "AOption"),
               VT_METHODE(ModifierMaxHeuresJour, "ANumeroMatiere", "AMaxHeuresJour"),
               VT_METHODE(ModifierMaxHeuresHebdo, "ANumeroMatiere", "AMaxHeuresHebdo"),
-              VT_METHODE(ModifierCouleur, "ANumeroMatiere", "ACouleur"),
-              VT_METHODE(ModifierCouleurTableau, "ATableauMatieres", "ACouleur", "AOption"),
-              VT_METHODE(ModifierPublication, "ANumeroMatiere", "AEstPublie"),
-              VT_METHODE(ModifierPublicationTableau, "ATableauMatieres", "AEstPublie", "AOption"),
+              VT_METHODES_MODIFICATION(ModifierCouleur, "ANumeroMatiere", "ACouleur", "ATableauMatieres"),
+              VT_METHODES_MODIFICATION(ModifierPublication, "ANumeroMatiere", "AEstPublie", "ATableauMatieres"),
               VT_METHODE(ModifierNonImprimable, "ANumeroMatiere", "ANonImprimable"),
               VT_METHODE(ModifierProprio, "ANumeroMatiere", "AProprietaire"),
               VT_METHODE(ModifierProprioTableau, "ATableauMatieres", "ACodeUtilisateur", "AOption"),
               VT_METHODE(EffacerIdentifiantTableau, "ATableauMatieres", "AOption"),
-              VT_METHODE(Supprimer, "ANumeroMatiere"),
-              VT_METHODE(SupprimerTableau, "ATableauMatieres", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroMatiere", "ATableauMatieres"))
 };
 VT_ACCESSEURS_SERVICE(Matiere)
 

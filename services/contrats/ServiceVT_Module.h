@@ -12,14 +12,12 @@ struct IServiceModule : IInvokable {
   virtual IPtr<IResultat> CreerAvecCode(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> ModifierLibelle(uint32_t ANumeroModule, const std::string& ALibelle) = 0;
   virtual IPtr<IResultat> ModifierCode(uint32_t ANumeroModule, const std::string& ACode) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroModule) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauModules, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(const TCardinalDynArray&)
   VT_METHODES(VT_METHODE(Creer, "ALibelle", "ANumeroCree"),
               VT_METHODE(CreerAvecCode, "ALibelle", "ACode", "ANumeroCree"),
               VT_METHODE(ModifierLibelle, "ANumeroModule", "ALibelle"),
               VT_METHODE(ModifierCode, "ANumeroModule", "ACode"),
-              VT_METHODE(Supprimer, "ANumeroModule"),
-              VT_METHODE(SupprimerTableau, "ATableauModules", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroModule", "ATableauModules"))
 };
 VT_ACCESSEURS_SERVICE(Module)
 

@@ -13,15 +13,13 @@ struct IServicePartition : IInvokable {
   virtual IPtr<IResultat> DupliquerPourLaClasseNumero(uint32_t ANumeroPartition, uint32_t ANumeroClasse, uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> ModifierNom(uint32_t ANumeroPartition, const std::string& ANom) = 0;
   virtual IPtr<IResultat> ModifierNomPourTableauClasses(TArrayOfNumero* ATableauClasse, const std::string& AAncienNom, const std::string& ANouveauNom, TypeOptionOperationTableau AOption) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroPartition) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(TArrayOfNumero* ATableauPartitions, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(TArrayOfNumero*)
   VT_METHODES(VT_METHODE(Creer, "ANom", "ANumeroClasse", "ANumeroCree"),
               VT_METHODE(CreerPourTableauClasse, "ANom", "ATableauClasse", "AOption"),
               VT_METHODE(DupliquerPourLaClasseNumero, "ANumeroPartition", "ANumeroClasse", "ANumeroCree"),
               VT_METHODE(ModifierNom, "ANumeroPartition", "ANom"),
               VT_METHODE(ModifierNomPourTableauClasses, "ATableauClasse", "AAncienNom", "ANouveauNom", "AOption"),
-              VT_METHODE(Supprimer, "ANumeroPartition"),
-              VT_METHODE(SupprimerTableau, "ATableauPartitions", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroPartition", "ATableauPartitions"))
 };
 VT_ACCESSEURS_SERVICE(Partition)
 

@@ -10,10 +10,9 @@ struct IServicePonderation : IInvokable {
   VT_CONTRAT(IServicePonderation, IInvokable, "{0BB5485B-A836-4E73-84C1-B1557F5E9B0A}")
   virtual IPtr<IResultat> Creer(uint32_t AValeur, uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> ModifierValeur(uint32_t ANumeroPonderation, uint32_t AValeur) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroPonderation) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(TArrayOfNumero* ATableauPonderation, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(TArrayOfNumero*)
   VT_METHODES(VT_METHODE(Creer, "AValeur", "ANumeroCree"), VT_METHODE(ModifierValeur, "ANumeroPonderation", "AValeur"),
-              VT_METHODE(Supprimer, "ANumeroPonderation"), VT_METHODE(SupprimerTableau, "ATableauPonderation", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroPonderation", "ATableauPonderation"))
 };
 VT_ACCESSEURS_SERVICE(Ponderation)
 

@@ -51,20 +51,15 @@ struct IServiceProfesseur : IServiceRessource {
                                                       const TD& ADomaineFiltre) = 0;
   virtual IPtr<IResultat> AffecterQuotites(uint32_t ANumeroProfesseur, uint32_t AQuotiteService) = 0;
   virtual IPtr<IResultat> EnleverQuotites(uint32_t ANumeroProfesseur) = 0;
-  virtual IPtr<IResultat> ModifierJoursParAnMaximum(uint32_t ANumeroRessource, int32_t AValeur) = 0;
-  virtual IPtr<IResultat> ModifierJoursParAnMaximumTableau(TC ATableau, int32_t AValeur, OOT AOption) = 0;
-  virtual IPtr<IResultat> ModifierJoursParSemaineMaximum(uint32_t ANumeroRessource, int32_t AValeur) = 0;
-  virtual IPtr<IResultat> ModifierJoursParSemaineMaximumTableau(TC ATableau, int32_t AValeur, OOT AOption) = 0;
-  virtual IPtr<IResultat> ModifierDemiJoursParSemaineMaximum(uint32_t ANumeroRessource, int32_t AValeur) = 0;
-  virtual IPtr<IResultat> ModifierDemiJoursParSemaineMaximumTableau(TC ATableau, int32_t AValeur, OOT AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierJoursParAnMaximum, int32_t, TC)
+  VT_MODIFICATION_ET_TABLEAU(ModifierJoursParSemaineMaximum, int32_t, TC)
+  VT_MODIFICATION_ET_TABLEAU(ModifierDemiJoursParSemaineMaximum, int32_t, TC)
   virtual IPtr<IResultat> AjouterDiplomePreferentielTableau(TC ATableau, uint32_t ANumeroDiplome, OOT AOption) = 0;
   virtual IPtr<IResultat> SupprimerDiplomePreferentielTableau(TC ATableau, uint32_t ANumeroDiplome, OOT AOption) = 0;
   virtual IPtr<IResultat> SupprimerDiplomePreferentiel(uint32_t ANumeroDiplome) = 0;
   virtual IPtr<IResultat> GenererAutomatiquementMotDePasseTableau(TC ATableau, uint32_t ANbCarcateres,
                                                                   OOT AOption) = 0;
-  virtual IPtr<IResultat> ModifierReceptionSMS(uint32_t ANumeroRessource, bool AAvecReceptionSMS) = 0;
-  virtual IPtr<IResultat> ModifierReceptionSMSTableau(const TC& ATableauRessources, bool AAvecReceptionSMS,
-                                                      OOT AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierReceptionSMS, bool, const TC&)
   VT_METHODES(VT_METHODE(Creer, "ACode", "ANom", "APrenom", "ANumeroCree"),
               VT_METHODE(AjouterQuotites, "ANumeroProfesseur", "ANumeroCree"),
               VT_METHODE(ModifierCivilite, "ANumeroRessource", "ANumeroCivilite"),
@@ -96,18 +91,15 @@ struct IServiceProfesseur : IServiceRessource {
               VT_METHODE(ModifierQuotiteHebdomadaire, "ANumeroProfesseur", "AQuotite", "ADomaineFiltre"),
               VT_METHODE(AffecterQuotites, "ANumeroProfesseur", "AQuotiteService"),
               VT_METHODE(EnleverQuotites, "ANumeroProfesseur"),
-              VT_METHODE(ModifierJoursParAnMaximum, "ANumeroRessource", "AValeur"),
-              VT_METHODE(ModifierJoursParAnMaximumTableau, "ATableau", "AValeur", "AOption"),
-              VT_METHODE(ModifierJoursParSemaineMaximum, "ANumeroRessource", "AValeur"),
-              VT_METHODE(ModifierJoursParSemaineMaximumTableau, "ATableau", "AValeur", "AOption"),
-              VT_METHODE(ModifierDemiJoursParSemaineMaximum, "ANumeroRessource", "AValeur"),
-              VT_METHODE(ModifierDemiJoursParSemaineMaximumTableau, "ATableau", "AValeur", "AOption"),
+              VT_METHODES_MODIFICATION(ModifierJoursParAnMaximum, "ANumeroRessource", "AValeur", "ATableau"),
+              VT_METHODES_MODIFICATION(ModifierJoursParSemaineMaximum, "ANumeroRessource", "AValeur", "ATableau"),
+              VT_METHODES_MODIFICATION(ModifierDemiJoursParSemaineMaximum, "ANumeroRessource", "AValeur", "ATableau"),
               VT_METHODE(AjouterDiplomePreferentielTableau, "ATableau", "ANumeroDiplome", "AOption"),
               VT_METHODE(SupprimerDiplomePreferentielTableau, "ATableau", "ANumeroDiplome", "AOption"),
               VT_METHODE(SupprimerDiplomePreferentiel, "ANumeroDiplome"),
               VT_METHODE(GenererAutomatiquementMotDePasseTableau, "ATableau", "ANbCarcateres", "AOption"),
-              VT_METHODE(ModifierReceptionSMS, "ANumeroRessource", "AAvecReceptionSMS"),
-              VT_METHODE(ModifierReceptionSMSTableau, "ATableauRessources", "AAvecReceptionSMS", "AOption"))
+              VT_METHODES_MODIFICATION(ModifierReceptionSMS, "ANumeroRessource",
+                                       "AAvecReceptionSMS", "ATableauRessources"))
 };
 VT_ACCESSEURS_SERVICE(Professeur)
 

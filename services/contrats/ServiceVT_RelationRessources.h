@@ -9,11 +9,9 @@ namespace vt {
 struct IServiceRelationRessources : IInvokable {
   VT_CONTRAT(IServiceRelationRessources, IInvokable, "{02F56159-9C95-4150-B226-807ADAD89A82}")
   virtual IPtr<IResultat> Creer(uint32_t ANumeroRessource, uint32_t& ANumeroCree, bool AObligatoire) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroRelationRessources) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsRessources, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(const TCardinalDynArray&)
   VT_METHODES(VT_METHODE(Creer, "ANumeroRessource", "ANumeroCree", "AObligatoire"),
-              VT_METHODE(Supprimer, "ANumeroRelationRessources"),
-              VT_METHODE(SupprimerTableau, "ATableauRelationsRessources", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroRelationRessources", "ATableauRelationsRessources"))
 };
 VT_ACCESSEURS_SERVICE(RelationRessources)
 

@@ -53,27 +53,12 @@ struct IServiceRessource : IInvokable {
                                                       uint32_t ANumeroMatierePerso) = 0;
   virtual IPtr<IResultat> AjouterProtectionsAuTableau(const TC& ATableauRessources, TS ATableauGroupes,
                                                       TS ATableauUsers, OOT AOption) = 0;
-  virtual IPtr<IResultat> AjouterUneDisponibilite(const uint32_t& ANumeroRessource, const GD& AGenreDispo,
-                                                  const TD& ADomaine, const uint32_t& APremierJour,
-                                                  const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut,
-                                                  const uint32_t& APlaceJourFin, RMD& AResultat) = 0;
-  virtual IPtr<IResultat> AjouterUneDisponibiliteDuTableau(const TC& ATableauRessources, const GD& AGenreDispo,
-                                                           const TD& ADomaine, const uint32_t& APremierJour,
-                                                           const uint32_t& ADernierJour,
-                                                           const uint32_t& APlaceJourDebut,
-                                                           const uint32_t& APlaceJourFin,
-                                                           uint32_t& ANbTotalementTraites,
-                                                           uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
-                                                           const OOT& AOption) = 0;
-  virtual IPtr<IResultat> AjouterDisponibilite(const uint32_t& ANumeroRessource, const uint32_t& ADebut,
-                                               const uint32_t& AFin, const TD& ADomaine, const GD& AGenre) = 0;
+  VT_DISPONIBILITE_UNE(AjouterUneDisponibilite)
+  VT_DISPONIBILITE_DU_TABLEAU(AjouterUneDisponibiliteDuTableau, const TypeOptionOperationTableau&)
+  VT_DISPONIBILITE_INTERVALLE(AjouterDisponibilite)
   virtual IPtr<IResultat> Modifier(uint32_t ANumeroRessource, TObjetNetArticle* ARessource) = 0;
-  virtual IPtr<IResultat> ModifierNom(uint32_t ANumeroRessource, const std::string& ANom) = 0;
-  virtual IPtr<IResultat> ModifierNomTableau(const TC& ATableauRessources, const std::string& ANom,
-                                             OOT AOption) = 0;
-  virtual IPtr<IResultat> ModifierCode(uint32_t ANumeroRessource, const std::string& ACode) = 0;
-  virtual IPtr<IResultat> ModifierCodeTableau(const TC& ATableauRessources, const std::string& ACode,
-                                              OOT AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierNom, const std::string&, const TC&)
+  VT_MODIFICATION_ET_TABLEAU(ModifierCode, const std::string&, const TC&)
   virtual IPtr<IResultat> ModifierMaxHeuresJour(uint32_t ANumeroRessource, uint32_t AMaxHeuresJour) = 0;
   virtual IPtr<IResultat> ModifierMHJDuTableau(const TC& ATableauRessources, uint32_t AMaxHeuresJour,
                                                OOT AOption) = 0;
@@ -90,9 +75,7 @@ struct IServiceRessource : IInvokable {
   virtual IPtr<IResultat> ModifierCalendrier(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier) = 0;
   virtual IPtr<IResultat> ModifierCalendrierDuTableau(const TC& ATableauRessources, uint32_t ANumeroCalendrier,
                                                       OOT AOption) = 0;
-  virtual IPtr<IResultat> ModifierPublication(uint32_t ANumeroRessource, bool AEstPublie) = 0;
-  virtual IPtr<IResultat> ModifierPublicationTableau(const TC& ATableauRessources, bool AEstPublie,
-                                                     OOT AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierPublication, bool, const TC&)
   virtual IPtr<IResultat> ModifierAccesLimite(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
                                               const std::string& AProprietaire) = 0;
   virtual IPtr<IResultat> ModifierAccesLimiteTableau(const TC& ATableauRessources, TypeProtectionAcces AProtection,
@@ -112,8 +95,7 @@ struct IServiceRessource : IInvokable {
                                                                      bool AObligatoire) = 0;
   virtual IPtr<IResultat> TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns() = 0;
   virtual IPtr<IResultat> TransformerLiensObligatoiresEnFacultatifs() = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroRessource) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(const TC& ATableauRessources, OOT AOption) = 0;
+  VT_SUPPRESSIONS(const TC&)
   virtual IPtr<IResultat> EffacerIdentifiantTableau(const TC& ATableauRessources, OOT AOption) = 0;
   virtual IPtr<IResultat> SupprimerRelationsEntreLesRessources(uint32_t ANumeroRessource1,
                                                                uint32_t ANumeroRessource2) = 0;
@@ -133,18 +115,8 @@ struct IServiceRessource : IInvokable {
   virtual IPtr<IResultat> EnleverProtectionsAuTableau(const TC& ATableauRessources, TS ATableauGroupes,
                                                       TS ATableauUsers, OOT AOption) = 0;
   virtual IPtr<IResultat> EnleverToutesLesProtections(uint32_t ANumeroRessource, OOT AOption) = 0;
-  virtual IPtr<IResultat> EnleverUneDisponibilite(const uint32_t& ANumeroRessource, const GD& AGenreDispo,
-                                                  const TD& ADomaine, const uint32_t& APremierJour,
-                                                  const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut,
-                                                  const uint32_t& APlaceJourFin, RMD& AResultat) = 0;
-  virtual IPtr<IResultat> EnleverUneDisponibiliteDuTableau(const TC& ATableauRessources, const GD& AGenreDispo,
-                                                           const TD& ADomaine, const uint32_t& APremierJour,
-                                                           const uint32_t& ADernierJour,
-                                                           const uint32_t& APlaceJourDebut,
-                                                           const uint32_t& APlaceJourFin,
-                                                           uint32_t& ANbTotalementTraites,
-                                                           uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
-                                                           OOT AOption) = 0;
+  VT_DISPONIBILITE_UNE(EnleverUneDisponibilite)
+  VT_DISPONIBILITE_DU_TABLEAU(EnleverUneDisponibiliteDuTableau, TypeOptionOperationTableau)
   virtual IPtr<IResultat> SupprimerDisponibilites(const uint32_t& ANumeroRessource) = 0;
   virtual IPtr<IResultat> SuppressionDisponibiliteTableau(const TC& ATableauRessources) = 0;
 
@@ -165,17 +137,12 @@ struct IServiceRessource : IInvokable {
       VT_METHODE(AjouterMatiereAuxRessources, "ATableauRessources", "ANumeroMatiere", "AGenreRessource", "AOption",
                  "ANumeroMatierePerso"),
       VT_METHODE(AjouterProtectionsAuTableau, "ATableauRessources", "ATableauGroupes", "ATableauUsers", "AOption"),
-      VT_METHODE(AjouterUneDisponibilite, "ANumeroRessource", "AGenreDispo", "ADomaine", "APremierJour",
-                 "ADernierJour", "APlaceJourDebut", "APlaceJourFin", "AResultat"),
-      VT_METHODE(AjouterUneDisponibiliteDuTableau, "ATableauRessources", "AGenreDispo", "ADomaine", "APremierJour",
-                 "ADernierJour", "APlaceJourDebut", "APlaceJourFin", "ANbTotalementTraites",
-                 "ANbTraitesPartiellement", "ANbProteges", "AOption"),
-      VT_METHODE(AjouterDisponibilite, "ANumeroRessource", "ADebut", "AFin", "ADomaine", "AGenre"),
+      VT_METHODE_DISPONIBILITE_UNE(AjouterUneDisponibilite, "ANumeroRessource"),
+      VT_METHODE_DISPONIBILITE_DU_TABLEAU(AjouterUneDisponibiliteDuTableau, "ATableauRessources"),
+      VT_METHODE_DISPONIBILITE_INTERVALLE(AjouterDisponibilite, "ANumeroRessource"),
       VT_METHODE(Modifier, "ANumeroRessource", "ARessource"),
-      VT_METHODE(ModifierNom, "ANumeroRessource", "ANom"),
-      VT_METHODE(ModifierNomTableau, "ATableauRessources", "ANom", "AOption"),
-      VT_METHODE(ModifierCode, "ANumeroRessource", "ACode"),
-      VT_METHODE(ModifierCodeTableau, "ATableauRessources", "ACode", "AOption"),
+      VT_METHODES_MODIFICATION(ModifierNom, "ANumeroRessource", "ANom", "ATableauRessources"),
+      VT_METHODES_MODIFICATION(ModifierCode, "ANumeroRessource", "ACode", "ATableauRessources"),
       VT_METHODE(ModifierMaxHeuresJour, "ANumeroRessource", "AMaxHeuresJour"),
       VT_METHODE(ModifierMHJDuTableau, "ATableauRessources", "AMaxHeuresJour", "AOption"),
       VT_METHODE(ModifierMHHDuTableau, "ATableauRessources", "AMaxHeuresHebdo", "AOption"),
@@ -187,8 +154,7 @@ struct IServiceRessource : IInvokable {
       VT_METHODE(ModifierCursusDuTableau, "ATableauRessources", "ANumeroCursus", "AOption"),
       VT_METHODE(ModifierCalendrier, "ANumeroRessource", "ANumeroCalendrier"),
       VT_METHODE(ModifierCalendrierDuTableau, "ATableauRessources", "ANumeroCalendrier", "AOption"),
-      VT_METHODE(ModifierPublication, "ANumeroRessource", "AEstPublie"),
-      VT_METHODE(ModifierPublicationTableau, "ATableauRessources", "AEstPublie", "AOption"),
+      VT_METHODES_MODIFICATION(ModifierPublication, "ANumeroRessource", "AEstPublie", "ATableauRessources"),
       VT_METHODE(ModifierAccesLimite, "ANumeroRessource", "AProtection", "AProprietaire"),
       VT_METHODE(ModifierAccesLimiteTableau, "ATableauRessources", "AProtection", "AProprietaire", "AOption"),
       VT_METHODE(ModifierProprio, "ANumeroRessource", "AProprietaire"),
@@ -202,8 +168,7 @@ struct IServiceRessource : IInvokable {
                  "AObligatoire"),
       VT_METHODE(TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns),
       VT_METHODE(TransformerLiensObligatoiresEnFacultatifs),
-      VT_METHODE(Supprimer, "ANumeroRessource"),
-      VT_METHODE(SupprimerTableau, "ATableauRessources", "AOption"),
+      VT_METHODES_SUPPRESSION("ANumeroRessource", "ATableauRessources"),
       VT_METHODE(EffacerIdentifiantTableau, "ATableauRessources", "AOption"),
       VT_METHODE(SupprimerRelationsEntreLesRessources, "ANumeroRessource1", "ANumeroRessource2"),
       VT_METHODE(SupprimerLien, "ANumeroRessource1", "ANumeroRessource2", "AMemeObligatoire"),
@@ -216,11 +181,8 @@ struct IServiceRessource : IInvokable {
       VT_METHODE(EnleverProtections, "ANumeroRessource", "ATableauGroupes", "ATableauUsers", "AOption"),
       VT_METHODE(EnleverProtectionsAuTableau, "ATableauRessources", "ATableauGroupes", "ATableauUsers", "AOption"),
       VT_METHODE(EnleverToutesLesProtections, "ANumeroRessource", "AOption"),
-      VT_METHODE(EnleverUneDisponibilite, "ANumeroRessource", "AGenreDispo", "ADomaine", "APremierJour",
-                 "ADernierJour", "APlaceJourDebut", "APlaceJourFin", "AResultat"),
-      VT_METHODE(EnleverUneDisponibiliteDuTableau, "ATableauRessources", "AGenreDispo", "ADomaine", "APremierJour",
-                 "ADernierJour", "APlaceJourDebut", "APlaceJourFin", "ANbTotalementTraites",
-                 "ANbTraitesPartiellement", "ANbProteges", "AOption"),
+      VT_METHODE_DISPONIBILITE_UNE(EnleverUneDisponibilite, "ANumeroRessource"),
+      VT_METHODE_DISPONIBILITE_DU_TABLEAU(EnleverUneDisponibiliteDuTableau, "ATableauRessources"),
       VT_METHODE(SupprimerDisponibilites, "ANumeroRessource"),
       VT_METHODE(SuppressionDisponibiliteTableau, "ATableauRessources"))
 };

@@ -15,16 +15,13 @@ struct IServiceSMSType : IInvokable {
   virtual IPtr<IResultat> Supprimer(uint32_t ANumeroSMSType, bool AForcerSiParDefaut) = 0;
   virtual IPtr<IResultat> ModifierLibelle(uint32_t ANumeroSMSType, const std::string& ALibelle) = 0;
   virtual IPtr<IResultat> ModifierTexte(uint32_t ANumeroSMSType, const std::string& ATexte) = 0;
-  virtual IPtr<IResultat> ModifierEstDefaut(uint32_t ANumeroSMSType, bool AEstDefaut) = 0;
-  virtual IPtr<IResultat> ModifierEstDefautTableau(const TCardinalDynArray& ATableauSMSType, bool AEstDefaut,
-                                                   TypeOptionOperationTableau AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierEstDefaut, bool, const TCardinalDynArray&)
   VT_METHODES(VT_METHODE(CreerSurModele, "ASMSType", "ANumeroCree"),
               VT_METHODE(Creer, "AGenreDestinataire", "ACategorie", "ALibelle", "ANumeroCree"),
               VT_METHODE(Supprimer, "ANumeroSMSType", "AForcerSiParDefaut"),
               VT_METHODE(ModifierLibelle, "ANumeroSMSType", "ALibelle"),
               VT_METHODE(ModifierTexte, "ANumeroSMSType", "ATexte"),
-              VT_METHODE(ModifierEstDefaut, "ANumeroSMSType", "AEstDefaut"),
-              VT_METHODE(ModifierEstDefautTableau, "ATableauSMSType", "AEstDefaut", "AOption"))
+              VT_METHODES_MODIFICATION(ModifierEstDefaut, "ANumeroSMSType", "AEstDefaut", "ATableauSMSType"))
 };
 VT_ACCESSEURS_SERVICE(SMSType)
 
@@ -36,9 +33,7 @@ struct IServiceSMS : IInvokable {
                                 const std::string& ATelephone, const std::string& ATexte, uint32_t& ANumeroCree) = 0;
   virtual IPtr<IResultat> Supprimer(uint32_t ANumeroSMS, bool AForcerSiParDefaut) = 0;
   virtual IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauSMS, TypeOptionOperationTableau AOption) = 0;
-  virtual IPtr<IResultat> ModifierSMSType(uint32_t ANumeroSMSEnvoye, uint32_t ANumeroSMSType) = 0;
-  virtual IPtr<IResultat> ModifierSMSTypeTableau(const TCardinalDynArray& ATableauSMSEnvoyes, uint32_t ANumeroSMSType,
-                                                 TypeOptionOperationTableau AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierSMSType, uint32_t, const TCardinalDynArray&)
   virtual IPtr<IResultat> ModifierEtat(uint32_t ANumeroSMS, int32_t ACodeStatut, const std::string& AErreur,
                                        double ACout) = 0;
   VT_METHODES(VT_METHODE(CreerSurModele, "ASMS", "ANumeroCree"),
@@ -46,8 +41,7 @@ struct IServiceSMS : IInvokable {
                          "ANumeroSMSType", "ATelephone", "ATexte", "ANumeroCree"),
               VT_METHODE(Supprimer, "ANumeroSMS", "AForcerSiParDefaut"),
               VT_METHODE(SupprimerTableau, "ATableauSMS", "AOption"),
-              VT_METHODE(ModifierSMSType, "ANumeroSMSEnvoye", "ANumeroSMSType"),
-              VT_METHODE(ModifierSMSTypeTableau, "ATableauSMSEnvoyes", "ANumeroSMSType", "AOption"),
+              VT_METHODES_MODIFICATION(ModifierSMSType, "ANumeroSMSEnvoye", "ANumeroSMSType", "ATableauSMSEnvoyes"),
               VT_METHODE(ModifierEtat, "ANumeroSMS", "ACodeStatut", "AErreur", "ACout"))
 };
 VT_ACCESSEURS_SERVICE(SMS)

@@ -25,8 +25,7 @@ struct IServiceStatutProfesseur : IInvokable {
                                                             TArrayOfNumero* ATabStatutsProf,
                                                             TypeOptionOperationTableau AOption) = 0;
   virtual IPtr<IResultat> ModifierQuotiteHebdo(uint32_t ANumeroStatutProfesseur, int32_t AQuotite) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroStatutProfesseur) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(TArrayOfNumero* ATableauStatuts, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(TArrayOfNumero*)
   VT_METHODES(VT_METHODE(Creer, "ANom", "AQuotite", "AT1", "AT3", "ANumeroCree"),
               VT_METHODE(ModifierNom, "ANumeroStatutProfesseur", "ANom"),
               VT_METHODE(ModifierQuotite, "ANumeroStatutProfesseur", "AQuotite"),
@@ -39,7 +38,7 @@ struct IServiceStatutProfesseur : IInvokable {
               VT_METHODE(ModifierDomaineApplication, "ANumeroStatutProfesseur", "ADomaine"),
               VT_METHODE(ModifierDomaineApplicationTableau, "ADomAAjouter", "ADomAEnlever", "ATabStatutsProf", "AOption"),
               VT_METHODE(ModifierQuotiteHebdo, "ANumeroStatutProfesseur", "AQuotite"),
-              VT_METHODE(Supprimer, "ANumeroStatutProfesseur"), VT_METHODE(SupprimerTableau, "ATableauStatuts", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroStatutProfesseur", "ATableauStatuts"))
 };
 VT_ACCESSEURS_SERVICE(StatutProfesseur)
 

@@ -14,15 +14,13 @@ struct IServiceTD : IServiceRessource {
   virtual IPtr<IResultat> CreerPourTableauPartition(const std::string& ACode, const std::string& ANom,
                                                     const TC& ATableauPartition, bool ACreerRelationsTDs,
                                                     uint32_t AEffectif, OOT AOption, TC& ANumerosCrees) = 0;
-  virtual IPtr<IResultat> ModifierHorsEnseignement(uint32_t ANumeroRessource, bool AHorsEnseignement) = 0;
-  virtual IPtr<IResultat> ModifierHorsEnseignementTableau(const TC& ATabRessources, bool AHorsEnseignement,
-                                                          OOT AOption) = 0;
+  VT_MODIFICATION_ET_TABLEAU(ModifierHorsEnseignement, bool, const TC&)
   VT_METHODES(VT_METHODE(Creer, "ACode", "ANom", "ANumeroPartition", "ACreerRelationsTDs", "AEffectif",
                          "ANumeroCree"),
               VT_METHODE(CreerPourTableauPartition, "ACode", "ANom", "ATableauPartition", "ACreerRelationsTDs",
                          "AEffectif", "AOption", "ANumerosCrees"),
-              VT_METHODE(ModifierHorsEnseignement, "ANumeroRessource", "AHorsEnseignement"),
-              VT_METHODE(ModifierHorsEnseignementTableau, "ATabRessources", "AHorsEnseignement", "AOption"))
+              VT_METHODES_MODIFICATION(ModifierHorsEnseignement, "ANumeroRessource",
+                                       "AHorsEnseignement", "ATabRessources"))
 };
 VT_ACCESSEURS_SERVICE(TD)
 

@@ -13,15 +13,13 @@ struct IServiceTypologieCours : IInvokable {
   virtual IPtr<IResultat> ModifierDuree(uint32_t ANumeroTypologieCours, int32_t ADuree) = 0;
   virtual IPtr<IResultat> ModifierStructure(uint32_t ANumeroTypologieCours, TypeStructureTypologie AStructure) = 0;
   virtual IPtr<IResultat> ModifierCouleur(uint32_t ANumeroTypologieCours, TColor ACouleur) = 0;
-  virtual IPtr<IResultat> Supprimer(uint32_t ANumeroTypologieCours) = 0;
-  virtual IPtr<IResultat> SupprimerTableau(TArrayOfNumero* ATableauTypologieCours, TypeOptionOperationTableau AOption) = 0;
+  VT_SUPPRESSIONS(TArrayOfNumero*)
   VT_METHODES(VT_METHODE(Creer, "ANom", "AStructure", "ANumeroCree"),
               VT_METHODE(ModifierNom, "ANumeroTypologieCours", "ANom"),
               VT_METHODE(ModifierDuree, "ANumeroTypologieCours", "ADuree"),
               VT_METHODE(ModifierStructure, "ANumeroTypologieCours", "AStructure"),
               VT_METHODE(ModifierCouleur, "ANumeroTypologieCours", "ACouleur"),
-              VT_METHODE(Supprimer, "ANumeroTypologieCours"),
-              VT_METHODE(SupprimerTableau, "ATableauTypologieCours", "AOption"))
+              VT_METHODES_SUPPRESSION("ANumeroTypologieCours", "ATableauTypologieCours"))
 };
 VT_ACCESSEURS_SERVICE(TypologieCours)
 

@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_Civilite.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -9,17 +10,10 @@ constexpr std::string_view Donnee = "CIVILITE";
 }
 
 bool CreerCivilite(const std::string& nom) {
-  const std::string court = TexteCourt(nom, 5);
-  return CreerParService<IServiceCivilite>([&](IServiceCivilite& s, uint32_t& n) { return s.Creer(court, n); },
-                                           [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceCivilite::Creer>(Donnee, TexteCourt(nom, 5));
 }
 
-bool ModifierNomCivilite(uint32_t numero, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 5);
-  return AppelerService<IServiceCivilite>([&](IServiceCivilite& s) { return s.ModifierNom(numero, court); });
-}
-
-bool ModifierNomCiviliteCourante(const std::string& nom) { return ModifierNomCivilite(ArticleCourantDe(Donnee), nom); }
+VT_ENVELOPPES_TEXTE(Civilite, Nom, 5, Courante, ArticleCourantDe(Donnee))
 
 bool SupprimerTableauCivilites(const TCardinalDynArray& numeros) {
   return AppelerServiceSurTableau<IServiceCivilite>(

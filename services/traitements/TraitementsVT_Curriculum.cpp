@@ -9,6 +9,7 @@
 #include "services/contrats/ServiceVT_PersonnalisationCursus.h"
 #include "services/contrats/ServiceVT_Programme.h"
 #include "services/contrats/ServiceVT_RelationRessources.h"
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -30,16 +31,10 @@ TPossede<TNumeroEtGenreApport> Element(uint32_t element, TypeGenreApport genre) 
 
 namespace {
 constexpr std::string_view Matieres = "MATIERE";
-template <class F>
-bool AppelMatiere(F&& appel) {
-  return AppelerService<IServiceMatiere>(std::forward<F>(appel));
-}
 }  // namespace
 
 bool CreerMatiere(const std::string& code, const std::string& libelle) {
-  const std::string c = TexteCourt(code, 16), l = TexteCourt(libelle, 30);
-  return CreerParService<IServiceMatiere>([&](IServiceMatiere& s, uint32_t& n) { return s.Creer(c, l, n); },
-                                          [](uint32_t n) { return RelireArticle(Matieres, n); });
+  return CreerParMethode<&IServiceMatiere::Creer>(Matieres, TexteCourt(code, 16), TexteCourt(libelle, 30));
 }
 
 bool ModifierChampsImportationMatiere(uint32_t matiere, const std::string& code, const std::string& libelle,
@@ -47,7 +42,7 @@ bool ModifierChampsImportationMatiere(uint32_t matiere, const std::string& code,
                                       const std::string& identifiant) {
   const std::string i = TexteCourt(identifiant, 80), n = TexteCourt(libelleLong, 65), l = TexteCourt(libelle, 30),
                     c = TexteCourt(code, 16);
-  return AppelMatiere([&](IServiceMatiere& s) {
+  return AppelerService<IServiceMatiere>([&](IServiceMatiere& s) {
     return s.ModifierChampsImportation(matiere, c, l, n, maxHeuresJour, maxHeuresHebdo, i);
   });
 }
@@ -57,74 +52,21 @@ bool ModifierChampsImportationMatiereCourante(const std::string& code, const std
   return ModifierChampsImportationMatiere(ArticleCourantDe(Matieres), code, libelle, libelleLong, maxHeuresJour,
                                           maxHeuresHebdo, identifiant);
 }
-bool ModifierCodeMatiere(uint32_t matiere, const std::string& code) {
-  const std::string c = TexteCourt(code, 16);
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierCode(matiere, c); });
-}
-bool ModifierLibelleMatiere(uint32_t matiere, const std::string& libelle) {
-  const std::string l = TexteCourt(libelle, 30);
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierLibelle(matiere, l); });
-}
-bool ModifierNomCompletMatiere(uint32_t matiere, const std::string& nomComplet) {
-  const std::string n = TexteCourt(nomComplet, 65);
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierNomComplet(matiere, n); });
-}
-bool ModifierIdentifiantMatiere(uint32_t matiere, const std::string& identifiant) {
-  const std::string i = TexteCourt(identifiant, 80);
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierIdentifiant(matiere, i); });
-}
-bool ModifierIdentifiantMatiereCourante(const std::string& identifiant) {
-  return ModifierIdentifiantMatiere(ArticleCourantDe(Matieres), identifiant);
-}
-bool ModifierCoeffMatiere(uint32_t matiere, uint32_t coeff) {
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierCoeff(matiere, coeff); });
-}
-bool ModifierCoeffMatiereCourante(uint32_t coeff) { return ModifierCoeffMatiere(ArticleCourantDe(Matieres), coeff); }
-bool ModifierMHJDuTableauMatieres(const TCardinalDynArray& matieres, uint32_t maxHeuresJour) {
-  return AppelerServiceSurTableau<IServiceMatiere>(matieres, [&](IServiceMatiere& s) {
-    return s.ModifierMHJDuTableau(matieres, maxHeuresJour, OOT_ContinuerSiErreur);
-  });
-}
-bool ModifierMHHDuTableauMatieres(const TCardinalDynArray& matieres, uint32_t maxHeuresHebdo) {
-  return AppelerServiceSurTableau<IServiceMatiere>(matieres, [&](IServiceMatiere& s) {
-    return s.ModifierMHHDuTableau(matieres, maxHeuresHebdo, OOT_ContinuerSiErreur);
-  });
-}
-bool ModifierMaxHeuresJourMatiere(uint32_t matiere, uint32_t maxHeuresJour) {
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierMaxHeuresJour(matiere, maxHeuresJour); });
-}
-bool ModifierMaxHeuresHebdoMatiere(uint32_t matiere, uint32_t maxHeuresHebdo) {
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierMaxHeuresHebdo(matiere, maxHeuresHebdo); });
-}
-bool ModifierCouleurMatiere(uint32_t matiere, TColor couleur) {
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierCouleur(matiere, couleur); });
-}
-bool ModifierCouleurTableauMatieres(const TCardinalDynArray& matieres, TColor couleur) {
-  return AppelerServiceSurTableau<IServiceMatiere>(
-      matieres, [&](IServiceMatiere& s) { return s.ModifierCouleurTableau(matieres, couleur, OOT_ContinuerSiErreur); });
-}
-bool ModifierPublicationMatiere(uint32_t matiere, bool publie) {
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierPublication(matiere, publie); });
-}
-bool ModifierPublicationMatiereCourante(bool publie) {
-  return ModifierPublicationMatiere(ArticleCourantDe(Matieres), publie);
-}
-bool ModifierPublicationTableauMatieres(const TCardinalDynArray& matieres, bool publie) {
-  return AppelerServiceSurTableau<IServiceMatiere>(matieres, [&](IServiceMatiere& s) {
-    return s.ModifierPublicationTableau(matieres, publie, OOT_ContinuerSiErreur);
-  });
-}
-bool ModifierNonImprimableMatiere(uint32_t matiere, bool nonImprimable) {
-  return AppelMatiere([&](IServiceMatiere& s) { return s.ModifierNonImprimable(matiere, nonImprimable); });
-}
-bool ModifierNonImprimableMatiereCourante(bool nonImprimable) {
-  return ModifierNonImprimableMatiere(ArticleCourantDe(Matieres), nonImprimable);
-}
-bool ModifierProprioTableauMatieres(const TCardinalDynArray& matieres, const std::string& utilisateur) {
-  return AppelerServiceSurTableau<IServiceMatiere>(matieres, [&](IServiceMatiere& s) {
-    return s.ModifierProprioTableau(matieres, utilisateur, OOT_ContinuerSiErreur);
-  });
-}
+VT_ENVELOPPE_TEXTE(Matiere, Code, 16)
+VT_ENVELOPPE_TEXTE(Matiere, Libelle, 30)
+VT_ENVELOPPE_TEXTE(Matiere, NomComplet, 65)
+VT_ENVELOPPES_TEXTE(Matiere, Identifiant, 80, Courante, ArticleCourantDe(Matieres))
+VT_ENVELOPPES_CHAMP(Matiere, Coeff, uint32_t, Courante, ArticleCourantDe(Matieres))
+VT_ENVELOPPE_TABLEAU(ModifierMHJDuTableauMatieres, &IServiceMatiere::ModifierMHJDuTableau, uint32_t)
+VT_ENVELOPPE_TABLEAU(ModifierMHHDuTableauMatieres, &IServiceMatiere::ModifierMHHDuTableau, uint32_t)
+VT_ENVELOPPE_CHAMP(Matiere, MaxHeuresJour, uint32_t)
+VT_ENVELOPPE_CHAMP(Matiere, MaxHeuresHebdo, uint32_t)
+VT_ENVELOPPE_CHAMP(Matiere, Couleur, TColor)
+VT_ENVELOPPE_TABLEAU(ModifierCouleurTableauMatieres, &IServiceMatiere::ModifierCouleurTableau, TColor)
+VT_ENVELOPPES_CHAMP(Matiere, Publication, bool, Courante, ArticleCourantDe(Matieres))
+VT_ENVELOPPE_TABLEAU(ModifierPublicationTableauMatieres, &IServiceMatiere::ModifierPublicationTableau, bool)
+VT_ENVELOPPES_CHAMP(Matiere, NonImprimable, bool, Courante, ArticleCourantDe(Matieres))
+VT_ENVELOPPE_TABLEAU(ModifierProprioTableauMatieres, &IServiceMatiere::ModifierProprioTableau, const std::string&)
 bool EffacerIdentifiantTableauMatieres(const TCardinalDynArray& matieres) {
   return AppelerServiceSurTableau<IServiceMatiere>(
       matieres, [&](IServiceMatiere& s) { return s.EffacerIdentifiantTableau(matieres, OOT_ContinuerSiErreur); });
@@ -164,18 +106,9 @@ bool ModifierApportMatiereCourant(int32_t quotite, uint32_t matiere, uint32_t el
   return ModifierApportMatiere(ArticleCourantDe(Apports), quotite, matiere, element, genre, type);
 }
 
-bool ModifierQuotiteApportMatiere(uint32_t apport, int32_t quotite) {
-  return AppelerService<IServiceApportMatiere>(
-      [&](IServiceApportMatiere& s) { return s.ModifierQuotite(apport, quotite); });
-}
-bool ModifierQuotiteApportMatiereCourant(int32_t quotite) {
-  return ModifierQuotiteApportMatiere(ArticleCourantDe(Apports), quotite);
-}
+VT_ENVELOPPES_CHAMP(ApportMatiere, Quotite, int32_t, Courant, ArticleCourantDe(Apports))
 
-bool ModifierTypeApportMatiere(uint32_t apport, uint32_t type) {
-  return AppelerService<IServiceApportMatiere>([&](IServiceApportMatiere& s) { return s.ModifierType(apport, type); });
-}
-bool ModifierTypeApportMatiereCourant(uint32_t type) { return ModifierTypeApportMatiere(ArticleCourantDe(Apports), type); }
+VT_ENVELOPPES_CHAMP(ApportMatiere, Type, uint32_t, Courant, ArticleCourantDe(Apports))
 
 bool SupprimerApportMatiere(uint32_t apport) {
   return AppelerService<IServiceApportMatiere>([&](IServiceApportMatiere& s) { return s.Supprimer(apport); });
@@ -190,24 +123,12 @@ bool SupprimerTableauApportsMatiere(const TCardinalDynArray& apports) {
 // ---- Cursus ----
 
 bool CreerCursus(const std::string& code, const std::string& libelle) {
-  const std::string c = TexteCourt(code, 20), l = TexteCourt(libelle, 50);
-  return CreerParService<IServiceCursus>([&](IServiceCursus& s, uint32_t& n) { return s.Creer(l, c, n); },
-                                         [](uint32_t n) { return RelireArticle(Cursus, n); });
+  return CreerParMethode<&IServiceCursus::Creer>(Cursus, TexteCourt(libelle, 50), TexteCourt(code, 20));
 }
 
-bool ModifierLibelleCursus(uint32_t cursus, const std::string& libelle) {
-  const std::string l = TexteCourt(libelle, 50);
-  return AppelerService<IServiceCursus>([&](IServiceCursus& s) { return s.ModifierLibelle(cursus, l); });
-}
-bool ModifierLibelleCursusCourant(const std::string& libelle) {
-  return ModifierLibelleCursus(ArticleCourantDe(Cursus), libelle);
-}
+VT_ENVELOPPES_TEXTE(Cursus, Libelle, 50, Courant, ArticleCourantDe(Cursus))
 
-bool ModifierCodeCursus(uint32_t cursus, const std::string& code) {
-  const std::string c = TexteCourt(code, 20);
-  return AppelerService<IServiceCursus>([&](IServiceCursus& s) { return s.ModifierCode(cursus, c); });
-}
-bool ModifierCodeCursusCourant(const std::string& code) { return ModifierCodeCursus(ArticleCourantDe(Cursus), code); }
+VT_ENVELOPPES_TEXTE(Cursus, Code, 20, Courant, ArticleCourantDe(Cursus))
 
 bool SupprimerTableauCursus(const TCardinalDynArray& cursus) {
   return AppelerServiceSurTableau<IServiceCursus>(
@@ -228,30 +149,16 @@ bool EnleverTableauModulesDuCursus(uint32_t cursus, const TCardinalDynArray& mod
 // ---- Modules ----
 
 bool CreerModule(const std::string& libelle) {
-  const std::string l = TexteCourt(libelle, 50);
-  return CreerParService<IServiceModule>([&](IServiceModule& s, uint32_t& n) { return s.Creer(l, n); },
-                                         [](uint32_t n) { return RelireArticle(Modules, n); });
+  return CreerParMethode<&IServiceModule::Creer>(Modules, TexteCourt(libelle, 50));
 }
 
 bool CreerModuleAvecCode(const std::string& code, const std::string& libelle) {
-  const std::string c = TexteCourt(code, 20), l = TexteCourt(libelle, 50);
-  return CreerParService<IServiceModule>([&](IServiceModule& s, uint32_t& n) { return s.CreerAvecCode(l, c, n); },
-                                         [](uint32_t n) { return RelireArticle(Modules, n); });
+  return CreerParMethode<&IServiceModule::CreerAvecCode>(Modules, TexteCourt(libelle, 50), TexteCourt(code, 20));
 }
 
-bool ModifierLibelleModule(uint32_t module, const std::string& libelle) {
-  const std::string l = TexteCourt(libelle, 50);
-  return AppelerService<IServiceModule>([&](IServiceModule& s) { return s.ModifierLibelle(module, l); });
-}
-bool ModifierLibelleModuleCourant(const std::string& libelle) {
-  return ModifierLibelleModule(ArticleCourantDe(Modules), libelle);
-}
+VT_ENVELOPPES_TEXTE(Module, Libelle, 50, Courant, ArticleCourantDe(Modules))
 
-bool ModifierCodeModule(uint32_t module, const std::string& code) {
-  const std::string c = TexteCourt(code, 20);
-  return AppelerService<IServiceModule>([&](IServiceModule& s) { return s.ModifierCode(module, c); });
-}
-bool ModifierCodeModuleCourant(const std::string& code) { return ModifierCodeModule(ArticleCourantDe(Modules), code); }
+VT_ENVELOPPES_TEXTE(Module, Code, 20, Courant, ArticleCourantDe(Modules))
 
 bool SupprimerTableauModules(const TCardinalDynArray& modules) {
   return AppelerServiceSurTableau<IServiceModule>(
@@ -269,9 +176,8 @@ bool CreerOuModifierPersonnalisationCursus(uint32_t ressource, uint32_t apport, 
 }
 
 bool CreerOuModifierCochePersonnalisationCursus(uint32_t ressource, uint32_t apport, bool coche) {
-  return CreerParService<IServicePersonnalisationCursus>(
-      [&](IServicePersonnalisationCursus& s, uint32_t& n) { return s.CreerOuModifierCoche(ressource, apport, coche, n); },
-      [](uint32_t n) { return RelireArticle(Personnalisations, n); });
+  return CreerParMethode<&IServicePersonnalisationCursus::CreerOuModifierCoche>(Personnalisations,
+                                                                                ressource, apport, coche);
 }
 
 bool MettreA0CalendrierPersonnalisationCursus(uint32_t personnalisation) {
@@ -303,23 +209,14 @@ bool CreerProgramme(uint32_t ressource, const std::string& nom, uint32_t& progra
       });
 }
 
-bool ModifierNomProgramme(uint32_t programme, const std::string& nom) {
-  const std::string n40 = TexteCourt(nom, 40);
-  return AppelerService<IServiceProgramme>([&](IServiceProgramme& s) { return s.ModifierNom(programme, n40); });
-}
+VT_ENVELOPPE_TEXTE(Programme, Nom, 40)
 
-bool SupprimerTableauProgrammes(TArrayOfNumero* programmes) {
-  if (TableauVide(programmes)) return true;
-  return AppelerService<IServiceProgramme>(
-      [&](IServiceProgramme& s) { return s.SupprimerTableau(programmes, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_NUMEROS(SupprimerTableauProgrammes, &IServiceProgramme::SupprimerTableau)
 
 // ---- Partitions ----
 
 bool CreerPartition(const std::string& nom, uint32_t classe) {
-  const std::string n30 = TexteCourt(nom, 30);
-  return CreerParService<IServicePartition>([&](IServicePartition& s, uint32_t& n) { return s.Creer(n30, classe, n); },
-                                            [](uint32_t n) { return RelireArticle("PARTITION", n); });
+  return CreerParMethode<&IServicePartition::Creer>("PARTITION", TexteCourt(nom, 30), classe);
 }
 
 bool CreerPartitionPourTableauClasse(const std::string& nom, TArrayOfNumero* classes) {
@@ -336,11 +233,7 @@ bool ModifierNomPartitionPourTableauClasses(TArrayOfNumero* classes, const std::
   });
 }
 
-bool SupprimerTableauPartitions(TArrayOfNumero* partitions) {
-  if (TableauVide(partitions)) return true;
-  return AppelerService<IServicePartition>(
-      [&](IServicePartition& s) { return s.SupprimerTableau(partitions, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_NUMEROS(SupprimerTableauPartitions, &IServicePartition::SupprimerTableau)
 
 // ---- Resource relations ----
 

@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_Eleve.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -9,139 +10,54 @@ constexpr std::string_view Donnee = "ELEVE";
 }  // namespace
 
 bool CreerEleve(const std::string& nom, const std::string& prenom, TDateTime dateNaissance) {
-  const std::string nomCourt = TexteCourt(nom, 25), prenomCourt = TexteCourt(prenom, 25);
-  return CreerParService<IServiceEleve>(
-      [&](IServiceEleve& s, uint32_t& n) { return s.Creer(nomCourt, prenomCourt, dateNaissance, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceEleve::Creer>(Donnee, TexteCourt(nom, 25), TexteCourt(prenom, 25), dateNaissance);
 }
 
-bool ModifierNomEleve(uint32_t eleve, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 25);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierNom(eleve, court); });
-}
-bool ModifierNomEleveCourant(const std::string& nom) { return ModifierNomEleve(ArticleCourantDe(Donnee), nom); }
+VT_ENVELOPPES_TEXTE(Eleve, Nom, 25, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierNomJFEleve(uint32_t eleve, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 25);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierNomJF(eleve, court); });
-}
-bool ModifierNomJFEleveCourant(const std::string& nom) { return ModifierNomJFEleve(ArticleCourantDe(Donnee), nom); }
+VT_ENVELOPPES_TEXTE(Eleve, NomJF, 25, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierPrenomEleve(uint32_t eleve, const std::string& prenom) {
-  const std::string court = TexteCourt(prenom, 25);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierPrenom(eleve, court); });
-}
-bool ModifierPrenomEleveCourant(const std::string& prenom) { return ModifierPrenomEleve(ArticleCourantDe(Donnee), prenom); }
+VT_ENVELOPPES_TEXTE(Eleve, Prenom, 25, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierNumeroNationalEleve(uint32_t eleve, const std::string& numeroNational) {
-  const std::string court = TexteCourt(numeroNational, 16);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierNumeroNational(eleve, court); });
-}
-bool ModifierNumeroNationalEleveCourant(const std::string& numeroNational) { return ModifierNumeroNationalEleve(ArticleCourantDe(Donnee), numeroNational); }
+VT_ENVELOPPES_TEXTE(Eleve, NumeroNational, 16, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierDateEleve(uint32_t eleve, TDateTime date) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierDate(eleve, date); });
-}
-bool ModifierDateEleveCourant(TDateTime date) { return ModifierDateEleve(ArticleCourantDe(Donnee), date); }
+VT_ENVELOPPES_CHAMP(Eleve, Date, TDateTime, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierLieuEleve(uint32_t eleve, uint32_t lieu) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierLieu(eleve, lieu); });
-}
-bool ModifierLieuEleveCourant(uint32_t lieu) { return ModifierLieuEleve(ArticleCourantDe(Donnee), lieu); }
+VT_ENVELOPPES_CHAMP(Eleve, Lieu, uint32_t, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierPaysEleve(uint32_t eleve, uint32_t pays) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierPays(eleve, pays); });
-}
-bool ModifierPaysEleveCourant(uint32_t pays) { return ModifierPaysEleve(ArticleCourantDe(Donnee), pays); }
+VT_ENVELOPPES_CHAMP(Eleve, Pays, uint32_t, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierSexeEleve(uint32_t eleve, bool feminin) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierSexe(eleve, feminin); });
-}
-bool ModifierSexeEleveCourant(bool feminin) { return ModifierSexeEleve(ArticleCourantDe(Donnee), feminin); }
+VT_ENVELOPPES_CHAMP(Eleve, Sexe, bool, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierCursusEleve(uint32_t eleve, const std::string& cursus) {
-  const std::string court = TexteCourt(cursus, 60);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierCursus(eleve, court); });
-}
-bool ModifierCursusEleveCourant(const std::string& cursus) { return ModifierCursusEleve(ArticleCourantDe(Donnee), cursus); }
+VT_ENVELOPPES_TEXTE(Eleve, Cursus, 60, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierRedoublantEleve(uint32_t eleve, bool redoublant) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierRedoublant(eleve, redoublant); });
-}
-bool ModifierRedoublantEleveCourant(bool redoublant) { return ModifierRedoublantEleve(ArticleCourantDe(Donnee), redoublant); }
+VT_ENVELOPPES_CHAMP(Eleve, Redoublant, bool, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierModaliteAdmissionEleve(uint32_t eleve, uint32_t modalite) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierModaliteAdmission(eleve, modalite); });
-}
-bool ModifierModaliteAdmissionEleveCourant(uint32_t modalite) { return ModifierModaliteAdmissionEleve(ArticleCourantDe(Donnee), modalite); }
+VT_ENVELOPPES_CHAMP(Eleve, ModaliteAdmission, uint32_t, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierEmailEleve(uint32_t eleve, const std::string& email) {
-  const std::string court = TexteCourt(email, 60);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierEmail(eleve, court); });
-}
-bool ModifierEmailEleveCourant(const std::string& email) { return ModifierEmailEleve(ArticleCourantDe(Donnee), email); }
+VT_ENVELOPPES_TEXTE(Eleve, Email, 60, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierAdresse1Eleve(uint32_t eleve, const std::string& adresse) {
-  const std::string court = TexteCourt(adresse, 60);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierAdresse1(eleve, court); });
-}
-bool ModifierAdresse1EleveCourant(const std::string& adresse) { return ModifierAdresse1Eleve(ArticleCourantDe(Donnee), adresse); }
+VT_ENVELOPPES_TEXTE(Eleve, Adresse1, 60, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierAdresse2Eleve(uint32_t eleve, const std::string& adresse) {
-  const std::string court = TexteCourt(adresse, 60);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierAdresse2(eleve, court); });
-}
-bool ModifierAdresse2EleveCourant(const std::string& adresse) { return ModifierAdresse2Eleve(ArticleCourantDe(Donnee), adresse); }
+VT_ENVELOPPES_TEXTE(Eleve, Adresse2, 60, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierCodePostalEleve(uint32_t eleve, const std::string& codePostal) {
-  const std::string court = TexteCourt(codePostal, 5);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierCodePostal(eleve, court); });
-}
-bool ModifierCodePostalEleveCourant(const std::string& codePostal) { return ModifierCodePostalEleve(ArticleCourantDe(Donnee), codePostal); }
+VT_ENVELOPPES_TEXTE(Eleve, CodePostal, 5, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierVilleEleve(uint32_t eleve, uint32_t ville) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierVille(eleve, ville); });
-}
-bool ModifierVilleEleveCourant(uint32_t ville) { return ModifierVilleEleve(ArticleCourantDe(Donnee), ville); }
+VT_ENVELOPPES_CHAMP(Eleve, Ville, uint32_t, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierTelephoneFixeEleve(uint32_t eleve, const std::string& telephone) {
-  const std::string court = TexteCourt(telephone, 20);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierTelephoneFixe(eleve, court); });
-}
-bool ModifierTelephoneFixeEleveCourant(const std::string& telephone) { return ModifierTelephoneFixeEleve(ArticleCourantDe(Donnee), telephone); }
+VT_ENVELOPPES_TEXTE(Eleve, TelephoneFixe, 20, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierTelephonePortableEleve(uint32_t eleve, const std::string& telephone) {
-  const std::string court = TexteCourt(telephone, 20);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierTelephonePortable(eleve, court); });
-}
-bool ModifierTelephonePortableEleveCourant(const std::string& telephone) { return ModifierTelephonePortableEleve(ArticleCourantDe(Donnee), telephone); }
+VT_ENVELOPPES_TEXTE(Eleve, TelephonePortable, 20, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierTelephonePortableIndicatifEleve(uint32_t eleve, const std::string& indicatif) {
-  const std::string court = TexteCourt(indicatif, 20);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierTelephonePortableIndicatif(eleve, court); });
-}
-bool ModifierTelephonePortableIndicatifEleveCourant(const std::string& indicatif) { return ModifierTelephonePortableIndicatifEleve(ArticleCourantDe(Donnee), indicatif); }
+VT_ENVELOPPES_TEXTE(Eleve, TelephonePortableIndicatif, 20, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierReceptionSMSEleve(uint32_t eleve, bool avecReceptionSMS) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierReceptionSMS(eleve, avecReceptionSMS); });
-}
-bool ModifierReceptionSMSEleveCourant(bool avecReceptionSMS) { return ModifierReceptionSMSEleve(ArticleCourantDe(Donnee), avecReceptionSMS); }
+VT_ENVELOPPES_CHAMP(Eleve, ReceptionSMS, bool, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierIdentifiantEleve(uint32_t eleve, const std::string& identifiant) {
-  const std::string court = TexteCourt(identifiant, 80);
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierIdentifiant(eleve, court); });
-}
-bool ModifierIdentifiantEleveCourant(const std::string& identifiant) { return ModifierIdentifiantEleve(ArticleCourantDe(Donnee), identifiant); }
+VT_ENVELOPPES_TEXTE(Eleve, Identifiant, 80, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierPublicationEleve(uint32_t eleve, bool estPublie) {
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierPublication(eleve, estPublie); });
-}
-bool ModifierPublicationEleveCourant(bool estPublie) { return ModifierPublicationEleve(ArticleCourantDe(Donnee), estPublie); }
+VT_ENVELOPPES_CHAMP(Eleve, Publication, bool, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierSexeTableauEleves(const TCardinalDynArray& eleves, bool feminin) {
-  if (eleves.empty()) return true;
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierSexeTableau(eleves, feminin, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierSexeTableauEleves, &IServiceEleve::ModifierSexeTableau, bool)
 
 bool ModifierTelephonePortableIndicatifTableauEleves(const TCardinalDynArray& eleves, const std::string& indicatif) {
   if (eleves.empty()) return true;
@@ -149,20 +65,14 @@ bool ModifierTelephonePortableIndicatifTableauEleves(const TCardinalDynArray& el
   return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierTelephonePortableIndicatifTableau(eleves, court, OOT_ContinuerSiErreur); });
 }
 
-bool ModifierReceptionSMSTableauEleves(const TCardinalDynArray& eleves, bool avecReceptionSMS) {
-  if (eleves.empty()) return true;
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierReceptionSMSTableau(eleves, avecReceptionSMS, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierReceptionSMSTableauEleves, &IServiceEleve::ModifierReceptionSMSTableau, bool)
 
 bool EffacerIdentifiantTableauEleves(const TCardinalDynArray& eleves) {
   if (eleves.empty()) return true;
   return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.EffacerIdentifiantTableau(eleves, OOT_ContinuerSiErreur); });
 }
 
-bool ModifierPublicationTableauEleves(const TCardinalDynArray& eleves, bool estPublie) {
-  if (eleves.empty()) return true;
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierPublicationTableau(eleves, estPublie, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierPublicationTableauEleves, &IServiceEleve::ModifierPublicationTableau, bool)
 
 bool SupprimerTableauEleves(const TCardinalDynArray& eleves) {
   if (eleves.empty()) return true;

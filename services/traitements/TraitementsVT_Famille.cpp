@@ -1,6 +1,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 
 #include "base/product/SupNetBase.h"
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -18,9 +19,7 @@ TArrayOfNumero* CopieNumeros(const TCardinalDynArray& numeros) {
 std::array<uint32_t, NombreGenresFamilles> FamillesCourantes = {1, 1, 1, 1, 1, 1, 1};
 
 bool CreerFamille(TypeGenresFamilles genres, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 30);
-  return CreerParService<IServiceFamille>([&](IServiceFamille& s, uint32_t& n) { return s.Creer(genres, court, n); },
-                                          [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceFamille::Creer>(Donnee, genres, TexteCourt(nom, 30));
 }
 
 bool AjouterSousFamilleAElement(uint32_t sousFamille, uint32_t element, TypeGenreFamilles genre) {
@@ -41,11 +40,7 @@ bool AffecterSousFamillesElements(const TCardinalDynArray& elements, TypeGenreFa
   });
 }
 
-bool ModifierNomFamille(uint32_t numero, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 30);
-  return AppelerService<IServiceFamille>([&](IServiceFamille& s) { return s.ModifierNom(numero, court); });
-}
-bool ModifierNomFamilleCourante(const std::string& nom) { return ModifierNomFamille(ArticleCourantDe(Donnee), nom); }
+VT_ENVELOPPES_TEXTE(Famille, Nom, 30, Courante, ArticleCourantDe(Donnee))
 
 bool SupprimerTableauFamilles(TArrayOfNumero* familles) {
   if (TableauVide(familles)) return true;
@@ -53,11 +48,7 @@ bool SupprimerTableauFamilles(TArrayOfNumero* familles) {
       [&](IServiceFamille& s) { return s.SupprimerTableau(familles, OOT_ContinuerSiErreur); }, familles);
 }
 
-bool SupprimerTableauRelationsFamille(TArrayOfNumero* relations) {
-  if (TableauVide(relations)) return true;
-  return AppelerService<IServiceFamille>(
-      [&](IServiceFamille& s) { return s.SupprimerTableauRelationsFamille(relations, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_NUMEROS(SupprimerTableauRelationsFamille, &IServiceFamille::SupprimerTableauRelationsFamille)
 
 void InitialiserFamillesCourantes() { FamillesCourantes.fill(1); }
 

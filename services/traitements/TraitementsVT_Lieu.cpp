@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_Lieu.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -9,10 +10,7 @@ constexpr std::string_view Donnee = "LIEU";
 }
 
 bool CreerLieu(const std::string& libelle, uint32_t paysParDefaut) {
-  const std::string court = TexteCourt(libelle, 30);
-  return CreerParService<IServiceLieu>(
-      [&](IServiceLieu& s, uint32_t& n) { return s.Creer(court, paysParDefaut, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceLieu::Creer>(Donnee, TexteCourt(libelle, 30), paysParDefaut);
 }
 
 bool SupprimerLieu(uint32_t numero) {
@@ -21,13 +19,6 @@ bool SupprimerLieu(uint32_t numero) {
 
 bool SupprimerLieuCourant() { return SupprimerLieu(ArticleCourantDe(Donnee)); }
 
-bool ModifierLibelleLieu(uint32_t numero, const std::string& libelle) {
-  const std::string court = TexteCourt(libelle, 30);
-  return AppelerService<IServiceLieu>([&](IServiceLieu& s) { return s.ModifierLibelle(numero, court); });
-}
-
-bool ModifierLibelleLieuCourant(const std::string& libelle) {
-  return ModifierLibelleLieu(ArticleCourantDe(Donnee), libelle);
-}
+VT_ENVELOPPES_TEXTE(Lieu, Libelle, 30, Courant, ArticleCourantDe(Donnee))
 
 }  // namespace vt

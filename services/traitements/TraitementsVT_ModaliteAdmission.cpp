@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_ModaliteAdmission.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -9,20 +10,10 @@ constexpr std::string_view Donnee = "MODALITEADMISSION";
 }
 
 bool CreerModaliteAdmission(const std::string& libelle) {
-  const std::string court = TexteCourt(libelle, 60);
-  return CreerParService<IServiceModaliteAdmission>(
-      [&](IServiceModaliteAdmission& s, uint32_t& n) { return s.Creer(court, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceModaliteAdmission::Creer>(Donnee, TexteCourt(libelle, 60));
 }
 
-bool ModifierLibelleModaliteAdmission(uint32_t numero, const std::string& libelle) {
-  const std::string court = TexteCourt(libelle, 60);
-  return AppelerService<IServiceModaliteAdmission>(
-      [&](IServiceModaliteAdmission& s) { return s.ModifierLibelle(numero, court); });
-}
-bool ModifierLibelleModaliteAdmissionCourante(const std::string& libelle) {
-  return ModifierLibelleModaliteAdmission(ArticleCourantDe(Donnee), libelle);
-}
+VT_ENVELOPPES_TEXTE(ModaliteAdmission, Libelle, 60, Courante, ArticleCourantDe(Donnee))
 
 bool SupprimerModaliteAdmission(uint32_t numero) {
   return AppelerService<IServiceModaliteAdmission>([&](IServiceModaliteAdmission& s) { return s.Supprimer(numero); });

@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_Parametres.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -72,10 +73,8 @@ bool ModifierTableauVisibleImpressionLibelleHeures(const TCardinalDynArray& plac
 }
 
 bool CreerCalendrier(const std::string& libelle, uint32_t modele) {
-  const std::string court = TexteCourt(libelle, LargeurLibelleCalendrier);
-  return CreerParService<IServiceCalendrier>(
-      [&](IServiceCalendrier& s, uint32_t& n) { return s.Creer(court, modele, n); },
-      [](uint32_t n) { return RelireArticle(DonneeCalendrier, n); });
+  return CreerParMethode<&IServiceCalendrier::Creer>(DonneeCalendrier,
+                                                     TexteCourt(libelle, LargeurLibelleCalendrier), modele);
 }
 
 bool ModifierCalendrier(uint32_t numero, const void* calendrier) {

@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_Pays.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -9,30 +10,15 @@ constexpr std::string_view Donnee = "PAYS";
 }
 
 bool CreerPays(const std::string& nom, const std::string& nationalite, const std::string& code) {
-  const std::string c = TexteCourt(code, 3), n = TexteCourt(nom, 30), na = TexteCourt(nationalite, 30);
-  return CreerParService<IServicePays>([&](IServicePays& s, uint32_t& cree) { return s.Creer(n, na, c, cree); },
-                                       [](uint32_t cree) { return RelireArticle(Donnee, cree); });
+  return CreerParMethode<&IServicePays::Creer>(Donnee,
+                                               TexteCourt(nom, 30), TexteCourt(nationalite, 30), TexteCourt(code, 3));
 }
 
-bool ModifierNomPays(uint32_t numero, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 30);
-  return AppelerService<IServicePays>([&](IServicePays& s) { return s.ModifierNom(numero, court); });
-}
-bool ModifierNomPaysCourant(const std::string& nom) { return ModifierNomPays(ArticleCourantDe(Donnee), nom); }
+VT_ENVELOPPES_TEXTE(Pays, Nom, 30, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierNationalitePays(uint32_t numero, const std::string& nationalite) {
-  const std::string court = TexteCourt(nationalite, 30);
-  return AppelerService<IServicePays>([&](IServicePays& s) { return s.ModifierNationalite(numero, court); });
-}
-bool ModifierNationalitePaysCourant(const std::string& nationalite) {
-  return ModifierNationalitePays(ArticleCourantDe(Donnee), nationalite);
-}
+VT_ENVELOPPES_TEXTE(Pays, Nationalite, 30, Courant, ArticleCourantDe(Donnee))
 
-bool ModifierCodePays(uint32_t numero, const std::string& code) {
-  const std::string court = TexteCourt(code, 3);
-  return AppelerService<IServicePays>([&](IServicePays& s) { return s.ModifierCode(numero, court); });
-}
-bool ModifierCodePaysCourant(const std::string& code) { return ModifierCodePays(ArticleCourantDe(Donnee), code); }
+VT_ENVELOPPES_TEXTE(Pays, Code, 3, Courant, ArticleCourantDe(Donnee))
 
 bool SupprimerPays(uint32_t numero) {
   return AppelerService<IServicePays>([&](IServicePays& s) { return s.Supprimer(numero); });

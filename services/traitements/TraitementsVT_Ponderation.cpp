@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_Ponderation.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -9,21 +10,11 @@ constexpr std::string_view Donnee = "PONDERATION";
 }
 
 bool CreerPonderation(uint32_t valeur) {
-  return CreerParService<IServicePonderation>([&](IServicePonderation& s, uint32_t& n) { return s.Creer(valeur, n); },
-                                              [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServicePonderation::Creer>(Donnee, valeur);
 }
 
-bool ModifierValeurPonderation(uint32_t numero, uint32_t valeur) {
-  return AppelerService<IServicePonderation>([&](IServicePonderation& s) { return s.ModifierValeur(numero, valeur); });
-}
-bool ModifierValeurPonderationCourante(uint32_t valeur) {
-  return ModifierValeurPonderation(ArticleCourantDe(Donnee), valeur);
-}
+VT_ENVELOPPES_CHAMP(Ponderation, Valeur, uint32_t, Courante, ArticleCourantDe(Donnee))
 
-bool SupprimerTableauPonderations(TArrayOfNumero* ponderations) {
-  if (TableauVide(ponderations)) return true;
-  return AppelerService<IServicePonderation>(
-      [&](IServicePonderation& s) { return s.SupprimerTableau(ponderations, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_NUMEROS(SupprimerTableauPonderations, &IServicePonderation::SupprimerTableau)
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/ResultatsBase.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -343,189 +344,80 @@ bool SupprimerTableauRessources(TArrayOfNumero* ressources) {
 
 // ---- One field at a time --------------------------------------------------------------------
 
-bool ModifierReceptionSMSProfesseur(uint32_t ressource, bool avecReceptionSMS) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierReceptionSMS(ressource, avecReceptionSMS); });
-}
-bool ModifierReceptionSMSProfesseurCourant(bool avecReceptionSMS) { return ModifierReceptionSMSProfesseur(RessourceCourante(), avecReceptionSMS); }
+VT_ENVELOPPES_CHAMP(Professeur, ReceptionSMS, bool, Courant, RessourceCourante())
 
-bool ModifierMaxHeuresJourRessource(uint32_t ressource, uint32_t maxHeuresJour) {
-  return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.ModifierMaxHeuresJour(ressource, maxHeuresJour); });
-}
+VT_ENVELOPPE_CHAMP(Ressource, MaxHeuresJour, uint32_t)
 
-bool ModifierMaxHeuresHebdoRessource(uint32_t ressource, uint32_t maxHeuresHebdo) {
-  return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.ModifierMaxHeuresHebdo(ressource, maxHeuresHebdo); });
-}
+VT_ENVELOPPE_CHAMP(Ressource, MaxHeuresHebdo, uint32_t)
 
-bool ModifierEffectifSaisiRessource(uint32_t ressource, uint32_t effectif) {
-  return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.ModifierEffectifSaisi(ressource, effectif); });
-}
+VT_ENVELOPPE_CHAMP(Ressource, EffectifSaisi, uint32_t)
 
-bool ModifierHorsEnseignementTD(uint32_t ressource, bool horsEnseignement) {
-  return AppelerService<IServiceTD>([&](IServiceTD& s) { return s.ModifierHorsEnseignement(ressource, horsEnseignement); });
-}
-bool ModifierHorsEnseignementTDCourant(bool horsEnseignement) { return ModifierHorsEnseignementTD(RessourceCourante(), horsEnseignement); }
+VT_ENVELOPPES_CHAMP(TD, HorsEnseignement, bool, Courant, RessourceCourante())
 
-bool ModifierCiviliteProfesseur(uint32_t ressource, uint32_t civilite) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierCivilite(ressource, civilite); });
-}
-bool ModifierCiviliteProfesseurCourant(uint32_t civilite) { return ModifierCiviliteProfesseur(RessourceCourante(), civilite); }
+VT_ENVELOPPES_CHAMP(Professeur, Civilite, uint32_t, Courant, RessourceCourante())
 
-bool ModifierMotDePasseProfesseur(uint32_t ressource, const std::string& motDePasse) {
-  const std::string motDePasseCourt = TexteCourt(motDePasse, 30);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierMotDePasse(ressource, motDePasseCourt); });
-}
-bool ModifierMotDePasseProfesseurCourant(const std::string& motDePasse) { return ModifierMotDePasseProfesseur(RessourceCourante(), motDePasse); }
+VT_ENVELOPPES_TEXTE(Professeur, MotDePasse, 30, Courant, RessourceCourante())
 
-bool ModifierPrenomProfesseur(uint32_t ressource, const std::string& prenom) {
-  const std::string prenomCourt = TexteCourt(prenom, 30);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierPrenom(ressource, prenomCourt); });
-}
-bool ModifierPrenomProfesseurCourant(const std::string& prenom) { return ModifierPrenomProfesseur(RessourceCourante(), prenom); }
+VT_ENVELOPPES_TEXTE(Professeur, Prenom, 30, Courant, RessourceCourante())
 
-bool ModifierEmailProfesseur(uint32_t ressource, const std::string& email) {
-  const std::string emailCourt = TexteCourt(email, 50);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierEmail(ressource, emailCourt); });
-}
-bool ModifierEmailProfesseurCourant(const std::string& email) { return ModifierEmailProfesseur(RessourceCourante(), email); }
+VT_ENVELOPPES_TEXTE(Professeur, Email, 50, Courant, RessourceCourante())
 
-bool ModifierNomJFProfesseur(uint32_t ressource, const std::string& nom) {
-  const std::string nomCourt = TexteCourt(nom, 30);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierNomJF(ressource, nomCourt); });
-}
-bool ModifierNomJFProfesseurCourant(const std::string& nom) { return ModifierNomJFProfesseur(RessourceCourante(), nom); }
+VT_ENVELOPPES_TEXTE(Professeur, NomJF, 30, Courant, RessourceCourante())
 
-bool ModifierDateProfesseur(uint32_t ressource, TDateTime date) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierDate(ressource, date); });
-}
-bool ModifierDateProfesseurCourant(TDateTime date) { return ModifierDateProfesseur(RessourceCourante(), date); }
+VT_ENVELOPPES_CHAMP(Professeur, Date, TDateTime, Courant, RessourceCourante())
 
-bool ModifierAdresse1Professeur(uint32_t ressource, const std::string& adresse) {
-  const std::string adresseCourt = TexteCourt(adresse, 60);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierAdresse1(ressource, adresseCourt); });
-}
-bool ModifierAdresse1ProfesseurCourant(const std::string& adresse) { return ModifierAdresse1Professeur(RessourceCourante(), adresse); }
+VT_ENVELOPPES_TEXTE(Professeur, Adresse1, 60, Courant, RessourceCourante())
 
-bool ModifierAdresse2Professeur(uint32_t ressource, const std::string& adresse) {
-  const std::string adresseCourt = TexteCourt(adresse, 60);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierAdresse2(ressource, adresseCourt); });
-}
-bool ModifierAdresse2ProfesseurCourant(const std::string& adresse) { return ModifierAdresse2Professeur(RessourceCourante(), adresse); }
+VT_ENVELOPPES_TEXTE(Professeur, Adresse2, 60, Courant, RessourceCourante())
 
-bool ModifierCodePostalProfesseur(uint32_t ressource, const std::string& codePostal) {
-  const std::string codePostalCourt = TexteCourt(codePostal, 5);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierCodePostal(ressource, codePostalCourt); });
-}
-bool ModifierCodePostalProfesseurCourant(const std::string& codePostal) { return ModifierCodePostalProfesseur(RessourceCourante(), codePostal); }
+VT_ENVELOPPES_TEXTE(Professeur, CodePostal, 5, Courant, RessourceCourante())
 
-bool ModifierVilleProfesseur(uint32_t ressource, uint32_t ville) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierVille(ressource, ville); });
-}
-bool ModifierVilleProfesseurCourant(uint32_t ville) { return ModifierVilleProfesseur(RessourceCourante(), ville); }
+VT_ENVELOPPES_CHAMP(Professeur, Ville, uint32_t, Courant, RessourceCourante())
 
-bool ModifierTelephonePortableProfesseur(uint32_t ressource, const std::string& telephone) {
-  const std::string telephoneCourt = TexteCourt(telephone, 20);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierTelephonePortable(ressource, telephoneCourt); });
-}
-bool ModifierTelephonePortableProfesseurCourant(const std::string& telephone) { return ModifierTelephonePortableProfesseur(RessourceCourante(), telephone); }
+VT_ENVELOPPES_TEXTE(Professeur, TelephonePortable, 20, Courant, RessourceCourante())
 
-bool ModifierTelephonePortableIndicatifProfesseur(uint32_t ressource, const std::string& indicatif) {
-  const std::string indicatifCourt = TexteCourt(indicatif, 20);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierTelephonePortableIndicatif(ressource, indicatifCourt); });
-}
-bool ModifierTelephonePortableIndicatifProfesseurCourant(const std::string& indicatif) { return ModifierTelephonePortableIndicatifProfesseur(RessourceCourante(), indicatif); }
+VT_ENVELOPPES_TEXTE(Professeur, TelephonePortableIndicatif, 20, Courant, RessourceCourante())
 
-bool ModifierTelephoneFixeProfesseur(uint32_t ressource, const std::string& telephone) {
-  const std::string telephoneCourt = TexteCourt(telephone, 20);
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierTelephoneFixe(ressource, telephoneCourt); });
-}
-bool ModifierTelephoneFixeProfesseurCourant(const std::string& telephone) { return ModifierTelephoneFixeProfesseur(RessourceCourante(), telephone); }
+VT_ENVELOPPES_TEXTE(Professeur, TelephoneFixe, 20, Courant, RessourceCourante())
 
-bool ModifierQuotiteServiceProfesseur(uint32_t ressource, int32_t quotite) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierQuotiteService(ressource, quotite); });
-}
-bool ModifierQuotiteServiceProfesseurCourant(int32_t quotite) { return ModifierQuotiteServiceProfesseur(RessourceCourante(), quotite); }
+VT_ENVELOPPES_CHAMP(Professeur, QuotiteService, int32_t, Courant, RessourceCourante())
 
-bool ModifierNombreMoisDeTravailProfesseur(uint32_t ressource, int32_t nombreMois) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierNombreMoisDeTravail(ressource, nombreMois); });
-}
-bool ModifierNombreMoisDeTravailProfesseurCourant(int32_t nombreMois) { return ModifierNombreMoisDeTravailProfesseur(RessourceCourante(), nombreMois); }
+VT_ENVELOPPES_CHAMP(Professeur, NombreMoisDeTravail, int32_t, Courant, RessourceCourante())
 
-bool ModifierModeCalculHSProfesseur(uint32_t ressource, TypeModeCalculHS mode) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierModeCalculHS(ressource, mode); });
-}
-bool ModifierModeCalculHSProfesseurCourant(TypeModeCalculHS mode) { return ModifierModeCalculHSProfesseur(RessourceCourante(), mode); }
+VT_ENVELOPPES_CHAMP(Professeur, ModeCalculHS, TypeModeCalculHS, Courant, RessourceCourante())
 
-bool ModifierQuotiteMensuelleProfesseur(uint32_t ressource, int32_t quotite) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierQuotiteMensuelle(ressource, quotite); });
-}
-bool ModifierQuotiteMensuelleProfesseurCourant(int32_t quotite) { return ModifierQuotiteMensuelleProfesseur(RessourceCourante(), quotite); }
+VT_ENVELOPPES_CHAMP(Professeur, QuotiteMensuelle, int32_t, Courant, RessourceCourante())
 
-bool ModifierQuotiteT1Professeur(uint32_t ressource, int32_t quotite) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierQuotiteT1(ressource, quotite); });
-}
-bool ModifierQuotiteT1ProfesseurCourant(int32_t quotite) { return ModifierQuotiteT1Professeur(RessourceCourante(), quotite); }
+VT_ENVELOPPES_CHAMP(Professeur, QuotiteT1, int32_t, Courant, RessourceCourante())
 
 bool ModifierStatutProfesseur(uint32_t ressource, uint32_t statut, bool avecApportHebdo) {
   return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierStatut(ressource, statut, avecApportHebdo); });
 }
 bool ModifierStatutProfesseurCourant(uint32_t statut, bool avecApportHebdo) { return ModifierStatutProfesseur(RessourceCourante(), statut, avecApportHebdo); }
 
-bool ModifierQuotiteT3Professeur(uint32_t ressource, int32_t quotite) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierQuotiteT3(ressource, quotite); });
-}
-bool ModifierQuotiteT3ProfesseurCourant(int32_t quotite) { return ModifierQuotiteT3Professeur(RessourceCourante(), quotite); }
+VT_ENVELOPPES_CHAMP(Professeur, QuotiteT3, int32_t, Courant, RessourceCourante())
 
-bool ModifierQuotiteT1MaxHebdoProfesseur(uint32_t ressource, int32_t quotite) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierQuotiteT1MaxHebdo(ressource, quotite); });
-}
-bool ModifierQuotiteT1MaxHebdoProfesseurCourant(int32_t quotite) { return ModifierQuotiteT1MaxHebdoProfesseur(RessourceCourante(), quotite); }
+VT_ENVELOPPES_CHAMP(Professeur, QuotiteT1MaxHebdo, int32_t, Courant, RessourceCourante())
 
-bool ModifierQuotiteT1MaxCycleProfesseur(uint32_t ressource, int32_t quotite) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierQuotiteT1MaxCycle(ressource, quotite); });
-}
-bool ModifierQuotiteT1MaxCycleProfesseurCourant(int32_t quotite) { return ModifierQuotiteT1MaxCycleProfesseur(RessourceCourante(), quotite); }
+VT_ENVELOPPES_CHAMP(Professeur, QuotiteT1MaxCycle, int32_t, Courant, RessourceCourante())
 
-bool ModifierCursusRessource(uint32_t ressource, uint32_t cursus) {
-  return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.ModifierCursus(ressource, cursus); });
-}
-bool ModifierCursusRessourceCourante(uint32_t cursus) { return ModifierCursusRessource(RessourceCourante(), cursus); }
+VT_ENVELOPPES_CHAMP(Ressource, Cursus, uint32_t, Courante, RessourceCourante())
 
-bool ModifierCalendrierRessource(uint32_t ressource, uint32_t calendrier) {
-  return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.ModifierCalendrier(ressource, calendrier); });
-}
+VT_ENVELOPPE_CHAMP(Ressource, Calendrier, uint32_t)
 
-bool ModifierNombreSallesSalle(uint32_t ressource, uint32_t nombreSalles) {
-  return AppelerService<IServiceSalle>([&](IServiceSalle& s) { return s.ModifierNombreSalles(ressource, nombreSalles); });
-}
-bool ModifierNombreSallesSalleCourante(uint32_t nombreSalles) { return ModifierNombreSallesSalle(RessourceCourante(), nombreSalles); }
+VT_ENVELOPPES_CHAMP(Salle, NombreSalles, uint32_t, Courante, RessourceCourante())
 
-bool ModifierEmailResponsableSalle(uint32_t ressource, const std::string& email) {
-  const std::string emailCourt = TexteCourt(email, 50);
-  return AppelerService<IServiceSalle>([&](IServiceSalle& s) { return s.ModifierEmailResponsable(ressource, emailCourt); });
-}
-bool ModifierEmailResponsableSalleCourante(const std::string& email) { return ModifierEmailResponsableSalle(RessourceCourante(), email); }
+VT_ENVELOPPES_TEXTE(Salle, EmailResponsable, 50, Courante, RessourceCourante())
 
-bool ModifierSiteSalle(uint32_t ressource, uint32_t site) {
-  return AppelerService<IServiceSalle>([&](IServiceSalle& s) { return s.ModifierSite(ressource, site); });
-}
-bool ModifierSiteSalleCourante(uint32_t site) { return ModifierSiteSalle(RessourceCourante(), site); }
+VT_ENVELOPPES_CHAMP(Salle, Site, uint32_t, Courante, RessourceCourante())
 
-bool ModifierIdentifiantRessource(uint32_t ressource, const std::string& identifiant) {
-  const std::string identifiantCourt = TexteCourt(identifiant, 80);
-  return AppelerService<IServiceRessource>([&](IServiceRessource& s) { return s.ModifierIdentifiant(ressource, identifiantCourt); });
-}
+VT_ENVELOPPE_TEXTE(Ressource, Identifiant, 80)
 
-bool ModifierJoursParAnMaximumProfesseur(uint32_t ressource, int32_t valeur) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierJoursParAnMaximum(ressource, valeur); });
-}
+VT_ENVELOPPE_CHAMP(Professeur, JoursParAnMaximum, int32_t)
 
-bool ModifierJoursParSemaineMaximumProfesseur(uint32_t ressource, int32_t valeur) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierJoursParSemaineMaximum(ressource, valeur); });
-}
+VT_ENVELOPPE_CHAMP(Professeur, JoursParSemaineMaximum, int32_t)
 
-bool ModifierDemiJoursParSemaineMaximumProfesseur(uint32_t ressource, int32_t valeur) {
-  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) { return s.ModifierDemiJoursParSemaineMaximum(ressource, valeur); });
-}
+VT_ENVELOPPE_CHAMP(Professeur, DemiJoursParSemaineMaximum, int32_t)
 
 bool ModifierNomTableauRessources(const TCardinalDynArray& ressources, const std::string& nom) {
   const std::string nomCourt = TexteCourt(nom, 30);
@@ -537,33 +429,19 @@ bool ModifierCodeTableauRessources(const TCardinalDynArray& ressources, const st
   return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierCodeTableau(ressources, codeCourt, OOT_AnnulerSiErreur); });
 }
 
-bool ModifierReceptionSMSTableauProfesseurs(const TCardinalDynArray& ressources, bool avecReceptionSMS) {
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierReceptionSMSTableau(ressources, avecReceptionSMS, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierReceptionSMSTableauProfesseurs, &IServiceProfesseur::ModifierReceptionSMSTableau, bool)
 
-bool ModifierMHJDuTableauRessources(const TCardinalDynArray& ressources, uint32_t maxHeuresJour) {
-  return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierMHJDuTableau(ressources, maxHeuresJour, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierMHJDuTableauRessources, &IServiceRessource::ModifierMHJDuTableau, uint32_t)
 
-bool ModifierMHHDuTableauRessources(const TCardinalDynArray& ressources, uint32_t maxHeuresHebdo) {
-  return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierMHHDuTableau(ressources, maxHeuresHebdo, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierMHHDuTableauRessources, &IServiceRessource::ModifierMHHDuTableau, uint32_t)
 
-bool ModifierEffectifDuTableauRessources(const TCardinalDynArray& ressources, uint32_t effectif) {
-  return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierEffectifDuTableau(ressources, effectif, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierEffectifDuTableauRessources, &IServiceRessource::ModifierEffectifDuTableau, uint32_t)
 
-bool ModifierHorsEnseignementTableauTDs(const TCardinalDynArray& ressources, bool horsEnseignement) {
-  return AppelerServiceSurTableau<IServiceTD>(ressources, [&](IServiceTD& s) { return s.ModifierHorsEnseignementTableau(ressources, horsEnseignement, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierHorsEnseignementTableauTDs, &IServiceTD::ModifierHorsEnseignementTableau, bool)
 
-bool ModifierPublicationTableauRessources(const TCardinalDynArray& ressources, bool estPublie) {
-  return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierPublicationTableau(ressources, estPublie, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierPublicationTableauRessources, &IServiceRessource::ModifierPublicationTableau, bool)
 
-bool ModifierCiviliteDuTableauProfesseurs(const TCardinalDynArray& ressources, uint32_t civilite) {
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierCiviliteDuTableau(ressources, civilite, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierCiviliteDuTableauProfesseurs, &IServiceProfesseur::ModifierCiviliteDuTableau, uint32_t)
 
 bool ModifierMotDePasseDuTableauProfesseurs(const TCardinalDynArray& ressources, const std::string& motDePasse) {
   const std::string motDePasseCourt = TexteCourt(motDePasse, 30);
@@ -575,49 +453,27 @@ bool ModifierTelephonePortableIndicatifTableauProfesseurs(const TCardinalDynArra
   return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierTelephonePortableIndicatifTableau(ressources, indicatifCourt, OOT_ContinuerSiErreur); });
 }
 
-bool ModifierApportAnnuelDuTableauProfesseurs(const TCardinalDynArray& ressources, int32_t quotite) {
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierApportAnnuelDuTableau(ressources, quotite, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierApportAnnuelDuTableauProfesseurs, &IServiceProfesseur::ModifierApportAnnuelDuTableau, int32_t)
 
-bool ModifierCursusDuTableauRessources(const TCardinalDynArray& ressources, uint32_t cursus) {
-  return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierCursusDuTableau(ressources, cursus, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierCursusDuTableauRessources, &IServiceRessource::ModifierCursusDuTableau, uint32_t)
 
-bool ModifierCalendrierDuTableauRessources(const TCardinalDynArray& ressources, uint32_t calendrier) {
-  return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierCalendrierDuTableau(ressources, calendrier, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierCalendrierDuTableauRessources, &IServiceRessource::ModifierCalendrierDuTableau, uint32_t)
 
-bool ModifierNBSalleDuTableauSalles(const TCardinalDynArray& ressources, uint32_t nombreSalles) {
-  return AppelerServiceSurTableau<IServiceSalle>(ressources, [&](IServiceSalle& s) { return s.ModifierNBSalleDuTableau(ressources, nombreSalles, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierNBSalleDuTableauSalles, &IServiceSalle::ModifierNBSalleDuTableau, uint32_t)
 
-bool ModifierSiteDuTableauSalles(const TCardinalDynArray& ressources, uint32_t site) {
-  return AppelerServiceSurTableau<IServiceSalle>(ressources, [&](IServiceSalle& s) { return s.ModifierSiteDuTableau(ressources, site, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierSiteDuTableauSalles, &IServiceSalle::ModifierSiteDuTableau, uint32_t)
 
-bool ModifierGroupeDeSalleDuTableauSalles(const TCardinalDynArray& ressources, uint32_t groupe) {
-  return AppelerServiceSurTableau<IServiceSalle>(ressources, [&](IServiceSalle& s) { return s.ModifierGroupeDeSalleDuTableau(ressources, groupe, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierGroupeDeSalleDuTableauSalles, &IServiceSalle::ModifierGroupeDeSalleDuTableau, uint32_t)
 
-bool ModifierJoursParAnMaximumTableauProfesseurs(const TCardinalDynArray& ressources, int32_t valeur) {
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierJoursParAnMaximumTableau(ressources, valeur, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierJoursParAnMaximumTableauProfesseurs, &IServiceProfesseur::ModifierJoursParAnMaximumTableau, int32_t)
 
-bool ModifierJoursParSemaineMaximumTableauProfesseurs(const TCardinalDynArray& ressources, int32_t valeur) {
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierJoursParSemaineMaximumTableau(ressources, valeur, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierJoursParSemaineMaximumTableauProfesseurs, &IServiceProfesseur::ModifierJoursParSemaineMaximumTableau, int32_t)
 
-bool ModifierDemiJoursParSemaineMaximumTableauProfesseurs(const TCardinalDynArray& ressources, int32_t valeur) {
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierDemiJoursParSemaineMaximumTableau(ressources, valeur, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(ModifierDemiJoursParSemaineMaximumTableauProfesseurs, &IServiceProfesseur::ModifierDemiJoursParSemaineMaximumTableau, int32_t)
 
-bool AjouterDiplomePreferentielTableauProfesseurs(const TCardinalDynArray& ressources, uint32_t diplome) {
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.AjouterDiplomePreferentielTableau(ressources, diplome, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(AjouterDiplomePreferentielTableauProfesseurs, &IServiceProfesseur::AjouterDiplomePreferentielTableau, uint32_t)
 
-bool SupprimerDiplomePreferentielTableauProfesseurs(const TCardinalDynArray& ressources, uint32_t diplome) {
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.SupprimerDiplomePreferentielTableau(ressources, diplome, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU(SupprimerDiplomePreferentielTableauProfesseurs, &IServiceProfesseur::SupprimerDiplomePreferentielTableau, uint32_t)
 
 bool EffacerIdentifiantTableauRessources(const TCardinalDynArray& ressources) {
   return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.EffacerIdentifiantTableau(ressources, OOT_ContinuerSiErreur); });

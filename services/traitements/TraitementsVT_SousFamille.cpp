@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_SousFamille.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -9,19 +10,10 @@ constexpr std::string_view Donnee = "SOUSFAMILLE";
 }
 
 bool CreerSousFamille(const std::string& nom, uint32_t famille) {
-  const std::string court = TexteCourt(nom, 30);
-  return CreerParService<IServiceSousFamille>(
-      [&](IServiceSousFamille& s, uint32_t& n) { return s.Creer(court, famille, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceSousFamille::Creer>(Donnee, TexteCourt(nom, 30), famille);
 }
 
-bool ModifierNomSousFamille(uint32_t numero, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 30);
-  return AppelerService<IServiceSousFamille>([&](IServiceSousFamille& s) { return s.ModifierNom(numero, court); });
-}
-bool ModifierNomSousFamilleCourante(const std::string& nom) {
-  return ModifierNomSousFamille(ArticleCourantDe(Donnee), nom);
-}
+VT_ENVELOPPES_TEXTE(SousFamille, Nom, 30, Courante, ArticleCourantDe(Donnee))
 
 bool SupprimerTableauSousFamilles(TArrayOfNumero* sousFamilles) {
   if (TableauVide(sousFamilles)) return true;

@@ -1,5 +1,6 @@
 #include "services/traitements/TraitementsVT_TypologieCours.h"
 
+#include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
 
 namespace vt {
@@ -9,41 +10,17 @@ constexpr std::string_view Donnee = "TYPOLOGIECOURS";
 }
 
 bool CreerTypologieCours(const std::string& nom, TypeStructureTypologie structure) {
-  const std::string court = TexteCourt(nom, 13);
-  return CreerParService<IServiceTypologieCours>(
-      [&](IServiceTypologieCours& s, uint32_t& n) { return s.Creer(court, structure, n); },
-      [](uint32_t n) { return RelireArticle(Donnee, n); });
+  return CreerParMethode<&IServiceTypologieCours::Creer>(Donnee, TexteCourt(nom, 13), structure);
 }
 
-bool ModifierNomTypologieCours(uint32_t numero, const std::string& nom) {
-  const std::string court = TexteCourt(nom, 13);
-  return AppelerService<IServiceTypologieCours>([&](IServiceTypologieCours& s) { return s.ModifierNom(numero, court); });
-}
-bool ModifierNomTypologieCoursCourante(const std::string& nom) {
-  return ModifierNomTypologieCours(ArticleCourantDe(Donnee), nom);
-}
+VT_ENVELOPPES_TEXTE(TypologieCours, Nom, 13, Courante, ArticleCourantDe(Donnee))
 
-bool ModifierDureeTypologieCours(uint32_t numero, int32_t duree) {
-  return AppelerService<IServiceTypologieCours>([&](IServiceTypologieCours& s) { return s.ModifierDuree(numero, duree); });
-}
+VT_ENVELOPPE_CHAMP(TypologieCours, Duree, int32_t)
 
-bool ModifierStructureTypologieCours(uint32_t numero, TypeStructureTypologie structure) {
-  return AppelerService<IServiceTypologieCours>(
-      [&](IServiceTypologieCours& s) { return s.ModifierStructure(numero, structure); });
-}
+VT_ENVELOPPE_CHAMP(TypologieCours, Structure, TypeStructureTypologie)
 
-bool ModifierCouleurTypologieCours(uint32_t numero, TColor couleur) {
-  return AppelerService<IServiceTypologieCours>(
-      [&](IServiceTypologieCours& s) { return s.ModifierCouleur(numero, couleur); });
-}
-bool ModifierCouleurTypologieCoursCourante(TColor couleur) {
-  return ModifierCouleurTypologieCours(ArticleCourantDe(Donnee), couleur);
-}
+VT_ENVELOPPES_CHAMP(TypologieCours, Couleur, TColor, Courante, ArticleCourantDe(Donnee))
 
-bool SupprimerTableauTypologiesCours(TArrayOfNumero* typologies) {
-  if (TableauVide(typologies)) return true;
-  return AppelerService<IServiceTypologieCours>(
-      [&](IServiceTypologieCours& s) { return s.SupprimerTableau(typologies, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_NUMEROS(SupprimerTableauTypologiesCours, &IServiceTypologieCours::SupprimerTableau)
 
 }  // namespace vt
