@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "services/impl/ServiceCours.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 namespace vt {
