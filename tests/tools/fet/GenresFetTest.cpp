@@ -92,6 +92,26 @@ class GenresFet : public Dossier {
     EXPECT_TRUE(i.LireTexte(texte, erreur)) << erreur;
     return i;
   }
+  // Our automatic placement of the converted instance, as the user runs it.
+  TPlacement PlacerConverti(const TInstance& i, const TTri& tri) {
+    TPlacement p;
+    {
+      TConvertisseur conversion;
+      conversion.GarderUtilisateurs(Chemin("utilisateurs"));
+      TBaseConvertie base;
+      std::string erreur;
+      if (!conversion.Convertir(i, tri, Chemin("base.vlt"), base, erreur)) {
+        ADD_FAILURE() << erreur;
+        return p;
+      }
+      TMondeRechercheBase monde;
+      TProgressionSansFenetre progression;
+      PlacerAutomatiquement(monde, &progression, PA_ResoudreEchecs, TypeDomaineHebdomadaire::Plage(1, 1));
+      p = conversion.Placement(base);
+    }
+    std::filesystem::remove(Chemin("base.vlt"));
+    return p;
+  }
 };
 
 struct TCasGarde {
@@ -178,18 +198,7 @@ TEST_F(GenresFet, AKeptKindIsHeldByBothProgramsAndChecked) {
     EXPECT_EQ(a.contraintesEspace.size(), i.contraintesEspace.size());
 
     // Our placement of the converted base places everything and holds it.
-    TPlacement p;
-    {
-      TConvertisseur conversion;
-      conversion.GarderUtilisateurs(Chemin("utilisateurs"));
-      TBaseConvertie base;
-      ASSERT_TRUE(conversion.Convertir(i, tri, Chemin("base.vlt"), base, erreur)) << erreur;
-      TMondeRechercheBase monde;
-      TProgressionSansFenetre progression;
-      PlacerAutomatiquement(monde, &progression, PA_ResoudreEchecs, TypeDomaineHebdomadaire::Plage(1, 1));
-      p = conversion.Placement(base);
-    }
-    std::filesystem::remove(Chemin("base.vlt"));
+    const TPlacement p = PlacerConverti(i, tri);
     EXPECT_EQ(p.size(), 4u);
     const TRapport r = Verifier(a, p);
     EXPECT_TRUE(r.Valide()) << ::testing::PrintToString(r.violations);
@@ -200,6 +209,40 @@ TEST_F(GenresFet, AKeptKindIsHeldByBothProgramsAndChecked) {
                             [&](const std::string& v) { return v.find(c.attendu) != std::string::npos; }))
         << ::testing::PrintToString(x.violations);
   }
+}
+
+// A students set's daily maximum holds for each of its subgroups apart: an
+// activity of one subgroup does not count for the other. One day of two
+// hours, Y1 at most 2 hours: S1 takes 1 and 3, S2 takes 2 and 3, so each
+// subgroup has its 2 hours while the year as a whole has 3.
+TEST_F(GenresFet, AYearsDailyMaximumCountsEachSubgroupApart) {
+  const std::string texte = R"(<?xml version="1.0" encoding="UTF-8"?>
+<fet version="6.8.5"><Days_List><Day><Name>Lun</Name></Day></Days_List>
+<Hours_List><Hour><Name>8h</Name></Hour><Hour><Name>9h</Name></Hour></Hours_List>
+<Subjects_List><Subject><Name>Math</Name></Subject></Subjects_List>
+<Teachers_List><Teacher><Name>T1</Name></Teacher><Teacher><Name>T2</Name></Teacher></Teachers_List>
+<Students_List><Year><Name>Y1</Name><Number_of_Students>20</Number_of_Students>
+  <Group><Name>G1</Name><Number_of_Students>20</Number_of_Students>
+    <Subgroup><Name>S1</Name><Number_of_Students>10</Number_of_Students></Subgroup>
+    <Subgroup><Name>S2</Name><Number_of_Students>10</Number_of_Students></Subgroup></Group></Year></Students_List>
+<Activities_List>
+<Activity><Teacher>T1</Teacher><Subject>Math</Subject><Students>S1</Students><Duration>1</Duration><Id>1</Id><Active>true</Active></Activity>
+<Activity><Teacher>T2</Teacher><Subject>Math</Subject><Students>S2</Students><Duration>1</Duration><Id>2</Id><Active>true</Active></Activity>
+<Activity><Teacher>T1</Teacher><Subject>Math</Subject><Students>Y1</Students><Duration>1</Duration><Id>3</Id><Active>true</Active></Activity>
+</Activities_List><Rooms_List/>
+<Time_Constraints_List><ConstraintBasicCompulsoryTime><Weight_Percentage>100</Weight_Percentage></ConstraintBasicCompulsoryTime>
+)" + C("ConstraintStudentsSetMaxHoursDaily", "<Students>Y1</Students><Maximum_Hours_Daily>2</Maximum_Hours_Daily>") +
+                             R"(</Time_Constraints_List><Space_Constraints_List/></fet>
+)";
+  const TInstance i = Lire(texte);
+  const TTri tri = Trier(i);
+  EXPECT_TRUE(tri.abandonnees.empty()) << ::testing::PrintToString(tri.abandonnees);
+  // The only placement: 3 first, then 1 and 2 together.
+  EXPECT_TRUE(Verifier(i, {{3, {0, 0}}, {1, {0, 1}}, {2, {0, 1}}}).Valide());
+  const TPlacement p = PlacerConverti(i, tri);
+  EXPECT_EQ(p.size(), 3u);
+  const TRapport r = Verifier(i, p);
+  EXPECT_TRUE(r.Valide()) << ::testing::PrintToString(r.violations);
 }
 
 TEST_F(GenresFet, AKindWithoutCounterpartIsDroppedWithWhy) {
