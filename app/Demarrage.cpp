@@ -11,6 +11,7 @@
 #include "foundation/values/TableauDomaines.h"
 #include "foundation/values/Tableaux.h"
 #include "app/InstallationCoquille.h"
+#include "base/ControleBase.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/EnregistrementParametres.h"
 #include "database/transactions/ResultatsBaseVT.h"
@@ -22,6 +23,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "domain/EnregistrementDomaineCours.h"
 #include "domain/InstallationCrochets.h"
+#include "domain/ParametresTemps.h"
 #include "services/impl/ServiceParametresStatutProfesseur.h"
 #include "services/impl/ServiceClasse.h"
 #include "services/impl/ServiceCours.h"
@@ -234,6 +236,10 @@ void EnregistrerUnites() {
   EnregistrerResultatsBaseVT();
   EnregistrerParametresBaseProduit();
   EnregistrerParametresTemps();
+  // A base read in conversion takes the target's working days into its time set.
+  InstallerDefinitionJoursOuvres([](TNetBase& base, uint8_t jours) {
+    if (TParametresTemps* temps = ParametresTempsDe(&base)) temps->DefinirJoursOuvres(jours);
+  });
   // The reference tables, then the resource table, its composition links,
   // partitions and links between parts; the reference tables again, since
   // those that name resources (the service quotas) wait for theirs.

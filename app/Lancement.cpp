@@ -194,6 +194,8 @@ void InstallerGestionnaireFichierProgramme() {
     nom = fichier.toStdString();
     return !fichier.isEmpty();
   };
+  // A conversion reads the base into the grid and working days chosen.
+  ports.DefinirCibleConversion = DefinirCibleConversion;
   InstallerPortsGestionnaireFichier(std::move(ports));
   // The visibility entries of profiles and users belong to the open base.
   InstallerBaseChargee([] { return BaseProgramme().chargee; });

@@ -32,6 +32,16 @@ IPtr<ISerialiseurParametresBase>& SerialiseurInstalle() {
   return serialiseur;
 }
 
+TypeCibleConversion& Cible() {
+  static TypeCibleConversion cible;
+  return cible;
+}
+
+TDefinitionJoursOuvres& DefinitionJoursOuvres() {
+  static TDefinitionJoursOuvres definition;
+  return definition;
+}
+
 [[noreturn]] void ParametresEndommages() {
   LeverErreurNet<EExceptionLectureFichier>(ControleBase_RS_ParametresEndommages.Texte());
 }
@@ -43,6 +53,28 @@ std::string NomFichierAncien(const std::string& nom) {
   std::filesystem::path p(nom);
   const std::string ancien = p.stem().string() + "_ancien" + p.extension().string();
   return p.has_parent_path() ? (p.parent_path() / ancien).string() : TPath::Developper(ancien);
+}
+
+// ---- The conversion target ---------------------------------------------------------------
+
+void DefinirCibleConversion(uint32_t placesParJour, uint32_t heuresParJour, uint8_t joursOuvres) {
+  if ((placesParJour != 0 || heuresParJour != 0) && !EstGrilleValide(placesParJour, heuresParJour))
+    throw EGrilleInvalide(TexteGrilleInvalide(placesParJour, heuresParJour));
+  Cible() = {placesParJour, heuresParJour, joursOuvres};
+}
+
+const TypeCibleConversion& CibleConversion() noexcept { return Cible(); }
+
+void InstallerDefinitionJoursOuvres(TDefinitionJoursOuvres definition) {
+  DefinitionJoursOuvres() = std::move(definition);
+}
+
+void AppliquerCibleConversion(TNetBase& base) {
+  const TypeCibleConversion& cible = Cible();
+  if (!cible.Definie() || !base.EstDansEtat(EB_ConstructionNouvelle)) return;
+  DefinirGrille(cible.placesParJour, cible.heuresParJour);
+  // The working days recompute the grid's derived counts as they are set.
+  if (DefinitionJoursOuvres()) DefinitionJoursOuvres()(base, cible.joursOuvres);
 }
 
 // ---- TSupNetControleBase ----------------------------------------------------------------
@@ -100,10 +132,12 @@ IPtr<IResultat> TSerialiseurParametresBase::LireParametres(TNetBase* base, IForm
   if (avecGrille) {
     if (!EstGrilleValide(entete.placesParJour, entete.heuresParJour))
       LeverErreurNet<EExceptionLectureFichier>(TexteGrilleInvalide(entete.placesParJour, entete.heuresParJour));
-    if (conversion)
+    if (conversion) {
       DefinirAncienneGrille(entete.placesParJour, entete.placesParJour / entete.heuresParJour,
                             TTempsVT::JoursOuvres().Jours());
-    else
+      // The hour labels that follow are brought into the target's grid as they are read.
+      AppliquerCibleConversion(*base);
+    } else
       DefinirGrilleLue(entete.placesParJour, entete.heuresParJour);
   } else if (!conversion) {
     // A file that did not record its grid is read on the grid a program
@@ -120,10 +154,13 @@ IPtr<IResultat> TSerialiseurParametresBase::LireParametres(TNetBase* base, IForm
   }
   uint32_t fin = 0;
   if (formateur->LireCardinal(fin) != 4 || fin != MarqueFinParametres) ParametresEndommages();
-  // The working days just read are those of the grid converted from.
-  if (conversion && avecGrille)
+  // The working days just read are those of the grid converted from; the
+  // base takes the target's in their place.
+  if (conversion && avecGrille) {
     DefinirAncienneGrille(PlacesParJourAncienneGrille(), PlacesParHeureAncienneGrille(),
                           TTempsVT::JoursOuvres().Jours());
+    AppliquerCibleConversion(*base);
+  }
   // The lunch break read is brought into the grid now in force.
   if (TParametresDemiPension* demiPension = ParametresDemiPensionDe(base)) {
     if (conversion && avecGrille) demiPension->ChangerEchelle(PlacesParHeure(), PlacesParHeureAncienneGrille());

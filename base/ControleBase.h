@@ -20,14 +20,16 @@
 // The grid is taken before the sets, since they count places on it (the
 // hour labels hold one entry per place of the day): a base read becomes the
 // program's grid, and a grid that is not one refuses the file. While a base
-// is converted into another grid (state 5) the file's grid is the one
-// converted from, the grid in force stays, and the lunch break read is
-// rescaled to it. In every case the lunch break read is then brought back
+// is converted into another grid (state 5) the file's grid and working days
+// are the ones converted from, the grid and working days in force are those
+// of the conversion target (the grid in force stays when there is none),
+// and the lunch break read is rescaled to it. In every case the lunch break read is then brought back
 // into the grid. Files that did not record their grid (both numbers 0) are
 // read on the starting grid (20 places, 10 hours), whatever base was read
 // before; converted, on the grid in force.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "database/bases/NetFichier.h"
@@ -64,6 +66,26 @@ struct ISerialiseurParametresBase : IInterface {
 // The serialiser the application installs (nil puts the default back).
 void InstallerSerialiseurParametresBase(IPtr<ISerialiseurParametresBase> serialiseur);
 IPtr<ISerialiseurParametresBase> SerialiseurParametresBase();
+
+// The grid a base read in conversion is brought into (places per day, hours
+// per day, working days), set by the file manager for the time of the
+// conversion; all 0 when none.
+struct TypeCibleConversion {
+  uint32_t placesParJour = 0;
+  uint32_t heuresParJour = 0;
+  uint8_t joursOuvres = 0;
+  bool Definie() const noexcept { return placesParJour != 0 && heuresParJour != 0; }
+};
+// A target that is not a valid grid raises EGrilleInvalide and keeps none.
+void DefinirCibleConversion(uint32_t placesParJour, uint32_t heuresParJour, uint8_t joursOuvres);
+const TypeCibleConversion& CibleConversion() noexcept;
+// The working days belong to the time set of a layer above, which installs
+// how a base's working days are set (nil: none).
+using TDefinitionJoursOuvres = std::function<void(TNetBase& base, uint8_t jours)>;
+void InstallerDefinitionJoursOuvres(TDefinitionJoursOuvres definition);
+// A base in conversion takes the target's grid and working days; nothing
+// for a base that is not in conversion or without a target.
+void AppliquerCibleConversion(TNetBase& base);
 
 // The default serialiser: the framing above around the base's parameter sets.
 class TSerialiseurParametresBase : public TObjetInterfacable, public ISerialiseurParametresBase {

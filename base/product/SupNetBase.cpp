@@ -239,12 +239,16 @@ void TSupNetBase::InitialiserParametresProduit() {
   auto initialiser = [this](const char* nom) {
     if (TParametresBase* parametres = DictionnaireParametres()->Parametres(nom)) parametres->Initialiser();
   };
+  // A base converted into another grid counts its defaults on the target's.
+  AppliquerCibleConversion(*this);
   for (const char* nom : {NomParametresConfiguration, "PT", "ETAB", NomParametresDemiPension, "SIT",
                           NomParametresLibelleHeure})
     initialiser(nom);
   if (TParametresDemiPension* demiPension = ParametresDemiPensionDe(this))
     demiPension->PlaceDemiJournee = demiPension->PlaceMidi();
   for (const char* nom : {"STPR", "TPS", NomParametresVerification}) initialiser(nom);
+  // The time set starts without working days: the target's are put back.
+  AppliquerCibleConversion(*this);
 }
 
 void TSupNetBase::Vider() {

@@ -318,7 +318,10 @@ void TNetCours::AffecterUtilisateur(TypeReferenceUtilisateur& reference, const T
   reference.numero = it->second;
 }
 
-void TNetCours::ApresLecture() { utilisateursLus_.clear(); }
+void TNetCours::ApresLecture() {
+  utilisateursLus_.clear();
+  TerminerConversionGrille();
+}
 
 void TNetCours::AffecterProprietaire(TypeCoursXi& cours, const TypeLoginCrypte& nom, IPtr<IResultat>& erreur) {
   bool vide = false;
@@ -345,6 +348,10 @@ IPtr<IResultat> TNetCours::EnregistrementVersXi(const void* stocke, void* xi, ui
   std::memcpy(&s, stocke, sizeof s);
   auto& c = *static_cast<TypeCoursXi*>(xi);
   IPtr<IResultat> erreur;
+  // A base read into another grid: its courses are stored on the grid of its
+  // file, known once its parameters are read, before its tables.
+  if (!conversion_ && Base() && Base()->EstDansEtat(EB_ConstructionNouvelle))
+    DefinirConversionGrille(GrilleCoursAncienne());
   CopierChampsCommuns(s, c);
 
   c.matiere = ReferenceDepuisIdent(NomTableMatieres, s.identMatiere, true, 1, true, erreur);
