@@ -161,7 +161,7 @@ TEST_F(CrochetsDomaine, LaSalleEtLaClasseParDefautPrennentLesValeursDeLUtilisate
     SCOPED_TRACE(int(genre));
     TypeRessourceXi r{};
     ASSERT_TRUE(TRessource::Lire(NumeroRessourceParDefautDuGenre(genre), r));
-    EXPECT_EQ(r.effectifSaisi, attendu);
+    EXPECT_EQ(uint32_t(r.effectifSaisi), attendu);  // a packed field: copied, not bound
   }
 }
 
