@@ -7,6 +7,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/protection/SupProtectionCours.h"
 #include "services/impl/ServiceCours.h"
+#include "tests/base/users/UtilisateursEssai.h"
 
 namespace vt::essai {
 
@@ -22,12 +23,7 @@ void ServiceCours::EnregistrerAutresTables() {
 void ServiceCours::SetUp() {
   BaseRelations::SetUp();
   // The supervisor of the default users holds every right.
-  DemarrerUtilisateurs();
-  InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-  LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
-  ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
-  DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-  DefinirLoginCourant("SPR");
+  ConnecterSuperviseurEssai();
   Nouveau<TServiceCours>(base_->ListeProxiesServices(), base_.get());
   service = ServiceCoursDeListe(base_->ListeProxiesServices());
   TypeMatiereXi m;

@@ -22,6 +22,7 @@
 #include "foundation/text/MethodesMathematique.h"
 #include "services/impl/ServiceClasse.h"
 #include "tests/Valeur.h"
+#include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/ressources/BaseRessources.h"
 #include "tests/services/impl/TablesArguments.h"
 
@@ -68,12 +69,7 @@ class ServiceRessource : public BaseRessources {
   void SetUp() override {
     BaseRessources::SetUp();
     // The supervisor of the default users holds every right.
-    DemarrerUtilisateurs();
-    InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
-    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
-    DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-    DefinirLoginCourant("SPR");
+    ConnecterSuperviseurEssai();
     Nouveau<TServiceRessource>(base_->ListeProxiesServices(), base_.get());
     Nouveau<TServiceClasse>(base_->ListeProxiesServices(), base_.get());
     service = ServiceRessourceDeListe(base_->ListeProxiesServices());
