@@ -6,77 +6,16 @@
 #include "data/ressources/RessourcesAssociees.h"
 #include "data/ressources/SignalRessources.h"
 #include "database/xi/Xi.h"
-#include "database/xi/XiObj.h"
+#include "domain/placement/EcouteStore.h"
 
 namespace vt {
-
-namespace {
-
-// An index that orders nothing: it only hears the changes of its store. Its
-// copy in a cloned store is mute, so that a copy never speaks for the store
-// it came from.
-class TIndexEcouteRelations : public TIndexXi {
-  VT_CLASSE(TIndexEcouteRelations, TIndexXi)
- public:
-  TIndexEcouteRelations(TXi* xi, bool actif) noexcept : TIndexXi(xi), actif_(actif) {}
-  ~TIndexEcouteRelations() override {
-    if (actif_) TRelationsParRessource::Instance().ToutOublier(xi_);
-  }
-
-  bool PeutAjouter(uint32_t, const void* article) override {
-    Noter(article);
-    return true;
-  }
-  bool PeutModifier(uint32_t, const void* ancien, const void* nouveau) override {
-    Noter(ancien);
-    Noter(nouveau);
-    return true;
-  }
-  bool AvantSuppression(uint32_t, const void* article) override {
-    Noter(article);
-    return true;
-  }
-  // A change that another index refused has been heard all the same: a list
-  // read again for nothing, never a list out of date.
-  void ApresModification(uint32_t numero) override { Noter(xi_->AdresseLecture(numero)); }
-
-  int32_t Comparer(const void*, const void*) const override { return 0; }
-  TIndexXi* Cloner(TXi* xi) const override { return Nouveau<TIndexEcouteRelations>(xi, false); }
-  uint32_t ArticleDeRang(uint32_t) override { return 0; }
-  uint32_t RangArticle(uint32_t) override { return 0; }
-  uint32_t RangCle(const void*, uint32_t) override { return 0; }
-  void Lister(TListeCardinal&) override {}
-  void Vider() override {
-    if (actif_) TRelationsParRessource::Instance().ToutOublier(nullptr);
-  }
-
- private:
-  void Noter(const void* article) const noexcept {
-    if (actif_) TRelationsParRessource::Instance().RelationChangee(article);
-  }
-
-  bool actif_;
-};
-
-}  // namespace
 
 TRelationsParRessource& TRelationsParRessource::Instance() {
   static TRelationsParRessource instance;
   return instance;
 }
 
-void TRelationsParRessource::Suivre() {
-  if (!XiRelationCours) {
-    ToutOublier(nullptr);
-    store_ = nullptr;
-    return;
-  }
-  TOldXi& store = ObjetXi(XiRelationCours);
-  if (store_ == &store) return;
-  ToutOublier(nullptr);
-  store.AjouterIndex(Nouveau<TIndexEcouteRelations>(&store, true));
-  store_ = &store;
-}
+void TRelationsParRessource::Suivre() { store_ = SuivreStore(XiRelationCours, store_, *this); }
 
 void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations) {
   relations.clear();

@@ -7,22 +7,23 @@
 // was added, changed or removed (a placement, a split, the rollback of a
 // trial: the store tells its indexes of each, undoing included).
 //
-// The store is watched through an index of its own, added to the current
-// relation store when it is first seen; a store that goes away, or whose
-// indexes are replaced, takes every kept list with it.
+// The store is watched through an index of its own (EcouteStore.h), added to
+// the current relation store when it is first seen; a store that goes away,
+// or whose indexes are replaced, takes every kept list with it.
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "data/relations/RelationsCours.h"
+#include "domain/placement/EcouteStore.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
 
 using TypeRelationsLues = std::vector<std::pair<uint32_t, TypeRelationCoursXi>>;
 
-class TRelationsParRessource {
+class TRelationsParRessource final : public IGardienStore {
  public:
   static TRelationsParRessource& Instance();
 
@@ -45,7 +46,8 @@ class TRelationsParRessource {
 
   // Told by the watching index.
   void RelationChangee(const void* relation) noexcept;
-  void ToutOublier(const void* store) noexcept;
+  void ArticleChange(uint32_t, const void* relation) noexcept override { RelationChangee(relation); }
+  void ToutOublier(const void* store) noexcept override;
 
  private:
   struct TListe {

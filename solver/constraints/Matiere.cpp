@@ -21,7 +21,7 @@ bool TContrainteMatiere::CousinConcerne(const TCousinageVT& c) {
   // The subject is asked first: most neighbours teach another one, and the
   // other tests only read.
   if (!c.relationDuCousin) return false;
-  const uint32_t matiere = c.relationDuCousin->cours.matiere;
+  const uint32_t matiere = c.relationDuCousin->cours->matiere;
   if (!ensemble_.Contains(matiere)) return false;
   return TContrainteSeuilStd::CousinConcerne(c) && EstGenreEleves(GenreDuCousin(c));
 }

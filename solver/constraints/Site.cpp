@@ -80,7 +80,7 @@ bool TContrainteSite::CousinConcerne(const TCousinageVT& c) {
   if (!TContrainteCousins::CousinConcerne(c) || !c.relationDuCousin) return false;
   const G g = GenreEvalue(c);
   if (g != G::Professeur && !EstGenreEleves(g)) return false;
-  return SitesDuCours(Contexte(), c.relationDuCousin->cours, c.coursCousin, c.semaines.Semaines(), false,
+  return SitesDuCours(Contexte(), *c.relationDuCousin->cours, c.coursCousin, c.semaines.Semaines(), false,
                       sitesCousin_, travail_);
 }
 

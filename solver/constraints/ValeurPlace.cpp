@@ -113,7 +113,7 @@ void TContrainteValeurPlace::AjouterCousin(const TCousinageVT& c) {
   TEvalRess& e = EvalRess(*c.relationEvaluee->ressource);
   const int32_t n = Contexte().Master().NumeroDePlace(c.point);
   if (n < 0 || uint32_t(n) >= e.NombrePlaces() || c.duree <= 0) return;
-  const bool freres = pere_ != 0 && c.relationDuCousin && EstFils(c.relationDuCousin->cours) &&
+  const bool freres = pere_ != 0 && c.relationDuCousin && EstFils(*c.relationDuCousin->cours) &&
                       TCours::NumeroPere(c.coursCousin) == pere_;
   e.AjouterOccupation(uint32_t(n), uint32_t(c.duree), freres, c.semaines);
 }

@@ -1,5 +1,6 @@
 #include "solver/engine/ContexteEval.h"
 
+#include "solver/engine/CoursGardes.h"
 #include "domain/placement/RelationsParRessource.h"
 #include "solver/engine/Semaines64.h"
 
@@ -15,9 +16,6 @@ TypePortCoursProtege& PortProtege() {
   return port;
 }
 bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
-// A neighbour's record straight from the store into its copy: the copy is
-// given back when the course cannot be read, so it needs no clearing first.
-bool LireCoursDans(uint32_t cours, TypeCoursXi& c) { return XiCours && cours != 0 && XiLireDans(XiCours, cours, &c); }
 
 }  // namespace
 
@@ -34,9 +32,10 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
   static thread_local TypeRelationsLues relations;
   TRelationsParRessource::Instance().LireDuCours(cours, relations);
   for (const auto& [n, r] : relations) relations_.push_back(CreerRelation(n, r, copieCours_));
+  TCoursGardes::Instance().Retenir();
 }
 
-TContexteEvalCours::~TContexteEvalCours() = default;
+TContexteEvalCours::~TContexteEvalCours() { TCoursGardes::Instance().Relacher(); }
 
 const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
   if (derniere_ && derniere_->numero == numero) return derniere_;
@@ -63,7 +62,7 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
   v->numero = numero;
   v->relation = r;
   v->ressource = Ressource(r.ressource);
-  v->cours = c;
+  v->cours = &c;
   return v;
 }
 
@@ -78,7 +77,7 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
   c->relationCousin = cousin.numero;
   c->coursCousin = cousin.relation.cours;
   c->semaines = semaines;
-  c->duree = int32_t(cousin.cours.duree);
+  c->duree = int32_t(cousin.cours->duree);
   c->point = EstPlaceEtat(etat) ? master_->PointDePlace(place) : PointHorsGrille();
   c->relationEvaluee = &evaluee;
   c->relationDuCousin = &cousin;
@@ -115,6 +114,7 @@ void TContexteEvalCours::DecouvrirCousins() {
   // room from one to the next instead of going back to the heap each time.
   static thread_local TypeRelationsLues relationsRessource;
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
+  TCoursGardes& gardes = TCoursGardes::Instance();
   for (TRelationCoursVT* r : relations_) {
     if (r->relation.genre == TypeGenreRessource::Groupe) continue;
     const uint64_t i = r->relation.semaines & w;
@@ -133,15 +133,15 @@ void TContexteEvalCours::DecouvrirCousins() {
         if (q == r->numero && !r->besoinTous) continue;
         const uint64_t m = rq.semaines & k;
         if (!m && !o) continue;
-        // The neighbour's record is read once, straight into its copy; a
-        // neighbour left out gives its copy back.
-        TRelationCoursVT* cousin = copiesRelations_.AllouerSansInitialiser();
-        const TypeCoursXi& cq = cousin->cours;
-        if (!LireCoursDans(rq.cours, cousin->cours) || Parente(cq) == TypeParenteCours::CoursPere ||
-            (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_)) {
-          copiesRelations_.Liberer(cousin);
+        // The neighbour's record as kept between evaluations: the cousin
+        // points at it, the record stays as it is while this context lives.
+        const TypeCoursXi* lu = gardes.Lire(rq.cours);
+        if (!lu || Parente(*lu) == TypeParenteCours::CoursPere ||
+            (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_))
           continue;
-        }
+        const TypeCoursXi& cq = *lu;
+        TRelationCoursVT* cousin = copiesRelations_.AllouerSansInitialiser();
+        cousin->cours = lu;
         const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
         cousin->numero = q;
         cousin->relation = rq;

@@ -29,7 +29,9 @@ struct TRelationCoursVT {
   uint32_t numero;
   TypeRelationCoursXi relation;
   const TRessourceVT* ressource;
-  TypeCoursXi cours;
+  // The evaluated course's copy, or a neighbour's record as kept between
+  // evaluations (CoursGardes.h), unchanged while the context lives.
+  const TypeCoursXi* cours;
   // Set by the constraints that must see every cousin, on every week.
   bool besoinTous;
 };
@@ -59,6 +61,7 @@ class TContexteEvalCours {
 
   // Copied once per context; nil when the resource cannot be read.
   const TRessourceVT* Ressource(uint32_t numero);
+  // The relation points at c, which outlives the context.
   TRelationCoursVT* CreerRelation(uint32_t numero, const TypeRelationCoursXi& r, const TypeCoursXi& c);
   const TCousinageVT* CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin, bool protege,
                                      TypeEtatCours etat, int32_t place, const TypeDomaineHebdomadaire& semaines);

@@ -6,6 +6,7 @@
 #include "domain/acces/GardeCalcul.h"
 #include "foundation/text/TypesValeurs.h"
 #include "solver/engine/Evaluateur.h"
+#include "solver/engine/CoursGardes.h"
 #include "domain/placement/RelationsParRessource.h"
 
 namespace vt {
@@ -61,6 +62,7 @@ void InstallerPortPlacementSolveur() {
   // the next one read.
   PortsTraitementApresLecture().ReinitialiserPlacement = [](TSupNetBase&) {
     TRelationsParRessource::Instance().Reinitialiser();
+    TCoursGardes::Instance().Reinitialiser();
   };
 }
 

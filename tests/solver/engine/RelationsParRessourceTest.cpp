@@ -9,6 +9,7 @@
 #include "data/ressources/RessourcesAssociees.h"
 #include "database/xi/Xi.h"
 #include "database/xi/XiObj.h"
+#include "solver/engine/CoursGardes.h"
 #include "domain/placement/RelationsParRessource.h"
 #include "solver/ports/PortPlacementSolveur.h"
 #include "tests/solver/engine/BaseEvaluation.h"
@@ -184,6 +185,81 @@ TEST_F(RelationsParRessource, ABaseReadDropsWhatWasKeptBefore) {
   EXPECT_TRUE(Gardees(p, Sem(1, 4)).empty());
   InstallerPortsTraitementApresLecture(ports);
   InstallerPortPlacement(placement);
+}
+
+// A course's kept record against the store's own, after every kind of change
+// of the course store: changed, added where an unreadable number was kept,
+// removed, undone inside a trial, and written by a base read that the store's
+// indexes do not hear.
+TEST_F(RelationsParRessource, AKeptCourseRecordFollowsTheStore) {
+  const uint32_t p = Prof();
+  const uint32_t c1 = CoursA(0, 0, 2, Sem(1, 10), {p}), c2 = CoursA(1, 0, 2, Sem(1, 10), {p});
+  const auto pareil = [](uint32_t c, const char* etape) {
+    TypeCoursXi s{};
+    const bool lisible = XiLireDans(XiCours, c, &s);
+    const TypeCoursXi* g = TCoursGardes::Instance().Lire(c);
+    ASSERT_EQ(g != nullptr, lisible) << etape << ", course " << c;
+    if (g) {
+      EXPECT_EQ(std::memcmp(g, &s, sizeof s), 0) << etape << ", course " << c;
+    }
+  };
+  const auto pareils = [&](const char* etape) {
+    for (uint32_t c : {c1, c2, c2 + 1}) pareil(c, etape);
+  };
+  pareils("first read");
+  Modifier(c1, [](TypeCoursXi& x) { x.place = 45; });
+  pareils("moved");
+  const uint32_t c3 = CoursA(2, 0, 2, Sem(1, 10), {p});
+  ASSERT_EQ(c3, c2 + 1);
+  pareils("added");
+
+  TOldXi& store = ObjetXi(XiCours);
+  store.DebuterTransaction();
+  Modifier(c2, [](TypeCoursXi& x) { x.etat = uint8_t(TypeEtatCours::APoser); });
+  EXPECT_TRUE(store.Supprimer(c3));
+  pareils("inside the trial");
+  store.AnnulerTransaction();
+  pareils("trial undone");
+  EXPECT_TRUE(store.Supprimer(c3));
+  pareils("removed");
+
+  // The record written where it lies, as a reading does, unheard.
+  const TPortsTraitementApresLecture ports = PortsTraitementApresLecture();
+  const TypePortPlacement placement = PortPlacement();
+  InstallerPortPlacementSolveur();
+  TypeCoursXi x{};
+  std::memcpy(&x, store.AdresseLecture(c1), sizeof x);
+  x.place = 61;
+  std::memcpy(const_cast<uint8_t*>(store.AdresseLecture(c1)), &x, sizeof x);
+  PortsTraitementApresLecture().ReinitialiserPlacement(*base_);
+  pareils("base read");
+  InstallerPortsTraitementApresLecture(ports);
+  InstallerPortPlacement(placement);
+}
+
+// Contexts point at the kept records: a course changed while one lives gets a
+// new record, and the one given before stays as it was until the last
+// context goes.
+TEST_F(RelationsParRessource, AKeptCourseRecordStaysWhileAContextLives) {
+  const uint32_t c = CoursA(0, 0, 2, Sem(1, 10), {Prof()});
+  TCoursGardes& gardes = TCoursGardes::Instance();
+  ASSERT_NE(gardes.Lire(c), nullptr);
+  const std::size_t avant = gardes.NombreEnregistrements();
+  gardes.Retenir();
+  const TypeCoursXi* premier = gardes.Lire(c);
+  ASSERT_NE(premier, nullptr);
+  const TypeCoursXi copie = *premier;
+  for (uint32_t place : {45u, 46u}) {
+    Modifier(c, [&](TypeCoursXi& x) { x.place = place; });
+    const TypeCoursXi* nouveau = gardes.Lire(c);
+    ASSERT_NE(nouveau, nullptr);
+    EXPECT_EQ(nouveau->place, place);
+    EXPECT_EQ(std::memcmp(premier, &copie, sizeof copie), 0) << "place " << place;
+  }
+  EXPECT_EQ(gardes.NombreEnregistrements(), avant + 2);
+  gardes.Relacher();
+  EXPECT_EQ(gardes.NombreEnregistrements(), avant);
+  EXPECT_EQ(gardes.Lire(c)->place, 46u);
 }
 
 }  // namespace
