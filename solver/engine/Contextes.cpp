@@ -62,11 +62,9 @@ void TContexteMaster::AjouterPlacementsTemporaires(const std::vector<uint32_t>& 
 TContexteMasterVT::TContexteMasterVT(int32_t jours, const TypeDomaineHebdomadaire& semaines, int32_t placesParJour)
     : TContexteMaster(jours, semaines, placesParJour), parametres_(ParametresEvaluationParDefaut()) {}
 
-void TContexteMasterVT::Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
-                                   TypeNumerosEtDomaines& liste, TypeDomaineHebdomadaire& nonPlacees,
-                                   const TypeCoursXi* lu) const {
-  // Emptied, not freed: the discovery of cousins asks this for every
-  // relation it meets, and the array's length is only its capacity.
+void TContexteMaster::PlacementsAvecTemporaires(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                                TypeNumerosEtDomaines& liste, TypeDomaineHebdomadaire& nonPlacees,
+                                                const TypeCoursXi* lu) const {
   liste.nombre = 0;
   nonPlacees = DomaineVide;
   uint64_t temporaires = 0, retirees = 0;
@@ -86,25 +84,7 @@ void TContexteMasterVT::Placements(uint32_t cours, const TypeDomaineHebdomadaire
     copie = {};
     if (!TCours::Lire(cours, copie)) return;
   }
-  const TypeCoursXi& c = lu ? *lu : copie;
-  const uint64_t w = Masque64(semaines);
-  switch (Etat(c)) {
-    case TypeEtatCours::EnEchec:
-    case TypeEtatCours::APoser:
-    case TypeEtatCours::NonPlacable:
-      nonPlacees = Domaine64(w & Masque64(c.domainePotentiel.semaines));
-      return;
-    default:
-      break;
-  }
-  nonPlacees = Domaine64(w & retirees);
-  const uint64_t reelles = Masque64(c.domaineCours.semaines) & ~temporaires & w;
-  if (!reelles) return;
-  // Most calls add this one entry to a list that has room for it.
-  if (std::size_t(liste.nombre) < liste.elements.size())
-    liste.elements[std::size_t(liste.nombre++)] = {c.place, Domaine64(reelles), 0};
-  else
-    liste.Ajouter(c.place, Domaine64(reelles), 0);
+  Occurrences(lu ? *lu : copie, Masque64(semaines), temporaires, retirees, liste, nonPlacees);
 }
 
 // ---- Cousinages -------------------------------------------------------------------------------

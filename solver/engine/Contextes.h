@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "base/users/Utilisateurs.h"
+#include "data/cours/EnregistrementCours.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/TypesValeurs.h"
 #include "solver/engine/Allocateurs.h"
 #include "solver/engine/Diagnostics.h"
 #include "solver/engine/Places.h"
+#include "solver/engine/Semaines64.h"
 
 namespace vt {
 
@@ -23,8 +25,6 @@ inline constexpr int32_t NombreParametresEvaluation = 9;
 using TypeParametresEvaluation = std::array<int32_t, NombreParametresEvaluation>;
 // The process defaults that a new master context copies.
 TypeParametresEvaluation& ParametresEvaluationParDefaut();
-
-struct TypeCoursXi;
 
 // ---- Temporary placements ---------------------------------------------------------------------
 
@@ -73,8 +73,18 @@ class TContexteMaster {
   // number, weeks, 0) entries and the weeks it is not placed on. A caller
   // that has just read the course's record gives it (lu), so that it is not
   // read again.
-  virtual void Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeNumerosEtDomaines& liste,
-                          TypeDomaineHebdomadaire& nonPlacees, const TypeCoursXi* lu = nullptr) const = 0;
+  void Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeNumerosEtDomaines& liste,
+                  TypeDomaineHebdomadaire& nonPlacees, const TypeCoursXi* lu = nullptr) const {
+    // Inline when the record is given and nothing is placed for the time of
+    // the run: the discovery of cousins asks it for every neighbour.
+    if (lu && !temporaires_) {
+      // Emptied, not freed: the array's length is only its capacity.
+      liste.nombre = 0;
+      Occurrences(*lu, Masque64(semaines), 0, 0, liste, nonPlacees);
+      return;
+    }
+    PlacementsAvecTemporaires(cours, semaines, liste, nonPlacees, lu);
+  }
 
  protected:
   // Refused (TResultatBaseContexteIncorrect raised) without a day or a place per day.
@@ -82,6 +92,34 @@ class TContexteMaster {
   TypeZonePlaces grille_;
   bool avecParametres_ = false;
   std::unique_ptr<TPlacementsTemporaires> temporaires_;
+
+ private:
+  void PlacementsAvecTemporaires(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeNumerosEtDomaines& liste,
+                                 TypeDomaineHebdomadaire& nonPlacees, const TypeCoursXi* lu) const;
+  // The record's own occurrence added to the list, less the weeks placed
+  // elsewhere or removed for the time of the run (temporaires, retirees).
+  static void Occurrences(const TypeCoursXi& c, uint64_t w, uint64_t temporaires, uint64_t retirees,
+                          TypeNumerosEtDomaines& liste, TypeDomaineHebdomadaire& nonPlacees) {
+    switch (Etat(c)) {
+      case TypeEtatCours::EnEchec:
+      case TypeEtatCours::APoser:
+      case TypeEtatCours::NonPlacable:
+        nonPlacees = Domaine64(w & Masque64(c.domainePotentiel.semaines));
+        return;
+      default:
+        break;
+    }
+    nonPlacees = Domaine64(w & retirees);
+    const uint64_t reelles = Masque64(c.domaineCours.semaines) & ~temporaires & w;
+    if (!reelles) return;
+    // Most calls add this one entry to a list that has room for it.
+    if (std::size_t(liste.nombre) < liste.elements.size())
+      liste.elements[std::size_t(liste.nombre++)] = {c.place, Domaine64(reelles), 0};
+    else
+      liste.Ajouter(c.place, Domaine64(reelles), 0);
+  }
+
+ protected:
   TypeDomaineHebdomadaire semaines_;
   TypeZonePlaces evaluation_;
 };
@@ -95,8 +133,6 @@ class TContexteMasterVT : public TContexteMaster {
   }
   const TypeParametresEvaluation& Parametres() const noexcept { return parametres_; }
   bool AvecParametres() const noexcept { return avecParametres_; }
-  void Placements(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeNumerosEtDomaines& liste,
-                  TypeDomaineHebdomadaire& nonPlacees, const TypeCoursXi* lu = nullptr) const override;
 
  private:
   TypeParametresEvaluation parametres_;
@@ -137,8 +173,9 @@ class TGestionCousinages {
  public:
   using TypeListe = std::vector<const TCousinageVT*>;
   void Vider() noexcept;
-  // Inline: called for every cousin of every evaluation.
-  void Enregistrer(const TCousinageVT* c, int groupe) {
+  // Inline, forced: called for every cousin of every evaluation, and the
+  // call cost as much as the rest.
+  [[gnu::always_inline]] void Enregistrer(const TCousinageVT* c, int groupe) {
     if (!c || groupe < 0 || groupe > 2) return;
     if (groupe != 2 && (c->semaines.Semaines()) == 0) return;
     const uint32_t f = c->Familles();
