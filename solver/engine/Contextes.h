@@ -177,7 +177,7 @@ class TGestionCousinages {
   // call cost as much as the rest.
   [[gnu::always_inline]] void Enregistrer(const TCousinageVT* c, int groupe) {
     if (!c || groupe < 0 || groupe > 2) return;
-    if (groupe != 2 && (c->semaines.Semaines()) == 0) return;
+    if (groupe != 2 && Masque64(c->semaines) == 0) return;
     const uint32_t f = c->Familles();
     // Only the course's own relations may be unplaced.
     if (groupe != 1 && (f & 4)) return;

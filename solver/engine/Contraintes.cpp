@@ -96,7 +96,7 @@ void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
   DebuterParcours(parcours, GeometrieCumul(c));
   while (PointSuivant(parcours)) {
     const D s = AjouterCousinALaPlace(parcours.point, c);
-    if (!s.EstVide()) AjouterCumul(parcours.point, s, c);
+    if (Masque64(s) != 0) AjouterCumul(parcours.point, s, c);
   }
 }
 
@@ -122,7 +122,7 @@ void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) 
     // Only a course present on one of the weeks reported blocks them: moving
     // a course of other weeks would cure nothing.
     for (const TDetailCumul* detail = c->details; detail; detail = detail->suivant)
-      if (detail->semaines.Semaines() & x.Semaines())
+      if (Masque64(detail->semaines) & Masque64(x))
         d.AjouterGenant(indice, detail->cousinage ? detail->cousinage->coursCousin : 0, detail->montant,
                         detail->semaines);
   }

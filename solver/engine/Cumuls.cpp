@@ -1,13 +1,14 @@
 #include "solver/engine/Cumuls.h"
 
 #include "domain/placement/ParcoursSemaines.h"
+#include "solver/engine/Semaines64.h"
 #include "foundation/text/MethodesMathematique.h"
 
 namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+D De(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
 void AjouterAuCumul(int32_t& cellule, int64_t valeur) noexcept {
@@ -61,8 +62,8 @@ void TCumulParPlace::AjouterContribution(const TypePointPlace& p, const TCousina
     c->contributeurUnique = contributeur;
   else if (c->contributeurUnique != contributeur)
     c->contributeurUnique = -1;
-  c->semaines = De(c->semaines.Semaines() | semaines.Semaines());
-  PourChaqueSemaine(semaines.Semaines(), [&](int w) {
+  c->semaines = De(Masque64(c->semaines) | Masque64(semaines));
+  PourChaqueSemaine(Masque64(semaines), [&](int w) {
     int32_t& v = c->valeurs[std::size_t(w - 1)];
     AjouterAuCumul(v, montant);
     c->maximum = std::max(c->maximum, v);
@@ -76,15 +77,15 @@ void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousina
   if (!c) return;
   Detailler(*c, cousinage, -1, semaines, montant);
   c->contributeurUnique = 0;
-  c->semaines = De(c->semaines.Semaines() | semaines.Semaines());
+  c->semaines = De(Masque64(c->semaines) | Masque64(semaines));
   c->maximum = -1;
-  PourChaqueSemaine(semaines.Semaines(), [&](int w) { c->valeurs[std::size_t(w - 1)] |= montant; });
+  PourChaqueSemaine(Masque64(semaines), [&](int w) { c->valeurs[std::size_t(w - 1)] |= montant; });
   ++c->nombre;
 }
 
 D TCumulParPlace::SemainesAuDela(const TCumul& c, int32_t limite, const D& semaines) {
   uint64_t r = 0;
-  PourChaqueSemaine(semaines.Semaines() & c.semaines.Semaines(), [&](int w) {
+  PourChaqueSemaine(Masque64(semaines) & Masque64(c.semaines), [&](int w) {
     if (DepasseLimite(c.valeurs[std::size_t(w - 1)], limite)) r |= uint64_t(1) << w;
   });
   return De(r);
@@ -139,7 +140,7 @@ uint32_t TCumuls::Bornes(uint32_t ident, uint8_t genre, uint32_t cle, TypeValeur
 
 void TCumuls::Ajouter(uint32_t ident, uint8_t genre, int32_t montant, const D& semaines, uint32_t cle) {
   auto& e = (*this)[Obtenir(ident, genre, cle)];
-  PourChaqueSemaine(semaines.Semaines(), [&](int w) { AjouterAuCumul(e.valeurs[std::size_t(w - 1)], montant); });
+  PourChaqueSemaine(Masque64(semaines), [&](int w) { AjouterAuCumul(e.valeurs[std::size_t(w - 1)], montant); });
 }
 
 void TCumuls::Fixer(uint32_t ident, uint8_t genre, int32_t valeur, int semaine, uint32_t cle) {
@@ -151,7 +152,7 @@ D TCumuls::SemainesAuDessusDesMaxima(uint32_t numero, const TypeValeursSemaines&
   if (numero == 0 || numero > uint32_t(Nombre())) return DomaineVide;
   const auto& v = (*this)[numero].valeurs;
   uint64_t r = 0;
-  PourChaqueSemaine(semaines.Semaines(), [&](int w) {
+  PourChaqueSemaine(Masque64(semaines), [&](int w) {
     if (DepasseLimite(v[std::size_t(w - 1)], maxima[std::size_t(w - 1)])) r |= uint64_t(1) << w;
   });
   return De(r);
@@ -161,7 +162,7 @@ D TCumuls::SemainesAuDessus(uint32_t numero, int32_t limite, const D& semaines) 
   if (numero == 0 || numero > uint32_t(Nombre())) return DomaineVide;
   const auto& v = (*this)[numero].valeurs;
   uint64_t r = 0;
-  PourChaqueSemaine(semaines.Semaines(), [&](int w) {
+  PourChaqueSemaine(Masque64(semaines), [&](int w) {
     if (DepasseLimite(v[std::size_t(w - 1)], limite)) r |= uint64_t(1) << w;
   });
   return De(r);
@@ -170,7 +171,7 @@ D TCumuls::SemainesAuDessus(uint32_t numero, int32_t limite, const D& semaines) 
 void TCumuls::EtendrePlages(const TCousinageVT& c, uint8_t genre, const D& semaines, uint32_t cle) {
   auto& e = (*this)[Obtenir(c.relation, genre, cle)];
   const int32_t s = c.point.place, f = c.point.place + c.duree;
-  PourChaqueSemaine(c.semaines.Semaines() & semaines.Semaines(), [&](int w) {
+  PourChaqueSemaine(Masque64(c.semaines) & Masque64(semaines), [&](int w) {
     int32_t& debut = e.debuts[std::size_t(w - 1)];
     int32_t& fin = e.fins[std::size_t(w - 1)];
     if (debut < fin) {
@@ -200,7 +201,7 @@ void TCumulsSynchrones::Ajouter(int32_t valeur, uint32_t ident, int32_t montant,
                                 uint8_t genre) {
   if (montant == 0) return;
   auto& e = (*this)[Obtenir({valeur, ident, genre, cle})];
-  PourChaqueSemaine(semaines.Semaines(), [&](int w) { AjouterAuCumul(e.valeurs[std::size_t(w - 1)], montant); });
+  PourChaqueSemaine(Masque64(semaines), [&](int w) { AjouterAuCumul(e.valeurs[std::size_t(w - 1)], montant); });
 }
 
 namespace {
