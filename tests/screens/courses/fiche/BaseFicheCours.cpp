@@ -6,6 +6,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/fiche/InstallationFicheCours.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
 
 namespace vt::essai {
 

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "base/temps/Jours.h"
-#include "screens/planning/domaines/SaisieDomaines.h"
 #include "tests/domain/relations/BaseRelations.h"
+
+namespace vt {
+struct TypePortSaisieDomaines;
+}  // namespace vt
 
 namespace vt::essai {
 

@@ -3,46 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QLabel>
-#include <QTableWidget>
-#include <QTest>
 #include <map>
-#include <QToolButton>
 
-#include "base/parametres/ParametresUtilisateur.h"
-#include "data/contrats/ServiceVT_RegroupementCours.h"
 #include "data/cours/SupMemoCours.h"
-#include "data/cours/SupRegroupementCours.h"
+#include "data/typologies/SupTypologieCours.h"
 #include "database/services/ServicesBaseTransactionnel.h"
+#include "domain/fiche/FicheCours.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/Resultat.h"
-#include "data/typologies/SupTypologieCours.h"
-#include "domain/fiche/FicheCours.h"
-#include "foundation/services/BoiteDeDialogue.h"
-#include "screens/courses/creation/ChoixRessources.h"
-#include "screens/courses/fiche/FenetreFicheCours.h"
-#include "screens/courses/rules/HintLibelleFiche.h"
-#include "screens/courses/creation/FicheCreation.h"
-#include "screens/courses/fiche/HintSiteFiche.h"
-#include "screens/courses/fiche/HintsSemainesFiche.h"
-#include "screens/courses/rules/EditionLignesFiche.h"
-#include "screens/courses/fiche/InstallationFicheCours.h"
-#include "screens/planning/domaines/SaisieDomaines.h"
-#include "ui/grid/ports/PortsGrilleCours.h"
-#include "ui/lists/skin/MenuContextuel.h"
-#include "ui/toolkit/skin/PopupMenu.h"
-#include "ui/toolkit/weeks/EditeurSemaines.h"
-#include "screens/courses/rules/BarreSemainesFiche.h"
-#include "screens/courses/rules/AccordSelections.h"
 #include "screens/courses/rules/ActualisationCours.h"
-#include "screens/courses/rules/EditeursSemainesFiche.h"
 #include "screens/courses/rules/EnteteFiche.h"
-#include "screens/courses/rules/MarquesDiagnostic.h"
-#include "screens/courses/rules/RegroupementsCours.h"
-#include "screens/courses/rules/RetraitRessourcesCours.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "tests/screens/courses/fiche/BaseFicheCours.h"
 

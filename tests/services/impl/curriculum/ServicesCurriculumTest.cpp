@@ -5,157 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/calendrier/SupCalendrier.h"
-#include "data/familles/EnregistrementFamilles.h"
-#include "data/familles/SupFamille.h"
-#include "data/familles/SupRelationFamille.h"
-#include "data/matieres/SupMatiere.h"
-#include "data/ressources/AccesRessources.h"
-#include "data/typologies/SupTypologieCours.h"
-#include "services/impl/ImplServiceVT_Cursus.h"
-#include "services/impl/ImplServiceVT_Famille.h"
-#include "services/impl/ImplServiceVT_Module.h"
-#include "services/impl/ImplServiceVT_PersonnalisationCursus.h"
-#include "services/impl/ImplServiceVT_Programme.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
-#include "services/impl/ServiceRessource.h"
-#include "services/impl/ServicesCurriculumReference.h"
 #include "services/invocation/InvocationServices.h"
 #include "tests/base/users/UtilisateursEssai.h"
-#include "tests/data/curriculum/BaseCurriculum.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/TablesArguments.h"
+#include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
 
 namespace vt::essai {
 namespace {
 
 using G = TypeGenreRessource;
-
-class ServicesCurriculum : public BaseCurriculum {
- protected:
-  void EnregistrerAutresTables() override {
-    BaseCurriculum::EnregistrerAutresTables();
-    EnregistrerTablesFamillesEtEleves();
-  }
-  void SetUp() override {
-    BaseCurriculum::SetUp();
-    ConnecterSuperviseurEssai();
-    auto* proxies = base_->ListeProxiesServices();
-    Nouveau<TServiceRessource>(proxies, base_.get());
-    Nouveau<TServiceFamille>(proxies, base_.get());
-    Nouveau<TServiceApportMatiere>(proxies, base_.get());
-    Nouveau<TServiceCursus>(proxies, base_.get());
-    Nouveau<TServiceModule>(proxies, base_.get());
-    Nouveau<TServicePersonnalisationCursus>(proxies, base_.get());
-    Nouveau<TServiceProgramme>(proxies, base_.get());
-    Nouveau<TServiceProgrammeContenu>(proxies, base_.get());
-    CompleterPortsRessourcePersonnalisations();
-    cursus = ServiceCursusDeListe(proxies);
-    modules = ServiceModuleDeListe(proxies);
-    personnalisations = ServicePersonnalisationCursusDeListe(proxies);
-    apports = ServiceApportMatiereDeListe(proxies);
-    programmes = ServiceProgrammeDeListe(proxies);
-    contenus = ServiceProgrammeContenuDeListe(proxies);
-    TypeMatiereXi m;
-    InitialiserMatiere(m);
-    m.Libelle.Definir("Maths");
-    ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, matiere));
-    magistral = Typologie("Magistral", TypeStructureTypologie::ST_Classe);
-    groupes = Typologie("Groupes", TypeStructureTypologie::ST_Td);
-  }
-  void TearDown() override {
-    cursus = nullptr;
-    modules = nullptr;
-    personnalisations = nullptr;
-    apports = nullptr;
-    programmes = nullptr;
-    contenus = nullptr;
-    InstallerPortsServiceRessource({});
-    InstallerPortsServiceProgrammeContenu({});
-    InstallerSuppressionFamilles({});
-    InstallerMiseAJourClassementMatiere({});
-    TerminerUtilisateurs();
-    BaseCurriculum::TearDown();
-  }
-  uint32_t Typologie(const std::string& nom, TypeStructureTypologie structure) {
-    TypeTypologieCoursXi t;
-    InitialiserTypologieCours(t);
-    t.Nom.Definir(nom);
-    t.Structure = structure;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("TYPOLOGIECOURS")->CreerArticle(&t, n));
-    return n;
-  }
-  uint32_t NouveauCursus(const std::string& libelle) {
-    uint32_t n = 0;
-    EXPECT_FALSE(cursus->Creer(libelle, libelle.substr(0, 3), n));
-    return n;
-  }
-  uint32_t NouveauModule(const std::string& libelle) {
-    uint32_t n = 0;
-    EXPECT_FALSE(modules->Creer(libelle, n));
-    return n;
-  }
-  uint32_t Apport(uint8_t genre, uint32_t element, uint32_t type) {
-    TNumeroEtGenreApport e(element, genre);
-    uint32_t n = 0;
-    EXPECT_FALSE(apports->AjouterApportALaMatierePourLElementDuGenre(10, matiere, &e, false, n, type));
-    return n;
-  }
-  // A class, TD group or option of the cursus.
-  uint32_t DuCursus(G genre, const std::string& nom, uint32_t c, uint32_t classe = 0) {
-    const uint32_t r = Creer(genre, nom, nom);
-    TypeRessourceXi x{};
-    TRessource::Lire(r, x);
-    x.groupe.cursus = c;
-    EXPECT_FALSE(Ressources()->ModifierArticle(r, &x));
-    if (classe) Lier(classe, r);
-    return r;
-  }
-  static uint32_t CursusDe(uint32_t r) {
-    TypeRessourceXi x{};
-    TRessource::Lire(r, x);
-    return x.groupe.cursus;
-  }
-  static TypeRelationApportPeriodeXi Entree(uint32_t n) {
-    TypeRelationApportPeriodeXi e{};
-    XiLireDans(XiRelationApportPeriode, n, &e);
-    return e;
-  }
-  uint32_t Programme(const std::string& nom) {
-    uint32_t n = 0;
-    EXPECT_FALSE(programmes->Creer(prof, nom, n));
-    return n;
-  }
-  uint32_t Contenu(uint32_t programme, const std::string& nom) {
-    uint32_t n = 0;
-    EXPECT_FALSE(contenus->Creer(programme, nom, n));
-    return n;
-  }
-  // The contents' names in order-number order, each with its number.
-  static std::vector<std::pair<int32_t, std::string>> Ordre(uint32_t programme) {
-    std::vector<std::pair<int32_t, std::string>> v;
-    TCardinalDynArray liste;
-    ContenusDuProgramme(programme, liste);
-    for (uint32_t c : liste) v.emplace_back(NoOrdreContenu(c), NomContenu(c));
-    std::sort(v.begin(), v.end());
-    return v;
-  }
-  static TPossede<TArrayOfNumero> Tableau(std::initializer_list<uint32_t> numeros) {
-    TPossede<TArrayOfNumero> t(TArrayOfNumero::Create(false, false));
-    for (uint32_t n : numeros) t->Ajouter(n);
-    return t;
-  }
-
-  IPtr<IServiceCursus> cursus;
-  IPtr<IServiceModule> modules;
-  IPtr<IServicePersonnalisationCursus> personnalisations;
-  IPtr<IServiceApportMatiere> apports;
-  IPtr<IServiceProgramme> programmes;
-  IPtr<IServiceProgrammeContenu> contenus;
-  uint32_t matiere = 0, magistral = 0, groupes = 0;
-  uint32_t prof = 0;
-};
 
 // A class keeps its cursus even from a user who holds every right; once it
 // leaves, the deletion takes the contributions and module links, and the
@@ -306,14 +171,6 @@ TEST_F(ServicesCurriculum, EachArticleNumberArgumentHasItsTable) {
 }
 
 // ---- Programmes -------------------------------------------------------------------------------
-
-class ServicesProgrammes : public ServicesCurriculum {
- protected:
-  void SetUp() override {
-    ServicesCurriculum::SetUp();
-    prof = Creer(G::Professeur, "DUPONT", "DUP");
-  }
-};
 
 // Contents 1, 2, 3: deleting 2 leaves 1 and 2 (the former 3); a new one
 // comes third. An inversion towards a number nobody holds changes nothing.
