@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/modules/SupModule.h"
@@ -63,12 +64,8 @@ bool Parcourir(const TCardinalDynArray& apports, const std::function<bool()>& ro
 
 // ---- The table ------------------------------------------------------------------------------
 
-const TClasseNetXi& TNetApportMatiere::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, &ClasseLecteur<TNetApportMatiereAvant4_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetApportMatiereAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetApportMatiere, {{4, 0, 99}, &ClasseLecteur<TNetApportMatiereAvant4_0_99>},
+                                             {{6, 0, 99}, &ClasseLecteur<TNetApportMatiereAvant7_0_0>})
 
 void TNetApportMatiere::DeclarerIndex() {
   TypeApportMatiereXi& a = ApportMatiereCourant();

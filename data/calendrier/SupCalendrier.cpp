@@ -1,5 +1,6 @@
 #include "data/calendrier/SupCalendrier.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -21,12 +22,8 @@ std::string Colonne(const char* nom, int32_t periode) { return nom + std::to_str
 
 // ---- The table --------------------------------------------------------------------
 
-const TClasseNetXi& TNetCalendrier::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{5, 0, 99}, &ClasseLecteur<TNetCalendrierAvant6_0_0>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetCalendrierAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetCalendrier, {{5, 0, 99}, &ClasseLecteur<TNetCalendrierAvant6_0_0>},
+                                          {{6, 0, 99}, &ClasseLecteur<TNetCalendrierAvant7_0_0>})
 
 void TNetCalendrier::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexCalendrierLibelle, true,

@@ -1,5 +1,6 @@
 #include "data/civilites/SupCivilite.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -25,9 +26,7 @@ std::vector<TypeChaineCourte5> NomsParDefaut() {
 }
 }  // namespace
 
-const TClasseNetXi& TNetCivilite::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetCiviliteAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetCivilite, {{6, 0, 99}, &ClasseLecteur<TNetCiviliteAvant7_0_0>})
 
 void TNetCivilite::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexCiviliteNom, true,

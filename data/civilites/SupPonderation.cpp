@@ -1,5 +1,6 @@
 #include "data/civilites/SupPonderation.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -17,9 +18,7 @@ TNetXi* TablePonderations() {
 }
 }  // namespace
 
-const TClasseNetXi& TNetPonderation::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetPonderationAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetPonderation, {{6, 0, 99}, &ClasseLecteur<TNetPonderationAvant7_0_0>})
 
 void TNetPonderation::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexPonderationValeur, true, {TypeChampIndex{&PonderationCourante().Valeur, 4, ComparerCardinal}});

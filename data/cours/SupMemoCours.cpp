@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
@@ -13,9 +14,7 @@ namespace vt {
 
 void* XiMemoCours = nullptr;
 
-const TClasseNetXi& TNetMemoCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetMemoCoursAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetMemoCours, {{6, 0, 99}, ClasseLecteur<TNetMemoCoursAvant7_0_0>})
 
 void TNetMemoCours::DeclarerIndex() {
   DeclarerIndexChaine(Xi(), IndexMemoCoursTexte, &static_cast<TypeMemoCoursXi*>(Xi())->texte,

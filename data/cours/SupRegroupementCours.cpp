@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -12,10 +13,7 @@ namespace vt {
 
 void* XiRegroupementCours = nullptr;
 
-const TClasseNetXi& TNetRegroupementCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetRegroupementCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRegroupementCours, {{6, 0, 99}, ClasseLecteur<TNetRegroupementCoursAvant7_0_0>})
 
 void TNetRegroupementCours::DeclarerIndex() {
   auto* r = static_cast<TypeRegroupementCoursXi*>(Xi());

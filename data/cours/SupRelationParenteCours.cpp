@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -16,10 +17,7 @@ void* XiRelationParenteCours = nullptr;
 
 // ---- The table -------------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationParenteCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetRelationParenteCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationParenteCours, {{6, 0, 99}, ClasseLecteur<TNetRelationParenteCoursAvant7_0_0>})
 
 void TNetRelationParenteCours::DeclarerIndex() {
   auto* c = static_cast<TypeRelationParenteCoursXi*>(Xi());

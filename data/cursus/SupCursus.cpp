@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
@@ -13,21 +14,10 @@ namespace vt {
 
 void* XiCursus = nullptr;
 
-namespace {
-TypePortsCursus& Ports() {
-  static TypePortsCursus ports;
-  return ports;
-}
-}  // namespace
+VT_PORT_INSTALLE(TypePortsCursus, Ports, InstallerPortsCursus)
 
-void InstallerPortsCursus(TypePortsCursus ports) { Ports() = std::move(ports); }
-
-const TClasseNetXi& TNetCursus::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, ClasseLecteur<TNetCursusAvant4_0_99>},
-                              {{6, 0, 99}, ClasseLecteur<TNetCursusAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetCursus, {{4, 0, 99}, ClasseLecteur<TNetCursusAvant4_0_99>},
+                                      {{6, 0, 99}, ClasseLecteur<TNetCursusAvant7_0_0>})
 
 void TNetCursus::DeclarerIndex() {
   auto* c = static_cast<TypeCursusXi*>(Xi());

@@ -3,6 +3,7 @@
 #include "base/temps/Grille.h"
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -14,15 +15,11 @@ namespace vt {
 void* XiDisponibiliteRessource = nullptr;
 void* XiDisponibiliteCours = nullptr;
 
+VT_PORT_INSTALLE(TypePortDisponibilites, Port, InstallerPortDisponibilites)
+
 namespace {
-TypePortDisponibilites& Port() {
-  static TypePortDisponibilites port;
-  return port;
-}
 constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
 }  // namespace
-
-void InstallerPortDisponibilites(TypePortDisponibilites port) { Port() = std::move(port); }
 
 // ---- Table -------------------------------------------------------------------------------------
 
@@ -116,10 +113,7 @@ void TNetDisponibilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int3
   ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
 }
 
-const TClasseNetXi& TNetDisponibiliteRessource::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteRessource, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>})
 
 void TNetDisponibiliteRessource::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
   if (genre == MA_Suppression && Port().AjouterRessourceAMettreAJour) {
@@ -136,10 +130,7 @@ void TNetDisponibiliteRessource::ApresModification(uint8_t genre, uint32_t numer
   if (XiLireDans(Xi(), numero, &d)) Port().AjouterRessourceAMettreAJour(d.Article);
 }
 
-const TClasseNetXi& TNetDisponibiliteCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteCours, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteCoursAvant7_0_0>})
 
 void TNetDisponibiliteCours::Vider() {
   TNetDisponibilite::Vider();

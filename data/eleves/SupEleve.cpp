@@ -7,6 +7,7 @@
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/lieux/SupLieu.h"
@@ -38,15 +39,12 @@ struct TypeDispositionEleve {
   bool indicatifFrancais;  // no prefix kept: "+33"
 };
 
+VT_PORT_INSTALLE(TypePortVisibiliteEleve, PortVisibilite, InstallerPortVisibiliteEleve)
+
 namespace {
 constexpr uint16_t A = TypeDispositionEleve::Absent;
 // Students born this many days before now or fewer are not adult.
 constexpr double JoursMajorite = 6575;
-
-TypePortVisibiliteEleve& PortVisibilite() {
-  static TypePortVisibiliteEleve port;
-  return port;
-}
 
 template <unsigned N>
 void Chaine(TypeChaineCourte<N>& cible, const uint8_t* o, uint32_t taille, uint16_t decalage) {
@@ -180,17 +178,13 @@ IPtr<IResultat> TNetEleveAncien::EnregistrementVersXi(const void* stocke, void* 
 
 // ---- The table ------------------------------------------------------------------
 
-const TClasseNetXi& TNetEleve::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 1}, &ClasseLecteur<TNetEleveAvant4_0_0>},
-                              {{4, 0, 6}, &ClasseLecteur<TNetEleveAvant4_0_5>},
-                              {{4, 0, 9}, &ClasseLecteur<TNetEleveAvant4_0_9>},
-                              {{5, 0, 9}, &ClasseLecteur<TNetEleveAvant5_0_9>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetEleveAvant7_0_0>},
-                              {{7, 0, 2}, &ClasseLecteur<TNetEleveAvant7_0_2>},
-                              {{7, 0, 5}, &ClasseLecteur<TNetEleveAvant7_0_5>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetEleve, {{4, 0, 1}, &ClasseLecteur<TNetEleveAvant4_0_0>},
+                                     {{4, 0, 6}, &ClasseLecteur<TNetEleveAvant4_0_5>},
+                                     {{4, 0, 9}, &ClasseLecteur<TNetEleveAvant4_0_9>},
+                                     {{5, 0, 9}, &ClasseLecteur<TNetEleveAvant5_0_9>},
+                                     {{6, 0, 99}, &ClasseLecteur<TNetEleveAvant7_0_0>},
+                                     {{7, 0, 2}, &ClasseLecteur<TNetEleveAvant7_0_2>},
+                                     {{7, 0, 5}, &ClasseLecteur<TNetEleveAvant7_0_5>})
 
 TNetXi* TNetEleve::TableDe(const char* donnee) const { return Base() ? Base()->TableParNom(donnee) : nullptr; }
 
@@ -346,8 +340,6 @@ void TNetEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t nume
   ValeurBooleen(ligne, "ESTPUBLIE", s.EstPublie != 0);
   ValeurBooleen(ligne, "AVECRECEPTIONSMS", s.AvecReceptionSMS != 0);
 }
-
-void InstallerPortVisibiliteEleve(TypePortVisibiliteEleve port) { PortVisibilite() = std::move(port); }
 
 // ---- Routines ---------------------------------------------------------------------
 

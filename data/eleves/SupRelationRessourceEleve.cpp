@@ -1,4 +1,5 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -23,6 +24,8 @@ namespace vt {
 void* XiRelationRessourceEleve = nullptr;
 void* XiVisibiliteEleve = nullptr;
 
+VT_PORT_INSTALLE(TVisibiliteInitialeEleve, RegleVisibilite, InstallerVisibiliteInitialeEleve)
+
 namespace {
 using G = TypeGenreRessource;
 using TypeAppartenance = TypeRelationRessourceEleveXi;
@@ -40,11 +43,6 @@ TypeAppartenance Lue(uint32_t n) {
 
 bool EstClasseTDOuOption(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
 
-TVisibiliteInitialeEleve& RegleVisibilite() {
-  static TVisibiliteInitialeEleve regle;
-  return regle;
-}
-
 uint32_t IdentEleve(uint32_t eleve) {
   TNetXi* eleves = TableDeBase(BaseCourante(), "ELEVE");
   return eleves ? eleves->IdentDeNumero(eleve) : 0;
@@ -59,10 +57,7 @@ bool ChercherVisibilite(uint32_t ident) {
 
 // ---- The table --------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationRessourceEleve::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceEleveAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessourceEleve, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceEleveAvant7_0_0>})
 
 TNetXi* TNetRelationRessourceEleve::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
@@ -401,8 +396,6 @@ bool AppartenancesEnConflitSansTableau(uint32_t eleve, uint32_t ressource) {
 }
 
 // ---- Student visibility --------------------------------------------------------------
-
-void InstallerVisibiliteInitialeEleve(TVisibiliteInitialeEleve regle) { RegleVisibilite() = std::move(regle); }
 
 void CreerVisibiliteEleve() {
   DetruireVisibiliteEleve();

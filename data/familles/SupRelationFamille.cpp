@@ -1,4 +1,5 @@
 #include "data/familles/SupRelationFamille.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -17,11 +18,9 @@ namespace vt {
 
 void* XiRelationFamille = nullptr;
 
+VT_PORT_INSTALLE(TMiseAJourClassementMatiere, MiseAJourClassement, InstallerMiseAJourClassementMatiere)
+
 namespace {
-TMiseAJourClassementMatiere& MiseAJourClassement() {
-  static TMiseAJourClassementMatiere miseAJour;
-  return miseAJour;
-}
 
 template <class F>
 TCardinalDynArray Plage(int32_t k, const TypeRelationFamilleXi& cle, F&& garder) {
@@ -68,14 +67,7 @@ const char* DonneeDuGenreFamille(TypeGenreFamilles genre) {
   }
 }
 
-void InstallerMiseAJourClassementMatiere(TMiseAJourClassementMatiere miseAJour) {
-  MiseAJourClassement() = std::move(miseAJour);
-}
-
-const TClasseNetXi& TNetRelationFamille::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationFamilleAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationFamille, {{6, 0, 99}, &ClasseLecteur<TNetRelationFamilleAvant7_0_0>})
 
 TNetXi* TNetRelationFamille::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -33,9 +34,7 @@ TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
 }
 }  // namespace
 
-const TClasseNetXi& TNetSousFamille::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetSousFamilleAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetSousFamille, {{6, 0, 99}, &ClasseLecteur<TNetSousFamilleAvant7_0_0>})
 
 TNetXi* TNetSousFamille::TableFamilles() const { return Base() ? Base()->TableParNom("FAMILLE") : nullptr; }
 

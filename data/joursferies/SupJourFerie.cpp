@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "foundation/calendar/Calendrier.h"
@@ -62,9 +63,7 @@ void InstallerRafraichissementJoursFeries(std::function<void()> rafraichir) {
   Rafraichissement() = std::move(rafraichir);
 }
 
-const TClasseNetXi& TNetJourFerie::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetJourFerieAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetJourFerie, {{6, 0, 99}, &ClasseLecteur<TNetJourFerieAvant7_0_0>})
 
 void TNetJourFerie::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexJourFerieDebut, true, {{&JourFerieCourant().DateDebut, 8, ComparerDates}});

@@ -1,6 +1,7 @@
 #include "data/libelles/SupLibelles.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/TableRessources.h"
@@ -14,14 +15,7 @@ namespace vt {
 void* XiLibelleClasse = nullptr;
 void* XiLibelleSalle = nullptr;
 
-namespace {
-TypePortLibelles& Port() {
-  static TypePortLibelles port;
-  return port;
-}
-}  // namespace
-
-void InstallerPortLibelles(TypePortLibelles port) { Port() = std::move(port); }
+VT_PORT_INSTALLE(TypePortLibelles, Port, InstallerPortLibelles)
 
 TNetXi* TNetLibelle::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
 
@@ -82,13 +76,9 @@ void TNetLibelle::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t nu
   ValeurTexte(ligne, "NOMCOMPLET", s.NomComplet);
 }
 
-const TClasseNetXi& TNetLibelleClasse::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLibelleClasseAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetLibelleClasse, {{6, 0, 99}, &ClasseLecteur<TNetLibelleClasseAvant7_0_0>})
 
-const TClasseNetXi& TNetLibelleSalle::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLibelleSalleAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetLibelleSalle, {{6, 0, 99}, &ClasseLecteur<TNetLibelleSalleAvant7_0_0>})
 
 namespace {
 IPtr<IResultat> VerifierRessource(TVerificationArticle& v, const TChaineRessource& message) {

@@ -1,5 +1,6 @@
 #include "data/lieux/SupLieu.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -11,9 +12,7 @@ namespace vt {
 
 void* XiLieu = nullptr;
 
-const TClasseNetXi& TNetLieu::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLieuAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetLieu, {{6, 0, 99}, &ClasseLecteur<TNetLieuAvant7_0_0>})
 
 TNetXi* TNetLieu::TablePays() const { return Base() ? Base()->TableParNom("PAYS") : nullptr; }
 

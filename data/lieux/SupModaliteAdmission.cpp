@@ -1,5 +1,6 @@
 #include "data/lieux/SupModaliteAdmission.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -8,10 +9,7 @@ namespace vt {
 
 void* XiModaliteAdmission = nullptr;
 
-const TClasseNetXi& TNetModaliteAdmission::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetModaliteAdmissionAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetModaliteAdmission, {{6, 0, 99}, &ClasseLecteur<TNetModaliteAdmissionAvant7_0_0>})
 
 void TNetModaliteAdmission::DeclarerIndex() {
   DeclarerIndexChaine(Xi(), IndexModaliteAdmissionLibelle, &ModaliteAdmissionCourante().Libelle,

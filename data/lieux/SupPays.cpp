@@ -1,5 +1,6 @@
 #include "data/lieux/SupPays.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -8,9 +9,7 @@ namespace vt {
 
 void* XiPays = nullptr;
 
-const TClasseNetXi& TNetPays::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetPaysAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetPays, {{6, 0, 99}, &ClasseLecteur<TNetPaysAvant7_0_0>})
 
 void TNetPays::DeclarerIndex() {
   DeclarerIndexChaine(Xi(), IndexPaysCode, &PaysCourant().Code, sizeof(TypeChaineCourte3), false);

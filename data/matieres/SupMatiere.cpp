@@ -3,6 +3,7 @@
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -34,16 +35,12 @@ bool EstBooleen(uint8_t octet) { return octet <= 1; }
 
 // ---- The table --------------------------------------------------------------------
 
-const TClasseNetXi& TNetMatiere::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 5}, &ClasseLecteur<TNetMatiereAvant4_0_5>},
-                              {{4, 0, 6}, &ClasseLecteur<TNetMatiereAvant4_0_6>},
-                              {{4, 0, 9}, &ClasseLecteur<TNetMatiereAvant4_0_9>},
-                              {{4, 0, 99}, &ClasseLecteur<TNetMatiereAvant4_0_99>},
-                              {{5, 0, 99}, &ClasseLecteur<TNetMatiereAvant5_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetMatiereAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetMatiere, {{4, 0, 5}, &ClasseLecteur<TNetMatiereAvant4_0_5>},
+                                       {{4, 0, 6}, &ClasseLecteur<TNetMatiereAvant4_0_6>},
+                                       {{4, 0, 9}, &ClasseLecteur<TNetMatiereAvant4_0_9>},
+                                       {{4, 0, 99}, &ClasseLecteur<TNetMatiereAvant4_0_99>},
+                                       {{5, 0, 99}, &ClasseLecteur<TNetMatiereAvant5_0_99>},
+                                       {{6, 0, 99}, &ClasseLecteur<TNetMatiereAvant7_0_0>})
 
 void TNetMatiere::DeclarerIndex() {
   void* xi = Xi();

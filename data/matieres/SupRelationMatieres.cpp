@@ -1,5 +1,6 @@
 #include "data/matieres/SupRelationMatieres.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/matieres/SupMatiere.h"
@@ -11,12 +12,8 @@ namespace vt {
 
 void* XiRelationMatieres = nullptr;
 
-const TClasseNetXi& TNetRelationMatieres::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant4_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationMatieres, {{4, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant4_0_99>},
+                                                {{6, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant7_0_0>})
 
 TNetXi* TNetRelationMatieres::TableMatieres() const { return Base() ? Base()->TableParNom("MATIERE") : nullptr; }
 

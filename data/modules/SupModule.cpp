@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/apports/SupApportMatiere.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -53,9 +54,7 @@ bool Parcourir(void* xi, const TCardinalDynArray& numeros, const std::function<b
 
 // ---- Modules ------------------------------------------------------------------------------
 
-const TClasseNetXi& TNetModule::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetModuleAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetModule, {{6, 0, 99}, &ClasseLecteur<TNetModuleAvant7_0_0>})
 
 void TNetModule::DeclarerIndex() {
   TypeModuleXi& m = ModuleCourant();
@@ -114,10 +113,7 @@ IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, v
 
 // ---- Cursus links -------------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationCursusModule::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationCursusModuleAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationCursusModule, {{6, 0, 99}, &ClasseLecteur<TNetRelationCursusModuleAvant7_0_0>})
 
 void TNetRelationCursusModule::DeclarerIndex() {
   TypeRelationCursusModuleXi& r = RelationCursusModuleCourante();
@@ -155,10 +151,7 @@ IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const v
 
 // ---- Personalisations ---------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationApportPeriode::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationApportPeriodeAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationApportPeriode, {{6, 0, 99}, &ClasseLecteur<TNetRelationApportPeriodeAvant7_0_0>})
 
 void TNetRelationApportPeriode::DeclarerIndex() {
   TypeRelationApportPeriodeXi& r = RelationApportPeriodeCourante();

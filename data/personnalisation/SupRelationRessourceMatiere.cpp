@@ -1,4 +1,5 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -17,14 +18,11 @@ namespace vt {
 
 void* XiRelationRessourceMatiere = nullptr;
 
+VT_PORT_INSTALLE(TLecteurCoursMatierePerso, LecteurCours, InstallerLecteurCoursMatierePerso)
+
 namespace {
 using G = TypeGenreRessource;
 using TypeLien = TypeRelationRessourceMatiereXi;
-
-TLecteurCoursMatierePerso& LecteurCours() {
-  static TLecteurCoursMatierePerso lecteur;
-  return lecteur;
-}
 
 template <class F>
 TCardinalDynArray Plage(int32_t k, const TypeLien& cle, F&& garder) {
@@ -34,10 +32,7 @@ TCardinalDynArray Plage(int32_t k, const TypeLien& cle, F&& garder) {
 bool EstClasseTDOuOption(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
 }  // namespace
 
-const TClasseNetXi& TNetRelationRessourceMatiere::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceMatiereAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessourceMatiere, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceMatiereAvant7_0_0>})
 
 TNetXi* TNetRelationRessourceMatiere::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
@@ -123,8 +118,6 @@ IPtr<IResultat> TVerificateurRessourceEtMatiere::VerifierArticle(TOptionsVerific
     return CreerErreur(SupRelationRessourceMatiere_RS_Ressource.Texte());
   return nullptr;
 }
-
-void InstallerLecteurCoursMatierePerso(TLecteurCoursMatierePerso lecteur) { LecteurCours() = std::move(lecteur); }
 
 uint32_t TRelationRessourceMatiere::MatierePerso(uint32_t ressource, uint32_t matiere, bool repli) {
   TypeLien l;

@@ -1,4 +1,5 @@
 #include "data/programmes/SupProgramme.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -140,11 +141,9 @@ TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBas
 
 // ---- Routines -------------------------------------------------------------------------------
 
+VT_PORT_INSTALLE(TypePortAffichageProgrammes, PortAffichage, InstallerPortAffichageProgrammes)
+
 namespace {
-TypePortAffichageProgrammes& PortAffichage() {
-  static TypePortAffichageProgrammes port;
-  return port;
-}
 std::string TexteRessource(uint32_t ressource) {
   if (PortAffichage().LibelleRessource) return PortAffichage().LibelleRessource(ressource);
   TypeRessourceXi r;
@@ -159,8 +158,6 @@ std::string Joindre(const TCardinalDynArray& ressources) {
   return texte;
 }
 }  // namespace
-
-void InstallerPortAffichageProgrammes(TypePortAffichageProgrammes port) { PortAffichage() = std::move(port); }
 
 std::string TexteMatiereProgramme(uint32_t programme) {
   const uint32_t matiere = MatiereDuProgramme(programme);

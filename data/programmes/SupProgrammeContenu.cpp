@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
@@ -331,11 +332,9 @@ bool SupprimerProgrammesContenus(const TCardinalDynArray& contenus) {
 
 // ---- Copies ---------------------------------------------------------------------------------
 
+VT_PORT_INSTALLE(TypePortDuplicationContenus, PortDuplication, InstallerPortDuplicationContenus)
+
 namespace {
-TypePortDuplicationContenus& PortDuplication() {
-  static TypePortDuplicationContenus port;
-  return port;
-}
 
 void AttacherDocumentsDe(uint32_t source, uint32_t copie) {
   if (!PortDuplication().AttacherDocument) return;
@@ -344,8 +343,6 @@ void AttacherDocumentsDe(uint32_t source, uint32_t copie) {
   for (uint32_t d : documents) PortDuplication().AttacherDocument(d, copie);
 }
 }  // namespace
-
-void InstallerPortDuplicationContenus(TypePortDuplicationContenus port) { PortDuplication() = std::move(port); }
 
 void DupliquerProgrammesContenus(TCardinalDynArray& contenus) {
   TCardinalDynArray copies;

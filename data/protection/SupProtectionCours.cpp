@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/cours/EnregistrementCours.h"
@@ -16,10 +17,7 @@ namespace vt {
 
 void* XiProtectionCours = nullptr;
 
-const TClasseNetXi& TNetProtectionCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetProtectionCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetProtectionCours, {{6, 0, 99}, &ClasseLecteur<TNetProtectionCoursAvant7_0_0>})
 
 TNetXi* TNetProtectionCours::TableCours() const { return Base() ? Base()->TableParNom("COURS") : nullptr; }
 

@@ -4,6 +4,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/protection/AccesProtege.h"
@@ -17,10 +18,7 @@ namespace vt {
 
 void* XiProtectionRessource = nullptr;
 
-const TClasseNetXi& TNetProtectionRessource::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetProtectionRessourceAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetProtectionRessource, {{6, 0, 99}, &ClasseLecteur<TNetProtectionRessourceAvant7_0_0>})
 
 TNetXi* TNetProtectionRessource::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
 
@@ -160,16 +158,7 @@ uint32_t NombreRessourcesProtegees(const TCardinalDynArray& ressources) {
   return n;
 }
 
-namespace {
-TParcoursRessourcesDuCours& ParcoursRessourcesDuCours() {
-  static TParcoursRessourcesDuCours parcours;
-  return parcours;
-}
-}  // namespace
-
-void InstallerParcoursRessourcesDuCours(TParcoursRessourcesDuCours parcours) {
-  ParcoursRessourcesDuCours() = std::move(parcours);
-}
+VT_PORT_INSTALLE(TParcoursRessourcesDuCours, ParcoursRessourcesDuCours, InstallerParcoursRessourcesDuCours)
 
 bool CoursCourantAvecRessourceProtegee(uint64_t semaines) {
   if (UtilisateurCourantEstAdministrateur() || !ParcoursRessourcesDuCours()) return false;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
@@ -42,17 +43,12 @@ uint32_t RessourceDePosition(TNetXi* table, uint32_t position, IPtr<IResultat>& 
   return n;
 }
 
-
 }  // namespace
 
 // ---- Partitions ------------------------------------------------------------------------
 
-const TClasseNetXi& TNetPartition::Table(const TypeVersion& v) {
-  return LecteurSelonVersion(v,
-                             {{{4, 0, 8}, &ClasseLecteur<TNetPartitionAvant4_0_8>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetPartitionAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetPartition, {{4, 0, 8}, &ClasseLecteur<TNetPartitionAvant4_0_8>},
+                                         {{6, 0, 99}, &ClasseLecteur<TNetPartitionAvant7_0_0>})
 
 void TNetPartition::Vider() {
   TNetXiVT::Vider();
@@ -139,9 +135,7 @@ IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerifica
 
 // ---- Links between parts ----------------------------------------------------------------
 
-const TClasseNetXi& TNetLiensPartie::Table(const TypeVersion& v) {
-  return LecteurSelonVersion(v, {{{6, 0, 99}, &ClasseLecteur<TNetLiensPartieAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetLiensPartie, {{6, 0, 99}, &ClasseLecteur<TNetLiensPartieAvant7_0_0>})
 
 void TNetLiensPartie::Vider() {
   TNetXiVT::Vider();

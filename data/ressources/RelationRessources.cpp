@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
@@ -16,14 +17,11 @@ namespace vt {
 
 TypeRelationRessourcesXi* XiRelationRessources = nullptr;
 
+VT_PORT_INSTALLE(TypePortRelations, Port, InstallerPortRelations)
+
 namespace {
 
 using G = TypeGenreRessource;
-
-TypePortRelations& Port() {
-  static TypePortRelations port;
-  return port;
-}
 
 constexpr int32_t CleTriNouvelle = int32_t(0x80000001u);
 
@@ -71,14 +69,11 @@ bool ChargerRessource(uint32_t n) { return XiRessource && n != 0 && XiLire(XiRes
 
 }  // namespace
 
-void InstallerPortRelations(TypePortRelations port) { Port() = std::move(port); }
 const TypePortRelations& PortRelations() { return Port(); }
 
 // ---- The table ------------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationRessources::Table(const TypeVersion& v) {
-  return LecteurSelonVersion(v, {{{6, 0, 99}, &ClasseLecteur<TNetRelationRessourcesAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessources, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourcesAvant7_0_0>})
 
 void TNetRelationRessources::Vider() {
   TNetXiVT::Vider();

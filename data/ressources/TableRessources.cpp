@@ -7,6 +7,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "base/temps/Grille.h"
@@ -24,18 +25,14 @@ namespace vt {
 
 TypeRessourceXi* XiRessource = nullptr;
 
-namespace {
+VT_PORT_INSTALLE(TypePortRessources, Port, InstallerPortRessources)
 
-TypePortRessources& Port() {
-  static TypePortRessources port;
-  return port;
-}
+namespace {
 
 template <class F, class... A>
 auto Appeler(const F& f, decltype(f(std::declval<A>()...)) defaut, A... a) {
   return f ? f(a...) : defaut;
 }
-
 
 template <class T>
 T Lu(const uint8_t* octets, int32_t decalage) {
@@ -76,7 +73,6 @@ bool QuotitesDuStatut(uint32_t statut, TypeQuotitesStatut& q) {
   return true;
 }
 
-void InstallerPortRessources(TypePortRessources port) { Port() = std::move(port); }
 const TypePortRessources& PortRessources() { return Port(); }
 
 TypeDomaineHebdomadaire TypeRessourceXi::Domaine() const {
@@ -130,17 +126,13 @@ std::string TexteProtectionAcces(uint8_t protection) {
 
 // ---- The table ---------------------------------------------------------------------
 
-const TClasseNetXi& TNetRessource::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 3}, &ClasseLecteur<TNetRessourceAvant4_0_2>},
-                              {{4, 0, 6}, &ClasseLecteur<TNetRessourceAvant4_0_5>},
-                              {{4, 0, 9}, &ClasseLecteur<TNetRessourceAvant4_0_9>},
-                              {{4, 0, 99}, &ClasseLecteur<TNetRessourceAvant4_0_99>},
-                              {{5, 0, 99}, &ClasseLecteur<TNetRessourceAvant5_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetRessourceAvant7_0_0>},
-                              {{7, 0, 2}, &ClasseLecteur<TNetRessourceAvant7_0_2>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRessource, {{4, 0, 3}, &ClasseLecteur<TNetRessourceAvant4_0_2>},
+                                         {{4, 0, 6}, &ClasseLecteur<TNetRessourceAvant4_0_5>},
+                                         {{4, 0, 9}, &ClasseLecteur<TNetRessourceAvant4_0_9>},
+                                         {{4, 0, 99}, &ClasseLecteur<TNetRessourceAvant4_0_99>},
+                                         {{5, 0, 99}, &ClasseLecteur<TNetRessourceAvant5_0_99>},
+                                         {{6, 0, 99}, &ClasseLecteur<TNetRessourceAvant7_0_0>},
+                                         {{7, 0, 2}, &ClasseLecteur<TNetRessourceAvant7_0_2>})
 
 void TNetRessource::Vider() {
   TNetXiVT::Vider();

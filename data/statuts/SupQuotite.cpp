@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/statuts/SupStatut.h"
@@ -27,12 +28,8 @@ TypeDomaineHebdomadaire DomaineStatut(uint32_t numero) {
 }
 }  // namespace
 
-const TClasseNetXi& TNetQuotitesProfesseur::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant4_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetQuotitesProfesseur, {{4, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant4_0_99>},
+                                                  {{6, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant7_0_0>})
 
 TNetXi* TNetQuotitesProfesseur::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -44,12 +45,8 @@ double Rapport(const TypeStatutProfesseurXi& s) {
 
 // ---- The table --------------------------------------------------------------------
 
-const TClasseNetXi& TNetStatutProfesseur::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{5, 0, 3}, &ClasseLecteur<TNetStatutProfesseurAvant5_0_2>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetStatutProfesseurAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetStatutProfesseur, {{5, 0, 3}, &ClasseLecteur<TNetStatutProfesseurAvant5_0_2>},
+                                                {{6, 0, 99}, &ClasseLecteur<TNetStatutProfesseurAvant7_0_0>})
 
 void TNetStatutProfesseur::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexStatutNom, true,

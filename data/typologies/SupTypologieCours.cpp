@@ -1,6 +1,7 @@
 #include "data/typologies/SupTypologieCours.h"
 
 #include "base/temps/Grille.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -30,12 +31,8 @@ bool ChercherParNom(const char* nom) {
 }
 }  // namespace
 
-const TClasseNetXi& TNetTypologieCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, &ClasseLecteur<TNetTypologieCoursAvant4_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetTypologieCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetTypologieCours, {{4, 0, 99}, &ClasseLecteur<TNetTypologieCoursAvant4_0_99>},
+                                              {{6, 0, 99}, &ClasseLecteur<TNetTypologieCoursAvant7_0_0>})
 
 void TNetTypologieCours::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexTypologieNom, true,

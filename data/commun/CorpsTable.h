@@ -1,0 +1,74 @@
+#pragma once
+// The bodies that nearly every table unit (.cpp) repeats, written once: the
+// choice of its reader by version, the opening of its SQL description and of
+// its SQL row, and the port a later layer installs at start. Each unit keeps
+// what is its own (its readers and their thresholds, its columns, the values
+// of its row, what its port answers).
+//
+//   VT_DEFINIR_TABLE_LECTEURS(TNetPays, {{6, 0, 99}, &ClasseLecteur<TNetPaysAvant7_0_0>})
+//
+//   bool TNetPays::StructureSQL(TStructureTable& s) {
+//     OuvrirTableSQL(s, "VLT_PAYS");
+//     auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
+//     AjouterIndexUnique(s, "IX_VLT_PAYS", {nom});
+//     return true;
+//   }
+//
+//   void TNetPays::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+//     RemplirLigneIdent<TypePaysStocke>(*this, ligne, numeroLigne, [&](const TypePaysStocke& p) {
+//       ValeurTexte(ligne, "NOM", p.Nom);
+//     });
+//   }
+//
+//   VT_PORT_INSTALLE(TypePortLibelles, Port, InstallerPortLibelles)
+
+#include <string>
+#include <utility>
+
+#include "data/commun/TableEntite.h"
+
+namespace vt {
+
+// Table(version): the first older reader whose threshold the version is
+// earlier than, else the table's own class. The arguments are the unit's
+// list of {threshold, &ClasseLecteur<reader>} in ascending order.
+#define VT_DEFINIR_TABLE_LECTEURS(Nom, ...)                              \
+  const TClasseNetXi& Nom::Table(const TypeVersion& version) {           \
+    return LecteurSelonVersion(version, {__VA_ARGS__}, ReferenceClasse()); \
+  }
+
+// The opening of an entity table's SQL description: its name, its IDENT
+// column (not null) and the primary key on that column, named PK_<name>
+// unless the table's own name is given. The key is one constraint of the
+// description, wherever it is set among the columns.
+inline TStructureChampCardinal* OuvrirTableSQL(TStructureTable& table, std::string nom, std::string clePrimaire = {}) {
+  auto* ident = AjouterColonne<TStructureChampCardinal>(table, true, "IDENT");
+  DefinirClePrimaire(table, clePrimaire.empty() ? "PK_" + nom : std::move(clePrimaire), {ident});
+  table.Nom = std::move(nom);
+  return ident;
+}
+
+// The SQL row of a table whose row opens with its IDENT: the stored record of
+// row n read (nothing when there is no such row), its IDENT given, then the
+// unit's own columns by `colonnes(stocke)`.
+template <class Stocke, class F>
+void RemplirLigneIdent(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_t numeroLigne, F&& colonnes) {
+  Stocke stocke;
+  if (!LireLigneSQL(table, numeroLigne, stocke)) return;
+  ValeurCardinal(ligne, "IDENT", stocke.Ident);
+  colonnes(stocke);
+}
+
+// A port that a later layer installs at start (empty until then): the unit's
+// own accessor and the installer its header declares. Written at namespace
+// scope of the unit, outside its anonymous namespace.
+#define VT_PORT_INSTALLE(TypePort, Acces, Installer) \
+  namespace {                                        \
+  TypePort& Acces() {                                \
+    static TypePort valeur;                          \
+    return valeur;                                   \
+  }                                                  \
+  }                                                  \
+  void Installer(TypePort port) { Acces() = std::move(port); }
+
+}  // namespace vt
