@@ -114,14 +114,12 @@ IPtr<IResultat> TNetApportMatiere::XiVersEnregistrement(const void* xi, void* st
 }
 
 bool TNetApportMatiere::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_APPORTMATIERE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_APPORTMATIERE");
   AjouterColonne<TStructureChampInteger>(s, false, "APPORT");
   auto* matiere = AjouterColonne<TStructureChampReference>(s, true, "IDENTMATIERE");
   auto* genre = AjouterColonne<TStructureChampChaine>(s, false, "GENREAPPORT", 50);
   auto* element = AjouterColonne<TStructureChampReference>(s, true, "IDENTELEMENT");
   auto* type = AjouterColonne<TStructureChampReference>(s, true, "IDENTTYPE");
-  DefinirClePrimaire(s, "PK_VLT_APPORTMATIERE", {ident});
   AjouterCleEtrangere(s, "FK_APPORTMATIEREMATIERE", matiere, "MATIERE");
   AjouterCleEtrangere(s, "FK_APPORTMATIERETYPE", type, "TYPOLOGIECOURS");
   AjouterIndexUnique(s, "IX_VLT_APPORTMATIERE", {genre, element, matiere, type});
@@ -129,14 +127,13 @@ bool TNetApportMatiere::StructureSQL(TStructureTable& s) {
 }
 
 void TNetApportMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeApportMatiereStocke a;
-  if (!LireLigneSQL(*this, numeroLigne, a)) return;
-  ValeurCardinal(ligne, "IDENT", a.Ident);
-  ValeurEntier(ligne, "APPORT", a.Apport);
-  ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
-  ValeurTexte(ligne, "GENREAPPORT", TexteGenreApport(a.GenreApport));
-  ValeurCardinal(ligne, "IDENTELEMENT", a.IdentElement);
-  ValeurCardinal(ligne, "IDENTTYPE", a.IdentType);
+  RemplirLigneIdent<TypeApportMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeApportMatiereStocke& a) {
+    ValeurEntier(ligne, "APPORT", a.Apport);
+    ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
+    ValeurTexte(ligne, "GENREAPPORT", TexteGenreApport(a.GenreApport));
+    ValeurCardinal(ligne, "IDENTELEMENT", a.IdentElement);
+    ValeurCardinal(ligne, "IDENTTYPE", a.IdentType);
+  });
 }
 
 IPtr<IResultat> TNetApportMatiere::DepuisPositions(const void* stocke, void* xi, bool avecType) {

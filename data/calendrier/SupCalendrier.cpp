@@ -50,27 +50,24 @@ bool TNetCalendrier::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetCalendrier::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_CALENDRIER";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_CALENDRIER");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 30);
   for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
     AjouterColonne<TStructureChampChaine>(s, false, Colonne("LIBPERIODES", i), 12);
     AjouterColonne<TStructureChampDomaine>(s, false, Colonne("CALENDRIER", i));
   }
-  DefinirClePrimaire(s, "PK_VLT_CALENDRIER", {ident});
   AjouterIndexUnique(s, "IX_VLT_CALENDRIER", {libelle});
   return true;
 }
 
 void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeCalendrierStocke c;
-  if (!LireLigneSQL(*this, numeroLigne, c)) return;
-  ValeurCardinal(ligne, "IDENT", c.Ident);
-  ValeurTexte(ligne, "LIBELLE", c.Libelle);
-  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
-    ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
-    ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
-  }
+  RemplirLigneIdent<TypeCalendrierStocke>(*this, ligne, numeroLigne, [&](const TypeCalendrierStocke& c) {
+    ValeurTexte(ligne, "LIBELLE", c.Libelle);
+    for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+      ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
+      ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
+    }
+  });
 }
 
 namespace {

@@ -43,19 +43,16 @@ bool TNetCivilite::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetCivilite::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_CIVILITE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_CIVILITE");
   auto* nom = AjouterColonne<TStructureChampChaine>(s, false, "NOM", 5);
-  DefinirClePrimaire(s, "PK_VLT_CIVILITE", {ident});
   AjouterIndexUnique(s, "IX_VLT_CIVILITE", {nom});
   return true;
 }
 
 void TNetCivilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeCiviliteStocke c;
-  if (!LireLigneSQL(*this, numeroLigne, c)) return;
-  ValeurCardinal(ligne, "IDENT", c.Ident);
-  ValeurTexte(ligne, "NOM", c.Nom);
+  RemplirLigneIdent<TypeCiviliteStocke>(*this, ligne, numeroLigne, [&](const TypeCiviliteStocke& c) {
+    ValeurTexte(ligne, "NOM", c.Nom);
+  });
 }
 
 IPtr<IResultat> TNetCiviliteAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -31,19 +31,16 @@ bool TNetPonderation::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetPonderation::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_PONDERATION";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_PONDERATION");
   auto* valeur = AjouterColonne<TStructureChampCardinal>(s, true, "VALEUR");
-  DefinirClePrimaire(s, "PK_VLT_PONDERATION", {ident});
   AjouterIndexUnique(s, "IX_VLT_PONDERATION", {valeur});
   return true;
 }
 
 void TNetPonderation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypePonderationStocke p;
-  if (!LireLigneSQL(*this, numeroLigne, p)) return;
-  ValeurCardinal(ligne, "IDENT", p.Ident);
-  ValeurCardinal(ligne, "VALEUR", p.Valeur);
+  RemplirLigneIdent<TypePonderationStocke>(*this, ligne, numeroLigne, [&](const TypePonderationStocke& p) {
+    ValeurCardinal(ligne, "VALEUR", p.Valeur);
+  });
 }
 
 IPtr<IResultat> TNetPonderationAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

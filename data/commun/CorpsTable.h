@@ -49,13 +49,17 @@ inline TStructureChampCardinal* OuvrirTableSQL(TStructureTable& table, std::stri
 }
 
 // The SQL row of a table whose row opens with its IDENT: the stored record of
-// row n read (nothing when there is no such row), its IDENT given, then the
-// unit's own columns by `colonnes(stocke)`.
+// row n read (nothing when there is no such row), its IDENT given (the field
+// is `Ident` or, in the course and resource layouts, `ident`), then the unit's
+// own columns by `colonnes(stocke)`.
 template <class Stocke, class F>
 void RemplirLigneIdent(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_t numeroLigne, F&& colonnes) {
   Stocke stocke;
   if (!LireLigneSQL(table, numeroLigne, stocke)) return;
-  ValeurCardinal(ligne, "IDENT", stocke.Ident);
+  if constexpr (requires { stocke.Ident; })
+    ValeurCardinal(ligne, "IDENT", stocke.Ident);
+  else
+    ValeurCardinal(ligne, "IDENT", stocke.ident);
   colonnes(stocke);
 }
 

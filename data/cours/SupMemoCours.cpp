@@ -137,18 +137,15 @@ IPtr<IResultat> TNetMemoCours::XiVersEnregistrement(const void* xi, void* stocke
 }
 
 bool TNetMemoCours::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_MEMOCOURS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_MEMOCOURS");
   AjouterColonne<TStructureChampChaine>(t, false, "TEXTE", 255);
-  DefinirClePrimaire(t, "PK_VLT_MEMOCOURS", {ident});
   return true;
 }
 
 void TNetMemoCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeMemoCoursStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurTexte(ligne, "TEXTE", s.texte);
+  RemplirLigneIdent<TypeMemoCoursStocke>(*this, ligne, numeroLigne, [&](const TypeMemoCoursStocke& s) {
+    ValeurTexte(ligne, "TEXTE", s.texte);
+  });
 }
 
 TNetMemoCours* TableMemosCours(TNetBase* base) {

@@ -42,19 +42,16 @@ IPtr<IResultat> TNetRegroupementCours::XiVersEnregistrement(const void* xi, void
 }
 
 bool TNetRegroupementCours::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_REGROUPEMENTCOURS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_REGROUPEMENTCOURS");
   auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 8);
-  DefinirClePrimaire(t, "PK_VLT_REGROUPEMENTCOURS", {ident});
   AjouterIndexUnique(t, "IX_VLT_REGROUPEMENTCOURS", {nom});
   return true;
 }
 
 void TNetRegroupementCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRegroupementCoursStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurTexte(ligne, "NOM", s.nom);
+  RemplirLigneIdent<TypeRegroupementCoursStocke>(*this, ligne, numeroLigne, [&](const TypeRegroupementCoursStocke& s) {
+    ValeurTexte(ligne, "NOM", s.nom);
+  });
 }
 
 TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const TypeVersion& version) {

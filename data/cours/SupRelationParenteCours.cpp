@@ -82,11 +82,9 @@ void TNetRelationParenteCours::ApresModification(uint8_t genre, uint32_t numero)
 }
 
 bool TNetRelationParenteCours::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONPARENTECOURS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONPARENTECOURS");
   auto* pere = AjouterColonne<TStructureChampReference>(t, true, "IDENTCOURSPERE");
   auto* fils = AjouterColonne<TStructureChampReference>(t, true, "IDENTCOURSFILS");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONPARENTECOURS", {ident});
   AjouterCleEtrangere(t, "FK_RELPARENTECOURSCOURSPERE", pere, "COURS");
   AjouterCleEtrangere(t, "FK_RELPARENTECOURSCOURSFILS", fils, "COURS");
   AjouterIndexUnique(t, "IX_VLT_RELATIONPARENTECOURS", {fils});
@@ -94,11 +92,10 @@ bool TNetRelationParenteCours::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationParenteCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationParenteCoursStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
-  ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
+  RemplirLigneIdent<TypeRelationParenteCoursStocke>(*this, ligne, numeroLigne, [&](const TypeRelationParenteCoursStocke& s) {
+    ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
+    ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
+  });
 }
 
 namespace {

@@ -61,21 +61,18 @@ IPtr<IResultat> TNetCursus::XiVersEnregistrement(const void* xi, void* stocke, u
 }
 
 bool TNetCursus::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_CURSUS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_CURSUS");
   auto* libelle = AjouterColonne<TStructureChampChaine>(t, true, "LIBELLE", 50);
   auto* code = AjouterColonne<TStructureChampChaine>(t, false, "CODE", 20);
-  DefinirClePrimaire(t, "PK_VLT_CURSUS", {ident});
   AjouterIndexUnique(t, "IX_VLT_CURSUS", {libelle, code});
   return true;
 }
 
 void TNetCursus::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeCursusStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurTexte(ligne, "LIBELLE", s.libelle);
-  ValeurTexte(ligne, "CODE", s.code);
+  RemplirLigneIdent<TypeCursusStocke>(*this, ligne, numeroLigne, [&](const TypeCursusStocke& s) {
+    ValeurTexte(ligne, "LIBELLE", s.libelle);
+    ValeurTexte(ligne, "CODE", s.code);
+  });
 }
 
 TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version) {

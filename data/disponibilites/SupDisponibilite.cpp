@@ -89,28 +89,25 @@ IPtr<IResultat> TNetDisponibilite::XiVersEnregistrement(const void* xi, void* st
 
 bool TNetDisponibilite::StructureSQL(TStructureTable& t) {
   const std::string suffixe = std::string("DISPONIBILITE") + SuffixeSQL();
-  t.Nom = "VLT_" + suffixe;
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_" + suffixe);
   auto* article = AjouterColonne<TStructureChampReference>(t, true, "IDENTARTICLE");
   AjouterColonne<TStructureChampChaine>(t, false, "GENRE", 50);
   AjouterColonne<TStructureChampCardinal>(t, false, "PLACEDEBUT");
   AjouterColonne<TStructureChampCardinal>(t, false, "PLACEFIN");
   AjouterColonne<TStructureChampDomaine>(t, false, "DOMAINEDISPONIBILITE");
-  DefinirClePrimaire(t, "PK_VLT_" + suffixe, {ident});
   AjouterCleEtrangere(t, std::string("FK_") + suffixe + (SuffixeSQL() == std::string("COURS") ? "COURS" : "RESS"), article,
                       NomTableProprietaire());
   return true;
 }
 
 void TNetDisponibilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeDisponibiliteStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
-  ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
-  ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
-  ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
-  ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
+  RemplirLigneIdent<TypeDisponibiliteStocke>(*this, ligne, numeroLigne, [&](const TypeDisponibiliteStocke& s) {
+    ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
+    ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
+    ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
+    ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
+    ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
+  });
 }
 
 VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteRessource, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>})

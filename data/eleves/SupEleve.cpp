@@ -277,8 +277,7 @@ void TNetEleve::ApresModification(uint8_t genre, uint32_t numero) {
 }
 
 bool TNetEleve::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_ETUDIANT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_ETUDIANT");
   auto* civilite = AjouterColonne<TStructureChampReference>(t, true, "IDENTCIVILITE");
   auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 25);
   auto* prenom = AjouterColonne<TStructureChampChaine>(t, false, "PRENOM", 25);
@@ -302,7 +301,6 @@ bool TNetEleve::StructureSQL(TStructureTable& t) {
   AjouterColonne<TStructureChampChaine>(t, false, "EMAIL", 60);
   AjouterColonne<TStructureChampBoolean>(t, false, "ESTPUBLIE");
   AjouterColonne<TStructureChampBoolean>(t, false, "AVECRECEPTIONSMS");
-  DefinirClePrimaire(t, "PK_VLT_ETUDIANT", {ident});
   AjouterCleEtrangere(t, "FK_ETUDIANTCIVILITE", civilite, "CIVILITE");
   AjouterCleEtrangere(t, "FK_ETUDIANTLIEU", lieu, "LIEU");
   AjouterCleEtrangere(t, "FK_ETUDIANTNAISSANCELIEU", naissanceLieu, "LIEU");
@@ -313,32 +311,31 @@ bool TNetEleve::StructureSQL(TStructureTable& t) {
 }
 
 void TNetEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeEleveStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTCIVILITE", s.IdentCivilite);
-  ValeurTexte(ligne, "NOM", s.Nom);
-  ValeurTexte(ligne, "PRENOM", s.Prenom);
-  ValeurCardinal(ligne, "IDENTLIEU", s.IdentLieu);
-  if (TStructureChamp* date = ColonneSQL(ligne, "NAISSANCEDATE")) date->DefinirReel(s.NaissanceDate);
-  ValeurCardinal(ligne, "NAISSANCEIDENTLIEU", s.NaissanceIdentLieu);
-  ValeurCardinal(ligne, "NAISSANCEIDENTPAYS", s.NaissanceIdentPays);
-  ValeurCardinal(ligne, "IDENTMODALITEADMISSION", s.IdentModaliteAdmission);
-  ValeurTexte(ligne, "IDENTIFIANT", s.Identifiant);
-  ValeurTexte(ligne, "NOMJF", s.NomJF);
-  ValeurTexte(ligne, "ADRESSE1", s.Adresse1);
-  ValeurTexte(ligne, "ADRESSE2", s.Adresse2);
-  ValeurTexte(ligne, "CODEPOSTAL", s.CodePostal);
-  ValeurTexte(ligne, "TELEPHONEFIXE", s.TelephoneFixe);
-  ValeurTexte(ligne, "TELEPHONEPORTABLEINDICATIF", s.TelephonePortableIndicatif);
-  ValeurTexte(ligne, "TELEPHONEPORTABLENUMERO", s.TelephonePortableNumero);
-  ValeurTexte(ligne, "NUMERONATIONAL", s.NumeroNational);
-  ValeurTexte(ligne, "NAISSANCESEXE", std::string(s.NaissanceSexe ? "Feminin" : "Masculin"));
-  ValeurBooleen(ligne, "REDOUBLANT", s.Redoublant != 0);
-  ValeurTexte(ligne, "CURSUS", s.Cursus);
-  ValeurTexte(ligne, "EMAIL", s.Email);
-  ValeurBooleen(ligne, "ESTPUBLIE", s.EstPublie != 0);
-  ValeurBooleen(ligne, "AVECRECEPTIONSMS", s.AvecReceptionSMS != 0);
+  RemplirLigneIdent<TypeEleveStocke>(*this, ligne, numeroLigne, [&](const TypeEleveStocke& s) {
+    ValeurCardinal(ligne, "IDENTCIVILITE", s.IdentCivilite);
+    ValeurTexte(ligne, "NOM", s.Nom);
+    ValeurTexte(ligne, "PRENOM", s.Prenom);
+    ValeurCardinal(ligne, "IDENTLIEU", s.IdentLieu);
+    if (TStructureChamp* date = ColonneSQL(ligne, "NAISSANCEDATE")) date->DefinirReel(s.NaissanceDate);
+    ValeurCardinal(ligne, "NAISSANCEIDENTLIEU", s.NaissanceIdentLieu);
+    ValeurCardinal(ligne, "NAISSANCEIDENTPAYS", s.NaissanceIdentPays);
+    ValeurCardinal(ligne, "IDENTMODALITEADMISSION", s.IdentModaliteAdmission);
+    ValeurTexte(ligne, "IDENTIFIANT", s.Identifiant);
+    ValeurTexte(ligne, "NOMJF", s.NomJF);
+    ValeurTexte(ligne, "ADRESSE1", s.Adresse1);
+    ValeurTexte(ligne, "ADRESSE2", s.Adresse2);
+    ValeurTexte(ligne, "CODEPOSTAL", s.CodePostal);
+    ValeurTexte(ligne, "TELEPHONEFIXE", s.TelephoneFixe);
+    ValeurTexte(ligne, "TELEPHONEPORTABLEINDICATIF", s.TelephonePortableIndicatif);
+    ValeurTexte(ligne, "TELEPHONEPORTABLENUMERO", s.TelephonePortableNumero);
+    ValeurTexte(ligne, "NUMERONATIONAL", s.NumeroNational);
+    ValeurTexte(ligne, "NAISSANCESEXE", std::string(s.NaissanceSexe ? "Feminin" : "Masculin"));
+    ValeurBooleen(ligne, "REDOUBLANT", s.Redoublant != 0);
+    ValeurTexte(ligne, "CURSUS", s.Cursus);
+    ValeurTexte(ligne, "EMAIL", s.Email);
+    ValeurBooleen(ligne, "ESTPUBLIE", s.EstPublie != 0);
+    ValeurBooleen(ligne, "AVECRECEPTIONSMS", s.AvecReceptionSMS != 0);
+  });
 }
 
 // ---- Routines ---------------------------------------------------------------------

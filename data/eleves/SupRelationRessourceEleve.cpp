@@ -92,12 +92,10 @@ IPtr<IResultat> TNetRelationRessourceEleve::XiVersEnregistrement(const void* xi,
 }
 
 bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONRESSOURCEELEVE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONRESSOURCEELEVE");
   auto* genre = AjouterColonne<TStructureChampChaine>(t, false, "GENRERESSOURCE", 50);
   auto* ressource = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE");
   auto* eleve = AjouterColonne<TStructureChampReference>(t, true, "IDENTELEVE");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONRESSOURCEELEVE", {ident});
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCEELEVERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCEELEVEETUD", eleve, "ELEVE");
   AjouterIndexUnique(t, "IX_VLT_RELATIONRESSOURCEELEVE", {genre, ressource, eleve});
@@ -105,12 +103,11 @@ bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationRessourceEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationRessourceEleveStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
-  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-  ValeurCardinal(ligne, "IDENTELEVE", s.IdentEleve);
+  RemplirLigneIdent<TypeRelationRessourceEleveStocke>(*this, ligne, numeroLigne, [&](const TypeRelationRessourceEleveStocke& s) {
+    ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+    ValeurCardinal(ligne, "IDENTELEVE", s.IdentEleve);
+  });
 }
 
 IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

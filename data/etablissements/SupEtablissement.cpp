@@ -4,6 +4,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_GenreEtablissement.h"
 #include "database/bases/NetBase.h"
@@ -53,19 +54,16 @@ bool TNetGenreEtablissement::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetGenreEtablissement::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_GENREETABLISSEMENT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_GENREETABLISSEMENT");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 25);
-  DefinirClePrimaire(s, "PK_VLT_GENREETABLISSEMENT", {ident});
   AjouterIndexUnique(s, "IX_VLT_LIBELLE", {libelle});
   return true;
 }
 
 void TNetGenreEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeGenreEtablissementStocke g;
-  if (!LireLigneSQL(*this, numeroLigne, g)) return;
-  ValeurCardinal(ligne, "IDENT", g.Ident);
-  ValeurTexte(ligne, "LIBELLE", g.Libelle);
+  RemplirLigneIdent<TypeGenreEtablissementStocke>(*this, ligne, numeroLigne, [&](const TypeGenreEtablissementStocke& g) {
+    ValeurTexte(ligne, "LIBELLE", g.Libelle);
+  });
 }
 
 // ---- Establishments ----------------------------------------------------------------
@@ -111,8 +109,7 @@ void TNetEtablissement::ApresLecture() {
 }
 
 bool TNetEtablissement::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_ETABLISSEMENT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_ETABLISSEMENT");
   AjouterColonne<TStructureChampChaine>(s, false, "NOM", 255);
   AjouterColonne<TStructureChampChaine>(s, false, "RANGETABLISSEMENT", 50);
   AjouterColonne<TStructureChampChaine>(s, false, "ADRESSE", 255);
@@ -125,7 +122,6 @@ bool TNetEtablissement::StructureSQL(TStructureTable& s) {
   AjouterColonne<TStructureChampBoolean>(s, false, "SENSIBLE");
   AjouterColonne<TStructureChampChaine>(s, false, "ORIGINECONSTRUCTION", 50);
   AjouterColonne<TStructureChampChaine>(s, false, "CHEMINEXPORTATIONVERDANE", 255);
-  DefinirClePrimaire(s, "PK_VLT_ETABLISSEMENT", {ident});
   AjouterCleEtrangere(s, "FK_ETABLISSEMENTGENREETABL", genre, "GENREETABLISSEMENT");
   AjouterIndexUnique(s, "IX_VLT_NUMERORNE", {rne});
   return true;

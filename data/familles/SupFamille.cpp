@@ -136,21 +136,18 @@ bool TNetFamille::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetFamille::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_FAMILLE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_FAMILLE");
   AjouterColonne<TStructureChampChaine>(s, false, "GENRES", 255);
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
-  DefinirClePrimaire(s, "PK_VLT_FAMILLE", {ident});
   AjouterIndexUnique(s, "IX_VLT_FAMILLE", {nom});
   return true;
 }
 
 void TNetFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeFamilleStocke f;
-  if (!LireLigneSQL(*this, numeroLigne, f)) return;
-  ValeurCardinal(ligne, "IDENT", f.Ident);
-  ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
-  ValeurTexte(ligne, "NOM", f.Nom);
+  RemplirLigneIdent<TypeFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeFamilleStocke& f) {
+    ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
+    ValeurTexte(ligne, "NOM", f.Nom);
+  });
 }
 
 TypeGenreFamilles GenreFamilleAvant4_0_2(uint8_t ancien) {

@@ -138,13 +138,11 @@ void TNetRelationFamille::ApresModification(uint8_t genre, uint32_t numero) {
 }
 
 bool TNetRelationFamille::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONFAMILLE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONFAMILLE");
   auto* element = AjouterColonne<TStructureChampReference>(t, true, "IDENTELEMENT");
   auto* genre = AjouterColonne<TStructureChampChaine>(t, false, "GENREFAMILLE", 50);
   auto* famille = AjouterColonne<TStructureChampReference>(t, true, "IDENTFAMILLE");
   auto* sousFamille = AjouterColonne<TStructureChampReference>(t, true, "IDENTSOUSFAMILLE");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONFAMILLE", {ident});
   AjouterCleEtrangere(t, "FK_RELATIONFAMILLEFAMILLE", famille, "FAMILLE");
   AjouterCleEtrangere(t, "FK_RELATIONFAMILLESOUSFAMILLE", sousFamille, "SOUSFAMILLE");
   AjouterIndexUnique(t, "IX_VLT_RELATIONFAMILLE", {element, famille, genre, sousFamille});
@@ -152,13 +150,12 @@ bool TNetRelationFamille::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationFamilleStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
-  ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
-  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
-  ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
+  RemplirLigneIdent<TypeRelationFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeRelationFamilleStocke& s) {
+    ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
+    ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
+    ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+    ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
+  });
 }
 
 IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -96,22 +96,19 @@ bool TNetSousFamille::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetSousFamille::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_SOUSFAMILLE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_SOUSFAMILLE");
   auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 30);
   auto* famille = AjouterColonne<TStructureChampReference>(t, true, "IDENTFAMILLE");
-  DefinirClePrimaire(t, "PK_VLT_SOUSFAMILLE", {ident});
   AjouterCleEtrangere(t, "FK_SOUSFAMILLEFAMILLE", famille, "FAMILLE");
   AjouterIndexUnique(t, "IX_VLT_SOUSFAMILLE", {nom, famille});
   return true;
 }
 
 void TNetSousFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeSousFamilleStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurTexte(ligne, "NOM", s.Nom);
-  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+  RemplirLigneIdent<TypeSousFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeSousFamilleStocke& s) {
+    ValeurTexte(ligne, "NOM", s.Nom);
+    ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+  });
 }
 
 IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -83,22 +83,19 @@ void TNetJourFerie::ApresModification(uint8_t genre, uint32_t numero) {
 }
 
 bool TNetJourFerie::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_JOURFERIE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_JOURFERIE");
   auto* debut = AjouterColonne<TStructureChampDate>(s, true, "DATEDEBUT");
   AjouterColonne<TStructureChampDate>(s, true, "DATEFIN");
-  DefinirClePrimaire(s, "PK_VLT_JOURFERIE", {ident});
   AjouterIndexUnique(s, "IX_VLT_JOURFERIE_DATEDEBUT", {debut});
   return true;
 }
 
 void TNetJourFerie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeJourFerieStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  const double debut = s.DateDebut, fin = s.DateFin;
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEFIN")) c->DefinirReel(fin);
+  RemplirLigneIdent<TypeJourFerieStocke>(*this, ligne, numeroLigne, [&](const TypeJourFerieStocke& s) {
+    const double debut = s.DateDebut, fin = s.DateFin;
+    if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);
+    if (TStructureChamp* c = ColonneSQL(ligne, "DATEFIN")) c->DefinirReel(fin);
+  });
 }
 
 void EnregistrerTableJoursFeries() {

@@ -58,22 +58,19 @@ IPtr<IResultat> TNetLibelle::XiVersEnregistrement(const void* xi, void* stocke, 
 
 bool TNetLibelle::StructureSQL(TStructureTable& t) {
   const bool salles = PourSalles();
-  t.Nom = salles ? "VLT_LIBELLESALLE" : "VLT_LIBELLECLASSE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, salles ? "VLT_LIBELLESALLE" : "VLT_LIBELLECLASSE");
   auto* ressource = AjouterColonne<TStructureChampReference>(t, true, salles ? "IDENTSALLE" : "IDENTCLASSE");
   AjouterColonne<TStructureChampChaine>(t, false, "NOMCOMPLET", 73);
-  DefinirClePrimaire(t, salles ? "PK_VLT_LIBELLESALLE" : "PK_VLT_LIBELLECLASSE", {ident});
   AjouterCleEtrangere(t, salles ? "FK_LIBELLESALLERESSOURCE" : "FK_LibelleClasseRESSOURCE", ressource, "RESSOURCE");
   AjouterIndexUnique(t, salles ? "IX_VLT_LIBELLESALLE" : "IX_VLT_LIBELLECLASSE", {ressource});
   return true;
 }
 
 void TNetLibelle::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeLibelleStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, PourSalles() ? "IDENTSALLE" : "IDENTCLASSE", s.IdentRessource);
-  ValeurTexte(ligne, "NOMCOMPLET", s.NomComplet);
+  RemplirLigneIdent<TypeLibelleStocke>(*this, ligne, numeroLigne, [&](const TypeLibelleStocke& s) {
+    ValeurCardinal(ligne, PourSalles() ? "IDENTSALLE" : "IDENTCLASSE", s.IdentRessource);
+    ValeurTexte(ligne, "NOMCOMPLET", s.NomComplet);
+  });
 }
 
 VT_DEFINIR_TABLE_LECTEURS(TNetLibelleClasse, {{6, 0, 99}, &ClasseLecteur<TNetLibelleClasseAvant7_0_0>})

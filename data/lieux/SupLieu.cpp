@@ -33,22 +33,19 @@ IPtr<IResultat> TNetLieu::XiVersEnregistrement(const void* xi, void* stocke, uin
 }
 
 bool TNetLieu::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_LIEU";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_LIEU");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 30);
   auto* pays = AjouterColonne<TStructureChampReference>(s, false, "IDENTPAYS");
-  DefinirClePrimaire(s, "PK_VLT_LIEU", {ident});
   AjouterCleEtrangere(s, "FK_LIEUPAYS", pays, "PAYS");
   AjouterIndexUnique(s, "IX_VLT_LIEU", {libelle});
   return true;
 }
 
 void TNetLieu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeLieuStocke l;
-  if (!LireLigneSQL(*this, numeroLigne, l)) return;
-  ValeurCardinal(ligne, "IDENT", l.Ident);
-  ValeurTexte(ligne, "LIBELLE", l.Libelle);
-  ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
+  RemplirLigneIdent<TypeLieuStocke>(*this, ligne, numeroLigne, [&](const TypeLieuStocke& l) {
+    ValeurTexte(ligne, "LIBELLE", l.Libelle);
+    ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
+  });
 }
 
 IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -17,19 +17,16 @@ void TNetModaliteAdmission::DeclarerIndex() {
 }
 
 bool TNetModaliteAdmission::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_MODALITEADMISSION";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_MODALITEADMISSION");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 60);
-  DefinirClePrimaire(s, "PK_VLT_MODALITEADMISSION", {ident});
   AjouterIndexUnique(s, "IX_VLT_MODALITEADMISSION", {libelle});
   return true;
 }
 
 void TNetModaliteAdmission::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeModaliteAdmissionStocke m;
-  if (!LireLigneSQL(*this, numeroLigne, m)) return;
-  ValeurCardinal(ligne, "IDENT", m.Ident);
-  ValeurTexte(ligne, "LIBELLE", m.Libelle);
+  RemplirLigneIdent<TypeModaliteAdmissionStocke>(*this, ligne, numeroLigne, [&](const TypeModaliteAdmissionStocke& m) {
+    ValeurTexte(ligne, "LIBELLE", m.Libelle);
+  });
 }
 
 IPtr<IResultat> TNetModaliteAdmissionAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -122,8 +122,7 @@ bool TNetMatiere::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetMatiere::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_MATIERE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_MATIERE");
   auto* code = AjouterColonne<TStructureChampChaine>(s, false, "CODEMATIERE", 16);
   AjouterColonne<TStructureChampChaine>(s, false, "IDENTIFIANT", 80);
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 30);
@@ -133,25 +132,23 @@ bool TNetMatiere::StructureSQL(TStructureTable& s) {
     AjouterColonne<TStructureChampCardinal>(s, false, nom);
   AjouterColonne<TStructureChampBoolean>(s, false, "ESTPUBLIE");
   AjouterColonne<TStructureChampBoolean>(s, false, "NONIMPRIMABLE");
-  DefinirClePrimaire(s, "PK_VLT_MATIERE", {ident});
   AjouterIndexUnique(s, "IX_VLT_MATIERE", {libelle, code});
   return true;
 }
 
 void TNetMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeMatiereStocke m;
-  if (!LireLigneSQL(*this, numeroLigne, m)) return;
-  ValeurCardinal(ligne, "IDENT", m.Ident);
-  ValeurTexte(ligne, "CODEMATIERE", m.Code);
-  ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
-  ValeurTexte(ligne, "LIBELLE", m.Libelle);
-  ValeurTexte(ligne, "NOMCOMPLET", m.NomComplet);
-  ValeurEntier(ligne, "COULEURMATIERE", int32_t(m.Couleur));
-  ValeurCardinal(ligne, "COEFFCCCA", m.Coefficient);
-  ValeurCardinal(ligne, "MAXHEURESJOUR", m.MaxHeuresJour);
-  ValeurCardinal(ligne, "MAXHEURESHEBDO", m.MaxHeuresHebdo);
-  ValeurBooleen(ligne, "ESTPUBLIE", m.EstPublie != 0);
-  ValeurBooleen(ligne, "NONIMPRIMABLE", m.NonImprimable != 0);
+  RemplirLigneIdent<TypeMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeMatiereStocke& m) {
+    ValeurTexte(ligne, "CODEMATIERE", m.Code);
+    ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
+    ValeurTexte(ligne, "LIBELLE", m.Libelle);
+    ValeurTexte(ligne, "NOMCOMPLET", m.NomComplet);
+    ValeurEntier(ligne, "COULEURMATIERE", int32_t(m.Couleur));
+    ValeurCardinal(ligne, "COEFFCCCA", m.Coefficient);
+    ValeurCardinal(ligne, "MAXHEURESJOUR", m.MaxHeuresJour);
+    ValeurCardinal(ligne, "MAXHEURESHEBDO", m.MaxHeuresHebdo);
+    ValeurBooleen(ligne, "ESTPUBLIE", m.EstPublie != 0);
+    ValeurBooleen(ligne, "NONIMPRIMABLE", m.NonImprimable != 0);
+  });
 }
 
 // ---- Older layouts ------------------------------------------------------------------

@@ -85,21 +85,18 @@ IPtr<IResultat> TNetModule::XiVersEnregistrement(const void* xi, void* stocke, u
 }
 
 bool TNetModule::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_MODULE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_MODULE");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 50);
   auto* code = AjouterColonne<TStructureChampChaine>(s, false, "CODE", 20);
-  DefinirClePrimaire(s, "PK_VLT_MODULE", {ident});
   AjouterIndexUnique(s, "IX_VLT_MODULE", {libelle, code});
   return true;
 }
 
 void TNetModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeModuleStocke m;
-  if (!LireLigneSQL(*this, numeroLigne, m)) return;
-  ValeurCardinal(ligne, "IDENT", m.Ident);
-  ValeurTexte(ligne, "LIBELLE", m.Libelle);
-  ValeurTexte(ligne, "CODE", m.Code);
+  RemplirLigneIdent<TypeModuleStocke>(*this, ligne, numeroLigne, [&](const TypeModuleStocke& m) {
+    ValeurTexte(ligne, "LIBELLE", m.Libelle);
+    ValeurTexte(ligne, "CODE", m.Code);
+  });
 }
 
 IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -194,14 +191,12 @@ IPtr<IResultat> TNetRelationApportPeriode::XiVersEnregistrement(const void* xi, 
 }
 
 bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONAPPORTPERIODE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_RELATIONAPPORTPERIODE");
   auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
   auto* apport = AjouterColonne<TStructureChampReference>(s, true, "IDENTAPPORTMATIERE");
   auto* calendrier = AjouterColonne<TStructureChampReference>(s, false, "IDENTCALENDRIER");
   AjouterColonne<TStructureChampCardinal>(s, false, "IDENTPERIODE");
   AjouterColonne<TStructureChampBoolean>(s, false, "ESTCOCHE");
-  DefinirClePrimaire(s, "PK_VLT_RELATIONAPPORTPERIODE", {ident});
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODEMAT", apport, "APPORTMATIERE");
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODECALEN", calendrier, "CALENDRIER");
@@ -210,14 +205,13 @@ bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
 }
 
 void TNetRelationApportPeriode::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationApportPeriodeStocke r;
-  if (!LireLigneSQL(*this, numeroLigne, r)) return;
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
-  ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
-  ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
-  ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
-  ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
+  RemplirLigneIdent<TypeRelationApportPeriodeStocke>(*this, ligne, numeroLigne, [&](const TypeRelationApportPeriodeStocke& r) {
+    ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
+    ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
+    ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
+    ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
+    ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
+  });
 }
 
 IPtr<IResultat> TNetRelationApportPeriodeAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -68,13 +68,11 @@ IPtr<IResultat> TNetRelationRessourceMatiere::XiVersEnregistrement(const void* x
 }
 
 bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONRESSOURCEMATIERE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONRESSOURCEMATIERE", "PK_VLT_RELATIONRESSMATIERE");
   auto* genre = AjouterColonne<TStructureChampChaine>(t, true, "GENRERESSOURCE", 50);
   auto* ressource = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE");
   auto* matiere = AjouterColonne<TStructureChampReference>(t, true, "IDENTMATIERE");
   auto* perso = AjouterColonne<TStructureChampReference>(t, false, "IDENTMATIEREPERSO");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONRESSMATIERE", {ident});
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIERERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIEREMATIERE", matiere, "MATIERE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIEREMATPERS", perso, "MATIERE");
@@ -83,13 +81,12 @@ bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationRessourceMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationRessourceMatiereStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
-  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-  ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
-  ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
+  RemplirLigneIdent<TypeRelationRessourceMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeRelationRessourceMatiereStocke& s) {
+    ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+    ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
+    ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
+  });
 }
 
 IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

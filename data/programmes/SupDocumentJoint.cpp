@@ -1,4 +1,5 @@
 #include "data/programmes/SupDocumentJoint.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/commun/TablesLiens.h"
@@ -60,24 +61,21 @@ IPtr<IResultat> TNetDocumentJoint::XiVersEnregistrement(const void* xi, void* st
 }
 
 bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_DOCUMENTJOINT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_DOCUMENTJOINT");
   auto* professeur = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROFESSEUR");
   auto* fichier = AjouterColonne<TStructureChampReference>(s, true, "IDENTFICHIEREXTERNE");
   AjouterColonne<TStructureChampChaine>(s, false, "PATHORIGINALSURCLIENT", 255);
-  DefinirClePrimaire(s, "PK_VLT_DOCUMENTJOINT", {ident});
   AjouterCleEtrangere(s, "FK_DOCUMENTJOINTPROFESSEUR", professeur, "RESSOURCE");
   AjouterCleEtrangere(s, "FK_DOCUMENTJOINTFICHIEREXT", fichier, "FICHIEREXTERNE");
   return true;
 }
 
 void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeDocumentJointStocke d;
-  if (!LireLigneSQL(*this, numeroLigne, d)) return;
-  ValeurCardinal(ligne, "IDENT", d.Ident);
-  ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
-  ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
-  ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
+  RemplirLigneIdent<TypeDocumentJointStocke>(*this, ligne, numeroLigne, [&](const TypeDocumentJointStocke& d) {
+    ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
+    ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
+    ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
+  });
 }
 
 // ---- Relations --------------------------------------------------------------------------

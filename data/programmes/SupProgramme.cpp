@@ -64,13 +64,11 @@ IPtr<IResultat> TNetProgramme::XiVersEnregistrement(const void* xi, void* stocke
 }
 
 bool TNetProgramme::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_PROGRAMME";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_PROGRAMME");
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 40);
   auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
   auto* matiere = AjouterColonne<TStructureChampReference>(s, false, "IDENTMATIERE");
   AjouterColonne<TStructureChampBoolean>(s, false, "ESTDEPLOYE");
-  DefinirClePrimaire(s, "PK_VLT_PROGRAMME", {ident});
   AjouterCleEtrangere(s, "FK_PROGRAMMERESSOURCE", ressource, "RESSOURCE");
   AjouterCleEtrangere(s, "FK_PROGRAMMEMATIERE", matiere, "MATIERE");
   AjouterIndexUnique(s, "IX_VLT_PROGRAMME", {nom, ressource});
@@ -78,13 +76,12 @@ bool TNetProgramme::StructureSQL(TStructureTable& s) {
 }
 
 void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeProgrammeStocke p;
-  if (!LireLigneSQL(*this, numeroLigne, p)) return;
-  ValeurCardinal(ligne, "IDENT", p.Ident);
-  ValeurTexte(ligne, "NOM", p.Nom);
-  ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
-  ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
-  ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
+  RemplirLigneIdent<TypeProgrammeStocke>(*this, ligne, numeroLigne, [&](const TypeProgrammeStocke& p) {
+    ValeurTexte(ligne, "NOM", p.Nom);
+    ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
+    ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
+    ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
+  });
 }
 
 // ---- Programme-resource relations ---------------------------------------------------------

@@ -93,28 +93,25 @@ IPtr<IResultat> TNetProgrammeContenu::XiVersEnregistrement(const void* xi, void*
 }
 
 bool TNetProgrammeContenu::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_PROGRAMMECONTENU";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_PROGRAMMECONTENU");
   auto* programme = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROGRAMME");
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 20);
   AjouterColonne<TStructureChampChaine>(s, false, "DESCRIPTION", 80);
   AjouterColonne<TStructureChampInteger>(s, false, "NBSEANCE");
   AjouterColonne<TStructureChampInteger>(s, false, "NOORDRE");
-  DefinirClePrimaire(s, "PK_VLT_PROGRAMMECONTENU", {ident});
   AjouterCleEtrangere(s, "FK_PROGRAMMECONTENUPROGRAMME", programme, "PRO");
   AjouterIndexUnique(s, "IX_VLT_PROGRAMMECONTENU", {nom, programme});
   return true;
 }
 
 void TNetProgrammeContenu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeProgrammeContenuStocke c;
-  if (!LireLigneSQL(*this, numeroLigne, c)) return;
-  ValeurCardinal(ligne, "IDENT", c.Ident);
-  ValeurCardinal(ligne, "IDENTPROGRAMME", c.IdentProgramme);
-  ValeurTexte(ligne, "NOM", c.Nom);
-  ValeurTexte(ligne, "DESCRIPTION", c.Description);
-  ValeurEntier(ligne, "NBSEANCE", c.NbSeance);
-  ValeurEntier(ligne, "NOORDRE", c.NoOrdre);
+  RemplirLigneIdent<TypeProgrammeContenuStocke>(*this, ligne, numeroLigne, [&](const TypeProgrammeContenuStocke& c) {
+    ValeurCardinal(ligne, "IDENTPROGRAMME", c.IdentProgramme);
+    ValeurTexte(ligne, "NOM", c.Nom);
+    ValeurTexte(ligne, "DESCRIPTION", c.Description);
+    ValeurEntier(ligne, "NBSEANCE", c.NbSeance);
+    ValeurEntier(ligne, "NOORDRE", c.NoOrdre);
+  });
 }
 
 TNetProgrammeContenu* DeclarerTableProgrammesContenus(TNetBase* base, const TypeVersion& version) {

@@ -6,6 +6,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/EcritureParCopie.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
@@ -104,8 +105,7 @@ IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, voi
 }
 
 bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_DEMANDERESERVATION";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_DEMANDERESERVATION");
   auto* demandeur = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCEDEMANDEUR");
   AjouterColonne<TStructureChampCardinal>(t, false, "DUREEDEMANDE");
   AjouterColonne<TStructureChampDomaine>(t, false, "DOMAINEDEMANDE");
@@ -119,7 +119,6 @@ bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
   AjouterColonne<TStructureChampChaine>(t, false, "ETATDEMANDE", 50);
   AjouterColonne<TStructureChampDate>(t, false, "DATEREPONSE");
   auto* cours = AjouterColonne<TStructureChampReference>(t, false, "IDENTCOURS");
-  DefinirClePrimaire(t, "PK_VLT_DEMANDERESERVATION", {ident});
   AjouterCleEtrangere(t, "FK_DEMANDERESRESSDEMANDEUR", demandeur, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONTYPO", typologie, "TYPOLOGIECOURS");
   AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONMATIERE", matiere, "MATIERE");
@@ -129,22 +128,21 @@ bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
 }
 
 void TNetDemandeReservation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeDemandeReservationStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTRESSOURCEDEMANDEUR", s.IdentRessourceDemandeur);
-  ValeurCardinal(ligne, "DUREEDEMANDE", s.DureeDemande);
-  ValeurDomaine(ligne, "DOMAINEDEMANDE", s.DomaineDemande);
-  ValeurCardinal(ligne, "IDENTTYPOLOGIE", s.IdentTypologie);
-  ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
-  ValeurCardinal(ligne, "EFFECTIF", s.Effectif);
-  ValeurCardinal(ligne, "IDENTSITE", s.IdentSite);
-  ValeurCardinal(ligne, "PLACE", s.Place);
-  ValeurTexte(ligne, "ETATLORSDEMANDE", TexteEtatLorsDemande(s.EtatLorsDemande));
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEMANDE")) c->DefinirReel(s.DateDemande);
-  ValeurTexte(ligne, "ETATDEMANDE", TexteEtatDemande(s.EtatDemande));
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEREPONSE")) c->DefinirReel(s.DateReponse);
-  ValeurCardinal(ligne, "IDENTCOURS", s.IdentCours);
+  RemplirLigneIdent<TypeDemandeReservationStocke>(*this, ligne, numeroLigne, [&](const TypeDemandeReservationStocke& s) {
+    ValeurCardinal(ligne, "IDENTRESSOURCEDEMANDEUR", s.IdentRessourceDemandeur);
+    ValeurCardinal(ligne, "DUREEDEMANDE", s.DureeDemande);
+    ValeurDomaine(ligne, "DOMAINEDEMANDE", s.DomaineDemande);
+    ValeurCardinal(ligne, "IDENTTYPOLOGIE", s.IdentTypologie);
+    ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
+    ValeurCardinal(ligne, "EFFECTIF", s.Effectif);
+    ValeurCardinal(ligne, "IDENTSITE", s.IdentSite);
+    ValeurCardinal(ligne, "PLACE", s.Place);
+    ValeurTexte(ligne, "ETATLORSDEMANDE", TexteEtatLorsDemande(s.EtatLorsDemande));
+    if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEMANDE")) c->DefinirReel(s.DateDemande);
+    ValeurTexte(ligne, "ETATDEMANDE", TexteEtatDemande(s.EtatDemande));
+    if (TStructureChamp* c = ColonneSQL(ligne, "DATEREPONSE")) c->DefinirReel(s.DateReponse);
+    ValeurCardinal(ligne, "IDENTCOURS", s.IdentCours);
+  });
 }
 
 void AdapterDemandeALaGrille(TypeDemandeReservationXi& d) {

@@ -108,24 +108,21 @@ IPtr<IResultat> TNetPartitionAvant7_0_0::EnregistrementVersXi(const void* stocke
 }
 
 bool TNetPartition::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_PARTITION";
-  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_PARTITION");
   TStructureChamp* nom = AjouterColonne<TStructureChampChaine>(t, false, "NOM", 30);
   auto* classe = AjouterColonne<TStructureChampReference>(t, true, "IDENTCLASSE");
   AjouterColonne<TStructureChampCouleur>(t, false, "COULEURPARTIES");
-  DefinirClePrimaire(t, "PK_VLT_PARTITION", {ident});
   AjouterCleEtrangere(t, "FK_PARTITIONRESSOURCE", classe, "RESSOURCE");
   AjouterIndexUnique(t, "IX_VLT_PARTITION", {nom, classe});
   return true;
 }
 
 void TNetPartition::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypePartitionStockee s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurTexte(ligne, "NOM", s.nom);
-  ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
-  ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
+  RemplirLigneIdent<TypePartitionStockee>(*this, ligne, numeroLigne, [&](const TypePartitionStockee& s) {
+    ValeurTexte(ligne, "NOM", s.nom);
+    ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
+    ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
+  });
 }
 
 IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerificationArticle*) {
@@ -186,12 +183,10 @@ IPtr<IResultat> TNetLiensPartieAvant7_0_0::EnregistrementVersXi(const void* stoc
 }
 
 bool TNetLiensPartie::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_LIENSPARTIE";
-  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_LIENSPARTIE");
   auto* r1 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE1");
   auto* r2 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE2");
   AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
-  DefinirClePrimaire(t, "PK_VLT_LIENSPARTIE", {ident});
   AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE1", r1, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE2", r2, "RESSOURCE");
   AjouterIndexUnique(t, "IX_VLT_LIENSPARTIE", {r1, r2});
@@ -199,12 +194,11 @@ bool TNetLiensPartie::StructureSQL(TStructureTable& t) {
 }
 
 void TNetLiensPartie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeLiensPartieStockee s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
-  ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
-  ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
+  RemplirLigneIdent<TypeLiensPartieStockee>(*this, ligne, numeroLigne, [&](const TypeLiensPartieStockee& s) {
+    ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
+    ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
+    ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
+  });
 }
 
 IPtr<IResultat> TVerificateurRessource1DeLiensPartie::VerifierArticle(TOptionsVerificationArticle*) {

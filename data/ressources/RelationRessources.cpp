@@ -218,12 +218,10 @@ void TNetRelationRessources::ApresModificationExterne(uint8_t genre, uint32_t nu
 }
 
 bool TNetRelationRessources::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONRESSOURCES";
-  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONRESSOURCES");
   auto* r1 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE1");
   auto* r2 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE2");
   AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONRESSOURCES", {ident});
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS1", r1, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS2", r2, "RESSOURCE");
   AjouterIndexUnique(t, "IX_VLT_RELATIONRESSOURCES", {r1, r2});
@@ -231,12 +229,11 @@ bool TNetRelationRessources::StructureSQL(TStructureTable& t) {
 }
 
 void TNetRelationRessources::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationRessourcesStockee s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
-  ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
-  ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
+  RemplirLigneIdent<TypeRelationRessourcesStockee>(*this, ligne, numeroLigne, [&](const TypeRelationRessourcesStockee& s) {
+    ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
+    ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
+    ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
+  });
 }
 
 IPtr<IResultat> TVerificateurRessource1DeRelationRessources::VerifierArticle(TOptionsVerificationArticle*) {

@@ -342,7 +342,6 @@ bool TNetRessource::NumeroEstArticleParDefaut(uint32_t numero) {
 }
 
 bool TNetRessource::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RESSOURCE";
   auto chaine = [&t](const char* nom, int32_t l) { return AjouterColonne<TStructureChampChaine>(t, false, nom, l); };
   auto cardinal = [&t](const char* nom) { return AjouterColonne<TStructureChampCardinal>(t, false, nom); };
   auto entier = [&t](const char* nom) { return AjouterColonne<TStructureChampInteger>(t, false, nom); };
@@ -350,7 +349,7 @@ bool TNetRessource::StructureSQL(TStructureTable& t) {
   auto reference = [&t](const char* nom, bool nonNul = false) {
     return AjouterColonne<TStructureChampReference>(t, nonNul, nom);
   };
-  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RESSOURCE");
   chaine("IDENTIFIANT", 80);
   TStructureChamp* nom = chaine("NOM", 30);
   TStructureChamp* code = chaine("CODE", 16);
@@ -393,7 +392,6 @@ bool TNetRessource::StructureSQL(TStructureTable& t) {
   entier("JOURSPARSEMAINEMAXIMUM");
   entier("DEMIJOURSPARSEMAINEMAXIMUM");
   booleen("AVECRECEPTIONSMS");
-  DefinirClePrimaire(t, "PK_VLT_RESSOURCE", {ident});
   AjouterCleEtrangere(t, "FK_RESSOURCECIVILITE", civilite, "CIVILITE");
   AjouterCleEtrangere(t, "FK_RESSOURCESTATUT", statut, "STATUTPROFESSEUR");
   AjouterCleEtrangere(t, "FK_RESSOURCELIEU", lieu, "LIEU");

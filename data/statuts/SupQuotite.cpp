@@ -74,24 +74,21 @@ IPtr<IResultat> TNetQuotitesProfesseur::XiVersEnregistrement(const void* xi, voi
 }
 
 bool TNetQuotitesProfesseur::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_QUOTITESPROFESSEUR";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_QUOTITESPROFESSEUR");
   auto* professeur = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROFESSEUR");
   for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
     AjouterColonne<TStructureChampInteger>(s, false, ColonneSemaine(semaine));
-  DefinirClePrimaire(s, "PK_VLT_QUOTITESPROFESSEUR", {ident});
   AjouterCleEtrangere(s, "FK_QUOTITESPROFESSEURRESS", professeur, "RESSOURCE");
   AjouterIndexUnique(s, "IX_VLT_QUOTITESPROFESSEUR", {professeur});
   return true;
 }
 
 void TNetQuotitesProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeQuotitesProfesseurStocke q;
-  if (!LireLigneSQL(*this, numeroLigne, q)) return;
-  ValeurCardinal(ligne, "IDENT", q.Ident);
-  ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
-  for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
-    ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
+  RemplirLigneIdent<TypeQuotitesProfesseurStocke>(*this, ligne, numeroLigne, [&](const TypeQuotitesProfesseurStocke& q) {
+    ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
+    for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
+      ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
+  });
 }
 
 IPtr<IResultat> TNetQuotitesProfesseur::LireEnregistrementAncien(const void* stocke, void* xi) {
