@@ -70,18 +70,14 @@ VT_DEFINIR_TABLE_LECTEURS(TNetApportMatiere, {{4, 0, 99}, &ClasseLecteur<TNetApp
 void TNetApportMatiere::DeclarerIndex() {
   TypeApportMatiereXi& a = ApportMatiereCourant();
   DeclarerIndexChamps(Xi(), IndexApportGenreElementMatiereType, true,
-                      {{&a.GenreApport, 1, ComparerByte}, TypeChampIndex{&a.Element, 4, ComparerCardinal}, TypeChampIndex{&a.Matiere, 4, ComparerCardinal},
-                       TypeChampIndex{&a.Type, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexApportMatiere, false, {TypeChampIndex{&a.Matiere, 4, ComparerCardinal}});
+                      {{&a.GenreApport, 1, ComparerByte}, ChampCardinal(a.Element), ChampCardinal(a.Matiere),
+                       ChampCardinal(a.Type)});
+  DeclarerIndexChamps(Xi(), IndexApportMatiere, false, {ChampCardinal(a.Matiere)});
 }
 
-void TNetApportMatiere::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurMatiereApportMatiere>());
-  AjouterVerification(Nouveau<TVerificateurTypeApportMatiere>());
-  AjouterVerification(Nouveau<TVerificateurGenreApportMatiere>());
-  AjouterVerification(Nouveau<TVerificateurNumeroElementApportMatiere>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetApportMatiere, TNetXiVT,
+                            TVerificateurMatiereApportMatiere, TVerificateurTypeApportMatiere,
+                            TVerificateurGenreApportMatiere, TVerificateurNumeroElementApportMatiere)
 
 constexpr TypeReferenceLien<TypeApportMatiereStocke, TypeApportMatiereXi> ReferencesApport[] = {
     {&TypeApportMatiereStocke::IdentMatiere, &TypeApportMatiereXi::Matiere, "MATIERE"},

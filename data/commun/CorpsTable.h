@@ -21,11 +21,15 @@
 //   }
 //
 //   VT_PORT_INSTALLE(TypePortLibelles, Port, InstallerPortLibelles)
+//
+//   VT_VIDER_AVEC_VERIFICATEURS(TNetRelationMatieres, TNetXiVT, TVerificateurMatiere2DeRelationMatieres,
+//                               TVerificateurMatiere1DeRelationMatieres)
 
 #include <string>
 #include <utility>
 
 #include "data/commun/TableEntite.h"
+#include "foundation/object/Classe.h"
 
 namespace vt {
 
@@ -74,5 +78,17 @@ void RemplirLigneIdent(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_
   }                                                  \
   }                                                  \
   void Installer(TypePort port) { Acces() = std::move(port); }
+
+// Vider of a table that checks its records: emptied as its parent empties,
+// then its verifiers added, in the order given (the order they run in).
+template <class... Verificateurs>
+void AjouterVerificateurs(TNetXi& table) {
+  (table.AjouterVerification(Nouveau<Verificateurs>()), ...);
+}
+#define VT_VIDER_AVEC_VERIFICATEURS(Nom, Parent, ...) \
+  void Nom::Vider() {                                 \
+    Parent::Vider();                                  \
+    AjouterVerificateurs<__VA_ARGS__>(*this);         \
+  }
 
 }  // namespace vt

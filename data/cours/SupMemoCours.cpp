@@ -21,10 +21,7 @@ void TNetMemoCours::DeclarerIndex() {
                       sizeof(TypeChaineCourte255), false);
 }
 
-void TNetMemoCours::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurMemoCoursOrphelin>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetMemoCours, TNetXiVT, TVerificateurMemoCoursOrphelin)
 
 IPtr<IResultat> TNetMemoCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& x = *static_cast<TypeMemoCoursXi*>(xi);

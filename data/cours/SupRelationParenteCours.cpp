@@ -22,16 +22,13 @@ VT_DEFINIR_TABLE_LECTEURS(TNetRelationParenteCours, {{6, 0, 99}, ClasseLecteur<T
 void TNetRelationParenteCours::DeclarerIndex() {
   auto* c = static_cast<TypeRelationParenteCoursXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexRelationParenteParPere, false,
-                      {TypeChampIndex{&c->coursPere, 4, ComparerCardinal}, TypeChampIndex{&c->coursFils, 4, ComparerCardinal}});
+                      {ChampCardinal(c->coursPere), ChampCardinal(c->coursFils)});
   // A son has one father at most.
-  DeclarerIndexChamps(Xi(), IndexRelationParenteParFils, true, {TypeChampIndex{&c->coursFils, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationParenteParFils, true, {ChampCardinal(c->coursFils)});
 }
 
-void TNetRelationParenteCours::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurCoursPereDeRelationParenteCours>());
-  AjouterVerification(Nouveau<TVerificateurCoursFilsDeRelationParenteCours>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationParenteCours, TNetXiVT,
+                            TVerificateurCoursPereDeRelationParenteCours, TVerificateurCoursFilsDeRelationParenteCours)
 
 TNetXiVT* TNetRelationParenteCours::TableCours() const {
   return Base() ? dynamic_cast<TNetXiVT*>(Base()->TableParNom("COURS")) : nullptr;

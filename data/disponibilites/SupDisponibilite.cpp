@@ -28,7 +28,7 @@ TNetXi* TNetDisponibilite::TableProprietaire() const { return Base() ? Base()->T
 void TNetDisponibilite::DeclarerIndex() {
   auto& d = *static_cast<TypeDisponibiliteXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexDisponibiliteProprietaire, false,
-                      {TypeChampIndex{&d.Article, 4, ComparerCardinal}, {&d.Genre, 1, ComparerOctets}});
+                      {ChampCardinal(d.Article), {&d.Genre, 1, ComparerOctets}});
 }
 
 void TNetDisponibilite::ConvertirGrille(TypeDisponibiliteXi& d) const {
@@ -129,10 +129,7 @@ void TNetDisponibiliteRessource::ApresModification(uint8_t genre, uint32_t numer
 
 VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteCours, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteCoursAvant7_0_0>})
 
-void TNetDisponibiliteCours::Vider() {
-  TNetDisponibilite::Vider();
-  AjouterVerification(Nouveau<TVerificateurCoursDeDisponibiliteCours>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDisponibiliteCours, TNetDisponibilite, TVerificateurCoursDeDisponibiliteCours)
 
 void TNetDisponibiliteCours::ApresModification(uint8_t genre, uint32_t numero) {
   TNetDisponibilite::ApresModification(genre, numero);

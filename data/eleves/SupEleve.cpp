@@ -213,9 +213,9 @@ void TNetEleve::DeclarerIndex() {
   DeclarerIndexChamps(xi, IndexEleveIdentifiant, false, {ChampTexte(e.Identifiant)});
   DeclarerIndexChamps(xi, IndexEleveNomDate, false, {ChampTexte(e.Nom), {&e.NaissanceDate, 8, ComparerTableauxDouble}});
   DeclarerIndexChamps(xi, IndexEleveNomPrenom, false, {ChampTexte(e.Nom), ChampTexte(e.Prenom)});
-  DeclarerIndexChamps(xi, IndexEleveNaissance, false, {TypeChampIndex{&e.NaissanceLieu, 4, ComparerCardinal}, TypeChampIndex{&e.NaissancePays, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexEleveLieu, false, {TypeChampIndex{&e.Lieu, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexEleveModaliteAdmission, false, {TypeChampIndex{&e.ModaliteAdmission, 4, ComparerCardinal}});
+  DeclarerIndexChamps(xi, IndexEleveNaissance, false, {ChampCardinal(e.NaissanceLieu), ChampCardinal(e.NaissancePays)});
+  DeclarerIndexChamps(xi, IndexEleveLieu, false, {ChampCardinal(e.Lieu)});
+  DeclarerIndexChamps(xi, IndexEleveModaliteAdmission, false, {ChampCardinal(e.ModaliteAdmission)});
 }
 
 namespace {

@@ -61,20 +61,17 @@ VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessourceEleve, {{6, 0, 99}, &ClasseLecteu
 
 TNetXi* TNetRelationRessourceEleve::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
-void TNetRelationRessourceEleve::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessourceDeRelationRessourceEleve>());
-  AjouterVerification(Nouveau<TVerificateurEleveDeRelationRessourceEleve>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationRessourceEleve, TNetXiVT,
+                            TVerificateurRessourceDeRelationRessourceEleve, TVerificateurEleveDeRelationRessourceEleve)
 
 void TNetRelationRessourceEleve::DeclarerIndex() {
   auto& a = *static_cast<TypeAppartenance*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexAppartenanceRessource, true,
-                      {{&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Ressource, 4, ComparerCardinal}, TypeChampIndex{&a.Eleve, 4, ComparerCardinal}});
+                      {{&a.Genre, 1, ComparerByte}, ChampCardinal(a.Ressource), ChampCardinal(a.Eleve)});
   DeclarerIndexChamps(xi, IndexAppartenanceEleve, false,
-                      {TypeChampIndex{&a.Eleve, 4, ComparerCardinal}, {&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Ressource, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Eleve, 4, ComparerCardinal}});
+                      {ChampCardinal(a.Eleve), {&a.Genre, 1, ComparerByte}, ChampCardinal(a.Ressource)});
+  DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, ChampCardinal(a.Eleve)});
 }
 
 constexpr TypeReferenceLien<TypeRelationRessourceEleveStocke, TypeAppartenance> ReferencesAppartenance[] = {

@@ -76,10 +76,7 @@ void TNetEtablissement::DeclarerIndex() {
                       true);
 }
 
-void TNetEtablissement::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurGenreEtablissementDeEtablissement>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetEtablissement, TNetXiVT, TVerificateurGenreEtablissementDeEtablissement)
 
 IPtr<IResultat> TNetEtablissement::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return StockeVersXi<TypeEtablissementStocke, TypeEtablissementXi>(

@@ -71,27 +71,24 @@ VT_DEFINIR_TABLE_LECTEURS(TNetRelationFamille, {{6, 0, 99}, &ClasseLecteur<TNetR
 
 TNetXi* TNetRelationFamille::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
-void TNetRelationFamille::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurFamilleDeRelationFamille>());
-  AjouterVerification(Nouveau<TVerificateurSousFamilleDeRelationFamille>());
-  AjouterVerification(Nouveau<TVerificateurElementDeRelationFamille>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationFamille, TNetXiVT,
+                            TVerificateurFamilleDeRelationFamille, TVerificateurSousFamilleDeRelationFamille,
+                            TVerificateurElementDeRelationFamille)
 
 void TNetRelationFamille::DeclarerIndex() {
   TypeRelationFamilleXi& r = *static_cast<TypeRelationFamilleXi*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexRelationFamilleElement, true,
-                      {TypeChampIndex{&r.Element, 4, ComparerCardinal}, TypeChampIndex{&r.Famille, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte},
-                       TypeChampIndex{&r.SousFamille, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Element), ChampCardinal(r.Famille), {&r.Genre, 1, ComparerByte},
+                       ChampCardinal(r.SousFamille)});
   DeclarerIndexChamps(xi, IndexRelationFamilleFamilleElement, false,
-                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, TypeChampIndex{&r.Element, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Famille), ChampCardinal(r.Element)});
   DeclarerIndexChamps(xi, IndexRelationFamilleFamilleGenre, false,
-                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte}, TypeChampIndex{&r.Element, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Famille), {&r.Genre, 1, ComparerByte}, ChampCardinal(r.Element)});
   DeclarerIndexChamps(xi, IndexRelationFamilleSousFamille, false,
-                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, TypeChampIndex{&r.SousFamille, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Famille), ChampCardinal(r.SousFamille)});
   DeclarerIndexChamps(xi, IndexRelationFamilleElementGenre, false,
-                      {TypeChampIndex{&r.Element, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte}});
+                      {ChampCardinal(r.Element), {&r.Genre, 1, ComparerByte}});
 }
 
 constexpr TypeReferenceLien<TypeRelationFamilleStocke, TypeRelationFamilleXi> ReferencesFamille[] = {

@@ -38,15 +38,12 @@ VT_DEFINIR_TABLE_LECTEURS(TNetSousFamille, {{6, 0, 99}, &ClasseLecteur<TNetSousF
 
 TNetXi* TNetSousFamille::TableFamilles() const { return Base() ? Base()->TableParNom("FAMILLE") : nullptr; }
 
-void TNetSousFamille::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurFamilleDeSousFamille>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetSousFamille, TNetXiVT, TVerificateurFamilleDeSousFamille)
 
 void TNetSousFamille::DeclarerIndex() {
   TypeSousFamilleXi& s = *static_cast<TypeSousFamilleXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexSousFamilleNom, true,
-                      {TypeChampIndex{&s.Famille, 4, ComparerCardinal},
+                      {ChampCardinal(s.Famille),
                        {&s.Nom, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
 }
 

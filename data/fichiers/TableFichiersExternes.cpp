@@ -177,7 +177,7 @@ std::string CheminSysteme(std::string_view chemin) {
 void TNetFichierExterne::DeclarerIndex() {
   TypeFichierExterneXi& f = FichierExterneCourant();
   DeclarerIndexChamps(Xi(), IndexFichierExterneGenreChemin, true,
-                      {TypeChampIndex{&f.Genre, 4, ComparerCardinal},
+                      {ChampCardinal(f.Genre),
                        {&f.CheminRelatif, sizeof(TypeChaineCourte255), ComparerChainesCourtesSansCasse}});
 }
 

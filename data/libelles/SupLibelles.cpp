@@ -21,7 +21,7 @@ TNetXi* TNetLibelle::TableRessources() const { return Base() ? Base()->TableParN
 
 void TNetLibelle::DeclarerIndex() {
   auto& l = *static_cast<TypeLibelleXi*>(Xi());
-  DeclarerIndexChamps(Xi(), 3, true, {TypeChampIndex{&l.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), 3, true, {ChampCardinal(l.Ressource)});
 }
 
 void TNetLibelle::Vider() {

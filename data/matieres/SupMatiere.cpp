@@ -60,10 +60,7 @@ void TNetMatiere::DeclarerIndex() {
                        ChampTexte(m.Code)});
 }
 
-void TNetMatiere::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurMatiereBoolean>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetMatiere, TNetXiVT, TVerificateurMatiereBoolean)
 
 void TNetMatiere::CompleterConversion(TypeMatiereXi& m, uint8_t genre) {
   if (genre == MA_Creation) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/apports/SupApportMatiere.h"
+#include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -114,27 +115,18 @@ VT_DEFINIR_TABLE_LECTEURS(TNetRelationCursusModule, {{6, 0, 99}, &ClasseLecteur<
 
 void TNetRelationCursusModule::DeclarerIndex() {
   TypeRelationCursusModuleXi& r = RelationCursusModuleCourante();
-  DeclarerIndexChamps(Xi(), IndexRelationCursusModule, true, {TypeChampIndex{&r.Cursus, 4, ComparerCardinal}, TypeChampIndex{&r.Module, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexRelationModuleCursus, true, {TypeChampIndex{&r.Module, 4, ComparerCardinal}, TypeChampIndex{&r.Cursus, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationCursusModule, true, {ChampCardinal(r.Cursus), ChampCardinal(r.Module)});
+  DeclarerIndexChamps(Xi(), IndexRelationModuleCursus, true, {ChampCardinal(r.Module), ChampCardinal(r.Cursus)});
 }
 
-void TNetRelationCursusModule::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurCursusRelationCursusModule>());
-  AjouterVerification(Nouveau<TVerificateurModuleRelationCursusModule>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationCursusModule, TNetXiVT,
+                            TVerificateurCursusRelationCursusModule, TVerificateurModuleRelationCursusModule)
 
-constexpr TypeReferenceLien<TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi> ReferencesCursusModule[] = {
-    {&TypeRelationCursusModuleStocke::IdentCursus, &TypeRelationCursusModuleXi::Cursus, "CURSUS"},
-    {&TypeRelationCursusModuleStocke::IdentModule, &TypeRelationCursusModuleXi::Module, "MODULE"}};
-
-constexpr TypeColonneLien<TypeRelationCursusModuleStocke> ColonnesCursusModule[] = {
-    {&TypeRelationCursusModuleStocke::IdentCursus, "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS", "CURSUS"},
-    {&TypeRelationCursusModuleStocke::IdentModule, "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE", "MODULE"}};
-
-VT_DEFINIR_LIEN(TNetRelationCursusModule, ReferencesVersXi, ReferencesVersStocke, ReferencesCursusModule,
-                ColonnesCursusModule, "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE",
-                "IX_VLT_RELATIONCURSUSMODULE")
+VT_LIEN_DEUX_REFERENCES(TNetRelationCursusModule, TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi,
+                        ReferencesVersXi, ReferencesVersStocke,
+                        "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE", "IX_VLT_RELATIONCURSUSMODULE",
+                        (IdentCursus, Cursus, "CURSUS", "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS"),
+                        (IdentModule, Module, "MODULE", "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE"))
 
 IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& r = *static_cast<TypeRelationCursusModuleXi*>(xi);
@@ -153,18 +145,15 @@ VT_DEFINIR_TABLE_LECTEURS(TNetRelationApportPeriode, {{6, 0, 99}, &ClasseLecteur
 void TNetRelationApportPeriode::DeclarerIndex() {
   TypeRelationApportPeriodeXi& r = RelationApportPeriodeCourante();
   DeclarerIndexChamps(Xi(), IndexPersonnalisationRessourceApport, true,
-                      {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}, TypeChampIndex{&r.Apport, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexPersonnalisationApport, false, {TypeChampIndex{&r.Apport, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexPersonnalisationCalendrier, false, {TypeChampIndex{&r.Calendrier, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Ressource), ChampCardinal(r.Apport)});
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationApport, false, {ChampCardinal(r.Apport)});
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationCalendrier, false, {ChampCardinal(r.Calendrier)});
 }
 
-void TNetRelationApportPeriode::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessourceRelationApportPeriode>());
-  AjouterVerification(Nouveau<TVerificateurApportMatiereRelationApportPeriode>());
-  AjouterVerification(Nouveau<TVerificateurCalendrierRelationApportPeriode>());
-  AjouterVerification(Nouveau<TVerificateurCocheRelationApportPeriode>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationApportPeriode, TNetXiVT,
+                            TVerificateurRessourceRelationApportPeriode,
+                            TVerificateurApportMatiereRelationApportPeriode,
+                            TVerificateurCalendrierRelationApportPeriode, TVerificateurCocheRelationApportPeriode)
 
 namespace {
 using TypeReferenceApportPeriode = TypeReferenceLien<TypeRelationApportPeriodeStocke, TypeRelationApportPeriodeXi>;

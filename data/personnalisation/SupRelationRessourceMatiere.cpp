@@ -36,22 +36,19 @@ VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessourceMatiere, {{6, 0, 99}, &ClasseLect
 
 TNetXi* TNetRelationRessourceMatiere::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
-void TNetRelationRessourceMatiere::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessourceEtMatiere>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationRessourceMatiere, TNetXiVT, TVerificateurRessourceEtMatiere)
 
 void TNetRelationRessourceMatiere::DeclarerIndex() {
   auto& l = *static_cast<TypeLien*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexPersoRessource, true,
-                      {{&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}, TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
+                      {{&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource), ChampCardinal(l.Matiere)});
   DeclarerIndexChamps(xi, IndexPersoMatiere, false,
-                      {TypeChampIndex{&l.Matiere, 4, ComparerCardinal}, {&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexPersoGenre, false, {{&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
+                      {ChampCardinal(l.Matiere), {&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource)});
+  DeclarerIndexChamps(xi, IndexPersoGenre, false, {{&l.Genre, 1, ComparerByte}, ChampCardinal(l.Matiere)});
   DeclarerIndexChamps(xi, IndexPersoMatierePerso, false,
-                      {TypeChampIndex{&l.MatierePerso, 4, ComparerCardinal}, {&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
+                      {ChampCardinal(l.MatierePerso), {&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource)});
+  DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {ChampCardinal(l.Matiere)});
 }
 
 constexpr TypeReferenceLien<TypeRelationRessourceMatiereStocke, TypeLien> ReferencesLien[] = {

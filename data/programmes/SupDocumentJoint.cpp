@@ -1,4 +1,5 @@
 #include "data/programmes/SupDocumentJoint.h"
+#include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
@@ -82,28 +83,20 @@ void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int3
 
 void TNetRelationDocumentJoint::DeclarerIndex() {
   TypeRelationDocumentJointXi& r = RelationDocumentJointCourante();
-  DeclarerIndexChamps(Xi(), IndexRelationDocumentContenu, true, {TypeChampIndex{&r.Document, 4, ComparerCardinal}, TypeChampIndex{&r.Contenu, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexRelationContenu, false, {TypeChampIndex{&r.Contenu, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexRelationDocument, false, {TypeChampIndex{&r.Document, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationDocumentContenu, true, {ChampCardinal(r.Document), ChampCardinal(r.Contenu)});
+  DeclarerIndexChamps(Xi(), IndexRelationContenu, false, {ChampCardinal(r.Contenu)});
+  DeclarerIndexChamps(Xi(), IndexRelationDocument, false, {ChampCardinal(r.Document)});
 }
 
-void TNetRelationDocumentJoint::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurProgrammeContenuRelationDocumentJoint>());
-  AjouterVerification(Nouveau<TVerificateurDocumentJointRelationDocumentJoint>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationDocumentJoint, TNetXiVT,
+                            TVerificateurProgrammeContenuRelationDocumentJoint,
+                            TVerificateurDocumentJointRelationDocumentJoint)
 
-constexpr TypeReferenceLien<TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi> ReferencesRelationDocument[] = {
-    {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, &TypeRelationDocumentJointXi::Contenu, "CTN"},
-    {&TypeRelationDocumentJointStocke::IdentDocumentJoint, &TypeRelationDocumentJointXi::Document, "DOJ"}};
-
-constexpr TypeColonneLien<TypeRelationDocumentJointStocke> ColonnesRelationDocument[] = {
-    {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT", "CTN"},
-    {&TypeRelationDocumentJointStocke::IdentDocumentJoint, "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT", "DOJ"}};
-
-VT_DEFINIR_LIEN(TNetRelationDocumentJoint, ReferencesVersXi, ReferencesVersStocke, ReferencesRelationDocument,
-                ColonnesRelationDocument, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT",
-                "IX_VLT_RELATIONDOCUMENTJOINT")
+VT_LIEN_DEUX_REFERENCES(TNetRelationDocumentJoint, TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi,
+                        ReferencesVersXi, ReferencesVersStocke,
+                        "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT", "IX_VLT_RELATIONDOCUMENTJOINT",
+                        (IdentProgrammeContenu, Contenu, "CTN", "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT"),
+                        (IdentDocumentJoint, Document, "DOJ", "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT"))
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t contenu = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu;

@@ -1,4 +1,5 @@
 #include "data/programmes/SupProgramme.h"
+#include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
@@ -38,10 +39,10 @@ bool MemesMembres(TCardinalDynArray a, TCardinalDynArray b) {
 void TNetProgramme::DeclarerIndex() {
   TypeProgrammeXi& p = ProgrammeCourant();
   DeclarerIndexChamps(Xi(), IndexProgrammeRessourceNom, true,
-                      {TypeChampIndex{&p.Ressource, 4, ComparerCardinal},
+                      {ChampCardinal(p.Ressource),
                        {&p.Nom, sizeof(TypeChaineCourte40), ComparerChainesCourtesSansCasse}});
-  DeclarerIndexChamps(Xi(), IndexProgrammeMatiere, false, {TypeChampIndex{&p.Matiere, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {TypeChampIndex{&p.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexProgrammeMatiere, false, {ChampCardinal(p.Matiere)});
+  DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {ChampCardinal(p.Ressource)});
 }
 
 constexpr TypeReferenceLien<TypeProgrammeStocke, TypeProgrammeXi> ReferencesProgramme[] = {
@@ -89,28 +90,20 @@ void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t 
 void TNetRelationProgrammeRessource::DeclarerIndex() {
   TypeRelationProgrammeRessourceXi& r = RelationProgrammeRessourceCourante();
   DeclarerIndexChamps(Xi(), IndexRelationProgrammeRessource, true,
-                      {TypeChampIndex{&r.Programme, 4, ComparerCardinal}, TypeChampIndex{&r.Ressource, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Programme), ChampCardinal(r.Ressource)});
   DeclarerIndexChamps(Xi(), IndexRelationRessourceProgramme, true,
-                      {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}, TypeChampIndex{&r.Programme, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Ressource), ChampCardinal(r.Programme)});
 }
 
-void TNetRelationProgrammeRessource::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurProgrammeDeRelationProgrammeRessource>());
-  AjouterVerification(Nouveau<TVerificateurRessourceDeRelationProgrammeRessource>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationProgrammeRessource, TNetXiVT,
+                            TVerificateurProgrammeDeRelationProgrammeRessource,
+                            TVerificateurRessourceDeRelationProgrammeRessource)
 
-constexpr TypeReferenceLien<TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi> ReferencesProgrammeRessource[] = {
-    {&TypeRelationProgrammeRessourceStocke::IdentProgramme, &TypeRelationProgrammeRessourceXi::Programme, "PRO"},
-    {&TypeRelationProgrammeRessourceStocke::IdentRessource, &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE"}};
-
-constexpr TypeColonneLien<TypeRelationProgrammeRessourceStocke> ColonnesProgrammeRessource[] = {
-    {&TypeRelationProgrammeRessourceStocke::IdentProgramme, "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME", "PRO"},
-    {&TypeRelationProgrammeRessourceStocke::IdentRessource, "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE", "RESSOURCE"}};
-
-VT_DEFINIR_LIEN(TNetRelationProgrammeRessource, ReferencesVersXi, ReferencesVersStocke, ReferencesProgrammeRessource,
-                ColonnesProgrammeRessource, "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE",
-                "IX_VLT_RELPROGRAMMERESSOURCE")
+VT_LIEN_DEUX_REFERENCES(TNetRelationProgrammeRessource, TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi,
+                        ReferencesVersXi, ReferencesVersStocke,
+                        "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE", "IX_VLT_RELPROGRAMMERESSOURCE",
+                        (IdentProgramme, Programme, "PRO", "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME"),
+                        (IdentRessource, Ressource, "RESSOURCE", "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE"))
 
 IPtr<IResultat> TVerificateurProgrammeDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
   return VerifierLien(*this, &TypeRelationProgrammeRessourceXi::Programme, "PRO", SupProgramme_RS_ProgrammeIncorrect);

@@ -56,10 +56,10 @@ std::string TexteNumeros(const TypeProgrammeContenuXi& c, uint32_t numero) {
 void TNetProgrammeContenu::DeclarerIndex() {
   TypeProgrammeContenuXi& c = ProgrammeContenuCourant();
   DeclarerIndexChamps(Xi(), IndexContenuProgrammeNom, true,
-                      {TypeChampIndex{&c.Programme, 4, ComparerCardinal},
+                      {ChampCardinal(c.Programme),
                        {&c.Nom, sizeof(TypeChaineCourte20), ComparerChainesCourtesSansCasse}});
   DeclarerIndexChamps(Xi(), IndexContenuProgrammeNoOrdre, false,
-                      {TypeChampIndex{&c.Programme, 4, ComparerCardinal}, TypeChampIndex{&c.NoOrdre, 4, ComparerCardinal}});
+                      {ChampCardinal(c.Programme), ChampCardinal(c.NoOrdre)});
 }
 
 namespace {

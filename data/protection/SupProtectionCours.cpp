@@ -24,13 +24,10 @@ TNetXi* TNetProtectionCours::TableCours() const { return Base() ? Base()->TableP
 void TNetProtectionCours::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionCoursXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, true,
-                      {TypeChampIndex{&p.Cours, 4, ComparerCardinal}, {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
+                      {ChampCardinal(p.Cours), {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
-void TNetProtectionCours::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurCoursDeProtectionCours>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetProtectionCours, TNetXiVT, TVerificateurCoursDeProtectionCours)
 
 constexpr TypeReferenceLien<TypeProtectionCoursStocke, TypeProtectionCoursXi> ReferencesProtection[] = {
     {&TypeProtectionCoursStocke::IdentCours, &TypeProtectionCoursXi::Cours, "COURS"}};

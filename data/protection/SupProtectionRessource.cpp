@@ -25,7 +25,7 @@ TNetXi* TNetProtectionRessource::TableRessources() const { return Base() ? Base(
 void TNetProtectionRessource::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionRessourceXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, true,
-                      {{&p.Genre, 1, ComparerOctets}, TypeChampIndex{&p.Ressource, 4, ComparerCardinal},
+                      {{&p.Genre, 1, ComparerOctets}, ChampCardinal(p.Ressource),
                        {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 

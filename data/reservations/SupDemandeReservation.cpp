@@ -50,16 +50,13 @@ TNetXi* TNetDemandeReservation::TableDe(const char* nom) const { return Base() ?
 void TNetDemandeReservation::DeclarerIndex() {
   auto& d = *static_cast<TypeDemandeReservationXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, false, {{&d.Extrait, 1, ComparerOctets}});
-  DeclarerIndexChamps(Xi(), 4, false, {TypeChampIndex{&d.Demandeur, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), 5, false, {TypeChampIndex{&d.Cours, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), 6, false, {TypeChampIndex{&d.Matiere, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), 4, false, {ChampCardinal(d.Demandeur)});
+  DeclarerIndexChamps(Xi(), 5, false, {ChampCardinal(d.Cours)});
+  DeclarerIndexChamps(Xi(), 6, false, {ChampCardinal(d.Matiere)});
 }
 
-void TNetDemandeReservation::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessourceDemandeurDeDemandeReservation>());
-  AjouterVerification(Nouveau<TVerificateurCoursDeDemandeReservation>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservation, TNetXiVT,
+                            TVerificateurRessourceDemandeurDeDemandeReservation, TVerificateurCoursDeDemandeReservation)
 
 namespace {
 
@@ -174,15 +171,12 @@ TNetXi* TNetDemandeReservationDestinataire::TableDemandes() const {
 
 void TNetDemandeReservationDestinataire::DeclarerIndex() {
   auto& d = *static_cast<TypeDestinataireXi*>(Xi());
-  DeclarerIndexChamps(Xi(), 3, false, {TypeChampIndex{&d.Demande, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), 3, false, {ChampCardinal(d.Demande)});
   DeclarerIndexChamps(Xi(), 4, true,
-                      {{&d.Administre, sizeof(TypeAdministre), ComparerAdministres}, TypeChampIndex{&d.Demande, 4, ComparerCardinal}});
+                      {{&d.Administre, sizeof(TypeAdministre), ComparerAdministres}, ChampCardinal(d.Demande)});
 }
 
-void TNetDemandeReservationDestinataire::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeDestinataire>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservationDestinataire, TNetXiVT, TVerificateurDemandeDeDemandeDestinataire)
 
 constexpr TypeReferenceLien<TypeDestinataireStocke, TypeDestinataireXi> ReferencesDestinataire[] = {
     {&TypeDestinataireStocke::IdentDemande, &TypeDestinataireXi::Demande, "DEMRESERVATION"}};

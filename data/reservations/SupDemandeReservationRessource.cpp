@@ -54,15 +54,12 @@ TNetXi* TNetDemandeReservationRessource::TableDe(const char* nom) const {
 
 void TNetDemandeReservationRessource::DeclarerIndex() {
   auto& r = *static_cast<TypeDemandeReservationRessourceXi*>(Xi());
-  DeclarerIndexChamps(Xi(), IDRR_Demande, false, {TypeChampIndex{&r.Demande, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IDRR_Ressource, false, {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IDRR_Demande, false, {ChampCardinal(r.Demande)});
+  DeclarerIndexChamps(Xi(), IDRR_Ressource, false, {ChampCardinal(r.Ressource)});
 }
 
-void TNetDemandeReservationRessource::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeRessource>());
-  AjouterVerification(Nouveau<TVerificateurRessourceDeDemandeRessource>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservationRessource, TNetXiVT,
+                            TVerificateurDemandeDeDemandeRessource, TVerificateurRessourceDeDemandeRessource)
 
 namespace {
 using LienStocke = TypeDemandeReservationRessourceStocke;

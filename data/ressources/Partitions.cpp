@@ -50,14 +50,11 @@ uint32_t RessourceDePosition(TNetXi* table, uint32_t position, IPtr<IResultat>& 
 VT_DEFINIR_TABLE_LECTEURS(TNetPartition, {{4, 0, 8}, &ClasseLecteur<TNetPartitionAvant4_0_8>},
                                          {{6, 0, 99}, &ClasseLecteur<TNetPartitionAvant7_0_0>})
 
-void TNetPartition::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurClasseDePartition>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetPartition, TNetXiVT, TVerificateurClasseDePartition)
 
 void TNetPartition::DeclarerIndex() {
   auto* r = static_cast<TypePartitionXi*>(Xi());
-  DeclarerIndexChamps(r, 3, true, {TypeChampIndex{&r->classe, 4, ComparerCardinal}, ChampTexte(r->nom)});
+  DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->classe), ChampTexte(r->nom)});
 }
 
 IPtr<IResultat> TNetPartition::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -134,16 +131,13 @@ IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerifica
 
 VT_DEFINIR_TABLE_LECTEURS(TNetLiensPartie, {{6, 0, 99}, &ClasseLecteur<TNetLiensPartieAvant7_0_0>})
 
-void TNetLiensPartie::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessource1DeLiensPartie>());
-  AjouterVerification(Nouveau<TVerificateurRessource2DeLiensPartie>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetLiensPartie, TNetXiVT,
+                            TVerificateurRessource1DeLiensPartie, TVerificateurRessource2DeLiensPartie)
 
 void TNetLiensPartie::DeclarerIndex() {
   auto* r = static_cast<TypeLiensPartieXi*>(Xi());
-  DeclarerIndexChamps(r, 3, true, {TypeChampIndex{&r->ressource1, 4, ComparerCardinal}, TypeChampIndex{&r->ressource2, 4, ComparerCardinal}});
-  DeclarerIndexChamps(r, 4, false, {TypeChampIndex{&r->ressource2, 4, ComparerCardinal}, TypeChampIndex{&r->ressource1, 4, ComparerCardinal}});
+  DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->ressource1), ChampCardinal(r->ressource2)});
+  DeclarerIndexChamps(r, 4, false, {ChampCardinal(r->ressource2), ChampCardinal(r->ressource1)});
 }
 
 IPtr<IResultat> TNetLiensPartie::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

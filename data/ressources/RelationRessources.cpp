@@ -75,21 +75,18 @@ const TypePortRelations& PortRelations() { return Port(); }
 
 VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessources, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourcesAvant7_0_0>})
 
-void TNetRelationRessources::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessource1DeRelationRessources>());
-  AjouterVerification(Nouveau<TVerificateurRessource2DeRelationRessources>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationRessources, TNetXiVT,
+                            TVerificateurRessource1DeRelationRessources, TVerificateurRessource2DeRelationRessources)
 
 void TNetRelationRessources::DeclarerIndex() {
   void* xi = Xi();
   const auto& r = *static_cast<TypeRelationRessourcesXi*>(xi);
   DeclarerIndexChamps(xi, 3, true,
-                      {{&r.genre1, 1, ComparerByte}, TypeChampIndex{&r.ressource1, 4, ComparerCardinal}, {&r.genre2, 1, ComparerByte},
-                       TypeChampIndex{&r.ressource2, 4, ComparerCardinal}});
+                      {{&r.genre1, 1, ComparerByte}, ChampCardinal(r.ressource1), {&r.genre2, 1, ComparerByte},
+                       ChampCardinal(r.ressource2)});
   DeclarerIndexChamps(xi, 4, false,
-                      {{&r.genre2, 1, ComparerByte}, TypeChampIndex{&r.ressource2, 4, ComparerCardinal}, {&r.genre1, 1, ComparerByte},
-                       TypeChampIndex{&r.ressource1, 4, ComparerCardinal}});
+                      {{&r.genre2, 1, ComparerByte}, ChampCardinal(r.ressource2), {&r.genre1, 1, ComparerByte},
+                       ChampCardinal(r.ressource1)});
   DeclarerIndexChamps(xi, 5, false,
                       {{&r.visible, 1, ComparerByte}, {&r.deplie, 1, ComparerByte}, {&r.genre1, 1, ComparerByte},
                        {&r.cleTri1, 4, ComparerInteger}, {&r.cleTri2, 4, ComparerInteger},

@@ -134,10 +134,7 @@ VT_DEFINIR_TABLE_LECTEURS(TNetRessource, {{4, 0, 3}, &ClasseLecteur<TNetRessourc
                                          {{6, 0, 99}, &ClasseLecteur<TNetRessourceAvant7_0_0>},
                                          {{7, 0, 2}, &ClasseLecteur<TNetRessourceAvant7_0_2>})
 
-void TNetRessource::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurSiteDeSalle>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRessource, TNetXiVT, TVerificateurSiteDeSalle)
 
 void TNetRessource::DeclarerIndex() {
   void* xi = Xi();
@@ -150,7 +147,7 @@ void TNetRessource::DeclarerIndex() {
                        ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 5, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.prenom), ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 6, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.email)});
-  DeclarerIndexChamps(xi, 7, false, {TypeChampIndex{&r.identPartition, 4, ComparerCardinal}, ChampTexte(r.nom)});
+  DeclarerIndexChamps(xi, 7, false, {ChampCardinal(r.identPartition), ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 8, false, {ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 9, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 10, false,
