@@ -42,18 +42,7 @@ bool TNetCivilite::EstArticleParDefaut(const void* xi) {
   return false;
 }
 
-bool TNetCivilite::StructureSQL(TStructureTable& s) {
-  OuvrirTableSQL(s, "VLT_CIVILITE");
-  auto* nom = AjouterColonne<TStructureChampChaine>(s, false, "NOM", 5);
-  AjouterIndexUnique(s, "IX_VLT_CIVILITE", {nom});
-  return true;
-}
-
-void TNetCivilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeCiviliteStocke>(*this, ligne, numeroLigne, [&](const TypeCiviliteStocke& c) {
-    ValeurTexte(ligne, "NOM", c.Nom);
-  });
-}
+VT_DEFINIR_SQL_UN_TEXTE(TNetCivilite, TypeCiviliteStocke, "VLT_CIVILITE", "NOM", Nom, 5, false, "IX_VLT_CIVILITE")
 
 IPtr<IResultat> TNetCiviliteAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& c = *static_cast<TypeCiviliteXi*>(xi);

@@ -67,6 +67,31 @@ void RemplirLigneIdent(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_
   colonnes(stocke);
 }
 
+// The SQL description and row of a table that holds one text beside its
+// IDENT, unique across the table (civilities, kinds of establishment,
+// admission modes, course groupings): the table, its column (name, field of
+// the stored record, length, not null or not) and the unique index on it.
+//
+//   VT_DEFINIR_SQL_UN_TEXTE(TNetCivilite, TypeCiviliteStocke, "VLT_CIVILITE", "NOM", Nom, 5, false,
+//                           "IX_VLT_CIVILITE")
+#define VT_DEFINIR_SQL_UN_TEXTE(Nom, Stocke, Table, Colonne, Champ, Longueur, NonNul, Index)                        \
+  bool Nom::StructureSQL(TStructureTable& s) {                                                                     \
+    OuvrirTableSQL(s, Table);                                                                                      \
+    AjouterIndexUnique(s, Index, {AjouterColonne<TStructureChampChaine>(s, NonNul, Colonne, Longueur)});           \
+    return true;                                                                                                   \
+  }                                                                                                                \
+  void Nom::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {                            \
+    RemplirLigneIdent<Stocke>(*this, ligne, numeroLigne, [&](const Stocke& s) { ValeurTexte(ligne, Colonne, s.Champ); }); \
+  }
+
+// The record number that the position of an older layout stands for in
+// `table` (a position that does not resolve is a conversion error of
+// `demandeur`; 0 when the table is not in the base).
+inline uint32_t NumeroDePosition(TNetXi* table, uint32_t position, TNetXi* demandeur) {
+  auto* t = dynamic_cast<TNetXiVT*>(table);
+  return t ? t->ResoudrePosition(position, true, 0, false, demandeur) : 0;
+}
+
 // A port that a later layer installs at start (empty until then): the unit's
 // own accessor and the installer its header declares. Written at namespace
 // scope of the unit, outside its anonymous namespace.

@@ -41,18 +41,8 @@ IPtr<IResultat> TNetRegroupementCours::XiVersEnregistrement(const void* xi, void
   return nullptr;
 }
 
-bool TNetRegroupementCours::StructureSQL(TStructureTable& t) {
-  OuvrirTableSQL(t, "VLT_REGROUPEMENTCOURS");
-  auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 8);
-  AjouterIndexUnique(t, "IX_VLT_REGROUPEMENTCOURS", {nom});
-  return true;
-}
-
-void TNetRegroupementCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRegroupementCoursStocke>(*this, ligne, numeroLigne, [&](const TypeRegroupementCoursStocke& s) {
-    ValeurTexte(ligne, "NOM", s.nom);
-  });
-}
+VT_DEFINIR_SQL_UN_TEXTE(TNetRegroupementCours, TypeRegroupementCoursStocke, "VLT_REGROUPEMENTCOURS", "NOM", nom, 8, true,
+                        "IX_VLT_REGROUPEMENTCOURS")
 
 TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const TypeVersion& version) {
   return static_cast<TNetRegroupementCours*>(base->EnregistrerTable(&TNetRegroupementCours::Table(version),

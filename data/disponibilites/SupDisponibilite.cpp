@@ -64,8 +64,7 @@ IPtr<IResultat> TNetDisponibilite::LireAncien(const void* stocke, void* xi) {
   auto& d = *static_cast<TypeDisponibiliteXi*>(xi);
   IPtr<IResultat> erreur;
   d.Ident = NouvelIdent();
-  auto* proprietaire = dynamic_cast<TNetXiVT*>(TableProprietaire());
-  d.Article = proprietaire ? proprietaire->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  d.Article = NumeroDePosition(TableProprietaire(), s.Position, this);
   if (d.Article == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
   d.Genre = s.Genre;
   d.PlaceDebut = s.PlaceDebut;

@@ -112,12 +112,8 @@ IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const
   auto& a = *static_cast<TypeAppartenance*>(xi);
   a.Ident = NouvelIdent();
   a.Genre = G(o.Genre);
-  auto resoudre = [&](const char* donnee, uint32_t position) -> uint32_t {
-    auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
-    return table ? table->ResoudrePosition(position, true, 0, false, this) : 0;
-  };
-  a.Ressource = resoudre("RESSOURCE", o.PositionRessource);
-  a.Eleve = resoudre("ELEVE", o.PositionEleve);
+  a.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
+  a.Eleve = NumeroDePosition(TableDe("ELEVE"), o.PositionEleve, this);
   if (a.Ressource != 0 && a.Eleve != 0) return nullptr;
   return NouvelleErreur(
       Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.Ressource == 0 ? o.PositionRessource : o.PositionEleve}));

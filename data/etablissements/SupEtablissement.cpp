@@ -53,18 +53,8 @@ bool TNetGenreEtablissement::EstArticleParDefaut(const void* xi) {
   return TGenreEtablissement::EstParDefaut(*static_cast<const TypeGenreEtablissementXi*>(xi));
 }
 
-bool TNetGenreEtablissement::StructureSQL(TStructureTable& s) {
-  OuvrirTableSQL(s, "VLT_GENREETABLISSEMENT");
-  auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 25);
-  AjouterIndexUnique(s, "IX_VLT_LIBELLE", {libelle});
-  return true;
-}
-
-void TNetGenreEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeGenreEtablissementStocke>(*this, ligne, numeroLigne, [&](const TypeGenreEtablissementStocke& g) {
-    ValeurTexte(ligne, "LIBELLE", g.Libelle);
-  });
-}
+VT_DEFINIR_SQL_UN_TEXTE(TNetGenreEtablissement, TypeGenreEtablissementStocke, "VLT_GENREETABLISSEMENT", "LIBELLE", Libelle, 25, false,
+                        "IX_VLT_LIBELLE")
 
 // ---- Establishments ----------------------------------------------------------------
 

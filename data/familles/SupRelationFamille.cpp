@@ -159,12 +159,8 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
   const auto& a = *static_cast<const TypeRelationFamilleAncienne*>(stocke);
   auto& r = *static_cast<TypeRelationFamilleXi*>(xi);
   r.Ident = NouvelIdent();
-  auto resoudre = [&](const char* donnee, uint32_t position) -> uint32_t {
-    auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
-    return table ? table->ResoudrePosition(position, true, 0, false, this) : 0;
-  };
-  r.Famille = resoudre("FAMILLE", a.PositionFamille);
-  r.SousFamille = resoudre("SOUSFAMILLE", a.PositionSousFamille);
+  r.Famille = NumeroDePosition(TableDe("FAMILLE"), a.PositionFamille, this);
+  r.SousFamille = NumeroDePosition(TableDe("SOUSFAMILLE"), a.PositionSousFamille, this);
   r.Genre = GF_Matieres;
   r.Element = 0;
   TypeFamilleXi f;
@@ -182,7 +178,7 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
       if (g.Contient(GF_Classes)) r.Genre = GF_Classes;
       if (g.Contient(GF_Salles)) r.Genre = GF_Salles;
     }
-    r.Element = resoudre(DonneeDuGenreFamille(r.Genre), a.PositionElement);
+    r.Element = NumeroDePosition(TableDe(DonneeDuGenreFamille(r.Genre)), a.PositionElement, this);
   }
   if (r.Famille != 0 && r.SousFamille != 0 && r.Element != 0) return nullptr;
   const uint32_t manquante = r.Famille == 0 ? a.PositionFamille : r.SousFamille == 0 ? a.PositionSousFamille : a.PositionElement;

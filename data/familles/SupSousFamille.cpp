@@ -113,8 +113,7 @@ IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stoc
   auto& s = *static_cast<TypeSousFamilleXi*>(xi);
   s.Ident = NouvelIdent();
   ChaineDepuisOctets(s.Nom, stocke, 4, sizeof(TypeChaineCourte15));
-  auto* familles = dynamic_cast<TNetXiVT*>(TableFamilles());
-  s.Famille = familles ? familles->ResoudrePosition(a.PositionFamille, true, 0, false, this) : 0;
+  s.Famille = NumeroDePosition(TableFamilles(), a.PositionFamille, this);
   if (s.Famille != 0) return nullptr;
   return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.PositionFamille}));
 }

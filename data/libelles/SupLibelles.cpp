@@ -44,8 +44,7 @@ IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
   TypeLibelleXi l{};
   l.Ident = NouvelIdent();
   const uint32_t position = MotDepuisOctets(stocke, 0);
-  auto* ressources = dynamic_cast<TNetXiVT*>(TableRessources());
-  l.Ressource = ressources ? ressources->ResoudrePosition(position, true, 0, false, this) : 0;
+  l.Ressource = NumeroDePosition(TableRessources(), position, this);
   if (l.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
   ChaineDepuisOctets(l.NomComplet, stocke, 4, 76);
   std::memcpy(xi, &l, sizeof l);

@@ -16,18 +16,8 @@ void TNetModaliteAdmission::DeclarerIndex() {
                       sizeof(TypeChaineCourte<60>), true);
 }
 
-bool TNetModaliteAdmission::StructureSQL(TStructureTable& s) {
-  OuvrirTableSQL(s, "VLT_MODALITEADMISSION");
-  auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 60);
-  AjouterIndexUnique(s, "IX_VLT_MODALITEADMISSION", {libelle});
-  return true;
-}
-
-void TNetModaliteAdmission::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeModaliteAdmissionStocke>(*this, ligne, numeroLigne, [&](const TypeModaliteAdmissionStocke& m) {
-    ValeurTexte(ligne, "LIBELLE", m.Libelle);
-  });
-}
+VT_DEFINIR_SQL_UN_TEXTE(TNetModaliteAdmission, TypeModaliteAdmissionStocke, "VLT_MODALITEADMISSION", "LIBELLE", Libelle, 60, true,
+                        "IX_VLT_MODALITEADMISSION")
 
 IPtr<IResultat> TNetModaliteAdmissionAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& m = *static_cast<TypeModaliteAdmissionXi*>(xi);

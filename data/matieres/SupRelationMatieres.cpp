@@ -19,8 +19,7 @@ VT_DEFINIR_TABLE_LECTEURS(TNetRelationMatieres, {{4, 0, 99}, &ClasseLecteur<TNet
 TNetXi* TNetRelationMatieres::TableMatieres() const { return Base() ? Base()->TableParNom("MATIERE") : nullptr; }
 
 uint32_t TNetRelationMatieres::PositionEnNumero(uint32_t position) {
-  auto* matieres = dynamic_cast<TNetXiVT*>(TableMatieres());
-  return matieres ? matieres->ResoudrePosition(position, true, 0, false, this) : 0;
+  return NumeroDePosition(TableMatieres(), position, this);
 }
 
 void TNetRelationMatieres::DeclarerIndex() {

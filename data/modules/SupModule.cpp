@@ -41,8 +41,7 @@ uint32_t Ajouter(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur, T
 }
 
 uint32_t PositionEnNumero(TNetXi* referencante, const char* nom, uint32_t position) {
-  auto* table = dynamic_cast<TNetXiVT*>(TableDe(referencante->Base(), nom));
-  return table ? table->ResoudrePosition(position, true, 0, false, referencante) : 0;
+  return NumeroDePosition(TableDe(referencante->Base(), nom), position, referencante);
 }
 
 // Each record of the list made current in turn; a record gone meanwhile is skipped.

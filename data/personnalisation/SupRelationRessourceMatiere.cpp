@@ -91,12 +91,8 @@ IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(con
   auto& l = *static_cast<TypeLien*>(xi);
   l.Ident = NouvelIdent();
   l.Genre = G(o.Genre);
-  auto resoudre = [&](const char* donnee, uint32_t position) -> uint32_t {
-    auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
-    return table ? table->ResoudrePosition(position, true, 0, false, this) : 0;
-  };
-  l.Ressource = resoudre("RESSOURCE", o.PositionRessource);
-  l.Matiere = resoudre("MATIERE", o.PositionMatiere);
+  l.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
+  l.Matiere = NumeroDePosition(TableDe("MATIERE"), o.PositionMatiere, this);
   l.MatierePerso = 0;
   if (l.Ressource != 0 && l.Matiere != 0) return nullptr;
   return NouvelleErreur(

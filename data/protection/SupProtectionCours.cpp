@@ -49,8 +49,7 @@ IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* 
   std::memcpy(&s, stocke, sizeof s);
   TypeProtectionCoursXi p{};
   p.Ident = NouvelIdent();
-  auto* cours = dynamic_cast<TNetXiVT*>(TableCours());
-  p.Cours = cours ? cours->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  p.Cours = NumeroDePosition(TableCours(), s.Position, this);
   if (p.Cours == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
   TypeChaineCourte<34> nom;
   ChaineDepuisOctets(nom, stocke, offsetof(TypeProtectionCoursStockeAvant7_0_0, Nom), 35);

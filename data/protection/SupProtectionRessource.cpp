@@ -52,8 +52,7 @@ IPtr<IResultat> TNetProtectionRessourceAvant7_0_0::EnregistrementVersXi(const vo
   TypeProtectionRessourceXi p{};
   p.Ident = NouvelIdent();
   p.Genre = s.Genre;
-  auto* ressources = dynamic_cast<TNetXiVT*>(TableRessources());
-  p.Ressource = ressources ? ressources->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  p.Ressource = NumeroDePosition(TableRessources(), s.Position, this);
   if (p.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
   TypeChaineCourte<34> nom;
   ChaineDepuisOctets(nom, stocke, offsetof(TypeProtectionRessourceStockeAvant7_0_0, Nom), 35);

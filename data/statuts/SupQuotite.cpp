@@ -44,8 +44,7 @@ void TNetQuotitesProfesseur::LireSemaines(const void* stocke, uint32_t decalage,
 }
 
 uint32_t TNetQuotitesProfesseur::ProfesseurDePosition(uint32_t position, IPtr<IResultat>& erreur) {
-  auto* ressources = dynamic_cast<TNetXiVT*>(TableRessources());
-  const uint32_t numero = ressources ? ressources->ResoudrePosition(position, true, 0, false, this) : 0;
+  const uint32_t numero = NumeroDePosition(TableRessources(), position, this);
   if (numero == 0) erreur = NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
   return numero;
 }
