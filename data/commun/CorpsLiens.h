@@ -11,7 +11,8 @@
 //                           (IdentMatiere1, Matiere1, "MATIERE", "IDENTMATIERE1", "FK_RELATIONMATIERESMATIERE1"),
 //                           (IdentMatiere2, Matiere2, "MATIERE", "IDENTMATIERE2", "FK_RELATIONMATIERESMATIERE2"))
 //
-// The lists are named References<Classe> and Colonnes<Classe>.
+// The lists are named References<Classe> and Colonnes<Classe>
+// (ReferencesTNetRelationMatieres, ColonnesTNetRelationMatieres).
 
 #include "data/commun/TablesLiens.h"
 
