@@ -118,8 +118,7 @@ bool TNetApportMatiere::StructureSQL(TStructureTable& s) {
   auto* type = AjouterColonne<TStructureChampReference>(s, true, "IDENTTYPE");
   AjouterCleEtrangere(s, "FK_APPORTMATIEREMATIERE", matiere, "MATIERE");
   AjouterCleEtrangere(s, "FK_APPORTMATIERETYPE", type, "TYPOLOGIECOURS");
-  AjouterIndexUnique(s, "IX_VLT_APPORTMATIERE", {genre, element, matiere, type});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_APPORTMATIERE", {genre, element, matiere, type});
 }
 
 void TNetApportMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -56,8 +56,7 @@ bool TNetCalendrier::StructureSQL(TStructureTable& s) {
     AjouterColonne<TStructureChampChaine>(s, false, Colonne("LIBPERIODES", i), 12);
     AjouterColonne<TStructureChampDomaine>(s, false, Colonne("CALENDRIER", i));
   }
-  AjouterIndexUnique(s, "IX_VLT_CALENDRIER", {libelle});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_CALENDRIER", {libelle});
 }
 
 void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -33,8 +33,7 @@ bool TNetPonderation::EstArticleParDefaut(const void* xi) {
 bool TNetPonderation::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_PONDERATION");
   auto* valeur = AjouterColonne<TStructureChampCardinal>(s, true, "VALEUR");
-  AjouterIndexUnique(s, "IX_VLT_PONDERATION", {valeur});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_PONDERATION", {valeur});
 }
 
 void TNetPonderation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

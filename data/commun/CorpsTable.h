@@ -1,17 +1,17 @@
 #pragma once
 // The bodies that nearly every table unit (.cpp) repeats, written once: the
-// choice of its reader by version, the opening of its SQL description and of
-// its SQL row, and the port a later layer installs at start. Each unit keeps
-// what is its own (its readers and their thresholds, its columns, the values
-// of its row, what its port answers).
+// choice of its reader by version, the opening and closing of its SQL
+// description, the opening of its SQL row, its verifiers, the record number
+// of an older layout's position, and the port a later layer installs at
+// start. Each unit keeps what is its own (its readers and their thresholds,
+// its columns, the values of its row, what its port answers).
 //
 //   VT_DEFINIR_TABLE_LECTEURS(TNetPays, {{6, 0, 99}, &ClasseLecteur<TNetPaysAvant7_0_0>})
 //
 //   bool TNetPays::StructureSQL(TStructureTable& s) {
 //     OuvrirTableSQL(s, "VLT_PAYS");
 //     auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
-//     AjouterIndexUnique(s, "IX_VLT_PAYS", {nom});
-//     return true;
+//     return FermerTableSQL(s, "IX_VLT_PAYS", {nom});
 //   }
 //
 //   void TNetPays::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
@@ -27,6 +27,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/commun/TableEntite.h"
 #include "foundation/object/Classe.h"
@@ -50,6 +51,15 @@ inline TStructureChampCardinal* OuvrirTableSQL(TStructureTable& table, std::stri
   DefinirClePrimaire(table, clePrimaire.empty() ? "PK_" + nom : std::move(clePrimaire), {ident});
   table.Nom = std::move(nom);
   return ident;
+}
+
+// The closing of an SQL description whose last part is its unique index:
+// the index added, and the answer that the description is built.
+//
+//   return FermerTableSQL(s, "IX_VLT_PAYS_NOM", {nom});
+inline bool FermerTableSQL(TStructureTable& table, std::string index, std::vector<TStructureChamp*> champs) {
+  AjouterIndexUnique(table, std::move(index), std::move(champs));
+  return true;
 }
 
 // The SQL row of a table whose row opens with its IDENT: the stored record of
@@ -77,8 +87,7 @@ void RemplirLigneIdent(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_
 #define VT_DEFINIR_SQL_UN_TEXTE(Nom, Stocke, Table, Colonne, Champ, Longueur, NonNul, Index)                        \
   bool Nom::StructureSQL(TStructureTable& s) {                                                                     \
     OuvrirTableSQL(s, Table);                                                                                      \
-    AjouterIndexUnique(s, Index, {AjouterColonne<TStructureChampChaine>(s, NonNul, Colonne, Longueur)});           \
-    return true;                                                                                                   \
+    return FermerTableSQL(s, Index, {AjouterColonne<TStructureChampChaine>(s, NonNul, Colonne, Longueur)});        \
   }                                                                                                                \
   void Nom::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {                            \
     RemplirLigneIdent<Stocke>(*this, ligne, numeroLigne, [&](const Stocke& s) { ValeurTexte(ligne, Colonne, s.Champ); }); \

@@ -84,8 +84,7 @@ bool TNetRelationParenteCours::StructureSQL(TStructureTable& t) {
   auto* fils = AjouterColonne<TStructureChampReference>(t, true, "IDENTCOURSFILS");
   AjouterCleEtrangere(t, "FK_RELPARENTECOURSCOURSPERE", pere, "COURS");
   AjouterCleEtrangere(t, "FK_RELPARENTECOURSCOURSFILS", fils, "COURS");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONPARENTECOURS", {fils});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONPARENTECOURS", {fils});
 }
 
 void TNetRelationParenteCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -64,8 +64,7 @@ bool TNetCursus::StructureSQL(TStructureTable& t) {
   OuvrirTableSQL(t, "VLT_CURSUS");
   auto* libelle = AjouterColonne<TStructureChampChaine>(t, true, "LIBELLE", 50);
   auto* code = AjouterColonne<TStructureChampChaine>(t, false, "CODE", 20);
-  AjouterIndexUnique(t, "IX_VLT_CURSUS", {libelle, code});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_CURSUS", {libelle, code});
 }
 
 void TNetCursus::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

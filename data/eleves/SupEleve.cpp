@@ -306,8 +306,7 @@ bool TNetEleve::StructureSQL(TStructureTable& t) {
   AjouterCleEtrangere(t, "FK_ETUDIANTNAISSANCELIEU", naissanceLieu, "LIEU");
   AjouterCleEtrangere(t, "FK_ETUDIANTNAISSANCEPAYS", naissancePays, "PAYS");
   AjouterCleEtrangere(t, "FK_ETUDIANTMODALITEADMISSION", modalite, "MODALITEADMISSION");
-  AjouterIndexUnique(t, "IX_VLT_ETUDIANT", {nom, prenom, date});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_ETUDIANT", {nom, prenom, date});
 }
 
 void TNetEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -95,8 +95,7 @@ bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {
   auto* eleve = AjouterColonne<TStructureChampReference>(t, true, "IDENTELEVE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCEELEVERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCEELEVEETUD", eleve, "ELEVE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONRESSOURCEELEVE", {genre, ressource, eleve});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONRESSOURCEELEVE", {genre, ressource, eleve});
 }
 
 void TNetRelationRessourceEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -110,8 +110,7 @@ bool TNetEtablissement::StructureSQL(TStructureTable& s) {
   AjouterColonne<TStructureChampChaine>(s, false, "ORIGINECONSTRUCTION", 50);
   AjouterColonne<TStructureChampChaine>(s, false, "CHEMINEXPORTATIONVERDANE", 255);
   AjouterCleEtrangere(s, "FK_ETABLISSEMENTGENREETABL", genre, "GENREETABLISSEMENT");
-  AjouterIndexUnique(s, "IX_VLT_NUMERORNE", {rne});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_NUMERORNE", {rne});
 }
 
 void TNetEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

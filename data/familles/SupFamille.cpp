@@ -139,8 +139,7 @@ bool TNetFamille::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_FAMILLE");
   AjouterColonne<TStructureChampChaine>(s, false, "GENRES", 255);
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
-  AjouterIndexUnique(s, "IX_VLT_FAMILLE", {nom});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_FAMILLE", {nom});
 }
 
 void TNetFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -142,8 +142,7 @@ bool TNetRelationFamille::StructureSQL(TStructureTable& t) {
   auto* sousFamille = AjouterColonne<TStructureChampReference>(t, true, "IDENTSOUSFAMILLE");
   AjouterCleEtrangere(t, "FK_RELATIONFAMILLEFAMILLE", famille, "FAMILLE");
   AjouterCleEtrangere(t, "FK_RELATIONFAMILLESOUSFAMILLE", sousFamille, "SOUSFAMILLE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONFAMILLE", {element, famille, genre, sousFamille});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONFAMILLE", {element, famille, genre, sousFamille});
 }
 
 void TNetRelationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -97,8 +97,7 @@ bool TNetSousFamille::StructureSQL(TStructureTable& t) {
   auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 30);
   auto* famille = AjouterColonne<TStructureChampReference>(t, true, "IDENTFAMILLE");
   AjouterCleEtrangere(t, "FK_SOUSFAMILLEFAMILLE", famille, "FAMILLE");
-  AjouterIndexUnique(t, "IX_VLT_SOUSFAMILLE", {nom, famille});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_SOUSFAMILLE", {nom, famille});
 }
 
 void TNetSousFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

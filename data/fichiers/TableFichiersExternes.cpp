@@ -230,8 +230,7 @@ bool TNetFichierExterne::StructureSQL(TStructureTable& s) {
   auto* chemin = AjouterColonne<TStructureChampChaine>(s, true, "CHEMINRELATIF", 255);
   AjouterColonne<TStructureChampInteger>(s, false, "TAILLE");
   AjouterColonne<TStructureChampChaine>(s, false, "CHECKSUM", 65);
-  AjouterIndexUnique(s, "IX_VLT_FICHIEREXTERNE", {genre, chemin});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_FICHIEREXTERNE", {genre, chemin});
 }
 
 void TNetFichierExterne::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

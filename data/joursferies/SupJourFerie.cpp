@@ -86,8 +86,7 @@ bool TNetJourFerie::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_JOURFERIE");
   auto* debut = AjouterColonne<TStructureChampDate>(s, true, "DATEDEBUT");
   AjouterColonne<TStructureChampDate>(s, true, "DATEFIN");
-  AjouterIndexUnique(s, "IX_VLT_JOURFERIE_DATEDEBUT", {debut});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_JOURFERIE_DATEDEBUT", {debut});
 }
 
 void TNetJourFerie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

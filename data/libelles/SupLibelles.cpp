@@ -61,8 +61,7 @@ bool TNetLibelle::StructureSQL(TStructureTable& t) {
   auto* ressource = AjouterColonne<TStructureChampReference>(t, true, salles ? "IDENTSALLE" : "IDENTCLASSE");
   AjouterColonne<TStructureChampChaine>(t, false, "NOMCOMPLET", 73);
   AjouterCleEtrangere(t, salles ? "FK_LIBELLESALLERESSOURCE" : "FK_LibelleClasseRESSOURCE", ressource, "RESSOURCE");
-  AjouterIndexUnique(t, salles ? "IX_VLT_LIBELLESALLE" : "IX_VLT_LIBELLECLASSE", {ressource});
-  return true;
+  return FermerTableSQL(t, salles ? "IX_VLT_LIBELLESALLE" : "IX_VLT_LIBELLECLASSE", {ressource});
 }
 
 void TNetLibelle::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -37,8 +37,7 @@ bool TNetLieu::StructureSQL(TStructureTable& s) {
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 30);
   auto* pays = AjouterColonne<TStructureChampReference>(s, false, "IDENTPAYS");
   AjouterCleEtrangere(s, "FK_LIEUPAYS", pays, "PAYS");
-  AjouterIndexUnique(s, "IX_VLT_LIEU", {libelle});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_LIEU", {libelle});
 }
 
 void TNetLieu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -23,8 +23,7 @@ bool TNetPays::StructureSQL(TStructureTable& s) {
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
   auto* nationalite = AjouterColonne<TStructureChampChaine>(s, true, "NATIONALITE", 30);
   AjouterIndexUnique(s, "IX_VLT_PAYS_NOM", {nom});
-  AjouterIndexUnique(s, "IX_VLT_PAYS_NATIONALITE", {nationalite});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_PAYS_NATIONALITE", {nationalite});
 }
 
 void TNetPays::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

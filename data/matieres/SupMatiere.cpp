@@ -129,8 +129,7 @@ bool TNetMatiere::StructureSQL(TStructureTable& s) {
     AjouterColonne<TStructureChampCardinal>(s, false, nom);
   AjouterColonne<TStructureChampBoolean>(s, false, "ESTPUBLIE");
   AjouterColonne<TStructureChampBoolean>(s, false, "NONIMPRIMABLE");
-  AjouterIndexUnique(s, "IX_VLT_MATIERE", {libelle, code});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_MATIERE", {libelle, code});
 }
 
 void TNetMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

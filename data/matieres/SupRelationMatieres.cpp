@@ -31,8 +31,7 @@ void TNetRelationMatieres::DeclarerIndex() {
 VT_VIDER_AVEC_VERIFICATEURS(TNetRelationMatieres, TNetXiVT,
                             TVerificateurMatiere2DeRelationMatieres, TVerificateurMatiere1DeRelationMatieres)
 
-VT_LIEN_DEUX_REFERENCES(TNetRelationMatieres, TypeRelationMatieresStocke, TypeRelationMatieresXi,
-                        ReferencesVersXi, ReferencesVersStocke,
+VT_LIEN_DEUX_REFERENCES(RelationMatieres, ReferencesVersXi, ReferencesVersStocke,
                         "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES",
                         (IdentMatiere1, Matiere1, "MATIERE", "IDENTMATIERE1", "FK_RELATIONMATIERESMATIERE1"),
                         (IdentMatiere2, Matiere2, "MATIERE", "IDENTMATIERE2", "FK_RELATIONMATIERESMATIERE2"))

@@ -88,8 +88,7 @@ bool TNetModule::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_MODULE");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 50);
   auto* code = AjouterColonne<TStructureChampChaine>(s, false, "CODE", 20);
-  AjouterIndexUnique(s, "IX_VLT_MODULE", {libelle, code});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_MODULE", {libelle, code});
 }
 
 void TNetModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
@@ -121,8 +120,7 @@ void TNetRelationCursusModule::DeclarerIndex() {
 VT_VIDER_AVEC_VERIFICATEURS(TNetRelationCursusModule, TNetXiVT,
                             TVerificateurCursusRelationCursusModule, TVerificateurModuleRelationCursusModule)
 
-VT_LIEN_DEUX_REFERENCES(TNetRelationCursusModule, TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi,
-                        ReferencesVersXi, ReferencesVersStocke,
+VT_LIEN_DEUX_REFERENCES(RelationCursusModule, ReferencesVersXi, ReferencesVersStocke,
                         "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE", "IX_VLT_RELATIONCURSUSMODULE",
                         (IdentCursus, Cursus, "CURSUS", "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS"),
                         (IdentModule, Module, "MODULE", "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE"))
@@ -188,8 +186,7 @@ bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODEMAT", apport, "APPORTMATIERE");
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODECALEN", calendrier, "CALENDRIER");
-  AjouterIndexUnique(s, "IX_VLT_RELATIONAPPORTPERIODE", {ressource, apport});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_RELATIONAPPORTPERIODE", {ressource, apport});
 }
 
 void TNetRelationApportPeriode::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

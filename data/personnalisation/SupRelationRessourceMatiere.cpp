@@ -73,8 +73,7 @@ bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIERERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIEREMATIERE", matiere, "MATIERE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIEREMATPERS", perso, "MATIERE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONRESSMATIERE", {genre, ressource, matiere});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONRESSMATIERE", {genre, ressource, matiere});
 }
 
 void TNetRelationRessourceMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

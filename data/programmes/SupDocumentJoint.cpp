@@ -92,8 +92,7 @@ VT_VIDER_AVEC_VERIFICATEURS(TNetRelationDocumentJoint, TNetXiVT,
                             TVerificateurProgrammeContenuRelationDocumentJoint,
                             TVerificateurDocumentJointRelationDocumentJoint)
 
-VT_LIEN_DEUX_REFERENCES(TNetRelationDocumentJoint, TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi,
-                        ReferencesVersXi, ReferencesVersStocke,
+VT_LIEN_DEUX_REFERENCES(RelationDocumentJoint, ReferencesVersXi, ReferencesVersStocke,
                         "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT", "IX_VLT_RELATIONDOCUMENTJOINT",
                         (IdentProgrammeContenu, Contenu, "CTN", "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT"),
                         (IdentDocumentJoint, Document, "DOJ", "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT"))

@@ -72,8 +72,7 @@ bool TNetProgramme::StructureSQL(TStructureTable& s) {
   AjouterColonne<TStructureChampBoolean>(s, false, "ESTDEPLOYE");
   AjouterCleEtrangere(s, "FK_PROGRAMMERESSOURCE", ressource, "RESSOURCE");
   AjouterCleEtrangere(s, "FK_PROGRAMMEMATIERE", matiere, "MATIERE");
-  AjouterIndexUnique(s, "IX_VLT_PROGRAMME", {nom, ressource});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_PROGRAMME", {nom, ressource});
 }
 
 void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
@@ -99,8 +98,7 @@ VT_VIDER_AVEC_VERIFICATEURS(TNetRelationProgrammeRessource, TNetXiVT,
                             TVerificateurProgrammeDeRelationProgrammeRessource,
                             TVerificateurRessourceDeRelationProgrammeRessource)
 
-VT_LIEN_DEUX_REFERENCES(TNetRelationProgrammeRessource, TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi,
-                        ReferencesVersXi, ReferencesVersStocke,
+VT_LIEN_DEUX_REFERENCES(RelationProgrammeRessource, ReferencesVersXi, ReferencesVersStocke,
                         "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE", "IX_VLT_RELPROGRAMMERESSOURCE",
                         (IdentProgramme, Programme, "PRO", "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME"),
                         (IdentRessource, Ressource, "RESSOURCE", "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE"))

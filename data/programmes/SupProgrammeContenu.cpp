@@ -100,8 +100,7 @@ bool TNetProgrammeContenu::StructureSQL(TStructureTable& s) {
   AjouterColonne<TStructureChampInteger>(s, false, "NBSEANCE");
   AjouterColonne<TStructureChampInteger>(s, false, "NOORDRE");
   AjouterCleEtrangere(s, "FK_PROGRAMMECONTENUPROGRAMME", programme, "PRO");
-  AjouterIndexUnique(s, "IX_VLT_PROGRAMMECONTENU", {nom, programme});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_PROGRAMMECONTENU", {nom, programme});
 }
 
 void TNetProgrammeContenu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -31,8 +31,7 @@ void TNetDemandeReservationFamille::DeclarerIndex() {
 VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservationFamille, TNetXiVT,
                             TVerificateurDemandeDeDemandeFamille, TVerificateurSousFamilleDeDemandeFamille)
 
-VT_LIEN_DEUX_REFERENCES(TNetDemandeReservationFamille, TypeDemandeReservationFamilleStocke, TypeDemandeReservationFamilleXi,
-                        LienVersXi, XiVersLien,
+VT_LIEN_DEUX_REFERENCES(DemandeReservationFamille, LienVersXi, XiVersLien,
                         "VLT_DEMANDERESERVATIONFAMILLE", "PK_VLT_DEMRESFAMILLE", "IX_VLT_DEMRESFAMILLE",
                         (IdentDemandeReservation, Demande, "DEMRESERVATION", "IDENTDEMANDERESERVATION", "FK_DEMRESFAMILLEDEMRES"),
                         (IdentSousFamille, SousFamille, "SOUSFAMILLE", "IDENTSOUSFAMILLE", "FK_DEMRESFAMILLESOUSFAMILLE"))

@@ -110,8 +110,7 @@ bool TNetPartition::StructureSQL(TStructureTable& t) {
   auto* classe = AjouterColonne<TStructureChampReference>(t, true, "IDENTCLASSE");
   AjouterColonne<TStructureChampCouleur>(t, false, "COULEURPARTIES");
   AjouterCleEtrangere(t, "FK_PARTITIONRESSOURCE", classe, "RESSOURCE");
-  AjouterIndexUnique(t, "IX_VLT_PARTITION", {nom, classe});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_PARTITION", {nom, classe});
 }
 
 void TNetPartition::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
@@ -183,8 +182,7 @@ bool TNetLiensPartie::StructureSQL(TStructureTable& t) {
   AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
   AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE1", r1, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE2", r2, "RESSOURCE");
-  AjouterIndexUnique(t, "IX_VLT_LIENSPARTIE", {r1, r2});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_LIENSPARTIE", {r1, r2});
 }
 
 void TNetLiensPartie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -221,8 +221,7 @@ bool TNetRelationRessources::StructureSQL(TStructureTable& t) {
   AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS1", r1, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS2", r2, "RESSOURCE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONRESSOURCES", {r1, r2});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONRESSOURCES", {r1, r2});
 }
 
 void TNetRelationRessources::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

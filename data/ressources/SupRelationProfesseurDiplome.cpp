@@ -30,8 +30,7 @@ void TNetRelationProfesseurDiplome::DeclarerIndex() {
 VT_VIDER_AVEC_VERIFICATEURS(TNetRelationProfesseurDiplome, TNetXiVT,
                             TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome)
 
-VT_LIEN_DEUX_REFERENCES(TNetRelationProfesseurDiplome, TypeRelationProfesseurDiplomeStocke, TypeRelationProfesseurDiplomeXi,
-                        LienVersXi, XiVersLien,
+VT_LIEN_DEUX_REFERENCES(RelationProfesseurDiplome, LienVersXi, XiVersLien,
                         "VLT_RELATIONPROFESSEURDIPLOME", "PK_VLT_RELATIONPROFESSEURDIPL", "IX_VLT_RELATIONPROFESSEURDIPL",
                         (IdentNumeroProfesseur, Professeur, "RESSOURCE", "IDENTNUMEROPROFESSEUR", "FK_RELATIONPROFESSEURDIPLPROF"),
                         (IdentNumeroDiplome, Diplome, "RESSOURCE", "IDENTNUMERODIPLOME", "FK_RELATIONPROFESSEURDIPLEDIPL"))

@@ -395,8 +395,7 @@ bool TNetRessource::StructureSQL(TStructureTable& t) {
   AjouterCleEtrangere(t, "FK_RESSOURCECALENDRIER", calendrier, "CALENDRIER");
   AjouterCleEtrangere(t, "FK_RESSOURCECURSUS", cursus, "CURSUS");
   AjouterCleEtrangere(t, "FK_RESSOURCESITE", site, "SITE");
-  AjouterIndexUnique(t, "IX_VLT_RESSOURCE", {genre, partition, nom, prenom, code});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RESSOURCE", {genre, partition, nom, prenom, code});
 }
 
 void TNetRessource::RemplirLigneDepuisStocke(TDictionnaireStructureChamp& l, const TypeRessourceStockee& s) {

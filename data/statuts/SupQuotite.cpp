@@ -78,8 +78,7 @@ bool TNetQuotitesProfesseur::StructureSQL(TStructureTable& s) {
   for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
     AjouterColonne<TStructureChampInteger>(s, false, ColonneSemaine(semaine));
   AjouterCleEtrangere(s, "FK_QUOTITESPROFESSEURRESS", professeur, "RESSOURCE");
-  AjouterIndexUnique(s, "IX_VLT_QUOTITESPROFESSEUR", {professeur});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_QUOTITESPROFESSEUR", {professeur});
 }
 
 void TNetQuotitesProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

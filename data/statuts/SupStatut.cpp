@@ -96,8 +96,7 @@ bool TNetStatutProfesseur::StructureSQL(TStructureTable& s) {
   for (const char* c : {"QUOTITEHEBDOMADAIRE", "MAXT1PARSEMAINE", "MAXT1PARCYCLE"})
     AjouterColonne<TStructureChampInteger>(s, false, c);
   AjouterColonne<TStructureChampDomaine>(s, false, "DOMAINEAPPLICATION");
-  AjouterIndexUnique(s, "IX_VLT_STATUTPROFESSEUR", {nom});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_STATUTPROFESSEUR", {nom});
 }
 
 void TNetStatutProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

@@ -54,8 +54,7 @@ bool TNetTypologieCours::StructureSQL(TStructureTable& s) {
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 13);
   AjouterColonne<TStructureChampInteger>(s, false, "DUREE");
   AjouterColonne<TStructureChampChaine>(s, false, "STRUCTURE", 50);
-  AjouterIndexUnique(s, "IX_VLT_TYPOLOGIECOURS", {nom});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_TYPOLOGIECOURS", {nom});
 }
 
 void TNetTypologieCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
