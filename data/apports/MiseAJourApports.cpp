@@ -2,6 +2,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/apports/SupApportMatiere.h"
+#include "data/commun/CorpsTable.h"
 #include "data/cursus/SupCursus.h"
 #include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
@@ -12,11 +13,9 @@
 
 namespace vt {
 
+VT_PORT_INSTALLE(TypePortMiseAJourApports, Port, InstallerPortMiseAJourApports)
+
 namespace {
-TypePortMiseAJourApports& Port() {
-  static TypePortMiseAJourApports port;
-  return port;
-}
 
 bool Anterieure(const TypeVersion& version, uint32_t a, uint32_t b, uint32_t c) {
   const uint32_t seuil[3] = {a, b, c};
@@ -76,8 +75,6 @@ void ConvertirApportsDuGenre(TypeGenreApport genre) {
   }
 }
 }  // namespace
-
-void InstallerPortMiseAJourApports(TypePortMiseAJourApports port) { Port() = std::move(port); }
 
 void ConvertirApportsAvant501() {
   if (!XiApportMatiere) return;

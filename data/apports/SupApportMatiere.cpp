@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/modules/SupModule.h"
@@ -63,28 +64,20 @@ bool Parcourir(const TCardinalDynArray& apports, const std::function<bool()>& ro
 
 // ---- The table ------------------------------------------------------------------------------
 
-const TClasseNetXi& TNetApportMatiere::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, &ClasseLecteur<TNetApportMatiereAvant4_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetApportMatiereAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetApportMatiere, {{4, 0, 99}, &ClasseLecteur<TNetApportMatiereAvant4_0_99>},
+                                             {{6, 0, 99}, &ClasseLecteur<TNetApportMatiereAvant7_0_0>})
 
 void TNetApportMatiere::DeclarerIndex() {
   TypeApportMatiereXi& a = ApportMatiereCourant();
   DeclarerIndexChamps(Xi(), IndexApportGenreElementMatiereType, true,
-                      {{&a.GenreApport, 1, ComparerByte}, TypeChampIndex{&a.Element, 4, ComparerCardinal}, TypeChampIndex{&a.Matiere, 4, ComparerCardinal},
-                       TypeChampIndex{&a.Type, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexApportMatiere, false, {TypeChampIndex{&a.Matiere, 4, ComparerCardinal}});
+                      {{&a.GenreApport, 1, ComparerByte}, ChampCardinal(a.Element), ChampCardinal(a.Matiere),
+                       ChampCardinal(a.Type)});
+  DeclarerIndexChamps(Xi(), IndexApportMatiere, false, {ChampCardinal(a.Matiere)});
 }
 
-void TNetApportMatiere::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurMatiereApportMatiere>());
-  AjouterVerification(Nouveau<TVerificateurTypeApportMatiere>());
-  AjouterVerification(Nouveau<TVerificateurGenreApportMatiere>());
-  AjouterVerification(Nouveau<TVerificateurNumeroElementApportMatiere>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetApportMatiere, TNetXiVT,
+                            TVerificateurMatiereApportMatiere, TVerificateurTypeApportMatiere,
+                            TVerificateurGenreApportMatiere, TVerificateurNumeroElementApportMatiere)
 
 constexpr TypeReferenceLien<TypeApportMatiereStocke, TypeApportMatiereXi> ReferencesApport[] = {
     {&TypeApportMatiereStocke::IdentMatiere, &TypeApportMatiereXi::Matiere, "MATIERE"},
@@ -117,29 +110,25 @@ IPtr<IResultat> TNetApportMatiere::XiVersEnregistrement(const void* xi, void* st
 }
 
 bool TNetApportMatiere::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_APPORTMATIERE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_APPORTMATIERE");
   AjouterColonne<TStructureChampInteger>(s, false, "APPORT");
   auto* matiere = AjouterColonne<TStructureChampReference>(s, true, "IDENTMATIERE");
   auto* genre = AjouterColonne<TStructureChampChaine>(s, false, "GENREAPPORT", 50);
   auto* element = AjouterColonne<TStructureChampReference>(s, true, "IDENTELEMENT");
   auto* type = AjouterColonne<TStructureChampReference>(s, true, "IDENTTYPE");
-  DefinirClePrimaire(s, "PK_VLT_APPORTMATIERE", {ident});
   AjouterCleEtrangere(s, "FK_APPORTMATIEREMATIERE", matiere, "MATIERE");
   AjouterCleEtrangere(s, "FK_APPORTMATIERETYPE", type, "TYPOLOGIECOURS");
-  AjouterIndexUnique(s, "IX_VLT_APPORTMATIERE", {genre, element, matiere, type});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_APPORTMATIERE", {genre, element, matiere, type});
 }
 
 void TNetApportMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeApportMatiereStocke a;
-  if (!LireLigneSQL(*this, numeroLigne, a)) return;
-  ValeurCardinal(ligne, "IDENT", a.Ident);
-  ValeurEntier(ligne, "APPORT", a.Apport);
-  ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
-  ValeurTexte(ligne, "GENREAPPORT", TexteGenreApport(a.GenreApport));
-  ValeurCardinal(ligne, "IDENTELEMENT", a.IdentElement);
-  ValeurCardinal(ligne, "IDENTTYPE", a.IdentType);
+  RemplirLigneIdent<TypeApportMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeApportMatiereStocke& a) {
+    ValeurEntier(ligne, "APPORT", a.Apport);
+    ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
+    ValeurTexte(ligne, "GENREAPPORT", TexteGenreApport(a.GenreApport));
+    ValeurCardinal(ligne, "IDENTELEMENT", a.IdentElement);
+    ValeurCardinal(ligne, "IDENTTYPE", a.IdentType);
+  });
 }
 
 IPtr<IResultat> TNetApportMatiere::DepuisPositions(const void* stocke, void* xi, bool avecType) {

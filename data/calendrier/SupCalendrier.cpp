@@ -1,5 +1,6 @@
 #include "data/calendrier/SupCalendrier.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -21,12 +22,8 @@ std::string Colonne(const char* nom, int32_t periode) { return nom + std::to_str
 
 // ---- The table --------------------------------------------------------------------
 
-const TClasseNetXi& TNetCalendrier::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{5, 0, 99}, &ClasseLecteur<TNetCalendrierAvant6_0_0>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetCalendrierAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetCalendrier, {{5, 0, 99}, &ClasseLecteur<TNetCalendrierAvant6_0_0>},
+                                          {{6, 0, 99}, &ClasseLecteur<TNetCalendrierAvant7_0_0>})
 
 void TNetCalendrier::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexCalendrierLibelle, true,
@@ -53,27 +50,23 @@ bool TNetCalendrier::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetCalendrier::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_CALENDRIER";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_CALENDRIER");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 30);
   for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
     AjouterColonne<TStructureChampChaine>(s, false, Colonne("LIBPERIODES", i), 12);
     AjouterColonne<TStructureChampDomaine>(s, false, Colonne("CALENDRIER", i));
   }
-  DefinirClePrimaire(s, "PK_VLT_CALENDRIER", {ident});
-  AjouterIndexUnique(s, "IX_VLT_CALENDRIER", {libelle});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_CALENDRIER", {libelle});
 }
 
 void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeCalendrierStocke c;
-  if (!LireLigneSQL(*this, numeroLigne, c)) return;
-  ValeurCardinal(ligne, "IDENT", c.Ident);
-  ValeurTexte(ligne, "LIBELLE", c.Libelle);
-  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
-    ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
-    ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
-  }
+  RemplirLigneIdent<TypeCalendrierStocke>(*this, ligne, numeroLigne, [&](const TypeCalendrierStocke& c) {
+    ValeurTexte(ligne, "LIBELLE", c.Libelle);
+    for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+      ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
+      ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
+    }
+  });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "data/civilites/SupCivilite.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -25,9 +26,7 @@ std::vector<TypeChaineCourte5> NomsParDefaut() {
 }
 }  // namespace
 
-const TClasseNetXi& TNetCivilite::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetCiviliteAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetCivilite, {{6, 0, 99}, &ClasseLecteur<TNetCiviliteAvant7_0_0>})
 
 void TNetCivilite::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexCiviliteNom, true,
@@ -43,21 +42,7 @@ bool TNetCivilite::EstArticleParDefaut(const void* xi) {
   return false;
 }
 
-bool TNetCivilite::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_CIVILITE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* nom = AjouterColonne<TStructureChampChaine>(s, false, "NOM", 5);
-  DefinirClePrimaire(s, "PK_VLT_CIVILITE", {ident});
-  AjouterIndexUnique(s, "IX_VLT_CIVILITE", {nom});
-  return true;
-}
-
-void TNetCivilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeCiviliteStocke c;
-  if (!LireLigneSQL(*this, numeroLigne, c)) return;
-  ValeurCardinal(ligne, "IDENT", c.Ident);
-  ValeurTexte(ligne, "NOM", c.Nom);
-}
+VT_DEFINIR_SQL_UN_TEXTE(TNetCivilite, TypeCiviliteStocke, "VLT_CIVILITE", "NOM", Nom, 5, false, "IX_VLT_CIVILITE")
 
 IPtr<IResultat> TNetCiviliteAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& c = *static_cast<TypeCiviliteXi*>(xi);

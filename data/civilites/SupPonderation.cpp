@@ -1,5 +1,6 @@
 #include "data/civilites/SupPonderation.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -17,9 +18,7 @@ TNetXi* TablePonderations() {
 }
 }  // namespace
 
-const TClasseNetXi& TNetPonderation::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetPonderationAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetPonderation, {{6, 0, 99}, &ClasseLecteur<TNetPonderationAvant7_0_0>})
 
 void TNetPonderation::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexPonderationValeur, true, {TypeChampIndex{&PonderationCourante().Valeur, 4, ComparerCardinal}});
@@ -32,19 +31,15 @@ bool TNetPonderation::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetPonderation::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_PONDERATION";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_PONDERATION");
   auto* valeur = AjouterColonne<TStructureChampCardinal>(s, true, "VALEUR");
-  DefinirClePrimaire(s, "PK_VLT_PONDERATION", {ident});
-  AjouterIndexUnique(s, "IX_VLT_PONDERATION", {valeur});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_PONDERATION", {valeur});
 }
 
 void TNetPonderation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypePonderationStocke p;
-  if (!LireLigneSQL(*this, numeroLigne, p)) return;
-  ValeurCardinal(ligne, "IDENT", p.Ident);
-  ValeurCardinal(ligne, "VALEUR", p.Valeur);
+  RemplirLigneIdent<TypePonderationStocke>(*this, ligne, numeroLigne, [&](const TypePonderationStocke& p) {
+    ValeurCardinal(ligne, "VALEUR", p.Valeur);
+  });
 }
 
 IPtr<IResultat> TNetPonderationAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

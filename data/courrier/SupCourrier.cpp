@@ -56,11 +56,11 @@ IPtr<IResultat> TNetLettreType::XiVersEnregistrement(const void* xi, void* stock
 
 void TNetCourrierEnvoye::DeclarerIndex() {
   auto* c = static_cast<TypeCourrierEnvoyeXi*>(Xi());
-  DeclarerIndexChamps(Xi(), IndexCourrierLettreType, false, {TypeChampIndex{&c->LettreType, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexCourrierLettreType, false, {ChampCardinal(c->LettreType)});
   DeclarerIndexChamps(Xi(), IndexCourrierGenreDate, false,
                       {{&c->GenreDestinataire, 4, ComparerInteger}, {&c->DateCE, 8, ComparerTableauxDouble}});
   DeclarerIndexChamps(Xi(), IndexCourrierDestinataire, false,
-                      {{&c->GenreDestinataire, 4, ComparerInteger}, TypeChampIndex{&c->Destinataire, 4, ComparerCardinal}});
+                      {{&c->GenreDestinataire, 4, ComparerInteger}, ChampCardinal(c->Destinataire)});
 }
 
 IPtr<IResultat> TNetCourrierEnvoye::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

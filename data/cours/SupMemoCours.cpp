@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
@@ -13,19 +14,14 @@ namespace vt {
 
 void* XiMemoCours = nullptr;
 
-const TClasseNetXi& TNetMemoCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetMemoCoursAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetMemoCours, {{6, 0, 99}, ClasseLecteur<TNetMemoCoursAvant7_0_0>})
 
 void TNetMemoCours::DeclarerIndex() {
   DeclarerIndexChaine(Xi(), IndexMemoCoursTexte, &static_cast<TypeMemoCoursXi*>(Xi())->texte,
                       sizeof(TypeChaineCourte255), false);
 }
 
-void TNetMemoCours::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurMemoCoursOrphelin>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetMemoCours, TNetXiVT, TVerificateurMemoCoursOrphelin)
 
 IPtr<IResultat> TNetMemoCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& x = *static_cast<TypeMemoCoursXi*>(xi);
@@ -138,18 +134,15 @@ IPtr<IResultat> TNetMemoCours::XiVersEnregistrement(const void* xi, void* stocke
 }
 
 bool TNetMemoCours::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_MEMOCOURS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_MEMOCOURS");
   AjouterColonne<TStructureChampChaine>(t, false, "TEXTE", 255);
-  DefinirClePrimaire(t, "PK_VLT_MEMOCOURS", {ident});
   return true;
 }
 
 void TNetMemoCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeMemoCoursStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurTexte(ligne, "TEXTE", s.texte);
+  RemplirLigneIdent<TypeMemoCoursStocke>(*this, ligne, numeroLigne, [&](const TypeMemoCoursStocke& s) {
+    ValeurTexte(ligne, "TEXTE", s.texte);
+  });
 }
 
 TNetMemoCours* TableMemosCours(TNetBase* base) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -12,10 +13,7 @@ namespace vt {
 
 void* XiRegroupementCours = nullptr;
 
-const TClasseNetXi& TNetRegroupementCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetRegroupementCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRegroupementCours, {{6, 0, 99}, ClasseLecteur<TNetRegroupementCoursAvant7_0_0>})
 
 void TNetRegroupementCours::DeclarerIndex() {
   auto* r = static_cast<TypeRegroupementCoursXi*>(Xi());
@@ -43,21 +41,8 @@ IPtr<IResultat> TNetRegroupementCours::XiVersEnregistrement(const void* xi, void
   return nullptr;
 }
 
-bool TNetRegroupementCours::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_REGROUPEMENTCOURS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
-  auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 8);
-  DefinirClePrimaire(t, "PK_VLT_REGROUPEMENTCOURS", {ident});
-  AjouterIndexUnique(t, "IX_VLT_REGROUPEMENTCOURS", {nom});
-  return true;
-}
-
-void TNetRegroupementCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRegroupementCoursStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurTexte(ligne, "NOM", s.nom);
-}
+VT_DEFINIR_SQL_UN_TEXTE(TNetRegroupementCours, TypeRegroupementCoursStocke, "VLT_REGROUPEMENTCOURS", "NOM", nom, 8, true,
+                        "IX_VLT_REGROUPEMENTCOURS")
 
 TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const TypeVersion& version) {
   return static_cast<TNetRegroupementCours*>(base->EnregistrerTable(&TNetRegroupementCours::Table(version),

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -16,24 +17,18 @@ void* XiRelationParenteCours = nullptr;
 
 // ---- The table -------------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationParenteCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, ClasseLecteur<TNetRelationParenteCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationParenteCours, {{6, 0, 99}, ClasseLecteur<TNetRelationParenteCoursAvant7_0_0>})
 
 void TNetRelationParenteCours::DeclarerIndex() {
   auto* c = static_cast<TypeRelationParenteCoursXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexRelationParenteParPere, false,
-                      {TypeChampIndex{&c->coursPere, 4, ComparerCardinal}, TypeChampIndex{&c->coursFils, 4, ComparerCardinal}});
+                      {ChampCardinal(c->coursPere), ChampCardinal(c->coursFils)});
   // A son has one father at most.
-  DeclarerIndexChamps(Xi(), IndexRelationParenteParFils, true, {TypeChampIndex{&c->coursFils, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationParenteParFils, true, {ChampCardinal(c->coursFils)});
 }
 
-void TNetRelationParenteCours::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurCoursPereDeRelationParenteCours>());
-  AjouterVerification(Nouveau<TVerificateurCoursFilsDeRelationParenteCours>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationParenteCours, TNetXiVT,
+                            TVerificateurCoursPereDeRelationParenteCours, TVerificateurCoursFilsDeRelationParenteCours)
 
 TNetXiVT* TNetRelationParenteCours::TableCours() const {
   return Base() ? dynamic_cast<TNetXiVT*>(Base()->TableParNom("COURS")) : nullptr;
@@ -84,23 +79,19 @@ void TNetRelationParenteCours::ApresModification(uint8_t genre, uint32_t numero)
 }
 
 bool TNetRelationParenteCours::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONPARENTECOURS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONPARENTECOURS");
   auto* pere = AjouterColonne<TStructureChampReference>(t, true, "IDENTCOURSPERE");
   auto* fils = AjouterColonne<TStructureChampReference>(t, true, "IDENTCOURSFILS");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONPARENTECOURS", {ident});
   AjouterCleEtrangere(t, "FK_RELPARENTECOURSCOURSPERE", pere, "COURS");
   AjouterCleEtrangere(t, "FK_RELPARENTECOURSCOURSFILS", fils, "COURS");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONPARENTECOURS", {fils});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONPARENTECOURS", {fils});
 }
 
 void TNetRelationParenteCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationParenteCoursStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
-  ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
+  RemplirLigneIdent<TypeRelationParenteCoursStocke>(*this, ligne, numeroLigne, [&](const TypeRelationParenteCoursStocke& s) {
+    ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
+    ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
+  });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
@@ -13,21 +14,10 @@ namespace vt {
 
 void* XiCursus = nullptr;
 
-namespace {
-TypePortsCursus& Ports() {
-  static TypePortsCursus ports;
-  return ports;
-}
-}  // namespace
+VT_PORT_INSTALLE(TypePortsCursus, Ports, InstallerPortsCursus)
 
-void InstallerPortsCursus(TypePortsCursus ports) { Ports() = std::move(ports); }
-
-const TClasseNetXi& TNetCursus::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, ClasseLecteur<TNetCursusAvant4_0_99>},
-                              {{6, 0, 99}, ClasseLecteur<TNetCursusAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetCursus, {{4, 0, 99}, ClasseLecteur<TNetCursusAvant4_0_99>},
+                                      {{6, 0, 99}, ClasseLecteur<TNetCursusAvant7_0_0>})
 
 void TNetCursus::DeclarerIndex() {
   auto* c = static_cast<TypeCursusXi*>(Xi());
@@ -71,21 +61,17 @@ IPtr<IResultat> TNetCursus::XiVersEnregistrement(const void* xi, void* stocke, u
 }
 
 bool TNetCursus::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_CURSUS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_CURSUS");
   auto* libelle = AjouterColonne<TStructureChampChaine>(t, true, "LIBELLE", 50);
   auto* code = AjouterColonne<TStructureChampChaine>(t, false, "CODE", 20);
-  DefinirClePrimaire(t, "PK_VLT_CURSUS", {ident});
-  AjouterIndexUnique(t, "IX_VLT_CURSUS", {libelle, code});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_CURSUS", {libelle, code});
 }
 
 void TNetCursus::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeCursusStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurTexte(ligne, "LIBELLE", s.libelle);
-  ValeurTexte(ligne, "CODE", s.code);
+  RemplirLigneIdent<TypeCursusStocke>(*this, ligne, numeroLigne, [&](const TypeCursusStocke& s) {
+    ValeurTexte(ligne, "LIBELLE", s.libelle);
+    ValeurTexte(ligne, "CODE", s.code);
+  });
 }
 
 TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version) {

@@ -3,6 +3,7 @@
 #include "base/temps/Grille.h"
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -14,15 +15,11 @@ namespace vt {
 void* XiDisponibiliteRessource = nullptr;
 void* XiDisponibiliteCours = nullptr;
 
+VT_PORT_INSTALLE(TypePortDisponibilites, Port, InstallerPortDisponibilites)
+
 namespace {
-TypePortDisponibilites& Port() {
-  static TypePortDisponibilites port;
-  return port;
-}
 constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
 }  // namespace
-
-void InstallerPortDisponibilites(TypePortDisponibilites port) { Port() = std::move(port); }
 
 // ---- Table -------------------------------------------------------------------------------------
 
@@ -31,7 +28,7 @@ TNetXi* TNetDisponibilite::TableProprietaire() const { return Base() ? Base()->T
 void TNetDisponibilite::DeclarerIndex() {
   auto& d = *static_cast<TypeDisponibiliteXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexDisponibiliteProprietaire, false,
-                      {TypeChampIndex{&d.Article, 4, ComparerCardinal}, {&d.Genre, 1, ComparerOctets}});
+                      {ChampCardinal(d.Article), {&d.Genre, 1, ComparerOctets}});
 }
 
 void TNetDisponibilite::ConvertirGrille(TypeDisponibiliteXi& d) const {
@@ -67,8 +64,7 @@ IPtr<IResultat> TNetDisponibilite::LireAncien(const void* stocke, void* xi) {
   auto& d = *static_cast<TypeDisponibiliteXi*>(xi);
   IPtr<IResultat> erreur;
   d.Ident = NouvelIdent();
-  auto* proprietaire = dynamic_cast<TNetXiVT*>(TableProprietaire());
-  d.Article = proprietaire ? proprietaire->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  d.Article = NumeroDePosition(TableProprietaire(), s.Position, this);
   if (d.Article == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
   d.Genre = s.Genre;
   d.PlaceDebut = s.PlaceDebut;
@@ -92,34 +88,28 @@ IPtr<IResultat> TNetDisponibilite::XiVersEnregistrement(const void* xi, void* st
 
 bool TNetDisponibilite::StructureSQL(TStructureTable& t) {
   const std::string suffixe = std::string("DISPONIBILITE") + SuffixeSQL();
-  t.Nom = "VLT_" + suffixe;
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_" + suffixe);
   auto* article = AjouterColonne<TStructureChampReference>(t, true, "IDENTARTICLE");
   AjouterColonne<TStructureChampChaine>(t, false, "GENRE", 50);
   AjouterColonne<TStructureChampCardinal>(t, false, "PLACEDEBUT");
   AjouterColonne<TStructureChampCardinal>(t, false, "PLACEFIN");
   AjouterColonne<TStructureChampDomaine>(t, false, "DOMAINEDISPONIBILITE");
-  DefinirClePrimaire(t, "PK_VLT_" + suffixe, {ident});
   AjouterCleEtrangere(t, std::string("FK_") + suffixe + (SuffixeSQL() == std::string("COURS") ? "COURS" : "RESS"), article,
                       NomTableProprietaire());
   return true;
 }
 
 void TNetDisponibilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeDisponibiliteStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
-  ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
-  ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
-  ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
-  ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
+  RemplirLigneIdent<TypeDisponibiliteStocke>(*this, ligne, numeroLigne, [&](const TypeDisponibiliteStocke& s) {
+    ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
+    ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
+    ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
+    ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
+    ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
+  });
 }
 
-const TClasseNetXi& TNetDisponibiliteRessource::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteRessource, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>})
 
 void TNetDisponibiliteRessource::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
   if (genre == MA_Suppression && Port().AjouterRessourceAMettreAJour) {
@@ -136,15 +126,9 @@ void TNetDisponibiliteRessource::ApresModification(uint8_t genre, uint32_t numer
   if (XiLireDans(Xi(), numero, &d)) Port().AjouterRessourceAMettreAJour(d.Article);
 }
 
-const TClasseNetXi& TNetDisponibiliteCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteCours, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteCoursAvant7_0_0>})
 
-void TNetDisponibiliteCours::Vider() {
-  TNetDisponibilite::Vider();
-  AjouterVerification(Nouveau<TVerificateurCoursDeDisponibiliteCours>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDisponibiliteCours, TNetDisponibilite, TVerificateurCoursDeDisponibiliteCours)
 
 void TNetDisponibiliteCours::ApresModification(uint8_t genre, uint32_t numero) {
   TNetDisponibilite::ApresModification(genre, numero);

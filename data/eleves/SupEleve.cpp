@@ -7,6 +7,7 @@
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/lieux/SupLieu.h"
@@ -38,15 +39,12 @@ struct TypeDispositionEleve {
   bool indicatifFrancais;  // no prefix kept: "+33"
 };
 
+VT_PORT_INSTALLE(TypePortVisibiliteEleve, PortVisibilite, InstallerPortVisibiliteEleve)
+
 namespace {
 constexpr uint16_t A = TypeDispositionEleve::Absent;
 // Students born this many days before now or fewer are not adult.
 constexpr double JoursMajorite = 6575;
-
-TypePortVisibiliteEleve& PortVisibilite() {
-  static TypePortVisibiliteEleve port;
-  return port;
-}
 
 template <unsigned N>
 void Chaine(TypeChaineCourte<N>& cible, const uint8_t* o, uint32_t taille, uint16_t decalage) {
@@ -180,17 +178,13 @@ IPtr<IResultat> TNetEleveAncien::EnregistrementVersXi(const void* stocke, void* 
 
 // ---- The table ------------------------------------------------------------------
 
-const TClasseNetXi& TNetEleve::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 1}, &ClasseLecteur<TNetEleveAvant4_0_0>},
-                              {{4, 0, 6}, &ClasseLecteur<TNetEleveAvant4_0_5>},
-                              {{4, 0, 9}, &ClasseLecteur<TNetEleveAvant4_0_9>},
-                              {{5, 0, 9}, &ClasseLecteur<TNetEleveAvant5_0_9>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetEleveAvant7_0_0>},
-                              {{7, 0, 2}, &ClasseLecteur<TNetEleveAvant7_0_2>},
-                              {{7, 0, 5}, &ClasseLecteur<TNetEleveAvant7_0_5>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetEleve, {{4, 0, 1}, &ClasseLecteur<TNetEleveAvant4_0_0>},
+                                     {{4, 0, 6}, &ClasseLecteur<TNetEleveAvant4_0_5>},
+                                     {{4, 0, 9}, &ClasseLecteur<TNetEleveAvant4_0_9>},
+                                     {{5, 0, 9}, &ClasseLecteur<TNetEleveAvant5_0_9>},
+                                     {{6, 0, 99}, &ClasseLecteur<TNetEleveAvant7_0_0>},
+                                     {{7, 0, 2}, &ClasseLecteur<TNetEleveAvant7_0_2>},
+                                     {{7, 0, 5}, &ClasseLecteur<TNetEleveAvant7_0_5>})
 
 TNetXi* TNetEleve::TableDe(const char* donnee) const { return Base() ? Base()->TableParNom(donnee) : nullptr; }
 
@@ -219,9 +213,9 @@ void TNetEleve::DeclarerIndex() {
   DeclarerIndexChamps(xi, IndexEleveIdentifiant, false, {ChampTexte(e.Identifiant)});
   DeclarerIndexChamps(xi, IndexEleveNomDate, false, {ChampTexte(e.Nom), {&e.NaissanceDate, 8, ComparerTableauxDouble}});
   DeclarerIndexChamps(xi, IndexEleveNomPrenom, false, {ChampTexte(e.Nom), ChampTexte(e.Prenom)});
-  DeclarerIndexChamps(xi, IndexEleveNaissance, false, {TypeChampIndex{&e.NaissanceLieu, 4, ComparerCardinal}, TypeChampIndex{&e.NaissancePays, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexEleveLieu, false, {TypeChampIndex{&e.Lieu, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexEleveModaliteAdmission, false, {TypeChampIndex{&e.ModaliteAdmission, 4, ComparerCardinal}});
+  DeclarerIndexChamps(xi, IndexEleveNaissance, false, {ChampCardinal(e.NaissanceLieu), ChampCardinal(e.NaissancePays)});
+  DeclarerIndexChamps(xi, IndexEleveLieu, false, {ChampCardinal(e.Lieu)});
+  DeclarerIndexChamps(xi, IndexEleveModaliteAdmission, false, {ChampCardinal(e.ModaliteAdmission)});
 }
 
 namespace {
@@ -283,8 +277,7 @@ void TNetEleve::ApresModification(uint8_t genre, uint32_t numero) {
 }
 
 bool TNetEleve::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_ETUDIANT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_ETUDIANT");
   auto* civilite = AjouterColonne<TStructureChampReference>(t, true, "IDENTCIVILITE");
   auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 25);
   auto* prenom = AjouterColonne<TStructureChampChaine>(t, false, "PRENOM", 25);
@@ -308,46 +301,41 @@ bool TNetEleve::StructureSQL(TStructureTable& t) {
   AjouterColonne<TStructureChampChaine>(t, false, "EMAIL", 60);
   AjouterColonne<TStructureChampBoolean>(t, false, "ESTPUBLIE");
   AjouterColonne<TStructureChampBoolean>(t, false, "AVECRECEPTIONSMS");
-  DefinirClePrimaire(t, "PK_VLT_ETUDIANT", {ident});
   AjouterCleEtrangere(t, "FK_ETUDIANTCIVILITE", civilite, "CIVILITE");
   AjouterCleEtrangere(t, "FK_ETUDIANTLIEU", lieu, "LIEU");
   AjouterCleEtrangere(t, "FK_ETUDIANTNAISSANCELIEU", naissanceLieu, "LIEU");
   AjouterCleEtrangere(t, "FK_ETUDIANTNAISSANCEPAYS", naissancePays, "PAYS");
   AjouterCleEtrangere(t, "FK_ETUDIANTMODALITEADMISSION", modalite, "MODALITEADMISSION");
-  AjouterIndexUnique(t, "IX_VLT_ETUDIANT", {nom, prenom, date});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_ETUDIANT", {nom, prenom, date});
 }
 
 void TNetEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeEleveStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTCIVILITE", s.IdentCivilite);
-  ValeurTexte(ligne, "NOM", s.Nom);
-  ValeurTexte(ligne, "PRENOM", s.Prenom);
-  ValeurCardinal(ligne, "IDENTLIEU", s.IdentLieu);
-  if (TStructureChamp* date = ColonneSQL(ligne, "NAISSANCEDATE")) date->DefinirReel(s.NaissanceDate);
-  ValeurCardinal(ligne, "NAISSANCEIDENTLIEU", s.NaissanceIdentLieu);
-  ValeurCardinal(ligne, "NAISSANCEIDENTPAYS", s.NaissanceIdentPays);
-  ValeurCardinal(ligne, "IDENTMODALITEADMISSION", s.IdentModaliteAdmission);
-  ValeurTexte(ligne, "IDENTIFIANT", s.Identifiant);
-  ValeurTexte(ligne, "NOMJF", s.NomJF);
-  ValeurTexte(ligne, "ADRESSE1", s.Adresse1);
-  ValeurTexte(ligne, "ADRESSE2", s.Adresse2);
-  ValeurTexte(ligne, "CODEPOSTAL", s.CodePostal);
-  ValeurTexte(ligne, "TELEPHONEFIXE", s.TelephoneFixe);
-  ValeurTexte(ligne, "TELEPHONEPORTABLEINDICATIF", s.TelephonePortableIndicatif);
-  ValeurTexte(ligne, "TELEPHONEPORTABLENUMERO", s.TelephonePortableNumero);
-  ValeurTexte(ligne, "NUMERONATIONAL", s.NumeroNational);
-  ValeurTexte(ligne, "NAISSANCESEXE", std::string(s.NaissanceSexe ? "Feminin" : "Masculin"));
-  ValeurBooleen(ligne, "REDOUBLANT", s.Redoublant != 0);
-  ValeurTexte(ligne, "CURSUS", s.Cursus);
-  ValeurTexte(ligne, "EMAIL", s.Email);
-  ValeurBooleen(ligne, "ESTPUBLIE", s.EstPublie != 0);
-  ValeurBooleen(ligne, "AVECRECEPTIONSMS", s.AvecReceptionSMS != 0);
+  RemplirLigneIdent<TypeEleveStocke>(*this, ligne, numeroLigne, [&](const TypeEleveStocke& s) {
+    ValeurCardinal(ligne, "IDENTCIVILITE", s.IdentCivilite);
+    ValeurTexte(ligne, "NOM", s.Nom);
+    ValeurTexte(ligne, "PRENOM", s.Prenom);
+    ValeurCardinal(ligne, "IDENTLIEU", s.IdentLieu);
+    if (TStructureChamp* date = ColonneSQL(ligne, "NAISSANCEDATE")) date->DefinirReel(s.NaissanceDate);
+    ValeurCardinal(ligne, "NAISSANCEIDENTLIEU", s.NaissanceIdentLieu);
+    ValeurCardinal(ligne, "NAISSANCEIDENTPAYS", s.NaissanceIdentPays);
+    ValeurCardinal(ligne, "IDENTMODALITEADMISSION", s.IdentModaliteAdmission);
+    ValeurTexte(ligne, "IDENTIFIANT", s.Identifiant);
+    ValeurTexte(ligne, "NOMJF", s.NomJF);
+    ValeurTexte(ligne, "ADRESSE1", s.Adresse1);
+    ValeurTexte(ligne, "ADRESSE2", s.Adresse2);
+    ValeurTexte(ligne, "CODEPOSTAL", s.CodePostal);
+    ValeurTexte(ligne, "TELEPHONEFIXE", s.TelephoneFixe);
+    ValeurTexte(ligne, "TELEPHONEPORTABLEINDICATIF", s.TelephonePortableIndicatif);
+    ValeurTexte(ligne, "TELEPHONEPORTABLENUMERO", s.TelephonePortableNumero);
+    ValeurTexte(ligne, "NUMERONATIONAL", s.NumeroNational);
+    ValeurTexte(ligne, "NAISSANCESEXE", std::string(s.NaissanceSexe ? "Feminin" : "Masculin"));
+    ValeurBooleen(ligne, "REDOUBLANT", s.Redoublant != 0);
+    ValeurTexte(ligne, "CURSUS", s.Cursus);
+    ValeurTexte(ligne, "EMAIL", s.Email);
+    ValeurBooleen(ligne, "ESTPUBLIE", s.EstPublie != 0);
+    ValeurBooleen(ligne, "AVECRECEPTIONSMS", s.AvecReceptionSMS != 0);
+  });
 }
-
-void InstallerPortVisibiliteEleve(TypePortVisibiliteEleve port) { PortVisibilite() = std::move(port); }
 
 // ---- Routines ---------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -23,6 +24,8 @@ namespace vt {
 void* XiRelationRessourceEleve = nullptr;
 void* XiVisibiliteEleve = nullptr;
 
+VT_PORT_INSTALLE(TVisibiliteInitialeEleve, RegleVisibilite, InstallerVisibiliteInitialeEleve)
+
 namespace {
 using G = TypeGenreRessource;
 using TypeAppartenance = TypeRelationRessourceEleveXi;
@@ -40,11 +43,6 @@ TypeAppartenance Lue(uint32_t n) {
 
 bool EstClasseTDOuOption(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
 
-TVisibiliteInitialeEleve& RegleVisibilite() {
-  static TVisibiliteInitialeEleve regle;
-  return regle;
-}
-
 uint32_t IdentEleve(uint32_t eleve) {
   TNetXi* eleves = TableDeBase(BaseCourante(), "ELEVE");
   return eleves ? eleves->IdentDeNumero(eleve) : 0;
@@ -59,27 +57,21 @@ bool ChercherVisibilite(uint32_t ident) {
 
 // ---- The table --------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationRessourceEleve::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceEleveAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessourceEleve, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceEleveAvant7_0_0>})
 
 TNetXi* TNetRelationRessourceEleve::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
-void TNetRelationRessourceEleve::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessourceDeRelationRessourceEleve>());
-  AjouterVerification(Nouveau<TVerificateurEleveDeRelationRessourceEleve>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationRessourceEleve, TNetXiVT,
+                            TVerificateurRessourceDeRelationRessourceEleve, TVerificateurEleveDeRelationRessourceEleve)
 
 void TNetRelationRessourceEleve::DeclarerIndex() {
   auto& a = *static_cast<TypeAppartenance*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexAppartenanceRessource, true,
-                      {{&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Ressource, 4, ComparerCardinal}, TypeChampIndex{&a.Eleve, 4, ComparerCardinal}});
+                      {{&a.Genre, 1, ComparerByte}, ChampCardinal(a.Ressource), ChampCardinal(a.Eleve)});
   DeclarerIndexChamps(xi, IndexAppartenanceEleve, false,
-                      {TypeChampIndex{&a.Eleve, 4, ComparerCardinal}, {&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Ressource, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, TypeChampIndex{&a.Eleve, 4, ComparerCardinal}});
+                      {ChampCardinal(a.Eleve), {&a.Genre, 1, ComparerByte}, ChampCardinal(a.Ressource)});
+  DeclarerIndexChamps(xi, IndexAppartenanceGenre, false, {{&a.Genre, 1, ComparerByte}, ChampCardinal(a.Eleve)});
 }
 
 constexpr TypeReferenceLien<TypeRelationRessourceEleveStocke, TypeAppartenance> ReferencesAppartenance[] = {
@@ -97,25 +89,21 @@ IPtr<IResultat> TNetRelationRessourceEleve::XiVersEnregistrement(const void* xi,
 }
 
 bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONRESSOURCEELEVE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONRESSOURCEELEVE");
   auto* genre = AjouterColonne<TStructureChampChaine>(t, false, "GENRERESSOURCE", 50);
   auto* ressource = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE");
   auto* eleve = AjouterColonne<TStructureChampReference>(t, true, "IDENTELEVE");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONRESSOURCEELEVE", {ident});
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCEELEVERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCEELEVEETUD", eleve, "ELEVE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONRESSOURCEELEVE", {genre, ressource, eleve});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONRESSOURCEELEVE", {genre, ressource, eleve});
 }
 
 void TNetRelationRessourceEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationRessourceEleveStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
-  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-  ValeurCardinal(ligne, "IDENTELEVE", s.IdentEleve);
+  RemplirLigneIdent<TypeRelationRessourceEleveStocke>(*this, ligne, numeroLigne, [&](const TypeRelationRessourceEleveStocke& s) {
+    ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+    ValeurCardinal(ligne, "IDENTELEVE", s.IdentEleve);
+  });
 }
 
 IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -123,12 +111,8 @@ IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const
   auto& a = *static_cast<TypeAppartenance*>(xi);
   a.Ident = NouvelIdent();
   a.Genre = G(o.Genre);
-  auto resoudre = [&](const char* donnee, uint32_t position) -> uint32_t {
-    auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
-    return table ? table->ResoudrePosition(position, true, 0, false, this) : 0;
-  };
-  a.Ressource = resoudre("RESSOURCE", o.PositionRessource);
-  a.Eleve = resoudre("ELEVE", o.PositionEleve);
+  a.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
+  a.Eleve = NumeroDePosition(TableDe("ELEVE"), o.PositionEleve, this);
   if (a.Ressource != 0 && a.Eleve != 0) return nullptr;
   return NouvelleErreur(
       Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.Ressource == 0 ? o.PositionRessource : o.PositionEleve}));
@@ -401,8 +385,6 @@ bool AppartenancesEnConflitSansTableau(uint32_t eleve, uint32_t ressource) {
 }
 
 // ---- Student visibility --------------------------------------------------------------
-
-void InstallerVisibiliteInitialeEleve(TVisibiliteInitialeEleve regle) { RegleVisibilite() = std::move(regle); }
 
 void CreerVisibiliteEleve() {
   DetruireVisibiliteEleve();

@@ -4,6 +4,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_GenreEtablissement.h"
 #include "database/bases/NetBase.h"
@@ -52,21 +53,8 @@ bool TNetGenreEtablissement::EstArticleParDefaut(const void* xi) {
   return TGenreEtablissement::EstParDefaut(*static_cast<const TypeGenreEtablissementXi*>(xi));
 }
 
-bool TNetGenreEtablissement::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_GENREETABLISSEMENT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 25);
-  DefinirClePrimaire(s, "PK_VLT_GENREETABLISSEMENT", {ident});
-  AjouterIndexUnique(s, "IX_VLT_LIBELLE", {libelle});
-  return true;
-}
-
-void TNetGenreEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeGenreEtablissementStocke g;
-  if (!LireLigneSQL(*this, numeroLigne, g)) return;
-  ValeurCardinal(ligne, "IDENT", g.Ident);
-  ValeurTexte(ligne, "LIBELLE", g.Libelle);
-}
+VT_DEFINIR_SQL_UN_TEXTE(TNetGenreEtablissement, TypeGenreEtablissementStocke, "VLT_GENREETABLISSEMENT", "LIBELLE", Libelle, 25, false,
+                        "IX_VLT_LIBELLE")
 
 // ---- Establishments ----------------------------------------------------------------
 
@@ -78,10 +66,7 @@ void TNetEtablissement::DeclarerIndex() {
                       true);
 }
 
-void TNetEtablissement::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurGenreEtablissementDeEtablissement>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetEtablissement, TNetXiVT, TVerificateurGenreEtablissementDeEtablissement)
 
 IPtr<IResultat> TNetEtablissement::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   return StockeVersXi<TypeEtablissementStocke, TypeEtablissementXi>(
@@ -111,8 +96,7 @@ void TNetEtablissement::ApresLecture() {
 }
 
 bool TNetEtablissement::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_ETABLISSEMENT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_ETABLISSEMENT");
   AjouterColonne<TStructureChampChaine>(s, false, "NOM", 255);
   AjouterColonne<TStructureChampChaine>(s, false, "RANGETABLISSEMENT", 50);
   AjouterColonne<TStructureChampChaine>(s, false, "ADRESSE", 255);
@@ -125,10 +109,8 @@ bool TNetEtablissement::StructureSQL(TStructureTable& s) {
   AjouterColonne<TStructureChampBoolean>(s, false, "SENSIBLE");
   AjouterColonne<TStructureChampChaine>(s, false, "ORIGINECONSTRUCTION", 50);
   AjouterColonne<TStructureChampChaine>(s, false, "CHEMINEXPORTATIONVERDANE", 255);
-  DefinirClePrimaire(s, "PK_VLT_ETABLISSEMENT", {ident});
   AjouterCleEtrangere(s, "FK_ETABLISSEMENTGENREETABL", genre, "GENREETABLISSEMENT");
-  AjouterIndexUnique(s, "IX_VLT_NUMERORNE", {rne});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_NUMERORNE", {rne});
 }
 
 void TNetEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

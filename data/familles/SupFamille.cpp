@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/product/SupNetBase.h"
 #include "base/parametres/ParametresConfiguration.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
@@ -20,15 +21,12 @@ namespace vt {
 
 void* XiFamille = nullptr;
 
+VT_PORT_INSTALLE(TSuppressionFamilles, SuppressionFamilles, InstallerSuppressionFamilles)
+
 namespace {
 TNetXi* TableFamilles() {
   TNetBase* base = BaseCourante();
   return base ? base->TableParNom("FAMILLE") : nullptr;
-}
-
-TSuppressionFamilles& SuppressionFamilles() {
-  static TSuppressionFamilles suppression;
-  return suppression;
 }
 
 struct TypeGenreDecrit {
@@ -73,13 +71,9 @@ void ParcourirIndexNom(F&& routine) {
 }
 }  // namespace
 
-const TClasseNetXi& TNetFamille::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 3}, &ClasseLecteur<TNetFamilleAvant4_0_2>},
-                              {{4, 0, 99}, &ClasseLecteur<TNetFamilleAvant4_0_6>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetFamilleAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetFamille, {{4, 0, 3}, &ClasseLecteur<TNetFamilleAvant4_0_2>},
+                                       {{4, 0, 99}, &ClasseLecteur<TNetFamilleAvant4_0_6>},
+                                       {{6, 0, 99}, &ClasseLecteur<TNetFamilleAvant7_0_0>})
 
 void TNetFamille::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexFamilleNom, true, {ChampTexte(static_cast<TypeFamilleXi*>(Xi())->Nom)});
@@ -142,21 +136,17 @@ bool TNetFamille::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetFamille::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_FAMILLE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_FAMILLE");
   AjouterColonne<TStructureChampChaine>(s, false, "GENRES", 255);
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
-  DefinirClePrimaire(s, "PK_VLT_FAMILLE", {ident});
-  AjouterIndexUnique(s, "IX_VLT_FAMILLE", {nom});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_FAMILLE", {nom});
 }
 
 void TNetFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeFamilleStocke f;
-  if (!LireLigneSQL(*this, numeroLigne, f)) return;
-  ValeurCardinal(ligne, "IDENT", f.Ident);
-  ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
-  ValeurTexte(ligne, "NOM", f.Nom);
+  RemplirLigneIdent<TypeFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeFamilleStocke& f) {
+    ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
+    ValeurTexte(ligne, "NOM", f.Nom);
+  });
 }
 
 TypeGenreFamilles GenreFamilleAvant4_0_2(uint8_t ancien) {
@@ -359,8 +349,6 @@ std::string TexteGenresFamille(TypeGenresFamilles genres) {
   }
   return texte;
 }
-
-void InstallerSuppressionFamilles(TSuppressionFamilles suppression) { SuppressionFamilles() = std::move(suppression); }
 
 bool SupprimerFamillesSelectionnees(const TCardinalDynArray& selection) {
   if (selection.empty()) return false;

@@ -1,4 +1,5 @@
 #include "data/familles/SupRelationFamille.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -17,11 +18,9 @@ namespace vt {
 
 void* XiRelationFamille = nullptr;
 
+VT_PORT_INSTALLE(TMiseAJourClassementMatiere, MiseAJourClassement, InstallerMiseAJourClassementMatiere)
+
 namespace {
-TMiseAJourClassementMatiere& MiseAJourClassement() {
-  static TMiseAJourClassementMatiere miseAJour;
-  return miseAJour;
-}
 
 template <class F>
 TCardinalDynArray Plage(int32_t k, const TypeRelationFamilleXi& cle, F&& garder) {
@@ -68,38 +67,28 @@ const char* DonneeDuGenreFamille(TypeGenreFamilles genre) {
   }
 }
 
-void InstallerMiseAJourClassementMatiere(TMiseAJourClassementMatiere miseAJour) {
-  MiseAJourClassement() = std::move(miseAJour);
-}
-
-const TClasseNetXi& TNetRelationFamille::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationFamilleAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationFamille, {{6, 0, 99}, &ClasseLecteur<TNetRelationFamilleAvant7_0_0>})
 
 TNetXi* TNetRelationFamille::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
-void TNetRelationFamille::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurFamilleDeRelationFamille>());
-  AjouterVerification(Nouveau<TVerificateurSousFamilleDeRelationFamille>());
-  AjouterVerification(Nouveau<TVerificateurElementDeRelationFamille>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationFamille, TNetXiVT,
+                            TVerificateurFamilleDeRelationFamille, TVerificateurSousFamilleDeRelationFamille,
+                            TVerificateurElementDeRelationFamille)
 
 void TNetRelationFamille::DeclarerIndex() {
   TypeRelationFamilleXi& r = *static_cast<TypeRelationFamilleXi*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexRelationFamilleElement, true,
-                      {TypeChampIndex{&r.Element, 4, ComparerCardinal}, TypeChampIndex{&r.Famille, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte},
-                       TypeChampIndex{&r.SousFamille, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Element), ChampCardinal(r.Famille), {&r.Genre, 1, ComparerByte},
+                       ChampCardinal(r.SousFamille)});
   DeclarerIndexChamps(xi, IndexRelationFamilleFamilleElement, false,
-                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, TypeChampIndex{&r.Element, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Famille), ChampCardinal(r.Element)});
   DeclarerIndexChamps(xi, IndexRelationFamilleFamilleGenre, false,
-                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte}, TypeChampIndex{&r.Element, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Famille), {&r.Genre, 1, ComparerByte}, ChampCardinal(r.Element)});
   DeclarerIndexChamps(xi, IndexRelationFamilleSousFamille, false,
-                      {TypeChampIndex{&r.Famille, 4, ComparerCardinal}, TypeChampIndex{&r.SousFamille, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Famille), ChampCardinal(r.SousFamille)});
   DeclarerIndexChamps(xi, IndexRelationFamilleElementGenre, false,
-                      {TypeChampIndex{&r.Element, 4, ComparerCardinal}, {&r.Genre, 1, ComparerByte}});
+                      {ChampCardinal(r.Element), {&r.Genre, 1, ComparerByte}});
 }
 
 constexpr TypeReferenceLien<TypeRelationFamilleStocke, TypeRelationFamilleXi> ReferencesFamille[] = {
@@ -146,39 +135,31 @@ void TNetRelationFamille::ApresModification(uint8_t genre, uint32_t numero) {
 }
 
 bool TNetRelationFamille::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONFAMILLE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONFAMILLE");
   auto* element = AjouterColonne<TStructureChampReference>(t, true, "IDENTELEMENT");
   auto* genre = AjouterColonne<TStructureChampChaine>(t, false, "GENREFAMILLE", 50);
   auto* famille = AjouterColonne<TStructureChampReference>(t, true, "IDENTFAMILLE");
   auto* sousFamille = AjouterColonne<TStructureChampReference>(t, true, "IDENTSOUSFAMILLE");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONFAMILLE", {ident});
   AjouterCleEtrangere(t, "FK_RELATIONFAMILLEFAMILLE", famille, "FAMILLE");
   AjouterCleEtrangere(t, "FK_RELATIONFAMILLESOUSFAMILLE", sousFamille, "SOUSFAMILLE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONFAMILLE", {element, famille, genre, sousFamille});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONFAMILLE", {element, famille, genre, sousFamille});
 }
 
 void TNetRelationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationFamilleStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
-  ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
-  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
-  ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
+  RemplirLigneIdent<TypeRelationFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeRelationFamilleStocke& s) {
+    ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
+    ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
+    ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+    ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
+  });
 }
 
 IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeRelationFamilleAncienne*>(stocke);
   auto& r = *static_cast<TypeRelationFamilleXi*>(xi);
   r.Ident = NouvelIdent();
-  auto resoudre = [&](const char* donnee, uint32_t position) -> uint32_t {
-    auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
-    return table ? table->ResoudrePosition(position, true, 0, false, this) : 0;
-  };
-  r.Famille = resoudre("FAMILLE", a.PositionFamille);
-  r.SousFamille = resoudre("SOUSFAMILLE", a.PositionSousFamille);
+  r.Famille = NumeroDePosition(TableDe("FAMILLE"), a.PositionFamille, this);
+  r.SousFamille = NumeroDePosition(TableDe("SOUSFAMILLE"), a.PositionSousFamille, this);
   r.Genre = GF_Matieres;
   r.Element = 0;
   TypeFamilleXi f;
@@ -196,7 +177,7 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
       if (g.Contient(GF_Classes)) r.Genre = GF_Classes;
       if (g.Contient(GF_Salles)) r.Genre = GF_Salles;
     }
-    r.Element = resoudre(DonneeDuGenreFamille(r.Genre), a.PositionElement);
+    r.Element = NumeroDePosition(TableDe(DonneeDuGenreFamille(r.Genre)), a.PositionElement, this);
   }
   if (r.Famille != 0 && r.SousFamille != 0 && r.Element != 0) return nullptr;
   const uint32_t manquante = r.Famille == 0 ? a.PositionFamille : r.SousFamille == 0 ? a.PositionSousFamille : a.PositionElement;

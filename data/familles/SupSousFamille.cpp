@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -33,21 +34,16 @@ TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
 }
 }  // namespace
 
-const TClasseNetXi& TNetSousFamille::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetSousFamilleAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetSousFamille, {{6, 0, 99}, &ClasseLecteur<TNetSousFamilleAvant7_0_0>})
 
 TNetXi* TNetSousFamille::TableFamilles() const { return Base() ? Base()->TableParNom("FAMILLE") : nullptr; }
 
-void TNetSousFamille::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurFamilleDeSousFamille>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetSousFamille, TNetXiVT, TVerificateurFamilleDeSousFamille)
 
 void TNetSousFamille::DeclarerIndex() {
   TypeSousFamilleXi& s = *static_cast<TypeSousFamilleXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexSousFamilleNom, true,
-                      {TypeChampIndex{&s.Famille, 4, ComparerCardinal},
+                      {ChampCardinal(s.Famille),
                        {&s.Nom, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
 }
 
@@ -97,22 +93,18 @@ bool TNetSousFamille::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetSousFamille::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_SOUSFAMILLE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_SOUSFAMILLE");
   auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 30);
   auto* famille = AjouterColonne<TStructureChampReference>(t, true, "IDENTFAMILLE");
-  DefinirClePrimaire(t, "PK_VLT_SOUSFAMILLE", {ident});
   AjouterCleEtrangere(t, "FK_SOUSFAMILLEFAMILLE", famille, "FAMILLE");
-  AjouterIndexUnique(t, "IX_VLT_SOUSFAMILLE", {nom, famille});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_SOUSFAMILLE", {nom, famille});
 }
 
 void TNetSousFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeSousFamilleStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurTexte(ligne, "NOM", s.Nom);
-  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+  RemplirLigneIdent<TypeSousFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeSousFamilleStocke& s) {
+    ValeurTexte(ligne, "NOM", s.Nom);
+    ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+  });
 }
 
 IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -120,8 +112,7 @@ IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stoc
   auto& s = *static_cast<TypeSousFamilleXi*>(xi);
   s.Ident = NouvelIdent();
   ChaineDepuisOctets(s.Nom, stocke, 4, sizeof(TypeChaineCourte15));
-  auto* familles = dynamic_cast<TNetXiVT*>(TableFamilles());
-  s.Famille = familles ? familles->ResoudrePosition(a.PositionFamille, true, 0, false, this) : 0;
+  s.Famille = NumeroDePosition(TableFamilles(), a.PositionFamille, this);
   if (s.Famille != 0) return nullptr;
   return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.PositionFamille}));
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "data/commun/CorpsTable.h"
 #include "data/cours/SupRelationParenteCours.h"
 
 namespace vt {
+
+VT_PORT_INSTALLE(TypePortSyntheseSemaines, Port, InstallerPortSyntheseSemaines)
 
 namespace {
 
@@ -18,16 +21,10 @@ uint32_t Nombre(const D& d) { return uint32_t(NombreSemainesDomaine(d)); }
 // of wrapping to huge numbers of weeks.
 uint32_t Positif(int64_t v) { return uint32_t(std::clamp<int64_t>(v, 0, UINT32_MAX)); }
 
-TypePortSyntheseSemaines& Port() {
-  static TypePortSyntheseSemaines port;
-  return port;
-}
-
 D Verrouillees() { return Port().SemainesVerrouillees ? Port().SemainesVerrouillees() : DomaineVide; }
 
 }  // namespace
 
-void InstallerPortSyntheseSemaines(TypePortSyntheseSemaines port) { Port() = std::move(port); }
 const TypePortSyntheseSemaines& PortSyntheseSemaines() { return Port(); }
 
 void InitialiserSyntheseSemainesCours(TypeSyntheseSemainesCours& s) { s = TypeSyntheseSemainesCours{}; }

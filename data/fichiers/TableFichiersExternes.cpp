@@ -9,6 +9,7 @@
 
 #include "base/product/SupNetBase.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/NetBaseTrans.h"
@@ -176,7 +177,7 @@ std::string CheminSysteme(std::string_view chemin) {
 void TNetFichierExterne::DeclarerIndex() {
   TypeFichierExterneXi& f = FichierExterneCourant();
   DeclarerIndexChamps(Xi(), IndexFichierExterneGenreChemin, true,
-                      {TypeChampIndex{&f.Genre, 4, ComparerCardinal},
+                      {ChampCardinal(f.Genre),
                        {&f.CheminRelatif, sizeof(TypeChaineCourte255), ComparerChainesCourtesSansCasse}});
 }
 
@@ -224,25 +225,21 @@ IPtr<IResultat> TNetFichierExterne::FinEcriture() {
 }
 
 bool TNetFichierExterne::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_FICHIEREXTERNE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_FICHIEREXTERNE");
   auto* genre = AjouterColonne<TStructureChampCardinal>(s, true, "GENRE");
   auto* chemin = AjouterColonne<TStructureChampChaine>(s, true, "CHEMINRELATIF", 255);
   AjouterColonne<TStructureChampInteger>(s, false, "TAILLE");
   AjouterColonne<TStructureChampChaine>(s, false, "CHECKSUM", 65);
-  DefinirClePrimaire(s, "PK_VLT_FICHIEREXTERNE", {ident});
-  AjouterIndexUnique(s, "IX_VLT_FICHIEREXTERNE", {genre, chemin});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_FICHIEREXTERNE", {genre, chemin});
 }
 
 void TNetFichierExterne::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeFichierExterneStocke f;
-  if (!LireLigneSQL(*this, numeroLigne, f)) return;
-  ValeurCardinal(ligne, "IDENT", f.Ident);
-  ValeurCardinal(ligne, "GENRE", f.Genre);
-  ValeurTexte(ligne, "CHEMINRELATIF", f.CheminRelatif);
-  ValeurEntier(ligne, "TAILLE", int32_t(uint32_t(uint64_t(f.Taille) & 0xFFFFFFFFu)));
-  ValeurTexte(ligne, "CHECKSUM", f.Checksum);
+  RemplirLigneIdent<TypeFichierExterneStocke>(*this, ligne, numeroLigne, [&](const TypeFichierExterneStocke& f) {
+    ValeurCardinal(ligne, "GENRE", f.Genre);
+    ValeurTexte(ligne, "CHEMINRELATIF", f.CheminRelatif);
+    ValeurEntier(ligne, "TAILLE", int32_t(uint32_t(uint64_t(f.Taille) & 0xFFFFFFFFu)));
+    ValeurTexte(ligne, "CHECKSUM", f.Checksum);
+  });
 }
 
 // ---- Lookups ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "foundation/calendar/Calendrier.h"
@@ -62,9 +63,7 @@ void InstallerRafraichissementJoursFeries(std::function<void()> rafraichir) {
   Rafraichissement() = std::move(rafraichir);
 }
 
-const TClasseNetXi& TNetJourFerie::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetJourFerieAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetJourFerie, {{6, 0, 99}, &ClasseLecteur<TNetJourFerieAvant7_0_0>})
 
 void TNetJourFerie::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexJourFerieDebut, true, {{&JourFerieCourant().DateDebut, 8, ComparerDates}});
@@ -84,22 +83,18 @@ void TNetJourFerie::ApresModification(uint8_t genre, uint32_t numero) {
 }
 
 bool TNetJourFerie::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_JOURFERIE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_JOURFERIE");
   auto* debut = AjouterColonne<TStructureChampDate>(s, true, "DATEDEBUT");
   AjouterColonne<TStructureChampDate>(s, true, "DATEFIN");
-  DefinirClePrimaire(s, "PK_VLT_JOURFERIE", {ident});
-  AjouterIndexUnique(s, "IX_VLT_JOURFERIE_DATEDEBUT", {debut});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_JOURFERIE_DATEDEBUT", {debut});
 }
 
 void TNetJourFerie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeJourFerieStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  const double debut = s.DateDebut, fin = s.DateFin;
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEFIN")) c->DefinirReel(fin);
+  RemplirLigneIdent<TypeJourFerieStocke>(*this, ligne, numeroLigne, [&](const TypeJourFerieStocke& s) {
+    const double debut = s.DateDebut, fin = s.DateFin;
+    if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);
+    if (TStructureChamp* c = ColonneSQL(ligne, "DATEFIN")) c->DefinirReel(fin);
+  });
 }
 
 void EnregistrerTableJoursFeries() {

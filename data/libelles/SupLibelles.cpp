@@ -1,6 +1,7 @@
 #include "data/libelles/SupLibelles.h"
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/TableRessources.h"
@@ -14,20 +15,13 @@ namespace vt {
 void* XiLibelleClasse = nullptr;
 void* XiLibelleSalle = nullptr;
 
-namespace {
-TypePortLibelles& Port() {
-  static TypePortLibelles port;
-  return port;
-}
-}  // namespace
-
-void InstallerPortLibelles(TypePortLibelles port) { Port() = std::move(port); }
+VT_PORT_INSTALLE(TypePortLibelles, Port, InstallerPortLibelles)
 
 TNetXi* TNetLibelle::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
 
 void TNetLibelle::DeclarerIndex() {
   auto& l = *static_cast<TypeLibelleXi*>(Xi());
-  DeclarerIndexChamps(Xi(), 3, true, {TypeChampIndex{&l.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), 3, true, {ChampCardinal(l.Ressource)});
 }
 
 void TNetLibelle::Vider() {
@@ -50,8 +44,7 @@ IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
   TypeLibelleXi l{};
   l.Ident = NouvelIdent();
   const uint32_t position = MotDepuisOctets(stocke, 0);
-  auto* ressources = dynamic_cast<TNetXiVT*>(TableRessources());
-  l.Ressource = ressources ? ressources->ResoudrePosition(position, true, 0, false, this) : 0;
+  l.Ressource = NumeroDePosition(TableRessources(), position, this);
   if (l.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
   ChaineDepuisOctets(l.NomComplet, stocke, 4, 76);
   std::memcpy(xi, &l, sizeof l);
@@ -64,31 +57,23 @@ IPtr<IResultat> TNetLibelle::XiVersEnregistrement(const void* xi, void* stocke, 
 
 bool TNetLibelle::StructureSQL(TStructureTable& t) {
   const bool salles = PourSalles();
-  t.Nom = salles ? "VLT_LIBELLESALLE" : "VLT_LIBELLECLASSE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, salles ? "VLT_LIBELLESALLE" : "VLT_LIBELLECLASSE");
   auto* ressource = AjouterColonne<TStructureChampReference>(t, true, salles ? "IDENTSALLE" : "IDENTCLASSE");
   AjouterColonne<TStructureChampChaine>(t, false, "NOMCOMPLET", 73);
-  DefinirClePrimaire(t, salles ? "PK_VLT_LIBELLESALLE" : "PK_VLT_LIBELLECLASSE", {ident});
   AjouterCleEtrangere(t, salles ? "FK_LIBELLESALLERESSOURCE" : "FK_LibelleClasseRESSOURCE", ressource, "RESSOURCE");
-  AjouterIndexUnique(t, salles ? "IX_VLT_LIBELLESALLE" : "IX_VLT_LIBELLECLASSE", {ressource});
-  return true;
+  return FermerTableSQL(t, salles ? "IX_VLT_LIBELLESALLE" : "IX_VLT_LIBELLECLASSE", {ressource});
 }
 
 void TNetLibelle::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeLibelleStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, PourSalles() ? "IDENTSALLE" : "IDENTCLASSE", s.IdentRessource);
-  ValeurTexte(ligne, "NOMCOMPLET", s.NomComplet);
+  RemplirLigneIdent<TypeLibelleStocke>(*this, ligne, numeroLigne, [&](const TypeLibelleStocke& s) {
+    ValeurCardinal(ligne, PourSalles() ? "IDENTSALLE" : "IDENTCLASSE", s.IdentRessource);
+    ValeurTexte(ligne, "NOMCOMPLET", s.NomComplet);
+  });
 }
 
-const TClasseNetXi& TNetLibelleClasse::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLibelleClasseAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetLibelleClasse, {{6, 0, 99}, &ClasseLecteur<TNetLibelleClasseAvant7_0_0>})
 
-const TClasseNetXi& TNetLibelleSalle::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLibelleSalleAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetLibelleSalle, {{6, 0, 99}, &ClasseLecteur<TNetLibelleSalleAvant7_0_0>})
 
 namespace {
 IPtr<IResultat> VerifierRessource(TVerificationArticle& v, const TChaineRessource& message) {

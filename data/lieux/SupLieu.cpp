@@ -1,5 +1,6 @@
 #include "data/lieux/SupLieu.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -11,9 +12,7 @@ namespace vt {
 
 void* XiLieu = nullptr;
 
-const TClasseNetXi& TNetLieu::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetLieuAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetLieu, {{6, 0, 99}, &ClasseLecteur<TNetLieuAvant7_0_0>})
 
 TNetXi* TNetLieu::TablePays() const { return Base() ? Base()->TableParNom("PAYS") : nullptr; }
 
@@ -34,22 +33,18 @@ IPtr<IResultat> TNetLieu::XiVersEnregistrement(const void* xi, void* stocke, uin
 }
 
 bool TNetLieu::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_LIEU";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_LIEU");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 30);
   auto* pays = AjouterColonne<TStructureChampReference>(s, false, "IDENTPAYS");
-  DefinirClePrimaire(s, "PK_VLT_LIEU", {ident});
   AjouterCleEtrangere(s, "FK_LIEUPAYS", pays, "PAYS");
-  AjouterIndexUnique(s, "IX_VLT_LIEU", {libelle});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_LIEU", {libelle});
 }
 
 void TNetLieu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeLieuStocke l;
-  if (!LireLigneSQL(*this, numeroLigne, l)) return;
-  ValeurCardinal(ligne, "IDENT", l.Ident);
-  ValeurTexte(ligne, "LIBELLE", l.Libelle);
-  ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
+  RemplirLigneIdent<TypeLieuStocke>(*this, ligne, numeroLigne, [&](const TypeLieuStocke& l) {
+    ValeurTexte(ligne, "LIBELLE", l.Libelle);
+    ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
+  });
 }
 
 IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

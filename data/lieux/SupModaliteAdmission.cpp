@@ -1,5 +1,6 @@
 #include "data/lieux/SupModaliteAdmission.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -8,31 +9,15 @@ namespace vt {
 
 void* XiModaliteAdmission = nullptr;
 
-const TClasseNetXi& TNetModaliteAdmission::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetModaliteAdmissionAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetModaliteAdmission, {{6, 0, 99}, &ClasseLecteur<TNetModaliteAdmissionAvant7_0_0>})
 
 void TNetModaliteAdmission::DeclarerIndex() {
   DeclarerIndexChaine(Xi(), IndexModaliteAdmissionLibelle, &ModaliteAdmissionCourante().Libelle,
                       sizeof(TypeChaineCourte<60>), true);
 }
 
-bool TNetModaliteAdmission::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_MODALITEADMISSION";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
-  auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 60);
-  DefinirClePrimaire(s, "PK_VLT_MODALITEADMISSION", {ident});
-  AjouterIndexUnique(s, "IX_VLT_MODALITEADMISSION", {libelle});
-  return true;
-}
-
-void TNetModaliteAdmission::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeModaliteAdmissionStocke m;
-  if (!LireLigneSQL(*this, numeroLigne, m)) return;
-  ValeurCardinal(ligne, "IDENT", m.Ident);
-  ValeurTexte(ligne, "LIBELLE", m.Libelle);
-}
+VT_DEFINIR_SQL_UN_TEXTE(TNetModaliteAdmission, TypeModaliteAdmissionStocke, "VLT_MODALITEADMISSION", "LIBELLE", Libelle, 60, true,
+                        "IX_VLT_MODALITEADMISSION")
 
 IPtr<IResultat> TNetModaliteAdmissionAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& m = *static_cast<TypeModaliteAdmissionXi*>(xi);

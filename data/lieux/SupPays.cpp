@@ -1,5 +1,6 @@
 #include "data/lieux/SupPays.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -8,9 +9,7 @@ namespace vt {
 
 void* XiPays = nullptr;
 
-const TClasseNetXi& TNetPays::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetPaysAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetPays, {{6, 0, 99}, &ClasseLecteur<TNetPaysAvant7_0_0>})
 
 void TNetPays::DeclarerIndex() {
   DeclarerIndexChaine(Xi(), IndexPaysCode, &PaysCourant().Code, sizeof(TypeChaineCourte3), false);
@@ -19,24 +18,20 @@ void TNetPays::DeclarerIndex() {
 }
 
 bool TNetPays::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_PAYS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_PAYS");
   AjouterColonne<TStructureChampChaine>(s, true, "CODE", 3);
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
   auto* nationalite = AjouterColonne<TStructureChampChaine>(s, true, "NATIONALITE", 30);
-  DefinirClePrimaire(s, "PK_VLT_PAYS", {ident});
   AjouterIndexUnique(s, "IX_VLT_PAYS_NOM", {nom});
-  AjouterIndexUnique(s, "IX_VLT_PAYS_NATIONALITE", {nationalite});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_PAYS_NATIONALITE", {nationalite});
 }
 
 void TNetPays::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypePaysStocke p;
-  if (!LireLigneSQL(*this, numeroLigne, p)) return;
-  ValeurCardinal(ligne, "IDENT", p.Ident);
-  ValeurTexte(ligne, "CODE", p.Code);
-  ValeurTexte(ligne, "NOM", p.Nom);
-  ValeurTexte(ligne, "NATIONALITE", p.Nationalite);
+  RemplirLigneIdent<TypePaysStocke>(*this, ligne, numeroLigne, [&](const TypePaysStocke& p) {
+    ValeurTexte(ligne, "CODE", p.Code);
+    ValeurTexte(ligne, "NOM", p.Nom);
+    ValeurTexte(ligne, "NATIONALITE", p.Nationalite);
+  });
 }
 
 IPtr<IResultat> TNetPaysAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -3,6 +3,7 @@
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -34,16 +35,12 @@ bool EstBooleen(uint8_t octet) { return octet <= 1; }
 
 // ---- The table --------------------------------------------------------------------
 
-const TClasseNetXi& TNetMatiere::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 5}, &ClasseLecteur<TNetMatiereAvant4_0_5>},
-                              {{4, 0, 6}, &ClasseLecteur<TNetMatiereAvant4_0_6>},
-                              {{4, 0, 9}, &ClasseLecteur<TNetMatiereAvant4_0_9>},
-                              {{4, 0, 99}, &ClasseLecteur<TNetMatiereAvant4_0_99>},
-                              {{5, 0, 99}, &ClasseLecteur<TNetMatiereAvant5_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetMatiereAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetMatiere, {{4, 0, 5}, &ClasseLecteur<TNetMatiereAvant4_0_5>},
+                                       {{4, 0, 6}, &ClasseLecteur<TNetMatiereAvant4_0_6>},
+                                       {{4, 0, 9}, &ClasseLecteur<TNetMatiereAvant4_0_9>},
+                                       {{4, 0, 99}, &ClasseLecteur<TNetMatiereAvant4_0_99>},
+                                       {{5, 0, 99}, &ClasseLecteur<TNetMatiereAvant5_0_99>},
+                                       {{6, 0, 99}, &ClasseLecteur<TNetMatiereAvant7_0_0>})
 
 void TNetMatiere::DeclarerIndex() {
   void* xi = Xi();
@@ -63,10 +60,7 @@ void TNetMatiere::DeclarerIndex() {
                        ChampTexte(m.Code)});
 }
 
-void TNetMatiere::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurMatiereBoolean>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetMatiere, TNetXiVT, TVerificateurMatiereBoolean)
 
 void TNetMatiere::CompleterConversion(TypeMatiereXi& m, uint8_t genre) {
   if (genre == MA_Creation) {
@@ -125,8 +119,7 @@ bool TNetMatiere::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetMatiere::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_MATIERE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_MATIERE");
   auto* code = AjouterColonne<TStructureChampChaine>(s, false, "CODEMATIERE", 16);
   AjouterColonne<TStructureChampChaine>(s, false, "IDENTIFIANT", 80);
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, false, "LIBELLE", 30);
@@ -136,25 +129,22 @@ bool TNetMatiere::StructureSQL(TStructureTable& s) {
     AjouterColonne<TStructureChampCardinal>(s, false, nom);
   AjouterColonne<TStructureChampBoolean>(s, false, "ESTPUBLIE");
   AjouterColonne<TStructureChampBoolean>(s, false, "NONIMPRIMABLE");
-  DefinirClePrimaire(s, "PK_VLT_MATIERE", {ident});
-  AjouterIndexUnique(s, "IX_VLT_MATIERE", {libelle, code});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_MATIERE", {libelle, code});
 }
 
 void TNetMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeMatiereStocke m;
-  if (!LireLigneSQL(*this, numeroLigne, m)) return;
-  ValeurCardinal(ligne, "IDENT", m.Ident);
-  ValeurTexte(ligne, "CODEMATIERE", m.Code);
-  ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
-  ValeurTexte(ligne, "LIBELLE", m.Libelle);
-  ValeurTexte(ligne, "NOMCOMPLET", m.NomComplet);
-  ValeurEntier(ligne, "COULEURMATIERE", int32_t(m.Couleur));
-  ValeurCardinal(ligne, "COEFFCCCA", m.Coefficient);
-  ValeurCardinal(ligne, "MAXHEURESJOUR", m.MaxHeuresJour);
-  ValeurCardinal(ligne, "MAXHEURESHEBDO", m.MaxHeuresHebdo);
-  ValeurBooleen(ligne, "ESTPUBLIE", m.EstPublie != 0);
-  ValeurBooleen(ligne, "NONIMPRIMABLE", m.NonImprimable != 0);
+  RemplirLigneIdent<TypeMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeMatiereStocke& m) {
+    ValeurTexte(ligne, "CODEMATIERE", m.Code);
+    ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
+    ValeurTexte(ligne, "LIBELLE", m.Libelle);
+    ValeurTexte(ligne, "NOMCOMPLET", m.NomComplet);
+    ValeurEntier(ligne, "COULEURMATIERE", int32_t(m.Couleur));
+    ValeurCardinal(ligne, "COEFFCCCA", m.Coefficient);
+    ValeurCardinal(ligne, "MAXHEURESJOUR", m.MaxHeuresJour);
+    ValeurCardinal(ligne, "MAXHEURESHEBDO", m.MaxHeuresHebdo);
+    ValeurBooleen(ligne, "ESTPUBLIE", m.EstPublie != 0);
+    ValeurBooleen(ligne, "NONIMPRIMABLE", m.NonImprimable != 0);
+  });
 }
 
 // ---- Older layouts ------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "data/matieres/SupRelationMatieres.h"
 
+#include "data/commun/CorpsLiens.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/matieres/SupMatiere.h"
@@ -11,42 +13,28 @@ namespace vt {
 
 void* XiRelationMatieres = nullptr;
 
-const TClasseNetXi& TNetRelationMatieres::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant4_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationMatieres, {{4, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant4_0_99>},
+                                                {{6, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant7_0_0>})
 
 TNetXi* TNetRelationMatieres::TableMatieres() const { return Base() ? Base()->TableParNom("MATIERE") : nullptr; }
 
 uint32_t TNetRelationMatieres::PositionEnNumero(uint32_t position) {
-  auto* matieres = dynamic_cast<TNetXiVT*>(TableMatieres());
-  return matieres ? matieres->ResoudrePosition(position, true, 0, false, this) : 0;
+  return NumeroDePosition(TableMatieres(), position, this);
 }
 
 void TNetRelationMatieres::DeclarerIndex() {
   TypeRelationMatieresXi& r = RelationMatieresCourante();
-  DeclarerIndexChamps(Xi(), IndexRelationMatiere1, true, {TypeChampIndex{&r.Matiere1, 4, ComparerCardinal}, TypeChampIndex{&r.Matiere2, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexRelationMatiere2, true, {TypeChampIndex{&r.Matiere2, 4, ComparerCardinal}, TypeChampIndex{&r.Matiere1, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationMatiere1, true, {ChampCardinal(r.Matiere1), ChampCardinal(r.Matiere2)});
+  DeclarerIndexChamps(Xi(), IndexRelationMatiere2, true, {ChampCardinal(r.Matiere2), ChampCardinal(r.Matiere1)});
 }
 
-void TNetRelationMatieres::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurMatiere2DeRelationMatieres>());
-  AjouterVerification(Nouveau<TVerificateurMatiere1DeRelationMatieres>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationMatieres, TNetXiVT,
+                            TVerificateurMatiere2DeRelationMatieres, TVerificateurMatiere1DeRelationMatieres)
 
-constexpr TypeReferenceLien<TypeRelationMatieresStocke, TypeRelationMatieresXi> ReferencesMatieres[] = {
-    {&TypeRelationMatieresStocke::IdentMatiere1, &TypeRelationMatieresXi::Matiere1, "MATIERE"},
-    {&TypeRelationMatieresStocke::IdentMatiere2, &TypeRelationMatieresXi::Matiere2, "MATIERE"}};
-
-constexpr TypeColonneLien<TypeRelationMatieresStocke> ColonnesMatieres[] = {
-    {&TypeRelationMatieresStocke::IdentMatiere1, "IDENTMATIERE1", "FK_RELATIONMATIERESMATIERE1", "MATIERE"},
-    {&TypeRelationMatieresStocke::IdentMatiere2, "IDENTMATIERE2", "FK_RELATIONMATIERESMATIERE2", "MATIERE"}};
-
-VT_DEFINIR_LIEN(TNetRelationMatieres, ReferencesVersXi, ReferencesVersStocke, ReferencesMatieres, ColonnesMatieres,
-                "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES")
+VT_LIEN_DEUX_REFERENCES(RelationMatieres, ReferencesVersXi, ReferencesVersStocke,
+                        "VLT_RELATIONMATIERES", "PK_VLT_RELATIONMATIERES", "IX_VLT_RELATIONMATIERES",
+                        (IdentMatiere1, Matiere1, "MATIERE", "IDENTMATIERE1", "FK_RELATIONMATIERESMATIERE1"),
+                        (IdentMatiere2, Matiere2, "MATIERE", "IDENTMATIERE2", "FK_RELATIONMATIERESMATIERE2"))
 
 IPtr<IResultat> TNetRelationMatieresAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeRelationMatieresAncienne*>(stocke);

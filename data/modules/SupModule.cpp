@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/apports/SupApportMatiere.h"
+#include "data/commun/CorpsLiens.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -39,8 +41,7 @@ uint32_t Ajouter(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur, T
 }
 
 uint32_t PositionEnNumero(TNetXi* referencante, const char* nom, uint32_t position) {
-  auto* table = dynamic_cast<TNetXiVT*>(TableDe(referencante->Base(), nom));
-  return table ? table->ResoudrePosition(position, true, 0, false, referencante) : 0;
+  return NumeroDePosition(TableDe(referencante->Base(), nom), position, referencante);
 }
 
 // Each record of the list made current in turn; a record gone meanwhile is skipped.
@@ -53,9 +54,7 @@ bool Parcourir(void* xi, const TCardinalDynArray& numeros, const std::function<b
 
 // ---- Modules ------------------------------------------------------------------------------
 
-const TClasseNetXi& TNetModule::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetModuleAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetModule, {{6, 0, 99}, &ClasseLecteur<TNetModuleAvant7_0_0>})
 
 void TNetModule::DeclarerIndex() {
   TypeModuleXi& m = ModuleCourant();
@@ -86,21 +85,17 @@ IPtr<IResultat> TNetModule::XiVersEnregistrement(const void* xi, void* stocke, u
 }
 
 bool TNetModule::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_MODULE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_MODULE");
   auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 50);
   auto* code = AjouterColonne<TStructureChampChaine>(s, false, "CODE", 20);
-  DefinirClePrimaire(s, "PK_VLT_MODULE", {ident});
-  AjouterIndexUnique(s, "IX_VLT_MODULE", {libelle, code});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_MODULE", {libelle, code});
 }
 
 void TNetModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeModuleStocke m;
-  if (!LireLigneSQL(*this, numeroLigne, m)) return;
-  ValeurCardinal(ligne, "IDENT", m.Ident);
-  ValeurTexte(ligne, "LIBELLE", m.Libelle);
-  ValeurTexte(ligne, "CODE", m.Code);
+  RemplirLigneIdent<TypeModuleStocke>(*this, ligne, numeroLigne, [&](const TypeModuleStocke& m) {
+    ValeurTexte(ligne, "LIBELLE", m.Libelle);
+    ValeurTexte(ligne, "CODE", m.Code);
+  });
 }
 
 IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -114,34 +109,21 @@ IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, v
 
 // ---- Cursus links -------------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationCursusModule::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationCursusModuleAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationCursusModule, {{6, 0, 99}, &ClasseLecteur<TNetRelationCursusModuleAvant7_0_0>})
 
 void TNetRelationCursusModule::DeclarerIndex() {
   TypeRelationCursusModuleXi& r = RelationCursusModuleCourante();
-  DeclarerIndexChamps(Xi(), IndexRelationCursusModule, true, {TypeChampIndex{&r.Cursus, 4, ComparerCardinal}, TypeChampIndex{&r.Module, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexRelationModuleCursus, true, {TypeChampIndex{&r.Module, 4, ComparerCardinal}, TypeChampIndex{&r.Cursus, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationCursusModule, true, {ChampCardinal(r.Cursus), ChampCardinal(r.Module)});
+  DeclarerIndexChamps(Xi(), IndexRelationModuleCursus, true, {ChampCardinal(r.Module), ChampCardinal(r.Cursus)});
 }
 
-void TNetRelationCursusModule::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurCursusRelationCursusModule>());
-  AjouterVerification(Nouveau<TVerificateurModuleRelationCursusModule>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationCursusModule, TNetXiVT,
+                            TVerificateurCursusRelationCursusModule, TVerificateurModuleRelationCursusModule)
 
-constexpr TypeReferenceLien<TypeRelationCursusModuleStocke, TypeRelationCursusModuleXi> ReferencesCursusModule[] = {
-    {&TypeRelationCursusModuleStocke::IdentCursus, &TypeRelationCursusModuleXi::Cursus, "CURSUS"},
-    {&TypeRelationCursusModuleStocke::IdentModule, &TypeRelationCursusModuleXi::Module, "MODULE"}};
-
-constexpr TypeColonneLien<TypeRelationCursusModuleStocke> ColonnesCursusModule[] = {
-    {&TypeRelationCursusModuleStocke::IdentCursus, "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS", "CURSUS"},
-    {&TypeRelationCursusModuleStocke::IdentModule, "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE", "MODULE"}};
-
-VT_DEFINIR_LIEN(TNetRelationCursusModule, ReferencesVersXi, ReferencesVersStocke, ReferencesCursusModule,
-                ColonnesCursusModule, "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE",
-                "IX_VLT_RELATIONCURSUSMODULE")
+VT_LIEN_DEUX_REFERENCES(RelationCursusModule, ReferencesVersXi, ReferencesVersStocke,
+                        "VLT_RELATIONCURSUSMODULE", "PK_VLT_RELATIONCURSUSMODULE", "IX_VLT_RELATIONCURSUSMODULE",
+                        (IdentCursus, Cursus, "CURSUS", "IDENTCURSUS", "FK_RELATIONCURSUSMODULECURSUS"),
+                        (IdentModule, Module, "MODULE", "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE"))
 
 IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& r = *static_cast<TypeRelationCursusModuleXi*>(xi);
@@ -155,26 +137,20 @@ IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const v
 
 // ---- Personalisations ---------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationApportPeriode::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationApportPeriodeAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationApportPeriode, {{6, 0, 99}, &ClasseLecteur<TNetRelationApportPeriodeAvant7_0_0>})
 
 void TNetRelationApportPeriode::DeclarerIndex() {
   TypeRelationApportPeriodeXi& r = RelationApportPeriodeCourante();
   DeclarerIndexChamps(Xi(), IndexPersonnalisationRessourceApport, true,
-                      {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}, TypeChampIndex{&r.Apport, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexPersonnalisationApport, false, {TypeChampIndex{&r.Apport, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexPersonnalisationCalendrier, false, {TypeChampIndex{&r.Calendrier, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Ressource), ChampCardinal(r.Apport)});
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationApport, false, {ChampCardinal(r.Apport)});
+  DeclarerIndexChamps(Xi(), IndexPersonnalisationCalendrier, false, {ChampCardinal(r.Calendrier)});
 }
 
-void TNetRelationApportPeriode::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessourceRelationApportPeriode>());
-  AjouterVerification(Nouveau<TVerificateurApportMatiereRelationApportPeriode>());
-  AjouterVerification(Nouveau<TVerificateurCalendrierRelationApportPeriode>());
-  AjouterVerification(Nouveau<TVerificateurCocheRelationApportPeriode>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationApportPeriode, TNetXiVT,
+                            TVerificateurRessourceRelationApportPeriode,
+                            TVerificateurApportMatiereRelationApportPeriode,
+                            TVerificateurCalendrierRelationApportPeriode, TVerificateurCocheRelationApportPeriode)
 
 namespace {
 using TypeReferenceApportPeriode = TypeReferenceLien<TypeRelationApportPeriodeStocke, TypeRelationApportPeriodeXi>;
@@ -201,30 +177,26 @@ IPtr<IResultat> TNetRelationApportPeriode::XiVersEnregistrement(const void* xi, 
 }
 
 bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_RELATIONAPPORTPERIODE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_RELATIONAPPORTPERIODE");
   auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
   auto* apport = AjouterColonne<TStructureChampReference>(s, true, "IDENTAPPORTMATIERE");
   auto* calendrier = AjouterColonne<TStructureChampReference>(s, false, "IDENTCALENDRIER");
   AjouterColonne<TStructureChampCardinal>(s, false, "IDENTPERIODE");
   AjouterColonne<TStructureChampBoolean>(s, false, "ESTCOCHE");
-  DefinirClePrimaire(s, "PK_VLT_RELATIONAPPORTPERIODE", {ident});
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODEMAT", apport, "APPORTMATIERE");
   AjouterCleEtrangere(s, "FK_RELATIONAPPORTPERIODECALEN", calendrier, "CALENDRIER");
-  AjouterIndexUnique(s, "IX_VLT_RELATIONAPPORTPERIODE", {ressource, apport});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_RELATIONAPPORTPERIODE", {ressource, apport});
 }
 
 void TNetRelationApportPeriode::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationApportPeriodeStocke r;
-  if (!LireLigneSQL(*this, numeroLigne, r)) return;
-  ValeurCardinal(ligne, "IDENT", r.Ident);
-  ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
-  ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
-  ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
-  ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
-  ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
+  RemplirLigneIdent<TypeRelationApportPeriodeStocke>(*this, ligne, numeroLigne, [&](const TypeRelationApportPeriodeStocke& r) {
+    ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
+    ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
+    ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
+    ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
+    ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
+  });
 }
 
 IPtr<IResultat> TNetRelationApportPeriodeAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -1,4 +1,5 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -17,14 +18,11 @@ namespace vt {
 
 void* XiRelationRessourceMatiere = nullptr;
 
+VT_PORT_INSTALLE(TLecteurCoursMatierePerso, LecteurCours, InstallerLecteurCoursMatierePerso)
+
 namespace {
 using G = TypeGenreRessource;
 using TypeLien = TypeRelationRessourceMatiereXi;
-
-TLecteurCoursMatierePerso& LecteurCours() {
-  static TLecteurCoursMatierePerso lecteur;
-  return lecteur;
-}
 
 template <class F>
 TCardinalDynArray Plage(int32_t k, const TypeLien& cle, F&& garder) {
@@ -34,29 +32,23 @@ TCardinalDynArray Plage(int32_t k, const TypeLien& cle, F&& garder) {
 bool EstClasseTDOuOption(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
 }  // namespace
 
-const TClasseNetXi& TNetRelationRessourceMatiere::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceMatiereAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessourceMatiere, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceMatiereAvant7_0_0>})
 
 TNetXi* TNetRelationRessourceMatiere::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
-void TNetRelationRessourceMatiere::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessourceEtMatiere>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationRessourceMatiere, TNetXiVT, TVerificateurRessourceEtMatiere)
 
 void TNetRelationRessourceMatiere::DeclarerIndex() {
   auto& l = *static_cast<TypeLien*>(Xi());
   void* xi = Xi();
   DeclarerIndexChamps(xi, IndexPersoRessource, true,
-                      {{&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}, TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
+                      {{&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource), ChampCardinal(l.Matiere)});
   DeclarerIndexChamps(xi, IndexPersoMatiere, false,
-                      {TypeChampIndex{&l.Matiere, 4, ComparerCardinal}, {&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexPersoGenre, false, {{&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
+                      {ChampCardinal(l.Matiere), {&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource)});
+  DeclarerIndexChamps(xi, IndexPersoGenre, false, {{&l.Genre, 1, ComparerByte}, ChampCardinal(l.Matiere)});
   DeclarerIndexChamps(xi, IndexPersoMatierePerso, false,
-                      {TypeChampIndex{&l.MatierePerso, 4, ComparerCardinal}, {&l.Genre, 1, ComparerByte}, TypeChampIndex{&l.Ressource, 4, ComparerCardinal}});
-  DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {TypeChampIndex{&l.Matiere, 4, ComparerCardinal}});
+                      {ChampCardinal(l.MatierePerso), {&l.Genre, 1, ComparerByte}, ChampCardinal(l.Ressource)});
+  DeclarerIndexChamps(xi, IndexPersoMatiereSeule, false, {ChampCardinal(l.Matiere)});
 }
 
 constexpr TypeReferenceLien<TypeRelationRessourceMatiereStocke, TypeLien> ReferencesLien[] = {
@@ -73,28 +65,24 @@ IPtr<IResultat> TNetRelationRessourceMatiere::XiVersEnregistrement(const void* x
 }
 
 bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONRESSOURCEMATIERE";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONRESSOURCEMATIERE", "PK_VLT_RELATIONRESSMATIERE");
   auto* genre = AjouterColonne<TStructureChampChaine>(t, true, "GENRERESSOURCE", 50);
   auto* ressource = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE");
   auto* matiere = AjouterColonne<TStructureChampReference>(t, true, "IDENTMATIERE");
   auto* perso = AjouterColonne<TStructureChampReference>(t, false, "IDENTMATIEREPERSO");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONRESSMATIERE", {ident});
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIERERESS", ressource, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIEREMATIERE", matiere, "MATIERE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSMATIEREMATPERS", perso, "MATIERE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONRESSMATIERE", {genre, ressource, matiere});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONRESSMATIERE", {genre, ressource, matiere});
 }
 
 void TNetRelationRessourceMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationRessourceMatiereStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
-  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-  ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
-  ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
+  RemplirLigneIdent<TypeRelationRessourceMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeRelationRessourceMatiereStocke& s) {
+    ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+    ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
+    ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
+  });
 }
 
 IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -102,12 +90,8 @@ IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(con
   auto& l = *static_cast<TypeLien*>(xi);
   l.Ident = NouvelIdent();
   l.Genre = G(o.Genre);
-  auto resoudre = [&](const char* donnee, uint32_t position) -> uint32_t {
-    auto* table = dynamic_cast<TNetXiVT*>(TableDe(donnee));
-    return table ? table->ResoudrePosition(position, true, 0, false, this) : 0;
-  };
-  l.Ressource = resoudre("RESSOURCE", o.PositionRessource);
-  l.Matiere = resoudre("MATIERE", o.PositionMatiere);
+  l.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
+  l.Matiere = NumeroDePosition(TableDe("MATIERE"), o.PositionMatiere, this);
   l.MatierePerso = 0;
   if (l.Ressource != 0 && l.Matiere != 0) return nullptr;
   return NouvelleErreur(
@@ -123,8 +107,6 @@ IPtr<IResultat> TVerificateurRessourceEtMatiere::VerifierArticle(TOptionsVerific
     return CreerErreur(SupRelationRessourceMatiere_RS_Ressource.Texte());
   return nullptr;
 }
-
-void InstallerLecteurCoursMatierePerso(TLecteurCoursMatierePerso lecteur) { LecteurCours() = std::move(lecteur); }
 
 uint32_t TRelationRessourceMatiere::MatierePerso(uint32_t ressource, uint32_t matiere, bool repli) {
   TypeLien l;

@@ -1,4 +1,6 @@
 #include "data/programmes/SupDocumentJoint.h"
+#include "data/commun/CorpsLiens.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/commun/TablesLiens.h"
@@ -60,52 +62,40 @@ IPtr<IResultat> TNetDocumentJoint::XiVersEnregistrement(const void* xi, void* st
 }
 
 bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_DOCUMENTJOINT";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_DOCUMENTJOINT");
   auto* professeur = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROFESSEUR");
   auto* fichier = AjouterColonne<TStructureChampReference>(s, true, "IDENTFICHIEREXTERNE");
   AjouterColonne<TStructureChampChaine>(s, false, "PATHORIGINALSURCLIENT", 255);
-  DefinirClePrimaire(s, "PK_VLT_DOCUMENTJOINT", {ident});
   AjouterCleEtrangere(s, "FK_DOCUMENTJOINTPROFESSEUR", professeur, "RESSOURCE");
   AjouterCleEtrangere(s, "FK_DOCUMENTJOINTFICHIEREXT", fichier, "FICHIEREXTERNE");
   return true;
 }
 
 void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeDocumentJointStocke d;
-  if (!LireLigneSQL(*this, numeroLigne, d)) return;
-  ValeurCardinal(ligne, "IDENT", d.Ident);
-  ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
-  ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
-  ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
+  RemplirLigneIdent<TypeDocumentJointStocke>(*this, ligne, numeroLigne, [&](const TypeDocumentJointStocke& d) {
+    ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
+    ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
+    ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
+  });
 }
 
 // ---- Relations --------------------------------------------------------------------------
 
 void TNetRelationDocumentJoint::DeclarerIndex() {
   TypeRelationDocumentJointXi& r = RelationDocumentJointCourante();
-  DeclarerIndexChamps(Xi(), IndexRelationDocumentContenu, true, {TypeChampIndex{&r.Document, 4, ComparerCardinal}, TypeChampIndex{&r.Contenu, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexRelationContenu, false, {TypeChampIndex{&r.Contenu, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexRelationDocument, false, {TypeChampIndex{&r.Document, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexRelationDocumentContenu, true, {ChampCardinal(r.Document), ChampCardinal(r.Contenu)});
+  DeclarerIndexChamps(Xi(), IndexRelationContenu, false, {ChampCardinal(r.Contenu)});
+  DeclarerIndexChamps(Xi(), IndexRelationDocument, false, {ChampCardinal(r.Document)});
 }
 
-void TNetRelationDocumentJoint::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurProgrammeContenuRelationDocumentJoint>());
-  AjouterVerification(Nouveau<TVerificateurDocumentJointRelationDocumentJoint>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationDocumentJoint, TNetXiVT,
+                            TVerificateurProgrammeContenuRelationDocumentJoint,
+                            TVerificateurDocumentJointRelationDocumentJoint)
 
-constexpr TypeReferenceLien<TypeRelationDocumentJointStocke, TypeRelationDocumentJointXi> ReferencesRelationDocument[] = {
-    {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, &TypeRelationDocumentJointXi::Contenu, "CTN"},
-    {&TypeRelationDocumentJointStocke::IdentDocumentJoint, &TypeRelationDocumentJointXi::Document, "DOJ"}};
-
-constexpr TypeColonneLien<TypeRelationDocumentJointStocke> ColonnesRelationDocument[] = {
-    {&TypeRelationDocumentJointStocke::IdentProgrammeContenu, "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT", "CTN"},
-    {&TypeRelationDocumentJointStocke::IdentDocumentJoint, "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT", "DOJ"}};
-
-VT_DEFINIR_LIEN(TNetRelationDocumentJoint, ReferencesVersXi, ReferencesVersStocke, ReferencesRelationDocument,
-                ColonnesRelationDocument, "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT",
-                "IX_VLT_RELATIONDOCUMENTJOINT")
+VT_LIEN_DEUX_REFERENCES(RelationDocumentJoint, ReferencesVersXi, ReferencesVersStocke,
+                        "VLT_RELATIONDOCUMENTJOINT", "PK_VLT_RELATIONDOCUMENTJOINT", "IX_VLT_RELATIONDOCUMENTJOINT",
+                        (IdentProgrammeContenu, Contenu, "CTN", "IDENTPROGRAMMECONTENU", "FK_RELDOCJOINTPROGRCONT"),
+                        (IdentDocumentJoint, Document, "DOJ", "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT"))
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t contenu = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu;

@@ -1,4 +1,6 @@
 #include "data/programmes/SupProgramme.h"
+#include "data/commun/CorpsLiens.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -37,10 +39,10 @@ bool MemesMembres(TCardinalDynArray a, TCardinalDynArray b) {
 void TNetProgramme::DeclarerIndex() {
   TypeProgrammeXi& p = ProgrammeCourant();
   DeclarerIndexChamps(Xi(), IndexProgrammeRessourceNom, true,
-                      {TypeChampIndex{&p.Ressource, 4, ComparerCardinal},
+                      {ChampCardinal(p.Ressource),
                        {&p.Nom, sizeof(TypeChaineCourte40), ComparerChainesCourtesSansCasse}});
-  DeclarerIndexChamps(Xi(), IndexProgrammeMatiere, false, {TypeChampIndex{&p.Matiere, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {TypeChampIndex{&p.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IndexProgrammeMatiere, false, {ChampCardinal(p.Matiere)});
+  DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {ChampCardinal(p.Ressource)});
 }
 
 constexpr TypeReferenceLien<TypeProgrammeStocke, TypeProgrammeXi> ReferencesProgramme[] = {
@@ -63,27 +65,23 @@ IPtr<IResultat> TNetProgramme::XiVersEnregistrement(const void* xi, void* stocke
 }
 
 bool TNetProgramme::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_PROGRAMME";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_PROGRAMME");
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 40);
   auto* ressource = AjouterColonne<TStructureChampReference>(s, true, "IDENTRESSOURCE");
   auto* matiere = AjouterColonne<TStructureChampReference>(s, false, "IDENTMATIERE");
   AjouterColonne<TStructureChampBoolean>(s, false, "ESTDEPLOYE");
-  DefinirClePrimaire(s, "PK_VLT_PROGRAMME", {ident});
   AjouterCleEtrangere(s, "FK_PROGRAMMERESSOURCE", ressource, "RESSOURCE");
   AjouterCleEtrangere(s, "FK_PROGRAMMEMATIERE", matiere, "MATIERE");
-  AjouterIndexUnique(s, "IX_VLT_PROGRAMME", {nom, ressource});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_PROGRAMME", {nom, ressource});
 }
 
 void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeProgrammeStocke p;
-  if (!LireLigneSQL(*this, numeroLigne, p)) return;
-  ValeurCardinal(ligne, "IDENT", p.Ident);
-  ValeurTexte(ligne, "NOM", p.Nom);
-  ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
-  ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
-  ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
+  RemplirLigneIdent<TypeProgrammeStocke>(*this, ligne, numeroLigne, [&](const TypeProgrammeStocke& p) {
+    ValeurTexte(ligne, "NOM", p.Nom);
+    ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
+    ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
+    ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
+  });
 }
 
 // ---- Programme-resource relations ---------------------------------------------------------
@@ -91,28 +89,19 @@ void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t 
 void TNetRelationProgrammeRessource::DeclarerIndex() {
   TypeRelationProgrammeRessourceXi& r = RelationProgrammeRessourceCourante();
   DeclarerIndexChamps(Xi(), IndexRelationProgrammeRessource, true,
-                      {TypeChampIndex{&r.Programme, 4, ComparerCardinal}, TypeChampIndex{&r.Ressource, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Programme), ChampCardinal(r.Ressource)});
   DeclarerIndexChamps(Xi(), IndexRelationRessourceProgramme, true,
-                      {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}, TypeChampIndex{&r.Programme, 4, ComparerCardinal}});
+                      {ChampCardinal(r.Ressource), ChampCardinal(r.Programme)});
 }
 
-void TNetRelationProgrammeRessource::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurProgrammeDeRelationProgrammeRessource>());
-  AjouterVerification(Nouveau<TVerificateurRessourceDeRelationProgrammeRessource>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationProgrammeRessource, TNetXiVT,
+                            TVerificateurProgrammeDeRelationProgrammeRessource,
+                            TVerificateurRessourceDeRelationProgrammeRessource)
 
-constexpr TypeReferenceLien<TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi> ReferencesProgrammeRessource[] = {
-    {&TypeRelationProgrammeRessourceStocke::IdentProgramme, &TypeRelationProgrammeRessourceXi::Programme, "PRO"},
-    {&TypeRelationProgrammeRessourceStocke::IdentRessource, &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE"}};
-
-constexpr TypeColonneLien<TypeRelationProgrammeRessourceStocke> ColonnesProgrammeRessource[] = {
-    {&TypeRelationProgrammeRessourceStocke::IdentProgramme, "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME", "PRO"},
-    {&TypeRelationProgrammeRessourceStocke::IdentRessource, "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE", "RESSOURCE"}};
-
-VT_DEFINIR_LIEN(TNetRelationProgrammeRessource, ReferencesVersXi, ReferencesVersStocke, ReferencesProgrammeRessource,
-                ColonnesProgrammeRessource, "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE",
-                "IX_VLT_RELPROGRAMMERESSOURCE")
+VT_LIEN_DEUX_REFERENCES(RelationProgrammeRessource, ReferencesVersXi, ReferencesVersStocke,
+                        "VLT_RELATIONPROGRAMMERESSOURCE", "PK_VLT_RELPROGRAMMERESSOURCE", "IX_VLT_RELPROGRAMMERESSOURCE",
+                        (IdentProgramme, Programme, "PRO", "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME"),
+                        (IdentRessource, Ressource, "RESSOURCE", "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE"))
 
 IPtr<IResultat> TVerificateurProgrammeDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
   return VerifierLien(*this, &TypeRelationProgrammeRessourceXi::Programme, "PRO", SupProgramme_RS_ProgrammeIncorrect);
@@ -140,11 +129,9 @@ TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBas
 
 // ---- Routines -------------------------------------------------------------------------------
 
+VT_PORT_INSTALLE(TypePortAffichageProgrammes, PortAffichage, InstallerPortAffichageProgrammes)
+
 namespace {
-TypePortAffichageProgrammes& PortAffichage() {
-  static TypePortAffichageProgrammes port;
-  return port;
-}
 std::string TexteRessource(uint32_t ressource) {
   if (PortAffichage().LibelleRessource) return PortAffichage().LibelleRessource(ressource);
   TypeRessourceXi r;
@@ -159,8 +146,6 @@ std::string Joindre(const TCardinalDynArray& ressources) {
   return texte;
 }
 }  // namespace
-
-void InstallerPortAffichageProgrammes(TypePortAffichageProgrammes port) { PortAffichage() = std::move(port); }
 
 std::string TexteMatiereProgramme(uint32_t programme) {
   const uint32_t matiere = MatiereDuProgramme(programme);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
@@ -55,10 +56,10 @@ std::string TexteNumeros(const TypeProgrammeContenuXi& c, uint32_t numero) {
 void TNetProgrammeContenu::DeclarerIndex() {
   TypeProgrammeContenuXi& c = ProgrammeContenuCourant();
   DeclarerIndexChamps(Xi(), IndexContenuProgrammeNom, true,
-                      {TypeChampIndex{&c.Programme, 4, ComparerCardinal},
+                      {ChampCardinal(c.Programme),
                        {&c.Nom, sizeof(TypeChaineCourte20), ComparerChainesCourtesSansCasse}});
   DeclarerIndexChamps(Xi(), IndexContenuProgrammeNoOrdre, false,
-                      {TypeChampIndex{&c.Programme, 4, ComparerCardinal}, TypeChampIndex{&c.NoOrdre, 4, ComparerCardinal}});
+                      {ChampCardinal(c.Programme), ChampCardinal(c.NoOrdre)});
 }
 
 namespace {
@@ -92,28 +93,24 @@ IPtr<IResultat> TNetProgrammeContenu::XiVersEnregistrement(const void* xi, void*
 }
 
 bool TNetProgrammeContenu::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_PROGRAMMECONTENU";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_PROGRAMMECONTENU");
   auto* programme = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROGRAMME");
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 20);
   AjouterColonne<TStructureChampChaine>(s, false, "DESCRIPTION", 80);
   AjouterColonne<TStructureChampInteger>(s, false, "NBSEANCE");
   AjouterColonne<TStructureChampInteger>(s, false, "NOORDRE");
-  DefinirClePrimaire(s, "PK_VLT_PROGRAMMECONTENU", {ident});
   AjouterCleEtrangere(s, "FK_PROGRAMMECONTENUPROGRAMME", programme, "PRO");
-  AjouterIndexUnique(s, "IX_VLT_PROGRAMMECONTENU", {nom, programme});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_PROGRAMMECONTENU", {nom, programme});
 }
 
 void TNetProgrammeContenu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeProgrammeContenuStocke c;
-  if (!LireLigneSQL(*this, numeroLigne, c)) return;
-  ValeurCardinal(ligne, "IDENT", c.Ident);
-  ValeurCardinal(ligne, "IDENTPROGRAMME", c.IdentProgramme);
-  ValeurTexte(ligne, "NOM", c.Nom);
-  ValeurTexte(ligne, "DESCRIPTION", c.Description);
-  ValeurEntier(ligne, "NBSEANCE", c.NbSeance);
-  ValeurEntier(ligne, "NOORDRE", c.NoOrdre);
+  RemplirLigneIdent<TypeProgrammeContenuStocke>(*this, ligne, numeroLigne, [&](const TypeProgrammeContenuStocke& c) {
+    ValeurCardinal(ligne, "IDENTPROGRAMME", c.IdentProgramme);
+    ValeurTexte(ligne, "NOM", c.Nom);
+    ValeurTexte(ligne, "DESCRIPTION", c.Description);
+    ValeurEntier(ligne, "NBSEANCE", c.NbSeance);
+    ValeurEntier(ligne, "NOORDRE", c.NoOrdre);
+  });
 }
 
 TNetProgrammeContenu* DeclarerTableProgrammesContenus(TNetBase* base, const TypeVersion& version) {
@@ -331,11 +328,9 @@ bool SupprimerProgrammesContenus(const TCardinalDynArray& contenus) {
 
 // ---- Copies ---------------------------------------------------------------------------------
 
+VT_PORT_INSTALLE(TypePortDuplicationContenus, PortDuplication, InstallerPortDuplicationContenus)
+
 namespace {
-TypePortDuplicationContenus& PortDuplication() {
-  static TypePortDuplicationContenus port;
-  return port;
-}
 
 void AttacherDocumentsDe(uint32_t source, uint32_t copie) {
   if (!PortDuplication().AttacherDocument) return;
@@ -344,8 +339,6 @@ void AttacherDocumentsDe(uint32_t source, uint32_t copie) {
   for (uint32_t d : documents) PortDuplication().AttacherDocument(d, copie);
 }
 }  // namespace
-
-void InstallerPortDuplicationContenus(TypePortDuplicationContenus port) { PortDuplication() = std::move(port); }
 
 void DupliquerProgrammesContenus(TCardinalDynArray& contenus) {
   TCardinalDynArray copies;

@@ -1,17 +1,11 @@
 #include "data/protection/AccesProtege.h"
 
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CorpsTable.h"
 
 namespace vt {
 
-namespace {
-TypePortAccesProtege& Port() {
-  static TypePortAccesProtege port;
-  return port;
-}
-}  // namespace
-
-void InstallerPortAccesProtege(TypePortAccesProtege port) { Port() = std::move(port); }
+VT_PORT_INSTALLE(TypePortAccesProtege, Port, InstallerPortAccesProtege)
 
 bool LoginAdministrateurProfil(const TypeLoginCrypte& login) {
   if (Port().LoginEstAdministrateur) return Port().LoginEstAdministrateur(login);

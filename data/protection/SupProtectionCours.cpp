@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/cours/EnregistrementCours.h"
@@ -16,23 +17,17 @@ namespace vt {
 
 void* XiProtectionCours = nullptr;
 
-const TClasseNetXi& TNetProtectionCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetProtectionCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetProtectionCours, {{6, 0, 99}, &ClasseLecteur<TNetProtectionCoursAvant7_0_0>})
 
 TNetXi* TNetProtectionCours::TableCours() const { return Base() ? Base()->TableParNom("COURS") : nullptr; }
 
 void TNetProtectionCours::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionCoursXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, true,
-                      {TypeChampIndex{&p.Cours, 4, ComparerCardinal}, {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
+                      {ChampCardinal(p.Cours), {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
-void TNetProtectionCours::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurCoursDeProtectionCours>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetProtectionCours, TNetXiVT, TVerificateurCoursDeProtectionCours)
 
 constexpr TypeReferenceLien<TypeProtectionCoursStocke, TypeProtectionCoursXi> ReferencesProtection[] = {
     {&TypeProtectionCoursStocke::IdentCours, &TypeProtectionCoursXi::Cours, "COURS"}};
@@ -54,8 +49,7 @@ IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* 
   std::memcpy(&s, stocke, sizeof s);
   TypeProtectionCoursXi p{};
   p.Ident = NouvelIdent();
-  auto* cours = dynamic_cast<TNetXiVT*>(TableCours());
-  p.Cours = cours ? cours->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  p.Cours = NumeroDePosition(TableCours(), s.Position, this);
   if (p.Cours == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
   TypeChaineCourte<34> nom;
   ChaineDepuisOctets(nom, stocke, offsetof(TypeProtectionCoursStockeAvant7_0_0, Nom), 35);

@@ -4,6 +4,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/protection/AccesProtege.h"
@@ -17,17 +18,14 @@ namespace vt {
 
 void* XiProtectionRessource = nullptr;
 
-const TClasseNetXi& TNetProtectionRessource::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version, {{{6, 0, 99}, &ClasseLecteur<TNetProtectionRessourceAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetProtectionRessource, {{6, 0, 99}, &ClasseLecteur<TNetProtectionRessourceAvant7_0_0>})
 
 TNetXi* TNetProtectionRessource::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
 
 void TNetProtectionRessource::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionRessourceXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, true,
-                      {{&p.Genre, 1, ComparerOctets}, TypeChampIndex{&p.Ressource, 4, ComparerCardinal},
+                      {{&p.Genre, 1, ComparerOctets}, ChampCardinal(p.Ressource),
                        {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
@@ -54,8 +52,7 @@ IPtr<IResultat> TNetProtectionRessourceAvant7_0_0::EnregistrementVersXi(const vo
   TypeProtectionRessourceXi p{};
   p.Ident = NouvelIdent();
   p.Genre = s.Genre;
-  auto* ressources = dynamic_cast<TNetXiVT*>(TableRessources());
-  p.Ressource = ressources ? ressources->ResoudrePosition(s.Position, true, 0, false, this) : 0;
+  p.Ressource = NumeroDePosition(TableRessources(), s.Position, this);
   if (p.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
   TypeChaineCourte<34> nom;
   ChaineDepuisOctets(nom, stocke, offsetof(TypeProtectionRessourceStockeAvant7_0_0, Nom), 35);
@@ -160,16 +157,7 @@ uint32_t NombreRessourcesProtegees(const TCardinalDynArray& ressources) {
   return n;
 }
 
-namespace {
-TParcoursRessourcesDuCours& ParcoursRessourcesDuCours() {
-  static TParcoursRessourcesDuCours parcours;
-  return parcours;
-}
-}  // namespace
-
-void InstallerParcoursRessourcesDuCours(TParcoursRessourcesDuCours parcours) {
-  ParcoursRessourcesDuCours() = std::move(parcours);
-}
+VT_PORT_INSTALLE(TParcoursRessourcesDuCours, ParcoursRessourcesDuCours, InstallerParcoursRessourcesDuCours)
 
 bool CoursCourantAvecRessourceProtegee(uint64_t semaines) {
   if (UtilisateurCourantEstAdministrateur() || !ParcoursRessourcesDuCours()) return false;

@@ -11,9 +11,9 @@ void* XiPublicationSurInternet = nullptr;
 void TNetPublicationSurInternet::DeclarerIndex() {
   auto& n = static_cast<TypePublicationSurInternetXi*>(Xi())->Noeud;
   DeclarerIndexChamps(Xi(), IndexPublicationNoeud, true,
-                      {TypeChampIndex{&n.IdentPere, 4, ComparerCardinal}, ChampTexte(n.Nom), TypeChampIndex{&n.Indice, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexPublicationPere, false, {TypeChampIndex{&n.IdentPere, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexPublicationPereNom, false, {TypeChampIndex{&n.IdentPere, 4, ComparerCardinal}, ChampTexte(n.Nom)});
+                      {ChampCardinal(n.IdentPere), ChampTexte(n.Nom), ChampCardinal(n.Indice)});
+  DeclarerIndexChamps(Xi(), IndexPublicationPere, false, {ChampCardinal(n.IdentPere)});
+  DeclarerIndexChamps(Xi(), IndexPublicationPereNom, false, {ChampCardinal(n.IdentPere), ChampTexte(n.Nom)});
 }
 
 void EnregistrerTablePublicationSurInternet() {

@@ -6,6 +6,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/EcritureParCopie.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/PortsTables.h"
@@ -49,16 +50,13 @@ TNetXi* TNetDemandeReservation::TableDe(const char* nom) const { return Base() ?
 void TNetDemandeReservation::DeclarerIndex() {
   auto& d = *static_cast<TypeDemandeReservationXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, false, {{&d.Extrait, 1, ComparerOctets}});
-  DeclarerIndexChamps(Xi(), 4, false, {TypeChampIndex{&d.Demandeur, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), 5, false, {TypeChampIndex{&d.Cours, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), 6, false, {TypeChampIndex{&d.Matiere, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), 4, false, {ChampCardinal(d.Demandeur)});
+  DeclarerIndexChamps(Xi(), 5, false, {ChampCardinal(d.Cours)});
+  DeclarerIndexChamps(Xi(), 6, false, {ChampCardinal(d.Matiere)});
 }
 
-void TNetDemandeReservation::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessourceDemandeurDeDemandeReservation>());
-  AjouterVerification(Nouveau<TVerificateurCoursDeDemandeReservation>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservation, TNetXiVT,
+                            TVerificateurRessourceDemandeurDeDemandeReservation, TVerificateurCoursDeDemandeReservation)
 
 namespace {
 
@@ -104,8 +102,7 @@ IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, voi
 }
 
 bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_DEMANDERESERVATION";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_DEMANDERESERVATION");
   auto* demandeur = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCEDEMANDEUR");
   AjouterColonne<TStructureChampCardinal>(t, false, "DUREEDEMANDE");
   AjouterColonne<TStructureChampDomaine>(t, false, "DOMAINEDEMANDE");
@@ -119,7 +116,6 @@ bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
   AjouterColonne<TStructureChampChaine>(t, false, "ETATDEMANDE", 50);
   AjouterColonne<TStructureChampDate>(t, false, "DATEREPONSE");
   auto* cours = AjouterColonne<TStructureChampReference>(t, false, "IDENTCOURS");
-  DefinirClePrimaire(t, "PK_VLT_DEMANDERESERVATION", {ident});
   AjouterCleEtrangere(t, "FK_DEMANDERESRESSDEMANDEUR", demandeur, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONTYPO", typologie, "TYPOLOGIECOURS");
   AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONMATIERE", matiere, "MATIERE");
@@ -129,22 +125,21 @@ bool TNetDemandeReservation::StructureSQL(TStructureTable& t) {
 }
 
 void TNetDemandeReservation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeDemandeReservationStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTRESSOURCEDEMANDEUR", s.IdentRessourceDemandeur);
-  ValeurCardinal(ligne, "DUREEDEMANDE", s.DureeDemande);
-  ValeurDomaine(ligne, "DOMAINEDEMANDE", s.DomaineDemande);
-  ValeurCardinal(ligne, "IDENTTYPOLOGIE", s.IdentTypologie);
-  ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
-  ValeurCardinal(ligne, "EFFECTIF", s.Effectif);
-  ValeurCardinal(ligne, "IDENTSITE", s.IdentSite);
-  ValeurCardinal(ligne, "PLACE", s.Place);
-  ValeurTexte(ligne, "ETATLORSDEMANDE", TexteEtatLorsDemande(s.EtatLorsDemande));
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEMANDE")) c->DefinirReel(s.DateDemande);
-  ValeurTexte(ligne, "ETATDEMANDE", TexteEtatDemande(s.EtatDemande));
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEREPONSE")) c->DefinirReel(s.DateReponse);
-  ValeurCardinal(ligne, "IDENTCOURS", s.IdentCours);
+  RemplirLigneIdent<TypeDemandeReservationStocke>(*this, ligne, numeroLigne, [&](const TypeDemandeReservationStocke& s) {
+    ValeurCardinal(ligne, "IDENTRESSOURCEDEMANDEUR", s.IdentRessourceDemandeur);
+    ValeurCardinal(ligne, "DUREEDEMANDE", s.DureeDemande);
+    ValeurDomaine(ligne, "DOMAINEDEMANDE", s.DomaineDemande);
+    ValeurCardinal(ligne, "IDENTTYPOLOGIE", s.IdentTypologie);
+    ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
+    ValeurCardinal(ligne, "EFFECTIF", s.Effectif);
+    ValeurCardinal(ligne, "IDENTSITE", s.IdentSite);
+    ValeurCardinal(ligne, "PLACE", s.Place);
+    ValeurTexte(ligne, "ETATLORSDEMANDE", TexteEtatLorsDemande(s.EtatLorsDemande));
+    if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEMANDE")) c->DefinirReel(s.DateDemande);
+    ValeurTexte(ligne, "ETATDEMANDE", TexteEtatDemande(s.EtatDemande));
+    if (TStructureChamp* c = ColonneSQL(ligne, "DATEREPONSE")) c->DefinirReel(s.DateReponse);
+    ValeurCardinal(ligne, "IDENTCOURS", s.IdentCours);
+  });
 }
 
 void AdapterDemandeALaGrille(TypeDemandeReservationXi& d) {
@@ -176,15 +171,12 @@ TNetXi* TNetDemandeReservationDestinataire::TableDemandes() const {
 
 void TNetDemandeReservationDestinataire::DeclarerIndex() {
   auto& d = *static_cast<TypeDestinataireXi*>(Xi());
-  DeclarerIndexChamps(Xi(), 3, false, {TypeChampIndex{&d.Demande, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), 3, false, {ChampCardinal(d.Demande)});
   DeclarerIndexChamps(Xi(), 4, true,
-                      {{&d.Administre, sizeof(TypeAdministre), ComparerAdministres}, TypeChampIndex{&d.Demande, 4, ComparerCardinal}});
+                      {{&d.Administre, sizeof(TypeAdministre), ComparerAdministres}, ChampCardinal(d.Demande)});
 }
 
-void TNetDemandeReservationDestinataire::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeDestinataire>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservationDestinataire, TNetXiVT, TVerificateurDemandeDeDemandeDestinataire)
 
 constexpr TypeReferenceLien<TypeDestinataireStocke, TypeDestinataireXi> ReferencesDestinataire[] = {
     {&TypeDestinataireStocke::IdentDemande, &TypeDestinataireXi::Demande, "DEMRESERVATION"}};

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsLiens.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -22,31 +24,17 @@ TNetXi* TNetDemandeReservationFamille::TableDe(const char* nom) const {
 
 void TNetDemandeReservationFamille::DeclarerIndex() {
   auto& l = *static_cast<TypeDemandeReservationFamilleXi*>(Xi());
-  DeclarerIndexChamps(Xi(), IDRF_DemandeSousFamille, true, {TypeChampIndex{&l.Demande, 4, ComparerCardinal}, TypeChampIndex{&l.SousFamille, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IDRF_SousFamille, false, {TypeChampIndex{&l.SousFamille, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IDRF_DemandeSousFamille, true, {ChampCardinal(l.Demande), ChampCardinal(l.SousFamille)});
+  DeclarerIndexChamps(Xi(), IDRF_SousFamille, false, {ChampCardinal(l.SousFamille)});
 }
 
-void TNetDemandeReservationFamille::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeFamille>());
-  AjouterVerification(Nouveau<TVerificateurSousFamilleDeDemandeFamille>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservationFamille, TNetXiVT,
+                            TVerificateurDemandeDeDemandeFamille, TVerificateurSousFamilleDeDemandeFamille)
 
-namespace {
-using LienStocke = TypeDemandeReservationFamilleStocke;
-using LienXi = TypeDemandeReservationFamilleXi;
-constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesDemandeReservationFamille[] = {
-    {&LienStocke::IdentDemandeReservation, &LienXi::Demande, "DEMRESERVATION"},
-    {&LienStocke::IdentSousFamille, &LienXi::SousFamille, "SOUSFAMILLE"}};
-}  // namespace
-
-constexpr TypeColonneLien<TypeDemandeReservationFamilleStocke> ColonnesDemandeReservationFamille[] = {
-    {&TypeDemandeReservationFamilleStocke::IdentDemandeReservation, "IDENTDEMANDERESERVATION", "FK_DEMRESFAMILLEDEMRES", "DEMRESERVATION"},
-    {&TypeDemandeReservationFamilleStocke::IdentSousFamille, "IDENTSOUSFAMILLE", "FK_DEMRESFAMILLESOUSFAMILLE", "SOUSFAMILLE"}};
-
-VT_DEFINIR_LIEN(TNetDemandeReservationFamille, LienVersXi, XiVersLien, ReferencesDemandeReservationFamille,
-                ColonnesDemandeReservationFamille, "VLT_DEMANDERESERVATIONFAMILLE", "PK_VLT_DEMRESFAMILLE",
-                "IX_VLT_DEMRESFAMILLE")
+VT_LIEN_DEUX_REFERENCES(DemandeReservationFamille, LienVersXi, XiVersLien,
+                        "VLT_DEMANDERESERVATIONFAMILLE", "PK_VLT_DEMRESFAMILLE", "IX_VLT_DEMRESFAMILLE",
+                        (IdentDemandeReservation, Demande, "DEMRESERVATION", "IDENTDEMANDERESERVATION", "FK_DEMRESFAMILLEDEMRES"),
+                        (IdentSousFamille, SousFamille, "SOUSFAMILLE", "IDENTSOUSFAMILLE", "FK_DEMRESFAMILLESOUSFAMILLE"))
 
 IPtr<IResultat> TVerificateurDemandeDeDemandeFamille::VerifierArticle(TOptionsVerificationArticle*) {
   return VerifierLien<TNetDemandeReservationFamille>(*this, &TypeDemandeReservationFamilleXi::Demande, "DEMRESERVATION",

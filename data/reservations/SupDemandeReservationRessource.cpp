@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/reservations/SupDemandeReservation.h"
@@ -53,15 +54,12 @@ TNetXi* TNetDemandeReservationRessource::TableDe(const char* nom) const {
 
 void TNetDemandeReservationRessource::DeclarerIndex() {
   auto& r = *static_cast<TypeDemandeReservationRessourceXi*>(Xi());
-  DeclarerIndexChamps(Xi(), IDRR_Demande, false, {TypeChampIndex{&r.Demande, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IDRR_Ressource, false, {TypeChampIndex{&r.Ressource, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IDRR_Demande, false, {ChampCardinal(r.Demande)});
+  DeclarerIndexChamps(Xi(), IDRR_Ressource, false, {ChampCardinal(r.Ressource)});
 }
 
-void TNetDemandeReservationRessource::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurDemandeDeDemandeRessource>());
-  AjouterVerification(Nouveau<TVerificateurRessourceDeDemandeRessource>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservationRessource, TNetXiVT,
+                            TVerificateurDemandeDeDemandeRessource, TVerificateurRessourceDeDemandeRessource)
 
 namespace {
 using LienStocke = TypeDemandeReservationRessourceStocke;
@@ -82,24 +80,21 @@ IPtr<IResultat> TNetDemandeReservationRessource::XiVersEnregistrement(const void
 }
 
 bool TNetDemandeReservationRessource::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_DEMANDERESERVATIONRESS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_DEMANDERESERVATIONRESS");
   auto* demande = AjouterColonne<TStructureChampReference>(t, true, "IDENTDEMANDERESERVATION");
   auto* ressource = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE");
   AjouterColonne<TStructureChampChaine>(t, false, "ETATRESSOURCEDEMANDE", 50);
-  DefinirClePrimaire(t, "PK_VLT_DEMANDERESERVATIONRESS", {ident});
   AjouterCleEtrangere(t, "FK_DEMANDERESRESSEDEMANDERES", demande, "DEMRESERVATION");
   AjouterCleEtrangere(t, "FK_DEMANDERESERVATIONRESSRESS", ressource, "RESSOURCE");
   return true;
 }
 
 void TNetDemandeReservationRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeDemandeReservationRessourceStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurCardinal(ligne, "IDENTDEMANDERESERVATION", s.IdentDemandeReservation);
-  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-  ValeurTexte(ligne, "ETATRESSOURCEDEMANDE", NomEtatRessourceDemande(s.Etat));
+  RemplirLigneIdent<TypeDemandeReservationRessourceStocke>(*this, ligne, numeroLigne, [&](const TypeDemandeReservationRessourceStocke& s) {
+    ValeurCardinal(ligne, "IDENTDEMANDERESERVATION", s.IdentDemandeReservation);
+    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+    ValeurTexte(ligne, "ETATRESSOURCEDEMANDE", NomEtatRessourceDemande(s.Etat));
+  });
 }
 
 IPtr<IResultat> TVerificateurDemandeDeDemandeRessource::VerifierArticle(TOptionsVerificationArticle*) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/statuts/SupStatut.h"
 #include "data/ressources/Curseurs.h"
@@ -12,14 +13,11 @@
 
 namespace vt {
 
+VT_PORT_INSTALLE(TypePortAccesRessources, Port, InstallerPortAccesRessources)
+
 namespace {
 
 using G = TypeGenreRessource;
-
-TypePortAccesRessources& Port() {
-  static TypePortAccesRessources port;
-  return port;
-}
 
 bool EstGroupeOuPartie(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
 bool EstClasseOuPartie(G g) { return g == G::Classe || g == G::TD || g == G::Option; }
@@ -112,7 +110,6 @@ bool MemeTexte(const TypeChaineCourte<N>& stocke, const std::string& texte) {
 
 }  // namespace
 
-void InstallerPortAccesRessources(TypePortAccesRessources port) { Port() = std::move(port); }
 const TypePortAccesRessources& PortAccesRessources() { return Port(); }
 
 // ---- TRessource ---------------------------------------------------------------------------

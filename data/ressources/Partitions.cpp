@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
@@ -42,26 +43,18 @@ uint32_t RessourceDePosition(TNetXi* table, uint32_t position, IPtr<IResultat>& 
   return n;
 }
 
-
 }  // namespace
 
 // ---- Partitions ------------------------------------------------------------------------
 
-const TClasseNetXi& TNetPartition::Table(const TypeVersion& v) {
-  return LecteurSelonVersion(v,
-                             {{{4, 0, 8}, &ClasseLecteur<TNetPartitionAvant4_0_8>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetPartitionAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetPartition, {{4, 0, 8}, &ClasseLecteur<TNetPartitionAvant4_0_8>},
+                                         {{6, 0, 99}, &ClasseLecteur<TNetPartitionAvant7_0_0>})
 
-void TNetPartition::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurClasseDePartition>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetPartition, TNetXiVT, TVerificateurClasseDePartition)
 
 void TNetPartition::DeclarerIndex() {
   auto* r = static_cast<TypePartitionXi*>(Xi());
-  DeclarerIndexChamps(r, 3, true, {TypeChampIndex{&r->classe, 4, ComparerCardinal}, ChampTexte(r->nom)});
+  DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->classe), ChampTexte(r->nom)});
 }
 
 IPtr<IResultat> TNetPartition::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -112,24 +105,20 @@ IPtr<IResultat> TNetPartitionAvant7_0_0::EnregistrementVersXi(const void* stocke
 }
 
 bool TNetPartition::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_PARTITION";
-  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_PARTITION");
   TStructureChamp* nom = AjouterColonne<TStructureChampChaine>(t, false, "NOM", 30);
   auto* classe = AjouterColonne<TStructureChampReference>(t, true, "IDENTCLASSE");
   AjouterColonne<TStructureChampCouleur>(t, false, "COULEURPARTIES");
-  DefinirClePrimaire(t, "PK_VLT_PARTITION", {ident});
   AjouterCleEtrangere(t, "FK_PARTITIONRESSOURCE", classe, "RESSOURCE");
-  AjouterIndexUnique(t, "IX_VLT_PARTITION", {nom, classe});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_PARTITION", {nom, classe});
 }
 
 void TNetPartition::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypePartitionStockee s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurTexte(ligne, "NOM", s.nom);
-  ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
-  ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
+  RemplirLigneIdent<TypePartitionStockee>(*this, ligne, numeroLigne, [&](const TypePartitionStockee& s) {
+    ValeurTexte(ligne, "NOM", s.nom);
+    ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
+    ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
+  });
 }
 
 IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerificationArticle*) {
@@ -139,20 +128,15 @@ IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerifica
 
 // ---- Links between parts ----------------------------------------------------------------
 
-const TClasseNetXi& TNetLiensPartie::Table(const TypeVersion& v) {
-  return LecteurSelonVersion(v, {{{6, 0, 99}, &ClasseLecteur<TNetLiensPartieAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetLiensPartie, {{6, 0, 99}, &ClasseLecteur<TNetLiensPartieAvant7_0_0>})
 
-void TNetLiensPartie::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessource1DeLiensPartie>());
-  AjouterVerification(Nouveau<TVerificateurRessource2DeLiensPartie>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetLiensPartie, TNetXiVT,
+                            TVerificateurRessource1DeLiensPartie, TVerificateurRessource2DeLiensPartie)
 
 void TNetLiensPartie::DeclarerIndex() {
   auto* r = static_cast<TypeLiensPartieXi*>(Xi());
-  DeclarerIndexChamps(r, 3, true, {TypeChampIndex{&r->ressource1, 4, ComparerCardinal}, TypeChampIndex{&r->ressource2, 4, ComparerCardinal}});
-  DeclarerIndexChamps(r, 4, false, {TypeChampIndex{&r->ressource2, 4, ComparerCardinal}, TypeChampIndex{&r->ressource1, 4, ComparerCardinal}});
+  DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->ressource1), ChampCardinal(r->ressource2)});
+  DeclarerIndexChamps(r, 4, false, {ChampCardinal(r->ressource2), ChampCardinal(r->ressource1)});
 }
 
 IPtr<IResultat> TNetLiensPartie::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -192,25 +176,21 @@ IPtr<IResultat> TNetLiensPartieAvant7_0_0::EnregistrementVersXi(const void* stoc
 }
 
 bool TNetLiensPartie::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_LIENSPARTIE";
-  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_LIENSPARTIE");
   auto* r1 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE1");
   auto* r2 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE2");
   AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
-  DefinirClePrimaire(t, "PK_VLT_LIENSPARTIE", {ident});
   AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE1", r1, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE2", r2, "RESSOURCE");
-  AjouterIndexUnique(t, "IX_VLT_LIENSPARTIE", {r1, r2});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_LIENSPARTIE", {r1, r2});
 }
 
 void TNetLiensPartie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeLiensPartieStockee s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
-  ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
-  ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
+  RemplirLigneIdent<TypeLiensPartieStockee>(*this, ligne, numeroLigne, [&](const TypeLiensPartieStockee& s) {
+    ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
+    ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
+    ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
+  });
 }
 
 IPtr<IResultat> TVerificateurRessource1DeLiensPartie::VerifierArticle(TOptionsVerificationArticle*) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
@@ -16,14 +17,11 @@ namespace vt {
 
 TypeRelationRessourcesXi* XiRelationRessources = nullptr;
 
+VT_PORT_INSTALLE(TypePortRelations, Port, InstallerPortRelations)
+
 namespace {
 
 using G = TypeGenreRessource;
-
-TypePortRelations& Port() {
-  static TypePortRelations port;
-  return port;
-}
 
 constexpr int32_t CleTriNouvelle = int32_t(0x80000001u);
 
@@ -71,30 +69,24 @@ bool ChargerRessource(uint32_t n) { return XiRessource && n != 0 && XiLire(XiRes
 
 }  // namespace
 
-void InstallerPortRelations(TypePortRelations port) { Port() = std::move(port); }
 const TypePortRelations& PortRelations() { return Port(); }
 
 // ---- The table ------------------------------------------------------------------------
 
-const TClasseNetXi& TNetRelationRessources::Table(const TypeVersion& v) {
-  return LecteurSelonVersion(v, {{{6, 0, 99}, &ClasseLecteur<TNetRelationRessourcesAvant7_0_0>}}, ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessources, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourcesAvant7_0_0>})
 
-void TNetRelationRessources::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurRessource1DeRelationRessources>());
-  AjouterVerification(Nouveau<TVerificateurRessource2DeRelationRessources>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationRessources, TNetXiVT,
+                            TVerificateurRessource1DeRelationRessources, TVerificateurRessource2DeRelationRessources)
 
 void TNetRelationRessources::DeclarerIndex() {
   void* xi = Xi();
   const auto& r = *static_cast<TypeRelationRessourcesXi*>(xi);
   DeclarerIndexChamps(xi, 3, true,
-                      {{&r.genre1, 1, ComparerByte}, TypeChampIndex{&r.ressource1, 4, ComparerCardinal}, {&r.genre2, 1, ComparerByte},
-                       TypeChampIndex{&r.ressource2, 4, ComparerCardinal}});
+                      {{&r.genre1, 1, ComparerByte}, ChampCardinal(r.ressource1), {&r.genre2, 1, ComparerByte},
+                       ChampCardinal(r.ressource2)});
   DeclarerIndexChamps(xi, 4, false,
-                      {{&r.genre2, 1, ComparerByte}, TypeChampIndex{&r.ressource2, 4, ComparerCardinal}, {&r.genre1, 1, ComparerByte},
-                       TypeChampIndex{&r.ressource1, 4, ComparerCardinal}});
+                      {{&r.genre2, 1, ComparerByte}, ChampCardinal(r.ressource2), {&r.genre1, 1, ComparerByte},
+                       ChampCardinal(r.ressource1)});
   DeclarerIndexChamps(xi, 5, false,
                       {{&r.visible, 1, ComparerByte}, {&r.deplie, 1, ComparerByte}, {&r.genre1, 1, ComparerByte},
                        {&r.cleTri1, 4, ComparerInteger}, {&r.cleTri2, 4, ComparerInteger},
@@ -223,25 +215,21 @@ void TNetRelationRessources::ApresModificationExterne(uint8_t genre, uint32_t nu
 }
 
 bool TNetRelationRessources::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RELATIONRESSOURCES";
-  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RELATIONRESSOURCES");
   auto* r1 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE1");
   auto* r2 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE2");
   AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
-  DefinirClePrimaire(t, "PK_VLT_RELATIONRESSOURCES", {ident});
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS1", r1, "RESSOURCE");
   AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS2", r2, "RESSOURCE");
-  AjouterIndexUnique(t, "IX_VLT_RELATIONRESSOURCES", {r1, r2});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RELATIONRESSOURCES", {r1, r2});
 }
 
 void TNetRelationRessources::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeRelationRessourcesStockee s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.ident);
-  ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
-  ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
-  ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
+  RemplirLigneIdent<TypeRelationRessourcesStockee>(*this, ligne, numeroLigne, [&](const TypeRelationRessourcesStockee& s) {
+    ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
+    ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
+    ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
+  });
 }
 
 IPtr<IResultat> TVerificateurRessource1DeRelationRessources::VerifierArticle(TOptionsVerificationArticle*) {

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsLiens.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -21,30 +23,17 @@ TNetXi* TNetRelationProfesseurDiplome::TableDe(const char* nom) const {
 
 void TNetRelationProfesseurDiplome::DeclarerIndex() {
   auto& l = *static_cast<TypeRelationProfesseurDiplomeXi*>(Xi());
-  DeclarerIndexChamps(Xi(), IRPD_ProfesseurDiplome, true, {TypeChampIndex{&l.Professeur, 4, ComparerCardinal}, TypeChampIndex{&l.Diplome, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IRPD_Diplome, false, {TypeChampIndex{&l.Diplome, 4, ComparerCardinal}});
+  DeclarerIndexChamps(Xi(), IRPD_ProfesseurDiplome, true, {ChampCardinal(l.Professeur), ChampCardinal(l.Diplome)});
+  DeclarerIndexChamps(Xi(), IRPD_Diplome, false, {ChampCardinal(l.Diplome)});
 }
 
-void TNetRelationProfesseurDiplome::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRelationProfesseurDiplome, TNetXiVT,
+                            TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome)
 
-namespace {
-using LienStocke = TypeRelationProfesseurDiplomeStocke;
-using LienXi = TypeRelationProfesseurDiplomeXi;
-constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesRelationProfesseurDiplome[] = {
-    {&LienStocke::IdentNumeroProfesseur, &LienXi::Professeur, "RESSOURCE"},
-    {&LienStocke::IdentNumeroDiplome, &LienXi::Diplome, "RESSOURCE"}};
-}  // namespace
-
-constexpr TypeColonneLien<TypeRelationProfesseurDiplomeStocke> ColonnesProfesseurDiplome[] = {
-    {&TypeRelationProfesseurDiplomeStocke::IdentNumeroProfesseur, "IDENTNUMEROPROFESSEUR", "FK_RELATIONPROFESSEURDIPLPROF", "RESSOURCE"},
-    {&TypeRelationProfesseurDiplomeStocke::IdentNumeroDiplome, "IDENTNUMERODIPLOME", "FK_RELATIONPROFESSEURDIPLEDIPL", "RESSOURCE"}};
-
-VT_DEFINIR_LIEN(TNetRelationProfesseurDiplome, LienVersXi, XiVersLien, ReferencesRelationProfesseurDiplome,
-                ColonnesProfesseurDiplome, "VLT_RELATIONPROFESSEURDIPLOME", "PK_VLT_RELATIONPROFESSEURDIPL",
-                "IX_VLT_RELATIONPROFESSEURDIPL")
+VT_LIEN_DEUX_REFERENCES(RelationProfesseurDiplome, LienVersXi, XiVersLien,
+                        "VLT_RELATIONPROFESSEURDIPLOME", "PK_VLT_RELATIONPROFESSEURDIPL", "IX_VLT_RELATIONPROFESSEURDIPL",
+                        (IdentNumeroProfesseur, Professeur, "RESSOURCE", "IDENTNUMEROPROFESSEUR", "FK_RELATIONPROFESSEURDIPLPROF"),
+                        (IdentNumeroDiplome, Diplome, "RESSOURCE", "IDENTNUMERODIPLOME", "FK_RELATIONPROFESSEURDIPLEDIPL"))
 
 IPtr<IResultat> TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome::VerifierArticle(
     TOptionsVerificationArticle*) {

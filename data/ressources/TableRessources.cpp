@@ -7,6 +7,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/ressources/AccesRessources.h"
 #include "base/temps/Grille.h"
@@ -24,18 +25,14 @@ namespace vt {
 
 TypeRessourceXi* XiRessource = nullptr;
 
-namespace {
+VT_PORT_INSTALLE(TypePortRessources, Port, InstallerPortRessources)
 
-TypePortRessources& Port() {
-  static TypePortRessources port;
-  return port;
-}
+namespace {
 
 template <class F, class... A>
 auto Appeler(const F& f, decltype(f(std::declval<A>()...)) defaut, A... a) {
   return f ? f(a...) : defaut;
 }
-
 
 template <class T>
 T Lu(const uint8_t* octets, int32_t decalage) {
@@ -76,7 +73,6 @@ bool QuotitesDuStatut(uint32_t statut, TypeQuotitesStatut& q) {
   return true;
 }
 
-void InstallerPortRessources(TypePortRessources port) { Port() = std::move(port); }
 const TypePortRessources& PortRessources() { return Port(); }
 
 TypeDomaineHebdomadaire TypeRessourceXi::Domaine() const {
@@ -130,22 +126,15 @@ std::string TexteProtectionAcces(uint8_t protection) {
 
 // ---- The table ---------------------------------------------------------------------
 
-const TClasseNetXi& TNetRessource::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 3}, &ClasseLecteur<TNetRessourceAvant4_0_2>},
-                              {{4, 0, 6}, &ClasseLecteur<TNetRessourceAvant4_0_5>},
-                              {{4, 0, 9}, &ClasseLecteur<TNetRessourceAvant4_0_9>},
-                              {{4, 0, 99}, &ClasseLecteur<TNetRessourceAvant4_0_99>},
-                              {{5, 0, 99}, &ClasseLecteur<TNetRessourceAvant5_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetRessourceAvant7_0_0>},
-                              {{7, 0, 2}, &ClasseLecteur<TNetRessourceAvant7_0_2>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetRessource, {{4, 0, 3}, &ClasseLecteur<TNetRessourceAvant4_0_2>},
+                                         {{4, 0, 6}, &ClasseLecteur<TNetRessourceAvant4_0_5>},
+                                         {{4, 0, 9}, &ClasseLecteur<TNetRessourceAvant4_0_9>},
+                                         {{4, 0, 99}, &ClasseLecteur<TNetRessourceAvant4_0_99>},
+                                         {{5, 0, 99}, &ClasseLecteur<TNetRessourceAvant5_0_99>},
+                                         {{6, 0, 99}, &ClasseLecteur<TNetRessourceAvant7_0_0>},
+                                         {{7, 0, 2}, &ClasseLecteur<TNetRessourceAvant7_0_2>})
 
-void TNetRessource::Vider() {
-  TNetXiVT::Vider();
-  AjouterVerification(Nouveau<TVerificateurSiteDeSalle>());
-}
+VT_VIDER_AVEC_VERIFICATEURS(TNetRessource, TNetXiVT, TVerificateurSiteDeSalle)
 
 void TNetRessource::DeclarerIndex() {
   void* xi = Xi();
@@ -158,7 +147,7 @@ void TNetRessource::DeclarerIndex() {
                        ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 5, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.prenom), ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 6, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.email)});
-  DeclarerIndexChamps(xi, 7, false, {TypeChampIndex{&r.identPartition, 4, ComparerCardinal}, ChampTexte(r.nom)});
+  DeclarerIndexChamps(xi, 7, false, {ChampCardinal(r.identPartition), ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 8, false, {ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 9, false, {{&r.genre, 1, ComparerByte}, ChampTexte(r.nom)});
   DeclarerIndexChamps(xi, 10, false,
@@ -350,7 +339,6 @@ bool TNetRessource::NumeroEstArticleParDefaut(uint32_t numero) {
 }
 
 bool TNetRessource::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_RESSOURCE";
   auto chaine = [&t](const char* nom, int32_t l) { return AjouterColonne<TStructureChampChaine>(t, false, nom, l); };
   auto cardinal = [&t](const char* nom) { return AjouterColonne<TStructureChampCardinal>(t, false, nom); };
   auto entier = [&t](const char* nom) { return AjouterColonne<TStructureChampInteger>(t, false, nom); };
@@ -358,7 +346,7 @@ bool TNetRessource::StructureSQL(TStructureTable& t) {
   auto reference = [&t](const char* nom, bool nonNul = false) {
     return AjouterColonne<TStructureChampReference>(t, nonNul, nom);
   };
-  TStructureChamp* ident = AjouterColonne<TStructureChampCardinal>(t, true, "IDENT");
+  OuvrirTableSQL(t, "VLT_RESSOURCE");
   chaine("IDENTIFIANT", 80);
   TStructureChamp* nom = chaine("NOM", 30);
   TStructureChamp* code = chaine("CODE", 16);
@@ -401,15 +389,13 @@ bool TNetRessource::StructureSQL(TStructureTable& t) {
   entier("JOURSPARSEMAINEMAXIMUM");
   entier("DEMIJOURSPARSEMAINEMAXIMUM");
   booleen("AVECRECEPTIONSMS");
-  DefinirClePrimaire(t, "PK_VLT_RESSOURCE", {ident});
   AjouterCleEtrangere(t, "FK_RESSOURCECIVILITE", civilite, "CIVILITE");
   AjouterCleEtrangere(t, "FK_RESSOURCESTATUT", statut, "STATUTPROFESSEUR");
   AjouterCleEtrangere(t, "FK_RESSOURCELIEU", lieu, "LIEU");
   AjouterCleEtrangere(t, "FK_RESSOURCECALENDRIER", calendrier, "CALENDRIER");
   AjouterCleEtrangere(t, "FK_RESSOURCECURSUS", cursus, "CURSUS");
   AjouterCleEtrangere(t, "FK_RESSOURCESITE", site, "SITE");
-  AjouterIndexUnique(t, "IX_VLT_RESSOURCE", {genre, partition, nom, prenom, code});
-  return true;
+  return FermerTableSQL(t, "IX_VLT_RESSOURCE", {genre, partition, nom, prenom, code});
 }
 
 void TNetRessource::RemplirLigneDepuisStocke(TDictionnaireStructureChamp& l, const TypeRessourceStockee& s) {

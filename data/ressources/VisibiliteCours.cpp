@@ -1,17 +1,15 @@
 #include "data/ressources/VisibiliteCours.h"
 
+#include "data/commun/CorpsTable.h"
 #include "data/ressources/Curseurs.h"
 
 namespace vt {
 
+VT_PORT_INSTALLE(TypePortCoursVisibilite, Port, InstallerPortCoursVisibilite)
+
 namespace {
 
 using G = TypeGenreRessource;
-
-TypePortCoursVisibilite& Port() {
-  static TypePortCoursVisibilite port;
-  return port;
-}
 
 // The position of the current resource in the display order.
 uint32_t RangCourant() { return XiRangArticle(XiRessource, XiArticleCourant(XiRessource), IR_GenrePartitionNomPrenomCode); }
@@ -29,7 +27,6 @@ void AjouterGenre(TypeIndices& indices, G genre, const TypeDomaineHebdomadaire& 
 
 }  // namespace
 
-void InstallerPortCoursVisibilite(TypePortCoursVisibilite port) { Port() = std::move(port); }
 const TypePortCoursVisibilite& PortCoursVisibilite() { return Port(); }
 
 void TPrecisionsDuCours::Calculer(int32_t genreDetail, uint32_t ressource, const TypeDomaineHebdomadaire& domaine,

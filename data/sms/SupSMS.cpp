@@ -24,8 +24,8 @@ void TNetSMS::DeclarerIndex() {
   auto* s = static_cast<TypeSMSXi*>(Xi());
   DeclarerIndexChamps(Xi(), IndexSMSVDSMID, true, {ChampTexte(s->VDSMID)});
   DeclarerIndexChamps(Xi(), IndexSMSDestinataire, false,
-                      {{&s->GenreDestinataire, 4, ComparerInteger}, TypeChampIndex{&s->Destinataire, 4, ComparerCardinal}});
-  DeclarerIndexChamps(Xi(), IndexSMSSMSType, false, {TypeChampIndex{&s->SMSType, 4, ComparerCardinal}});
+                      {{&s->GenreDestinataire, 4, ComparerInteger}, ChampCardinal(s->Destinataire)});
+  DeclarerIndexChamps(Xi(), IndexSMSSMSType, false, {ChampCardinal(s->SMSType)});
 }
 
 IPtr<IResultat> TNetSMS::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

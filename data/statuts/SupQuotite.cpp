@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/statuts/SupStatut.h"
@@ -27,12 +28,8 @@ TypeDomaineHebdomadaire DomaineStatut(uint32_t numero) {
 }
 }  // namespace
 
-const TClasseNetXi& TNetQuotitesProfesseur::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant4_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetQuotitesProfesseur, {{4, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant4_0_99>},
+                                                  {{6, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant7_0_0>})
 
 TNetXi* TNetQuotitesProfesseur::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
 
@@ -47,8 +44,7 @@ void TNetQuotitesProfesseur::LireSemaines(const void* stocke, uint32_t decalage,
 }
 
 uint32_t TNetQuotitesProfesseur::ProfesseurDePosition(uint32_t position, IPtr<IResultat>& erreur) {
-  auto* ressources = dynamic_cast<TNetXiVT*>(TableRessources());
-  const uint32_t numero = ressources ? ressources->ResoudrePosition(position, true, 0, false, this) : 0;
+  const uint32_t numero = NumeroDePosition(TableRessources(), position, this);
   if (numero == 0) erreur = NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
   return numero;
 }
@@ -77,24 +73,20 @@ IPtr<IResultat> TNetQuotitesProfesseur::XiVersEnregistrement(const void* xi, voi
 }
 
 bool TNetQuotitesProfesseur::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_QUOTITESPROFESSEUR";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_QUOTITESPROFESSEUR");
   auto* professeur = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROFESSEUR");
   for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
     AjouterColonne<TStructureChampInteger>(s, false, ColonneSemaine(semaine));
-  DefinirClePrimaire(s, "PK_VLT_QUOTITESPROFESSEUR", {ident});
   AjouterCleEtrangere(s, "FK_QUOTITESPROFESSEURRESS", professeur, "RESSOURCE");
-  AjouterIndexUnique(s, "IX_VLT_QUOTITESPROFESSEUR", {professeur});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_QUOTITESPROFESSEUR", {professeur});
 }
 
 void TNetQuotitesProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeQuotitesProfesseurStocke q;
-  if (!LireLigneSQL(*this, numeroLigne, q)) return;
-  ValeurCardinal(ligne, "IDENT", q.Ident);
-  ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
-  for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
-    ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
+  RemplirLigneIdent<TypeQuotitesProfesseurStocke>(*this, ligne, numeroLigne, [&](const TypeQuotitesProfesseurStocke& q) {
+    ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
+    for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
+      ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
+  });
 }
 
 IPtr<IResultat> TNetQuotitesProfesseur::LireEnregistrementAncien(const void* stocke, void* xi) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/commun/CopieChamps.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -44,12 +45,8 @@ double Rapport(const TypeStatutProfesseurXi& s) {
 
 // ---- The table --------------------------------------------------------------------
 
-const TClasseNetXi& TNetStatutProfesseur::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{5, 0, 3}, &ClasseLecteur<TNetStatutProfesseurAvant5_0_2>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetStatutProfesseurAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetStatutProfesseur, {{5, 0, 3}, &ClasseLecteur<TNetStatutProfesseurAvant5_0_2>},
+                                                {{6, 0, 99}, &ClasseLecteur<TNetStatutProfesseurAvant7_0_0>})
 
 void TNetStatutProfesseur::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexStatutNom, true,
@@ -92,33 +89,29 @@ bool TNetStatutProfesseur::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetStatutProfesseur::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_STATUTPROFESSEUR";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_STATUTPROFESSEUR");
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 30);
   for (const char* c : {"QUOTITE", "T1", "T2FORFAIT", "T3"}) AjouterColonne<TStructureChampInteger>(s, false, c);
   AjouterColonne<TStructureChampBoolean>(s, false, "DEFAUT");
   for (const char* c : {"QUOTITEHEBDOMADAIRE", "MAXT1PARSEMAINE", "MAXT1PARCYCLE"})
     AjouterColonne<TStructureChampInteger>(s, false, c);
   AjouterColonne<TStructureChampDomaine>(s, false, "DOMAINEAPPLICATION");
-  DefinirClePrimaire(s, "PK_VLT_STATUTPROFESSEUR", {ident});
-  AjouterIndexUnique(s, "IX_VLT_STATUTPROFESSEUR", {nom});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_STATUTPROFESSEUR", {nom});
 }
 
 void TNetStatutProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeStatutProfesseurStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
-  ValeurCardinal(ligne, "IDENT", s.Ident);
-  ValeurTexte(ligne, "NOM", s.Nom);
-  ValeurEntier(ligne, "QUOTITE", s.Quotite);
-  ValeurEntier(ligne, "T1", s.T1);
-  ValeurEntier(ligne, "T2FORFAIT", s.T2Forfait);
-  ValeurEntier(ligne, "T3", s.T3);
-  ValeurBooleen(ligne, "DEFAUT", s.Defaut != 0);
-  ValeurEntier(ligne, "QUOTITEHEBDOMADAIRE", s.QuotiteHebdomadaire);
-  ValeurEntier(ligne, "MAXT1PARSEMAINE", s.MaxT1ParSemaine);
-  ValeurEntier(ligne, "MAXT1PARCYCLE", s.MaxT1ParCycle);
-  ValeurDomaine(ligne, "DOMAINEAPPLICATION", s.DomaineApplication);
+  RemplirLigneIdent<TypeStatutProfesseurStocke>(*this, ligne, numeroLigne, [&](const TypeStatutProfesseurStocke& s) {
+    ValeurTexte(ligne, "NOM", s.Nom);
+    ValeurEntier(ligne, "QUOTITE", s.Quotite);
+    ValeurEntier(ligne, "T1", s.T1);
+    ValeurEntier(ligne, "T2FORFAIT", s.T2Forfait);
+    ValeurEntier(ligne, "T3", s.T3);
+    ValeurBooleen(ligne, "DEFAUT", s.Defaut != 0);
+    ValeurEntier(ligne, "QUOTITEHEBDOMADAIRE", s.QuotiteHebdomadaire);
+    ValeurEntier(ligne, "MAXT1PARSEMAINE", s.MaxT1ParSemaine);
+    ValeurEntier(ligne, "MAXT1PARCYCLE", s.MaxT1ParCycle);
+    ValeurDomaine(ligne, "DOMAINEAPPLICATION", s.DomaineApplication);
+  });
 }
 
 IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -7,6 +7,7 @@
 #include "base/temps/Grille.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/CorpsTable.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/libelles/SupLibelles.h"
@@ -23,16 +24,11 @@
 
 namespace vt {
 
-namespace {
-TypeConstructionLibelleAffichage& Construction() {
-  static TypeConstructionLibelleAffichage construction;
-  return construction;
-}
+VT_PORT_INSTALLE(TypeConstructionLibelleAffichage, Construction, InstallerConstructionLibelleAffichage)
 
-TypePortTextesRessources& PortTextes() {
-  static TypePortTextesRessources port;
-  return port;
-}
+VT_PORT_INSTALLE(TypePortTextesRessources, PortTextes, InstallerPortTextesRessources)
+
+namespace {
 
 using G = TypeGenreRessource;
 bool EstGroupe(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
@@ -68,12 +64,6 @@ std::string Couper(const std::string& texte, size_t n) {
 
 std::string Decimal(int64_t v) { return std::to_string(v); }
 }  // namespace
-
-void InstallerPortTextesRessources(TypePortTextesRessources port) { PortTextes() = std::move(port); }
-
-void InstallerConstructionLibelleAffichage(TypeConstructionLibelleAffichage construction) {
-  Construction() = std::move(construction);
-}
 
 // ---- Field texts --------------------------------------------------------------------------
 

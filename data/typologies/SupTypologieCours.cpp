@@ -1,6 +1,7 @@
 #include "data/typologies/SupTypologieCours.h"
 
 #include "base/temps/Grille.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -30,12 +31,8 @@ bool ChercherParNom(const char* nom) {
 }
 }  // namespace
 
-const TClasseNetXi& TNetTypologieCours::Table(const TypeVersion& version) {
-  return LecteurSelonVersion(version,
-                             {{{4, 0, 99}, &ClasseLecteur<TNetTypologieCoursAvant4_0_99>},
-                              {{6, 0, 99}, &ClasseLecteur<TNetTypologieCoursAvant7_0_0>}},
-                             ReferenceClasse());
-}
+VT_DEFINIR_TABLE_LECTEURS(TNetTypologieCours, {{4, 0, 99}, &ClasseLecteur<TNetTypologieCoursAvant4_0_99>},
+                                              {{6, 0, 99}, &ClasseLecteur<TNetTypologieCoursAvant7_0_0>})
 
 void TNetTypologieCours::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexTypologieNom, true,
@@ -52,27 +49,23 @@ bool TNetTypologieCours::EstArticleParDefaut(const void* xi) {
 }
 
 bool TNetTypologieCours::StructureSQL(TStructureTable& s) {
-  s.Nom = "VLT_TYPOLOGIECOURS";
-  auto* ident = AjouterColonne<TStructureChampCardinal>(s, true, "IDENT");
+  OuvrirTableSQL(s, "VLT_TYPOLOGIECOURS");
   AjouterColonne<TStructureChampCouleur>(s, false, "COULEUR");
   auto* nom = AjouterColonne<TStructureChampChaine>(s, true, "NOM", 13);
   AjouterColonne<TStructureChampInteger>(s, false, "DUREE");
   AjouterColonne<TStructureChampChaine>(s, false, "STRUCTURE", 50);
-  DefinirClePrimaire(s, "PK_VLT_TYPOLOGIECOURS", {ident});
-  AjouterIndexUnique(s, "IX_VLT_TYPOLOGIECOURS", {nom});
-  return true;
+  return FermerTableSQL(s, "IX_VLT_TYPOLOGIECOURS", {nom});
 }
 
 void TNetTypologieCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeTypologieCoursStocke t;
-  if (!LireLigneSQL(*this, numeroLigne, t)) return;
-  ValeurCardinal(ligne, "IDENT", t.Ident);
-  ValeurEntier(ligne, "COULEUR", int32_t(t.Couleur));
-  ValeurTexte(ligne, "NOM", t.Nom);
-  ValeurEntier(ligne, "DUREE", t.Duree);
-  std::string structure;
-  StructureTypologieEnTexte(t.Structure, structure);
-  ValeurTexte(ligne, "STRUCTURE", structure);
+  RemplirLigneIdent<TypeTypologieCoursStocke>(*this, ligne, numeroLigne, [&](const TypeTypologieCoursStocke& t) {
+    ValeurEntier(ligne, "COULEUR", int32_t(t.Couleur));
+    ValeurTexte(ligne, "NOM", t.Nom);
+    ValeurEntier(ligne, "DUREE", t.Duree);
+    std::string structure;
+    StructureTypologieEnTexte(t.Structure, structure);
+    ValeurTexte(ligne, "STRUCTURE", structure);
+  });
 }
 
 IPtr<IResultat> TNetTypologieCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -4,6 +4,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -49,14 +50,8 @@ void ModifierEntreesVisibilite(void* xi, const std::function<bool(void* entree)>
   }
 }
 
-namespace {
-TypePortListeCourante& PortListe() {
-  static TypePortListeCourante port;
-  return port;
-}
-}  // namespace
+VT_PORT_INSTALLE(TypePortListeCourante, PortListe, InstallerPortListeCourante)
 
-void InstallerPortListeCourante(TypePortListeCourante port) { PortListe() = std::move(port); }
 int32_t GenreListeCourante() { return PortListe().Genre ? PortListe().Genre() : 0; }
 TCardinalDynArray SelectionListeCourante() { return PortListe().Selection ? PortListe().Selection() : TCardinalDynArray{}; }
 
