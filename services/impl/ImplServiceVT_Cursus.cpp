@@ -61,14 +61,11 @@ IPtr<IResultat> ModifierCursusLu(uint32_t cursus, F&& changement) {
 
 }  // namespace
 
-void TServiceCursus::RecenserServices() {
-  RecenserService(IServiceCursus::IID, ProxyParTables<IServiceCursus>({
-      {"CURSUS", {"ANumeroCree"}, "Creer"},
-      {"RELATIONCURSUSMODULE", {"ANumeroCree"}, "AjouterModule"},
-      {"CURSUS", {"ANumeroCursus", "ATableauCursus"}},
-      {"MODULE", {"ANumeroModule", "ATableauModule"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceCursus, IServiceCursus,
+    {"CURSUS", {"ANumeroCree"}, "Creer"},
+    {"RELATIONCURSUSMODULE", {"ANumeroCree"}, "AjouterModule"},
+    {"CURSUS", {"ANumeroCursus", "ATableauCursus"}},
+    {"MODULE", {"ANumeroModule", "ATableauModule"}})
 
 IPtr<IResultat> TServiceCursus::Creer(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -57,19 +57,16 @@ TypeRelationRessourceEleveXi AppartenanceLue(uint32_t numero) {
 void InstallerPortsServiceEleve(TPortsServiceEleve ports) { Ports() = std::move(ports); }
 const TPortsServiceEleve& PortsServiceEleve() { return Ports(); }
 
-void TServiceEleve::RecenserServices() {
-  RecenserService(IServiceEleve::IID, ProxyParTables<IServiceEleve>({
-      {"ELEVE", {"ANumeroEleve", "ATableauEleves"}},
-      {"ELEVE", {"ANumeroCree"}, "Creer"},
-      // A membership is a record of its own: its number names it, not the student.
-      {"RelationRessourceEleve", {"ANumeroCree"}, "InsererDansLaRessource"},
-      {"RESSOURCE", {"ANumeroRessource", "ATableauRessources"}},
-      {"CIVILITE", {"ANumeroCivilite"}},
-      {"LIEU", {"ANumeroLieu", "ANumeroVille"}},
-      {"PAYS", {"ANumeroNationalite", "ANumeroPays"}},
-      {"MODALITEADMISSION", {"ANumeroModaliteAdmission", "ANumeroModalite"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceEleve, IServiceEleve,
+    {"ELEVE", {"ANumeroEleve", "ATableauEleves"}},
+    {"ELEVE", {"ANumeroCree"}, "Creer"},
+    // A membership is a record of its own: its number names it, not the student.
+    {"RelationRessourceEleve", {"ANumeroCree"}, "InsererDansLaRessource"},
+    {"RESSOURCE", {"ANumeroRessource", "ATableauRessources"}},
+    {"CIVILITE", {"ANumeroCivilite"}},
+    {"LIEU", {"ANumeroLieu", "ANumeroVille"}},
+    {"PAYS", {"ANumeroNationalite", "ANumeroPays"}},
+    {"MODALITEADMISSION", {"ANumeroModaliteAdmission", "ANumeroModalite"}})
 
 template <class Changement>
 IPtr<IResultat> TServiceEleve::ChangerEleve(uint32_t eleve, Changement&& changement) {

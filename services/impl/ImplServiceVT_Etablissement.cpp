@@ -15,12 +15,9 @@ TNetXi* Etablissements() { return TableService("ETABLISSEMENT"); }
 
 }  // namespace
 
-void TServiceEtablissement::RecenserServices() {
-  RecenserService(IServiceEtablissement::IID, ProxyParTables<IServiceEtablissement>({
-      {"ETABLISSEMENT", {"ANumeroCree", "ANumeroEtablissement"}},
-      {"GENREETABLISSEMENT", {"ANumeroGenreEtablissement"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceEtablissement, IServiceEtablissement,
+    {"ETABLISSEMENT", {"ANumeroCree", "ANumeroEtablissement"}},
+    {"GENREETABLISSEMENT", {"ANumeroGenreEtablissement"}})
 
 IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,
                                                 const std::function<void(TypeEtablissementXi&)>& changement) {

@@ -41,15 +41,12 @@ IPtr<IResultat> ModifierFamille(uint32_t famille, F&& changement) {
 
 }  // namespace
 
-void TServiceFamille::RecenserServices() {
-  RecenserService(IServiceFamille::IID, ProxyParTables<IServiceFamille>({
-      {"FAMILLE", {"ANumeroCree"}, "Creer"},
-      {"RELATIONFAMILLE", {"ANumeroCree"}, "AjouterSousFamilleAElement"},
-      {"FAMILLE", {"ANumeroFamille", "ATableauFamilles"}},
-      {"SOUSFAMILLE", {"ANumeroSousFamille", "ATableauSousFamillesCocheVerte", "ATableauSousFamillesCocheGrise"}},
-      {"RELATIONFAMILLE", {"ATableauRelationsFamilles"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceFamille, IServiceFamille,
+    {"FAMILLE", {"ANumeroCree"}, "Creer"},
+    {"RELATIONFAMILLE", {"ANumeroCree"}, "AjouterSousFamilleAElement"},
+    {"FAMILLE", {"ANumeroFamille", "ATableauFamilles"}},
+    {"SOUSFAMILLE", {"ANumeroSousFamille", "ATableauSousFamillesCocheVerte", "ATableauSousFamillesCocheGrise"}},
+    {"RELATIONFAMILLE", {"ATableauRelationsFamilles"}})
 
 IPtr<IResultat> TServiceFamille::Creer(TypeGenresFamilles AGenres, const std::string& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -20,11 +20,8 @@ TNetXi* Genres() { return TableService(NomTableGenres); }
 
 }  // namespace
 
-void TServiceGenreEtablissement::RecenserServices() {
-  RecenserService(IServiceGenreEtablissement::IID, ProxyParTables<IServiceGenreEtablissement>({
-      {"GENREETABLISSEMENT", {"ANumeroCree", "ANumeroGenreEtablissement"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceGenreEtablissement, IServiceGenreEtablissement,
+    {"GENREETABLISSEMENT", {"ANumeroCree", "ANumeroGenreEtablissement"}})
 
 IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGenreEtablissement,
                                                            uint32_t& ANumeroCree) {

@@ -25,12 +25,9 @@ uint32_t RelationExistante(TNetXi* table, uint32_t m1, uint32_t m2) {
 
 }  // namespace
 
-void TServiceIncompatibiliteMatieres::RecenserServices() {
-  RecenserService(IServiceIncompatibiliteMatieres::IID, ProxyParTables<IServiceIncompatibiliteMatieres>({
-      {"MATIERE", {"ANumeroMatiere1", "ANumeroMatiere2"}},
-      {"RELATIONMATIERE", {"ANumeroCree", "ANumeroIncompatibiliteMatieres", "ATableauIncompatibiliteMatieres"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceIncompatibiliteMatieres, IServiceIncompatibiliteMatieres,
+    {"MATIERE", {"ANumeroMatiere1", "ANumeroMatiere2"}},
+    {"RELATIONMATIERE", {"ANumeroCree", "ANumeroIncompatibiliteMatieres", "ATableauIncompatibiliteMatieres"}})
 
 IPtr<IResultat> TServiceIncompatibiliteMatieres::Creer(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,
                                                        uint32_t& ANumeroCree) {

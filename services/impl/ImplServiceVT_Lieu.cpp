@@ -16,12 +16,9 @@ TNetXi* Lieux() { return TableService("LIEU"); }
 
 }  // namespace
 
-void TServiceLieu::RecenserServices() {
-  RecenserService(IServiceLieu::IID, ProxyParTables<IServiceLieu>({
-      {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
-      {"PAYS", {"ANumeroPays"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceLieu, IServiceLieu,
+    {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
+    {"PAYS", {"ANumeroPays"}})
 
 IPtr<IResultat> TServiceLieu::Creer(const std::string& ALibelle, uint32_t ANumeroPays, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -52,11 +52,8 @@ bool MatiereEmployee(TNetXi* table, uint32_t matiere) {
 
 }  // namespace
 
-void TServiceMatiere::RecenserServices() {
-  RecenserService(IServiceMatiere::IID, ProxyParTables<IServiceMatiere>({
-      {"MATIERE", {"ANumeroCree", "ANumeroMatiere", "ATableauMatieres"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceMatiere, IServiceMatiere,
+    {"MATIERE", {"ANumeroCree", "ANumeroMatiere", "ATableauMatieres"}})
 
 template <class F>
 IPtr<IResultat> TServiceMatiere::Modifier(uint32_t numero, F&& changement) {

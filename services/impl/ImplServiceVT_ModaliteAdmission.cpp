@@ -16,11 +16,8 @@ TNetXi* Modalites() { return TableService("MODALITEADMISSION"); }
 
 }  // namespace
 
-void TServiceModaliteAdmission::RecenserServices() {
-  RecenserService(IServiceModaliteAdmission::IID, ProxyParTables<IServiceModaliteAdmission>({
-      {"MODALITEADMISSION", {"ANumeroCree", "ANumeroModaliteAdmission"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceModaliteAdmission, IServiceModaliteAdmission,
+    {"MODALITEADMISSION", {"ANumeroCree", "ANumeroModaliteAdmission"}})
 
 IPtr<IResultat> TServiceModaliteAdmission::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -27,11 +27,7 @@ IPtr<IResultat> ModifierModule(uint32_t module, F&& changement) {
 
 }  // namespace
 
-void TServiceModule::RecenserServices() {
-  RecenserService(IServiceModule::IID, ProxyParTables<IServiceModule>({
-      {"MODULE", {"ANumeroCree", "ANumeroModule", "ATableauModules"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceModule, IServiceModule, {"MODULE", {"ANumeroCree", "ANumeroModule", "ATableauModules"}})
 
 IPtr<IResultat> TServiceModule::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
   return CreerAvecCode(ALibelle, "", ANumeroCree);

@@ -30,12 +30,9 @@ std::string NomCandidatPartition(const std::string& nom, uint32_t i, size_t larg
   return Cp1252VersUtf8(octets) + chiffres;
 }
 
-void TServicePartition::RecenserServices() {
-  RecenserService(IServicePartition::IID, ProxyParTables<IServicePartition>({
-      {"PARTITION", {"ANumeroCree", "ANumeroPartition", "ATableauPartitions"}},
-      {"RESSOURCE", {"ANumeroClasse", "ATableauClasse"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePartition, IServicePartition,
+    {"PARTITION", {"ANumeroCree", "ANumeroPartition", "ATableauPartitions"}},
+    {"RESSOURCE", {"ANumeroClasse", "ATableauClasse"}})
 
 IPtr<IResultat> TServicePartition::Creer(const std::string& ANom, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

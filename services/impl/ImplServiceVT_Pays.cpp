@@ -22,11 +22,7 @@ IPtr<IResultat> Modifier(uint32_t numero, Changement&& changement) {
 
 }  // namespace
 
-void TServicePays::RecenserServices() {
-  RecenserService(IServicePays::IID, ProxyParTables<IServicePays>({
-      {"PAYS", {"ANumeroCree", "ANumeroPays"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePays, IServicePays, {"PAYS", {"ANumeroCree", "ANumeroPays"}})
 
 IPtr<IResultat> TServicePays::Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
                                     uint32_t& ANumeroCree) {

@@ -42,14 +42,11 @@ uint32_t EcrireEntree(TServicesBaseTransactionnel& service, uint32_t ressource, 
 
 }  // namespace
 
-void TServicePersonnalisationCursus::RecenserServices() {
-  RecenserService(IServicePersonnalisationCursus::IID, ProxyParTables<IServicePersonnalisationCursus>({
-      {"RESSOURCE", {"ANumeroRessource"}},
-      {"APPORTMATIERE", {"ANumeroApportMatiere", "ANumeroApport"}},
-      {"CALENDRIER", {"ANumeroCalendrier"}},
-      {"RELATIONAPPORTPERIODE", {"ANumeroCree", "ANumeroPersonnalisationCursus"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePersonnalisationCursus, IServicePersonnalisationCursus,
+    {"RESSOURCE", {"ANumeroRessource"}},
+    {"APPORTMATIERE", {"ANumeroApportMatiere", "ANumeroApport"}},
+    {"CALENDRIER", {"ANumeroCalendrier"}},
+    {"RELATIONAPPORTPERIODE", {"ANumeroCree", "ANumeroPersonnalisationCursus"}})
 
 IPtr<IResultat> TServicePersonnalisationCursus::CreerOuModifier(uint32_t ANumeroRessource, uint32_t ANumeroApportMatiere,
                                                                 uint32_t ANumeroCalendrier, uint32_t ANumeroPeriode,

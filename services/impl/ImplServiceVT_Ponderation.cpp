@@ -13,11 +13,8 @@ namespace {
 TNetXi* Ponderations() { return TableService("PONDERATION"); }
 }  // namespace
 
-void TServicePonderation::RecenserServices() {
-  RecenserService(IServicePonderation::IID, ProxyParTables<IServicePonderation>({
-      {"PONDERATION", {"ANumeroCree", "ANumeroPonderation", "ATableauPonderation"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePonderation, IServicePonderation,
+    {"PONDERATION", {"ANumeroCree", "ANumeroPonderation", "ATableauPonderation"}})
 
 IPtr<IResultat> TServicePonderation::Creer(uint32_t AValeur, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -19,6 +19,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "foundation/text/Cp1252.h"
 #include "foundation/text/MethodesMathematique.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
@@ -135,19 +136,15 @@ TypeRepartitionService RepartirQuotiteService(int32_t quotite, int32_t t3MinParD
 
 // ---- The frame of one teacher ------------------------------------------------------------------
 
-void TServiceProfesseur::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroProfesseur", "RESSOURCE"},
-      {"ANumeroDiplome", "RESSOURCE"},
-      {"ATableau", "RESSOURCE"},
-      {"ANumeroCree", "RESSOURCE", "Creer"},
-      {"ANumeroCree", "QUOTITEPROF", "AjouterQuotites"},
-      {"ANumeroCivilite", "CIVILITE"},
-      {"ANumeroVille", "LIEU"},
-      {"ANumeroStatutProfesseur", "STATUTPROFESSEUR"},
-  };
-  RecenserService(IServiceProfesseur::IID, ProxyAvecTables<IServiceProfesseur>(TablesArgumentsRessource(), tables));
-}
+VT_RECENSER_RESSOURCE(TServiceProfesseur, IServiceProfesseur,
+    {"ANumeroProfesseur", "RESSOURCE"},
+    {"ANumeroDiplome", "RESSOURCE"},
+    {"ATableau", "RESSOURCE"},
+    {"ANumeroCree", "RESSOURCE", "Creer"},
+    {"ANumeroCree", "QUOTITEPROF", "AjouterQuotites"},
+    {"ANumeroCivilite", "CIVILITE"},
+    {"ANumeroVille", "LIEU"},
+    {"ANumeroStatutProfesseur", "STATUTPROFESSEUR"})
 
 TypeRessourceXi TServiceProfesseur::Professeur(uint32_t numero, bool borneRespectee, bool verifierGenre) const {
   VerifierDroit(DroitModifierEnseignants());

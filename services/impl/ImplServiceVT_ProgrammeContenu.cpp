@@ -31,12 +31,9 @@ IPtr<IResultat> ModifierContenu(uint32_t contenu, F&& changement) {
 
 void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports) { Ports() = std::move(ports); }
 
-void TServiceProgrammeContenu::RecenserServices() {
-  RecenserService(IServiceProgrammeContenu::IID, ProxyParTables<IServiceProgrammeContenu>({
-      {"PRO", {"ANumeroProgramme"}},
-      {"CTN", {"ANumeroCree", "ANumeroProgrammeContenu", "ATableauProgrammeContenus"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceProgrammeContenu, IServiceProgrammeContenu,
+    {"PRO", {"ANumeroProgramme"}},
+    {"CTN", {"ANumeroCree", "ANumeroProgrammeContenu", "ATableauProgrammeContenus"}})
 
 IPtr<IResultat> TServiceProgrammeContenu::Creer(uint32_t ANumeroProgramme, const std::string& ANom,
                                                 uint32_t& ANumeroCree) {

@@ -11,11 +11,8 @@
 
 namespace vt {
 
-void TServiceRegroupementCours::RecenserServices() {
-  RecenserService(IServiceRegroupementCours::IID, ProxyParTables<IServiceRegroupementCours>({
-      {"REGROUPEMENTCOURS", {"ANumeroCree", "ANumeroRegroupementCours"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceRegroupementCours, IServiceRegroupementCours,
+    {"REGROUPEMENTCOURS", {"ANumeroCree", "ANumeroRegroupementCours"}})
 
 IPtr<IResultat> TServiceRegroupementCours::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

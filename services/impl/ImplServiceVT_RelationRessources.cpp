@@ -17,12 +17,9 @@ TNetXi* Relations() { return TableService("RELATIONRESSOURCES"); }
 
 }  // namespace
 
-void TServiceRelationRessources::RecenserServices() {
-  RecenserService(IServiceRelationRessources::IID, ProxyParTables<IServiceRelationRessources>({
-      {"RESSOURCE", {"ANumeroRessource"}},
-      {"RELATIONRESSOURCES", {"ANumeroCree", "ANumeroRelationRessources", "ATableauRelationsRessources"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceRelationRessources, IServiceRelationRessources,
+    {"RESSOURCE", {"ANumeroRessource"}},
+    {"RELATIONRESSOURCES", {"ANumeroCree", "ANumeroRelationRessources", "ATableauRelationsRessources"}})
 
 IPtr<IResultat> TServiceRelationRessources::Creer(uint32_t ANumeroRessource, uint32_t& ANumeroCree,
                                                   bool AObligatoire) {

@@ -18,11 +18,8 @@ TNetXi* Modeles() { return TableService(NomTableModeles); }
 
 }  // namespace
 
-void TServiceSMSType::RecenserServices() {
-  RecenserService(IServiceSMSType::IID, ProxyParTables<IServiceSMSType>({
-      {"SMSTYPE", {"ANumeroCree", "ANumeroSMSType", "ATableauSMSType"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceSMSType, IServiceSMSType,
+    {"SMSTYPE", {"ANumeroCree", "ANumeroSMSType", "ATableauSMSType"}})
 
 IPtr<IResultat> TServiceSMSType::CreerSurModele(TObjetNetArticle* ASMSType, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

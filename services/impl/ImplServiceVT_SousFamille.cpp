@@ -7,12 +7,9 @@
 
 namespace vt {
 
-void TServiceSousFamille::RecenserServices() {
-  RecenserService(IServiceSousFamille::IID, ProxyParTables<IServiceSousFamille>({
-      {"SOUSFAMILLE", {"ANumeroCree", "ANumeroSousFamille", "ATableauSousFamilles"}},
-      {"FAMILLE", {"ANumeroFamille"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceSousFamille, IServiceSousFamille,
+    {"SOUSFAMILLE", {"ANumeroCree", "ANumeroSousFamille", "ATableauSousFamilles"}},
+    {"FAMILLE", {"ANumeroFamille"}})
 
 IPtr<IResultat> TServiceSousFamille::Creer(const std::string& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -21,11 +21,8 @@ TNetXi* Statuts() { return TableService("STATUTPROFESSEUR"); }
 
 }  // namespace
 
-void TServiceStatutProfesseur::RecenserServices() {
-  RecenserService(IServiceStatutProfesseur::IID, ProxyParTables<IServiceStatutProfesseur>({
-      {"STATUTPROFESSEUR", {"ANumeroCree", "ANumeroStatutProfesseur", "ATabStatutsProf", "ATableauStatuts"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceStatutProfesseur, IServiceStatutProfesseur,
+    {"STATUTPROFESSEUR", {"ANumeroCree", "ANumeroStatutProfesseur", "ATabStatutsProf", "ATableauStatuts"}})
 
 uint32_t TServiceStatutProfesseur::StatutLePlusProcheDuRatio(double cible, uint32_t exclu) {
   uint32_t trouve = 0;

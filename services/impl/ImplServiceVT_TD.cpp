@@ -10,12 +10,7 @@
 namespace vt {
 
 void TServiceTD::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "RESSOURCE", "Creer"},
-      {"ATableauPartition", "PARTITION"},
-      {"ANumerosCrees", "RESSOURCE"},
-  };
-  RecenserService(IServiceTD::IID, ProxyAvecTables<IServiceTD>(TablesArgumentsRessource(), tables));
+  RecenserService(IServiceTD::IID, ProxyAvecTables<IServiceTD>(TablesArgumentsRessource(), ArgumentsCreationParties));
 }
 
 IPtr<IResultat> TServiceTD::Creer(const std::string& ACode, const std::string& ANom, uint32_t ANumeroPartition,

@@ -23,11 +23,8 @@ IPtr<IResultat> ModifierTypologie(uint32_t numero, uint32_t options, F&& changem
 
 }  // namespace
 
-void TServiceTypologieCours::RecenserServices() {
-  RecenserService(IServiceTypologieCours::IID, ProxyParTables<IServiceTypologieCours>({
-      {"TYPOLOGIECOURS", {"ANumeroCree", "ANumeroTypologieCours", "ATableauTypologieCours"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceTypologieCours, IServiceTypologieCours,
+    {"TYPOLOGIECOURS", {"ANumeroCree", "ANumeroTypologieCours", "ATableauTypologieCours"}})
 
 IPtr<IResultat> TServiceTypologieCours::Creer(const std::string& ANom, TypeStructureTypologie AStructure,
                                               uint32_t& ANumeroCree) {
