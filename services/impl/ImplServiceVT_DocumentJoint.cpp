@@ -156,8 +156,7 @@ IPtr<IResultat> TServiceDocumentJoint::EnleverAuProgrammeContenu(uint32_t ANumer
 }
 
 void EnregistrerServiceDocumentJoint() {
-  EnregistrerFabrique<TServiceDocumentJoint>("TServiceDocumentJoint");
-  CompleterPortsDocumentsJoints();
+  EnregistrerFabrique<TServiceDocumentJoint>("TServiceDocumentJoint", CompleterPortsDocumentsJoints);
 }
 
 void CompleterPortsDocumentsJoints() {

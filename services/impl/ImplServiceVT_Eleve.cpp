@@ -439,11 +439,11 @@ TPortsServiceEleve PortsEnvoisDesEleves() {
 }
 
 void CompleterPortsRessourceEleves() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.RetirerEleve = [](uint32_t eleve, uint32_t ressource) {
-    LeverSiRefus(ServiceParDefaut<IServiceEleve>()->RetirerDeLaRessource(eleve, ressource, true));
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.RetirerEleve = [](uint32_t eleve, uint32_t ressource) {
+      LeverSiRefus(ServiceParDefaut<IServiceEleve>()->RetirerDeLaRessource(eleve, ressource, true));
+    };
+  });
 }
 
 }  // namespace vt

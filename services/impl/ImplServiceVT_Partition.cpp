@@ -140,29 +140,28 @@ IPtr<IResultat> TServicePartition::SupprimerTableau(TArrayOfNumero* ATableauPart
 }
 
 void EnregistrerServicePartition() {
-  EnregistrerFabrique<TServicePartition>("TServicePartition");
-  CompleterPortsRessourcePartitions();
+  EnregistrerFabrique<TServicePartition>("TServicePartition", CompleterPortsRessourcePartitions);
 }
 
 void CompleterPortsRessourcePartitions() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.CreerPartition = [](uint32_t classe) {
-    uint32_t cree = 0;
-    LeverSiRefus(ServiceParDefaut<IServicePartition>()->Creer("", classe, cree));
-    return cree;
-  };
-  ports.DupliquerPartition = [](uint32_t partition, uint32_t classe) {
-    uint32_t cree = 0;
-    LeverSiRefus(ServiceParDefaut<IServicePartition>()->DupliquerPourLaClasseNumero(partition, classe, cree));
-  };
-  ports.SupprimerPartitions = [](uint32_t classe) {
-    TCardinalDynArray partitions;
-    PartitionsDeLaClasse(classe, partitions);
-    auto tableau = NouveauTableauNumeros();
-    for (uint32_t p : partitions) tableau->Ajouter(p);
-    LeverSiRefus(ServiceParDefaut<IServicePartition>()->SupprimerTableau(tableau.get(), OOT_AnnulerSiErreur));
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.CreerPartition = [](uint32_t classe) {
+      uint32_t cree = 0;
+      LeverSiRefus(ServiceParDefaut<IServicePartition>()->Creer("", classe, cree));
+      return cree;
+    };
+    ports.DupliquerPartition = [](uint32_t partition, uint32_t classe) {
+      uint32_t cree = 0;
+      LeverSiRefus(ServiceParDefaut<IServicePartition>()->DupliquerPourLaClasseNumero(partition, classe, cree));
+    };
+    ports.SupprimerPartitions = [](uint32_t classe) {
+      TCardinalDynArray partitions;
+      PartitionsDeLaClasse(classe, partitions);
+      auto tableau = NouveauTableauNumeros();
+      for (uint32_t p : partitions) tableau->Ajouter(p);
+      LeverSiRefus(ServiceParDefaut<IServicePartition>()->SupprimerTableau(tableau.get(), OOT_AnnulerSiErreur));
+    };
+  });
 }
 
 }  // namespace vt

@@ -511,27 +511,26 @@ IPtr<IResultat> TServiceProfesseur::SupprimerDiplomePreferentiel(uint32_t ANumer
 // ---- Registration ----------------------------------------------------------------------------------
 
 void EnregistrerServiceProfesseur() {
-  EnregistrerFabrique<TServiceProfesseur>("TServiceProfesseur");
-  CompleterPortsRessourceProfesseur();
+  EnregistrerFabrique<TServiceProfesseur>("TServiceProfesseur", CompleterPortsRessourceProfesseur);
 }
 
 void CompleterPortsRessourceProfesseur() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.AjouterQuotites = [](uint32_t professeur) {
-    uint32_t cree = 0;
-    LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->AjouterQuotites(professeur, cree));
-  };
-  // A deleted class, TD group or option leaves every teacher's preferred diplomas.
-  ports.RetirerDesDiplomesPreferentiels = [](uint32_t diplome) {
-    LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->SupprimerDiplomePreferentiel(diplome));
-  };
-  // The teacher's quotas go with it, before the steps of the other services.
-  ports.SupprimerDependancesProfesseur = [suite = ports.SupprimerDependancesProfesseur](uint32_t professeur) {
-    if (NumeroQuotitesProfesseur(professeur) != 0)
-      LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->EnleverQuotites(professeur));
-    if (suite) suite(professeur);
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.AjouterQuotites = [](uint32_t professeur) {
+      uint32_t cree = 0;
+      LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->AjouterQuotites(professeur, cree));
+    };
+    // A deleted class, TD group or option leaves every teacher's preferred diplomas.
+    ports.RetirerDesDiplomesPreferentiels = [](uint32_t diplome) {
+      LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->SupprimerDiplomePreferentiel(diplome));
+    };
+    // The teacher's quotas go with it, before the steps of the other services.
+    ports.SupprimerDependancesProfesseur = [suite = ports.SupprimerDependancesProfesseur](uint32_t professeur) {
+      if (NumeroQuotitesProfesseur(professeur) != 0)
+        LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->EnleverQuotites(professeur));
+      if (suite) suite(professeur);
+    };
+  });
 }
 
 }  // namespace vt

@@ -534,24 +534,21 @@ IPtr<IResultat> TServiceSalle::GenererSallesDuGroupe(const uint32_t& ANumeroGrou
 
 // ---- Registration ---------------------------------------------------------------------------------
 
-void EnregistrerServiceSalle() {
-  EnregistrerFabrique<TServiceSalle>("TServiceSalle");
-  CompleterPortsRessourceSalles();
-}
+void EnregistrerServiceSalle() { EnregistrerFabrique<TServiceSalle>("TServiceSalle", CompleterPortsRessourceSalles); }
 
 void CompleterPortsRessourceSalles() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.AjouterLibelleSalle = [](uint32_t salle) {
-    uint32_t libelle = 0;
-    LeverSiRefus(ServiceParDefaut<IServiceSalle>()->AjouterLibelleSalle(salle, "", libelle));
-  };
-  ports.DissocierSallesDuGroupe = [](uint32_t groupe) {
-    LeverSiRefus(ServiceParDefaut<IServiceSalle>()->DissocierLesSallesDuGroupe(groupe));
-  };
-  ports.EffacerLibelleSalle = [](uint32_t salle) {
-    LeverSiRefus(ServiceParDefaut<IServiceSalle>()->EffacerLibelleSalle(salle));
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.AjouterLibelleSalle = [](uint32_t salle) {
+      uint32_t libelle = 0;
+      LeverSiRefus(ServiceParDefaut<IServiceSalle>()->AjouterLibelleSalle(salle, "", libelle));
+    };
+    ports.DissocierSallesDuGroupe = [](uint32_t groupe) {
+      LeverSiRefus(ServiceParDefaut<IServiceSalle>()->DissocierLesSallesDuGroupe(groupe));
+    };
+    ports.EffacerLibelleSalle = [](uint32_t salle) {
+      LeverSiRefus(ServiceParDefaut<IServiceSalle>()->EffacerLibelleSalle(salle));
+    };
+  });
 }
 
 }  // namespace vt

@@ -102,6 +102,11 @@ TypeRectangle Rectangle(const TypeDisponibiliteXi& d, uint32_t p) {
 
 void InstallerPortsServiceRessource(TPortsServiceRessource ports) { Ports() = std::move(ports); }
 const TPortsServiceRessource& PortsServiceRessource() { return Ports(); }
+void CompleterPortsServiceRessource(const std::function<void(TPortsServiceRessource&)>& completer) {
+  TPortsServiceRessource ports = Ports();
+  completer(ports);
+  Ports() = std::move(ports);
+}
 
 bool DroitCreerGenre(G genre) {
   switch (genre) {

@@ -84,6 +84,11 @@ struct TPortsServiceRessource {
 };
 void InstallerPortsServiceRessource(TPortsServiceRessource ports);
 const TPortsServiceRessource& PortsServiceRessource();
+// How a service adds its answers: the installed ports, changed by
+// `completer`, are installed again. A member it chains keeps the one
+// already there to call after its own step.
+//   CompleterPortsServiceRessource([](TPortsServiceRessource& ports) { ports.AjouterQuotites = ...; });
+void CompleterPortsServiceRessource(const std::function<void(TPortsServiceRessource&)>& completer);
 
 // The three rights of a kind: creating, deleting, changing.
 bool DroitCreerGenre(TypeGenreRessource genre);
