@@ -99,13 +99,7 @@ IPtr<IResultat> TServiceCursus::AjouterModule(uint32_t ANumeroCursus, uint32_t A
   return nullptr;
 }
 
-IPtr<IResultat> TServiceCursus::ModifierLibelle(uint32_t ANumeroCursus, const std::string& ALibelle) {
-  return ModifierCursusLu(ANumeroCursus, [&](TypeCursusXi& c) { c.libelle.Definir(ALibelle); });
-}
-
-IPtr<IResultat> TServiceCursus::ModifierCode(uint32_t ANumeroCursus, const std::string& ACode) {
-  return ModifierCursusLu(ANumeroCursus, [&](TypeCursusXi& c) { c.code.Definir(ACode); });
-}
+VT_CHAMPS_CURSUS(VT_DEFINIR_CHAMP, TServiceCursus, ModifierCursusLu, TypeCursusXi)
 
 IPtr<IResultat> TServiceCursus::Supprimer(uint32_t ANumeroCursus) {
   TTransactionService transaction(this);

@@ -103,69 +103,15 @@ IPtr<IResultat> TServiceEleve::Creer(const std::string& ANom, const std::string&
   return nullptr;
 }
 
-IPtr<IResultat> TServiceEleve::ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) {
-  return ChangerReference(ANumeroEleve, "CIVILITE", ANumeroCivilite, 0,
-                          [&](TypeEleveXi& e) { e.Civilite = ANumeroCivilite; });
-}
-IPtr<IResultat> TServiceEleve::ModifierLieu(uint32_t ANumeroEleve, uint32_t ANumeroLieu) {
-  return ChangerReference(ANumeroEleve, "LIEU", ANumeroLieu, OptionZeroAccepte,
-                          [&](TypeEleveXi& e) { e.NaissanceLieu = ANumeroLieu; });
-}
-IPtr<IResultat> TServiceEleve::ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroNationalite) {
-  return ChangerReference(ANumeroEleve, "PAYS", ANumeroNationalite, OptionZeroAccepte,
-                          [&](TypeEleveXi& e) { e.NaissancePays = ANumeroNationalite; });
-}
-IPtr<IResultat> TServiceEleve::ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission) {
-  return ChangerReference(ANumeroEleve, "MODALITEADMISSION", ANumeroModaliteAdmission, OptionZeroAccepte,
-                          [&](TypeEleveXi& e) { e.ModaliteAdmission = ANumeroModaliteAdmission; });
-}
-IPtr<IResultat> TServiceEleve::ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) {
-  return ChangerReference(ANumeroEleve, "LIEU", ANumeroVille, OptionZeroAccepte,
-                          [&](TypeEleveXi& e) { e.Lieu = ANumeroVille; });
-}
+#define VT_DEFINIR_REFERENCE(Methode, Type, Champ, Table, Options, ...)                                  \
+  IPtr<IResultat> TServiceEleve::Methode(uint32_t ANumero, Type AValeur) {                                \
+    return ChangerReference(ANumero, Table, AValeur, Options, [&](TypeEleveXi& e) { e.Champ = AValeur; }); \
+  }
+VT_REFERENCES_ELEVE(VT_DEFINIR_REFERENCE)
+#undef VT_DEFINIR_REFERENCE
 
-IPtr<IResultat> TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Nom.Definir(ANom); });
-}
-IPtr<IResultat> TServiceEleve::ModifierNomJF(uint32_t ANumeroEleve, const std::string& ANom) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NomJF.Definir(ANom); });
-}
-IPtr<IResultat> TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Prenom.Definir(APrenom); });
-}
-IPtr<IResultat> TServiceEleve::ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANumeroNational) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NumeroNational.Definir(ANumeroNational); });
-}
-IPtr<IResultat> TServiceEleve::ModifierDate(uint32_t ANumeroEleve, TDateTime ADate) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NaissanceDate = ADate; });
-}
-IPtr<IResultat> TServiceEleve::ModifierSexe(uint32_t ANumeroEleve, bool ASexe) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NaissanceSexe = ASexe; });
-}
-IPtr<IResultat> TServiceEleve::ModifierCursus(uint32_t ANumeroEleve, const std::string& ACursus) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Cursus.Definir(ACursus); });
-}
-IPtr<IResultat> TServiceEleve::ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Redoublant = ARedoublant; });
-}
-IPtr<IResultat> TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Email.Definir(AEmail); });
-}
-IPtr<IResultat> TServiceEleve::ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Adresse1.Definir(AAdresse1); });
-}
-IPtr<IResultat> TServiceEleve::ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Adresse2.Definir(AAdresse2); });
-}
-IPtr<IResultat> TServiceEleve::ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.CodePostal.Definir(ACodePostal); });
-}
-IPtr<IResultat> TServiceEleve::ModifierTelephoneFixe(uint32_t ANumeroEleve, const std::string& ATelephone) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephoneFixe.Definir(ATelephone); });
-}
-IPtr<IResultat> TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const std::string& ATelephone) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephonePortableNumero.Definir(ATelephone); });
-}
+VT_CHAMPS_ELEVE(VT_DEFINIR_CHAMP, TServiceEleve, ChangerEleve, TypeEleveXi)
+
 IPtr<IResultat> TServiceEleve::ModifierTelephonePortableIndicatif(uint32_t ANumeroEleve,
                                                                   const std::string& AIndicatif) {
   return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephonePortableIndicatif.Definir(AIndicatif); });
@@ -185,12 +131,6 @@ IPtr<IResultat> TServiceEleve::ModifierProprio(uint32_t ANumeroEleve, const std:
 }
 // Another student or user may hold the same login: the login is the
 // publication's, which tells them apart.
-IPtr<IResultat> TServiceEleve::ModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Identifiant.Definir(AIdentifiant); });
-}
-IPtr<IResultat> TServiceEleve::ModifierPublication(uint32_t ANumeroEleve, bool AEstPublie) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.EstPublie = AEstPublie; });
-}
 
 // ---- Array variants of the setters -------------------------------------------------------------
 

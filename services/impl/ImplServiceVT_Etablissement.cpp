@@ -34,15 +34,8 @@ IPtr<IResultat> TServiceEtablissement::Creer(uint32_t ARangEtablissement, std::s
   return nullptr;
 }
 
-IPtr<IResultat> TServiceEtablissement::ModifierNom(uint32_t n, const std::string& ANom) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.Nom.Definir(ANom); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierRangEtablissement(uint32_t n, uint32_t ARang) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.RangEtablissement = ARang; });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierAdresse(uint32_t n, const std::string& AAdresse) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.Adresse.Definir(AAdresse); });
-}
+VT_CHAMPS_ETABLISSEMENT(VT_DEFINIR_CHAMP, TServiceEtablissement, Modifier, TypeEtablissementXi)
+
 IPtr<IResultat> TServiceEtablissement::ModifierGenreEtablissement(uint32_t n, uint32_t AGenre) {
   return Modifier(n, [&](TypeEtablissementXi& e) {
     if (AGenre != 0) VerifierArticle(TableService("GENREETABLISSEMENT"), AGenre, 0);
@@ -51,24 +44,6 @@ IPtr<IResultat> TServiceEtablissement::ModifierGenreEtablissement(uint32_t n, ui
 }
 IPtr<IResultat> TServiceEtablissement::ModifierNumeroRNE(uint32_t n, const std::string& ANumeroRNE) {
   return Modifier(n, [&](TypeEtablissementXi& e) { e.NumeroRNE = TexteEnChaine8(ANumeroRNE); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierCP(uint32_t n, std::string ACodePostal) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.CP.Definir(ACodePostal); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierVille(uint32_t n, std::string AVille) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.Ville.Definir(AVille); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierTelSecretariat(uint32_t n, const std::string& ATel) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.TelSecretariat.Definir(ATel); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierFax(uint32_t n, const std::string& AFax) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.Fax.Definir(AFax); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierOrigineConstruction(uint32_t n, TypeOrigineConstruction AOrigine) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.OrigineConstruction = AOrigine; });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierCheminExportVerdane(uint32_t n, const std::string& AChemin) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.CheminExportationVerdane.Definir(AChemin); });
 }
 
 void EnregistrerServiceEtablissement() {

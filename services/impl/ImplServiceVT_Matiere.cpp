@@ -130,23 +130,10 @@ IPtr<IResultat> TServiceMatiere::ModifierIdentifiant(uint32_t n, const std::stri
   });
 }
 
-IPtr<IResultat> TServiceMatiere::ModifierCoeff(uint32_t n, uint32_t ACoeff) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.Coefficient = ACoeff; });
-}
-IPtr<IResultat> TServiceMatiere::ModifierMaxHeuresJour(uint32_t n, uint32_t v) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.MaxHeuresJour = v; });
-}
-IPtr<IResultat> TServiceMatiere::ModifierMaxHeuresHebdo(uint32_t n, uint32_t v) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.MaxHeuresHebdo = v; });
-}
+VT_CHAMPS_MATIERE(VT_DEFINIR_CHAMP, TServiceMatiere, Modifier, TypeMatiereXi)
+
 IPtr<IResultat> TServiceMatiere::ModifierCouleur(uint32_t n, TColor ACouleur) {
   return Modifier(n, [&](TypeMatiereXi& m) { m.Couleur = uint32_t(ACouleur); });
-}
-IPtr<IResultat> TServiceMatiere::ModifierPublication(uint32_t n, bool AEstPublie) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.EstPublie = AEstPublie; });
-}
-IPtr<IResultat> TServiceMatiere::ModifierNonImprimable(uint32_t n, bool ANonImprimable) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.NonImprimable = ANonImprimable; });
 }
 IPtr<IResultat> TServiceMatiere::ModifierProprio(uint32_t n, const std::string& AProprietaire) {
   return Modifier(n, [&](TypeMatiereXi& m) { m.Proprietaire.DepuisChaine(AProprietaire); });

@@ -49,9 +49,7 @@ IPtr<IResultat> TServiceModule::ModifierLibelle(uint32_t ANumeroModule, const st
   return ModifierModule(ANumeroModule, [&](TypeModuleXi& m) { m.Libelle.Definir(ALibelle); });
 }
 
-IPtr<IResultat> TServiceModule::ModifierCode(uint32_t ANumeroModule, const std::string& ACode) {
-  return ModifierModule(ANumeroModule, [&](TypeModuleXi& m) { m.Code.Definir(ACode); });
-}
+VT_CHAMPS_MODULE(VT_DEFINIR_CHAMP, TServiceModule, ModifierModule, TypeModuleXi)
 
 IPtr<IResultat> TServiceModule::Supprimer(uint32_t ANumeroModule) {
   TTransactionService transaction(this);

@@ -35,15 +35,7 @@ IPtr<IResultat> TServicePays::Creer(const std::string& ANom, const std::string& 
   return nullptr;
 }
 
-IPtr<IResultat> TServicePays::ModifierNom(uint32_t n, const std::string& ANom) {
-  return Modifier(n, [&](TypePaysXi& p) { p.Nom.Definir(ANom); });
-}
-IPtr<IResultat> TServicePays::ModifierNationalite(uint32_t n, const std::string& ANationalite) {
-  return Modifier(n, [&](TypePaysXi& p) { p.Nationalite.Definir(ANationalite); });
-}
-IPtr<IResultat> TServicePays::ModifierCode(uint32_t n, const std::string& ACode) {
-  return Modifier(n, [&](TypePaysXi& p) { p.Code.Definir(ACode); });
-}
+VT_CHAMPS_PAYS(VT_DEFINIR_CHAMP, TServicePays, Modifier, TypePaysXi)
 
 IPtr<IResultat> TServicePays::Supprimer(uint32_t ANumeroPays) {
   TTransactionService transaction(this);

@@ -50,17 +50,7 @@ IPtr<IResultat> TServiceProgrammeContenu::Creer(uint32_t ANumeroProgramme, const
   return nullptr;
 }
 
-IPtr<IResultat> TServiceProgrammeContenu::ModifierNom(uint32_t n, const std::string& ANomProgrammeContenu) {
-  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.Nom.Definir(ANomProgrammeContenu); });
-}
-
-IPtr<IResultat> TServiceProgrammeContenu::ModifierDescription(uint32_t n, const std::string& ADescription) {
-  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.Description.Definir(ADescription); });
-}
-
-IPtr<IResultat> TServiceProgrammeContenu::ModifierNbSeance(uint32_t n, int32_t ANbSeanceProgrammeContenu) {
-  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.NbSeance = ANbSeanceProgrammeContenu; });
-}
+VT_CHAMPS_PROGRAMME_CONTENU(VT_DEFINIR_CHAMP, TServiceProgrammeContenu, ModifierContenu, TypeProgrammeContenuXi)
 
 IPtr<IResultat> TServiceProgrammeContenu::ModifierNoOrdre(uint32_t n, int32_t ANoOrdre, bool AAvecInversion) {
   TNetXi* table = Contenus();
