@@ -68,14 +68,12 @@ VT_RECENSER_PAR_TABLES(TServiceCursus, IServiceCursus,
     {"MODULE", {"ANumeroModule", "ATableauModule"}})
 
 IPtr<IResultat> TServiceCursus::Creer(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  VerifierDroit(DroitCreerCursus());
-  TypeCursusXi c;
-  InitialiserCursus(c);
-  c.libelle.Definir(ALibelle);
-  c.code.Definir(ACode);
-  CreerArticle(TableCursus(), &c, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeCursusXi>(TableCursus(), ANumeroCree, [&](TypeCursusXi& c) {
+    VerifierDroit(DroitCreerCursus());
+    InitialiserCursus(c);
+    c.libelle.Definir(ALibelle);
+    c.code.Definir(ACode);
+  });
 }
 
 IPtr<IResultat> TServiceCursus::AjouterModule(uint32_t ANumeroCursus, uint32_t ANumeroModule, uint32_t& ANumeroCree) {

@@ -92,15 +92,13 @@ IPtr<IResultat> TServiceEleve::ChaqueEleve(const TC& eleves, OOT option, Operati
 
 IPtr<IResultat> TServiceEleve::Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADate,
                                      uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  VerifierDroit(DroitCreerEtudiants());
-  TypeEleveXi e;
-  InitialiserEleve(e);
-  e.Nom.Definir(ANom);
-  e.Prenom.Definir(APrenom);
-  e.NaissanceDate = ADate;
-  CreerArticle(Eleves(), &e, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeEleveXi>(Eleves(), ANumeroCree, [&](TypeEleveXi& e) {
+    VerifierDroit(DroitCreerEtudiants());
+    InitialiserEleve(e);
+    e.Nom.Definir(ANom);
+    e.Prenom.Definir(APrenom);
+    e.NaissanceDate = ADate;
+  });
 }
 
 #define VT_DEFINIR_REFERENCE(Methode, Type, Champ, Table, Options, ...)                                  \

@@ -26,12 +26,10 @@ IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,
 
 IPtr<IResultat> TServiceEtablissement::Creer(uint32_t ARangEtablissement, std::string ANumeroRNE,
                                              uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeEtablissementXi e{};
-  e.RangEtablissement = ARangEtablissement;
-  e.NumeroRNE = TexteEnChaine8(ANumeroRNE);
-  CreerArticle(Etablissements(), &e, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeEtablissementXi>(Etablissements(), ANumeroCree, [&](TypeEtablissementXi& e) {
+    e.RangEtablissement = ARangEtablissement;
+    e.NumeroRNE = TexteEnChaine8(ANumeroRNE);
+  });
 }
 
 VT_CHAMPS_ETABLISSEMENT(VT_DEFINIR_CHAMP, TServiceEtablissement, Modifier, TypeEtablissementXi)

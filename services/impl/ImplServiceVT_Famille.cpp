@@ -12,6 +12,7 @@
 #include "services/contrats/ServiceVT_SousFamille.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_SousFamille.h"
 
@@ -49,12 +50,10 @@ VT_RECENSER_PAR_TABLES(TServiceFamille, IServiceFamille,
     {"RELATIONFAMILLE", {"ATableauRelationsFamilles"}})
 
 IPtr<IResultat> TServiceFamille::Creer(TypeGenresFamilles AGenres, const std::string& ANom, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeFamilleXi f{};
-  f.Genres = AGenres;
-  f.Nom.Definir(ANom);
-  CreerArticle(Familles(), &f, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeFamilleXi>(Familles(), ANumeroCree, [&](TypeFamilleXi& f) {
+    f.Genres = AGenres;
+    f.Nom.Definir(ANom);
+  });
 }
 
 IPtr<IResultat> TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const std::string& ANom) {

@@ -35,18 +35,12 @@ IPtr<IResultat> TServiceModule::Creer(const std::string& ALibelle, uint32_t& ANu
 
 IPtr<IResultat> TServiceModule::CreerAvecCode(const std::string& ALibelle, const std::string& ACode,
                                               uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  VerifierDroit(DroitCreerCursus());
-  TypeModuleXi m;
-  InitialiserModule(m);
-  m.Libelle.Definir(ALibelle);
-  m.Code.Definir(ACode);
-  CreerArticle(Modules(), &m, ANumeroCree);
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceModule::ModifierLibelle(uint32_t ANumeroModule, const std::string& ALibelle) {
-  return ModifierModule(ANumeroModule, [&](TypeModuleXi& m) { m.Libelle.Definir(ALibelle); });
+  return CreerArticleRempli<TypeModuleXi>(Modules(), ANumeroCree, [&](TypeModuleXi& m) {
+    VerifierDroit(DroitCreerCursus());
+    InitialiserModule(m);
+    m.Libelle.Definir(ALibelle);
+    m.Code.Definir(ACode);
+  });
 }
 
 VT_CHAMPS_MODULE(VT_DEFINIR_CHAMP, TServiceModule, ModifierModule, TypeModuleXi)

@@ -26,13 +26,11 @@ VT_RECENSER_PAR_TABLES(TServicePays, IServicePays, {"PAYS", {"ANumeroCree", "ANu
 
 IPtr<IResultat> TServicePays::Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
                                     uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypePaysXi p{};
-  p.Nom.Definir(ANom);
-  p.Nationalite.Definir(ANationalite);
-  p.Code.Definir(ACode);
-  CreerArticle(TablePays(), &p, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypePaysXi>(TablePays(), ANumeroCree, [&](TypePaysXi& p) {
+    p.Nom.Definir(ANom);
+    p.Nationalite.Definir(ANationalite);
+    p.Code.Definir(ACode);
+  });
 }
 
 VT_CHAMPS_PAYS(VT_DEFINIR_CHAMP, TServicePays, Modifier, TypePaysXi)

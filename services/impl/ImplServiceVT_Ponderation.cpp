@@ -17,11 +17,9 @@ VT_RECENSER_PAR_TABLES(TServicePonderation, IServicePonderation,
     {"PONDERATION", {"ANumeroCree", "ANumeroPonderation", "ATableauPonderation"}})
 
 IPtr<IResultat> TServicePonderation::Creer(uint32_t AValeur, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypePonderationXi p{};
-  p.Valeur = AValeur;
-  CreerArticle(Ponderations(), &p, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypePonderationXi>(Ponderations(), ANumeroCree, [&](TypePonderationXi& p) {
+    p.Valeur = AValeur;
+  });
 }
 
 IPtr<IResultat> TServicePonderation::ModifierValeur(uint32_t ANumeroPonderation, uint32_t AValeur) {

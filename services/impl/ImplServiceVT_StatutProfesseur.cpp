@@ -9,6 +9,7 @@
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
 #include "services/impl/FabriqueService.h"
 
 namespace vt {
@@ -55,15 +56,13 @@ IPtr<IResultat> TServiceStatutProfesseur::Modifier(uint32_t numero, uint32_t opt
 
 IPtr<IResultat> TServiceStatutProfesseur::Creer(const std::string& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3,
                                                 uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeStatutProfesseurXi s;
-  InitialiserStatutProfesseur(s);
-  s.Nom.Definir(ANom);
-  s.Quotite = AQuotite;
-  s.T1 = AT1;
-  s.T3 = AT3;
-  CreerArticle(Statuts(), &s, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeStatutProfesseurXi>(Statuts(), ANumeroCree, [&](TypeStatutProfesseurXi& s) {
+    InitialiserStatutProfesseur(s);
+    s.Nom.Definir(ANom);
+    s.Quotite = AQuotite;
+    s.T1 = AT1;
+    s.T3 = AT3;
+  });
 }
 
 IPtr<IResultat> TServiceStatutProfesseur::ModifierNom(uint32_t n, const std::string& ANom) {
