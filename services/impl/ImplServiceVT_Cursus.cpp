@@ -126,11 +126,7 @@ IPtr<IResultat> TServiceCursus::Supprimer(uint32_t ANumeroCursus) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceCursus::SupprimerTableau(const TCardinalDynArray& ATableauCursus,
-                                                 TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, TableCursus(), ATableauCursus, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceCursus, const TCardinalDynArray&, TableCursus())
 
 IPtr<IResultat> TServiceCursus::EnleverModule(uint32_t ANumeroCursus, uint32_t ANumeroModule) {
   TTransactionService transaction(this);

@@ -19,6 +19,7 @@
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/contrats/ServiceVT_SMS.h"
 #include "services/impl/ArgumentsParTable.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/FabriqueService.h"
@@ -335,10 +336,7 @@ IPtr<IResultat> TServiceEleve::Supprimer(uint32_t ANumeroEleve) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceEleve::SupprimerTableau(const TC& ATableauEleves, OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Eleves(), ATableauEleves, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceEleve, const TC&, Eleves())
 
 IPtr<IResultat> TServiceEleve::SupprimerTous(OOT AOption) {
   TCardinalDynArray tous;

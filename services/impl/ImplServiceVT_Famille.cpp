@@ -112,10 +112,7 @@ IPtr<IResultat> TServiceFamille::Supprimer(uint32_t ANumeroFamille) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceFamille::SupprimerTableau(TArrayOfNumero* ATableauFamilles, TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Familles(), ATableauFamilles, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceFamille, TArrayOfNumero*, Familles())
 
 uint32_t TServiceFamille::FamilleCouvrant(uint32_t sousFamille, const TNumeroEtGenreFamille* element) {
   TypeSousFamilleXi s;

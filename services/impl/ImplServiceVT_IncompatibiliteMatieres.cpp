@@ -67,10 +67,6 @@ IPtr<IResultat> TServiceIncompatibiliteMatieres::Supprimer(uint32_t ANumeroIncom
   return RendreCompatible(m1, m2);
 }
 
-IPtr<IResultat> TServiceIncompatibiliteMatieres::SupprimerTableau(const TCardinalDynArray& ATableauIncompatibiliteMatieres,
-                                                                  TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Incompatibilites(), ATableauIncompatibiliteMatieres, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceIncompatibiliteMatieres, const TCardinalDynArray&, Incompatibilites())
 
 }  // namespace vt

@@ -202,11 +202,7 @@ IPtr<IResultat> TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceMatiere::SupprimerTableau(const TCardinalDynArray& ATableauMatieres,
-                                                  TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Matieres(), ATableauMatieres, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceMatiere, const TCardinalDynArray&, Matieres())
 
 void EnregistrerServicesMatieres() {
   EnregistrerFabrique<TServiceMatiere>("TServiceMatiere");

@@ -60,11 +60,7 @@ IPtr<IResultat> TServiceModule::Supprimer(uint32_t ANumeroModule) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceModule::SupprimerTableau(const TCardinalDynArray& ATableauModules,
-                                                 TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Modules(), ATableauModules, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceModule, const TCardinalDynArray&, Modules())
 
 void EnregistrerServiceModule() {
   EnregistrerFabrique<TServiceModule>("TServiceModule");

@@ -6,6 +6,7 @@
 #include "foundation/text/Cp1252.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/ArgumentsParTable.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/FabriqueService.h"
@@ -133,11 +134,7 @@ IPtr<IResultat> TServicePartition::Supprimer(uint32_t ANumeroPartition) {
   return nullptr;
 }
 
-IPtr<IResultat> TServicePartition::SupprimerTableau(TArrayOfNumero* ATableauPartitions,
-                                                    TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Partitions(), ATableauPartitions, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServicePartition, TArrayOfNumero*, Partitions())
 
 void EnregistrerServicePartition() {
   EnregistrerFabrique<TServicePartition>("TServicePartition", CompleterPortsRessourcePartitions);

@@ -34,10 +34,6 @@ IPtr<IResultat> TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
   });
 }
 
-IPtr<IResultat> TServicePonderation::SupprimerTableau(TArrayOfNumero* ATableauPonderation,
-                                                      TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Ponderations(), ATableauPonderation, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServicePonderation, TArrayOfNumero*, Ponderations())
 
 }  // namespace vt

@@ -42,10 +42,6 @@ IPtr<IResultat> TServiceSousFamille::Supprimer(uint32_t ANumeroSousFamille) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceSousFamille::SupprimerTableau(TArrayOfNumero* ATableauSousFamilles,
-                                                      TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, TableService("SOUSFAMILLE"), ATableauSousFamilles, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceSousFamille, TArrayOfNumero*, TableService("SOUSFAMILLE"))
 
 }  // namespace vt

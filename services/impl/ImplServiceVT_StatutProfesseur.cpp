@@ -150,11 +150,7 @@ IPtr<IResultat> TServiceStatutProfesseur::Supprimer(uint32_t n) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceStatutProfesseur::SupprimerTableau(TArrayOfNumero* ATableauStatuts,
-                                                           TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Statuts(), ATableauStatuts, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceStatutProfesseur, TArrayOfNumero*, Statuts())
 
 void EnregistrerServiceStatutProfesseur() {
   EnregistrerFabrique<TServiceStatutProfesseur>("TServiceStatutProfesseur");

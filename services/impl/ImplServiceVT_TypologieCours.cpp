@@ -78,10 +78,6 @@ IPtr<IResultat> TServiceTypologieCours::Supprimer(uint32_t n) {
   });
 }
 
-IPtr<IResultat> TServiceTypologieCours::SupprimerTableau(TArrayOfNumero* ATableauTypologieCours,
-                                                         TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Typologies(), ATableauTypologieCours, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceTypologieCours, TArrayOfNumero*, Typologies())
 
 }  // namespace vt

@@ -741,10 +741,7 @@ IPtr<IResultat> TServiceRessource::Supprimer(uint32_t ANumeroRessource) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRessource::SupprimerTableau(const TC& ATableauRessources, OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Ressources(), ATableauRessources, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceRessource, const TC&, Ressources())
 
 // ---- Properties ---------------------------------------------------------------------------------
 
