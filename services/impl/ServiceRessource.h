@@ -166,6 +166,19 @@ std::string NomDeSerie(const std::string& modele, uint32_t numero, uint32_t long
   IPtr<IResultat> SupprimerDisponibilites(const uint32_t& ANumeroRessource) override { return Base::SupprimerDisponibilites(ANumeroRessource); } \
   IPtr<IResultat> SuppressionDisponibiliteTableau(const TC& ATableauRessources) override { return Base::SuppressionDisponibiliteTableau(ATableauRessources); }
 
+// Opens a resource kind's service class on TServiceRessource, as
+// VT_SERVICE_VT opens the others; what follows stays public.
+//
+//   class TServiceTD : public TServiceRessource, public IServiceTD {
+//     VT_SERVICE_RESSOURCE(TServiceTD, IServiceTD)
+//     IPtr<IResultat> ModifierHorsEnseignement(uint32_t ANumeroRessource, bool AHorsEnseignement) override;
+#define VT_SERVICE_RESSOURCE(Classe, Contrat)  \
+  VT_CLASSE(Classe, TServiceRessource)        \
+  VT_INTERFACES(Contrat)                      \
+ public:                                      \
+  using TServiceRessource::TServiceRessource; \
+  void RecenserServices() override;
+
 class TServiceRessource : public TServiceDonnee, public IServiceRessource {
   VT_CLASSE(TServiceRessource, TServiceDonnee)
   VT_INTERFACES(IServiceRessource)
