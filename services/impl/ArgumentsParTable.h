@@ -8,6 +8,21 @@
 //       {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
 //       {"PAYS", {"ANumeroPays"}},
 //   }));
+//
+// A service whose recensement is only that proxy defines its
+// RecenserServices with the same tables:
+//
+//   VT_RECENSER_PAR_TABLES(TServiceLieu, IServiceLieu,
+//       {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
+//       {"PAYS", {"ANumeroPays"}})
+//
+// and a resource kind's service, whose proxy takes the arguments every
+// resource service shares (TablesArgumentsRessource) before its own, one
+// entry an argument:
+//
+//   VT_RECENSER_RESSOURCE(TServiceGroupe, IServiceGroupe,
+//       {"ANumeroCree", "RESSOURCE", "Creer"},
+//       {"ANumeroGroupe", "RESSOURCE"})
 
 #include <initializer_list>
 #include <span>
@@ -38,3 +53,12 @@ TProxyAutoService* ProxyParTables(std::initializer_list<TypeArgumentsDeTable> ta
 }
 
 }  // namespace vt
+
+#define VT_RECENSER_PAR_TABLES(Classe, Contrat, ...) \
+  void Classe::RecenserServices() { RecenserService(Contrat::IID, ProxyParTables<Contrat>({__VA_ARGS__})); }
+
+#define VT_RECENSER_RESSOURCE(Classe, Contrat, ...)                                           \
+  void Classe::RecenserServices() {                                                          \
+    static constexpr TypeTableArgument tables[] = {__VA_ARGS__};                              \
+    RecenserService(Contrat::IID, ProxyAvecTables<Contrat>(TablesArgumentsRessource(), tables)); \
+  }

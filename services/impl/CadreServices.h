@@ -101,3 +101,13 @@ IPtr<IResultat> ExecuterSurTableau(TServicesBaseTransactionnel* service, TNetXi*
 }
 
 }  // namespace vt
+
+// The array deletion that deletes each number in turn through the service's
+// own Supprimer(n), written once; TypeTableau is the contract's:
+//
+//   VT_SUPPRIMER_TABLEAU(TServiceModule, const TCardinalDynArray&, Modules())
+#define VT_SUPPRIMER_TABLEAU(Classe, TypeTableau, Table)                                                \
+  IPtr<IResultat> Classe::SupprimerTableau(TypeTableau ATableau, TypeOptionOperationTableau AOption) { \
+    return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(                                \
+        this, Table, ATableau, AOption, [&](uint32_t n) { return Supprimer(n); });                      \
+  }

@@ -3,8 +3,18 @@
 // partition of an array.
 
 #include "services/impl/CadreServices.h"
+#include "services/impl/ProxiesTables.h"
 
 namespace vt {
+
+// Their proxies' own number arguments, given after those every resource
+// service shares: the part made, the partitions it is made in, and the parts
+// made in each.
+inline constexpr TypeTableArgument ArgumentsCreationParties[] = {
+    {"ANumeroCree", "RESSOURCE", "Creer"},
+    {"ATableauPartition", "PARTITION"},
+    {"ANumerosCrees", "RESSOURCE"},
+};
 
 // The numbers made come back in the order of the partitions, a failed
 // partition leaving none. Under OOT_AnnulerSiErreur one transaction holds

@@ -1,7 +1,8 @@
 #pragma once
-// The two shapes most single operations of the services take: a record read
-// (refusing what the options say), changed and written back; and a record
-// deleted unless something still names it, which cancels.
+// The shapes most single operations of the services take: a record read
+// (refusing what the options say), changed and written back; a record made
+// blank, filled and created; and a record deleted unless something still
+// names it, which cancels.
 
 #include <cstring>
 #include <functional>
@@ -19,6 +20,19 @@ IPtr<IResultat> ModifierArticleLu(TNetXi* table, uint32_t numero, uint32_t optio
   TServicesBaseTransactionnel::LireArticleVerifie(table, numero, options, &article);
   changement(article);
   TServicesBaseTransactionnel::ModifierArticle(table, numero, &article);
+  return nullptr;
+}
+
+// A new article: the number made stays 0 until it exists; the record starts
+// blank, `remplir` fills it (and may refuse first), then it is created.
+//
+//   return CreerArticleRempli<TypePaysXi>(TablePays(), ANumeroCree, [&](TypePaysXi& p) { p.Nom.Definir(ANom); });
+template <class Article, class F>
+IPtr<IResultat> CreerArticleRempli(TNetXi* table, uint32_t& cree, F&& remplir) {
+  cree = 0;
+  Article article{};
+  remplir(article);
+  TServicesBaseTransactionnel::CreerArticle(table, &article, cree);
   return nullptr;
 }
 

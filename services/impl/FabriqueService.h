@@ -18,4 +18,13 @@ void EnregistrerFabrique(std::string_view classe) {
   });
 }
 
+// A service that also answers for another one registers, with its factory,
+// the routine that installs those answers, run once there:
+//   EnregistrerFabrique<TServiceTD>("TServiceTD", CompleterPortsRessourceTD);
+template <class S>
+void EnregistrerFabrique(std::string_view classe, void (*completer)()) {
+  EnregistrerFabrique<S>(classe);
+  completer();
+}
+
 }  // namespace vt

@@ -61,24 +61,19 @@ IPtr<IResultat> ModifierCursusLu(uint32_t cursus, F&& changement) {
 
 }  // namespace
 
-void TServiceCursus::RecenserServices() {
-  RecenserService(IServiceCursus::IID, ProxyParTables<IServiceCursus>({
-      {"CURSUS", {"ANumeroCree"}, "Creer"},
-      {"RELATIONCURSUSMODULE", {"ANumeroCree"}, "AjouterModule"},
-      {"CURSUS", {"ANumeroCursus", "ATableauCursus"}},
-      {"MODULE", {"ANumeroModule", "ATableauModule"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceCursus, IServiceCursus,
+    {"CURSUS", {"ANumeroCree"}, "Creer"},
+    {"RELATIONCURSUSMODULE", {"ANumeroCree"}, "AjouterModule"},
+    {"CURSUS", {"ANumeroCursus", "ATableauCursus"}},
+    {"MODULE", {"ANumeroModule", "ATableauModule"}})
 
 IPtr<IResultat> TServiceCursus::Creer(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  VerifierDroit(DroitCreerCursus());
-  TypeCursusXi c;
-  InitialiserCursus(c);
-  c.libelle.Definir(ALibelle);
-  c.code.Definir(ACode);
-  CreerArticle(TableCursus(), &c, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeCursusXi>(TableCursus(), ANumeroCree, [&](TypeCursusXi& c) {
+    VerifierDroit(DroitCreerCursus());
+    InitialiserCursus(c);
+    c.libelle.Definir(ALibelle);
+    c.code.Definir(ACode);
+  });
 }
 
 IPtr<IResultat> TServiceCursus::AjouterModule(uint32_t ANumeroCursus, uint32_t ANumeroModule, uint32_t& ANumeroCree) {
@@ -102,13 +97,7 @@ IPtr<IResultat> TServiceCursus::AjouterModule(uint32_t ANumeroCursus, uint32_t A
   return nullptr;
 }
 
-IPtr<IResultat> TServiceCursus::ModifierLibelle(uint32_t ANumeroCursus, const std::string& ALibelle) {
-  return ModifierCursusLu(ANumeroCursus, [&](TypeCursusXi& c) { c.libelle.Definir(ALibelle); });
-}
-
-IPtr<IResultat> TServiceCursus::ModifierCode(uint32_t ANumeroCursus, const std::string& ACode) {
-  return ModifierCursusLu(ANumeroCursus, [&](TypeCursusXi& c) { c.code.Definir(ACode); });
-}
+VT_CHAMPS_CURSUS(VT_DEFINIR_CHAMP, TServiceCursus, ModifierCursusLu, TypeCursusXi)
 
 IPtr<IResultat> TServiceCursus::Supprimer(uint32_t ANumeroCursus) {
   TTransactionService transaction(this);
@@ -137,11 +126,7 @@ IPtr<IResultat> TServiceCursus::Supprimer(uint32_t ANumeroCursus) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceCursus::SupprimerTableau(const TCardinalDynArray& ATableauCursus,
-                                                 TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, TableCursus(), ATableauCursus, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceCursus, const TCardinalDynArray&, TableCursus())
 
 IPtr<IResultat> TServiceCursus::EnleverModule(uint32_t ANumeroCursus, uint32_t ANumeroModule) {
   TTransactionService transaction(this);

@@ -19,13 +19,17 @@
 
 namespace vt {
 
+// The cursus setters that store one field each: method, value, field.
+#define VT_CHAMPS_CURSUS(X, ...)                               \
+  X(ModifierLibelle, const std::string&, libelle, __VA_ARGS__) \
+  X(ModifierCode, const std::string&, code, __VA_ARGS__)
+
 class TServiceCursus : public TServicesVT, public IServiceCursus {
   VT_SERVICE_VT(TServiceCursus, IServiceCursus)
 
   IPtr<IResultat> Creer(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) override;
   IPtr<IResultat> AjouterModule(uint32_t ANumeroCursus, uint32_t ANumeroModule, uint32_t& ANumeroCree) override;
-  IPtr<IResultat> ModifierLibelle(uint32_t ANumeroCursus, const std::string& ALibelle) override;
-  IPtr<IResultat> ModifierCode(uint32_t ANumeroCursus, const std::string& ACode) override;
+  VT_CHAMPS_CURSUS(VT_DECLARER_CHAMP)
   IPtr<IResultat> Supprimer(uint32_t ANumeroCursus) override;
   IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCursus, TypeOptionOperationTableau AOption) override;
   // The module's personalisations go with its link.

@@ -115,17 +115,14 @@ TCardinalDynArray SansDoublons(TCardinalDynArray v) {
 
 }  // namespace
 
-void TServiceDemandeReservation::RecenserServices() {
-  RecenserService(IServiceDemandeReservation::IID, ProxyParTables<IServiceDemandeReservation>({
-      {"RESSOURCE", {"ANumeroRessourceDemandeur", "ATableauRessource", "ATableauRessourceProbleme"}},
-      {"MATIERE", {"ANumeroMatiere"}},
-      {"SITE", {"ANumeroSite"}},
-      {"TYPOLOGIECOURS", {"ANumeroTypologie"}},
-      {"SOUSFAMILLE", {"ATableauSousFamille"}},
-      {"COURS", {"ANumeroCoursCree", "ANumeroCours", "ATableauCoursCrees"}},
-      {"DEMRESERVATION", {"ANumeroCree", "ATableauDemandeReservation"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceDemandeReservation, IServiceDemandeReservation,
+    {"RESSOURCE", {"ANumeroRessourceDemandeur", "ATableauRessource", "ATableauRessourceProbleme"}},
+    {"MATIERE", {"ANumeroMatiere"}},
+    {"SITE", {"ANumeroSite"}},
+    {"TYPOLOGIECOURS", {"ANumeroTypologie"}},
+    {"SOUSFAMILLE", {"ATableauSousFamille"}},
+    {"COURS", {"ANumeroCoursCree", "ANumeroCours", "ATableauCoursCrees"}},
+    {"DEMRESERVATION", {"ANumeroCree", "ATableauDemandeReservation"}})
 
 IPtr<IResultat> TServiceDemandeReservation::Creer(uint32_t ANumeroRessourceDemandeur, uint32_t ADureeDemande,
                                                   TypeDomaineHebdomadaire ADomaineDemande, uint32_t ANumeroMatiere,

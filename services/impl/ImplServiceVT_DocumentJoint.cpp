@@ -49,13 +49,10 @@ void VerifierNomDocumentJoint(const std::string& nom) {
     Refuser<TResultatBaseContexteIncorrect>();
 }
 
-void TServiceDocumentJoint::RecenserServices() {
-  RecenserService(IServiceDocumentJoint::IID, ProxyParTables<IServiceDocumentJoint>({
-      {"RESSOURCE", {"ANumeroProfesseur"}},
-      {"CTN", {"ANumeroProgrammeContenu"}},
-      {"DOJ", {"ANumeroDocumentJoint", "ANumeroCree", "ATableauDocumentJoints"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceDocumentJoint, IServiceDocumentJoint,
+    {"RESSOURCE", {"ANumeroProfesseur"}},
+    {"CTN", {"ANumeroProgrammeContenu"}},
+    {"DOJ", {"ANumeroDocumentJoint", "ANumeroCree", "ATableauDocumentJoints"}})
 
 IPtr<IResultat> TServiceDocumentJoint::Creer(uint32_t ANumeroProfesseur, const std::string& ANom,
                                              const std::string& APathOriginalSurClient, TFluxSerialisable* AStream,
@@ -159,8 +156,7 @@ IPtr<IResultat> TServiceDocumentJoint::EnleverAuProgrammeContenu(uint32_t ANumer
 }
 
 void EnregistrerServiceDocumentJoint() {
-  EnregistrerFabrique<TServiceDocumentJoint>("TServiceDocumentJoint");
-  CompleterPortsDocumentsJoints();
+  EnregistrerFabrique<TServiceDocumentJoint>("TServiceDocumentJoint", CompleterPortsDocumentsJoints);
 }
 
 void CompleterPortsDocumentsJoints() {

@@ -19,6 +19,7 @@
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/contrats/ServiceVT_SMS.h"
 #include "services/impl/ArgumentsParTable.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/FabriqueService.h"
@@ -57,19 +58,16 @@ TypeRelationRessourceEleveXi AppartenanceLue(uint32_t numero) {
 void InstallerPortsServiceEleve(TPortsServiceEleve ports) { Ports() = std::move(ports); }
 const TPortsServiceEleve& PortsServiceEleve() { return Ports(); }
 
-void TServiceEleve::RecenserServices() {
-  RecenserService(IServiceEleve::IID, ProxyParTables<IServiceEleve>({
-      {"ELEVE", {"ANumeroEleve", "ATableauEleves"}},
-      {"ELEVE", {"ANumeroCree"}, "Creer"},
-      // A membership is a record of its own: its number names it, not the student.
-      {"RelationRessourceEleve", {"ANumeroCree"}, "InsererDansLaRessource"},
-      {"RESSOURCE", {"ANumeroRessource", "ATableauRessources"}},
-      {"CIVILITE", {"ANumeroCivilite"}},
-      {"LIEU", {"ANumeroLieu", "ANumeroVille"}},
-      {"PAYS", {"ANumeroNationalite", "ANumeroPays"}},
-      {"MODALITEADMISSION", {"ANumeroModaliteAdmission", "ANumeroModalite"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceEleve, IServiceEleve,
+    {"ELEVE", {"ANumeroEleve", "ATableauEleves"}},
+    {"ELEVE", {"ANumeroCree"}, "Creer"},
+    // A membership is a record of its own: its number names it, not the student.
+    {"RelationRessourceEleve", {"ANumeroCree"}, "InsererDansLaRessource"},
+    {"RESSOURCE", {"ANumeroRessource", "ATableauRessources"}},
+    {"CIVILITE", {"ANumeroCivilite"}},
+    {"LIEU", {"ANumeroLieu", "ANumeroVille"}},
+    {"PAYS", {"ANumeroNationalite", "ANumeroPays"}},
+    {"MODALITEADMISSION", {"ANumeroModaliteAdmission", "ANumeroModalite"}})
 
 template <class Changement>
 IPtr<IResultat> TServiceEleve::ChangerEleve(uint32_t eleve, Changement&& changement) {
@@ -95,80 +93,24 @@ IPtr<IResultat> TServiceEleve::ChaqueEleve(const TC& eleves, OOT option, Operati
 
 IPtr<IResultat> TServiceEleve::Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADate,
                                      uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  VerifierDroit(DroitCreerEtudiants());
-  TypeEleveXi e;
-  InitialiserEleve(e);
-  e.Nom.Definir(ANom);
-  e.Prenom.Definir(APrenom);
-  e.NaissanceDate = ADate;
-  CreerArticle(Eleves(), &e, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeEleveXi>(Eleves(), ANumeroCree, [&](TypeEleveXi& e) {
+    VerifierDroit(DroitCreerEtudiants());
+    InitialiserEleve(e);
+    e.Nom.Definir(ANom);
+    e.Prenom.Definir(APrenom);
+    e.NaissanceDate = ADate;
+  });
 }
 
-IPtr<IResultat> TServiceEleve::ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) {
-  return ChangerReference(ANumeroEleve, "CIVILITE", ANumeroCivilite, 0,
-                          [&](TypeEleveXi& e) { e.Civilite = ANumeroCivilite; });
-}
-IPtr<IResultat> TServiceEleve::ModifierLieu(uint32_t ANumeroEleve, uint32_t ANumeroLieu) {
-  return ChangerReference(ANumeroEleve, "LIEU", ANumeroLieu, OptionZeroAccepte,
-                          [&](TypeEleveXi& e) { e.NaissanceLieu = ANumeroLieu; });
-}
-IPtr<IResultat> TServiceEleve::ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroNationalite) {
-  return ChangerReference(ANumeroEleve, "PAYS", ANumeroNationalite, OptionZeroAccepte,
-                          [&](TypeEleveXi& e) { e.NaissancePays = ANumeroNationalite; });
-}
-IPtr<IResultat> TServiceEleve::ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission) {
-  return ChangerReference(ANumeroEleve, "MODALITEADMISSION", ANumeroModaliteAdmission, OptionZeroAccepte,
-                          [&](TypeEleveXi& e) { e.ModaliteAdmission = ANumeroModaliteAdmission; });
-}
-IPtr<IResultat> TServiceEleve::ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) {
-  return ChangerReference(ANumeroEleve, "LIEU", ANumeroVille, OptionZeroAccepte,
-                          [&](TypeEleveXi& e) { e.Lieu = ANumeroVille; });
-}
+#define VT_DEFINIR_REFERENCE(Methode, Type, Champ, Table, Options, ...)                                  \
+  IPtr<IResultat> TServiceEleve::Methode(uint32_t ANumero, Type AValeur) {                                \
+    return ChangerReference(ANumero, Table, AValeur, Options, [&](TypeEleveXi& e) { e.Champ = AValeur; }); \
+  }
+VT_REFERENCES_ELEVE(VT_DEFINIR_REFERENCE)
+#undef VT_DEFINIR_REFERENCE
 
-IPtr<IResultat> TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Nom.Definir(ANom); });
-}
-IPtr<IResultat> TServiceEleve::ModifierNomJF(uint32_t ANumeroEleve, const std::string& ANom) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NomJF.Definir(ANom); });
-}
-IPtr<IResultat> TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Prenom.Definir(APrenom); });
-}
-IPtr<IResultat> TServiceEleve::ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANumeroNational) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NumeroNational.Definir(ANumeroNational); });
-}
-IPtr<IResultat> TServiceEleve::ModifierDate(uint32_t ANumeroEleve, TDateTime ADate) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NaissanceDate = ADate; });
-}
-IPtr<IResultat> TServiceEleve::ModifierSexe(uint32_t ANumeroEleve, bool ASexe) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.NaissanceSexe = ASexe; });
-}
-IPtr<IResultat> TServiceEleve::ModifierCursus(uint32_t ANumeroEleve, const std::string& ACursus) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Cursus.Definir(ACursus); });
-}
-IPtr<IResultat> TServiceEleve::ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Redoublant = ARedoublant; });
-}
-IPtr<IResultat> TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Email.Definir(AEmail); });
-}
-IPtr<IResultat> TServiceEleve::ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Adresse1.Definir(AAdresse1); });
-}
-IPtr<IResultat> TServiceEleve::ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Adresse2.Definir(AAdresse2); });
-}
-IPtr<IResultat> TServiceEleve::ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.CodePostal.Definir(ACodePostal); });
-}
-IPtr<IResultat> TServiceEleve::ModifierTelephoneFixe(uint32_t ANumeroEleve, const std::string& ATelephone) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephoneFixe.Definir(ATelephone); });
-}
-IPtr<IResultat> TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const std::string& ATelephone) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephonePortableNumero.Definir(ATelephone); });
-}
+VT_CHAMPS_ELEVE(VT_DEFINIR_CHAMP, TServiceEleve, ChangerEleve, TypeEleveXi)
+
 IPtr<IResultat> TServiceEleve::ModifierTelephonePortableIndicatif(uint32_t ANumeroEleve,
                                                                   const std::string& AIndicatif) {
   return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.TelephonePortableIndicatif.Definir(AIndicatif); });
@@ -188,12 +130,6 @@ IPtr<IResultat> TServiceEleve::ModifierProprio(uint32_t ANumeroEleve, const std:
 }
 // Another student or user may hold the same login: the login is the
 // publication's, which tells them apart.
-IPtr<IResultat> TServiceEleve::ModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.Identifiant.Definir(AIdentifiant); });
-}
-IPtr<IResultat> TServiceEleve::ModifierPublication(uint32_t ANumeroEleve, bool AEstPublie) {
-  return ChangerEleve(ANumeroEleve, [&](TypeEleveXi& e) { e.EstPublie = AEstPublie; });
-}
 
 // ---- Array variants of the setters -------------------------------------------------------------
 
@@ -400,10 +336,7 @@ IPtr<IResultat> TServiceEleve::Supprimer(uint32_t ANumeroEleve) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceEleve::SupprimerTableau(const TC& ATableauEleves, OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Eleves(), ATableauEleves, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceEleve, const TC&, Eleves())
 
 IPtr<IResultat> TServiceEleve::SupprimerTous(OOT AOption) {
   TCardinalDynArray tous;
@@ -442,11 +375,11 @@ TPortsServiceEleve PortsEnvoisDesEleves() {
 }
 
 void CompleterPortsRessourceEleves() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.RetirerEleve = [](uint32_t eleve, uint32_t ressource) {
-    LeverSiRefus(ServiceParDefaut<IServiceEleve>()->RetirerDeLaRessource(eleve, ressource, true));
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.RetirerEleve = [](uint32_t eleve, uint32_t ressource) {
+      LeverSiRefus(ServiceParDefaut<IServiceEleve>()->RetirerDeLaRessource(eleve, ressource, true));
+    };
+  });
 }
 
 }  // namespace vt

@@ -31,6 +31,36 @@ void InstallerPortsServiceEleve(TPortsServiceEleve ports);
 TPortsServiceEleve PortsEnvoisDesEleves();
 const TPortsServiceEleve& PortsServiceEleve();
 
+// The student setters that store one field each: method, value, field.
+#define VT_CHAMPS_ELEVE(X, ...)                                                          \
+  X(ModifierNom, const std::string&, Nom, __VA_ARGS__)                                   \
+  X(ModifierNomJF, const std::string&, NomJF, __VA_ARGS__)                               \
+  X(ModifierPrenom, const std::string&, Prenom, __VA_ARGS__)                             \
+  X(ModifierNumeroNational, const std::string&, NumeroNational, __VA_ARGS__)             \
+  X(ModifierDate, TDateTime, NaissanceDate, __VA_ARGS__)                                 \
+  X(ModifierSexe, bool, NaissanceSexe, __VA_ARGS__)                                      \
+  X(ModifierCursus, const std::string&, Cursus, __VA_ARGS__)                             \
+  X(ModifierRedoublant, bool, Redoublant, __VA_ARGS__)                                   \
+  X(ModifierEmail, const std::string&, Email, __VA_ARGS__)                               \
+  X(ModifierAdresse1, const std::string&, Adresse1, __VA_ARGS__)                         \
+  X(ModifierAdresse2, const std::string&, Adresse2, __VA_ARGS__)                         \
+  X(ModifierCodePostal, const std::string&, CodePostal, __VA_ARGS__)                     \
+  X(ModifierTelephoneFixe, const std::string&, TelephoneFixe, __VA_ARGS__)               \
+  X(ModifierTelephonePortable, const std::string&, TelephonePortableNumero, __VA_ARGS__) \
+  X(ModifierIdentifiant, const std::string&, Identifiant, __VA_ARGS__)                   \
+  X(ModifierPublication, bool, EstPublie, __VA_ARGS__)
+
+// The references a setter stores alone, checked in their table first:
+// method, value, field, table, options of the check (OptionZeroAccepte: 0
+// clears the reference).
+#define VT_REFERENCES_ELEVE(X, ...)                                                                 \
+  X(ModifierCivilite, uint32_t, Civilite, "CIVILITE", 0, __VA_ARGS__)                               \
+  X(ModifierLieu, uint32_t, NaissanceLieu, "LIEU", OptionZeroAccepte, __VA_ARGS__)                  \
+  X(ModifierPays, uint32_t, NaissancePays, "PAYS", OptionZeroAccepte, __VA_ARGS__)                  \
+  X(ModifierModaliteAdmission, uint32_t, ModaliteAdmission, "MODALITEADMISSION", OptionZeroAccepte, \
+    __VA_ARGS__)                                                                                    \
+  X(ModifierVille, uint32_t, Lieu, "LIEU", OptionZeroAccepte, __VA_ARGS__)
+
 class TServiceEleve : public TServicesVT, public IServiceEleve {
   VT_SERVICE_VT(TServiceEleve, IServiceEleve)
 
@@ -43,32 +73,15 @@ class TServiceEleve : public TServicesVT, public IServiceEleve {
                                          uint32_t& ANumeroCree) override;
   IPtr<IResultat> InsererTableauDansLaRessource(const TC& ATableauEleves, uint32_t ANumeroRessource,
                                                 OOT AOption) override;
-  IPtr<IResultat> ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) override;
   IPtr<IResultat> ModifierCiviliteTableau(const TC& ATableauEleves, uint32_t ANumeroCivilite, OOT AOption) override;
-  IPtr<IResultat> ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) override;
-  IPtr<IResultat> ModifierNomJF(uint32_t ANumeroEleve, const std::string& ANom) override;
-  IPtr<IResultat> ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) override;
-  IPtr<IResultat> ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANumeroNational) override;
-  IPtr<IResultat> ModifierDate(uint32_t ANumeroEleve, TDateTime ADate) override;
-  IPtr<IResultat> ModifierLieu(uint32_t ANumeroEleve, uint32_t ANumeroLieu) override;
+  VT_CHAMPS_ELEVE(VT_DECLARER_CHAMP)
+  VT_REFERENCES_ELEVE(VT_DECLARER_CHAMP)
   IPtr<IResultat> ModifierLieuTableau(const TC& ATableauEleves, uint32_t ANumeroLieu, OOT AOption) override;
-  IPtr<IResultat> ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroNationalite) override;
   IPtr<IResultat> ModifierPaysTableau(const TC& ATableauEleves, uint32_t ANumeroPays, OOT AOption) override;
-  IPtr<IResultat> ModifierSexe(uint32_t ANumeroEleve, bool ASexe) override;
   IPtr<IResultat> ModifierSexeTableau(const TC& ATableauEleves, bool ASexe, OOT AOption) override;
-  IPtr<IResultat> ModifierCursus(uint32_t ANumeroEleve, const std::string& ACursus) override;
-  IPtr<IResultat> ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) override;
-  IPtr<IResultat> ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission) override;
   IPtr<IResultat> ModifierModaliteAdmissionTableau(const TC& ATableauEleves, uint32_t ANumeroModalite,
                                                    OOT AOption) override;
-  IPtr<IResultat> ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail) override;
-  IPtr<IResultat> ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) override;
-  IPtr<IResultat> ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) override;
-  IPtr<IResultat> ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) override;
-  IPtr<IResultat> ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) override;
   IPtr<IResultat> ModifierVilleTableau(const TC& ATableauEleves, uint32_t ANumeroVille, OOT AOption) override;
-  IPtr<IResultat> ModifierTelephoneFixe(uint32_t ANumeroEleve, const std::string& ATelephone) override;
-  IPtr<IResultat> ModifierTelephonePortable(uint32_t ANumeroEleve, const std::string& ATelephone) override;
   IPtr<IResultat> ModifierTelephonePortableIndicatif(uint32_t ANumeroEleve, const std::string& AIndicatif) override;
   IPtr<IResultat> ModifierTelephonePortableIndicatifTableau(const TC& ATableauEleves, const std::string& AIndicatif,
                                                             OOT AOption) override;
@@ -78,8 +91,6 @@ class TServiceEleve : public TServicesVT, public IServiceEleve {
   IPtr<IResultat> ModifierProprioTableau(const TC& ATableauEleves, const std::string& ACodeUtilisateur,
                                          OOT AOption) override;
   IPtr<IResultat> EffacerIdentifiantTableau(const TC& ATableauEleves, OOT AOption) override;
-  IPtr<IResultat> ModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant) override;
-  IPtr<IResultat> ModifierPublication(uint32_t ANumeroEleve, bool AEstPublie) override;
   IPtr<IResultat> ModifierPublicationTableau(const TC& ATableauEleves, bool AEstPublie, OOT AOption) override;
   IPtr<IResultat> ModifierDiplome(uint32_t ANumeroEleve, uint32_t ANumeroRessource) override;
   IPtr<IResultat> ModifierDiplomeDuTableau(const TC& ATableauEleves, uint32_t ANumeroRessource, OOT AOption) override;

@@ -15,12 +15,9 @@ TNetXi* Etablissements() { return TableService("ETABLISSEMENT"); }
 
 }  // namespace
 
-void TServiceEtablissement::RecenserServices() {
-  RecenserService(IServiceEtablissement::IID, ProxyParTables<IServiceEtablissement>({
-      {"ETABLISSEMENT", {"ANumeroCree", "ANumeroEtablissement"}},
-      {"GENREETABLISSEMENT", {"ANumeroGenreEtablissement"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceEtablissement, IServiceEtablissement,
+    {"ETABLISSEMENT", {"ANumeroCree", "ANumeroEtablissement"}},
+    {"GENREETABLISSEMENT", {"ANumeroGenreEtablissement"}})
 
 IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,
                                                 const std::function<void(TypeEtablissementXi&)>& changement) {
@@ -29,23 +26,14 @@ IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,
 
 IPtr<IResultat> TServiceEtablissement::Creer(uint32_t ARangEtablissement, std::string ANumeroRNE,
                                              uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeEtablissementXi e{};
-  e.RangEtablissement = ARangEtablissement;
-  e.NumeroRNE = TexteEnChaine8(ANumeroRNE);
-  CreerArticle(Etablissements(), &e, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeEtablissementXi>(Etablissements(), ANumeroCree, [&](TypeEtablissementXi& e) {
+    e.RangEtablissement = ARangEtablissement;
+    e.NumeroRNE = TexteEnChaine8(ANumeroRNE);
+  });
 }
 
-IPtr<IResultat> TServiceEtablissement::ModifierNom(uint32_t n, const std::string& ANom) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.Nom.Definir(ANom); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierRangEtablissement(uint32_t n, uint32_t ARang) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.RangEtablissement = ARang; });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierAdresse(uint32_t n, const std::string& AAdresse) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.Adresse.Definir(AAdresse); });
-}
+VT_CHAMPS_ETABLISSEMENT(VT_DEFINIR_CHAMP, TServiceEtablissement, Modifier, TypeEtablissementXi)
+
 IPtr<IResultat> TServiceEtablissement::ModifierGenreEtablissement(uint32_t n, uint32_t AGenre) {
   return Modifier(n, [&](TypeEtablissementXi& e) {
     if (AGenre != 0) VerifierArticle(TableService("GENREETABLISSEMENT"), AGenre, 0);
@@ -54,24 +42,6 @@ IPtr<IResultat> TServiceEtablissement::ModifierGenreEtablissement(uint32_t n, ui
 }
 IPtr<IResultat> TServiceEtablissement::ModifierNumeroRNE(uint32_t n, const std::string& ANumeroRNE) {
   return Modifier(n, [&](TypeEtablissementXi& e) { e.NumeroRNE = TexteEnChaine8(ANumeroRNE); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierCP(uint32_t n, std::string ACodePostal) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.CP.Definir(ACodePostal); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierVille(uint32_t n, std::string AVille) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.Ville.Definir(AVille); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierTelSecretariat(uint32_t n, const std::string& ATel) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.TelSecretariat.Definir(ATel); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierFax(uint32_t n, const std::string& AFax) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.Fax.Definir(AFax); });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierOrigineConstruction(uint32_t n, TypeOrigineConstruction AOrigine) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.OrigineConstruction = AOrigine; });
-}
-IPtr<IResultat> TServiceEtablissement::ModifierCheminExportVerdane(uint32_t n, const std::string& AChemin) {
-  return Modifier(n, [&](TypeEtablissementXi& e) { e.CheminExportationVerdane.Definir(AChemin); });
 }
 
 void EnregistrerServiceEtablissement() {

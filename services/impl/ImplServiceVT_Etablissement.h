@@ -18,24 +18,26 @@ namespace vt {
 
 struct TypeEtablissementXi;
 
+// The establishment setters that store one field each: method, value, field.
+#define VT_CHAMPS_ETABLISSEMENT(X, ...)                                                     \
+  X(ModifierNom, const std::string&, Nom, __VA_ARGS__)                                      \
+  X(ModifierRangEtablissement, uint32_t, RangEtablissement, __VA_ARGS__)                    \
+  X(ModifierAdresse, const std::string&, Adresse, __VA_ARGS__)                              \
+  X(ModifierCP, std::string, CP, __VA_ARGS__)                                               \
+  X(ModifierVille, std::string, Ville, __VA_ARGS__)                                         \
+  X(ModifierTelSecretariat, const std::string&, TelSecretariat, __VA_ARGS__)                \
+  X(ModifierFax, const std::string&, Fax, __VA_ARGS__)                                      \
+  X(ModifierOrigineConstruction, TypeOrigineConstruction, OrigineConstruction, __VA_ARGS__) \
+  X(ModifierCheminExportVerdane, const std::string&, CheminExportationVerdane, __VA_ARGS__)
+
 class TServiceEtablissement : public TServicesVT, public IServiceEtablissement {
   VT_SERVICE_VT(TServiceEtablissement, IServiceEtablissement)
 
   IPtr<IResultat> Creer(uint32_t ARangEtablissement, std::string ANumeroRNE, uint32_t& ANumeroCree) override;
-  IPtr<IResultat> ModifierNom(uint32_t ANumeroEtablissement, const std::string& ANom) override;
-  IPtr<IResultat> ModifierRangEtablissement(uint32_t ANumeroEtablissement, uint32_t ARangEtablissement) override;
-  IPtr<IResultat> ModifierAdresse(uint32_t ANumeroEtablissement, const std::string& AAdresse) override;
+  VT_CHAMPS_ETABLISSEMENT(VT_DECLARER_CHAMP)
   // A kind other than 0 must exist.
   IPtr<IResultat> ModifierGenreEtablissement(uint32_t ANumeroEtablissement, uint32_t ANumeroGenreEtablissement) override;
   IPtr<IResultat> ModifierNumeroRNE(uint32_t ANumeroEtablissement, const std::string& ANumeroRNE) override;
-  IPtr<IResultat> ModifierCP(uint32_t ANumeroEtablissement, std::string ACodePostal) override;
-  IPtr<IResultat> ModifierVille(uint32_t ANumeroEtablissement, std::string AVille) override;
-  IPtr<IResultat> ModifierTelSecretariat(uint32_t ANumeroEtablissement, const std::string& ATelSecretariat) override;
-  IPtr<IResultat> ModifierFax(uint32_t ANumeroEtablissement, const std::string& AFax) override;
-  IPtr<IResultat> ModifierOrigineConstruction(uint32_t ANumeroEtablissement,
-                                              TypeOrigineConstruction AOrigineConstruction) override;
-  IPtr<IResultat> ModifierCheminExportVerdane(uint32_t ANumeroEtablissement,
-                                              const std::string& ACheminExportVerdane) override;
 
  private:
   IPtr<IResultat> Modifier(uint32_t numero, const std::function<void(TypeEtablissementXi&)>& changement);

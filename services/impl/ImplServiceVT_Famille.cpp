@@ -12,6 +12,7 @@
 #include "services/contrats/ServiceVT_SousFamille.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_SousFamille.h"
 
@@ -41,23 +42,18 @@ IPtr<IResultat> ModifierFamille(uint32_t famille, F&& changement) {
 
 }  // namespace
 
-void TServiceFamille::RecenserServices() {
-  RecenserService(IServiceFamille::IID, ProxyParTables<IServiceFamille>({
-      {"FAMILLE", {"ANumeroCree"}, "Creer"},
-      {"RELATIONFAMILLE", {"ANumeroCree"}, "AjouterSousFamilleAElement"},
-      {"FAMILLE", {"ANumeroFamille", "ATableauFamilles"}},
-      {"SOUSFAMILLE", {"ANumeroSousFamille", "ATableauSousFamillesCocheVerte", "ATableauSousFamillesCocheGrise"}},
-      {"RELATIONFAMILLE", {"ATableauRelationsFamilles"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceFamille, IServiceFamille,
+    {"FAMILLE", {"ANumeroCree"}, "Creer"},
+    {"RELATIONFAMILLE", {"ANumeroCree"}, "AjouterSousFamilleAElement"},
+    {"FAMILLE", {"ANumeroFamille", "ATableauFamilles"}},
+    {"SOUSFAMILLE", {"ANumeroSousFamille", "ATableauSousFamillesCocheVerte", "ATableauSousFamillesCocheGrise"}},
+    {"RELATIONFAMILLE", {"ATableauRelationsFamilles"}})
 
 IPtr<IResultat> TServiceFamille::Creer(TypeGenresFamilles AGenres, const std::string& ANom, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeFamilleXi f{};
-  f.Genres = AGenres;
-  f.Nom.Definir(ANom);
-  CreerArticle(Familles(), &f, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeFamilleXi>(Familles(), ANumeroCree, [&](TypeFamilleXi& f) {
+    f.Genres = AGenres;
+    f.Nom.Definir(ANom);
+  });
 }
 
 IPtr<IResultat> TServiceFamille::ModifierNom(uint32_t ANumeroFamille, const std::string& ANom) {
@@ -116,10 +112,7 @@ IPtr<IResultat> TServiceFamille::Supprimer(uint32_t ANumeroFamille) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceFamille::SupprimerTableau(TArrayOfNumero* ATableauFamilles, TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Familles(), ATableauFamilles, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceFamille, TArrayOfNumero*, Familles())
 
 uint32_t TServiceFamille::FamilleCouvrant(uint32_t sousFamille, const TNumeroEtGenreFamille* element) {
   TypeSousFamilleXi s;

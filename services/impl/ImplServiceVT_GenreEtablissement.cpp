@@ -20,11 +20,8 @@ TNetXi* Genres() { return TableService(NomTableGenres); }
 
 }  // namespace
 
-void TServiceGenreEtablissement::RecenserServices() {
-  RecenserService(IServiceGenreEtablissement::IID, ProxyParTables<IServiceGenreEtablissement>({
-      {"GENREETABLISSEMENT", {"ANumeroCree", "ANumeroGenreEtablissement"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceGenreEtablissement, IServiceGenreEtablissement,
+    {"GENREETABLISSEMENT", {"ANumeroCree", "ANumeroGenreEtablissement"}})
 
 IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGenreEtablissement,
                                                            uint32_t& ANumeroCree) {
@@ -36,12 +33,10 @@ IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGe
 }
 
 IPtr<IResultat> TServiceGenreEtablissement::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeGenreEtablissementXi g;
-  TGenreEtablissement::Initialiser(g);
-  g.Libelle.Definir(ALibelle);
-  CreerArticle(Genres(), &g, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeGenreEtablissementXi>(Genres(), ANumeroCree, [&](TypeGenreEtablissementXi& g) {
+    TGenreEtablissement::Initialiser(g);
+    g.Libelle.Definir(ALibelle);
+  });
 }
 
 IPtr<IResultat> TServiceGenreEtablissement::Supprimer(uint32_t ANumeroGenreEtablissement, bool) {

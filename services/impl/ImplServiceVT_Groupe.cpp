@@ -11,6 +11,7 @@
 #include "data/ressources/TableRessources.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "services/contrats/ServiceVT_Cours.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/FabriqueService.h"
@@ -53,13 +54,9 @@ bool GroupePeutPerdreUneComposante(uint32_t groupe) {
   return cours.empty();
 }
 
-void TServiceGroupe::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "RESSOURCE", "Creer"},
-      {"ANumeroGroupe", "RESSOURCE"},
-  };
-  RecenserService(IServiceGroupe::IID, ProxyAvecTables<IServiceGroupe>(TablesArgumentsRessource(), tables));
-}
+VT_RECENSER_RESSOURCE(TServiceGroupe, IServiceGroupe,
+    {"ANumeroCree", "RESSOURCE", "Creer"},
+    {"ANumeroGroupe", "RESSOURCE"})
 
 IPtr<IResultat> TServiceGroupe::Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif,
                                       uint32_t& ANumeroCree) {

@@ -31,11 +31,7 @@ uint32_t ControlerAjoutComposante(uint32_t composante, uint32_t groupe);
 bool GroupePeutPerdreUneComposante(uint32_t groupe);
 
 class TServiceGroupe : public TServiceRessource, public IServiceGroupe {
-  VT_CLASSE(TServiceGroupe, TServiceRessource)
-  VT_INTERFACES(IServiceGroupe)
- public:
-  using TServiceRessource::TServiceRessource;
-  void RecenserServices() override;
+  VT_SERVICE_RESSOURCE(TServiceGroupe, IServiceGroupe)
 
   IPtr<IResultat> Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif,
                         uint32_t& ANumeroCree) override;

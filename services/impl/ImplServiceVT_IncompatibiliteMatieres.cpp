@@ -25,12 +25,9 @@ uint32_t RelationExistante(TNetXi* table, uint32_t m1, uint32_t m2) {
 
 }  // namespace
 
-void TServiceIncompatibiliteMatieres::RecenserServices() {
-  RecenserService(IServiceIncompatibiliteMatieres::IID, ProxyParTables<IServiceIncompatibiliteMatieres>({
-      {"MATIERE", {"ANumeroMatiere1", "ANumeroMatiere2"}},
-      {"RELATIONMATIERE", {"ANumeroCree", "ANumeroIncompatibiliteMatieres", "ATableauIncompatibiliteMatieres"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceIncompatibiliteMatieres, IServiceIncompatibiliteMatieres,
+    {"MATIERE", {"ANumeroMatiere1", "ANumeroMatiere2"}},
+    {"RELATIONMATIERE", {"ANumeroCree", "ANumeroIncompatibiliteMatieres", "ATableauIncompatibiliteMatieres"}})
 
 IPtr<IResultat> TServiceIncompatibiliteMatieres::Creer(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,
                                                        uint32_t& ANumeroCree) {
@@ -70,10 +67,6 @@ IPtr<IResultat> TServiceIncompatibiliteMatieres::Supprimer(uint32_t ANumeroIncom
   return RendreCompatible(m1, m2);
 }
 
-IPtr<IResultat> TServiceIncompatibiliteMatieres::SupprimerTableau(const TCardinalDynArray& ATableauIncompatibiliteMatieres,
-                                                                  TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Incompatibilites(), ATableauIncompatibiliteMatieres, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceIncompatibiliteMatieres, const TCardinalDynArray&, Incompatibilites())
 
 }  // namespace vt

@@ -33,11 +33,7 @@ void Appliquer(TNetXi* table, const TCardinalDynArray& aSupprimer, const TypeLis
 
 }  // namespace
 
-void TServiceJourFerie::RecenserServices() {
-  RecenserService(IServiceJourFerie::IID, ProxyParTables<IServiceJourFerie>({
-      {"JOURFERIE", {"ANumeroCree", "ANumeroJourFerie"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceJourFerie, IServiceJourFerie, {"JOURFERIE", {"ANumeroCree", "ANumeroJourFerie"}})
 
 IPtr<IResultat> TServiceJourFerie::Ajouter(TDateTime ADebut, TDateTime AFin, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -16,21 +16,16 @@ TNetXi* Lieux() { return TableService("LIEU"); }
 
 }  // namespace
 
-void TServiceLieu::RecenserServices() {
-  RecenserService(IServiceLieu::IID, ProxyParTables<IServiceLieu>({
-      {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
-      {"PAYS", {"ANumeroPays"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceLieu, IServiceLieu,
+    {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
+    {"PAYS", {"ANumeroPays"}})
 
 IPtr<IResultat> TServiceLieu::Creer(const std::string& ALibelle, uint32_t ANumeroPays, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeLieuXi l{};
-  l.Libelle.Definir(ALibelle);
-  VerifierArticle(TableService("PAYS"), ANumeroPays, OptionZeroAccepte);
-  l.Pays = ANumeroPays;
-  CreerArticle(Lieux(), &l, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeLieuXi>(Lieux(), ANumeroCree, [&](TypeLieuXi& l) {
+    l.Libelle.Definir(ALibelle);
+    VerifierArticle(TableService("PAYS"), ANumeroPays, OptionZeroAccepte);
+    l.Pays = ANumeroPays;
+  });
 }
 
 IPtr<IResultat> TServiceLieu::ModifierLibelle(uint32_t ANumeroLieu, const std::string& ALibelle) {

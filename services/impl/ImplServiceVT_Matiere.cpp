@@ -52,11 +52,8 @@ bool MatiereEmployee(TNetXi* table, uint32_t matiere) {
 
 }  // namespace
 
-void TServiceMatiere::RecenserServices() {
-  RecenserService(IServiceMatiere::IID, ProxyParTables<IServiceMatiere>({
-      {"MATIERE", {"ANumeroCree", "ANumeroMatiere", "ATableauMatieres"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceMatiere, IServiceMatiere,
+    {"MATIERE", {"ANumeroCree", "ANumeroMatiere", "ATableauMatieres"}})
 
 template <class F>
 IPtr<IResultat> TServiceMatiere::Modifier(uint32_t numero, F&& changement) {
@@ -133,23 +130,10 @@ IPtr<IResultat> TServiceMatiere::ModifierIdentifiant(uint32_t n, const std::stri
   });
 }
 
-IPtr<IResultat> TServiceMatiere::ModifierCoeff(uint32_t n, uint32_t ACoeff) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.Coefficient = ACoeff; });
-}
-IPtr<IResultat> TServiceMatiere::ModifierMaxHeuresJour(uint32_t n, uint32_t v) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.MaxHeuresJour = v; });
-}
-IPtr<IResultat> TServiceMatiere::ModifierMaxHeuresHebdo(uint32_t n, uint32_t v) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.MaxHeuresHebdo = v; });
-}
+VT_CHAMPS_MATIERE(VT_DEFINIR_CHAMP, TServiceMatiere, Modifier, TypeMatiereXi)
+
 IPtr<IResultat> TServiceMatiere::ModifierCouleur(uint32_t n, TColor ACouleur) {
   return Modifier(n, [&](TypeMatiereXi& m) { m.Couleur = uint32_t(ACouleur); });
-}
-IPtr<IResultat> TServiceMatiere::ModifierPublication(uint32_t n, bool AEstPublie) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.EstPublie = AEstPublie; });
-}
-IPtr<IResultat> TServiceMatiere::ModifierNonImprimable(uint32_t n, bool ANonImprimable) {
-  return Modifier(n, [&](TypeMatiereXi& m) { m.NonImprimable = ANonImprimable; });
 }
 IPtr<IResultat> TServiceMatiere::ModifierProprio(uint32_t n, const std::string& AProprietaire) {
   return Modifier(n, [&](TypeMatiereXi& m) { m.Proprietaire.DepuisChaine(AProprietaire); });
@@ -218,11 +202,7 @@ IPtr<IResultat> TServiceMatiere::Supprimer(uint32_t ANumeroMatiere) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceMatiere::SupprimerTableau(const TCardinalDynArray& ATableauMatieres,
-                                                  TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Matieres(), ATableauMatieres, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceMatiere, const TCardinalDynArray&, Matieres())
 
 void EnregistrerServicesMatieres() {
   EnregistrerFabrique<TServiceMatiere>("TServiceMatiere");

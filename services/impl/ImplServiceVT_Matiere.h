@@ -16,6 +16,14 @@ namespace vt {
 
 struct TypeMatiereXi;
 
+// The subject setters that store one field each: method, value, field.
+#define VT_CHAMPS_MATIERE(X, ...)                                  \
+  X(ModifierCoeff, uint32_t, Coefficient, __VA_ARGS__)             \
+  X(ModifierMaxHeuresJour, uint32_t, MaxHeuresJour, __VA_ARGS__)   \
+  X(ModifierMaxHeuresHebdo, uint32_t, MaxHeuresHebdo, __VA_ARGS__) \
+  X(ModifierPublication, bool, EstPublie, __VA_ARGS__)             \
+  X(ModifierNonImprimable, bool, NonImprimable, __VA_ARGS__)
+
 class TServiceMatiere : public TServicesVT, public IServiceMatiere {
   VT_SERVICE_VT(TServiceMatiere, IServiceMatiere)
 
@@ -31,20 +39,16 @@ class TServiceMatiere : public TServicesVT, public IServiceMatiere {
   IPtr<IResultat> ModifierNomComplet(uint32_t ANumeroMatiere, const std::string& ANomComplet) override;
   // A non-empty identifier that any subject holds, this one too, is refused.
   IPtr<IResultat> ModifierIdentifiant(uint32_t ANumeroMatiere, const std::string& AIdentifiant) override;
-  IPtr<IResultat> ModifierCoeff(uint32_t ANumeroMatiere, uint32_t ACoeff) override;
+  VT_CHAMPS_MATIERE(VT_DECLARER_CHAMP)
   IPtr<IResultat> ModifierMHJDuTableau(const TCardinalDynArray& ATableauMatieres, uint32_t AMaxHeuresJour,
                                        TypeOptionOperationTableau AOption) override;
   IPtr<IResultat> ModifierMHHDuTableau(const TCardinalDynArray& ATableauMatieres, uint32_t AMaxHeuresHebdo,
                                        TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierMaxHeuresJour(uint32_t ANumeroMatiere, uint32_t AMaxHeuresJour) override;
-  IPtr<IResultat> ModifierMaxHeuresHebdo(uint32_t ANumeroMatiere, uint32_t AMaxHeuresHebdo) override;
   IPtr<IResultat> ModifierCouleur(uint32_t ANumeroMatiere, TColor ACouleur) override;
   IPtr<IResultat> ModifierCouleurTableau(const TCardinalDynArray& ATableauMatieres, TColor ACouleur,
                                          TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierPublication(uint32_t ANumeroMatiere, bool AEstPublie) override;
   IPtr<IResultat> ModifierPublicationTableau(const TCardinalDynArray& ATableauMatieres, bool AEstPublie,
                                              TypeOptionOperationTableau AOption) override;
-  IPtr<IResultat> ModifierNonImprimable(uint32_t ANumeroMatiere, bool ANonImprimable) override;
   IPtr<IResultat> ModifierProprio(uint32_t ANumeroMatiere, const std::string& AProprietaire) override;
   IPtr<IResultat> ModifierProprioTableau(const TCardinalDynArray& ATableauMatieres, const std::string& ACodeUtilisateur,
                                          TypeOptionOperationTableau AOption) override;

@@ -16,18 +16,13 @@ TNetXi* Modalites() { return TableService("MODALITEADMISSION"); }
 
 }  // namespace
 
-void TServiceModaliteAdmission::RecenserServices() {
-  RecenserService(IServiceModaliteAdmission::IID, ProxyParTables<IServiceModaliteAdmission>({
-      {"MODALITEADMISSION", {"ANumeroCree", "ANumeroModaliteAdmission"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceModaliteAdmission, IServiceModaliteAdmission,
+    {"MODALITEADMISSION", {"ANumeroCree", "ANumeroModaliteAdmission"}})
 
 IPtr<IResultat> TServiceModaliteAdmission::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeModaliteAdmissionXi m{};
-  m.Libelle.Definir(ALibelle);
-  CreerArticle(Modalites(), &m, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeModaliteAdmissionXi>(Modalites(), ANumeroCree, [&](TypeModaliteAdmissionXi& m) {
+    m.Libelle.Definir(ALibelle);
+  });
 }
 
 IPtr<IResultat> TServiceModaliteAdmission::ModifierLibelle(uint32_t n, const std::string& ALibelle) {

@@ -27,11 +27,7 @@ IPtr<IResultat> ModifierModule(uint32_t module, F&& changement) {
 
 }  // namespace
 
-void TServiceModule::RecenserServices() {
-  RecenserService(IServiceModule::IID, ProxyParTables<IServiceModule>({
-      {"MODULE", {"ANumeroCree", "ANumeroModule", "ATableauModules"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceModule, IServiceModule, {"MODULE", {"ANumeroCree", "ANumeroModule", "ATableauModules"}})
 
 IPtr<IResultat> TServiceModule::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
   return CreerAvecCode(ALibelle, "", ANumeroCree);
@@ -39,23 +35,15 @@ IPtr<IResultat> TServiceModule::Creer(const std::string& ALibelle, uint32_t& ANu
 
 IPtr<IResultat> TServiceModule::CreerAvecCode(const std::string& ALibelle, const std::string& ACode,
                                               uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  VerifierDroit(DroitCreerCursus());
-  TypeModuleXi m;
-  InitialiserModule(m);
-  m.Libelle.Definir(ALibelle);
-  m.Code.Definir(ACode);
-  CreerArticle(Modules(), &m, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeModuleXi>(Modules(), ANumeroCree, [&](TypeModuleXi& m) {
+    VerifierDroit(DroitCreerCursus());
+    InitialiserModule(m);
+    m.Libelle.Definir(ALibelle);
+    m.Code.Definir(ACode);
+  });
 }
 
-IPtr<IResultat> TServiceModule::ModifierLibelle(uint32_t ANumeroModule, const std::string& ALibelle) {
-  return ModifierModule(ANumeroModule, [&](TypeModuleXi& m) { m.Libelle.Definir(ALibelle); });
-}
-
-IPtr<IResultat> TServiceModule::ModifierCode(uint32_t ANumeroModule, const std::string& ACode) {
-  return ModifierModule(ANumeroModule, [&](TypeModuleXi& m) { m.Code.Definir(ACode); });
-}
+VT_CHAMPS_MODULE(VT_DEFINIR_CHAMP, TServiceModule, ModifierModule, TypeModuleXi)
 
 IPtr<IResultat> TServiceModule::Supprimer(uint32_t ANumeroModule) {
   TTransactionService transaction(this);
@@ -72,11 +60,7 @@ IPtr<IResultat> TServiceModule::Supprimer(uint32_t ANumeroModule) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceModule::SupprimerTableau(const TCardinalDynArray& ATableauModules,
-                                                 TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Modules(), ATableauModules, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceModule, const TCardinalDynArray&, Modules())
 
 void EnregistrerServiceModule() {
   EnregistrerFabrique<TServiceModule>("TServiceModule");

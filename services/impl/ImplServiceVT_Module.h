@@ -11,13 +11,17 @@
 
 namespace vt {
 
+// The module setters that store one field each: method, value, field.
+#define VT_CHAMPS_MODULE(X, ...)                               \
+  X(ModifierLibelle, const std::string&, Libelle, __VA_ARGS__) \
+  X(ModifierCode, const std::string&, Code, __VA_ARGS__)
+
 class TServiceModule : public TServicesVT, public IServiceModule {
   VT_SERVICE_VT(TServiceModule, IServiceModule)
 
   IPtr<IResultat> Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
   IPtr<IResultat> CreerAvecCode(const std::string& ALibelle, const std::string& ACode, uint32_t& ANumeroCree) override;
-  IPtr<IResultat> ModifierLibelle(uint32_t ANumeroModule, const std::string& ALibelle) override;
-  IPtr<IResultat> ModifierCode(uint32_t ANumeroModule, const std::string& ACode) override;
+  VT_CHAMPS_MODULE(VT_DECLARER_CHAMP)
   IPtr<IResultat> Supprimer(uint32_t ANumeroModule) override;
   IPtr<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauModules, TypeOptionOperationTableau AOption) override;
 };

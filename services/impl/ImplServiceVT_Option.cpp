@@ -7,12 +7,8 @@
 namespace vt {
 
 void TServiceOption::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "RESSOURCE", "Creer"},
-      {"ATableauPartition", "PARTITION"},
-      {"ANumerosCrees", "RESSOURCE"},
-  };
-  RecenserService(IServiceOption::IID, ProxyAvecTables<IServiceOption>(TablesArgumentsRessource(), tables));
+  RecenserService(IServiceOption::IID,
+                  ProxyAvecTables<IServiceOption>(TablesArgumentsRessource(), ArgumentsCreationParties));
 }
 
 IPtr<IResultat> TServiceOption::Creer(const std::string& ACode, const std::string& ANom, uint32_t ANumeroPartition,

@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServiceOption : public TServiceRessource, public IServiceOption {
-  VT_CLASSE(TServiceOption, TServiceRessource)
-  VT_INTERFACES(IServiceOption)
- public:
-  using TServiceRessource::TServiceRessource;
-  void RecenserServices() override;
+  VT_SERVICE_RESSOURCE(TServiceOption, IServiceOption)
 
   IPtr<IResultat> Creer(const std::string& ACode, const std::string& ANom, uint32_t ANumeroPartition,
                         uint32_t AEffectif, uint32_t& ANumeroCree) override;

@@ -6,6 +6,7 @@
 #include "foundation/text/Cp1252.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/ArgumentsParTable.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/FabriqueService.h"
@@ -30,12 +31,9 @@ std::string NomCandidatPartition(const std::string& nom, uint32_t i, size_t larg
   return Cp1252VersUtf8(octets) + chiffres;
 }
 
-void TServicePartition::RecenserServices() {
-  RecenserService(IServicePartition::IID, ProxyParTables<IServicePartition>({
-      {"PARTITION", {"ANumeroCree", "ANumeroPartition", "ATableauPartitions"}},
-      {"RESSOURCE", {"ANumeroClasse", "ATableauClasse"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePartition, IServicePartition,
+    {"PARTITION", {"ANumeroCree", "ANumeroPartition", "ATableauPartitions"}},
+    {"RESSOURCE", {"ANumeroClasse", "ATableauClasse"}})
 
 IPtr<IResultat> TServicePartition::Creer(const std::string& ANom, uint32_t ANumeroClasse, uint32_t& ANumeroCree) {
   ANumeroCree = 0;
@@ -136,36 +134,31 @@ IPtr<IResultat> TServicePartition::Supprimer(uint32_t ANumeroPartition) {
   return nullptr;
 }
 
-IPtr<IResultat> TServicePartition::SupprimerTableau(TArrayOfNumero* ATableauPartitions,
-                                                    TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Partitions(), ATableauPartitions, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServicePartition, TArrayOfNumero*, Partitions())
 
 void EnregistrerServicePartition() {
-  EnregistrerFabrique<TServicePartition>("TServicePartition");
-  CompleterPortsRessourcePartitions();
+  EnregistrerFabrique<TServicePartition>("TServicePartition", CompleterPortsRessourcePartitions);
 }
 
 void CompleterPortsRessourcePartitions() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.CreerPartition = [](uint32_t classe) {
-    uint32_t cree = 0;
-    LeverSiRefus(ServiceParDefaut<IServicePartition>()->Creer("", classe, cree));
-    return cree;
-  };
-  ports.DupliquerPartition = [](uint32_t partition, uint32_t classe) {
-    uint32_t cree = 0;
-    LeverSiRefus(ServiceParDefaut<IServicePartition>()->DupliquerPourLaClasseNumero(partition, classe, cree));
-  };
-  ports.SupprimerPartitions = [](uint32_t classe) {
-    TCardinalDynArray partitions;
-    PartitionsDeLaClasse(classe, partitions);
-    auto tableau = NouveauTableauNumeros();
-    for (uint32_t p : partitions) tableau->Ajouter(p);
-    LeverSiRefus(ServiceParDefaut<IServicePartition>()->SupprimerTableau(tableau.get(), OOT_AnnulerSiErreur));
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.CreerPartition = [](uint32_t classe) {
+      uint32_t cree = 0;
+      LeverSiRefus(ServiceParDefaut<IServicePartition>()->Creer("", classe, cree));
+      return cree;
+    };
+    ports.DupliquerPartition = [](uint32_t partition, uint32_t classe) {
+      uint32_t cree = 0;
+      LeverSiRefus(ServiceParDefaut<IServicePartition>()->DupliquerPourLaClasseNumero(partition, classe, cree));
+    };
+    ports.SupprimerPartitions = [](uint32_t classe) {
+      TCardinalDynArray partitions;
+      PartitionsDeLaClasse(classe, partitions);
+      auto tableau = NouveauTableauNumeros();
+      for (uint32_t p : partitions) tableau->Ajouter(p);
+      LeverSiRefus(ServiceParDefaut<IServicePartition>()->SupprimerTableau(tableau.get(), OOT_AnnulerSiErreur));
+    };
+  });
 }
 
 }  // namespace vt

@@ -22,32 +22,18 @@ IPtr<IResultat> Modifier(uint32_t numero, Changement&& changement) {
 
 }  // namespace
 
-void TServicePays::RecenserServices() {
-  RecenserService(IServicePays::IID, ProxyParTables<IServicePays>({
-      {"PAYS", {"ANumeroCree", "ANumeroPays"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePays, IServicePays, {"PAYS", {"ANumeroCree", "ANumeroPays"}})
 
 IPtr<IResultat> TServicePays::Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
                                     uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypePaysXi p{};
-  p.Nom.Definir(ANom);
-  p.Nationalite.Definir(ANationalite);
-  p.Code.Definir(ACode);
-  CreerArticle(TablePays(), &p, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypePaysXi>(TablePays(), ANumeroCree, [&](TypePaysXi& p) {
+    p.Nom.Definir(ANom);
+    p.Nationalite.Definir(ANationalite);
+    p.Code.Definir(ACode);
+  });
 }
 
-IPtr<IResultat> TServicePays::ModifierNom(uint32_t n, const std::string& ANom) {
-  return Modifier(n, [&](TypePaysXi& p) { p.Nom.Definir(ANom); });
-}
-IPtr<IResultat> TServicePays::ModifierNationalite(uint32_t n, const std::string& ANationalite) {
-  return Modifier(n, [&](TypePaysXi& p) { p.Nationalite.Definir(ANationalite); });
-}
-IPtr<IResultat> TServicePays::ModifierCode(uint32_t n, const std::string& ACode) {
-  return Modifier(n, [&](TypePaysXi& p) { p.Code.Definir(ACode); });
-}
+VT_CHAMPS_PAYS(VT_DEFINIR_CHAMP, TServicePays, Modifier, TypePaysXi)
 
 IPtr<IResultat> TServicePays::Supprimer(uint32_t ANumeroPays) {
   TTransactionService transaction(this);

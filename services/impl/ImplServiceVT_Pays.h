@@ -8,14 +8,18 @@
 
 namespace vt {
 
+// The country setters that store one field each: method, value, field.
+#define VT_CHAMPS_PAYS(X, ...)                                         \
+  X(ModifierNom, const std::string&, Nom, __VA_ARGS__)                 \
+  X(ModifierNationalite, const std::string&, Nationalite, __VA_ARGS__) \
+  X(ModifierCode, const std::string&, Code, __VA_ARGS__)
+
 class TServicePays : public TServicesVT, public IServicePays {
   VT_SERVICE_VT(TServicePays, IServicePays)
 
   IPtr<IResultat> Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
                         uint32_t& ANumeroCree) override;
-  IPtr<IResultat> ModifierNom(uint32_t ANumeroPays, const std::string& ANomPays) override;
-  IPtr<IResultat> ModifierNationalite(uint32_t ANumeroPays, const std::string& ANationalitePays) override;
-  IPtr<IResultat> ModifierCode(uint32_t ANumeroPays, const std::string& ACodePays) override;
+  VT_CHAMPS_PAYS(VT_DECLARER_CHAMP)
   IPtr<IResultat> Supprimer(uint32_t ANumeroPays) override;
 };
 

@@ -42,14 +42,11 @@ uint32_t EcrireEntree(TServicesBaseTransactionnel& service, uint32_t ressource, 
 
 }  // namespace
 
-void TServicePersonnalisationCursus::RecenserServices() {
-  RecenserService(IServicePersonnalisationCursus::IID, ProxyParTables<IServicePersonnalisationCursus>({
-      {"RESSOURCE", {"ANumeroRessource"}},
-      {"APPORTMATIERE", {"ANumeroApportMatiere", "ANumeroApport"}},
-      {"CALENDRIER", {"ANumeroCalendrier"}},
-      {"RELATIONAPPORTPERIODE", {"ANumeroCree", "ANumeroPersonnalisationCursus"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePersonnalisationCursus, IServicePersonnalisationCursus,
+    {"RESSOURCE", {"ANumeroRessource"}},
+    {"APPORTMATIERE", {"ANumeroApportMatiere", "ANumeroApport"}},
+    {"CALENDRIER", {"ANumeroCalendrier"}},
+    {"RELATIONAPPORTPERIODE", {"ANumeroCree", "ANumeroPersonnalisationCursus"}})
 
 IPtr<IResultat> TServicePersonnalisationCursus::CreerOuModifier(uint32_t ANumeroRessource, uint32_t ANumeroApportMatiere,
                                                                 uint32_t ANumeroCalendrier, uint32_t ANumeroPeriode,
@@ -135,30 +132,30 @@ IPtr<IResultat> TServicePersonnalisationCursus::EnleverTousDeCalendrier(uint32_t
 }
 
 void EnregistrerServicePersonnalisationCursus() {
-  EnregistrerFabrique<TServicePersonnalisationCursus>("TServicePersonnalisationCursus");
-  CompleterPortsRessourcePersonnalisations();
+  EnregistrerFabrique<TServicePersonnalisationCursus>("TServicePersonnalisationCursus",
+                                                      CompleterPortsRessourcePersonnalisations);
 }
 
 void CompleterPortsRessourcePersonnalisations() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.EnleverPersonnalisationsCursus = [](uint32_t ressource) {
-    LeverSiRefus(ServiceParDefaut<IServicePersonnalisationCursus>()->EnleverTousDeRessource(ressource,
-                                                                                           OOT_AnnulerSiErreur));
-  };
-  // A copied resource follows its model's calendars, periods and ticks.
-  ports.CopierPersonnalisationsCursus = [](uint32_t source, uint32_t cible) {
-    IPtr<IServicePersonnalisationCursus> service = ServiceParDefaut<IServicePersonnalisationCursus>();
-    TCardinalDynArray entrees;
-    ListerPersonnalisationsDeLaRessource(source, entrees);
-    for (uint32_t n : entrees) {
-      TypeRelationApportPeriodeXi e{};
-      if (!XiLireDans(XiRelationApportPeriode, n, &e)) continue;
-      uint32_t cree = 0;
-      LeverSiRefus(service->CreerOuModifier(cible, e.Apport, e.Calendrier, e.Periode, cree));
-      LeverSiRefus(service->CreerOuModifierCoche(cible, e.Apport, e.EstCoche != 0, cree));
-    }
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.EnleverPersonnalisationsCursus = [](uint32_t ressource) {
+      LeverSiRefus(ServiceParDefaut<IServicePersonnalisationCursus>()->EnleverTousDeRessource(ressource,
+                                                                                             OOT_AnnulerSiErreur));
+    };
+    // A copied resource follows its model's calendars, periods and ticks.
+    ports.CopierPersonnalisationsCursus = [](uint32_t source, uint32_t cible) {
+      IPtr<IServicePersonnalisationCursus> service = ServiceParDefaut<IServicePersonnalisationCursus>();
+      TCardinalDynArray entrees;
+      ListerPersonnalisationsDeLaRessource(source, entrees);
+      for (uint32_t n : entrees) {
+        TypeRelationApportPeriodeXi e{};
+        if (!XiLireDans(XiRelationApportPeriode, n, &e)) continue;
+        uint32_t cree = 0;
+        LeverSiRefus(service->CreerOuModifier(cible, e.Apport, e.Calendrier, e.Periode, cree));
+        LeverSiRefus(service->CreerOuModifierCoche(cible, e.Apport, e.EstCoche != 0, cree));
+      }
+    };
+  });
 }
 
 }  // namespace vt

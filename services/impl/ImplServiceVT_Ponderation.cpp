@@ -13,18 +13,13 @@ namespace {
 TNetXi* Ponderations() { return TableService("PONDERATION"); }
 }  // namespace
 
-void TServicePonderation::RecenserServices() {
-  RecenserService(IServicePonderation::IID, ProxyParTables<IServicePonderation>({
-      {"PONDERATION", {"ANumeroCree", "ANumeroPonderation", "ATableauPonderation"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePonderation, IServicePonderation,
+    {"PONDERATION", {"ANumeroCree", "ANumeroPonderation", "ATableauPonderation"}})
 
 IPtr<IResultat> TServicePonderation::Creer(uint32_t AValeur, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypePonderationXi p{};
-  p.Valeur = AValeur;
-  CreerArticle(Ponderations(), &p, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypePonderationXi>(Ponderations(), ANumeroCree, [&](TypePonderationXi& p) {
+    p.Valeur = AValeur;
+  });
 }
 
 IPtr<IResultat> TServicePonderation::ModifierValeur(uint32_t ANumeroPonderation, uint32_t AValeur) {
@@ -39,10 +34,6 @@ IPtr<IResultat> TServicePonderation::Supprimer(uint32_t ANumeroPonderation) {
   });
 }
 
-IPtr<IResultat> TServicePonderation::SupprimerTableau(TArrayOfNumero* ATableauPonderation,
-                                                      TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Ponderations(), ATableauPonderation, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServicePonderation, TArrayOfNumero*, Ponderations())
 
 }  // namespace vt

@@ -19,6 +19,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "foundation/text/Cp1252.h"
 #include "foundation/text/MethodesMathematique.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
@@ -135,19 +136,15 @@ TypeRepartitionService RepartirQuotiteService(int32_t quotite, int32_t t3MinParD
 
 // ---- The frame of one teacher ------------------------------------------------------------------
 
-void TServiceProfesseur::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroProfesseur", "RESSOURCE"},
-      {"ANumeroDiplome", "RESSOURCE"},
-      {"ATableau", "RESSOURCE"},
-      {"ANumeroCree", "RESSOURCE", "Creer"},
-      {"ANumeroCree", "QUOTITEPROF", "AjouterQuotites"},
-      {"ANumeroCivilite", "CIVILITE"},
-      {"ANumeroVille", "LIEU"},
-      {"ANumeroStatutProfesseur", "STATUTPROFESSEUR"},
-  };
-  RecenserService(IServiceProfesseur::IID, ProxyAvecTables<IServiceProfesseur>(TablesArgumentsRessource(), tables));
-}
+VT_RECENSER_RESSOURCE(TServiceProfesseur, IServiceProfesseur,
+    {"ANumeroProfesseur", "RESSOURCE"},
+    {"ANumeroDiplome", "RESSOURCE"},
+    {"ATableau", "RESSOURCE"},
+    {"ANumeroCree", "RESSOURCE", "Creer"},
+    {"ANumeroCree", "QUOTITEPROF", "AjouterQuotites"},
+    {"ANumeroCivilite", "CIVILITE"},
+    {"ANumeroVille", "LIEU"},
+    {"ANumeroStatutProfesseur", "STATUTPROFESSEUR"})
 
 TypeRessourceXi TServiceProfesseur::Professeur(uint32_t numero, bool borneRespectee, bool verifierGenre) const {
   VerifierDroit(DroitModifierEnseignants());
@@ -514,27 +511,26 @@ IPtr<IResultat> TServiceProfesseur::SupprimerDiplomePreferentiel(uint32_t ANumer
 // ---- Registration ----------------------------------------------------------------------------------
 
 void EnregistrerServiceProfesseur() {
-  EnregistrerFabrique<TServiceProfesseur>("TServiceProfesseur");
-  CompleterPortsRessourceProfesseur();
+  EnregistrerFabrique<TServiceProfesseur>("TServiceProfesseur", CompleterPortsRessourceProfesseur);
 }
 
 void CompleterPortsRessourceProfesseur() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.AjouterQuotites = [](uint32_t professeur) {
-    uint32_t cree = 0;
-    LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->AjouterQuotites(professeur, cree));
-  };
-  // A deleted class, TD group or option leaves every teacher's preferred diplomas.
-  ports.RetirerDesDiplomesPreferentiels = [](uint32_t diplome) {
-    LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->SupprimerDiplomePreferentiel(diplome));
-  };
-  // The teacher's quotas go with it, before the steps of the other services.
-  ports.SupprimerDependancesProfesseur = [suite = ports.SupprimerDependancesProfesseur](uint32_t professeur) {
-    if (NumeroQuotitesProfesseur(professeur) != 0)
-      LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->EnleverQuotites(professeur));
-    if (suite) suite(professeur);
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.AjouterQuotites = [](uint32_t professeur) {
+      uint32_t cree = 0;
+      LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->AjouterQuotites(professeur, cree));
+    };
+    // A deleted class, TD group or option leaves every teacher's preferred diplomas.
+    ports.RetirerDesDiplomesPreferentiels = [](uint32_t diplome) {
+      LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->SupprimerDiplomePreferentiel(diplome));
+    };
+    // The teacher's quotas go with it, before the steps of the other services.
+    ports.SupprimerDependancesProfesseur = [suite = ports.SupprimerDependancesProfesseur](uint32_t professeur) {
+      if (NumeroQuotitesProfesseur(professeur) != 0)
+        LeverSiRefus(ServiceParDefaut<IServiceProfesseur>()->EnleverQuotites(professeur));
+      if (suite) suite(professeur);
+    };
+  });
 }
 
 }  // namespace vt

@@ -53,12 +53,8 @@ TypeRepartitionService RepartirQuotiteService(int32_t quotite, int32_t t3MinParD
                                              const TypeStatutProfesseurXi& statut);
 
 class TServiceProfesseur : public TServiceRessource, public IServiceProfesseur {
-  VT_CLASSE(TServiceProfesseur, TServiceRessource)
-  VT_INTERFACES(IServiceProfesseur)
- public:
-  using TServiceRessource::TServiceRessource;
+  VT_SERVICE_RESSOURCE(TServiceProfesseur, IServiceProfesseur)
   using S = std::string;
-  void RecenserServices() override;
 
   IPtr<IResultat> Creer(const S& ACode, const S& ANom, const S& APrenom, uint32_t& ANumeroCree) override;
   IPtr<IResultat> AjouterQuotites(uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override;

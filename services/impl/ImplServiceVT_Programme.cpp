@@ -27,13 +27,10 @@ TCardinalDynArray Numeros(TArrayOfNumero* tableau) {
 
 }  // namespace
 
-void TServiceProgramme::RecenserServices() {
-  RecenserService(IServiceProgramme::IID, ProxyParTables<IServiceProgramme>({
-      {"PRO", {"ANumeroCree", "ANumeroProgramme", "ATableauProgrammes"}},
-      {"RESSOURCE", {"ANumeroRessource", "ATableauRessource", "ATableauProf"}},
-      {"MATIERE", {"ANumeroMatiere"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceProgramme, IServiceProgramme,
+    {"PRO", {"ANumeroCree", "ANumeroProgramme", "ATableauProgrammes"}},
+    {"RESSOURCE", {"ANumeroRessource", "ATableauRessource", "ATableauProf"}},
+    {"MATIERE", {"ANumeroMatiere"}})
 
 IPtr<IResultat> TServiceProgramme::Creer(uint32_t ANumeroRessource, const std::string& ANom, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -31,12 +31,9 @@ IPtr<IResultat> ModifierContenu(uint32_t contenu, F&& changement) {
 
 void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports) { Ports() = std::move(ports); }
 
-void TServiceProgrammeContenu::RecenserServices() {
-  RecenserService(IServiceProgrammeContenu::IID, ProxyParTables<IServiceProgrammeContenu>({
-      {"PRO", {"ANumeroProgramme"}},
-      {"CTN", {"ANumeroCree", "ANumeroProgrammeContenu", "ATableauProgrammeContenus"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceProgrammeContenu, IServiceProgrammeContenu,
+    {"PRO", {"ANumeroProgramme"}},
+    {"CTN", {"ANumeroCree", "ANumeroProgrammeContenu", "ATableauProgrammeContenus"}})
 
 IPtr<IResultat> TServiceProgrammeContenu::Creer(uint32_t ANumeroProgramme, const std::string& ANom,
                                                 uint32_t& ANumeroCree) {
@@ -53,17 +50,7 @@ IPtr<IResultat> TServiceProgrammeContenu::Creer(uint32_t ANumeroProgramme, const
   return nullptr;
 }
 
-IPtr<IResultat> TServiceProgrammeContenu::ModifierNom(uint32_t n, const std::string& ANomProgrammeContenu) {
-  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.Nom.Definir(ANomProgrammeContenu); });
-}
-
-IPtr<IResultat> TServiceProgrammeContenu::ModifierDescription(uint32_t n, const std::string& ADescription) {
-  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.Description.Definir(ADescription); });
-}
-
-IPtr<IResultat> TServiceProgrammeContenu::ModifierNbSeance(uint32_t n, int32_t ANbSeanceProgrammeContenu) {
-  return ModifierContenu(n, [&](TypeProgrammeContenuXi& c) { c.NbSeance = ANbSeanceProgrammeContenu; });
-}
+VT_CHAMPS_PROGRAMME_CONTENU(VT_DEFINIR_CHAMP, TServiceProgrammeContenu, ModifierContenu, TypeProgrammeContenuXi)
 
 IPtr<IResultat> TServiceProgrammeContenu::ModifierNoOrdre(uint32_t n, int32_t ANoOrdre, bool AAvecInversion) {
   TNetXi* table = Contenus();

@@ -28,16 +28,19 @@ struct TPortsServiceProgrammeContenu {
 void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports);
 const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu();
 
+// The programme content setters that store one field each: method, value, field.
+#define VT_CHAMPS_PROGRAMME_CONTENU(X, ...)                            \
+  X(ModifierNom, const std::string&, Nom, __VA_ARGS__)                 \
+  X(ModifierDescription, const std::string&, Description, __VA_ARGS__) \
+  X(ModifierNbSeance, int32_t, NbSeance, __VA_ARGS__)
+
 class TServiceProgrammeContenu : public TServicesVT, public IServiceProgrammeContenu {
   VT_SERVICE_VT(TServiceProgrammeContenu, IServiceProgrammeContenu)
 
   IPtr<IResultat> Creer(uint32_t ANumeroProgramme, const std::string& ANom, uint32_t& ANumeroCree) override;
-  IPtr<IResultat> ModifierNom(uint32_t ANumeroProgrammeContenu, const std::string& ANomProgrammeContenu) override;
-  IPtr<IResultat> ModifierDescription(uint32_t ANumeroProgrammeContenu,
-                                      const std::string& ADescriptionProgrammeContenu) override;
+  VT_CHAMPS_PROGRAMME_CONTENU(VT_DECLARER_CHAMP)
   IPtr<IResultat> ModifierNoOrdre(uint32_t ANumeroProgrammeContenu, int32_t ANoOrdreProgrammeContenu,
                                   bool AAvecInversion) override;
-  IPtr<IResultat> ModifierNbSeance(uint32_t ANumeroProgrammeContenu, int32_t ANbSeanceProgrammeContenu) override;
   IPtr<IResultat> SupprimerTableau(TArrayOfNumero* ATableauProgrammeContenus,
                                    TypeOptionOperationTableau AOption) override;
 };

@@ -14,11 +14,8 @@ TNetXi* Noeuds() { return TableService("PUBLICATIONSURINTERNET"); }
 
 }  // namespace
 
-void TServicePublicationSurInternet::RecenserServices() {
-  RecenserService(IServicePublicationSurInternet::IID, ProxyParTables<IServicePublicationSurInternet>({
-      {"PUBLICATIONSURINTERNET", {"ANumeroCree", "ANumeroPublicationSurInternet"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServicePublicationSurInternet, IServicePublicationSurInternet,
+    {"PUBLICATIONSURINTERNET", {"ANumeroCree", "ANumeroPublicationSurInternet"}})
 
 IPtr<IResultat> TServicePublicationSurInternet::Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,
                                                       const std::string& AValeur, TypeHttpVariable ATypeVariable,

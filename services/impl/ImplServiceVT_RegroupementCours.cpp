@@ -6,23 +6,18 @@
 #include "domain/acces/AccesCours.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_TypologieCours.h"
 
 namespace vt {
 
-void TServiceRegroupementCours::RecenserServices() {
-  RecenserService(IServiceRegroupementCours::IID, ProxyParTables<IServiceRegroupementCours>({
-      {"REGROUPEMENTCOURS", {"ANumeroCree", "ANumeroRegroupementCours"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceRegroupementCours, IServiceRegroupementCours,
+    {"REGROUPEMENTCOURS", {"ANumeroCree", "ANumeroRegroupementCours"}})
 
 IPtr<IResultat> TServiceRegroupementCours::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeRegroupementCoursXi r{};
-  r.nom.Definir(ANom);
-  CreerArticle(TableService("REGROUPEMENTCOURS"), &r, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeRegroupementCoursXi>(TableService("REGROUPEMENTCOURS"), ANumeroCree,
+                                                     [&](TypeRegroupementCoursXi& r) { r.nom.Definir(ANom); });
 }
 
 IPtr<IResultat> TServiceRegroupementCours::Supprimer(uint32_t ANumeroRegroupementCours) {

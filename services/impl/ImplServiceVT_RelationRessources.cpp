@@ -6,6 +6,7 @@
 #include "data/ressources/TableRessources.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/ArgumentsParTable.h"
+#include "services/impl/CadreServices.h"
 #include "services/impl/ElevesReferencant.h"
 #include "services/impl/FabriqueService.h"
 
@@ -17,12 +18,9 @@ TNetXi* Relations() { return TableService("RELATIONRESSOURCES"); }
 
 }  // namespace
 
-void TServiceRelationRessources::RecenserServices() {
-  RecenserService(IServiceRelationRessources::IID, ProxyParTables<IServiceRelationRessources>({
-      {"RESSOURCE", {"ANumeroRessource"}},
-      {"RELATIONRESSOURCES", {"ANumeroCree", "ANumeroRelationRessources", "ATableauRelationsRessources"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceRelationRessources, IServiceRelationRessources,
+    {"RESSOURCE", {"ANumeroRessource"}},
+    {"RELATIONRESSOURCES", {"ANumeroCree", "ANumeroRelationRessources", "ATableauRelationsRessources"}})
 
 IPtr<IResultat> TServiceRelationRessources::Creer(uint32_t ANumeroRessource, uint32_t& ANumeroCree,
                                                   bool AObligatoire) {
@@ -58,11 +56,7 @@ IPtr<IResultat> TServiceRelationRessources::Supprimer(uint32_t ANumeroRelationRe
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRelationRessources::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                             TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Relations(), ATableau, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceRelationRessources, const TCardinalDynArray&, Relations())
 
 void EnregistrerServiceRelationRessources() {
   EnregistrerFabrique<TServiceRelationRessources>("TServiceRelationRessources");

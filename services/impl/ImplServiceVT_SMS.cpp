@@ -17,14 +17,11 @@ TNetXi* SMS() { return TableService(NomTableSMS); }
 
 }  // namespace
 
-void TServiceSMS::RecenserServices() {
-  RecenserService(IServiceSMS::IID, ProxyParTables<IServiceSMS>({
-      {"SMS", {"ANumeroCree", "ANumeroSMS", "ATableauSMS", "ANumeroSMSEnvoye", "ATableauSMSEnvoyes"}},
-      {"SMSTYPE", {"ANumeroSMSType"}},
-      {"RESSOURCE", {"ANumeroRessource"}},
-      {"ELEVE", {"ANumeroEleve"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceSMS, IServiceSMS,
+    {"SMS", {"ANumeroCree", "ANumeroSMS", "ATableauSMS", "ANumeroSMSEnvoye", "ATableauSMSEnvoyes"}},
+    {"SMSTYPE", {"ANumeroSMSType"}},
+    {"RESSOURCE", {"ANumeroRessource"}},
+    {"ELEVE", {"ANumeroEleve"}})
 
 IPtr<IResultat> TServiceSMS::CreerSurModele(TObjetNetArticle* ASMS, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -18,11 +18,8 @@ TNetXi* Modeles() { return TableService(NomTableModeles); }
 
 }  // namespace
 
-void TServiceSMSType::RecenserServices() {
-  RecenserService(IServiceSMSType::IID, ProxyParTables<IServiceSMSType>({
-      {"SMSTYPE", {"ANumeroCree", "ANumeroSMSType", "ATableauSMSType"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceSMSType, IServiceSMSType,
+    {"SMSTYPE", {"ANumeroCree", "ANumeroSMSType", "ATableauSMSType"}})
 
 IPtr<IResultat> TServiceSMSType::CreerSurModele(TObjetNetArticle* ASMSType, uint32_t& ANumeroCree) {
   ANumeroCree = 0;
@@ -34,14 +31,12 @@ IPtr<IResultat> TServiceSMSType::CreerSurModele(TObjetNetArticle* ASMSType, uint
 
 IPtr<IResultat> TServiceSMSType::Creer(int32_t AGenreDestinataire, int32_t ACategorie, const std::string& ALibelle,
                                        uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeSMSTypeXi m;
-  InitialiserSMSType(m);
-  m.GenreDestinataire = AGenreDestinataire;
-  m.Categorie = ACategorie;
-  m.Libelle.Definir(ALibelle);
-  CreerArticle(Modeles(), &m, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeSMSTypeXi>(Modeles(), ANumeroCree, [&](TypeSMSTypeXi& m) {
+    InitialiserSMSType(m);
+    m.GenreDestinataire = AGenreDestinataire;
+    m.Categorie = ACategorie;
+    m.Libelle.Definir(ALibelle);
+  });
 }
 
 IPtr<IResultat> TServiceSMSType::Supprimer(uint32_t ANumeroSMSType, bool) {

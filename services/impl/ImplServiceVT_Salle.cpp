@@ -22,6 +22,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/occupation/Occupation.h"
 #include "services/contrats/ServiceVT_Cours.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/RefusAppels.h"
@@ -159,18 +160,14 @@ TypeChoixSalle ChoisirSalleDuGroupe(const TypeCoursAPourvoir& cours, uint64_t se
   return meilleur;
 }
 
-void TServiceSalle::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "RESSOURCE", "Creer"},
-      {"ANumeroCree", "LIBELLESALLE", "AjouterLibelleSalle"},
-      {"ANumeroSite", "SITE"},
-      {"ATableauSalles", "RESSOURCE"},
-      {"ANumeroGroupe", "RESSOURCE"},
-      {"ANumeroGroupeDeSalles", "RESSOURCE"},
-      {"ASallesChoisies", "RESSOURCE"},
-  };
-  RecenserService(IServiceSalle::IID, ProxyAvecTables<IServiceSalle>(TablesArgumentsRessource(), tables));
-}
+VT_RECENSER_RESSOURCE(TServiceSalle, IServiceSalle,
+    {"ANumeroCree", "RESSOURCE", "Creer"},
+    {"ANumeroCree", "LIBELLESALLE", "AjouterLibelleSalle"},
+    {"ANumeroSite", "SITE"},
+    {"ATableauSalles", "RESSOURCE"},
+    {"ANumeroGroupe", "RESSOURCE"},
+    {"ANumeroGroupeDeSalles", "RESSOURCE"},
+    {"ASallesChoisies", "RESSOURCE"})
 
 TypeRessourceXi TServiceSalle::LireSalle(uint32_t numero, bool refuserParDefaut) const {
   TypeRessourceXi r = LireRessource(numero, refuserParDefaut);
@@ -537,24 +534,21 @@ IPtr<IResultat> TServiceSalle::GenererSallesDuGroupe(const uint32_t& ANumeroGrou
 
 // ---- Registration ---------------------------------------------------------------------------------
 
-void EnregistrerServiceSalle() {
-  EnregistrerFabrique<TServiceSalle>("TServiceSalle");
-  CompleterPortsRessourceSalles();
-}
+void EnregistrerServiceSalle() { EnregistrerFabrique<TServiceSalle>("TServiceSalle", CompleterPortsRessourceSalles); }
 
 void CompleterPortsRessourceSalles() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.AjouterLibelleSalle = [](uint32_t salle) {
-    uint32_t libelle = 0;
-    LeverSiRefus(ServiceParDefaut<IServiceSalle>()->AjouterLibelleSalle(salle, "", libelle));
-  };
-  ports.DissocierSallesDuGroupe = [](uint32_t groupe) {
-    LeverSiRefus(ServiceParDefaut<IServiceSalle>()->DissocierLesSallesDuGroupe(groupe));
-  };
-  ports.EffacerLibelleSalle = [](uint32_t salle) {
-    LeverSiRefus(ServiceParDefaut<IServiceSalle>()->EffacerLibelleSalle(salle));
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.AjouterLibelleSalle = [](uint32_t salle) {
+      uint32_t libelle = 0;
+      LeverSiRefus(ServiceParDefaut<IServiceSalle>()->AjouterLibelleSalle(salle, "", libelle));
+    };
+    ports.DissocierSallesDuGroupe = [](uint32_t groupe) {
+      LeverSiRefus(ServiceParDefaut<IServiceSalle>()->DissocierLesSallesDuGroupe(groupe));
+    };
+    ports.EffacerLibelleSalle = [](uint32_t salle) {
+      LeverSiRefus(ServiceParDefaut<IServiceSalle>()->EffacerLibelleSalle(salle));
+    };
+  });
 }
 
 }  // namespace vt

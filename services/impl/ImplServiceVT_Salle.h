@@ -58,11 +58,7 @@ TypeChoixSalle ChoisirSalleDuGroupe(const TypeCoursAPourvoir& cours, uint64_t se
                                     const std::function<int32_t(uint32_t voisin, uint32_t semaine)>& bonusVoisin);
 
 class TServiceSalle : public TServiceRessource, public IServiceSalle {
-  VT_CLASSE(TServiceSalle, TServiceRessource)
-  VT_INTERFACES(IServiceSalle)
- public:
-  using TServiceRessource::TServiceRessource;
-  void RecenserServices() override;
+  VT_SERVICE_RESSOURCE(TServiceSalle, IServiceSalle)
 
   IPtr<IResultat> Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif,
                         uint32_t& ANumeroCree) override;

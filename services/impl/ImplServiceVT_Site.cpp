@@ -28,12 +28,9 @@ IPtr<IResultat> ModifierSite(uint32_t site, uint32_t options, F&& changement) {
 
 }  // namespace
 
-void TServiceSite::RecenserServices() {
-  RecenserService(IServiceSite::IID, ProxyParTables<IServiceSite>({
-      {"SITE", {"ANumeroCree", "ANumeroSite"}},
-      {"TRAJETSITE", {"ANumeroTrajetSite"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceSite, IServiceSite,
+    {"SITE", {"ANumeroCree", "ANumeroSite"}},
+    {"TRAJETSITE", {"ANumeroTrajetSite"}})
 
 IPtr<IResultat> TServiceSite::Creer(const std::string& ANom, TColor ACouleur, uint32_t& ANumeroCree) {
   ANumeroCree = 0;

@@ -7,12 +7,9 @@
 
 namespace vt {
 
-void TServiceSousFamille::RecenserServices() {
-  RecenserService(IServiceSousFamille::IID, ProxyParTables<IServiceSousFamille>({
-      {"SOUSFAMILLE", {"ANumeroCree", "ANumeroSousFamille", "ATableauSousFamilles"}},
-      {"FAMILLE", {"ANumeroFamille"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceSousFamille, IServiceSousFamille,
+    {"SOUSFAMILLE", {"ANumeroCree", "ANumeroSousFamille", "ATableauSousFamilles"}},
+    {"FAMILLE", {"ANumeroFamille"}})
 
 IPtr<IResultat> TServiceSousFamille::Creer(const std::string& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) {
   ANumeroCree = 0;
@@ -45,10 +42,6 @@ IPtr<IResultat> TServiceSousFamille::Supprimer(uint32_t ANumeroSousFamille) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceSousFamille::SupprimerTableau(TArrayOfNumero* ATableauSousFamilles,
-                                                      TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, TableService("SOUSFAMILLE"), ATableauSousFamilles, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceSousFamille, TArrayOfNumero*, TableService("SOUSFAMILLE"))
 
 }  // namespace vt

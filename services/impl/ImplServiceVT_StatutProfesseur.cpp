@@ -9,6 +9,7 @@
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
 #include "services/impl/FabriqueService.h"
 
 namespace vt {
@@ -21,11 +22,8 @@ TNetXi* Statuts() { return TableService("STATUTPROFESSEUR"); }
 
 }  // namespace
 
-void TServiceStatutProfesseur::RecenserServices() {
-  RecenserService(IServiceStatutProfesseur::IID, ProxyParTables<IServiceStatutProfesseur>({
-      {"STATUTPROFESSEUR", {"ANumeroCree", "ANumeroStatutProfesseur", "ATabStatutsProf", "ATableauStatuts"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceStatutProfesseur, IServiceStatutProfesseur,
+    {"STATUTPROFESSEUR", {"ANumeroCree", "ANumeroStatutProfesseur", "ATabStatutsProf", "ATableauStatuts"}})
 
 uint32_t TServiceStatutProfesseur::StatutLePlusProcheDuRatio(double cible, uint32_t exclu) {
   uint32_t trouve = 0;
@@ -58,15 +56,13 @@ IPtr<IResultat> TServiceStatutProfesseur::Modifier(uint32_t numero, uint32_t opt
 
 IPtr<IResultat> TServiceStatutProfesseur::Creer(const std::string& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3,
                                                 uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeStatutProfesseurXi s;
-  InitialiserStatutProfesseur(s);
-  s.Nom.Definir(ANom);
-  s.Quotite = AQuotite;
-  s.T1 = AT1;
-  s.T3 = AT3;
-  CreerArticle(Statuts(), &s, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeStatutProfesseurXi>(Statuts(), ANumeroCree, [&](TypeStatutProfesseurXi& s) {
+    InitialiserStatutProfesseur(s);
+    s.Nom.Definir(ANom);
+    s.Quotite = AQuotite;
+    s.T1 = AT1;
+    s.T3 = AT3;
+  });
 }
 
 IPtr<IResultat> TServiceStatutProfesseur::ModifierNom(uint32_t n, const std::string& ANom) {
@@ -154,11 +150,7 @@ IPtr<IResultat> TServiceStatutProfesseur::Supprimer(uint32_t n) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceStatutProfesseur::SupprimerTableau(TArrayOfNumero* ATableauStatuts,
-                                                           TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Statuts(), ATableauStatuts, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceStatutProfesseur, TArrayOfNumero*, Statuts())
 
 void EnregistrerServiceStatutProfesseur() {
   EnregistrerFabrique<TServiceStatutProfesseur>("TServiceStatutProfesseur");

@@ -10,12 +10,7 @@
 namespace vt {
 
 void TServiceTD::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "RESSOURCE", "Creer"},
-      {"ATableauPartition", "PARTITION"},
-      {"ANumerosCrees", "RESSOURCE"},
-  };
-  RecenserService(IServiceTD::IID, ProxyAvecTables<IServiceTD>(TablesArgumentsRessource(), tables));
+  RecenserService(IServiceTD::IID, ProxyAvecTables<IServiceTD>(TablesArgumentsRessource(), ArgumentsCreationParties));
 }
 
 IPtr<IResultat> TServiceTD::Creer(const std::string& ACode, const std::string& ANom, uint32_t ANumeroPartition,
@@ -48,17 +43,14 @@ IPtr<IResultat> TServiceTD::ModifierHorsEnseignementTableau(const TC& ATabRessou
       [&](uint32_t n) { return ModifierHorsEnseignement(n, AHorsEnseignement); });
 }
 
-void EnregistrerServiceTD() {
-  EnregistrerFabrique<TServiceTD>("TServiceTD");
-  CompleterPortsRessourceTD();
-}
+void EnregistrerServiceTD() { EnregistrerFabrique<TServiceTD>("TServiceTD", CompleterPortsRessourceTD); }
 
 void CompleterPortsRessourceTD() {
-  TPortsServiceRessource ports = PortsServiceRessource();
-  ports.ModifierHorsEnseignement = [](uint32_t td, bool horsEnseignement) {
-    LeverSiRefus(ServiceParDefaut<IServiceTD>()->ModifierHorsEnseignement(td, horsEnseignement));
-  };
-  InstallerPortsServiceRessource(std::move(ports));
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    ports.ModifierHorsEnseignement = [](uint32_t td, bool horsEnseignement) {
+      LeverSiRefus(ServiceParDefaut<IServiceTD>()->ModifierHorsEnseignement(td, horsEnseignement));
+    };
+  });
 }
 
 }  // namespace vt

@@ -9,11 +9,7 @@
 namespace vt {
 
 class TServiceTD : public TServiceRessource, public IServiceTD {
-  VT_CLASSE(TServiceTD, TServiceRessource)
-  VT_INTERFACES(IServiceTD)
- public:
-  using TServiceRessource::TServiceRessource;
-  void RecenserServices() override;
+  VT_SERVICE_RESSOURCE(TServiceTD, IServiceTD)
 
   IPtr<IResultat> Creer(const std::string& ACode, const std::string& ANom, uint32_t ANumeroPartition,
                         bool ACreerRelationsTDs, uint32_t AEffectif, uint32_t& ANumeroCree) override;

@@ -23,11 +23,8 @@ IPtr<IResultat> ModifierTypologie(uint32_t numero, uint32_t options, F&& changem
 
 }  // namespace
 
-void TServiceTypologieCours::RecenserServices() {
-  RecenserService(IServiceTypologieCours::IID, ProxyParTables<IServiceTypologieCours>({
-      {"TYPOLOGIECOURS", {"ANumeroCree", "ANumeroTypologieCours", "ATableauTypologieCours"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceTypologieCours, IServiceTypologieCours,
+    {"TYPOLOGIECOURS", {"ANumeroCree", "ANumeroTypologieCours", "ATableauTypologieCours"}})
 
 IPtr<IResultat> TServiceTypologieCours::Creer(const std::string& ANom, TypeStructureTypologie AStructure,
                                               uint32_t& ANumeroCree) {
@@ -81,10 +78,6 @@ IPtr<IResultat> TServiceTypologieCours::Supprimer(uint32_t n) {
   });
 }
 
-IPtr<IResultat> TServiceTypologieCours::SupprimerTableau(TArrayOfNumero* ATableauTypologieCours,
-                                                         TypeOptionOperationTableau AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Typologies(), ATableauTypologieCours, AOption, [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceTypologieCours, TArrayOfNumero*, Typologies())
 
 }  // namespace vt

@@ -16,10 +16,7 @@ inline void LeverSiRefus(const IPtr<IResultat>& resultat) {
 
 template <class R>
 [[noreturn]] void AnnulerSurTable(TNetXi* table) {
-  auto* refus = Nouveau<R>(table);
-  IPtr<IResultat> garde = AdopterResultat(refus);
-  refus->Lever();
-  throw EResultatAnnulation(garde);
+  LeverNouveau<R, EResultatAnnulation>(table);
 }
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "database/transactions/ResultatsBase.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
@@ -13,14 +14,10 @@ namespace vt {
 
 using G = TypeGenreRessource;
 
-void TServiceClasse::RecenserServices() {
-  static constexpr TypeTableArgument tables[] = {
-      {"ANumeroCree", "RESSOURCE", "Creer"},
-      {"ATableauClasses", "RESSOURCE"},
-      {"ANumeroProfesseur", "RESSOURCE"},
-  };
-  RecenserService(IServiceClasse::IID, ProxyAvecTables<IServiceClasse>(TablesArgumentsRessource(), tables));
-}
+VT_RECENSER_RESSOURCE(TServiceClasse, IServiceClasse,
+    {"ANumeroCree", "RESSOURCE", "Creer"},
+    {"ATableauClasses", "RESSOURCE"},
+    {"ANumeroProfesseur", "RESSOURCE"})
 
 IPtr<IResultat> TServiceClasse::Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif,
                                       uint32_t& ANumeroCree) {

@@ -10,11 +10,7 @@
 namespace vt {
 
 class TServiceClasse : public TServiceRessource, public IServiceClasse {
-  VT_CLASSE(TServiceClasse, TServiceRessource)
-  VT_INTERFACES(IServiceClasse)
- public:
-  using TServiceRessource::TServiceRessource;
-  void RecenserServices() override;
+  VT_SERVICE_RESSOURCE(TServiceClasse, IServiceClasse)
 
   IPtr<IResultat> Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif,
                         uint32_t& ANumeroCree) override;

@@ -54,26 +54,23 @@ std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
 void InstallerPortsServiceCours(TPortsServiceCours ports) { Ports() = std::move(ports); }
 TPortsServiceCours& PortsServiceCours() { return Ports(); }
 
-void TServiceCours::RecenserServices() {
-  RecenserService(IServiceCours::IID, ProxyParTables<IServiceCours>({
-      {"COURS",
-       {"ANumeroCours", "ATableauCours", "ANumeroCoursDest", "ATableauCoursDest", "ATableauCoursSource",
-        "ATableauCoursDupliques", "ANoCoursDansFraction", "ANoCoursHorsFraction"}},
-      {"COURS", {"ANumero"}, "AjouterGroupeDeSalles"},
-      {"COURS", {"ANumeroCree"}, "Creer"},
-      {"RELATIONCOURS", {"ANumeroCree"}, "CreerRelationCours"},
-      {"RELATIONCOURS", {"ANumeroRelationCours"}},
-      {"RESSOURCE",
-       {"ANumeroRessource", "AListeRessource", "ANumeroAncienneRessource", "ATableauNouvellesRessources",
-        "ANumeroGroupeDeSalles"}},
-      {"MATIERE", {"ANumeroMatiere"}},
-      {"PONDERATION", {"ANumeroPonderation"}},
-      {"TYPOLOGIECOURS", {"ANumeroTypologie"}},
-      {"SITE", {"ANumeroSite"}},
-      {"REGROUPEMENTCOURS", {"ANumeroRegroupementCours"}},
-      {"PROTECTIONCOURS", {"ANumeroProtectionCours"}},
-  }));
-}
+VT_RECENSER_PAR_TABLES(TServiceCours, IServiceCours,
+    {"COURS",
+     {"ANumeroCours", "ATableauCours", "ANumeroCoursDest", "ATableauCoursDest", "ATableauCoursSource",
+      "ATableauCoursDupliques", "ANoCoursDansFraction", "ANoCoursHorsFraction"}},
+    {"COURS", {"ANumero"}, "AjouterGroupeDeSalles"},
+    {"COURS", {"ANumeroCree"}, "Creer"},
+    {"RELATIONCOURS", {"ANumeroCree"}, "CreerRelationCours"},
+    {"RELATIONCOURS", {"ANumeroRelationCours"}},
+    {"RESSOURCE",
+     {"ANumeroRessource", "AListeRessource", "ANumeroAncienneRessource", "ATableauNouvellesRessources",
+      "ANumeroGroupeDeSalles"}},
+    {"MATIERE", {"ANumeroMatiere"}},
+    {"PONDERATION", {"ANumeroPonderation"}},
+    {"TYPOLOGIECOURS", {"ANumeroTypologie"}},
+    {"SITE", {"ANumeroSite"}},
+    {"REGROUPEMENTCOURS", {"ANumeroRegroupementCours"}},
+    {"PROTECTIONCOURS", {"ANumeroProtectionCours"}})
 
 TNetCours* TServiceCours::Cours() const {
   TNetCours* table = TableCours(BaseServices());

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "services/impl/Refus.h"
 #include "services/impl/ServicesVT.h"
 
 namespace vt {
@@ -22,10 +23,7 @@ inline constexpr uint8_t GenreProprietaireRessource = 1;
 // Raises a new refusal of class R, as the services answer their refusals.
 template <class R>
 [[noreturn]] void RefuserService() {
-  auto* refus = Nouveau<R>();
-  IPtr<IResultat> garde = AdopterResultat(refus);
-  refus->Lever();
-  throw EResultat(garde);
+  Refuser<R>();
 }
 inline constexpr uint8_t GenreProprietaireCours = 0;
 

@@ -39,30 +39,7 @@ void TServiceParametresStatutProfesseur::Modifier(int32_t TParametresStatutProfe
   if (TParametresStatutProfesseur* p = Parametres()) ChangerParametreDe(*p, champ, setter, valeur);
 }
 
-void TServiceParametresStatutProfesseur::ModifierApportParDefaut(int32_t v) {
-  Modifier(&TParametresStatutProfesseur::ApportParDefaut, &TParametresStatutProfesseur::ModifierApportParDefaut, v);
-}
-void TServiceParametresStatutProfesseur::ModifierNbMoisParDefaut(int32_t v) {
-  Modifier(&TParametresStatutProfesseur::NbMoisParDefaut, &TParametresStatutProfesseur::ModifierNbMoisParDefaut, v);
-}
-void TServiceParametresStatutProfesseur::ModifierT3MinParDefaut(int32_t v) {
-  Modifier(&TParametresStatutProfesseur::T3MinParDefaut, &TParametresStatutProfesseur::ModifierT3MinParDefaut, v);
-}
-void TServiceParametresStatutProfesseur::ModifierCycleT1(int32_t v) {
-  Modifier(&TParametresStatutProfesseur::CycleT1, &TParametresStatutProfesseur::ModifierCycleT1, v);
-}
-void TServiceParametresStatutProfesseur::ModifierSeuilHSS(int32_t v) {
-  Modifier(&TParametresStatutProfesseur::SeuilHSS, &TParametresStatutProfesseur::ModifierSeuilHSS, v);
-}
-void TServiceParametresStatutProfesseur::ModifierMaxHSS(int32_t v) {
-  Modifier(&TParametresStatutProfesseur::MaxHSS, &TParametresStatutProfesseur::ModifierMaxHSS, v);
-}
-void TServiceParametresStatutProfesseur::ModifierSeuilHSA(int32_t v) {
-  Modifier(&TParametresStatutProfesseur::SeuilHSA, &TParametresStatutProfesseur::ModifierSeuilHSA, v);
-}
-void TServiceParametresStatutProfesseur::ModifierMaxHSA(int32_t v) {
-  Modifier(&TParametresStatutProfesseur::MaxHSA, &TParametresStatutProfesseur::ModifierMaxHSA, v);
-}
+VT_REGLAGES_STATUT_PROFESSEUR(VT_DEFINIR_REGLAGE, TServiceParametresStatutProfesseur, Modifier, TParametresStatutProfesseur)
 
 // ---- Establishment header ---------------------------------------------------------------
 
@@ -75,39 +52,27 @@ TParametresEtablissementEntete* TServiceParametresEtablissementEntete::Parametre
   return ParametresEtablissementEnteteDe(BaseCourante());
 }
 
-#define VT_ENTETE(Methode, Champ, Type, Parametre)                                           \
-  void TServiceParametresEtablissementEntete::Methode(Type Parametre) {                     \
-    if (auto* p = Parametres()) ChangerParametreDe(*p, &TParametresEtablissementEntete::Champ, \
-                                                  &TParametresEtablissementEntete::Methode, Parametre); \
-  }
+namespace {
 
-void TServiceParametresEtablissementEntete::ModifierAffichageDuLogo(bool AAfficherLeLogo) {
-  if (auto* p = Parametres())
-    ChangerParametreDe(*p, &TParametresEtablissementEntete::AfficherLeLogo,
-                       &TParametresEtablissementEntete::ModifierAfficherLeLogo, AAfficherLeLogo);
+// What the header's settings list calls (VT_DEFINIR_REGLAGE).
+template <class L, class M, class V>
+void ChangerEntete(L lire, M modifier, const V& valeur) {
+  if (auto* p = TServiceParametresEtablissementEntete::Parametres())
+    TServicesVT::ChangerParametreDe(*p, lire, modifier, valeur);
 }
-VT_ENTETE(ModifierTailleVerticale, TailleVerticale, uint32_t, ATailleVerticale)
-VT_ENTETE(ModifierTailleHorizontale, TailleHorizontale, uint32_t, ATailleHorizontale)
-VT_ENTETE(ModifierAfficherLeTexte, AfficherLeTexte, bool, AAfficherLeTexte)
-VT_ENTETE(ModifierProportions, Proportions, bool, AProportions)
-VT_ENTETE(ModifierAffichageADroite, AffichageADroite, bool, AAffichageADroite)
-VT_ENTETE(ModifierAffichageCadre, AffichageCadre, bool, AAffichageCadre)
-VT_ENTETE(ModifierAlignementTexte, AlignementTexte, TypeAlignementTexte, AAlignementTexte)
-#undef VT_ENTETE
 
-#define VT_ENTETE_LIGNE(Methode, Lecture, Type, Parametre)                                                   \
-  void TServiceParametresEtablissementEntete::Methode(uint32_t AIndex, Type Parametre) {                     \
-    if (auto* p = Parametres())                                                                              \
-      ChangerParametre(Type(p->Lecture(AIndex)), Parametre, [&](const Type&) { p->Methode(AIndex, Parametre); }); \
+}  // namespace
+
+VT_REGLAGES_ENTETE(VT_DEFINIR_REGLAGE, TServiceParametresEtablissementEntete, ChangerEntete,
+                   TParametresEtablissementEntete)
+
+#define VT_DEFINIR_LIGNE_ENTETE(Methode, Type, Lecture, ...)                                                   \
+  void TServiceParametresEtablissementEntete::Methode(uint32_t AIndex, Type AValeur) {                        \
+    if (auto* p = Parametres())                                                                               \
+      ChangerParametre(Type(p->Lecture(AIndex)), AValeur, [&](const Type&) { p->Methode(AIndex, AValeur); }); \
   }
-
-VT_ENTETE_LIGNE(ModifierTexte, Texte, std::string, ATexte)
-VT_ENTETE_LIGNE(ModifierAutorisationTexte, AutorisationTexte, bool, AAutorisationTexte)
-VT_ENTETE_LIGNE(ModifierPolice, Police, std::string, APolice)
-VT_ENTETE_LIGNE(ModifierHeight, Height, uint16_t, AHeight)
-VT_ENTETE_LIGNE(ModifierStyle, Style, uint16_t, AStyle)
-VT_ENTETE_LIGNE(ModifierCouleur, Couleur, int32_t, ACouleur)
-#undef VT_ENTETE_LIGNE
+VT_LIGNES_ENTETE(VT_DEFINIR_LIGNE_ENTETE)
+#undef VT_DEFINIR_LIGNE_ENTETE
 
 void TServiceParametresEtablissementEntete::ModifierBitmapLogo(TFluxSerialisable* ABitmapLogo) {
   TParametresEtablissementEntete* p = Parametres();

@@ -102,6 +102,11 @@ TypeRectangle Rectangle(const TypeDisponibiliteXi& d, uint32_t p) {
 
 void InstallerPortsServiceRessource(TPortsServiceRessource ports) { Ports() = std::move(ports); }
 const TPortsServiceRessource& PortsServiceRessource() { return Ports(); }
+void CompleterPortsServiceRessource(const std::function<void(TPortsServiceRessource&)>& completer) {
+  TPortsServiceRessource ports = Ports();
+  completer(ports);
+  Ports() = std::move(ports);
+}
 
 bool DroitCreerGenre(G genre) {
   switch (genre) {
@@ -736,10 +741,7 @@ IPtr<IResultat> TServiceRessource::Supprimer(uint32_t ANumeroRessource) {
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRessource::SupprimerTableau(const TC& ATableauRessources, OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(this, Ressources(), ATableauRessources, AOption,
-                                                                      [&](uint32_t n) { return Supprimer(n); });
-}
+VT_SUPPRIMER_TABLEAU(TServiceRessource, const TC&, Ressources())
 
 // ---- Properties ---------------------------------------------------------------------------------
 

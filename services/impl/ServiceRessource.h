@@ -84,6 +84,11 @@ struct TPortsServiceRessource {
 };
 void InstallerPortsServiceRessource(TPortsServiceRessource ports);
 const TPortsServiceRessource& PortsServiceRessource();
+// How a service adds its answers: the installed ports, changed by
+// `completer`, are installed again. A member it chains keeps the one
+// already there to call after its own step.
+//   CompleterPortsServiceRessource([](TPortsServiceRessource& ports) { ports.AjouterQuotites = ...; });
+void CompleterPortsServiceRessource(const std::function<void(TPortsServiceRessource&)>& completer);
 
 // The three rights of a kind: creating, deleting, changing.
 bool DroitCreerGenre(TypeGenreRessource genre);
@@ -160,6 +165,19 @@ std::string NomDeSerie(const std::string& modele, uint32_t numero, uint32_t long
   IPtr<IResultat> EnleverUneDisponibiliteDuTableau(const TC& ATableauRessources, const GD& AGenreDispo, const TD& ADomaine, const uint32_t& APremierJour, const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut, const uint32_t& APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges, OOT AOption) override { return Base::EnleverUneDisponibiliteDuTableau(ATableauRessources, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges, AOption); } \
   IPtr<IResultat> SupprimerDisponibilites(const uint32_t& ANumeroRessource) override { return Base::SupprimerDisponibilites(ANumeroRessource); } \
   IPtr<IResultat> SuppressionDisponibiliteTableau(const TC& ATableauRessources) override { return Base::SuppressionDisponibiliteTableau(ATableauRessources); }
+
+// Opens a resource kind's service class on TServiceRessource, as
+// VT_SERVICE_VT opens the others; what follows stays public.
+//
+//   class TServiceTD : public TServiceRessource, public IServiceTD {
+//     VT_SERVICE_RESSOURCE(TServiceTD, IServiceTD)
+//     IPtr<IResultat> ModifierHorsEnseignement(uint32_t ANumeroRessource, bool AHorsEnseignement) override;
+#define VT_SERVICE_RESSOURCE(Classe, Contrat)  \
+  VT_CLASSE(Classe, TServiceRessource)        \
+  VT_INTERFACES(Contrat)                      \
+ public:                                      \
+  using TServiceRessource::TServiceRessource; \
+  void RecenserServices() override;
 
 class TServiceRessource : public TServiceDonnee, public IServiceRessource {
   VT_CLASSE(TServiceRessource, TServiceDonnee)

@@ -17,6 +17,7 @@
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/Refus.h"
 #include "services/invocation/InvocationServices.h"
@@ -373,13 +374,11 @@ void TServiceCivilite::RecenserServices() {
 }
 
 IPtr<IResultat> TServiceCivilite::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TypeCiviliteXi c;
-  InitialiserCivilite(c);
-  // Cut to 5 characters of the stored form.
-  c.Nom.Definir(ANom);
-  CreerArticle(Table(*this, "CIVILITE"), &c, ANumeroCree);
-  return nullptr;
+  return CreerArticleRempli<TypeCiviliteXi>(Table(*this, "CIVILITE"), ANumeroCree, [&](TypeCiviliteXi& c) {
+    InitialiserCivilite(c);
+    // Cut to 5 characters of the stored form.
+    c.Nom.Definir(ANom);
+  });
 }
 
 IPtr<IResultat> TServiceCivilite::ModifierNom(uint32_t ANumeroCivilite, const std::string& ANom) {

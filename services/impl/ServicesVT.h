@@ -48,6 +48,44 @@ class TServicesVT : public TServicesBaseTransactionnel {
   }
 };
 
+// Setters that store one field of an article each, through the service's
+// own changing routine (which reads the article, asks its right and writes
+// it back). The class's header names each once in a list (method, value
+// type, field, then what the list is given), which the class declares and
+// its unit defines:
+//
+//   #define VT_CHAMPS_PAYS(X, ...) X(ModifierNom, const std::string&, Nom, __VA_ARGS__) X(ModifierCode, const std::string&, Code, __VA_ARGS__)
+//   class TServicePays ... { VT_CHAMPS_PAYS(VT_DECLARER_CHAMP) };
+//   // in the unit, where Modifier(numero, changement) changes a country:
+//   VT_CHAMPS_PAYS(VT_DEFINIR_CHAMP, TServicePays, Modifier, TypePaysXi)
+//
+// A text field is cut to its width (Definir), any other is assigned.
+template <class C, class V>
+void AffecterChamp(C& champ, const V& valeur) {
+  if constexpr (requires { champ.Definir(valeur); }) champ.Definir(valeur);
+  else champ = valeur;
+}
+
+#define VT_DECLARER_CHAMP(Methode, Type, Champ, ...) \
+  ::vt::IPtr<::vt::IResultat> Methode(uint32_t ANumero, Type AValeur) override;
+#define VT_DEFINIR_CHAMP(Methode, Type, Champ, Classe, Changer, TypeXi)                      \
+  IPtr<IResultat> Classe::Methode(uint32_t ANumero, Type AValeur) {                          \
+    return Changer(ANumero, [&](TypeXi& article) { AffecterChamp(article.Champ, AValeur); }); \
+  }
+
+// The same for the settings of a parameter set that a setter stores alone
+// (ChangerParametreDe): method, value type, the set's reading and its
+// change, each named once in the class's header. `Changer(lire, modifier,
+// valeur)` finds the set:
+//
+//   #define VT_REGLAGES_ENTETE(X, ...) X(ModifierProportions, bool, Proportions, ModifierProportions, __VA_ARGS__)
+//   class TServiceParametresEtablissementEntete ... { VT_REGLAGES_ENTETE(VT_DECLARER_REGLAGE) };
+//   VT_REGLAGES_ENTETE(VT_DEFINIR_REGLAGE, TServiceParametresEtablissementEntete, ChangerEntete,
+//                      TParametresEtablissementEntete)
+#define VT_DECLARER_REGLAGE(Methode, Type, ...) void Methode(Type AValeur) override;
+#define VT_DEFINIR_REGLAGE(Methode, Type, Lecture, Modification, Classe, Changer, TypeJeu) \
+  void Classe::Methode(Type AValeur) { Changer(&TypeJeu::Lecture, &TypeJeu::Modification, AValeur); }
+
 // Opens a service class of the product: its class reference, the contract
 // it answers, the inherited constructors and the registration of its
 // methods, every wrapper's first lines written once. What follows stays

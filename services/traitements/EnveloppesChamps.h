@@ -13,6 +13,9 @@
 //   VT_ENVELOPPE_TABLEAU(ModifierSexeTableauEleves, &IServiceEleve::ModifierSexeTableau, bool)
 //     // bool ModifierSexeTableauEleves(const TCardinalDynArray&, bool): no call for
 //     // an empty array, the others past an element's failure
+//   VT_ENVELOPPE_TABLEAU_TEXTE(ModifierNomTableauRessources, &IServiceRessource::ModifierNomTableau, 30,
+//                              OOT_AnnulerSiErreur)
+//     // the same for a text cut to 30 characters, under the option given
 //   CreerParMethode<&IServiceLieu::Creer>(Donnee, TexteCourt(libelle, 30), pays)
 //     // the creation wrapper's body: the new number, the table read back on it
 //   VT_ENVELOPPE_NUMEROS(SupprimerTableauPonderations, &IServicePonderation::SupprimerTableau)
@@ -93,6 +96,14 @@ bool AppelerMethodeSurTableau(TArrayOfNumero* tableau, A&&... arguments) {
 #define VT_ENVELOPPE_TABLEAU(Fonction, Methode, Type)                        \
   bool Fonction(const TCardinalDynArray& tableau, Type valeur) {             \
     return ::vt::AppelerMethodeSurTableau<Methode>(tableau, valeur);         \
+  }
+
+// An array wrapper of one text, cut to Largeur characters first; Option says
+// whether an element's failure stops the others (OOT_AnnulerSiErreur) or not.
+#define VT_ENVELOPPE_TABLEAU_TEXTE(Fonction, Methode, Largeur, Option)                        \
+  bool Fonction(const TCardinalDynArray& tableau, const std::string& valeur) {               \
+    if (tableau.empty()) return true;                                                        \
+    return ::vt::AppelerMethode<Methode>(tableau, ::vt::TexteCourt(valeur, Largeur), Option); \
   }
 
 // An array wrapper without value, the array a TArrayOfNumero*.

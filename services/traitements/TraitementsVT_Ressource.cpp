@@ -419,15 +419,9 @@ VT_ENVELOPPE_CHAMP(Professeur, JoursParSemaineMaximum, int32_t)
 
 VT_ENVELOPPE_CHAMP(Professeur, DemiJoursParSemaineMaximum, int32_t)
 
-bool ModifierNomTableauRessources(const TCardinalDynArray& ressources, const std::string& nom) {
-  const std::string nomCourt = TexteCourt(nom, 30);
-  return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierNomTableau(ressources, nomCourt, OOT_AnnulerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU_TEXTE(ModifierNomTableauRessources, &IServiceRessource::ModifierNomTableau, 30, OOT_AnnulerSiErreur)
 
-bool ModifierCodeTableauRessources(const TCardinalDynArray& ressources, const std::string& code) {
-  const std::string codeCourt = TexteCourt(code, 16);
-  return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.ModifierCodeTableau(ressources, codeCourt, OOT_AnnulerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU_TEXTE(ModifierCodeTableauRessources, &IServiceRessource::ModifierCodeTableau, 16, OOT_AnnulerSiErreur)
 
 VT_ENVELOPPE_TABLEAU(ModifierReceptionSMSTableauProfesseurs, &IServiceProfesseur::ModifierReceptionSMSTableau, bool)
 
@@ -443,15 +437,9 @@ VT_ENVELOPPE_TABLEAU(ModifierPublicationTableauRessources, &IServiceRessource::M
 
 VT_ENVELOPPE_TABLEAU(ModifierCiviliteDuTableauProfesseurs, &IServiceProfesseur::ModifierCiviliteDuTableau, uint32_t)
 
-bool ModifierMotDePasseDuTableauProfesseurs(const TCardinalDynArray& ressources, const std::string& motDePasse) {
-  const std::string motDePasseCourt = TexteCourt(motDePasse, 30);
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierMotDePasseDuTableau(ressources, motDePasseCourt, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU_TEXTE(ModifierMotDePasseDuTableauProfesseurs, &IServiceProfesseur::ModifierMotDePasseDuTableau, 30, OOT_ContinuerSiErreur)
 
-bool ModifierTelephonePortableIndicatifTableauProfesseurs(const TCardinalDynArray& ressources, const std::string& indicatif) {
-  const std::string indicatifCourt = TexteCourt(indicatif, 20);
-  return AppelerServiceSurTableau<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) { return s.ModifierTelephonePortableIndicatifTableau(ressources, indicatifCourt, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_TABLEAU_TEXTE(ModifierTelephonePortableIndicatifTableauProfesseurs, &IServiceProfesseur::ModifierTelephonePortableIndicatifTableau, 20, OOT_ContinuerSiErreur)
 
 VT_ENVELOPPE_TABLEAU(ModifierApportAnnuelDuTableauProfesseurs, &IServiceProfesseur::ModifierApportAnnuelDuTableau, int32_t)
 
