@@ -287,7 +287,12 @@ void TNetBase::MarquerModifie() { SessionDeTravail()->MarquerModifie(); }
 bool TNetBase::EstModifie() { return SessionDeTravail()->EstModifie(); }
 
 namespace {
-INetControleBase* ControleDe(TNetFichier* fichier) { return dynamic_cast<INetControleBase*>(fichier); }
+// Only the control file answers the control interface: its class says so,
+// where a cast would walk the whole hierarchy of the file at every journalled
+// change, which asks whether the base is shared.
+INetControleBase* ControleDe(TNetFichier* fichier) {
+  return fichier && fichier->Est<TNetControleBase>() ? static_cast<TNetControleBase*>(fichier) : nullptr;
+}
 }  // namespace
 
 bool TNetBase::FichierOuvert() { return Fichier()->EstOuvert(); }

@@ -48,7 +48,7 @@ void TParametresBase::LireNom(IFormatter* formateur) {
 void TParametresBase::EcrireNom(IFormatter* formateur) { formateur->EcrireString(Nom); }
 
 void TParametresBase::SauvegarderPourAnnulation() {
-  auto* base = dynamic_cast<TNetBaseTrans*>(Base);
+  auto* base = BaseTransactionnelle(Base);
   if (!base) return;
   for (TNetTransaction* t = base->TransactionCourante(); t; t = t->Englobante())
     if (auto* infos = dynamic_cast<TInfosRollbackParametresBase*>(t->InfosParNom(NomInfosRollbackParametresBase)))
@@ -191,7 +191,7 @@ TNetParametresBase::TNetParametresBase(TNetBase* base)
 
 void TNetParametresBase::JournaliserParametres(const std::string& nomParametres, int32_t code, bool force,
                                                const TDictionnaireParametres& parametres) {
-  auto* base = dynamic_cast<TNetBaseTrans*>(Base());
+  auto* base = BaseTransactionnelle(Base());
   if (!base || !base->JournalisationActive()) return;
   if (!base->ModeClientServeur() && !force) return;
   base->AjouterCommande(Nouveau<TCommandeModificationParametreBase>(this, nomParametres, code, parametres), force);

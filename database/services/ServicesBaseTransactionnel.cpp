@@ -29,7 +29,7 @@ void TServicesBase::ApresConstruction() {
 
 // ---- Helpers ---------------------------------------------------------------------------
 
-TNetBaseTrans* TServicesBaseTransactionnel::Base() const { return dynamic_cast<TNetBaseTrans*>(BaseServices()); }
+TNetBaseTrans* TServicesBaseTransactionnel::Base() const { return BaseTransactionnelle(BaseServices()); }
 
 namespace {
 [[noreturn]] void LeverResultat(const IPtr<IResultat>& resultat) {

@@ -127,6 +127,14 @@ class TNetBaseTrans : public TNetBase {
   TPossede<TPublisherStd> publisher_;
 };
 
+// The base as a transactional base, or null, as a dynamic cast answers (during
+// its construction and destruction too, its class being the one under way):
+// read from its class reference, since every change of a table asks it and a
+// cast walks the whole hierarchy of the base with its interfaces.
+inline TNetBaseTrans* BaseTransactionnelle(TNetBase* base) noexcept {
+  return base && base->Est<TNetBaseTrans>() ? static_cast<TNetBaseTrans*>(base) : nullptr;
+}
+
 // The base stored in one file, its own: it receives the journal, and every
 // table is stored in it.
 class TNetBaseMonoFichier : public TNetBaseTrans {

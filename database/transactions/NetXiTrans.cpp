@@ -61,7 +61,7 @@ namespace {
 
 // ---- TNetXiTrans -------------------------------------------------------------------
 
-TNetBaseTrans* TNetXiTrans::BaseTrans() const { return dynamic_cast<TNetBaseTrans*>(Base()); }
+TNetBaseTrans* TNetXiTrans::BaseTrans() const { return BaseTransactionnelle(Base()); }
 
 void TNetXiTrans::JournaliserModification(uint8_t genre, uint32_t numero) {
   TNetBaseTrans* base = BaseTrans();

@@ -1,19 +1,40 @@
 #include "foundation/services/RamasseMiettes.h"
 
 #include <atomic>
+#include <climits>
+#include <cstddef>
 #include <mutex>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace vt {
 
 namespace {
+// An object's interface, as a cross-cast answers: the cast walks the whole
+// hierarchy of the object at every temporary object made and freed, while
+// where the interface stands from the object's TObject part, or that it has
+// none, depends only on the object's class (no class here inherits
+// virtually), so it is asked once per class.
+template <class I>
+I* InterfaceDe(TObject* objet) {
+  constexpr std::ptrdiff_t Aucune = PTRDIFF_MIN;
+  thread_local std::unordered_map<std::type_index, std::ptrdiff_t> ecarts;
+  auto [it, nouveau] = ecarts.try_emplace(std::type_index(typeid(*objet)), Aucune);
+  if (nouveau)
+    if (I* i = dynamic_cast<I*>(objet))
+      it->second = reinterpret_cast<char*>(i) - reinterpret_cast<char*>(objet);
+  return it->second == Aucune ? nullptr : reinterpret_cast<I*>(reinterpret_cast<char*>(objet) + it->second);
+}
+
 void Marquer(TObject* objet, bool valeur) {
-  if (auto* marquable = dynamic_cast<IMarquageCollecte*>(objet)) marquable->MarquerCollecte(valeur);
+  if (auto* marquable = InterfaceDe<IMarquageCollecte>(objet)) marquable->MarquerCollecte(valeur);
 }
 }  // namespace
 
 bool TServiceRamasseMiettes::Ajouter(TObject* objet) {
   if (!objet) return false;
-  if (auto* collectable = dynamic_cast<ICollectable*>(objet)) collectable->SetCollecteActive(false);
+  if (auto* collectable = InterfaceDe<ICollectable>(objet)) collectable->SetCollecteActive(false);
   if (!TServiceObjets::Ajouter(objet)) return false;
   Marquer(objet, true);
   return true;

@@ -1,5 +1,7 @@
 #include "foundation/text/Collation.h"
 
+#include <algorithm>
+
 #include "foundation/text/Cp1252.h"
 
 namespace vt {
@@ -82,7 +84,21 @@ class Curseur {
 }  // namespace
 
 int8_t ComparerTexteSansCasse(std::string_view a, std::string_view b) noexcept {
-  Curseur ca(a), cb(b);
+  // An ASCII character is one unit, its lowered byte, without accent: the
+  // common ASCII start of the two texts is compared byte by byte, and the
+  // units are read only from the first character above ASCII on.
+  const size_t commun = std::min(a.size(), b.size());
+  size_t i = 0;
+  for (; i < commun; ++i) {
+    auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 0x80 || y >= 0x80) break;
+    if (x >= 'A' && x <= 'Z') x = x - 'A' + 'a';
+    if (y >= 'A' && y <= 'Z') y = y - 'A' + 'a';
+    if (x != y) return x < y ? -1 : 1;
+  }
+  // Every character left gives at least one unit.
+  if (i == commun) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  Curseur ca(a.substr(i)), cb(b.substr(i));
   int8_t accents = 0;
   for (;;) {
     char32_t ua, ub;

@@ -41,6 +41,17 @@ int32_t ComparerOctetsDecroissant(const void* a, const void* b, uint32_t longueu
 int32_t ComparerChainesCourtesSansCasse(const void* a, const void* b, uint32_t longueur) noexcept {
   std::string_view oa = OctetsChaineCourte(a, longueur), ob = OctetsChaineCourte(b, longueur);
   if (oa == ob) return 0;
+  // Most keys are plain ASCII, which the collation orders as its lowered
+  // bytes with no accent: the first lowered pair that differs, or the end of
+  // one key (every byte of the other still gives a unit), decides without
+  // converting either key. A byte above ASCII leaves it to the collation.
+  const auto baisser = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  for (size_t i = 0;; ++i) {
+    if (i >= oa.size() || i >= ob.size()) return i < ob.size() ? -1 : (i < oa.size() ? 1 : 0);
+    const auto ca = static_cast<unsigned char>(oa[i]), cb = static_cast<unsigned char>(ob[i]);
+    if (ca >= 0x80 || cb >= 0x80) break;
+    if (baisser(ca) != baisser(cb)) return baisser(ca) < baisser(cb) ? -1 : 1;
+  }
   // The collation reads UTF-8; a conversion that cannot allocate leaves the
   // two keys in byte order rather than failing inside a comparison.
   try {

@@ -71,6 +71,20 @@ TEST(NetFichier, NomsEtExtensions) {
   EXPECT_EQ(fichier.NomFichier(), "/b/Autre.sal");
 }
 
+// The base's settings are those of its control file when its first file is
+// one: set through the base, read on the file, and the other way round.
+TEST(NetFichier, LesReglagesDeLaBaseSontCeuxDeSonFichierDeControle) {
+  BaseEssai b;
+  auto* controle = Nouveau<TNetControleBase>(b.base, "essai.vlt");
+  b.base->DefinirFichierBase(controle);
+  b.base->DefinirModeClientServeur(false);
+  b.base->DefinirControleActif(false);
+  EXPECT_FALSE(controle->ModeClientServeur());
+  EXPECT_FALSE(controle->ControleActif());
+  controle->DefinirModeClientServeur(true);
+  EXPECT_TRUE(b.base->ModeClientServeur());
+}
+
 TEST(NetFichier, ParametresDUnFichierFerme) {
   BaseEssai b;
   auto* controle = Nouveau<TNetControleBase>(b.base, "essai.vlt");

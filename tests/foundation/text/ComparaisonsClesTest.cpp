@@ -4,10 +4,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/calendar/Dates.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/object/ChaineCourte.h"
+#include "foundation/text/Collation.h"
+#include "foundation/text/Cp1252.h"
 
 namespace vt {
 namespace {
@@ -66,6 +69,36 @@ TEST(ComparaisonsCles, ShortStringsWithoutCase) {
   TypeChaineCourte<3> d = TypeChaineCourte<3>::De("abc"), e = TypeChaineCourte<3>::De("ABC");
   d.longueur = e.longueur = 200;
   EXPECT_EQ(ComparerChainesCourtesSansCasse(&d, &e, sizeof d), 0);
+}
+
+// Short keys are compared without converting them when both are ASCII; every
+// answer must stay the collation's, with accents, ligatures, bytes that
+// Windows-1252 leaves undefined and a NUL byte mixed in after equal prefixes.
+TEST(ComparaisonsCles, ShortKeysWithoutCaseFollowTheCollation) {
+  const char alphabet[] = {'a', 'B', 'z', 'Z', '_', '[', '0', ' ', 'o', 'e', 's', '\0',
+                           '\xE9', '\xC9', '\x81', '\x9C', '\xDF', '\xE6'};
+  std::vector<std::string> textes{""};
+  for (size_t debut = 0; textes.back().size() < 3;) {
+    const size_t fin = textes.size();
+    for (size_t k = debut; k < fin; ++k)
+      for (char c : alphabet) textes.push_back(textes[k] + c);
+    debut = fin;
+  }
+  auto oracle = [](const std::string& a, const std::string& b) -> int32_t {
+    return a == b ? 0 : ComparerTexteSansCasse(Cp1252VersUtf8(a), Cp1252VersUtf8(b));
+  };
+  size_t ecarts = 0;
+  for (size_t i = 0; i < textes.size(); i += 7)
+    for (size_t j = 0; j < textes.size(); j += 3) {
+      TypeChaineCourte30 ca, cb;
+      ca.longueur = uint8_t(textes[i].size());
+      cb.longueur = uint8_t(textes[j].size());
+      std::memcpy(ca.caracteres, textes[i].data(), textes[i].size());
+      std::memcpy(cb.caracteres, textes[j].data(), textes[j].size());
+      if (ComparerChainesCourtesSansCasse(&ca, &cb, sizeof ca) != oracle(textes[i], textes[j]) && ++ecarts < 5)
+        ADD_FAILURE() << '"' << textes[i] << "\" against \"" << textes[j] << '"';
+    }
+  EXPECT_EQ(ecarts, 0u);
 }
 
 TEST(ComparaisonsCles, ArraysOfNumbers) {

@@ -27,6 +27,9 @@ TEST(Collation, BaseLettersThenAccentsNeverCase) {
       {"abc", "ABC", 0},     {"e", "é", -1},          {"é", "f", -1},      {"cote", "côté", -1},
       {"Œuf", "oeuf", 0},    {"straße", "STRASSE", 0}, {"a", "ab", -1},     {"", "", 0},
       {"Zèbre", "zebre", 1}, {"10", "9", -1},
+      // An ASCII start then accents, ligatures or a difference after them.
+      {"abcé", "ABCE", 1},   {"abc", "abcé", -1},      {"xyŒuf", "XYoeuf", 0}, {"aéb", "aea", 1},
+      {"ab_", "abZ", -1},    {"a[", "aA", -1},         {"Ab", "aC", -1},      {"éa", "eb", -1},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(ComparerTexteSansCasse(c.a, c.b), c.attendu) << c.a << " / " << c.b;
