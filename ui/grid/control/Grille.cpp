@@ -10,6 +10,7 @@
 #include "ui/grid/control/Libelles.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/legacy/Panneau.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 

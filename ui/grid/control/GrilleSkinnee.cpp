@@ -1,6 +1,7 @@
 #include "ui/grid/control/GrilleSkinnee.h"
 
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 

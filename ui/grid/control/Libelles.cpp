@@ -9,6 +9,7 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteTourne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 

@@ -24,6 +24,7 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 

@@ -12,6 +12,7 @@
 #include "ui/grid/week/BlocCours.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 

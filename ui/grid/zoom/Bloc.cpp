@@ -9,6 +9,7 @@
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 

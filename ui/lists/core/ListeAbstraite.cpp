@@ -10,6 +10,7 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 
 namespace vt {

@@ -23,6 +23,7 @@
 #include "ui/lists/core/GeometrieListe.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 class QPainter;
 class QTimer;
@@ -303,15 +304,9 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
 
   // Qt.
   bool event(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void scrollContentsBy(int dx, int dy) override {}
-  void wheelEvent(QWheelEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(wheel, keyPress, focusIn, focusOut, enter, leave);
   bool viewportEvent(QEvent* e) override;
 
   void RedimensionnerMatrice(int32_t colCount, int32_t rowCount);

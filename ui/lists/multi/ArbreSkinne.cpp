@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/lists/multi/Transfert.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 #include "ui/toolkit/skin/SkinData.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/PanelArrondi.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
@@ -91,18 +92,9 @@ class TQLSkinTreeControlFixe : public QTreeWidget {
   TCouleur CouleurTraitInsertion = 0xFF00000D;  // clHighlight
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
+  VT_EVENEMENTS_QT(mousePress, mouseRelease, keyPress, keyRelease);
   void startDrag(Qt::DropActions actions) override;
-  void dragMoveEvent(QDragMoveEvent* e) override;
-  void dragLeaveEvent(QDragLeaveEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void leaveEvent(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(dragMove, dragLeave, drop, focusOut, mouseMove, leave, paint);
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
  private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 namespace vt {
@@ -134,8 +135,7 @@ class TQLMultiListes : public QFrame, public ISkinnable {
   std::vector<int32_t> OrdreDistribution() const;
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(resize, paint);
 
  private:
   void Relier(TQLMListe* l);

@@ -15,6 +15,7 @@ class QMimeData;
 #include "ui/lists/skin/CurseurTri.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/RelaisListe.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/PanelArrondi.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/Skinnable.h"
@@ -216,8 +217,7 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
  protected:
   // For lists that hold another kind of inner list.
   TQLSkinListe(QWidget* parent, TKvdStringList* liste);
-  void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(resize, paint);
   bool eventFilter(QObject* objet, QEvent* e) override;
   virtual TCouleur CouleurLigneCreation() const { return clBlanc; }
   virtual TCouleur CouleurTexteListe() const { return liste_->CouleurTexteCreation(); }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Images.h"
 
 namespace vt {

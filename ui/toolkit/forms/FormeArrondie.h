@@ -15,6 +15,7 @@
 
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/skin/Arrondi.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 namespace vt {
@@ -102,11 +103,7 @@ class TQLCustomFormArrondie : public QDialog, public IArrondissable {
   virtual TQLCustomPanelTitre* CreerTitre();
   void MettreEnPage();
 
-  void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(resize, paint, keyPress, mousePress, mouseMove);
   bool eventFilter(QObject* objet, QEvent* e) override;
   bool event(QEvent* e) override;
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Recoloration.h"
 
 namespace vt {

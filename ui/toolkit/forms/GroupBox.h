@@ -8,6 +8,7 @@
 #include <QGroupBox>
 
 #include "ui/toolkit/skin/Arrondi.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 #include "ui/toolkit/skin/TransmetteurActivation.h"
 
@@ -38,9 +39,7 @@ class TQLCustomGroupBox : public QGroupBox, public IArrondissable, public ITrans
   void SetCaption(const QString& texte);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize, change);
   // The client area lies under the caption line and inside the border.
   void AjusterMarges();
 

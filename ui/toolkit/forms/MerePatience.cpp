@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/toolkit/forms/GaugeInfinie.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 

@@ -7,6 +7,7 @@
 
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/skin/Arrondi.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 namespace vt {

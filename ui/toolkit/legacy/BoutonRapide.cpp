@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 using L = TKvdButtonLayout;

@@ -8,6 +8,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 

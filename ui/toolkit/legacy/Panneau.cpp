@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 namespace {

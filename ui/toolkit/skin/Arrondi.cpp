@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 std::vector<TRect> RectanglesRectangleArrondi(const TRect& cadre, int32_t largeurEllipse, int32_t hauteurEllipse) {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/UtilitairesAffichage.h"
 
 namespace vt {

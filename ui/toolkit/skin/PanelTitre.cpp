@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/PeintureControles.h"
 #include "ui/toolkit/skin/UtilitairesAffichage.h"
 

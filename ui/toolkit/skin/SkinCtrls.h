@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/SkinPack.h"
 
 namespace vt {
@@ -58,8 +59,7 @@ class TQLbsSkinScrollBar : public QScrollBar, public TbsControleSkinnable {
   void AffecterPlage(int32_t minimum, int32_t maximum, int32_t page, int32_t position);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void ChargerSkin() override;
 };
 
@@ -81,8 +81,7 @@ class TQLbsSkinGauge : public QProgressBar, public TbsControleSkinnable {
   QString ProgressText;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void ChargerSkin() override;
 
  private:
@@ -98,8 +97,7 @@ class TQLbsSkinPanel : public QFrame, public TbsControleSkinnable {
   QString Caption;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
 };
 
 class TQLbsSkinPanelEdit : public TQLbsSkinPanel {

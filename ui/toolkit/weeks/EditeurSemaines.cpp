@@ -14,6 +14,7 @@
 #include "foundation/calendar/Domaine.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/PopupMenu.h"

@@ -25,6 +25,7 @@
 #include "ui/toolkit/legacy/FormesPatience.h"
 #include "ui/toolkit/legacy/Panneau.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 class QLineEdit;
@@ -82,12 +83,7 @@ class TQLSkinCustomPanelDomaine : public TKvdPanel {
   QRect Confinement() const noexcept { return confinement_; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void leaveEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseMove, mouseRelease, mouseDoubleClick, leave);
 
  private:
   void PeindreCellule(QPainter& p, int32_t i);
@@ -108,10 +104,7 @@ class TQLSkinMoisDomaine : public TKvdPanel {
   TGeometrieMois Geometrie() const;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseMove, mouseRelease);
 
  private:
   TQLSkinCustomDomaine* editeur_;
@@ -343,9 +336,7 @@ class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
   std::function<void(QObject*)> SurAccederTexteBouton, SurClickBouton, SurClickVerrou;
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(resize, change, paint);
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:

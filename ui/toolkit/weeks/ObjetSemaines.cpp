@@ -10,6 +10,7 @@
 
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/PopupMenu.h"

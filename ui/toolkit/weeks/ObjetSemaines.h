@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "domain/weeks/RaccourcisSemaines.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/PanelArrondi.h"
 #include "ui/toolkit/skin/Skinnable.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -161,8 +162,7 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public ISkinnable {
   TCouleur CouleurSeparateurs() const noexcept { return couleurSeparateurs_; }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(resize, paint);
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:

@@ -9,6 +9,7 @@
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
