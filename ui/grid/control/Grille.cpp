@@ -218,15 +218,13 @@ void TCustomGrille::RecalculerOrientation() {
 }
 
 void TCustomGrille::SetCellulesParLigne(int32_t v) {
-  if (v == cellulesParLigne_) return;
-  cellulesParLigne_ = v;
+  if (!ChangerSiDifferent(cellulesParLigne_, v)) return;
   RecalculerOrientation();
   Rafraichir();
 }
 
 void TCustomGrille::SetCellulesParColonne(int32_t v) {
-  if (v == cellulesParColonne_) return;
-  cellulesParColonne_ = v;
+  if (!ChangerSiDifferent(cellulesParColonne_, v)) return;
   RecalculerOrientation();
   Rafraichir();
 }
@@ -235,21 +233,12 @@ void TCustomGrille::SetOrientation(uint8_t o) {
   if (cellulesParLigne_ == cellulesParColonne_ && (o == 1 || o == 2)) orientation_ = o;
 }
 
-void TCustomGrille::SetCellulesAvantLignes(bool v) {
-  if (v == cellulesAvantLignes_) return;
-  cellulesAvantLignes_ = v;
-  Rafraichir();
-}
+void TCustomGrille::SetCellulesAvantLignes(bool v) { if (ChangerSiDifferent(cellulesAvantLignes_, v)) Rafraichir(); }
 
-void TCustomGrille::SetCell3D(bool v) {
-  if (v == cell3D_) return;
-  cell3D_ = v;
-  Rafraichir();
-}
+void TCustomGrille::SetCell3D(bool v) { if (ChangerSiDifferent(cell3D_, v)) Rafraichir(); }
 
 void TCustomGrille::SetGrilleBevelWidth(int32_t v) {
-  if (v == grilleBevelWidth_) return;
-  grilleBevelWidth_ = v;
+  if (!ChangerSiDifferent(grilleBevelWidth_, v)) return;
   CalculerDisposition();
   Rafraichir();
 }
@@ -273,8 +262,7 @@ QCursor TCustomGrille::GrilleCursor() const { return CellArea()->cursor(); }
 void TCustomGrille::SetGrilleCursor(const QCursor& c) { CellArea()->setCursor(c); }
 
 void TCustomGrille::SetGrilleOption(TGrilleOption o) {
-  if (o == option_) return;
-  option_ = o;
+  if (!ChangerSiDifferent(option_, o)) return;
   if (o == go_NoSelection || o == go_RowSelection) {
     colonneSelectionnee_ = 0;
     cadreColonnes_->update();

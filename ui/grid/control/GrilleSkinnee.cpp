@@ -10,9 +10,7 @@ TQLCustomGrille::TQLCustomGrille(QWidget* parent) : TCustomGrille(parent) {
 }
 
 void TQLCustomGrille::SetForceLinesColor(bool v) {
-  if (v == forceLinesColor_) return;
-  forceLinesColor_ = v;
-  AppliquerCouleursSkin();
+  if (ChangerSiDifferent(forceLinesColor_, v)) AppliquerCouleursSkin();
 }
 
 void TQLCustomGrille::showEvent(QShowEvent* e) {

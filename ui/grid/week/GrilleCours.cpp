@@ -156,8 +156,7 @@ void TGrilleZoom::CreerLignes(int32_t n) {
 }
 
 void TGrilleZoom::SetAvecVoiles(bool b) {
-  if (b == avecVoiles_) return;
-  avecVoiles_ = b;
+  if (!ChangerSiDifferent(avecVoiles_, b)) return;
   for (auto& l : lignes_) l->SetAvecVoile(b);
 }
 

@@ -255,9 +255,7 @@ void TQLSkinTreeControlFixe::paintEvent(QPaintEvent* e) {
 }
 
 void TQLSkinTreeControlFixe::DefinirChaud(QTreeWidgetItem* noeud) {
-  if (noeud == chaud_) return;
-  chaud_ = noeud;
-  viewport()->update();
+  if (ChangerSiDifferent(chaud_, noeud)) viewport()->update();
 }
 
 void TQLSkinTreeControlFixe::mouseMoveEvent(QMouseEvent* e) {

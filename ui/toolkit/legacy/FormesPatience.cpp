@@ -179,8 +179,7 @@ void TJauge::SetArriveVisible(bool v) {
 }
 
 void TJauge::SetProgressVisible(bool v) {
-  if (v == progressVisible_) return;
-  progressVisible_ = v;
+  if (!ChangerSiDifferent(progressVisible_, v)) return;
   marqueur_->setVisible(v);
   MontrerNombre(labelProgress_, v, progress_);
   if (!v) {

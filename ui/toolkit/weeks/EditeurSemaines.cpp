@@ -131,8 +131,7 @@ TQLSkinCustomDomaine::~TQLSkinCustomDomaine() {
 // ---- Setters --------------------------------------------------------------------------------
 
 void TQLSkinCustomDomaine::SetModeEdition(TypeModeEditionCustomDomaine mode) {
-  if (mode == mode_) return;
-  mode_ = mode;
+  if (!ChangerSiDifferent(mode_, mode)) return;
   const bool periodes = mode == mePeriode || mode == meFrequence;
   couleurPoliceFerie_ = periodes ? clBlanc : clRouge;
   traitementFerie_ = mode == mePeriode ? Tc_Correspondante : Tc_Contrastee;
@@ -143,15 +142,13 @@ void TQLSkinCustomDomaine::SetModeEdition(TypeModeEditionCustomDomaine mode) {
 }
 
 void TQLSkinCustomDomaine::SetAfficherTotal(bool b) {
-  if (b == afficherTotal_) return;
-  afficherTotal_ = b;
+  if (!ChangerSiDifferent(afficherTotal_, b)) return;
   Disposer();
   Invalider();
 }
 
 void TQLSkinCustomDomaine::SetLibelle(const std::string& texte) {
-  if (texte == libelle_) return;
-  libelle_ = texte;
+  if (!ChangerSiDifferent(libelle_, texte)) return;
   panneauLibelle_->SetCaption(QString::fromStdString(texte));
   champLibelle_->setText(QString::fromStdString(texte));
   Disposer();
@@ -180,8 +177,7 @@ void TQLSkinCustomDomaine::SetNombreSemaines(int32_t n) {
 
 void TQLSkinCustomDomaine::SetDatePremierJour(TDateTime date) {
   date = JourEntier(date);
-  if (date == premierJour_) return;
-  premierJour_ = date;
+  if (!ChangerSiDifferent(premierJour_, date)) return;
   dernierJour_ = date + 7.0 * nombre_ - 1;
   RecalculerMois();
   Disposer();
@@ -198,8 +194,7 @@ void TQLSkinCustomDomaine::SetDernierJour(const std::string& texte) {
   if (d <= 0 || d < premierJour_) return;
   int32_t n = nombre_;
   d = AjusterDernierJour(premierJour_, d, n);
-  if (d == dernierJour_) return;
-  dernierJour_ = d;
+  if (!ChangerSiDifferent(dernierJour_, d)) return;
   nombre_ = n;
   ReconstruireMarqueurs();
   Disposer();
@@ -329,8 +324,7 @@ void TQLSkinCustomDomaine::SetDomaineActif(const TypeDomaineHebdomadaire& d) {
 }
 
 void TQLSkinCustomDomaine::SetMoisSelectionnes(TypeEnsembleMois m) {
-  if (m == moisSelectionnes_) return;
-  moisSelectionnes_ = m;
+  if (!ChangerSiDifferent(moisSelectionnes_, m)) return;
   domaine_ = TMethodesDomaineDates::DomaineDesMois(m, premierJour_);
   Invalider();
 }

@@ -353,15 +353,12 @@ void TQLSkinObjetDomaine::AppliquerOption(TQLSkinCustomDomaine* e, bool libelles
 }
 
 void TQLSkinObjetDomaine::SetOptionDomaine(TypeOptionDomaine o) {
-  if (o == option_) return;
-  option_ = o;
+  if (!ChangerSiDifferent(option_, o)) return;
   for (auto* e : editeurs_) AppliquerOption(e, true);
 }
 
 void TQLSkinObjetDomaine::SetOrientationBoutons(TypeOrientationBoutons o) {
-  if (o == orientation_) return;
-  orientation_ = o;
-  Disposer();
+  if (ChangerSiDifferent(orientation_, o)) Disposer();
 }
 
 void TQLSkinObjetDomaine::SetLibelleDomaines(const std::vector<std::string>& liste) {
@@ -424,8 +421,7 @@ void TQLSkinObjetDomaine::ChangementCalendrier() {
 
 void TQLSkinObjetDomaine::SetDatePremierJour(TDateTime date) {
   date = JourEntier(date);
-  if (date == premierJour_) return;
-  premierJour_ = date;
+  if (!ChangerSiDifferent(premierJour_, date)) return;
   for (auto* e : editeurs_) e->SetDatePremierJour(date);
   Disposer();
 }
@@ -455,8 +451,7 @@ void TQLSkinObjetDomaine::SetNombreSemaines(int32_t n) {
 }
 
 void TQLSkinObjetDomaine::SetInfosMois(bool b) {
-  if (b == infosMois_) return;
-  infosMois_ = b;
+  if (!ChangerSiDifferent(infosMois_, b)) return;
   if (!editeurs_.empty()) {
     editeurs_.front()->SetInfosMois(b);
     Disposer();
@@ -478,8 +473,7 @@ void TQLSkinObjetDomaine::SetFontNombres(const QFont& f) {
 }
 
 void TQLSkinObjetDomaine::SetCouleurFondMois(TCouleur c) {
-  if (c == couleurFondMois_) return;
-  couleurFondMois_ = c;
+  if (!ChangerSiDifferent(couleurFondMois_, c)) return;
   if (!editeurs_.empty()) editeurs_.front()->SetCouleurFondMois(c);
 }
 
@@ -508,11 +502,7 @@ void TQLSkinObjetDomaine::SetFeriesSurCroixSouples(bool b) {
   for (auto* e : editeurs_) e->SetFeriesSurCroixSouples(b);
 }
 
-void TQLSkinObjetDomaine::SetAvecCopie(bool b) {
-  if (b == avecCopie_) return;
-  avecCopie_ = b;
-  Disposer();
-}
+void TQLSkinObjetDomaine::SetAvecCopie(bool b) { if (ChangerSiDifferent(avecCopie_, b)) Disposer(); }
 
 bool TQLSkinObjetDomaine::InfoDomaineEnabled() const { return boutonInfo_->isEnabled(); }
 void TQLSkinObjetDomaine::SetInfoDomaineEnabled(bool b) { boutonInfo_->setEnabled(b); }

@@ -329,8 +329,7 @@ void TQLSkinCustomPanelDomaine::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TQLSkinCustomPanelDomaine::Survoler(int32_t s) {
-  if (s == survolee_) return;
-  survolee_ = s;
+  if (!ChangerSiDifferent(survolee_, s)) return;
   TQLSkinCustomDomaine& ed = *editeur_;
   if (ed.SurCelluleMouseMove) ed.SurCelluleMouseMove(&ed, s);
   if (!ed.CellHint() || !ed.SurAccederInfoFantome) return;
