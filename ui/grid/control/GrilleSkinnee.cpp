@@ -5,7 +5,7 @@
 
 namespace vt {
 
-TQLCustomGrille::TQLCustomGrille(QWidget* parent) : TCustomGrille(parent) {
+TQLCustomGrille::TQLCustomGrille(QWidget* parent) : TCustomGrille(parent), TSkinnableParCompagnon(this) {
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData*) { AppliquerCouleursSkin(); });
 }
 

@@ -289,7 +289,7 @@ void TQLSkinTreeControlFixe::focusOutEvent(QFocusEvent* e) {
 
 // ---- TQLSkinTreeControl --------------------------------------------------------------------------
 
-TQLSkinTreeControl::TQLSkinTreeControl(QWidget* parent) : TQLPanelArrondi(parent) {
+TQLSkinTreeControl::TQLSkinTreeControl(QWidget* parent) : TQLPanelArrondi(parent), TSkinnableParCompagnon(this) {
   // A thin frame of its own, square until a bar asks for a rounded corner.
   Arrondi().SetParentRayonCourbure(false);
   Arrondi().SetParentCoinsArrondis(false);

@@ -109,7 +109,7 @@ class TQLSkinTreeControlFixe : public QTreeWidget {
   bool enfonce_ = false;
 };
 
-class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
+class TQLSkinTreeControl : public TQLPanelArrondi, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinTreeControl(QWidget* parent = nullptr);
@@ -162,7 +162,6 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
   TCouleur CouleurTraitInsertion() const { return arbre_->CouleurTraitInsertion; }
   void SetCouleurTraitInsertion(TCouleur c) { arbre_->CouleurTraitInsertion = c; }
   void ChangementSkin(TQLbsSkinData* skin);
-  VT_ISKINNABLE_PAR(skinnable_)
   // The frame's rounded corners that the shown bars call for: top-right
   // beside a vertical bar (not under the reordering buttons), bottom-left
   // under a horizontal one, bottom-right under either; square otherwise.
@@ -187,7 +186,6 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
   QTreeWidgetItem* FrereOrdonne(QTreeWidgetItem* noeud, int32_t sens) const;
   void Parcourir(const std::function<bool(QTreeWidgetItem*)>& f) const;
 
-  TQLCustomSkinnable skinnable_{this};
   TQLSkinTreeControlFixe* arbre_ = nullptr;
   QWidget* haut_ = nullptr;
   QWidget* bas_ = nullptr;

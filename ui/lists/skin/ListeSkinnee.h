@@ -24,7 +24,7 @@ namespace vt {
 
 class TMenuContextuel;
 
-class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurTris,
+class TQLSkinListe : public TQLPanelArrondi, public TSkinnableParCompagnon, public TPorteurTris,
                      public TEvenementsListe<TQLSkinListe> {
   Q_OBJECT
  public:
@@ -211,9 +211,6 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   void SignalerTri(bool inverser, TypeTrisChanges tris) override;
   void ApresNotification() override;
 
-  // ---- ISkinnable ----------------------------------------------------------------------
-  VT_ISKINNABLE_PAR(skinnable_)
-
  protected:
   // For lists that hold another kind of inner list.
   TQLSkinListe(QWidget* parent, TKvdStringList* liste);
@@ -236,7 +233,6 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   void CliquerBande(int32_t x);
   QImage ImageRecoloree(const char* nom) const;
 
-  TQLCustomSkinnable skinnable_{this};
   TKvdStringList* liste_ = nullptr;
   QWidget* bande_ = nullptr;
   TQLAscenseurVListe* ascV_ = nullptr;

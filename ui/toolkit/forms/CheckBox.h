@@ -132,20 +132,16 @@ class TQLCheckBox : public TQLCustomCheckBox {
 };
 
 // The check box in the colours and font of its skin.
-class TQLSkinCheckBox : public TQLCustomCheckBox, public ISkinnable {
+class TQLSkinCheckBox : public TQLCustomCheckBox, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinCheckBox(QWidget* parent = nullptr);
-  TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
   void AppliquerSkin(TQLbsSkinData* skin);
-
-  VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  TQLCustomSkinnable skinnable_{this};
 };
 
 // The radio button of the toolkit: checking it releases the radio buttons of

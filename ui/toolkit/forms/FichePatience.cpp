@@ -47,7 +47,7 @@ TQLCustomPatienceSkinnable::TQLCustomPatienceSkinnable(QWidget* parent)
 TQLCustomPatienceSkinnable::TQLCustomPatienceSkinnable(QWidget* parent, const std::string& texte,
                                                        TQLPatienceOptions options, TQLbsSkinData* skin,
                                                        THorloge horloge)
-    : TQLMerePatience(parent, std::move(horloge)) {
+    : TQLMerePatience(parent, std::move(horloge)), TSkinnableParCompagnon(this) {
   TQLCustomPatienceSkinnable::InitialiserSkin(texte, options, skin);
 }
 

@@ -272,7 +272,8 @@ bool TQLCustomFormArrondie::event(QEvent* e) {
 
 // --- Skinned form ----------------------------------------------------------
 
-TQLSkinFormArrondie::TQLSkinFormArrondie(QWidget* parent) : TQLCustomFormArrondie(parent) {
+TQLSkinFormArrondie::TQLSkinFormArrondie(QWidget* parent)
+    : TQLCustomFormArrondie(parent), TSkinnableParCompagnon(this) {
   Initialiser();
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* s) { AppliquerSkin(s); });
   AppliquerSkin(nullptr);

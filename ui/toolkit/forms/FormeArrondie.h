@@ -123,7 +123,7 @@ VT_TEXTE(QLFormArrondie_Initialisation, "Initialisation du module QLFormArrondie
 
 // The skinned form: skin information, a skinned dialog title panel and a
 // title that follows the window's activation.
-class TQLSkinFormArrondie : public TQLCustomFormArrondie, public ISkinnable {
+class TQLSkinFormArrondie : public TQLCustomFormArrondie, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinFormArrondie(QWidget* parent = nullptr);
@@ -144,8 +144,6 @@ class TQLSkinFormArrondie : public TQLCustomFormArrondie, public ISkinnable {
 
   std::function<void(TQLbsSkinData*)> OnPostInitSkinData;
 
-  VT_ISKINNABLE_PAR(skinnable_)
-
  protected:
   TQLCustomPanelTitre* CreerTitre() override;
   void changeEvent(QEvent* e) override;
@@ -153,7 +151,6 @@ class TQLSkinFormArrondie : public TQLCustomFormArrondie, public ISkinnable {
   void AppliquerSkin(TQLbsSkinData* skin);
   void MontrerActif(bool actif);
 
-  TQLCustomSkinnable skinnable_{this};
   bool dblClickMaximiser_ = false;
 };
 

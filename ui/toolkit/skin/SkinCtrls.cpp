@@ -222,7 +222,8 @@ void TInfosLibelle::SetAutosize(bool valeur) {
   disposer_();
 }
 
-TQLbsSkinGaugeLabels::TQLbsSkinGaugeLabels(QWidget* parent) : QWidget(parent) {
+TQLbsSkinGaugeLabels::TQLbsSkinGaugeLabels(QWidget* parent)
+    : QWidget(parent), TSkinnableParCompagnon(this) {
   gauge_ = new TQLbsSkinGauge(this);
   const auto libelle = [this](const QString& texte, Qt::Alignment alignement) {
     auto* l = new QLabel(texte, this);

@@ -142,7 +142,7 @@ class TInfosLibelle {
   bool autosize_ = false;
 };
 
-class TQLbsSkinGaugeLabels : public QWidget, public ISkinnable {
+class TQLbsSkinGaugeLabels : public QWidget, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLbsSkinGaugeLabels(QWidget* parent = nullptr);
@@ -162,15 +162,12 @@ class TQLbsSkinGaugeLabels : public QWidget, public ISkinnable {
   void RetirerGauge();
   void Disposer();
 
-  VT_ISKINNABLE_PAR(skinnable_)
   TCouleur Color() const noexcept { return couleur_; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
 
  private:
-  TQLCustomSkinnable skinnable_{this};
   QPointer<TQLbsSkinGauge> gauge_;
   std::unique_ptr<TInfosLibelle> libelleMin_;
   std::unique_ptr<TInfosLibelle> libelleMax_;

@@ -34,7 +34,8 @@ TCouleur CouleurTexte(const TQLCustomPanelTitre& panel) {
 
 // ---- Both kinds ---------------------------------------------------------------------------
 
-TQLCustomSkinPanelTitre::TQLCustomSkinPanelTitre(QWidget* parent) : TQLCustomPanelTitre(parent) {
+TQLCustomSkinPanelTitre::TQLCustomSkinPanelTitre(QWidget* parent)
+    : TQLCustomPanelTitre(parent), TSkinnableParCompagnon(this) {
   // Called only once a skin is given, when the derived kind is whole.
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
   Arrondi().SetParentRayonCourbure(false);

@@ -56,7 +56,8 @@ TDateTime LireDateCourte(const std::string& texte) {
 
 TQLSkinCustomDomaine* EditeurDuFantome() { return editeurFantome.data(); }
 
-TQLSkinCustomDomaine::TQLSkinCustomDomaine(QWidget* parent, THorloge horloge) : QWidget(parent) {
+TQLSkinCustomDomaine::TQLSkinCustomDomaine(QWidget* parent, THorloge horloge)
+    : QWidget(parent), TSkinnableParCompagnon(this) {
   QFont arial7(QStringLiteral("Arial"));
   arial7.setPointSize(7);
   FontNombres = arial7;

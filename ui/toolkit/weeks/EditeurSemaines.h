@@ -136,16 +136,15 @@ class TQLSkinPeriodeDomaine : public QWidget {
   int32_t largeur_ = 0;
 };
 
-class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
+// A skin gives the month colour, the unselected colour and the period
+// button's picture; without one of its own the editor takes its nearest
+// skinned parent's before it first paints.
+class TQLSkinCustomDomaine : public QWidget, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinCustomDomaine(QWidget* parent = nullptr, THorloge horloge = HorlogeSysteme());
   ~TQLSkinCustomDomaine() override;
 
-  // A skin gives the month colour, the unselected colour and the period
-  // button's picture; without one of its own the editor takes its nearest
-  // skinned parent's before it first paints.
-  VT_ISKINNABLE_PAR(skinnable_)
   TQLFlatBoutonImage* BoutonPeriode() const noexcept { return bouton_; }
 
   // ---- Properties ----
@@ -408,7 +407,6 @@ class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
   QRect confinementMarqueur_;
   TMinuterieHorloge* minuterieFantome_ = nullptr;
   bool enDisposition_ = false;
-  TQLCustomSkinnable skinnable_{this};
 };
 
 // The editor that owns the ghost window now, if any.

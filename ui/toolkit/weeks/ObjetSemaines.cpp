@@ -119,7 +119,7 @@ void CouleurLegende(QPushButton* b, const QColor& c) {
 }  // namespace
 
 TQLSkinObjetDomaine::TQLSkinObjetDomaine(QWidget* parent, THorloge horloge)
-    : TQLCustomPanelArrondi(parent), horloge_(std::move(horloge)) {
+    : TQLCustomPanelArrondi(parent), TSkinnableParCompagnon(this), horloge_(std::move(horloge)) {
   const QDate d = QDate::currentDate();
   premierJour_ = EncoderDate(d.year(), d.month(), d.day());
   clignotement_ = new TMinuterieHorloge(this, horloge_);
