@@ -300,22 +300,14 @@ void TQLSkinFormArrondie::SetCaption(const QString& valeur) {
   setWindowTitle(valeur);
   DemanderMiseEnPage();
 }
-void TQLSkinFormArrondie::SetAide(bool valeur) {
-  titre_->SetBoutonAide(valeur);
-  DemanderMiseEnPage();
-}
-void TQLSkinFormArrondie::SetConfiguration(bool valeur) {
-  titre_->SetBoutonConfiguration(valeur);
-  DemanderMiseEnPage();
-}
-void TQLSkinFormArrondie::SetFermer(bool valeur) {
-  titre_->SetBoutonFermer(valeur);
-  DemanderMiseEnPage();
-}
-void TQLSkinFormArrondie::SetMaximiser(bool valeur) {
-  titre_->SetBoutonMaximiser(valeur);
-  DemanderMiseEnPage();
-}
+// The title band's buttons, shown or not; the form is laid out again.
+#define VT_BOUTON_TITRE_(Nom)                          \
+  void TQLSkinFormArrondie::Set##Nom(bool valeur) {    \
+    titre_->SetBouton##Nom(valeur);                    \
+    DemanderMiseEnPage();                              \
+  }
+VT_POUR_CHAQUE(VT_BOUTON_TITRE_, Aide, Configuration, Fermer, Maximiser)
+#undef VT_BOUTON_TITRE_
 
 void TQLSkinFormArrondie::SetIdentifiantAide(const std::string& valeur) {
   IdentifiantAide = valeur;

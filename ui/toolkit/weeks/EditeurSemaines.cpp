@@ -202,53 +202,40 @@ void TQLSkinCustomDomaine::SetDernierJour(const std::string& texte) {
   Invalider();
 }
 
+// The properties whose change lays the editor out again, then those that only
+// repaint it: (name, member, type of the value).
 #define VT_SETTER_DISPOSITION(Nom, membre, Type) \
   void TQLSkinCustomDomaine::Set##Nom(Type v) {  \
-    if (v == membre) return;                     \
-    membre = v;                                  \
+    if (!ChangerSiDifferent(membre, v)) return;  \
     Disposer();                                  \
     Invalider();                                 \
   }
-VT_SETTER_DISPOSITION(InfosMois, infosMois_, bool)
-VT_SETTER_DISPOSITION(InfosSemaines, infosSemaines_, bool)
-VT_SETTER_DISPOSITION(InfosPeriodes, infosPeriodes_, bool)
-VT_SETTER_DISPOSITION(SeparateursMois, separateursMois_, bool)
-VT_SETTER_DISPOSITION(LeftDomaine, leftDomaine_, int32_t)
-VT_SETTER_DISPOSITION(CouleurFond, couleurFond_, TCouleur)
+#define VT_SETTER_PEINTURE(Nom, membre, Type)     \
+  void TQLSkinCustomDomaine::Set##Nom(Type v) {     \
+    if (ChangerSiDifferent(membre, v)) Invalider(); \
+  }
+#define VT_SETTER_DISPOSITION_(p) VT_SETTER_DISPOSITION p
+#define VT_SETTER_PEINTURE_(p) VT_SETTER_PEINTURE p
+VT_POUR_CHAQUE(VT_SETTER_DISPOSITION_, (InfosMois, infosMois_, bool), (InfosSemaines, infosSemaines_, bool),
+               (InfosPeriodes, infosPeriodes_, bool), (SeparateursMois, separateursMois_, bool),
+               (LeftDomaine, leftDomaine_, int32_t), (CouleurFond, couleurFond_, TCouleur))
+VT_POUR_CHAQUE(VT_SETTER_PEINTURE_, (SemainesCalendaires, semainesCalendaires_, bool),
+               (Options, options_, TypeOptionCustomDomaine), (Sur1Chiffre, sur1Chiffre_, bool),
+               (TexteDomaine, texteDomaine_, const std::string&), (GriserSiInerte, griserSiInerte_, bool),
+               (FeriesSurCroixSouples, feriesSurCroixSouples_, bool),
+               (AvecCouleursParametrables, couleursParametrables_, bool),
+               (StylePoliceFerie, stylePoliceFerie_, uint16_t), (CouleurPoliceFerie, couleurPoliceFerie_, TCouleur),
+               (TraitementCouleurPoliceFerie, traitementFerie_, TTraitementCouleur),
+               (CouleurFondMois, couleurFondMois_, TCouleur), (CouleurMoisSelection, couleurMoisSelection_, TCouleur),
+               (Alignment, alignement_, Qt::Alignment))
+#undef VT_SETTER_PEINTURE_
+#undef VT_SETTER_DISPOSITION_
+#undef VT_SETTER_PEINTURE
 #undef VT_SETTER_DISPOSITION
 
-#define VT_SETTER_PEINTURE(Nom, membre, Type) \
-  void TQLSkinCustomDomaine::Set##Nom(Type v) { \
-    if (v == membre) return;                    \
-    membre = v;                                 \
-    Invalider();                                \
-  }
-VT_SETTER_PEINTURE(SemainesCalendaires, semainesCalendaires_, bool)
-VT_SETTER_PEINTURE(Options, options_, TypeOptionCustomDomaine)
-VT_SETTER_PEINTURE(Sur1Chiffre, sur1Chiffre_, bool)
-VT_SETTER_PEINTURE(TexteDomaine, texteDomaine_, const std::string&)
-VT_SETTER_PEINTURE(GriserSiInerte, griserSiInerte_, bool)
-VT_SETTER_PEINTURE(FeriesSurCroixSouples, feriesSurCroixSouples_, bool)
-VT_SETTER_PEINTURE(AvecCouleursParametrables, couleursParametrables_, bool)
-VT_SETTER_PEINTURE(StylePoliceFerie, stylePoliceFerie_, uint16_t)
-VT_SETTER_PEINTURE(CouleurPoliceFerie, couleurPoliceFerie_, TCouleur)
-VT_SETTER_PEINTURE(TraitementCouleurPoliceFerie, traitementFerie_, TTraitementCouleur)
-VT_SETTER_PEINTURE(CouleurFondMois, couleurFondMois_, TCouleur)
-VT_SETTER_PEINTURE(CouleurMoisSelection, couleurMoisSelection_, TCouleur)
-VT_SETTER_PEINTURE(Alignment, alignement_, Qt::Alignment)
-#undef VT_SETTER_PEINTURE
+void TQLSkinCustomDomaine::SetEditionDomaine(bool b) { if (ChangerSiDifferent(editionDomaine_, b)) Disposer(); }
 
-void TQLSkinCustomDomaine::SetEditionDomaine(bool b) {
-  if (b == editionDomaine_) return;
-  editionDomaine_ = b;
-  Disposer();
-}
-
-void TQLSkinCustomDomaine::SetEditionValeur(bool b) {
-  if (b == editionValeur_) return;
-  editionValeur_ = b;
-  Disposer();
-}
+void TQLSkinCustomDomaine::SetEditionValeur(bool b) { if (ChangerSiDifferent(editionValeur_, b)) Disposer(); }
 
 void TQLSkinCustomDomaine::SetValeur(int32_t n) {
   valeur_ = n;

@@ -477,23 +477,22 @@ void TQLSkinObjetDomaine::SetCouleurFondMois(TCouleur c) {
   if (!editeurs_.empty()) editeurs_.front()->SetCouleurFondMois(c);
 }
 
-#define VT_POUR_CHAQUE_EDITEUR(Nom, membre, Type)                \
-  void TQLSkinObjetDomaine::Set##Nom(Type v) {                   \
-    if (v == membre) return;                                     \
-    membre = v;                                                  \
-    for (auto* e : editeurs_) e->Set##Nom(v);                    \
+// The editors' properties the object holds too and hands to each editor:
+// (name, member, type of the value).
+#define VT_POUR_CHAQUE_EDITEUR(Nom, membre, Type)   \
+  void TQLSkinObjetDomaine::Set##Nom(Type v) {      \
+    if (!ChangerSiDifferent(membre, v)) return;     \
+    for (auto* e : editeurs_) e->Set##Nom(v);       \
   }
-VT_POUR_CHAQUE_EDITEUR(AfficherTotal, afficherTotal_, bool)
-VT_POUR_CHAQUE_EDITEUR(Sur1Chiffre, sur1Chiffre_, bool)
-VT_POUR_CHAQUE_EDITEUR(SemainesCalendaires, semainesCalendaires_, bool)
-VT_POUR_CHAQUE_EDITEUR(CellHint, cellHint_, bool)
-VT_POUR_CHAQUE_EDITEUR(AvecCouleursParametrables, couleursParametrables_, bool)
-VT_POUR_CHAQUE_EDITEUR(EncadreNombreSemaines, encadre_, bool)
+#define VT_POUR_CHAQUE_EDITEUR_(p) VT_POUR_CHAQUE_EDITEUR p
+VT_POUR_CHAQUE(VT_POUR_CHAQUE_EDITEUR_, (AfficherTotal, afficherTotal_, bool), (Sur1Chiffre, sur1Chiffre_, bool),
+               (SemainesCalendaires, semainesCalendaires_, bool), (CellHint, cellHint_, bool),
+               (AvecCouleursParametrables, couleursParametrables_, bool), (EncadreNombreSemaines, encadre_, bool))
+#undef VT_POUR_CHAQUE_EDITEUR_
 #undef VT_POUR_CHAQUE_EDITEUR
 
 void TQLSkinObjetDomaine::SetLeftDomaines(int32_t l) {
-  if (l == leftDomaines_) return;
-  leftDomaines_ = l;
+  if (!ChangerSiDifferent(leftDomaines_, l)) return;
   for (auto* e : editeurs_) e->SetLeftDomaine(l);
 }
 
