@@ -45,13 +45,7 @@ void TQLCustomFormArrondie::Initialiser() {
   if (initialise_) return;
   initialise_ = true;
   const TJeuxCouleurs jeu = JeuCouleursDefaut();
-  arrondi_.SetRayonCourbure(8);
-  arrondi_.SetParentRayonCourbure(false);
-  arrondi_.SetParentCoinsArrondis(false);
-  arrondi_.SetRegionARecalculer(true);
-  arrondi_.SetBordure(true);
-  arrondi_.SetLargeurBordure(2);
-  arrondi_.CouleurBordure().SetCouleurActive(jeu.Teinte(6));
+  arrondi_.PreparerFenetre(jeu.Teinte(6));
   titre_ = CreerTitre();
   titre_->setParent(this);
   titre_->SetBoutonAide(false);
