@@ -10,6 +10,7 @@
 #include "ui/grid/control/Libelles.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/legacy/Panneau.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -197,9 +198,7 @@ VT_SETTER_DISPOSITION(MargeBasse, margeBasse_)
 #undef VT_SETTER_DISPOSITION
 
 void TCustomGrille::SetCadrePrioritaire(TCadreStyle s) {
-  if (s == cadrePrioritaire_) return;
-  cadrePrioritaire_ = s;
-  CalculerDisposition();
+  if (ChangerSiDifferent(cadrePrioritaire_, s)) CalculerDisposition();
 }
 
 void TCustomGrille::SetEpaisseurTitreColonnes(int32_t v) {
@@ -217,15 +216,13 @@ void TCustomGrille::RecalculerOrientation() {
 }
 
 void TCustomGrille::SetCellulesParLigne(int32_t v) {
-  if (v == cellulesParLigne_) return;
-  cellulesParLigne_ = v;
+  if (!ChangerSiDifferent(cellulesParLigne_, v)) return;
   RecalculerOrientation();
   Rafraichir();
 }
 
 void TCustomGrille::SetCellulesParColonne(int32_t v) {
-  if (v == cellulesParColonne_) return;
-  cellulesParColonne_ = v;
+  if (!ChangerSiDifferent(cellulesParColonne_, v)) return;
   RecalculerOrientation();
   Rafraichir();
 }
@@ -234,21 +231,12 @@ void TCustomGrille::SetOrientation(uint8_t o) {
   if (cellulesParLigne_ == cellulesParColonne_ && (o == 1 || o == 2)) orientation_ = o;
 }
 
-void TCustomGrille::SetCellulesAvantLignes(bool v) {
-  if (v == cellulesAvantLignes_) return;
-  cellulesAvantLignes_ = v;
-  Rafraichir();
-}
+void TCustomGrille::SetCellulesAvantLignes(bool v) { if (ChangerSiDifferent(cellulesAvantLignes_, v)) Rafraichir(); }
 
-void TCustomGrille::SetCell3D(bool v) {
-  if (v == cell3D_) return;
-  cell3D_ = v;
-  Rafraichir();
-}
+void TCustomGrille::SetCell3D(bool v) { if (ChangerSiDifferent(cell3D_, v)) Rafraichir(); }
 
 void TCustomGrille::SetGrilleBevelWidth(int32_t v) {
-  if (v == grilleBevelWidth_) return;
-  grilleBevelWidth_ = v;
+  if (!ChangerSiDifferent(grilleBevelWidth_, v)) return;
   CalculerDisposition();
   Rafraichir();
 }
@@ -272,8 +260,7 @@ QCursor TCustomGrille::GrilleCursor() const { return CellArea()->cursor(); }
 void TCustomGrille::SetGrilleCursor(const QCursor& c) { CellArea()->setCursor(c); }
 
 void TCustomGrille::SetGrilleOption(TGrilleOption o) {
-  if (o == option_) return;
-  option_ = o;
+  if (!ChangerSiDifferent(option_, o)) return;
   if (o == go_NoSelection || o == go_RowSelection) {
     colonneSelectionnee_ = 0;
     cadreColonnes_->update();
@@ -284,24 +271,23 @@ void TCustomGrille::SetGrilleOption(TGrilleOption o) {
   }
 }
 
-const QStringList& TCustomGrille::TitreColonnes() const { return cadreColonnes_->Titres(); }
-void TCustomGrille::SetTitreColonnes(const QStringList& l) { cadreColonnes_->SetTitres(l); }
-const QStringList& TCustomGrille::TitreLignes() const { return cadreLignes_->Titres(); }
-void TCustomGrille::SetTitreLignes(const QStringList& l) { cadreLignes_->SetTitres(l); }
-bool TCustomGrille::TitreColonnesTransparent() const { return cadreColonnes_->Transparent(); }
-void TCustomGrille::SetTitreColonnesTransparent(bool v) { cadreColonnes_->SetTransparent(v); }
-bool TCustomGrille::TitreLignesTransparent() const { return cadreLignes_->Transparent(); }
-void TCustomGrille::SetTitreLignesTransparent(bool v) { cadreLignes_->SetTransparent(v); }
-TypeSeparateur TCustomGrille::SeparateurTitreColonne() const { return cadreColonnes_->Separateur(); }
-void TCustomGrille::SetSeparateurTitreColonne(TypeSeparateur s) { cadreColonnes_->SetSeparateur(s); }
-TypeSeparateur TCustomGrille::SeparateurTitreLigne() const { return cadreLignes_->Separateur(); }
-void TCustomGrille::SetSeparateurTitreLigne(TypeSeparateur s) { cadreLignes_->SetSeparateur(s); }
-TCadreAdjust TCustomGrille::HorzCadreAdjust() const { return cadreColonnes_->Alignement(); }
-void TCustomGrille::SetHorzCadreAdjust(TCadreAdjust a) { cadreColonnes_->SetAlignement(a); }
-TCadreAdjust TCustomGrille::VertCadreAdjust() const { return cadreLignes_->Alignement(); }
-void TCustomGrille::SetVertCadreAdjust(TCadreAdjust a) { cadreLignes_->SetAlignement(a); }
-int32_t TCustomGrille::VertCadreOrientation() const { return cadreLignes_->AngleTexte(); }
-void TCustomGrille::SetVertCadreOrientation(int32_t angle) { cadreLignes_->SetAngleTexte(angle); }
+// The title frames' own properties, read and written through the grid:
+// (type, the grid's name, the frame, the frame's name).
+#define VT_RELAIS_CADRE(Type, Nom, cadre, NomCadre)                  \
+  Type TCustomGrille::Nom() const { return cadre->NomCadre(); }      \
+  void TCustomGrille::Set##Nom(Type v) { cadre->Set##NomCadre(v); }
+#define VT_RELAIS_CADRE_(p) VT_RELAIS_CADRE p
+VT_POUR_CHAQUE(VT_RELAIS_CADRE_, (const QStringList&, TitreColonnes, cadreColonnes_, Titres),
+               (const QStringList&, TitreLignes, cadreLignes_, Titres),
+               (bool, TitreColonnesTransparent, cadreColonnes_, Transparent),
+               (bool, TitreLignesTransparent, cadreLignes_, Transparent),
+               (TypeSeparateur, SeparateurTitreColonne, cadreColonnes_, Separateur),
+               (TypeSeparateur, SeparateurTitreLigne, cadreLignes_, Separateur),
+               (TCadreAdjust, HorzCadreAdjust, cadreColonnes_, Alignement),
+               (TCadreAdjust, VertCadreAdjust, cadreLignes_, Alignement),
+               (int32_t, VertCadreOrientation, cadreLignes_, AngleTexte))
+#undef VT_RELAIS_CADRE_
+#undef VT_RELAIS_CADRE
 
 // ---- selection
 

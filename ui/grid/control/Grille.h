@@ -20,6 +20,7 @@
 #include "foundation/object/Interface.h"
 #include "ui/grid/control/CreationBlocManuelle.h"
 #include "ui/grid/control/GeometrieGrille.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -59,11 +60,7 @@ class TGrilleScrollBox : public QAbstractScrollArea {
   void Detacher() { grille_ = nullptr; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseMove, mouseRelease, mouseDoubleClick);
   bool viewportEvent(QEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
 
@@ -276,9 +273,7 @@ class TCustomGrille : public QWidget {
   void DefilementAccepte(TCoordonneeGrille ancien);
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(resize, keyPress, mousePress);
   // Tab, arrows and Escape reach the grid instead of moving the focus.
   bool focusNextPrevChild(bool) override { return false; }
 

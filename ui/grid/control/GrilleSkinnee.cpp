@@ -1,17 +1,16 @@
 #include "ui/grid/control/GrilleSkinnee.h"
 
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
-TQLCustomGrille::TQLCustomGrille(QWidget* parent) : TCustomGrille(parent) {
+TQLCustomGrille::TQLCustomGrille(QWidget* parent) : TCustomGrille(parent), TSkinnableParCompagnon(this) {
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData*) { AppliquerCouleursSkin(); });
 }
 
 void TQLCustomGrille::SetForceLinesColor(bool v) {
-  if (v == forceLinesColor_) return;
-  forceLinesColor_ = v;
-  AppliquerCouleursSkin();
+  if (ChangerSiDifferent(forceLinesColor_, v)) AppliquerCouleursSkin();
 }
 
 void TQLCustomGrille::showEvent(QShowEvent* e) {

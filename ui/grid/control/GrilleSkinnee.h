@@ -8,11 +8,10 @@
 
 namespace vt {
 
-class TQLCustomGrille : public TCustomGrille, public ISkinnable {
+class TQLCustomGrille : public TCustomGrille, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLCustomGrille(QWidget* parent = nullptr);
-  VT_ISKINNABLE_PAR(skinnable_)
 
   // When set, the grid keeps the line colours it was given whatever the skin.
   bool ForceLinesColor() const { return forceLinesColor_; }
@@ -23,7 +22,6 @@ class TQLCustomGrille : public TCustomGrille, public ISkinnable {
 
  private:
   void AppliquerCouleursSkin();
-  TQLCustomSkinnable skinnable_{this};
   bool forceLinesColor_ = false;
   // The grid's own colours while the skin's are shown.
   bool couleursDuSkin_ = false;

@@ -9,6 +9,7 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteTourne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -30,17 +31,9 @@ void TCadreLibelles::SetAlignement(TCadreAdjust a) {
   update();
 }
 
-void TCadreLibelles::SetTransparent(bool v) {
-  if (v == transparent_) return;
-  transparent_ = v;
-  update();
-}
+void TCadreLibelles::SetTransparent(bool v) { if (ChangerSiDifferent(transparent_, v)) update(); }
 
-void TCadreLibelles::SetAngleTexte(int32_t a) {
-  if (a == angle_) return;
-  angle_ = a;
-  update();
-}
+void TCadreLibelles::SetAngleTexte(int32_t a) { if (ChangerSiDifferent(angle_, a)) update(); }
 
 std::optional<TRect> TCadreLibelles::RectangleLibelle(int32_t i) const {
   if (i < 0 || i >= static_cast<int32_t>(infos_.size())) return std::nullopt;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/drawing/Geometrie.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -49,11 +50,7 @@ class TCadreLibelles : public QWidget {
   QRect Fenetre() const;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void leaveEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseDoubleClick, mouseMove, leave);
 
  private:
   bool EvenementDoubleClic() const;

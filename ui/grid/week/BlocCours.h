@@ -17,6 +17,7 @@
 #include "ui/grid/week/DessinBloc.h"
 #include "ui/grid/week/OccupationLigne.h"
 #include "ui/grid/zoom/Bloc.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 class QMenu;
 
@@ -64,8 +65,7 @@ class TBlocShapeCours : public TBlocShape {
 
  protected:
   void DessinerContenu(QPainter& p, const QRect& r) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
+  VT_EVENEMENTS_QT(mousePress, contextMenu);
 
  private:
   TBlocCours* BlocCours() const;

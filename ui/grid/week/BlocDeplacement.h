@@ -15,6 +15,7 @@
 #include "ui/grid/control/GeometrieGrille.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/zoom/Bloc.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -83,11 +84,7 @@ class TBlocShapeDeplacement : public TBlocShape {
 
  protected:
   void DessinerContenu(QPainter& p, const QRect& r) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void leaveEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(mousePress, mouseMove, mouseRelease, mouseDoubleClick, leave);
   // The grid's block menu, when a course of the block shows on this shape's row.
   void contextMenuEvent(QContextMenuEvent* e) override;
 

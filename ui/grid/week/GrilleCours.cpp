@@ -24,6 +24,7 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -155,8 +156,7 @@ void TGrilleZoom::CreerLignes(int32_t n) {
 }
 
 void TGrilleZoom::SetAvecVoiles(bool b) {
-  if (b == avecVoiles_) return;
-  avecVoiles_ = b;
+  if (!ChangerSiDifferent(avecVoiles_, b)) return;
   for (auto& l : lignes_) l->SetAvecVoile(b);
 }
 

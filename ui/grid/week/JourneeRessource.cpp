@@ -12,6 +12,7 @@
 #include "ui/grid/week/BlocCours.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -99,9 +100,7 @@ void TKvdJourneeRessource::SetGenre(uint8_t code) {
 }
 
 void TKvdJourneeRessource::SetRessource(uint32_t ressource) {
-  if (ressource == ressource_) return;
-  ressource_ = ressource;
-  Actualiser();
+  if (ChangerSiDifferent(ressource_, ressource)) Actualiser();
 }
 
 void TKvdJourneeRessource::SetSemaines(const TypeDomaineHebdomadaire& semaines) {
@@ -139,8 +138,7 @@ void TKvdJourneeRessource::SetAvecVoile(bool avec) {
 }
 
 void TKvdJourneeRessource::SetPremierePlace(uint32_t place) {
-  if (place == premierePlace_) return;
-  premierePlace_ = place;
+  if (!ChangerSiDifferent(premierePlace_, place)) return;
   voeux_.SetPremierePlace(static_cast<int32_t>(place));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -111,17 +112,9 @@ TBloc::~TBloc() {
 
 uint32_t TBloc::NombrePlacesSemaine() const { return NombrePlaces(); }
 
-void TBloc::SetDebut(uint32_t v) {
-  if (v == debut_) return;
-  debut_ = v;
-  Positionner();
-}
+void TBloc::SetDebut(uint32_t v) { if (ChangerSiDifferent(debut_, v)) Positionner(); }
 
-void TBloc::SetDuree(int32_t v) {
-  if (v == duree_) return;
-  duree_ = v;
-  Positionner();
-}
+void TBloc::SetDuree(int32_t v) { if (ChangerSiDifferent(duree_, v)) Positionner(); }
 
 void TBloc::ChargerDepuisCours() {
   if (cours_.empty()) return;

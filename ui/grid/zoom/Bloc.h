@@ -15,6 +15,7 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/drawing/Geometrie.h"
 #include "ui/lists/core/Chaine.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -65,10 +66,7 @@ class TBlocShape : public QWidget {
  protected:
   // Each kind of shape draws here, on p (the shape's own painter).
   virtual void DessinerContenu(QPainter& p, const QRect& r) = 0;
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseMove, mouseRelease);
 
  private:
   TBloc* bloc_;

@@ -10,6 +10,7 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 
 namespace vt {
@@ -144,8 +145,7 @@ void TKvdCustomAbstractList::SetListLineWidth(int32_t valeur) {
 }
 
 void TKvdCustomAbstractList::SetOptions(TListOptions valeur) {
-  if (valeur == options_) return;
-  options_ = valeur;
+  if (!ChangerSiDifferent(options_, valeur)) return;
   using O = TListOption;
   g_.TraitsV = options_.Contient(O::goFixedVertLine) || options_.Contient(O::goVertLine);
   g_.TraitsH = options_.Contient(O::goFixedHorzLine) || options_.Contient(O::goHorzLine);

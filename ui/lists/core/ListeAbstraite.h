@@ -23,6 +23,7 @@
 #include "ui/lists/core/GeometrieListe.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 class QPainter;
 class QTimer;
@@ -99,24 +100,13 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   ~TKvdCustomAbstractList() override;
 
   // ---- Properties -----------------------------------------------------------------
-  int32_t ColCount() const noexcept { return g_.ColCount; }
-  void SetColCount(int32_t valeur);
-  int32_t RowCount() const noexcept { return g_.RowCount; }
-  void SetRowCount(int32_t valeur);
-  int32_t FixedCols() const noexcept { return g_.FixedCols; }
-  void SetFixedCols(int32_t valeur);
-  int32_t RightFixedCols() const noexcept { return g_.RightFixedCols; }
-  void SetRightFixedCols(int32_t valeur);
-  int32_t FixedRows() const noexcept { return g_.FixedRows; }
-  void SetFixedRows(int32_t valeur);
-  int32_t DefaultColWidth() const noexcept { return g_.DefaultColWidth; }
-  void SetDefaultColWidth(int32_t valeur);
-  int32_t DefaultMinColWidth() const noexcept { return g_.DefaultMinColWidth; }
-  void SetDefaultMinColWidth(int32_t valeur);
-  int32_t DefaultRowHeight() const noexcept { return g_.DefaultRowHeight; }
-  void SetDefaultRowHeight(int32_t valeur);
-  int32_t ListLineWidth() const noexcept { return g_.ListLineWidth; }
-  void SetListLineWidth(int32_t valeur);
+  // The list's measures, kept in its geometry.
+#define VT_PROPRIETE_GEOMETRIE_(Nom)                  \
+  int32_t Nom() const noexcept { return g_.Nom; } \
+  void Set##Nom(int32_t valeur);
+  VT_POUR_CHAQUE(VT_PROPRIETE_GEOMETRIE_, ColCount, RowCount, FixedCols, RightFixedCols, FixedRows, DefaultColWidth,
+                 DefaultMinColWidth, DefaultRowHeight, ListLineWidth)
+#undef VT_PROPRIETE_GEOMETRIE_
   TListOptions Options() const noexcept { return options_; }
   void SetOptions(TListOptions valeur);
   TKvdOptions KvdOptions() const noexcept { return kvdOptions_; }
@@ -303,15 +293,9 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
 
   // Qt.
   bool event(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void scrollContentsBy(int dx, int dy) override {}
-  void wheelEvent(QWheelEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(wheel, keyPress, focusIn, focusOut, enter, leave);
   bool viewportEvent(QEvent* e) override;
 
   void RedimensionnerMatrice(int32_t colCount, int32_t rowCount);

@@ -13,6 +13,7 @@
 #include <QMenu>
 
 #include "ui/lists/core/ListeAbstraite.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 class QTimer;
 
@@ -82,11 +83,7 @@ class TKvdDrawAbstractList : public TKvdCustomAbstractList {
   void TopLeftChanged() override;
   void PreTopLeftChanged(TListCoord ancien, TListCoord nouveau) override;
 
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
+  VT_EVENEMENTS_QT(mousePress, mouseDoubleClick, mouseMove, mouseRelease, contextMenu);
 
  private:
   void Appuyer(QMouseEvent* e, bool doubleClic);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/lists/multi/Transfert.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 #include "ui/toolkit/skin/SkinData.h"
@@ -254,9 +255,7 @@ void TQLSkinTreeControlFixe::paintEvent(QPaintEvent* e) {
 }
 
 void TQLSkinTreeControlFixe::DefinirChaud(QTreeWidgetItem* noeud) {
-  if (noeud == chaud_) return;
-  chaud_ = noeud;
-  viewport()->update();
+  if (ChangerSiDifferent(chaud_, noeud)) viewport()->update();
 }
 
 void TQLSkinTreeControlFixe::mouseMoveEvent(QMouseEvent* e) {
@@ -290,7 +289,7 @@ void TQLSkinTreeControlFixe::focusOutEvent(QFocusEvent* e) {
 
 // ---- TQLSkinTreeControl --------------------------------------------------------------------------
 
-TQLSkinTreeControl::TQLSkinTreeControl(QWidget* parent) : TQLPanelArrondi(parent) {
+TQLSkinTreeControl::TQLSkinTreeControl(QWidget* parent) : TQLPanelArrondi(parent), TSkinnableParCompagnon(this) {
   // A thin frame of its own, square until a bar asks for a rounded corner.
   Arrondi().SetParentRayonCourbure(false);
   Arrondi().SetParentCoinsArrondis(false);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/PanelArrondi.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
@@ -91,18 +92,9 @@ class TQLSkinTreeControlFixe : public QTreeWidget {
   TCouleur CouleurTraitInsertion = 0xFF00000D;  // clHighlight
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
+  VT_EVENEMENTS_QT(mousePress, mouseRelease, keyPress, keyRelease);
   void startDrag(Qt::DropActions actions) override;
-  void dragMoveEvent(QDragMoveEvent* e) override;
-  void dragLeaveEvent(QDragLeaveEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void leaveEvent(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(dragMove, dragLeave, drop, focusOut, mouseMove, leave, paint);
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
  private:
@@ -117,7 +109,7 @@ class TQLSkinTreeControlFixe : public QTreeWidget {
   bool enfonce_ = false;
 };
 
-class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
+class TQLSkinTreeControl : public TQLPanelArrondi, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinTreeControl(QWidget* parent = nullptr);
@@ -170,7 +162,6 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
   TCouleur CouleurTraitInsertion() const { return arbre_->CouleurTraitInsertion; }
   void SetCouleurTraitInsertion(TCouleur c) { arbre_->CouleurTraitInsertion = c; }
   void ChangementSkin(TQLbsSkinData* skin);
-  VT_ISKINNABLE_PAR(skinnable_)
   // The frame's rounded corners that the shown bars call for: top-right
   // beside a vertical bar (not under the reordering buttons), bottom-left
   // under a horizontal one, bottom-right under either; square otherwise.
@@ -195,7 +186,6 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public ISkinnable {
   QTreeWidgetItem* FrereOrdonne(QTreeWidgetItem* noeud, int32_t sens) const;
   void Parcourir(const std::function<bool(QTreeWidgetItem*)>& f) const;
 
-  TQLCustomSkinnable skinnable_{this};
   TQLSkinTreeControlFixe* arbre_ = nullptr;
   QWidget* haut_ = nullptr;
   QWidget* bas_ = nullptr;

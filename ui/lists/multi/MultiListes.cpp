@@ -109,7 +109,7 @@ void SetNombreLignesSousListe(TQLSkinListe& liste, int32_t n) {
 
 // ---- TQLMultiListes --------------------------------------------------------------------------
 
-TQLMultiListes::TQLMultiListes(QWidget* parent) : QFrame(parent) {
+TQLMultiListes::TQLMultiListes(QWidget* parent) : QFrame(parent), TSkinnableParCompagnon(this) {
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* s) { ChangementSkin(s); });
   SetListCount(1);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 namespace vt {
@@ -59,7 +60,7 @@ class TQLMListe : public TQLSkinListe {
   void keyPressEvent(QKeyEvent* e) override;
 };
 
-class TQLMultiListes : public QFrame, public ISkinnable {
+class TQLMultiListes : public QFrame, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   using TSelectEvent = std::function<void(TQLSkinListe*)>;
@@ -126,16 +127,13 @@ class TQLMultiListes : public QFrame, public ISkinnable {
   void SetSurAccederCouleursFantome(TColorEvent e);
 
   // ---- Skin ----------------------------------------------------------------------------
-  VT_ISKINNABLE_PAR(skinnable_)
-  TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
   void ChangementSkin(TQLbsSkinData* skin);
 
   // The serving order of the lists (numbers from 1), for the screens' tests.
   std::vector<int32_t> OrdreDistribution() const;
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(resize, paint);
 
  private:
   void Relier(TQLMListe* l);
@@ -143,7 +141,6 @@ class TQLMultiListes : public QFrame, public ISkinnable {
   void ListeSurSelection(TQLSkinListe* l);
   int32_t HauteurSousListe(TQLMListe* l) const;
 
-  TQLCustomSkinnable skinnable_{this};
   std::vector<TQLMListe*> listes_;        // creation order
   std::vector<TQLMListe*> distribution_;  // serving order
   int32_t colCount_ = 2;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 
@@ -58,8 +59,7 @@ class TQLAscenseurListe : public QWidget {
   void SetCouleur(TCouleur c);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   TKvdStringList* ListeInterne() const;
   // The position the thumb was dragged to, turned into the first visible column (row).
   void SuivrePouce(int32_t position);

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 class TKvdStringList;
@@ -83,11 +85,7 @@ class TCurseurTri : public QWidget {
   void SetImage(const QImage& image);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseMove, mouseRelease, mouseDoubleClick);
 
  private:
   int32_t LargeurLibelle() const;

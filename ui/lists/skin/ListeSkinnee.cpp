@@ -48,7 +48,8 @@ constexpr int32_t JeuDesImages = 3;
 
 TQLSkinListe::TQLSkinListe(QWidget* parent) : TQLSkinListe(parent, nullptr) {}
 
-TQLSkinListe::TQLSkinListe(QWidget* parent, TKvdStringList* liste) : TQLPanelArrondi(parent) {
+TQLSkinListe::TQLSkinListe(QWidget* parent, TKvdStringList* liste)
+    : TQLPanelArrondi(parent), TSkinnableParCompagnon(this) {
   liste_ = liste ? liste : new TKvdStringList(this);
   liste_->setParent(this);
   Construire();

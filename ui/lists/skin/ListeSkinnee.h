@@ -15,6 +15,7 @@ class QMimeData;
 #include "ui/lists/skin/CurseurTri.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/RelaisListe.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/PanelArrondi.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/Skinnable.h"
@@ -23,7 +24,7 @@ namespace vt {
 
 class TMenuContextuel;
 
-class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurTris,
+class TQLSkinListe : public TQLPanelArrondi, public TSkinnableParCompagnon, public TPorteurTris,
                      public TEvenementsListe<TQLSkinListe> {
   Q_OBJECT
  public:
@@ -210,14 +211,10 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   void SignalerTri(bool inverser, TypeTrisChanges tris) override;
   void ApresNotification() override;
 
-  // ---- ISkinnable ----------------------------------------------------------------------
-  VT_ISKINNABLE_PAR(skinnable_)
-
  protected:
   // For lists that hold another kind of inner list.
   TQLSkinListe(QWidget* parent, TKvdStringList* liste);
-  void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(resize, paint);
   bool eventFilter(QObject* objet, QEvent* e) override;
   virtual TCouleur CouleurLigneCreation() const { return clBlanc; }
   virtual TCouleur CouleurTexteListe() const { return liste_->CouleurTexteCreation(); }
@@ -236,7 +233,6 @@ class TQLSkinListe : public TQLPanelArrondi, public ISkinnable, public TPorteurT
   void CliquerBande(int32_t x);
   QImage ImageRecoloree(const char* nom) const;
 
-  TQLCustomSkinnable skinnable_{this};
   TKvdStringList* liste_ = nullptr;
   QWidget* bande_ = nullptr;
   TQLAscenseurVListe* ascV_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Images.h"
 
 namespace vt {
@@ -33,8 +34,7 @@ TCurseurTri* TKvdSortedStringList::CurseurExistant(int32_t i) const {
 
 void TKvdSortedStringList::SetNombreTris(int32_t n) {
   n = std::clamp(n, 0, 2);
-  if (n == nombreTris_) return;
-  nombreTris_ = n;
+  if (!ChangerSiDifferent(nombreTris_, n)) return;
   for (int32_t i = 1; i <= 2; ++i) curseurs_[i - 1]->setVisible(n >= i);
   barre_->setVisible(n > 0);
   Disposer();

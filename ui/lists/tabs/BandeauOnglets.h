@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 class QMenu;
 
@@ -55,13 +56,7 @@ class TGraphicTab : public QWidget {
   virtual QColor CouleurSurvol() const;
   virtual QPoint PositionTexte(const QFontMetrics& fm) const;
   QFont PoliceEtat() const;
-  void paintEvent(QPaintEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize, mousePress, mouseRelease, enter, leave, contextMenu);
   void MenuFerme();
 
   TQLControleCollectionAffichage* controle_;
@@ -142,8 +137,7 @@ class TQLControleCollectionAffichage : public QWidget {
   virtual void ViderOnglets();
   virtual void ApresChangementMode() {}
   virtual void InitialiserCouleursPolices();
-  void resizeEvent(QResizeEvent*) override;
-  void changeEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(resize, change);
   virtual void ApresChangementActivation();
 
   TCollectionAffichage* collection_ = nullptr;

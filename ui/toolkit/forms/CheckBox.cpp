@@ -290,7 +290,7 @@ void TQLCustomCheckBox::Basculer() {
   update();
 }
 
-TQLSkinCheckBox::TQLSkinCheckBox(QWidget* parent) : TQLCustomCheckBox(parent) {
+TQLSkinCheckBox::TQLSkinCheckBox(QWidget* parent) : TQLCustomCheckBox(parent), TSkinnableParCompagnon(this) {
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 namespace vt {
@@ -80,15 +81,9 @@ class TQLCustomCBRB : public QCheckBox {
   // The box of a radio button is round.
   virtual bool Rond() const { return false; }
 
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseRelease);
   void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(keyPress, keyRelease, focusIn, focusOut, change);
   bool event(QEvent* e) override;
   void nextCheckState() override {}
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -137,20 +132,16 @@ class TQLCheckBox : public TQLCustomCheckBox {
 };
 
 // The check box in the colours and font of its skin.
-class TQLSkinCheckBox : public TQLCustomCheckBox, public ISkinnable {
+class TQLSkinCheckBox : public TQLCustomCheckBox, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinCheckBox(QWidget* parent = nullptr);
-  TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
   void AppliquerSkin(TQLbsSkinData* skin);
-
-  VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  TQLCustomSkinnable skinnable_{this};
 };
 
 // The radio button of the toolkit: checking it releases the radio buttons of

@@ -7,6 +7,7 @@
 
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 class QLabel;
 class QEventLoop;
@@ -51,8 +52,7 @@ class TFichePatience : public TQLSkinFormArrondie {
   friend TFichePatience* CreerFichePatience(TQLbsSkinData*, const QString&, const QString&, bool, bool, bool, bool);
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
+  VT_EVENEMENTS_QT(show, hide);
   void InterrompreClick();
 
  private:

@@ -47,7 +47,7 @@ TQLCustomPatienceSkinnable::TQLCustomPatienceSkinnable(QWidget* parent)
 TQLCustomPatienceSkinnable::TQLCustomPatienceSkinnable(QWidget* parent, const std::string& texte,
                                                        TQLPatienceOptions options, TQLbsSkinData* skin,
                                                        THorloge horloge)
-    : TQLMerePatience(parent, std::move(horloge)) {
+    : TQLMerePatience(parent, std::move(horloge)), TSkinnableParCompagnon(this) {
   TQLCustomPatienceSkinnable::InitialiserSkin(texte, options, skin);
 }
 
@@ -59,13 +59,7 @@ void TQLCustomPatienceSkinnable::InitialiserSkin(const std::string& texte, TQLPa
 
 void TQLCustomPatienceSkinnable::CreerFormes() {
   const TJeuxCouleurs jeu = JeuCouleursDefaut();
-  arrondi_.SetRayonCourbure(8);
-  arrondi_.SetParentRayonCourbure(false);
-  arrondi_.SetParentCoinsArrondis(false);
-  arrondi_.SetRegionARecalculer(true);
-  arrondi_.SetBordure(true);
-  arrondi_.SetLargeurBordure(2);
-  arrondi_.CouleurBordure().SetCouleurActive(jeu.Teinte(6));
+  arrondi_.PreparerFenetre(jeu.Teinte(6));
   setContentsMargins(8, 8, 8, 8);
   setMinimumSize(416, 96);
   QPalette pal = palette();

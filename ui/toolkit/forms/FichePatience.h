@@ -23,7 +23,7 @@ class TQLbsSkinData;
 
 VT_TEXTE(QLConstDialogue_QLConstDialogueImterrompre, "&Interrompre")
 
-class TQLCustomPatienceSkinnable : public TQLMerePatience, public IArrondissable, public ISkinnable {
+class TQLCustomPatienceSkinnable : public TQLMerePatience, public IArrondissable, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   // Without text, "Traitement en cours ..."; without options, the endless
@@ -36,7 +36,6 @@ class TQLCustomPatienceSkinnable : public TQLMerePatience, public IArrondissable
   TQLbsSkinButton* BoutonInterrompre() const;
 
   TQLCustomArrondi& Arrondi() override { return arrondi_; }
-  VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
   // Builds the screen, then hands the skin data, when given, to the skin
@@ -54,7 +53,6 @@ class TQLCustomPatienceSkinnable : public TQLMerePatience, public IArrondissable
  private:
   TQLCustomArrondi arrondi_{this};
   QRegion region_;
-  TQLCustomSkinnable skinnable_{this};
 };
 
 class TQLSkinPatience : public TQLCustomPatienceSkinnable {

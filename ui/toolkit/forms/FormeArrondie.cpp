@@ -45,13 +45,7 @@ void TQLCustomFormArrondie::Initialiser() {
   if (initialise_) return;
   initialise_ = true;
   const TJeuxCouleurs jeu = JeuCouleursDefaut();
-  arrondi_.SetRayonCourbure(8);
-  arrondi_.SetParentRayonCourbure(false);
-  arrondi_.SetParentCoinsArrondis(false);
-  arrondi_.SetRegionARecalculer(true);
-  arrondi_.SetBordure(true);
-  arrondi_.SetLargeurBordure(2);
-  arrondi_.CouleurBordure().SetCouleurActive(jeu.Teinte(6));
+  arrondi_.PreparerFenetre(jeu.Teinte(6));
   titre_ = CreerTitre();
   titre_->setParent(this);
   titre_->SetBoutonAide(false);
@@ -272,7 +266,8 @@ bool TQLCustomFormArrondie::event(QEvent* e) {
 
 // --- Skinned form ----------------------------------------------------------
 
-TQLSkinFormArrondie::TQLSkinFormArrondie(QWidget* parent) : TQLCustomFormArrondie(parent) {
+TQLSkinFormArrondie::TQLSkinFormArrondie(QWidget* parent)
+    : TQLCustomFormArrondie(parent), TSkinnableParCompagnon(this) {
   Initialiser();
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* s) { AppliquerSkin(s); });
   AppliquerSkin(nullptr);
@@ -299,22 +294,14 @@ void TQLSkinFormArrondie::SetCaption(const QString& valeur) {
   setWindowTitle(valeur);
   DemanderMiseEnPage();
 }
-void TQLSkinFormArrondie::SetAide(bool valeur) {
-  titre_->SetBoutonAide(valeur);
-  DemanderMiseEnPage();
-}
-void TQLSkinFormArrondie::SetConfiguration(bool valeur) {
-  titre_->SetBoutonConfiguration(valeur);
-  DemanderMiseEnPage();
-}
-void TQLSkinFormArrondie::SetFermer(bool valeur) {
-  titre_->SetBoutonFermer(valeur);
-  DemanderMiseEnPage();
-}
-void TQLSkinFormArrondie::SetMaximiser(bool valeur) {
-  titre_->SetBoutonMaximiser(valeur);
-  DemanderMiseEnPage();
-}
+// The title band's buttons, shown or not; the form is laid out again.
+#define VT_BOUTON_TITRE_(Nom)                          \
+  void TQLSkinFormArrondie::Set##Nom(bool valeur) {    \
+    titre_->SetBouton##Nom(valeur);                    \
+    DemanderMiseEnPage();                              \
+  }
+VT_POUR_CHAQUE(VT_BOUTON_TITRE_, Aide, Configuration, Fermer, Maximiser)
+#undef VT_BOUTON_TITRE_
 
 void TQLSkinFormArrondie::SetIdentifiantAide(const std::string& valeur) {
   IdentifiantAide = valeur;

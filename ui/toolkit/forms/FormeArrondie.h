@@ -15,6 +15,7 @@
 
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/skin/Arrondi.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 namespace vt {
@@ -102,11 +103,7 @@ class TQLCustomFormArrondie : public QDialog, public IArrondissable {
   virtual TQLCustomPanelTitre* CreerTitre();
   void MettreEnPage();
 
-  void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(resize, paint, keyPress, mousePress, mouseMove);
   bool eventFilter(QObject* objet, QEvent* e) override;
   bool event(QEvent* e) override;
 
@@ -126,7 +123,7 @@ VT_TEXTE(QLFormArrondie_Initialisation, "Initialisation du module QLFormArrondie
 
 // The skinned form: skin information, a skinned dialog title panel and a
 // title that follows the window's activation.
-class TQLSkinFormArrondie : public TQLCustomFormArrondie, public ISkinnable {
+class TQLSkinFormArrondie : public TQLCustomFormArrondie, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinFormArrondie(QWidget* parent = nullptr);
@@ -147,8 +144,6 @@ class TQLSkinFormArrondie : public TQLCustomFormArrondie, public ISkinnable {
 
   std::function<void(TQLbsSkinData*)> OnPostInitSkinData;
 
-  VT_ISKINNABLE_PAR(skinnable_)
-
  protected:
   TQLCustomPanelTitre* CreerTitre() override;
   void changeEvent(QEvent* e) override;
@@ -156,7 +151,6 @@ class TQLSkinFormArrondie : public TQLCustomFormArrondie, public ISkinnable {
   void AppliquerSkin(TQLbsSkinData* skin);
   void MontrerActif(bool actif);
 
-  TQLCustomSkinnable skinnable_{this};
   bool dblClickMaximiser_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Recoloration.h"
 
 namespace vt {
@@ -65,22 +66,18 @@ void TQLGaugeInfinie::SetStartAuto(bool valeur) {
 }
 
 void TQLGaugeInfinie::SetNbImage(int32_t valeur) {
-  if (valeur == nbImage_) return;
-  nbImage_ = valeur;
+  if (!ChangerSiDifferent(nbImage_, valeur)) return;
   if (!bande_.isNull()) ReconstruireBande();
 }
 
 void TQLGaugeInfinie::SetCouleur(TCouleur valeur) {
-  if (valeur == couleur_) return;
-  couleur_ = valeur;
+  if (!ChangerSiDifferent(couleur_, valeur)) return;
   if (changeCouleurPicture_) Recolorer();
   update();
 }
 
 void TQLGaugeInfinie::SetChangeCouleurPicture(bool valeur) {
-  if (valeur == changeCouleurPicture_) return;
-  changeCouleurPicture_ = valeur;
-  Recolorer();
+  if (ChangerSiDifferent(changeCouleurPicture_, valeur)) Recolorer();
 }
 
 void TQLGaugeInfinie::Demarrer() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "ui/toolkit/skin/Arrondi.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Images.h"
 
 namespace vt {
@@ -47,9 +48,7 @@ class TQLGaugeInfinie : public QWidget, public IArrondissable {
   void Pas();
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, show, resize);
 
  private:
   void ImageChangee();

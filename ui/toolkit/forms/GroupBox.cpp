@@ -89,7 +89,7 @@ void TQLCustomGroupBox::paintEvent(QPaintEvent*) {
 
 // ---- Skinned group box ------------------------------------------------------------------
 
-TQLSkinGroupBox::TQLSkinGroupBox(QWidget* parent) : TQLCustomGroupBox(parent) {
+TQLSkinGroupBox::TQLSkinGroupBox(QWidget* parent) : TQLCustomGroupBox(parent), TSkinnableParCompagnon(this) {
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
 }
 
@@ -115,7 +115,7 @@ bool TQLSkinGroupBox::event(QEvent* e) {
 
 // ---- Skinned panels ---------------------------------------------------------------------
 
-TQLCustomSkinPanel::TQLCustomSkinPanel(QWidget* parent) : QFrame(parent) {
+TQLCustomSkinPanel::TQLCustomSkinPanel(QWidget* parent) : QFrame(parent), TSkinnableParCompagnon(this) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { InitSkinData(skin); });
 }

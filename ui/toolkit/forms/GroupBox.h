@@ -8,6 +8,7 @@
 #include <QGroupBox>
 
 #include "ui/toolkit/skin/Arrondi.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 #include "ui/toolkit/skin/TransmetteurActivation.h"
 
@@ -38,9 +39,7 @@ class TQLCustomGroupBox : public QGroupBox, public IArrondissable, public ITrans
   void SetCaption(const QString& texte);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize, change);
   // The client area lies under the caption line and inside the border.
   void AjusterMarges();
 
@@ -52,24 +51,20 @@ class TQLCustomGroupBox : public QGroupBox, public IArrondissable, public ITrans
   TCouleur couleurInactif_;
 };
 
-class TQLSkinGroupBox : public TQLCustomGroupBox, public ISkinnable {
+class TQLSkinGroupBox : public TQLCustomGroupBox, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinGroupBox(QWidget* parent = nullptr);
-  TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
   void AppliquerSkin(TQLbsSkinData* skin);
-
-  VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   bool event(QEvent* e) override;
 
  private:
-  TQLCustomSkinnable skinnable_{this};
 };
 
-class TQLCustomSkinPanel : public QFrame, public ISkinnable, public ITransmetteurActivation {
+class TQLCustomSkinPanel : public QFrame, public TSkinnableParCompagnon, public ITransmetteurActivation {
   Q_OBJECT
  public:
   explicit TQLCustomSkinPanel(QWidget* parent = nullptr);
@@ -84,22 +79,18 @@ class TQLCustomSkinPanel : public QFrame, public ISkinnable, public ITransmetteu
   std::function<void(QObject*)> OnPostResize;
   std::function<void(QObject*, QPainter&)> OnPaint;
   std::function<void(QObject*, TQLbsSkinData*)> OnPostInitSkinData;
-  TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
 
   TSurActivation GetSurActivation() const override { return relais_.GetSurActivation(); }
   void SetSurActivation(TSurActivation e) override { relais_.SetSurActivation(std::move(e)); }
   void TransmettreActivation(bool actif) override { relais_.TransmettreActivation(actif); }
-  VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   bool event(QEvent* e) override;
   // The face under the bevel: the colour, or what lies behind.
   virtual void PeindreFond(QPainter& p);
 
  private:
-  TQLCustomSkinnable skinnable_{this};
   TQLTransmetteurActivation relais_{this};
   TCouleur couleur_ = clBtnFace;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/toolkit/forms/GaugeInfinie.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -110,11 +111,7 @@ void TQLMerePatience::SetTexteInfoProgression(const std::string& texte) {
   repaint();
 }
 
-void TQLMerePatience::SetValeur(uint32_t v) {
-  if (v == valeur_) return;
-  valeur_ = v;
-  ActualiserSiDu();
-}
+void TQLMerePatience::SetValeur(uint32_t v) { if (ChangerSiDifferent(valeur_, v)) ActualiserSiDu(); }
 
 void TQLMerePatience::SetValeurMin(uint32_t v) {
   valeurMin_ = v;
@@ -123,8 +120,7 @@ void TQLMerePatience::SetValeurMin(uint32_t v) {
 }
 
 void TQLMerePatience::SetValeurMax(uint32_t v) {
-  if (v == valeurMax_) return;
-  valeurMax_ = v;
+  if (!ChangerSiDifferent(valeurMax_, v)) return;
   if (options_ & QLPODecroissant) valeur_ = v;
   ActualiserProgression();
 }

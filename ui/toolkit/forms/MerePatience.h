@@ -17,6 +17,7 @@
 #include "foundation/services/Progression.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/Horloge.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 class QLabel;
 class QProgressBar;
@@ -109,9 +110,7 @@ class TQLMerePatience : public QDialog, public IProgression {
   QLabel* LibelleSecondaire() const { return secondaire_; }
   QLabel* LibellePatientez() const { return patientez_; }
 
-  void keyPressEvent(QKeyEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(keyPress, mousePress, resize);
 
  private:
   void ActualiserSiDu();

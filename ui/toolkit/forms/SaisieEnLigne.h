@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 class QEventLoop;
 
 namespace vt {
@@ -76,8 +78,7 @@ class TChampsSaisieSimple : public QLineEdit {
 
  protected:
   bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
+  VT_EVENEMENTS_QT(keyPress, focusOut);
 
  private:
   void Terminer(bool garder, TypeToucheDeValidation touche, uint8_t etat);

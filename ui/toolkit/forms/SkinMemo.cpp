@@ -10,7 +10,7 @@
 
 namespace vt {
 
-TQLSkinMemo::TQLSkinMemo(QWidget* parent) : QPlainTextEdit(parent) {
+TQLSkinMemo::TQLSkinMemo(QWidget* parent) : QPlainTextEdit(parent), TSkinnableParCompagnon(this) {
   setFrameShape(QFrame::NoFrame);
   setViewportMargins(2, 2, 2, 2);
   arrondi_.SetRayonCourbure(2);

@@ -7,6 +7,7 @@
 
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/skin/Arrondi.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 namespace vt {
@@ -20,7 +21,7 @@ VT_TEXTE(QLbsUtils_RS_Coller, "Coller")
 VT_TEXTE(QLbsUtils_RS_Supprimer, "Supprimer")
 VT_TEXTE(QLbsUtils_RS_SelectionnerTout, "Sélectionner tout")
 
-class TQLSkinMemo : public QPlainTextEdit, public IArrondissable, public ISkinnable {
+class TQLSkinMemo : public QPlainTextEdit, public IArrondissable, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinMemo(QWidget* parent = nullptr);
@@ -33,17 +34,12 @@ class TQLSkinMemo : public QPlainTextEdit, public IArrondissable, public ISkinna
   TQLSkinPopupMenu* ConstruireMenu();
   std::function<void(TQLSkinPopupMenu*)> OnPopup;
 
-  VT_ISKINNABLE_PAR(skinnable_)
-
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize, contextMenu);
 
  private:
   TQLCustomArrondi arrondi_{this};
   QRegion region_;
-  TQLCustomSkinnable skinnable_{this};
   TQLSkinPopupMenu* menu_ = nullptr;
 };
 

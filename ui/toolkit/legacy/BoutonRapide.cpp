@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 using L = TKvdButtonLayout;
@@ -193,9 +195,7 @@ void TButtonGlyph::SetNumGlyphs(int n) {
 }
 
 void TButtonGlyph::SetTransparentColor(const QColor& c) {
-  if (c == transparent_) return;
-  transparent_ = c;
-  SetGlyph(QImage(source_));
+  if (ChangerSiDifferent(transparent_, c)) SetGlyph(QImage(source_));
 }
 
 QSize TButtonGlyph::Taille() const {
@@ -266,11 +266,7 @@ TKvdSpeedButton::TKvdSpeedButton(QWidget* parent) : QWidget(parent) {
   glyphe_.SurChangement = [this] { update(); };
 }
 
-void TKvdSpeedButton::SetCaption(const QString& legende) {
-  if (legende == legende_) return;
-  legende_ = legende;
-  update();
-}
+void TKvdSpeedButton::SetCaption(const QString& legende) { if (ChangerSiDifferent(legende_, legende)) update(); }
 
 void TKvdSpeedButton::SetDown(bool valeur) {
   if (groupe_ == 0) valeur = false;
@@ -287,17 +283,9 @@ void TKvdSpeedButton::SetDown(bool valeur) {
   }
 }
 
-void TKvdSpeedButton::SetGroupIndex(int groupe) {
-  if (groupe == groupe_) return;
-  groupe_ = groupe;
-  NotifierGroupe();
-}
+void TKvdSpeedButton::SetGroupIndex(int groupe) { if (ChangerSiDifferent(groupe_, groupe)) NotifierGroupe(); }
 
-void TKvdSpeedButton::SetAllowAllUp(bool valeur) {
-  if (valeur == tousRelevables_) return;
-  tousRelevables_ = valeur;
-  NotifierGroupe();
-}
+void TKvdSpeedButton::SetAllowAllUp(bool valeur) { if (ChangerSiDifferent(tousRelevables_, valeur)) NotifierGroupe(); }
 
 void TKvdSpeedButton::SetDefault(bool valeur) {
   defaut_ = valeur;
@@ -310,8 +298,7 @@ void TKvdSpeedButton::SetFlat(bool valeur) {
 }
 
 void TKvdSpeedButton::SetTransparent(bool valeur) {
-  if (valeur == transparent_) return;
-  transparent_ = valeur;
+  if (!ChangerSiDifferent(transparent_, valeur)) return;
   setAttribute(Qt::WA_OpaquePaintEvent, !valeur);
   update();
 }

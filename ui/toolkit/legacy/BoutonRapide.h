@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 enum class TKvdButtonLayout : uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom, blGlyphCenter };
@@ -158,15 +160,7 @@ class TKvdSpeedButton : public QWidget {
   std::function<void()> OnDblClick;
 
  protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent*) override;
-  void mouseMoveEvent(QMouseEvent*) override;
-  void mouseReleaseEvent(QMouseEvent*) override;
-  void mouseDoubleClickEvent(QMouseEvent*) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
-  void changeEvent(QEvent*) override;
-  void showEvent(QShowEvent*) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseMove, mouseRelease, mouseDoubleClick, enter, leave, change, show);
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:

@@ -8,6 +8,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -178,8 +179,7 @@ void TJauge::SetArriveVisible(bool v) {
 }
 
 void TJauge::SetProgressVisible(bool v) {
-  if (v == progressVisible_) return;
-  progressVisible_ = v;
+  if (!ChangerSiDifferent(progressVisible_, v)) return;
   marqueur_->setVisible(v);
   MontrerNombre(labelProgress_, v, progress_);
   if (!v) {
@@ -198,19 +198,23 @@ void TJauge::SetResteVisible(bool v) {
   Repeindre();
 }
 
-void TJauge::SetCouleurGauche(const QColor& c) {
-  gauche_->SetColor(c);
-  QPalette p = labelProgress_->palette();
+namespace {
+// One side of the gauge and its count written beside it take the colour.
+void ColorerCote(TKvdPanel* barre, QLabel* compte, const QColor& c) {
+  barre->SetColor(c);
+  QPalette p = compte->palette();
   p.setColor(QPalette::WindowText, c);
-  labelProgress_->setPalette(p);
+  compte->setPalette(p);
+}
+}  // namespace
+
+void TJauge::SetCouleurGauche(const QColor& c) {
+  ColorerCote(gauche_, labelProgress_, c);
   update();
 }
 
 void TJauge::SetCouleurDroite(const QColor& c) {
-  droite_->SetColor(c);
-  QPalette p = labelReste_->palette();
-  p.setColor(QPalette::WindowText, c);
-  labelReste_->setPalette(p);
+  ColorerCote(droite_, labelReste_, c);
   update();
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/services/Patience.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/legacy/Panneau.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -72,8 +73,7 @@ class TJauge : public QWidget {
   void Disposer();
 
  protected:
-  void paintEvent(QPaintEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
+  VT_EVENEMENTS_QT(paint, resize);
 
  private:
   void Repeindre();

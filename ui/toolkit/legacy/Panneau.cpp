@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 namespace {
@@ -47,31 +49,11 @@ void TKvdCustomPanel::Realigner() {
   update();
 }
 
-void TKvdCustomPanel::SetBevelOuter(TBiseau b) {
-  if (b == biseauExterieur_) return;
-  biseauExterieur_ = b;
-  Realigner();
-}
-void TKvdCustomPanel::SetBevelInner(TBiseau b) {
-  if (b == biseauInterieur_) return;
-  biseauInterieur_ = b;
-  Realigner();
-}
-void TKvdCustomPanel::SetBevelWidth(int largeur) {
-  if (largeur == largeurBiseau_) return;
-  largeurBiseau_ = largeur;
-  Realigner();
-}
-void TKvdCustomPanel::SetBorderWidth(int largeur) {
-  if (largeur == largeurBord_) return;
-  largeurBord_ = largeur;
-  Realigner();
-}
-void TKvdCustomPanel::SetBorderSingle(bool simple) {
-  if (simple == bordSimple_) return;
-  bordSimple_ = simple;
-  Realigner();
-}
+void TKvdCustomPanel::SetBevelOuter(TBiseau b) { if (ChangerSiDifferent(biseauExterieur_, b)) Realigner(); }
+void TKvdCustomPanel::SetBevelInner(TBiseau b) { if (ChangerSiDifferent(biseauInterieur_, b)) Realigner(); }
+void TKvdCustomPanel::SetBevelWidth(int largeur) { if (ChangerSiDifferent(largeurBiseau_, largeur)) Realigner(); }
+void TKvdCustomPanel::SetBorderWidth(int largeur) { if (ChangerSiDifferent(largeurBord_, largeur)) Realigner(); }
+void TKvdCustomPanel::SetBorderSingle(bool simple) { if (ChangerSiDifferent(bordSimple_, simple)) Realigner(); }
 void TKvdCustomPanel::SetBevelOuterColors(const QColor& clair, const QColor& ombre) {
   clairExterieur_ = clair;
   ombreExterieur_ = ombre;
@@ -82,16 +64,8 @@ void TKvdCustomPanel::SetBevelInnerColors(const QColor& clair, const QColor& omb
   ombreInterieur_ = ombre;
   update();
 }
-void TKvdCustomPanel::SetColor(const QColor& c) {
-  if (c == couleur_) return;
-  couleur_ = c;
-  update();
-}
-void TKvdCustomPanel::SetDisabledColor(const QColor& c) {
-  if (c == couleurInactive_) return;
-  couleurInactive_ = c;
-  update();
-}
+void TKvdCustomPanel::SetColor(const QColor& c) { if (ChangerSiDifferent(couleur_, c)) update(); }
+void TKvdCustomPanel::SetDisabledColor(const QColor& c) { if (ChangerSiDifferent(couleurInactive_, c)) update(); }
 void TKvdCustomPanel::SetAlignment(Qt::Alignment a) {
   alignement_ = a;
   update();

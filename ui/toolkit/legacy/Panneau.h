@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 enum class TBiseau : uint8_t { Aucun, Abaisse, Releve, Espace };
@@ -62,9 +64,7 @@ class TKvdCustomPanel : public QWidget {
   // How far in from each edge the children are laid out: none here.
   virtual int MargeEnfants() const { return 0; }
   void Realigner();
-  void paintEvent(QPaintEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-  void changeEvent(QEvent*) override;
+  VT_EVENEMENTS_QT(paint, resize, change);
 
  private:
   TBiseau biseauExterieur_ = TBiseau::Releve;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
+
 namespace vt {
 
 std::vector<TRect> RectanglesRectangleArrondi(const TRect& cadre, int32_t largeurEllipse, int32_t hauteurEllipse) {
@@ -131,17 +133,13 @@ void TQLCustomArrondi::SetRayonCourbure(int32_t valeur) {
   if (parentRayon_ && !enLecture_) parentRayon_ = false;
   rayon_ = valeur;
   if (controle_) TransmettreRayon(controle_, valeur);
-  aRecalculer_ = true;
-  Invalider();
+  ARecalculer();
 }
 
 void TQLCustomArrondi::SetParentRayonCourbure(bool valeur) {
-  parentRayon_ = valeur;
-  if (!valeur || enLecture_) return;
-  if (IArrondissable* parent = ParentArrondi()) {
+  if (IArrondissable* parent = ParentASuivre(parentRayon_, valeur)) {
     rayon_ = parent->Arrondi().RayonCourbure();
-    aRecalculer_ = true;
-    Invalider();
+    ARecalculer();
   }
 }
 
@@ -153,38 +151,47 @@ void TQLCustomArrondi::SetCoinsArrondis(TCoinsArrondis valeur) {
   }
   coins_ = valeur;
   if (controle_) TransmettreCoins(controle_, valeur);
-  aRecalculer_ = true;
-  Invalider();
+  ARecalculer();
 }
 
 void TQLCustomArrondi::SetParentCoinsArrondis(bool valeur) {
-  parentCoins_ = valeur;
-  if (!valeur || enLecture_) return;
-  if (IArrondissable* parent = ParentArrondi()) {
+  if (IArrondissable* parent = ParentASuivre(parentCoins_, valeur)) {
     coins_ = parent->Arrondi().CoinsArrondis();
-    aRecalculer_ = true;
-    Invalider();
+    ARecalculer();
   }
 }
 
-void TQLCustomArrondi::SetBordure(bool valeur) {
-  if (valeur == bordure_) return;
-  bordure_ = valeur;
-  aRecalculer_ = true;
-  Invalider();
-}
+void TQLCustomArrondi::SetBordure(bool valeur) { if (ChangerSiDifferent(bordure_, valeur)) ARecalculer(); }
 
 void TQLCustomArrondi::SetLargeurBordure(uint32_t valeur) {
-  if (valeur == largeurBordure_) return;
-  largeurBordure_ = valeur;
-  aRecalculer_ = true;
-  Invalider();
+  if (ChangerSiDifferent(largeurBordure_, valeur)) ARecalculer();
 }
 
 void TQLCustomArrondi::SetCouleurBordure() { Invalider(); }
 
 void TQLCustomArrondi::Invalider() {
   if (controle_) controle_->update();
+}
+
+void TQLCustomArrondi::ARecalculer() {
+  aRecalculer_ = true;
+  Invalider();
+}
+
+IArrondissable* TQLCustomArrondi::ParentASuivre(bool& lien, bool valeur) const {
+  lien = valeur;
+  if (!valeur || enLecture_) return nullptr;
+  return ParentArrondi();
+}
+
+void TQLCustomArrondi::PreparerFenetre(TCouleur couleurBordure) {
+  SetRayonCourbure(8);
+  SetParentRayonCourbure(false);
+  SetParentCoinsArrondis(false);
+  SetRegionARecalculer(true);
+  SetBordure(true);
+  SetLargeurBordure(2);
+  CouleurBordure().SetCouleurActive(couleurBordure);
 }
 
 void TQLCustomArrondi::Encadrer(QPainter* painter, const QRegion& region) {

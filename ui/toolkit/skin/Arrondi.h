@@ -89,9 +89,18 @@ class TQLCustomArrondi {
   // that a new size never paints once with the old shape.
   void AppliquerRegion(const TRect& rect);
   QWidget* Controle() const noexcept { return controle_; }
+  // The outline of a window that stands alone (a form, a wait window): a
+  // radius of 8 and corners of its own, not the parent's, and a 2-pixel
+  // border of that colour, rebuilt at the next painting.
+  void PreparerFenetre(TCouleur couleurBordure);
 
  private:
   void Invalider();
+  // The outline is rebuilt at the next painting.
+  void ARecalculer();
+  // Sets the link with the parent; the parent whose value is taken now
+  // (none when the link is off, during reading, or without a rounded parent).
+  IArrondissable* ParentASuivre(bool& lien, bool valeur) const;
   IArrondissable* ParentArrondi() const;
   static void TransmettreRayon(QWidget* conteneur, int32_t rayon);
   static void TransmettreCoins(QWidget* conteneur, TCoinsArrondis coins);

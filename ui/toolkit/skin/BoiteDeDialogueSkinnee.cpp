@@ -66,7 +66,7 @@ QString NomProgramme() {
 
 TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message, QWidget* controle,
                                                TQLbsSkinData* skin)
-    : TFenetreMessage(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    : TFenetreMessage(nullptr, Qt::Dialog | Qt::FramelessWindowHint), TSkinnableParCompagnon(this) {
   setWindowModality(Qt::ApplicationModal);
   const TApparenceGenre apparence = ApparenceGenre(message.genre, message.boutons);
   setWindowTitle(NomProgramme() + " - " + QString::fromStdString(apparence.legende));

@@ -35,7 +35,7 @@ struct TJeuBoutonsSkinnes {
 // and every other set bit by bit (Retry included).
 TJeuBoutonsSkinnes BoutonsSkinnes(uint8_t boutons);
 
-class TQLBoiteMessageSkinnee : public TFenetreMessage, public ISkinnable {
+class TQLBoiteMessageSkinnee : public TFenetreMessage, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   TQLBoiteMessageSkinnee(const TMessageEnAttente& message, QWidget* controle, TQLbsSkinData* skin);
@@ -44,12 +44,9 @@ class TQLBoiteMessageSkinnee : public TFenetreMessage, public ISkinnable {
   const std::vector<TKvdSpeedButton*>& Boutons() const { return boutons_; }
   QLabel* LabelTexte() const { return texte_; }
 
-  VT_ISKINNABLE_PAR(skinnable_)
-
  private:
   void AppliquerSkin(TQLbsSkinData* skin);
 
-  TQLCustomSkinnable skinnable_{this};
   TQLSkinPanelTitreDlg* bandeau_ = nullptr;
   QWidget* corps_ = nullptr;
   QWidget* zoneBoutons_ = nullptr;

@@ -131,6 +131,21 @@ double Teinte(double r, double v, double b, double max, double d) {
   return t;
 }
 
+// What HSL and HSV both read of a colour: its largest and smallest
+// component, their spread, and the hue (0 for a grey).
+struct TExtremes {
+  double max, min, ecart, teinte;
+};
+
+TExtremes Extremes(TCouleur couleur) {
+  double r, v, b;
+  Composantes(couleur, r, v, b);
+  TExtremes e{std::max({r, v, b}), std::min({r, v, b}), 0, 0};
+  e.ecart = e.max - e.min;
+  if (e.ecart != 0) e.teinte = Teinte(r, v, b, e.max, e.ecart);
+  return e;
+}
+
 }  // namespace
 
 TCouleur CouleurRGB(TCouleur couleur) {
@@ -163,16 +178,11 @@ TCouleur TUtilitairesCouleur::CouleurRVB(int32_t r, int32_t v, int32_t b) noexce
 TCouleur TUtilitairesCouleur::CouleurDePixel(uint32_t pixel) noexcept { return EchangerRougeBleu(pixel); }
 
 void TUtilitairesCouleur::CouleurVersTSL(TCouleur couleur, double& t, double& s, double& l) {
-  double r, v, b;
-  Composantes(couleur, r, v, b);
-  const double max = std::max({r, v, b}), min = std::min({r, v, b});
-  const double d = max - min;
-  double lum = (max + min) / 2.0, sat = 0, te = 0;
-  if (d != 0) {
-    sat = lum < 0.5 ? d / (max + min) : d / (2.0 - max - min);
-    te = Teinte(r, v, b, max, d);
-  }
-  t = Arrondi(te * 360.0);
+  const TExtremes e = Extremes(couleur);
+  const double lum = (e.max + e.min) / 2.0;
+  double sat = 0;
+  if (e.ecart != 0) sat = lum < 0.5 ? e.ecart / (e.max + e.min) : e.ecart / (2.0 - e.max - e.min);
+  t = Arrondi(e.teinte * 360.0);
   s = Arrondi(sat * 100.0);
   l = Arrondi(lum * 100.0);
 }
@@ -196,18 +206,10 @@ TCouleur TUtilitairesCouleur::TSLVersCouleur(double t, double s, double l) {
 }
 
 void TUtilitairesCouleur::CouleurVersTSV(TCouleur couleur, double& t, double& s, double& v) {
-  double r, g, b;
-  Composantes(couleur, r, g, b);
-  const double max = std::max({r, g, b}), min = std::min({r, g, b});
-  const double d = max - min;
-  double sat = 0, te = 0;
-  if (d != 0) {
-    sat = d / max;
-    te = Teinte(r, g, b, max, d);
-  }
-  t = Arrondi(te * 360.0);
-  s = Arrondi(sat * 100.0);
-  v = Arrondi(max * 100.0);
+  const TExtremes e = Extremes(couleur);
+  t = Arrondi(e.teinte * 360.0);
+  s = Arrondi((e.ecart != 0 ? e.ecart / e.max : 0) * 100.0);
+  v = Arrondi(e.max * 100.0);
 }
 
 TCouleur TUtilitairesCouleur::TSVVersCouleur(double t, double s, double v) {

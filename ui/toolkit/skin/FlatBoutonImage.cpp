@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/UtilitairesAffichage.h"
 
 namespace vt {
@@ -137,28 +138,16 @@ void TQLFlatBoutonImage::SetSurvole(bool valeur) {
   }
 }
 
-void TQLFlatBoutonImage::SetAllowAllUp(bool valeur) {
-  if (valeur == allowAllUp_) return;
-  allowAllUp_ = valeur;
-  NotifierGroupe();
-}
+void TQLFlatBoutonImage::SetAllowAllUp(bool valeur) { if (ChangerSiDifferent(allowAllUp_, valeur)) NotifierGroupe(); }
 
 void TQLFlatBoutonImage::SetTransparentColor(TCouleur valeur) {
   couleurTransparente_ = valeur;
   etat_.reset();
 }
 
-void TQLFlatBoutonImage::SetTransparent(bool valeur) {
-  if (valeur == transparent_) return;
-  transparent_ = valeur;
-  etat_.reset();
-}
+void TQLFlatBoutonImage::SetTransparent(bool valeur) { if (ChangerSiDifferent(transparent_, valeur)) etat_.reset(); }
 
-void TQLFlatBoutonImage::SetCaption(const QString& valeur) {
-  if (valeur == caption_) return;
-  caption_ = valeur;
-  Actualiser();
-}
+void TQLFlatBoutonImage::SetCaption(const QString& valeur) { if (ChangerSiDifferent(caption_, valeur)) Actualiser(); }
 
 void TQLFlatBoutonImage::NotifierGroupe() {
   if (groupIndex_ == 0 || !parentWidget()) return;

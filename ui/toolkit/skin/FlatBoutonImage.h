@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "foundation/drawing/Geometrie.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/SkinData.h"
 
@@ -70,12 +71,7 @@ class TQLFlatBoutonImage : public QWidget {
   void Click();
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseRelease, enter, leave, change);
 
  private:
   void Actualiser();

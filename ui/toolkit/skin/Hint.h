@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "foundation/drawing/Geometrie.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -49,8 +50,7 @@ class TQLHint : public QWidget {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
+  VT_EVENEMENTS_QT(paint, hide);
   // The platform's measure: the text word-wrapped within the width, plus 6
   // by 2 of margins.
   QRect MesureTexte(int32_t largeurMax, const QString& texte) const;

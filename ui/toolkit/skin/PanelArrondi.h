@@ -5,6 +5,7 @@
 
 #include "ui/toolkit/skin/Arrondi.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -27,8 +28,7 @@ class TQLCustomPanelArrondi : public QWidget, public IArrondissable {
   void SetAlignment(Qt::Alignment alignement);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   // The panel's face, before its outline is framed.
   virtual void PeindrePanel(QPainter& p);
 

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
@@ -193,8 +194,7 @@ void TQLCustomPanelTitre::SetBasculeCours(bool valeur) {
 }
 
 void TQLCustomPanelTitre::SetAfficherCoursSelection(bool valeur) {
-  if (valeur == afficherCoursSelection_) return;
-  afficherCoursSelection_ = valeur;
+  if (!ChangerSiDifferent(afficherCoursSelection_, valeur)) return;
   if (basculeCours_) {
     basculeSelection_->setVisible(valeur);
     basculeTous_->setVisible(!valeur);

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Images.h"
 
 namespace vt {
@@ -97,9 +98,7 @@ class TQLPopupMenu : public QMenu {
 
  protected:
   virtual void DoPopupClosed();
-  void paintEvent(QPaintEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, show, resize);
   void AjusterFenetre();
   // Gives the sub-menus this menu's look.
   void TransmettreApparence();

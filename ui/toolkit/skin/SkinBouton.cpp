@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/PeintureControles.h"
 #include "ui/toolkit/skin/UtilitairesAffichage.h"
 
@@ -75,26 +76,14 @@ void TQLbsSkinButton::SetGlyph(const TBitmap& v) {
   glyph_ = v;
   update();
 }
-void TQLbsSkinButton::SetNumGlyphs(int32_t v) {
-  if (v == numGlyphs_) return;
-  numGlyphs_ = v;
-  update();
-}
+void TQLbsSkinButton::SetNumGlyphs(int32_t v) { if (ChangerSiDifferent(numGlyphs_, v)) update(); }
 void TQLbsSkinButton::SetMargin(int32_t v) {
   if (v == margin_ || v < -1) return;
   margin_ = v;
   update();
 }
-void TQLbsSkinButton::SetSpacing(int32_t v) {
-  if (v == spacing_) return;
-  spacing_ = v;
-  update();
-}
-void TQLbsSkinButton::SetLayout(TbsButtonLayout v) {
-  if (v == layout_) return;
-  layout_ = v;
-  update();
-}
+void TQLbsSkinButton::SetSpacing(int32_t v) { if (ChangerSiDifferent(spacing_, v)) update(); }
+void TQLbsSkinButton::SetLayout(TbsButtonLayout v) { if (ChangerSiDifferent(layout_, v)) update(); }
 
 void TQLbsSkinButton::SetDefault(bool v) {
   default_ = v;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/drawing/DessinControles.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/SkinPack.h"
 
@@ -95,18 +96,7 @@ class TQLbsSkinButton : public QAbstractButton, public TbsControleSkinnable {
   QSize sizeHint() const override { return {75, 26}; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseDoubleClick, mouseRelease, keyPress, keyRelease, enter, leave, focusIn, focusOut, change, show);
   bool event(QEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
   void ChargerSkin() override;

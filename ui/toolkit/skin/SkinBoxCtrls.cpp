@@ -36,20 +36,9 @@ TQLbsSkinEdit::TQLbsSkinEdit(QWidget* parent) : QLineEdit(parent), TbsControleSk
 
 TQLbsSkinEdit::~TQLbsSkinEdit() = default;
 
-void TQLbsSkinEdit::ChargerSkin() {
-  TbsControleSkinnable::ChargerSkin();
-  AppliquerForme(0);
-}
-
-void TQLbsSkinEdit::resizeEvent(QResizeEvent* e) {
-  QLineEdit::resizeEvent(e);
-  AppliquerForme(0);
-}
-
-void TQLbsSkinEdit::paintEvent(QPaintEvent* e) {
-  skinnable_.VerifierSkin();
-  QLineEdit::paintEvent(e);
-}
+VT_SKIN_PUIS_FORME(TQLbsSkinEdit)
+VT_FORME_APRES_TAILLE(TQLbsSkinEdit, QLineEdit)
+VT_PEINTURE_APRES_SKIN(TQLbsSkinEdit, QLineEdit)
 
 void TQLbsSkinEdit::focusOutEvent(QFocusEvent* e) {
   setCursorPosition(0);
@@ -125,20 +114,9 @@ TQLbsSkinSpinEdit::TQLbsSkinSpinEdit(QWidget* parent) : QSpinBox(parent), TbsCon
   resize(width(), HauteurSaisie);
 }
 
-void TQLbsSkinSpinEdit::ChargerSkin() {
-  TbsControleSkinnable::ChargerSkin();
-  AppliquerForme(0);
-}
-
-void TQLbsSkinSpinEdit::resizeEvent(QResizeEvent* e) {
-  QSpinBox::resizeEvent(e);
-  AppliquerForme(0);
-}
-
-void TQLbsSkinSpinEdit::paintEvent(QPaintEvent* e) {
-  skinnable_.VerifierSkin();
-  QSpinBox::paintEvent(e);
-}
+VT_SKIN_PUIS_FORME(TQLbsSkinSpinEdit)
+VT_FORME_APRES_TAILLE(TQLbsSkinSpinEdit, QSpinBox)
+VT_PEINTURE_APRES_SKIN(TQLbsSkinSpinEdit, QSpinBox)
 
 // ---- Combo box --------------------------------------------------------------------------
 
@@ -202,10 +180,7 @@ void TQLbsSkinComboBox::resizeEvent(QResizeEvent* e) {
   AppliquerForme(1);
 }
 
-void TQLbsSkinComboBox::paintEvent(QPaintEvent* e) {
-  skinnable_.VerifierSkin();
-  QComboBox::paintEvent(e);
-}
+VT_PEINTURE_APRES_SKIN(TQLbsSkinComboBox, QComboBox)
 
 // ---- Date edit --------------------------------------------------------------------------
 
@@ -281,14 +256,7 @@ void TQLbsSkinDateEdit::ChargerSkin() {
   calendrier_->SetQLSkinData(SkinQL());
 }
 
-void TQLbsSkinDateEdit::resizeEvent(QResizeEvent* e) {
-  QDateEdit::resizeEvent(e);
-  AppliquerForme(0);
-}
-
-void TQLbsSkinDateEdit::paintEvent(QPaintEvent* e) {
-  skinnable_.VerifierSkin();
-  QDateEdit::paintEvent(e);
-}
+VT_FORME_APRES_TAILLE(TQLbsSkinDateEdit, QDateEdit)
+VT_PEINTURE_APRES_SKIN(TQLbsSkinDateEdit, QDateEdit)
 
 }  // namespace vt

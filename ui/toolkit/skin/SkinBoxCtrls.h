@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QSpinBox>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/SaisieDate.h"
 #include "ui/toolkit/skin/SkinPack.h"
 
@@ -30,10 +31,7 @@ class TQLbsSkinEdit : public QLineEdit, public TbsControleSkinnable {
   TQLSkinPopupMenu* ConstruireMenuContextuel();
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize, focusOut, contextMenu);
   void ChargerSkin() override;
 
  private:
@@ -68,8 +66,7 @@ class TQLbsSkinNumericEdit : public TQLbsSkinEdit {
   std::function<void(QObject*)> OnAutoCorrectionMinMax;
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
+  VT_EVENEMENTS_QT(keyPress, focusOut);
 
  private:
   QString Texte(double valeur) const;
@@ -82,8 +79,7 @@ class TQLbsSkinSpinEdit : public QSpinBox, public TbsControleSkinnable {
   explicit TQLbsSkinSpinEdit(QWidget* parent = nullptr);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void ChargerSkin() override;
 };
 
@@ -118,8 +114,7 @@ class TQLbsSkinComboBox : public QComboBox, public TbsControleSkinnable {
   void CalculerLargeurListe();
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void ChargerSkin() override;
 
  private:
@@ -145,9 +140,7 @@ class TQLbsSkinDateEdit : public QDateEdit, public TbsControleSkinnable {
   TQLbsSkinPopupMonthCalendar* Calendrier() const { return calendrier_; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize, keyPress);
   QValidator::State validate(QString& texte, int& position) const override;
   void ChargerSkin() override;
 

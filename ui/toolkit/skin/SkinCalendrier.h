@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 
 #include "ui/toolkit/skin/Arrondi.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/SaisieDate.h"
 #include "ui/toolkit/skin/SkinPack.h"
 
@@ -57,11 +58,7 @@ class TQLbsSkinMonthCalendar : public QCalendarWidget, public TbsControleSkinnab
   void Click();
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void showEvent(QShowEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize, mouseRelease, mousePress, show);
   void ChargerSkin() override;
   void Peindre(QPainter& p);
 
@@ -90,8 +87,7 @@ class TQLbsSkinPopupMonthCalendar : public TQLbsSkinMonthCalendar, public IArron
   TQLCustomArrondi& Arrondi() override { return arrondi_; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void ChargerSkin() override;
 
  private:

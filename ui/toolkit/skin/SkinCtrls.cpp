@@ -48,10 +48,7 @@ TQLbsSkinScrollBox::TQLbsSkinScrollBox(QWidget* parent) : QScrollArea(parent), T
   });
 }
 
-void TQLbsSkinScrollBox::paintEvent(QPaintEvent* e) {
-  skinnable_.VerifierSkin();
-  QScrollArea::paintEvent(e);
-}
+VT_PEINTURE_APRES_SKIN(TQLbsSkinScrollBox, QScrollArea)
 
 TQLbsSkinScrollBar::TQLbsSkinScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent), TbsControleSkinnable(this) {}
@@ -74,15 +71,8 @@ void TQLbsSkinScrollBar::AffecterPlage(int32_t minimum, int32_t maximum, int32_t
   setValue(p.position);
 }
 
-void TQLbsSkinScrollBar::ChargerSkin() {
-  TbsControleSkinnable::ChargerSkin();
-  AppliquerForme(0);
-}
-
-void TQLbsSkinScrollBar::resizeEvent(QResizeEvent* e) {
-  QScrollBar::resizeEvent(e);
-  AppliquerForme(0);
-}
+VT_SKIN_PUIS_FORME(TQLbsSkinScrollBar)
+VT_FORME_APRES_TAILLE(TQLbsSkinScrollBar, QScrollBar)
 
 void TQLbsSkinScrollBar::paintEvent(QPaintEvent* e) {
   skinnable_.VerifierSkin();
@@ -130,10 +120,7 @@ void TQLbsSkinGauge::ChargerSkin() {
   if (qlCouleur_ != couleurBarre_) skin->ChangerCouleur({image_.get()}, couleurBarre_, false, qlCouleur_);
 }
 
-void TQLbsSkinGauge::resizeEvent(QResizeEvent* e) {
-  QProgressBar::resizeEvent(e);
-  AppliquerForme(0);
-}
+VT_FORME_APRES_TAILLE(TQLbsSkinGauge, QProgressBar)
 
 void TQLbsSkinGauge::paintEvent(QPaintEvent*) {
   skinnable_.VerifierSkin();
@@ -162,10 +149,7 @@ TQLbsSkinPanel::TQLbsSkinPanel(QWidget* parent) : QFrame(parent), TbsControleSki
   setAutoFillBackground(true);
 }
 
-void TQLbsSkinPanel::resizeEvent(QResizeEvent* e) {
-  QFrame::resizeEvent(e);
-  AppliquerForme(0);
-}
+VT_FORME_APRES_TAILLE(TQLbsSkinPanel, QFrame)
 
 void TQLbsSkinPanel::paintEvent(QPaintEvent* e) {
   skinnable_.VerifierSkin();
@@ -187,10 +171,7 @@ TQLbsSkinListView::TQLbsSkinListView(QWidget* parent) : QTreeView(parent), TbsCo
   resize(width(), 17);
 }
 
-void TQLbsSkinListView::paintEvent(QPaintEvent* e) {
-  skinnable_.VerifierSkin();
-  QTreeView::paintEvent(e);
-}
+VT_PEINTURE_APRES_SKIN(TQLbsSkinListView, QTreeView)
 
 // ---- Gauge between two labels -----------------------------------------------------------
 
@@ -222,7 +203,8 @@ void TInfosLibelle::SetAutosize(bool valeur) {
   disposer_();
 }
 
-TQLbsSkinGaugeLabels::TQLbsSkinGaugeLabels(QWidget* parent) : QWidget(parent) {
+TQLbsSkinGaugeLabels::TQLbsSkinGaugeLabels(QWidget* parent)
+    : QWidget(parent), TSkinnableParCompagnon(this) {
   gauge_ = new TQLbsSkinGauge(this);
   const auto libelle = [this](const QString& texte, Qt::Alignment alignement) {
     auto* l = new QLabel(texte, this);

@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/SkinPack.h"
 
 namespace vt {
@@ -58,8 +59,7 @@ class TQLbsSkinScrollBar : public QScrollBar, public TbsControleSkinnable {
   void AffecterPlage(int32_t minimum, int32_t maximum, int32_t page, int32_t position);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void ChargerSkin() override;
 };
 
@@ -81,8 +81,7 @@ class TQLbsSkinGauge : public QProgressBar, public TbsControleSkinnable {
   QString ProgressText;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
   void ChargerSkin() override;
 
  private:
@@ -98,8 +97,7 @@ class TQLbsSkinPanel : public QFrame, public TbsControleSkinnable {
   QString Caption;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
 };
 
 class TQLbsSkinPanelEdit : public TQLbsSkinPanel {
@@ -144,7 +142,7 @@ class TInfosLibelle {
   bool autosize_ = false;
 };
 
-class TQLbsSkinGaugeLabels : public QWidget, public ISkinnable {
+class TQLbsSkinGaugeLabels : public QWidget, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLbsSkinGaugeLabels(QWidget* parent = nullptr);
@@ -164,15 +162,12 @@ class TQLbsSkinGaugeLabels : public QWidget, public ISkinnable {
   void RetirerGauge();
   void Disposer();
 
-  VT_ISKINNABLE_PAR(skinnable_)
   TCouleur Color() const noexcept { return couleur_; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  VT_EVENEMENTS_QT(paint, resize);
 
  private:
-  TQLCustomSkinnable skinnable_{this};
   QPointer<TQLbsSkinGauge> gauge_;
   std::unique_ptr<TInfosLibelle> libelleMin_;
   std::unique_ptr<TInfosLibelle> libelleMax_;

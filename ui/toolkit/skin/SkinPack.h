@@ -20,6 +20,27 @@ inline constexpr TCouleur clGris = 0x808080;
 // Gives a widget the colours of a skin's set (none: the application's palette).
 void AppliquerPaletteSkin(QWidget* controle, const TQLbsSkinData* skin);
 
+// What most controls over the skin pack do alike, one line each in their unit
+// (Classe derives from BaseQt and TbsControleSkinnable):
+//   VT_SKIN_PUIS_FORME(TQLbsSkinEdit)           the skin reloaded, then the shape
+//   VT_FORME_APRES_TAILLE(TQLbsSkinEdit, QLineEdit)  the shape again on each resize
+//   VT_PEINTURE_APRES_SKIN(TQLbsSkinEdit, QLineEdit) the skin taken before Qt paints
+#define VT_SKIN_PUIS_FORME(Classe)      \
+  void Classe::ChargerSkin() {          \
+    TbsControleSkinnable::ChargerSkin(); \
+    AppliquerForme(0);                  \
+  }
+#define VT_FORME_APRES_TAILLE(Classe, BaseQt)     \
+  void Classe::resizeEvent(QResizeEvent* e) {     \
+    BaseQt::resizeEvent(e);                       \
+    AppliquerForme(0);                            \
+  }
+#define VT_PEINTURE_APRES_SKIN(Classe, BaseQt) \
+  void Classe::paintEvent(QPaintEvent* e) {    \
+    skinnable_.VerifierSkin();                 \
+    BaseQt::paintEvent(e);                     \
+  }
+
 class TbsControleSkinnable : public TbsSkinControle, public ISkinnable {
  public:
   explicit TbsControleSkinnable(QWidget* controle) : skinnable_(controle), controle_(controle) {}

@@ -34,7 +34,8 @@ TCouleur CouleurTexte(const TQLCustomPanelTitre& panel) {
 
 // ---- Both kinds ---------------------------------------------------------------------------
 
-TQLCustomSkinPanelTitre::TQLCustomSkinPanelTitre(QWidget* parent) : TQLCustomPanelTitre(parent) {
+TQLCustomSkinPanelTitre::TQLCustomSkinPanelTitre(QWidget* parent)
+    : TQLCustomPanelTitre(parent), TSkinnableParCompagnon(this) {
   // Called only once a skin is given, when the derived kind is whole.
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* skin) { AppliquerSkin(skin); });
   Arrondi().SetParentRayonCourbure(false);
@@ -60,17 +61,13 @@ void TQLSkinPanelTitre::SetTypeTitre(EnumTypeTitre valeur) {
 void TQLSkinPanelTitre::AppliquerSkin(TQLbsSkinData* skin) {
   if (!skin) return;
   const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
-  if (typeTitre_ == EnumTypeTitre::TT_Principal) {
-    SetColor(jeu.Teinte(6));
-    SetCouleurDebutDegrade(jeu.Teinte(6));
-    SetCouleurFinDegrade(jeu.Teinte(4));
-    PrendrePolice(*this, skin->Police(3), true, true, true);
-  } else {
-    SetColor(jeu.Teinte(4));
-    SetCouleurDebutDegrade(jeu.Teinte(4));
-    SetCouleurFinDegrade(jeu.Teinte(4));
-    PrendrePolice(*this, skin->Police(5), true, true, true);
-  }
+  // The main title is darker and fades to the shade of the secondary one.
+  const bool principal = typeTitre_ == EnumTypeTitre::TT_Principal;
+  const TCouleur fond = jeu.Teinte(principal ? 6 : 4);
+  SetColor(fond);
+  SetCouleurDebutDegrade(fond);
+  SetCouleurFinDegrade(jeu.Teinte(4));
+  PrendrePolice(*this, skin->Police(principal ? 3 : 5), true, true, true);
 }
 
 // ---- Title band of a form -------------------------------------------------------------------

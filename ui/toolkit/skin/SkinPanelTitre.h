@@ -14,14 +14,10 @@ enum class EnumTypeTitre : uint8_t { TT_Principal, TT_Secondaire };
 // What both kinds share: square corners of their own, the skin kept in a
 // companion and applied again whenever it changes, and the skin of the form
 // taken before the first painting. Each kind says how it looks in a skin.
-class TQLCustomSkinPanelTitre : public TQLCustomPanelTitre, public ISkinnable {
+class TQLCustomSkinPanelTitre : public TQLCustomPanelTitre, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
-  TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
   virtual void AppliquerSkin(TQLbsSkinData* skin) = 0;
-
-  // ISkinnable, through the companion.
-  VT_ISKINNABLE_PAR(skinnable_)
 
  protected:
   explicit TQLCustomSkinPanelTitre(QWidget* parent);
@@ -29,9 +25,6 @@ class TQLCustomSkinPanelTitre : public TQLCustomPanelTitre, public ISkinnable {
   // has one.
   void ReappliquerSkin();
   void paintEvent(QPaintEvent* e) override;
-
- private:
-  TQLCustomSkinnable skinnable_{this};
 };
 
 class TQLSkinPanelTitre : public TQLCustomSkinPanelTitre {

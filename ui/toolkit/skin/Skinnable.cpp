@@ -1,6 +1,7 @@
 #include "ui/toolkit/skin/Skinnable.h"
 
 #include "foundation/object/Exceptions.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 
 namespace vt {
 
@@ -43,11 +44,23 @@ void TOutilSkinnable::AppliquerSkinData(QObject* controle, TQLbsSkinData* skin) 
   }
 }
 
+// ---- Both companions --------------------------------------------------------------------
+
+bool TCompagnonSkin::ReprendreSkinParent() {
+  TQLbsSkinData* skin = nullptr;
+  if (!TOutilSkinnable::ChercherSkinDataParent(controle_, skin)) return false;
+  SetQLSkinData(skin);
+  return true;
+}
+
+void TCompagnonSkin::VerifierSkin() {
+  if (!EstSkinne()) ReprendreSkinParent();
+}
+
 // ---- Toolkit controls -------------------------------------------------------------------
 
 void TQLCustomSkinnable::SetQLSkinData(TQLbsSkinData* valeur) {
-  if (valeur == skin_) return;
-  skin_ = valeur;
+  if (!ChangerSiDifferent(skin_, valeur)) return;
   TOutilSkinnable::AppliquerSkinData(controle_, valeur);
   if (valeur && surChangement_) surChangement_(skin_);
 }
@@ -57,17 +70,6 @@ void TQLCustomSkinnable::RetirerSkinData(bool appliquer) {
     SetQLSkinData(nullptr);
   else
     skin_ = nullptr;
-}
-
-bool TQLCustomSkinnable::ReprendreSkinParent() {
-  TQLbsSkinData* skin = nullptr;
-  if (!TOutilSkinnable::ChercherSkinDataParent(controle_, skin)) return false;
-  SetQLSkinData(skin);
-  return true;
-}
-
-void TQLCustomSkinnable::VerifierSkin() {
-  if (!EstSkinne()) ReprendreSkinParent();
 }
 
 // ---- Skin-pack controls -----------------------------------------------------------------
@@ -109,17 +111,6 @@ void TQLBSCustomSkinnable::RetirerSkinData(bool appliquer) {
   if (appliquer) return SetQLSkinData(nullptr);
   TQLbsSkinData* aucun = nullptr;
   AccederSkinData(true, controle_, false, aucun);
-}
-
-bool TQLBSCustomSkinnable::ReprendreSkinParent() {
-  TQLbsSkinData* skin = nullptr;
-  if (!TOutilSkinnable::ChercherSkinDataParent(controle_, skin)) return false;
-  SetQLSkinData(skin);
-  return true;
-}
-
-void TQLBSCustomSkinnable::VerifierSkin() {
-  if (!EstSkinne()) ReprendreSkinParent();
 }
 
 }  // namespace vt

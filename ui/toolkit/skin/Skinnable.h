@@ -63,19 +63,18 @@ class TOutilSkinnable {
   static void AppliquerSkinData(QObject* controle, TQLbsSkinData* skin);
 };
 
-// The companion of the toolkit's own controls: it holds the skin data.
-class TQLCustomSkinnable : public ISkinnable {
+// What both companions below keep alike: the handler called after a skin is
+// applied, the use of the skin's font, the design mode, the control they
+// serve, and the looking up of the parent's skin through their own
+// SetQLSkinData and EstSkinne.
+class TCompagnonSkin : public ISkinnable {
  public:
-  explicit TQLCustomSkinnable(QWidget* controle) : controle_(controle) {}
+  explicit TCompagnonSkin(QWidget* controle) : controle_(controle) {}
 
-  TQLbsSkinData* GetQLSkinData() const override { return skin_; }
-  void SetQLSkinData(TQLbsSkinData* valeur) override;
-  bool EstSkinne() const override { return conception_ || skin_ != nullptr; }
   TSurChangementSkin GetSurChangementSkin() const override { return surChangement_; }
   void SetSurChangementSkin(TSurChangementSkin gestionnaire) override { surChangement_ = std::move(gestionnaire); }
   bool GetUseSkinFont() const override { return useSkinFont_; }
   void SetUseSkinFont(bool valeur) override { useSkinFont_ = valeur; }
-  void RetirerSkinData(bool appliquer) override;
 
   // Takes the nearest skinned ancestor's skin; false when there is none.
   bool ReprendreSkinParent();
@@ -86,12 +85,39 @@ class TQLCustomSkinnable : public ISkinnable {
   void SetModeConception(bool valeur) { conception_ = valeur; }
   QWidget* Controle() const { return controle_; }
 
- private:
-  TQLbsSkinData* skin_ = nullptr;
+ protected:
   TSurChangementSkin surChangement_;
   bool useSkinFont_ = true;
   bool conception_ = false;
   QWidget* controle_;
+};
+
+// The companion of the toolkit's own controls: it holds the skin data.
+class TQLCustomSkinnable : public TCompagnonSkin {
+ public:
+  using TCompagnonSkin::TCompagnonSkin;
+
+  TQLbsSkinData* GetQLSkinData() const override { return skin_; }
+  void SetQLSkinData(TQLbsSkinData* valeur) override;
+  bool EstSkinne() const override { return conception_ || skin_ != nullptr; }
+  void RetirerSkinData(bool appliquer) override;
+
+ private:
+  TQLbsSkinData* skin_ = nullptr;
+};
+
+// A control that keeps its skin in a toolkit companion and answers ISkinnable
+// through it: `class TQLSkinCheckBox : public TQLCustomCheckBox, public
+// TSkinnableParCompagnon`, and `TSkinnableParCompagnon(this)` in its
+// constructor. The control reaches the companion as skinnable_.
+class TSkinnableParCompagnon : public ISkinnable {
+ public:
+  explicit TSkinnableParCompagnon(QWidget* controle) : skinnable_(controle) {}
+  TQLCustomSkinnable& QLSkinInformations() { return skinnable_; }
+  VT_ISKINNABLE_PAR(skinnable_)
+
+ protected:
+  TQLCustomSkinnable skinnable_;
 };
 
 // What a control over the skin pack offers: the skin data it holds, and the
@@ -106,9 +132,9 @@ class TbsSkinControle {
 
 // The companion of the controls over the skin pack: the skin lives in the
 // control; the companion reads and writes it there.
-class TQLBSCustomSkinnable : public ISkinnable {
+class TQLBSCustomSkinnable : public TCompagnonSkin {
  public:
-  explicit TQLBSCustomSkinnable(QWidget* controle) : controle_(controle) {}
+  using TCompagnonSkin::TCompagnonSkin;
 
   // Reads (ecrire false) or writes the control's skin data; a control that is
   // not over the skin pack is left alone and reads as none. Skin data of
@@ -118,21 +144,7 @@ class TQLBSCustomSkinnable : public ISkinnable {
   TQLbsSkinData* GetQLSkinData() const override;
   void SetQLSkinData(TQLbsSkinData* valeur) override;
   bool EstSkinne() const override;
-  TSurChangementSkin GetSurChangementSkin() const override { return surChangement_; }
-  void SetSurChangementSkin(TSurChangementSkin gestionnaire) override { surChangement_ = std::move(gestionnaire); }
-  bool GetUseSkinFont() const override { return useSkinFont_; }
-  void SetUseSkinFont(bool valeur) override { useSkinFont_ = valeur; }
   void RetirerSkinData(bool appliquer) override;
-
-  bool ReprendreSkinParent();
-  void VerifierSkin();
-  void SetModeConception(bool valeur) { conception_ = valeur; }
-
- private:
-  TSurChangementSkin surChangement_;
-  bool useSkinFont_ = true;
-  bool conception_ = false;
-  QWidget* controle_;
 };
 
 }  // namespace vt

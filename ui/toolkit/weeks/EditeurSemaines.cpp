@@ -14,6 +14,7 @@
 #include "foundation/calendar/Domaine.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/PopupMenu.h"
@@ -55,7 +56,8 @@ TDateTime LireDateCourte(const std::string& texte) {
 
 TQLSkinCustomDomaine* EditeurDuFantome() { return editeurFantome.data(); }
 
-TQLSkinCustomDomaine::TQLSkinCustomDomaine(QWidget* parent, THorloge horloge) : QWidget(parent) {
+TQLSkinCustomDomaine::TQLSkinCustomDomaine(QWidget* parent, THorloge horloge)
+    : QWidget(parent), TSkinnableParCompagnon(this) {
   QFont arial7(QStringLiteral("Arial"));
   arial7.setPointSize(7);
   FontNombres = arial7;
@@ -130,8 +132,7 @@ TQLSkinCustomDomaine::~TQLSkinCustomDomaine() {
 // ---- Setters --------------------------------------------------------------------------------
 
 void TQLSkinCustomDomaine::SetModeEdition(TypeModeEditionCustomDomaine mode) {
-  if (mode == mode_) return;
-  mode_ = mode;
+  if (!ChangerSiDifferent(mode_, mode)) return;
   const bool periodes = mode == mePeriode || mode == meFrequence;
   couleurPoliceFerie_ = periodes ? clBlanc : clRouge;
   traitementFerie_ = mode == mePeriode ? Tc_Correspondante : Tc_Contrastee;
@@ -142,15 +143,13 @@ void TQLSkinCustomDomaine::SetModeEdition(TypeModeEditionCustomDomaine mode) {
 }
 
 void TQLSkinCustomDomaine::SetAfficherTotal(bool b) {
-  if (b == afficherTotal_) return;
-  afficherTotal_ = b;
+  if (!ChangerSiDifferent(afficherTotal_, b)) return;
   Disposer();
   Invalider();
 }
 
 void TQLSkinCustomDomaine::SetLibelle(const std::string& texte) {
-  if (texte == libelle_) return;
-  libelle_ = texte;
+  if (!ChangerSiDifferent(libelle_, texte)) return;
   panneauLibelle_->SetCaption(QString::fromStdString(texte));
   champLibelle_->setText(QString::fromStdString(texte));
   Disposer();
@@ -179,8 +178,7 @@ void TQLSkinCustomDomaine::SetNombreSemaines(int32_t n) {
 
 void TQLSkinCustomDomaine::SetDatePremierJour(TDateTime date) {
   date = JourEntier(date);
-  if (date == premierJour_) return;
-  premierJour_ = date;
+  if (!ChangerSiDifferent(premierJour_, date)) return;
   dernierJour_ = date + 7.0 * nombre_ - 1;
   RecalculerMois();
   Disposer();
@@ -197,61 +195,47 @@ void TQLSkinCustomDomaine::SetDernierJour(const std::string& texte) {
   if (d <= 0 || d < premierJour_) return;
   int32_t n = nombre_;
   d = AjusterDernierJour(premierJour_, d, n);
-  if (d == dernierJour_) return;
-  dernierJour_ = d;
+  if (!ChangerSiDifferent(dernierJour_, d)) return;
   nombre_ = n;
   ReconstruireMarqueurs();
   Disposer();
   Invalider();
 }
 
+// The properties whose change lays the editor out again, then those that only
+// repaint it: (name, member, type of the value).
 #define VT_SETTER_DISPOSITION(Nom, membre, Type) \
   void TQLSkinCustomDomaine::Set##Nom(Type v) {  \
-    if (v == membre) return;                     \
-    membre = v;                                  \
+    if (!ChangerSiDifferent(membre, v)) return;  \
     Disposer();                                  \
     Invalider();                                 \
   }
-VT_SETTER_DISPOSITION(InfosMois, infosMois_, bool)
-VT_SETTER_DISPOSITION(InfosSemaines, infosSemaines_, bool)
-VT_SETTER_DISPOSITION(InfosPeriodes, infosPeriodes_, bool)
-VT_SETTER_DISPOSITION(SeparateursMois, separateursMois_, bool)
-VT_SETTER_DISPOSITION(LeftDomaine, leftDomaine_, int32_t)
-VT_SETTER_DISPOSITION(CouleurFond, couleurFond_, TCouleur)
+#define VT_SETTER_PEINTURE(Nom, membre, Type)     \
+  void TQLSkinCustomDomaine::Set##Nom(Type v) {     \
+    if (ChangerSiDifferent(membre, v)) Invalider(); \
+  }
+#define VT_SETTER_DISPOSITION_(p) VT_SETTER_DISPOSITION p
+#define VT_SETTER_PEINTURE_(p) VT_SETTER_PEINTURE p
+VT_POUR_CHAQUE(VT_SETTER_DISPOSITION_, (InfosMois, infosMois_, bool), (InfosSemaines, infosSemaines_, bool),
+               (InfosPeriodes, infosPeriodes_, bool), (SeparateursMois, separateursMois_, bool),
+               (LeftDomaine, leftDomaine_, int32_t), (CouleurFond, couleurFond_, TCouleur))
+VT_POUR_CHAQUE(VT_SETTER_PEINTURE_, (SemainesCalendaires, semainesCalendaires_, bool),
+               (Options, options_, TypeOptionCustomDomaine), (Sur1Chiffre, sur1Chiffre_, bool),
+               (TexteDomaine, texteDomaine_, const std::string&), (GriserSiInerte, griserSiInerte_, bool),
+               (FeriesSurCroixSouples, feriesSurCroixSouples_, bool),
+               (AvecCouleursParametrables, couleursParametrables_, bool),
+               (StylePoliceFerie, stylePoliceFerie_, uint16_t), (CouleurPoliceFerie, couleurPoliceFerie_, TCouleur),
+               (TraitementCouleurPoliceFerie, traitementFerie_, TTraitementCouleur),
+               (CouleurFondMois, couleurFondMois_, TCouleur), (CouleurMoisSelection, couleurMoisSelection_, TCouleur),
+               (Alignment, alignement_, Qt::Alignment))
+#undef VT_SETTER_PEINTURE_
+#undef VT_SETTER_DISPOSITION_
+#undef VT_SETTER_PEINTURE
 #undef VT_SETTER_DISPOSITION
 
-#define VT_SETTER_PEINTURE(Nom, membre, Type) \
-  void TQLSkinCustomDomaine::Set##Nom(Type v) { \
-    if (v == membre) return;                    \
-    membre = v;                                 \
-    Invalider();                                \
-  }
-VT_SETTER_PEINTURE(SemainesCalendaires, semainesCalendaires_, bool)
-VT_SETTER_PEINTURE(Options, options_, TypeOptionCustomDomaine)
-VT_SETTER_PEINTURE(Sur1Chiffre, sur1Chiffre_, bool)
-VT_SETTER_PEINTURE(TexteDomaine, texteDomaine_, const std::string&)
-VT_SETTER_PEINTURE(GriserSiInerte, griserSiInerte_, bool)
-VT_SETTER_PEINTURE(FeriesSurCroixSouples, feriesSurCroixSouples_, bool)
-VT_SETTER_PEINTURE(AvecCouleursParametrables, couleursParametrables_, bool)
-VT_SETTER_PEINTURE(StylePoliceFerie, stylePoliceFerie_, uint16_t)
-VT_SETTER_PEINTURE(CouleurPoliceFerie, couleurPoliceFerie_, TCouleur)
-VT_SETTER_PEINTURE(TraitementCouleurPoliceFerie, traitementFerie_, TTraitementCouleur)
-VT_SETTER_PEINTURE(CouleurFondMois, couleurFondMois_, TCouleur)
-VT_SETTER_PEINTURE(CouleurMoisSelection, couleurMoisSelection_, TCouleur)
-VT_SETTER_PEINTURE(Alignment, alignement_, Qt::Alignment)
-#undef VT_SETTER_PEINTURE
+void TQLSkinCustomDomaine::SetEditionDomaine(bool b) { if (ChangerSiDifferent(editionDomaine_, b)) Disposer(); }
 
-void TQLSkinCustomDomaine::SetEditionDomaine(bool b) {
-  if (b == editionDomaine_) return;
-  editionDomaine_ = b;
-  Disposer();
-}
-
-void TQLSkinCustomDomaine::SetEditionValeur(bool b) {
-  if (b == editionValeur_) return;
-  editionValeur_ = b;
-  Disposer();
-}
+void TQLSkinCustomDomaine::SetEditionValeur(bool b) { if (ChangerSiDifferent(editionValeur_, b)) Disposer(); }
 
 void TQLSkinCustomDomaine::SetValeur(int32_t n) {
   valeur_ = n;
@@ -328,8 +312,7 @@ void TQLSkinCustomDomaine::SetDomaineActif(const TypeDomaineHebdomadaire& d) {
 }
 
 void TQLSkinCustomDomaine::SetMoisSelectionnes(TypeEnsembleMois m) {
-  if (m == moisSelectionnes_) return;
-  moisSelectionnes_ = m;
+  if (!ChangerSiDifferent(moisSelectionnes_, m)) return;
   domaine_ = TMethodesDomaineDates::DomaineDesMois(m, premierJour_);
   Invalider();
 }

@@ -25,6 +25,7 @@
 #include "ui/toolkit/legacy/FormesPatience.h"
 #include "ui/toolkit/legacy/Panneau.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/Skinnable.h"
 
 class QLineEdit;
@@ -82,12 +83,7 @@ class TQLSkinCustomPanelDomaine : public TKvdPanel {
   QRect Confinement() const noexcept { return confinement_; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void leaveEvent(QEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseMove, mouseRelease, mouseDoubleClick, leave);
 
  private:
   void PeindreCellule(QPainter& p, int32_t i);
@@ -108,10 +104,7 @@ class TQLSkinMoisDomaine : public TKvdPanel {
   TGeometrieMois Geometrie() const;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  VT_EVENEMENTS_QT(paint, mousePress, mouseMove, mouseRelease);
 
  private:
   TQLSkinCustomDomaine* editeur_;
@@ -143,16 +136,15 @@ class TQLSkinPeriodeDomaine : public QWidget {
   int32_t largeur_ = 0;
 };
 
-class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
+// A skin gives the month colour, the unselected colour and the period
+// button's picture; without one of its own the editor takes its nearest
+// skinned parent's before it first paints.
+class TQLSkinCustomDomaine : public QWidget, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinCustomDomaine(QWidget* parent = nullptr, THorloge horloge = HorlogeSysteme());
   ~TQLSkinCustomDomaine() override;
 
-  // A skin gives the month colour, the unselected colour and the period
-  // button's picture; without one of its own the editor takes its nearest
-  // skinned parent's before it first paints.
-  VT_ISKINNABLE_PAR(skinnable_)
   TQLFlatBoutonImage* BoutonPeriode() const noexcept { return bouton_; }
 
   // ---- Properties ----
@@ -343,9 +335,7 @@ class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
   std::function<void(QObject*)> SurAccederTexteBouton, SurClickBouton, SurClickVerrou;
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(resize, change, paint);
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
@@ -417,7 +407,6 @@ class TQLSkinCustomDomaine : public QWidget, public ISkinnable {
   QRect confinementMarqueur_;
   TMinuterieHorloge* minuterieFantome_ = nullptr;
   bool enDisposition_ = false;
-  TQLCustomSkinnable skinnable_{this};
 };
 
 // The editor that owns the ghost window now, if any.

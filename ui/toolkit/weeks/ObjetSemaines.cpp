@@ -10,6 +10,7 @@
 
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/PopupMenu.h"
@@ -118,7 +119,7 @@ void CouleurLegende(QPushButton* b, const QColor& c) {
 }  // namespace
 
 TQLSkinObjetDomaine::TQLSkinObjetDomaine(QWidget* parent, THorloge horloge)
-    : TQLCustomPanelArrondi(parent), horloge_(std::move(horloge)) {
+    : TQLCustomPanelArrondi(parent), TSkinnableParCompagnon(this), horloge_(std::move(horloge)) {
   const QDate d = QDate::currentDate();
   premierJour_ = EncoderDate(d.year(), d.month(), d.day());
   clignotement_ = new TMinuterieHorloge(this, horloge_);
@@ -352,15 +353,12 @@ void TQLSkinObjetDomaine::AppliquerOption(TQLSkinCustomDomaine* e, bool libelles
 }
 
 void TQLSkinObjetDomaine::SetOptionDomaine(TypeOptionDomaine o) {
-  if (o == option_) return;
-  option_ = o;
+  if (!ChangerSiDifferent(option_, o)) return;
   for (auto* e : editeurs_) AppliquerOption(e, true);
 }
 
 void TQLSkinObjetDomaine::SetOrientationBoutons(TypeOrientationBoutons o) {
-  if (o == orientation_) return;
-  orientation_ = o;
-  Disposer();
+  if (ChangerSiDifferent(orientation_, o)) Disposer();
 }
 
 void TQLSkinObjetDomaine::SetLibelleDomaines(const std::vector<std::string>& liste) {
@@ -423,8 +421,7 @@ void TQLSkinObjetDomaine::ChangementCalendrier() {
 
 void TQLSkinObjetDomaine::SetDatePremierJour(TDateTime date) {
   date = JourEntier(date);
-  if (date == premierJour_) return;
-  premierJour_ = date;
+  if (!ChangerSiDifferent(premierJour_, date)) return;
   for (auto* e : editeurs_) e->SetDatePremierJour(date);
   Disposer();
 }
@@ -454,8 +451,7 @@ void TQLSkinObjetDomaine::SetNombreSemaines(int32_t n) {
 }
 
 void TQLSkinObjetDomaine::SetInfosMois(bool b) {
-  if (b == infosMois_) return;
-  infosMois_ = b;
+  if (!ChangerSiDifferent(infosMois_, b)) return;
   if (!editeurs_.empty()) {
     editeurs_.front()->SetInfosMois(b);
     Disposer();
@@ -477,28 +473,26 @@ void TQLSkinObjetDomaine::SetFontNombres(const QFont& f) {
 }
 
 void TQLSkinObjetDomaine::SetCouleurFondMois(TCouleur c) {
-  if (c == couleurFondMois_) return;
-  couleurFondMois_ = c;
+  if (!ChangerSiDifferent(couleurFondMois_, c)) return;
   if (!editeurs_.empty()) editeurs_.front()->SetCouleurFondMois(c);
 }
 
-#define VT_POUR_CHAQUE_EDITEUR(Nom, membre, Type)                \
-  void TQLSkinObjetDomaine::Set##Nom(Type v) {                   \
-    if (v == membre) return;                                     \
-    membre = v;                                                  \
-    for (auto* e : editeurs_) e->Set##Nom(v);                    \
+// The editors' properties the object holds too and hands to each editor:
+// (name, member, type of the value).
+#define VT_POUR_CHAQUE_EDITEUR(Nom, membre, Type)   \
+  void TQLSkinObjetDomaine::Set##Nom(Type v) {      \
+    if (!ChangerSiDifferent(membre, v)) return;     \
+    for (auto* e : editeurs_) e->Set##Nom(v);       \
   }
-VT_POUR_CHAQUE_EDITEUR(AfficherTotal, afficherTotal_, bool)
-VT_POUR_CHAQUE_EDITEUR(Sur1Chiffre, sur1Chiffre_, bool)
-VT_POUR_CHAQUE_EDITEUR(SemainesCalendaires, semainesCalendaires_, bool)
-VT_POUR_CHAQUE_EDITEUR(CellHint, cellHint_, bool)
-VT_POUR_CHAQUE_EDITEUR(AvecCouleursParametrables, couleursParametrables_, bool)
-VT_POUR_CHAQUE_EDITEUR(EncadreNombreSemaines, encadre_, bool)
+#define VT_POUR_CHAQUE_EDITEUR_(p) VT_POUR_CHAQUE_EDITEUR p
+VT_POUR_CHAQUE(VT_POUR_CHAQUE_EDITEUR_, (AfficherTotal, afficherTotal_, bool), (Sur1Chiffre, sur1Chiffre_, bool),
+               (SemainesCalendaires, semainesCalendaires_, bool), (CellHint, cellHint_, bool),
+               (AvecCouleursParametrables, couleursParametrables_, bool), (EncadreNombreSemaines, encadre_, bool))
+#undef VT_POUR_CHAQUE_EDITEUR_
 #undef VT_POUR_CHAQUE_EDITEUR
 
 void TQLSkinObjetDomaine::SetLeftDomaines(int32_t l) {
-  if (l == leftDomaines_) return;
-  leftDomaines_ = l;
+  if (!ChangerSiDifferent(leftDomaines_, l)) return;
   for (auto* e : editeurs_) e->SetLeftDomaine(l);
 }
 
@@ -507,11 +501,7 @@ void TQLSkinObjetDomaine::SetFeriesSurCroixSouples(bool b) {
   for (auto* e : editeurs_) e->SetFeriesSurCroixSouples(b);
 }
 
-void TQLSkinObjetDomaine::SetAvecCopie(bool b) {
-  if (b == avecCopie_) return;
-  avecCopie_ = b;
-  Disposer();
-}
+void TQLSkinObjetDomaine::SetAvecCopie(bool b) { if (ChangerSiDifferent(avecCopie_, b)) Disposer(); }
 
 bool TQLSkinObjetDomaine::InfoDomaineEnabled() const { return boutonInfo_->isEnabled(); }
 void TQLSkinObjetDomaine::SetInfoDomaineEnabled(bool b) { boutonInfo_->setEnabled(b); }

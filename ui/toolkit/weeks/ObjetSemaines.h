@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "domain/weeks/RaccourcisSemaines.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/PanelArrondi.h"
 #include "ui/toolkit/skin/Skinnable.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -34,15 +35,13 @@ using TChaineEventFils = std::function<std::string(QObject* sender, TQLSkinCusto
 using TDessinElementCalendrier =
     std::function<void(QPainter& p, int32_t index, const QRect& rectTexte, QStyle::State etat)>;
 
-class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public ISkinnable {
+// A skin gives the border, the month colour, the separators' colour and
+// the calendar button's picture, and reaches every editor.
+class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public TSkinnableParCompagnon {
   Q_OBJECT
  public:
   explicit TQLSkinObjetDomaine(QWidget* parent = nullptr, THorloge horloge = HorlogeSysteme());
   ~TQLSkinObjetDomaine() override;
-
-  // A skin gives the border, the month colour, the separators' colour and
-  // the calendar button's picture, and reaches every editor.
-  VT_ISKINNABLE_PAR(skinnable_)
 
   // Editor i, 1-based (1 = the lowest); null outside 1..n.
   TQLSkinCustomDomaine* Domaine(int32_t i) const;
@@ -161,8 +160,7 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public ISkinnable {
   TCouleur CouleurSeparateurs() const noexcept { return couleurSeparateurs_; }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  VT_EVENEMENTS_QT(resize, paint);
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
@@ -214,7 +212,6 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public ISkinnable {
   std::vector<QPointer<QWidget>> fenetresDesactivees_;
   bool cligne_ = false;
   TCouleur couleurSeparateurs_ = clNoir;
-  TQLCustomSkinnable skinnable_{this};
 };
 
 }  // namespace vt

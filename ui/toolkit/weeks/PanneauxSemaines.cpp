@@ -9,6 +9,7 @@
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
@@ -328,8 +329,7 @@ void TQLSkinCustomPanelDomaine::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TQLSkinCustomPanelDomaine::Survoler(int32_t s) {
-  if (s == survolee_) return;
-  survolee_ = s;
+  if (!ChangerSiDifferent(survolee_, s)) return;
   TQLSkinCustomDomaine& ed = *editeur_;
   if (ed.SurCelluleMouseMove) ed.SurCelluleMouseMove(&ed, s);
   if (!ed.CellHint() || !ed.SurAccederInfoFantome) return;
