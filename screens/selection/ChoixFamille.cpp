@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <iterator>
 
+#include "domain/ObjetUnique.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Famille.h"
@@ -17,10 +18,7 @@
 
 namespace vt {
 
-TPortsChoixFamille& PortsChoixFamille() {
-  static TPortsChoixFamille ports;
-  return ports;
-}
+VT_OBJET_UNIQUE(TPortsChoixFamille, PortsChoixFamille)
 
 namespace {
 
@@ -70,14 +68,8 @@ void DessinerTitre(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const Q
   p->restore();
 }
 
-bool& PremiereOuverture() {
-  static bool premiere = true;
-  return premiere;
-}
-QPoint& PositionRetenue() {
-  static QPoint position;
-  return position;
-}
+VT_OBJET_UNIQUE(bool, PremiereOuverture, true)
+VT_OBJET_UNIQUE(QPoint, PositionRetenue)
 
 }  // namespace
 
