@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "domain/ObjetUnique.h"
+#include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Famille.h"
@@ -28,11 +29,7 @@ constexpr int32_t LargeurCoche = 20;
 constexpr int32_t LargeurNom = 220;
 constexpr int32_t HauteurLigne = 19;
 
-TFicheChoixFamille* FicheDe(const QObject* o) {
-  for (; o; o = o->parent())
-    if (auto* f = qobject_cast<const TFicheChoixFamille*>(o)) return const_cast<TFicheChoixFamille*>(f);
-  return nullptr;
-}
+TFicheChoixFamille* FicheDe(const QObject* o) { return FicheDeLaListe<TFicheChoixFamille>(o); }
 
 void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
                      TListKvdDrawState) {
