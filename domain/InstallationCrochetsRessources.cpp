@@ -23,6 +23,7 @@
 #include "domain/InstallationCrochets.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/occupation/CoursDeRessource.h"
 #include "domain/occupation/Occupation.h"
 #include "domain/occupation/OccupationSalles.h"
 #include "domain/relations/SupRelationCours.h"
@@ -87,15 +88,7 @@ void InstallerOccupation() {
     for (uint32_t r : ressources) {
       PourChaqueCoursDe(r, semaines.Semaines(), [&](uint32_t, const TypeRelationCoursXi& relation,
                                                     const TypeCoursXi& c) {
-        TypeCoursDeRessource vu;
-        vu.cours = relation.cours;
-        vu.pere = Parente(c) == TypeParenteCours::CoursPere;
-        vu.place = EstPlace(c.etat);
-        vu.local = c.coursLocal != 0;
-        vu.placeCours = c.place;
-        vu.duree = c.duree;
-        vu.semainesRelation = DomaineDe(relation.semaines);
-        vu.domaineCours = c.domaineCours.semaines;
+        const TypeCoursDeRessource vu = CoursDeRessource(relation, c);
         XiLire(XiCours, relation.cours);
         visiter(vu);
       });

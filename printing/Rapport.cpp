@@ -144,22 +144,33 @@ void TImprimable::EcrireTexteCellule(QPainter& p, const TRectImp& r, const QStri
   TDessinImp::EcrireTexte(p, s, suffixe, tronquer, vertical, horizontal, texte);
 }
 
+namespace {
+// A text written by ecrire in the cell less its margins (nothing when none
+// is left), its size not below minimum, or below the printout's own minimum
+// when it is 0.
+template <class Ecrire>
+void EcrireDansCellule(const TImprimable& imprimable, Ecrire ecrire, QPainter& p, const TRectImp& r,
+                       const QString& suffixe, bool tronquer, int32_t vertical, int32_t horizontal, int32_t minimum,
+                       const QString& texte) {
+  const TRectImp s = imprimable.RectSansMarges(r, true, true);
+  if (s.EstVide()) return;
+  if (minimum == 0) minimum = imprimable.Options().Police.TailleMinPixels();
+  ecrire(p, s, suffixe, tronquer, vertical, horizontal, minimum, texte);
+}
+}  // namespace
+
 void TImprimable::EcrireTexteLimite(QPainter& p, const TRectImp& r, const QString& suffixe, bool tronquer,
                                     int32_t vertical, int32_t horizontal, int32_t minimum,
                                     const QString& texte) const {
-  TRectImp s = RectSansMarges(r, true, true);
-  if (s.EstVide()) return;
-  if (minimum == 0) minimum = options_->Police.TailleMinPixels();
-  TDessinImp::EcrireTexteLimite(p, s, suffixe, tronquer, vertical, horizontal, minimum, texte);
+  EcrireDansCellule(*this, &TDessinImp::EcrireTexteLimite, p, r, suffixe, tronquer, vertical, horizontal, minimum,
+                    texte);
 }
 
 void TImprimable::EcrireTexteVertical(QPainter& p, const TRectImp& r, const QString& suffixe, bool tronquer,
                                       int32_t vertical, int32_t horizontal, int32_t minimum,
                                       const QString& texte) const {
-  TRectImp s = RectSansMarges(r, true, true);
-  if (s.EstVide()) return;
-  if (minimum == 0) minimum = options_->Police.TailleMinPixels();
-  TDessinImp::EcrireTexteVerticalLimite(p, s, suffixe, tronquer, vertical, horizontal, minimum, texte);
+  EcrireDansCellule(*this, &TDessinImp::EcrireTexteVerticalLimite, p, r, suffixe, tronquer, vertical, horizontal,
+                    minimum, texte);
 }
 
 // ---- Target ----

@@ -15,6 +15,7 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
+#include "domain/ObjetUnique.h"
 #include "domain/cours/Cours.h"
 #include "foundation/services/Patience.h"
 
@@ -25,10 +26,7 @@ namespace {
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
 
-TypePortAccesCours& Port() {
-  static TypePortAccesCours port;
-  return port;
-}
+VT_OBJET_UNIQUE(TypePortAccesCours, Port)
 
 // The father of the current course's family (the current course itself when
 // it is the father); none without a current course or for a simple course.
@@ -743,10 +741,7 @@ bool ExcedentBorne(int32_t limite, const std::array<int32_t, 52>& valeurs, uint6
   return true;
 }
 
-TypeValeursCreation& ValeursCreation() {
-  static TypeValeursCreation valeurs;
-  return valeurs;
-}
+VT_OBJET_UNIQUE(TypeValeursCreation, ValeursCreation)
 
 void InitialiserValeursCreation() {
   TypeValeursCreation& v = ValeursCreation();

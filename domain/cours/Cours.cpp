@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "data/commun/CopieChamps.h"
 #include "database/bases/NetBase.h"
@@ -451,8 +452,14 @@ void CopierChampsAnciens(const Ancien& s, TypeCoursXi& c) {
 }
 }  // namespace
 
-IPtr<IResultat> TNetCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
-  TypeCoursStockeAvant4_0_99 s;
+// The references of an older course record. Before 4.0.99 a typology that
+// cannot be found falls back on the default one, the memo is sought without
+// a report and the course has no site; from 4.0.99 on the typology is
+// reported, the memo too, and the site is read.
+template <class Stocke>
+IPtr<IResultat> TNetCours::LireCoursAncien(const void* stocke, void* xi, uint8_t genre) {
+  constexpr bool avant4_0_99 = std::is_same_v<Stocke, TypeCoursStockeAvant4_0_99>;
+  Stocke s;
   std::memcpy(&s, stocke, sizeof s);
   auto& c = *static_cast<TypeCoursXi*>(xi);
   IPtr<IResultat> erreur;
@@ -462,39 +469,29 @@ IPtr<IResultat> TNetCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, v
   c.matiere = ReferenceDepuisPosition(NomTableMatieres, s.positionMatiere, true, 1, true);
   c.ponderation = ReferenceDepuisPosition(NomTablePonderations, s.positionPonderation, true, ponderation, true);
   c.ponderationT2 = ReferenceDepuisPosition(NomTablePonderations, s.positionPonderationT2, true, ponderation, true);
-  c.typologie = s.positionTypologie <= 0 ? TypologieParDefaut()
-                                         : ReferenceDepuisPosition(NomTableTypologies, uint32_t(s.positionTypologie),
-                                                                   true, TypologieParDefaut(), true);
+  c.typologie = s.positionTypologie <= 0
+                    ? TypologieParDefaut()
+                    : ReferenceDepuisPosition(NomTableTypologies, uint32_t(s.positionTypologie), true,
+                                              avant4_0_99 ? TypologieParDefaut() : 0, avant4_0_99);
   c.regroupement = ReferenceDepuisPosition(NomTableRegroupements, s.positionRegroupement, false, 0, true);
-  c.memo = s.identMemo == 0 ? 0 : ReferenceDepuisIdent(NomTableMemos, s.identMemo, false, 0, false, erreur);
-  c.site = 0;
+  c.memo = s.identMemo == 0 ? 0 : ReferenceDepuisIdent(NomTableMemos, s.identMemo, false, 0, !avant4_0_99, erreur);
+  if constexpr (avant4_0_99) {
+    c.site = 0;
+  } else {
+    c.site = ReferenceDepuisIdent(NomTableSites, s.identSite, false, 0, false, erreur);
+  }
   AffecterProprietaire(c, LoginCrypteDeChaine(s.proprietaire.Texte()), erreur);
   c.modificateur.DepuisChaine(s.modificateur.Texte());
   c.derniereModif = TOperationUtilisateur::GenreDepuisCodeAncien(s.derniereModif);
   return TerminerLecture(c, genre, std::move(erreur));
 }
 
+IPtr<IResultat> TNetCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
+  return LireCoursAncien<TypeCoursStockeAvant4_0_99>(stocke, xi, genre);
+}
+
 IPtr<IResultat> TNetCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
-  TypeCoursStockeAvant7_0_0 s;
-  std::memcpy(&s, stocke, sizeof s);
-  auto& c = *static_cast<TypeCoursXi*>(xi);
-  IPtr<IResultat> erreur;
-  c.ident = NouvelIdent();
-  CopierChampsAnciens(s, c);
-  const uint32_t ponderation = PonderationParDefaut();
-  c.matiere = ReferenceDepuisPosition(NomTableMatieres, s.positionMatiere, true, 1, true);
-  c.ponderation = ReferenceDepuisPosition(NomTablePonderations, s.positionPonderation, true, ponderation, true);
-  c.ponderationT2 = ReferenceDepuisPosition(NomTablePonderations, s.positionPonderationT2, true, ponderation, true);
-  c.typologie = s.positionTypologie <= 0 ? TypologieParDefaut()
-                                         : ReferenceDepuisPosition(NomTableTypologies, uint32_t(s.positionTypologie),
-                                                                   true, 0, false);
-  c.regroupement = ReferenceDepuisPosition(NomTableRegroupements, s.positionRegroupement, false, 0, true);
-  c.memo = s.identMemo == 0 ? 0 : ReferenceDepuisIdent(NomTableMemos, s.identMemo, false, 0, true, erreur);
-  c.site = ReferenceDepuisIdent(NomTableSites, s.identSite, false, 0, false, erreur);
-  AffecterProprietaire(c, LoginCrypteDeChaine(s.proprietaire.Texte()), erreur);
-  c.modificateur.DepuisChaine(s.modificateur.Texte());
-  c.derniereModif = TOperationUtilisateur::GenreDepuisCodeAncien(s.derniereModif);
-  return TerminerLecture(c, genre, std::move(erreur));
+  return LireCoursAncien<TypeCoursStockeAvant7_0_0>(stocke, xi, genre);
 }
 
 // ---- Changes ---------------------------------------------------------------------------

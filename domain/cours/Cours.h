@@ -199,6 +199,9 @@ class TNetCours : public TNetXiVT {
                                 bool utiliserDefaut, IPtr<IResultat>& erreur);
   uint32_t ReferenceDepuisPosition(const char* table, uint32_t position, bool zeroManquant, uint32_t defaut,
                                    bool tolerant);
+  // The conversion of a record of the two older layouts (defined by the unit).
+  template <class Stocke>
+  IPtr<IResultat> LireCoursAncien(const void* stocke, void* xi, uint8_t genre);
 
  private:
   TypeGrilleCours grilleFichier_;
@@ -211,13 +214,9 @@ class TNetCours : public TNetXiVT {
   std::unordered_map<std::string, uint32_t> utilisateursLus_;  // login in clear -> user number
 };
 
-class TNetCoursAvant4_0_99 : public TNetCours {
-  VT_LECTEUR_ANCIEN(TNetCoursAvant4_0_99, TNetCours, sizeof(TypeCoursStockeAvant4_0_99))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetCoursAvant4_0_99, TNetCours, sizeof(TypeCoursStockeAvant4_0_99))
 
-class TNetCoursAvant7_0_0 : public TNetCours {
-  VT_LECTEUR_ANCIEN(TNetCoursAvant7_0_0, TNetCours, sizeof(TypeCoursStockeAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetCoursAvant7_0_0, TNetCours, sizeof(TypeCoursStockeAvant7_0_0))
 
 // ---- Verifiers (each skips local courses) ------------------------------------------------
 

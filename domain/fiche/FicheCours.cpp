@@ -15,6 +15,7 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/occupation/CoursDeRessource.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/relations/SupRelationCours.h"
 
@@ -130,16 +131,7 @@ void ParcourirCoursDeLaRessource(uint32_t ressource, const D& semaines, bool ave
       TypeRelationCoursXi r;
       TypeCoursXi c;
       if (!TRelationCours::Lire(n, r) || !TCours::Lire(r.cours, c)) continue;
-      TypeCoursDeRessource d;
-      d.cours = r.cours;
-      d.pere = EstPere(c);
-      d.place = EstPlace(c.etat);
-      d.local = c.coursLocal != 0;
-      d.placeCours = c.place;
-      d.duree = c.duree;
-      d.semainesRelation = De(r.semaines);
-      d.domaineCours = c.domaineCours.semaines;
-      f(d, res);
+      f(CoursDeRessource(r, c), res);
     }
   }
 }

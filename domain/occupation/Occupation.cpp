@@ -7,6 +7,7 @@
 #include "base/temps/Grille.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/ressources/TableRessources.h"
+#include "domain/occupation/CoursDeRessource.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -188,6 +189,19 @@ void TTableauDomaine::Ecrire(uint32_t i, const TypeDomaineHebdomadaire& domaine)
 
 void TTableauDomaine::Remplir(const TypeDomaineHebdomadaire& domaine) {
   std::fill(domaines_.begin(), domaines_.end(), domaine);
+}
+
+TypeCoursDeRessource CoursDeRessource(const TypeRelationCoursXi& relation, const TypeCoursXi& cours) {
+  TypeCoursDeRessource vu;
+  vu.cours = relation.cours;
+  vu.pere = Parente(cours) == TypeParenteCours::CoursPere;
+  vu.place = EstPlace(cours.etat);
+  vu.local = cours.coursLocal != 0;
+  vu.placeCours = cours.place;
+  vu.duree = cours.duree;
+  vu.semainesRelation = DomaineDe(relation.semaines);
+  vu.domaineCours = cours.domaineCours.semaines;
+  return vu;
 }
 
 // ---- Port ------------------------------------------------------------------------------------

@@ -500,25 +500,31 @@ void DomaineRessourceDansCoursAvecLiees(uint32_t ressource, uint32_t cours, uint
 
 namespace {
 
-// Whether b could stand beside a in all of a's courses.
-bool SansConflitSurCoursDe(uint32_t a, uint32_t b) {
+// Each readable course of a resource's relations, with its relation, until
+// f answers false; whether f accepted them all.
+template <class F>
+bool ChaqueCoursDe(uint32_t ressource, F&& f) {
   TCardinalDynArray relations;
-  TRelationCours::RelationsDeLaRessource(a, relations);
-  const uint32_t nombrePlaces = NombrePlacesCours();
-  for (uint32_t n : relations) {
+  TRelationCours::RelationsDeLaRessource(ressource, relations);
+  return std::all_of(relations.begin(), relations.end(), [&](uint32_t n) {
     TypeRelationCoursXi r;
     TypeCoursXi c;
-    if (!TRelationCours::Lire(n, r) || !LireCours(r.cours, c)) continue;
+    return !TRelationCours::Lire(n, r) || !LireCours(r.cours, c) || f(r, c);
+  });
+}
+
+// Whether b could stand beside a in all of a's courses.
+bool SansConflitSurCoursDe(uint32_t a, uint32_t b) {
+  const uint32_t nombrePlaces = NombrePlacesCours();
+  return ChaqueCoursDe(a, [&](const TypeRelationCoursXi& r, const TypeCoursXi& c) {
     const uint64_t enJeu = r.semaines & SemainesCours(c) & MasqueSemainesRelation;
-    if (enJeu == 0) continue;
+    if (enJeu == 0) return true;
     if (c.place < nombrePlaces) {
       const auto& occupee = Port().RessourceOccupee;
-      if (occupee && c.duree > 0 && occupee(b, enJeu, c.place, c.place + c.duree - 1)) return false;
-    } else if (RessourceDansCoursSurDomaine(b, r.cours, enJeu, true)) {
-      return false;
+      return !(occupee && c.duree > 0 && occupee(b, enJeu, c.place, c.place + c.duree - 1));
     }
-  }
-  return true;
+    return !RessourceDansCoursSurDomaine(b, r.cours, enJeu, true);
+  });
 }
 
 }  // namespace
@@ -536,21 +542,16 @@ bool RessourceDisponiblePourCoursDe(uint32_t b, uint32_t a) {
   if (!indisponibilites) return true;
   const G genre = TRessource::Genre(b);
   const uint32_t source = genre == G::TD || genre == G::Option ? RessourcePrincipale(b) : b;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDeLaRessource(a, relations);
   const uint32_t nombrePlaces = NombrePlacesCours();
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    TypeCoursXi c;
-    if (!TRelationCours::Lire(n, r) || !LireCours(r.cours, c) || c.place >= nombrePlaces || c.duree == 0) continue;
+  return ChaqueCoursDe(a, [&](const TypeRelationCoursXi&, const TypeCoursXi& c) {
+    if (c.place >= nombrePlaces || c.duree == 0) return true;
     const uint64_t semaines = SemainesCours(c);
     uint64_t restantes = semaines;
     indisponibilites(source, [&](uint32_t debut, uint32_t fin, uint64_t s) {
       if (debut <= c.place + c.duree - 1 && fin >= c.place) restantes &= ~s;
     });
-    if ((restantes & MasqueSemainesRelation) != (semaines & MasqueSemainesRelation)) return false;
-  }
-  return true;
+    return (restantes & MasqueSemainesRelation) == (semaines & MasqueSemainesRelation);
+  });
 }
 
 bool SansCoursCommun(uint32_t a, uint32_t b, bool aussiRessourcesDeReference) {

@@ -55,12 +55,10 @@ struct TypePortRelationsCours {
 void InstallerPortRelationsCours(TypePortRelationsCours port);
 const TypePortRelationsCours& PortRelationsCours();
 
+// Table(version): the reader of files before 6.0.99, else this class.
 class TNetRelationCours : public TNetXiVT {
   VT_TABLE_XI(TNetRelationCours, TypeRelationCoursStockee, TypeRelationCoursXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  // The reader of files before 6.0.99, else this class.
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   void Vider() override;
   // The relations never publish the table's signal: their course's change
@@ -80,9 +78,7 @@ class TNetRelationCours : public TNetXiVT {
   uint32_t coursSupprime_ = 0;
 };
 
-class TNetRelationCoursAvant7_0_0 : public TNetRelationCours {
-  VT_LECTEUR_ANCIEN(TNetRelationCoursAvant7_0_0, TNetRelationCours, sizeof(TypeRelationCoursStockeeAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationCoursAvant7_0_0, TNetRelationCours, sizeof(TypeRelationCoursStockeeAvant7_0_0))
 
 class TRelationCoursAIgnorerLocal : public TIgnorerVerificationArticle {
   VT_CLASSE(TRelationCoursAIgnorerLocal, TIgnorerVerificationArticle)

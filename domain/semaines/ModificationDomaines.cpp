@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "domain/ObjetUnique.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
 #include "domain/relations/SupRelationCours.h"
@@ -18,10 +19,7 @@ uint64_t W(const D& d) { return d.Semaines(); }
 D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
 int64_t Nombre(uint64_t v) { return std::popcount(v & D::MasqueSemaines); }
 
-TypePortModificationDomaines& Port() {
-  static TypePortModificationDomaines port;
-  return port;
-}
+VT_OBJET_UNIQUE(TypePortModificationDomaines, Port)
 
 // Puts the change back as it came unless the caller keeps it trimmed, on
 // every way out of the checks.
@@ -138,12 +136,7 @@ uint8_t VerifierModificationDomaines(TypeParametresModificationDomaines& modific
 }
 
 namespace {
-
-TypePortImpactModification& PortImpact() {
-  static TypePortImpactModification port;
-  return port;
-}
-
+VT_OBJET_UNIQUE(TypePortImpactModification, PortImpact)
 }  // namespace
 
 void InstallerPortImpactModification(TypePortImpactModification port) { PortImpact() = std::move(port); }
@@ -251,12 +244,7 @@ std::set<uint32_t> CoursRelationsIncoherentes(const std::vector<TypeCoursRelatio
 }
 
 namespace {
-
-TypePortRelationsIncoherentes& PortIncoherentes() {
-  static TypePortRelationsIncoherentes port;
-  return port;
-}
-
+VT_OBJET_UNIQUE(TypePortRelationsIncoherentes, PortIncoherentes)
 }  // namespace
 
 void InstallerPortRelationsCoursIncoherentes(TypePortRelationsIncoherentes port) { PortIncoherentes() = std::move(port); }

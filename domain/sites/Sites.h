@@ -107,9 +107,7 @@ inline void* XiTrajetsSites = nullptr;
 
 class TNetSite : public TNetXiVT {
   VT_TABLE_XI(TNetSite, TypeSiteStocke, TypeSiteXi, 3)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   // The default site created when missing.
   void ApresLecture() override;
@@ -119,15 +117,11 @@ class TNetSite : public TNetXiVT {
   TypeSiteXi& Courant() const { return *static_cast<TypeSiteXi*>(Xi()); }
 };
 
-class TNetSiteAvant7_0_0 : public TNetSite {
-  VT_LECTEUR_ANCIEN(TNetSiteAvant7_0_0, TNetSite, sizeof(TypeSiteStockeAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetSiteAvant7_0_0, TNetSite, sizeof(TypeSiteStockeAvant7_0_0))
 
 class TNetTrajetSite : public TNetXiVT {
   VT_TABLE_XI(TNetTrajetSite, TypeTrajetSiteStocke, TypeTrajetSiteXi, 4)
- public:
-  using TNetXiVT::TNetXiVT;
-  static const TClasseNetXi& Table(const TypeVersion& version);
+  VT_TABLE_XI_LECTEURS
 
   // The two verifiers of the sites attached again.
   void Vider() override;

@@ -50,26 +50,43 @@ struct BoiteSequence {
   std::string libelle;
 };
 
-}  // namespace
+// The block's reserved height and the painter's saved state given back when
+// a grid's drawing ends, whether it ends or throws.
+class TRestitutionBloc {
+ public:
+  TRestitutionBloc(TBlocImpression& bloc, QPainter& p) : bloc_(bloc), p_(p), reserve_(bloc.HauteurReservee) {}
+  ~TRestitutionBloc() {
+    bloc_.HauteurReservee = reserve_;
+    p_.restore();
+  }
+  TRestitutionBloc(const TRestitutionBloc&) = delete;
+  TRestitutionBloc& operator=(const TRestitutionBloc&) = delete;
 
-void TImprimableGrille::PoliceTranches(QPainter& p, uint8_t style) const {
-  const auto& o = OptionsGrille();
+ private:
+  TBlocImpression& bloc_;
+  QPainter& p_;
+  const int32_t reserve_;
+};
+
+// The painter set to one of the grid's print fonts (its name, its wished
+// size) in that style, written in black.
+void PoliceDeGrille(QPainter& p, const TPoliceImpression& police, uint8_t style) {
   QFont f = p.font();
-  f.setFamily(QString::fromStdString(o.PoliceTranches.Nom));
-  f.setPixelSize(std::max(o.PoliceTranches.TailleSouhaiteePixels(), 1));
+  f.setFamily(QString::fromStdString(police.Nom));
+  f.setPixelSize(std::max(police.TailleSouhaiteePixels(), 1));
   AppliquerStyle(f, style);
   p.setFont(f);
   p.setPen(Qt::black);
 }
 
+}  // namespace
+
+void TImprimableGrille::PoliceTranches(QPainter& p, uint8_t style) const {
+  PoliceDeGrille(p, OptionsGrille().PoliceTranches, style);
+}
+
 void TImprimableGrille::PoliceHoraires(QPainter& p, uint8_t style) const {
-  const auto& o = OptionsGrille();
-  QFont f = p.font();
-  f.setFamily(QString::fromStdString(o.PoliceHoraires.Nom));
-  f.setPixelSize(std::max(o.PoliceHoraires.TailleSouhaiteePixels(), 1));
-  AppliquerStyle(f, style);
-  p.setFont(f);
-  p.setPen(Qt::black);
+  PoliceDeGrille(p, OptionsGrille().PoliceHoraires, style);
 }
 
 int32_t TImprimableGrille::HauteurLignePolice(QPainter& p, double facteur) const {
@@ -101,62 +118,54 @@ void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& bloc, TC
   colonnes_.FixerNombre(std::max(c.NombreTranches(), o.NbTranchesMin), c.NombreTranches());
   const int32_t hLigne = HauteurLignePolice(p, facteur);
   bloc.FixerHauteurLigne(hLigne);
-  const int32_t reserve = bloc.HauteurReservee;
-  try {
-    if (o.PositionsTranche & 1) {
-      bloc.FixerHauteurLigne(hEntete);
-      EnteteTranchesLigne(bloc, c, false);
-      bloc.AvancerLignes(1, false);
-      bloc.FixerHauteurLigne(hLigne);
-    }
-    if (o.PositionsTranche & 2) bloc.HauteurReservee += hEntete;
-    const int32_t nh = c.NombreHoraires();
-    if (nh > 0) {
-      bloc.RepartirHauteurLignes(nh);
-      DessinerTextesFond(true, bloc, c);
-      auto matrice = sources_->CreerMatriceDisponibilites(o, c);
-      DessinerDisponibilites(true, true, matrice.get(), bloc);
-      Epaisseur(p, o.RenduGrille.EpaisseurHoraires());
-      DessinerLignesGrille(bloc, c, true, o.RenduGrille.QuadrillerFond);
-      DessinerDisponibilites(true, false, matrice.get(), bloc);
-      for (bool droite : {false, true}) {
-        if (!(o.PositionsHoraire & (droite ? 2 : 1))) continue;
-        PoliceHoraires(p, o.StyleTranches);
-        Epaisseur(p, 1);
-        if (o.HorairesAffiches == 1)
-          EchelleCoursColonne(bloc, c, droite);
-        else if (o.HorairesAffiches == 2)
-          EchelleSequences(bloc, c, droite, false, false);
-        else
-          EchelleColonne(bloc, c, droite);
-      }
-      LignesDemiPension(bloc, c, true);
-    } else {
-      bloc.FixerHauteurLigne(-1);
-      Epaisseur(p, 1);
-      for (int32_t i = 1; i <= c.NombreTranches(); ++i) {
-        const TRectImp r = bloc.RectCellule(0, i);
-        bloc.Encadrer(r, kBordCadre);
-        ImprimerAucunCours(p, r, true);
-      }
-    }
-    if (o.PositionsTranche & 2) {
-      const int32_t utilisee = bloc.HauteurUtilisee, ligne = bloc.HauteurLigne();
-      bloc.AvancerLignes(std::max(nh, 1), false);
-      bloc.FixerHauteurLigne(hEntete);
-      PoliceTranches(p, o.StyleTranches);
-      Epaisseur(p, 1);
-      EnteteTranchesLigne(bloc, c, true);
-      bloc.HauteurUtilisee = utilisee;
-      bloc.FixerHauteurLigne(ligne);
-    }
-  } catch (...) {
-    bloc.HauteurReservee = reserve;
-    p.restore();
-    throw;
+  const TRestitutionBloc restitution(bloc, p);
+  if (o.PositionsTranche & 1) {
+    bloc.FixerHauteurLigne(hEntete);
+    EnteteTranchesLigne(bloc, c, false);
+    bloc.AvancerLignes(1, false);
+    bloc.FixerHauteurLigne(hLigne);
   }
-  bloc.HauteurReservee = reserve;
-  p.restore();
+  if (o.PositionsTranche & 2) bloc.HauteurReservee += hEntete;
+  const int32_t nh = c.NombreHoraires();
+  if (nh > 0) {
+    bloc.RepartirHauteurLignes(nh);
+    DessinerTextesFond(true, bloc, c);
+    auto matrice = sources_->CreerMatriceDisponibilites(o, c);
+    DessinerDisponibilites(true, true, matrice.get(), bloc);
+    Epaisseur(p, o.RenduGrille.EpaisseurHoraires());
+    DessinerLignesGrille(bloc, c, true, o.RenduGrille.QuadrillerFond);
+    DessinerDisponibilites(true, false, matrice.get(), bloc);
+    for (bool droite : {false, true}) {
+      if (!(o.PositionsHoraire & (droite ? 2 : 1))) continue;
+      PoliceHoraires(p, o.StyleTranches);
+      Epaisseur(p, 1);
+      if (o.HorairesAffiches == 1)
+        EchelleCoursColonne(bloc, c, droite);
+      else if (o.HorairesAffiches == 2)
+        EchelleSequences(bloc, c, droite, false, false);
+      else
+        EchelleColonne(bloc, c, droite);
+    }
+    LignesDemiPension(bloc, c, true);
+  } else {
+    bloc.FixerHauteurLigne(-1);
+    Epaisseur(p, 1);
+    for (int32_t i = 1; i <= c.NombreTranches(); ++i) {
+      const TRectImp r = bloc.RectCellule(0, i);
+      bloc.Encadrer(r, kBordCadre);
+      ImprimerAucunCours(p, r, true);
+    }
+  }
+  if (o.PositionsTranche & 2) {
+    const int32_t utilisee = bloc.HauteurUtilisee, ligne = bloc.HauteurLigne();
+    bloc.AvancerLignes(std::max(nh, 1), false);
+    bloc.FixerHauteurLigne(hEntete);
+    PoliceTranches(p, o.StyleTranches);
+    Epaisseur(p, 1);
+    EnteteTranchesLigne(bloc, c, true);
+    bloc.HauteurUtilisee = utilisee;
+    bloc.FixerHauteurLigne(ligne);
+  }
 }
 
 // ---- horaires across
@@ -165,108 +174,100 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& bloc, 
   auto& o = OptionsGrille();
   QPainter& p = PeintreDuBloc(bloc);
   const double facteur = double(o.FacteurHauteurEnteteTranches);
-  const int32_t reserve = bloc.HauteurReservee;
   p.save();
-  try {
+  const TRestitutionBloc restitution(bloc, p);
+  PoliceTranches(p, o.StyleTranches);
+  int32_t largeurEntete = 0;
+  if (o.LargeurMaxTranche > 0) {
+    largeurEntete = ConvertisseurRequis().CentimetresVersPixelsX(o.LargeurMaxTranche);
+  } else {
+    for (int32_t t : c.Tranches) {
+      PoliceTranches(p, sources_->StyleTranche(t, o));
+      largeurEntete = std::max(
+          largeurEntete,
+          TDessinImp::LargeurTexte(p, QString::fromStdString(sources_->LibelleTranche(t, true, o))));
+    }
     PoliceTranches(p, o.StyleTranches);
-    int32_t largeurEntete = 0;
-    if (o.LargeurMaxTranche > 0) {
-      largeurEntete = ConvertisseurRequis().CentimetresVersPixelsX(o.LargeurMaxTranche);
-    } else {
-      for (int32_t t : c.Tranches) {
-        PoliceTranches(p, sources_->StyleTranche(t, o));
-        largeurEntete = std::max(
-            largeurEntete,
-            TDessinImp::LargeurTexte(p, QString::fromStdString(sources_->LibelleTranche(t, true, o))));
-      }
-      PoliceTranches(p, o.StyleTranches);
-    }
-    const int32_t marges = o.MargesCellule.EnPixels(0) + o.MargesCellule.EnPixels(2);
-    colonnes_.LargeurPremiere = (o.PositionsTranche & 1) ? largeurEntete + marges : 0;
-    colonnes_.LargeurDerniere = (o.PositionsTranche & 2) ? largeurEntete + marges : 0;
-    const int32_t nt = std::max({c.NombreTranches(), o.NbTranchesMin, 1});
-    const int32_t nh = c.NombreHoraires();
-    rectsJours_.clear();
-    if (nh > 0) {
-      bloc.FixerColonnes(&colonnes_);
-      colonnes_.FixerNombre(nh, nh);
-      PoliceHoraires(p, o.StyleTranches);
-      bloc.FixerHauteurLigne(HauteurLignePolice(p, facteur));
-      if (c.AvecJours()) rectsJours_ = CalculerRectsJours(bloc, c);
-      TypeSegmentsHoraires segments;
-      if (o.PositionsHoraire) c.CalculerSegments(segments);
-      Epaisseur(p, 1);
-      if (o.PositionsHoraire & 1) {
-        if (c.AvecJours()) bloc.AvancerLignes(1, false);
-        EchelleLigne(bloc, c, segments, false);
-        bloc.AvancerLignes(1, false);
-      }
-      int32_t ajout = 0;
-      if (o.PositionsHoraire & 2) {
-        PoliceHoraires(p, o.StyleTranches);
-        const int32_t ligneHoraires = HauteurLignePolice(p, facteur);
-        int32_t k = 1;
-        bloc.FixerHauteurLigne(ligneHoraires);
-        ajout = (o.HorairesAffiches == 0 ? HauteurEchelleLigne(bloc, c, segments, k) : ligneHoraires) +
-                (c.AvecJours() ? ligneHoraires : 0);
-        bloc.HauteurReservee += ajout;
-      }
-      PoliceTranches(p, o.StyleTranches);
-      bloc.RepartirHauteurLignes(nt);
-      for (bool droite : {false, true})
-        if (o.PositionsTranche & (droite ? 2 : 1))
-          EnteteTranchesColonne(bloc, c, droite, droite ? colonnes_.Nombre() + 2 : 0);
-      DessinerTextesFond(false, bloc, c);
-      auto matrice = sources_->CreerMatriceDisponibilites(o, c);
-      DessinerDisponibilites(false, true, matrice.get(), bloc);
-      Epaisseur(p, o.RenduGrille.EpaisseurHoraires());
-      DessinerLignesGrille(bloc, c, o.RenduGrille.QuadrillerFond, true);
-      DessinerDisponibilites(false, false, matrice.get(), bloc);
-      if (c.AvecJours()) FixerBasRectsJours(bloc.RectCellule(c.NombreTranches(), 1).Haut, rectsJours_);
-      LignesDemiPension(bloc, c, false);
-      if (o.PositionsHoraire & 2) {
-        const int32_t utilisee = bloc.HauteurUtilisee, ligne = bloc.HauteurLigne();
-        bloc.AvancerLignes(c.NombreTranches(), false);
-        PoliceHoraires(p, o.StyleTranches);
-        const int32_t ligneHoraires = HauteurLignePolice(p, facteur);
-        bloc.FixerHauteurLigne(ligneHoraires);
-        Epaisseur(p, 1);
-        EchelleLigne(bloc, c, segments, true);
-        if (c.AvecJours()) {
-          // The day names below the scale, however high the scale grew: the
-          // line reserved for them is the hour font's.
-          bloc.AvancerLignes(1, false);
-          bloc.FixerHauteurLigne(ligneHoraires);
-          const auto bas = CalculerRectsJours(bloc, c);
-          if (!bas.empty()) {
-            if (rectsJours_.empty()) rectsJours_ = bas;
-            FixerBasRectsJours(bas.front().Rect.Bas, rectsJours_);
-          }
-        }
-        bloc.HauteurUtilisee = utilisee;
-        bloc.FixerHauteurLigne(ligne);
-      }
-      bloc.HauteurReservee -= ajout;
-    } else {
-      bloc.FixerColonnes(&colonnes_);
-      colonnes_.FixerNombre(1, 1);
-      bloc.RepartirHauteurLignes(nt);
-      Epaisseur(p, 1);
-      for (bool droite : {false, true})
-        if (o.PositionsTranche & (droite ? 2 : 1)) EnteteTranchesColonne(bloc, c, droite, droite ? 3 : 0);
-      for (int32_t i = 0; i < c.NombreTranches(); ++i) {
-        const TRectImp r = bloc.RectCellule(i, 1);
-        bloc.Encadrer(r, kBordCadre);
-        ImprimerAucunCours(p, r, false);
-      }
-    }
-  } catch (...) {
-    bloc.HauteurReservee = reserve;
-    p.restore();
-    throw;
   }
-  bloc.HauteurReservee = reserve;
-  p.restore();
+  const int32_t marges = o.MargesCellule.EnPixels(0) + o.MargesCellule.EnPixels(2);
+  colonnes_.LargeurPremiere = (o.PositionsTranche & 1) ? largeurEntete + marges : 0;
+  colonnes_.LargeurDerniere = (o.PositionsTranche & 2) ? largeurEntete + marges : 0;
+  const int32_t nt = std::max({c.NombreTranches(), o.NbTranchesMin, 1});
+  const int32_t nh = c.NombreHoraires();
+  rectsJours_.clear();
+  if (nh > 0) {
+    bloc.FixerColonnes(&colonnes_);
+    colonnes_.FixerNombre(nh, nh);
+    PoliceHoraires(p, o.StyleTranches);
+    bloc.FixerHauteurLigne(HauteurLignePolice(p, facteur));
+    if (c.AvecJours()) rectsJours_ = CalculerRectsJours(bloc, c);
+    TypeSegmentsHoraires segments;
+    if (o.PositionsHoraire) c.CalculerSegments(segments);
+    Epaisseur(p, 1);
+    if (o.PositionsHoraire & 1) {
+      if (c.AvecJours()) bloc.AvancerLignes(1, false);
+      EchelleLigne(bloc, c, segments, false);
+      bloc.AvancerLignes(1, false);
+    }
+    int32_t ajout = 0;
+    if (o.PositionsHoraire & 2) {
+      PoliceHoraires(p, o.StyleTranches);
+      const int32_t ligneHoraires = HauteurLignePolice(p, facteur);
+      int32_t k = 1;
+      bloc.FixerHauteurLigne(ligneHoraires);
+      ajout = (o.HorairesAffiches == 0 ? HauteurEchelleLigne(bloc, c, segments, k) : ligneHoraires) +
+              (c.AvecJours() ? ligneHoraires : 0);
+      bloc.HauteurReservee += ajout;
+    }
+    PoliceTranches(p, o.StyleTranches);
+    bloc.RepartirHauteurLignes(nt);
+    for (bool droite : {false, true})
+      if (o.PositionsTranche & (droite ? 2 : 1))
+        EnteteTranchesColonne(bloc, c, droite, droite ? colonnes_.Nombre() + 2 : 0);
+    DessinerTextesFond(false, bloc, c);
+    auto matrice = sources_->CreerMatriceDisponibilites(o, c);
+    DessinerDisponibilites(false, true, matrice.get(), bloc);
+    Epaisseur(p, o.RenduGrille.EpaisseurHoraires());
+    DessinerLignesGrille(bloc, c, o.RenduGrille.QuadrillerFond, true);
+    DessinerDisponibilites(false, false, matrice.get(), bloc);
+    if (c.AvecJours()) FixerBasRectsJours(bloc.RectCellule(c.NombreTranches(), 1).Haut, rectsJours_);
+    LignesDemiPension(bloc, c, false);
+    if (o.PositionsHoraire & 2) {
+      const int32_t utilisee = bloc.HauteurUtilisee, ligne = bloc.HauteurLigne();
+      bloc.AvancerLignes(c.NombreTranches(), false);
+      PoliceHoraires(p, o.StyleTranches);
+      const int32_t ligneHoraires = HauteurLignePolice(p, facteur);
+      bloc.FixerHauteurLigne(ligneHoraires);
+      Epaisseur(p, 1);
+      EchelleLigne(bloc, c, segments, true);
+      if (c.AvecJours()) {
+        // The day names below the scale, however high the scale grew: the
+        // line reserved for them is the hour font's.
+        bloc.AvancerLignes(1, false);
+        bloc.FixerHauteurLigne(ligneHoraires);
+        const auto bas = CalculerRectsJours(bloc, c);
+        if (!bas.empty()) {
+          if (rectsJours_.empty()) rectsJours_ = bas;
+          FixerBasRectsJours(bas.front().Rect.Bas, rectsJours_);
+        }
+      }
+      bloc.HauteurUtilisee = utilisee;
+      bloc.FixerHauteurLigne(ligne);
+    }
+    bloc.HauteurReservee -= ajout;
+  } else {
+    bloc.FixerColonnes(&colonnes_);
+    colonnes_.FixerNombre(1, 1);
+    bloc.RepartirHauteurLignes(nt);
+    Epaisseur(p, 1);
+    for (bool droite : {false, true})
+      if (o.PositionsTranche & (droite ? 2 : 1)) EnteteTranchesColonne(bloc, c, droite, droite ? 3 : 0);
+    for (int32_t i = 0; i < c.NombreTranches(); ++i) {
+      const TRectImp r = bloc.RectCellule(i, 1);
+      bloc.Encadrer(r, kBordCadre);
+      ImprimerAucunCours(p, r, false);
+    }
+  }
 }
 
 // ---- grid lines
@@ -348,10 +349,9 @@ void TImprimableGrille::LignesDemiPension(TBlocImpression& bloc, TCoordsUtilesGr
 
 // ---- tranche headers
 
-void TImprimableGrille::EnteteTranchesLigne(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool bas) {
+int32_t TImprimableGrille::HauteurTranches(QPainter& p, const TRectImp& ref, const TCoordsUtilesGrille& c,
+                                           bool& formeLongue) const {
   auto& o = OptionsGrille();
-  QPainter& p = PeintreDuBloc(bloc);
-  const TRectImp ref = RectSansMarges(bloc.RectCellule(0, 1), true, true);
   const int32_t souhaitee = std::max(o.PoliceTranches.TailleSouhaiteePixels(), 1);
   const int32_t minimum = std::max(o.PoliceTranches.TailleMinPixels(), 1);
   int32_t hLong = souhaitee, hCourt = souhaitee;
@@ -361,8 +361,16 @@ void TImprimableGrille::EnteteTranchesLigne(TBlocImpression& bloc, TCoordsUtiles
     PoliceTranches(p, sources_->StyleTranche(t, o));
     hCourt = std::min(hCourt, Ajustee(p, ref, sources_->LibelleTranche(t, false, o)));
   }
-  const bool formeLongue = hLong >= minimum;
-  const int32_t h = formeLongue ? hLong : std::max(hCourt, minimum);
+  formeLongue = hLong >= minimum;
+  return formeLongue ? hLong : std::max(hCourt, minimum);
+}
+
+void TImprimableGrille::EnteteTranchesLigne(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool bas) {
+  auto& o = OptionsGrille();
+  QPainter& p = PeintreDuBloc(bloc);
+  const TRectImp ref = RectSansMarges(bloc.RectCellule(0, 1), true, true);
+  bool formeLongue = false;
+  const int32_t h = HauteurTranches(p, ref, c, formeLongue);
   int32_t cotes = kBordGauche | kBordDroit;
   if (o.RenduGrille.EncadrerTranches) cotes |= bas ? kBordBas : kBordHaut;
   for (int32_t i = 0; i < c.NombreTranches(); ++i) {
@@ -381,17 +389,8 @@ void TImprimableGrille::EnteteTranchesColonne(TBlocImpression& bloc, TCoordsUtil
   auto& o = OptionsGrille();
   QPainter& p = PeintreDuBloc(bloc);
   const TRectImp ref = RectSansMarges(bloc.RectCellule(0, colonne), true, true);
-  const int32_t minimum = std::max(o.PoliceTranches.TailleMinPixels(), 1);
-  const int32_t souhaitee = std::max(o.PoliceTranches.TailleSouhaiteePixels(), 1);
-  int32_t hLong = souhaitee, hCourt = souhaitee;
-  for (int32_t t : c.Tranches) {
-    PoliceTranches(p, sources_->StyleTranche(t, o));
-    hLong = std::min(hLong, Ajustee(p, ref, sources_->LibelleTranche(t, true, o)));
-    PoliceTranches(p, sources_->StyleTranche(t, o));
-    hCourt = std::min(hCourt, Ajustee(p, ref, sources_->LibelleTranche(t, false, o)));
-  }
-  const bool formeLongue = hLong >= minimum;
-  const int32_t h = formeLongue ? hLong : std::max(hCourt, minimum);
+  bool formeLongue = false;
+  const int32_t h = HauteurTranches(p, ref, c, formeLongue);
   int32_t cotes = kBordHaut | kBordBas;
   const int32_t ecart = ConvertisseurRequis().CentimetresVersPixelsX(0.02L);
   if (o.RenduGrille.EncadrerTranches) cotes |= droite ? kBordDroit : kBordGauche;

@@ -122,6 +122,9 @@ class TImprimableGrille : public TImprimable {
   enum class Issue { Aucune, Reessayer, Fait };
   void EnteteTranchesLigne(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool bas);
   void EnteteTranchesColonne(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool droite, int32_t colonne);
+  // The size of the tranche labels in ref: the long labels' when all of them
+  // fit at the minimum size or more (formeLongue), else the short ones'.
+  int32_t HauteurTranches(QPainter& p, const TRectImp& ref, const TCoordsUtilesGrille& c, bool& formeLongue) const;
   void EchelleColonne(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool droite);
   void EchelleCoursColonne(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool droite);
   void EchelleSequences(TBlocImpression& bloc, TCoordsUtilesGrille& c, bool droite, bool enLigne, bool bas);

@@ -9,6 +9,7 @@
 
 #include "data/civilites/SupPonderation.h"
 #include "database/bases/NetBaseApplication.h"
+#include "domain/ObjetUnique.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/Tableaux.h"
@@ -259,14 +260,8 @@ bool SupprimerPonderations(const std::vector<uint32_t>& numeros, uint32_t defaut
 
 namespace {
 
-std::vector<uint32_t>& ValeursListees() {
-  static std::vector<uint32_t> valeurs;
-  return valeurs;
-}
-std::vector<uint32_t>& NumerosListes() {
-  static std::vector<uint32_t> numeros;
-  return numeros;
-}
+VT_OBJET_UNIQUE(std::vector<uint32_t>, ValeursListees)
+VT_OBJET_UNIQUE(std::vector<uint32_t>, NumerosListes)
 
 void LirePonderations() {
   ValeursListees().clear();

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <iterator>
 
+#include "domain/ObjetUnique.h"
+#include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Famille.h"
@@ -17,10 +19,7 @@
 
 namespace vt {
 
-TPortsChoixFamille& PortsChoixFamille() {
-  static TPortsChoixFamille ports;
-  return ports;
-}
+VT_OBJET_UNIQUE(TPortsChoixFamille, PortsChoixFamille)
 
 namespace {
 
@@ -30,11 +29,7 @@ constexpr int32_t LargeurCoche = 20;
 constexpr int32_t LargeurNom = 220;
 constexpr int32_t HauteurLigne = 19;
 
-TFicheChoixFamille* FicheDe(const QObject* o) {
-  for (; o; o = o->parent())
-    if (auto* f = qobject_cast<const TFicheChoixFamille*>(o)) return const_cast<TFicheChoixFamille*>(f);
-  return nullptr;
-}
+TFicheChoixFamille* FicheDe(const QObject* o) { return FicheDeLaListe<TFicheChoixFamille>(o); }
 
 void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
                      TListKvdDrawState) {
@@ -70,14 +65,8 @@ void DessinerTitre(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const Q
   p->restore();
 }
 
-bool& PremiereOuverture() {
-  static bool premiere = true;
-  return premiere;
-}
-QPoint& PositionRetenue() {
-  static QPoint position;
-  return position;
-}
+VT_OBJET_UNIQUE(bool, PremiereOuverture, true)
+VT_OBJET_UNIQUE(QPoint, PositionRetenue)
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/selection/rules/RemplissageSelection.h"
@@ -101,9 +102,7 @@ void TFicheSelection::Liberer() {
 bool TFicheSelection::CtrlALaDesactivation() { return CtrlDesactivation(); }
 
 TFicheSelection* TFicheSelection::FicheDeLaListe(const QObject* liste) {
-  for (const QObject* o = liste; o; o = o->parent())
-    if (auto* f = qobject_cast<const TFicheSelection*>(o)) return const_cast<TFicheSelection*>(f);
-  return nullptr;
+  return vt::FicheDeLaListe<TFicheSelection>(liste);
 }
 
 std::vector<uint32_t>* TFicheSelection::DonneesDeLaListe(const QObject* liste) {
@@ -679,6 +678,15 @@ QAction* AjouterEntreeCochable(TQLPopupMenu* menu, const QString& texte, int32_t
   a->setChecked(coche);
   a->setData(tag);
   return a;
+}
+
+std::function<void(const QString&, int32_t)> NouveauMenuTri(TQLPopupMenu*& menu, QWidget* parent, int32_t courant,
+                                                           std::function<void(int32_t)> trier) {
+  delete menu;
+  menu = new TQLPopupMenu(parent);
+  return [nouveau = menu, courant, trier = std::move(trier)](const QString& texte, int32_t tag) {
+    AjouterEntreeCochable(nouveau, texte, tag, tag == courant, trier);
+  };
 }
 
 void DessinerTitreGras(QPainter& p, const QRect& rect, const QString& texte) {

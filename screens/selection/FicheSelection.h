@@ -224,6 +224,12 @@ bool VolumeHoraireAnnuel();
 // tag is the current one, handing its tag over when chosen.
 QAction* AjouterEntreeCochable(TQLPopupMenu* menu, const QString& texte, int32_t tag, bool coche,
                                const std::function<void(int32_t tag)>& choisir);
+// A sort menu made anew in place of the one held (deleted), and the adder
+// of its entries: each ticked when its tag is the current sort, sorting by
+// its tag when chosen.
+std::function<void(const QString& texte, int32_t tag)> NouveauMenuTri(TQLPopupMenu*& menu, QWidget* parent,
+                                                                     int32_t courant,
+                                                                     std::function<void(int32_t tag)> trier);
 
 // The tick of the tick pickers, at the left of a cell: green (2) when every
 // item holds the row, grey (1) when some do, nothing (0).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "domain/ObjetUnique.h"
 #include "foundation/text/Collation.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -32,10 +33,7 @@ struct TEtatEleves {
   std::string ColonneTri1, ColonneTri2;
   bool ModeEleves = false;
 };
-TEtatEleves& Etat() {
-  static TEtatEleves etat;
-  return etat;
-}
+VT_OBJET_UNIQUE(TEtatEleves, Etat)
 
 void ListerEleves() {
   TEtatEleves& e = Etat();
@@ -74,15 +72,9 @@ void DessinerEleve(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, co
 
 }  // namespace
 
-bool& AvecElevesSansClasse() {
-  static bool avec = false;
-  return avec;
-}
+VT_OBJET_UNIQUE(bool, AvecElevesSansClasse, false)
 
-TPortsSelectionEleves& PortsSelectionEleves() {
-  static TPortsSelectionEleves ports;
-  return ports;
-}
+VT_OBJET_UNIQUE(TPortsSelectionEleves, PortsSelectionEleves)
 
 TFicheListeSelection::TFicheListeSelection(QWidget* parent)
     : TQLSkinFormArrondie(parent, "FicheListeSelection", ServicesApplicationToolkit().GetSkinData(1)) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "data/typologies/SupTypologieCours.h"
+#include "domain/ObjetUnique.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
@@ -13,20 +14,14 @@
 
 namespace vt {
 
-TPortsSelecteurs& PortsSelecteurs() {
-  static TPortsSelecteurs ports;
-  return ports;
-}
+VT_OBJET_UNIQUE(TPortsSelecteurs, PortsSelecteurs)
 
 namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 // The picker being shown: its cells are drawn from it.
-const TListeSelecteur*& SelecteurCourant() {
-  static const TListeSelecteur* courant = nullptr;
-  return courant;
-}
+VT_OBJET_UNIQUE(const TListeSelecteur*, SelecteurCourant, nullptr)
 
 void DessinerCellule(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   const TListeSelecteur* s = SelecteurCourant();

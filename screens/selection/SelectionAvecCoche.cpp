@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
@@ -23,10 +24,7 @@ namespace {
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 TFicheSelectionAvecCocheEtDeploie* FicheDe(const QObject* o) {
-  for (; o; o = o->parent())
-    if (auto* f = qobject_cast<const TFicheSelectionAvecCocheEtDeploie*>(o))
-      return const_cast<TFicheSelectionAvecCocheEtDeploie*>(f);
-  return nullptr;
+  return FicheDeLaListe<TFicheSelectionAvecCocheEtDeploie>(o);
 }
 
 void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
@@ -116,11 +114,7 @@ void TFicheSelectionAvecCocheEtDeploie::Trier(int32_t ordre) {
 }
 
 TQLPopupMenu* TFicheSelectionAvecCocheEtDeploie::ConstruireMenuTri() {
-  delete menuTri_;
-  menuTri_ = new TQLPopupMenu(this);
-  auto entree = [this](const QString& texte, int32_t tag) {
-    AjouterEntreeCochable(menuTri_, texte, tag, tag == TriCourant(), [this](int32_t t) { Trier(t); });
-  };
+  const auto entree = NouveauMenuTri(menuTri_, this, TriCourant(), [this](int32_t t) { Trier(t); });
   entree(Q(FicheSelectionAvecCocheEtDeploieAffectation), TriAffectation);
   entree(Q(SupColonNomLong), TriNom);
   entree(Q(SupColonEffEleveCourt), TriEffectif);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/TextesSelection.h"
@@ -104,9 +105,7 @@ void TFicheSelectionAvecCoche::Garder(TSurEntete surEntete, TSurSelection surSel
 }
 
 TFicheSelectionAvecCoche* TFicheSelectionAvecCoche::FicheDeLaListe(const QObject* o) {
-  for (; o; o = o->parent())
-    if (auto* f = qobject_cast<const TFicheSelectionAvecCoche*>(o)) return const_cast<TFicheSelectionAvecCoche*>(f);
-  return nullptr;
+  return vt::FicheDeLaListe<TFicheSelectionAvecCoche>(o);
 }
 
 TLigneACocher* TFicheSelectionAvecCoche::LigneAffichee(int32_t ligne) {
@@ -185,11 +184,7 @@ TFicheSelectionMatieres::TFicheSelectionMatieres(QWidget* parent) : TFicheSelect
 }
 
 TQLPopupMenu* TFicheSelectionMatieres::ConstruireMenuTri() {
-  delete menuTri_;
-  menuTri_ = new TQLPopupMenu(this);
-  auto entree = [this](const QString& texte, int32_t tag) {
-    AjouterEntreeCochable(menuTri_, texte, tag, tag == TriCourant(), [this](int32_t t) { TrierStockageMatieres(t); });
-  };
+  const auto entree = NouveauMenuTri(menuTri_, this, TriCourant(), [this](int32_t t) { TrierStockageMatieres(t); });
   entree(Q(EcrSelecCode), TriMatiereCode);
   entree(Q(EcrSelecNom), TriMatiereNom);
   if (Familles)

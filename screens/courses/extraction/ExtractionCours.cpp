@@ -8,6 +8,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/xi/Xi.h"
+#include "domain/ObjetUnique.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/Patience.h"
@@ -24,10 +25,7 @@ using E = TypeEtatCours;
 
 // One extraction at a time: a walk started from a refresh that a walk
 // caused would see half-marked families.
-bool& ExtractionEnCours() {
-  static bool enCours = false;
-  return enCours;
-}
+VT_OBJET_UNIQUE(bool, ExtractionEnCours, false)
 struct TGardeExtraction {
   bool libre;
   TGardeExtraction() : libre(!ExtractionEnCours()) {
@@ -187,15 +185,9 @@ uint32_t Appliquer(const std::function<bool(uint32_t, const TypeCoursXi&)>& corr
 
 }  // namespace
 
-TypeCriteresExtractionCours& CriteresExtractionCours() {
-  static TypeCriteresExtractionCours criteres;
-  return criteres;
-}
+VT_OBJET_UNIQUE(TypeCriteresExtractionCours, CriteresExtractionCours)
 
-TPortsExtractionCours& PortsExtractionCours() {
-  static TPortsExtractionCours ports;
-  return ports;
-}
+VT_OBJET_UNIQUE(TPortsExtractionCours, PortsExtractionCours)
 
 TGardeModeFicheExtraction::TGardeModeFicheExtraction() {
   if (PortsExtractionCours().ModeFiche) PortsExtractionCours().ModeFiche(3);

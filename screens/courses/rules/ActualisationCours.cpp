@@ -4,6 +4,7 @@
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
 #include "database/xi/Xi.h"
+#include "domain/ObjetUnique.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/services/TraitementsCours.h"
@@ -41,10 +42,7 @@ TypeIndices VersIndices(const std::set<uint32_t>& ensemble) {
 
 }  // namespace
 
-TypePortAffichagesCours& PortAffichagesCours() {
-  static TypePortAffichagesCours port;
-  return port;
-}
+VT_OBJET_UNIQUE(TypePortAffichagesCours, PortAffichagesCours)
 
 bool AffichageAvecFicheCours() {
   const auto& port = PortAffichagesCours();
@@ -56,15 +54,9 @@ bool AffichageAvecFicheCours() {
   return noms.count(port.NomAffichageCourant()) > 0;
 }
 
-std::set<uint32_t>& CoursSelectionnes() {
-  static std::set<uint32_t> cours;
-  return cours;
-}
+VT_OBJET_UNIQUE(std::set<uint32_t>, CoursSelectionnes)
 
-std::set<uint32_t>& CoursConserves() {
-  static std::set<uint32_t> cours;
-  return cours;
-}
+VT_OBJET_UNIQUE(std::set<uint32_t>, CoursConserves)
 
 void ActualiserAffichagesCours(const TCardinalDynArray& cours, bool recharger) {
   const auto& port = PortAffichagesCours();

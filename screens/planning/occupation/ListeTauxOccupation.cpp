@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 
+#include "domain/ObjetUnique.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/services/AvancerPatience.h"
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
@@ -35,15 +36,9 @@
 
 namespace vt {
 
-TypePortAffichageOccupation& PortAffichageOccupation() {
-  static TypePortAffichageOccupation port;
-  return port;
-}
+VT_OBJET_UNIQUE(TypePortAffichageOccupation, PortAffichageOccupation)
 
-TFabriquePortTauxOccupation& FabriquePortTauxOccupation() {
-  static TFabriquePortTauxOccupation fabrique;
-  return fabrique;
-}
+VT_OBJET_UNIQUE(TFabriquePortTauxOccupation, FabriquePortTauxOccupation)
 
 namespace {
 
@@ -191,10 +186,7 @@ QTableWidget* NouvelleListe(QWidget* parent) {
 }
 
 // The open displays, which the sort of the resource lists by occupation reads.
-std::set<TFicheListeSallesTauxOccupation*>& AffichagesOuverts() {
-  static std::set<TFicheListeSallesTauxOccupation*> ouverts;
-  return ouverts;
-}
+VT_OBJET_UNIQUE(std::set<TFicheListeSallesTauxOccupation*>, AffichagesOuverts)
 
 TypeListeTriee ListeDuGenre(uint8_t genreListe) {
   return genreListe == GenreListeEnseignants ? TypeListeTriee::Enseignants

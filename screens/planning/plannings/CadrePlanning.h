@@ -15,6 +15,28 @@
 
 namespace vt {
 
+// The head of the class of a planning opened beside a list, after Q_OBJECT
+// (which moc must read as it stands): the constructor on the list genre
+// current at opening, the one open planning of the kind and the refresh.
+#define VT_PLANNING_DE_LISTE(Nom)           \
+ public:                                    \
+  using TCadrePlanning::Disposer;           \
+  Nom(QWidget* parent, int32_t genreListe); \
+  ~Nom() override;                          \
+  static Nom* Instance();                   \
+  void Actualiser(int32_t code) override;
+
+// Its unit's side: the one open planning, which the constructor records
+// (instance = this) and the destructor forgets.
+#define VT_INSTANCE_PLANNING(Nom)             \
+  namespace {                                 \
+  Nom* instance = nullptr;                    \
+  }                                           \
+  Nom* Nom::Instance() { return instance; }   \
+  Nom::~Nom() {                               \
+    if (instance == this) instance = nullptr; \
+  }
+
 class TCadrePlanning : public QWidget, public IAffichageFiche {
   Q_OBJECT
  public:

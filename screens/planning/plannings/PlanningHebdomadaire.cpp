@@ -18,11 +18,7 @@
 
 namespace vt {
 
-namespace {
-TFicheAffichagePlanningHebdomadaire* instance = nullptr;
-}
-
-TFicheAffichagePlanningHebdomadaire* TFicheAffichagePlanningHebdomadaire::Instance() { return instance; }
+VT_INSTANCE_PLANNING(TFicheAffichagePlanningHebdomadaire)
 
 TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire(QWidget* parent, int32_t genreListe)
     : TCadrePlanning(parent, egPlanningHebdo) {
@@ -38,10 +34,6 @@ TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire(QWidget
     grille_->setToolTip(TexteDateCellule(c.Col, c.Row));
   };
   ParametresTraitement().Reinitialiser();
-}
-
-TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
-  if (instance == this) instance = nullptr;
 }
 
 void TFicheAffichagePlanningHebdomadaire::Disposer() {

@@ -23,14 +23,8 @@ VT_TEXTE(EcrAffPlanningHebdomadaireSelectionImpossible3, "de celles des cours d√
 
 class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   Q_OBJECT
- public:
-  using TCadrePlanning::Disposer;
   // The list genre current at opening chooses the message shown without selection.
-  TFicheAffichagePlanningHebdomadaire(QWidget* parent, int32_t genreListe);
-  ~TFicheAffichagePlanningHebdomadaire() override;
-  static TFicheAffichagePlanningHebdomadaire* Instance();
-
-  void Actualiser(int32_t code) override;
+  VT_PLANNING_DE_LISTE(TFicheAffichagePlanningHebdomadaire)
   void Masquer() override;
   // The refresh for the list's selection: the first selected resource's
   // weeks, then the sheet's one course shown (and marked at its best place

@@ -15,9 +15,7 @@
 
 namespace vt {
 
-namespace {
-TFicheAffichagePlanning* instance = nullptr;
-}
+VT_INSTANCE_PLANNING(TFicheAffichagePlanning)
 
 int32_t& JourAffichePlanning() {
   static int32_t jour = 0;
@@ -33,8 +31,6 @@ QStringList TitresOngletsJours(uint64_t semaines) {
   return titres;
 }
 
-TFicheAffichagePlanning* TFicheAffichagePlanning::Instance() { return instance; }
-
 TFicheAffichagePlanning::TFicheAffichagePlanning(QWidget* parent, int32_t genreListe)
     : TCadrePlanning(parent, egPlanningJour) {
   instance = this;
@@ -49,10 +45,6 @@ TFicheAffichagePlanning::TFicheAffichagePlanning(QWidget* parent, int32_t genreL
     if (i >= 0) ChangerJour(i);
   });
   hauteurBas_ = 0;
-}
-
-TFicheAffichagePlanning::~TFicheAffichagePlanning() {
-  if (instance == this) instance = nullptr;
 }
 
 void TFicheAffichagePlanning::Disposer() {

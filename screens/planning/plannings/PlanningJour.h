@@ -18,13 +18,7 @@ QStringList TitresOngletsJours(uint64_t semaines);
 
 class TFicheAffichagePlanning : public TCadrePlanning {
   Q_OBJECT
- public:
-  using TCadrePlanning::Disposer;
-  TFicheAffichagePlanning(QWidget* parent, int32_t genreListe);
-  ~TFicheAffichagePlanning() override;
-  static TFicheAffichagePlanning* Instance();
-
-  void Actualiser(int32_t code) override;
+  VT_PLANNING_DE_LISTE(TFicheAffichagePlanning)
   // One column per resource (through its composition link, each once).
   void AfficherRessources(const std::vector<uint32_t>& ressources);
   const std::vector<uint32_t>& Ressources() const { return ressources_; }

@@ -9,11 +9,7 @@
 
 namespace vt {
 
-namespace {
-TFicheAffichagePlanningRessource* instance = nullptr;
-}
-
-TFicheAffichagePlanningRessource* TFicheAffichagePlanningRessource::Instance() { return instance; }
+VT_INSTANCE_PLANNING(TFicheAffichagePlanningRessource)
 
 TFicheAffichagePlanningRessource::TFicheAffichagePlanningRessource(QWidget* parent, int32_t genreListe)
     : TCadrePlanning(parent, egPlanningRessource) {
@@ -22,10 +18,6 @@ TFicheAffichagePlanningRessource::TFicheAffichagePlanningRessource(QWidget* pare
   titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   MessageSelonListe(genreListe);
-}
-
-TFicheAffichagePlanningRessource::~TFicheAffichagePlanningRessource() {
-  if (instance == this) instance = nullptr;
 }
 
 void TFicheAffichagePlanningRessource::Disposer() {

@@ -9,13 +9,7 @@ namespace vt {
 
 class TFicheAffichagePlanningRessource : public TCadrePlanning {
   Q_OBJECT
- public:
-  using TCadrePlanning::Disposer;
-  TFicheAffichagePlanningRessource(QWidget* parent, int32_t genreListe);
-  ~TFicheAffichagePlanningRessource() override;
-  static TFicheAffichagePlanningRessource* Instance();
-
-  void Actualiser(int32_t code) override;
+  VT_PLANNING_DE_LISTE(TFicheAffichagePlanningRessource)
   // The rows of these resources, each once, through their composition links.
   void AfficherRessources(const std::vector<uint32_t>& ressources);
   const std::vector<uint32_t>& Ressources() const { return ressources_; }

@@ -10,6 +10,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "domain/ObjetUnique.h"
 #include "solver/screens/TextesCalcul.h"
 
 namespace vt {
@@ -87,15 +88,9 @@ void TFicheParametresGrilleJours::Ecrire() {
   p.DefinirDernierJourAffiche(uint8_t(ouvres.JourDIndice(std::max(0, dernier_->currentIndex()))));
 }
 
-TFabriqueOngletCours& FabriqueOngletCoursPlanning() {
-  static TFabriqueOngletCours f;
-  return f;
-}
+VT_OBJET_UNIQUE(TFabriqueOngletCours, FabriqueOngletCoursPlanning)
 
-TFabriqueOngletGrille& FabriqueOngletGrillePlanning() {
-  static TFabriqueOngletGrille f;
-  return f;
-}
+VT_OBJET_UNIQUE(TFabriqueOngletGrille, FabriqueOngletGrillePlanning)
 
 TFicheConfigurationPlanning::TFicheConfigurationPlanning(QWidget* parent) : QDialog(parent) {
   setObjectName("FicheConfigurationPlanning");

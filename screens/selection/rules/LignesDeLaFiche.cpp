@@ -2,32 +2,21 @@
 
 #include <algorithm>
 
+#include "domain/ObjetUnique.h"
 #include "domain/sites/SingletonSites.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 
 namespace vt {
 
-TPortsFicheSelection& PortsFicheSelection() {
-  static TPortsFicheSelection ports;
-  return ports;
-}
+VT_OBJET_UNIQUE(TPortsFicheSelection, PortsFicheSelection)
 
-bool& AucunElementLibre() {
-  static bool aucun = true;
-  return aucun;
-}
+VT_OBJET_UNIQUE(bool, AucunElementLibre, true)
 
 namespace {
 
-std::vector<uint32_t>& MatieresCursus() {
-  static std::vector<uint32_t> matieres;
-  return matieres;
-}
+VT_OBJET_UNIQUE(std::vector<uint32_t>, MatieresCursus)
 
-std::vector<uint32_t>& Typologies() {
-  static std::vector<uint32_t> typologies;
-  return typologies;
-}
+VT_OBJET_UNIQUE(std::vector<uint32_t>, Typologies)
 
 template <class R>
 R Demander(const std::function<R()>& f, R defaut) {

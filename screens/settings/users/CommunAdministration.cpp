@@ -5,6 +5,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "ui/lists/core/ListeAbstraite.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
 
@@ -43,6 +44,15 @@ TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, in
     p->restore();
   };
   return c;
+}
+
+void PreparerListeAdministration(TQLSkinListe* liste, const QString& creationCourt, const QString& creationLong) {
+  TKvdStringList* l = liste->Liste();
+  l->SetFixedRows(2);
+  l->SetDefaultRowHeight(19);
+  l->SetKvdOptions({TKvdOption::AvecCreation, TKvdOption::AvecSuppression, TKvdOption::AvecModification});
+  liste->SetLibelleCreationCourt(creationCourt);
+  liste->SetLibelleCreationLong(creationLong);
 }
 
 QPixmap ImageCocheVerte() {

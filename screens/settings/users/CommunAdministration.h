@@ -12,6 +12,7 @@
 namespace vt {
 
 class TInfoColonneCallbacks;
+class TQLSkinListe;
 
 // The pages' messages: a box with its OK button, and a question answered
 // Yes (true) or No.
@@ -20,6 +21,9 @@ bool DemanderAdministration(const std::string& question);
 
 // A column of the administration pages' lists, its title drawn bold and centred.
 TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, int32_t largeur, const QString& titre);
+// The set-up of the pages' lists: two title rows, rows of 19 pixels, rows
+// created, deleted and changed in place, and the creation row's texts.
+void PreparerListeAdministration(TQLSkinListe* liste, const QString& creationCourt, const QString& creationLong);
 
 QPixmap ImageCocheVerte();
 QPixmap ImageVerrouRouge();

@@ -75,12 +75,7 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* parent)
   boutons->setColumnStretch(2, 1);
   pile->addLayout(boutons);
 
-  TKvdStringList* l = liste_->Liste();
-  l->SetFixedRows(2);
-  l->SetDefaultRowHeight(19);
-  l->SetKvdOptions({TKvdOption::AvecCreation, TKvdOption::AvecSuppression, TKvdOption::AvecModification});
-  liste_->SetLibelleCreationCourt(Q(EcrListeUtilisateursCliquez));
-  liste_->SetLibelleCreationLong(Q(EcrListeUtilisateursCliquez));
+  PreparerListeAdministration(liste_, Q(EcrListeUtilisateursCliquez), Q(EcrListeUtilisateursCliquez));
   liste_->ShowHint = true;
   DeclarerColonnes();
   liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) {

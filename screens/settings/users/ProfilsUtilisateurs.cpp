@@ -280,12 +280,7 @@ void TFicheProfilsUtilisateurs::Construire() {
 }
 
 void TFicheProfilsUtilisateurs::DeclarerColonnes() {
-  TKvdStringList* l = liste_->Liste();
-  l->SetFixedRows(2);
-  l->SetDefaultRowHeight(19);
-  l->SetKvdOptions({TKvdOption::AvecCreation, TKvdOption::AvecSuppression, TKvdOption::AvecModification});
-  liste_->SetLibelleCreationCourt(Q(SupConstNouveau1));
-  liste_->SetLibelleCreationLong(Q(EcrListeProfilsUtilisateursCliquez));
+  PreparerListeAdministration(liste_, Q(SupConstNouveau1), Q(EcrListeProfilsUtilisateursCliquez));
   liste_->SupprimerColonnes();
   for (const char* id : {"00", "01"}) {
     const bool nom = id[1] == '0';
