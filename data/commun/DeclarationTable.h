@@ -174,3 +174,17 @@
     DefinirVersion(7, 0, 0, 0);                                                               \
   }                                                                                           \
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+// A whole verifier class of one rule that declares nothing but its check
+// (VT_VERIFICATEUR of database/verification/VerificationArticles.h, which
+// the unit includes), or its check and its own repair:
+//
+//   VT_CLASSE_VERIFICATEUR(TVerificateurSousFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
+#define VT_CLASSE_VERIFICATEUR(Nom, Parent) \
+  class Nom : public Parent {               \
+    VT_VERIFICATEUR(Nom, Parent)            \
+  };
+#define VT_CLASSE_VERIFICATEUR_CORRIGEANT(Nom, Parent) \
+  class Nom : public Parent {                          \
+    VT_VERIFICATEUR_CORRIGEANT(Nom, Parent)            \
+  };

@@ -66,13 +66,9 @@ class TNetRelationParenteCoursAvant7_0_0 : public TNetRelationParenteCours {
                     sizeof(TypeRelationParenteCoursAvant7_0_0))
 };
 
-class TVerificateurCoursPereDeRelationParenteCours : public TVerificationArticle {
-  VT_VERIFICATEUR(TVerificateurCoursPereDeRelationParenteCours, TVerificationArticle)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurCoursPereDeRelationParenteCours, TVerificationArticle)
 
-class TVerificateurCoursFilsDeRelationParenteCours : public TVerificationArticle {
-  VT_VERIFICATEUR(TVerificateurCoursFilsDeRelationParenteCours, TVerificationArticle)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurCoursFilsDeRelationParenteCours, TVerificationArticle)
 
 class TRelationParenteCours : public TClasseNonInstanciable {
   VT_CLASSE(TRelationParenteCours, TClasseNonInstanciable)

@@ -130,9 +130,7 @@ class TNetDisponibiliteCoursAvant7_0_0 : public TNetDisponibiliteCours {
   IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
 };
 
-class TVerificateurCoursDeDisponibiliteCours : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
 
 TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base, const TypeVersion& version);
 TNetDisponibiliteCours* DeclarerTableDisponibilitesCours(TNetBase* base, const TypeVersion& version);

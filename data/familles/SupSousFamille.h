@@ -53,9 +53,7 @@ class TNetSousFamille : public TNetXiVT {
 VT_CLASSE_LECTEUR_ANCIEN(TNetSousFamilleAvant7_0_0, TNetSousFamille, sizeof(TypeSousFamilleAncienne))
 
 // The family must exist; the correction deletes the sub-family.
-class TVerificateurFamilleDeSousFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurFamilleDeSousFamille, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurFamilleDeSousFamille, TVerificationArticleCorrectionSuppression)
 
 struct TSousFamille {
   static bool Lire(uint32_t numero, TypeSousFamilleXi& tampon);

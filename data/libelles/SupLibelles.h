@@ -86,12 +86,8 @@ class TNetLibelleSalleAvant7_0_0 : public TNetLibelleSalle {
   IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
 };
 
-class TVerificateurClasseDeLibelleClasse : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurSalleDeLibelleSalle : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTablesLibelles();
 

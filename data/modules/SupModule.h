@@ -108,17 +108,12 @@ class TNetRelationApportPeriode : public TNetXiVT {
 // the calendar, the period and the tick.
 VT_CLASSE_LECTEUR_ANCIEN(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode, 20)
 
-#define VT_VERIFICATEUR_MODULE(Nom, Parent) \
-  class Nom : public Parent {               \
-    VT_VERIFICATEUR_CORRIGEANT(Nom, Parent) \
-  };
-VT_VERIFICATEUR_MODULE(TVerificateurCursusRelationCursusModule, TVerificationArticleCorrectionSuppression)
-VT_VERIFICATEUR_MODULE(TVerificateurModuleRelationCursusModule, TVerificationArticleCorrectionSuppression)
-VT_VERIFICATEUR_MODULE(TVerificateurRessourceRelationApportPeriode, TVerificationArticle)
-VT_VERIFICATEUR_MODULE(TVerificateurApportMatiereRelationApportPeriode, TVerificationArticle)
-VT_VERIFICATEUR_MODULE(TVerificateurCalendrierRelationApportPeriode, TVerificationArticle)
-VT_VERIFICATEUR_MODULE(TVerificateurCocheRelationApportPeriode, TVerificationArticle)
-#undef VT_VERIFICATEUR_MODULE
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurCursusRelationCursusModule, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurModuleRelationCursusModule, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurRessourceRelationApportPeriode, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurApportMatiereRelationApportPeriode, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurCalendrierRelationApportPeriode, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurCocheRelationApportPeriode, TVerificationArticle)
 
 TNetModule* DeclarerTableModules(TNetBase* base, const TypeVersion& version);
 TNetRelationCursusModule* DeclarerTableRelationsCursusModule(TNetBase* base, const TypeVersion& version);

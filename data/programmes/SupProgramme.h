@@ -75,12 +75,8 @@ VT_TEXTE(SupProgramme_RS_RessourceIncorrecte, "NumeroRessource incorrect")
 
 // The relation's programme, and its resource, must exist; the correction
 // deletes the relation.
-class TVerificateurProgrammeDeRelationProgrammeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurProgrammeDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurRessourceDeRelationProgrammeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessourceDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurProgrammeDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
 
 TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version);
 TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBase* base, const TypeVersion& version);

@@ -42,12 +42,8 @@ class TNetDemandeReservationFamille : public TNetXiVT {
   TNetXi* TableDe(const char* nom) const;
 };
 
-class TVerificateurDemandeDeDemandeFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurDemandeDeDemandeFamille, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurSousFamilleDeDemandeFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurSousFamilleDeDemandeFamille, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurDemandeDeDemandeFamille, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurSousFamilleDeDemandeFamille, TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTableDemandeReservationFamille();
 void InitialiserDemandeReservationFamille(TypeDemandeReservationFamilleXi& lien);

@@ -65,12 +65,8 @@ class TNetDemandeReservationRessource : public TNetXiVT {
 };
 
 // A row whose request or resource is gone is deleted by the base verification.
-class TVerificateurDemandeDeDemandeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurDemandeDeDemandeRessource, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurRessourceDeDemandeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessourceDeDemandeRessource, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurDemandeDeDemandeRessource, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDeDemandeRessource, TVerificationArticleCorrectionSuppression)
 
 // Registers the table and answers the resource table's use test: a resource a
 // request still names is in use.

@@ -44,11 +44,8 @@ class TNetRelationProfesseurDiplome : public TNetXiVT {
 };
 
 // A link whose teacher or diploma is gone is deleted by the base verification.
-class TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome
-    : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome,
-                  TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome,
+                       TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTableRelationProfesseurDiplome();
 
