@@ -175,6 +175,25 @@
   }                                                                                           \
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
 
+// A whole table class whose declarations are all written by the macros
+// above: Forme is VT_TABLE_XI or one of its variants, the two records are
+// Type##Stocke and Type##Xi, and the declarations after the class's opening
+// (the reader it picks, its default articles) close it:
+//
+//   VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE, TNetPays, TypePays, 3, VT_TABLE_XI_LECTEURS)
+#define VT_CLASSE_TABLE_XI(Forme, Nom, Type, Index, ...) \
+  class Nom : public TNetXiVT {                          \
+    Forme(Nom, Type##Stocke, Type##Xi, Index)            \
+    __VA_ARGS__                                          \
+  };
+// A link table that files hold from 7.0.0.0 on: its unit empties it itself
+// and names the tables its references point to (TableDe).
+#define VT_CLASSE_LIEN_DEPUIS_7_0_0(Nom, Type, Index)      \
+  VT_CLASSE_TABLE_XI(VT_TABLE_XI, Nom, Type, Index,        \
+                     VT_TABLE_XI_DEPUIS_7_0_0(Nom)         \
+                     void Vider() override;                \
+                     TNetXi* TableDe(const char* nom) const;)
+
 // A whole verifier class of one rule that declares nothing but its check
 // (VT_VERIFICATEUR of database/verification/VerificationArticles.h, which
 // the unit includes), or its check and its own repair:

@@ -84,10 +84,7 @@ VT_POIGNEE_TABLE(XiModule, TypeModuleXi, ModuleCourant)
 VT_POIGNEE_TABLE(XiRelationCursusModule, TypeRelationCursusModuleXi, RelationCursusModuleCourante)
 VT_POIGNEE_TABLE(XiRelationApportPeriode, TypeRelationApportPeriodeXi, RelationApportPeriodeCourante)
 
-class TNetModule : public TNetXiVT {
-  VT_TABLE_XI(TNetModule, TypeModuleStocke, TypeModuleXi, 5)
-  VT_TABLE_XI_LECTEURS
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetModule, TypeModule, 5, VT_TABLE_XI_LECTEURS)
 // Files before 6.0.99: a 30-character label and a 20-character code, no IDENT.
 VT_CLASSE_LECTEUR_ANCIEN(TNetModuleAvant7_0_0, TNetModule, 52)
 

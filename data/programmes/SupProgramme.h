@@ -59,10 +59,7 @@ inline constexpr int32_t IndexRelationRessourceProgramme = 4;
 VT_POIGNEE_TABLE(XiProgramme, TypeProgrammeXi, ProgrammeCourant)
 VT_POIGNEE_TABLE(XiRelationProgrammeRessource, TypeRelationProgrammeRessourceXi, RelationProgrammeRessourceCourante)
 
-class TNetProgramme : public TNetXiVT {
-  VT_TABLE_XI(TNetProgramme, TypeProgrammeStocke, TypeProgrammeXi, 5)
-  VT_TABLE_XI_SANS_LECTEUR
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetProgramme, TypeProgramme, 5, VT_TABLE_XI_SANS_LECTEUR)
 
 class TNetRelationProgrammeRessource : public TNetXiVT {
   VT_TABLE_XI(TNetRelationProgrammeRessource, TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi, 4)

@@ -56,13 +56,7 @@ enum : int32_t { IDRR_Demande = 3, IDRR_Ressource = 4 };
 
 extern void* XiDemandeReservationRessource;
 
-class TNetDemandeReservationRessource : public TNetXiVT {
-  VT_TABLE_XI(TNetDemandeReservationRessource, TypeDemandeReservationRessourceStocke,
-              TypeDemandeReservationRessourceXi, 4)
-  VT_TABLE_XI_DEPUIS_7_0_0(TNetDemandeReservationRessource)
-  void Vider() override;
-  TNetXi* TableDe(const char* nom) const;
-};
+VT_CLASSE_LIEN_DEPUIS_7_0_0(TNetDemandeReservationRessource, TypeDemandeReservationRessource, 4)
 
 // A row whose request or resource is gone is deleted by the base verification.
 VT_CLASSE_VERIFICATEUR(TVerificateurDemandeDeDemandeRessource, TVerificationArticleCorrectionSuppression)
