@@ -72,12 +72,14 @@
 // A reader of an older stored layout of the table Parent: the size of such a
 // record (an expression) and its conversion into the current in-memory
 // record. What else a reader changes it declares after it.
-#define VT_LECTEUR_ANCIEN(Nom, Parent, TailleStockee)                        \
+#define VT_LECTEUR_ANCIEN(Nom, Parent, TailleStockee) \
+  VT_LECTEUR_ANCIEN_TAILLE(Nom, Parent, TailleStockee) \
+  ::vt::IPtr<::vt::IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+#define VT_LECTEUR_ANCIEN_TAILLE(Nom, Parent, TailleStockee)                 \
   VT_CLASSE(Nom, Parent)                                                     \
  public:                                                                     \
   using Parent::Parent;                                                      \
-  uint32_t TailleEnregistrement() const override { return TailleStockee; } \
-  ::vt::IPtr<::vt::IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  uint32_t TailleEnregistrement() const override { return TailleStockee; }
 
 // A table with no SQL description of its own.
 #define VT_TABLE_XI_SANS_SQL(Nom, Stocke, EnMemoire, Index) \
@@ -155,6 +157,18 @@
 #define VT_CLASSE_LECTEUR_ANCIEN(Nom, Parent, TailleStockee) \
   class Nom : public Parent {                                \
     VT_LECTEUR_ANCIEN(Nom, Parent, TailleStockee)            \
+  };
+// The same, its conversion being a routine of the table it reads for
+// (Lecture(stocke, xi)), which the table's kinds share:
+//
+//   VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetLibelleSalleAvant7_0_0, TNetLibelleSalle,
+//                                sizeof(TypeLibelleStockeAvant7_0_0), LireAncien)
+#define VT_CLASSE_LECTEUR_ANCIEN_PAR(Nom, Parent, TailleStockee, Lecture)                            \
+  class Nom : public Parent {                                                                        \
+    VT_LECTEUR_ANCIEN_TAILLE(Nom, Parent, TailleStockee)                                             \
+    ::vt::IPtr<::vt::IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { \
+      return Lecture(stocke, xi);                                                                    \
+    }                                                                                                \
   };
 
 // The push and pop of a unit's cursor, EmpilerPosition##Nom and

@@ -61,10 +61,8 @@ class TNetRelationParenteCours : public TNetXiVT {
   TNetXiVT* TableCours() const;
 };
 
-class TNetRelationParenteCoursAvant7_0_0 : public TNetRelationParenteCours {
-  VT_LECTEUR_ANCIEN(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours,
-                    sizeof(TypeRelationParenteCoursAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours,
+                         sizeof(TypeRelationParenteCoursAvant7_0_0))
 
 VT_CLASSE_VERIFICATEUR(TVerificateurCoursPereDeRelationParenteCours, TVerificationArticle)
 

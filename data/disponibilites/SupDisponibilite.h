@@ -103,13 +103,8 @@ class TNetDisponibiliteRessource : public TNetDisponibilite {
   void ApresModification(uint8_t genre, uint32_t numero) override;
 };
 
-class TNetDisponibiliteRessourceAvant7_0_0 : public TNetDisponibiliteRessource {
-  VT_CLASSE(TNetDisponibiliteRessourceAvant7_0_0, TNetDisponibiliteRessource)
- public:
-  using TNetDisponibiliteRessource::TNetDisponibiliteRessource;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDisponibiliteStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
-};
+VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetDisponibiliteRessourceAvant7_0_0, TNetDisponibiliteRessource,
+                             sizeof(TypeDisponibiliteStockeAvant7_0_0), LireAncien)
 
 class TNetDisponibiliteCours : public TNetDisponibilite {
   VT_CLASSE(TNetDisponibiliteCours, TNetDisponibilite)
@@ -122,13 +117,8 @@ class TNetDisponibiliteCours : public TNetDisponibilite {
   void ApresModification(uint8_t genre, uint32_t numero) override;
 };
 
-class TNetDisponibiliteCoursAvant7_0_0 : public TNetDisponibiliteCours {
-  VT_CLASSE(TNetDisponibiliteCoursAvant7_0_0, TNetDisponibiliteCours)
- public:
-  using TNetDisponibiliteCours::TNetDisponibiliteCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDisponibiliteStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
-};
+VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetDisponibiliteCoursAvant7_0_0, TNetDisponibiliteCours,
+                             sizeof(TypeDisponibiliteStockeAvant7_0_0), LireAncien)
 
 VT_CLASSE_VERIFICATEUR(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
 

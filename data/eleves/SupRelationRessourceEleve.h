@@ -64,10 +64,8 @@ class TNetRelationRessourceEleve : public TNetXiVT {
   TNetXi* TableDe(const char* donnee) const;
 };
 
-class TNetRelationRessourceEleveAvant7_0_0 : public TNetRelationRessourceEleve {
-  VT_LECTEUR_ANCIEN(TNetRelationRessourceEleveAvant7_0_0, TNetRelationRessourceEleve,
-                    sizeof(TypeRelationRessourceEleveAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationRessourceEleveAvant7_0_0, TNetRelationRessourceEleve,
+                         sizeof(TypeRelationRessourceEleveAncienne))
 
 VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
 VT_CLASSE_VERIFICATEUR(TVerificateurEleveDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)

@@ -64,13 +64,8 @@ class TNetLibelleClasse : public TNetLibelle {
   static const TClasseNetXi& Table(const TypeVersion& version);
   bool PourSalles() const override { return false; }
 };
-class TNetLibelleClasseAvant7_0_0 : public TNetLibelleClasse {
-  VT_CLASSE(TNetLibelleClasseAvant7_0_0, TNetLibelleClasse)
- public:
-  using TNetLibelleClasse::TNetLibelleClasse;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeLibelleStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
-};
+VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetLibelleClasseAvant7_0_0, TNetLibelleClasse,
+                             sizeof(TypeLibelleStockeAvant7_0_0), LireAncien)
 class TNetLibelleSalle : public TNetLibelle {
   VT_CLASSE(TNetLibelleSalle, TNetLibelle)
  public:
@@ -78,13 +73,8 @@ class TNetLibelleSalle : public TNetLibelle {
   static const TClasseNetXi& Table(const TypeVersion& version);
   bool PourSalles() const override { return true; }
 };
-class TNetLibelleSalleAvant7_0_0 : public TNetLibelleSalle {
-  VT_CLASSE(TNetLibelleSalleAvant7_0_0, TNetLibelleSalle)
- public:
-  using TNetLibelleSalle::TNetLibelleSalle;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeLibelleStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
-};
+VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetLibelleSalleAvant7_0_0, TNetLibelleSalle,
+                             sizeof(TypeLibelleStockeAvant7_0_0), LireAncien)
 
 VT_CLASSE_VERIFICATEUR(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
 VT_CLASSE_VERIFICATEUR(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)

@@ -71,10 +71,8 @@ class TNetRelationRessourceMatiere : public TNetXiVT {
   TNetXi* TableDe(const char* donnee) const;
 };
 
-class TNetRelationRessourceMatiereAvant7_0_0 : public TNetRelationRessourceMatiere {
-  VT_LECTEUR_ANCIEN(TNetRelationRessourceMatiereAvant7_0_0, TNetRelationRessourceMatiere,
-                    sizeof(TypeRelationRessourceMatiereAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationRessourceMatiereAvant7_0_0, TNetRelationRessourceMatiere,
+                         sizeof(TypeRelationRessourceMatiereAncienne))
 
 // The subject must be live, then the resource; the personalised subject is
 // not checked.
