@@ -122,6 +122,34 @@
     FinXi                                                \
   };
 
+// The same for a record that names one record of another table: stored as
+// that record's IDENT (Ident##Reference), in memory as its record number
+// (Reference), between the fields Avant (in parentheses, maybe empty) and
+// the fields after it:
+//
+//   VT_ENREGISTREMENTS_XI_REFERENCE(TypeLieu, (), Pays, TypeChaineCourte30 Libelle;)
+#define VT_ENREGISTREMENTS_XI_REFERENCE(Nom, Avant, Reference, ...) \
+  VT_ENREGISTREMENTS_XI_REFERENCE_FINISSANT(Nom, , Avant, Reference, __VA_ARGS__)
+#define VT_ENREGISTREMENTS_XI_REFERENCE_REMPLIS(Nom, Octets, Avant, Reference, ...) \
+  VT_ENREGISTREMENTS_XI_REFERENCE_FINISSANT(Nom, uint8_t Remplissage[Octets];, Avant, Reference, __VA_ARGS__)
+#define VT_ENREGISTREMENTS_XI_REFERENCE_FINISSANT(Nom, FinXi, Avant, Reference, ...) \
+  struct Nom##Stocke {                                                             \
+    uint32_t Ident;                                                                \
+    VT_DEPLIER Avant                                                               \
+    uint32_t Ident##Reference;                                                     \
+    __VA_ARGS__                                                                    \
+  };                                                                               \
+  struct Nom##Xi {                                                                 \
+    uint32_t Position;                                                             \
+    uint32_t Ident;                                                                \
+    VT_DEPLIER Avant                                                               \
+    uint32_t Reference;                                                            \
+    __VA_ARGS__                                                                    \
+    FinXi                                                                          \
+  };
+// A list in parentheses, without them.
+#define VT_DEPLIER(...) __VA_ARGS__
+
 // The handle of a table (its current-record buffer, nil until a base makes
 // the table) and the current record seen in the in-memory layout.
 #define VT_POIGNEE_TABLE(Poignee, EnMemoire, Courant) \

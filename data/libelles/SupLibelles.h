@@ -18,12 +18,10 @@ VT_TEXTE(SupLibelleClasse_RS_NumeroClasseIncorrect, "NumeroClasse incorrect")
 VT_TEXTE(SupLibelleSalle_RS_NumeroSalleIncorrect, "NumeroSalle incorrect")
 
 #pragma pack(push, 1)
-struct TypeLibelleStocke {
-  uint32_t Ident;
-  uint32_t IdentRessource;  // IDENTCLASSE or IDENTSALLE
-  TypeChaineCourte<73> NomComplet;
-};
-static_assert(sizeof(TypeLibelleStocke) == 82);
+// The resource: IDENTCLASSE or IDENTSALLE when stored, its record number in
+// the resource table in memory.
+VT_ENREGISTREMENTS_XI_REFERENCE(TypeLibelle, (), Ressource, TypeChaineCourte<73> NomComplet;)
+static_assert(sizeof(TypeLibelleStocke) == 82 && sizeof(TypeLibelleXi) == 86);
 
 // Files before 6.0.99: the resource's file position and a label of up to 75 characters.
 struct TypeLibelleStockeAvant7_0_0 {
@@ -31,13 +29,6 @@ struct TypeLibelleStockeAvant7_0_0 {
   TypeChaineCourte<75> NomComplet;
 };
 static_assert(sizeof(TypeLibelleStockeAvant7_0_0) == 80);
-
-struct TypeLibelleXi {
-  uint32_t Position;
-  uint32_t Ident;
-  uint32_t Ressource;  // record number of the resource table
-  TypeChaineCourte<73> NomComplet;
-};
 #pragma pack(pop)
 
 extern void* XiLibelleClasse;
